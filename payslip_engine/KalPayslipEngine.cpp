@@ -36,6 +36,8 @@
 #include "payslip_engine/sviluppo_cig.hpp"
 // The pay-item operations of an open payslip.
 #include "payslip_engine/operazioni_causale_host.hpp"
+// The family-allowance days of the wage-supplement items.
+#include "payslip_engine/giorni_assegni_cig.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -281,6 +283,13 @@ int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneTestata(ambiente, hostRecord);
 }
 
+int32_t fnNuovaCig_GiorniAssegniCigFigAltriEventiW32(int32_t azienda, const char* busta,
+                                                     const char* cigsol, int16_t* giorni,
+                                                     int32_t testEventi) {
+    return kal::payslip::fnNuovaCig_GiorniAssegniCigFigAltriEventi(azienda, busta, cigsol, giorni,
+                                                                   testEventi);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -399,6 +408,8 @@ const VoceEsportazione esportazioni[] = {
     {"_fnVerificaImportoCausaleW32@8", voce(&::fnVerificaImportoCausale)},
     {"fnGestioneTestata", voce(&::fnGestioneTestata)},
     {"_fnGestioneTestataW32@8", voce(&::fnGestioneTestata)},
+    {"fnNuovaCig_GiorniAssegniCigFigAltriEventiW32",
+     voce(&::fnNuovaCig_GiorniAssegniCigFigAltriEventiW32)},
 };
 
 }  // namespace

@@ -173,6 +173,14 @@ KAL_ESPORTA int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
 // The payslip's header confirmed (host structure, host record): answers 0.
 KAL_ESPORTA int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
 
+// The family-allowance days already attributed to a payslip's wage-supplement items (company 0:
+// the work copy), the item of `cigsol` left out when given, into the int16 `giorni`: 1 when at
+// least one item was counted, else 0.
+KAL_ESPORTA int32_t fnNuovaCig_GiorniAssegniCigFigAltriEventiW32(int32_t azienda, const char* busta,
+                                                                 const char* cigsol,
+                                                                 int16_t* giorni,
+                                                                 int32_t testEventi);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -587,3 +587,16 @@ inline int fnOreCausaleDaPresenze(CalcoloBustaContext* ctx, int n, char* ore) {
 }
 
 }  // namespace kal::payslip
+
+// The test of the new building-fund contribution calculation, under the name the fund share of
+// the wage-supplement reference pay gives it.
+#include "payslip_engine/contratto_azienda.hpp"
+
+namespace kal::payslip {
+
+inline int fnIsNuovoCalcoloContributiCassaEdileVersione(const char* busta, const char* datiBusteCE,
+                                                        int azienda, int modo) {
+    return fnIsNuovoCalcoloContributiCassaEdile(busta, datiBusteCE, azienda, modo);
+}
+
+}  // namespace kal::payslip

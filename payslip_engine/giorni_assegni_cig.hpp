@@ -3,23 +3,49 @@
 // allowance of the suspended days with the supplement, so the days an item's event covers are
 // kept on its cigsol record and taken off the payslip's own days (at most 26 in all).
 
+#include <cstdint>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The item's days into its cigsol record `cigsol` (offset 142). Only the figurative items (CIGFI,
-// CGSFI, CGDFI) of a company that keeps attendance sheets have days; for every other item they
-// are 0. 0 counted; ORE_PART_TIME_NON_DISPONIBILE when the count needs the walk over the
-// attendance sheet, which this engine does not do yet (message shown, days left at 0).
+// The item's days into its cigsol record `cigsol` (offset 142), counted week by week over the
+// event on the attendance sheet. Only the figurative items (CIGFI, CGSFI, CGDFI) of a company that
+// keeps attendance sheets have days; for every other item they are 0. A week in which the employee
+// worked, or was on a covered absence, takes all the item's days away; a whole month of a cyclic
+// timetable whose every working day is suspended has 26. 0.
 int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                               const char* busta, char* cigsol);
 
-// The days already attributed to the payslip's items in the archive at `percorso`, the item
-// `esclusa` left out; 0 when the archive cannot be read.
-int fnNuovaCig_GiorniAssegniCigFigAltriEventi(const char* percorso, const char* busta, int esclusa);
+// The days already attributed to the payslip's items into `giorni` (cleared first), summed over
+// the cigsol archive of company `azienda` (0: the work copy), leaving out the item of `cigsol`
+// when given. With `testEventi` the items of a type-10 link (figurative ordinary allowance of the
+// solidarity fund) whose event's INPS code is blank or not excluded count only under the single
+// ceiling of 2022. 1 when at least one record was counted, else 0.
+int fnNuovaCig_GiorniAssegniCigFigAltriEventi(int azienda, const char* busta, const char* cigsol,
+                                              int16_t* giorni, int testEventi);
 
 // When one of the payslip's items of the work copy has no days, the days of all of them go back
 // to the payslip's family-allowance days (at most 26) and the items' days are cleared.
 void sbRipristinaGiorniAssegniCig(char* busta);
+
+// Fills the missing day counts of the items of a stored payslip (2,048-byte record) whose events
+// are not yet declared, in the company's cigsol archive.
+void sbGiorniAssegniCigSolidarieta(CalcoloBustaContext* ctx, const char* busta);
+
+// Day tests on a record of the attendance sheet. 1 when the day is covered (worked, a public
+// holiday, a protected absence) so that the supplement's allowance does not reach its week;
+// `oreFisse` is the fixed-hours flag of the employee.
+int fnGiornoCopertoPresenze(const char* giorno, int oreFisse);
+// 1 when one of the day's events is a supplement whose allowance INPS pays.
+int fnGiornoCigPresenze(const char* giorno);
+
+// 1 when the item's event is already in the UniEmens-CIG declaration of the payslip's month for
+// this worker (archive "unicig_r" of company `azienda`); 0 also when it cannot be read.
+int fnEventoCigGiaDichiaratoUniemens(int azienda, const char* anagrafica, const char* busta,
+                                     const char* cigsol);
+// 1 when the item's event is in the employees' CIG model declaration ("mdcigdip") of the
+// company; 0 also when it cannot be read.
+int fnEventoCigInModelloDipendente(int azienda, const char* busta, const char* cigsol);
 
 }  // namespace kal::payslip

@@ -11,12 +11,14 @@
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_mensili_part_time.hpp"
+#include "payslip_engine/quota_cassa_edile_cig.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -35,6 +37,7 @@ namespace {
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace ca = pds::causa;
+namespace cb = pds::cbuste;
 namespace di = pds::dip;
 namespace dt = pds::ditte;
 namespace ec = pds::evcig;
@@ -114,6 +117,66 @@ int fnVoceExFestivitaInclusa(const char* anagrafica, int importoFisso,
                                    pds::lettera(anagrafica, di::DIP_664) == 'S';
     if (!mensileCalendario) return 1;
     return importoFisso != 0 && pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'R' ? 1 : 0;
+}
+
+namespace {
+
+struct DatiVociPrecedenti {
+    const char* anagrafica;
+    int importoFisso;
+    Dec totale;
+};
+
+// One earlier payslip of the month: its body items that count for the reference pay, valued as
+// the payslip's own rows (the ASTFR days from its own new-adjustment record).
+int fnSommaVociBustaPeriodoPrecedente(char* busta, void* dati) {
+    auto* d = static_cast<DatiVociPrecedenti*>(dati);
+    std::vector<char> conguaglio(DIMENSIONE_RECORD, '\0'), causali(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), 1, 0) != 0 ||
+        labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0)
+        return 1;
+    std::vector<char> def(DIMENSIONE_RECORD, '\0');
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
+        if (codice == 0) break;
+        if (pds::lettera(causali.data(), cb::CB_SEGNO, i) != 'C' ||
+            !definizione(codice, def.data()))
+            continue;
+        const std::string c = codiceDefinizione(def.data());
+        if (pds::lettera(def.data(), ca::CA_575) != 'S' &&
+            fnVoceExFestivitaInclusa(d->anagrafica, d->importoFisso, c.c_str()) == 0)
+            continue;
+        Dec v;
+        if (c.starts_with("ASTFR")) {
+            // A stored item keeps no unit of its own: the item's definition gives it.
+            v = pds::dec(causali.data(), cb::CB_TARIFFA, i) *
+                Dec::daIntero(pds::intero(conguaglio.data(), ab::AB_NC_GIORNI_FUORI_RAPPORTO));
+            if (pds::lettera(def.data(), ca::CA_UNITA) == 'H')
+                v = v * dec(busta, bu::BU_ORE_GIORNALIERE);
+            if (pds::lettera(def.data(), ca::CA_SEGNO) == '-') v = -v;
+        } else {
+            v = pds::dec(causali.data(), cb::CB_IMPORTO, i);
+            if (pds::lettera(def.data(), ca::CA_ASSOGGETTATA) == '2')
+                v = arrotonda(dividi(v, Dec::daIntero(2)), 0);
+        }
+        d->totale += v;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int fnSommaVociPeriodoPrecedente(const char* anagrafica, const char* busta, int importoFisso,
+                                 char* totale, int senzaLog) {
+    (void)senzaLog;
+    DatiVociPrecedenti dati{anagrafica, importoFisso, Dec{}};
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int contate = labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "B", -1, mese,
+        pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO), 1,
+        fnSommaVociBustaPeriodoPrecedente, &dati);
+    (leggi(totale) + dati.totale).salva(totale, 7);
+    return contate;
 }
 
 void sbAumentiTestataNonProporzionati(CalcoloBustaContext* ctx, const char* ditta,
@@ -273,13 +336,17 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
         return ORE_PART_TIME_NON_DISPONIBILE;
     }
     Dec fissa, righe, cassaEdile;
+    // The hours of the period are counted for base payslips only; the others pass none to the
+    // building-fund share.
+    char orePeriodo[7] = {};
     // 5.
     char testata[7] = {}, corpo[7] = {};
     sbAumentiTestataNonProporzionati(ctx, ditta, anagrafica, busta, testata, corpo);
     // 6.
     if (pds::lettera(busta, bu::BU_GENERE) == 'B') {
         int dm = 0, dp = 0;
-        char hm[7] = {}, hp[7] = {}, cdm[7], cdp[7];
+        char hm[7] = {}, cdm[7], cdp[7];
+        char* hp = orePeriodo;
         sbGiorniOreLavorabiliMese(ctx, calendario, ditta, anagrafica, busta, &dm, &dp, hm, hp,
                                   senzaLog);
         Dec::daIntero(dm).salva(cdm, 7);
@@ -314,9 +381,11 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
     const Dec aumenti = leggi(testata) + leggi(corpo);
     setDec(lavoro, ab::AB_NC_IMPORTO_1539, aumenti);
     // 8. The building workers' fund share, and the rows that count.
-    if (pds::intero(busta, bu::BU_110) != 0) {
-        nonDisponibile("fnQuotaCassaEdileRetribuzione");
-        return ORE_PART_TIME_NON_DISPONIBILE;
+    {
+        char quota[7] = {};
+        fnQuotaCassaEdileRetribuzione(ctx, calendario, ditta, anagrafica, busta, lavoro, quota,
+                                      orePeriodo, senzaLog);
+        cassaEdile = leggi(quota);
     }
     std::vector<char> def(DIMENSIONE_RECORD, '\0');
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
@@ -349,13 +418,10 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
         }
     }
     // 9. The month's earlier payslips.
-    if (senzaLog != 0 && labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-                             pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
-                             pds::intero(busta, bu::BU_DIPENDENTE), "B", -1,
-                             pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
-                             pds::intero(busta, bu::BU_NUMERO), 1, nullptr, nullptr) > 0) {
-        nonDisponibile("fnSommaVociPeriodoPrecedente");
-        return ORE_PART_TIME_NON_DISPONIBILE;
+    if (senzaLog != 0) {
+        char precedenti[7] = {};
+        fnSommaVociPeriodoPrecedente(anagrafica, busta, fisso, precedenti, senzaLog);
+        righe += leggi(precedenti);
     }
     // 10.
     Dec totale = fissa + righe + cassaEdile - aumenti;

@@ -49,4 +49,10 @@ void sbProporzionaImportoMensile(CalcoloBustaContext* ctx, const char* anagrafic
 int fnVoceExFestivitaInclusa(const char* anagrafica, int importoFisso,
                              const char* personalizzazione);
 
+// Adds to `totale` (7-byte decimal) the body items of the month's earlier base payslips that count
+// for the reference pay, valued as the payslip's own rows; nothing is written to them. A payslip
+// whose records cannot be read is passed over. The number of payslips walked (-1: no archive).
+int fnSommaVociPeriodoPrecedente(const char* anagrafica, const char* busta, int importoFisso,
+                                 char* totale, int senzaLog);
+
 }  // namespace kal::payslip

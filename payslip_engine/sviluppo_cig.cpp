@@ -750,11 +750,10 @@ int sbNuovaCig_RegistraCausale(CalcoloBustaContext* ctx, int n, char* busta,
     pds::setData(c, cs::CS_AL, ultimoGiorno);
     // 5. The family-allowance days of the item, within the payslip's 26.
     if (fnBustaReleaseCorrente(busta) == 1) {
-        if (sbCalcolaGiorniAssegniCig(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta, c) ==
-            ORE_PART_TIME_NON_DISPONIBILE)
-            return ORE_PART_TIME_NON_DISPONIBILE;
+        sbCalcolaGiorniAssegniCig(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta, c);
         int giorni = pds::intero(c, cs::CS_GIORNI_EVENTO);
-        const int altri = fnNuovaCig_GiorniAssegniCigFigAltriEventi(percorso, busta, causale);
+        int16_t altri = 0;
+        fnNuovaCig_GiorniAssegniCigFigAltriEventi(0, busta, c, &altri, 0);
         if (giorni + altri > GIORNI_ASSEGNI_MASSIMI)
             giorni = std::max(0, GIORNI_ASSEGNI_MASSIMI - altri);
         const int giorniBusta = pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI);

@@ -309,12 +309,24 @@ TEST_F(SviluppoCig, GiorniAssegniDelleCausali) {
         c.setIntero(cs::CS_GIORNI_EVENTO, g);
         ASSERT_EQ(testing::aggiungiRecord(cigsol_, c.immagine()), 0);
     }
-    EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(cigsol_, ctx_.busta(), 701), 16);
-    EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(cigsol_, ctx_.busta(), 0), 26);
+    pds::Record primo(cs::tracciato);
+    primo.setIntero(cs::CS_CAUSALE, 701);
+    int16_t altri = -1;
+    EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(0, ctx_.busta(), primo.dati(), &altri, 0),
+              1);
+    EXPECT_EQ(altri, 16);
+    EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(0, ctx_.busta(), nullptr, &altri, 0), 1);
+    EXPECT_EQ(altri, 26);
     pds::setIntero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI, 4);
     sbRipristinaGiorniAssegniCig(ctx_.busta());
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 26);
-    EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(cigsol_, ctx_.busta(), 0), 0);
+    EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(0, ctx_.busta(), nullptr, &altri, 0), 1);
+    EXPECT_EQ(altri, 0);
+    // Another payslip has no records: nothing counted.
+    std::vector<char> altra(ctx_.busta(), ctx_.busta() + DIMENSIONE_RECORD);
+    pds::setIntero(altra.data(), bu::BU_DIPENDENTE, DIPENDENTE + 1);
+    EXPECT_EQ(fnNuovaCig_GiorniAssegniCigFigAltriEventi(0, altra.data(), nullptr, &altri, 0), 0);
+    EXPECT_EQ(altri, 0);
 }
 
 }  // namespace

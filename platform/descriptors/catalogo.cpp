@@ -239,6 +239,8 @@
 #include "platform/descriptors/pag/masscig.hpp"
 // The committed pay items of the finished payslips.
 #include "platform/descriptors/pag/buscommit.hpp"
+// The employees of the company's CIG model declarations.
+#include "platform/descriptors/pag/mdcigdip.hpp"
 
 namespace kal::pds {
 
@@ -519,6 +521,8 @@ constexpr const Tracciato* catalogo[] = {
     &masscig::tracciato,
     // The committed pay items of the finished payslips.
     &buscommit::tracciato,
+    // The employees of the company's CIG model declarations.
+    &mdcigdip::tracciato,
 };
 
 }  // namespace
