@@ -552,3 +552,15 @@ inline void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n) {
 }
 
 }  // namespace kal::payslip
+
+// The exemption of the supplementary master over the payslip's period, as the exemption steps of
+// the pay and of the pension fund ask for it.
+#include "payslip_engine/contributo_addizionale_naspi.hpp"
+
+namespace kal::payslip {
+
+inline int sbDatePrimoUltimoGiornoMese(const char* datiSupplementari, const char* busta) {
+    return fnEsoneroCopreBusta(datiSupplementari, busta);
+}
+
+}  // namespace kal::payslip

@@ -645,4 +645,19 @@ inline constexpr Campo DA_FINE_GARANZIA{"DA_FINE_GARANZIA", 435, 4, TipoCampo::D
 inline constexpr Campo DA_SABATO_ORE_SETTIMANALI{"DA_SABATO_ORE_SETTIMANALI", 238, 1,
                                                  TipoCampo::Testo, 0};
 
+// The NASpI additional contribution of a fixed-term employee: 'S' when the employee is subject
+// to it; the refund month and year and the number of months refunded when the relationship
+// becomes open-ended. Out of the field list.
+inline constexpr Campo DA_ADDIZIONALE_NASPI{"DA_ADDIZIONALE_NASPI", 282, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_MESE_RIMBORSO_NASPI{"DA_MESE_RIMBORSO_NASPI", 283, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo DA_ANNO_RIMBORSO_NASPI{"DA_ANNO_RIMBORSO_NASPI", 285, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo DA_MESI_RIMBORSO_NASPI{"DA_MESI_RIMBORSO_NASPI", 287, 2, TipoCampo::Intero,
+                                              0};
+// 'S': the L.92/2012 hiring incentive halves the additional contribution, up to the month and
+// year at 305 and 307 (both empty: no end). The byte the fund recovery reads.
+inline constexpr Campo DA_INCENTIVO_L92{"DA_INCENTIVO_L92", 304, 1,
+                                        TipoCampo::Testo,   0,   "DA_RECUPERO_FONDO"};
+
 }  // namespace kal::pds::dipa
