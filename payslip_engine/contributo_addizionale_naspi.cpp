@@ -148,6 +148,11 @@ void sbContributoAddizionaleNASpI(char* busta, char* anagrafica, char* nuovoCong
         }
         return;
     }
+    // An employee not subject to the contribution whose payslip holds none to compute again
+    // takes neither the contribution nor the increment.
+    const bool giaCalcolato = !pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero();
+    const bool calcola = soggetto || (ricalcolaMemorizzato == 1 && giaCalcolato);
+    if (!calcola) return;
     std::vector<char> dipc(4096, '\0');
     if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), annoMaster,
                                                                      dipendente, 1, 0) != 0)
@@ -177,9 +182,7 @@ void sbContributoAddizionaleNASpI(char* busta, char* anagrafica, char* nuovoCong
 
     // The contribution: of a payslip subject to it, and, when asked, of one that already holds
     // one. A domestic worker's is not computed here.
-    const bool giaCalcolato = !pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero();
-    const bool calcola = soggetto || (ricalcolaMemorizzato == 1 && giaCalcolato);
-    if (calcola && !domestico) {
+    if (!domestico) {
         Dec importo;
         std::vector<char> inps(2048, '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(anno, 0, 'A', ARCHIVIO_DINPS, inps.data(), 1) ==
