@@ -439,7 +439,8 @@ TEST_F(ContributiInps, ContributoAggiuntivoAnnualeCorretto) {
 
 // The NASpI additional contribution of a fixed-term clerk goes into the new-adjustment data:
 // 1.40 % of the INPS base 2,000.00 = 28.00, no renewal and no refund; a domestic worker's
-// contribution and refund are cleared (his hourly contributions carry them).
+// contribution and refund are cleared (his hourly contributions carry them); a batch reading
+// leaves the stored figures as they are.
 TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
     namespace ab = pds::abuste;
     namespace da = pds::dipa;
@@ -464,10 +465,13 @@ TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
     qualifica(99, "33");
     struct Caso {
         char domestico;
+        int modo;
         const char* contributo;
-    } casi[] = {{' ', "28.00"}, {'S', "0.00"}};
+        const char* rimborso;
+    } casi[] = {{' ', 0, "28.00", "0.00"}, {'S', 0, "0.00", "0.00"}, {' ', 2, "5.00", "5.00"}};
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.domestico);
+        SCOPED_TRACE(std::string(1, c.domestico) + std::to_string(c.modo));
+        ctx_->modoCalcolo = c.modo;
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1768, 'S');
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO, c.domestico);
         base("2000");
@@ -477,7 +481,7 @@ TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
         pds::setDec(nc, ab::AB_NC_RIMBORSO, dec("5"));
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
         EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_1), c.contributo);
-        EXPECT_EQ(importo(nc, ab::AB_NC_RIMBORSO), "0.00");
+        EXPECT_EQ(importo(nc, ab::AB_NC_RIMBORSO), c.rimborso);
         EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_2), "0.00");
     }
 }
