@@ -9,6 +9,7 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/incentivo_dl76.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"

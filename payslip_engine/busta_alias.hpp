@@ -600,3 +600,15 @@ inline int fnIsNuovoCalcoloContributiCassaEdileVersione(const char* busta, const
 }
 
 }  // namespace kal::payslip
+
+// The exemption of the supplementary master over the payslip's period, as the exemption steps of
+// the pay and of the pension fund ask for it.
+#include "payslip_engine/contributo_addizionale_naspi.hpp"
+
+namespace kal::payslip {
+
+inline int sbDatePrimoUltimoGiornoMese(const char* datiSupplementari, const char* busta) {
+    return fnEsoneroCopreBusta(datiSupplementari, busta);
+}
+
+}  // namespace kal::payslip

@@ -498,6 +498,9 @@ struct ContributiINPSContesto {
     char imponibileCausali6[7];        // base of the pay items of INPS subjection '6'
     char totaleDecontribuzione[7];
     char imponibileSpostato;  // 'S' when the base moved to a later payslip
+    // The NASpI additional contribution's two messages (youth incentive, relationship letter).
+    int32_t avvisoGiovaniNaspi;
+    int32_t avvisoLetteraNaspi;
 };
 
 // The seniority increments of the calculation: the switch that has the increments worked out

@@ -1,6 +1,7 @@
 #include "payslip_engine/contributi_inps.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/decontribuzione_causali.hpp"
 #include "payslip_engine/decontribuzione_premi.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
@@ -17,6 +19,7 @@
 #include "payslip_engine/imponibile_sgravi.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/recuperi_2022.hpp"
@@ -28,6 +31,7 @@
 #include "payslip_engine/valori_riga.hpp"
 #include "payslip_engine/verifica_sgravio.hpp"
 #include "platform/base/testi.hpp"
+#include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -64,6 +68,8 @@ constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
 constexpr const char* ARCHIVIO_DINPS = "/usr/pag/base/dinps";
 constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";
+// The log section of the additional contribution's refund.
+constexpr int LOG_ADDIZIONALE_NASPI = 102;
 
 // The context's 7-byte amounts; the currency rounding (mode 0 amounts to the cent, mode 1 bases
 // to the whole euro) and a division by zero giving 0, as the pay items use them.
@@ -1109,6 +1115,13 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
         !fai(P::FondoPensioneEsonerato))
         return 1;
     c.fondoPensionePrimoGiro = 1;
+    // 11. A domestic worker's additional contribution and its refund come with his hourly
+    // contributions.
+    if (lettera(an, dip::DIP_LAVORATORE_DOMESTICO) == 'S') {
+        setDec(nc, ab::AB_NC_RIMBORSO, Dec{});
+        calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), LOG_ADDIZIONALE_NASPI);
+        setDec(nc, ab::AB_NC_IMPORTO_1, Dec{});
+    }
     // 12-14.
     if (genere == 'B' && lettera(an, dip::DIP_LAVORATORE_DOMESTICO) == 'S' &&
         !fai(P::LavoratoriDomestici))
@@ -1240,7 +1253,15 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
                       dec(busta, bu::BU_TESORERIA_2) - dec(nc, ab::AB_QUOTA_TFR_1) -
                       dec(nc, ab::AB_QUOTA_TFR_2);
     setDec(busta, bu::BU_1734, std::max(netto, Dec{}));
-    // 37-38. The company's cost of the contributions is not worked out with the payslip.
+    // 37. The NASpI additional contribution of a fixed-term employee, its renewal increment and
+    // its refund, into the new-adjustment data.
+    if (ctx->modoCalcolo != 2)
+        sbContributoAddizionaleNASpI(
+            busta, ctx->anagraficaDipendente, nc, pds::posto(busta, bu::BU_IMPONIBILE_CONTRIBUTI),
+            pds::posto(nc, ab::AB_NC_IMPORTO_1), pds::posto(nc, ab::AB_NC_RIMBORSO),
+            pds::posto(nc, ab::AB_NC_IMPORTO_2), 0, ctx->modoCalcolo == 1 ? 1 : 0,
+            &c.avvisoGiovaniNaspi, std::atoi(ctx->codiceDittaTesto), &c.avvisoLetteraNaspi);
+    // 38.
     // The reduction items are set again here, after the withholding took in the ones the pay
     // items held when they were valued: the withholding follows the items as they end, so that
     // the month's reduction lowers it in the same calculation, and once.

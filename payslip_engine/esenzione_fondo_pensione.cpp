@@ -5,6 +5,7 @@
 #include <string>
 
 #include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/incentivo_dl76.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/part_time.hpp"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -116,21 +117,6 @@ int fnSommaIncentivoBuste(char* busta, void* totale) {
     }
     valori::aggiungi(static_cast<char*>(totale), somma);
     return 1;
-}
-
-int sbDatePrimoUltimoGiornoMese(const char* datiSupplementari, const char* busta) {
-    if (pds::lettera(datiSupplementari, da::DA_ESONERO_PRESENTE) != 'S') return 0;
-    int32_t dal = pds::data(datiSupplementari, da::DA_DATA_ASSUNZIONE);
-    int32_t al = pds::data(datiSupplementari, da::DA_FINE_ESONERO);
-    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
-    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
-    if (dal <= 0 || al <= 0 || inizio <= 0 || fine <= 0) return 0;
-    if (pds::lettera(busta, bu::BU_GENERE) == 'A') {
-        const core::DataCivile d = core::dataDaNumero(dal), a = core::dataDaNumero(al);
-        dal = core::numeroGiorno(d.anno, d.mese, 1);
-        al = core::numeroGiorno(a.anno, a.mese, core::giorniNelMese(a.anno, a.mese));
-    }
-    return inizio >= dal && fine <= al ? 1 : 0;
 }
 
 void sbIncentivoAssunzioniDL76(CalcoloBustaContext* ctx, const char* contributo, char* risultato,

@@ -26,8 +26,4 @@ void sbIncentivoAssunzioniDL76(CalcoloBustaContext* ctx, const char* contributo,
 // (7-byte decimal); always goes on.
 int fnSommaIncentivoBuste(char* busta, void* totale);
 
-// 1 when the supplementary exemption is present, its dates and the payslip period are set and
-// the period lies within them (for an additional payslip, the whole months of the two dates).
-int sbDatePrimoUltimoGiornoMese(const char* datiSupplementari, const char* busta);
-
 }  // namespace kal::payslip

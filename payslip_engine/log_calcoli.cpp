@@ -105,16 +105,14 @@ int fnCopiaRigheLogBusta(const char* chiaveBusta, int sorgente, int destinazione
 
 }  // namespace
 
-LogCalcoliBinding fnCreaLogCalcoliBinding(char* busta, char* anagrafica, char* nuovoConguaglio,
-                                          char* altriDati) {
-    StatoLog& s = statoLog();
-    s.tabella.record[0] = busta;
-    s.tabella.record[1] = anagrafica;
-    s.tabella.record[2] = nuovoConguaglio;
-    s.tabella.record[3] = altriDati;
+namespace {
 
+// The binding of a payslip over the record table behind `tabella`: the log archives of the
+// payslip's year, the module's work area and callbacks.
+LogCalcoliBinding legamePerTabella(uint32_t tabella, const char* busta) {
+    StatoLog& s = statoLog();
     LogCalcoliBinding b{};
-    b.tabellaRecord = s.hTabella;
+    b.tabellaRecord = tabella;
     std::snprintf(b.nomeArchivio, 9 + 1, "%s", "bustelog");
     const int anno = busta == nullptr ? 0 : pds::intero(busta, pds::buste::BU_ANNO);
     // At most twelve characters and the terminator: a year of more than four digits is cut, never
@@ -131,6 +129,34 @@ LogCalcoliBinding fnCreaLogCalcoliBinding(char* busta, char* anagrafica, char* n
     b.fnBackupLogBusta = s.hBackup;
     b.fnRipristinoLogBusta = s.hRipristino;
     return b;
+}
+
+}  // namespace
+
+LogCalcoliBinding fnCreaLogCalcoliBinding(char* busta, char* anagrafica, char* nuovoConguaglio,
+                                          char* altriDati) {
+    StatoLog& s = statoLog();
+    s.tabella.record[0] = busta;
+    s.tabella.record[1] = anagrafica;
+    s.tabella.record[2] = nuovoConguaglio;
+    s.tabella.record[3] = altriDati;
+    return legamePerTabella(s.hTabella, busta);
+}
+
+void sbImpostaLegameLogCalcoliBusta(LogCalcoliBinding* binding, calclog::TabellaRecordLog* tabella,
+                                    char* busta, char* anagrafica) {
+    *tabella = {};
+    tabella->record[0] = busta;
+    tabella->record[1] = anagrafica;
+    *binding = legamePerTabella(core::registraHandle(tabella), busta);
+}
+
+LegameLogBusta::LegameLogBusta(char* busta, char* anagrafica) {
+    sbImpostaLegameLogCalcoliBusta(&binding, &tabella, busta, anagrafica);
+}
+
+LegameLogBusta::~LegameLogBusta() {
+    core::rilasciaHandle(binding.tabellaRecord);
 }
 
 void sbImpostaLogCalcoliBinding(CalcoloBustaContext* ctx) {

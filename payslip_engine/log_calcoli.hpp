@@ -18,6 +18,21 @@ using calclog::LogCalcoliBinding;
 // "bustelog" and "bustelog<year>" of the payslip year (payslip int16 at byte 1).
 LogCalcoliBinding fnCreaLogCalcoliBinding(char* busta, char* anagrafica, char* nuovoConguaglio,
                                           char* altriDati);
+// The binding of a payslip handled outside a calculation context: the caller's record table
+// holds the payslip and the employee master (the other two entries empty), the archives are those
+// of the payslip year and the callbacks the engine's. The table's handle stays registered until
+// `core::rilasciaHandle(binding->tabellaRecord)`.
+void sbImpostaLegameLogCalcoliBusta(LogCalcoliBinding* binding, calclog::TabellaRecordLog* tabella,
+                                    char* busta, char* anagrafica);
+// The same binding over a table of its own, released when it goes.
+struct LegameLogBusta {
+    LegameLogBusta(char* busta, char* anagrafica);
+    ~LegameLogBusta();
+    LegameLogBusta(const LegameLogBusta&) = delete;
+    LegameLogBusta& operator=(const LegameLogBusta&) = delete;
+    calclog::TabellaRecordLog tabella;
+    LogCalcoliBinding binding{};
+};
 // Fills the context's binding at the end of every initialisation.
 void sbImpostaLogCalcoliBinding(CalcoloBustaContext* ctx);
 // The context's binding, as the log calls take it.

@@ -16,6 +16,7 @@
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
+#include "payslip_engine/incentivo_garanzia_giovani.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
@@ -31,6 +32,7 @@
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -345,6 +347,20 @@ int fnAggiornaBustePrecedentiMese(CalcoloBustaContext* ctx) {
         if (pds::lettera(r.data(), bu::BU_GENERE) != genere ||
             pds::intero(r.data(), bu::BU_NUMERO) >= numero)
             continue;
+        // The main base payslip of the month carries the youth-guarantee incentive, whose quota
+        // follows the month's cost as the new payslip changes it. Without the employee's records
+        // the quota stays as it is; the payslip is marked all the same.
+        if (pds::intero(r.data(), bu::BU_NUMERO) == 0 &&
+            pds::lettera(r.data(), bu::BU_GENERE) == 'B') {
+            std::vector<char> supplementari(pds::dipa::tracciato.lunghezza, '\0');
+            std::vector<char> anagrafica(pds::dip::tracciato.lunghezza, '\0');
+            if (labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+                    supplementari.data(), anno, dipendente, 1, 0) == 0 &&
+                labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno,
+                                                                  dipendente, 1, 0) == 0)
+                sbRicalcolaIncentivoGaranziaGiovani(nullptr, supplementari.data(), r.data(),
+                                                    ctx->recordDitta, anagrafica.data());
+        }
         pds::setLettera(r.data(), bu::BU_106, 'N');
         if (const int e = buste.riscrivi(r); e != 0) {
             errore("Errore <%d> in aggiornamento buste precedenti archivio: buste", e);

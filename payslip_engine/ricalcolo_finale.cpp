@@ -16,6 +16,7 @@
 #include "payslip_engine/massimale_l335.hpp"
 #include "payslip_engine/maturazione_ferie_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/rilievo_ricalcolo_finale.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/arrotondamento.hpp"
@@ -275,6 +276,8 @@ int RicalcoloFinale::esegui() {
     // chooses the site by cost centre; without it the payslip has none.
     pds::setLettera(nuovoConguaglio_, ab::AB_NC_CANTIERE, ' ');
     figureMassimaleL335();
+    // Step 8: the wage-cost survey of an open payslip and the youth-guarantee incentive on it.
+    if (aperta_ && sbRilievoCostiBustaAperta(ctx_, altriDati_) != 0) return -1;
     sbiancaInN();
     sbFondoPensione_RicalcoloTotali(busta_, nuovoConguaglio_);
     statoDopoAssenza();

@@ -57,6 +57,15 @@ void daDefinizione(VoceRilievo& v, const char* d) {
     v.secondaClasse = pds::lettera(d, ca::CA_BYTE_127);
 }
 
+// The slots whose fourth amount lies over the solidarity-contract ceilings: the survey leaves
+// those bytes to the ceilings, which the valuation of the solidarity items reads, and keeps no
+// fourth amount there.
+bool a4SuMassimali(int i) {
+    const int inizio = rb::RB_IMPORTO_A4.offsetDi(i);
+    return inizio < rb::RB_MASSIMALE_SOLIDARIETA.fine() &&
+           inizio + rb::RB_IMPORTO_A4.lunghezza > rb::RB_MASSIMALE_SOLIDARIETA.offset;
+}
+
 // The element's four amounts into slot i (the 23rd slot apart).
 void scriviSlot(char* rbuste, int i, const ElementoRilSalari& e) {
     if (i < SLOT_PRIMA_FASE) {
@@ -64,7 +73,7 @@ void scriviSlot(char* rbuste, int i, const ElementoRilSalari& e) {
         pds::setDec(rbuste, rb::RB_IMPORTO_A1, e.a1, i);
         pds::setDec(rbuste, rb::RB_IMPORTO_ELEMENTO, e.a2, i);
         pds::setDec(rbuste, rb::RB_IMPORTO_A3, e.a3, i);
-        pds::setDec(rbuste, rb::RB_IMPORTO_A4, e.a4, i);
+        if (!a4SuMassimali(i)) pds::setDec(rbuste, rb::RB_IMPORTO_A4, e.a4, i);
         return;
     }
     pds::setIntero(rbuste, rb::RB_CODICE_ELEMENTO_23, e.codice);
@@ -74,10 +83,10 @@ void scriviSlot(char* rbuste, int i, const ElementoRilSalari& e) {
 }
 ElementoRilSalari leggiSlot(const char* rbuste, int i) {
     if (i < SLOT_PRIMA_FASE)
-        return {pds::intero(rbuste, rb::RB_CODICE_ELEMENTO, i),
-                pds::dec(rbuste, rb::RB_IMPORTO_A1, i),
-                pds::dec(rbuste, rb::RB_IMPORTO_ELEMENTO, i),
-                pds::dec(rbuste, rb::RB_IMPORTO_A3, i), pds::dec(rbuste, rb::RB_IMPORTO_A4, i)};
+        return {
+            pds::intero(rbuste, rb::RB_CODICE_ELEMENTO, i), pds::dec(rbuste, rb::RB_IMPORTO_A1, i),
+            pds::dec(rbuste, rb::RB_IMPORTO_ELEMENTO, i), pds::dec(rbuste, rb::RB_IMPORTO_A3, i),
+            a4SuMassimali(i) ? Dec{} : pds::dec(rbuste, rb::RB_IMPORTO_A4, i)};
     return {pds::intero(rbuste, rb::RB_CODICE_ELEMENTO_23),
             pds::dec(rbuste, rb::RB_IMPORTI_ELEMENTO_23, 0),
             pds::dec(rbuste, rb::RB_IMPORTI_ELEMENTO_23, 1),

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "payslip_engine/contributo_addizionale_naspi.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::payslip {
@@ -90,7 +91,8 @@ struct RoutineRilievoSalari {
     // new-adjustment data, base, contribution out, refund out, increment out, recompute flag,
     // stored-payslip flag, youth-message flag, company, letter-message flag).
     void (*sbContributoAddizionaleNASpI)(char*, char*, char*, const char*, char*, char*, char*, int,
-                                         int, int*, int, int*) = nullptr;
+                                         int, int*, int,
+                                         int*) = &payslip::sbContributoAddizionaleNASpI;
 };
 RoutineRilievoSalari& routineRilievoSalari();
 

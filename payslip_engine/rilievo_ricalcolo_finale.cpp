@@ -64,6 +64,8 @@ void sbProporzionaRateiIntermittente(CalcoloBustaContext* ctx, const char* anagr
 }
 
 int sbRilievoCostiBustaAperta(CalcoloBustaContext* ctx, char* altriDati) {
+    // The survey is kept in the payslip's R data: a calculation that carries none has no survey.
+    if (ctx->recordRBuste == nullptr) return 0;
     char* busta = ctx->recordBusta;
     char ferie[7], permessi[7], altri[7];
     std::memcpy(ferie, pds::posto(busta, bu::BU_RATEO_MENSILE_FERIE), 7);

@@ -437,5 +437,54 @@ TEST_F(ContributiInps, ContributoAggiuntivoAnnualeCorretto) {
     }
 }
 
+// The NASpI additional contribution of a fixed-term clerk goes into the new-adjustment data:
+// 1.40 % of the INPS base 2,000.00 = 28.00, no renewal and no refund; a domestic worker's
+// contribution and refund are cleared (his hourly contributions carry them); a batch reading
+// leaves the stored figures as they are.
+TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
+    namespace ab = pds::abuste;
+    namespace da = pds::dipa;
+    for (const char* a : {"dipa", "dipc", "diptpdet"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    testing::creaArchivio("dinps", "/usr/pag/base/dinps");
+    pds::Record inps(pds::dinps::tracciato);
+    inps.setTesto(pds::dinps::DI_TIPO, "A");
+    inps.setIntero(pds::dinps::DI_ANNO, 2024);
+    inps.setDec(pds::dinps::DI_ALIQUOTA, dec("1.40"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/dinps", inps.immagine()), 0);
+    std::vector<char> s(2048, '\0'), dipc(4096, '\0');
+    pds::recordVuoto(da::tracciato, s.data());
+    pds::setLettera(s.data(), da::DA_ADDIZIONALE_NASPI, 'S');
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+                  s.data(), 2024, 12, labor::files::MODO_SCRIVI, 1),
+              0);
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+                  dipc.data(), 2024, 12, labor::files::MODO_SCRIVI, 1),
+              0);
+    std::memcpy(ctx_->codiceDittaTesto, "   1", 5);
+    qualifica(99, "33");
+    struct Caso {
+        char domestico;
+        int modo;
+        const char* contributo;
+        const char* rimborso;
+    } casi[] = {{' ', 0, "28.00", "0.00"}, {'S', 0, "0.00", "0.00"}, {' ', 2, "5.00", "5.00"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.domestico) + std::to_string(c.modo));
+        ctx_->modoCalcolo = c.modo;
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1768, 'S');
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO, c.domestico);
+        base("2000");
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2000"));
+        char* nc = ctx_->datiNuovoConguaglio;
+        pds::setDec(nc, ab::AB_NC_IMPORTO_1, dec("5"));
+        pds::setDec(nc, ab::AB_NC_RIMBORSO, dec("5"));
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_1), c.contributo);
+        EXPECT_EQ(importo(nc, ab::AB_NC_RIMBORSO), c.rimborso);
+        EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_2), "0.00");
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip

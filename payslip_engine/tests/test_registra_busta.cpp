@@ -14,18 +14,23 @@
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -169,6 +174,54 @@ TEST_F(RegistraBusta, LaTerzaBustaDelMeseVaInArchivioConICompagniEMarcaLePrecede
              {"abuste", 'D'}, {"abuste", 'E'}, {"rbuste", 'R'}, {"sbuste", 'S'}, {"bustece", 'F'}})
         EXPECT_FALSE(letto(archivio, lettera, nuova).empty()) << archivio << " " << lettera;
     EXPECT_EQ(chiamateFeper, (std::vector<std::pair<char, int>>{{'F', 0}, {'P', 0}, {'A', 0}}));
+}
+
+// A further base payslip of the month recomputes the youth-guarantee incentive of the month's
+// main payslip: 8,060.00 over twelve months, taken as it stands, is 671.67 in place of the stored
+// 500.00, and the user is told.
+TEST_F(RegistraBusta, UnaBustaUlterioreRicalcolaLIncentivoDellaPrincipale) {
+    namespace da = pds::dipa;
+    namespace cb = pds::cbuste;
+    constexpr int GARGIO = 9351;
+    valoriModulo().flagValuta = 1;
+    for (const char* a : {"dip", "dipa"})
+        testing::creaArchivio(a, CARTELLA + a);
+    std::vector<char> anagrafica(2048, '\0'), supplementari(2048, '\0');
+    pds::recordVuoto(pds::dip::tracciato, anagrafica.data());
+    pds::recordVuoto(da::tracciato, supplementari.data());
+    char* s = supplementari.data();
+    pds::setLettera(s, da::DA_GARANZIA, 'S');
+    pds::setIntero(s, da::DA_RATE_INCENTIVO_2016, 12);
+    pds::setDec(s, da::DA_IMPORTO_INCENTIVO_2016, testing::dec("8060"));
+    pds::setData(s, da::DA_INIZIO_GARANZIA, core::numeroGiorno(2024, 1, 1));
+    pds::setData(s, da::DA_FINE_GARANZIA, core::numeroGiorno(2024, 12, 31));
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), 2024, 12,
+                                                                labor::files::MODO_SCRIVI, 1),
+              0);
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+                  s, 2024, 12, labor::files::MODO_SCRIVI, 1),
+              0);
+    pds::Record definizione = prova::definizione(GARGIO, "GARGIO", '+', 'M');
+    definizione.setTesto(pds::causa::CA_CODICE_DM10, "GAGI");
+    prova::scriviDefinizioni({definizione});
+    pds::Record causali(cb::tracciato);
+    copiaChiave(causali.dati(), busta('B', 0).dati(), 'C');
+    causali.setIntero(cb::CB_CODICE, GARGIO, 0);
+    causali.setDec(cb::CB_IMPORTO, testing::dec("500"), 0);
+    ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "cbuste", causali.immagine()), 0);
+    metti(busta('B', 0));
+    inContesto(busta('B', 1));
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(GenereMessaggio::Avviso, "cambiato il 50% del costo salariale");
+
+    ASSERT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, 0), 1);
+
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(stato(busta('B', 0)), 'N');
+    const std::string memorizzate = letto("cbuste", 'C', busta('B', 0));
+    ASSERT_FALSE(memorizzate.empty());
+    EXPECT_EQ(pds::dec(memorizzate.data(), cb::CB_IMPORTO, 0).testo(2), "671.67");
 }
 
 TEST_F(RegistraBusta, UnaChiaveGiaRegistrataERifiutataSoloPerUnaNuovaBusta) {

@@ -75,6 +75,9 @@ TEST_F(CompagniRatei, ContributiDatoreAllaRicalcoloERecordRiscritti) {
     // The cost record with the employer's INPS contributions of the month in two slots of
     // element 2 (each with its paired amount) and another element beside them.
     std::vector<char> rbuste = leggi(lf::fnLAVAccessoDatiArchivioRBusteW32, 1);
+    // In place of the elements the survey of the final recalculation stored.
+    for (int i = 0; i < rb::RB_CODICE_ELEMENTO.ripetizioni; ++i)
+        pds::setIntero(rbuste.data(), rb::RB_CODICE_ELEMENTO, 0, i);
     const struct {
         int slot, elemento;
         const char *importo, *abbinato;

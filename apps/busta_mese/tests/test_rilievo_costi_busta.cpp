@@ -163,6 +163,31 @@ TEST_F(RilievoCostiBusta, ImpiegatoDiMarzo) {
     EXPECT_EQ(pds::dec(r.data(), rb::RB_TOTALE_RATEI).testo(2), "518.01");
 }
 
+// The final recalculation of the month's payslip runs the survey, so the payslip the sample
+// stored already carries it: the same elements as above, with the clerk's NASpI additional
+// contribution at zero (he is hired for an indefinite term).
+TEST_F(RilievoCostiBusta, RilievoDelRicalcoloFinale) {
+    const std::vector<char>& r = impiegato_.rbuste;
+    controllaPrimaFase(r,
+                       {{1, "2150.00", "0.00"}, {2, "607.16", "2150.00"}, {59, "10.75", "0.00"}});
+    EXPECT_EQ(pds::dec(r.data(), rb::RB_TOTALE_ELEMENTI).testo(2), "2757.16");
+    EXPECT_EQ(pds::dec(r.data(), rb::RB_TOTALE_RATEI).testo(2), "518.01");
+    EXPECT_EQ(pds::dec(impiegato_.nuovoConguaglio.data(), ab::AB_NC_IMPORTO_1).testo(2), "0.00");
+}
+
+// The solidarity-contract ceilings share their bytes with the fourth amount of first-stage slots
+// 11 to 14: a survey run keeps them as they stand.
+TEST_F(RilievoCostiBusta, MassimaliSolidarietaConservati) {
+    char* r = impiegato_.rbuste.data();
+    const char* massimali[] = {"1176.00", "1250.00", "1300.50"};
+    for (int k = 0; k < 3; ++k)
+        pds::setDec(r, rb::RB_MASSIMALE_SOLIDARIETA, dec(massimali[k]), k);
+    ASSERT_EQ(impiegato_.rileva(), 0);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(pds::dec(r, rb::RB_MASSIMALE_SOLIDARIETA, k).testo(2), massimali[k]) << k;
+    EXPECT_EQ(pds::dec(r, rb::RB_TOTALE_ELEMENTI).testo(2), "2757.16");
+}
+
 // An amount kept from an earlier survey (element 46) survives a new run, sorted among the
 // others by its code, and joins the total.
 TEST_F(RilievoCostiBusta, ElementoQuarantaseiConservato) {

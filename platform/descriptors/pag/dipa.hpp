@@ -662,4 +662,20 @@ inline constexpr Campo DA_ONERI_312{"DA_ONERI_312", 312, 7, TipoCampo::Decimale,
 inline constexpr Campo DA_ONERI_319{"DA_ONERI_319", 319, 7, TipoCampo::Decimale, 5, "DA_FLAG_321"};
 inline constexpr Campo DA_ONERI_494{"DA_ONERI_494", 494, 7, TipoCampo::Decimale, 5};
 
+// The NASpI additional contribution of a fixed-term employee: 'S' when the employee is subject
+// to it; the refund month and year and the number of months refunded when the relationship
+// becomes open-ended. Out of the field list. The tax adjustment reads a charge of the year at
+// 284 (DA_ONERI_284) over the same bytes: two readings of the record, kept as each one states.
+inline constexpr Campo DA_ADDIZIONALE_NASPI{"DA_ADDIZIONALE_NASPI", 282, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DA_MESE_RIMBORSO_NASPI{"DA_MESE_RIMBORSO_NASPI", 283, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo DA_ANNO_RIMBORSO_NASPI{"DA_ANNO_RIMBORSO_NASPI", 285, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo DA_MESI_RIMBORSO_NASPI{"DA_MESI_RIMBORSO_NASPI", 287, 2, TipoCampo::Intero,
+                                              0};
+// 'S': the L.92/2012 hiring incentive halves the additional contribution, up to the month and
+// year at 305 and 307 (both empty: no end). The byte the fund recovery reads.
+inline constexpr Campo DA_INCENTIVO_L92{"DA_INCENTIVO_L92", 304, 1,
+                                        TipoCampo::Testo,   0,   "DA_RECUPERO_FONDO"};
+
 }  // namespace kal::pds::dipa

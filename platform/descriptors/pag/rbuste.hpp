@@ -92,6 +92,8 @@ inline constexpr Campo RB_RITENUTE_NETTO{"RB_RITENUTE_NETTO", 1843, 7, TipoCampo
 // and the year and month of its event. Outside the field list.
 inline constexpr Campo RB_MASSIMALE_SOLIDARIETA{"RB_MASSIMALE_SOLIDARIETA", 614, 7,
                                                 TipoCampo::Decimale, 5, "", 3, 7};
+// The ceilings keep their bytes: the wage-cost survey neither clears nor writes the fourth amount
+// of the first-stage slots that lie over them (11 to 14, counted from 0), and reads none there.
 inline constexpr Campo RB_PAGA_ORARIA_SOLIDARIETA{"RB_PAGA_ORARIA_SOLIDARIETA", 1095, 7,
                                                   TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo RB_ANNO_SOLIDARIETA{"RB_ANNO_SOLIDARIETA", 1116, 2, TipoCampo::Intero, 0,
