@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/orari.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/decimali_prova.hpp"
@@ -128,6 +129,28 @@ TEST_F(RetribuzioneTeorica, GiorniDelMeseConAssunzioneOCessazione) {
         EXPECT_EQ(Dec::carica(ore, 7).testo(), dec(c.ore).testo());
         EXPECT_EQ(Dec::carica(orePeriodo, 7).testo(), dec(c.orePeriodo).testo());
     }
+}
+
+// A company working with timetables: a weekly timetable of 8 hours Monday to Friday and 4 on
+// Saturday turns the Saturdays off of a five-day calendar into working days (26 in March).
+TEST_F(RetribuzioneTeorica, OrarioSettimanaleConSabatoLavorato) {
+    calendario(1);
+    for (const char* a : {"orari", "tabqu"})
+        testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+    pds::Record orario(pds::orari::tracciato);
+    orario.setTesto(pds::orari::OR_TIPO, "A");
+    orario.setIntero(pds::orari::OR_CODICE, 0);
+    for (int g = 0; g < 6; ++g)
+        pds::setDec(orario.dati(), pds::orari::OR_ORE_GIORNO, dec(g < 5 ? "8" : "4"), g);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", orario.immagine()), 0);
+    pds::setLettera(ditta, pds::ditte::DT_424, 'S');
+    int giorni = -1, giorniPeriodo = -1;
+    char ore[7], orePeriodo[7];
+    sbGiorniOreMeseCalendario(periodo, ditta, anagrafica, busta, &giorni, &giorniPeriodo, ore,
+                              orePeriodo);
+    EXPECT_EQ(giorni, 26);
+    EXPECT_EQ(giorniPeriodo, 26);
+    EXPECT_EQ(Dec::carica(ore, 7).testo(), dec("208").testo());
 }
 
 // The strip covers the 72 months that end with the payslip's month: from April 2018 for March
