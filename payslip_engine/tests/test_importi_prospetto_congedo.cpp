@@ -252,6 +252,38 @@ TEST_F(ImportiProspettoCongedo, OperaioGiorniDelMese) {
     }
 }
 
+// A vertical part-timer paid by the day: the divisor follows the statement's divisor kind, 26
+// days when not yet chosen (and then kept as '1'), the statement's divisor days for kind '2'.
+TEST_F(ImportiProspettoCongedo, VerticaleDivisoreDelCongedo) {
+    master.setTesto(di::DIP_CLASSE_ORARIO, "3");
+    master.setTesto(di::DIP_664, "S");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", master.immagine()), 0);
+    const struct {
+        char tipo;
+        char tipoDopo;
+        const char* divisore;
+        const char* giornaliera;
+    } casi[] = {
+        // 1,300.00 / 26 = 50.00.
+        {'\0', '1', "26", "50"},
+        // 12 worked days: 1,300.00 / 12 = 108.33333.
+        {'2', '2', "12", "108.33333"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        pds::setLettera(prospetto, pm::PM_TIPO_DIVISORE, c.tipo);
+        pds::setDec(riferimento.dati(), bu::BU_TOTALE_LORDO, dec("1300.00"));
+        pds::setLettera(tabella, tc::TC_METODO_PROSPETTO_CON151, '0');
+        std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O1", 2);
+        const int giorni[2] = {12, 0};
+        sbCalcolaImportiProspetto(ctx.get(), riferimento.dati(), prospetto, tabella.data(),
+                                  qualifica, giorni, tc::TC_METODO_PROSPETTO_CON151, "CON151");
+        EXPECT_EQ(pds::lettera(prospetto, pm::PM_TIPO_DIVISORE), c.tipoDopo);
+        EXPECT_EQ(importo(pm::PM_DIVISORE_GIORNALIERO), dec(c.divisore).testo());
+        EXPECT_EQ(importo(pm::PM_RETRIBUZIONE_GIORNALIERA), dec(c.giornaliera).testo());
+    }
+}
+
 // A vertical part-timer with a fixed monthly amount under method '5': the pay declared to INPS
 // from March 2023 to February 2024. A month the declaration does not count as vertical part-time
 // (August 2023) starts the count again: September to February, 6 months of 1,000.00.
