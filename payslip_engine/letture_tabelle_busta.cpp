@@ -2,20 +2,26 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/libreria_denuncia.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/festivita_calendario.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -113,6 +119,109 @@ int fnLeggiValoreMeseCalendario(const char* ditta, const char* /*riservato*/, co
     if (calenda.leggiEsatto(record) == 0)
         *valore = pds::intero(record.data(), cal::CA_GIORNI_STANDARD, mese - 1);
     return 0;
+}
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+namespace {
+
+constexpr int LUNGHEZZA_POSIZIONE = 512;
+constexpr const char* ARCHIVIO_POSIZIONI_INPS = "/usr/pag/base/inps";
+
+// The company's main INPS position, through the declaration engine that keeps the positions.
+int posizioneAccentrata(int azienda, char* posizione) {
+    using Lettura = int32_t (*)(int32_t, char*);
+    static const auto leggi = reinterpret_cast<Lettura>(
+        fnRoutineMotoreDenuncia("fnLeggiPosizioneINPS_ConAccentramentoW32"));
+    return leggi != nullptr ? leggi(azienda, posizione) : 0;
+}
+
+}  // namespace
+
+int fnImpostaMatricolaInps(const char* ditta, int numero, char* chiave) {
+    const int azienda = pds::intero(ditta, dt::DT_DITTA);
+    std::vector<char> posizione(LUNGHEZZA_POSIZIONE, '\0');
+    int esito = posizioneAccentrata(azienda, posizione.data());
+    if (esito != 1)
+        esito = labor::svc4::LeggiArchivioLire_Euro(numero, azienda, 'A', ARCHIVIO_POSIZIONI_INPS,
+                                                    posizione.data(), 1);
+    if (esito == 1)
+        std::memcpy(pds::posto(chiave, pds::mtele::MT_POSIZIONE),
+                    pds::posto(posizione.data(), pds::inps::IN_CODICE),
+                    pds::mtele::MT_POSIZIONE.lunghezza);
+    return esito;
+}
+
+int fnCercaRecordMteleDipendente(int azienda, int anno, int mese, const char* posizione,
+                                 const char* lavoratore, int progressivo, char* record) {
+    namespace mt = pds::mtele;
+    char percorso[40];
+    std::snprintf(percorso, sizeof percorso, "/usr/lav/%04d/mtele", azienda);
+    isam::ArchivioAperto mtele(percorso, 'r', 'm');
+    if (!mtele) {
+        char testo[80];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: mtele",
+                      mtele.errore());
+        sbErroreBusta(99, testo);
+        return -1;
+    }
+    std::vector<char> r(static_cast<std::size_t>(mtele.lunghezzaRecord()), '\0');
+    std::memcpy(pds::posto(r.data(), mt::MT_TIPO), "DC", 2);
+    pds::setIntero(r.data(), mt::MT_MESE, mese);
+    pds::setIntero(r.data(), mt::MT_ANNO, anno);
+    if (posizione != nullptr)
+        std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE), posizione, mt::MT_POSIZIONE.lunghezza);
+    else
+        std::memset(pds::posto(r.data(), mt::MT_POSIZIONE), ' ', mt::MT_POSIZIONE.lunghezza);
+    std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
+    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, progressivo);
+    const std::string_view codice(lavoratore, mt::MT_LAVORATORE.lunghezza);
+    for (int rc = mtele.leggiDaChiave(r); rc == 0; rc = mtele.leggiSuccessivo(r)) {
+        if (pds::testo(r.data(), mt::MT_TIPO) != "DC" ||
+            pds::intero(r.data(), mt::MT_ANNO) != anno ||
+            pds::intero(r.data(), mt::MT_MESE) != mese)
+            break;
+        if (posizione != nullptr && pds::testo(r.data(), mt::MT_POSIZIONE) !=
+                                        std::string_view(posizione, mt::MT_POSIZIONE.lunghezza))
+            continue;
+        if (pds::testo(r.data(), mt::MT_LAVORATORE) != codice) continue;
+        std::memcpy(record, r.data(), std::min<std::size_t>(r.size(), DIMENSIONE_RECORD));
+        return 1;
+    }
+    return 0;
+}
+
+int fnIsMeseDenunciaUtile(int anno, int mese, const char* chiave, const CalcoloBustaContext* ctx) {
+    namespace mt = pds::mtele;
+    std::vector<char> record(DIMENSIONE_RECORD, '\0');
+    if (fnCercaRecordMteleDipendente(pds::intero(ctx->recordDitta, dt::DT_DITTA), anno, mese,
+                                     pds::posto(chiave, mt::MT_POSIZIONE),
+                                     pds::posto(chiave, mt::MT_LAVORATORE), 1, record.data()) != 1)
+        return 0;
+    const char tipo = pds::lettera(record.data(), mt::MT_PART_TIME);
+    return tipo == 'V' || tipo == 'M' ? 1 : 0;
+}
+
+int fnCalendarioHaGiorniSPeriodo(const char* periodo, int codice, int anno, int mese,
+                                 const char* dipendente) {
+    isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
+    if (!calenda) {
+        sbErroreAperturaArchivio(ARCHIVIO_CALENDA, calenda.errore());
+        return 0;
+    }
+    std::vector<char> record(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);
+    pds::setIntero(record.data(), cal::CA_CODICE, codice);
+    pds::setIntero(record.data(), cal::CA_ANNO, anno);
+    if (calenda.leggiEsatto(record) != 0 || mese < 1 || mese > 12) return 0;
+    char ditta[DIMENSIONE_RECORD] = {};
+    if (fnLeggiArchivioBaseAzienda(pds::intero(periodo, pds::parametri::PAR_AZIENDA), ditta, "pag",
+                                   "ditte", 1) == 0)
+        labor::svc5::sbSettaFestivitaSantoPatronoW32(record.data(), ditta, mese, dipendente, -1,
+                                                     anno);
+    const std::string_view griglia = pds::testo(record.data(), cal::CA_GRIGLIA, mese - 1);
+    return griglia.find('S') != std::string_view::npos ? 1 : 0;
 }
 
 }  // namespace kal::payslip

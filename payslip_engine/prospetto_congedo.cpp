@@ -13,8 +13,10 @@
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/cig_anno_2020.hpp"
 #include "payslip_engine/detrazione_lavoro.hpp"
+#include "payslip_engine/giorni_prospetto_congedo.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/media_importo_fisso.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/servizi_busta.hpp"
 #include "payslip_engine/valori_riga.hpp"
@@ -28,6 +30,7 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipf.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -233,22 +236,6 @@ int visitaBustaRiferimento(char* busta, void* dati) {
     return 1;
 }
 
-bool qualificaAGiornata(const CalcoloBustaContext* ctx, const char* tabella,
-                        const char* qualifica) {
-    switch (ctx->tabelle.codiceRetribuzioneQualifica[0]) {
-        case 'O':
-            return true;
-        case 'C':
-            return pds::lettera(qualifica, tq::TQ_538) == '2';
-        case 'A':
-            return pds::lettera(tabella, tc::TC_468) == '2';
-        case 'L':
-            return pds::lettera(tabella, tc::TC_469) == '2';
-        default:
-            return false;
-    }
-}
-
 // The steps of the daily pay, through the calculation log when a field is given; without one the
 // same base arithmetic runs on the same fields and nothing is logged.
 struct PassiLog {
@@ -341,7 +328,7 @@ int fnTipoCalcoloProspetto(const char* anagrafica, const char* tabellaIndennita,
     if (pds::lettera(tabellaIndennita, metodo) == '5' &&
         fnIsImportoFissoPartTime(anagrafica, 1, ctx) == 1)
         return 4;
-    if (qualificaAGiornata(ctx, tabellaIndennita, qualifica))
+    if (fnQualificaAGiorniProspetto(ctx, qualifica, tabellaIndennita))
         return pds::intero(busta, bu::BU_110) != 0 ? 1 : 2;
     return 3;
 }
@@ -414,8 +401,9 @@ int fnCercaMeseRiferimentoProspetto(CalcoloBustaContext* ctx, char* prospetto,
 }
 
 void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferimento,
-                               char* prospetto, const char* tabellaIndennita,
-                               const pds::Campo& metodo, const char* personalizzazione) {
+                               char* prospetto, const char* tabellaIndennita, const char* qualifica,
+                               const int giorni[2], const pds::Campo& metodo,
+                               const char* personalizzazione) {
     std::vector<char> anagrafica(2 * DIMENSIONE, '\0');
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(
             anagrafica.data(), pds::intero(prospetto, pm::PM_ANNO),
@@ -423,31 +411,32 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
         return;
     const char* a = anagrafica.data();
     const char* b = bustaRiferimento;
+    char* s = prospetto;
     const char m = pds::lettera(tabellaIndennita, metodo);
     const Dec lordo = pds::dec(b, bu::BU_TOTALE_LORDO);
     Dec imponibile = pds::dec(b, bu::BU_MINIMALE_1209);
     if (pds::intero(a, di::DIP_CODICE_CONTRATTO_SPETTACOLO) != 0 && lordo <= imponibile &&
         (m == '1' || m == '4'))
         imponibile = lordo;
-    pds::setDec(prospetto, pm::PM_IMPONIBILE_RIFERIMENTO, imponibile);
-    pds::setDec(prospetto, pm::PM_RETRIBUZIONE_RIFERIMENTO,
-                pds::dec(b, bu::BU_RETRIBUZIONE_MENSILE));
-    pds::setDec(prospetto, pm::PM_LORDO_BUSTA_RIFERIMENTO, lordo);
-    pds::setDec(prospetto, pm::PM_ELEMENTI_RIFERIMENTO,
-                pds::dec(b, bu::BU_TOTALE_ELEMENTI_TESTATA));
+    pds::setDec(s, pm::PM_IMPONIBILE_RIFERIMENTO, imponibile);
+    pds::setDec(s, pm::PM_RETRIBUZIONE_RIFERIMENTO, pds::dec(b, bu::BU_RETRIBUZIONE_MENSILE));
+    pds::setDec(s, pm::PM_LORDO_BUSTA_RIFERIMENTO, lordo);
+    pds::setDec(s, pm::PM_ELEMENTI_RIFERIMENTO, pds::dec(b, bu::BU_TOTALE_ELEMENTI_TESTATA));
 
     const bool fissoPartTime = fnIsImportoFissoPartTime(a, 0, ctx) == 1;
     if (m == '5' && fnIsImportoFissoPartTime(a, 1, ctx) == 1) {
-        base::segnalaDiagnostica(
-            "Prospetto indennit\xe0 congedo: la media annua dell'importo fisso non \xe8 "
-            "disponibile");
+        sbMediaAnnuaImportoFisso(s, a, ctx, qualifica, tabellaIndennita);
+        pds::setDec(s, pm::PM_GIORNALIERA_TOTALE,
+                    pds::dec(s, pm::PM_RETRIBUZIONE_GIORNALIERA) +
+                        pds::dec(s, pm::PM_MENSILITA_GIORNALIERE));
         return;
     }
     const Dec divisore = pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
     const Dec oreFisse = pds::dec(a, di::DIP_305);
     const bool con151 = std::string_view(personalizzazione).substr(0, 6) == "CON151";
+    const bool domicilio = pds::lettera(a, di::DIP_LAVORO_DOMICILIO) == 'S';
     Dec w;
-    if (pds::lettera(a, di::DIP_LAVORO_DOMICILIO) == 'S') {
+    if (domicilio) {
         w = pds::dec(b, bu::BU_IMPONIBILE_DOMICILIO);
     } else if (pds::lettera(a, di::DIP_232) != 'N' && pds::lettera(a, di::DIP_673) == 'S') {
         base::segnalaDiagnostica(
@@ -477,7 +466,107 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
         else if (tipoPaga == 'P' && !fissoPartTime && !percentuale.zero())
             w = dividi(w, percentuale) * valori::cento();
     }
-    pds::setDec(prospetto, pm::PM_LORDO_RIFERIMENTO, w);
+    pds::setDec(s, pm::PM_LORDO_RIFERIMENTO, w);
+
+    for (const pds::Campo* f :
+         {&pm::PM_CONGEDO_490, &pm::PM_CONGEDO_617, &pm::PM_CONGEDO_560, &pm::PM_DIVISORE_MENSILITA,
+          &pm::PM_MENSILITA_MESE, &pm::PM_MENSILITA_GIORNALIERE})
+        pds::setDec(s, *f, Dec{});
+
+    // The additional monthly pays that count for the indemnity, from August 2022 where the table
+    // admits them: the 13th and the 14th of the month's ordinary pay without the items that do
+    // not accrue them.
+    const int annoCongedo = pds::intero(s, pm::PM_ANNO_CALENDARIO);
+    const bool daAgosto2022 =
+        annoCongedo > 2022 || (annoCongedo == 2022 && pds::intero(s, pm::PM_MESE_CALENDARIO) >= 8);
+    if (pds::lettera(tabellaIndennita, tc::TC_MENSILITA_CONGEDO) == 'S' && daAgosto2022) {
+        const Dec ordinaria = pds::dec(b, bu::BU_RETRIBUZIONE_MENSILE);
+        if (pds::intero(b, bu::BU_110) == 0) {
+            std::vector<char> contratto(DIMENSIONE, '\0');
+            const int codice = pds::intero(b, bu::BU_CONTRATTO_NUMERO);
+            pds::setLettera(contratto.data(), tc::TC_TIPO, '1');
+            pds::setIntero(contratto.data(), tc::TC_CONTRATTO_NUMERO, codice);
+            pds::setLettera(contratto.data(), tc::TC_LIVELLO, pds::lettera(b, bu::BU_LIVELLO));
+            if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, '1', "/usr/pag/base/tabco",
+                                                    contratto.data(), 0) != 1)
+                return;
+            const Dec dodici = Dec::daIntero(12);
+            Dec tredicesima = dividi(ordinaria - somma(b, VOCI_TIPO_BUSTA_246), dodici);
+            Dec baseQuattordicesima = ordinaria;
+            if (pds::lettera(ctx->datiSupplementariDipendente,
+                             pds::dipa::DA_SENZA_SCATTI_QUATTORDICESIMA) == 'S')
+                baseQuattordicesima = baseQuattordicesima - pds::dec(b, bu::BU_SCATTI);
+            Dec quattordicesima =
+                dividi(baseQuattordicesima - somma(b, VOCI_TIPO_BUSTA_235), dodici);
+            const bool tredicesimaMaturata = pds::lettera(a, di::DIP_TREDICESIMA) == 'S';
+            const bool quattordicesimaMaturata = pds::lettera(a, di::DIP_QUATTORDICESIMA) == 'S';
+            if (fissoPartTime) {
+                if (tredicesimaMaturata) {
+                    tredicesima = dividi(tredicesima, divisore) * oreFisse;
+                    const Dec rapporto = pds::dec(a, di::DIP_RAPPORTO_TREDICESIMA);
+                    if (!rapporto.zero()) tredicesima = dividi(tredicesima, oreFisse) * rapporto;
+                    valori::aggiungi(s, pm::PM_MENSILITA_MESE, tredicesima);
+                }
+                if (quattordicesimaMaturata) {
+                    quattordicesima = dividi(quattordicesima, divisore) * oreFisse;
+                    const Dec rapporto = pds::dec(a, di::DIP_RAPPORTO_QUATTORDICESIMA);
+                    if (!rapporto.zero())
+                        quattordicesima = dividi(quattordicesima, oreFisse) * rapporto;
+                    valori::aggiungi(s, pm::PM_MENSILITA_MESE, quattordicesima);
+                }
+            } else {
+                if (tredicesimaMaturata) {
+                    const Dec mesi = pds::dec(contratto.data(), tc::TC_MESI_TREDICESIMA);
+                    if (!mesi.zero()) tredicesima = dividi(tredicesima, divisore) * mesi;
+                    valori::aggiungi(s, pm::PM_MENSILITA_MESE, tredicesima);
+                }
+                if (quattordicesimaMaturata) {
+                    const Dec mesi = pds::dec(contratto.data(), tc::TC_MESI_QUATTORDICESIMA);
+                    if (!mesi.zero()) quattordicesima = dividi(quattordicesima, divisore) * mesi;
+                    valori::aggiungi(s, pm::PM_MENSILITA_MESE, quattordicesima);
+                }
+            }
+        } else {
+            base::segnalaDiagnostica(
+                "Prospetto indennit\xe0 congedo: la percentuale delle mensilit\xe0 aggiuntive "
+                "della Cassa Edile non \xe8 disponibile");
+            return;
+        }
+    }
+
+    // The days of the reference month, for the qualifications counted in working days.
+    if (fnQualificaAGiorniProspetto(ctx, qualifica, tabellaIndennita)) {
+        pds::setDec(s, pm::PM_GIORNI_MESE_RIFERIMENTO, Dec::daIntero(giorni[0]));
+        sbGiorniVociGORIP(b, s, a);
+        pds::setDec(s, pm::PM_GIORNI_175, Dec{});
+        const Dec festivita = Dec::daIntero(giorni[1]);
+        if (pds::dec(s, pm::PM_GIORNI_FERIE) >= festivita)
+            pds::setDec(s, pm::PM_GIORNI_FERIE, pds::dec(s, pm::PM_GIORNI_FERIE) - festivita);
+        const Dec totale = pds::dec(s, pm::PM_GIORNI_MESE_RIFERIMENTO) +
+                           pds::dec(s, pm::PM_GIORNI_FERIE) + pds::dec(s, pm::PM_GIORNI_ASSENZE) +
+                           pds::dec(s, pm::PM_GIORNI_RIPOSO);
+        pds::setDec(s, pm::PM_GIORNI_TOTALI, totale);
+        // A calendar with Saturdays off adds a fifth to the days (three decimals).
+        Dec sabati;
+        if (pds::lettera(tabellaIndennita, tc::TC_MAGGIORAZIONE_SABATI) == 'S' &&
+            fnCalendarioHaGiorniSDipendente(nullptr, a, ctx) == 1)
+            sabati = (totale * Dec::daScalato(20000)).arrotondato(3);
+        pds::setDec(s, pm::PM_GIORNI_SABATI, sabati);
+        pds::setDec(s, pm::PM_GIORNI_DIVISORE, sabati + totale);
+    }
+
+    if (domicilio)
+        sbGiorniLavoroDomicilio(b, s, a, ctx);
+    else if (const char c = pds::lettera(s, pm::PM_DIVISORE_DA_CALCOLARE); c == ' ' || c == '\0')
+        sbDivisoreGiornalieroProspetto(ctx, s, b, a, qualifica, tabellaIndennita,
+                                       personalizzazione);
+
+    pds::setDec(
+        s, pm::PM_RETRIBUZIONE_GIORNALIERA,
+        dividi(pds::dec(s, pm::PM_LORDO_RIFERIMENTO), pds::dec(s, pm::PM_DIVISORE_GIORNALIERO)));
+    pds::setDec(
+        s, pm::PM_GIORNALIERA_TOTALE,
+        pds::dec(s, pm::PM_RETRIBUZIONE_GIORNALIERA) + pds::dec(s, pm::PM_MENSILITA_GIORNALIERE));
 }
 
 int fnProspettoIndennitaCongedo(CalcoloBustaContext* ctx, char* busta, char* anagrafica,
@@ -557,8 +646,8 @@ int fnProspettoIndennitaCongedo(CalcoloBustaContext* ctx, char* busta, char* ana
                                         pds::intero(s, pm::PM_ANNO_RIFERIMENTO),
                                         pds::intero(s, pm::PM_MESE_RIFERIMENTO), 2, tabella.data(),
                                         giorni, metodo, personalizzazione) == 1) {
-            sbCalcolaImportiProspetto(ctx, riferimento.data(), s, tabella.data(), metodo,
-                                      personalizzazione);
+            sbCalcolaImportiProspetto(ctx, riferimento.data(), s, tabella.data(), qualifica.data(),
+                                      giorni, metodo, personalizzazione);
             dalProspetto = true;
         }
     }

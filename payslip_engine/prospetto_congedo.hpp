@@ -63,11 +63,14 @@ int fnCercaMeseRiferimentoProspetto(CalcoloBustaContext* ctx, char* prospetto,
                                     char* bustaRiferimento, int riusa, const char* tabellaIndennita,
                                     const pds::Campo& metodo, const char* personalizzazione);
 
-// The statement's amounts from the reference payslip: its copies of the payslip's pay figures and
-// the gross pay of the reference period by the table's method.
+// The statement's amounts from the reference payslip: its copies of the payslip's pay figures,
+// the gross pay of the reference period by the table's method, the additional pays of a month,
+// the day counts of the month (`giorni`: its worked days and its Sunday holidays), the daily
+// divisor, the daily pay and the total daily pay with the additional pays of a day.
 void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferimento,
-                               char* prospetto, const char* tabellaIndennita,
-                               const pds::Campo& metodo, const char* personalizzazione);
+                               char* prospetto, const char* tabellaIndennita, const char* qualifica,
+                               const int giorni[2], const pds::Campo& metodo,
+                               const char* personalizzazione);
 
 // Builds the statement of the payslip for the leave of `personalizzazione` and, for CON151, leaves
 // in `giornaliera` (7-byte decimal, when given) the daily pay held to the leave's daily ceiling.

@@ -1053,4 +1053,10 @@ inline constexpr Campo AB_NC_ORE_NETTE_PRESENZE{"AB_NC_ORE_NETTE_PRESENZE", 670,
                                                 TipoCampo::Decimale, 5,
                                                 "AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI"};
 
+// New-adjustment data ('E'): the divisor kind of a parental or violence-victim leave statement
+// ('1' 26 days, '2' the statement's divisor days), kept for the later statements of the leave.
+// Over the other-data fields. Out of the field list.
+inline constexpr Campo AB_NC_TIPO_DIVISORE_CONGEDO{
+    "AB_NC_TIPO_DIVISORE_CONGEDO", 2000, 1, TipoCampo::Testo, 0, "AB_RITENUTA_1998"};
+
 }  // namespace kal::pds::abuste

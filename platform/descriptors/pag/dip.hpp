@@ -897,4 +897,11 @@ inline constexpr Campo DIP_ESCLUSO_INAIL_RILIEVO{"DIP_ESCLUSO_INAIL_RILIEVO", 19
 inline constexpr Campo DIP_GIORNI_ORE_DICHIARATE{"DIP_GIORNI_ORE_DICHIARATE", 1233, 1,
                                                  TipoCampo::Testo, 0};
 
+// The employee's building-workers' fund table (0: not a construction worker), and the day of the
+// timetable's rotation each month begins on (index 0 January; a negative day counts back from the
+// rotation's end). Out of the field list.
+inline constexpr Campo DIP_FONDO_EDILE{"DIP_FONDO_EDILE", 110, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_INIZIO_TURNO_MESE{
+    "DIP_INIZIO_TURNO_MESE", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
+
 }  // namespace kal::pds::dip

@@ -186,4 +186,42 @@ inline constexpr Campo PM_ELEMENTI_RIFERIMENTO{"PM_ELEMENTI_RIFERIMENTO", 666, 7
 inline constexpr Campo PM_POSIZIONE_INPS{"PM_POSIZIONE_INPS", 850, 2, TipoCampo::Intero, 0};
 inline constexpr Campo PM_ANNO_RIFERIMENTO{"PM_ANNO_RIFERIMENTO", 852, 2, TipoCampo::Intero, 0};
 
+// The leave statement's amounts beyond the gross pay: the daily divisor and the daily pay of the
+// reference period, the additional pays of a day, the day counts of the reference month (worked
+// days, holiday days of its items, days of absence items, rest days of the GORIP items, a count
+// kept clear, their total, the 20 % supplement of a calendar with Saturdays off, and the divisor
+// days), the total daily pay; three working amounts cleared before the additional pays; for a
+// fixed-amount part-timer the declared pay of the twelve months, the months counted, the number
+// of additional pays and the divisor (26 or 30); the divisor kind ('1' 26 days, '2' the divisor
+// days, blank not chosen) and a blank at 1086 while the divisor is still to be worked out. Out of
+// the field list.
+inline constexpr Campo PM_DIVISORE_GIORNALIERO{"PM_DIVISORE_GIORNALIERO", 112, 7,
+                                               TipoCampo::Decimale,       5,   "PM_112"};
+inline constexpr Campo PM_RETRIBUZIONE_GIORNALIERA{"PM_RETRIBUZIONE_GIORNALIERA", 119, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo PM_MENSILITA_GIORNALIERE{
+    "PM_MENSILITA_GIORNALIERE", 140, 7, TipoCampo::Decimale, 5, "PM_RATEO_MENSILITA"};
+inline constexpr Campo PM_GIORNI_MESE_RIFERIMENTO{"PM_GIORNI_MESE_RIFERIMENTO", 147, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo PM_GIORNI_FERIE{"PM_GIORNI_FERIE", 154, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_GIORNI_ASSENZE{"PM_GIORNI_ASSENZE", 161, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_GIORNI_RIPOSO{"PM_GIORNI_RIPOSO", 168, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_GIORNI_175{"PM_GIORNI_175", 175, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_GIORNI_TOTALI{"PM_GIORNI_TOTALI", 182, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_GIORNI_SABATI{"PM_GIORNI_SABATI", 189, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_GIORNI_DIVISORE{"PM_GIORNI_DIVISORE", 196, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_GIORNALIERA_TOTALE{"PM_GIORNALIERA_TOTALE", 203, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo PM_CONGEDO_490{"PM_CONGEDO_490", 490, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_CONGEDO_560{"PM_CONGEDO_560",    560, 7,
+                                      TipoCampo::Decimale, 5,   "PM_PERCENTUALE_LORDIZZAZIONE"};
+inline constexpr Campo PM_CONGEDO_617{"PM_CONGEDO_617", 617, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_TOTALE_DENUNCE{"PM_TOTALE_DENUNCE", 1072, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo PM_MESI_DENUNCE{"PM_MESI_DENUNCE", 1079, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_NUMERO_MENSILITA{"PM_NUMERO_MENSILITA", 1081, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_DIVISORE_MENSILE{"PM_DIVISORE_MENSILE", 1083, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_TIPO_DIVISORE{"PM_TIPO_DIVISORE", 861, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PM_DIVISORE_DA_CALCOLARE{
+    "PM_DIVISORE_DA_CALCOLARE", 1086, 1, TipoCampo::Testo, 0, "PM_SENZA_ASSENZE_MENSILI"};
+
 }  // namespace kal::pds::prospetto_malattia

@@ -298,6 +298,13 @@ inline constexpr Campo TC_METODO_PROSPETTO_CONGEDO{"TC_METODO_PROSPETTO_CONGEDO"
 inline constexpr Campo TC_METODO_PROSPETTO_CON151{"TC_METODO_PROSPETTO_CON151", 899, 1,
                                                   TipoCampo::Testo, 0};
 inline constexpr Campo TC_MENSILITA_CON151{"TC_MENSILITA_CON151", 910, 1, TipoCampo::Testo, 0};
+// The INPS indemnity record (kind '3', level 'I'): 'S' at 363 when the leave statements count
+// the additional monthly pays from August 2022, 'S' at 364 when they add 20 % to the days of a
+// calendar with Saturdays off. Over the kind '1' leave seniority steps.
+inline constexpr Campo TC_MENSILITA_CONGEDO{"TC_MENSILITA_CONGEDO", 363, 1,
+                                            TipoCampo::Testo,       0,   "TC_SCATTO_PERMESSI"};
+inline constexpr Campo TC_MAGGIORAZIONE_SABATI{"TC_MAGGIORAZIONE_SABATI", 364, 1,
+                                               TipoCampo::Testo,          0,   "TC_SCATTO_ALTRI"};
 
 }  // namespace kal::pds::tabco
 
