@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
@@ -12,6 +13,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -24,10 +27,25 @@ namespace bu = pds::buste;
 TEST(ContestoPresenze, IlModuloPresenzeDellaDittaAccendeLeBusteDaFoglio) {
     testing::RadiceTemporanea radice;
     // Company 7 keeps the day-by-day sheet; company 8 only the monthly summaries, which do not
-    // reach the payslips; company 9 keeps no attendance.
-    testing::creaArchivio("pres", "/usr/pag/0007/pres");
-    testing::creaArchivio("ripres", "/usr/pag/0007/ripres");
-    testing::creaArchivio("ripres", "/usr/pag/0008/ripres");
+    // reach the payslips; company 9 has the archives its folder was made with, empty.
+    std::string giorno(static_cast<std::size_t>(pds::pres::tracciato.lunghezza), '\0');
+    pds::setLettera(giorno, pds::pres::PR_TIPO, 'A');
+    pds::setIntero(giorno, pds::pres::PR_ANNO, 2024);
+    pds::setIntero(giorno, pds::pres::PR_MESE, 3);
+    pds::setIntero(giorno, pds::pres::PR_GIORNO, 1);
+    pds::setIntero(giorno, pds::pres::PR_DIPENDENTE, 1);
+    std::string mese(static_cast<std::size_t>(pds::ripres::tracciato.lunghezza), '\0');
+    pds::setLettera(mese, pds::ripres::RP_TIPO, 'R');
+    pds::setIntero(mese, pds::ripres::RP_ANNO, 2024);
+    pds::setIntero(mese, pds::ripres::RP_MESE, 3);
+    pds::setIntero(mese, pds::ripres::RP_DIPENDENTE, 1);
+    for (const char* ditta : {"/usr/pag/0007/", "/usr/pag/0008/", "/usr/pag/0009/"}) {
+        testing::creaArchivio("pres", std::string(ditta) + "pres");
+        testing::creaArchivio("ripres", std::string(ditta) + "ripres");
+    }
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0007/pres", giorno), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0007/ripres", mese), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0008/ripres", mese), 0);
     struct Caso {
         int azienda;
         char cessazione;  // payslip byte 1920
