@@ -105,6 +105,9 @@ inline constexpr Campo TC_INTERO_1636{"TC_INTERO_1636", 1636, 2, TipoCampo::Inte
 inline constexpr Campo TC_CARATTERE_1690{"TC_CARATTERE_1690", 1690, 1, TipoCampo::Testo, 0};
 // Section record '3' (indemnities): an integer at 453; its character at 470 is TC_MESI_MN.
 inline constexpr Campo TC_SEZIONE_I_453{"TC_SEZIONE_I_453", 453, 2, TipoCampo::Intero, 0};
+// Section record '3': the waiting-day item of a sickness (0: the item of personalisation MCAREN).
+// Out of the field list, as the other fields of the section record.
+inline constexpr Campo TC_SEZIONE_I_472{"TC_SEZIONE_I_472", 472, 2, TipoCampo::Intero, 0};
 // Section record '4' (minimum pay): seven amounts, four from 44 and three from 73, read over the
 // bytes the contract record '1' gives other fields, so out of the checked list.
 inline constexpr Campo TC_SEZIONE_M{"TC_SEZIONE_M", 44, 7, TipoCampo::Decimale, 5, "", 4, 7};
