@@ -433,11 +433,12 @@ int eventiPeriodiciMesePrecedente(CalcoloBustaContext* ctx, char* altriDati, cha
                : 0;
 }
 
-// The quantity of a daily slot, with the Saturday factor of the events that ask for it.
-Dec quantitaGiornaliera(CalcoloBustaContext* ctx, const char* giorno, const char* evento, Dec q,
-                        Dec oreGiorno) {
+// The quantity of a slot: a daily item's hours divided by the day's hours, then the Saturday
+// factor of the events that ask for it.
+Dec quantitaSlot(CalcoloBustaContext* ctx, const char* giorno, const char* evento, Dec q,
+                 char unita, Dec oreGiorno) {
     // A day without hours gives no day to divide by: the slot keeps its hours.
-    if (!oreGiorno.zero()) q = Dec::dividi(q, oreGiorno);
+    if (unita == 'G' && !oreGiorno.zero()) q = Dec::dividi(q, oreGiorno);
     if (pds::lettera(evento, ev::EV_MAGGIORAZIONE_SABATO) == 'S' &&
         fnCalendarioHaGiorniS(
             ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO)) == 1 &&
@@ -545,7 +546,7 @@ int vociFoglioMesePrecedente(CalcoloBustaContext* ctx, int anno, int mese, bool 
             }
             Dec q = oreSlot;
             if (!letta || fnIsCausaleCIG(p.c_str()) == 1) q = q.arrotondato(2);
-            if (unita == 'G') q = quantitaGiornaliera(ctx, r, e, q, h);
+            q = quantitaSlot(ctx, r, e, q, unita, h);
             q.salva(v->quantita, 7);
             fnCausaliAggiuntiveEvento(ctx, r, k, h, 1);
         }

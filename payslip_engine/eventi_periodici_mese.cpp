@@ -458,13 +458,14 @@ int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, 
             }
         }
         // 8-9. The main payslip offers what no payslip paid.
+        bool accettato = false;
         if (principale) {
             const bool daMalattia =
                 unoDi(classe, {"MAL", "MAO", "MAF", "MAS", "EMO", "RIE", "RIS", "RIC"});
             const bool daInfortunio = unoDi(classe, {"INF", "MAP", "RIN"});
             char testo[640];
             if (daMalattia) {
-                bool accettato = malattiaVera && continuazione != 0 && pagato;
+                accettato = malattiaVera && continuazione != 0 && pagato;
                 if (!accettato) {
                     std::snprintf(
                         testo, sizeof testo,
@@ -487,14 +488,16 @@ int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, 
                               "l'evento nell'attuale busta paga, la richiesta di inserimento non "
                               "verrà più proposta.\nSi desidera inserirlo in Busta Paga ?",
                               meseR, annoR);
-                if (fnMessaggioBusta(0, 0, 0, 140, testo) == 0) {
+                accettato = fnMessaggioBusta(0, 0, 0, 140, testo) == 0;
+                if (accettato) {
                     infortunio = true;
                     *dataEvasi = fine;
                 }
             }
         }
-        // 10. Once an event was accepted, the events go to their statements.
-        if (malattia || infortunio)
+        // 10. The accepted event goes to its statement. One the user declined is not paid here,
+        // even after an earlier one was accepted: the offer is not made again.
+        if (accettato)
             fnScriviFileMalpreTmp(ctx, r, e, i, altriDati, datiSBuste, datiBusteCE, continuazione);
     }
     return malattia || infortunio ? 1 : 0;

@@ -160,49 +160,63 @@ TEST_F(EventiPeriodiciMese, LEventoCheAttraversaIlPeriodoVieneDiviso) {
 }
 
 TEST_F(EventiPeriodiciMese, LeMalattieDelMeseVannoAlProspetto) {
-    // February's sickness of the 12th to the 16th was paid by no payslip: the March payslip
-    // offers it. March's sickness from the 25th goes on into April. The operation is a
-    // variation, which starts no program: the file holds the last event handed over.
+    // February's sicknesses were paid by no payslip: the March payslip offers each. March's
+    // sickness from the 25th goes on into April. The operation is a variation, which starts no
+    // program: the file holds the last event handed over.
     const std::string home = radice_.cartella() + "/home";
     std::filesystem::create_directories(home);
     setenv("KAL_HOME", home.c_str(), 1);
     ctx_->modoCalcolo = 1;
-    riepilogo(2, {{MALATTIA, 12, data(2024, 2, 16)}});
-    const std::string marzo = std::string("00012202403") + "0000" + "00000" + "00" + "B" + " 1" +
-                              "20240325" + "20240405" + "P " + "00" + "20240301" + "20240331" +
-                              "03" + "   ";
-    const std::string febbraio = std::string("00012202403") + "0000" + "00000" + "00" + "B" + " 1" +
-                                 "20240212" + "20240216" + "U " + "00" + "20240301" + "20240331" +
-                                 "02" + "   ";
+    auto file = [](const char* inizio, const char* fine, const char* prosegue, const char* indice,
+                   const char* mese) {
+        return std::string("00012202403") + "0000" + "00000" + "00" + "B" + " 1" + inizio + fine +
+               prosegue + indice + "20240301" + "20240331" + mese + "   ";
+    };
     struct Caso {
-        int risposta;  // to the offer of February's event: 0 yes
+        const char* nome;
+        std::vector<Periodico> febbraio;
+        std::vector<int> risposte;  // to the offers of February's events: 0 yes
         bool conMarzo;
         std::string file;
     };
-    const Caso casi[] = {{1, true, marzo}, {0, false, febbraio}};
-    bool primo = true;
+    const Caso casi[] = {
+        {"rifiutata",
+         {{MALATTIA, 12, data(2024, 2, 16)}},
+         {1},
+         true,
+         file("20240325", "20240405", "P ", "00", "03")},
+        {"accettata",
+         {{MALATTIA, 12, data(2024, 2, 16)}},
+         {0},
+         false,
+         file("20240212", "20240216", "U ", "00", "02")},
+        // A sickness declined after one accepted is not handed over all the same.
+        {"accettata e rifiutata",
+         {{MALATTIA, 5, data(2024, 2, 7)}, {MALATTIA, 12, data(2024, 2, 16)}},
+         {0, 1},
+         false,
+         file("20240205", "20240207", "U ", "00", "02")},
+    };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(c.risposta);
-        if (primo) riepilogo(3, {{MALATTIA, 25, data(2024, 4, 5)}});
-        if (!c.conMarzo) {
-            testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
-            riepilogo(2, {{MALATTIA, 12, data(2024, 2, 16)}});
-        }
-        primo = false;
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
+        riepilogo(2, c.febbraio);
+        if (c.conMarzo) riepilogo(3, {{MALATTIA, 25, data(2024, 4, 5)}});
         std::filesystem::remove(home + "/malpre.tmp");
         testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Domanda,
-                      "Nel mese 2/2024 è stato riscontrato un evento di Malattia  non "
-                      "indennizzato.",
-                      c.risposta);
+        for (int risposta : c.risposte)
+            prompt.atteso(base::GenereMessaggio::Domanda,
+                          "Nel mese 2/2024 è stato riscontrato un evento di Malattia  non "
+                          "indennizzato.",
+                          risposta);
         EXPECT_EQ(sbCaricaEventiPeriodiciMese(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                               bustece_.data()),
                   0);
         EXPECT_TRUE(prompt.esaurito());
-        std::ifstream file(home + "/malpre.tmp", std::ios::binary);
-        std::stringstream letto;
-        letto << file.rdbuf();
-        EXPECT_EQ(letto.str(), c.file);
+        std::ifstream letto(home + "/malpre.tmp", std::ios::binary);
+        std::stringstream contenuto;
+        contenuto << letto.rdbuf();
+        EXPECT_EQ(contenuto.str(), c.file);
     }
     unsetenv("KAL_HOME");
 }
