@@ -8,6 +8,7 @@
 
 #include "payslip_engine/aggiorna_assenze.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/causali_con151.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/cig_anno_2020.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
@@ -232,7 +233,11 @@ int sviluppaRaccolta(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolt
 }  // namespace
 
 ServiziCausaliPresenze& serviziCausaliPresenze() {
-    static ServiziCausaliPresenze servizi;
+    static ServiziCausaliPresenze servizi = [] {
+        ServiziCausaliPresenze s;
+        s.sbSviluppoCausaliCon151 = sbCausaliCon151;
+        return s;
+    }();
     return servizi;
 }
 

@@ -119,7 +119,7 @@ class CausaliFoglioPresenze : public ::testing::Test {
         pds::setDec(b, bu::BU_PAGA_ORARIA, dec("10"));
     }
     void TearDown() override {
-        serviziCausaliPresenze() = {};
+        serviziCausaliPresenze() = servizi_;
         valoriModulo().flagValuta = 0;
         env::impostaCartellaCorrente("");
     }
@@ -151,6 +151,7 @@ class CausaliFoglioPresenze : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
     }
 
+    ServiziCausaliPresenze servizi_ = serviziCausaliPresenze();
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, '\0');
