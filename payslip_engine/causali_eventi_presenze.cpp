@@ -8,6 +8,7 @@
 
 #include "payslip_engine/aggiorna_assenze.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/causali_carenza_malattia.hpp"
 #include "payslip_engine/causali_con151.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/cig_anno_2020.hpp"
@@ -235,6 +236,7 @@ int sviluppaRaccolta(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolt
 ServiziCausaliPresenze& serviziCausaliPresenze() {
     static ServiziCausaliPresenze servizi = [] {
         ServiziCausaliPresenze s;
+        s.sbSviluppoCausaliCop = sbCausaliCarenzaMalattia;
         s.sbSviluppoCausaliCon151 = sbCausaliCon151;
         return s;
     }();

@@ -205,6 +205,7 @@ TEST_F(CausaliFoglioPresenze, EventoPeriodicoCopSenzaSviluppoFermaLaBusta) {
     // to the 29th is paid here, and without its development the rows stop, told, once.
     riepilogoFebbraio(
         {{COP, 10, core::numeroGiorno(2024, 2, 15)}, {COP, 22, core::numeroGiorno(2024, 2, 29)}});
+    serviziCausaliPresenze().sbSviluppoCausaliCop = nullptr;
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "sbSviluppoCausaliCop");
     int righe = 0;

@@ -11,6 +11,7 @@
 
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
+#include "payslip_engine/causali_eventi_presenze.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
@@ -598,6 +599,9 @@ TEST_F(PreparazioneCausali, LeRigheDelFoglioPresenze) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", evento(5, "COP", 350)), 0);
     pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
     ctx_->gestionePresenze = 1;
+    // The COP leave's development missing.
+    const ServiziCausaliPresenze servizi = serviziCausaliPresenze();
+    serviziCausaliPresenze().sbSviluppoCausaliCop = nullptr;
     struct Caso {
         bool conCop;
         int esito;
@@ -622,6 +626,7 @@ TEST_F(PreparazioneCausali, LeRigheDelFoglioPresenze) {
         EXPECT_EQ(importo(ctx_->righeCausali[0], f::RCB_ORE), "1.00");
         EXPECT_TRUE(prompt.esaurito());
     }
+    serviziCausaliPresenze() = servizi;
 }
 
 }  // namespace
