@@ -69,34 +69,6 @@ int32_t fineNelMese(const char* riepilogo, int i) {
     return std::min(pds::data(riepilogo, rp::RP_EVP_FINE, i), ultimo);
 }
 
-// The rest days between entry `indice` (ending on `fine`) and the next CON151 leave of the
-// summary: an entry without a readable item moves the gap's start past its end.
-void giorniTraEventiCon151(const char* riepilogo, int indice, int dipendente, int32_t fine,
-                           const char* oreGiorno, char* ore, char* giorni,
-                           const int interruttori[4]) {
-    const int anno = pds::intero(riepilogo, rp::RP_ANNO);
-    const int mese = pds::intero(riepilogo, rp::RP_MESE);
-    const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
-    int32_t inizio = fine + 1;
-    std::vector<char> evento, definizione;
-    for (int j = indice + 1; j < rp::EVENTI_PERIODICI; ++j) {
-        const int primo = pds::intero(riepilogo, rp::RP_EVP_INIZIO, j);
-        const int codice = pds::intero(riepilogo, rp::RP_EVP_CODICE, j);
-        if (primo == 0 || codice == 0) return;
-        if (causaleEvento(codice, evento, definizione) == 0) {
-            inizio = std::min(pds::data(riepilogo, rp::RP_EVP_FINE, j), ultimo) + 1;
-            continue;
-        }
-        if (!diCon151(definizione)) continue;
-        const int32_t finePausa = core::numeroGiorno(anno, mese, primo) - 1;
-        if (finePausa >= inizio)
-            fnGiorniRiposoTraEventi(dipendente, inizio, finePausa, oreGiorno, ore, giorni,
-                                    interruttori[0], interruttori[1], interruttori[2],
-                                    interruttori[3]);
-        return;
-    }
-}
-
 }  // namespace
 
 int fnGiorniEventoDaFoglio(const char* classe, int dipendente, int primo, int ultimo,
@@ -165,6 +137,34 @@ int fnGiorniRiposoTraEventi(int dipendente, int primo, int ultimo, const char* o
     return 0;
 }
 
+// The rest days between entry `indice` (ending on `fine`) and the next CON151 leave of the
+// summary: an entry without a readable item moves the gap's start past its end.
+void fnGiorniTraEventiCon151(const char* riepilogo, int indice, int dipendente, int32_t fine,
+                             const char* oreGiorno, char* ore, char* giorni,
+                             const int interruttori[4]) {
+    const int anno = pds::intero(riepilogo, rp::RP_ANNO);
+    const int mese = pds::intero(riepilogo, rp::RP_MESE);
+    const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
+    int32_t inizio = fine + 1;
+    std::vector<char> evento, definizione;
+    for (int j = indice + 1; j < rp::EVENTI_PERIODICI; ++j) {
+        const int primo = pds::intero(riepilogo, rp::RP_EVP_INIZIO, j);
+        const int codice = pds::intero(riepilogo, rp::RP_EVP_CODICE, j);
+        if (primo == 0 || codice == 0) return;
+        if (causaleEvento(codice, evento, definizione) == 0) {
+            inizio = std::min(pds::data(riepilogo, rp::RP_EVP_FINE, j), ultimo) + 1;
+            continue;
+        }
+        if (!diCon151(definizione)) continue;
+        const int32_t finePausa = core::numeroGiorno(anno, mese, primo) - 1;
+        if (finePausa >= inizio)
+            fnGiorniRiposoTraEventi(dipendente, inizio, finePausa, oreGiorno, ore, giorni,
+                                    interruttori[0], interruttori[1], interruttori[2],
+                                    interruttori[3]);
+        return;
+    }
+}
+
 int sbCausaliCon151(CalcoloBustaContext* ctx, int, const char* massimo, int mesePrecedente,
                     int* righe) {
     int anno = ctx->annoRiferimento;
@@ -210,7 +210,8 @@ int sbCausaliCon151(CalcoloBustaContext* ctx, int, const char* massimo, int mese
                                    interruttori[0], interruttori[1], interruttori[2],
                                    interruttori[3]);
             if (!ultima)
-                giorniTraEventiCon151(r, i, dipendente, fine, oreGiorno, ore, giorni, interruttori);
+                fnGiorniTraEventiCon151(r, i, dipendente, fine, oreGiorno, ore, giorni,
+                                        interruttori);
             return Dec::carica(giorni, 7);
         };
 

@@ -4,6 +4,8 @@
 // leave when the employee did not work them, and the further item of a part-time employee of the
 // month.
 
+#include <cstdint>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -22,6 +24,14 @@ int fnGiorniEventoDaFoglio(const char* classe, int dipendente, int primo, int ul
 // holiday; otherwise 0 and their hours and days added to `ore` and `giorni` by the four switches.
 int fnGiorniRiposoTraEventi(int dipendente, int primo, int ultimo, const char* oreGiorno, char* ore,
                             char* giorni, int festivi, int sabati, int domeniche, int altri);
+
+// The rest days between entry `indice` of the summary `riepilogo` (ending on `fine`) and the next
+// CON151 leave, added to `ore` and `giorni` as fnGiorniRiposoTraEventi counts them with the four
+// switches; an entry without a readable item moves the gap's start past its end. Nothing without
+// a further CON151 leave.
+void fnGiorniTraEventiCon151(const char* riepilogo, int indice, int dipendente, int32_t fine,
+                             const char* oreGiorno, char* ore, char* giorni,
+                             const int interruttori[4]);
 
 // The CON151 rows of the context month's summary (`mesePrecedente` 0) or of the month before's
 // (1) from row `*righe` on, advancing it; `massimo` (7-byte decimal) is the hours of the further
