@@ -16,6 +16,7 @@
 #include "payslip_engine/periodo_busta.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
+#include "payslip_engine/str_evento_continuato.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"
@@ -240,7 +241,12 @@ bool dellaBusta(const char* prospetto, const pds::Campo& collegata, const char* 
 }  // namespace
 
 ServiziEventiPeriodiciMese& serviziEventiPeriodiciMese() {
-    static ServiziEventiPeriodiciMese servizi;
+    static ServiziEventiPeriodiciMese servizi = [] {
+        ServiziEventiPeriodiciMese s;
+        s.fnCausaleStrcarDaCarenza = fnCausaleStrcarDaCarenza;
+        s.fnCausaliStrDaEventoContinuato = fnCausaliStrDaEventoContinuato;
+        return s;
+    }();
     return servizi;
 }
 
@@ -451,8 +457,10 @@ int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, 
                         nonDisponibile("fnCausaliStrDaEventoContinuato");
                         return EVENTI_NON_DISPONIBILE;
                     }
-                    if (str(ctx, inizio, fine, fineVecchia, annoR, meseR, r, i, codice, e) != 1)
-                        continue;
+                    const int dati =
+                        str(ctx, inizio, fine, fineVecchia, annoR, meseR, r, i, codice, e);
+                    if (dati == EVENTI_NON_DISPONIBILE) return EVENTI_NON_DISPONIBILE;
+                    if (dati != 1) continue;
                     continuazione = 2;
                 }
             }
