@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -218,6 +220,48 @@ TEST_F(EventiPeriodiciMese, LeMalattieDelMeseVannoAlProspetto) {
         contenuto << letto.rdbuf();
         EXPECT_EQ(contenuto.str(), c.file);
     }
+    unsetenv("KAL_HOME");
+}
+
+TEST_F(EventiPeriodiciMese, LaMalattiaPagataCheProsegueNonFermaLaBusta) {
+    // The sickness of 26-29 February, paid by February's payslip with its statement, goes on from
+    // 1 to 10 March. Without an indemnity record no band can change: nothing is carried over,
+    // the user is not asked again and the payslip goes on.
+    const std::string home = radice_.cartella() + "/home";
+    std::filesystem::create_directories(home);
+    setenv("KAL_HOME", home.c_str(), 1);
+    ctx_->modoCalcolo = 1;
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    riepilogo(2, {{MALATTIA, 26, data(2024, 2, 29)}});
+    riepilogo(3, {{MALATTIA, 1, data(2024, 3, 10)}});
+    std::string b(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+    pds::recordVuoto(bu::tracciato, b.data());
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setIntero(b, bu::BU_ANNO, 2024);
+    pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(b, bu::BU_MESE, 2);
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setIntero(b, bu::BU_NUMERO, 0);
+    pds::setLettera(b, bu::BU_MALATTIA, 'S');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+    namespace pm = pds::prospetto_malattia;
+    std::string p(2048, '\0');
+    pds::setLettera(p, pm::PM_TIPO, 'B');
+    pds::setIntero(p, pm::PM_ANNO, 2024);
+    pds::setIntero(p, pm::PM_DIPENDENTE, DIPENDENTE);
+    pds::setIntero(p, pm::PM_MESE, 2);
+    pds::setLettera(p, pm::PM_GENERE, 'M');
+    std::memcpy(pds::posto(p.data(), pm::PM_BUSTA_COLLEGATA), pds::posto(b.data(), bu::BU_ANNO),
+                pm::PM_BUSTA_COLLEGATA.lunghezza);
+    pds::setData(p, pm::PM_INIZIO_EVENTO, data(2024, 2, 26));
+    pds::setData(p, pm::PM_INIZIO_PERIODO, data(2024, 2, 26));
+    pds::setData(p, pm::PM_FINE_PERIODO, data(2024, 2, 29));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", p), 0);
+    testing::PromptScriptato prompt;
+    EXPECT_EQ(sbCaricaEventiPeriodiciMese(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
+                                          bustece_.data()),
+              0);
+    EXPECT_TRUE(prompt.esaurito());
     unsetenv("KAL_HOME");
 }
 
