@@ -57,6 +57,15 @@ ServiziCausaliPresenze& serviziCausaliPresenze();
 // the rows built. 0 done; -1 stopped (the message was shown).
 int fnGeneraCausaliDaEventiMese(CalcoloBustaContext* ctx, char* busta, int* righe);
 
+// The rows of a company that splits the attendance month between two payslips ('V'): the events
+// of the month before's sheet that belong to this payslip. `completo` 0 takes only the periodic
+// events of that month (sickness and injury to their statements, COP items, after which the
+// payslip is computed again); 1 makes the rows of the sheet's entries, valued at the item's pays
+// of the month before, from row `*righe` on. Other companies have nothing to take: 0. 0 done; -1
+// stopped (the message was shown).
+int sbGeneraCausaliDaFoglioPresenze(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                    char* datiBusteCE, int* righe, int completo);
+
 // Warns when the holidays or leave of item `causale` taken (`quantita`, 7-byte decimal) exceed
 // the residue of the year the item draws on; changes nothing.
 void sbControllaResiduiFeriePermessi(CalcoloBustaContext* ctx, int causale, const char* quantita);

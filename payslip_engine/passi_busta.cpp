@@ -22,6 +22,7 @@
 #include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/presenze_azienda.hpp"
 
 namespace kal::payslip {
 
@@ -39,6 +40,9 @@ PassiBusta passiDiProduzione() {
         labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32;
     // An employee returning from leave inside the payslip's period is computed in force.
     p.fnPeriodoBustaGiaImpostato = fnPeriodoBustaGiaImpostato;
+    // Whether the company keeps its attendance with the attendance module: its payslips then
+    // take days, hours and absences from the month's sheet.
+    p.CheckModPresenze_Azi = labor::svc5::CheckModPresenze_Azi;
     p.fnCodiceCalendarioDipendente = fnCodiceCalendarioDipendente;
     p.fnCalendarioHaGiorniS = fnCalendarioHaGiorniS;
     p.fnCaricaTabelleBase = fnCaricaTabelleBase;

@@ -98,6 +98,8 @@
 #include "payslip_engine/periodo_retribuito.hpp"
 // The reset of a payslip the month's calculation passes over.
 #include "payslip_engine/azzera_imponibili_busta.hpp"
+#include "payslip_engine/causali_eventi_presenze.hpp"
+#include "payslip_engine/eventi_periodici_mese.hpp"
 #include "payslip_engine/valorizza_causali_presenze.hpp"
 
 namespace kal::payslip {
@@ -690,6 +692,19 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::ValorizzaCausaliPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
                                           a.altriDati);
+    });
+    // The periodic events of the month before's sheet that a split month pays in this payslip;
+    // its rows follow those in use. -1 when it stopped (told).
+    imposta(t, P::GeneraCausaliDaFoglioPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        int righe = 0;
+        while (righe < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, righe) != 0)
+            ++righe;
+        return sbGeneraCausaliDaFoglioPresenze(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE,
+                                               &righe, a.numero);
+    });
+    // The month's periodic sickness and injury events to their statements.
+    imposta(t, P::CaricaEventiPeriodiciMese, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCaricaEventiPeriodiciMese(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
     });
     return t;
 }

@@ -79,7 +79,7 @@ enum class PassoNuovaBusta {
     AzzeraBustaMeseAssunzione,
     MaturazioneFeriePermessiDuranteCig,
     MaturazioneFeriePermessiFeper,
-    PreparaCausaliBusta,  // non-zero: stop
+    PreparaCausaliBusta,  // PREPARAZIONE_FERMATA: stop
     MesiMaturazioneDaTabco,
     SottraiRigheASSING,
     OpzioneScattoDaContratto,  // 1: the month brings a seniority step

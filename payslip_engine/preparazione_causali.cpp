@@ -525,18 +525,14 @@ int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* 
     // belong to this one.
     const char classe = pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE);
     if (ctx->gestionePresenze != 0 && classe != '2' && classe != '4' && classe != '7') {
-        if (fnGeneraCausaliDaEventiMese(ctx, busta, &conteggio) != 0) return 0;
+        if (fnGeneraCausaliDaEventiMese(ctx, busta, &conteggio) != 0) return PREPARAZIONE_FERMATA;
         const bool basePrincipale =
             pds::lettera(busta, bu::BU_GENERE) == 'B' &&
             (pds::intero(busta, bu::BU_NUMERO) == 0 ||
              (passaggioDiretto && fnIsBustaSecondaria(busta) == 1));
-        if (basePrincipale && pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V') {
-            ArgomentiPasso argomenti{altriDatiBusta, datiSBuste, datiBusteCE, nullptr, 1};
-            int risposta = 0;
-            if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::GeneraCausaliDaFoglioPresenze, ctx,
-                                         argomenti, risposta))
-                return 0;
-        }
+        if (basePrincipale && sbGeneraCausaliDaFoglioPresenze(ctx, altriDatiBusta, datiSBuste,
+                                                              datiBusteCE, &conteggio, 1) != 0)
+            return PREPARAZIONE_FERMATA;
     }
 
     // 8-9. The work archives are cleared and the rows refilled from their definitions.

@@ -22,7 +22,10 @@ int fnBustaSenzaPreparazioneCausali(const char* busta);
 // payslip of a direct transfer keeps its items, the answer of the contract-table read when the
 // employee's contract cannot be read (0 missing, -1 archive error), the stop word a further item
 // set, else 0. A definition archive that cannot be opened is reported and ends the step that
-// needed it; for the TFR advance it ends the preparation.
+// needed it; for the TFR advance it ends the preparation. PREPARAZIONE_FERMATA when the rows of
+// the attendance sheet could not be built (the message was shown): the payslip must not be
+// calculated on the rows built so far.
+inline constexpr int PREPARAZIONE_FERMATA = -2;
 int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* datiSBuste,
                           char* datiBusteCE);
 

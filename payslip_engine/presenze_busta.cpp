@@ -1470,4 +1470,12 @@ int fnClassificaEventoPresenza(const char* anagrafica, const char* giorno, int s
     return 0;
 }
 
+void sbAzzeraTabellaPresenze(CalcoloBustaContext* ctx) {
+    azzeraTabella(ctx);
+}
+
+int fnIsCausaleDatata(const char* definizione) {
+    return causaleDatata(std::vector<char>(definizione, definizione + DIMENSIONE_RECORD)) ? 1 : 0;
+}
+
 }  // namespace kal::payslip

@@ -129,4 +129,10 @@ int fnControllaFineRapportoDaPresenze(CalcoloBustaContext* ctx, char* busta);
 int fnClassificaEventoPresenza(const char* anagrafica, const char* giorno, int slot,
                                core::Dec* oreAssenza, core::Dec* orePresenza);
 
+// Clears the month's event table and the raw hours of its classified events.
+void sbAzzeraTabellaPresenze(CalcoloBustaContext* ctx);
+// 1 when the rows of the item (a definition) carry the days it was taken on (DOSAN, DOSAH,
+// CONOR..., MCAREN, CARRIM, INFED2, INFED3, RICMIL, CDVVGG, CDVVHH, or asked at preparation).
+int fnIsCausaleDatata(const char* definizione);
+
 }  // namespace kal::payslip

@@ -445,6 +445,31 @@ void fnImpostaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* testo,
         segnalaNonCalcolata("DEINTA");
 }
 
+void sbImpostaRigaCausalePersonalizzazione(CalcoloBustaContext* ctx, const char* testo,
+                                           const char* valore) {
+    const std::string_view cercato = vista(testo, 6);
+    int n = -1;
+    for (int i = 0; i < RIGHE && n < 0; ++i)
+        if (iniziaCon(riga(ctx, i), cercato)) n = i;
+    for (int i = 0; i < RIGHE && n < 0; ++i)
+        if (codiceRiga(ctx, i) <= 0) n = i;
+    if (n < 0) return;
+    fnEliminaRigaCausale(ctx, n);
+    char definizione[DIMENSIONE_RECORD] = {};
+    if (fnLeggiCausalePersonalizzazioneTipo(std::string(cercato).c_str(), '-', definizione) != 1)
+        return;
+    if (fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE)) != 0) return;
+    char* r = riga(ctx, n);
+    intestaRiga(r, definizione, 'C');
+    fnCaricaRigaCausale(ctx, n, definizione);
+    char arrotondato[7];
+    std::memcpy(arrotondato, valore, 7);
+    labor::svc4::fnArrotondLire_EuroW32(arrotondato, 0, valoriModulo().flagValuta);
+    std::memcpy(pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), arrotondato, 7);
+    pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
+    sbCompattaRigheCausali(ctx);
+}
+
 int fnInserisciCausalePersonalizzazioneCampo(CalcoloBustaContext* ctx, const char* testo,
                                              int* riga_, int lunghezza, int posizione,
                                              char carattere) {

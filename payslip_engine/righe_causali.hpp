@@ -40,6 +40,11 @@ int fnInserisciCausalePeriodo(CalcoloBustaContext* ctx, int codice, const char* 
 // positive) as unit value and amount; the row is set and the table compacted.
 void fnImpostaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* testo, char tipoRiga,
                                     const char* importo);
+// The row of the personalisation (or the first free row) refilled from its definition of sign
+// '-', with the value rounded to the payslip currency as its locked unit value; an item the
+// payslip kind excludes leaves the row empty.
+void sbImpostaRigaCausalePersonalizzazione(CalcoloBustaContext* ctx, const char* testo,
+                                           const char* valore);
 // Inserts the first definition of the personalisation whose byte at `posizione` is `carattere`:
 // the code found (also when no row was free), 0 when none.
 int fnInserisciCausalePersonalizzazioneCampo(CalcoloBustaContext* ctx, const char* testo, int* riga,

@@ -9,11 +9,13 @@
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/documentazione_assegni.hpp"
+#include "payslip_engine/eventi_periodici_mese.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
+#include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -376,7 +378,11 @@ int Sequenza::esegui() {
         (!chiedi(P::MaturazioneFeriePermessiDuranteCig, riduzioneCig, 1) || riduzioneCig != 0))
         return FERMO;
     if (!fai(P::MaturazioneFeriePermessiFeper)) return FERMO;
-    if (!fai(P::PreparaCausaliBusta)) return FERMO;
+    // The preparation's other answers leave the calculation going; a row builder that stopped
+    // has shown why, and the payslip is not calculated on half its rows.
+    int preparazione = 0;
+    if (!chiedi(P::PreparaCausaliBusta, preparazione) || preparazione == PREPARAZIONE_FERMATA)
+        return FERMO;
     if ((dip23_ || dip1_) && !fai(P::MesiMaturazioneDaTabco)) return FERMO;
     if (presenze_) {
         for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
@@ -428,13 +434,16 @@ int Sequenza::esegui() {
         byteDi(busta_, bu::BU_1920) == 'S' && ctx_->gestionePresenze != 0 ? 1 : 0;
     if (!completo(P::AggiornaAssenzeERicalcola) || !fai(P::ControlloMassimaleL335)) return FERMO;
     if (presenze_) {
+        // The split month's builder answers non-zero only when it stopped (it told why).
         if (genere_ == 'B' && posizione_ == '5' && !principale_ &&
-            !fai(P::GeneraCausaliDaFoglioPresenze, 0))
+            !completo(P::GeneraCausaliDaFoglioPresenze, 0))
             return FERMO;
+        int periodici = 0;
         if (!fai(P::ControllaEventiPeriodiciAperti, 0) ||
-            !fai(P::ControllaEventiPeriodiciAperti, 1) || !fai(P::CaricaEventiPeriodiciMese))
+            !fai(P::ControllaEventiPeriodiciAperti, 1) ||
+            !chiedi(P::CaricaEventiPeriodiciMese, periodici) || periodici == EVENTI_NON_DISPONIBILE)
             return FERMO;
-        if (principale_ && !fai(P::GeneraCausaliDaFoglioPresenze, 0)) return FERMO;
+        if (principale_ && !completo(P::GeneraCausaliDaFoglioPresenze, 0)) return FERMO;
     }
     if (posizione_ == '5' && principale_ && byteDi(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
         !fai(P::InserisciCausaleRICODE))

@@ -11,6 +11,7 @@
 
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
+#include "payslip_engine/causali_eventi_presenze.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
@@ -22,6 +23,7 @@
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/scambio_causale_host.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -557,6 +559,74 @@ TEST_F(PreparazioneCausali, ElementoAggiuntivoDopoLeVociDelContratto) {
     EXPECT_EQ(pds::lettera(ctx_->righeCausali[1], f::RCB_TIPO), 'C');
     EXPECT_EQ(importo(ctx_->righeCausali[1], f::RCB_IMPORTO_UNITARIO), "250.00");
     EXPECT_EQ(codiceRiga(ctx_.get(), 2), 0);
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// A company that keeps attendance: the month's sheet brought in left one day of holidays and, in
+// the second case, a COP leave whose development is not there; the holiday becomes its row, the
+// leave stops the preparation with its message.
+TEST_F(PreparazioneCausali, LeRigheDelFoglioPresenze) {
+    namespace ev = pds::eventi;
+    for (const char* tabella : {"tabco", "tabcoliv", "tcontazp", "eventi"})
+        testing::creaArchivio(tabella, std::string("/usr/pag/base/") + tabella);
+    for (const char* a : {"buste", "evcig"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    std::string contratto(pds::tabco::tracciato.lunghezza, '\0');
+    pds::setLettera(contratto.data(), pds::tabco::TC_TIPO, '1');
+    pds::setTesto(contratto.data(), pds::tabco::TC_CONTRATTO, "CM");
+    pds::setLettera(contratto.data(), pds::tabco::TC_LIVELLO, '3');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+    pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CONTRATTO, "CM");
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LIVELLO, '3');
+    pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_POSIZIONE, "1");
+    prova::scriviDefinizioni(
+        {prova::definizione(310, "FERGOD", '+', 'G'), prova::definizione(350, "COPVOC", '+', 'H')});
+    auto evento = [](int codice, const char* classe, int causale) {
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setLettera(e, ev::EV_TIPO, 'A');
+        pds::setIntero(e, ev::EV_CODICE, codice);
+        pds::setTesto(e, ev::EV_MARCA, classe);
+        pds::setLettera(e, ev::EV_GENERE, 'A');
+        pds::setIntero(e, ev::EV_CAUSALE, causale);
+        return e;
+    };
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", evento(1, "FER", 310)), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", evento(5, "COP", 350)), 0);
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
+    ctx_->gestionePresenze = 1;
+    // The COP leave's development missing.
+    const ServiziCausaliPresenze servizi = serviziCausaliPresenze();
+    serviziCausaliPresenze().sbSviluppoCausaliCop = nullptr;
+    struct Caso {
+        bool conCop;
+        int esito;
+    };
+    for (const Caso c : {Caso{false, 0}, Caso{true, PREPARAZIONE_FERMATA}}) {
+        SCOPED_TRACE(c.conCop);
+        for (VoceEventoMese& v : ctx_->presenzeMese.voci)
+            v = VoceEventoMese{};
+        ctx_->presenzeMese.voci[0].evento = 1;
+        ctx_->presenzeMese.voci[0].causale = 310;
+        dec("1").salva(ctx_->presenzeMese.voci[0].quantita, 7);
+        if (c.conCop) {
+            ctx_->presenzeMese.voci[1].evento = 5;
+            ctx_->presenzeMese.voci[1].causale = 350;
+            dec("8").salva(ctx_->presenzeMese.voci[1].quantita, 7);
+        }
+        testing::PromptScriptato prompt;
+        if (c.conCop) prompt.atteso(base::GenereMessaggio::Errore, "sbSviluppoCausaliCop");
+        EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr),
+                  c.esito);
+        EXPECT_EQ(codiceRiga(ctx_.get(), 0), 310);
+        EXPECT_EQ(importo(ctx_->righeCausali[0], f::RCB_ORE), "1.00");
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    serviziCausaliPresenze() = servizi;
 }
 
 }  // namespace

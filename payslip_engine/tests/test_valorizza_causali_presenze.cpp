@@ -158,9 +158,11 @@ class ValorizzaCausaliPresenze : public ::testing::Test {
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
     }
     void TearDown() override {
-        serviziCausaliPresenze() = {};
+        serviziCausaliPresenze() = serviziPrima_;
         env::impostaCartellaCorrente("");
     }
+    // The developments the engine binds, given back to the tests that follow.
+    ServiziCausaliPresenze serviziPrima_ = serviziCausaliPresenze();
 
     // The month's summary (timetable 5) and its sheet, every weekday worked but the absences.
     void foglio(int anno, int mese, const std::vector<Assenza>& assenze) {

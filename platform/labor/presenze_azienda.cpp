@@ -1,28 +1,34 @@
 #include "platform/labor/presenze_azienda.hpp"
 
 #include <cstdio>
+#include <vector>
 
-#include "platform/base/file.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::labor::svc5 {
 
 namespace {
 
-bool esisteArchivio(int azienda, const char* nome) {
+// True when the company's payroll folder holds the archive with at least one record: an archive
+// created empty with the company's folder keeps nothing.
+bool archivioConRecord(int azienda, const char* nome) {
     if (azienda <= 0 || azienda > 9999) return false;
     char percorso[64];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/%s.dat", azienda, nome);
-    return base::Exists(percorso) != 0;
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/%s", azienda, nome);
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) return false;
+    std::vector<char> record(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    return archivio.leggiPrimo(record) == 0;
 }
 
 }  // namespace
 
 int CheckModPresenze_Azi(int azienda, int) {
-    return esisteArchivio(azienda, "pres") ? 1 : 0;
+    return archivioConRecord(azienda, "pres") ? 1 : 0;
 }
 
 int fnIsPresenzeSenzaRiportiW32(int azienda) {
-    return !esisteArchivio(azienda, "pres") && esisteArchivio(azienda, "ripres") ? 1 : 0;
+    return !archivioConRecord(azienda, "pres") && archivioConRecord(azienda, "ripres") ? 1 : 0;
 }
 
 }  // namespace kal::labor::svc5

@@ -6,12 +6,13 @@
 
 namespace kal::labor::svc5 {
 
-// 1 when the company's payroll folder holds the day-by-day attendance archive, 0 otherwise. The
+// 1 when the company's payroll folder holds the day-by-day attendance archive with the days the
+// module wrote, 0 otherwise (an archive created empty with the folder keeps no attendance). The
 // second argument selects nothing more here: every caller passes 1.
 int CheckModPresenze_Azi(int azienda, int modo);
 
-// 1 when the company's payroll folder holds the monthly attendance sheets without the
-// day-by-day attendance, 0 otherwise.
+// 1 when the company's payroll folder holds monthly attendance sheets and no day-by-day
+// attendance, 0 otherwise.
 int fnIsPresenzeSenzaRiportiW32(int azienda);
 
 }  // namespace kal::labor::svc5

@@ -105,6 +105,9 @@ inline constexpr Campo TC_INTERO_1636{"TC_INTERO_1636", 1636, 2, TipoCampo::Inte
 inline constexpr Campo TC_CARATTERE_1690{"TC_CARATTERE_1690", 1690, 1, TipoCampo::Testo, 0};
 // Section record '3' (indemnities): an integer at 453; its character at 470 is TC_MESI_MN.
 inline constexpr Campo TC_SEZIONE_I_453{"TC_SEZIONE_I_453", 453, 2, TipoCampo::Intero, 0};
+// Section record '3': the waiting-day item of a sickness (0: the item of personalisation MCAREN).
+// Out of the field list, as the other fields of the section record.
+inline constexpr Campo TC_SEZIONE_I_472{"TC_SEZIONE_I_472", 472, 2, TipoCampo::Intero, 0};
 // Section record '4' (minimum pay): seven amounts, four from 44 and three from 73, read over the
 // bytes the contract record '1' gives other fields, so out of the checked list.
 inline constexpr Campo TC_SEZIONE_M{"TC_SEZIONE_M", 44, 7, TipoCampo::Decimale, 5, "", 4, 7};
@@ -273,6 +276,7 @@ inline constexpr Campo TC_MENSILITA_IN_DETRAZIONE{"TC_MENSILITA_IN_DETRAZIONE", 
 // 'S' at 753 when the waiting periods of the year are counted, the three count limits with their
 // percentages, and the longest period (in days) the count applies to (0: any). Outside the field
 // list, so that the empty record keeps its zeros.
+// Another reading of the record places the three day-limit percentages 16 bytes earlier (369).
 inline constexpr Campo TC_CARENZA_PERCENTUALE_GIORNI{
     "TC_CARENZA_PERCENTUALE_GIORNI", 385, 7, TipoCampo::Decimale, 5, "TC_SCATTO_ALTRI", 3, 7};
 inline constexpr Campo TC_CARENZA_LIMITE_GIORNI{
@@ -284,6 +288,31 @@ inline constexpr Campo TC_CARENZA_PERCENTUALE_EVENTI{
     "TC_CARENZA_PERCENTUALE_EVENTI", 760, 7, TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo TC_CARENZA_DURATA_MASSIMA{"TC_CARENZA_DURATA_MASSIMA", 811, 2,
                                                  TipoCampo::Intero, 0};
+// 'S' when a sickness that goes on into the next month and so moves to another day band of the
+// waiting-day scale (TC_CARENZA_LIMITE_GIORNI) has the amounts paid the month before carried over;
+// the day total (with TC_CARENZA_CONTEGGIO 'S') whose crossing does the same.
+inline constexpr Campo TC_STR_CAMBIO_FASCIA{"TC_STR_CAMBIO_FASCIA", 465, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_STR_SOGLIA_GIORNI{"TC_STR_SOGLIA_GIORNI", 807, 2, TipoCampo::Intero, 0};
+// The same record read by the carry-over of a continued sickness: 'S' at 474 when a move between
+// the bands of the day limits below decides it (the byte of TC_COLONNE_AGGIUNTIVE); the limit of
+// the first band (475), the range of the second (567-569) and the floor of the third (661).
+inline constexpr Campo TC_STR_FASCIA_GIORNI{"TC_STR_FASCIA_GIORNI", 474, 1,
+                                            TipoCampo::Testo,       0,   "TC_COLONNE_AGGIUNTIVE"};
+inline constexpr Campo TC_STR_LIMITE_PRIMA{"TC_STR_LIMITE_PRIMA", 475, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TC_STR_SECONDA_DA{"TC_STR_SECONDA_DA", 567, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TC_STR_SECONDA_A{"TC_STR_SECONDA_A", 569, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TC_STR_TERZA_OLTRE{"TC_STR_TERZA_OLTRE", 661, 2, TipoCampo::Intero, 0};
+// Switches (non-zero: set) of the carried amounts: the top-up quantities of a part-timer (803)
+// or of any other employee (797) in days when the item counts hours; the HHLMAL/GGLMAL and the
+// MALDEH/MALDEG items decided by their own unit (799, 801) rather than the sickness item's.
+inline constexpr Campo TC_STR_INTEGRAZIONE_GIORNI{"TC_STR_INTEGRAZIONE_GIORNI", 797, 2,
+                                                  TipoCampo::Intero, 0};
+inline constexpr Campo TC_STR_UNITA_PROPRIA_ORE{"TC_STR_UNITA_PROPRIA_ORE", 799, 2,
+                                                TipoCampo::Intero, 0};
+inline constexpr Campo TC_STR_UNITA_PROPRIA_DIFFERENZA{"TC_STR_UNITA_PROPRIA_DIFFERENZA", 801, 2,
+                                                       TipoCampo::Intero, 0};
+inline constexpr Campo TC_STR_INTEGRAZIONE_GIORNI_PT{"TC_STR_INTEGRAZIONE_GIORNI_PT", 803, 2,
+                                                     TipoCampo::Intero, 0};
 
 // The INPS indemnity record (kind '3', level 'I'): '2' when the additional-pay header items
 // that value a sickness day are those of the additional pays only.
