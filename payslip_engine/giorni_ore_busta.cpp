@@ -14,6 +14,7 @@
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/servizi_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -421,6 +422,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     // From here on the payslip is written.
     const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;
     pds::setIntero(busta, bu::BU_GIORNI, lavorati);
+    sbRiportaGiorniSuRecordCompagno(ctx);
     pds::setIntero(busta, bu::BU_46, sabati);
     pds::setDec(busta, bu::BU_48, retribuiti);
     if (assegni)

@@ -1175,6 +1175,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     // 28. The sheet's totals.
     pds::setDec(busta, bu::BU_39, oreTotali);
     pds::setIntero(busta, bu::BU_GIORNI, giorniConOre);
+    sbRiportaGiorniSuRecordCompagno(ctx);
     pds::setIntero(busta, bu::BU_46, sabati);
     if (conteggio != nullptr) *conteggio = 0;
     if (giorniConteggiati != nullptr) *giorniConteggiati = contati;
@@ -1335,6 +1336,7 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
         pds::setDec(busta, bu::BU_39, Dec{});
         pds::setIntero(busta, bu::BU_GIORNI, 0);
+        sbRiportaGiorniSuRecordCompagno(ctx);
     }
 
     // 14. A month without accrual clears the estimated severance pay.

@@ -645,4 +645,10 @@ inline constexpr Campo DA_FINE_GARANZIA{"DA_FINE_GARANZIA", 435, 4, TipoCampo::D
 inline constexpr Campo DA_SABATO_ORE_SETTIMANALI{"DA_SABATO_ORE_SETTIMANALI", 238, 1,
                                                  TipoCampo::Testo, 0};
 
+// 'S': the payslip's worked days are copied into its SBuste record. The byte lies inside the
+// INPS suspension's reduced amount at 2012: the two readings of the record keep different data
+// there. Out of the field list.
+inline constexpr Campo DA_COPIA_GIORNI_SBUSTE{"DA_COPIA_GIORNI_SBUSTE", 2016, 1, TipoCampo::Testo,
+                                              0, "DA_INPSOS_RIDOTTO"};
+
 }  // namespace kal::pds::dipa
