@@ -1,3 +1,4 @@
+#include "payslip_engine/giorni_assegni_presenze.hpp"
 #include "payslip_engine/giorni_busta.hpp"
 
 #include <algorithm>
@@ -752,6 +753,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     sbRateoMeseAssunzione(ctx);
     if (pds::lettera(anagrafica, dip::DIP_LAVORO_DOMICILIO) == 'S')
         sbCalcolaGiorniSettimanaSeiGiorni(ctx, busta);
+    fnContaGiorniLavorativiMese(ctx, altriDati);
     if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
         fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
     // The attendance sheet's event days of the month (a split-month company whose month test is

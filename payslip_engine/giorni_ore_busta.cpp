@@ -1,3 +1,4 @@
+#include "payslip_engine/giorni_assegni_presenze.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 
 #include <algorithm>
@@ -514,6 +515,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
         if (ctx->tipoConguaglio != 0) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     }
     sbRateoMeseAssunzione(ctx);
+    fnContaGiorniLavorativiMese(ctx, ctx->altriDatiBusta);
     if (divisoreDaGiorni && (!formaOraria(ctx) || oreMensili.zero()))
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(divisore));
     if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) < Dec{})

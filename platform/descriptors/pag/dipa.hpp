@@ -651,4 +651,15 @@ inline constexpr Campo DA_SABATO_ORE_SETTIMANALI{"DA_SABATO_ORE_SETTIMANALI", 23
 inline constexpr Campo DA_COPIA_GIORNI_SBUSTE{"DA_COPIA_GIORNI_SBUSTE", 2016, 1, TipoCampo::Testo,
                                               0, "DA_INPSOS_RIDOTTO"};
 
+// The family-allowance thresholds of an attendance-sheet employee: the monthly hours that give
+// the whole month's 26 days and the weekly hours that give a week's six days. They lie over the
+// tax-assistance credit at 243: the two readings of the record keep different data there. Out of
+// the field list.
+inline constexpr Campo DA_SOGLIA_ORE_MENSILI_ASSEGNI{"DA_SOGLIA_ORE_MENSILI_ASSEGNI", 239, 7,
+                                                     TipoCampo::Decimale, 5,
+                                                     "DA_CREDITO_ASSISTENZA_243"};
+inline constexpr Campo DA_SOGLIA_ORE_SETTIMANALI_ASSEGNI{"DA_SOGLIA_ORE_SETTIMANALI_ASSEGNI", 247,
+                                                         7, TipoCampo::Decimale, 5,
+                                                         "DA_CREDITO_ASSISTENZA_243"};
+
 }  // namespace kal::pds::dipa
