@@ -34,7 +34,7 @@ namespace ev = pds::eventi;
 namespace pr = pds::pres;
 using testing::dec;
 
-constexpr int FESTIVITA = 1, ASSENZA = 2;
+constexpr int FESTIVITA = 1, ASSENZA = 2, MALATTIA = 3;
 constexpr int CINQUE_GIORNI = 5, SEI_GIORNI = 6;
 
 int32_t aprile(int g) {
@@ -59,11 +59,12 @@ void calendario(int codice, int tipo) {
 
 // How an employee's April sheet is filled.
 struct Foglio {
-    const char* ore;      // hours of each working day
-    bool sabatiLavorati;  // six-day week
-    bool soloLunMerVen;   // part-timer on Monday, Wednesday and Friday
-    int assenza = 0;      // day of an unjustified absence (0 none)
-    int dal = 1;          // first day of employment: the days before have no hours
+    const char* ore;                      // hours of each working day
+    bool sabatiLavorati;                  // six-day week
+    bool soloLunMerVen;                   // part-timer on Monday, Wednesday and Friday
+    int assenza = 0;                      // day of an unjustified absence (0 none)
+    int dal = 1;                          // first day of employment: the days before have no hours
+    int malattiaDal = 0, malattiaAl = 0;  // a sickness on the working days between them
 };
 
 // The employee's April sheet: the holidays with their event, the weekend as rest days, the other
@@ -89,6 +90,9 @@ void foglio(int dipendente, const Foglio& f) {
         } else if (g == f.assenza) {
             pds::setIntero(r, pr::PR_EVENTO, ASSENZA, 0);
             pds::setDec(r, pr::PR_ORE_EVENTO, dec(f.ore), 0);
+        } else if (lavora && g >= f.malattiaDal && g <= f.malattiaAl) {
+            pds::setIntero(r, pr::PR_EVENTO, MALATTIA, 0);
+            pds::setDec(r, pr::PR_ORE_EVENTO, dec(f.ore), 0);
         } else if (lavora && g >= f.dal) {
             pds::setDec(r, pr::PR_ORE, dec(f.ore));
         }
@@ -104,6 +108,7 @@ class GiorniAssegniPresenze : public ::testing::Test {
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
         evento(FESTIVITA, "FES", ' ');
         evento(ASSENZA, "ASS", 'A');
+        evento(MALATTIA, "MAL", 'A');
         testing::creaArchivio("calenda", "/usr/pag/base/calenda");
         calendario(CINQUE_GIORNI, 1);
         calendario(SEI_GIORNI, 2);
@@ -183,6 +188,16 @@ TEST_F(GiorniAssegniPresenze, SettimaneDelMese) {
          "152",
          "150",
          26},
+        // A sickness from Monday 8 to Friday 12 covers the second week's five days, and its
+        // Saturday off is added: 4+6+4+4+2.
+        {"malattia di una settimana",
+         CINQUE_GIORNI,
+         {"8", false, false, 17, 1, 8, 12},
+         false,
+         0,
+         "112",
+         "168",
+         20},
         // Six days of 6 hours against 40: weeks of 5, 6, 5 (absence), 5 (the 25th) and 2 days.
         {"sei giorni con un'assenza",
          SEI_GIORNI,
