@@ -1,3 +1,4 @@
+#include "payslip_engine/giorni_assegni_presenze.hpp"
 #include "payslip_engine/giorni_busta.hpp"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/servizi_busta.hpp"
 #include "payslip_engine/settimana_sei_giorni.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
@@ -190,6 +192,7 @@ bool giorniGiaPagati(CalcoloBustaContext* ctx, const ArchivioProspetti& a, const
             if (t != 'D' && t != 'E') ++nonRiposo;
         }
         pds::setIntero(busta, bu::BU_GIORNI, pds::intero(busta, bu::BU_GIORNI) - lavorativi);
+        sbRiportaGiorniSuRecordCompagno(ctx);
         Dec base = pds::dec(busta, bu::BU_GG_ORE_MINIMALE) - Dec::daIntero(nonRiposo);
         if (a.conGiorniRestituiti) {
             const int giorniPagati = pds::intero(r.data(), bu::BU_M_GIORNI_PROSPETTO);
@@ -289,6 +292,7 @@ bool giorniGiaPagatiCalendario(CalcoloBustaContext* ctx, const Mese& mese, int a
         }
     }
     pds::setIntero(busta, bu::BU_GIORNI, pds::intero(busta, bu::BU_GIORNI) - lavorativi);
+    sbRiportaGiorniSuRecordCompagno(ctx);
     const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
     Dec meno = meseIntero ? Dec::daIntero(base.parteIntera()) : Dec::daIntero(nonRiposo);
     if (oraria && !meseIntero) meno = meno * oreGiorno;
@@ -312,8 +316,8 @@ int fnGiornoSettimana(int giorno, int mese, int anno) {
 
 void sbAzzeraCampiCalcolatiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
-    // The companion record's copy of the days worked is kept by the companion-record routine.
     pds::setIntero(busta, bu::BU_GIORNI, 0);
+    sbRiportaGiorniSuRecordCompagno(ctx);
     pds::setDec(busta, bu::BU_39, Dec{});
     pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
     pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
@@ -722,6 +726,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
         pds::setDec(busta, bu::BU_39, Dec{});
         pds::setIntero(busta, bu::BU_GIORNI, 0);
+        sbRiportaGiorniSuRecordCompagno(ctx);
     }
 
     // 18.
@@ -748,6 +753,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     sbRateoMeseAssunzione(ctx);
     if (pds::lettera(anagrafica, dip::DIP_LAVORO_DOMICILIO) == 'S')
         sbCalcolaGiorniSettimanaSeiGiorni(ctx, busta);
+    fnContaGiorniLavorativiMese(ctx, altriDati);
     if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
         fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
     // The attendance sheet's event days of the month (a split-month company whose month test is

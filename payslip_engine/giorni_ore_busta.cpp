@@ -1,3 +1,4 @@
+#include "payslip_engine/giorni_assegni_presenze.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/servizi_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -421,6 +423,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     // From here on the payslip is written.
     const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;
     pds::setIntero(busta, bu::BU_GIORNI, lavorati);
+    sbRiportaGiorniSuRecordCompagno(ctx);
     pds::setIntero(busta, bu::BU_46, sabati);
     pds::setDec(busta, bu::BU_48, retribuiti);
     if (assegni)
@@ -512,6 +515,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
         if (ctx->tipoConguaglio != 0) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     }
     sbRateoMeseAssunzione(ctx);
+    fnContaGiorniLavorativiMese(ctx, ctx->altriDatiBusta);
     if (divisoreDaGiorni && (!formaOraria(ctx) || oreMensili.zero()))
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(divisore));
     if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) < Dec{})

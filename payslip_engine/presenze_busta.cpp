@@ -1,3 +1,4 @@
+#include "payslip_engine/giorni_assegni_presenze.hpp"
 #include "payslip_engine/presenze_busta.hpp"
 
 #include <algorithm>
@@ -1175,6 +1176,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     // 28. The sheet's totals.
     pds::setDec(busta, bu::BU_39, oreTotali);
     pds::setIntero(busta, bu::BU_GIORNI, giorniConOre);
+    sbRiportaGiorniSuRecordCompagno(ctx);
     pds::setIntero(busta, bu::BU_46, sabati);
     if (conteggio != nullptr) *conteggio = 0;
     if (giorniConteggiati != nullptr) *giorniConteggiati = contati;
@@ -1335,6 +1337,7 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
         pds::setDec(busta, bu::BU_39, Dec{});
         pds::setIntero(busta, bu::BU_GIORNI, 0);
+        sbRiportaGiorniSuRecordCompagno(ctx);
     }
 
     // 14. A month without accrual clears the estimated severance pay.
@@ -1350,10 +1353,11 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0)
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
 
-    // 15. The month's accrual rules and the six-day week.
+    // 15. The month's accrual rules, the six-day week and the family-allowance days.
     sbRateoMeseAssunzione(ctx);
     if (pds::lettera(anagrafica, dip::DIP_LAVORO_DOMICILIO) == 'S')
         sbCalcolaGiorniSettimanaSeiGiorni(ctx, busta);
+    fnContaGiorniLavorativiMese(ctx, altriDati);
 
     // 16. Calendar days of a seasonal worker: worked days and their share of rest days.
     if (pds::lettera(anagrafica, dip::DIP_297) == 'S' &&

@@ -11,9 +11,12 @@
 #include "payslip_engine/tabelle_base.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
@@ -163,6 +166,16 @@ int fnTipoCigEvento(int codice) {
     std::vector<char> record;
     if (!leggiEvento(codice, record, TESTI_EVENTO_BREVI)) return 0;
     return fnTipoCigCausaleEvento(record.data());
+}
+
+void sbRiportaGiorniSuRecordCompagno(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    if (busta == nullptr || ctx->datiSBuste == nullptr) return;
+    if (pds::lettera(busta, pds::buste::BU_GENERE) != 'B') return;
+    if (pds::lettera(ctx->datiSupplementariDipendente, pds::dipa::DA_COPIA_GIORNI_SBUSTE) != 'S')
+        return;
+    pds::setIntero(ctx->datiSBuste, pds::sbuste::SB_GIORNI_LAVORATI,
+                   pds::intero(busta, pds::buste::BU_GIORNI));
 }
 
 }  // namespace kal::payslip

@@ -1,7 +1,8 @@
 #pragma once
 // Small routines that many steps of the payslip calculation share: the part-time and
-// family-situation letters of the employee, whether he is a part-timer, and the classes of the
-// absence events of "/usr/pag/base/eventi" and of the pay items they are linked to.
+// family-situation letters of the employee, whether he is a part-timer, the classes of the
+// absence events of "/usr/pag/base/eventi" and of the pay items they are linked to, and the copy
+// of the worked days kept in the payslip's SBuste record.
 
 namespace kal::payslip {
 
@@ -35,5 +36,9 @@ int fnEventoCausaleEsclusa(int codice);
 int fnTipoCigCausaleEvento(const char* evento);
 // The same for an event code (0 when the event cannot be read).
 int fnTipoCigEvento(int codice);
+
+// On a base payslip whose employee's supplementary data ask for it, the payslip's worked days are
+// copied into its SBuste record; otherwise nothing.
+void sbRiportaGiorniSuRecordCompagno(CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

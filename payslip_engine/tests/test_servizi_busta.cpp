@@ -1,16 +1,21 @@
-// The shared payslip helpers: the part-time and family letters of the employee and the classes
-// of the absence events and of the pay items linked to them.
+// The shared payslip helpers: the part-time and family letters of the employee, the classes of
+// the absence events and of the pay items linked to them, and the copy of the worked days kept in
+// the SBuste record.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "payslip_engine/servizi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -148,6 +153,36 @@ TEST(SituazioneDipendente, PartTimeESituazioneFamiliare) {
         char lettera = '?';
         sbCodiceSituazioneFamiliareMaster(anagrafica, &lettera);
         EXPECT_EQ(lettera, f.lettera);
+    }
+}
+
+// The worked days reach the SBuste record only on a base payslip whose employee asks for it.
+TEST(GiorniSuRecordCompagno, SoloSuBustaBaseConOpzione) {
+    namespace bu = pds::buste;
+    namespace sb = pds::sbuste;
+    struct Caso {
+        char genere;
+        int numero;
+        char opzione;
+        int attesi;
+    };
+    const Caso casi[] = {
+        {'B', 0, 'S', 21}, {'B', 1, 'S', 21}, {'B', 0, 'N', 9}, {'B', 0, ' ', 9}, {'A', 0, 'S', 9}};
+    for (const Caso& c : casi) {
+        prova::Contesto ctx;
+        std::vector<char> sbuste(sb::tracciato.lunghezza, '\0');
+        ctx->datiSBuste = sbuste.data();
+        pds::setIntero(sbuste.data(), sb::SB_GIORNI_LAVORATI, 9);
+        pds::setLettera(ctx.busta(), bu::BU_GENERE, c.genere);
+        pds::setIntero(ctx.busta(), bu::BU_NUMERO, c.numero);
+        pds::setIntero(ctx.busta(), bu::BU_GIORNI, 21);
+        pds::setLettera(ctx->datiSupplementariDipendente, pds::dipa::DA_COPIA_GIORNI_SBUSTE,
+                        c.opzione);
+        sbRiportaGiorniSuRecordCompagno(ctx.get());
+        EXPECT_EQ(pds::intero(sbuste.data(), sb::SB_GIORNI_LAVORATI), c.attesi)
+            << c.genere << c.numero << c.opzione;
+        // The payslip itself is left as it was.
+        EXPECT_EQ(pds::intero(ctx.busta(), bu::BU_GIORNI), 21);
     }
 }
 

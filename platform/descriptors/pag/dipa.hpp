@@ -678,4 +678,21 @@ inline constexpr Campo DA_MESI_RIMBORSO_NASPI{"DA_MESI_RIMBORSO_NASPI", 287, 2, 
 inline constexpr Campo DA_INCENTIVO_L92{"DA_INCENTIVO_L92", 304, 1,
                                         TipoCampo::Testo,   0,   "DA_RECUPERO_FONDO"};
 
+// 'S': the payslip's worked days are copied into its SBuste record. The byte lies inside the
+// INPS suspension's reduced amount at 2012: the two readings of the record keep different data
+// there. Out of the field list.
+inline constexpr Campo DA_COPIA_GIORNI_SBUSTE{"DA_COPIA_GIORNI_SBUSTE", 2016, 1, TipoCampo::Testo,
+                                              0, "DA_INPSOS_RIDOTTO"};
+
+// The family-allowance thresholds of an attendance-sheet employee: the monthly hours that give
+// the whole month's 26 days and the weekly hours that give a week's six days. They lie over the
+// tax-assistance credit at 243: the two readings of the record keep different data there. Out of
+// the field list.
+inline constexpr Campo DA_SOGLIA_ORE_MENSILI_ASSEGNI{"DA_SOGLIA_ORE_MENSILI_ASSEGNI", 239, 7,
+                                                     TipoCampo::Decimale, 5,
+                                                     "DA_CREDITO_ASSISTENZA_243"};
+inline constexpr Campo DA_SOGLIA_ORE_SETTIMANALI_ASSEGNI{"DA_SOGLIA_ORE_SETTIMANALI_ASSEGNI", 247,
+                                                         7, TipoCampo::Decimale, 5,
+                                                         "DA_CREDITO_ASSISTENZA_243"};
+
 }  // namespace kal::pds::dipa

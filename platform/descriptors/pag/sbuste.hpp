@@ -262,4 +262,8 @@ inline constexpr Campo SB_RILIEVO_FISCALIZZAZIONE{"SB_RILIEVO_FISCALIZZAZIONE", 
 inline constexpr Campo SB_RILIEVO_TFR_RATEO_62{"SB_RILIEVO_TFR_RATEO_62", 754, 7,
                                                TipoCampo::Decimale, 5};
 
+// The copy of the payslip's worked days, kept when the employee's supplementary data ask for it.
+// Out of campi[], so an empty record keeps its zeros.
+inline constexpr Campo SB_GIORNI_LAVORATI{"SB_GIORNI_LAVORATI", 475, 2, TipoCampo::Intero, 0};
+
 }  // namespace kal::pds::sbuste

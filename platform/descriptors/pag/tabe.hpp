@@ -197,6 +197,11 @@ inline constexpr Campo TE_1_INTERESSE_MORA_730{"TE_1_INTERESSE_MORA_730", 994, 7
 inline constexpr Campo TE_6_VALORE_66{"TE_6_VALORE_66", 66, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_6_VALORE_73{"TE_6_VALORE_73", 73, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_6_CARATTERE_171{"TE_6_CARATTERE_171", 171, 1, TipoCampo::Testo, 0};
+// Record kind '1': the weekly hours that give a week's six family-allowance days to an employee
+// paid a fixed part-time amount (24 when not set); it lies over the DM10 codes' bytes. Out of
+// the checked list.
+inline constexpr Campo TE_1_ORE_SETTIMANALI_ASSEGNI{"TE_1_ORE_SETTIMANALI_ASSEGNI", 211, 7,
+                                                    TipoCampo::Decimale, 5, "TE_CODICE_ESCLUSO"};
 
 // General table kind '1': the rate of the additional IVS contribution the employee owes on the
 // pay above the first pension band (1 %). Out of campi[].
