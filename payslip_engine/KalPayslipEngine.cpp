@@ -278,6 +278,32 @@ int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneTestata(ambiente, hostRecord);
 }
 
+// The host's No Tax and deductions windows.
+void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord) {
+    kal::payslip::sbDatiRicalcoloNoTaxArea(ambiente, hostRecord);
+}
+void sbDatiRicalcoloNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbDatiRicalcoloNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbGiorniDeduzioneNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaNoTaxFamily(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaNoTaxArea(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaDetrazioni(ambiente, hostRecord);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -394,6 +420,23 @@ const VoceEsportazione esportazioni[] = {
     {"_fnVerificaImportoCausaleW32@8", voce(&::fnVerificaImportoCausale)},
     {"fnGestioneTestata", voce(&::fnGestioneTestata)},
     {"_fnGestioneTestataW32@8", voce(&::fnGestioneTestata)},
+    // The host's No Tax and deductions windows.
+    {"sbDatiRicalcoloNoTaxArea", voce(&::sbDatiRicalcoloNoTaxArea)},
+    {"_sbDatiRicalcoloNoTaxAreaW32@8", voce(&::sbDatiRicalcoloNoTaxArea)},
+    {"sbDatiRicalcoloNoTaxAreaLavStag", voce(&::sbDatiRicalcoloNoTaxAreaLavStag)},
+    {"_sbDatiRicalcoloNoTaxAreaLavStagW32@8", voce(&::sbDatiRicalcoloNoTaxAreaLavStag)},
+    {"sbGiorniDeduzioneNoTaxAreaLavStag", voce(&::sbGiorniDeduzioneNoTaxAreaLavStag)},
+    {"_sbGiorniDeduzioneNoTaxAreaLavStagW32@8", voce(&::sbGiorniDeduzioneNoTaxAreaLavStag)},
+    {"sbRicalcolaBustaNoTaxFamily", voce(&::sbRicalcolaBustaNoTaxFamily)},
+    {"_sbRicalcolaBustaNoTaxFamilyW32@8", voce(&::sbRicalcolaBustaNoTaxFamily)},
+    {"sbRicalcolaBustaNoTaxArea", voce(&::sbRicalcolaBustaNoTaxArea)},
+    {"_sbRicalcolaBustaNoTaxAreaW32@8", voce(&::sbRicalcolaBustaNoTaxArea)},
+    {"sbRicalcolaBustaNoTaxAreaLavStag", voce(&::sbRicalcolaBustaNoTaxAreaLavStag)},
+    {"_sbRicalcolaBustaNoTaxAreaLavStagW32@8", voce(&::sbRicalcolaBustaNoTaxAreaLavStag)},
+    {"sbRicalcolaBustaDeduzioniNoTaxAreaLavStag", voce(&::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag)},
+    {"_sbRicalcolaBustaDeduzioniNoTaxAreaLavStagW32@8", voce(&::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag)},
+    {"sbRicalcolaBustaDetrazioni", voce(&::sbRicalcolaBustaDetrazioni)},
+    {"_sbRicalcolaBustaDetrazioniW32@8", voce(&::sbRicalcolaBustaDetrazioni)},
 };
 
 }  // namespace

@@ -170,6 +170,17 @@ KAL_ESPORTA void sbEliminaCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
 // The payslip's header confirmed (host structure, host record): answers 0.
 KAL_ESPORTA int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
+// The host's No Tax and deductions windows (host structure, host record): the figures of the
+// window into the host's first operation buffer, and the payslip recalculated over the figures the
+// user confirmed.
+KAL_ESPORTA void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbDatiRicalcoloNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaBustaNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord);
 
 namespace kal::payslip {
 

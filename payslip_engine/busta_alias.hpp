@@ -572,3 +572,31 @@ inline int sbCalcolaDetrazioniOneriConguaglio(CalcoloBustaContext* ctx, int gior
 }
 
 }  // namespace kal::payslip
+
+// The routines of the host's No Tax and deductions windows under the names the windows' operations
+// give them.
+#include "payslip_engine/notax_area.hpp"
+#include "payslip_engine/notax_stagionali.hpp"
+#include "payslip_engine/ricalcolo_detrazioni_host.hpp"
+
+namespace kal::payslip {
+
+inline void sbCalcolaGiorniDeduzioneLavStag(CalcoloBustaContext* ctx, char* busta,
+                                            char* conguaglio, int mostra, int richiesta) {
+    sbCalcolaGiorniNoTaxAreaLavStag(ctx, busta, conguaglio, mostra, richiesta);
+}
+inline void sbRiportaGiorniDeduzioneLavStag(CalcoloBustaContext* ctx, char* busta,
+                                            char* conguaglio, int giorni, int riservato,
+                                            int giorniBase) {
+    sbCalcolaDeduzioneNoTaxAreaConguaglio(ctx, busta, conguaglio, giorni, riservato, giorniBase);
+}
+inline int sbDatiDetrazioniFamiliari(CalcoloBustaContext* ctx, char* uscita, int ricalcola,
+                                     int contaGiorni) {
+    return fnDatiRicalcoloDetrazioni(ctx, uscita, ricalcola, contaGiorni);
+}
+inline int sbRicalcolaDetrazioniFamiliari(CalcoloBustaContext* ctx, char* altriDati,
+                                          const char* dati, int stato) {
+    return sbApplicaRicalcoloDetrazioni(ctx, altriDati, dati, stato);
+}
+
+}  // namespace kal::payslip
