@@ -25,6 +25,8 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
 // The recalculations after a change of the open payslip.
+#include "payslip_engine/eventi_periodici_precedenti.hpp"
+#include "payslip_engine/modulo_contributi_host.hpp"
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
 // The transfer of TFR-like indemnities onto a TFR record.
 #include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
@@ -303,6 +305,18 @@ void sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(void** ambiente, char* hostRecord
 void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
     kal::payslip::sbRicalcolaBustaDetrazioni(ambiente, hostRecord);
 }
+int32_t fnResetPresenzePerEventoPeriodicoPrecW32(const char* riepilogoPrima, int32_t chiedi,
+                                                 const char* busta, const char* altriDati,
+                                                 const char* rbuste, int32_t ditta,
+                                                 int32_t valuta) {
+    return kal::payslip::fnResetPresenzePerEventoPeriodicoPrecEsportato(
+        riepilogoPrima, chiedi, busta, altriDati, rbuste, ditta, valuta);
+}
+int32_t fnCalcolaSingoloFormContributiINPS_RilSalari(void** ambiente, char* hostRecord,
+                                                     int32_t offset, int32_t flag) {
+    return kal::payslip::fnCalcolaSingoloFormContributiINPS_RilSalari(ambiente, hostRecord, offset,
+                                                                      flag);
+}
 
 namespace kal::payslip {
 
@@ -433,10 +447,19 @@ const VoceEsportazione esportazioni[] = {
     {"_sbRicalcolaBustaNoTaxAreaW32@8", voce(&::sbRicalcolaBustaNoTaxArea)},
     {"sbRicalcolaBustaNoTaxAreaLavStag", voce(&::sbRicalcolaBustaNoTaxAreaLavStag)},
     {"_sbRicalcolaBustaNoTaxAreaLavStagW32@8", voce(&::sbRicalcolaBustaNoTaxAreaLavStag)},
-    {"sbRicalcolaBustaDeduzioniNoTaxAreaLavStag", voce(&::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag)},
-    {"_sbRicalcolaBustaDeduzioniNoTaxAreaLavStagW32@8", voce(&::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag)},
+    {"sbRicalcolaBustaDeduzioniNoTaxAreaLavStag",
+     voce(&::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag)},
+    {"_sbRicalcolaBustaDeduzioniNoTaxAreaLavStagW32@8",
+     voce(&::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag)},
     {"sbRicalcolaBustaDetrazioni", voce(&::sbRicalcolaBustaDetrazioni)},
     {"_sbRicalcolaBustaDetrazioniW32@8", voce(&::sbRicalcolaBustaDetrazioni)},
+    // The periodic events changed in an earlier month.
+    {"fnResetPresenzePerEventoPeriodicoPrecW32", voce(&::fnResetPresenzePerEventoPeriodicoPrecW32)},
+    // The INPS contributions of one form of the payroll cost survey.
+    {"fnCalcolaSingoloFormContributiINPS_RilSalari",
+     voce(&::fnCalcolaSingoloFormContributiINPS_RilSalari)},
+    {"_fnCalcolaSingoloFormContributiINPS_RilSalariW32@16",
+     voce(&::fnCalcolaSingoloFormContributiINPS_RilSalari)},
 };
 
 }  // namespace

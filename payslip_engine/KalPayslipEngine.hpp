@@ -181,6 +181,18 @@ KAL_ESPORTA void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbRicalcolaBustaNoTaxAreaLavStag(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord);
+// A periodic event changed in a month before the payslip's (summary before the change, ask
+// switch, payslip, other data, RBuste record, company code, currency flag): -1 no context, 0
+// nothing done, 1 the attendance sheet of the payslip month cleared for a new computation.
+KAL_ESPORTA int32_t fnResetPresenzePerEventoPeriodicoPrecW32(const char* riepilogoPrima,
+                                                             int32_t chiedi, const char* busta,
+                                                             const char* altriDati,
+                                                             const char* rbuste, int32_t ditta,
+                                                             int32_t valuta);
+// The INPS contributions of one form of the payroll cost survey for the open payslip (host
+// structure, host record, offset, flag): 0.
+KAL_ESPORTA int32_t fnCalcolaSingoloFormContributiINPS_RilSalari(void** ambiente, char* hostRecord,
+                                                                 int32_t offset, int32_t flag);
 
 namespace kal::payslip {
 

@@ -17,17 +17,20 @@
 #include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
+#include "payslip_engine/rilievo_costi.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/modulo_contributi_rilsalari.hpp"
 #include "platform/descriptors/home/ricalcolo_notax.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busta_lavoro.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -274,6 +277,45 @@ TEST_F(RicalcoliDopoModificaHost, DetrazioniRicalcolateRestituisconoLaBusta) {
     EXPECT_EQ(pds::dec(busta(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE).testo(2), "189.43") << e.testo;
     EXPECT_EQ(pds::dec(busta(), bu::BU_IMPOSTA_DOVUTA).testo(2), "289.29");
     EXPECT_EQ(netto(), "1792.12");
+}
+
+// The cost survey's contribution form of the clerk's element 2 (slot 1: the contributions on his
+// gross 2,150.00): the employer's INPS at 28.24% gives 607.16, the element's stored amount. An
+// offset below 1 with a flag asks for the part computed apart without saying where it is: nothing
+// is computed.
+TEST_F(RicalcoliDopoModificaHost, ModuloContributiDellElemento) {
+    // The clerk is hired for an indefinite term: no NASpI additional contribution.
+    const payslip::RoutineRilievoSalari salvate = payslip::routineRilievoSalari();
+    payslip::routineRilievoSalari().sbContributoAddizionaleNASpI =
+        [](char*, char*, char*, const char*, char* contributo, char* rimborso, char* incremento,
+           int, int, int*, int, int*) {
+            for (char* x : {contributo, rimborso, incremento})
+                core::Dec{}.salva(x, 7);
+        };
+    auto* operazione = reinterpret_cast<int32_t (*)(void**, char*, int32_t, int32_t)>(
+        payslip::trovaEsportazione("_fnCalcolaSingoloFormContributiINPS_RilSalariW32@16"));
+    ASSERT_NE(operazione, nullptr);
+    namespace mc = pds::modulo_contributi_rilsalari;
+    payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 0);
+    payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_2, 1);
+    std::memset(buffer1(), 0, host::DIMENSIONE_BUFFER_1);
+    // The survey's element 2 of the payslip as the survey stores it in slot 1.
+    char* rb = pds::posto(host::archivi(record_.data()), pds::busta_host_archivi::BHA_RBUSTE);
+    pds::setIntero(rb, pds::rbuste::RB_CODICE_ELEMENTO, 2, 1);
+    pds::setDec(rb, pds::rbuste::RB_IMPORTO_A3, *core::Dec::daTesto("2150.00"), 1);
+    const std::vector<char> prima = record_;
+    void* puntatore = ambiente_.data();
+    const app::prova::Esecuzione senza =
+        app::prova::eseguiCatturando([&] { return operazione(&puntatore, record_.data(), 0, 1); });
+    EXPECT_EQ(senza.esito, 0);
+    EXPECT_TRUE(record_ == prima) << senza.testo;
+    const app::prova::Esecuzione e =
+        app::prova::eseguiCatturando([&] { return operazione(&puntatore, record_.data(), 0, 0); });
+    EXPECT_EQ(e.esito, 0);
+    EXPECT_EQ(pds::dec(buffer1(), mc::MC_IMPONIBILE).testo(2), "2150.00") << e.testo;
+    EXPECT_EQ(pds::dec(buffer1(), mc::MC_TOTALE_CONTRIBUTI).testo(2), "607.16");
+    EXPECT_EQ(netto(), "1792.12");
+    payslip::routineRilievoSalari() = salvate;
 }
 
 }  // namespace
