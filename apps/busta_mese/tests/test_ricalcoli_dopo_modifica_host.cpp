@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/dati_ricalcolo_detrazioni.hpp"
 #include "platform/descriptors/home/modulo_contributi_rilsalari.hpp"
 #include "platform/descriptors/home/ricalcolo_notax.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -31,6 +33,7 @@
 #include "platform/descriptors/pag/busta_lavoro.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -316,6 +319,72 @@ TEST_F(RicalcoliDopoModificaHost, ModuloContributiDellElemento) {
     EXPECT_EQ(pds::dec(buffer1(), mc::MC_TOTALE_CONTRIBUTI).testo(2), "607.16");
     EXPECT_EQ(netto(), "1792.12");
     payslip::routineRilievoSalari() = salvate;
+}
+
+// A payslip whose header cannot be loaded (the contract table is gone) is not recalculated: the
+// host's payslip, its companions and the grid stay as they came.
+TEST_F(RicalcoliDopoModificaHost, SenzaTestataNonSiRicalcola) {
+    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
+    const std::string tabco = env::percorsoReale("/usr/pag/base/tabco");
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::rename(tabco + estensione, tabco + "_via" + estensione);
+    for (const char* nome : {"sbCalcolaImportiCalcMan", "sbRicalcolaBustaNoTaxArea",
+                             "sbRicalcolaBustaNoTaxAreaLavStag"}) {
+        SCOPED_TRACE(nome);
+        const std::vector<char> prima = record_;
+        passi.clear();
+        const app::prova::Esecuzione e = esegui(nome);
+        EXPECT_TRUE(passi.empty()) << e.testo;
+        EXPECT_TRUE(record_ == prima);
+    }
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::rename(tabco + "_via" + estensione, tabco + estensione);
+}
+
+// The deductions the user confirmed go where the payslip keeps them: the income and its codes,
+// the year's amounts due into the payslip, its new-adjustment data and its SBuste data, the
+// month's deductions into the payslip; then the payslip is recalculated in full.
+TEST_F(RicalcoliDopoModificaHost, LeDetrazioniConfermateVannoNellaBusta) {
+    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
+    namespace dr = pds::dati_ricalcolo_detrazioni;
+    namespace ab = pds::abuste;
+    namespace sb = pds::sbuste;
+    esegui("sbDatiRicalcoloDetrazioni");
+    char* dati = buffer1();
+    // The user's figures: an income of 30,000.00, the month's work deduction 150.00, spouse 40.00.
+    pds::setDec(dati, dr::DRD_0, *core::Dec::daTesto("30000.00"));
+    pds::setDec(dati, dr::DRD_189, *core::Dec::daTesto("29000.00"));
+    pds::setDec(dati, dr::DRD_LAVORO_RICALCOLATA, *core::Dec::daTesto("150.00"));
+    pds::setDec(dati, dr::DRD_CONIUGE_RICALCOLATA, *core::Dec::daTesto("40.00"));
+    pds::setIntero(dati, dr::DRD_GIORNI, 300);
+    pds::setDec(dati, dr::DRD_ULTERIORE_RICALCOLATA, *core::Dec::daTesto("12.00"));
+    // The year's amounts the recalculation left in the payslip slot.
+    pds::setDec(busta(), bu::BU_RICALCOLO_LAVORO, *core::Dec::daTesto("1955.00"));
+    pds::setDec(busta(), bu::BU_RICALCOLO_CONIUGE, *core::Dec::daTesto("480.00"));
+    pds::setDec(busta(), bu::BU_RICALCOLO_CREDITO, *core::Dec::daTesto("1200.00"));
+    passi.clear();
+    const app::prova::Esecuzione e = esegui("sbRicalcolaBustaDetrazioni");
+    ASSERT_EQ(passi.size(), 1u) << e.testo;
+    EXPECT_EQ(passi[0].substr(0, 10), "completo 0");
+    const char* sbuste =
+        pds::posto(host::archivi(record_.data()), pds::busta_host_archivi::BHA_SBUSTE);
+    const struct {
+        const char* record;
+        const pds::Campo* campo;
+        const char* atteso;
+    } casi[] = {
+        {busta(), &bu::BU_REDDITO_NOTAX, "30000.00"},
+        {busta(), &bu::BU_REDDITO_BONUS, "29000.00"},
+        {busta(), &bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "150.00"},
+        {busta(), &bu::BU_DETRAZIONE_CONIUGE, "40.00"},
+        {busta(), &bu::BU_DETRAZIONE_LAVORO_SPETTANTE, "1955.00"},
+        {conguaglio(), &ab::AB_NC_DETRAZIONE_CONIUGE_SPETTANTE, "480.00"},
+        {sbuste, &sb::SB_CREDITO_DL32020_SPETTANTE, "1200.00"},
+        {sbuste, &sb::SB_ULTERIORE_DETRAZIONE, "12.00"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(pds::dec(c.record, *c.campo).testo(2), c.atteso) << c.campo->nome;
+    EXPECT_EQ(pds::intero(busta(), bu::BU_GIORNI_NOTAX), 300);
 }
 
 }  // namespace
