@@ -134,9 +134,9 @@ void corniceDati(void** ambiente, char* hostRecord, std::span<const pds::Campo> 
     std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
 }
 
-// The No Tax recalculations after the user changed the deduction: a payslip already carried onto
-// the numeric sheet is not recalculated (the complete recalculation would leave it as it is), so
-// nothing of it is changed either.
+// The recalculations over figures the user changed (No Tax deductions, deductions): a payslip
+// already carried onto the numeric sheet is not recalculated (the complete recalculation would
+// leave it as it is), so nothing of it is changed either.
 bool ricalcolabile(const CalcoloBustaContext* ctx) {
     if (fnIsBustaAggiornata(ctx->recordBusta) == 0) return true;
     sbErroreBusta(99,
@@ -288,6 +288,7 @@ void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
 
 void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, SENZA_TESTATA, [&](CalcoloBustaContext* ctx) {
+        if (!ricalcolabile(ctx)) return false;
         if (sbRicalcolaDetrazioniFamiliari(
                 ctx, ctx->altriDatiBusta,
                 pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1), 1) != 0)

@@ -46,7 +46,8 @@ void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord);
 void sbDatiRicalcoloNoTaxAreaLavStag(void** ambiente, char* hostRecord);
 void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord);
 // The deductions the user confirmed in the host's first operation buffer applied to the payslip,
-// which is recalculated in full.
+// which is recalculated in full; a payslip already carried onto the numeric sheet is refused and
+// left as it is.
 void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord);
 // The payslip recalculated over the No Tax Family and No Tax Area figures the user confirmed:
 // the recomputed deduction becomes the one applied and the deduction's state is left 'M' (set by

@@ -228,7 +228,8 @@ TEST_F(RicalcoliDopoModificaHost, LeDeduzioniRicalcolateDiventanoQuelleApplicate
         EXPECT_EQ(pds::dec(conguaglio(), *c.verso).testo(2), c.valore) << c.verso->nome;
 }
 
-// A payslip already carried onto the numeric sheet is not recalculated: nothing of it changes.
+// A payslip already carried onto the numeric sheet is not recalculated over the user's figures:
+// nothing of it changes.
 TEST_F(RicalcoliDopoModificaHost, UnaBustaRiportataNonVieneRicalcolata) {
     payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
     pds::setLettera(busta(), bu::BU_AGGIORNA_SCHEDA, 'S');
@@ -236,7 +237,8 @@ TEST_F(RicalcoliDopoModificaHost, UnaBustaRiportataNonVieneRicalcolata) {
                 *core::Dec::daTesto("375.00"));
     for (const char* nome :
          {"sbRicalcolaBustaNoTaxArea", "sbRicalcolaBustaNoTaxFamily",
-          "sbRicalcolaBustaNoTaxAreaLavStag", "sbRicalcolaBustaDeduzioniNoTaxAreaLavStag"}) {
+          "sbRicalcolaBustaNoTaxAreaLavStag", "sbRicalcolaBustaDeduzioniNoTaxAreaLavStag",
+          "sbRicalcolaBustaDetrazioni"}) {
         SCOPED_TRACE(nome);
         const std::vector<char> prima = record_;
         passi.clear();
