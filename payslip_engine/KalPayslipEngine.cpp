@@ -25,6 +25,8 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
 // The recalculations after a change of the open payslip.
+#include "payslip_engine/eventi_periodici_precedenti.hpp"
+#include "payslip_engine/modulo_contributi_host.hpp"
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
 // The transfer of TFR-like indemnities onto a TFR record.
 #include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
@@ -290,6 +292,44 @@ int32_t fnNuovaCig_GiorniAssegniCigFigAltriEventiW32(int32_t azienda, const char
                                                                    testEventi);
 }
 
+// The host's No Tax and deductions windows.
+void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord) {
+    kal::payslip::sbDatiRicalcoloNoTaxArea(ambiente, hostRecord);
+}
+void sbDatiRicalcoloNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbDatiRicalcoloNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbGiorniDeduzioneNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaNoTaxFamily(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaNoTaxArea(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaDetrazioni(ambiente, hostRecord);
+}
+int32_t fnResetPresenzePerEventoPeriodicoPrecW32(const char* riepilogoPrima, int32_t chiedi,
+                                                 const char* busta, const char* altriDati,
+                                                 const char* rbuste, int32_t ditta,
+                                                 int32_t valuta) {
+    return kal::payslip::fnResetPresenzePerEventoPeriodicoPrecEsportato(
+        riepilogoPrima, chiedi, busta, altriDati, rbuste, ditta, valuta);
+}
+int32_t fnCalcolaSingoloFormContributiINPS_RilSalari(void** ambiente, char* hostRecord,
+                                                     int32_t offset, int32_t flag) {
+    return kal::payslip::fnCalcolaSingoloFormContributiINPS_RilSalari(ambiente, hostRecord, offset,
+                                                                      flag);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -410,6 +450,32 @@ const VoceEsportazione esportazioni[] = {
     {"_fnGestioneTestataW32@8", voce(&::fnGestioneTestata)},
     {"fnNuovaCig_GiorniAssegniCigFigAltriEventiW32",
      voce(&::fnNuovaCig_GiorniAssegniCigFigAltriEventiW32)},
+    // The host's No Tax and deductions windows.
+    {"sbDatiRicalcoloNoTaxArea", voce(&::sbDatiRicalcoloNoTaxArea)},
+    {"_sbDatiRicalcoloNoTaxAreaW32@8", voce(&::sbDatiRicalcoloNoTaxArea)},
+    {"sbDatiRicalcoloNoTaxAreaLavStag", voce(&::sbDatiRicalcoloNoTaxAreaLavStag)},
+    {"_sbDatiRicalcoloNoTaxAreaLavStagW32@8", voce(&::sbDatiRicalcoloNoTaxAreaLavStag)},
+    {"sbGiorniDeduzioneNoTaxAreaLavStag", voce(&::sbGiorniDeduzioneNoTaxAreaLavStag)},
+    {"_sbGiorniDeduzioneNoTaxAreaLavStagW32@8", voce(&::sbGiorniDeduzioneNoTaxAreaLavStag)},
+    {"sbRicalcolaBustaNoTaxFamily", voce(&::sbRicalcolaBustaNoTaxFamily)},
+    {"_sbRicalcolaBustaNoTaxFamilyW32@8", voce(&::sbRicalcolaBustaNoTaxFamily)},
+    {"sbRicalcolaBustaNoTaxArea", voce(&::sbRicalcolaBustaNoTaxArea)},
+    {"_sbRicalcolaBustaNoTaxAreaW32@8", voce(&::sbRicalcolaBustaNoTaxArea)},
+    {"sbRicalcolaBustaNoTaxAreaLavStag", voce(&::sbRicalcolaBustaNoTaxAreaLavStag)},
+    {"_sbRicalcolaBustaNoTaxAreaLavStagW32@8", voce(&::sbRicalcolaBustaNoTaxAreaLavStag)},
+    {"sbRicalcolaBustaDeduzioniNoTaxAreaLavStag",
+     voce(&::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag)},
+    {"_sbRicalcolaBustaDeduzioniNoTaxAreaLavStagW32@8",
+     voce(&::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag)},
+    {"sbRicalcolaBustaDetrazioni", voce(&::sbRicalcolaBustaDetrazioni)},
+    {"_sbRicalcolaBustaDetrazioniW32@8", voce(&::sbRicalcolaBustaDetrazioni)},
+    // The periodic events changed in an earlier month.
+    {"fnResetPresenzePerEventoPeriodicoPrecW32", voce(&::fnResetPresenzePerEventoPeriodicoPrecW32)},
+    // The INPS contributions of one form of the payroll cost survey.
+    {"fnCalcolaSingoloFormContributiINPS_RilSalari",
+     voce(&::fnCalcolaSingoloFormContributiINPS_RilSalari)},
+    {"_fnCalcolaSingoloFormContributiINPS_RilSalariW32@16",
+     voce(&::fnCalcolaSingoloFormContributiINPS_RilSalari)},
 };
 
 }  // namespace

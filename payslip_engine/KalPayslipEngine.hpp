@@ -172,6 +172,29 @@ KAL_ESPORTA void sbEliminaCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
 // The payslip's header confirmed (host structure, host record): answers 0.
 KAL_ESPORTA int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
+// The host's No Tax and deductions windows (host structure, host record): the figures of the
+// window into the host's first operation buffer, and the payslip recalculated over the figures the
+// user confirmed.
+KAL_ESPORTA void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbDatiRicalcoloNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaBustaNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord);
+// A periodic event changed in a month before the payslip's (summary before the change, ask
+// switch, payslip, other data, RBuste record, company code, currency flag): -1 no context, 0
+// nothing done, 1 the attendance sheet of the payslip month cleared for a new computation.
+KAL_ESPORTA int32_t fnResetPresenzePerEventoPeriodicoPrecW32(const char* riepilogoPrima,
+                                                             int32_t chiedi, const char* busta,
+                                                             const char* altriDati,
+                                                             const char* rbuste, int32_t ditta,
+                                                             int32_t valuta);
+// The INPS contributions of one form of the payroll cost survey for the open payslip (host
+// structure, host record, offset, flag): 0.
+KAL_ESPORTA int32_t fnCalcolaSingoloFormContributiINPS_RilSalari(void** ambiente, char* hostRecord,
+                                                                 int32_t offset, int32_t flag);
 
 // The family-allowance days already attributed to a payslip's wage-supplement items (company 0:
 // the work copy), the item of `cigsol` left out when given, into the int16 `giorni`: 1 when at

@@ -612,3 +612,61 @@ inline int sbDatePrimoUltimoGiornoMese(const char* datiSupplementari, const char
 }
 
 }  // namespace kal::payslip
+
+// The routines of the host's No Tax and deductions windows under the names the windows' operations
+// give them.
+#include "payslip_engine/notax_area.hpp"
+#include "payslip_engine/notax_stagionali.hpp"
+#include "payslip_engine/ricalcolo_detrazioni_host.hpp"
+
+namespace kal::payslip {
+
+inline void sbCalcolaGiorniDeduzioneLavStag(CalcoloBustaContext* ctx, char* busta, char* conguaglio,
+                                            int mostra, int richiesta) {
+    sbCalcolaGiorniNoTaxAreaLavStag(ctx, busta, conguaglio, mostra, richiesta);
+}
+inline void sbRiportaGiorniDeduzioneLavStag(CalcoloBustaContext* ctx, char* busta, char* conguaglio,
+                                            int giorni, int riservato, int giorniBase) {
+    sbCalcolaDeduzioneNoTaxAreaConguaglio(ctx, busta, conguaglio, giorni, riservato, giorniBase);
+}
+inline int sbDatiDetrazioniFamiliari(CalcoloBustaContext* ctx, char* uscita, int ricalcola,
+                                     int contaGiorni) {
+    return fnDatiRicalcoloDetrazioni(ctx, uscita, ricalcola, contaGiorni);
+}
+inline int sbRicalcolaDetrazioniFamiliari(CalcoloBustaContext* ctx, char* altriDati,
+                                          const char* dati, int stato) {
+    return sbApplicaRicalcoloDetrazioni(ctx, altriDati, dati, stato);
+}
+
+}  // namespace kal::payslip
+
+// The INPS contributions of one form of the payroll cost survey, under the name the host's
+// operation gives them.
+#include "payslip_engine/rilievo_costi.hpp"
+
+namespace kal::payslip {
+
+inline void sbCalcolaSingoloModuloContributiINPS(CalcoloBustaContext* ctx, int fase, int indice,
+                                                 char* anagrafica, char* busta, char* rbuste,
+                                                 char* sbuste, char* altriDati,
+                                                 char* nuovoConguaglio, char* modulo, int ditta,
+                                                 const char* importo, int flag) {
+    sbCalcolaSingoloFormContributiINPS_RilSalari(ctx, fase, indice, anagrafica, busta, rbuste,
+                                                 sbuste, altriDati, nuovoConguaglio, modulo, ditta,
+                                                 importo, flag);
+}
+
+}  // namespace kal::payslip
+
+// The periodic events changed in an earlier month, under the name the operation without a host
+// record gives the comparison.
+#include "payslip_engine/eventi_periodici_precedenti.hpp"
+
+namespace kal::payslip {
+
+inline int fnResetPresenzePerEventoPeriodicoPrec(CalcoloBustaContext* ctx,
+                                                 const char* riepilogoPrima, int chiedi) {
+    return fnConfrontaEventiPeriodiciPrecedenti(ctx, riepilogoPrima, chiedi);
+}
+
+}  // namespace kal::payslip

@@ -42,4 +42,25 @@ void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* host
 // records, then the net tax recalculation after changed deductions and the final recalculation.
 void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord);
 
+// The figures of the host's No Tax windows (tax years before 2007), into the host's first
+// operation buffer: the monthly deduction (the host's word at 12 asks for the income to be
+// recomputed), the seasonal worker's deduction and the seasonal worker's days at the year-end
+// adjustment (the word at 12 is the request of the computation).
+void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord);
+void sbDatiRicalcoloNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+// The deductions the user confirmed in the host's first operation buffer applied to the payslip,
+// which is recalculated in full; a payslip already carried onto the numeric sheet is refused and
+// left as it is.
+void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord);
+// The payslip recalculated over the No Tax Family and No Tax Area figures the user confirmed:
+// the recomputed deduction becomes the one applied and the deduction's state is left 'M' (set by
+// hand). A payslip already carried onto the numeric sheet is refused and left as it is.
+void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord);
+void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord);
+// The seasonal worker's payslip recalculated: the No Tax Area state 'R' (recomputed) unless the
+// user set it by hand ('M').
+void sbRicalcolaBustaNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+void sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+
 }  // namespace kal::payslip

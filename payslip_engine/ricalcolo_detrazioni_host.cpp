@@ -4,25 +4,37 @@
 #include <memory>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/bonus_irpef_mese.hpp"
 #include "payslip_engine/calcolo_detrazioni.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/griglia_host.hpp"
+#include "payslip_engine/guardie_fiscali.hpp"
+#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ricalcoli_dopo_modifica.hpp"
+#include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/base/memoria.hpp"
+#include "platform/calctrace/archivio_log.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/home/dati_ricalcolo_detrazioni.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
@@ -32,9 +44,51 @@ namespace bu = pds::buste;
 namespace di = pds::dip;
 namespace dr = pds::dati_ricalcolo_detrazioni;
 namespace nu = pds::numerica;
+namespace ab = pds::abuste;
+namespace sb = pds::sbuste;
+using core::Dec;
 
 bool vuoto(char c) {
     return c == ' ' || c == '\0';
+}
+
+// The payslips whose deductions the desk does not recalculate: the main payslip of a category '5'
+// employee, an employee of status '2', '4' or '7', a company shifting the month of an employee
+// hired in it.
+bool esclusa(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0) return true;
+    const char stato = pds::lettera(ctx->anagraficaDipendente, di::DIP_CLASSE_LAVORATORE);
+    if (stato == '2' || stato == '4' || stato == '7') return true;
+    return fnOpzioneDittaDataDipendenteMese(ctx) != 0;
+}
+
+// The annual bonus due: with the year's adjustment made in another payslip, the table's annual
+// bonus of the next year's record when the employee is entitled and the adjustment's income and
+// tax allow it (nothing otherwise); without it, the bonus the recalculation computed.
+void bonusAnnuale(CalcoloBustaContext* ctx, char* busta, char* conguaglio) {
+    Dec reddito, imposta, detrazione;
+    if (fnConguaglioInAltraBusta(ctx, ctx->recordDitta, busta, conguaglio, &reddito, &imposta,
+                                 &detrazione) != 1) {
+        pds::setDec(conguaglio, ab::AB_NC_BONUS_SPETTANTE, pds::dec(busta, bu::BU_RICALCOLO_BONUS));
+        return;
+    }
+    pds::setDec(conguaglio, ab::AB_NC_BONUS_SPETTANTE, Dec{});
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mesi = anno * 12 + pds::intero(busta, bu::BU_MESE);
+    char supplementare[4096] = {};
+    if (labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+            supplementare, anno, pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) != 0)
+        return;
+    if (pds::lettera(supplementare, pds::dipa::DA_BONUS_IRPEF) != 'S' || mesi < 2014 * 12 + 5 ||
+        mesi > 2020 * 12 + 6 || reddito.zero() || reddito > fnLimiteSuperioreBonus(anno) ||
+        !(imposta > detrazione))
+        return;
+    char tabella[LUNGHEZZA_DETRAZ] = {};
+    if (labor::svc4::LeggiArchivioLire_Euro(anno + 1, 0, 'I', "/usr/base/detraz", tabella,
+                                            fnIsBustaAggiornata(busta) == 0 ? 1 : 0) == 1)
+        pds::setDec(conguaglio, ab::AB_NC_BONUS_SPETTANTE,
+                    pds::dec(tabella, pds::detraz::DZ_BONUS_ANNUALE));
 }
 
 }  // namespace
@@ -44,10 +98,7 @@ int fnDatiRicalcoloDetrazioni(CalcoloBustaContext* ctx, char* uscita, int ricalc
     if (ctx == nullptr || ctx->recordBusta == nullptr || uscita == nullptr) return 0;
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
-    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0) return 0;
-    const char stato = pds::lettera(anagrafica, di::DIP_CLASSE_LAVORATORE);
-    if (stato == '2' || stato == '4' || stato == '7') return 0;
-    if (fnOpzioneDittaDataDipendenteMese(ctx) != 0) return 0;
+    if (esclusa(ctx)) return 0;
 
     // A further payslip of the month whose other payslips already carry the deductions takes
     // the recorded amounts.
@@ -99,6 +150,63 @@ int fnDatiRicalcoloDetrazioni(CalcoloBustaContext* ctx, char* uscita, int ricalc
         pds::setDec(uscita, dr::DRD_252, pds::dec(record, pds::dipc::DC_ULTERIORE_DETRAZIONE));
     }
     return esito;
+}
+
+int sbApplicaRicalcoloDetrazioni(CalcoloBustaContext* ctx, char* altriDati, const char* dati,
+                                 int stato) {
+    if (ctx == nullptr || ctx->recordBusta == nullptr || dati == nullptr) return 0;
+    if (esclusa(ctx)) return 0;
+    char* busta = ctx->recordBusta;
+    pds::setDec(busta, bu::BU_REDDITO_NOTAX, pds::dec(dati, dr::DRD_0));
+    pds::setLettera(busta, bu::BU_MINIMO_DETRAZIONE, pds::lettera(dati, dr::DRD_CODICE_MINIMO));
+    pds::setIntero(busta, bu::BU_GIORNI_NOTAX, pds::intero(dati, dr::DRD_GIORNI));
+    pds::setLettera(busta, bu::BU_SGRAVIO_L, pds::lettera(dati, dr::DRD_CODICE_REDDITO));
+    pds::setDec(busta, bu::BU_REDDITO_BONUS, pds::dec(dati, dr::DRD_189));
+    pds::setDec(busta, bu::BU_REDDITO_AGGIUNTO, pds::dec(dati, dr::DRD_196));
+    if (stato == 1 && fnCaricaTestataBusta(ctx, altriDati, pds::intero(busta, bu::BU_ANNO), 0) != 0)
+        return 1;
+
+    // The year's deductions due, as the recalculation computed them.
+    char* conguaglio = ctx->datiNuovoConguaglio;
+    pds::setDec(busta, bu::BU_DETRAZIONE_LAVORO_SPETTANTE,
+                pds::dec(busta, bu::BU_RICALCOLO_LAVORO));
+    pds::setDec(conguaglio, ab::AB_NC_DETRAZIONE_CONIUGE_SPETTANTE,
+                pds::dec(busta, bu::BU_RICALCOLO_CONIUGE));
+    pds::setDec(conguaglio, ab::AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE,
+                pds::dec(busta, bu::BU_RICALCOLO_FIGLIO_CONIUGE));
+    pds::setDec(conguaglio, ab::AB_NC_DETRAZIONE_FIGLI_SPETTANTE,
+                pds::dec(busta, bu::BU_RICALCOLO_FIGLI));
+    pds::setDec(conguaglio, ab::AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE,
+                pds::dec(busta, bu::BU_RICALCOLO_ALTRI));
+    bonusAnnuale(ctx, busta, conguaglio);
+    char* sbuste = ctx->datiSBuste;
+    pds::setDec(sbuste, sb::SB_CREDITO_DL32020_SPETTANTE,
+                pds::dec(busta, bu::BU_RICALCOLO_CREDITO));
+    pds::setDec(sbuste, sb::SB_ULTERIORE_SPETTANTE, pds::dec(busta, bu::BU_RICALCOLO_ULTERIORE));
+    pds::setDec(sbuste, sb::SB_ULTERIORE_DETRAZIONE, pds::dec(dati, dr::DRD_ULTERIORE_RICALCOLATA));
+
+    // The month's deductions the user confirmed.
+    pds::setDec(busta, bu::BU_DETRAZIONE_LAVORO_DIPENDENTE,
+                pds::dec(dati, dr::DRD_LAVORO_RICALCOLATA));
+    pds::setDec(busta, bu::BU_DETRAZIONE_CONIUGE, pds::dec(dati, dr::DRD_CONIUGE_RICALCOLATA));
+    pds::setDec(busta, bu::BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE,
+                pds::dec(dati, dr::DRD_FIGLIO_CONIUGE_RICALCOLATA));
+    pds::setDec(busta, bu::BU_DETRAZIONE_FIGLI, pds::dec(dati, dr::DRD_FIGLI_RICALCOLATA));
+    pds::setDec(busta, bu::BU_DETRAZIONE_ALTRI_FAMILIARI,
+                pds::dec(dati, dr::DRD_ALTRI_RICALCOLATA));
+
+    auto* completo = serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta;
+    if (completo == nullptr) {
+        sbErroreBusta(99,
+                      "Ricalcolo delle detrazioni interrotto: la routine sbRicalcoloCompletoBusta "
+                      "non e' ancora disponibile. La busta non e' stata ricalcolata.");
+        return 1;
+    }
+    if (completo(ctx, altriDati, sbuste, ctx->datiBusteCE, 0) != 0) return 1;
+    if (stato == 1)
+        calclog::riporta_db_log(fnLogCalcoliContesto(ctx), busta, 0, 0,
+                                pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA));
+    return 0;
 }
 
 int sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {

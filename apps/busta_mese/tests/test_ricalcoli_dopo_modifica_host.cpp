@@ -1,12 +1,14 @@
 // The recalculations the desk asks for after a change to the sample clerk's stored March 2024
 // payslip (gross 2,150.00, net 1,792.12): computed again in full over unchanged figures they give
 // the same payslip back; a complete recalculation that stops half-way leaves the host's payslip
-// and grid as they came, with no final recalculation.
+// and grid as they came, with no final recalculation. The No Tax and deductions windows hand
+// their whole result block to the host and recalculate over the figures the user confirmed.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,14 +19,21 @@
 #include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
+#include "payslip_engine/rilievo_costi.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/dati_ricalcolo_detrazioni.hpp"
+#include "platform/descriptors/home/modulo_contributi_rilsalari.hpp"
+#include "platform/descriptors/home/ricalcolo_notax.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busta_lavoro.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/svc5.hpp"
@@ -47,6 +56,14 @@ int completoFermo(payslip::CalcoloBustaContext* ctx, char*, char*, char*, int) {
     pds::setDec(ctx->recordBusta, bu::BU_NETTO_EURO, core::Dec{});
     pds::setDec(ctx->righeCausali[0], pds::riga_causale_busta::RCB_IMPORTO, core::Dec{});
     return 1;
+}
+// A complete recalculation that notes the payslip's No Tax Area and No Tax Family states as it
+// finds them and changes nothing.
+int completoStati(payslip::CalcoloBustaContext* ctx, char*, char*, char*, int manuali) {
+    passi.emplace_back(std::string("completo ") + std::to_string(manuali) + " " +
+                       pds::lettera(ctx->recordBusta, bu::BU_MODO_NOTAX) +
+                       pds::lettera(ctx->recordBusta, bu::BU_MODO_FNOTAX));
+    return 0;
 }
 int finale(payslip::CalcoloBustaContext*, char*, int) {
     passi.emplace_back("finale");
@@ -88,6 +105,15 @@ class RicalcoliDopoModificaHost : public ::testing::Test {
     }
     std::string netto() const {
         return pds::dec(pds::posto(record_.data(), bh::BH_SLOT_BUSTA), bu::BU_NETTO_EURO).testo(2);
+    }
+    char* busta() { return pds::posto(record_.data(), bh::BH_SLOT_BUSTA); }
+    char* conguaglio() {
+        return pds::posto(host::operazione(record_.data()),
+                          pds::busta_host_operazione::BHO_SLOT_NUOVO_CONGUAGLIO);
+    }
+    char* buffer1() {
+        return pds::posto(host::operazione(record_.data()),
+                          pds::busta_host_operazione::BHO_BUFFER_1);
     }
 
     kal::testing::RadiceTemporanea radice_;
@@ -136,10 +162,13 @@ TEST_F(RicalcoliDopoModificaHost, IlRicalcoloCompletoPortaLaReleaseInstallata) {
 TEST_F(RicalcoliDopoModificaHost, UnRicalcoloFermatoLasciaBustaEGrigliaComeErano) {
     payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoFermo;
     payslip::serviziRicalcoliDopoModifica().sbRicalcoloFinaleBusta = finale;
-    for (const char* nome : {"sbCalcolaImportiCalcMan", "sbRicalcolaDopoModificaOreQuotaTFRcINPS",
-                             "_sbRicalcolaDopoModificaDetrazioniW32@8",
-                             "_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8",
-                             "_sbRicalcolaDopoModificaANFPeriodiPrecW32@8"}) {
+    for (const char* nome :
+         {"sbCalcolaImportiCalcMan", "sbRicalcolaDopoModificaOreQuotaTFRcINPS",
+          "_sbRicalcolaDopoModificaDetrazioniW32@8",
+          "_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8",
+          "_sbRicalcolaDopoModificaANFPeriodiPrecW32@8", "sbRicalcolaBustaNoTaxFamily",
+          "_sbRicalcolaBustaNoTaxAreaW32@8", "sbRicalcolaBustaNoTaxAreaLavStag",
+          "_sbRicalcolaBustaDeduzioniNoTaxAreaLavStagW32@8", "_sbRicalcolaBustaDetrazioniW32@8"}) {
         SCOPED_TRACE(nome);
         // The grid as the desk shows it: the payslip's rows.
         std::memset(righe_.get(), 0x41, sizeof(payslip::TabellaRigheCausali));
@@ -155,6 +184,236 @@ TEST_F(RicalcoliDopoModificaHost, UnRicalcoloFermatoLasciaBustaEGrigliaComeErano
                   grigliaPrima);
         EXPECT_EQ(netto(), "1792.12");
     }
+}
+
+// The No Tax recalculations run the complete recalculation over the user's figures (not the
+// manual amounts) with the deduction's state 'R', and leave the state as the user set it.
+TEST_F(RicalcoliDopoModificaHost, RicalcoliNoTaxConLoStatoDellaDeduzione) {
+    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
+    struct Caso {
+        const char* nome;
+        char notaxPrima;
+        const char* durante;  // the No Tax Area and No Tax Family states the recalculation met
+        char notaxDopo;
+        char fnotaxDopo;
+    };
+    const Caso casi[] = {
+        {"sbRicalcolaBustaNoTaxArea", 'S', "completo 0 RN", 'M', 'N'},
+        {"sbRicalcolaBustaNoTaxFamily", 'S', "completo 0 SR", 'S', 'M'},
+        {"sbRicalcolaBustaNoTaxAreaLavStag", 'S', "completo 0 RN", 'R', 'N'},
+        {"sbRicalcolaBustaNoTaxAreaLavStag", 'M', "completo 0 MN", 'M', 'N'},
+        {"sbRicalcolaBustaDeduzioniNoTaxAreaLavStag", 'S', "completo 0 SN", 'S', 'N'},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.nome) + " " + c.notaxPrima);
+        pds::setLettera(busta(), bu::BU_MODO_NOTAX, c.notaxPrima);
+        pds::setLettera(busta(), bu::BU_MODO_FNOTAX, 'N');
+        passi.clear();
+        const app::prova::Esecuzione e = esegui(c.nome);
+        EXPECT_EQ(passi, std::vector<std::string>{c.durante}) << e.testo;
+        EXPECT_EQ(pds::lettera(busta(), bu::BU_MODO_NOTAX), c.notaxDopo);
+        EXPECT_EQ(pds::lettera(busta(), bu::BU_MODO_FNOTAX), c.fnotaxDopo);
+    }
+}
+
+// The recomputed deductions become those applied: the No Tax Area's in the payslip, the No Tax
+// Family's in the new-adjustment data (spouse 2,000.00 and two children 1,500.00 each halved by
+// a coefficient of 0.5: total 2,500.00, percentage 50).
+TEST_F(RicalcoliDopoModificaHost, LeDeduzioniRicalcolateDiventanoQuelleApplicate) {
+    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
+    namespace bl = pds::busta_lavoro;
+    namespace ab = pds::abuste;
+    const struct {
+        const pds::Campo* daBusta;
+        const pds::Campo* verso;
+        const char* valore;
+    } notaxArea[] = {{&bl::BL_NOTAX_PERCENTUALE_RICALCOLATA, &bu::BU_NOTAX_PERCENTUALE, "62.50"},
+                     {&bl::BL_NOTAX_DEDUZIONE_RICALCOLATA, &bu::BU_NOTAX_DEDUZIONE, "375.00"},
+                     {&bl::BL_NOTAX_QUOTA_BASE_RICALCOLATA, &bu::BU_NOTAX_QUOTA_BASE, "218.75"},
+                     {&bl::BL_NOTAX_QUOTA_AGGIUNTIVA_RICALCOLATA, &bu::BU_NOTAX_QUOTA_AGGIUNTIVA,
+                      "156.25"}},
+      notaxFamily[] = {
+          {&bl::BL_NTF_PERCENTUALE, &ab::AB_NC_NOTAX_FAMILY_PERCENTUALE, "50.00"},
+          {&bl::BL_NTF_TOTALE, &ab::AB_NC_NOTAX_FAMILY_TOTALE, "2500.00"},
+          {&bl::BL_NTF_CONIUGE, &ab::AB_NC_DETRAZIONE_CONIUGE_SPETTANTE, "1000.00"},
+          {&bl::BL_NTF_FIGLI_F, &ab::AB_NC_DETRAZIONE_FIGLI_SPETTANTE, "1500.00"},
+          {&bl::BL_NTF_FIGLI_M, &ab::AB_NC_NOTAX_FAMILY_FIGLI_M, "0.00"},
+          {&bl::BL_NTF_ULTERIORE, &ab::AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE, "0.00"},
+          {&bl::BL_NTF_FIGLI_H, &ab::AB_NC_NOTAX_FAMILY_FIGLI_H, "0.00"},
+          {&bl::BL_NTF_ALTRI, &ab::AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE, "0.00"}};
+    for (const auto& c : notaxArea)
+        pds::setDec(busta(), *c.daBusta, *core::Dec::daTesto(c.valore));
+    for (const auto& c : notaxFamily) {
+        pds::setDec(busta(), *c.daBusta, *core::Dec::daTesto(c.valore));
+        pds::setDec(conguaglio(), *c.verso, *core::Dec::daTesto("9.99"));
+    }
+    esegui("sbRicalcolaBustaNoTaxArea");
+    for (const auto& c : notaxArea)
+        EXPECT_EQ(pds::dec(busta(), *c.verso).testo(2), c.valore) << c.verso->nome;
+    esegui("_sbRicalcolaBustaNoTaxFamilyW32@8");
+    for (const auto& c : notaxFamily)
+        EXPECT_EQ(pds::dec(conguaglio(), *c.verso).testo(2), c.valore) << c.verso->nome;
+}
+
+// A payslip already carried onto the numeric sheet is not recalculated over the user's figures:
+// nothing of it changes.
+TEST_F(RicalcoliDopoModificaHost, UnaBustaRiportataNonVieneRicalcolata) {
+    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
+    pds::setLettera(busta(), bu::BU_AGGIORNA_SCHEDA, 'S');
+    pds::setDec(busta(), pds::busta_lavoro::BL_NOTAX_DEDUZIONE_RICALCOLATA,
+                *core::Dec::daTesto("375.00"));
+    for (const char* nome :
+         {"sbRicalcolaBustaNoTaxArea", "sbRicalcolaBustaNoTaxFamily",
+          "sbRicalcolaBustaNoTaxAreaLavStag", "sbRicalcolaBustaDeduzioniNoTaxAreaLavStag",
+          "sbRicalcolaBustaDetrazioni"}) {
+        SCOPED_TRACE(nome);
+        const std::vector<char> prima = record_;
+        passi.clear();
+        const app::prova::Esecuzione e = esegui(nome);
+        EXPECT_TRUE(passi.empty()) << e.testo;
+        EXPECT_TRUE(record_ == prima);
+        EXPECT_NE(e.testo.find("riportata sulla scheda numerica"), std::string::npos) << e.testo;
+    }
+}
+
+// The No Tax windows hand the host their whole result block: the layout cleared (a 2024 payslip
+// has no No Tax Area table, so nothing fills it), and the host's bytes past the layout are the
+// block's, up to 2,048 bytes; the rest of the host's buffer is left alone.
+TEST_F(RicalcoliDopoModificaHost, IDatiNoTaxCopianoTuttoIlBlocco) {
+    namespace rn = pds::ricalcolo_notax;
+    namespace rs = pds::ricalcolo_notax_stagionale;
+    for (const char* nome : {"sbDatiRicalcoloNoTaxArea", "_sbDatiRicalcoloNoTaxAreaLavStagW32@8",
+                             "sbGiorniDeduzioneNoTaxAreaLavStag"}) {
+        SCOPED_TRACE(nome);
+        std::memset(buffer1(), 'A', host::DIMENSIONE_BUFFER_1);
+        const app::prova::Esecuzione e = esegui(nome);
+        const bool stagionale = std::string(nome).find("LavStag") != std::string::npos;
+        EXPECT_EQ(pds::dec(buffer1(), stagionale ? rs::RS_DEDUZIONE : rn::RN_DEDUZIONE).testo(2),
+                  "0.00")
+            << e.testo;
+        EXPECT_EQ(pds::testo(buffer1(), stagionale ? rs::RS_CATEGORIA : rn::RN_CATEGORIA),
+                  "          ");
+        EXPECT_EQ(std::string(buffer1() + 200, 8), std::string(8, '\0'));
+        EXPECT_EQ(std::string(buffer1() + 2040, 8), std::string(8, '\0'));
+        EXPECT_EQ(std::string(buffer1() + 2048, host::DIMENSIONE_BUFFER_1 - 2048),
+                  std::string(host::DIMENSIONE_BUFFER_1 - 2048, 'A'));
+    }
+    EXPECT_EQ(netto(), "1792.12");
+}
+
+// The deductions the desk recomputed for the clerk, sent back unchanged, give his March payslip
+// back: work deduction 189.43, net tax 289.29, net 1,792.12.
+TEST_F(RicalcoliDopoModificaHost, DetrazioniRicalcolateRestituisconoLaBusta) {
+    esegui("sbDatiRicalcoloDetrazioni");
+    const app::prova::Esecuzione e = esegui("sbRicalcolaBustaDetrazioni");
+    EXPECT_EQ(pds::dec(busta(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE).testo(2), "189.43") << e.testo;
+    EXPECT_EQ(pds::dec(busta(), bu::BU_IMPOSTA_DOVUTA).testo(2), "289.29");
+    EXPECT_EQ(netto(), "1792.12");
+}
+
+// The cost survey's contribution form of the clerk's element 2 (slot 1: the contributions on his
+// gross 2,150.00): the employer's INPS at 28.24% gives 607.16, the element's stored amount. An
+// offset below 1 with a flag asks for the part computed apart without saying where it is: nothing
+// is computed.
+TEST_F(RicalcoliDopoModificaHost, ModuloContributiDellElemento) {
+    // The clerk is hired for an indefinite term: no NASpI additional contribution.
+    const payslip::RoutineRilievoSalari salvate = payslip::routineRilievoSalari();
+    payslip::routineRilievoSalari().sbContributoAddizionaleNASpI =
+        [](char*, char*, char*, const char*, char* contributo, char* rimborso, char* incremento,
+           int, int, int*, int, int*) {
+            for (char* x : {contributo, rimborso, incremento})
+                core::Dec{}.salva(x, 7);
+        };
+    auto* operazione = reinterpret_cast<int32_t (*)(void**, char*, int32_t, int32_t)>(
+        payslip::trovaEsportazione("_fnCalcolaSingoloFormContributiINPS_RilSalariW32@16"));
+    ASSERT_NE(operazione, nullptr);
+    namespace mc = pds::modulo_contributi_rilsalari;
+    payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 0);
+    payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_2, 1);
+    std::memset(buffer1(), 0, host::DIMENSIONE_BUFFER_1);
+    // The survey's element 2 of the payslip as the survey stores it in slot 1.
+    char* rb = pds::posto(host::archivi(record_.data()), pds::busta_host_archivi::BHA_RBUSTE);
+    pds::setIntero(rb, pds::rbuste::RB_CODICE_ELEMENTO, 2, 1);
+    pds::setDec(rb, pds::rbuste::RB_IMPORTO_A3, *core::Dec::daTesto("2150.00"), 1);
+    const std::vector<char> prima = record_;
+    void* puntatore = ambiente_.data();
+    const app::prova::Esecuzione senza =
+        app::prova::eseguiCatturando([&] { return operazione(&puntatore, record_.data(), 0, 1); });
+    EXPECT_EQ(senza.esito, 0);
+    EXPECT_TRUE(record_ == prima) << senza.testo;
+    const app::prova::Esecuzione e =
+        app::prova::eseguiCatturando([&] { return operazione(&puntatore, record_.data(), 0, 0); });
+    EXPECT_EQ(e.esito, 0);
+    EXPECT_EQ(pds::dec(buffer1(), mc::MC_IMPONIBILE).testo(2), "2150.00") << e.testo;
+    EXPECT_EQ(pds::dec(buffer1(), mc::MC_TOTALE_CONTRIBUTI).testo(2), "607.16");
+    EXPECT_EQ(netto(), "1792.12");
+    payslip::routineRilievoSalari() = salvate;
+}
+
+// A payslip whose header cannot be loaded (the contract table is gone) is not recalculated: the
+// host's payslip, its companions and the grid stay as they came.
+TEST_F(RicalcoliDopoModificaHost, SenzaTestataNonSiRicalcola) {
+    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
+    const std::string tabco = env::percorsoReale("/usr/pag/base/tabco");
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::rename(tabco + estensione, tabco + "_via" + estensione);
+    for (const char* nome : {"sbCalcolaImportiCalcMan", "sbRicalcolaBustaNoTaxArea",
+                             "sbRicalcolaBustaNoTaxAreaLavStag"}) {
+        SCOPED_TRACE(nome);
+        const std::vector<char> prima = record_;
+        passi.clear();
+        const app::prova::Esecuzione e = esegui(nome);
+        EXPECT_TRUE(passi.empty()) << e.testo;
+        EXPECT_TRUE(record_ == prima);
+    }
+    for (const char* estensione : {".dat", ".idx"})
+        std::filesystem::rename(tabco + "_via" + estensione, tabco + estensione);
+}
+
+// The deductions the user confirmed go where the payslip keeps them: the income and its codes,
+// the year's amounts due into the payslip, its new-adjustment data and its SBuste data, the
+// month's deductions into the payslip; then the payslip is recalculated in full.
+TEST_F(RicalcoliDopoModificaHost, LeDetrazioniConfermateVannoNellaBusta) {
+    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
+    namespace dr = pds::dati_ricalcolo_detrazioni;
+    namespace ab = pds::abuste;
+    namespace sb = pds::sbuste;
+    esegui("sbDatiRicalcoloDetrazioni");
+    char* dati = buffer1();
+    // The user's figures: an income of 30,000.00, the month's work deduction 150.00, spouse 40.00.
+    pds::setDec(dati, dr::DRD_0, *core::Dec::daTesto("30000.00"));
+    pds::setDec(dati, dr::DRD_189, *core::Dec::daTesto("29000.00"));
+    pds::setDec(dati, dr::DRD_LAVORO_RICALCOLATA, *core::Dec::daTesto("150.00"));
+    pds::setDec(dati, dr::DRD_CONIUGE_RICALCOLATA, *core::Dec::daTesto("40.00"));
+    pds::setIntero(dati, dr::DRD_GIORNI, 300);
+    pds::setDec(dati, dr::DRD_ULTERIORE_RICALCOLATA, *core::Dec::daTesto("12.00"));
+    // The year's amounts the recalculation left in the payslip slot.
+    pds::setDec(busta(), bu::BU_RICALCOLO_LAVORO, *core::Dec::daTesto("1955.00"));
+    pds::setDec(busta(), bu::BU_RICALCOLO_CONIUGE, *core::Dec::daTesto("480.00"));
+    pds::setDec(busta(), bu::BU_RICALCOLO_CREDITO, *core::Dec::daTesto("1200.00"));
+    passi.clear();
+    const app::prova::Esecuzione e = esegui("sbRicalcolaBustaDetrazioni");
+    ASSERT_EQ(passi.size(), 1u) << e.testo;
+    EXPECT_EQ(passi[0].substr(0, 10), "completo 0");
+    const char* sbuste =
+        pds::posto(host::archivi(record_.data()), pds::busta_host_archivi::BHA_SBUSTE);
+    const struct {
+        const char* record;
+        const pds::Campo* campo;
+        const char* atteso;
+    } casi[] = {
+        {busta(), &bu::BU_REDDITO_NOTAX, "30000.00"},
+        {busta(), &bu::BU_REDDITO_BONUS, "29000.00"},
+        {busta(), &bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "150.00"},
+        {busta(), &bu::BU_DETRAZIONE_CONIUGE, "40.00"},
+        {busta(), &bu::BU_DETRAZIONE_LAVORO_SPETTANTE, "1955.00"},
+        {conguaglio(), &ab::AB_NC_DETRAZIONE_CONIUGE_SPETTANTE, "480.00"},
+        {sbuste, &sb::SB_CREDITO_DL32020_SPETTANTE, "1200.00"},
+        {sbuste, &sb::SB_ULTERIORE_DETRAZIONE, "12.00"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(pds::dec(c.record, *c.campo).testo(2), c.atteso) << c.campo->nome;
+    EXPECT_EQ(pds::intero(busta(), bu::BU_GIORNI_NOTAX), 300);
 }
 
 }  // namespace

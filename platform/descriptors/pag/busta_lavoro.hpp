@@ -33,3 +33,20 @@ inline constexpr Campo BL_NOTAX_QUOTA_AGGIUNTIVA_RICALCOLATA{
     "BL_NOTAX_QUOTA_AGGIUNTIVA_RICALCOLATA", 2155, 7, TipoCampo::Decimale, 5};
 
 }  // namespace kal::pds::busta_lavoro
+
+namespace kal::pds::busta_lavoro {
+
+// The No Tax Family deduction recomputed for the payslip (tax years 2005 and 2006): percentage,
+// total and its shares (spouse, children "F", children "M", the master's further flag, disabled
+// children "H", other dependants "A"), before the host's recalculation takes them into the
+// new-adjustment data. Outside the field list, as the No Tax Area fields above.
+inline constexpr Campo BL_NTF_PERCENTUALE{"BL_NTF_PERCENTUALE", 2163, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BL_NTF_TOTALE{"BL_NTF_TOTALE", 2170, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BL_NTF_CONIUGE{"BL_NTF_CONIUGE", 2177, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BL_NTF_FIGLI_F{"BL_NTF_FIGLI_F", 2184, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BL_NTF_FIGLI_M{"BL_NTF_FIGLI_M", 2191, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BL_NTF_ULTERIORE{"BL_NTF_ULTERIORE", 2198, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BL_NTF_FIGLI_H{"BL_NTF_FIGLI_H", 2205, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BL_NTF_ALTRI{"BL_NTF_ALTRI", 2212, 7, TipoCampo::Decimale, 5};
+
+}  // namespace kal::pds::busta_lavoro
