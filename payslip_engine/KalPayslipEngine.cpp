@@ -38,6 +38,8 @@
 #include "payslip_engine/operazioni_causale_host.hpp"
 // The family-allowance days of the wage-supplement items.
 #include "payslip_engine/giorni_assegni_cig.hpp"
+#include "payslip_engine/archivio_eventi_cig.hpp"
+#include "payslip_engine/tfr_ore_cig.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -287,6 +289,23 @@ int32_t fnNuovaCig_GiorniAssegniCigFigAltriEventiW32(int32_t azienda, const char
                                                                    testEventi);
 }
 
+void sbRiportaDescrizioneTipologiaEventoCigW32(char* destinazione, int32_t tipo) {
+    kal::payslip::sbRiportaDescrizioneTipologiaEventoCig(destinazione, tipo);
+}
+int32_t fnLeggiEventoCIG_AssociatoAllaCausaleW32(int32_t azienda, int32_t causale,
+                                                 const char* busta, int32_t modo,
+                                                 const char* rbuste, char* evento) {
+    return kal::payslip::fnLeggiEventoCIG_AssociatoAllaCausale(azienda, causale, busta, modo,
+                                                               rbuste, evento);
+}
+int32_t fnLeggiEventoCIG_AssociatoAllaCausaleExtW32(int32_t azienda, int32_t causale,
+                                                    const char* busta, int32_t modo,
+                                                    const char* rbuste, char* evento,
+                                                    int32_t annoArchivio) {
+    return kal::payslip::fnLeggiEventoCIG_AssociatoAllaCausaleExt(azienda, causale, busta, modo,
+                                                                  rbuste, evento, annoArchivio);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -405,6 +424,11 @@ const VoceEsportazione esportazioni[] = {
     {"_fnGestioneTestataW32@8", voce(&::fnGestioneTestata)},
     {"fnNuovaCig_GiorniAssegniCigFigAltriEventiW32",
      voce(&::fnNuovaCig_GiorniAssegniCigFigAltriEventiW32)},
+    {"sbRiportaDescrizioneTipologiaEventoCigW32",
+     voce(&::sbRiportaDescrizioneTipologiaEventoCigW32)},
+    {"fnLeggiEventoCIG_AssociatoAllaCausaleW32", voce(&::fnLeggiEventoCIG_AssociatoAllaCausaleW32)},
+    {"fnLeggiEventoCIG_AssociatoAllaCausaleExtW32",
+     voce(&::fnLeggiEventoCIG_AssociatoAllaCausaleExtW32)},
 };
 
 }  // namespace

@@ -565,3 +565,15 @@ inline int fnIsNuovoCalcoloContributiCassaEdileVersione(const char* busta, const
 }
 
 }  // namespace kal::payslip
+
+// The employee's record of a CIG event, under the name the recovery of CIG payments gives it.
+#include "payslip_engine/evento_cig_dipendente.hpp"
+
+namespace kal::payslip {
+
+inline int fnLeggiEventoCigDipendente(int ditta, int dipendente, const char* evento,
+                                      char* record) {
+    return fnLeggiEventoCigDip(ditta, dipendente, evento, record);
+}
+
+}  // namespace kal::payslip

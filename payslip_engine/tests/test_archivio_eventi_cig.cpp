@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/archivio_eventi_cig.hpp"
 #include "payslip_engine/copia_variazione.hpp"
@@ -23,6 +24,8 @@
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -42,13 +45,18 @@ namespace ed = pds::evcigdip;
 using testing::dec;
 
 constexpr int CIGOR = 601;
+constexpr int CIGST = 602;
 constexpr int POSIZIONE = 3;
 constexpr int EVENTO = 7;
 
 class ArchivioEventiCig : public ::testing::Test {
   protected:
     void SetUp() override {
+        radice_.cartellaDati("/usr/pag/base");
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        prova::scriviDefinizioni({prova::definizione(CIGOR, "CIGOR "),
+                                  prova::definizione(CIGST, "CIGST "),
+                                  prova::definizione(701, "SOLID1")});
         std::strcpy(ctx_->codiceDittaTesto, "   1");
         pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, POSIZIONE);
         testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
@@ -127,7 +135,7 @@ class ArchivioEventiCig : public ::testing::Test {
             a.leggiEsatto(std::span<char>(e.data(), static_cast<std::size_t>(a.lunghezzaRecord()))),
             0);
         std::vector<char> quota(1024, '\0');
-        EXPECT_EQ(fnLeggiEventoCigDipendente(1, 12, e.data(), quota.data()), 1);
+        EXPECT_EQ(fnLeggiEventoCigDip(1, 12, e.data(), quota.data()), 1);
         return pds::dec(e.data(), ec::EC_IMPORTO).testo(2) + " " +
                pds::dec(e.data(), ec::EC_IMPORTO_BUSTE).testo(2) + " " +
                pds::dec(quota.data(), ed::ED_ORE_INTEGRATE).testo(2);
@@ -210,6 +218,149 @@ TEST_F(ArchivioEventiCig, EventiSolidarieta) {
     copiaVariazione("24", "198.98", SOLID1, rbuste.data());
     EXPECT_EQ(fnGestioneEventiSOLID(ctx_.get(), ctx_.busta(), 1), 0);
     EXPECT_EQ(evento(), "0.00 0.00 0.00");
+}
+
+// An extraordinary-CIG event of class "B", suspension kind "1": a worker's base payslip with 40
+// hours counts him once with his hours, and the month's weekly hours of workers come from his
+// contract (42 hours, stored as 40.00); a second payslip of the month with 8 hours of the same item
+// adds its hours but not the worker again. Deleting it takes its 8 hours off and leaves the count.
+TEST_F(ArchivioEventiCig, ContatoriDellEvento) {
+    namespace tq = pds::tabqu;
+    namespace tc = pds::tabco;
+    {
+        std::vector<char> e(DIMENSIONE_RECORD, '\0');
+        isam::ArchivioAperto a("/usr/pag/0001/evcig", 'u', 'm');
+        pds::setIntero(e.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(e.data(), ec::EC_MESE, 3);
+        pds::setIntero(e.data(), ec::EC_POSIZIONE, POSIZIONE);
+        pds::setIntero(e.data(), ec::EC_EVENTO, EVENTO);
+        const std::span<char> r(e.data(), static_cast<std::size_t>(a.lunghezzaRecord()));
+        ASSERT_EQ(a.leggiEsatto(r), 0);
+        pds::setIntero(e.data(), ec::EC_TIPO, 2);
+        pds::setLettera(e.data(), ec::EC_256, 'B');
+        pds::setLettera(e.data(), ec::EC_SOSPENSIONE, '1');
+        ASSERT_EQ(a.riscrivi(r), 0);
+    }
+    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    std::string qualifica(2048, '\0');
+    pds::setLettera(qualifica, tq::TQ_TIPO, '2');
+    pds::setIntero(qualifica, tq::TQ_CODICE, 4);
+    pds::setLettera(qualifica, tq::TQ_TIPO_LAVORATORE, 'O');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica), 0);
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    std::string contratto(2048, '\0');
+    pds::setLettera(contratto, tc::TC_TIPO, '1');
+    pds::setIntero(contratto, tc::TC_CONTRATTO_NUMERO, 12);
+    pds::setLettera(contratto, tc::TC_LIVELLO, 'C');
+    pds::setDec(contratto.data(), tc::TC_ORE_SETTIMANALI, dec("42"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setIntero(b, bu::BU_QUALIFICA, 4);
+    pds::setIntero(b, bu::BU_CONTRATTO_NUMERO, 12);
+    pds::setLettera(b, bu::BU_LIVELLO, 'C');
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b, DIMENSIONE_RECORD)), 0);
+    std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+    ASSERT_EQ(fnLeggiRecordEvCigBs(lavoro_, b, CIGOR, legame.data()), 1);
+    pds::setIntero(legame.data(), eb::EB_CAUSALE, CIGST);
+    isam::rilasciaArchivio(lavoro_);
+    ASSERT_EQ(fnCreaArchivioEvCigBs(lavoro_), 1);
+    ASSERT_EQ(fnScriviRecordEvCigBs(lavoro_, legame.data()), 0);
+
+    auto contatori = [&] {
+        std::vector<char> e(DIMENSIONE_RECORD, '\0');
+        isam::ArchivioAperto a("/usr/pag/0001/evcig", 'r', 'm');
+        pds::setIntero(e.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(e.data(), ec::EC_MESE, 3);
+        pds::setIntero(e.data(), ec::EC_POSIZIONE, POSIZIONE);
+        pds::setIntero(e.data(), ec::EC_EVENTO, EVENTO);
+        EXPECT_EQ(
+            a.leggiEsatto(std::span<char>(e.data(), static_cast<std::size_t>(a.lunghezzaRecord()))),
+            0);
+        return std::to_string(pds::intero(e.data(), ec::EC_NUMERO_OPERAI_1)) + " " +
+               pds::dec(e.data(), ec::EC_ORE_OPERAI_1).testo(2) + " " +
+               pds::dec(e.data(), ec::EC_ORE_SETTIMANALI_OPERAI).testo(2) + " " +
+               std::to_string(pds::intero(e.data(), ec::EC_NUMERO_IMPIEGATI_1));
+    };
+    salvaVoci("40", "331.64", CIGST);
+    EXPECT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), b, ctx_->altriDatiBusta,
+                                          EVENTI_CIG_REGISTRAZIONE, ' ', nullptr),
+              0);
+    EXPECT_EQ(contatori(), "1 40.00 40.00 0");
+    EXPECT_EQ(evento(), "40.00 331.64 40.00");
+
+    // The second payslip of the month: its items stand beside the first one's.
+    pds::setIntero(b, bu::BU_NUMERO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b, DIMENSIONE_RECORD)), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", voci("8", "66.33", CIGST)), 0);
+    sbChiaveEvCigBs(b, legame.data());
+    ASSERT_EQ(fnScriviRecordEvCigBs(lavoro_, legame.data()), 0);
+    EXPECT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), b, ctx_->altriDatiBusta,
+                                          EVENTI_CIG_REGISTRAZIONE, ' ', nullptr),
+              0);
+    EXPECT_EQ(contatori(), "1 48.00 40.00 0");
+    EXPECT_EQ(evento(), "48.00 397.97 48.00");
+
+    ctx_->modoCalcolo = 1;
+    copiaVariazione("8", "66.33", CIGST);
+    EXPECT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), b, ctx_->altriDatiBusta,
+                                          EVENTI_CIG_CANCELLAZIONE, ' ', nullptr),
+              0);
+    EXPECT_EQ(contatori(), "1 40.00 40.00 0");
+    EXPECT_EQ(evento(), "40.00 331.64 40.00");
+}
+
+// The employee's record of an event: read, rewritten with new hours, missing for another
+// employee, and the archive's absence told.
+TEST_F(ArchivioEventiCig, QuotaDipendenteLettaERiscritta) {
+    pds::Record e(ec::tracciato);
+    e.setIntero(ec::EC_ANNO, 2024);
+    e.setIntero(ec::EC_MESE, 3);
+    e.setIntero(ec::EC_POSIZIONE, POSIZIONE);
+    e.setIntero(ec::EC_EVENTO, EVENTO);
+    std::vector<char> quota(1024, '\0');
+    ASSERT_EQ(fnLeggiEventoCigDip(1, 12, e.dati(), quota.data()), 1);
+    EXPECT_EQ(pds::intero(quota.data(), ed::ED_DIPENDENTE), 12);
+    pds::setDec(quota.data(), ed::ED_ORE_INTEGRATE, dec("37.5"));
+    EXPECT_EQ(fnRiscriviEventoCigDip(1, quota.data()), 0);
+    std::vector<char> riletta(1024, '\0');
+    ASSERT_EQ(fnLeggiEventoCigDip(1, 12, e.dati(), riletta.data()), 1);
+    EXPECT_EQ(pds::dec(riletta.data(), ed::ED_ORE_INTEGRATE).testo(2), "37.50");
+    EXPECT_EQ(fnLeggiEventoCigDip(1, 13, e.dati(), nullptr), 0);
+    // Another employee's record is not there to rewrite.
+    pds::setIntero(quota.data(), ed::ED_DIPENDENTE, 13);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in aggiornamento archivio: evcigdip");
+    EXPECT_EQ(fnRiscriviEventoCigDip(1, quota.data()), 1);
+    isam::rilasciaArchivio("/usr/pag/0001/evcigdip");
+    std::filesystem::remove(env::percorsoReale("/usr/pag/0001/evcigdip.dat"));
+    prompt.atteso(base::GenereMessaggio::Errore, "evcigdip");
+    EXPECT_EQ(fnLeggiEventoCigDip(1, 12, e.dati(), nullptr), -1);
+    EXPECT_EQ(fnRiscriviEventoCigDip(1, quota.data()), 0);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// The description of each event type, blank-padded to 30 characters, through the export too.
+TEST(DescrizioneTipologiaEventoCig, Tabella) {
+    const struct {
+        int tipo;
+        const char* atteso;
+    } casi[] = {{1, "Indennita' CIG Ordinaria      "},  {4, "CIG Straordinaria (Int. Stag.)"},
+                {12, "CIG Straord.fig.(contr.solid.)"}, {14, "Assegno solidarieta' fig.     "},
+                {0, "                              "},  {15, "                              "}};
+    using Esportata = void (*)(char*, int32_t);
+    auto esportata =
+        reinterpret_cast<Esportata>(trovaEsportazione("sbRiportaDescrizioneTipologiaEventoCigW32"));
+    ASSERT_NE(esportata, nullptr);
+    for (const auto& c : casi) {
+        std::string campo(32, 'x');
+        sbRiportaDescrizioneTipologiaEventoCig(campo.data(), c.tipo);
+        EXPECT_EQ(campo, std::string(c.atteso) + "xx") << c.tipo;
+        std::string viaEsportazione(30, 'x');
+        esportata(viaEsportazione.data(), c.tipo);
+        EXPECT_EQ(viaEsportazione, c.atteso) << c.tipo;
+    }
 }
 
 }  // namespace
