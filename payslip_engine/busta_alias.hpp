@@ -577,3 +577,15 @@ inline int fnLeggiEventoCigDipendente(int ditta, int dipendente, const char* eve
 }
 
 }  // namespace kal::payslip
+
+// The absence-period code and dates of the hand-over file, under the name the attendance side
+// gives them.
+#include "payslip_engine/variazione_busta.hpp"
+
+namespace kal::payslip {
+
+inline void sbCodiceAssenzaPeriodo(const char* busta, char* codice, char* inizio, char* fine) {
+    sbCodiceSospensioneTesto(busta, codice, inizio, fine);
+}
+
+}  // namespace kal::payslip

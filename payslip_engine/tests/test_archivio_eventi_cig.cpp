@@ -19,6 +19,7 @@
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/evento_cig_dipendente.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tfr_ore_cig.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
@@ -339,6 +340,31 @@ TEST_F(ArchivioEventiCig, QuotaDipendenteLettaERiscritta) {
     EXPECT_EQ(fnLeggiEventoCigDip(1, 12, e.dati(), nullptr), -1);
     EXPECT_EQ(fnRiscriviEventoCigDip(1, quota.data()), 0);
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// The item's event link read from the work copy (archive 0) or the company's copy (its code):
+// the company's copy holds it only once the payslip is saved; through the export too.
+TEST_F(ArchivioEventiCig, EventoDellaCausaleDaArchivioDiLavoro) {
+    using Esportata =
+        int32_t (*)(int32_t, int32_t, const char*, int32_t, const char*, char*, int32_t);
+    auto ext = reinterpret_cast<Esportata>(
+        trovaEsportazione("fnLeggiEventoCIG_AssociatoAllaCausaleExtW32"));
+    ASSERT_NE(ext, nullptr);
+    std::vector<char> e(DIMENSIONE_RECORD, '\0');
+    EXPECT_EQ(
+        fnLeggiEventoCIG_AssociatoAllaCausaleExt(1, CIGOR, ctx_.busta(), 0, nullptr, e.data(), 0),
+        1);
+    EXPECT_EQ(pds::intero(e.data(), ec::EC_EVENTO), EVENTO);
+    EXPECT_EQ(ext(1, CIGOR, ctx_.busta(), 0, nullptr, nullptr, 1), 0);
+    salvaVoci("40", "331.64");
+    ASSERT_EQ(fnAggiornaArchivioEventiCig(ctx_.get(), ctx_.busta(), ctx_->altriDatiBusta,
+                                          EVENTI_CIG_REGISTRAZIONE, ' ', nullptr),
+              0);
+    EXPECT_EQ(ext(1, CIGOR, ctx_.busta(), 0, nullptr, e.data(), 1), 1);
+    // An item with no definition, and a link whose event is not in the archive.
+    EXPECT_EQ(ext(1, 999, ctx_.busta(), 0, nullptr, nullptr, 0), -1);
+    pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, POSIZIONE + 1);
+    EXPECT_EQ(ext(1, CIGOR, ctx_.busta(), 0, nullptr, e.data(), 0), -1);
 }
 
 // The description of each event type, blank-padded to 30 characters, through the export too.
