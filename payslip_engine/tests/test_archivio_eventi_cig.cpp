@@ -20,6 +20,7 @@
 #include "payslip_engine/evento_cig_dipendente.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
+#include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
@@ -43,6 +44,7 @@ namespace cb = pds::cbuste;
 namespace ec = pds::evcig;
 namespace eb = pds::evcigbs;
 namespace ed = pds::evcigdip;
+using core::Dec;
 using testing::dec;
 
 constexpr int CIGOR = 601;
@@ -365,6 +367,59 @@ TEST_F(ArchivioEventiCig, EventoDellaCausaleDaArchivioDiLavoro) {
     EXPECT_EQ(ext(1, 999, ctx_.busta(), 0, nullptr, nullptr, 0), -1);
     pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, POSIZIONE + 1);
     EXPECT_EQ(ext(1, CIGOR, ctx_.busta(), 0, nullptr, e.data(), 0), -1);
+}
+
+// The hours and amount of an item from the stored pay items and from the previous version: a
+// missing previous version is told, except at the save where a new payslip has none.
+TEST_F(ArchivioEventiCig, OreEImportoDellaCausale) {
+    salvaVoci("40", "331.64");
+    Dec ore, importo;
+    EXPECT_EQ(fnLeggiOreImportoCausaleBusta(ctx_.get(), ctx_.busta(), CIGOR, ore, importo, 0,
+                                            EVENTI_CIG_REGISTRAZIONE),
+              0);
+    EXPECT_EQ(ore.testo(2) + " " + importo.testo(2), "40.00 331.64");
+    // An item without its definition, or not on the payslip.
+    EXPECT_EQ(fnLeggiOreImportoCausaleBusta(ctx_.get(), ctx_.busta(), 999, ore, importo, 0,
+                                            EVENTI_CIG_REGISTRAZIONE),
+              1);
+    EXPECT_EQ(fnLeggiOreImportoCausaleBusta(ctx_.get(), ctx_.busta(), CIGST, ore, importo, 0,
+                                            EVENTI_CIG_REGISTRAZIONE),
+              1);
+    isam::rilasciaArchivio(fnPercorsoVarbu().c_str());
+    std::filesystem::remove(env::percorsoReale(fnPercorsoVarbu() + ".dat"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in lettura Record Causali archivio: varbu");
+    EXPECT_EQ(fnLeggiOreImportoCausaleBusta(ctx_.get(), ctx_.busta(), CIGOR, ore, importo, 1,
+                                            EVENTI_CIG_REGISTRAZIONE),
+              1);
+    EXPECT_EQ(fnLeggiOreImportoCausaleBusta(ctx_.get(), ctx_.busta(), CIGOR, ore, importo, 1,
+                                            EVENTI_CIG_CANCELLAZIONE),
+              1);
+    EXPECT_TRUE(prompt.esaurito());
+    copiaVariazione("32", "265.31");
+    EXPECT_EQ(fnLeggiOreImportoCausaleBusta(ctx_.get(), ctx_.busta(), CIGOR, ore, importo, 1,
+                                            EVENTI_CIG_CANCELLAZIONE),
+              0);
+    EXPECT_EQ(ore.testo(2) + " " + importo.testo(2), "32.00 265.31");
+}
+
+// The operating unit of the company on its INPS position.
+TEST_F(ArchivioEventiCig, UnitaOperativa) {
+    namespace uo = pds::unitop;
+    radice_.cartellaDati("/usr/lav/base");
+    testing::creaArchivio("unitop2", "/usr/lav/base/unitop2");
+    pds::Record u(uo::tracciato2);
+    u.setTesto(uo::UOP_TR, "A");
+    u.setIntero(uo::UOP_CODAZI, 1);
+    u.setIntero(uo::UOP_PROGR, 2);
+    u.setTesto(uo::UOP_DESCR, "Stabilimento di Pomezia");
+    u.setIntero(uo::UOP2_POSINPS, POSIZIONE);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/unitop2", u.immagine()), 0);
+    std::vector<char> r(2048, '\0');
+    EXPECT_EQ(fnLeggiUnitaOperativa(1, 2, POSIZIONE, r.data()), 1);
+    EXPECT_EQ(pds::testo(r.data(), uo::UOP_DESCR).substr(0, 23), "Stabilimento di Pomezia");
+    EXPECT_EQ(fnLeggiUnitaOperativa(1, 2, POSIZIONE + 1, r.data()), 0);
+    EXPECT_EQ(fnLeggiUnitaOperativa(2, 2, POSIZIONE, r.data()), 0);
 }
 
 // The description of each event type, blank-padded to 30 characters, through the export too.
