@@ -38,6 +38,7 @@
 #include "payslip_engine/operazioni_causale_host.hpp"
 // The family-allowance days of the wage-supplement items.
 #include "payslip_engine/giorni_assegni_cig.hpp"
+// The CIG event type descriptions and the event linked to a pay item.
 #include "payslip_engine/archivio_eventi_cig.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
 

@@ -172,15 +172,13 @@ inline constexpr Campo EC_ORE_IMPIEGATI_1{"EC_ORE_IMPIEGATI_1", 111, 7, TipoCamp
 inline constexpr Campo EC_ORE_OPERAI_2{"EC_ORE_OPERAI_2", 118, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo EC_ORE_IMPIEGATI_2{"EC_ORE_IMPIEGATI_2", 125, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo EC_NUMERO_OPERAI_1{"EC_NUMERO_OPERAI_1", 238, 2, TipoCampo::Intero, 0};
-inline constexpr Campo EC_NUMERO_IMPIEGATI_1{"EC_NUMERO_IMPIEGATI_1", 240, 2, TipoCampo::Intero,
-                                             0};
+inline constexpr Campo EC_NUMERO_IMPIEGATI_1{"EC_NUMERO_IMPIEGATI_1", 240, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_NUMERO_OPERAI_2{"EC_NUMERO_OPERAI_2", 242, 2, TipoCampo::Intero, 0};
-inline constexpr Campo EC_NUMERO_IMPIEGATI_2{"EC_NUMERO_IMPIEGATI_2", 244, 2, TipoCampo::Intero,
-                                             0};
+inline constexpr Campo EC_NUMERO_IMPIEGATI_2{"EC_NUMERO_IMPIEGATI_2", 244, 2, TipoCampo::Intero, 0};
 // The suspension kind of the event: "1" or "2".
 inline constexpr Campo EC_SOSPENSIONE{"EC_SOSPENSIONE", 260, 1, TipoCampo::Testo, 0};
 // The description of the event type, 30 characters blank-padded.
-inline constexpr Campo EC_DESCRIZIONE_TIPO{"EC_DESCRIZIONE_TIPO", 11, 30, TipoCampo::Testo, 0,
-                                           "EC_SEGNATO"};
+inline constexpr Campo EC_DESCRIZIONE_TIPO{"EC_DESCRIZIONE_TIPO", 11, 30,
+                                           TipoCampo::Testo,      0,  "EC_SEGNATO"};
 
 }  // namespace kal::pds::evcig
