@@ -40,6 +40,9 @@
 #include "payslip_engine/operazioni_causale_host.hpp"
 // The family-allowance days of the wage-supplement items.
 #include "payslip_engine/giorni_assegni_cig.hpp"
+// The CIG event type descriptions and the event linked to a pay item.
+#include "payslip_engine/archivio_eventi_cig.hpp"
+#include "payslip_engine/tfr_ore_cig.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -330,6 +333,23 @@ int32_t fnCalcolaSingoloFormContributiINPS_RilSalari(void** ambiente, char* host
                                                                       flag);
 }
 
+void sbRiportaDescrizioneTipologiaEventoCigW32(char* destinazione, int32_t tipo) {
+    kal::payslip::sbRiportaDescrizioneTipologiaEventoCig(destinazione, tipo);
+}
+int32_t fnLeggiEventoCIG_AssociatoAllaCausaleW32(int32_t azienda, int32_t causale,
+                                                 const char* busta, int32_t modo,
+                                                 const char* rbuste, char* evento) {
+    return kal::payslip::fnLeggiEventoCIG_AssociatoAllaCausale(azienda, causale, busta, modo,
+                                                               rbuste, evento);
+}
+int32_t fnLeggiEventoCIG_AssociatoAllaCausaleExtW32(int32_t azienda, int32_t causale,
+                                                    const char* busta, int32_t modo,
+                                                    const char* rbuste, char* evento,
+                                                    int32_t annoArchivio) {
+    return kal::payslip::fnLeggiEventoCIG_AssociatoAllaCausaleExt(azienda, causale, busta, modo,
+                                                                  rbuste, evento, annoArchivio);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -476,6 +496,11 @@ const VoceEsportazione esportazioni[] = {
      voce(&::fnCalcolaSingoloFormContributiINPS_RilSalari)},
     {"_fnCalcolaSingoloFormContributiINPS_RilSalariW32@16",
      voce(&::fnCalcolaSingoloFormContributiINPS_RilSalari)},
+    {"sbRiportaDescrizioneTipologiaEventoCigW32",
+     voce(&::sbRiportaDescrizioneTipologiaEventoCigW32)},
+    {"fnLeggiEventoCIG_AssociatoAllaCausaleW32", voce(&::fnLeggiEventoCIG_AssociatoAllaCausaleW32)},
+    {"fnLeggiEventoCIG_AssociatoAllaCausaleExtW32",
+     voce(&::fnLeggiEventoCIG_AssociatoAllaCausaleExtW32)},
 };
 
 }  // namespace

@@ -204,6 +204,19 @@ KAL_ESPORTA int32_t fnNuovaCig_GiorniAssegniCigFigAltriEventiW32(int32_t azienda
                                                                  int16_t* giorni,
                                                                  int32_t testEventi);
 
+// The 30-character description of a CIG event type (1-14; blanks for another) at `destinazione`.
+KAL_ESPORTA void sbRiportaDescrizioneTipologiaEventoCigW32(char* destinazione, int32_t tipo);
+// The event linked to a pay item of the payslip (see the engine's reading of the link): the
+// result of the link's read, or the solidarity slot 1-4; -1 when missing. The Ext form reads the
+// links of the work archive that `annoArchivio` names (0 the work copy).
+KAL_ESPORTA int32_t fnLeggiEventoCIG_AssociatoAllaCausaleW32(int32_t azienda, int32_t causale,
+                                                             const char* busta, int32_t modo,
+                                                             const char* rbuste, char* evento);
+KAL_ESPORTA int32_t fnLeggiEventoCIG_AssociatoAllaCausaleExtW32(int32_t azienda, int32_t causale,
+                                                                const char* busta, int32_t modo,
+                                                                const char* rbuste, char* evento,
+                                                                int32_t annoArchivio);
+
 namespace kal::payslip {
 
 struct VoceEsportazione {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fmt/format.h"
@@ -19,12 +20,16 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -91,7 +96,7 @@ bool vociBusta(const char* busta, bool variazione, std::vector<char>& causali) {
 int rileggiQuotaDipendente(int azienda, const char* evento, int dipendente, Dec ore, char segno,
                            bool somma) {
     std::vector<char> quota(1024, '\0');
-    if (fnLeggiEventoCigDipendente(azienda, dipendente, evento, quota.data()) != 1) return 0;
+    if (fnLeggiEventoCigDip(azienda, dipendente, evento, quota.data()) != 1) return 0;
     const Dec attuale = pds::dec(quota.data(), ed::ED_ORE_INTEGRATE);
     Dec nuova = ore;
     if (segno == '-')
@@ -99,17 +104,7 @@ int rileggiQuotaDipendente(int azienda, const char* evento, int dipendente, Dec 
     else if (somma)
         nuova = attuale + ore;
     pds::setDec(quota.data(), ed::ED_ORE_INTEGRATE, nuova);
-    const std::string percorso = fmt::format("/usr/pag/{:04d}/evcigdip", azienda);
-    isam::ArchivioAperto a(percorso, 'u', 'm');
-    if (!a) return 0;
-    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    std::memcpy(r.data(), quota.data(), std::min<std::size_t>(r.size(), quota.size()));
-    const int esito = a.riscrivi(std::span<const char>(r.data(), r.size()));
-    if (esito != 0) {
-        errore("Errore <%d> in aggiornamento archivio: evcigdip", esito);
-        return 1;
-    }
-    return 0;
+    return fnRiscriviEventoCigDip(azienda, quota.data());
 }
 
 // Hours and amount of a payslip on event `numero` of its month: added ('+') or taken off ('-').
@@ -117,7 +112,8 @@ int rileggiQuotaDipendente(int azienda, const char* evento, int dipendente, Dec 
 // passed over (missing, or locked and told); 1 when a write failed (told).
 int aggiornaEvento(isam::ArchivioAperto& eventi, const char* busta, int azienda, int numero,
                    Dec ore, Dec importo, char segno, bool dipendente, bool somma,
-                   const char* bloccato) {
+                   const char* bloccato, CalcoloBustaContext* contatori = nullptr,
+                   int causale = 0) {
     std::vector<char> evento(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
     pds::setIntero(evento.data(), ec::EC_ANNO, pds::intero(busta, bu::BU_ANNO));
     pds::setIntero(evento.data(), ec::EC_MESE, pds::intero(busta, bu::BU_MESE));
@@ -140,6 +136,8 @@ int aggiornaEvento(isam::ArchivioAperto& eventi, const char* busta, int azienda,
     if (dipendente)
         esito = rileggiQuotaDipendente(azienda, evento.data(),
                                        pds::intero(busta, bu::BU_DIPENDENTE), ore, segno, somma);
+    if (contatori != nullptr)
+        sbAggiornaContatoriEventoCig(contatori, evento.data(), busta, causale, ore, segno);
     const int scritto = eventi.riscrivi(std::span<const char>(evento.data(), evento.size()));
     if (scritto != 0) {
         errore("Errore <%d> in scrittura archivio: evcig", scritto);
@@ -159,7 +157,8 @@ struct Aggiornamento {
     CalcoloBustaContext* ctx;
     const char* busta;
     isam::ArchivioAperto* eventi;
-    const std::vector<char>* causali;
+    int fonte;  // 0 the stored items, 1 those of the previous version
+    int modo;
     char segno;
     bool quotaAttiva;  // the employee's share moves by the hours
     bool sommaQuota;   // '+' adds to the share (else sets it)
@@ -173,14 +172,162 @@ int aggiornaLegame(const char* legame, void* dati) {
     const int causale = pds::intero(legame, eb::EB_CAUSALE);
     if (numero < 1 || causale < 1) return 1;
     Dec ore, importo;
-    if (!oreImportoVoce(a->causali->data(), causale, ore, importo)) return 1;
+    if (fnLeggiOreImportoCausaleBusta(a->ctx, a->busta, causale, ore, importo, a->fonte, a->modo) !=
+        0)
+        return 1;
     a->esito |= aggiornaEvento(*a->eventi, a->busta, std::atoi(a->ctx->codiceDittaTesto), numero,
                                ore, importo, a->segno, a->quotaAttiva || a->segno == '+',
-                               a->sommaQuota, BLOCCATO_CIG);
+                               a->sommaQuota, BLOCCATO_CIG, a->ctx, causale);
     return 1;
 }
 
+// Passes over the payslip in work; stops at another one that holds the item.
+struct AltraBustaConVoce {
+    const char* busta;
+    int causale;
+    bool trovata;
+};
+
+int cercaVoceAltraBusta(char* letta, void* dati) {
+    auto* a = static_cast<AltraBustaConVoce*>(dati);
+    if (pds::lettera(letta, bu::BU_GENERE) == pds::lettera(a->busta, bu::BU_GENERE) &&
+        pds::intero(letta, bu::BU_NUMERO) == pds::intero(a->busta, bu::BU_NUMERO))
+        return 3;
+    std::vector<char> causali(4096, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(letta, causali.data(), 1, 0) != 0) return 1;
+    Dec ore, importo;
+    if (!oreImportoVoce(causali.data(), a->causale, ore, importo)) return 1;
+    a->trovata = true;
+    return 2;
+}
+
+struct Categoria {
+    const pds::Campo* oreSettimanali;
+    const pds::Campo* ore[2];
+    const pds::Campo* numero[2];
+};
+
+constexpr Categoria operai{&ec::EC_ORE_SETTIMANALI_OPERAI,
+                           {&ec::EC_ORE_OPERAI_1, &ec::EC_ORE_OPERAI_2},
+                           {&ec::EC_NUMERO_OPERAI_1, &ec::EC_NUMERO_OPERAI_2}};
+constexpr Categoria impiegati{&ec::EC_ORE_SETTIMANALI_IMPIEGATI,
+                              {&ec::EC_ORE_IMPIEGATI_1, &ec::EC_ORE_IMPIEGATI_2},
+                              {&ec::EC_NUMERO_IMPIEGATI_1, &ec::EC_NUMERO_IMPIEGATI_2}};
+
+constexpr const char* descrizioniTipo[] = {"Indennita' CIG Ordinaria",
+                                           "Indennita' CIG Straordinaria",
+                                           "CIG Ordinaria (Int. Stag.)",
+                                           "CIG Straordinaria (Int. Stag.)",
+                                           "CIG in deroga",
+                                           "CIG Ordinaria figurativa",
+                                           "CIG straordinaria figurativa",
+                                           "CIG in deroga figurativa",
+                                           "Assegno ord.f.do solid.",
+                                           "Assegno ord.fig.f.do sol.",
+                                           "CIG Straord. (contr.solid.)",
+                                           "CIG Straord.fig.(contr.solid.)",
+                                           "Assegno solidarieta'",
+                                           "Assegno solidarieta' fig."};
+
 }  // namespace
+
+int fnLeggiOreImportoCausaleBusta(CalcoloBustaContext* /*ctx*/, const char* busta, int causale,
+                                  Dec& ore, Dec& importo, int fonte, int modo) {
+    ore = Dec{};
+    importo = Dec{};
+    std::vector<char> causali;
+    if (fonte == 1) {
+        if (!copiaVariazione('C', busta, causali)) {
+            if (modo != EVENTI_CIG_REGISTRAZIONE)
+                errore("Errore <%d> in lettura Record Causali archivio: varbu",
+                       isam::get_iserrno());
+            return 1;
+        }
+    } else {
+        std::vector<char> definizione(2048, '\0');
+        if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', "/usr/pag/base/causa",
+                                                definizione.data(), 0) != 1)
+            return 1;
+        causali.assign(4096, '\0');
+        if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) {
+            errore("Errore <%d> in lettura Record Causali archivio: cbuste", isam::get_iserrno());
+            return 1;
+        }
+    }
+    return oreImportoVoce(causali.data(), causale, ore, importo) ? 0 : 1;
+}
+
+void sbAggiornaContatoriEventoCig(CalcoloBustaContext* /*ctx*/, char* evento, const char* busta,
+                                  int causale, Dec ore, char segno) {
+    if (pds::lettera(evento, ec::EC_256) != 'B') return;
+    std::vector<char> definizione(2048, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', "/usr/pag/base/causa",
+                                            definizione.data(), 0) != 1)
+        return;
+    const std::string_view classe = pds::testo(definizione.data(), pds::causa::CA_CLASSE);
+    bool straordinaria = false;
+    for (const char* codice : {"CIGST", "CIGSS", "CIGDE", "CGSFI", "CGDFI", "SOLID"})
+        straordinaria = straordinaria || classe.starts_with(codice);
+    if (!straordinaria) return;
+    std::vector<char> qualifica(2048, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 0, '2',
+                                            "/usr/pag/base/tabqu", qualifica.data(), 0) != 1)
+        return;
+    const char tipo = pds::lettera(qualifica.data(), pds::tabqu::TQ_TIPO_LAVORATORE);
+    if (tipo != 'O' && tipo != 'I') return;
+    const Categoria& c = tipo == 'O' ? operai : impiegati;
+    const char sospensione = pds::lettera(evento, ec::EC_SOSPENSIONE);
+    // 1. One count a month for the employee.
+    AltraBustaConVoce altra{busta, causale, false};
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, mese,
+        ' ', 0, 0, cercaVoceAltraBusta, &altra);
+    // 2. The category's weekly hours from the contract.
+    if (pds::dec(evento, *c.oreSettimanali).zero()) {
+        std::vector<char> contratto(2048, '\0');
+        const int codice = pds::intero(busta, bu::BU_CONTRATTO_NUMERO);
+        pds::setLettera(contratto.data(), pds::tabco::TC_TIPO, '1');
+        pds::setIntero(contratto.data(), pds::tabco::TC_CONTRATTO_NUMERO, codice);
+        pds::setLettera(contratto.data(), pds::tabco::TC_LIVELLO,
+                        pds::lettera(busta, bu::BU_LIVELLO));
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, '1', "/usr/pag/base/tabco",
+                                                contratto.data(), 1) == 1)
+            pds::setDec(evento, *c.oreSettimanali,
+                        std::min(pds::dec(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI),
+                                 Dec::daIntero(40)));
+    }
+    // 3. The count and the hours of the suspension kind.
+    if (sospensione != '1' && sospensione != '2') return;
+    const int k = sospensione - '1';
+    const int verso = segno == '-' ? -1 : 1;
+    if (!altra.trovata)
+        pds::setIntero(evento, *c.numero[k], pds::intero(evento, *c.numero[k]) + verso);
+    pds::setDec(evento, *c.ore[k], pds::dec(evento, *c.ore[k]) + ore * Dec::daIntero(verso));
+}
+
+int fnLeggiUnitaOperativa(int azienda, int unita, int posizione, char* record) {
+    namespace uo = pds::unitop;
+    isam::ArchivioAperto a("/usr/lav/base/unitop2", 'r', 'm');
+    if (!a) return 0;
+    std::vector<char> r(static_cast<std::size_t>(std::max(a.lunghezzaRecord(), 2048)), '\0');
+    pds::setLettera(r.data(), uo::UOP_TR, 'A');
+    pds::setIntero(r.data(), uo::UOP_CODAZI, azienda);
+    pds::setIntero(r.data(), uo::UOP_PROGR, unita);
+    pds::setIntero(r.data(), uo::UOP2_POSINPS, posizione);
+    if (a.leggiEsatto(std::span<char>(r.data(), static_cast<std::size_t>(a.lunghezzaRecord()))) !=
+        0)
+        return 0;
+    std::memcpy(record, r.data(), 2048);
+    return 1;
+}
+
+void sbRiportaDescrizioneTipologiaEventoCig(char* destinazione, int tipo) {
+    std::memset(destinazione, ' ', ec::EC_DESCRIZIONE_TIPO.lunghezza);
+    if (tipo < 1 || tipo > 14) return;
+    const char* d = descrizioniTipo[tipo - 1];
+    std::memcpy(destinazione, d, std::strlen(d));
+}
 
 int fnEsisteBustaSuccessiva(int azienda, const char* busta) {
     isam::ArchivioAperto buste(fmt::format("/usr/pag/{:04d}/buste", azienda), 'r', 'm');
@@ -270,17 +417,14 @@ int fnAggiornaArchivioEventiCig(CalcoloBustaContext* ctx, char* busta, char* /*a
     // 1. The previous version of an opened payslip comes off its events.
     const bool aperta = ctx->modoCalcolo == 1;
     if (aperta && (modo == EVENTI_CIG_CANCELLAZIONE || ctx->modoHost < 2)) {
-        std::vector<char> precedenti;
-        if (vociBusta(busta, true, precedenti)) {
-            // A deleted payslip takes its hours off the employee's share even when it was the
-            // month's only one: a later save sets the share again, a deletion would leave it
-            // standing.
-            Aggiornamento a{ctx,         busta, &eventi,
-                            &precedenti, '-',   successiva || modo == EVENTI_CIG_CANCELLAZIONE,
-                            false,       0};
-            fnScorriRecordEvCigBs(aziendale, busta, aggiornaLegame, &a);
-            esito |= a.esito;
-        }
+        // A deleted payslip takes its hours off the employee's share even when it was the
+        // month's only one: a later save sets the share again, a deletion would leave it
+        // standing.
+        Aggiornamento a{
+            ctx,   busta, &eventi, 1, modo, '-', successiva || modo == EVENTI_CIG_CANCELLAZIONE,
+            false, 0};
+        fnScorriRecordEvCigBs(aziendale, busta, aggiornaLegame, &a);
+        esito |= a.esito;
     }
     // 2. The saved payslip's links replace the company's and go on their events.
     if (modo == EVENTI_CIG_REGISTRAZIONE) {
@@ -289,12 +433,9 @@ int fnAggiornaArchivioEventiCig(CalcoloBustaContext* ctx, char* busta, char* /*a
             std::filesystem::exists(env::percorsoReale(std::string(lavoro) + ".dat"))) {
             fnEliminaTuttiEvCigBsBusta(aziendale, busta);
             fnCopiaRecordEvCigBs(lavoro, aziendale, busta);
-            std::vector<char> correnti;
-            if (vociBusta(busta, false, correnti)) {
-                Aggiornamento a{ctx, busta, &eventi, &correnti, '+', true, successiva, 0};
-                fnScorriRecordEvCigBs(aziendale, busta, aggiornaLegame, &a);
-                esito |= a.esito;
-            }
+            Aggiornamento a{ctx, busta, &eventi, 0, modo, '+', true, successiva, 0};
+            fnScorriRecordEvCigBs(aziendale, busta, aggiornaLegame, &a);
+            esito |= a.esito;
         }
     }
     return esito;

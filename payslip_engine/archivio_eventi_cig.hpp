@@ -4,6 +4,8 @@
 // and put on those of the saved one, with each employee's share; at its deletion they are taken
 // off. Also the deletion of a payslip's links in the company's work archive evcigbs.
 
+#include "platform/core/decimale.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -34,6 +36,30 @@ int fnGestioneEventiSOLID(CalcoloBustaContext* ctx, char* busta, int modo);
 // Deletes the payslip's links in the company's evcigbs: 0 done (also when there were none), 1
 // when the archive cannot be opened or its path built.
 int fnCancellaTuttiEvCigBsBusta(int azienda, const char* busta);
+
+// The hours (first amount column) and amount (fourth) of item `causale` in the pay items of the
+// payslip `busta`: `fonte` 0 the stored ones ("cbuste", only an item defined in
+// "/usr/pag/base/causa"), 1 the saved previous version ("varbu"). 0 read; 1 when the record cannot
+// be read (told, except for the previous version in `modo` 2) or the item is not in it.
+int fnLeggiOreImportoCausaleBusta(CalcoloBustaContext* ctx, const char* busta, int causale,
+                                  core::Dec& ore, core::Dec& importo, int fonte, int modo);
+
+// The worker counts of the event `evento` for the hours `ore` of item `causale` of the payslip,
+// added (`segno` '+') or taken off ('-'): only for an event of class "B", an employee whose
+// qualification gives category "O" (worker) or "I" (clerk) and an item of extraordinary CIG,
+// derogation or solidarity. The employee counts once a month: not when another of his payslips
+// of the month holds the same item. A zero weekly hours figure of the category is taken from the
+// contract, at most 40.00.
+void sbAggiornaContatoriEventoCig(CalcoloBustaContext* ctx, char* evento, const char* busta,
+                                  int causale, core::Dec ore, char segno);
+
+// The operating unit `unita` of the company on INPS position `posizione` from
+// "/usr/lav/base/unitop2": 1 found (2,048 bytes into `record`), else 0.
+int fnLeggiUnitaOperativa(int azienda, int unita, int posizione, char* record);
+
+// Clears 30 characters at `destinazione` and writes there the description of CIG event type
+// `tipo` (1-14); another type leaves them blank.
+void sbRiportaDescrizioneTipologiaEventoCig(char* destinazione, int tipo);
 
 // 1 when the company's "buste" holds a payslip of the same year, employee, month and kind with
 // number 1; else 0.

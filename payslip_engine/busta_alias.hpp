@@ -670,3 +670,27 @@ inline int fnResetPresenzePerEventoPeriodicoPrec(CalcoloBustaContext* ctx,
 }
 
 }  // namespace kal::payslip
+
+// The employee's record of a CIG event, under the name the recovery of CIG payments gives it.
+#include "payslip_engine/evento_cig_dipendente.hpp"
+
+namespace kal::payslip {
+
+inline int fnLeggiEventoCigDipendente(int ditta, int dipendente, const char* evento,
+                                      char* record) {
+    return fnLeggiEventoCigDip(ditta, dipendente, evento, record);
+}
+
+}  // namespace kal::payslip
+
+// The absence-period code and dates of the hand-over file, under the name the attendance side
+// gives them.
+#include "payslip_engine/variazione_busta.hpp"
+
+namespace kal::payslip {
+
+inline void sbCodiceAssenzaPeriodo(const char* busta, char* codice, char* inizio, char* fine) {
+    sbCodiceSospensioneTesto(busta, codice, inizio, fine);
+}
+
+}  // namespace kal::payslip

@@ -1,6 +1,7 @@
 #include "payslip_engine/evento_cig_dipendente.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int DIMENSIONE_COPIA = 1024;
 }  // namespace
 
-int fnLeggiEventoCigDipendente(int ditta, int dipendente, const char* evento, char* record) {
+int fnLeggiEventoCigDip(int ditta, int dipendente, const char* evento, char* record) {
     namespace ec = pds::evcig;
     namespace ed = pds::evcigdip;
     if (evento == nullptr) return 0;
@@ -39,6 +40,19 @@ int fnLeggiEventoCigDipendente(int ditta, int dipendente, const char* evento, ch
         0)
         return 0;
     if (record != nullptr) std::memcpy(record, r.data(), DIMENSIONE_COPIA);
+    return 1;
+}
+
+int fnRiscriviEventoCigDip(int ditta, const char* record) {
+    isam::ArchivioAperto a(fmt::format("/usr/pag/{:04d}/evcigdip", ditta), 'u', 'm');
+    if (!a) return 0;
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    std::memcpy(r.data(), record, std::min<std::size_t>(r.size(), DIMENSIONE_COPIA));
+    const int esito = a.riscrivi(std::span<const char>(r.data(), r.size()));
+    if (esito == 0) return 0;
+    char testo[80];
+    std::snprintf(testo, sizeof testo, "Errore <%d> in aggiornamento archivio: evcigdip", esito);
+    sbErroreBusta(99, testo);
     return 1;
 }
 

@@ -7,6 +7,10 @@ namespace kal::payslip {
 // key (year, month, INPS position, event number: four 2-byte integers) opens the record `evento`
 // of "evcig". 1 when found (the 1,024 bytes copied into `record` when given), 0 when not, -1 when
 // the archive cannot be opened (told).
-int fnLeggiEventoCigDipendente(int ditta, int dipendente, const char* evento, char* record);
+int fnLeggiEventoCigDip(int ditta, int dipendente, const char* evento, char* record);
+
+// Rewrites the employee's record `record` (its key in front) in "/usr/pag/<company>/evcigdip".
+// 1 when the rewrite fails (told); 0 when done, or when the archive cannot be opened.
+int fnRiscriviEventoCigDip(int ditta, const char* record);
 
 }  // namespace kal::payslip

@@ -174,8 +174,9 @@ int leggiTeleRMese(char* importo, const char* anagrafica, int ditta, int mese, i
     pds::setIntero(r.data(), tr::TR_MESE, mese);
     pds::setIntero(r.data(), tr::TR_ANNO, anno);
     std::memset(pds::posto(r.data(), tr::TR_POSIZIONE), ' ', tr::TR_POSIZIONE.lunghezza);
-    pds::copia(r.data(), anagrafica, pds::dip::DIP_CODICE_LAVORATORE);
+    // The search starts at the worker's own records of the month (blank position first).
     const std::string_view lavoratore = pds::testo(anagrafica, pds::dip::DIP_CODICE_LAVORATORE);
+    pds::setTesto(r.data(), tr::TR_LAVORATORE, lavoratore);
     int trovato = 0;
     if (teleR.leggiDaChiave(r) != 0) return 0;
     do {

@@ -159,17 +159,19 @@ int fnPosizioneINPSAccentrata(int azienda, char* posizione) {
     std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
     pds::setTesto(r.data(), in::IN_TIPO, "A");
     pds::setIntero(r.data(), in::IN_DITTA, azienda);
+    int trovata = 0;
     for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
         if (pds::lettera(r.data(), in::IN_TIPO) != 'A' ||
             pds::intero(r.data(), in::IN_DITTA) != azienda)
             break;
         if (pds::lettera(r.data(), in::IN_ACCENTRAMENTO) != 'S') continue;
+        // Of two positions marked as the main one, the later in key order stands.
         if (posizione != nullptr)
             std::memcpy(posizione, r.data(),
                         std::min<std::size_t>(r.size(), LUNGHEZZA_POSIZIONE_INPS));
-        return 1;
+        trovata = 1;
     }
-    return 0;
+    return trovata;
 }
 
 int fnLeggiPosizioneINPSBusta(int azienda, const char* busta, char* posizione) {

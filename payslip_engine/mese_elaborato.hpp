@@ -8,8 +8,9 @@
 
 namespace kal::payslip {
 
-// The company's centralised INPS position ("/usr/pag/base/inps", kind 'A', marked 'S'): 1 found
-// (copied into the 512-byte `posizione` when given), else 0.
+// The company's centralised INPS position ("/usr/pag/base/inps", kind 'A', marked 'S'; the last
+// in key order when more are marked): 1 found (copied into the 512-byte `posizione` when given),
+// else 0.
 int fnPosizioneINPSAccentrata(int azienda, char* posizione);
 
 // The payslip's INPS position record: the company's centralised position when it has one, else

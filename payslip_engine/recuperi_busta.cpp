@@ -153,7 +153,7 @@ void sbRecuperiIntegrazioneCig(CalcoloBustaContext* ctx, const char* busta) {
             pds::intero(e, ec::EC_ANNO_CONGUAGLIO) != pds::intero(busta, bu::BU_ANNO))
             continue;
         std::memset(eventoDipendente, 0, sizeof eventoDipendente);
-        if (fnLeggiEventoCigDipendente(ditta, dipendente, e, eventoDipendente) <= 0) continue;
+        if (fnLeggiEventoCigDip(ditta, dipendente, e, eventoDipendente) <= 0) continue;
         const char* d = eventoDipendente;
         if (pds::dec(d, ed::ED_IMPORTO_AUTORIZZATO) >= pds::dec(d, ed::ED_IMPORTO_INTEGRATO))
             continue;

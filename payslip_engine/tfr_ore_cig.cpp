@@ -64,8 +64,15 @@ int leggiEvento(const char* busta, int numero, char* evento) {
 
 }  // namespace
 
-int fnLeggiEventoCIG_AssociatoAllaCausale(int /*azienda*/, int causale, const char* busta,
-                                          int /*modo*/, const char* rbuste, char* evento) {
+int fnLeggiEventoCIG_AssociatoAllaCausale(int azienda, int causale, const char* busta, int modo,
+                                          const char* rbuste, char* evento) {
+    return fnLeggiEventoCIG_AssociatoAllaCausaleExt(azienda, causale, busta, modo, rbuste, evento,
+                                                    0);
+}
+
+int fnLeggiEventoCIG_AssociatoAllaCausaleExt(int /*azienda*/, int causale, const char* busta,
+                                             int /*modo*/, const char* rbuste, char* evento,
+                                             int annoArchivio) {
     std::vector<char> definizione(2048, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', "/usr/pag/base/causa",
                                             definizione.data(), 0) != 1)
@@ -89,7 +96,7 @@ int fnLeggiEventoCIG_AssociatoAllaCausale(int /*azienda*/, int causale, const ch
         return legame;
     }
     char percorso[LUNGHEZZA_PERCORSO];
-    if (fnPathArchivioEvCigBs(0, percorso) == 0 ||
+    if (fnPathArchivioEvCigBs(annoArchivio, percorso) == 0 ||
         !std::filesystem::exists(env::percorsoReale(std::string(percorso) + ".dat")))
         return -1;
     std::vector<char> legame(2048, '\0');

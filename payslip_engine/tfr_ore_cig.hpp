@@ -16,6 +16,10 @@ struct CalcoloBustaContext;
 // when the item has no definition.
 int fnLeggiEventoCIG_AssociatoAllaCausale(int azienda, int causale, const char* busta, int modo,
                                           const char* rbuste, char* evento);
+// The same, with the links read from the work archive evcigbs that `annoArchivio` names as its
+// path routine does: 0 the work copy in the temporary folder, a company code that company's copy.
+int fnLeggiEventoCIG_AssociatoAllaCausaleExt(int azienda, int causale, const char* busta, int modo,
+                                             const char* rbuste, char* evento, int annoArchivio);
 
 // The quota on `oreCig` hours into the other data (logged).
 void sbCalcolaQuotaTfrCig(CalcoloBustaContext* ctx, const char* oreCig, char* busta,

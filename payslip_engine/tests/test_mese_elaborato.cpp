@@ -168,6 +168,22 @@ TEST_F(MeseElaborato, PosizioneAccentrata) {
     EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), 1), 1);
 }
 
+// Of two positions marked as the main one, the later in key order stands for the payslip's own.
+TEST_F(MeseElaborato, DuePosizioniAccentrateValeLUltima) {
+    posizione(2, "5555555555", true);
+    posizione(3, "6666666666", true);
+    anagrafica();
+    char letta[512] = {};
+    EXPECT_EQ(fnPosizioneINPSAccentrata(1, letta), 1);
+    EXPECT_EQ(pds::intero(letta, in::IN_NUMERO), 3);
+    EXPECT_EQ(fnLeggiPosizioneINPSBusta(1, busta().data(), letta), 1);
+    EXPECT_EQ(pds::testo(letta, in::IN_CODICE), "6666666666");
+    dichiarazione("DC", 3, "5555555555");
+    EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), 1), 0);
+    dichiarazione("DC", 3, "6666666666");
+    EXPECT_EQ(fnIsUniEmensElaborato(1, busta().data(), 1), 1);
+}
+
 // A severance payslip that brings no amount answers apart.
 TEST_F(MeseElaborato, BustaDiFineRapportoSenzaImporti) {
     anagrafica();

@@ -203,7 +203,7 @@ TEST(CodiceAssenzaPeriodo, CodiceEDateDelPeriodo) {
             pds::setData(ctx.busta(), bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 8));
         }
         char testo[18];
-        sbCodiceAssenzaPeriodo(ctx.busta(), testo, testo + 2, testo + 10);
+        sbCodiceSospensioneTesto(ctx.busta(), testo, testo + 2, testo + 10);
         EXPECT_EQ(std::string(testo, 18), c.atteso);
     }
 }

@@ -159,4 +159,26 @@ static_assert(tracciatoValido(tracciato));
 // the hours at 60. Outside the field list.
 inline constexpr Campo EC_IMPORTO_BUSTE{"EC_IMPORTO_BUSTE", 76, 7, TipoCampo::Decimale, 5};
 
+// The worker counts of an event of class "B" (EC_256), kept by the save and deletion of the
+// payslips: the weekly contract hours of workers ("O") and clerks ("I"), at most 40.00; the hours
+// and the number of workers and clerks by suspension kind "1" and "2" (EC_SOSPENSIONE). Outside
+// the field list, so that an empty record keeps its zeros there.
+inline constexpr Campo EC_ORE_SETTIMANALI_OPERAI{"EC_ORE_SETTIMANALI_OPERAI", 90, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo EC_ORE_SETTIMANALI_IMPIEGATI{"EC_ORE_SETTIMANALI_IMPIEGATI", 97, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo EC_ORE_OPERAI_1{"EC_ORE_OPERAI_1", 104, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo EC_ORE_IMPIEGATI_1{"EC_ORE_IMPIEGATI_1", 111, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo EC_ORE_OPERAI_2{"EC_ORE_OPERAI_2", 118, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo EC_ORE_IMPIEGATI_2{"EC_ORE_IMPIEGATI_2", 125, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo EC_NUMERO_OPERAI_1{"EC_NUMERO_OPERAI_1", 238, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_NUMERO_IMPIEGATI_1{"EC_NUMERO_IMPIEGATI_1", 240, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_NUMERO_OPERAI_2{"EC_NUMERO_OPERAI_2", 242, 2, TipoCampo::Intero, 0};
+inline constexpr Campo EC_NUMERO_IMPIEGATI_2{"EC_NUMERO_IMPIEGATI_2", 244, 2, TipoCampo::Intero, 0};
+// The suspension kind of the event: "1" or "2".
+inline constexpr Campo EC_SOSPENSIONE{"EC_SOSPENSIONE", 260, 1, TipoCampo::Testo, 0};
+// The description of the event type, 30 characters blank-padded.
+inline constexpr Campo EC_DESCRIZIONE_TIPO{"EC_DESCRIZIONE_TIPO", 11, 30,
+                                           TipoCampo::Testo,      0,  "EC_SEGNATO"};
+
 }  // namespace kal::pds::evcig
