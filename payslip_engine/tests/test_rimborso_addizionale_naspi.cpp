@@ -126,9 +126,10 @@ class RimborsoAddizionaleNaspi : public ::testing::Test {
     // A stored base payslip with its new-adjustment data: contribution, exempt quota, refund.
     static void bustaArchivio(int anno, int mese, int dipendente, int numero, int32_t assunzione,
                               char lettera, const char* contributo, const char* esente,
-                              const char* rimborso) {
+                              const char* rimborso, char senzaMeta = ' ') {
         std::vector<char> b = bustaVuota(anno, mese, dipendente, 'B', numero, assunzione);
         pds::setLettera(b.data(), bu::BU_198, lettera);
+        pds::setLettera(b.data(), bu::BU_1797, senzaMeta);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b.data(), 2048)), 0);
         std::vector<char> nc(2048, '\0');
         pds::recordVuoto(ab::tracciato, nc.data());
@@ -164,15 +165,16 @@ class RimborsoAddizionaleNaspi : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/tele_rv", std::string(r.data(), 512)), 0);
     }
     // The payslip in work: the base payslip of March 2024 with that number.
-    void nuova(int numero, int32_t assunzione) {
-        busta_ = bustaVuota(2024, 3, pds::intero(anagrafica_.data(), di::DIP_NUMERO), 'B', numero,
-                            assunzione);
+    void nuova(int numero, int32_t assunzione, int anno = 2024, int mese = 3) {
+        busta_ = bustaVuota(anno, mese, pds::intero(anagrafica_.data(), di::DIP_NUMERO), 'B',
+                            numero, assunzione);
     }
     std::string rimborso(int memorizzata = 0) {
         const int numero = pds::intero(anagrafica_.data(), di::DIP_NUMERO);
-        if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supplementari_.data(), 2024,
+        const int anno = pds::intero(anagrafica_.data(), di::DIP_ANNO);
+        if (lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supplementari_.data(), anno,
                                                                  numero, lf::MODO_SCRIVI, 1) != 0 ||
-            lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc_.data(), 2024, numero,
+            lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc_.data(), anno, numero,
                                                                lf::MODO_SCRIVI, 1) != 0)
             ADD_FAILURE() << "employee records not written";
         char base[7], uscite[3][7];
@@ -252,7 +254,6 @@ TEST_F(RimborsoAddizionaleNaspi, RimborsatoStessoMese) {
     } casi[] = {{"0", "172.55"}, {"142.45", "30.10"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.rimborsato);
-        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
         SetUp();
         bustaArchivio(2024, 3, DIPENDENTE, 0, giorno(2023, 9, 1), 'D', "30.10", "0", c.rimborsato);
         nuova(1, giorno(2023, 9, 1));
@@ -288,6 +289,25 @@ TEST_F(RimborsoAddizionaleNaspi, AvvisoIncentivoGiovani) {
     rimborso();
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(avvisoGiovani_, 1);
+}
+
+// A fixed term of February to July 2013 under the L.92/2012 hiring incentive, refunded in
+// August: the contributions of 30.15 are given back halved, 15.075 rounded to 15.08, except the
+// July payslip marked as not halved: 5 x 15.08 + 30.15 = 105.55.
+TEST_F(RimborsoAddizionaleNaspi, IncentivoL92Del2013) {
+    for (const char* a : {"dip", "buste", "abuste"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    anagrafica_ = anagrafica(2013, DIPENDENTE, giorno(2013, 2, 1));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", std::string(anagrafica_.data(), 2048)),
+              0);
+    for (int mese = 2; mese <= 7; ++mese)
+        bustaArchivio(2013, mese, DIPENDENTE, 0, giorno(2013, 2, 1), 'D', "30.15", "0", "0",
+                      mese == 7 ? 'S' : ' ');
+    nuova(0, giorno(2013, 2, 1), 2013, 8);
+    pds::setIntero(supplementari_.data(), da::DA_MESE_RIMBORSO_NASPI, 8);
+    pds::setIntero(supplementari_.data(), da::DA_ANNO_RIMBORSO_NASPI, 2013);
+    pds::setLettera(supplementari_.data(), da::DA_INCENTIVO_L92, 'S');
+    EXPECT_EQ(rimborso(), "105.55");
 }
 
 TEST(CausaleM7XX, Codici) {
