@@ -10,6 +10,7 @@
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/rilievo_aiuti.hpp"
+#include "payslip_engine/rimborso_addizionale_naspi.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
@@ -114,9 +115,8 @@ int fnEsoneroCopreBusta(const char* supplementari, const char* busta) {
 
 void sbContributoAddizionaleNASpI(char* busta, char* anagrafica, char* nuovoConguaglio,
                                   const char* base, char* contributo, char* rimborso,
-                                  char* incremento, int ricalcolaMemorizzato,
-                                  int /*bustaMemorizzata*/, int* /*flagMessaggioGiovani*/,
-                                  int ditta, int* flagMessaggioLettera) {
+                                  char* incremento, int ricalcolaMemorizzato, int bustaMemorizzata,
+                                  int* flagMessaggioGiovani, int ditta, int* flagMessaggioLettera) {
     const LegameLogBusta legame(busta, anagrafica);
     calclog::cancella_campo_log(legame.binding, LOG_ADDIZIONALE_NASPI);
     const bool domestico = pds::lettera(anagrafica, di::DIP_LAVORATORE_DOMESTICO) == 'S';
@@ -149,10 +149,16 @@ void sbContributoAddizionaleNASpI(char* busta, char* anagrafica, char* nuovoCong
         return;
     }
     // An employee not subject to the contribution whose payslip holds none to compute again
-    // takes neither the contribution nor the increment.
+    // takes neither the contribution nor the increment; he reads no further data unless his
+    // payslip may refund the contributions of an earlier fixed-term relationship.
     const bool giaCalcolato = !pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero();
     const bool calcola = soggetto || (ricalcolaMemorizzato == 1 && giaCalcolato);
-    if (!calcola) return;
+    const bool meseRimborso = pds::intero(s, da::DA_MESE_RIMBORSO_NASPI) == mese &&
+                              pds::intero(s, da::DA_ANNO_RIMBORSO_NASPI) == anno &&
+                              pds::intero(s, da::DA_MESI_RIMBORSO_NASPI) != 0;
+    const bool puoRimborsare = pds::lettera(busta, bu::BU_GENERE) == 'B' &&
+                               (pds::intero(busta, bu::BU_NUMERO) != 0 || meseRimborso);
+    if (!calcola && !puoRimborsare) return;
     std::vector<char> dipc(4096, '\0');
     if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), annoMaster,
                                                                      dipendente, 1, 0) != 0)
@@ -182,7 +188,7 @@ void sbContributoAddizionaleNASpI(char* busta, char* anagrafica, char* nuovoCong
 
     // The contribution: of a payslip subject to it, and, when asked, of one that already holds
     // one. A domestic worker's is not computed here.
-    if (!domestico) {
+    if (calcola && !domestico) {
         Dec importo;
         std::vector<char> inps(2048, '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(anno, 0, 'A', ARCHIVIO_DINPS, inps.data(), 1) ==
@@ -204,6 +210,10 @@ void sbContributoAddizionaleNASpI(char* busta, char* anagrafica, char* nuovoCong
             importo = Dec::dividi(importo, Dec::daIntero(2));
         valori::scrivi(contributo, arrotonda(importo, 0));
     }
+
+    // The refund of the contributions of a relationship that has become open-ended.
+    sbRimborsoContributoAddizionaleNASpI(legame.binding, busta, anagrafica, s, dipc.data(),
+                                         rimborso, bustaMemorizzata, flagMessaggioGiovani, ditta);
 }
 
 }  // namespace kal::payslip

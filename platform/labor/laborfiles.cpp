@@ -390,6 +390,11 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
             (g > static_cast<char>(genere) ||
              (g == static_cast<char>(genere) && pds::intero(b, bu::BU_NUMERO) >= numero)))
             break;
+        // With `limite` 1 only the payslips of month `aMese` that follow the given one are seen.
+        if (limite == 1 && mese == aMese &&
+            (g < static_cast<char>(genere) ||
+             (g == static_cast<char>(genere) && pds::intero(b, bu::BU_NUMERO) <= numero)))
+            continue;
         if (!filtro.empty() && filtro.find(g) == std::string::npos) continue;
         if (visitatore == nullptr) {
             ++contati;

@@ -149,7 +149,8 @@ using VisitatoreBusta = int (*)(char* busta, void* dati);
 // whose kind is one of the letters of `generi` ("A", "B", "AB", "ABCIL"; null or empty: every
 // kind). With `limite` -1 the walk stops before the payslip of month `aMese`, kind `genere` and
 // number `numero` (the payslip in work), so that only the earlier ones are seen; with 0 whole
-// months are walked (`genere` and `numero` are then not read; 32, a blank, is the usual value).
+// months are walked (`genere` and `numero` are then not read; 32, a blank, is the usual value);
+// with 1 the payslips of month `aMese` up to and including that payslip are passed over.
 // The visitor is called for each payslip; without one the payslips are only counted. Result: the
 // number of payslips counted (visited and not passed over); -1 when the payslip archive cannot
 // be opened. The Ex form reads the archive `percorso` instead of "buste" in the current folder.

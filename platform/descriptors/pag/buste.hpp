@@ -347,6 +347,10 @@ inline constexpr Campo BU_DATA_EVENTO{"BU_DATA_EVENTO", 1554, 4, TipoCampo::Data
 // Kind 'L' (a payslip rebuilt for a past period): the amount the relief reads, over the event
 // date's last byte, which that kind does not carry.
 inline constexpr Campo BU_IMPORTO_L{"BU_IMPORTO_L", 1557, 7, TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
+// Kinds 'I', 'L' and 'C': the NASpI additional contribution of the payslip (its exempt quota at
+// 1935), over the same bytes.
+inline constexpr Campo BU_CONTRIBUTO_NASPI_CIL{"BU_CONTRIBUTO_NASPI_CIL", 1557, 7,
+                                               TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
 // 'S': the payslip takes tax-assistance (730) amounts from its new-adjustment record. Out of the
 // field list, so that an empty record keeps its zero byte.
 inline constexpr Campo BU_ASSISTENZA_FISCALE_CONGUAGLIO{"BU_ASSISTENZA_FISCALE_CONGUAGLIO", 1559, 1,

@@ -298,6 +298,7 @@ TEST_F(ArchiviPaghe, LetturaBusteConVisitatore) {
         {"all kinds", 3, 3, "", 0, ' ', 0, {}, {"3A0", "3B0", "3B1", "3C0"}, 4},
         {"before the payslip", 3, 3, "AB", -1, 'B', 1, {}, {"3A0", "3B0"}, 2},
         {"kind B only", 1, 12, "B", 0, ' ', 0, {}, {"2B0", "3B0", "3B1", "4B0"}, 4},
+        {"after the payslip", 3, 3, "AB", 1, 'A', 0, {}, {"3B0", "3B1"}, 2},
     };
     for (const Caso& c : casi) {
         Registro r;
