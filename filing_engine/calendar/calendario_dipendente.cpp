@@ -11,10 +11,13 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/fonte_orari.hpp"
+#include "filing_engine/calendar/memoria_classi_giorno.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
+#include "platform/base/conteggio_messaggi.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -206,8 +209,77 @@ void sbApplicaTurnoOrario(const char* dipendente, char* griglia, int anno, int m
     applicaTurno(fonte, anagrafica, griglia, anno, mese, primaCella, ultimaCella);
 }
 
+namespace {
+
+thread_local MemoriaClassiGiorno* memoriaClassi = nullptr;
+
+// The records the classes are built from, as one key.
+void componiChiaveClassi(std::string& chiave, const char* dipendente, const char* azienda,
+                         const char* parametri, const char* busta) {
+    chiave.assign(dipendente, static_cast<std::size_t>(dp::tracciato.lunghezza));
+    chiave.append(azienda, static_cast<std::size_t>(dt::tracciato.lunghezza));
+    chiave.append(parametri, static_cast<std::size_t>(pds::parametri::tracciato.lunghezza));
+    chiave.append(busta, static_cast<std::size_t>(bu::tracciato.lunghezza));
+}
+
+int costruisciClassiGiorno(const char* dipendente, const char* azienda, const char* parametri,
+                           const char* busta, char* classi, char* classiBase);
+
+}  // namespace
+
+MemoriaClassiGiorno::MemoriaClassiGiorno() : precedente_(memoriaClassi) {
+    memoriaClassi = this;
+}
+
+MemoriaClassiGiorno::~MemoriaClassiGiorno() {
+    memoriaClassi = precedente_;
+}
+
+MemoriaClassiGiorno* MemoriaClassiGiorno::attiva() {
+    return memoriaClassi;
+}
+
+void MemoriaClassiGiorno::conserva(std::string& chiave, std::string& classi,
+                                   std::string& classiBase) {
+    chiave_.swap(chiave);
+    classi_.swap(classi);
+    classiBase_.swap(classiBase);
+    valida_ = true;
+}
+
 int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, const char* parametri,
                                 const char* busta, char* classi, char* classiBase) {
+    MemoriaClassiGiorno* memoria = MemoriaClassiGiorno::attiva();
+    if (memoria == nullptr)
+        return costruisciClassiGiorno(dipendente, azienda, parametri, busta, classi, classiBase);
+    thread_local std::string chiave;
+    componiChiaveClassi(chiave, dipendente, azienda, parametri, busta);
+    if (!memoria->tiene(chiave)) {
+        // Both strings are built, so that the next call finds either.
+        std::string nuove(LUNGHEZZA_CLASSI_GIORNO, ' '), nuoveBase(LUNGHEZZA_CLASSI_GIORNO, ' ');
+        const long messaggi = base::messaggiMostrati();
+        const int esito = costruisciClassiGiorno(dipendente, azienda, parametri, busta,
+                                                 nuove.data(), nuoveBase.data());
+        if (esito != 0) return esito;
+        std::memcpy(classi + 1, nuove.data() + 1, GIORNI_FINESTRA_CLASSI);
+        if (classiBase != nullptr)
+            std::memcpy(classiBase + 1, nuoveBase.data() + 1, GIORNI_FINESTRA_CLASSI);
+        if (base::messaggiMostrati() == messaggi)
+            memoria->conserva(chiave, nuove, nuoveBase);
+        else
+            memoria->dimentica();
+        return 0;
+    }
+    std::memcpy(classi + 1, memoria->classi().data() + 1, GIORNI_FINESTRA_CLASSI);
+    if (classiBase != nullptr)
+        std::memcpy(classiBase + 1, memoria->classiBase().data() + 1, GIORNI_FINESTRA_CLASSI);
+    return 0;
+}
+
+namespace {
+
+int costruisciClassiGiorno(const char* dipendente, const char* azienda, const char* parametri,
+                           const char* busta, char* classi, char* classiBase) {
     isam::ArchivioAperto calenda(CALENDA, 'r', 'm');
     if (!calenda) {
         erroreApertura(calenda);
@@ -289,5 +361,7 @@ int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, con
     if (classiBase != nullptr) copia(base, classiBase);
     return 0;
 }
+
+}  // namespace
 
 }  // namespace kal::filing

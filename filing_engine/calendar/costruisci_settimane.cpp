@@ -134,8 +134,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
                           const char* busta, const char* dipendente,
                           const char* dipendenteAggiuntivo, const char* azienda, int primaRiga,
                           int limiteRiga, const char* altriDati, const char* voci,
-                          const char* nuovoConguaglio, int modo,
-                          ClassiGiornoLette* classiLette) {
+                          const char* nuovoConguaglio, int modo, ClassiGiornoLette* classiLette) {
     const int codiceAzienda = aziendaParametri(parametri);
     const bool uniemensCig = (modo & SETTIMANE_UNIEMENS_CIG) != 0;
     const bool sportSpettacolo = annoParametri(parametri) >= ANNO_GIORNI_SPORT_SPETTACOLO &&
@@ -238,12 +237,18 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
 
     // Whether the previous month counts as declared already.
     bool precedenteDichiarato = false;
-    // Built as cleared entries (hours 0, both flags 'N'): no second clearing sweep.
-    std::vector<GiornoLavorabile> lavorabili(VOCI_GIORNI_LAVORABILI);
+    // The workable days are filled only for a company declaring by its own period whose worker
+    // was declared in the previous month; the weeks of every other worker read cleared entries
+    // (hours 0, both flags 'N'), built once.
+    static const std::vector<GiornoLavorabile> senzaGiorniLavorabili(VOCI_GIORNI_LAVORABILI);
+    std::vector<GiornoLavorabile> lavorabili;
+    const GiornoLavorabile* giorniLavorabili = senzaGiorniLavorabili.data();
     if (periodoAzienda) {
         std::vector<char> dc(LUNGHEZZA_RECORD, 0);
         if (fnCercaRecordMtele(codiceAzienda, "DC", annoPrecedente, mesePrecedente, nullptr,
                                pds::posto(mtele, mt::MT_LAVORATORE), 1, dc.data()) == 1) {
+            lavorabili.resize(VOCI_GIORNI_LAVORABILI);
+            giorniLavorabili = lavorabili.data();
             fnCostruisciGiorniLavorabili(lavorabili.data(), parametri, azienda, dipendente, busta,
                                          altriDati);
             precedenteDichiarato =
@@ -260,7 +265,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     const auto scrivi = [&](const char* tipo, int settimana, RigaEvento* tabella, int32_t data) {
         fnScriviSettimana(righe, parametri, fdMtele, mtele, busta, dipendente, dipendenteAggiuntivo,
                           tipo, settimana, tabella, data, azienda, classi.data(), altriDati, voci,
-                          nuovoConguaglio, eventiCig, lavorabili.data());
+                          nuovoConguaglio, eventiCig, giorniLavorabili);
     };
     const char* tipoRC = uniemensCig ? "UC" : "RC";
     const char* tipoRP = uniemensCig ? "UP" : "RP";

@@ -29,6 +29,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/calendar/memoria_classi_giorno.hpp"
 #include "filing_engine/cig/cig_eventi.hpp"
 #include "filing_engine/cig/quadratura_eventi_tele_r.hpp"
 #include "filing_engine/declarants/collaboratori_busta_mese.hpp"
@@ -155,6 +156,8 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
                              const char* nuovoConguaglio, const char* sbuste, int mascheraModuli) {
     if (sezione != SEZIONE_DIPENDENTI)
         return fnCompilaRecordCollaboratoreBusta(parametri, mteleHandle, persona, busta, sequenza);
+    // The payslip's steps ask for the worker's day classes several times.
+    MemoriaClassiGiorno classiGiorno;
     sbAzzeraIndicatoriSezioni();
     Buffer lavoratore = buffer();
     char* r = lavoratore.data();

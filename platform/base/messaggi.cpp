@@ -1,5 +1,7 @@
 #include "platform/base/messaggi.hpp"
+#include "platform/base/conteggio_messaggi.hpp"
 
+#include <atomic>
 #include <cstdio>
 #include <string_view>
 
@@ -47,6 +49,7 @@ ServizioConsole& console() {
 }
 
 ServizioMessaggi* installato = nullptr;
+std::atomic<long> mostrati{0};
 
 std::string testoDi(const char* testo) {
     return testo != nullptr ? std::string(testo) : std::string();
@@ -58,6 +61,7 @@ int mostra(GenereMessaggio genere, int stile, int codice, std::string testo) {
     m.stile = stile;
     m.codice = codice;
     m.testo = std::move(testo);
+    mostrati.fetch_add(1, std::memory_order_relaxed);
     return servizioMessaggi().mostra(m);
 }
 
@@ -71,6 +75,10 @@ bool stileDomanda(int stile) {
 
 void impostaServizioMessaggi(ServizioMessaggi* servizio) {
     installato = servizio;
+}
+
+long messaggiMostrati() {
+    return mostrati.load(std::memory_order_relaxed);
 }
 
 ServizioMessaggi& servizioMessaggi() {

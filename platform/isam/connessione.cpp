@@ -128,6 +128,18 @@ void chiudiDb(sqlite3* db, const std::string& base, dev_t dev, ino_t ino) {
     sqlite3_close_v2(db);
 }
 
+// SQLite keeps no count of the memory it takes: nothing asks for it, and the count takes a
+// process-wide lock on every allocation and release of every statement step. The setting holds
+// only when made before the library starts, so it is made before the first archive is opened or
+// created.
+void configuraLibreria() {
+    static const bool fatto = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    static_cast<void>(fatto);
+}
+
 long impostazione(const char* nome) {
     const char* v = std::getenv(nome);
     return v != nullptr ? std::atol(v) : 0L;
@@ -544,6 +556,7 @@ int apriConnessione(const std::string& base, dev_t dev, ino_t ino, const std::st
         c->ultimoUso_ = ++r.orologio;
         return 0;
     }
+    configuraLibreria();
     std::unique_ptr<Connessione> nuova(new Connessione);
     nuova->base_ = base;
     nuova->dev_ = dev;
@@ -662,6 +675,7 @@ void abbandonaConnessioni() {
 }
 
 int creaFileDati(const std::string& dat, const std::string& grezza, const Intestazione& i) {
+    configuraLibreria();
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(dat.c_str(), &db,

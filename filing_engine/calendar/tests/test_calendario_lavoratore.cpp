@@ -8,6 +8,7 @@
 
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/costruzione_calendario_giornaliero.hpp"
+#include "filing_engine/calendar/memoria_classi_giorno.hpp"
 #include "filing_engine/calendar/ore_mese.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
@@ -725,6 +726,61 @@ TEST_F(SettimaneAccreditate, RigaDiLavoroADomicilio) {
                                              .dati());
     EXPECT_EQ(fnLeggiDomi(origine.data(), letta.data()), 0);
     EXPECT_EQ(pds::data(letta.data(), pds::domi::DO_INIZIO_PERIODO), giorno(2024, 6, 3));
+}
+
+// While a payslip is declared, the classes built once serve the later calls with the same
+// records, and a call with another record has its own.
+TEST_F(CalendarioLavoratore, ClassiTenuteFinoAUnAltroRecord) {
+    const std::string altraBusta = busta(2024, DIPENDENTE, 6, 'B', 1).dati();
+    const auto leggi = [&](const std::string& bustaLetta) {
+        std::string s(LUNGHEZZA_CLASSI_GIORNO, '?');
+        EXPECT_EQ(fnLeggiCalendarioDipendente(dip.data(), azienda.data(), par.data(),
+                                              bustaLetta.data(), s.data(), nullptr),
+                  0);
+        return s;
+    };
+    const std::string prima = leggi(b);
+    EXPECT_EQ(classe(prima, 2023, 7, 1), 'S');  // the default calendar of 2023
+    MemoriaClassiGiorno memoria;
+    EXPECT_EQ(leggi(b), prima);
+    // The calendar of 2023 works on Saturdays from now on: the same records are not read again.
+    aggiungiRecord(CALENDA, calendario(1, 2023, 2));
+    EXPECT_EQ(leggi(b), prima);
+    // Another payslip is built from the archives, and so is the first one after it.
+    EXPECT_EQ(classe(leggi(altraBusta), 2023, 7, 1), 'L');
+    const std::string dopo = leggi(b);
+    EXPECT_EQ(classe(dopo, 2023, 7, 1), 'L');
+    EXPECT_EQ(classe(dopo, 2024, 6, 24), 'F');
+}
+
+// Classes whose build showed a message are built again, message and all, at every call.
+TEST_F(SenzaArchivi, ClassiConMessaggioRifatteAOgniChiamata) {
+    ProfonditaStorico profondita{1};
+    creaArchivio("calenda", CALENDA);
+    aggiungiRecord(CALENDA, calendario(1, 2023, 1));
+    aggiungiRecord(CALENDA, calendario(1, 2024, 1));
+    const std::string par = parametri(2024, 6);
+    const std::string azienda = CostruttoreRecord("ditte").testo("DT_424", "S").dati();
+    const std::string dip = CostruttoreRecord("dip")
+                                .intero("DIP_NUMERO", DIPENDENTE)
+                                .intero("DIP_ANNO", 2024)
+                                .intero("DIP_CODICE_ORARIO", ORARIO_SETTIMANALE)
+                                .dati();
+    const std::string b = busta(2024, DIPENDENTE, 6, 'B').dati();
+    // Each build shows the missing timetables twice: for the timetable's calendar and for the
+    // calendar of the payslip's month, which the timetable's code does not name.
+    const char* testo = "Errore <2> in apertura archivio: /usr/pag/base/orari";
+    for (int volta = 0; volta < 4; ++volta)
+        prompt.atteso(GenereMessaggio::Errore, testo);
+    MemoriaClassiGiorno memoria;
+    std::string prima(LUNGHEZZA_CLASSI_GIORNO, '?'), seconda(LUNGHEZZA_CLASSI_GIORNO, '?');
+    EXPECT_EQ(fnLeggiCalendarioDipendente(dip.data(), azienda.data(), par.data(), b.data(),
+                                          prima.data(), nullptr),
+              0);
+    EXPECT_EQ(fnLeggiCalendarioDipendente(dip.data(), azienda.data(), par.data(), b.data(),
+                                          seconda.data(), nullptr),
+              0);
+    EXPECT_EQ(seconda, prima);
 }
 
 }  // namespace
