@@ -754,7 +754,26 @@ void accantonamentiPerFasciaCassaEdile(CalcoloBustaContext* ctx, const char* t) 
     }
 }
 
-void gratificaEAccantonamento(CalcoloBustaContext* ctx, const char* t) {
+// The sickness gratuity on the sickness amount: none when the table says so, else added for the
+// tables that take it on the sickness amount; with `suImponibile` (first calculation) the tables
+// that take it on the sickness gratuity base set it from that base.
+void gratificaMalattiaCassaEdile(char* busta, const char* t, bool suImponibile) {
+    const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
+    if (byteTabella(t, tce::TCE_1253, 9) == 'S')
+        pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
+    else if (baseMalattia == '1' || baseMalattia == '3')
+        aggiungi(busta, bu::BU_GRATIFICA_MALATTIA_CE,
+                 perc(pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA), gratificaMalattia(t)));
+    else if (baseMalattia == '2' && suImponibile)
+        pds::setDec(
+            busta, bu::BU_GRATIFICA_MALATTIA_CE,
+            perc(pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_MALATTIA), gratificaMalattia(t)));
+}
+
+// The gratuity and the provision of the month. The first calculation rounds the gratuity at once;
+// the calculation without the notional pay (`senzaRetfig`) leaves it to the common end and works
+// out the sickness gratuity right after it.
+void gratificaEAccantonamento(CalcoloBustaContext* ctx, const char* t, bool senzaRetfig = false) {
     char* busta = ctx->recordBusta;
     if (pds::dec(busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA) > Dec{} ||
         pds::dec(busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA) > Dec{}) {
@@ -762,11 +781,11 @@ void gratificaEAccantonamento(CalcoloBustaContext* ctx, const char* t) {
         return;
     }
     const ValutazioneCausali& v = ctx->valutazione;
-    const Dec g = arrotonda(
-        percento(ctx, LOG_GRATIFICA, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE),
-                 "Imponibile Gratifica Cassa Edile", percentualeGratifica(t), "% Gratifica"),
-        0);
+    Dec g = percento(ctx, LOG_GRATIFICA, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE),
+                     "Imponibile Gratifica Cassa Edile", percentualeGratifica(t), "% Gratifica");
+    if (!senzaRetfig) g = arrotonda(g, 0);
     piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, g, "Gratifica");
+    if (senzaRetfig) gratificaMalattiaCassaEdile(busta, t, false);
     piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, leggi(v.cassaEdileAliquote[0]),
         "Quota gratifica causali con assogg. cassa edile '4'");
     piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
@@ -1125,27 +1144,27 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
         return fermo("la retribuzione convenzionale della tabella Cassa Edile");
     const Dec retfig = leggi(v.importoRetfig);
-    if (!retfig.zero()) return fermo("il secondo calcolo Cassa Edile delle causali RETFIG");
     if (!nuovo) return fermo("il vecchio calcolo dei contributi Cassa Edile");
-    // Sickness gratuity.
-    const Dec l = perc(pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA), gratificaMalattia(t));
-    const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
-    if (byteTabella(t, tce::TCE_1253, 9) == 'S')
-        pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
-    else if (baseMalattia == '1' || baseMalattia == '3')
-        aggiungi(busta, bu::BU_GRATIFICA_MALATTIA_CE, l);
-    else if (baseMalattia == '2')
-        pds::setDec(
-            busta, bu::BU_GRATIFICA_MALATTIA_CE,
-            perc(pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_MALATTIA), gratificaMalattia(t)));
+    const bool virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
+    const bool retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !retfig.zero();
+    gratificaMalattiaCassaEdile(busta, t, true);
     gratificaEAccantonamento(ctx, t);
     piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, totale4,
         "Causali con assoggettamento cassa edile '4'");
-    pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
-    piu(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_677),
-        "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
+    auto imponibileINPSNetto = [&] {
+        pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE,
+                    pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+        piu(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE,
+            pds::dec(busta, bu::BU_677),
+            "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
+    };
+    imponibileINPSNetto();
+    // The notional pay counts in the fund base of the contributions of the first calculation.
+    if (retfigNellaBase)
+        piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, retfig,
+            "Causali con personalizzazione RETFIG");
     pds::setDec(busta, bu::BU_663, s);
-    sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
+    if (retfig.zero()) sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
     // The worker's TFR option code is not loaded by the context: the TFR base takes the gratuity
     // whenever the payslip has TFR days and a TFR base.
     const bool tfr =
@@ -1153,16 +1172,77 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     if (tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
     char ore[7];
     if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
-    if (sbCalcolaRitenuteCassaEdile(ctx, busta, sbuste, bustece, ctx->datiNuovoConguaglio, ore,
-                                    altriDati, ctx->recordDitta, anagrafica, ctx->modoCalcolo,
-                                    ctx->meseRiferimento, ctx->annoRiferimento, 1, 0, 0) != 0)
-        return 1;
+    auto contributi = [&] {
+        return sbCalcolaRitenuteCassaEdile(
+            ctx, busta, sbuste, bustece, ctx->datiNuovoConguaglio, ore, altriDati, ctx->recordDitta,
+            anagrafica, ctx->modoCalcolo, ctx->meseRiferimento, ctx->annoRiferimento, 1, 0, 0);
+    };
+    if (contributi() != 0) return 1;
+    if (retfigNellaBase)
+        meno(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, retfig,
+             "Causali con personalizzazione RETFIG");
     totali.maggiorazioneAzienda += totali.maggiorazioneSaniceAzienda;
     totali.maggiorazioneDipendente += totali.maggiorazioneSaniceDipendente;
+    // The surcharge the contributions would bear with the notional pay, set against the final one
+    // at the end.
+    if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S' && !retfig.zero()) {
+        const Dec quindici = Dec::daIntero(15);
+        pds::setDec(busta, bu::BU_1903,
+                    virtualeNelleBasi ? Dec{}
+                                      : perc(totali.maggiorazioneDipendente, quindici) +
+                                            perc(totali.maggiorazioneAzienda, quindici));
+    }
     if (sbuste != nullptr) {
         pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, Dec{});
         pds::setDec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE, Dec{});
         pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE_2, Dec{});
+    }
+    // The gratuity, the provision and the contributions again with the notional pay taken out of
+    // the gratuity and provision bases; the notional pay's gratuity and provision are kept apart
+    // as virtual amounts.
+    if (!retfig.zero()) {
+        azzera(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE);
+        const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
+        if (baseMalattia == '1' || baseMalattia == '3' || byteTabella(t, tce::TCE_1253, 9) == 'S')
+            pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
+        azzera(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE);
+        azzera(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE);
+        azzera(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA);
+        pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, Dec{});
+        azzera(ctx, LOG_ACCANTONAMENTO_INFORTUNIO, busta, bu::BU_ACCANTONAMENTO_CE_INFORTUNIO);
+        {
+            const Dec dipendente = totali.maggiorazioneSaniceDipendente;
+            const Dec aziendaSanice = totali.maggiorazioneSaniceAzienda;
+            totali = TotaliCassaEdile{};
+            totali.maggiorazioneSaniceDipendente = dipendente;
+            totali.maggiorazioneSaniceAzienda = aziendaSanice;
+        }
+        azzera(ctx, LOG_GRATIFICA_INFORTUNIO, busta, bu::BU_GRATIFICA_CE_INFORTUNIO);
+        meno(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE, retfig,
+             "Causali con personalizzazione RETFIG");
+        meno(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, retfig,
+             "Causali con personalizzazione RETFIG");
+        pds::setDec(busta, bu::BU_GRATIFICA_CE_VIRTUALE, perc(retfig, percentualeGratifica(t)));
+        gratificaEAccantonamento(ctx, t, true);
+        imponibileINPSNetto();
+        meno(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, retfig,
+             "Causali con personalizzazione RETFIG");
+        pds::setDec(busta, bu::BU_663, s);
+        if (sbuste != nullptr) {
+            pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, arrotonda(retfig, 0));
+            pds::setDec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE,
+                        arrotonda(perc(pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE),
+                                       percentualeAccantonamento(t)),
+                                  0));
+        }
+        piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+            pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE), "Gratifica Cassa Edile virtuale");
+        if (sbuste != nullptr)
+            piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE,
+                pds::dec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE), "Accantonamento virtuale");
+        sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
+        if (tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+        if (contributi() != 0) return 1;
     }
     // Common end.
     for (const pds::Campo* f :
@@ -1170,7 +1250,9 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         pds::setDec(busta, *f, arrotonda(pds::dec(busta, *f), 0));
     pds::setDec(busta, bu::BU_663, s);
     const Dec gratifica = pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE);
-    const Dec virtuale = pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
+    // The virtual gratuity enters the INPS base once: the calculation without the notional pay
+    // has already put it into the gratuity.
+    const Dec virtuale = retfig.zero() ? pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE) : Dec{};
     piu(ctx, LOG_LORDO, busta, bu::BU_TOTALE_LORDO, gratifica,
         "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, gratifica,

@@ -393,6 +393,52 @@ TEST_F(CalcoloCassaEdile, AccantonamentoPerFasceDellInfortunio) {
     EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_CE_INFORTUNIO).testo(4), d("85.20").testo(4));
 }
 
+// A month with 200.00 of notional pay (RETFIG items) in its gratuity and provision bases of
+// 1,722.00, on a table that keeps the notional pay out of the bases (1173 'N'). The first
+// calculation charges the contributions on 1,722.00 (worker 6.46, company 32.29: notional
+// surcharge 0.969 + 4.8435 = 5.8125); the second takes the notional pay out: gratuity 1,522.00 x
+// 18.50% = 281.57 plus the notional pay's 37.00, provision 216.124 plus the notional 28.40,
+// worker 5.71 and company 28.54 + 15.22 on 1,522.00, surcharge 0.8565 + 4.281 = 5.14; the
+// 0.6725 the notional pay would have borne goes to the INPS base as well.
+TEST_F(CalcoloCassaEdile, SecondoCalcoloSenzaLaRetribuzioneFigurativa) {
+    std::memset(bustece_.data(), 0, bustece_.size());
+    char* b = ctx_.busta();
+    for (const pds::Campo* f :
+         {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+        pds::setDec(b, *f, d("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+    d("200.00").salva(ctx_->valutazione.importoRetfig, 7);
+    ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    const struct {
+        const pds::Campo& campo;
+        const char* atteso;
+    } campi[] = {
+        {bu::BU_IMPONIBILE_GRATIFICA_CE, "1522.00"},
+        {bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, "1522.00"},
+        {bu::BU_IMPONIBILE_CASSA_EDILE, "1558.00"},
+        {bu::BU_GRATIFICA_CE_VIRTUALE, "37.00"},
+        {bu::BU_GRATIFICA_FERIE_CE, "318.57"},
+        {bu::BU_ACCANTONAMENTI_CE, "244.52"},
+        {bu::BU_IMPONIBILE_INPS_NETTO_CE, "1639.57"},  // 281.57 + 1,558.00 - 200.00
+        {bu::BU_RITENUTE_CE_DIPENDENTE, "5.71"},
+        {bu::BU_RITENUTE_CE_AZIENDA, "43.76"},
+        {bu::BU_MAGGIORAZIONE_CE, "5.14"},
+        {bu::BU_1903, "0.6725"},
+        {bu::BU_RITENUTE_CE_ESENTI_IRPEF, "5.71"},
+        {bu::BU_TOTALE_LORDO, "1876.57"},
+        // 1,558.00 + 318.57 (the virtual gratuity once) + 5.1375 + 0.6725.
+        {bu::BU_677, "1882.38"},
+        {bu::BU_663, "1876.57"},
+    };
+    for (const auto& c : campi)
+        EXPECT_EQ(busta(c.campo).testo(4), d(c.atteso).testo(4)) << c.campo.nome;
+    const char* sb = sbuste_.data();
+    EXPECT_EQ(pds::dec(sb, pds::sbuste::SB_IMPONIBILE_VIRTUALE_CE).testo(4), d("200.00").testo(4));
+    EXPECT_EQ(pds::dec(sb, pds::sbuste::SB_ACCANTONAMENTO_VIRTUALE_CE).testo(4),
+              d("28.40").testo(4));
+    EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_0, 0).testo(4), d("1522.00").testo(4));
+}
+
 TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
     char* b = ctx_.busta();
     char* a = ctx_->anagraficaDipendente;
