@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "payslip_engine/causali_fisse.hpp"
+#include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
@@ -497,11 +498,12 @@ struct StatoMinimoAPE {
 };
 
 StatoMinimoAPE statoMinimoAPE(const char* busta, const char* tabella, const char* ditta,
-                              const char* anagrafica, int modoCalcolo, int mese, int anno) {
+                              const char* anagrafica, int modoCalcolo, int mese, int anno,
+                              Dec minimo) {
     StatoMinimoAPE s;
     s.preparato = true;
     int codice = 0;
-    fnTabellaMinimoAPEAltraBusta(busta, nullptr, &codice, minimoAPE(tabella));
+    fnTabellaMinimoAPEAltraBusta(busta, nullptr, &codice, minimo);
     if (codice != 0 && codice != pds::intero(busta, bu::BU_110)) return s;
     s.applicabile =
         fnMinimoAPENonApplicabile(busta, mese, anno, anagrafica, modoCalcolo, ditta) == 0;
@@ -635,7 +637,8 @@ bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char*
             if (numero < 1 || basi[numero - 1].zero()) continue;
             base = basi[numero - 1];
             if (azienda && tipo == 'C' && modoCalcolo != 0 && !ape.preparato)
-                ape = statoMinimoAPE(busta, tabella, ditta, anagrafica, modoCalcolo, mese, anno);
+                ape = statoMinimoAPE(busta, tabella, ditta, anagrafica, modoCalcolo, mese, anno,
+                                     minimoAPE(tabella));
             if (azienda && tipo == 'C' && modoCalcolo != 0 && ape.applicabile)
                 a = addebitoAPE(ctx, log, ape, base, DESCRIZIONE_BASE[numero - 1], v,
                                 minimoAPE(tabella), nuovoConguaglio);
@@ -671,6 +674,137 @@ bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char*
         }
     }
     return true;
+}
+
+// --- The item passes of the fund's item table ---------------------------------------------------
+
+// The item fields of one side: the company's first, the worker's the field after.
+struct CampiLato {
+    int aliquota, alternativa, tipo, unita, tipoBase, elementi[4], causali, gratifica,
+        accantonamento, maggiorazione, esenzione, percentualeGratifica;
+};
+constexpr CampiLato CAMPI_AZIENDA{1, 29, 21, 23, 3, {5, 7, 9, 11}, 13, 15, 19, 17, 27, 34};
+constexpr CampiLato CAMPI_DIPENDENTE{2, 30, 22, 24, 4, {6, 8, 10, 12}, 14, 16, 20, 18, 28, 35};
+
+// The item's value: its rate, or its alternative amount when the item lets the payslip choose
+// (by the hours of the month against the table's threshold, or always).
+Dec valoreVoce(const char* busta, const char* t, int i, const CampiLato& c, Dec ore) {
+    const Dec aliquota = decVoce(t, i, c.aliquota);
+    const Dec alternativa = decVoce(t, i, c.alternativa);
+    if (*voce(t, i, 25) == '0' || alternativa.zero()) return aliquota;
+    switch (pds::lettera(busta, bu::BU_MODO_CASSA_EDILE)) {
+        case '3':
+            return ore > pds::dec(t, tce::TCE_SOGLIA_ORE) ? aliquota : alternativa;
+        case '2':
+            return alternativa;
+        default:
+            return aliquota;
+    }
+}
+
+// The taxable base of a percentage item on one side: the pay elements it names re-proportioned
+// to the time worked, the pay items for the fund contribution, the gratuity, the provision and
+// the payslip base of its base kind.
+Dec imponibileVoce(CalcoloBustaContext* ctx, const char* t, int i, const CampiLato& c, int log,
+                   const char* qualifica) {
+    const char* busta = ctx->recordBusta;
+    const char* a = ctx->anagraficaDipendente;
+    const pds::Campo* const elementi[4] = {&bu::BU_PAGA_BASE, &bu::BU_CONTINGENZA, &bu::BU_SCATTI,
+                                           &bu::BU_SUPERMINIMO};
+    const char* const etichette[4] = {"Paga base riproporzionata", "Contingenza riproporzionata",
+                                      "Scatti riproporzionati", "Superminimo riproporzionato"};
+    const char basePaga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
+    const char tipoFisso = pds::lettera(a, dip::DIP_TIPO_PART_TIME);
+    const bool fisso = fnDipendenteConImportoFisso(ctx) != 0;
+    Dec s;
+    for (int k = 0; k < 4; ++k) {
+        if (*voce(t, i, c.elementi[k]) != '1') continue;
+        const Dec e = pds::dec(busta, *elementi[k]);
+        if (basePaga == '3' && pds::lettera(a, dip::DIP_664) == 'S') {
+            s += e;
+            continue;
+        }
+        Dec r;
+        if (basePaga == '1' || (fisso && tipoFisso == 'R'))
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(busta, bu::BU_39);
+        else if (fisso && tipoFisso == 'I')
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+        else
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_MENSILI)) *
+                Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+        if (!r.zero()) {
+            char x[7], zero[7] = {};
+            scrivi(x, r);
+            piu_dec_log(ctx, log, "", zero, testoLog(""), x, testoLog(etichette[k]), zero,
+                        testoLog(etichette[k]));
+        }
+        s += r;
+    }
+    if (*voce(t, i, c.causali) == '1') s += fnImportoCausaliContributoCassaEdile(ctx, qualifica);
+    const char tipoBase = *voce(t, i, c.tipoBase);
+    if (*voce(t, i, c.gratifica) == '1') {
+        const Dec propria = decVoce(t, i, c.percentualeGratifica);
+        if (tipoBase == '3')
+            s += percento(ctx, log, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE), "Gratifica",
+                          propria.zero() ? percentualeGratifica(t) : propria, "% gratifica");
+        else if (propria == percentualeGratifica(t))
+            s += pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE);
+        else
+            s += percento(ctx, log, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE), "Gratifica",
+                          propria, "% gratifica") +
+                 pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO);
+    }
+    if (*voce(t, i, c.accantonamento) == '1') s += pds::dec(busta, bu::BU_ACCANTONAMENTI_CE);
+    switch (tipoBase) {
+        case '1':
+            s += pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
+            break;
+        case '2':
+            s += pds::dec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE);
+            break;
+        case '3':
+            s += pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO) +
+                 pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE);
+            break;
+        case '4':
+            s += pds::dec(busta, bu::BU_663);
+            break;
+        default:
+            break;
+    }
+    return s;
+}
+
+// The fixed amount of an item that names the worker's fund category: per hour worked, per day
+// worked or per month.
+Dec importoFissoVoce(CalcoloBustaContext* ctx, const char* t, int i, char unita, Dec v, int log,
+                     bool azienda) {
+    const char* busta = ctx->recordBusta;
+    if (std::memcmp(voce(t, i, 0),
+                    pds::posto(ctx->anagraficaDipendente, dip::DIP_CATEGORIE_CASSA_EDILE), 20) != 0)
+        return Dec{};
+    switch (unita) {
+        case 'H':
+            return per(
+                ctx, log, v,
+                azienda ? "Importo fisso orario c/azienda" : "Importo fisso orario c/dipendente",
+                pds::dec(busta, bu::BU_39), "Ore Lavorate");
+        case 'G':
+            return per(ctx, log, Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
+                       "Giorni lavorati", v,
+                       azienda ? "Importo fisso giornaliero c/azienda"
+                               : "Importo fisso giornaliero c/dipendente");
+        case 'M':
+            return v;
+        default:
+            return Dec{};
+    }
+}
+
+bool leggiQualifica(const char* busta, char* qualifica) {
+    pds::setData(qualifica, pds::tabqu::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
+    return labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 0, '2',
+                                               "/usr/pag/base/tabqu", qualifica, 0) == 1;
 }
 
 // --- Driver -----------------------------------------------------------------------------------
@@ -1081,6 +1215,151 @@ void sbAzzeraMaggiorazioneSanice() {
     totali.maggiorazioneSaniceDipendente = Dec{};
 }
 
+int fnContributoCIGApprendistiCassaEdile(CalcoloBustaContext* ctx, const char* busta,
+                                         char* risultato, int lato) {
+    scrivi(risultato, Dec{});
+    const std::string_view tipo(ctx->tabelle.tipoContribuzione, 2);
+    if (tipo != "A1" && tipo != "A2") return 0;
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return 0;
+    Dec base;
+    switch (byteTabella(t, tce::TCE_1253, 0)) {
+        case '1':
+            base = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
+            break;
+        case '2':
+            base = pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE);
+            break;
+        default:
+            break;
+    }
+    const Dec aliquota = pds::dec(t, tce::TCE_1239, lato == 1 ? 1 : 0);
+    if (!aliquota.zero()) scrivi(risultato, arrotonda(perc(base, aliquota), 0));
+    return 0;
+}
+
+void sbContributiCassaEdileDipendente(CalcoloBustaContext* ctx, const char* ore, char* altriDati) {
+    char* busta = ctx->recordBusta;
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
+    char qualifica[DIMENSIONE_RECORD] = {};
+    const bool q = leggiQualifica(busta, qualifica);
+    const Dec h = leggi(ore);
+    const CampiLato& c = CAMPI_DIPENDENTE;
+    for (int i = 0; i < RIGHE; ++i) {
+        const char tipo = *voce(t, i, c.tipo);
+        if (tipo == 'S' ||
+            (decVoce(t, i, c.aliquota).zero() && decVoce(t, i, c.alternativa).zero()))
+            continue;
+        const Dec v = valoreVoce(busta, t, i, c, h);
+        const std::string etichetta(pds::testo(t, tce::TCE_V00, i));
+        Dec x;
+        if (tipo == 'P')
+            x = arrotonda(percento(ctx, LOG_RITENUTE_DIPENDENTE,
+                                   imponibileVoce(ctx, t, i, c, LOG_RITENUTE_DIPENDENTE,
+                                                  q ? qualifica : nullptr),
+                                   etichetta.c_str(), v, "Aliquota"),
+                          0);
+        else
+            x = importoFissoVoce(ctx, t, i, *voce(t, i, c.unita), v, LOG_RITENUTE_DIPENDENTE,
+                                 false);
+        if (x.zero()) continue;
+        piu(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE, x,
+            etichetta.c_str());
+        if (altriDati != nullptr)
+            aggiungi(altriDati,
+                     *voce(t, i, 31) == '1' ? pds::abuste::AB_CE_DIPENDENTE_2
+                                            : pds::abuste::AB_CE_DIPENDENTE,
+                     x);
+        const bool maggiorazione = *voce(t, i, c.maggiorazione) == '1';
+        if (maggiorazione) totali.maggiorazioneDipendente += x;
+        const char esenzione = *voce(t, i, c.esenzione);
+        if (esenzione == '1' || esenzione == '3') totali.esentiIRPEFDipendente += x;
+        if ((esenzione == '2' || esenzione == '3') && maggiorazione)
+            totali.esentiINPSDipendente += x;
+    }
+    char apprendisti[7];
+    fnContributoCIGApprendistiCassaEdile(ctx, busta, apprendisti, 1);
+    const Dec ca = leggi(apprendisti);
+    piu(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE, ca,
+        "Contributo CIG apprendisti c/dipendente");
+    if (altriDati != nullptr) aggiungi(altriDati, pds::abuste::AB_CE_DIPENDENTE, ca);
+}
+
+void sbContributiCassaEdileAzienda(CalcoloBustaContext* ctx, const char* ore, char* altriDati) {
+    char* busta = ctx->recordBusta;
+    char* nuovoConguaglio = ctx->datiNuovoConguaglio;
+    if (nuovoConguaglio != nullptr) {
+        pds::setDec(nuovoConguaglio, pds::abuste::AB_NC_APE_ORDINARIO, Dec{});
+        pds::setDec(nuovoConguaglio, pds::abuste::AB_NC_APE_ADDEBITATO, Dec{});
+    }
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
+    char qualifica[DIMENSIONE_RECORD] = {};
+    const bool q = leggiQualifica(busta, qualifica);
+    const Dec h = leggi(ore);
+    const CampiLato& c = CAMPI_AZIENDA;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    StatoMinimoAPE ape;
+    for (int i = 0; i < RIGHE; ++i) {
+        const char tipo = *voce(t, i, c.tipo);
+        if (tipo == 'S' ||
+            (decVoce(t, i, c.aliquota).zero() && decVoce(t, i, c.alternativa).zero()))
+            continue;
+        const Dec v = valoreVoce(busta, t, i, c, h);
+        const std::string etichetta(pds::testo(t, tce::TCE_V00, i));
+        const Dec minimo = decVoce(t, i, 33);
+        Dec x;
+        if (tipo == 'O') {
+            Dec w = pds::dec(busta, bu::BU_PAGA_BASE) + pds::dec(busta, bu::BU_CONTINGENZA);
+            for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+                if (personalizzazione(riga(ctx, n), "FOSACE")) w += importo(riga(ctx, n));
+            if (!w.zero()) {
+                w = dividi(w, pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
+                w = per(ctx, LOG_RITENUTE_AZIENDA, w, "Importo orario c/azienda",
+                        pds::dec(busta, bu::BU_39), "Ore lavorate");
+                x = arrotonda(percento(ctx, LOG_RITENUTE_AZIENDA, w, "Ritenute", v,
+                                       "Contributo totale calcolato"),
+                              0);
+            }
+        } else if (tipo == 'P' || tipo == 'C') {
+            if (tipo == 'C' && ctx->modoCalcolo != 0 && !ape.preparato)
+                ape = statoMinimoAPE(busta, t, ctx->recordDitta, anagrafica, ctx->modoCalcolo,
+                                     ctx->meseRiferimento, ctx->annoRiferimento, minimo);
+            const Dec base =
+                imponibileVoce(ctx, t, i, c, LOG_RITENUTE_AZIENDA, q ? qualifica : nullptr);
+            if (!base.zero()) {
+                if (tipo == 'C' && ctx->modoCalcolo != 0 && ape.applicabile)
+                    x = addebitoAPE(ctx, LOG_RITENUTE_AZIENDA, ape, base, etichetta.c_str(), v,
+                                    minimo, nuovoConguaglio);
+                else
+                    x = arrotonda(
+                        percento(ctx, LOG_RITENUTE_AZIENDA, base, etichetta.c_str(), v, "Aliquota"),
+                        0);
+            }
+        } else
+            x = importoFissoVoce(ctx, t, i, *voce(t, i, c.unita), v, LOG_RITENUTE_AZIENDA, true);
+        if (x.zero()) continue;
+        piu(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA, x, etichetta.c_str());
+        if (altriDati != nullptr)
+            aggiungi(altriDati,
+                     *voce(t, i, 31) == '1' ? pds::abuste::AB_ENTI_CASSA_EDILE
+                                            : pds::abuste::AB_CE_AZIENDA,
+                     x);
+        const bool maggiorazione = *voce(t, i, c.maggiorazione) == '1';
+        if (maggiorazione) totali.maggiorazioneAzienda += x;
+        const char esenzione = *voce(t, i, c.esenzione);
+        if (esenzione == '0' || esenzione == '2') totali.contributoAziendaIRPEF += x;
+        if ((esenzione == '2' || esenzione == '3') && maggiorazione) totali.esentiINPSAzienda += x;
+    }
+    char apprendisti[7];
+    fnContributoCIGApprendistiCassaEdile(ctx, busta, apprendisti, 0);
+    const Dec ca = leggi(apprendisti);
+    piu(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA, ca,
+        "Contributo CIG apprendisti c/azienda");
+    if (altriDati != nullptr) aggiungi(altriDati, pds::abuste::AB_CE_AZIENDA, ca);
+}
+
 int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste) {
     char* busta = ctx->recordBusta;
     char* bustece = ctx->datiBusteCE;
@@ -1097,6 +1376,14 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                                 &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_GRATIFICA_CE_INFORTUNIO,
                                 &bu::BU_RITENUTE_CE_AZIENDA, &bu::BU_ACCANTONAMENTO_CE_INFORTUNIO})
         pds::setDec(busta, *f, Dec{});
+    auto azzeraAltriDati = [altriDati] {
+        if (altriDati == nullptr) return;
+        for (const pds::Campo* f :
+             {&pds::abuste::AB_CE_DIPENDENTE, &pds::abuste::AB_CE_DIPENDENTE_2,
+              &pds::abuste::AB_CE_AZIENDA, &pds::abuste::AB_ENTI_CASSA_EDILE})
+            pds::setDec(altriDati, *f, Dec{});
+    };
+    azzeraAltriDati();
     // The health-fund totals come from the pay-item computation, which ran before.
     {
         const Dec dipendente = totali.maggiorazioneSaniceDipendente;
@@ -1144,7 +1431,6 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
         return fermo("la retribuzione convenzionale della tabella Cassa Edile");
     const Dec retfig = leggi(v.importoRetfig);
-    if (!nuovo) return fermo("il vecchio calcolo dei contributi Cassa Edile");
     const bool virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
     const bool retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !retfig.zero();
     gratificaMalattiaCassaEdile(busta, t, true);
@@ -1164,7 +1450,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, retfig,
             "Causali con personalizzazione RETFIG");
     pds::setDec(busta, bu::BU_663, s);
-    if (retfig.zero()) sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
+    if (retfig.zero() && nuovo) sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
     // The worker's TFR option code is not loaded by the context: the TFR base takes the gratuity
     // whenever the payslip has TFR days and a TFR base.
     const bool tfr =
@@ -1173,6 +1459,11 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     char ore[7];
     if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
     auto contributi = [&] {
+        if (!nuovo) {
+            sbContributiCassaEdileDipendente(ctx, ore, altriDati);
+            sbContributiCassaEdileAzienda(ctx, ore, altriDati);
+            return 0;
+        }
         return sbCalcolaRitenuteCassaEdile(
             ctx, busta, sbuste, bustece, ctx->datiNuovoConguaglio, ore, altriDati, ctx->recordDitta,
             anagrafica, ctx->modoCalcolo, ctx->meseRiferimento, ctx->annoRiferimento, 1, 0, 0);
@@ -1188,9 +1479,9 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S' && !retfig.zero()) {
         const Dec quindici = Dec::daIntero(15);
         pds::setDec(busta, bu::BU_1903,
-                    virtualeNelleBasi ? Dec{}
-                                      : perc(totali.maggiorazioneDipendente, quindici) +
-                                            perc(totali.maggiorazioneAzienda, quindici));
+                    nuovo && virtualeNelleBasi ? Dec{}
+                                               : perc(totali.maggiorazioneDipendente, quindici) +
+                                                     perc(totali.maggiorazioneAzienda, quindici));
     }
     if (sbuste != nullptr) {
         pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, Dec{});
@@ -1208,6 +1499,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         azzera(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE);
         azzera(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE);
         azzera(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA);
+        azzeraAltriDati();
         pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, Dec{});
         azzera(ctx, LOG_ACCANTONAMENTO_INFORTUNIO, busta, bu::BU_ACCANTONAMENTO_CE_INFORTUNIO);
         {
@@ -1228,19 +1520,21 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         meno(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, retfig,
              "Causali con personalizzazione RETFIG");
         pds::setDec(busta, bu::BU_663, s);
-        if (sbuste != nullptr) {
+        if (nuovo && sbuste != nullptr) {
             pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, arrotonda(retfig, 0));
             pds::setDec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE,
                         arrotonda(perc(pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE),
                                        percentualeAccantonamento(t)),
                                   0));
         }
-        piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
-            pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE), "Gratifica Cassa Edile virtuale");
-        if (sbuste != nullptr)
-            piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE,
-                pds::dec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE), "Accantonamento virtuale");
-        sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
+        if (nuovo) {
+            piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+                pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE), "Gratifica Cassa Edile virtuale");
+            if (sbuste != nullptr)
+                piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE,
+                    pds::dec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE), "Accantonamento virtuale");
+            sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
+        }
         if (tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
         if (contributi() != 0) return 1;
     }
@@ -1250,9 +1544,10 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         pds::setDec(busta, *f, arrotonda(pds::dec(busta, *f), 0));
     pds::setDec(busta, bu::BU_663, s);
     const Dec gratifica = pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE);
-    // The virtual gratuity enters the INPS base once: the calculation without the notional pay
-    // has already put it into the gratuity.
-    const Dec virtuale = retfig.zero() ? pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE) : Dec{};
+    // The virtual gratuity enters the INPS base once: under the fund's rows the calculation
+    // without the notional pay has already put it into the gratuity.
+    const Dec virtuale =
+        nuovo && !retfig.zero() ? Dec{} : pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
     piu(ctx, LOG_LORDO, busta, bu::BU_TOTALE_LORDO, gratifica,
         "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, gratifica,
@@ -1296,17 +1591,30 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
             aggiungi(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_1903));
         }
     }
-    meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPS, "Importi esenti INPS");
-    if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, -totali.esentiINPS);
+    if (nuovo) {
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPS, "Importi esenti INPS");
+        if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, -totali.esentiINPS);
+    } else {
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPSAzienda,
+             "Importi esenti INPS azienda");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPSDipendente,
+             "Importi esenti INPS dipendente");
+        if (sgravio)
+            aggiungi(busta, bu::BU_BASE_SGRAVIO,
+                     -(totali.esentiINPSAzienda + totali.esentiINPSDipendente));
+    }
     pds::setDec(busta, bu::BU_RITENUTE_CE_ESENTI_INPS, Dec{});
-    if (!totali.esentiINPS.zero())
+    if (nuovo && !totali.esentiINPS.zero())
         piu(ctx, LOG_ESENTI_INPS, busta, bu::BU_RITENUTE_CE_ESENTI_INPS, totali.esentiINPS,
             "Importi esenti INPS");
+    if (!nuovo && !(totali.esentiINPSDipendente + totali.esentiINPSAzienda).zero())
+        piu(ctx, LOG_ESENTI_INPS, busta, bu::BU_RITENUTE_CE_ESENTI_INPS,
+            totali.esentiINPSDipendente + totali.esentiINPSAzienda, "Importi esenti INPS");
     pds::setDec(busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF, Dec{});
     if (!totali.esentiIRPEFDipendente.zero())
         piu(ctx, LOG_ESENTI_IRPEF, busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF,
             arrotonda(totali.esentiIRPEFDipendente, 0), "Importi esenti IRPEF dipendente");
-    if (sbuste != nullptr) {
+    if (nuovo && sbuste != nullptr) {
         pds::setDec(sbuste, sb::SB_CONTRIBUTO_AZIENDA_IRPEF_CE, Dec{});
         if (!totali.contributoAziendaIRPEF.zero())
             piu(ctx, LOG_CONTRIBUTO_AZIENDA_IRPEF, sbuste, sb::SB_CONTRIBUTO_AZIENDA_IRPEF_CE,
@@ -1326,7 +1634,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                     return fermo("il recupero dell'imponibile INPS negativo Cassa Edile");
     }
     // The employment-incentive item of the fund's rows.
-    sbCausaleIncentivoOccupazione(ctx, busta, anagrafica, ctx->recordDitta, bustece);
+    if (nuovo) sbCausaleIncentivoOccupazione(ctx, busta, anagrafica, ctx->recordDitta, bustece);
     return 0;
 }
 

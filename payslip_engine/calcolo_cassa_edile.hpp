@@ -70,6 +70,18 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
 void sbAggiungiMaggiorazioneSanice(int lato, const char* importo);
 void sbAzzeraMaggiorazioneSanice();
 
+// The fund's contributions of a payslip item by item over its fund table, for a company not on
+// the fund's rows: the worker's (payslip 936) and the company's (payslip 943), each item a rate on
+// the base it composes or a fixed amount per hour, day or month, the company's APE item raised to
+// the month's minimum; also into the other data's fund totals and into the totals of the
+// surcharge and of the exempt amounts. `ore` the workable hours of the month.
+void sbContributiCassaEdileDipendente(CalcoloBustaContext* ctx, const char* ore, char* altriDati);
+void sbContributiCassaEdileAzienda(CalcoloBustaContext* ctx, const char* ore, char* altriDati);
+// The wage-supplement contribution of an apprentice's payslip (lato 1 worker, 0 company): the
+// table's rate of the side on the base the table names. Into `risultato`; 0.
+int fnContributoCIGApprendistiCassaEdile(CalcoloBustaContext* ctx, const char* busta,
+                                         char* risultato, int lato);
+
 // The fund's calculation driver of a payslip with a fund table. 0 done; 1 stopped (message
 // shown, the payslip is not to be saved).
 int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste);

@@ -439,6 +439,66 @@ TEST_F(CalcoloCassaEdile, SecondoCalcoloSenzaLaRetribuzioneFigurativa) {
     EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_0, 0).testo(4), d("1522.00").testo(4));
 }
 
+// The same month of the worker with sickness under the fund's rows (a 2024 payslip) and under
+// the item table (a March 2020 payslip being recomputed): the items name the fund base of the
+// payslip (1,558.00) and the worker's share is exempt from income tax, so both give the worker
+// 0.375% = 5.84, the company 1.875% = 29.21 and 1.00% = 15.58, the surcharge 0.876 + 4.3815 and
+// the gratuity 318.57 - 16.40 = 302.17; the item table also keeps the totals in the other data.
+TEST_F(CalcoloCassaEdile, VecchioENuovoCalcoloDelloStessoMese) {
+    std::string t = tabellaFondo();
+    pds::setIntero(t, tce::TCE_CODICE, 35);
+    for (int v = 0; v < tce::VOCI_VERSAMENTO; ++v) {
+        *voce(t, v, 22) = v < 2 ? 'P' : 'S';  // the worker's kind
+        *voce(t, v, 3) = '1';                 // both sides on the fund base
+        *voce(t, v, 4) = '1';
+    }
+    *voce(t, 0, 18) = '1';  // the worker's share bears the surcharge
+    *voce(t, 0, 28) = '1';  // and is exempt from income tax
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    for (const int anno : {2024, 2020}) {
+        SCOPED_TRACE(anno);
+        std::memset(bustece_.data(), 0, bustece_.size());
+        std::fill(altri_.begin(), altri_.end(), '\0');
+        ctx_->modoCalcolo = 1;
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_ANNO, anno);
+        pds::setIntero(b, bu::BU_110, 35);
+        for (const pds::Campo* f :
+             {&bu::BU_TOTALE_LORDO, &bu::BU_677, &bu::BU_IMPONIBILE_1202, &bu::BU_663})
+            pds::setDec(b, *f, d("1558.00"));
+        for (const pds::Campo* f :
+             {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(b, *f, d("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+        ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+        const struct {
+            const pds::Campo& campo;
+            const char* atteso;
+        } campi[] = {
+            {bu::BU_GRATIFICA_MALATTIA_CE, "13.94"},
+            {bu::BU_GRATIFICA_FERIE_CE, "302.17"},
+            {bu::BU_ACCANTONAMENTI_CE, "244.52"},
+            {bu::BU_RITENUTE_CE_DIPENDENTE, "5.84"},
+            {bu::BU_RITENUTE_CE_AZIENDA, "44.79"},
+            {bu::BU_MAGGIORAZIONE_CE, "5.26"},
+            {bu::BU_RITENUTE_CE_ESENTI_IRPEF, "5.84"},
+            {bu::BU_TOTALE_LORDO, "1860.17"},
+            {bu::BU_677, "1865.4275"},
+        };
+        for (const auto& c : campi)
+            EXPECT_EQ(busta(c.campo).testo(4), d(c.atteso).testo(4)) << c.campo.nome;
+        const bool vecchio = anno == 2020;
+        EXPECT_EQ(pds::dec(altri_.data(), pds::abuste::AB_CE_DIPENDENTE).testo(4),
+                  d(vecchio ? "5.84" : "0").testo(4));
+        EXPECT_EQ(pds::dec(altri_.data(), pds::abuste::AB_CE_AZIENDA).testo(4),
+                  d(vecchio ? "44.79" : "0").testo(4));
+        // The item table leaves the fund's rows alone.
+        EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_4, 0).testo(4),
+                  d(vecchio ? "0" : "5.84").testo(4));
+    }
+}
+
 TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
     char* b = ctx_.busta();
     char* a = ctx_->anagraficaDipendente;
