@@ -36,6 +36,10 @@
 #include "payslip_engine/sviluppo_cig.hpp"
 // The pay-item operations of an open payslip.
 #include "payslip_engine/operazioni_causale_host.hpp"
+// The building fund's contribution rows.
+#include "payslip_engine/calcolo_cassa_edile.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/base/visualizzazione_euro.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -278,6 +282,54 @@ int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneTestata(ambiente, hostRecord);
 }
 
+// The building fund's contribution rows. Every operation but the clearing of a line first takes
+// the engine's currency setting.
+namespace {
+void valutaVisualizzata() {
+    kal::payslip::valoriModulo().flagValuta = kal::base::KalTestVisualizzaEuro();
+}
+}  // namespace
+void sbInizializzaStrutturaContributoCassaEdile_W32(void* linea) {
+    *static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea) = {};
+    static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea)->assoggettamento = ' ';
+    std::memset(static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea)->etichetta, ' ',
+                sizeof(kal::payslip::StrutturaContributoCassaEdile::etichetta));
+}
+void sbValorizzaStrutturaContributoCassaEdile_W32(void* linea, int32_t lato,
+                                                  int32_t assoggettamento, int32_t tipo,
+                                                  const char* etichetta, const char* imponibile,
+                                                  const char* aliquota, const char* importo) {
+    valutaVisualizzata();
+    kal::payslip::sbValorizzaStrutturaContributoCassaEdile(
+        static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea), lato, assoggettamento,
+        tipo, etichetta, imponibile, aliquota, importo);
+}
+void sbValorizzaRigaContributoCassaEdile_W32(int32_t /*nonLetto*/, char* record,
+                                             const char* tabella, const void* linea, int32_t riga,
+                                             int32_t lato) {
+    valutaVisualizzata();
+    kal::payslip::sbValorizzaRigaContributoCassaEdile(
+        record, tabella, static_cast<const kal::payslip::StrutturaContributoCassaEdile*>(linea),
+        riga, lato);
+}
+void sbTotalizzaSingolaRigaContributoCassaEdile_W32(char* record, int32_t riga) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaSingolaRigaContributoCassaEdile(record, riga);
+}
+void sbTotalizzaRigaFSNContributoCassaEdile_W32(char* record) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaRigaFSNContributoCassaEdile(record);
+}
+void sbTotalizzaSingolaColonnaContributoCassaEdile_W2(char* record, int32_t colonna,
+                                                      int32_t conFsn) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaSingolaColonnaContributoCassaEdile(record, colonna, conFsn);
+}
+void sbTotalizzaRigheColonneContributoCassaEdile_W32(char* record, int32_t conFsn) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaRigheColonneContributoCassaEdile(record, conFsn);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -394,6 +446,20 @@ const VoceEsportazione esportazioni[] = {
     {"_fnVerificaImportoCausaleW32@8", voce(&::fnVerificaImportoCausale)},
     {"fnGestioneTestata", voce(&::fnGestioneTestata)},
     {"_fnGestioneTestataW32@8", voce(&::fnGestioneTestata)},
+    // The building fund's contribution rows.
+    {"sbInizializzaStrutturaContributoCassaEdile_W32",
+     voce(&::sbInizializzaStrutturaContributoCassaEdile_W32)},
+    {"sbValorizzaStrutturaContributoCassaEdile_W32",
+     voce(&::sbValorizzaStrutturaContributoCassaEdile_W32)},
+    {"sbValorizzaRigaContributoCassaEdile_W32", voce(&::sbValorizzaRigaContributoCassaEdile_W32)},
+    {"sbTotalizzaSingolaRigaContributoCassaEdile_W32",
+     voce(&::sbTotalizzaSingolaRigaContributoCassaEdile_W32)},
+    {"sbTotalizzaRigaFSNContributoCassaEdile_W32",
+     voce(&::sbTotalizzaRigaFSNContributoCassaEdile_W32)},
+    {"sbTotalizzaSingolaColonnaContributoCassaEdile_W2",
+     voce(&::sbTotalizzaSingolaColonnaContributoCassaEdile_W2)},
+    {"sbTotalizzaRigheColonneContributoCassaEdile_W32",
+     voce(&::sbTotalizzaRigheColonneContributoCassaEdile_W32)},
 };
 
 }  // namespace

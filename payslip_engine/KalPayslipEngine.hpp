@@ -170,6 +170,22 @@ KAL_ESPORTA void sbEliminaCausale(void** ambiente, char* hostRecord);
 KAL_ESPORTA int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord);
 // The payslip's header confirmed (host structure, host record): answers 0.
 KAL_ESPORTA int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
+// The building fund's contribution rows of a payslip's fund data for a host program: a
+// contribution line cleared and filled, stored into a row (the first argument is not read), and
+// the totals of one row, of the health-fund row, of one column (by its offset in the record) and
+// of all rows and columns.
+KAL_ESPORTA void sbInizializzaStrutturaContributoCassaEdile_W32(void* linea);
+KAL_ESPORTA void sbValorizzaStrutturaContributoCassaEdile_W32(
+    void* linea, int32_t lato, int32_t assoggettamento, int32_t tipo, const char* etichetta,
+    const char* imponibile, const char* aliquota, const char* importo);
+KAL_ESPORTA void sbValorizzaRigaContributoCassaEdile_W32(int32_t nonLetto, char* record,
+                                                         const char* tabella, const void* linea,
+                                                         int32_t riga, int32_t lato);
+KAL_ESPORTA void sbTotalizzaSingolaRigaContributoCassaEdile_W32(char* record, int32_t riga);
+KAL_ESPORTA void sbTotalizzaRigaFSNContributoCassaEdile_W32(char* record);
+KAL_ESPORTA void sbTotalizzaSingolaColonnaContributoCassaEdile_W2(char* record, int32_t colonna,
+                                                                  int32_t conFsn);
+KAL_ESPORTA void sbTotalizzaRigheColonneContributoCassaEdile_W32(char* record, int32_t conFsn);
 
 namespace kal::payslip {
 

@@ -1006,23 +1006,37 @@ void sbValorizzaRigaContributoCassaEdile(char* record, const char* tabella,
     }
 }
 
-void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn) {
-    const int ultima = conFsn != 0 ? RIGA_FSN : RIGHE - 1;
-    for (int r = 0; r <= ultima; ++r) {
-        pds::setDec(record, be::BE_COLONNA_5,
-                    pds::dec(record, be::BE_COLONNA_1, r) + pds::dec(record, be::BE_COLONNA_3, r),
-                    r);
-        pds::setDec(record, be::BE_COLONNA_6,
-                    pds::dec(record, be::BE_COLONNA_2, r) + pds::dec(record, be::BE_COLONNA_4, r),
-                    r);
-    }
+void sbTotalizzaSingolaRigaContributoCassaEdile(char* record, int riga) {
+    if (riga < 0 || riga > RIGA_FSN) return;
+    pds::setDec(record, be::BE_COLONNA_5,
+                pds::dec(record, be::BE_COLONNA_1, riga) + pds::dec(record, be::BE_COLONNA_3, riga),
+                riga);
+    pds::setDec(record, be::BE_COLONNA_6,
+                pds::dec(record, be::BE_COLONNA_2, riga) + pds::dec(record, be::BE_COLONNA_4, riga),
+                riga);
+}
+
+void sbTotalizzaRigaFSNContributoCassaEdile(char* record) {
+    sbTotalizzaSingolaRigaContributoCassaEdile(record, RIGA_FSN);
+}
+
+void sbTotalizzaSingolaColonnaContributoCassaEdile(char* record, int colonna, int conFsn) {
     for (int k = 1; k <= 6; ++k) {
+        if (COLONNE[k]->offset != colonna) continue;
         Dec t;
         for (int r = 0; r < RIGHE; ++r)
             t += pds::dec(record, *COLONNE[k], r);
         if (conFsn == 1) t += pds::dec(record, *COLONNE[k], RIGA_FSN);
         pds::setDec(record, be::BE_TOTALE_COLONNA, t, k - 1);
     }
+}
+
+void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn) {
+    const int ultima = conFsn != 0 ? RIGA_FSN : RIGHE - 1;
+    for (int r = 0; r <= ultima; ++r)
+        sbTotalizzaSingolaRigaContributoCassaEdile(record, r);
+    for (int k = 1; k <= 6; ++k)
+        sbTotalizzaSingolaColonnaContributoCassaEdile(record, COLONNE[k]->offset, conFsn);
 }
 
 int fnIsCondizioneDiRicalcoloContributiCassaEdile(const char* busta, char* record,

@@ -33,6 +33,12 @@ void sbValorizzaStrutturaContributoCassaEdile(StrutturaContributoCassaEdile* lin
 void sbValorizzaRigaContributoCassaEdile(char* record, const char* tabella,
                                          const StrutturaContributoCassaEdile* linea, int riga,
                                          int lato);
+// Row totals (columns 5 and 6) of one row (15 the health-fund row); the total of the column that
+// starts at byte `colonna` of the record (columns 1 to 6; any other offset does nothing), with
+// the health-fund cell when `conFsn` is 1.
+void sbTotalizzaSingolaRigaContributoCassaEdile(char* record, int riga);
+void sbTotalizzaRigaFSNContributoCassaEdile(char* record);
+void sbTotalizzaSingolaColonnaContributoCassaEdile(char* record, int colonna, int conFsn);
 // Row totals (columns 5 and 6) of the 15 rows, of the health-fund row too when `conFsn` is not 0,
 // then the six column totals, with the health-fund cell when `conFsn` is 1.
 void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/calcolo_cassa_edile.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
@@ -497,6 +498,69 @@ TEST_F(CalcoloCassaEdile, VecchioENuovoCalcoloDelloStessoMese) {
         EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_4, 0).testo(4),
                   d(vecchio ? "0" : "5.84").testo(4));
     }
+}
+
+// A host program fills the rows through the exported names: the health-fund line of the company
+// (subjection '4', kind 1) goes to the health-fund row under the fund's own label, an ordinary
+// company and worker line to row 0; one column's total takes the health-fund cell only when asked
+// and an offset that starts no column leaves the totals alone.
+TEST_F(CalcoloCassaEdile, RigheDelFondoDaUnProgrammaOspite) {
+    using Esportata = void (*)();
+    auto cerca = [](std::string_view nome) -> Esportata {
+        for (const auto& e : tabellaEsportazioni())
+            if (nome == e.nome) return e.routine;
+        return nullptr;
+    };
+    const auto valorizza =
+        reinterpret_cast<decltype(&::sbValorizzaStrutturaContributoCassaEdile_W32)>(
+            cerca("sbValorizzaStrutturaContributoCassaEdile_W32"));
+    const auto riga = reinterpret_cast<decltype(&::sbValorizzaRigaContributoCassaEdile_W32)>(
+        cerca("sbValorizzaRigaContributoCassaEdile_W32"));
+    const auto colonna =
+        reinterpret_cast<decltype(&::sbTotalizzaSingolaColonnaContributoCassaEdile_W2)>(
+            cerca("sbTotalizzaSingolaColonnaContributoCassaEdile_W2"));
+    const auto fsn = reinterpret_cast<decltype(&::sbTotalizzaRigaFSNContributoCassaEdile_W32)>(
+        cerca("sbTotalizzaRigaFSNContributoCassaEdile_W32"));
+    ASSERT_TRUE(valorizza && riga && colonna && fsn &&
+                cerca("sbInizializzaStrutturaContributoCassaEdile_W32") &&
+                cerca("sbTotalizzaSingolaRigaContributoCassaEdile_W32") &&
+                cerca("sbTotalizzaRigheColonneContributoCassaEdile_W32"));
+    const std::string t = tabellaFondo();
+    std::vector<char> ce(4096, '\0');
+    StrutturaContributoCassaEdile linea;
+    ::sbInizializzaStrutturaContributoCassaEdile_W32(&linea);
+    EXPECT_EQ(linea.assoggettamento, ' ');
+    char base[7], aliquota[7], importo[7];
+    const struct {
+        int lato, assoggettamento, tipo;
+        const char *base, *aliquota, *importo;
+    } linee[] = {
+        {1, '4', 1, "1558.00", "0.60", "9.35"},    // the health fund
+        {1, '1', 0, "1558.00", "1.875", "29.21"},  // the fund's contribution
+        {2, '1', 0, "1558.00", "0.375", "5.84"},
+    };
+    for (const auto& l : linee) {
+        d(l.base).salva(base, 7);
+        d(l.aliquota).salva(aliquota, 7);
+        d(l.importo).salva(importo, 7);
+        valorizza(&linea, l.lato, l.assoggettamento, l.tipo, "Contributo Cassa Edile", base,
+                  aliquota, importo);
+        riga(0, ce.data(), t.data(), &linea, 0, l.lato);
+    }
+    EXPECT_EQ(pds::testo(ce.data(), be::BE_ETICHETTA_FSN).substr(0, 25),
+              "Contrib. F.do san.impieg.");
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_2, 15).testo(4), d("9.35").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_2, 0).testo(4), d("29.21").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_4, 0).testo(4), d("5.84").testo(4));
+    const int colonna2 = be::BE_COLONNA_2.offset;
+    colonna(ce.data(), colonna2, 0);
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("29.21").testo(4));
+    colonna(ce.data(), colonna2, 1);
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("38.56").testo(4));
+    colonna(ce.data(), colonna2 + 1, 0);
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("38.56").testo(4));
+    fsn(ce.data());
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), d("9.35").testo(4));
 }
 
 TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
