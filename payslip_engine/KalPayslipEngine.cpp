@@ -329,6 +329,31 @@ void sbTotalizzaRigheColonneContributoCassaEdile_W32(char* record, int32_t conFs
     valutaVisualizzata();
     kal::payslip::sbTotalizzaRigheColonneContributoCassaEdile(record, conFsn);
 }
+// The building fund's taxable bases of a stored payslip, without a calculation log.
+void sbImponibileCassaEdile_GNF_W32(const char* busta, const char* sbuste, const char* tabella,
+                                    const void* convenzionale, const void* importi, char* risultato,
+                                    int32_t modo) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_GNF(
+        nullptr, busta, sbuste, tabella,
+        static_cast<const kal::payslip::RetribuzioniConvenzionaliCassaEdile*>(convenzionale),
+        static_cast<const kal::payslip::ImportiCausaliCassaEdile*>(importi), risultato, 0, -1,
+        modo);
+}
+void sbImponibileCassaEdile_GNM_W32(const char* busta, const char* sbuste, const char* tabella,
+                                    const void* convenzionale, const void* importi, char* risultato,
+                                    int32_t modo) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_GNM(
+        nullptr, busta, sbuste, tabella,
+        static_cast<const kal::payslip::RetribuzioniConvenzionaliCassaEdile*>(convenzionale),
+        static_cast<const kal::payslip::ImportiCausaliCassaEdile*>(importi), risultato, 0, -1,
+        modo);
+}
+void sbImponibileCassaEdile_TFR_W32(const char* busta, int32_t codiceTabella, char* risultato) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_TFR(nullptr, busta, codiceTabella, risultato, 0, -1);
+}
 
 namespace kal::payslip {
 
@@ -460,6 +485,10 @@ const VoceEsportazione esportazioni[] = {
      voce(&::sbTotalizzaSingolaColonnaContributoCassaEdile_W2)},
     {"sbTotalizzaRigheColonneContributoCassaEdile_W32",
      voce(&::sbTotalizzaRigheColonneContributoCassaEdile_W32)},
+    // The building fund's taxable bases of a stored payslip.
+    {"sbImponibileCassaEdile_GNF_W32", voce(&::sbImponibileCassaEdile_GNF_W32)},
+    {"sbImponibileCassaEdile_GNM_W32", voce(&::sbImponibileCassaEdile_GNM_W32)},
+    {"sbImponibileCassaEdile_TFR_W32", voce(&::sbImponibileCassaEdile_TFR_W32)},
 };
 
 }  // namespace

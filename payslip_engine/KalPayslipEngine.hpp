@@ -186,6 +186,18 @@ KAL_ESPORTA void sbTotalizzaRigaFSNContributoCassaEdile_W32(char* record);
 KAL_ESPORTA void sbTotalizzaSingolaColonnaContributoCassaEdile_W2(char* record, int32_t colonna,
                                                                   int32_t conFsn);
 KAL_ESPORTA void sbTotalizzaRigheColonneContributoCassaEdile_W32(char* record, int32_t conFsn);
+// The building fund's taxable bases of a stored payslip, each added to the result: the base of
+// the gratuity and contributions and the one without the canteen (payslip, SBuste record, fund
+// table, conventional pay, pay-item amounts, result, mode), the TFR base (payslip, table code,
+// result).
+KAL_ESPORTA void sbImponibileCassaEdile_GNF_W32(const char* busta, const char* sbuste,
+                                                const char* tabella, const void* convenzionale,
+                                                const void* importi, char* risultato, int32_t modo);
+KAL_ESPORTA void sbImponibileCassaEdile_GNM_W32(const char* busta, const char* sbuste,
+                                                const char* tabella, const void* convenzionale,
+                                                const void* importi, char* risultato, int32_t modo);
+KAL_ESPORTA void sbImponibileCassaEdile_TFR_W32(const char* busta, int32_t codiceTabella,
+                                                char* risultato);
 
 namespace kal::payslip {
 

@@ -349,6 +349,67 @@ Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char
     return arrotonda(s, 0);
 }
 
+// The fund base of the gratuity and contributions (subjection number 1) by the direct method,
+// added to `r`: the provision base less the sickness amount, with the virtual taxable when the
+// table takes it; the CAREIF hours at the hourly pay taken off; rounded; never negative. Modes 1
+// and 2 split the first part from the CAREIF part, mode 3 only keeps it from going negative.
+Dec imponibileGNF(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                  const char* tabella, const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                  const ImportiCausaliCassaEdile* importi, Dec r, int log, int modo) {
+    if (modo == 0 || modo == 1) {
+        r += pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE) -
+             pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
+        if (byteTabella(tabella, tce::TCE_1173, 0) == 'S' && sbuste != nullptr)
+            r += pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE);
+    }
+    if (modo == 0 || modo == 2) {
+        const char opzione890 = byteTabella(tabella, tce::TCE_889, 1);
+        const Dec careif = importi != nullptr ? leggi(importi->importi[2]) : Dec{};
+        if (opzione890 != '1' && opzione890 != '3' && convenzionale != nullptr && !careif.zero()) {
+            const char opzione = convenzionale->opzioni[4];
+            const Dec oraria = convenzionale->codice != 0 && (opzione == '1' || opzione == '2')
+                                   ? leggi(convenzionale->importi[0])
+                                   : pds::dec(busta, bu::BU_PAGA_ORARIA);
+            r -= ctx != nullptr && log != 0
+                     ? per(ctx, LOG_IMPONIBILE_GNF, careif, "Importo causale CAREIF", oraria,
+                           "Retribuzione Oraria")
+                     : careif * oraria;
+        }
+        r = arrotonda(r, 0);
+    }
+    if ((modo == 0 || modo == 3) && r < Dec{}) r = Dec{};
+    return r;
+}
+
+// The same base without the canteen (subjection number 5), for tables with items of that
+// subjection only.
+Dec imponibileGNM(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                  const char* tabella, const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                  const ImportiCausaliCassaEdile* importi, Dec r, int modo) {
+    bool mensa = false;
+    for (int v = 0; v < RIGHE; ++v)
+        mensa = mensa || *voce(tabella, v, 36) == '5';
+    if (!mensa) return r;
+    (void)ctx;
+    r = imponibileGNF(nullptr, busta, sbuste, tabella, convenzionale, importi, r, 0, modo);
+    if (importi != nullptr) r -= leggi(importi->importi[4]);
+    if ((modo == 0 || modo == 3) && r < Dec{}) r = Dec{};
+    return r;
+}
+
+// The TFR base of the fund (subjection number 3): the payslip's TFR base, for a payslip that
+// pays into a pension fund or whose table asks for it even without.
+Dec imponibileTFR(const char* busta, const char* tabella, Dec r) {
+    const char stato = pds::lettera(busta, bu::BU_218);
+    if (stato == '4' || stato == '2') return r;
+    if (pds::dec(busta, bu::BU_FONDO_2).zero() &&
+        pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero() &&
+        pds::dec(busta, bu::BU_TESORERIA_2).zero() &&
+        pds::lettera(tabella, tce::TCE_TFR_SENZA_FONDI) != 'S')
+        return r;
+    return arrotonda(r + pds::dec(busta, bu::BU_663), 0);
+}
+
 // The five taxable bases by the direct method. False (message shown) for a base the table asks
 // to build from its components, or for subjection-'5' items.
 bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbuste,
@@ -363,17 +424,13 @@ bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbust
     const Dec virtuale =
         sbuste != nullptr ? pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE) : Dec{};
     const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
-    const char opzione890 = byteTabella(tabella, tce::TCE_889, 1);
     const std::string provincia(pds::testo(tabella, tce::TCE_PROVINCIA).substr(0, 4));
+    ImportiCausaliCassaEdile blocco{};
+    scrivi(blocco.importi[2], importi.careif);
+    scrivi(blocco.importi[4], importi.mensa);
+    const RetribuzioniConvenzionaliCassaEdile convenzionale{};
     auto gnf = [&] {
-        Dec r = pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE) -
-                pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
-        if (conVirtuale) r += virtuale;
-        if (opzione890 != '1' && opzione890 != '3' && !importi.careif.zero())
-            r -= per(ctx, LOG_IMPONIBILE_GNF, importi.careif, "Importo causale CAREIF",
-                     pds::dec(busta, bu::BU_PAGA_ORARIA), "Retribuzione Oraria");
-        r = arrotonda(r, 0);
-        return r < Dec{} ? Dec{} : r;
+        return imponibileGNF(ctx, busta, sbuste, tabella, &convenzionale, &blocco, Dec{}, 1, 0);
     };
     for (int numero = 1; numero <= 5; ++numero) {
         const int e = numero - 1;
@@ -444,29 +501,15 @@ bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbust
                     }
                     break;
                 }
-                case 3: {
-                    const char stato = pds::lettera(busta, bu::BU_218);
-                    if (stato == '4' || stato == '2') break;
-                    if (pds::dec(busta, bu::BU_FONDO_2).zero() &&
-                        pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero() &&
-                        pds::dec(busta, bu::BU_TESORERIA_2).zero() &&
-                        pds::lettera(tabella, tce::TCE_TFR_SENZA_FONDI) != 'S')
-                        break;
-                    r = arrotonda(pds::dec(busta, bu::BU_663), 0);
+                case 3:
+                    r = imponibileTFR(busta, tabella, Dec{});
                     break;
-                }
                 case 4:
                     break;
-                case 5: {
-                    bool mensa = false;
-                    for (int v = 0; v < RIGHE; ++v)
-                        mensa = mensa || *voce(tabella, v, 36) == '5';
-                    if (!mensa) break;
-                    r = gnf();
-                    if (!importi.mensa.zero()) r -= importi.mensa;
-                    if (r < Dec{}) r = Dec{};
+                case 5:
+                    r = imponibileGNM(ctx, busta, sbuste, tabella, &convenzionale, &blocco, Dec{},
+                                      0);
                     break;
-                }
                 default:
                     break;
             }
@@ -1372,6 +1415,31 @@ void sbContributiCassaEdileAzienda(CalcoloBustaContext* ctx, const char* ore, ch
     piu(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA, ca,
         "Contributo CIG apprendisti c/azienda");
     if (altriDati != nullptr) aggiungi(altriDati, pds::abuste::AB_CE_AZIENDA, ca);
+}
+
+void sbImponibileCassaEdile_GNF(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                                const char* tabella,
+                                const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                                const ImportiCausaliCassaEdile* importi, char* risultato, int log,
+                                int /*codiceLog*/, int modo) {
+    scrivi(risultato, imponibileGNF(ctx, busta, sbuste, tabella, convenzionale, importi,
+                                    leggi(risultato), log, modo));
+}
+
+void sbImponibileCassaEdile_GNM(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                                const char* tabella,
+                                const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                                const ImportiCausaliCassaEdile* importi, char* risultato,
+                                int /*log*/, int /*codiceLog*/, int modo) {
+    scrivi(risultato, imponibileGNM(ctx, busta, sbuste, tabella, convenzionale, importi,
+                                    leggi(risultato), modo));
+}
+
+void sbImponibileCassaEdile_TFR(CalcoloBustaContext* /*ctx*/, const char* busta, int codiceTabella,
+                                char* risultato, int /*log*/, int /*codiceLog*/) {
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(codiceTabella, t)) return;
+    scrivi(risultato, imponibileTFR(busta, t, leggi(risultato)));
 }
 
 int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste) {

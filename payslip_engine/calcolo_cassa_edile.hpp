@@ -12,6 +12,20 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
+// The conventional pay of a fund table: the code of its conventional pay table, the validity date,
+// four conventional amounts (the first the hourly pay) and five option characters.
+struct RetribuzioniConvenzionaliCassaEdile {
+    int32_t codice = 0;
+    int32_t data = 0;
+    char importi[4][7] = {};
+    char opzioni[5] = {' ', ' ', ' ', ' ', ' '};
+};
+// The pay-item amounts the fund's bases use: the third the CAREIF hours, the fourth the items of
+// fund subjection '5', the fifth the canteen amount; the first two are not used.
+struct ImportiCausaliCassaEdile {
+    char importi[5][7] = {};
+};
+
 // One contribution line, as the rows take it.
 struct StrutturaContributoCassaEdile {
     int32_t lato = 0;  // 1 company, 2 worker
@@ -87,6 +101,24 @@ void sbContributiCassaEdileAzienda(CalcoloBustaContext* ctx, const char* ore, ch
 // table's rate of the side on the base the table names. Into `risultato`; 0.
 int fnContributoCIGApprendistiCassaEdile(CalcoloBustaContext* ctx, const char* busta,
                                          char* risultato, int lato);
+
+// The fund's taxable bases by the direct method, each added to `risultato`: the base of the
+// gratuity and contributions (modes 0 whole, 1 the first part, 2 the CAREIF part, 3 only kept from
+// going negative), the same without the canteen for tables with items of that subjection, and the
+// TFR base of the payslip that pays into a pension fund. `ctx` may be null (host calls); the log
+// goes to the calculation log only with a context and `log` set.
+void sbImponibileCassaEdile_GNF(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                                const char* tabella,
+                                const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                                const ImportiCausaliCassaEdile* importi, char* risultato, int log,
+                                int codiceLog, int modo);
+void sbImponibileCassaEdile_GNM(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                                const char* tabella,
+                                const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                                const ImportiCausaliCassaEdile* importi, char* risultato, int log,
+                                int codiceLog, int modo);
+void sbImponibileCassaEdile_TFR(CalcoloBustaContext* ctx, const char* busta, int codiceTabella,
+                                char* risultato, int log, int codiceLog);
 
 // The fund's calculation driver of a payslip with a fund table. 0 done; 1 stopped (message
 // shown, the payslip is not to be saved).

@@ -563,6 +563,58 @@ TEST_F(CalcoloCassaEdile, RigheDelFondoDaUnProgrammaOspite) {
     EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), d("9.35").testo(4));
 }
 
+// The fund bases a host program works out for a stored payslip match the engine's: the base of
+// the gratuity and contributions is the provision base 1,722.00 less the sickness 164.00; 8 CAREIF
+// hours at 10.25 take 82.00 off it, the second part alone stays negative and only the clamping
+// mode makes it zero; the canteen base takes the 100.00 of canteen off for a table with items of
+// that subjection; the TFR base is the payslip's only when it pays into a pension fund.
+TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
+    std::memset(bustece_.data(), 0, bustece_.size());
+    char* b = ctx_.busta();
+    for (const pds::Campo* f :
+         {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+        pds::setDec(b, *f, d("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+    ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    const std::string t = tabellaFondo();
+    std::string mensa = t;
+    *voce(mensa, 0, 36) = '5';
+    const RetribuzioniConvenzionaliCassaEdile convenzionale;
+    ImportiCausaliCassaEdile nessuno, importi;
+    d("8").salva(importi.importi[2], 7);
+    d("100.00").salva(importi.importi[4], 7);
+    char r[7];
+    Dec{}.salva(r, 7);
+    ::sbImponibileCassaEdile_GNF_W32(b, sbuste_.data(), t.data(), &convenzionale, &nessuno, r, 0);
+    EXPECT_EQ(Dec::carica(r, 7).testo(4),
+              pds::dec(bustece_.data(), be::BE_IMPONIBILE_GNF).testo(4));
+    const struct {
+        bool senzaMensa;
+        const std::string* tabella;
+        int modo;
+        const char *partenza, *atteso;
+    } casi[] = {
+        {false, &t, 0, "0", "1476.00"}, {false, &t, 1, "0", "1558.00"},
+        {false, &t, 2, "0", "-82.00"},  {false, &t, 3, "-82.00", "0"},
+        {true, &t, 0, "0", "0"},        {true, &mensa, 0, "0", "1376.00"},
+    };
+    for (const auto& c : casi) {
+        d(c.partenza).salva(r, 7);
+        (c.senzaMensa ? ::sbImponibileCassaEdile_GNM_W32 : ::sbImponibileCassaEdile_GNF_W32)(
+            b, sbuste_.data(), c.tabella->data(), &convenzionale, &importi, r, c.modo);
+        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(c.atteso).testo(4))
+            << c.senzaMensa << " " << c.modo;
+    }
+    pds::setDec(b, bu::BU_663, d("1558.00"));
+    for (const char* fondo : {"0", "46.00"}) {
+        Dec{}.salva(r, 7);
+        pds::setDec(b, bu::BU_FONDO_2, d(fondo));
+        ::sbImponibileCassaEdile_TFR_W32(b, TABELLA, r);
+        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(fondo[0] == '0' ? "0" : "1558.00").testo(4));
+    }
+}
+
 TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
     char* b = ctx_.busta();
     char* a = ctx_->anagraficaDipendente;
