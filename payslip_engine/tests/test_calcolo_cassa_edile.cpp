@@ -615,6 +615,44 @@ TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
     }
 }
 
+// Under the item table a fixed amount per hour worked (the training school's 0.10 an hour, 152
+// hours) is the company's only for the worker whose fund category names the item.
+TEST_F(CalcoloCassaEdile, ImportoFissoDellaVoceSoloPerLaCategoriaDelDipendente) {
+    std::string t = tabellaFondo();
+    pds::setIntero(t, tce::TCE_CODICE, 36);
+    for (int v = 0; v < tce::VOCI_VERSAMENTO; ++v) {
+        *voce(t, v, 22) = v == 0 ? 'P' : 'S';
+        *voce(t, v, 3) = '1';
+        *voce(t, v, 4) = '1';
+    }
+    *voce(t, 1, 21) = 'F';
+    *voce(t, 1, 23) = 'H';
+    d("0.10").salva(voce(t, 1, 1), 7);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    const struct {
+        const char* categoria;
+        const char* azienda;
+    } casi[] = {
+        {"Ente Scuola Edile", "44.41"},  // 29.21 + 15.20
+        {"Operaio comune", "29.21"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.categoria);
+        std::memset(bustece_.data(), 0, bustece_.size());
+        ctx_->modoCalcolo = 1;
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_ANNO, 2020);
+        pds::setIntero(b, bu::BU_110, 36);
+        for (const pds::Campo* f :
+             {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(b, *f, d("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+        pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CATEGORIE_CASSA_EDILE, c.categoria);
+        ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), d(c.azienda).testo(4));
+    }
+}
+
 TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
     char* b = ctx_.busta();
     char* a = ctx_->anagraficaDipendente;
