@@ -43,6 +43,10 @@
 // The CIG event type descriptions and the event linked to a pay item.
 #include "payslip_engine/archivio_eventi_cig.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
+// The building fund's contribution rows.
+#include "payslip_engine/calcolo_cassa_edile.hpp"
+#include "payslip_engine/valori_modulo.hpp"
+#include "platform/base/visualizzazione_euro.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
     return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
@@ -350,6 +354,79 @@ int32_t fnLeggiEventoCIG_AssociatoAllaCausaleExtW32(int32_t azienda, int32_t cau
                                                                   rbuste, evento, annoArchivio);
 }
 
+// The building fund's contribution rows. Every operation but the clearing of a line first takes
+// the engine's currency setting.
+namespace {
+void valutaVisualizzata() {
+    kal::payslip::valoriModulo().flagValuta = kal::base::KalTestVisualizzaEuro();
+}
+}  // namespace
+void sbInizializzaStrutturaContributoCassaEdile_W32(void* linea) {
+    *static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea) = {};
+    static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea)->assoggettamento = ' ';
+    std::memset(static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea)->etichetta, ' ',
+                sizeof(kal::payslip::StrutturaContributoCassaEdile::etichetta));
+}
+void sbValorizzaStrutturaContributoCassaEdile_W32(void* linea, int32_t lato,
+                                                  int32_t assoggettamento, int32_t tipo,
+                                                  const char* etichetta, const char* imponibile,
+                                                  const char* aliquota, const char* importo) {
+    valutaVisualizzata();
+    kal::payslip::sbValorizzaStrutturaContributoCassaEdile(
+        static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea), lato, assoggettamento,
+        tipo, etichetta, imponibile, aliquota, importo);
+}
+void sbValorizzaRigaContributoCassaEdile_W32(int32_t /*nonLetto*/, char* record,
+                                             const char* tabella, const void* linea, int32_t riga,
+                                             int32_t lato) {
+    valutaVisualizzata();
+    kal::payslip::sbValorizzaRigaContributoCassaEdile(
+        record, tabella, static_cast<const kal::payslip::StrutturaContributoCassaEdile*>(linea),
+        riga, lato);
+}
+void sbTotalizzaSingolaRigaContributoCassaEdile_W32(char* record, int32_t riga) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaSingolaRigaContributoCassaEdile(record, riga);
+}
+void sbTotalizzaRigaFSNContributoCassaEdile_W32(char* record) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaRigaFSNContributoCassaEdile(record);
+}
+void sbTotalizzaSingolaColonnaContributoCassaEdile_W2(char* record, int32_t colonna,
+                                                      int32_t conFsn) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaSingolaColonnaContributoCassaEdile(record, colonna, conFsn);
+}
+void sbTotalizzaRigheColonneContributoCassaEdile_W32(char* record, int32_t conFsn) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaRigheColonneContributoCassaEdile(record, conFsn);
+}
+// The building fund's taxable bases of a stored payslip, without a calculation log.
+void sbImponibileCassaEdile_GNF_W32(const char* busta, const char* sbuste, const char* tabella,
+                                    const void* convenzionale, const void* importi, char* risultato,
+                                    int32_t modo) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_GNF(
+        nullptr, busta, sbuste, tabella,
+        static_cast<const kal::payslip::RetribuzioniConvenzionaliCassaEdile*>(convenzionale),
+        static_cast<const kal::payslip::ImportiCausaliCassaEdile*>(importi), risultato, 0, -1,
+        modo);
+}
+void sbImponibileCassaEdile_GNM_W32(const char* busta, const char* sbuste, const char* tabella,
+                                    const void* convenzionale, const void* importi, char* risultato,
+                                    int32_t modo) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_GNM(
+        nullptr, busta, sbuste, tabella,
+        static_cast<const kal::payslip::RetribuzioniConvenzionaliCassaEdile*>(convenzionale),
+        static_cast<const kal::payslip::ImportiCausaliCassaEdile*>(importi), risultato, 0, -1,
+        modo);
+}
+void sbImponibileCassaEdile_TFR_W32(const char* busta, int32_t codiceTabella, char* risultato) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_TFR(nullptr, busta, codiceTabella, risultato, 0, -1);
+}
+
 namespace kal::payslip {
 
 namespace {
@@ -501,6 +578,24 @@ const VoceEsportazione esportazioni[] = {
     {"fnLeggiEventoCIG_AssociatoAllaCausaleW32", voce(&::fnLeggiEventoCIG_AssociatoAllaCausaleW32)},
     {"fnLeggiEventoCIG_AssociatoAllaCausaleExtW32",
      voce(&::fnLeggiEventoCIG_AssociatoAllaCausaleExtW32)},
+    // The building fund's contribution rows.
+    {"sbInizializzaStrutturaContributoCassaEdile_W32",
+     voce(&::sbInizializzaStrutturaContributoCassaEdile_W32)},
+    {"sbValorizzaStrutturaContributoCassaEdile_W32",
+     voce(&::sbValorizzaStrutturaContributoCassaEdile_W32)},
+    {"sbValorizzaRigaContributoCassaEdile_W32", voce(&::sbValorizzaRigaContributoCassaEdile_W32)},
+    {"sbTotalizzaSingolaRigaContributoCassaEdile_W32",
+     voce(&::sbTotalizzaSingolaRigaContributoCassaEdile_W32)},
+    {"sbTotalizzaRigaFSNContributoCassaEdile_W32",
+     voce(&::sbTotalizzaRigaFSNContributoCassaEdile_W32)},
+    {"sbTotalizzaSingolaColonnaContributoCassaEdile_W2",
+     voce(&::sbTotalizzaSingolaColonnaContributoCassaEdile_W2)},
+    {"sbTotalizzaRigheColonneContributoCassaEdile_W32",
+     voce(&::sbTotalizzaRigheColonneContributoCassaEdile_W32)},
+    // The building fund's taxable bases of a stored payslip.
+    {"sbImponibileCassaEdile_GNF_W32", voce(&::sbImponibileCassaEdile_GNF_W32)},
+    {"sbImponibileCassaEdile_GNM_W32", voce(&::sbImponibileCassaEdile_GNM_W32)},
+    {"sbImponibileCassaEdile_TFR_W32", voce(&::sbImponibileCassaEdile_TFR_W32)},
 };
 
 }  // namespace

@@ -216,6 +216,34 @@ KAL_ESPORTA int32_t fnLeggiEventoCIG_AssociatoAllaCausaleExtW32(int32_t azienda,
                                                                 const char* busta, int32_t modo,
                                                                 const char* rbuste, char* evento,
                                                                 int32_t annoArchivio);
+// The building fund's contribution rows of a payslip's fund data for a host program: a
+// contribution line cleared and filled, stored into a row (the first argument is not read), and
+// the totals of one row, of the health-fund row, of one column (by its offset in the record) and
+// of all rows and columns.
+KAL_ESPORTA void sbInizializzaStrutturaContributoCassaEdile_W32(void* linea);
+KAL_ESPORTA void sbValorizzaStrutturaContributoCassaEdile_W32(
+    void* linea, int32_t lato, int32_t assoggettamento, int32_t tipo, const char* etichetta,
+    const char* imponibile, const char* aliquota, const char* importo);
+KAL_ESPORTA void sbValorizzaRigaContributoCassaEdile_W32(int32_t nonLetto, char* record,
+                                                         const char* tabella, const void* linea,
+                                                         int32_t riga, int32_t lato);
+KAL_ESPORTA void sbTotalizzaSingolaRigaContributoCassaEdile_W32(char* record, int32_t riga);
+KAL_ESPORTA void sbTotalizzaRigaFSNContributoCassaEdile_W32(char* record);
+KAL_ESPORTA void sbTotalizzaSingolaColonnaContributoCassaEdile_W2(char* record, int32_t colonna,
+                                                                  int32_t conFsn);
+KAL_ESPORTA void sbTotalizzaRigheColonneContributoCassaEdile_W32(char* record, int32_t conFsn);
+// The building fund's taxable bases of a stored payslip, each added to the result: the base of
+// the gratuity and contributions and the one without the canteen (payslip, SBuste record, fund
+// table, conventional pay, pay-item amounts, result, mode), the TFR base (payslip, table code,
+// result).
+KAL_ESPORTA void sbImponibileCassaEdile_GNF_W32(const char* busta, const char* sbuste,
+                                                const char* tabella, const void* convenzionale,
+                                                const void* importi, char* risultato, int32_t modo);
+KAL_ESPORTA void sbImponibileCassaEdile_GNM_W32(const char* busta, const char* sbuste,
+                                                const char* tabella, const void* convenzionale,
+                                                const void* importi, char* risultato, int32_t modo);
+KAL_ESPORTA void sbImponibileCassaEdile_TFR_W32(const char* busta, int32_t codiceTabella,
+                                                char* risultato);
 
 namespace kal::payslip {
 

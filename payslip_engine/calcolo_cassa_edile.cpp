@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "payslip_engine/causali_fisse.hpp"
+#include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
@@ -348,6 +349,67 @@ Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char
     return arrotonda(s, 0);
 }
 
+// The fund base of the gratuity and contributions (subjection number 1) by the direct method,
+// added to `r`: the provision base less the sickness amount, with the virtual taxable when the
+// table takes it; the CAREIF hours at the hourly pay taken off; rounded; never negative. Modes 1
+// and 2 split the first part from the CAREIF part, mode 3 only keeps it from going negative.
+Dec imponibileGNF(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                  const char* tabella, const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                  const ImportiCausaliCassaEdile* importi, Dec r, int log, int modo) {
+    if (modo == 0 || modo == 1) {
+        r += pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE) -
+             pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
+        if (byteTabella(tabella, tce::TCE_1173, 0) == 'S' && sbuste != nullptr)
+            r += pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE);
+    }
+    if (modo == 0 || modo == 2) {
+        const char opzione890 = byteTabella(tabella, tce::TCE_889, 1);
+        const Dec careif = importi != nullptr ? leggi(importi->importi[2]) : Dec{};
+        if (opzione890 != '1' && opzione890 != '3' && convenzionale != nullptr && !careif.zero()) {
+            const char opzione = convenzionale->opzioni[4];
+            const Dec oraria = convenzionale->codice != 0 && (opzione == '1' || opzione == '2')
+                                   ? leggi(convenzionale->importi[0])
+                                   : pds::dec(busta, bu::BU_PAGA_ORARIA);
+            r -= ctx != nullptr && log != 0
+                     ? per(ctx, LOG_IMPONIBILE_GNF, careif, "Importo causale CAREIF", oraria,
+                           "Retribuzione Oraria")
+                     : careif * oraria;
+        }
+        r = arrotonda(r, 0);
+    }
+    if ((modo == 0 || modo == 3) && r < Dec{}) r = Dec{};
+    return r;
+}
+
+// The same base without the canteen (subjection number 5), for tables with items of that
+// subjection only.
+Dec imponibileGNM(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                  const char* tabella, const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                  const ImportiCausaliCassaEdile* importi, Dec r, int modo) {
+    bool mensa = false;
+    for (int v = 0; v < RIGHE; ++v)
+        mensa = mensa || *voce(tabella, v, 36) == '5';
+    if (!mensa) return r;
+    (void)ctx;
+    r = imponibileGNF(nullptr, busta, sbuste, tabella, convenzionale, importi, r, 0, modo);
+    if (importi != nullptr) r -= leggi(importi->importi[4]);
+    if ((modo == 0 || modo == 3) && r < Dec{}) r = Dec{};
+    return r;
+}
+
+// The TFR base of the fund (subjection number 3): the payslip's TFR base, for a payslip that
+// pays into a pension fund or whose table asks for it even without.
+Dec imponibileTFR(const char* busta, const char* tabella, Dec r) {
+    const char stato = pds::lettera(busta, bu::BU_218);
+    if (stato == '4' || stato == '2') return r;
+    if (pds::dec(busta, bu::BU_FONDO_2).zero() &&
+        pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero() &&
+        pds::dec(busta, bu::BU_TESORERIA_2).zero() &&
+        pds::lettera(tabella, tce::TCE_TFR_SENZA_FONDI) != 'S')
+        return r;
+    return arrotonda(r + pds::dec(busta, bu::BU_663), 0);
+}
+
 // The five taxable bases by the direct method. False (message shown) for a base the table asks
 // to build from its components, or for subjection-'5' items.
 bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbuste,
@@ -362,17 +424,13 @@ bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbust
     const Dec virtuale =
         sbuste != nullptr ? pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE) : Dec{};
     const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
-    const char opzione890 = byteTabella(tabella, tce::TCE_889, 1);
     const std::string provincia(pds::testo(tabella, tce::TCE_PROVINCIA).substr(0, 4));
+    ImportiCausaliCassaEdile blocco{};
+    scrivi(blocco.importi[2], importi.careif);
+    scrivi(blocco.importi[4], importi.mensa);
+    const RetribuzioniConvenzionaliCassaEdile convenzionale{};
     auto gnf = [&] {
-        Dec r = pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE) -
-                pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
-        if (conVirtuale) r += virtuale;
-        if (opzione890 != '1' && opzione890 != '3' && !importi.careif.zero())
-            r -= per(ctx, LOG_IMPONIBILE_GNF, importi.careif, "Importo causale CAREIF",
-                     pds::dec(busta, bu::BU_PAGA_ORARIA), "Retribuzione Oraria");
-        r = arrotonda(r, 0);
-        return r < Dec{} ? Dec{} : r;
+        return imponibileGNF(ctx, busta, sbuste, tabella, &convenzionale, &blocco, Dec{}, 1, 0);
     };
     for (int numero = 1; numero <= 5; ++numero) {
         const int e = numero - 1;
@@ -443,29 +501,15 @@ bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbust
                     }
                     break;
                 }
-                case 3: {
-                    const char stato = pds::lettera(busta, bu::BU_218);
-                    if (stato == '4' || stato == '2') break;
-                    if (pds::dec(busta, bu::BU_FONDO_2).zero() &&
-                        pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero() &&
-                        pds::dec(busta, bu::BU_TESORERIA_2).zero() &&
-                        pds::lettera(tabella, tce::TCE_TFR_SENZA_FONDI) != 'S')
-                        break;
-                    r = arrotonda(pds::dec(busta, bu::BU_663), 0);
+                case 3:
+                    r = imponibileTFR(busta, tabella, Dec{});
                     break;
-                }
                 case 4:
                     break;
-                case 5: {
-                    bool mensa = false;
-                    for (int v = 0; v < RIGHE; ++v)
-                        mensa = mensa || *voce(tabella, v, 36) == '5';
-                    if (!mensa) break;
-                    r = gnf();
-                    if (!importi.mensa.zero()) r -= importi.mensa;
-                    if (r < Dec{}) r = Dec{};
+                case 5:
+                    r = imponibileGNM(ctx, busta, sbuste, tabella, &convenzionale, &blocco, Dec{},
+                                      0);
                     break;
-                }
                 default:
                     break;
             }
@@ -497,11 +541,12 @@ struct StatoMinimoAPE {
 };
 
 StatoMinimoAPE statoMinimoAPE(const char* busta, const char* tabella, const char* ditta,
-                              const char* anagrafica, int modoCalcolo, int mese, int anno) {
+                              const char* anagrafica, int modoCalcolo, int mese, int anno,
+                              Dec minimo) {
     StatoMinimoAPE s;
     s.preparato = true;
     int codice = 0;
-    fnTabellaMinimoAPEAltraBusta(busta, nullptr, &codice, minimoAPE(tabella));
+    fnTabellaMinimoAPEAltraBusta(busta, nullptr, &codice, minimo);
     if (codice != 0 && codice != pds::intero(busta, bu::BU_110)) return s;
     s.applicabile =
         fnMinimoAPENonApplicabile(busta, mese, anno, anagrafica, modoCalcolo, ditta) == 0;
@@ -635,7 +680,8 @@ bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char*
             if (numero < 1 || basi[numero - 1].zero()) continue;
             base = basi[numero - 1];
             if (azienda && tipo == 'C' && modoCalcolo != 0 && !ape.preparato)
-                ape = statoMinimoAPE(busta, tabella, ditta, anagrafica, modoCalcolo, mese, anno);
+                ape = statoMinimoAPE(busta, tabella, ditta, anagrafica, modoCalcolo, mese, anno,
+                                     minimoAPE(tabella));
             if (azienda && tipo == 'C' && modoCalcolo != 0 && ape.applicabile)
                 a = addebitoAPE(ctx, log, ape, base, DESCRIZIONE_BASE[numero - 1], v,
                                 minimoAPE(tabella), nuovoConguaglio);
@@ -671,6 +717,137 @@ bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char*
         }
     }
     return true;
+}
+
+// --- The item passes of the fund's item table ---------------------------------------------------
+
+// The item fields of one side: the company's first, the worker's the field after.
+struct CampiLato {
+    int aliquota, alternativa, tipo, unita, tipoBase, elementi[4], causali, gratifica,
+        accantonamento, maggiorazione, esenzione, percentualeGratifica;
+};
+constexpr CampiLato CAMPI_AZIENDA{1, 29, 21, 23, 3, {5, 7, 9, 11}, 13, 15, 19, 17, 27, 34};
+constexpr CampiLato CAMPI_DIPENDENTE{2, 30, 22, 24, 4, {6, 8, 10, 12}, 14, 16, 20, 18, 28, 35};
+
+// The item's value: its rate, or its alternative amount when the item lets the payslip choose
+// (by the hours of the month against the table's threshold, or always).
+Dec valoreVoce(const char* busta, const char* t, int i, const CampiLato& c, Dec ore) {
+    const Dec aliquota = decVoce(t, i, c.aliquota);
+    const Dec alternativa = decVoce(t, i, c.alternativa);
+    if (*voce(t, i, 25) == '0' || alternativa.zero()) return aliquota;
+    switch (pds::lettera(busta, bu::BU_MODO_CASSA_EDILE)) {
+        case '3':
+            return ore > pds::dec(t, tce::TCE_SOGLIA_ORE) ? aliquota : alternativa;
+        case '2':
+            return alternativa;
+        default:
+            return aliquota;
+    }
+}
+
+// The taxable base of a percentage item on one side: the pay elements it names re-proportioned
+// to the time worked, the pay items for the fund contribution, the gratuity, the provision and
+// the payslip base of its base kind.
+Dec imponibileVoce(CalcoloBustaContext* ctx, const char* t, int i, const CampiLato& c, int log,
+                   const char* qualifica) {
+    const char* busta = ctx->recordBusta;
+    const char* a = ctx->anagraficaDipendente;
+    const pds::Campo* const elementi[4] = {&bu::BU_PAGA_BASE, &bu::BU_CONTINGENZA, &bu::BU_SCATTI,
+                                           &bu::BU_SUPERMINIMO};
+    const char* const etichette[4] = {"Paga base riproporzionata", "Contingenza riproporzionata",
+                                      "Scatti riproporzionati", "Superminimo riproporzionato"};
+    const char basePaga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
+    const char tipoFisso = pds::lettera(a, dip::DIP_TIPO_PART_TIME);
+    const bool fisso = fnDipendenteConImportoFisso(ctx) != 0;
+    Dec s;
+    for (int k = 0; k < 4; ++k) {
+        if (*voce(t, i, c.elementi[k]) != '1') continue;
+        const Dec e = pds::dec(busta, *elementi[k]);
+        if (basePaga == '3' && pds::lettera(a, dip::DIP_664) == 'S') {
+            s += e;
+            continue;
+        }
+        Dec r;
+        if (basePaga == '1' || (fisso && tipoFisso == 'R'))
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(busta, bu::BU_39);
+        else if (fisso && tipoFisso == 'I')
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+        else
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_MENSILI)) *
+                Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+        if (!r.zero()) {
+            char x[7], zero[7] = {};
+            scrivi(x, r);
+            piu_dec_log(ctx, log, "", zero, testoLog(""), x, testoLog(etichette[k]), zero,
+                        testoLog(etichette[k]));
+        }
+        s += r;
+    }
+    if (*voce(t, i, c.causali) == '1') s += fnImportoCausaliContributoCassaEdile(ctx, qualifica);
+    const char tipoBase = *voce(t, i, c.tipoBase);
+    if (*voce(t, i, c.gratifica) == '1') {
+        const Dec propria = decVoce(t, i, c.percentualeGratifica);
+        if (tipoBase == '3')
+            s += percento(ctx, log, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE), "Gratifica",
+                          propria.zero() ? percentualeGratifica(t) : propria, "% gratifica");
+        else if (propria == percentualeGratifica(t))
+            s += pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE);
+        else
+            s += percento(ctx, log, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE), "Gratifica",
+                          propria, "% gratifica") +
+                 pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO);
+    }
+    if (*voce(t, i, c.accantonamento) == '1') s += pds::dec(busta, bu::BU_ACCANTONAMENTI_CE);
+    switch (tipoBase) {
+        case '1':
+            s += pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
+            break;
+        case '2':
+            s += pds::dec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE);
+            break;
+        case '3':
+            s += pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO) +
+                 pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE);
+            break;
+        case '4':
+            s += pds::dec(busta, bu::BU_663);
+            break;
+        default:
+            break;
+    }
+    return s;
+}
+
+// The fixed amount of an item that names the worker's fund category: per hour worked, per day
+// worked or per month.
+Dec importoFissoVoce(CalcoloBustaContext* ctx, const char* t, int i, char unita, Dec v, int log,
+                     bool azienda) {
+    const char* busta = ctx->recordBusta;
+    if (std::memcmp(voce(t, i, 0),
+                    pds::posto(ctx->anagraficaDipendente, dip::DIP_CATEGORIE_CASSA_EDILE), 20) != 0)
+        return Dec{};
+    switch (unita) {
+        case 'H':
+            return per(
+                ctx, log, v,
+                azienda ? "Importo fisso orario c/azienda" : "Importo fisso orario c/dipendente",
+                pds::dec(busta, bu::BU_39), "Ore Lavorate");
+        case 'G':
+            return per(ctx, log, Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
+                       "Giorni lavorati", v,
+                       azienda ? "Importo fisso giornaliero c/azienda"
+                               : "Importo fisso giornaliero c/dipendente");
+        case 'M':
+            return v;
+        default:
+            return Dec{};
+    }
+}
+
+bool leggiQualifica(const char* busta, char* qualifica) {
+    pds::setData(qualifica, pds::tabqu::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
+    return labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 0, '2',
+                                               "/usr/pag/base/tabqu", qualifica, 0) == 1;
 }
 
 // --- Driver -----------------------------------------------------------------------------------
@@ -754,7 +931,26 @@ void accantonamentiPerFasciaCassaEdile(CalcoloBustaContext* ctx, const char* t) 
     }
 }
 
-void gratificaEAccantonamento(CalcoloBustaContext* ctx, const char* t) {
+// The sickness gratuity on the sickness amount: none when the table says so, else added for the
+// tables that take it on the sickness amount; with `suImponibile` (first calculation) the tables
+// that take it on the sickness gratuity base set it from that base.
+void gratificaMalattiaCassaEdile(char* busta, const char* t, bool suImponibile) {
+    const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
+    if (byteTabella(t, tce::TCE_1253, 9) == 'S')
+        pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
+    else if (baseMalattia == '1' || baseMalattia == '3')
+        aggiungi(busta, bu::BU_GRATIFICA_MALATTIA_CE,
+                 perc(pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA), gratificaMalattia(t)));
+    else if (baseMalattia == '2' && suImponibile)
+        pds::setDec(
+            busta, bu::BU_GRATIFICA_MALATTIA_CE,
+            perc(pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_MALATTIA), gratificaMalattia(t)));
+}
+
+// The gratuity and the provision of the month. The first calculation rounds the gratuity at once;
+// the calculation without the notional pay (`senzaRetfig`) leaves it to the common end and works
+// out the sickness gratuity right after it.
+void gratificaEAccantonamento(CalcoloBustaContext* ctx, const char* t, bool senzaRetfig = false) {
     char* busta = ctx->recordBusta;
     if (pds::dec(busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA) > Dec{} ||
         pds::dec(busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA) > Dec{}) {
@@ -762,11 +958,11 @@ void gratificaEAccantonamento(CalcoloBustaContext* ctx, const char* t) {
         return;
     }
     const ValutazioneCausali& v = ctx->valutazione;
-    const Dec g = arrotonda(
-        percento(ctx, LOG_GRATIFICA, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE),
-                 "Imponibile Gratifica Cassa Edile", percentualeGratifica(t), "% Gratifica"),
-        0);
+    Dec g = percento(ctx, LOG_GRATIFICA, pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE),
+                     "Imponibile Gratifica Cassa Edile", percentualeGratifica(t), "% Gratifica");
+    if (!senzaRetfig) g = arrotonda(g, 0);
     piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, g, "Gratifica");
+    if (senzaRetfig) gratificaMalattiaCassaEdile(busta, t, false);
     piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE, leggi(v.cassaEdileAliquote[0]),
         "Quota gratifica causali con assogg. cassa edile '4'");
     piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
@@ -853,23 +1049,37 @@ void sbValorizzaRigaContributoCassaEdile(char* record, const char* tabella,
     }
 }
 
-void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn) {
-    const int ultima = conFsn != 0 ? RIGA_FSN : RIGHE - 1;
-    for (int r = 0; r <= ultima; ++r) {
-        pds::setDec(record, be::BE_COLONNA_5,
-                    pds::dec(record, be::BE_COLONNA_1, r) + pds::dec(record, be::BE_COLONNA_3, r),
-                    r);
-        pds::setDec(record, be::BE_COLONNA_6,
-                    pds::dec(record, be::BE_COLONNA_2, r) + pds::dec(record, be::BE_COLONNA_4, r),
-                    r);
-    }
+void sbTotalizzaSingolaRigaContributoCassaEdile(char* record, int riga) {
+    if (riga < 0 || riga > RIGA_FSN) return;
+    pds::setDec(record, be::BE_COLONNA_5,
+                pds::dec(record, be::BE_COLONNA_1, riga) + pds::dec(record, be::BE_COLONNA_3, riga),
+                riga);
+    pds::setDec(record, be::BE_COLONNA_6,
+                pds::dec(record, be::BE_COLONNA_2, riga) + pds::dec(record, be::BE_COLONNA_4, riga),
+                riga);
+}
+
+void sbTotalizzaRigaFSNContributoCassaEdile(char* record) {
+    sbTotalizzaSingolaRigaContributoCassaEdile(record, RIGA_FSN);
+}
+
+void sbTotalizzaSingolaColonnaContributoCassaEdile(char* record, int colonna, int conFsn) {
     for (int k = 1; k <= 6; ++k) {
+        if (COLONNE[k]->offset != colonna) continue;
         Dec t;
         for (int r = 0; r < RIGHE; ++r)
             t += pds::dec(record, *COLONNE[k], r);
         if (conFsn == 1) t += pds::dec(record, *COLONNE[k], RIGA_FSN);
         pds::setDec(record, be::BE_TOTALE_COLONNA, t, k - 1);
     }
+}
+
+void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn) {
+    const int ultima = conFsn != 0 ? RIGA_FSN : RIGHE - 1;
+    for (int r = 0; r <= ultima; ++r)
+        sbTotalizzaSingolaRigaContributoCassaEdile(record, r);
+    for (int k = 1; k <= 6; ++k)
+        sbTotalizzaSingolaColonnaContributoCassaEdile(record, COLONNE[k]->offset, conFsn);
 }
 
 int fnIsCondizioneDiRicalcoloContributiCassaEdile(const char* busta, char* record,
@@ -1062,6 +1272,176 @@ void sbAzzeraMaggiorazioneSanice() {
     totali.maggiorazioneSaniceDipendente = Dec{};
 }
 
+int fnContributoCIGApprendistiCassaEdile(CalcoloBustaContext* ctx, const char* busta,
+                                         char* risultato, int lato) {
+    scrivi(risultato, Dec{});
+    const std::string_view tipo(ctx->tabelle.tipoContribuzione, 2);
+    if (tipo != "A1" && tipo != "A2") return 0;
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return 0;
+    Dec base;
+    switch (byteTabella(t, tce::TCE_1253, 0)) {
+        case '1':
+            base = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
+            break;
+        case '2':
+            base = pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE);
+            break;
+        default:
+            break;
+    }
+    const Dec aliquota = pds::dec(t, tce::TCE_1239, lato == 1 ? 1 : 0);
+    if (!aliquota.zero()) scrivi(risultato, arrotonda(perc(base, aliquota), 0));
+    return 0;
+}
+
+void sbContributiCassaEdileDipendente(CalcoloBustaContext* ctx, const char* ore, char* altriDati) {
+    char* busta = ctx->recordBusta;
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
+    char qualifica[DIMENSIONE_RECORD] = {};
+    const bool q = leggiQualifica(busta, qualifica);
+    const Dec h = leggi(ore);
+    const CampiLato& c = CAMPI_DIPENDENTE;
+    for (int i = 0; i < RIGHE; ++i) {
+        const char tipo = *voce(t, i, c.tipo);
+        if (tipo == 'S' ||
+            (decVoce(t, i, c.aliquota).zero() && decVoce(t, i, c.alternativa).zero()))
+            continue;
+        const Dec v = valoreVoce(busta, t, i, c, h);
+        const std::string etichetta(pds::testo(t, tce::TCE_V00, i));
+        Dec x;
+        if (tipo == 'P')
+            x = arrotonda(percento(ctx, LOG_RITENUTE_DIPENDENTE,
+                                   imponibileVoce(ctx, t, i, c, LOG_RITENUTE_DIPENDENTE,
+                                                  q ? qualifica : nullptr),
+                                   etichetta.c_str(), v, "Aliquota"),
+                          0);
+        else
+            x = importoFissoVoce(ctx, t, i, *voce(t, i, c.unita), v, LOG_RITENUTE_DIPENDENTE,
+                                 false);
+        if (x.zero()) continue;
+        piu(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE, x,
+            etichetta.c_str());
+        if (altriDati != nullptr)
+            aggiungi(altriDati,
+                     *voce(t, i, 31) == '1' ? pds::abuste::AB_CE_DIPENDENTE_2
+                                            : pds::abuste::AB_CE_DIPENDENTE,
+                     x);
+        const bool maggiorazione = *voce(t, i, c.maggiorazione) == '1';
+        if (maggiorazione) totali.maggiorazioneDipendente += x;
+        const char esenzione = *voce(t, i, c.esenzione);
+        if (esenzione == '1' || esenzione == '3') totali.esentiIRPEFDipendente += x;
+        if ((esenzione == '2' || esenzione == '3') && maggiorazione)
+            totali.esentiINPSDipendente += x;
+    }
+    char apprendisti[7];
+    fnContributoCIGApprendistiCassaEdile(ctx, busta, apprendisti, 1);
+    const Dec ca = leggi(apprendisti);
+    piu(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE, ca,
+        "Contributo CIG apprendisti c/dipendente");
+    if (altriDati != nullptr) aggiungi(altriDati, pds::abuste::AB_CE_DIPENDENTE, ca);
+}
+
+void sbContributiCassaEdileAzienda(CalcoloBustaContext* ctx, const char* ore, char* altriDati) {
+    char* busta = ctx->recordBusta;
+    char* nuovoConguaglio = ctx->datiNuovoConguaglio;
+    if (nuovoConguaglio != nullptr) {
+        pds::setDec(nuovoConguaglio, pds::abuste::AB_NC_APE_ORDINARIO, Dec{});
+        pds::setDec(nuovoConguaglio, pds::abuste::AB_NC_APE_ADDEBITATO, Dec{});
+    }
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
+    char qualifica[DIMENSIONE_RECORD] = {};
+    const bool q = leggiQualifica(busta, qualifica);
+    const Dec h = leggi(ore);
+    const CampiLato& c = CAMPI_AZIENDA;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    StatoMinimoAPE ape;
+    for (int i = 0; i < RIGHE; ++i) {
+        const char tipo = *voce(t, i, c.tipo);
+        if (tipo == 'S' ||
+            (decVoce(t, i, c.aliquota).zero() && decVoce(t, i, c.alternativa).zero()))
+            continue;
+        const Dec v = valoreVoce(busta, t, i, c, h);
+        const std::string etichetta(pds::testo(t, tce::TCE_V00, i));
+        const Dec minimo = decVoce(t, i, 33);
+        Dec x;
+        if (tipo == 'O') {
+            Dec w = pds::dec(busta, bu::BU_PAGA_BASE) + pds::dec(busta, bu::BU_CONTINGENZA);
+            for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+                if (personalizzazione(riga(ctx, n), "FOSACE")) w += importo(riga(ctx, n));
+            if (!w.zero()) {
+                w = dividi(w, pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
+                w = per(ctx, LOG_RITENUTE_AZIENDA, w, "Importo orario c/azienda",
+                        pds::dec(busta, bu::BU_39), "Ore lavorate");
+                x = arrotonda(percento(ctx, LOG_RITENUTE_AZIENDA, w, "Ritenute", v,
+                                       "Contributo totale calcolato"),
+                              0);
+            }
+        } else if (tipo == 'P' || tipo == 'C') {
+            if (tipo == 'C' && ctx->modoCalcolo != 0 && !ape.preparato)
+                ape = statoMinimoAPE(busta, t, ctx->recordDitta, anagrafica, ctx->modoCalcolo,
+                                     ctx->meseRiferimento, ctx->annoRiferimento, minimo);
+            const Dec base =
+                imponibileVoce(ctx, t, i, c, LOG_RITENUTE_AZIENDA, q ? qualifica : nullptr);
+            if (!base.zero()) {
+                if (tipo == 'C' && ctx->modoCalcolo != 0 && ape.applicabile)
+                    x = addebitoAPE(ctx, LOG_RITENUTE_AZIENDA, ape, base, etichetta.c_str(), v,
+                                    minimo, nuovoConguaglio);
+                else
+                    x = arrotonda(
+                        percento(ctx, LOG_RITENUTE_AZIENDA, base, etichetta.c_str(), v, "Aliquota"),
+                        0);
+            }
+        } else
+            x = importoFissoVoce(ctx, t, i, *voce(t, i, c.unita), v, LOG_RITENUTE_AZIENDA, true);
+        if (x.zero()) continue;
+        piu(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA, x, etichetta.c_str());
+        if (altriDati != nullptr)
+            aggiungi(altriDati,
+                     *voce(t, i, 31) == '1' ? pds::abuste::AB_ENTI_CASSA_EDILE
+                                            : pds::abuste::AB_CE_AZIENDA,
+                     x);
+        const bool maggiorazione = *voce(t, i, c.maggiorazione) == '1';
+        if (maggiorazione) totali.maggiorazioneAzienda += x;
+        const char esenzione = *voce(t, i, c.esenzione);
+        if (esenzione == '0' || esenzione == '2') totali.contributoAziendaIRPEF += x;
+        if ((esenzione == '2' || esenzione == '3') && maggiorazione) totali.esentiINPSAzienda += x;
+    }
+    char apprendisti[7];
+    fnContributoCIGApprendistiCassaEdile(ctx, busta, apprendisti, 0);
+    const Dec ca = leggi(apprendisti);
+    piu(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA, ca,
+        "Contributo CIG apprendisti c/azienda");
+    if (altriDati != nullptr) aggiungi(altriDati, pds::abuste::AB_CE_AZIENDA, ca);
+}
+
+void sbImponibileCassaEdile_GNF(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                                const char* tabella,
+                                const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                                const ImportiCausaliCassaEdile* importi, char* risultato, int log,
+                                int /*codiceLog*/, int modo) {
+    scrivi(risultato, imponibileGNF(ctx, busta, sbuste, tabella, convenzionale, importi,
+                                    leggi(risultato), log, modo));
+}
+
+void sbImponibileCassaEdile_GNM(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                                const char* tabella,
+                                const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                                const ImportiCausaliCassaEdile* importi, char* risultato,
+                                int /*log*/, int /*codiceLog*/, int modo) {
+    scrivi(risultato, imponibileGNM(ctx, busta, sbuste, tabella, convenzionale, importi,
+                                    leggi(risultato), modo));
+}
+
+void sbImponibileCassaEdile_TFR(CalcoloBustaContext* /*ctx*/, const char* busta, int codiceTabella,
+                                char* risultato, int /*log*/, int /*codiceLog*/) {
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(codiceTabella, t)) return;
+    scrivi(risultato, imponibileTFR(busta, t, leggi(risultato)));
+}
+
 int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste) {
     char* busta = ctx->recordBusta;
     char* bustece = ctx->datiBusteCE;
@@ -1078,6 +1458,14 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                                 &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_GRATIFICA_CE_INFORTUNIO,
                                 &bu::BU_RITENUTE_CE_AZIENDA, &bu::BU_ACCANTONAMENTO_CE_INFORTUNIO})
         pds::setDec(busta, *f, Dec{});
+    auto azzeraAltriDati = [altriDati] {
+        if (altriDati == nullptr) return;
+        for (const pds::Campo* f :
+             {&pds::abuste::AB_CE_DIPENDENTE, &pds::abuste::AB_CE_DIPENDENTE_2,
+              &pds::abuste::AB_CE_AZIENDA, &pds::abuste::AB_ENTI_CASSA_EDILE})
+            pds::setDec(altriDati, *f, Dec{});
+    };
+    azzeraAltriDati();
     // The health-fund totals come from the pay-item computation, which ran before.
     {
         const Dec dipendente = totali.maggiorazioneSaniceDipendente;
@@ -1125,27 +1513,26 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
         return fermo("la retribuzione convenzionale della tabella Cassa Edile");
     const Dec retfig = leggi(v.importoRetfig);
-    if (!retfig.zero()) return fermo("il secondo calcolo Cassa Edile delle causali RETFIG");
-    if (!nuovo) return fermo("il vecchio calcolo dei contributi Cassa Edile");
-    // Sickness gratuity.
-    const Dec l = perc(pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA), gratificaMalattia(t));
-    const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
-    if (byteTabella(t, tce::TCE_1253, 9) == 'S')
-        pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
-    else if (baseMalattia == '1' || baseMalattia == '3')
-        aggiungi(busta, bu::BU_GRATIFICA_MALATTIA_CE, l);
-    else if (baseMalattia == '2')
-        pds::setDec(
-            busta, bu::BU_GRATIFICA_MALATTIA_CE,
-            perc(pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_MALATTIA), gratificaMalattia(t)));
+    const bool virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
+    const bool retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !retfig.zero();
+    gratificaMalattiaCassaEdile(busta, t, true);
     gratificaEAccantonamento(ctx, t);
     piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, totale4,
         "Causali con assoggettamento cassa edile '4'");
-    pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
-    piu(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_677),
-        "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
+    auto imponibileINPSNetto = [&] {
+        pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE,
+                    pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+        piu(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE,
+            pds::dec(busta, bu::BU_677),
+            "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
+    };
+    imponibileINPSNetto();
+    // The notional pay counts in the fund base of the contributions of the first calculation.
+    if (retfigNellaBase)
+        piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, retfig,
+            "Causali con personalizzazione RETFIG");
     pds::setDec(busta, bu::BU_663, s);
-    sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
+    if (retfig.zero() && nuovo) sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
     // The worker's TFR option code is not loaded by the context: the TFR base takes the gratuity
     // whenever the payslip has TFR days and a TFR base.
     const bool tfr =
@@ -1153,16 +1540,85 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     if (tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
     char ore[7];
     if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
-    if (sbCalcolaRitenuteCassaEdile(ctx, busta, sbuste, bustece, ctx->datiNuovoConguaglio, ore,
-                                    altriDati, ctx->recordDitta, anagrafica, ctx->modoCalcolo,
-                                    ctx->meseRiferimento, ctx->annoRiferimento, 1, 0, 0) != 0)
-        return 1;
+    auto contributi = [&] {
+        if (!nuovo) {
+            sbContributiCassaEdileDipendente(ctx, ore, altriDati);
+            sbContributiCassaEdileAzienda(ctx, ore, altriDati);
+            return 0;
+        }
+        return sbCalcolaRitenuteCassaEdile(
+            ctx, busta, sbuste, bustece, ctx->datiNuovoConguaglio, ore, altriDati, ctx->recordDitta,
+            anagrafica, ctx->modoCalcolo, ctx->meseRiferimento, ctx->annoRiferimento, 1, 0, 0);
+    };
+    if (contributi() != 0) return 1;
+    if (retfigNellaBase)
+        meno(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, retfig,
+             "Causali con personalizzazione RETFIG");
     totali.maggiorazioneAzienda += totali.maggiorazioneSaniceAzienda;
     totali.maggiorazioneDipendente += totali.maggiorazioneSaniceDipendente;
+    // The surcharge the contributions would bear with the notional pay, set against the final one
+    // at the end.
+    if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S' && !retfig.zero()) {
+        const Dec quindici = Dec::daIntero(15);
+        pds::setDec(busta, bu::BU_1903,
+                    nuovo && virtualeNelleBasi ? Dec{}
+                                               : perc(totali.maggiorazioneDipendente, quindici) +
+                                                     perc(totali.maggiorazioneAzienda, quindici));
+    }
     if (sbuste != nullptr) {
         pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, Dec{});
         pds::setDec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE, Dec{});
         pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE_2, Dec{});
+    }
+    // The gratuity, the provision and the contributions again with the notional pay taken out of
+    // the gratuity and provision bases; the notional pay's gratuity and provision are kept apart
+    // as virtual amounts.
+    if (!retfig.zero()) {
+        azzera(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE);
+        const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
+        if (baseMalattia == '1' || baseMalattia == '3' || byteTabella(t, tce::TCE_1253, 9) == 'S')
+            pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
+        azzera(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE);
+        azzera(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE);
+        azzera(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA);
+        azzeraAltriDati();
+        pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, Dec{});
+        azzera(ctx, LOG_ACCANTONAMENTO_INFORTUNIO, busta, bu::BU_ACCANTONAMENTO_CE_INFORTUNIO);
+        {
+            const Dec dipendente = totali.maggiorazioneSaniceDipendente;
+            const Dec aziendaSanice = totali.maggiorazioneSaniceAzienda;
+            totali = TotaliCassaEdile{};
+            totali.maggiorazioneSaniceDipendente = dipendente;
+            totali.maggiorazioneSaniceAzienda = aziendaSanice;
+        }
+        azzera(ctx, LOG_GRATIFICA_INFORTUNIO, busta, bu::BU_GRATIFICA_CE_INFORTUNIO);
+        meno(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE, retfig,
+             "Causali con personalizzazione RETFIG");
+        meno(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, retfig,
+             "Causali con personalizzazione RETFIG");
+        pds::setDec(busta, bu::BU_GRATIFICA_CE_VIRTUALE, perc(retfig, percentualeGratifica(t)));
+        gratificaEAccantonamento(ctx, t, true);
+        imponibileINPSNetto();
+        meno(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, retfig,
+             "Causali con personalizzazione RETFIG");
+        pds::setDec(busta, bu::BU_663, s);
+        if (nuovo && sbuste != nullptr) {
+            pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, arrotonda(retfig, 0));
+            pds::setDec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE,
+                        arrotonda(perc(pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE),
+                                       percentualeAccantonamento(t)),
+                                  0));
+        }
+        if (nuovo) {
+            piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+                pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE), "Gratifica Cassa Edile virtuale");
+            if (sbuste != nullptr)
+                piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE,
+                    pds::dec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE), "Accantonamento virtuale");
+            sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
+        }
+        if (tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+        if (contributi() != 0) return 1;
     }
     // Common end.
     for (const pds::Campo* f :
@@ -1170,7 +1626,10 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         pds::setDec(busta, *f, arrotonda(pds::dec(busta, *f), 0));
     pds::setDec(busta, bu::BU_663, s);
     const Dec gratifica = pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE);
-    const Dec virtuale = pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
+    // The virtual gratuity enters the INPS base once: under the fund's rows the calculation
+    // without the notional pay has already put it into the gratuity.
+    const Dec virtuale =
+        nuovo && !retfig.zero() ? Dec{} : pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
     piu(ctx, LOG_LORDO, busta, bu::BU_TOTALE_LORDO, gratifica,
         "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, gratifica,
@@ -1214,17 +1673,30 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
             aggiungi(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_1903));
         }
     }
-    meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPS, "Importi esenti INPS");
-    if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, -totali.esentiINPS);
+    if (nuovo) {
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPS, "Importi esenti INPS");
+        if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, -totali.esentiINPS);
+    } else {
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPSAzienda,
+             "Importi esenti INPS azienda");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPSDipendente,
+             "Importi esenti INPS dipendente");
+        if (sgravio)
+            aggiungi(busta, bu::BU_BASE_SGRAVIO,
+                     -(totali.esentiINPSAzienda + totali.esentiINPSDipendente));
+    }
     pds::setDec(busta, bu::BU_RITENUTE_CE_ESENTI_INPS, Dec{});
-    if (!totali.esentiINPS.zero())
+    if (nuovo && !totali.esentiINPS.zero())
         piu(ctx, LOG_ESENTI_INPS, busta, bu::BU_RITENUTE_CE_ESENTI_INPS, totali.esentiINPS,
             "Importi esenti INPS");
+    if (!nuovo && !(totali.esentiINPSDipendente + totali.esentiINPSAzienda).zero())
+        piu(ctx, LOG_ESENTI_INPS, busta, bu::BU_RITENUTE_CE_ESENTI_INPS,
+            totali.esentiINPSDipendente + totali.esentiINPSAzienda, "Importi esenti INPS");
     pds::setDec(busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF, Dec{});
     if (!totali.esentiIRPEFDipendente.zero())
         piu(ctx, LOG_ESENTI_IRPEF, busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF,
             arrotonda(totali.esentiIRPEFDipendente, 0), "Importi esenti IRPEF dipendente");
-    if (sbuste != nullptr) {
+    if (nuovo && sbuste != nullptr) {
         pds::setDec(sbuste, sb::SB_CONTRIBUTO_AZIENDA_IRPEF_CE, Dec{});
         if (!totali.contributoAziendaIRPEF.zero())
             piu(ctx, LOG_CONTRIBUTO_AZIENDA_IRPEF, sbuste, sb::SB_CONTRIBUTO_AZIENDA_IRPEF_CE,
@@ -1244,7 +1716,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                     return fermo("il recupero dell'imponibile INPS negativo Cassa Edile");
     }
     // The employment-incentive item of the fund's rows.
-    sbCausaleIncentivoOccupazione(ctx, busta, anagrafica, ctx->recordDitta, bustece);
+    if (nuovo) sbCausaleIncentivoOccupazione(ctx, busta, anagrafica, ctx->recordDitta, bustece);
     return 0;
 }
 

@@ -12,6 +12,20 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
+// The conventional pay of a fund table: the code of its conventional pay table, the validity date,
+// four conventional amounts (the first the hourly pay) and five option characters.
+struct RetribuzioniConvenzionaliCassaEdile {
+    int32_t codice = 0;
+    int32_t data = 0;
+    char importi[4][7] = {};
+    char opzioni[5] = {' ', ' ', ' ', ' ', ' '};
+};
+// The pay-item amounts the fund's bases use: the third the CAREIF hours, the fourth the items of
+// fund subjection '5', the fifth the canteen amount; the first two are not used.
+struct ImportiCausaliCassaEdile {
+    char importi[5][7] = {};
+};
+
 // One contribution line, as the rows take it.
 struct StrutturaContributoCassaEdile {
     int32_t lato = 0;  // 1 company, 2 worker
@@ -33,6 +47,12 @@ void sbValorizzaStrutturaContributoCassaEdile(StrutturaContributoCassaEdile* lin
 void sbValorizzaRigaContributoCassaEdile(char* record, const char* tabella,
                                          const StrutturaContributoCassaEdile* linea, int riga,
                                          int lato);
+// Row totals (columns 5 and 6) of one row (15 the health-fund row); the total of the column that
+// starts at byte `colonna` of the record (columns 1 to 6; any other offset does nothing), with
+// the health-fund cell when `conFsn` is 1.
+void sbTotalizzaSingolaRigaContributoCassaEdile(char* record, int riga);
+void sbTotalizzaRigaFSNContributoCassaEdile(char* record);
+void sbTotalizzaSingolaColonnaContributoCassaEdile(char* record, int colonna, int conFsn);
 // Row totals (columns 5 and 6) of the 15 rows, of the health-fund row too when `conFsn` is not 0,
 // then the six column totals, with the health-fund cell when `conFsn` is 1.
 void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn);
@@ -69,6 +89,36 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
 // fund's driver adds to its surcharge totals; cleared by the pay-item computation.
 void sbAggiungiMaggiorazioneSanice(int lato, const char* importo);
 void sbAzzeraMaggiorazioneSanice();
+
+// The fund's contributions of a payslip item by item over its fund table, for a company not on
+// the fund's rows: the worker's (payslip 936) and the company's (payslip 943), each item a rate on
+// the base it composes or a fixed amount per hour, day or month, the company's APE item raised to
+// the month's minimum; also into the other data's fund totals and into the totals of the
+// surcharge and of the exempt amounts. `ore` the workable hours of the month.
+void sbContributiCassaEdileDipendente(CalcoloBustaContext* ctx, const char* ore, char* altriDati);
+void sbContributiCassaEdileAzienda(CalcoloBustaContext* ctx, const char* ore, char* altriDati);
+// The wage-supplement contribution of an apprentice's payslip (lato 1 worker, 0 company): the
+// table's rate of the side on the base the table names. Into `risultato`; 0.
+int fnContributoCIGApprendistiCassaEdile(CalcoloBustaContext* ctx, const char* busta,
+                                         char* risultato, int lato);
+
+// The fund's taxable bases by the direct method, each added to `risultato`: the base of the
+// gratuity and contributions (modes 0 whole, 1 the first part, 2 the CAREIF part, 3 only kept from
+// going negative), the same without the canteen for tables with items of that subjection, and the
+// TFR base of the payslip that pays into a pension fund. `ctx` may be null (host calls); the log
+// goes to the calculation log only with a context and `log` set.
+void sbImponibileCassaEdile_GNF(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                                const char* tabella,
+                                const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                                const ImportiCausaliCassaEdile* importi, char* risultato, int log,
+                                int codiceLog, int modo);
+void sbImponibileCassaEdile_GNM(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                                const char* tabella,
+                                const RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                                const ImportiCausaliCassaEdile* importi, char* risultato, int log,
+                                int codiceLog, int modo);
+void sbImponibileCassaEdile_TFR(CalcoloBustaContext* ctx, const char* busta, int codiceTabella,
+                                char* risultato, int log, int codiceLog);
 
 // The fund's calculation driver of a payslip with a fund table. 0 done; 1 stopped (message
 // shown, the payslip is not to be saved).

@@ -10,6 +10,7 @@
 
 #include "payslip_engine/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/esoneri_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/nome_mese_busta.hpp"
 #include "payslip_engine/passi_detrazioni.hpp"
@@ -113,41 +114,6 @@ int fnIsCausaleM7XX(const char* codice) {
         return 0;
     const int n = (c[2] - '0') * 10 + (c[3] - '0');
     return n >= 1 && n <= 99 ? 1 : 0;
-}
-
-int fnCercaRecordMteleDipendente(int ditta, int anno, int mese, const char* posizione,
-                                 const char* lavoratore, int progressivo, char* record) {
-    char percorso[64];
-    std::snprintf(percorso, sizeof percorso, "/usr/lav/%04d/mtele", ditta);
-    isam::ArchivioAperto archivio(percorso, 'r', 'm');
-    if (!archivio) {
-        char testo[96];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: mtele",
-                      archivio.errore());
-        fnMessaggioBusta(0, 0, 0, 12, testo);
-        return -1;
-    }
-    std::vector<char> r(static_cast<size_t>(archivio.lunghezzaRecord()), '\0');
-    pds::setTesto(r.data(), mt::MT_TIPO, "DC");
-    pds::setIntero(r.data(), mt::MT_MESE, mese);
-    pds::setIntero(r.data(), mt::MT_ANNO, anno);
-    const std::string_view voluta =
-        posizione != nullptr ? std::string_view(posizione, mt::MT_POSIZIONE.lunghezza) : "";
-    pds::setTesto(r.data(), mt::MT_POSIZIONE, voluta);
-    const std::string_view persona(lavoratore, mt::MT_LAVORATORE.lunghezza);
-    pds::setTesto(r.data(), mt::MT_LAVORATORE, persona);
-    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, progressivo);
-    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        const char* x = r.data();
-        if (pds::testo(x, mt::MT_TIPO) != "DC" || pds::intero(x, mt::MT_ANNO) != anno ||
-            pds::intero(x, mt::MT_MESE) != mese)
-            break;
-        if (posizione != nullptr && pds::testo(x, mt::MT_POSIZIONE) != voluta) continue;
-        if (pds::testo(x, mt::MT_LAVORATORE) != persona) continue;
-        std::memcpy(record, x, r.size());
-        return 1;
-    }
-    return 0;
 }
 
 void sbAzzeraDateRapporti(DateRapporti* date) {

@@ -60,9 +60,4 @@ int fnVisitaBustaRimborsoStessoMese(char* busta, void* dati);
 void sbSommaIncrementiBusteSuccessive(const char* busta, char* totale, LogCalcoliBinding binding);
 int fnVisitaBustaIncremento(char* busta, void* dati);
 
-// The worker's declaration record of the month in the company's "mtele": 1 found (into
-// `record`), 0 not, -1 the archive does not open. Without `posizione` every position matches.
-int fnCercaRecordMteleDipendente(int ditta, int anno, int mese, const char* posizione,
-                                 const char* lavoratore, int progressivo, char* record);
-
 }  // namespace kal::payslip

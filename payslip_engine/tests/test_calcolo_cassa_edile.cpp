@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/calcolo_cassa_edile.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
@@ -391,6 +392,265 @@ TEST_F(CalcoloCassaEdile, AccantonamentoPerFasceDellInfortunio) {
     EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), d("329.72").testo(4));
     EXPECT_EQ(busta(bu::BU_GRATIFICA_CE_INFORTUNIO).testo(4), d("111.00").testo(4));
     EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_CE_INFORTUNIO).testo(4), d("85.20").testo(4));
+}
+
+// A month with 200.00 of notional pay (RETFIG items) in its gratuity and provision bases of
+// 1,722.00, on a table that keeps the notional pay out of the bases (1173 'N'). The first
+// calculation charges the contributions on 1,722.00 (worker 6.46, company 32.29: notional
+// surcharge 0.969 + 4.8435 = 5.8125); the second takes the notional pay out: gratuity 1,522.00 x
+// 18.50% = 281.57 plus the notional pay's 37.00, provision 216.124 plus the notional 28.40,
+// worker 5.71 and company 28.54 + 15.22 on 1,522.00, surcharge 0.8565 + 4.281 = 5.14; the
+// 0.6725 the notional pay would have borne goes to the INPS base as well.
+TEST_F(CalcoloCassaEdile, SecondoCalcoloSenzaLaRetribuzioneFigurativa) {
+    std::memset(bustece_.data(), 0, bustece_.size());
+    char* b = ctx_.busta();
+    for (const pds::Campo* f :
+         {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+        pds::setDec(b, *f, d("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+    d("200.00").salva(ctx_->valutazione.importoRetfig, 7);
+    ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    const struct {
+        const pds::Campo& campo;
+        const char* atteso;
+    } campi[] = {
+        {bu::BU_IMPONIBILE_GRATIFICA_CE, "1522.00"},
+        {bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, "1522.00"},
+        {bu::BU_IMPONIBILE_CASSA_EDILE, "1558.00"},
+        {bu::BU_GRATIFICA_CE_VIRTUALE, "37.00"},
+        {bu::BU_GRATIFICA_FERIE_CE, "318.57"},
+        {bu::BU_ACCANTONAMENTI_CE, "244.52"},
+        {bu::BU_IMPONIBILE_INPS_NETTO_CE, "1639.57"},  // 281.57 + 1,558.00 - 200.00
+        {bu::BU_RITENUTE_CE_DIPENDENTE, "5.71"},
+        {bu::BU_RITENUTE_CE_AZIENDA, "43.76"},
+        {bu::BU_MAGGIORAZIONE_CE, "5.14"},
+        {bu::BU_1903, "0.6725"},
+        {bu::BU_RITENUTE_CE_ESENTI_IRPEF, "5.71"},
+        {bu::BU_TOTALE_LORDO, "1876.57"},
+        // 1,558.00 + 318.57 (the virtual gratuity once) + 5.1375 + 0.6725.
+        {bu::BU_677, "1882.38"},
+        {bu::BU_663, "1876.57"},
+    };
+    for (const auto& c : campi)
+        EXPECT_EQ(busta(c.campo).testo(4), d(c.atteso).testo(4)) << c.campo.nome;
+    const char* sb = sbuste_.data();
+    EXPECT_EQ(pds::dec(sb, pds::sbuste::SB_IMPONIBILE_VIRTUALE_CE).testo(4), d("200.00").testo(4));
+    EXPECT_EQ(pds::dec(sb, pds::sbuste::SB_ACCANTONAMENTO_VIRTUALE_CE).testo(4),
+              d("28.40").testo(4));
+    EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_0, 0).testo(4), d("1522.00").testo(4));
+}
+
+// The same month of the worker with sickness under the fund's rows (a 2024 payslip) and under
+// the item table (a March 2020 payslip being recomputed): the items name the fund base of the
+// payslip (1,558.00) and the worker's share is exempt from income tax, so both give the worker
+// 0.375% = 5.84, the company 1.875% = 29.21 and 1.00% = 15.58, the surcharge 0.876 + 4.3815 and
+// the gratuity 318.57 - 16.40 = 302.17; the item table also keeps the totals in the other data.
+TEST_F(CalcoloCassaEdile, VecchioENuovoCalcoloDelloStessoMese) {
+    std::string t = tabellaFondo();
+    pds::setIntero(t, tce::TCE_CODICE, 35);
+    for (int v = 0; v < tce::VOCI_VERSAMENTO; ++v) {
+        *voce(t, v, 22) = v < 2 ? 'P' : 'S';  // the worker's kind
+        *voce(t, v, 3) = '1';                 // both sides on the fund base
+        *voce(t, v, 4) = '1';
+    }
+    *voce(t, 0, 18) = '1';  // the worker's share bears the surcharge
+    *voce(t, 0, 28) = '1';  // and is exempt from income tax
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    for (const int anno : {2024, 2020}) {
+        SCOPED_TRACE(anno);
+        std::memset(bustece_.data(), 0, bustece_.size());
+        std::fill(altri_.begin(), altri_.end(), '\0');
+        ctx_->modoCalcolo = 1;
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_ANNO, anno);
+        pds::setIntero(b, bu::BU_110, 35);
+        for (const pds::Campo* f :
+             {&bu::BU_TOTALE_LORDO, &bu::BU_677, &bu::BU_IMPONIBILE_1202, &bu::BU_663})
+            pds::setDec(b, *f, d("1558.00"));
+        for (const pds::Campo* f :
+             {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(b, *f, d("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+        ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+        const struct {
+            const pds::Campo& campo;
+            const char* atteso;
+        } campi[] = {
+            {bu::BU_GRATIFICA_MALATTIA_CE, "13.94"},
+            {bu::BU_GRATIFICA_FERIE_CE, "302.17"},
+            {bu::BU_ACCANTONAMENTI_CE, "244.52"},
+            {bu::BU_RITENUTE_CE_DIPENDENTE, "5.84"},
+            {bu::BU_RITENUTE_CE_AZIENDA, "44.79"},
+            {bu::BU_MAGGIORAZIONE_CE, "5.26"},
+            {bu::BU_RITENUTE_CE_ESENTI_IRPEF, "5.84"},
+            {bu::BU_TOTALE_LORDO, "1860.17"},
+            {bu::BU_677, "1865.4275"},
+        };
+        for (const auto& c : campi)
+            EXPECT_EQ(busta(c.campo).testo(4), d(c.atteso).testo(4)) << c.campo.nome;
+        const bool vecchio = anno == 2020;
+        EXPECT_EQ(pds::dec(altri_.data(), pds::abuste::AB_CE_DIPENDENTE).testo(4),
+                  d(vecchio ? "5.84" : "0").testo(4));
+        EXPECT_EQ(pds::dec(altri_.data(), pds::abuste::AB_CE_AZIENDA).testo(4),
+                  d(vecchio ? "44.79" : "0").testo(4));
+        // The item table leaves the fund's rows alone.
+        EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_4, 0).testo(4),
+                  d(vecchio ? "0" : "5.84").testo(4));
+    }
+}
+
+// A host program fills the rows through the exported names: the health-fund line of the company
+// (subjection '4', kind 1) goes to the health-fund row under the fund's own label, an ordinary
+// company and worker line to row 0; one column's total takes the health-fund cell only when asked
+// and an offset that starts no column leaves the totals alone.
+TEST_F(CalcoloCassaEdile, RigheDelFondoDaUnProgrammaOspite) {
+    using Esportata = void (*)();
+    auto cerca = [](std::string_view nome) -> Esportata {
+        for (const auto& e : tabellaEsportazioni())
+            if (nome == e.nome) return e.routine;
+        return nullptr;
+    };
+    const auto valorizza =
+        reinterpret_cast<decltype(&::sbValorizzaStrutturaContributoCassaEdile_W32)>(
+            cerca("sbValorizzaStrutturaContributoCassaEdile_W32"));
+    const auto riga = reinterpret_cast<decltype(&::sbValorizzaRigaContributoCassaEdile_W32)>(
+        cerca("sbValorizzaRigaContributoCassaEdile_W32"));
+    const auto colonna =
+        reinterpret_cast<decltype(&::sbTotalizzaSingolaColonnaContributoCassaEdile_W2)>(
+            cerca("sbTotalizzaSingolaColonnaContributoCassaEdile_W2"));
+    const auto fsn = reinterpret_cast<decltype(&::sbTotalizzaRigaFSNContributoCassaEdile_W32)>(
+        cerca("sbTotalizzaRigaFSNContributoCassaEdile_W32"));
+    ASSERT_TRUE(valorizza && riga && colonna && fsn &&
+                cerca("sbInizializzaStrutturaContributoCassaEdile_W32") &&
+                cerca("sbTotalizzaSingolaRigaContributoCassaEdile_W32") &&
+                cerca("sbTotalizzaRigheColonneContributoCassaEdile_W32"));
+    const std::string t = tabellaFondo();
+    std::vector<char> ce(4096, '\0');
+    StrutturaContributoCassaEdile linea;
+    ::sbInizializzaStrutturaContributoCassaEdile_W32(&linea);
+    EXPECT_EQ(linea.assoggettamento, ' ');
+    char base[7], aliquota[7], importo[7];
+    const struct {
+        int lato, assoggettamento, tipo;
+        const char *base, *aliquota, *importo;
+    } linee[] = {
+        {1, '4', 1, "1558.00", "0.60", "9.35"},    // the health fund
+        {1, '1', 0, "1558.00", "1.875", "29.21"},  // the fund's contribution
+        {2, '1', 0, "1558.00", "0.375", "5.84"},
+    };
+    for (const auto& l : linee) {
+        d(l.base).salva(base, 7);
+        d(l.aliquota).salva(aliquota, 7);
+        d(l.importo).salva(importo, 7);
+        valorizza(&linea, l.lato, l.assoggettamento, l.tipo, "Contributo Cassa Edile", base,
+                  aliquota, importo);
+        riga(0, ce.data(), t.data(), &linea, 0, l.lato);
+    }
+    EXPECT_EQ(pds::testo(ce.data(), be::BE_ETICHETTA_FSN).substr(0, 25),
+              "Contrib. F.do san.impieg.");
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_2, 15).testo(4), d("9.35").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_2, 0).testo(4), d("29.21").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_4, 0).testo(4), d("5.84").testo(4));
+    const int colonna2 = be::BE_COLONNA_2.offset;
+    colonna(ce.data(), colonna2, 0);
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("29.21").testo(4));
+    colonna(ce.data(), colonna2, 1);
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("38.56").testo(4));
+    colonna(ce.data(), colonna2 + 1, 0);
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("38.56").testo(4));
+    fsn(ce.data());
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), d("9.35").testo(4));
+}
+
+// The fund bases a host program works out for a stored payslip match the engine's: the base of
+// the gratuity and contributions is the provision base 1,722.00 less the sickness 164.00; 8 CAREIF
+// hours at 10.25 take 82.00 off it, the second part alone stays negative and only the clamping
+// mode makes it zero; the canteen base takes the 100.00 of canteen off for a table with items of
+// that subjection; the TFR base is the payslip's only when it pays into a pension fund.
+TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
+    std::memset(bustece_.data(), 0, bustece_.size());
+    char* b = ctx_.busta();
+    for (const pds::Campo* f :
+         {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+        pds::setDec(b, *f, d("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+    ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    const std::string t = tabellaFondo();
+    std::string mensa = t;
+    *voce(mensa, 0, 36) = '5';
+    const RetribuzioniConvenzionaliCassaEdile convenzionale;
+    ImportiCausaliCassaEdile nessuno, importi;
+    d("8").salva(importi.importi[2], 7);
+    d("100.00").salva(importi.importi[4], 7);
+    char r[7];
+    Dec{}.salva(r, 7);
+    ::sbImponibileCassaEdile_GNF_W32(b, sbuste_.data(), t.data(), &convenzionale, &nessuno, r, 0);
+    EXPECT_EQ(Dec::carica(r, 7).testo(4),
+              pds::dec(bustece_.data(), be::BE_IMPONIBILE_GNF).testo(4));
+    const struct {
+        bool senzaMensa;
+        const std::string* tabella;
+        int modo;
+        const char *partenza, *atteso;
+    } casi[] = {
+        {false, &t, 0, "0", "1476.00"}, {false, &t, 1, "0", "1558.00"},
+        {false, &t, 2, "0", "-82.00"},  {false, &t, 3, "-82.00", "0"},
+        {true, &t, 0, "0", "0"},        {true, &mensa, 0, "0", "1376.00"},
+    };
+    for (const auto& c : casi) {
+        d(c.partenza).salva(r, 7);
+        (c.senzaMensa ? ::sbImponibileCassaEdile_GNM_W32 : ::sbImponibileCassaEdile_GNF_W32)(
+            b, sbuste_.data(), c.tabella->data(), &convenzionale, &importi, r, c.modo);
+        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(c.atteso).testo(4))
+            << c.senzaMensa << " " << c.modo;
+    }
+    pds::setDec(b, bu::BU_663, d("1558.00"));
+    for (const char* fondo : {"0", "46.00"}) {
+        Dec{}.salva(r, 7);
+        pds::setDec(b, bu::BU_FONDO_2, d(fondo));
+        ::sbImponibileCassaEdile_TFR_W32(b, TABELLA, r);
+        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(fondo[0] == '0' ? "0" : "1558.00").testo(4));
+    }
+}
+
+// Under the item table a fixed amount per hour worked (the training school's 0.10 an hour, 152
+// hours) is the company's only for the worker whose fund category names the item.
+TEST_F(CalcoloCassaEdile, ImportoFissoDellaVoceSoloPerLaCategoriaDelDipendente) {
+    std::string t = tabellaFondo();
+    pds::setIntero(t, tce::TCE_CODICE, 36);
+    for (int v = 0; v < tce::VOCI_VERSAMENTO; ++v) {
+        *voce(t, v, 22) = v == 0 ? 'P' : 'S';
+        *voce(t, v, 3) = '1';
+        *voce(t, v, 4) = '1';
+    }
+    *voce(t, 1, 21) = 'F';
+    *voce(t, 1, 23) = 'H';
+    d("0.10").salva(voce(t, 1, 1), 7);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    const struct {
+        const char* categoria;
+        const char* azienda;
+    } casi[] = {
+        {"Ente Scuola Edile", "44.41"},  // 29.21 + 15.20
+        {"Operaio comune", "29.21"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.categoria);
+        std::memset(bustece_.data(), 0, bustece_.size());
+        ctx_->modoCalcolo = 1;
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_ANNO, 2020);
+        pds::setIntero(b, bu::BU_110, 36);
+        for (const pds::Campo* f :
+             {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(b, *f, d("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+        pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CATEGORIE_CASSA_EDILE, c.categoria);
+        ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), d(c.azienda).testo(4));
+    }
 }
 
 TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {

@@ -1043,6 +1043,15 @@ inline constexpr Campo AB_NC_CORREZIONE_1661{"AB_NC_CORREZIONE_1661", 1661, 7, T
 inline constexpr Campo AB_NC_CORREZIONE_1668{"AB_NC_CORREZIONE_1668", 1668, 7, TipoCampo::Decimale,
                                              5, "AB_ORE_M7XX"};
 inline constexpr Campo AB_ENTI_CASSA_EDILE{"AB_ENTI_CASSA_EDILE", 2040, 7, TipoCampo::Decimale, 5};
+// Other data ('D'): the building fund's contributions of the payslip under the fund's item
+// table: the worker's two totals and the company's first (its second is AB_ENTI_CASSA_EDILE), by
+// the total each item names. Out of the field list; the bytes lie over other readings.
+inline constexpr Campo AB_CE_DIPENDENTE{"AB_CE_DIPENDENTE", 2019, 7, TipoCampo::Decimale, 5,
+                                        "AB_2021"};
+inline constexpr Campo AB_CE_DIPENDENTE_2{"AB_CE_DIPENDENTE_2", 2026, 7, TipoCampo::Decimale, 5,
+                                          "AB_2021"};
+inline constexpr Campo AB_CE_AZIENDA{"AB_CE_AZIENDA", 2033, 7, TipoCampo::Decimale, 5,
+                                     "AB_NC_CONGUAGLIO_2033"};
 
 // New-adjustment data ('E') from the attendance sheet: the paid days of the month net of the
 // covered days, for an employee paid by the day, and the paid hours net of the covered hours, for
