@@ -42,7 +42,7 @@ constexpr std::string_view OPERATORI = "%*+-/";
 constexpr int SLOT_TRSIN = 6;
 
 // The formula of the row being valued, shared by the routines of one valuation.
-FormulaCausale* formulaCorrente = nullptr;
+thread_local FormulaCausale* formulaCorrente = nullptr;
 
 bool euro() {
     return valoriModulo().flagValuta != 0;

@@ -78,8 +78,8 @@ int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* /*altriDati*/
                                              pds::intero(busta, bu::BU_ANNO),
                                              pds::intero(busta, bu::BU_MESE), nullptr, forza);
         const int effettivo = labor::fnSelezionaAliquotaFondoSolidarieta(
-            azienda, busta, fondo, lettera(fondo, fs::FS_FORZA_AZIENDALE), forza,
-            aliquotaTotale, aliquotaDipendente);
+            azienda, busta, fondo, lettera(fondo, fs::FS_FORZA_AZIENDALE), forza, aliquotaTotale,
+            aliquotaDipendente);
         if (aliquotaDipendente != nullptr &&
             aliquotaDipendente == pds::posto(datiNuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE))
             pds::setIntero(datiNuovoConguaglio, ab::AB_NC_CODICE_FONDO_EFFETTIVO, effettivo);

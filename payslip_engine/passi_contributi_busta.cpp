@@ -161,11 +161,10 @@ int passoFondoSolidarietaBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
     if (trovato <= 0) return 1;
     char* busta = ctx->recordBusta;
     char* nc = ctx->datiNuovoConguaglio;
-    fnAliquotaFondoSolidarietaBusta(busta, ctx->altriDatiBusta, nc, ctx->anagraficaDipendente,
-                                    ctx->datiSupplementariDipendente, ctx->recordDitta, 1,
-                                    pds::posto(nc, ab::AB_NC_ALIQUOTA),
-                                    pds::posto(nc, ab::AB_NC_ALIQUOTA_LAVORATORE), nullptr,
-                                    nullptr, fondo.data());
+    fnAliquotaFondoSolidarietaBusta(
+        busta, ctx->altriDatiBusta, nc, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,
+        ctx->recordDitta, 1, pds::posto(nc, ab::AB_NC_ALIQUOTA),
+        pds::posto(nc, ab::AB_NC_ALIQUOTA_LAVORATORE), nullptr, nullptr, fondo.data());
     // The fund's rates join the payslip's contribution rates and the context's figures.
     const core::Dec totale = pds::dec(nc, ab::AB_NC_ALIQUOTA);
     const core::Dec dipendente = pds::dec(nc, ab::AB_NC_ALIQUOTA_LAVORATORE);

@@ -209,8 +209,8 @@ TEST_F(ElementiFissi, RigheDiEventoTFR) {
 }
 
 // A fixed row valued by formula: without formula calculation it keeps its unit amount, with it
-// the unit amount is the formula's value (here the master's weekly hours, 40); then it goes on as any
-// fixed row into the monthly pay.
+// the unit amount is the formula's value (here the master's weekly hours, 40); then it goes on as
+// any fixed row into the monthly pay.
 TEST_F(ElementiFissi, RigaFissaAFormula) {
     radice.cartellaDati("/usr/pag/base");
     testing::creaArchivio("formule", "/usr/pag/base/formule");
