@@ -1,9 +1,11 @@
 #include "payslip_engine/aggiorna_assenze.hpp"
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/netto_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
+#include "payslip_engine/ricalcolo_completo.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/core/decimale.hpp"
@@ -65,7 +67,11 @@ int sbAggiornaAssenzeERicalcola(CalcoloBustaContext* ctx, char* altriDati, char*
                                  risposta) ||
         risposta != 0)
         return 1;
-    (void)ricalcolo;
+    // The holidays and leave taken, then, when the caller asks for it, the whole payslip again.
+    if (sbFeriePermessiGodutiInBusta(ctx, 0, 1) != 0) return 1;
+    if (ricalcolo != 0 &&
+        sbRicalcoloCompletoBusta(ctx, altriDati, datiSBuste, datiBusteCE, ricalcolo) != 0)
+        return 1;
     return 0;
 }
 

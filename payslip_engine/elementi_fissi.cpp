@@ -8,6 +8,7 @@
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_fisse.hpp"
+#include "payslip_engine/causali_formula.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -177,14 +178,6 @@ bool quotaEventiAmmessa(const CalcoloBustaContext* ctx, const Regole& r) {
     if (r.base == '1' || r.base == '2') return true;
     if (r.base == '3') return r.modoMese != 'S';
     return r.fisso && r.modoFisso == 'R';
-}
-
-// The message of a routine the engine does not have yet, as an unbuilt step shows it.
-void nonDisponibile(const char* routine) {
-    const std::string t = std::string("Calcolo della busta interrotto: il passo ") + routine +
-                          " non e' ancora disponibile. La busta non e' stata calcolata e non va "
-                          "registrata.";
-    sbErroreBusta(99, t.c_str());
 }
 
 class ElementiFissi {
@@ -387,12 +380,10 @@ int ElementiFissi::esegui() {
                                         ctx_->recordBusta);
         std::memset(ctx_->valutazione.baseRiga, 0, 7);
         const char tipo = pds::lettera(rg, rcb::RCB_TIPO_CALCOLO);
-        if (tipo == 'P') {
-            nonDisponibile("sbValorizzaCausaliCovelTrsin");
-            esito = 1;
-            continue;
-        }
-        fnBaseRetributivaCausale(ctx_, n);
+        if (tipo == 'P')
+            sbValorizzaCausaliCovelTrsin(ctx_, ctx_->altriDatiBusta, n);
+        else
+            fnBaseRetributivaCausale(ctx_, n);
 
         const char fonte = pds::lettera(rg, rcb::RCB_ESPOSIZIONE);
         const char unita = pds::lettera(rg, rcb::RCB_UNITA);

@@ -15,6 +15,8 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/labor/aliquota_fondo_solidarieta.hpp"
+#include "platform/labor/forza_media_fondo.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -41,9 +43,9 @@ int fnLeggiTabellaFondoSolidarieta(int /*azienda*/, int codiceFondo, int /*posiz
 }
 
 int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* /*altriDati*/,
-                                    const char* datiNuovoConguaglio, const char* anagrafica,
-                                    const char* supplementari, const char* /*ditta*/, int codice,
-                                    const char* aliquotaTotale, const char* aliquotaDipendente,
+                                    char* datiNuovoConguaglio, const char* anagrafica,
+                                    const char* supplementari, const char* ditta, int codice,
+                                    char* aliquotaTotale, char* aliquotaDipendente,
                                     char* importoTotale, char* importoDipendente,
                                     const char* fondo) {
     // 1. An employee left out of the fund.
@@ -66,8 +68,22 @@ int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* /*altriDati*/
         fnIsDipendenteQualificaEsclusa(anagrafica, busta, datiNuovoConguaglio) == 1)
         return 0;
     if (lettera(busta, bu::BU_1719) != 'S') return 0;
-    // 6. The rates of the fund's dated sets and firm-size bands.
-    if (codice != 0) return -2;
+    // 6. The rates of the fund's dated sets, by the firm-size band of the payslip's INPS position
+    // over the six months before the payslip's; the fund whose rates were taken is kept 215 bytes
+    // after the employee's rate.
+    if (codice != 0) {
+        const int azienda = pds::intero(ditta, pds::ditte::DT_DITTA);
+        char forza[7] = {};
+        labor::fnElaboraPosizioniINPSAzienda(azienda, pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                                             pds::intero(busta, bu::BU_ANNO),
+                                             pds::intero(busta, bu::BU_MESE), nullptr, forza);
+        const int effettivo = labor::fnSelezionaAliquotaFondoSolidarieta(
+            azienda, busta, fondo, lettera(fondo, fs::FS_FORZA_AZIENDALE), forza, aliquotaTotale,
+            aliquotaDipendente);
+        if (aliquotaDipendente != nullptr &&
+            aliquotaDipendente == pds::posto(datiNuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE))
+            pds::setIntero(datiNuovoConguaglio, ab::AB_NC_CODICE_FONDO_EFFETTIVO, effettivo);
+    }
     // 7-8. The amounts on the payslip's base.
     const Dec base = dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     if (importoTotale != nullptr && aliquotaTotale != nullptr)

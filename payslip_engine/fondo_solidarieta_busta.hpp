@@ -17,13 +17,15 @@ int fnLeggiTabellaFondoSolidarieta(int azienda, int codiceFondo, int posizioneIn
 // employee rate / 100, rounded to the currency. An employee left out of the fund (supplementary
 // data), a manager of a fund that leaves managers out, an employee of a category the fund leaves
 // out and a payslip not subject to the fund get nothing: the outputs stay as the caller cleared
-// them. The setting of the rates themselves (`codice` 1) needs the selection of the fund's rate
-// sets and firm-size bands, which is not part of this engine yet: it answers -2 and writes
-// nothing. Otherwise the answer of the qualification read when it is not 1, else 0.
+// them. With `codice` 1 (the set-up of a calculation) the two rates are set first: those of the
+// fund's dated sets in force in the payslip's month, from the fund of the company's firm-size band
+// when the fund follows the company's size; with the new-adjustment rates the code of the fund
+// used goes to the new-adjustment data. The answer of the qualification read when it is not 1,
+// else 0.
 int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* altriDati,
-                                    const char* datiNuovoConguaglio, const char* anagrafica,
+                                    char* datiNuovoConguaglio, const char* anagrafica,
                                     const char* supplementari, const char* ditta, int codice,
-                                    const char* aliquotaTotale, const char* aliquotaDipendente,
+                                    char* aliquotaTotale, char* aliquotaDipendente,
                                     char* importoTotale, char* importoDipendente,
                                     const char* fondo);
 

@@ -7,6 +7,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali_formula.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/conversioni_busta.hpp"
 #include "payslip_engine/imponibile_inail.hpp"
@@ -192,6 +193,10 @@ PassiNettoBusta& passiNettoBusta() {
                                     char* busta, const pds::Campo& importo, int collaboratore) {
             kal::payslip::sbTrattenutaPrestiti(ctx, ditta, supplementari, busta, importo,
                                                collaboratore);
+        };
+        // The formula-valued rows.
+        p.sbValorizzaCausaliCovelTrsin = [](CalcoloBustaContext* ctx, char* altriDati, int riga) {
+            kal::payslip::sbValorizzaCausaliCovelTrsin(ctx, altriDati, riga);
         };
         return p;
     }();

@@ -1,24 +1,12 @@
 #pragma once
 // The average workforce of the six months before a month, by which a solidarity fund chooses its
-// band: full-time workers count one, part-time workers their percentage, other workers the amount
-// registered for them in the monthly position data (busdimd).
+// band: the platform's look-up, which the payslip engine shares.
 
-#include "platform/descriptors/pag/righe_forza_media.hpp"
+#include "platform/labor/forza_media_fondo.hpp"
 
 namespace kal::filing {
 
-// Length of the monthly lines of fnElaboraPosizioniINPSAzienda.
-constexpr int LUNGHEZZA_RIGHE_FORZA_MEDIA = pds::righe_forza_media::tracciato.lunghezza;
-
-// The average workforce of INPS position `posizione` of company `azienda` over the six months
-// before month `mese` of year `anno`, into `media` (7-byte decimal, two decimals): the months
-// with workers count, each month's total rounded to whole workers; when no month has workers,
-// the workforce of the company's payroll record (2014). The workers of the position's fund group
-// count together (the INPS positions with the same group at 505). With `righe` (may be null,
-// LUNGHEZZA_RIGHE_FORZA_MEDIA bytes, the catalogue's "righe_forza_media") the six monthly lines,
-// the number of months with workers and the average. 1 when some month
-// had workers, else 0.
-int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese, char* righe,
-                                  char* media);
+using labor::fnElaboraPosizioniINPSAzienda;
+using labor::LUNGHEZZA_RIGHE_FORZA_MEDIA;
 
 }  // namespace kal::filing

@@ -34,6 +34,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/fosoltip.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
@@ -391,16 +392,82 @@ TEST_F(ContributiBusta, FondoSolidarieta) {
         EXPECT_EQ(importo(nc, ab::AB_NC_1640), c.totale);
         EXPECT_EQ(importo(nc, ab::AB_NC_1647), c.dipendente);
     }
-    // The set-up: no fund answers the exemption flag at once; a fund whose rates cannot be set
-    // stops with the routine's name.
+    // The set-up: no fund answers the exemption flag at once.
     ArgomentiPasso argomenti;
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 0);
     EXPECT_EQ(passoFondoSolidarietaBusta(ctx_.get(), argomenti), 1);
-    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10004);
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "fnSelezionaAliquotaFondoSolidarieta");
-    EXPECT_EQ(passoFondoSolidarietaBusta(ctx_.get(), argomenti), -1);
-    EXPECT_TRUE(prompt.esaurito());
+}
+
+// The set-up of a March 2024 payslip of a company of four workers (its payroll record's
+// workforce, no monthly detail) whose fund is the FIS row of 5 to 15 workers: the band of up to 5
+// workers gives its fund, 0.50 % from January 2023 (0.15 % in 2022) with 0.1667 % for the
+// employee; the rates join the payslip's (33 + 0.50, 9.19 + 0.1667) and the context's figures, the
+// fund used is kept, and a FIS class keeps the 2022 exemption flag at 1. The INPS step then
+// takes 9.97 and 3.32 on 1,993.00. A fund of another class answers 0.
+TEST_F(ContributiBusta, FondoSolidarietaPerFasciaDimensionale) {
+    testing::creaArchivio("fosoltip", "/usr/pag/base/fosoltip");
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    pds::Record tipo(pds::fosoltip::tracciato);
+    tipo.setTesto(pds::fosoltip::FT_TIPO, "A");
+    tipo.setTesto(pds::fosoltip::FT_CODICE, "11");
+    tipo.setDec(pds::fosoltip::FT_FASCIA0_A, dec("5"));
+    tipo.setIntero(pds::fosoltip::FT_FASCIA0_FONDO, 10020);
+    tipo.setDec(pds::fosoltip::FT_FASCIA1_DA, dec("5.01"));
+    tipo.setDec(pds::fosoltip::FT_FASCIA1_A, dec("15"));
+    tipo.setIntero(pds::fosoltip::FT_FASCIA1_FONDO, 10021);
+    tipo.setDec(pds::fosoltip::FT_FASCIA2_DA, dec("15.01"));
+    tipo.setIntero(pds::fosoltip::FT_FASCIA2_FONDO, 10022);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fosoltip", tipo.immagine()), 0);
+    auto fondo = [](int codice, const char* descrizione, const char* classe, const char* dal2022,
+                    const char* dal2023, const char* dip2023) {
+        namespace fs = pds::fonsol;
+        pds::Record f(fs::tracciato);
+        f.setTesto(fs::FS_TIPO, "F");
+        f.setIntero(fs::FS_CODICE, codice);
+        f.setTesto(fs::FS_DESCRIZIONE, descrizione);
+        f.setTesto(fs::FS_TIPO_FONDO, classe);
+        f.setTesto(fs::FS_FORZA_AZIENDALE, "S");
+        f.setIntero(fs::FS_MESE, 1);
+        f.setIntero(fs::FS_ANNO, 2022);
+        f.setDec(fs::FS_ALIQUOTA, dec(dal2022));
+        f.setDec(fs::FS_ALIQUOTA_DIP, dec(dal2022) * dec("0.33333"));
+        f.setIntero(fs::FS_MESE_2, 1);
+        f.setIntero(fs::FS_ANNO_2, 2023);
+        f.setDec(fs::FS_ALIQUOTA_2, dec(dal2023));
+        f.setDec(fs::FS_ALIQUOTA_DIP_2, dec(dip2023));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+    };
+    fondo(10020, "FIS-F.do Integraz.Salariale fino a 5 dip", "11", "0.15", "0.50", "0.1667");
+    fondo(10021, "FIS-F.do Integraz.Salariale +5 a 15 dip.", "11", "0.55", "0.80", "0.2667");
+    fondo(10030, "Fondo bilaterale alternativo", "21", "0.45", "0.45", "0.15");
+    pds::Record ditta(pds::ditte::tracciato);
+    ditta.setTesto(pds::ditte::DT_TIPO, "A");
+    ditta.setIntero(pds::ditte::DT_DITTA, 1);
+    ditta.setDec(pds::ditte::DT_FORZA_AZIENDALE, dec("4"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
+
+    char* b = ctx_.busta();
+    char* nc = ctx_->datiNuovoConguaglio;
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10021);
+    pds::setLettera(b, bu::BU_1719, 'S');
+    pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("1993"));
+    dec("9.19").salva(ctx_->tabelle.aliquoteCategorie[0], 7);
+    ArgomentiPasso argomenti;
+    EXPECT_EQ(passoFondoSolidarietaBusta(ctx_.get(), argomenti), 1);
+    EXPECT_EQ(importo(nc, ab::AB_NC_ALIQUOTA), "0.50");
+    EXPECT_EQ(pds::dec(nc, ab::AB_NC_ALIQUOTA_LAVORATORE).testo(4), "0.1667");
+    EXPECT_EQ(pds::intero(nc, ab::AB_NC_CODICE_FONDO_EFFETTIVO), 10020);
+    EXPECT_EQ(importo(b, bu::BU_ALIQUOTA_2), "33.50");
+    EXPECT_EQ(pds::dec(b, bu::BU_ALIQUOTA).testo(4), "9.3567");
+    EXPECT_EQ(core::Dec::carica(ctx_->tabelle.aliquoteCategorie[0], 7).testo(4), "9.3567");
+    sbContributoFondoSolidarietaBusta(ctx_.get());
+    EXPECT_EQ(importo(nc, ab::AB_NC_1640), "9.97");
+    EXPECT_EQ(importo(nc, ab::AB_NC_1647), "3.32");
+
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10030);
+    EXPECT_EQ(passoFondoSolidarietaBusta(ctx_.get(), argomenti), 0);
+    EXPECT_EQ(importo(nc, ab::AB_NC_ALIQUOTA), "0.45");
 }
 
 // The severance quota of 2018 paid with the pay from January 2018: paid in the month it becomes

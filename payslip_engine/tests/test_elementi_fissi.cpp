@@ -11,9 +11,13 @@
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/riga_evento_tfr.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/formule.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -204,15 +208,36 @@ TEST_F(ElementiFissi, RigheDiEventoTFR) {
     EXPECT_EQ(fnEsisteRigaEventoTFR(ctx.get(), 2), 0);
 }
 
-TEST_F(ElementiFissi, RigaCheRichiedeUnaRoutineMancanteFermaIlCalcolo) {
-    rigaFissa();
-    pds::setLettera(riga(ctx.get(), 0), f::RCB_TIPO_CALCOLO, 'P');
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    prompt.atteso(base::GenereMessaggio::Errore, "sbValorizzaCausaliCovelTrsin");
-    EXPECT_EQ(calcola(), 1);
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(importo(ctx.busta(), bu::BU_RETRIBUZIONE_MENSILE), "2300.00");
+// A fixed row valued by formula: without formula calculation it keeps its unit amount, with it
+// the unit amount is the formula's value (here the master's weekly hours, 40); then it goes on as
+// any fixed row into the monthly pay.
+TEST_F(ElementiFissi, RigaFissaAFormula) {
+    radice.cartellaDati("/usr/pag/base");
+    testing::creaArchivio("formule", "/usr/pag/base/formule");
+    pds::Record campo(pds::formule::tracciato);
+    pds::setTesto(campo.dati(), pds::formule::FO_CODICE, "ORES");
+    for (std::size_t i = 0; i < pds::dip::tracciato.campi.size(); ++i)
+        if (pds::dip::tracciato.campi[i].nome == pds::dip::DIP_ORE_SETTIMANALI.nome)
+            pds::setIntero(campo.dati(), pds::formule::FO_NUMERO_CAMPO, static_cast<long>(i) + 1);
+    pds::setTesto(campo.dati(), pds::formule::FO_ARCHIVIO, "015");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/formule", campo.immagine()), 0);
+    pds::Record d = prova::definizione(2, "INDFUN");
+    pds::setTesto(d.dati(), pds::causa::CA_FORMULA, "ORES");
+    prova::scriviDefinizioni({d});
+    const struct {
+        char formule;
+        const char* mensile;
+    } casi[] = {{'N', "2600.00"}, {'S', "2340.00"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.formule);
+        rigaFissa();
+        pds::setLettera(riga(ctx.get(), 0), f::RCB_TIPO_CALCOLO, 'P');
+        pds::setLettera(ctx.busta(), bu::BU_106, c.formule);
+        pds::setDec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_SETTIMANALI, dec("40"));
+        pds::setDec(ctx.busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("0"));
+        EXPECT_EQ(calcola(), 0);
+        EXPECT_EQ(importo(ctx.busta(), bu::BU_RETRIBUZIONE_MENSILE), std::string(c.mensile));
+    }
 }
 
 }  // namespace

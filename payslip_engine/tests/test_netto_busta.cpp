@@ -8,15 +8,20 @@
 
 #include <string>
 
+#include "payslip_engine/causali_formula.hpp"
 #include "payslip_engine/netto_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/formule.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -109,6 +114,42 @@ TEST_F(NettoBusta, CovelSullaBaseETrattenuteNelNetto) {
     EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPOSTA_NETTA), "120.00");
     EXPECT_EQ(prestitiChiamati, 1);
     EXPECT_EQ(conguagliEseguiti, 0);
+}
+
+// The same COVEL item valued by its formula through the real valuation: the formula gives the
+// base of 1,000, the row takes 10 % of it with its sign.
+TEST_F(NettoBusta, CovelAFormulaSullaBase) {
+    passiNettoBusta().sbValorizzaCausaliCovelTrsin = [](CalcoloBustaContext* ctx, char* altri,
+                                                        int riga) {
+        sbValorizzaCausaliCovelTrsin(ctx, altri, riga);
+    };
+    radice_.cartellaDati("/usr/pag/base");
+    testing::creaArchivio("formule", "/usr/pag/base/formule");
+    pds::Record campo(pds::formule::tracciato);
+    pds::setTesto(campo.dati(), pds::formule::FO_CODICE, "B677");
+    for (std::size_t i = 0; i < bu::tracciato.campi.size(); ++i)
+        if (bu::tracciato.campi[i].nome == bu::BU_677.nome)
+            pds::setIntero(campo.dati(), pds::formule::FO_NUMERO_CAMPO, static_cast<long>(i) + 1);
+    pds::setTesto(campo.dati(), pds::formule::FO_ARCHIVIO, "013");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/formule", campo.immagine()), 0);
+    pds::Record d = prova::definizione(9001, "COVEL ", '-');
+    pds::setTesto(d.dati(), pds::causa::CA_FORMULA, "B677");
+    prova::scriviDefinizioni({d});
+
+    imposta(bu::BU_TOTALE_LORDO, "1000.00");
+    imposta(bu::BU_677, "1000.00");
+    pds::setLettera(busta(), bu::BU_106, 'S');
+    prova::riga(ctx_.get(), 0, 'C', 9001, "COVEL ");
+    char* covel = ctx_->righeCausali[0];
+    pds::setLettera(covel, rcb::RCB_BYTE_220, '1');
+    pds::setLettera(covel, rcb::RCB_TIPO_CALCOLO, 'P');
+    pds::setLettera(covel, rcb::RCB_SEGNO, '-');
+    pds::setDec(covel, rcb::RCB_PERCENTUALE, dec("10"));
+
+    ASSERT_EQ(chiudi(), 0);
+    EXPECT_EQ(importo(covel, rcb::RCB_IMPORTO_UNITARIO), "1000.00");
+    EXPECT_EQ(importo(covel, rcb::RCB_IMPORTO), "-100.00");
+    EXPECT_EQ(importo(busta(), bu::BU_IMPORTO_COVEL), "1000.00");
 }
 
 TEST_F(NettoBusta, SenzaRetribuzioneRestanoGliAssegni) {

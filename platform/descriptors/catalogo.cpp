@@ -171,6 +171,7 @@
 #include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/fosoltip.hpp"
+#include "platform/descriptors/pag/formule.hpp"
 #include "platform/descriptors/pag/idsett.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -523,6 +524,8 @@ constexpr const Tracciato* catalogo[] = {
     &buscommit::tracciato,
     // The employees of the company's CIG model declarations.
     &mdcigdip::tracciato,
+    // The field codes of the pay-item formulas.
+    &formule::tracciato,
 };
 
 }  // namespace

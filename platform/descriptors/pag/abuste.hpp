@@ -1068,4 +1068,12 @@ inline constexpr Campo AB_NC_ORE_NETTE_PRESENZE{"AB_NC_ORE_NETTE_PRESENZE", 670,
 inline constexpr Campo AB_NC_TIPO_DIVISORE_CONGEDO{
     "AB_NC_TIPO_DIVISORE_CONGEDO", 2000, 1, TipoCampo::Testo, 0, "AB_RITENUTA_1998"};
 
+// New-adjustment data ('E'): the code of the solidarity fund whose rates the payslip took (the
+// fund of the firm-size band when the fund follows the company's size), 215 bytes after the
+// employee's fund rate. Its bytes lie inside the no-tax family total of the years up to 2006,
+// which a payslip with a solidarity fund does not carry. Out of campi[].
+inline constexpr Campo AB_NC_CODICE_FONDO_EFFETTIVO{"AB_NC_CODICE_FONDO_EFFETTIVO", 1848, 2,
+                                                    TipoCampo::Intero, 0,
+                                                    "AB_NC_NOTAX_FAMILY_TOTALE"};
+
 }  // namespace kal::pds::abuste

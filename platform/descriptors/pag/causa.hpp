@@ -117,6 +117,10 @@ inline constexpr Campo CA_ELEMENTO_AGGIUNTIVO{"CA_ELEMENTO_AGGIUNTIVO", 587, 1, 
 // '1': the item's amount counts in the conventional pay of the supplementary pension funds.
 inline constexpr Campo CA_FONDO_PENSIONE{"CA_FONDO_PENSIONE", 573, 1, TipoCampo::Testo, 0};
 
+// The formula of an item valued by formula: operands are field codes of "formule" and "Cn", the
+// n-th item of the reference list at 389; operators "%", "/", "*", "-", "+" and parentheses.
+inline constexpr Campo CA_FORMULA{"CA_FORMULA", 265, 124, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_CODICE,
                                   CA_DESCRIZIONE,
@@ -175,7 +179,9 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_BYTE_574,
                                   CA_BYTE_579,
                                   // the supplementary pension funds
-                                  CA_FONDO_PENSIONE};
+                                  CA_FONDO_PENSIONE,
+                                  // the formula of a formula-valued item
+                                  CA_FORMULA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 // Key 1: the personalisation followed by the code (the suite's key number 3 of the table), for the

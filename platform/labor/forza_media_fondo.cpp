@@ -1,4 +1,4 @@
-#include "filing_engine/tfr_funds/forza_media_fondo.hpp"
+#include "platform/labor/forza_media_fondo.hpp"
 
 #include <cstring>
 #include <map>
@@ -20,7 +20,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
-namespace kal::filing {
+namespace kal::labor {
 
 namespace {
 
@@ -212,4 +212,4 @@ int fnElaboraPosizioniINPSAzienda(int azienda, int posizione, int anno, int mese
     return contati > 0 ? 1 : 0;
 }
 
-}  // namespace kal::filing
+}  // namespace kal::labor
