@@ -897,4 +897,9 @@ inline constexpr Campo DIP_ESCLUSO_INAIL_RILIEVO{"DIP_ESCLUSO_INAIL_RILIEVO", 19
 inline constexpr Campo DIP_GIORNI_ORE_DICHIARATE{"DIP_GIORNI_ORE_DICHIARATE", 1233, 1,
                                                  TipoCampo::Testo, 0};
 
+// 'S': the worker stays out of the count of the 400 days worked in the previous three years even
+// when the master marks him at DIP_ORE_DICHIARATE. Out of the field list.
+inline constexpr Campo DIP_ESCLUSO_LIMITE_GIORNATE{"DIP_ESCLUSO_LIMITE_GIORNATE", 1614, 1,
+                                                   TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip
