@@ -71,7 +71,7 @@ char letteraStampabile(char c) {
 
 }  // namespace
 
-void sbCodiceAssenzaPeriodo(const char* busta, char* codice, char* inizio, char* fine) {
+void sbCodiceSospensioneTesto(const char* busta, char* codice, char* inizio, char* fine) {
     const char periodo = pds::lettera(busta, bu::BU_218);
     std::memcpy(codice, periodo == '2' ? "As" : periodo == '4' ? "Ml" : "  ", 2);
     std::memcpy(inizio, testoData(pds::data(busta, bu::BU_DATA_EVENTO)).data(), 8);
@@ -94,7 +94,7 @@ int fnScriviFileDipeTmp(CalcoloBustaContext* ctx) {
     if (periodoImpostato)
         pds::setLettera(busta, bu::BU_218, pds::lettera(anagrafica, dp::DIP_POSIZIONE_SALVATA));
     char codiceAssenza[3] = {}, inizio[9] = {}, fine[9] = {};
-    sbCodiceAssenzaPeriodo(busta, codiceAssenza, inizio, fine);
+    sbCodiceSospensioneTesto(busta, codiceAssenza, inizio, fine);
     if (periodoImpostato) pds::setLettera(busta, bu::BU_218, '1');
 
     const int32_t dataTestata = core::caricaInt32(testata.data33);  // the header's date

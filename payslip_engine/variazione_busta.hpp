@@ -15,7 +15,7 @@ int fnScriviFileDipeTmp(CalcoloBustaContext* ctx);
 // The payslip's absence period as the file gives it: the code "As" (period kind '2' at 218) or
 // "Ml" ('4'), else two blanks, and the period's dates (1554, 1568) as 8-character texts, blanks
 // when not set. The outputs take 2, 8 and 8 characters, without a terminator.
-void sbCodiceAssenzaPeriodo(const char* busta, char* codice, char* inizio, char* fine);
+void sbCodiceSospensioneTesto(const char* busta, char* codice, char* inizio, char* fine);
 
 // Reads the variation archive's copy of the current payslip into the context's variation buffer:
 // 0 read, 1 not (shown).
