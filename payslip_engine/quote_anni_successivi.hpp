@@ -4,6 +4,7 @@
 // employee's payslips of the year.
 
 #include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
 
 namespace kal::payslip {
 
@@ -15,5 +16,10 @@ void sbSottraiQuoteAnniSuccessivi(int anno, core::Dec* importo, const char* bust
 // The same over the employee's payslips of kinds A, B, C, I, L of the payslip's year, from
 // January to the payslip's month.
 void sbScorriBusteAbcil(const char* busta, core::Dec* importo);
+// The first three excess amounts of the S data from its event-group amounts: the first not above
+// `limite`; the second and third less the value `campo` of the INPS table of their date's year
+// (or of the nearest earlier year the table has, not before the payslip's year), not below 0.
+// An amount that is not set leaves its excess as it is.
+void sbImportiDinpsAnniPrecedenti(char* sbuste, core::Dec limite, const pds::Campo& campo);
 
 }  // namespace kal::payslip

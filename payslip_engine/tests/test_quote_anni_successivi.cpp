@@ -12,6 +12,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -129,6 +130,42 @@ TEST_F(QuoteAnniSuccessivi, UnaBustaControUnAnno) {
         sbSottraiQuoteAnniSuccessivi(c.anno, &importo, c.busta,
                                      c.datiDati ? sbGennaio_.data() : nullptr);
         EXPECT_EQ(importo.testo(2), c.atteso);
+    }
+}
+
+// The excesses of the S data of a 2024 payslip, with the INPS table's value for 2023 (999.00)
+// and 2025 (250.00) and no record for 2024 and 2026: the first amount is capped at 1,200.00; a
+// 2026 amount takes 2025's value, a 2024 amount finds no year (2023 is before the payslip).
+TEST(ImportiDinpsAnniPrecedenti, EccedenzeAlNettoDellaTabella) {
+    testing::RadiceTemporanea radice;
+    testing::creaArchivio("dinps", "/usr/pag/base/dinps");
+    for (auto [anno, valore] : {std::pair{2023, "999"}, std::pair{2025, "250"}}) {
+        std::string r(static_cast<std::size_t>(pds::dinps::tracciato.lunghezza), '\0');
+        pds::setLettera(r.data(), pds::dinps::DI_TIPO, 'A');
+        pds::setIntero(r.data(), pds::dinps::DI_ANNO, anno);
+        pds::setDec(r.data(), pds::dinps::DI_MASSIMALE_L335, dec(valore));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/dinps", r), 0);
+    }
+    struct Caso {
+        const char* secondo;
+        const char* attesi[3];
+    };
+    const Caso casi[] = {
+        {"900", {"1200.00", "650.00", "100.00"}},
+        {"200", {"1200.00", "0.00", "100.00"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.secondo);
+        std::vector<char> s(static_cast<std::size_t>(sb::tracciato.lunghezza), '\0');
+        pds::setIntero(s.data(), sb::SB_ANNO, 2024);
+        gruppi(s, sb::SB_EVENTO_INIZIO, sb::SB_EVENTO_IMPORTO,
+               {{core::numeroGiorno(2024, 2, 1), "1500"},
+                {core::numeroGiorno(2026, 1, 15), c.secondo},
+                {core::numeroGiorno(2024, 3, 1), "100"}});
+        sbImportiDinpsAnniPrecedenti(s.data(), dec("1200"), pds::dinps::DI_MASSIMALE_L335);
+        const pds::Campo* campi[] = {&sb::SB_ECCEDENZA_1, &sb::SB_ECCEDENZA_2, &sb::SB_ECCEDENZA_3};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pds::dec(s.data(), *campi[i]).testo(2), c.attesi[i]) << i;
     }
 }
 
