@@ -694,3 +694,21 @@ inline void sbCodiceAssenzaPeriodo(const char* busta, char* codice, char* inizio
 }
 
 }  // namespace kal::payslip
+
+// The employee hand-over file DIPE.TMP and the attendance refresh, under the names the statement
+// settling and the variation file give them.
+#include "payslip_engine/presenze_host.hpp"
+#include "payslip_engine/variazione_busta.hpp"
+
+namespace kal::payslip {
+
+inline void sbAggiornaPresenzeHost(CalcoloBustaContext* ctx) {
+    fnScriviDipeTmpChiamaHost(ctx);
+}
+
+inline int sbRicalcolaPresenzeHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                   char* datiBusteCE) {
+    return fnScriviDipeTmpComando(ctx, altriDati, datiSBuste, datiBusteCE);
+}
+
+}  // namespace kal::payslip

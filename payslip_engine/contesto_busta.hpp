@@ -784,6 +784,18 @@ struct ImponibileAnnuoContesto {
     char riservato[1];
 };
 
+// The count of the days worked in the three years before each day of the imported sheet: the
+// count, whether the import started it, whether the limit was passed, the last day the window
+// reached (day number) and the last earlier year whose master was compared, with its answer.
+struct GiornateTriennioContesto {
+    int32_t contatore;
+    int32_t avviato;
+    int32_t superato;
+    int32_t ultimoGiorno;
+    int32_t annoVerificato;
+    int32_t stessoLavoratore;
+};
+
 // The whole context: the head, the period tables, the work areas of the calculation, the
 // calculation-log binding and the handle of the host callback.
 struct CalcoloBustaContext : CalcoloBustaContextTesta {
@@ -841,6 +853,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
     ExFestivitaContesto exFestivita;
     // The annual taxable income of the tax adjustment.
     ImponibileAnnuoContesto imponibileAnnuo;
+    // The 400 days worked in the previous three years.
+    GiornateTriennioContesto giornateTriennio;
     unsigned char areaLavoroCalcolo[DIMENSIONE_CONTESTO - sizeof(CalcoloBustaContextTesta) -
                                     sizeof(TabellePeriodo) - sizeof(FiscaliPeriodo) -
                                     sizeof(SegnalazioniCalcolo) - sizeof(GiorniCalendarioPeriodo) -
@@ -879,7 +893,8 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
                                     sizeof(IntegrazioneSalarialeContesto) -
                                     sizeof(PresenzeMeseContesto) -
                                     sizeof(GestioneCausaleContesto) -
-                                    sizeof(ImponibileAnnuoContesto) - CODA];
+                                    sizeof(ImponibileAnnuoContesto) -
+                                    sizeof(GiornateTriennioContesto) - CODA];
     unsigned char logCalcoli[DIMENSIONE_LOG_CALCOLI];  // the LogCalcoliBinding
     uint32_t callbackHost;  // handle of the BustaHostCallback, host byte 56
     uint32_t riservato;

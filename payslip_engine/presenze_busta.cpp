@@ -31,6 +31,7 @@
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/giornate_triennio.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/periodo_busta.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
@@ -438,7 +439,14 @@ bool leggiRiepilogo(const CalcoloBustaContext* ctx, std::vector<char>& riepilogo
 }  // namespace
 
 ServiziPresenzeBusta& serviziPresenzeBusta() {
-    static ServiziPresenzeBusta servizi;
+    static ServiziPresenzeBusta servizi = [] {
+        ServiziPresenzeBusta s;
+        s.sbAvviaGiorniAgricoli = &sbAvviaGiornateTriennio;
+        s.sbGiornoAgricolo = &sbGiornoGiornateTriennio;
+        s.fnGiorniAgricoliContati = &fnGiornateTriennioContate;
+        s.sbLimiteGiorniAgricoli = &sbLimiteGiornateTriennio;
+        return s;
+    }();
     return servizi;
 }
 
@@ -872,7 +880,8 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     }
 
     // 7. The agricultural day tracking.
-    const bool agricolo = base && pds::lettera(anagrafica, dip::DIP_ORE_DICHIARATE) == 'S';
+    const bool agricolo = base && pds::lettera(anagrafica, dip::DIP_ORE_DICHIARATE) == 'S' &&
+                          pds::lettera(anagrafica, dip::DIP_ESCLUSO_LIMITE_GIORNATE) != 'S';
     if (agricolo) {
         if (servizi.sbAvviaGiorniAgricoli == nullptr || servizi.sbGiornoAgricolo == nullptr ||
             servizi.fnGiorniAgricoliContati == nullptr ||

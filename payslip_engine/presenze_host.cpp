@@ -15,13 +15,14 @@ constexpr int AZIONE_AGGIORNA_PRESENZE = 21;
 
 }  // namespace
 
-void sbAggiornaPresenzeHost(CalcoloBustaContext* ctx) {
-    if (fnScriviFileDipeTmp(ctx) != 0) return;
+int fnScriviDipeTmpChiamaHost(CalcoloBustaContext* ctx) {
+    if (fnScriviFileDipeTmp(ctx) != 0) return -1;
     fnChiamaHost(ctx, AZIONE_AGGIORNA_PRESENZE);
+    return -99;
 }
 
-int sbRicalcolaPresenzeHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
-                            char* datiBusteCE) {
+int fnScriviDipeTmpComando(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                           char* datiBusteCE) {
     if (fnScriviFileDipeTmp(ctx) != 0) return -1;
     const bool batch = std::strncmp(ctx->codiceProgramma, "pagcalbu", 8) == 0;
     return fnEseguiComandoHost(ctx, altriDati, datiSBuste, datiBusteCE,

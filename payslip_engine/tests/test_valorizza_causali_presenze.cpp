@@ -312,15 +312,17 @@ TEST(PresenzeHost, FileDelDipendentePrimaDelComando) {
     prompt.tolleraDiagnostiche();
     std::remove((radice.home() + "/DIPE.TMP").c_str());
     // The attendance command's answer: the sheet is being computed again.
-    EXPECT_EQ(sbRicalcolaPresenzeHost(ctx.get(), nullptr, nullptr, nullptr), -99);
+    EXPECT_EQ(fnScriviDipeTmpComando(ctx.get(), nullptr, nullptr, nullptr), -99);
+    // The refresh through the host answers that the host has the employee.
+    EXPECT_EQ(fnScriviDipeTmpChiamaHost(ctx.get()), -99);
     std::ifstream scritto(radice.home() + "/DIPE.TMP", std::ios::binary);
     EXPECT_TRUE(scritto.good());
 
     env::impostaImpostazione("HOME", radice.home() + "/manca/ancora");
     prompt.atteso(base::GenereMessaggio::Errore, "Errore in apertura file DIPE.TMP");
-    EXPECT_EQ(sbRicalcolaPresenzeHost(ctx.get(), nullptr, nullptr, nullptr), -1);
+    EXPECT_EQ(fnScriviDipeTmpComando(ctx.get(), nullptr, nullptr, nullptr), -1);
     prompt.atteso(base::GenereMessaggio::Errore, "Errore in apertura file DIPE.TMP");
-    sbAggiornaPresenzeHost(ctx.get());
+    EXPECT_EQ(fnScriviDipeTmpChiamaHost(ctx.get()), -1);
     EXPECT_TRUE(prompt.esaurito());
     env::impostaImpostazione("HOME", "");
 }

@@ -167,6 +167,8 @@ TEST_F(VariazioneBusta, IlFileDipeTmpHaLeColonneFisse) {
     ctx_->meseRiferimento = 3;
     testing::PromptScriptato prompt;
     prompt.tolleraDiagnostiche();
+    // The file of an earlier hand-over, longer than the new one, is replaced whole.
+    std::ofstream(radice_.home() + "/DIPE.TMP", std::ios::binary) << std::string(400, 'X');
     ASSERT_EQ(fnScriviFileDipeTmp(ctx_.get()), 0);
     std::ifstream in(radice_.home() + "/DIPE.TMP", std::ios::binary);
     const std::string riga((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -186,7 +188,7 @@ TEST_F(VariazioneBusta, IlFileDipeTmpHaLeColonneFisse) {
 }
 
 // The absence period as the hand-over file gives it, by the period kind and the dates set.
-TEST(CodiceAssenzaPeriodo, CodiceEDateDelPeriodo) {
+TEST(CodiceSospensioneTesto, CodiceEDateDelPeriodo) {
     struct Caso {
         char periodo;
         bool date;

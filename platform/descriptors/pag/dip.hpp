@@ -904,4 +904,9 @@ inline constexpr Campo DIP_FONDO_EDILE{"DIP_FONDO_EDILE", 110, 2, TipoCampo::Int
 inline constexpr Campo DIP_INIZIO_TURNO_MESE{
     "DIP_INIZIO_TURNO_MESE", 1692, 2, TipoCampo::Intero, 0, "", 12, 2};
 
+// 'S': the worker stays out of the count of the 400 days worked in the previous three years even
+// when the master marks him at DIP_ORE_DICHIARATE. Out of the field list.
+inline constexpr Campo DIP_ESCLUSO_LIMITE_GIORNATE{"DIP_ESCLUSO_LIMITE_GIORNATE", 1614, 1,
+                                                   TipoCampo::Testo, 0};
+
 }  // namespace kal::pds::dip
