@@ -43,12 +43,6 @@ using core::Dec;
 
 constexpr int RIGHE = 40;
 
-bool leggiDefinizione(int codice, std::vector<char>& definizione) {
-    definizione.assign(DIMENSIONE_RECORD, '\0');
-    return codice > 0 && labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA,
-                                                             definizione.data(), 1) >= 1;
-}
-
 // The row's period, when its item carries the event's dates.
 void datePeriodo(char* riga, const char* definizione, int32_t inizio, int32_t fine) {
     if (pds::lettera(definizione, ca::CA_RICHIESTA_PREPARAZIONE) != 'S') return;
@@ -152,7 +146,7 @@ int sbCausaliCarenzaMalattia(CalcoloBustaContext* ctx, int evento, int meseBusta
         if (w > 0 && *righe < RIGHE &&
             fnInserisciCausalePersonalizzazioneCampo(ctx, "CMCINM", &n, 6, ca::CA_UNITA.offset,
                                                      'G') != 0 &&
-            n >= 0 && leggiDefinizione(codiceRiga(ctx, n), definizione)) {
+            n >= 0 && leggiDefinizioneCausale(codiceRiga(ctx, n), definizione)) {
             char* riga = ctx->righeCausali[n];
             char giornaliera[7] = {};
             fnScorriBustePerEvento(ctx, nullptr, nullptr, giornaliera, codiceRiga(ctx, n));
@@ -173,7 +167,7 @@ int sbCausaliCarenzaMalattia(CalcoloBustaContext* ctx, int evento, int meseBusta
         if (giorni > 0 && *righe < RIGHE &&
             fnInserisciCausalePersonalizzazioneCampo(ctx, "CMCDTM", &n, 6, ca::CA_UNITA.offset,
                                                      unita) != 0 &&
-            n >= 0 && leggiDefinizione(codiceRiga(ctx, n), definizione)) {
+            n >= 0 && leggiDefinizioneCausale(codiceRiga(ctx, n), definizione)) {
             char* riga = ctx->righeCausali[n];
             pds::setDec(riga, rcb::RCB_IMPORTO_UNITARIO, Dec{});
             pds::setDec(riga, rcb::RCB_ORE, unita == 'H' ? h : Dec::daIntero(giorni));
@@ -188,7 +182,7 @@ int sbCausaliCarenzaMalattia(CalcoloBustaContext* ctx, int evento, int meseBusta
                                          ? pds::intero(e.data(), ev::EV_CAUSALE_MESE_FISSO)
                                          : 0)
                                   : pds::intero(e.data(), ev::EV_CAUSALE_MESE_DIVISO);
-        if (ulteriore == 0 || !leggiDefinizione(ulteriore, definizione)) continue;
+        if (ulteriore == 0 || !leggiDefinizioneCausale(ulteriore, definizione)) continue;
         const bool datata = pds::lettera(definizione.data(), ca::CA_RICHIESTA_PREPARAZIONE) == 'S';
         char dal[4] = {}, al[4] = {};
         if (datata) {

@@ -44,18 +44,12 @@ using core::Dec;
 
 constexpr int RIGHE = 40;
 
-bool leggiDefinizione(int codice, std::vector<char>& definizione) {
-    definizione.assign(DIMENSIONE_RECORD, '\0');
-    return codice > 0 && labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA,
-                                                             definizione.data(), 1) >= 1;
-}
-
 // The event's item, when the event and its item can be read; 0 otherwise.
 int causaleEvento(int codice, std::vector<char>& evento, std::vector<char>& definizione) {
     evento.assign(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
     if (fnLeggiTabellaEventi(codice, evento.data()) != 1) return 0;
     const int voce = pds::intero(evento.data(), ev::EV_CAUSALE);
-    return leggiDefinizione(voce, definizione) ? voce : 0;
+    return leggiDefinizioneCausale(voce, definizione) ? voce : 0;
 }
 
 bool diCon151(const std::vector<char>& definizione) {
@@ -241,7 +235,7 @@ int sbCausaliCon151(CalcoloBustaContext* ctx, int, const char* massimo, int mese
         const int ulteriore = pds::intero(e, ev::EV_CAUSALE_MESE_FISSO);
         std::vector<char> definizioneUlteriore;
         if (ulteriore == 0 || fnDipendenteConImportoFissoMese(ctx) != 1 ||
-            !leggiDefinizione(ulteriore, definizioneUlteriore))
+            !leggiDefinizioneCausale(ulteriore, definizioneUlteriore))
             continue;
         const char* du = definizioneUlteriore.data();
         const int proprie = !fisso || (tipoOrario != 'V' && tipoOrario != 'M') ? 1 : 0;

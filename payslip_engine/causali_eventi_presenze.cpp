@@ -64,12 +64,6 @@ void nonDisponibile(const char* nome) {
     sbErroreBusta(99, testo.c_str());
 }
 
-bool leggiDefinizione(int codice, std::vector<char>& definizione) {
-    definizione.assign(DIMENSIONE_RECORD, '\0');
-    return codice > 0 && labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA,
-                                                             definizione.data(), 1) >= 1;
-}
-
 bool inizia(std::string_view p, std::initializer_list<std::string_view> codici) {
     for (std::string_view c : codici)
         if (p.substr(0, c.size()) == c) return true;
@@ -91,6 +85,27 @@ void raccogli(VoceRaccolta* tabella, int posti, int causale, int evento, const c
             std::memcpy(v.quantita, quantita, 7);
             return;
         }
+    }
+}
+
+// Gathers an entry of a wage-supplement or solidarity class into the table of its class, which the
+// collection's development turns into rows.
+void raccogliCigSolidarieta(RaccoltaEventiMese& raccolta, int classe, int causale,
+                            const VoceEventoMese& voce) {
+    switch (classe) {
+        case CLASSE_PRESENZA_CIGO:
+            raccogli(raccolta.cigo, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
+            break;
+        case CLASSE_PRESENZA_CIGS:
+            raccogli(raccolta.cigs, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
+            break;
+        case CLASSE_PRESENZA_ASSCI:
+            raccogli(raccolta.assci, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
+            break;
+        default:
+            raccogli(raccolta.solidarieta, VOCI_SOLIDARIETA_RACCOLTE, causale, voce.evento,
+                     voce.quantita);
+            break;
     }
 }
 
@@ -137,7 +152,7 @@ bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int ca
     pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
     Dec quantita = Dec::carica(voce.quantita, 7);
     std::vector<char> definizione;
-    if (!leggiDefinizione(causale, definizione)) return false;
+    if (!leggiDefinizioneCausale(causale, definizione)) return false;
     const char* d = definizione.data();
     pds::setDec(r, rcb::RCB_PERCENTUALE, pds::dec(d, ca::CA_PERCENTUALE_PROPOSTA));
     const Dec unitario = valoriModulo().flagValuta != 0 ? pds::dec(d, ca::CA_UNITARIO_EURO)
@@ -245,7 +260,7 @@ ServiziCausaliPresenze& serviziCausaliPresenze() {
 
 void sbControllaResiduiFeriePermessi(CalcoloBustaContext* ctx, int causale, const char* quantita) {
     std::vector<char> definizione;
-    if (!leggiDefinizione(causale, definizione)) return;
+    if (!leggiDefinizioneCausale(causale, definizione)) return;
     const char gruppo = pds::lettera(definizione.data(), ca::CA_GRUPPO);
     const bool precedente = gruppo == '5' || gruppo == '2';
     const bool corrente = gruppo == '6' || gruppo == '8';
@@ -358,17 +373,10 @@ int fnGeneraCausaliDaEventiMese(CalcoloBustaContext* ctx, char* busta, int* righ
                 }
                 break;
             case CLASSE_PRESENZA_CIGO:
-                raccogli(raccolta.cigo, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
-                break;
             case CLASSE_PRESENZA_CIGS:
-                raccogli(raccolta.cigs, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
-                break;
             case CLASSE_PRESENZA_ASSCI:
-                raccogli(raccolta.assci, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
-                break;
             case CLASSE_PRESENZA_SOLIDARIETA:
-                raccogli(raccolta.solidarieta, VOCI_SOLIDARIETA_RACCOLTE, causale, voce.evento,
-                         voce.quantita);
+                raccogliCigSolidarieta(raccolta, classe, causale, voce);
                 break;
             default:  // sickness and injury: their statements value them
                 break;
@@ -524,7 +532,7 @@ int vociFoglioMesePrecedente(CalcoloBustaContext* ctx, int anno, int mese, bool 
                     .salva(ctx->presenzeMese.oreGrezzeTotali, 7);
             std::vector<char> definizione;
             const int voceEvento = pds::intero(e, ev::EV_CAUSALE);
-            const bool letta = leggiDefinizione(voceEvento, definizione);
+            const bool letta = leggiDefinizioneCausale(voceEvento, definizione);
             std::string p;
             if (letta) {
                 p = std::string(pds::testo(definizione.data(), ca::CA_CLASSE));
@@ -633,17 +641,10 @@ int sbGeneraCausaliDaFoglioPresenze(CalcoloBustaContext* ctx, char* altriDati, c
                 }
                 break;
             case CLASSE_PRESENZA_CIGO:
-                raccogli(raccolta.cigo, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
-                break;
             case CLASSE_PRESENZA_CIGS:
-                raccogli(raccolta.cigs, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
-                break;
             case CLASSE_PRESENZA_ASSCI:
-                raccogli(raccolta.assci, VOCI_CIG_RACCOLTE, causale, voce.evento, voce.quantita);
-                break;
             case CLASSE_PRESENZA_SOLIDARIETA:
-                raccogli(raccolta.solidarieta, VOCI_SOLIDARIETA_RACCOLTE, causale, voce.evento,
-                         voce.quantita);
+                raccogliCigSolidarieta(raccolta, classe, causale, voce);
                 break;
             case CLASSE_PRESENZA_CON151:
                 raccolta.eventoCon151 = voce.evento;

@@ -324,4 +324,10 @@ void sbCausaliFondo(CalcoloBustaContext* ctx, char tipoRiga, int* conteggio) {
     }
 }
 
+bool leggiDefinizioneCausale(int codice, std::vector<char>& definizione) {
+    definizione.assign(DIMENSIONE_RECORD, '\0');
+    return codice > 0 && labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA,
+                                                             definizione.data(), 1) >= 1;
+}
+
 }  // namespace kal::payslip

@@ -3,11 +3,17 @@
 // message shown when no definition carries it), the test that says whether an item may stand on
 // the current kind of payslip, the fund's item list and the domestic-work contract table.
 
+#include <vector>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
 inline constexpr const char* ARCHIVIO_CAUSA = "/usr/pag/base/causa";
+
+// The definition of item `codice` into `definizione` (resized to a whole record): false for a code
+// of 0 or below and for an item without a definition.
+bool leggiDefinizioneCausale(int codice, std::vector<char>& definizione);
 
 // The first definition whose personalisation begins with `testo` into `record` (2,048 bytes):
 // 1 read; 0 missing (message shown) or the archive cannot be opened (error shown).
