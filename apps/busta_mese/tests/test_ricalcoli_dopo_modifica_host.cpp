@@ -301,10 +301,15 @@ TEST_F(RicalcoliDopoModificaHost, IDatiNoTaxCopianoTuttoIlBlocco) {
     EXPECT_EQ(netto(), "1792.12");
 }
 
-// The deductions the desk recomputed for the clerk, sent back unchanged, give his March payslip
-// back: work deduction 189.43, net tax 289.29, net 1,792.12.
+// The deductions the desk recomputed for the clerk (the window opened with its days counted
+// again), sent back unchanged, give his March payslip back: work deduction 189.43, net tax 289.29,
+// net 1,792.12.
 TEST_F(RicalcoliDopoModificaHost, DetrazioniRicalcolateRestituisconoLaBusta) {
+    payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 1);
     esegui("sbDatiRicalcoloDetrazioni");
+    EXPECT_EQ(pds::dec(buffer1(), pds::dati_ricalcolo_detrazioni::DRD_LAVORO_RICALCOLATA).testo(2),
+              "189.43");
+    payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 0);
     const app::prova::Esecuzione e = esegui("sbRicalcolaBustaDetrazioni");
     EXPECT_EQ(pds::dec(busta(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE).testo(2), "189.43") << e.testo;
     EXPECT_EQ(pds::dec(busta(), bu::BU_IMPOSTA_DOVUTA).testo(2), "289.29");
