@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "payslip_engine/congedo_parentale_presenze.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -273,6 +274,42 @@ TEST_F(GiorniEventiPresenze, FamiglieCigESolidarieta) {
         if (c.solidale == 0) {
             EXPECT_EQ(letto, std::string(letto.size(), 'x'));
         }
+    }
+}
+
+TEST_F(GiorniEventiPresenze, EventiSoloCongedoParentale) {
+    struct Caso {
+        int ulteriori[5];  // the further pay items of the event
+        int soloConor;
+    };
+    // 999 has no definition and is passed over, but an event whose only further item is such an
+    // item has none to show; an unjustified-absence item among the leave items spoils the event.
+    for (const Caso& c :
+         {Caso{{520, 521, 522, 0, 0}, 1}, Caso{{0, 0, 0, 0, 521}, 1}, Caso{{521, 999, 0, 0, 0}, 1},
+          Caso{{521, 10455, 0, 0, 0}, 0}, Caso{{999, 0, 0, 0, 0}, 1}, Caso{{0, 0, 0, 0, 0}, 0},
+          Caso{{471, 0, 0, 0, 0}, 0}}) {
+        SCOPED_TRACE(c.ulteriori[0] * 10 + c.ulteriori[4]);
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setIntero(e, ev::EV_CAUSALE, 520);
+        for (int i = 0; i < 5; ++i)
+            pds::setIntero(e, ev::EV_CAUSALI, c.ulteriori[i], i);
+        EXPECT_EQ(fnIsEventoSoloConor(e.data()), c.soloConor);
+    }
+}
+
+TEST(GiorniInteriDaDecimale, ArrotondamentoDeiGiorni) {
+    struct Caso {
+        const char* quantita;
+        char arrotondamento;
+        int giorni;
+    };
+    for (const Caso& c :
+         {Caso{"3.25", '+', 4}, Caso{"3.25", ' ', 3}, Caso{"3", '+', 3}, Caso{"3.99", '-', 3},
+          Caso{"0.01", '+', 1}, Caso{"0", '+', 0}, Caso{"15.5", '+', 16}}) {
+        SCOPED_TRACE(std::string(c.quantita) + c.arrotondamento);
+        char q[7] = {};
+        dec(c.quantita).salva(q, 7);
+        EXPECT_EQ(fnGiorniInteriDaDecimale(q, c.arrotondamento), c.giorni);
     }
 }
 
