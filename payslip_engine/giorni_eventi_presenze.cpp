@@ -392,6 +392,30 @@ int fnIsEventoCigAssegni(const char* evento) {
                                                                                               : 0;
 }
 
+int fnTipoEventoCig(const char* evento) {
+    const std::string p = personalizzazioneEvento(evento);
+    if (personalizzazioneTra(p, {"CIGO"})) return 1;
+    if (personalizzazioneTra(p, {"CIGS"})) return 2;
+    if (personalizzazioneTra(p, {"CIGDE"})) return 3;
+    if (personalizzazioneTra(p, {"ASSCI"})) return 4;
+    if (personalizzazioneTra(p, {"CIGFI", "CGSFI", "CGDFI"})) return -1;
+    return 0;
+}
+
+int fnLeggiEventoCigSolidarieta(int codice, char* evento, int tipo) {
+    std::vector<char> letto(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+    if (fnLeggiTabellaEventi(codice, letto.data()) != 1) return 0;
+    const std::string p = personalizzazioneEvento(letto.data());
+    const bool accettato =
+        tipo == 1   ? personalizzazioneTra(p, {"CIGOR", "CIGOS", "CIGST", "CIGSS", "ASSCI", "CIGFI",
+                                               "CGSFI", "CGDFI", "CIGDE"})
+        : tipo == 2 ? personalizzazioneTra(p, {"SOLID1", "SOLID2", "SOLID3"})
+                    : false;
+    if (!accettato) return 0;
+    std::copy(letto.begin(), letto.end(), evento);
+    return 1;
+}
+
 int fnIsEventoAssing(const char* evento) {
     const int causale = pds::intero(evento, ev::EV_CAUSALE);
     if (causale == 10455 || causale == 10456) return 1;

@@ -32,6 +32,16 @@ int fnIsCausaleEventoTutelato(const char* evento);
 int fnIsEventoCigAssegni(const char* evento);
 // 1 when the event's pay item is an unjustified absence (item 10455 or 10456, or ASSING).
 int fnIsEventoAssing(const char* evento);
+// The wage-supplement kind of the event's pay item: 1 ordinary (CIGO...), 2 extraordinary
+// (CIGS...), 3 CIGDE, 4 the allowance ASSCI, -1 a supplement whose allowance INPS pays (CIGFI,
+// CGSFI, CGDFI), 0 any other item or an event without a readable item.
+int fnTipoEventoCig(const char* evento);
+// Event `codice` when its pay item is of the family asked: `tipo` 1 the wage supplements (CIGOR,
+// CIGOS, CIGST, CIGSS, ASSCI, CIGFI, CGSFI, CGDFI, CIGDE), 2 the solidarity items (SOLID1,
+// SOLID2, SOLID3). 1 with the event record in `evento` (as long as the events layout); 0 for an
+// event that cannot be read (with the reader's message), one without item, an item that cannot
+// be read or of another family, `evento` then unchanged.
+int fnLeggiEventoCigSolidarieta(int codice, char* evento, int tipo);
 // The event's class (CLASSE_EVENTO_...).
 int fnClasseEvento(const char* evento);
 // The class of event `codice`, read into `evento` (as long as the events layout); 0 for code 0 or

@@ -10,7 +10,9 @@
 #include <fstream>
 #include <string>
 
+#include "payslip_engine/congedo_parentale_presenze.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
+#include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -35,7 +37,8 @@ using testing::dec;
 
 // Event codes of the sheet.
 constexpr int FESTIVITA = 1, MALATTIA = 2, ASSENZA_INGIUSTIFICATA = 3, CIG_ASSEGNI = 4,
-              CONGEDO_ASSEGNI = 5;
+              CONGEDO_ASSEGNI = 5, CIGO = 6, CIGS = 7, CIG_DEROGA = 8, ASSEGNO_CIG = 9,
+              SOLIDARIETA = 10, CIG_FONDO = 11, SENZA_VOCE = 12;
 
 const char* nomeGiorno(int anno, int mese, int g) {
     static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
@@ -77,15 +80,25 @@ class GiorniEventiPresenze : public ::testing::Test {
   protected:
     void SetUp() override {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
-        prova::scriviDefinizioni({prova::definizione(10455, "ASSING"),
-                                  prova::definizione(471, "CIGFIH"),
-                                  prova::definizione(520, "CONOR ")});
+        prova::scriviDefinizioni(
+            {prova::definizione(10455, "ASSING"), prova::definizione(471, "CIGFIH"),
+             prova::definizione(520, "CONOR "), prova::definizione(401, "CIGOR "),
+             prova::definizione(402, "CIGSS "), prova::definizione(403, "CIGDE "),
+             prova::definizione(404, "ASSCI "), prova::definizione(405, "SOLID2"),
+             prova::definizione(406, "CGSFI ")});
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
         evento(FESTIVITA, "FES", ' ', 0);
         evento(MALATTIA, "MAL", 'A', 0);
         evento(ASSENZA_INGIUSTIFICATA, "ASS", 'A', 10455);
         evento(CIG_ASSEGNI, "CIG", 'A', 471);
         evento(CONGEDO_ASSEGNI, "CON", 'A', 520);
+        evento(CIGO, "CIG", 'A', 401);
+        evento(CIGS, "CIS", 'A', 402);
+        evento(CIG_DEROGA, "CIG", 'A', 403);
+        evento(ASSEGNO_CIG, "CIG", 'A', 404);
+        evento(SOLIDARIETA, "SOL", 'A', 405);
+        evento(CIG_FONDO, "CIG", 'A', 406);
+        evento(SENZA_VOCE, "CIG", 'A', 999);
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
         testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
         for (int g = 1; g <= 30; ++g) {
@@ -241,6 +254,72 @@ TEST_F(GiorniEventiPresenze, ClassiDegliEventi) {
         SCOPED_TRACE(c.codice);
         std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
         EXPECT_EQ(fnClasseEventoDaCodice(c.codice, e.data()), c.classe);
+    }
+}
+
+TEST_F(GiorniEventiPresenze, FamiglieCigESolidarieta) {
+    struct Caso {
+        int codice;
+        int tipoCig;   // the wage-supplement kind of the event's item
+        int cig;       // read as a wage-supplement event
+        int solidale;  // read as a solidarity event
+    };
+    // The fund supplements by their five letters (CGSFI here, CIGFIH the suffixed form); an item
+    // missing from the definitions, a sickness and a leave belong to neither family.
+    for (const Caso& c :
+         {Caso{CIGO, 1, 1, 0}, Caso{CIGS, 2, 1, 0}, Caso{CIG_DEROGA, 3, 1, 0},
+          Caso{ASSEGNO_CIG, 4, 1, 0}, Caso{CIG_FONDO, -1, 1, 0}, Caso{CIG_ASSEGNI, -1, 1, 0},
+          Caso{SOLIDARIETA, 0, 0, 1}, Caso{SENZA_VOCE, 0, 0, 0}, Caso{MALATTIA, 0, 0, 0},
+          Caso{CONGEDO_ASSEGNI, 0, 0, 0}}) {
+        SCOPED_TRACE(c.codice);
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        ASSERT_EQ(fnLeggiTabellaEventi(c.codice, e.data()), 1);
+        EXPECT_EQ(fnTipoEventoCig(e.data()), c.tipoCig);
+        std::string letto(static_cast<std::size_t>(ev::tracciato.lunghezza), 'x');
+        EXPECT_EQ(fnLeggiEventoCigSolidarieta(c.codice, letto.data(), 1), c.cig);
+        EXPECT_EQ(pds::intero(letto.data(), ev::EV_CODICE) == c.codice, c.cig == 1);
+        letto.assign(letto.size(), 'x');
+        EXPECT_EQ(fnLeggiEventoCigSolidarieta(c.codice, letto.data(), 2), c.solidale);
+        // A refused event leaves the buffer as it was.
+        if (c.solidale == 0) {
+            EXPECT_EQ(letto, std::string(letto.size(), 'x'));
+        }
+    }
+}
+
+TEST_F(GiorniEventiPresenze, EventiSoloCongedoParentale) {
+    struct Caso {
+        int ulteriori[5];  // the further pay items of the event
+        int soloConor;
+    };
+    // 999 has no definition and is passed over, but an event whose only further item is such an
+    // item has none to show; an unjustified-absence item among the leave items spoils the event.
+    for (const Caso& c :
+         {Caso{{520, 521, 522, 0, 0}, 1}, Caso{{0, 0, 0, 0, 521}, 1}, Caso{{521, 999, 0, 0, 0}, 1},
+          Caso{{521, 10455, 0, 0, 0}, 0}, Caso{{999, 0, 0, 0, 0}, 1}, Caso{{0, 0, 0, 0, 0}, 0},
+          Caso{{471, 0, 0, 0, 0}, 0}}) {
+        SCOPED_TRACE(c.ulteriori[0] * 10 + c.ulteriori[4]);
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setIntero(e, ev::EV_CAUSALE, 520);
+        for (int i = 0; i < 5; ++i)
+            pds::setIntero(e, ev::EV_CAUSALI, c.ulteriori[i], i);
+        EXPECT_EQ(fnIsEventoSoloConor(e.data()), c.soloConor);
+    }
+}
+
+TEST(GiorniInteriDaDecimale, ArrotondamentoDeiGiorni) {
+    struct Caso {
+        const char* quantita;
+        char arrotondamento;
+        int giorni;
+    };
+    for (const Caso& c :
+         {Caso{"3.25", '+', 4}, Caso{"3.25", ' ', 3}, Caso{"3", '+', 3}, Caso{"3.99", '-', 3},
+          Caso{"0.01", '+', 1}, Caso{"0", '+', 0}, Caso{"15.5", '+', 16}}) {
+        SCOPED_TRACE(std::string(c.quantita) + c.arrotondamento);
+        char q[7] = {};
+        dec(c.quantita).salva(q, 7);
+        EXPECT_EQ(fnGiorniInteriDaDecimale(q, c.arrotondamento), c.giorni);
     }
 }
 
