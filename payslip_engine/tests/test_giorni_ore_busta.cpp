@@ -366,6 +366,7 @@ TEST_F(GiorniOreBustaProspetto, GiorniOreEDivisoreDelMeseDelProspetto) {
         int lavorati;
         const char* ore;
         const char* divisore;
+        bool partTime = false;
     };
     const Caso casi[] = {
         // Sick Monday 11th to Sunday 17th paid in full: 21 - 5 working days, 16 x 8 hours; the
@@ -381,6 +382,9 @@ TEST_F(GiorniOreBustaProspetto, GiorniOreEDivisoreDelMeseDelProspetto) {
         // Hired the 11th, a statement begun in February counts from the hiring day: 11th, 12th.
         {"assunto, prospetto da febbraio", 11, 0, 'M', core::numeroGiorno(2024, 2, 26), marzo(12),
          "100", 16, 0, 13, "104.00", "14.00"},
+        // A part-timer with 80 monthly hours: the statement's seven days kept in hours, 7 x 8,
+        // less its five working days.
+        {"part-time", 0, 0, 'M', marzo(11), marzo(17), "100", 7, 0, 16, "128.00", "51.00", true},
         // Leaves Friday 15th without statements: Friday 1st and two weeks.
         {"cessato il 15", 0, 15, ' ', 0, 0, "0", 0, 0, 11, "88.00", "0.00"},
     };
@@ -393,6 +397,8 @@ TEST_F(GiorniOreBustaProspetto, GiorniOreEDivisoreDelMeseDelProspetto) {
         pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE,
                      c.cessazione != 0 ? marzo(c.cessazione) : 0);
         pds::setIntero(ctx_.busta(), bu::BU_110, c.cassaEdile);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1452, c.partTime ? 'S' : 'N');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, dec(c.partTime ? "80" : "0"));
         pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, c.genere == 'M' ? 'S' : ' ');
         pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, c.genere == 'I' ? 'S' : ' ');
         if (c.genere != ' ')
