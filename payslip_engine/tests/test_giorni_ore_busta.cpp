@@ -12,14 +12,18 @@
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/orario_calendario_periodo.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/orari.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
@@ -315,6 +319,8 @@ class GiorniOreBustaProspetto : public GiorniOreBusta {
         pds::setIntero(a, dip::DIP_NUMERO, 12);
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         callback_ = &hostCalendario;
+        rispostaHost = 0;
+        azioneHost = -1;
         ctx_->callbackHost = core::registraHandle(&callback_);
     }
     void TearDown() override {
@@ -451,6 +457,32 @@ TEST_F(GiorniOreBustaProspetto, CalendarioMancanteSceltoDalHost) {
     EXPECT_EQ(pds::intero(letto, dip::DIP_CODICE_ORARIO), 5);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 21);
     EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), "168.00");
+}
+
+// With attendance management the missing timetable is chosen by the host in its key record; the
+// chosen code becomes the master's and is written back.
+int32_t hostOrario(char* record, int32_t azione) {
+    azioneHost = azione;
+    char* chiave = pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_1);
+    pds::setIntero(chiave, pds::orari::OR_CODICE, 7);
+    return rispostaHost;
+}
+
+TEST_F(GiorniOreBustaProspetto, OrarioMancanteSceltoDalHost) {
+    char* a = ctx_->anagraficaDipendente;
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", std::string(a, DIMENSIONE_RECORD)), 0);
+    ctx_->gestionePresenze = 1;
+    callback_ = &hostOrario;
+    rispostaHost = 0;
+    EXPECT_EQ(fnVerificaCalendarioOrarioDipendente(ctx_.get()), 1);
+    EXPECT_EQ(azioneHost, 3);
+    EXPECT_EQ(pds::intero(a, dip::DIP_CODICE_ORARIO), 5);
+    rispostaHost = 1;
+    EXPECT_EQ(fnVerificaCalendarioOrarioDipendente(ctx_.get()), 0);
+    EXPECT_EQ(pds::intero(a, dip::DIP_CODICE_ORARIO), 7);
+    char letto[DIMENSIONE_RECORD];
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(letto, 2024, 12, 1, 1), 0);
+    EXPECT_EQ(pds::intero(letto, dip::DIP_CODICE_ORARIO), 7);
 }
 
 }  // namespace
