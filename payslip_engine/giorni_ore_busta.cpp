@@ -1,5 +1,5 @@
-#include "payslip_engine/giorni_assegni_presenze.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/giorni_assegni_presenze.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,8 +12,10 @@
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/giorni_calendario_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/orario_calendario_periodo.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/servizi_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -104,11 +106,11 @@ int giorniLavorativiProspetto(int32_t inizio, int32_t fine, int anno, int mese,
     const int32_t ultimoMese = core::numeroGiorno(anno, mese, calendario.giorni());
     if (fine > 0 && fine < primoMese) return 0;
     if (inizio > ultimoMese) return 0;
-    const int dal = std::max({inizio < primoMese ? 1 : core::dataDaNumero(inizio).giorno,
-                              primoInServizio, 1});
-    const int al = std::min(fine <= 0 || fine > ultimoMese ? calendario.giorni()
-                                                           : core::dataDaNumero(fine).giorno,
-                            ultimoInServizio);
+    const int dal =
+        std::max({inizio < primoMese ? 1 : core::dataDaNumero(inizio).giorno, primoInServizio, 1});
+    const int al = std::min(
+        fine <= 0 || fine > ultimoMese ? calendario.giorni() : core::dataDaNumero(fine).giorno,
+        ultimoInServizio);
     int giorni = 0;
     for (int g = dal; g <= al; ++g)
         if (calendario.tipo(g) == 'L') ++giorni;
@@ -128,25 +130,51 @@ struct ArchivioProspetti {
     const pds::Campo& inizio;
     const pds::Campo& fine;
     const pds::Campo& confermato;
+    const pds::Campo& percentuale;
+    const pds::Campo& giorniProspetto;
 };
 
-const ArchivioProspetti MALATTIA{"buste",         'M',
-                                 bu::BU_TIPO,     bu::BU_ANNO,
-                                 bu::BU_DIPENDENTE, bu::BU_MESE,
-                                 bu::BU_GENERE,   bu::BU_NUMERO,
-                                 bu::BU_CHIAVE_COLLEGATA, bu::BU_PRIMO_GIORNO_PROSPETTO,
-                                 bu::BU_ULTIMO_GIORNO_PROSPETTO, bu::BU_PROSPETTO_CONFERMATO};
-const ArchivioProspetti INFORTUNIO{"infor",        'I',
-                                   inf::IF_TIPO,   inf::IF_ANNO,
-                                   inf::IF_DIPENDENTE, inf::IF_MESE,
-                                   inf::IF_GENERE, inf::IF_NUMERO,
-                                   inf::IF_BUSTA_COLLEGATA, inf::IF_INIZIO,
-                                   inf::IF_FINE,   inf::IF_PROSPETTO_CONFERMATO};
+const ArchivioProspetti MALATTIA{"buste",
+                                 'M',
+                                 bu::BU_TIPO,
+                                 bu::BU_ANNO,
+                                 bu::BU_DIPENDENTE,
+                                 bu::BU_MESE,
+                                 bu::BU_GENERE,
+                                 bu::BU_NUMERO,
+                                 bu::BU_CHIAVE_COLLEGATA,
+                                 bu::BU_PRIMO_GIORNO_PROSPETTO,
+                                 bu::BU_ULTIMO_GIORNO_PROSPETTO,
+                                 bu::BU_PROSPETTO_CONFERMATO,
+                                 bu::BU_M_PERCENTUALE_PROSPETTO,
+                                 bu::BU_M_GIORNI_PROSPETTO};
+const ArchivioProspetti INFORTUNIO{"infor",
+                                   'I',
+                                   inf::IF_TIPO,
+                                   inf::IF_ANNO,
+                                   inf::IF_DIPENDENTE,
+                                   inf::IF_MESE,
+                                   inf::IF_GENERE,
+                                   inf::IF_NUMERO,
+                                   inf::IF_BUSTA_COLLEGATA,
+                                   inf::IF_INIZIO,
+                                   inf::IF_FINE,
+                                   inf::IF_PROSPETTO_CONFERMATO,
+                                   inf::IF_PERCENTUALE_PROSPETTO,
+                                   inf::IF_GIORNI_PROSPETTO};
 
-// The working days of the payslip's confirmed statements of one archive into `giorni`; false
-// when the archive cannot be opened (told).
+// The day count of the last statement paid in full (or, with a Cassa Edile code, paid at all).
+struct GiorniTenuti {
+    bool cassaEdile = false;
+    int giorni = 0;
+};
+
+// The working days of the payslip's confirmed statements of one archive into `giorni`; with
+// `tenuti` the day count of each statement paid in full is remembered there. False when the
+// archive cannot be opened (told).
 bool giorniProspetti(const ArchivioProspetti& a, const char* busta, const MeseCalendario& mese,
-                     int primoInServizio, int ultimoInServizio, int* giorni) {
+                     int primoInServizio, int ultimoInServizio, int* giorni,
+                     GiorniTenuti* tenuti = nullptr) {
     isam::ArchivioAperto archivio(a.nome, 'r', 'm');
     if (!archivio) {
         char testo[120];
@@ -174,9 +202,14 @@ bool giorniProspetti(const ArchivioProspetti& a, const char* busta, const MeseCa
         if (std::memcmp(pds::posto(r.data(), a.chiaveBusta), busta, a.chiaveBusta.lunghezza) != 0)
             continue;
         if (pds::lettera(r.data(), a.confermato) != 'S') continue;
-        *giorni += giorniLavorativiProspetto(pds::data(r.data(), a.inizio),
-                                             pds::data(r.data(), a.fine), anno, numeroMese, mese,
-                                             primoInServizio, ultimoInServizio);
+        *giorni +=
+            giorniLavorativiProspetto(pds::data(r.data(), a.inizio), pds::data(r.data(), a.fine),
+                                      anno, numeroMese, mese, primoInServizio, ultimoInServizio);
+        if (tenuti != nullptr) {
+            const Dec percentuale = pds::dec(r.data(), a.percentuale);
+            if (percentuale >= Dec::daIntero(tenuti->cassaEdile ? 1 : 100))
+                tenuti->giorni = pds::intero(r.data(), a.giorniProspetto);
+        }
     }
     return true;
 }
@@ -343,8 +376,8 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     ctx->assuntoNelPeriodo = assuntoNelMese ? 1 : 0;
     ctx->giornoAssunzione = assuntoNelMese ? assunzione : 0;
 
-    const bool calendarioConS = fnCalendarioHaGiorniS(
-                                    ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
+    const bool calendarioConS =
+        fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
     GiorniCalendarioPeriodo& g = ctx->giorniCalendario;
     g = GiorniCalendarioPeriodo{};
     g.dopoCessazione = dopoCessazione;
@@ -377,7 +410,8 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
             lavorati = dal.l;
         }
         sabati = dal.sabati;
-        retribuiti = Dec::daIntero(lavorati + dal.r + dal.c + dal.f + (calendarioConS ? sabati : 0));
+        retribuiti =
+            Dec::daIntero(lavorati + dal.r + dal.c + dal.f + (calendarioConS ? sabati : 0));
         const int servizio =
             (cessazione > 0 ? cessazione - assunzione + 1 : giorniMese - assunzione) -
             lunghezzaPeriodo;
@@ -451,8 +485,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
         const int primo = assuntoNelMese ? assunzione : 1;
         const int ultimo = cessazione > 0 ? cessazione : giorniMese;
         int giorniProspetto = 0;
-        if (malattia &&
-            !giorniProspetti(MALATTIA, busta, mese, primo, ultimo, &giorniProspetto))
+        if (malattia && !giorniProspetti(MALATTIA, busta, mese, primo, ultimo, &giorniProspetto))
             return -1;
         if (infortunio &&
             !giorniProspetti(INFORTUNIO, busta, mese, primo, ultimo, &giorniProspetto))
@@ -521,6 +554,109 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) < Dec{})
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     nonNegativo(busta, bu::BU_46);
+    return 0;
+}
+
+int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char* prospetto,
+                                     int trovati) {
+    (void)prospetto;
+    (void)trovati;
+    char* anagrafica = ctx->anagraficaDipendente;
+    const bool bustaPrincipale =
+        pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
+    if (pds::lettera(busta, bu::BU_218) == '5' && bustaPrincipale) return 0;
+    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
+    if (pds::data(busta, bu::BU_DATA_CESSAZIONE) <= 0 && !malattia && !infortunio) return 0;
+    // As for any payslip, the divisor of a minimum-pay section is not available yet.
+    if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0) {
+        sbErroreBusta(99,
+                      "Giorni e ore della busta: il divisore contrattuale della tabella minimi "
+                      "non e' ancora disponibile per questo dipendente");
+        return -1;
+    }
+    const int codicePrima = pds::intero(anagrafica, dip::DIP_CODICE_ORARIO);
+    if (fnVerificaCalendarioOrarioDipendente(ctx) != 0) return 1;
+    // A code the host has just chosen for the master replaces the one kept for the operation.
+    if (pds::intero(anagrafica, dip::DIP_CODICE_ORARIO) != codicePrima) ctx->codiceCalendario = -1;
+
+    std::vector<char> recordCalendario(DIMENSIONE_RECORD, 0);
+    if (fnLeggiCalendarioAnno(ctx, recordCalendario.data()) != 0) return 1;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const MeseCalendario mese(ctx, recordCalendario.data(), anno);
+    const int giorniMese = mese.giorni();
+
+    // The working days in service: from the hiring day and up to the termination day when they
+    // fall in the month.
+    const int assunzione =
+        giornoNelMese(pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE), anno, meseBusta);
+    const int cessazione = giornoNelMese(pds::data(busta, bu::BU_DATA_CESSAZIONE), anno, meseBusta);
+    const int primo = assunzione > 0 ? assunzione : 1;
+    const int ultimo = cessazione > 0 ? cessazione : giorniMese;
+    int lavorati = 0;
+    for (int d = primo; d <= ultimo; ++d)
+        if (mese.tipo(d) == 'L') ++lavorati;
+
+    int giorniProspetto = 0;
+    GiorniTenuti tenuti;
+    tenuti.cassaEdile = pds::intero(busta, bu::BU_110) > 0;
+    if (malattia &&
+        !giorniProspetti(MALATTIA, busta, mese, primo, ultimo, &giorniProspetto, &tenuti))
+        return -1;
+    if (infortunio &&
+        !giorniProspetti(INFORTUNIO, busta, mese, primo, ultimo, &giorniProspetto, &tenuti))
+        return -1;
+    lavorati = std::max(lavorati - giorniProspetto, 0);
+    pds::setIntero(busta, bu::BU_GIORNI, lavorati);
+    char ore[7];
+    fnMoltiplicaDecimalePerIntero(lavorati, pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
+    std::memcpy(pds::posto(busta, bu::BU_39), ore, sizeof ore);
+    sbRiportaGiorniSuRecordCompagno(ctx);
+
+    // The contractual divisor, less the statement days, plus the days of the last statement paid
+    // in full (in hours for the hourly forms and part-timers with monthly hours).
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
+    Dec divisore = Dec::daIntero(tenuti.giorni - giorniProspetto);
+    if (formaOraria(ctx) && !oreMensili.zero())
+        divisore = Dec::daIntero(tenuti.giorni) * oreGiorno - Dec::daIntero(giorniProspetto);
+    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, divisore < Dec{} ? Dec{} : divisore);
+
+    // Limits.
+    const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;
+    if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > 26)
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
+    if (oreMensili.zero() && pds::dec(busta, bu::BU_48) > Dec::daIntero(26))
+        pds::setDec(busta, bu::BU_48, Dec::daIntero(26));
+    const char baseRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
+    if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
+        (baseRateo == '4' || ((baseRateo == '1' || baseRateo == '2' || baseRateo == '3') &&
+                              pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0))) {
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
+                   DECIMALE);
+        LogCalcoliArg descrizione{};
+        cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", pds::posto(busta, bu::BU_328),
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALE);
+    }
+    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
+        pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
+        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
+    if (!assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+
+    // The computed fields of a payslip after the termination month, and the calendar day
+    // counters.
+    const PassiBusta& passi = passiBusta();
+    const bool cessatoPrima =
+        pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0 &&
+        fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, meseBusta, 0) < 0;
+    if (passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
+        if (cessatoPrima) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+        if (ctx->tipoConguaglio != 0) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+    }
+    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+        pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
+        fnGiorniCalendarioBusta(ctx);
     return 0;
 }
 

@@ -21,6 +21,16 @@ struct CalcoloBustaContext;
 int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospetto,
                             int soloCalcolo);
 
+// The counters of a payslip made from a sickness or an injury statement: the working days in
+// service less those the confirmed statements cover, the hours of the days left, and the
+// contractual divisor lowered by the statement days and raised by the days of the last statement
+// paid in full; then the caps and the set-ups that depend on the days. Nothing is done for the
+// base payslip of a deceased employee, nor without a termination date and without statements.
+// 0 done (or nothing to do); 1 the employee's calendar or timetable is missing and the host named
+// none, or the calendar cannot be read; -1 as for `sbCalcolaGiorniOreBusta`.
+int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char* prospetto,
+                                     int trovati);
+
 // The days of the base payslip number 0 of a deceased employee: the day count of the month from
 // the hiring day (when he was hired in the month) or the 1st to the termination day or the
 // month's last day, less the days of the month's other payslips.

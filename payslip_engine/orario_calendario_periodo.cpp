@@ -7,6 +7,7 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/dipendente_idoneo.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -34,11 +35,22 @@ int leggiOrario(isam::ArchivioAperto& orari, int codice, std::vector<char>& reco
     std::fill(record.begin(), record.end(), '\0');
     pds::setLettera(record.data(), orr::OR_TIPO, 'A');
     pds::setIntero(record.data(), orr::OR_CODICE, codice);
-    return orari.leggiEsatto(std::span<char>(record.data(),
-                                             static_cast<std::size_t>(orari.lunghezzaRecord())));
+    return orari.leggiEsatto(
+        std::span<char>(record.data(), static_cast<std::size_t>(orari.lunghezzaRecord())));
 }
 
-int caricaOrario(CalcoloBustaContext* ctx) {
+// The code the host chose: kept for the operation, or stored as the master's calendar code and
+// the master written back.
+void codiceScelto(CalcoloBustaContext* ctx, int codice, bool nellAnagrafica) {
+    if (!nellAnagrafica) {
+        ctx->codiceCalendario = codice;
+        return;
+    }
+    pds::setIntero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO, codice);
+    fnAggiornaAnagraficaDipendente(ctx, ctx->anagraficaDipendente, 1);
+}
+
+int caricaOrario(CalcoloBustaContext* ctx, bool nellAnagrafica) {
     isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
     if (!orari) {
         sbErroreAperturaArchivio(ARCHIVIO_ORARI, orari.errore());
@@ -66,12 +78,17 @@ int caricaOrario(CalcoloBustaContext* ctx) {
     argomenti.buffer1 = record.data();
     const int scelto = fnChiamaHost(ctx, 3, argomenti);
     if (scelto < 1) return 1;
+    if (nellAnagrafica) {
+        // The host wrote the chosen timetable's code into the key record.
+        codiceScelto(ctx, pds::intero(record.data(), orr::OR_CODICE), true);
+        return 0;
+    }
     if (leggiOrario(orari, scelto, record) == 0)
         ctx->codiceCalendario = pds::intero(record.data(), orr::OR_CALENDARIO);
     return 0;
 }
 
-int caricaCalendario(CalcoloBustaContext* ctx) {
+int caricaCalendario(CalcoloBustaContext* ctx, bool nellAnagrafica) {
     const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
     const int codice = fnCodiceCalendarioDipendente(
         ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO));
@@ -94,14 +111,18 @@ int caricaCalendario(CalcoloBustaContext* ctx) {
     argomenti.parola1 = anno;
     const int scelto = fnChiamaHost(ctx, 2, argomenti);
     if (scelto < 1) return 1;
-    ctx->codiceCalendario = scelto;
+    codiceScelto(ctx, scelto, nellAnagrafica);
     return 0;
 }
 
 }  // namespace
 
 int fnCaricaOrarioCalendarioPeriodo(CalcoloBustaContext* ctx) {
-    return ctx->gestionePresenze != 0 ? caricaOrario(ctx) : caricaCalendario(ctx);
+    return ctx->gestionePresenze != 0 ? caricaOrario(ctx, false) : caricaCalendario(ctx, false);
+}
+
+int fnVerificaCalendarioOrarioDipendente(CalcoloBustaContext* ctx) {
+    return ctx->gestionePresenze != 0 ? caricaOrario(ctx, true) : caricaCalendario(ctx, true);
 }
 
 }  // namespace kal::payslip

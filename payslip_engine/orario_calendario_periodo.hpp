@@ -13,4 +13,8 @@ struct CalcoloBustaContext;
 // code).
 int fnCaricaOrarioCalendarioPeriodo(CalcoloBustaContext* ctx);
 
+// The same check of the employee's timetable or calendar, but the code the host chooses is
+// stored as the master's calendar code and the employee master written back. 0 go on; 1 stop.
+int fnVerificaCalendarioOrarioDipendente(CalcoloBustaContext* ctx);
+
 }  // namespace kal::payslip

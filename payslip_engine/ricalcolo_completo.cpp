@@ -19,6 +19,7 @@
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/giorni_calendario_busta.hpp"
+#include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/inps_altri_rapporti.hpp"
 #include "payslip_engine/log_calcoli.hpp"
@@ -539,6 +540,7 @@ RoutineRicalcoloCompleto& routineRicalcoloCompleto() {
         s.sbValorizzaCausaliAssistenzaFiscale = sbValorizzaCausaliAssistenzaFiscale;
         s.sbImponibileINPSAltriRapporti = sbImponibileINPSAltriRapporti;
         s.sbContributoINPSAltriRapporti = sbContributoINPSAltriRapporti;
+        s.sbCalcolaGiorniOreBustaProspetto = sbCalcolaGiorniOreBustaProspetto;
         return s;
     }();
     return r;

@@ -9,16 +9,23 @@
 #include <string>
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/orario_calendario_periodo.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/orari.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -286,6 +293,196 @@ TEST_F(GiorniOreBusta, RifiutiECalendarioMancante) {
     }
     EXPECT_EQ(std::string(ctx_.busta(), 3000), prima);
     EXPECT_EQ(calcola(1), 0);
+}
+
+// The payslip of a sickness or injury statement, in March 2024 on the same five-day calendar:
+// Friday the 1st and four full weeks, 21 working days, no holiday (Easter falls on Sunday 31st).
+int32_t marzo(int giorno) {
+    return core::numeroGiorno(2024, 3, giorno);
+}
+
+int32_t rispostaHost = 0;
+int32_t azioneHost = -1;
+int32_t hostCalendario(char*, int32_t azione) {
+    azioneHost = azione;
+    return rispostaHost;
+}
+
+class GiorniOreBustaProspetto : public GiorniOreBusta {
+  protected:
+    void SetUp() override {
+        GiorniOreBusta::SetUp();
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, 3);
+        ctx_->meseRiferimento = 3;
+        char* a = ctx_->anagraficaDipendente;
+        pds::setIntero(a, dip::DIP_ANNO, 2024);
+        pds::setIntero(a, dip::DIP_NUMERO, 12);
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        callback_ = &hostCalendario;
+        rispostaHost = 0;
+        azioneHost = -1;
+        ctx_->callbackHost = core::registraHandle(&callback_);
+    }
+    void TearDown() override {
+        core::rilasciaHandle(ctx_->callbackHost);
+        GiorniOreBusta::TearDown();
+    }
+    // A confirmed statement of March of the given kind, percentage and day count.
+    void prospettoMarzo(char genere, int32_t dal, int32_t al, const char* percentuale, int giorni) {
+        const bool infortunio = genere == 'I';
+        const pds::Tracciato& t = infortunio ? inf::tracciato : bu::tracciato;
+        std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
+        pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+        pds::setIntero(r.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(r.data(), bu::BU_DIPENDENTE, 12);
+        pds::setIntero(r.data(), bu::BU_MESE, 3);
+        pds::setLettera(r.data(), bu::BU_GENERE, genere);
+        pds::setIntero(r.data(), bu::BU_NUMERO, 1);
+        std::memcpy(
+            pds::posto(r.data(), infortunio ? inf::IF_BUSTA_COLLEGATA : bu::BU_CHIAVE_COLLEGATA),
+            ctx_.busta(), 10);
+        pds::setData(r.data(), infortunio ? inf::IF_INIZIO : bu::BU_PRIMO_GIORNO_PROSPETTO, dal);
+        pds::setData(r.data(), infortunio ? inf::IF_FINE : bu::BU_ULTIMO_GIORNO_PROSPETTO, al);
+        pds::setLettera(
+            r.data(), infortunio ? inf::IF_PROSPETTO_CONFERMATO : bu::BU_PROSPETTO_CONFERMATO, 'S');
+        pds::setDec(r.data(),
+                    infortunio ? inf::IF_PERCENTUALE_PROSPETTO : bu::BU_M_PERCENTUALE_PROSPETTO,
+                    dec(percentuale));
+        pds::setIntero(r.data(), infortunio ? inf::IF_GIORNI_PROSPETTO : bu::BU_M_GIORNI_PROSPETTO,
+                       giorni);
+        ASSERT_EQ(
+            testing::aggiungiRecord(infortunio ? "/usr/pag/0001/infor" : "/usr/pag/0001/buste", r),
+            0);
+    }
+    int calcolaProspetto() {
+        return sbCalcolaGiorniOreBustaProspetto(ctx_.get(), ctx_.busta(), ctx_->recordLavoro, 1);
+    }
+
+    BustaHostCallback callback_ = nullptr;
+};
+
+TEST_F(GiorniOreBustaProspetto, GiorniOreEDivisoreDelMeseDelProspetto) {
+    struct Caso {
+        const char* nome;
+        int assunzione, cessazione;
+        char genere;
+        int32_t dal, al;
+        const char* percentuale;
+        int giorniProspetto, cassaEdile;
+        int lavorati;
+        const char* ore;
+        const char* divisore;
+        bool partTime = false;
+    };
+    const Caso casi[] = {
+        // Sick Monday 11th to Sunday 17th paid in full: 21 - 5 working days, 16 x 8 hours; the
+        // divisor loses the five working days and takes the statement's seven.
+        {"malattia intera", 0, 0, 'M', marzo(11), marzo(17), "100", 7, 0, 16, "128.00", "2.00"},
+        {"infortunio intero", 0, 0, 'I', marzo(11), marzo(17), "100", 7, 0, 16, "128.00", "2.00"},
+        // Paid at half: its days are not kept and the divisor does not fall below zero.
+        {"malattia a meta'", 0, 0, 'M', marzo(11), marzo(17), "50", 7, 0, 16, "128.00", "0.00"},
+        // With a Cassa Edile code any paid statement keeps its days.
+        {"cassa edile", 0, 0, 'M', marzo(11), marzo(17), "50", 7, 1, 16, "128.00", "2.00"},
+        // Hired Monday 11th: 15 working days from him, sick Monday 18th to Wednesday 20th.
+        {"assunto l'11", 11, 0, 'M', marzo(18), marzo(20), "100", 3, 0, 12, "96.00", "0.00"},
+        // Hired the 11th, a statement begun in February counts from the hiring day: 11th, 12th.
+        {"assunto, prospetto da febbraio", 11, 0, 'M', core::numeroGiorno(2024, 2, 26), marzo(12),
+         "100", 16, 0, 13, "104.00", "14.00"},
+        // A part-timer with 80 monthly hours: the statement's seven days kept in hours, 7 x 8,
+        // less its five working days.
+        {"part-time", 0, 0, 'M', marzo(11), marzo(17), "100", 7, 0, 16, "128.00", "51.00", true},
+        // Leaves Friday 15th without statements: Friday 1st and two weeks.
+        {"cessato il 15", 0, 15, ' ', 0, 0, "0", 0, 0, 11, "88.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("infor", "/usr/pag/0001/infor");
+        pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                     c.assunzione != 0 ? marzo(c.assunzione) : core::numeroGiorno(2019, 9, 2));
+        pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE,
+                     c.cessazione != 0 ? marzo(c.cessazione) : 0);
+        pds::setIntero(ctx_.busta(), bu::BU_110, c.cassaEdile);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1452, c.partTime ? 'S' : 'N');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, dec(c.partTime ? "80" : "0"));
+        pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, c.genere == 'M' ? 'S' : ' ');
+        pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, c.genere == 'I' ? 'S' : ' ');
+        if (c.genere != ' ')
+            prospettoMarzo(c.genere, c.dal, c.al, c.percentuale, c.giorniProspetto);
+        ASSERT_EQ(calcolaProspetto(), 0);
+        const char* b = ctx_.busta();
+        EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
+        EXPECT_EQ(decimale(b, bu::BU_39), c.ore);
+        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_MINIMALE), c.divisore);
+    }
+    EXPECT_EQ(azioneHost, -1);
+}
+
+TEST_F(GiorniOreBustaProspetto, NienteDaFareSenzaCessazioneNeProspetti) {
+    pds::setIntero(ctx_.busta(), bu::BU_GIORNI, 9);
+    const std::string prima(ctx_.busta(), 3000);
+    EXPECT_EQ(calcolaProspetto(), 0);
+    // The base payslip of a deceased employee is left alone too.
+    pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, 'S');
+    pds::setLettera(ctx_.busta(), bu::BU_218, '5');
+    const std::string defunto(ctx_.busta(), 3000);
+    EXPECT_EQ(calcolaProspetto(), 0);
+    EXPECT_EQ(std::string(ctx_.busta(), 3000), defunto);
+    pds::setLettera(ctx_.busta(), bu::BU_218, ' ');
+    pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, ' ');
+    EXPECT_EQ(std::string(ctx_.busta(), 3000), prima);
+}
+
+// The employee's calendar code names no calendar of 2024: the host's choice becomes the master's
+// code, is written back to the employee archive and the month is counted with it; no choice stops.
+TEST_F(GiorniOreBustaProspetto, CalendarioMancanteSceltoDalHost) {
+    char* a = ctx_->anagraficaDipendente;
+    pds::setIntero(a, dip::DIP_CODICE_ORARIO, 9);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", std::string(a, DIMENSIONE_RECORD)), 0);
+    pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, 'S');
+    pds::setIntero(ctx_.busta(), bu::BU_GIORNI, 9);
+    rispostaHost = 0;
+    EXPECT_EQ(calcolaProspetto(), 1);
+    EXPECT_EQ(azioneHost, 2);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 9);
+    EXPECT_EQ(pds::intero(a, dip::DIP_CODICE_ORARIO), 9);
+
+    rispostaHost = 5;
+    azioneHost = -1;
+    ASSERT_EQ(calcolaProspetto(), 0);
+    EXPECT_EQ(azioneHost, 2);
+    EXPECT_EQ(pds::intero(a, dip::DIP_CODICE_ORARIO), 5);
+    char letto[DIMENSIONE_RECORD];
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(letto, 2024, 12, 1, 1), 0);
+    EXPECT_EQ(pds::intero(letto, dip::DIP_CODICE_ORARIO), 5);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 21);
+    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), "168.00");
+}
+
+// With attendance management the missing timetable is chosen by the host in its key record; the
+// chosen code becomes the master's and is written back.
+int32_t hostOrario(char* record, int32_t azione) {
+    azioneHost = azione;
+    char* chiave = pds::posto(host::operazione(record), pds::busta_host_operazione::BHO_BUFFER_1);
+    pds::setIntero(chiave, pds::orari::OR_CODICE, 7);
+    return rispostaHost;
+}
+
+TEST_F(GiorniOreBustaProspetto, OrarioMancanteSceltoDalHost) {
+    char* a = ctx_->anagraficaDipendente;
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", std::string(a, DIMENSIONE_RECORD)), 0);
+    ctx_->gestionePresenze = 1;
+    callback_ = &hostOrario;
+    rispostaHost = 0;
+    EXPECT_EQ(fnVerificaCalendarioOrarioDipendente(ctx_.get()), 1);
+    EXPECT_EQ(azioneHost, 3);
+    EXPECT_EQ(pds::intero(a, dip::DIP_CODICE_ORARIO), 5);
+    rispostaHost = 1;
+    EXPECT_EQ(fnVerificaCalendarioOrarioDipendente(ctx_.get()), 0);
+    EXPECT_EQ(pds::intero(a, dip::DIP_CODICE_ORARIO), 7);
+    char letto[DIMENSIONE_RECORD];
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(letto, 2024, 12, 1, 1), 0);
+    EXPECT_EQ(pds::intero(letto, dip::DIP_CODICE_ORARIO), 7);
 }
 
 }  // namespace
