@@ -195,6 +195,11 @@ inline constexpr Campo SB_ULTERIORE_DETRAZIONE{"SB_ULTERIORE_DETRAZIONE", 740, 7
 // list.
 inline constexpr Campo SB_468{"SB_468", 468, 7, TipoCampo::Decimale, 5};
 
+// The base of the withholding on the severance pay accrued and paid in part in the month (its
+// withholding is SB_468). Outside the field list.
+inline constexpr Campo SB_BASE_TFR_PARZIALE{"SB_BASE_TFR_PARZIALE", 461, 7, TipoCampo::Decimale,
+                                            5};
+
 // The percentage of the pay a partially paid worker receives, kept from the payslip's RETPAR row.
 // Out of campi[], so an empty record keeps its zeros.
 inline constexpr Campo SB_PERCENTUALE_RETRIBUZIONE_PARZIALE{"SB_PERCENTUALE_RETRIBUZIONE_PARZIALE",
