@@ -308,14 +308,15 @@ TEST_F(GiorniEventiPresenze, EventiSoloCongedoParentale) {
 }
 
 TEST(GiorniInteriDaDecimale, ArrotondamentoDeiGiorni) {
-    struct Caso {
+    struct Arrotondamento {
         const char* quantita;
         char arrotondamento;
         int giorni;
     };
-    for (const Caso& c :
-         {Caso{"3.25", '+', 4}, Caso{"3.25", ' ', 3}, Caso{"3", '+', 3}, Caso{"3.99", '-', 3},
-          Caso{"0.01", '+', 1}, Caso{"0", '+', 0}, Caso{"15.5", '+', 16}}) {
+    for (const Arrotondamento& c : {Arrotondamento{"3.25", '+', 4}, Arrotondamento{"3.25", ' ', 3},
+                                    Arrotondamento{"3", '+', 3}, Arrotondamento{"3.99", '-', 3},
+                                    Arrotondamento{"0.01", '+', 1}, Arrotondamento{"0", '+', 0},
+                                    Arrotondamento{"15.5", '+', 16}}) {
         SCOPED_TRACE(std::string(c.quantita) + c.arrotondamento);
         char q[7] = {};
         dec(c.quantita).salva(q, 7);
