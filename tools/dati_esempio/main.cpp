@@ -146,5 +146,21 @@ int main(int argc, char** argv) {
                      argv[0], radice.c_str());
         return 1;
     }
+    if (sovrascrivi) {
+        // The installation is replaced, not written over: archives the engine wrote at the earlier
+        // run (payslips, their logs, the month's declarations) would otherwise stay beside the new
+        // ones. Only the folders the installation itself makes are removed.
+        std::error_code e;
+        const fs::path base = fs::absolute(radice, e);
+        for (const char* cartella : {"dati", "home", "wlav"}) {
+            if (e) break;
+            fs::remove_all(base / cartella, e);
+        }
+        if (e) {
+            std::fprintf(stderr, "%s: impossibile sostituire l'installazione in %s: %s\n", argv[0],
+                         radice.c_str(), e.message().c_str());
+            return 1;
+        }
+    }
     return kal::strumenti::creaInstallazioneEsempio(radice, lavoratori, partTime);
 }
