@@ -230,6 +230,32 @@ void sottraiAltreBuste(char* busta, const pds::Campo& campo, int altre) {
     pds::setIntero(busta, campo, valore > 0 && valore - altre > 0 ? valore - altre : 0);
 }
 
+// The month's closing limits: the allowance days at most 26, the paid days at most 26 without
+// monthly hours; a month without accrual clears the estimated severance pay, step by step in the
+// log; the position count of an employee without deductions, the allowance days without the
+// allowance.
+void sbChiudiGiorniOre(CalcoloBustaContext* ctx, char* busta, const char* anagrafica, bool assegni,
+                       const Dec& oreMensili, bool senzaRateo) {
+    if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > 26)
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
+    if (oreMensili.zero() && pds::dec(busta, bu::BU_48) > Dec::daIntero(26))
+        pds::setDec(busta, bu::BU_48, Dec::daIntero(26));
+    const char baseRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
+    if (senzaRateo &&
+        (baseRateo == '4' || ((baseRateo == '1' || baseRateo == '2' || baseRateo == '3') &&
+                              pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0))) {
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
+                   DECIMALE);
+        LogCalcoliArg descrizione{};
+        cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", pds::posto(busta, bu::BU_328),
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALE);
+    }
+    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
+        pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
+        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
+    if (!assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+}
+
 }  // namespace
 
 int fnGiorniAltreBusteMese(CalcoloBustaContext* ctx, int* giorni, int* giorniAssegni,
@@ -506,24 +532,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
         if (ore > tetto) ore = tetto;
         pds::setDec(busta, bu::BU_48, ore);
     }
-    if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > 26)
-        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
-    if (oreMensili.zero() && pds::dec(busta, bu::BU_48) > Dec::daIntero(26))
-        pds::setDec(busta, bu::BU_48, Dec::daIntero(26));
-    // A month without accrual clears the estimated severance pay, step by step in the log.
-    if (rateo.zero() &&
-        (baseRateo == '4' || ((baseRateo == '1' || baseRateo == '2' || baseRateo == '3') &&
-                              pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0))) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
-                   DECIMALE);
-        LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", pds::posto(busta, bu::BU_328),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALE);
-    }
-    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
-        pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
-        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-    if (!assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+    sbChiudiGiorniOre(ctx, busta, anagrafica, assegni, oreMensili, rateo.zero());
 
     // The days of the employee's other payslips of the month.
     int altriGiorni = 0, altriAssegni = 0, detrazioni = 0;
@@ -625,24 +634,8 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
 
     // Limits.
     const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;
-    if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > 26)
-        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
-    if (oreMensili.zero() && pds::dec(busta, bu::BU_48) > Dec::daIntero(26))
-        pds::setDec(busta, bu::BU_48, Dec::daIntero(26));
-    const char baseRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
-    if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
-        (baseRateo == '4' || ((baseRateo == '1' || baseRateo == '2' || baseRateo == '3') &&
-                              pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0))) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
-                   DECIMALE);
-        LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", pds::posto(busta, bu::BU_328),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALE);
-    }
-    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
-        pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
-        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-    if (!assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+    sbChiudiGiorniOre(ctx, busta, anagrafica, assegni, oreMensili,
+                      pds::dec(busta, bu::BU_GG_ORE_TFR).zero());
 
     // The computed fields of a payslip after the termination month, and the calendar day
     // counters.
