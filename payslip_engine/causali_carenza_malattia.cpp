@@ -16,6 +16,7 @@
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -40,8 +41,6 @@ namespace ev = pds::eventi;
 namespace rp = pds::ripres;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
-
-constexpr int RIGHE = 40;
 
 // The row's period, when its item carries the event's dates.
 void datePeriodo(char* riga, const char* definizione, int32_t inizio, int32_t fine) {
@@ -143,7 +142,7 @@ int sbCausaliCarenzaMalattia(CalcoloBustaContext* ctx, int evento, int meseBusta
         // 3. The waiting days at the day's pay of the month before.
         int n = -1;
         std::vector<char> definizione;
-        if (w > 0 && *righe < RIGHE &&
+        if (w > 0 && *righe < riga_causale::NUMERO_RIGHE &&
             fnInserisciCausalePersonalizzazioneCampo(ctx, "CMCINM", &n, 6, ca::CA_UNITA.offset,
                                                      'G') != 0 &&
             n >= 0 && leggiDefinizioneCausale(codiceRiga(ctx, n), definizione)) {
@@ -164,7 +163,7 @@ int sbCausaliCarenzaMalattia(CalcoloBustaContext* ctx, int evento, int meseBusta
         }
         // 4. The episode's working days, or hours.
         n = -1;
-        if (giorni > 0 && *righe < RIGHE &&
+        if (giorni > 0 && *righe < riga_causale::NUMERO_RIGHE &&
             fnInserisciCausalePersonalizzazioneCampo(ctx, "CMCDTM", &n, 6, ca::CA_UNITA.offset,
                                                      unita) != 0 &&
             n >= 0 && leggiDefinizioneCausale(codiceRiga(ctx, n), definizione)) {

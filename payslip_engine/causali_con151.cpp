@@ -14,6 +14,7 @@
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -41,8 +42,6 @@ namespace pr = pds::pres;
 namespace rp = pds::ripres;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
-
-constexpr int RIGHE = 40;
 
 // The event's item, when the event and its item can be read; 0 otherwise.
 int causaleEvento(int codice, std::vector<char>& evento, std::vector<char>& definizione) {
@@ -214,7 +213,8 @@ int sbCausaliCon151(CalcoloBustaContext* ctx, int, const char* massimo, int mese
         char ore[7], giorni[7];
         const Dec g = giorniCon(interruttori, ore, giorni);
         const char* d = definizione.data();
-        if (g > Dec{} && fnCausaleEsclusaTipoBusta(ctx, voce) == 0 && *righe < RIGHE) {
+        if (g > Dec{} && fnCausaleEsclusaTipoBusta(ctx, voce) == 0 &&
+            *righe < riga_causale::NUMERO_RIGHE) {
             const int n = (*righe)++;
             sbImpostaRigaDaDefinizione(ctx, n, d, 'C');
             char* riga = ctx->righeCausali[n];

@@ -55,8 +55,6 @@ namespace ev = pds::eventi;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 
-constexpr int RIGHE = 40;
-
 void nonDisponibile(const char* nome) {
     const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
                               " non e' ancora disponibile. La busta non e' stata calcolata e non "
@@ -142,7 +140,7 @@ void pagheMesePrecedente(CalcoloBustaContext* ctx, char* r, int n, const char* d
 bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int causale,
                     const char* evento, int* righe, bool* fermo, char* altriDati = nullptr,
                     bool conPaghe = false) {
-    if (*righe >= RIGHE) return false;
+    if (*righe >= riga_causale::NUMERO_RIGHE) return false;
     const int n = *righe;
     char* r = riga(ctx, n);
     sbAzzeraRigaCausale(ctx->righeCausali[0], n);

@@ -68,8 +68,6 @@ constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
 constexpr const char* ARCHIVIO_DINPS = "/usr/pag/base/dinps";
 constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";
-// The log section of the additional contribution's refund.
-constexpr int LOG_ADDIZIONALE_NASPI = 102;
 
 // The context's 7-byte amounts; the currency rounding (mode 0 amounts to the cent, mode 1 bases
 // to the whole euro) and a division by zero giving 0, as the pay items use them.

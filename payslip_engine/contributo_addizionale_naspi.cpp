@@ -37,8 +37,6 @@ namespace di = pds::dip;
 namespace tq = pds::tabqu;
 using valori::arrotonda;
 
-// The section of the calculation log that holds the refund's steps.
-constexpr int LOG_ADDIZIONALE_NASPI = 102;
 constexpr const char* ARCHIVIO_DINPS = "/usr/pag/base/dinps";
 constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
 

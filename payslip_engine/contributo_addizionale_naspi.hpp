@@ -8,6 +8,9 @@
 
 namespace kal::payslip {
 
+// The calculation-log section of the additional contribution and of its refund.
+inline constexpr int LOG_ADDIZIONALE_NASPI = 102;
+
 // The contribution, the refund and the increment of the payslip on `base` (7-byte decimals; the
 // three outputs are cleared first unless the master is that of a domestic worker, whose
 // contribution is not computed here). `ricalcolaMemorizzato` 1 computes the contribution also

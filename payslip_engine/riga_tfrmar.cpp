@@ -3,6 +3,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -15,13 +16,11 @@ namespace rcb = pds::riga_causale_busta;
 namespace ca = pds::causa;
 using core::Dec;
 
-constexpr int RIGHE = 40;
-
 }  // namespace
 
 int sbRigaTfrmar(CalcoloBustaContext* ctx, char* /*busta*/, Dec importo) {
     int n = 0;
-    for (; n < RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+    for (; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
         const char* r = riga(ctx, n);
         if (pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "TFRMA") &&
             pds::lettera(r, rcb::RCB_SEGNO) == '-') {
@@ -29,7 +28,7 @@ int sbRigaTfrmar(CalcoloBustaContext* ctx, char* /*busta*/, Dec importo) {
             break;
         }
     }
-    if (!importo.zero() && n < RIGHE) {
+    if (!importo.zero() && n < riga_causale::NUMERO_RIGHE) {
         char* definizione = ctx->recordLavoro;
         if (fnLeggiCausalePersonalizzazioneTipo("TFRMAR", '-', definizione) == 1 &&
             fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE)) == 0) {

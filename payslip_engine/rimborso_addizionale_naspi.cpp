@@ -45,7 +45,6 @@ namespace di = pds::dip;
 namespace rv = pds::tele_rv;
 namespace mt = pds::mtele;
 
-constexpr int LOG_ADDIZIONALE_NASPI = 102;
 constexpr const char* TESTO_QUOTA_ESENTE =
     "Quota esente contributo ASpI/NASpI soggetto incentivo occupazione giovani";
 // The exemption kinds of the youth-employment incentive.
