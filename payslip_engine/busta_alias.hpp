@@ -712,3 +712,14 @@ inline int sbRicalcolaPresenzeHost(CalcoloBustaContext* ctx, char* altriDati, ch
 }
 
 }  // namespace kal::payslip
+
+// The kind number of a CIG item, under the name the attendance-sheet CIG links give it.
+#include "payslip_engine/ev_cig_busta.hpp"
+
+namespace kal::payslip {
+
+inline int fnTipoCigDaPersonalizzazione(const char* personalizzazione) {
+    return fnTipoCausaleCIG(personalizzazione);
+}
+
+}  // namespace kal::payslip

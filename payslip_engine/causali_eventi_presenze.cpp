@@ -11,6 +11,7 @@
 #include "payslip_engine/causali_carenza_malattia.hpp"
 #include "payslip_engine/causali_con151.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/cig_solidarieta_presenze.hpp"
 #include "payslip_engine/cig_anno_2020.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -221,7 +222,7 @@ int sviluppaRaccolta(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolt
     if (conVoci(raccolta.solidarieta)) {
         if (!sviluppo(s.sbCausaliSolidarietaDaPresenze, "sbCausaliSolidarietaDaPresenze"))
             return -1;
-        s.sbCausaliSolidarietaDaPresenze(ctx, raccolta, righe);
+        s.sbCausaliSolidarietaDaPresenze(ctx, raccolta, anno, mese, righe);
     }
     if (mesePrecedente == 0 && raccolta.eventoCop != 0) {
         if (!sviluppo(s.sbSviluppoCausaliCop, "sbSviluppoCausaliCop")) return -1;
@@ -251,6 +252,8 @@ ServiziCausaliPresenze& serviziCausaliPresenze() {
         ServiziCausaliPresenze s;
         s.sbSviluppoCausaliCop = sbCausaliCarenzaMalattia;
         s.sbSviluppoCausaliCon151 = sbCausaliCon151;
+        s.sbCausaliCigDaPresenze = sbCausaliCigDaPresenze;
+        s.sbCausaliSolidarietaDaPresenze = sbCausaliSolidarietaDaPresenze;
         return s;
     }();
     return servizi;

@@ -36,8 +36,10 @@ struct ServiziCausaliPresenze {
     // The wage-supplement rows of the CIGO, CIGS and ASSCI entries for a month.
     int (*sbCausaliCigDaPresenze)(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolta,
                                   int anno, int mese, int* righe) = nullptr;
+    // The solidarity-contract rows of the solidarity entries for a month.
     int (*sbCausaliSolidarietaDaPresenze)(CalcoloBustaContext* ctx,
-                                          const RaccoltaEventiMese& raccolta, int* righe) = nullptr;
+                                          const RaccoltaEventiMese& raccolta, int anno, int mese,
+                                          int* righe) = nullptr;
     // The COP development (mode 1 current month, 0 previous).
     int (*sbSviluppoCausaliCop)(CalcoloBustaContext* ctx, int evento, int modo,
                                 int* righe) = nullptr;

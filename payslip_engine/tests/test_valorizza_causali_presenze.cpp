@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/causali_eventi_presenze.hpp"
+#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/presenze_busta.hpp"
 #include "payslip_engine/presenze_host.hpp"
@@ -27,9 +30,11 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
@@ -53,8 +58,8 @@ using testing::dec;
 constexpr int DIPENDENTE = 12;
 constexpr int ORARIO = 5;
 // Event codes of the sheet and the pay items they produce.
-constexpr int FERIE = 1, MALATTIA = 2, ASPETTATIVA = 5, SOLIDARIETA = 6;
-constexpr int VOCE_FERIE = 310, VOCE_ASPETTATIVA = 340, VOCE_SOLIDARIETA = 350;
+constexpr int FERIE = 1, MALATTIA = 2, ASPETTATIVA = 5, SOLIDARIETA = 6, CIGO = 7;
+constexpr int VOCE_FERIE = 310, VOCE_ASPETTATIVA = 340, VOCE_SOLIDARIETA = 350, VOCE_CIGO = 360;
 
 // An event of the table; `pagato` 'S' when the company pays its hours.
 std::string evento(int codice, const char* classe, int causale, char pagato) {
@@ -107,7 +112,8 @@ class ValorizzaCausaliPresenze : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         prova::scriviDefinizioni({prova::definizione(VOCE_FERIE, "FERGOD", '+', 'G'),
                                   prova::definizione(VOCE_ASPETTATIVA, "ASPNR ", '-', 'G'),
-                                  prova::definizione(VOCE_SOLIDARIETA, "SOLID2", '+', 'H')});
+                                  prova::definizione(VOCE_SOLIDARIETA, "SOLID2", '+', 'H'),
+                                  prova::definizione(VOCE_CIGO, "CIGOR ", '+', 'H')});
         for (const char* a : {"eventi", "orari", "calenda", "tabco"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         for (const char* a : {"pres", "ripres", "buste", "infor"})
@@ -116,10 +122,14 @@ class ValorizzaCausaliPresenze : public ::testing::Test {
         ASSERT_GT(fnNuovaCig_SetPathArc(0, cigsol), 0);
         std::filesystem::create_directories(std::filesystem::path(cigsol).parent_path());
         testing::creaArchivio("cigsol", cigsol);
+        char evcigbs[260] = {};
+        ASSERT_GT(fnPathArchivioEvCigBs(0, evcigbs), 0);
+        testing::creaArchivio("evcigbs", evcigbs);
         for (const std::string& e :
              {evento(FERIE, "FER", VOCE_FERIE, 'S'), evento(MALATTIA, "MAL", 0, 'S'),
               evento(ASPETTATIVA, "ASP", VOCE_ASPETTATIVA, 'N'),
-              evento(SOLIDARIETA, "SOL", VOCE_SOLIDARIETA, 'N')})
+              evento(SOLIDARIETA, "SOL", VOCE_SOLIDARIETA, 'N'),
+              evento(CIGO, "CIG", VOCE_CIGO, 'N')})
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
 
         char calendario[768];
@@ -164,14 +174,23 @@ class ValorizzaCausaliPresenze : public ::testing::Test {
     // The developments the engine binds, given back to the tests that follow.
     ServiziCausaliPresenze serviziPrima_ = serviziCausaliPresenze();
 
-    // The month's summary (timetable 5) and its sheet, every weekday worked but the absences.
-    void foglio(int anno, int mese, const std::vector<Assenza>& assenze) {
+    // The month's summary (timetable 5) with its periodic events (first day, last day, event)
+    // and its sheet, every weekday worked but the absences.
+    void foglio(int anno, int mese, const std::vector<Assenza>& assenze,
+                const std::vector<std::array<int, 3>>& periodici = {}) {
         std::string s(static_cast<std::size_t>(pds::ripres::tracciato.lunghezza), '\0');
         pds::setLettera(s, pds::ripres::RP_TIPO, 'R');
         pds::setIntero(s, pds::ripres::RP_ANNO, anno);
         pds::setIntero(s, pds::ripres::RP_MESE, mese);
         pds::setIntero(s, pds::ripres::RP_DIPENDENTE, DIPENDENTE);
         pds::setIntero(s, pds::ripres::RP_CODICE_ORARIO, ORARIO);
+        for (std::size_t i = 0; i < periodici.size(); ++i) {
+            const int k = static_cast<int>(i);
+            pds::setIntero(s, pds::ripres::RP_EVP_INIZIO, periodici[i][0], k);
+            pds::setData(s, pds::ripres::RP_EVP_FINE,
+                         core::numeroGiorno(anno, mese, periodici[i][1]), k);
+            pds::setIntero(s, pds::ripres::RP_EVP_CODICE, periodici[i][2], k);
+        }
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
         for (int g = 1; g <= core::giorniNelMese(anno, mese); ++g) {
             std::string r = giorno(anno, mese, g);
@@ -271,29 +290,59 @@ INSTANTIATE_TEST_SUITE_P(Marzo2024, GiorniDelFoglio, ::testing::ValuesIn(CASI),
                              return std::string(i.param.nome);
                          });
 
-// An event of the solidarity contract goes to its development, not to a row; without the
-// development the rows stop with the engine's message.
+// An event of the solidarity contract goes to its development, not to a row of its own; without
+// the development the rows stop with the engine's message. The development makes the SOLID2 row
+// of the day's 8 hours and keeps its index for the slot's window (no fund event chosen yet).
 TEST_F(ValorizzaCausaliPresenze, SolidarietaAlSuoSviluppo) {
     foglio(2024, 3, {{14, SOLIDARIETA, "SOL"}});
+    std::vector<char> rbuste(static_cast<std::size_t>(pds::rbuste::tracciato.lunghezza), '\0');
+    pds::setIntero(rbuste.data(), pds::rbuste::RB_RIGA_SOLIDARIETA, -1, 1);
+    ctx_->recordRBuste = rbuste.data();
     testing::PromptScriptato prompt;
     ASSERT_EQ(sbGestionePresenzeBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 1);
     int righe = 0;
+    serviziCausaliPresenze().sbCausaliSolidarietaDaPresenze = nullptr;
     prompt.atteso(base::GenereMessaggio::Errore, "sbCausaliSolidarietaDaPresenze");
     EXPECT_EQ(fnGeneraCausaliDaEventiMese(ctx_.get(), ctx_.busta(), &righe), -1);
     EXPECT_EQ(righe, 0);
-
-    static std::string ricevuto;
-    serviziCausaliPresenze().sbCausaliSolidarietaDaPresenze =
-        [](CalcoloBustaContext*, const RaccoltaEventiMese& r, int*) {
-            ricevuto = std::to_string(r.solidarieta[0].causale) + " " +
-                       Dec::carica(r.solidarieta[0].quantita, 7).testo(2);
-            return 0;
-        };
-    righe = 0;
-    EXPECT_EQ(fnGeneraCausaliDaEventiMese(ctx_.get(), ctx_.busta(), &righe), 0);
-    EXPECT_EQ(righe, 0);
-    EXPECT_EQ(ricevuto, std::to_string(VOCE_SOLIDARIETA) + " 8.00");
     EXPECT_TRUE(prompt.esaurito());
+
+    serviziCausaliPresenze() = serviziPrima_;
+    righe_ = 0;
+    ASSERT_EQ(fnGeneraCausaliDaEventiMese(ctx_.get(), ctx_.busta(), &righe_), 0);
+    EXPECT_EQ(righe_, 1);
+    EXPECT_EQ(righeDi(VOCE_SOLIDARIETA), std::make_pair(std::string("8.00"), 1));
+    EXPECT_EQ(pds::lettera(riga(ctx_.get(), 0), rcb::RCB_TIPO), 'C');
+    EXPECT_EQ(pds::intero(rbuste.data(), pds::rbuste::RB_RIGA_SOLIDARIETA, 1), 0);
+    ctx_->recordRBuste = nullptr;
+}
+
+// Ordinary CIG from Monday 11 to Friday 15 March, a periodic event of the summary with its days
+// on the sheet: one row of the item with the 5 x 8 = 40 hours at the general table's 80%
+// integration, and the payslip's link to the event for the week.
+TEST_F(ValorizzaCausaliPresenze, CigOrdinariaPeriodicaUnaRigaEUnCollegamento) {
+    std::vector<Assenza> cig;
+    for (int g = 11; g <= 15; ++g) cig.push_back({g, CIGO, "CIG"});
+    foglio(2024, 3, cig, {{11, 15, CIGO}});
+    Dec::daIntero(80).salva(ctx_->tabelle.aliquotaTabellaGenerale, 7);
+    calcola();
+    EXPECT_EQ(righeDi(VOCE_CIGO), std::make_pair(std::string("40.00"), 1));
+    for (int k = 0; k < righe_; ++k) {
+        if (codiceRiga(ctx_.get(), k) != VOCE_CIGO) continue;
+        EXPECT_EQ(pds::dec(riga(ctx_.get(), k), rcb::RCB_PERCENTUALE).testo(2), "80.00");
+    }
+    char percorso[260] = {};
+    ASSERT_GT(fnPathArchivioEvCigBs(0, percorso), 0);
+    std::vector<char> legame(static_cast<std::size_t>(ev_cig_busta::LUNGHEZZA), '\0');
+    ASSERT_EQ(fnLeggiRecordEvCigBs(percorso, ctx_.busta(), VOCE_CIGO, legame.data()), 1);
+    namespace eb = pds::evcigbs;
+    EXPECT_EQ(pds::intero(legame.data(), eb::EB_TIPO_CIG), 1);
+    EXPECT_EQ(pds::intero(legame.data(), eb::EB_PROGRESSIVO), 1);
+    EXPECT_EQ(pds::intero(legame.data(), eb::EB_EVENTO), CIGO);
+    EXPECT_EQ(pds::data(legame.data(), eb::EB_DATA_INIZIO), core::numeroGiorno(2024, 3, 11));
+    EXPECT_EQ(pds::data(legame.data(), eb::EB_DATA_FINE), core::numeroGiorno(2024, 3, 15));
+    EXPECT_EQ(pds::lettera(legame.data(), eb::EB_STATO), 'N');
+    EXPECT_EQ(pds::lettera(legame.data(), eb::EB_FLAG_96), 'N');
 }
 
 }  // namespace

@@ -100,6 +100,10 @@ inline constexpr Campo RB_ANNO_SOLIDARIETA{"RB_ANNO_SOLIDARIETA", 1116, 2, TipoC
                                            "", 3, 2};
 inline constexpr Campo RB_MESE_SOLIDARIETA{"RB_MESE_SOLIDARIETA", 1122, 2, TipoCampo::Intero, 0,
                                            "", 3, 2};
+// The row index of each slot's SOLID1 to SOLID3 row built from the attendance sheet while the
+// slot's fund event is not chosen yet. Outside the field list.
+inline constexpr Campo RB_RIGA_SOLIDARIETA{"RB_RIGA_SOLIDARIETA", 1722, 2, TipoCampo::Intero, 0,
+                                           "", 3, 2};
 
 // The reduced-hours item's share of the TFR base: the reference amount of the hours, and the TFR
 // share of the OREPER/OREPPT item net of the pension fund's share. Outside the field list.
