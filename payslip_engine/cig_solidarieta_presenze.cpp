@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
@@ -129,10 +130,7 @@ class LetturaEventi {
     LetturaEventi() : archivio_(ARCHIVIO_TABELLA_EVENTI, 'r', 'm') {}
     bool aperta() {
         if (archivio_) return true;
-        char testo[120];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s",
-                      archivio_.errore(), ARCHIVIO_TABELLA_EVENTI);
-        sbErroreBusta(99, testo);
+        sbErroreAperturaArchivio(ARCHIVIO_TABELLA_EVENTI, archivio_.errore());
         return false;
     }
     bool leggi(int codice, std::vector<char>& evento) {
@@ -140,16 +138,16 @@ class LetturaEventi {
         pds::setLettera(r.data(), ev::EV_TIPO, 'A');
         pds::setIntero(r.data(), ev::EV_CODICE, codice);
         const int rc = archivio_.leggiEsatto(r);
-        if (rc != 0) {
-            char testo[160];
-            if (rc == isam::ENOREC)
-                std::snprintf(testo, sizeof testo,
-                              " Attenzione !! Cod. Evento <%d> non e' piu' presente in archivio ",
-                              codice);
-            else
-                std::snprintf(testo, sizeof testo,
-                              " Errore %d in lettura archivio : /usr/pag/base/eventi", rc);
+        if (rc == isam::ENOREC) {
+            char testo[120];
+            std::snprintf(testo, sizeof testo,
+                          " Attenzione !! Cod. Evento <%d> non e' piu' presente in archivio ",
+                          codice);
             sbErroreBusta(99, testo);
+            return false;
+        }
+        if (rc != 0) {
+            sbErroreLetturaArchivio(ARCHIVIO_TABELLA_EVENTI, rc);
             return false;
         }
         evento.assign(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
@@ -254,9 +252,28 @@ void collegaEventoCig(char* busta, RaccoltaEventiMese& tabelle, const std::strin
     fnScriviRecordEvCigBs(percorso, r);
 }
 
-// A day's event of kind `tipo` (1 CIG, 2 solidarity): the first slot whose event reads as such,
-// is not the periodic event that covers the day and is paid in this payslip; 0 when none.
-int eventoDelGiorno(const CalcoloBustaContext* ctx, const char* giorno, int tipo,
+// The events of kind `tipo` (1 CIG, 2 solidarity) met in a walk of the sheet, read once each:
+// the record of an accepted one, empty for one of another kind.
+class EventiDelTipo {
+  public:
+    explicit EventiDelTipo(int tipo) : tipo_(tipo) {}
+    const std::vector<char>* leggi(int codice) {
+        for (const auto& [c, e] : letti_)
+            if (c == codice) return e.empty() ? nullptr : &e;
+        std::vector<char> e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        if (fnLeggiEventoCigSolidarieta(codice, e.data(), tipo_) != 1) e.clear();
+        letti_.emplace_back(codice, std::move(e));
+        return letti_.back().second.empty() ? nullptr : &letti_.back().second;
+    }
+
+  private:
+    int tipo_;
+    std::vector<std::pair<int, std::vector<char>>> letti_;
+};
+
+// A day's event: the first slot whose event is of the walk's kind, is not the periodic event
+// that covers the day and is paid in this payslip; 0 when none.
+int eventoDelGiorno(const CalcoloBustaContext* ctx, const char* giorno, EventiDelTipo& tipo,
                     const std::vector<EventoPeriodico>& periodici, int anno, int mese, int g,
                     std::vector<char>& evento) {
     const int32_t data = core::numeroGiorno(anno, mese, g);
@@ -268,8 +285,9 @@ int eventoDelGiorno(const CalcoloBustaContext* ctx, const char* giorno, int tipo
             if (e.codice == codice && e.giorno <= g && (e.fine == 0 || data <= e.fine))
                 coperto = true;
         if (coperto) continue;
-        if (fnLeggiEventoCigSolidarieta(codice, evento.data(), tipo) != 1) continue;
-        if (!delPeriodoBusta(ctx, anno, mese, g, evento.data())) continue;
+        const std::vector<char>* letto = tipo.leggi(codice);
+        if (letto == nullptr || !delPeriodoBusta(ctx, anno, mese, g, letto->data())) continue;
+        evento = *letto;
         return codice;
     }
     return 0;
@@ -290,6 +308,7 @@ void corseGiornaliere(CalcoloBustaContext* ctx, const char* riepilogo, int tipo,
         return;
     }
     const std::vector<EventoPeriodico> periodici = eventiPeriodici(riepilogo);
+    EventiDelTipo eventiTipo(tipo);
     const char* busta = ctx->recordBusta;
     const bool proprio = meseBusta(ctx, anno, mese);
     const int32_t dal = pds::data(busta, bu::BU_PERIODO_INIZIO);
@@ -314,7 +333,7 @@ void corseGiornaliere(CalcoloBustaContext* ctx, const char* riepilogo, int tipo,
         pds::setIntero(r, pr::PR_GIORNO, g);
         pds::setIntero(r, pr::PR_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
         if (pres.leggiEsatto(giorno) != 0) continue;
-        const int codice = eventoDelGiorno(ctx, r, tipo, periodici, anno, mese, g, evento);
+        const int codice = eventoDelGiorno(ctx, r, eventiTipo, periodici, anno, mese, g, evento);
         if (codice != 0) {
             if (codice != corsa) {
                 chiudi();

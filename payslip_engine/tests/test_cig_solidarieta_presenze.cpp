@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -170,6 +172,10 @@ const CasoCorsa CORSE[] = {
     {"IlFineSettimanaNonChiude", {7, 8, 11}, "24", 7, 11, 7, 11},
 };
 
+void PrintTo(const CasoCorsa& c, std::ostream* os) {
+    *os << c.nome;
+}
+
 class CorseCig : public CigSolidarietaPresenze, public ::testing::WithParamInterface<CasoCorsa> {};
 
 TEST_P(CorseCig, UnaRigaPerVoceEIlPeriodoDiOgniCorsa) {
@@ -248,6 +254,41 @@ TEST_F(CigSolidarietaPresenze, IlFondoHaIlCollegamentoSenzaRiga) {
     EXPECT_EQ(pds::intero(l.data(), eb::EB_TIPO_CIG), 6);
     EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_INIZIO), marzo(11));
     EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_FINE), marzo(15));
+}
+
+// A company that splits the attendance month pays in March the February events from the day
+// after its limit day (25): the extraordinary CIG of 26-29 February is this payslip's, the
+// ordinary CIG of 5-9 February was paid in February.
+TEST_F(CigSolidarietaPresenze, MeseDivisoPrendeIGiorniDopoIlLimite) {
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'V');
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_GIORNO_LIMITE_PRESENZE, 25);
+    std::string s(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');
+    pds::setLettera(s, rp::RP_TIPO, 'R');
+    pds::setIntero(s, rp::RP_ANNO, 2024);
+    pds::setIntero(s, rp::RP_MESE, 2);
+    pds::setIntero(s, rp::RP_DIPENDENTE, DIPENDENTE);
+    const Periodico febbraio[] = {{5, core::numeroGiorno(2024, 2, 9), CIGO},
+                                  {26, core::numeroGiorno(2024, 2, 29), CIGS}};
+    for (int k = 0; k < 2; ++k) {
+        pds::setIntero(s, rp::RP_EVP_INIZIO, febbraio[k].giorno, k);
+        pds::setData(s, rp::RP_EVP_FINE, febbraio[k].fine, k);
+        pds::setIntero(s, rp::RP_EVP_CODICE, febbraio[k].codice, k);
+    }
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
+    RaccoltaEventiMese raccolta;
+    raccolta.cigo[0] = voce(VOCE_CIGO, CIGO, "40");
+    raccolta.cigs[0] = voce(VOCE_CIGS, CIGS, "32");
+    int righe = 0;
+    ASSERT_EQ(sbCausaliCigDaPresenze(ctx_.get(), raccolta, 2024, 2, &righe), 1);
+    ASSERT_EQ(righe, 1);
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), VOCE_CIGS);
+    EXPECT_EQ(ore(0), "32.00");
+    std::vector<char> l;
+    EXPECT_FALSE(legame(VOCE_CIGO, l));
+    ASSERT_TRUE(legame(VOCE_CIGS, l));
+    EXPECT_EQ(pds::intero(l.data(), eb::EB_TIPO_CIG), 2);
+    EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_INIZIO), core::numeroGiorno(2024, 2, 26));
+    EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_FINE), core::numeroGiorno(2024, 2, 29));
 }
 
 // A manager gets no CIG: the refusal is told, no row and no link. A month without summary is told
