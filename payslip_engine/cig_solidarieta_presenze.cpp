@@ -27,8 +27,8 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
-#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
@@ -298,8 +298,8 @@ int eventoDelGiorno(const CalcoloBustaContext* ctx, const char* giorno, EventiDe
 // event starts, when a working weekday without such an event closes it, and at the end. A CIG
 // run survives one working day after its last day; a solidarity run closes at the first.
 template <typename Sviluppo>
-void corseGiornaliere(CalcoloBustaContext* ctx, const char* riepilogo, int tipo, int anno,
-                      int mese, Sviluppo sviluppa) {
+void corseGiornaliere(CalcoloBustaContext* ctx, const char* riepilogo, int tipo, int anno, int mese,
+                      Sviluppo sviluppa) {
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) {
         char testo[80];
@@ -386,15 +386,14 @@ int fnSviluppaCigEvento(CalcoloBustaContext* ctx, char* busta, RaccoltaEventiMes
 
 int sbCigGiornalieraDaPresenze(CalcoloBustaContext* ctx, char* busta, RaccoltaEventiMese& tabelle,
                                const char* riepilogo, int* righe, int anno, int mese) {
-    corseGiornaliere(ctx, riepilogo, 1, anno, mese,
-                     [&](const char* evento, int32_t inizio, int32_t fine) {
-                         if (fnSviluppaCigEvento(ctx, busta, tabelle,
-                                                 pds::intero(evento, ev::EV_CAUSALE),
-                                                 pds::intero(evento, ev::EV_CODICE), inizio, fine,
-                                                 *righe) == 1 &&
-                             fnTipoEventoCig(evento) != -1)
-                             ++*righe;
-                     });
+    corseGiornaliere(
+        ctx, riepilogo, 1, anno, mese, [&](const char* evento, int32_t inizio, int32_t fine) {
+            if (fnSviluppaCigEvento(ctx, busta, tabelle, pds::intero(evento, ev::EV_CAUSALE),
+                                    pds::intero(evento, ev::EV_CODICE), inizio, fine,
+                                    *righe) == 1 &&
+                fnTipoEventoCig(evento) != -1)
+                ++*righe;
+        });
     return 0;
 }
 
@@ -436,8 +435,7 @@ int fnRigaSolidarieta(CalcoloBustaContext* ctx, VoceRaccolta* solidarieta, const
     std::vector<char> definizione;
     if (!leggiDefinizioneCausale(causale, definizione)) return 0;
     if (pds::testo(evento, ev::EV_MARCA) != "SOL") return 0;
-    const Dec quantita =
-        prendiQuantita(voceDi(solidarieta, VOCI_SOLIDARIETA_RACCOLTE, causale));
+    const Dec quantita = prendiQuantita(voceDi(solidarieta, VOCI_SOLIDARIETA_RACCOLTE, causale));
     if (quantita.zero()) return 0;
     impostaRiga(ctx, n, causale, quantita, Dec{}, definizione.data(), inizio, fine);
     // The row of a solidarity slot whose fund event is not chosen yet is remembered for the

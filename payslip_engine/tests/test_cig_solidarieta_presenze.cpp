@@ -21,8 +21,8 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
-#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
@@ -181,7 +181,8 @@ class CorseCig : public CigSolidarietaPresenze, public ::testing::WithParamInter
 TEST_P(CorseCig, UnaRigaPerVoceEIlPeriodoDiOgniCorsa) {
     const CasoCorsa& c = GetParam();
     std::vector<std::pair<int, int>> eventi;
-    for (int g : c.giorni) eventi.push_back({g, CIGO});
+    for (int g : c.giorni)
+        eventi.push_back({g, CIGO});
     foglio({}, eventi);
     RaccoltaEventiMese raccolta;
     raccolta.cigo[0] = voce(VOCE_CIGO, CIGO, c.ore);
@@ -221,7 +222,8 @@ TEST_F(CigSolidarietaPresenze, EventiPeriodiciUnitiEChiusiAFineMese) {
         nuovoMese();
         std::vector<std::pair<int, int>> eventi;
         for (const Periodico& p : c.periodici)
-            for (int g = p.giorno; g <= 31 && marzo(g) <= p.fine; ++g) eventi.push_back({g, CIGO});
+            for (int g = p.giorno; g <= 31 && marzo(g) <= p.fine; ++g)
+                eventi.push_back({g, CIGO});
         foglio(c.periodici, eventi);
         RaccoltaEventiMese raccolta;
         raccolta.cigo[0] = voce(VOCE_CIGO, CIGO, c.ore);
