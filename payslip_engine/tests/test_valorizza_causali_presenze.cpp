@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_eventi_presenze.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
+#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/presenze_busta.hpp"
 #include "payslip_engine/presenze_host.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -29,8 +29,8 @@
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
-#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -322,7 +322,8 @@ TEST_F(ValorizzaCausaliPresenze, SolidarietaAlSuoSviluppo) {
 // integration, and the payslip's link to the event for the week.
 TEST_F(ValorizzaCausaliPresenze, CigOrdinariaPeriodicaUnaRigaEUnCollegamento) {
     std::vector<Assenza> cig;
-    for (int g = 11; g <= 15; ++g) cig.push_back({g, CIGO, "CIG"});
+    for (int g = 11; g <= 15; ++g)
+        cig.push_back({g, CIGO, "CIG"});
     foglio(2024, 3, cig, {{11, 15, CIGO}});
     Dec::daIntero(80).salva(ctx_->tabelle.aliquotaTabellaGenerale, 7);
     calcola();
