@@ -589,6 +589,10 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
     const std::string_view p(provincia, provincia != nullptr ? strnlen(provincia, 4) : 0);
     const int codiceTabella = pds::intero(bustece, be::BE_TABELLA);
     CalcoloBustaContext* c = log != 0 ? ctx : nullptr;
+    // The conventional pay serves the bases 1 and 5 alike: read once, so that a table that does
+    // not fit the payslip is reported once.
+    RetribuzioniConvenzionaliCassaEdile convenzionale;
+    bool convenzionaleLetta = false;
     for (int numero = 1; numero <= 5; ++numero) {
         const int e = numero - 1;
         Dec r;
@@ -600,9 +604,10 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
             // Number 4 is computed but carries no base of its own.
             if (numero == 4) r = Dec{};
         } else {
-            RetribuzioniConvenzionaliCassaEdile convenzionale;
-            if (numero == 1 || numero == 5)
+            if ((numero == 1 || numero == 5) && !convenzionaleLetta) {
                 sbLeggiRetribuzioniConvenzionali(&convenzionale, codiceTabella, anagrafica, busta);
+                convenzionaleLetta = true;
+            }
             switch (numero) {
                 case 1:
                     r = imponibileGNF(c, busta, sbuste, tabella, &convenzionale, &importi, Dec{}, 1,
@@ -612,12 +617,9 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                     r = imponibileCON(ctx, busta, sbuste, p, anagrafica, tabella, Dec{}, basi,
                                       fonte, log, LOG_IMPONIBILE_CONTRIBUTI, 0);
                     break;
-                case 3: {
-                    char t[DIMENSIONE_RECORD];
-                    if (leggiTabellaCassaEdile(codiceTabella, t))
-                        r = imponibileTFR(busta, t, Dec{});
+                case 3:
+                    r = imponibileTFR(busta, tabella, Dec{});
                     break;
-                }
                 case 5:
                     r = imponibileGNM(c, busta, sbuste, tabella, &convenzionale, &importi, Dec{},
                                       0);

@@ -1016,19 +1016,21 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
         const char* perche;
         int tabella, contratto, giornoDecorrenza, meseDecorrenza;
         const char* livello;
+        int progressivo;        // the payslip's level progressive, 0 none
         const char* messaggio;  // part of the message shown, "" none
         int codice;
         const char* oraria;
         bool data;
     } casi[] = {
-        {"valid from the month's first day", 70, 12, 1, 3, "2", "", 3, "11.40", true},
-        {"a level without values", 70, 12, 1, 3, "3", "", 3, "0", true},
-        {"no conventional pay table named", 71, 12, 1, 3, "2", "", 0, "0", false},
-        {"another contract", 70, 13, 1, 3, "2", "non coincide con quello della Tabella", 0, "0",
+        {"valid from the month's first day", 70, 12, 1, 3, "2", 0, "", 3, "11.40", true},
+        {"the level by its progressive", 70, 12, 1, 3, "", 2, "", 3, "11.40", true},
+        {"a level without values", 70, 12, 1, 3, "3", 0, "", 3, "0", true},
+        {"no conventional pay table named", 71, 12, 1, 3, "2", 0, "", 0, "0", false},
+        {"another contract", 70, 13, 1, 3, "2", 0, "non coincide con quello della Tabella", 0, "0",
          false},
-        {"no longer valid", 70, 12, 29, 2, "2", "Non esistono valori convenzionali validi", 0, "0",
-         false},
-        {"no record", 72, 12, 1, 3, "2", "in lettura archivio: /usr/pag/base/tabrconv", 0, "0",
+        {"no longer valid", 70, 12, 29, 2, "2", 0, "Non esistono valori convenzionali validi", 0,
+         "0", false},
+        {"no record", 72, 12, 1, 3, "2", 0, "in lettura archivio: /usr/pag/base/tabrconv", 0, "0",
          false},
     };
     for (const auto& c : casi) {
@@ -1043,6 +1045,7 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
         pds::setData(r.dati(), pds::tabrconv::TR_DECORRENZA, decorrenza);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabrconv", r.immagine()), 0);
         pds::setTesto(b, bu::BU_LIVELLO_QUALIFICA, c.livello);
+        pds::setIntero(b, bu::BU_PROGRESSIVO_LIVELLO, c.progressivo);
         testing::PromptScriptato prompt;
         if (c.messaggio[0] != '\0')
             prompt.atteso(
@@ -1058,6 +1061,7 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
         EXPECT_EQ(std::string(rc.opzioni, 5), c.messaggio[0] == '\0' ? "1   1" : "     ");
     }
     pds::setTesto(b, bu::BU_LIVELLO_QUALIFICA, "2");
+    pds::setIntero(b, bu::BU_PROGRESSIVO_LIVELLO, 0);
     RetribuzioniConvenzionaliCassaEdile rc;
     sbLeggiRetribuzioniConvenzionali(&rc, 70, ctx_->anagraficaDipendente, b);
     pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, d("1722.00"));
