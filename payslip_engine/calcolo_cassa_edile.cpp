@@ -593,12 +593,19 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
     // not fit the payslip is reported once.
     RetribuzioniConvenzionaliCassaEdile convenzionale;
     bool convenzionaleLetta = false;
+    // Likewise the amount of the items for the fund contribution, the same for every component
+    // base.
+    Dec causali;
+    bool causaliLette = false;
     for (int numero = 1; numero <= 5; ++numero) {
         const int e = numero - 1;
         Dec r;
         if (numero != 3 && *entrata(tabella, e, 0) != 'S') {
-            const Dec causali =
-                fnImportoCausaliContributoCassaEdile(ctx, anagrafica, busta, fonte, qualifica);
+            if (!causaliLette) {
+                causali =
+                    fnImportoCausaliContributoCassaEdile(ctx, anagrafica, busta, fonte, qualifica);
+                causaliLette = true;
+            }
             r = sbCalcolaImponibileComponentiCassaEdile(c, busta, anagrafica, tabella, numero,
                                                         virtuale, causali, partTime != 0);
             // Number 4 is computed but carries no base of its own.
