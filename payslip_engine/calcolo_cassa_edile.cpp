@@ -612,7 +612,13 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
             if (numero == 4) r = Dec{};
         } else {
             if ((numero == 1 || numero == 5) && !convenzionaleLetta) {
-                sbLeggiRetribuzioniConvenzionali(&convenzionale, codiceTabella, anagrafica, busta);
+                // A table that names no conventional pay table needs no second reading.
+                if (pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE) != 0)
+                    sbLeggiRetribuzioniConvenzionali(&convenzionale, codiceTabella, anagrafica,
+                                                     busta);
+                else
+                    std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_1234),
+                                sizeof convenzionale.opzioni);
                 convenzionaleLetta = true;
             }
             switch (numero) {

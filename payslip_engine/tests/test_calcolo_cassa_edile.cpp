@@ -1072,6 +1072,22 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
     Dec{}.salva(gnf, 7);
     ::sbImponibileCassaEdile_GNF_W32(b, sbuste_.data(), t.data(), &rc, &importi, gnf, 0);
     EXPECT_EQ(Dec::carica(gnf, 7).testo(4), d("1466.80").testo(4));
+    // The same from the payslip's rows when its fund rows are valued again.
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa",
+                                      prova::definizione(7501, "CAREIF").immagine()),
+              0);
+    prova::riga(ctx_.get(), 0, 'C', 7501, "CAREIF");
+    pds::setDec(ctx_->righeCausali[0], rcb::RCB_ORE, d("8"));
+    pds::setIntero(b, bu::BU_110, 70);
+    std::memset(bustece_.data(), 0, bustece_.size());
+    char ore[7];
+    d("168").salva(ore, 7);
+    ASSERT_EQ(sbCalcolaRitenuteCassaEdile(ctx_.get(), b, sbuste_.data(), bustece_.data(),
+                                          ctx_->datiNuovoConguaglio, ore, altri_.data(),
+                                          ctx_->recordDitta, ctx_->anagraficaDipendente, 1, 3, 2024,
+                                          1, 0, 2),
+              0);
+    EXPECT_EQ(pds::dec(bustece_.data(), be::BE_IMPONIBILE_GNF).testo(4), d("1466.80").testo(4));
 }
 
 }  // namespace
