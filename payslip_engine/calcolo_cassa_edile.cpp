@@ -1647,7 +1647,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         return 0;
     }
     if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
-        return fermo("la retribuzione convenzionale della tabella Cassa Edile");
+        return fermo("il calcolo delle basi Cassa Edile sulla retribuzione convenzionale");
     const Dec retfig = leggi(v.importoRetfig);
     const bool virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
     const bool retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !retfig.zero();

@@ -227,7 +227,8 @@ TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
 }
 
 // A payslip with no fund bases carries nothing; a table that values the fund on a conventional
-// pay, which this engine does not read yet, stops the payslip rather than leave the fund out.
+// pay, whose gratuity and provision bases this engine does not build yet, stops the payslip
+// rather than leave the fund out.
 TEST_F(CalcoloCassaEdile, SenzaBasiNienteEPartiMancantiFermanoLaBusta) {
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     EXPECT_TRUE(busta(bu::BU_GRATIFICA_FERIE_CE).zero());
