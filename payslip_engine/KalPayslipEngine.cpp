@@ -45,6 +45,7 @@
 #include "payslip_engine/tfr_ore_cig.hpp"
 // The building fund's contribution rows.
 #include "payslip_engine/calcolo_cassa_edile.hpp"
+#include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/visualizzazione_euro.hpp"
 
@@ -426,6 +427,21 @@ void sbImponibileCassaEdile_TFR_W32(const char* busta, int32_t codiceTabella, ch
     valutaVisualizzata();
     kal::payslip::sbImponibileCassaEdile_TFR(nullptr, busta, codiceTabella, risultato, 0, -1);
 }
+void sbImponibileCassaEdile_CON_W32(const char* busta, const char* sbuste, const char* provincia,
+                                    const char* anagrafica, const char* tabella, char* risultato,
+                                    const void* basi, int32_t modo) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_CON(
+        nullptr, busta, sbuste, provincia, anagrafica, tabella, risultato,
+        static_cast<const kal::payslip::ImponibiliCassaEdile*>(basi), 1, 0, -1, modo);
+}
+void sbLeggiRetribuzioniConvenzionali_W32(void* convenzionale, int32_t codiceTabella,
+                                          const char* anagrafica, const char* busta,
+                                          int32_t /*nonLetto*/) {
+    kal::payslip::sbLeggiRetribuzioniConvenzionali(
+        static_cast<kal::payslip::RetribuzioniConvenzionaliCassaEdile*>(convenzionale),
+        codiceTabella, anagrafica, busta);
+}
 
 namespace kal::payslip {
 
@@ -596,6 +612,8 @@ const VoceEsportazione esportazioni[] = {
     {"sbImponibileCassaEdile_GNF_W32", voce(&::sbImponibileCassaEdile_GNF_W32)},
     {"sbImponibileCassaEdile_GNM_W32", voce(&::sbImponibileCassaEdile_GNM_W32)},
     {"sbImponibileCassaEdile_TFR_W32", voce(&::sbImponibileCassaEdile_TFR_W32)},
+    {"sbImponibileCassaEdile_CON_W32", voce(&::sbImponibileCassaEdile_CON_W32)},
+    {"sbLeggiRetribuzioniConvenzionali_W32", voce(&::sbLeggiRetribuzioniConvenzionali_W32)},
 };
 
 }  // namespace

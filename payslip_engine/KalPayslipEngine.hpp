@@ -244,6 +244,18 @@ KAL_ESPORTA void sbImponibileCassaEdile_GNM_W32(const char* busta, const char* s
                                                 const void* importi, char* risultato, int32_t modo);
 KAL_ESPORTA void sbImponibileCassaEdile_TFR_W32(const char* busta, int32_t codiceTabella,
                                                 char* risultato);
+// The contributions base of a stored payslip (payslip, SBuste record, province code of the
+// table, master record, fund table, result, the bases, mode), its pay items from the payslip's
+// stored record.
+KAL_ESPORTA void sbImponibileCassaEdile_CON_W32(const char* busta, const char* sbuste,
+                                                const char* provincia, const char* anagrafica,
+                                                const char* tabella, char* risultato,
+                                                const void* basi, int32_t modo);
+// The conventional pay of a fund table for a payslip (conventional pay out, table code, master
+// record, payslip, a word that is not read).
+KAL_ESPORTA void sbLeggiRetribuzioniConvenzionali_W32(void* convenzionale, int32_t codiceTabella,
+                                                      const char* anagrafica, const char* busta,
+                                                      int32_t nonLetto);
 
 namespace kal::payslip {
 

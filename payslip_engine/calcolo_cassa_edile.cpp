@@ -20,9 +20,11 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/minimo_ape_cassa_edile.hpp"
 #include "payslip_engine/ore_lavorabili_calendario.hpp"
+#include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_contributo_cassa_edile.hpp"
 #include "payslip_engine/riposi_annui_cassa_edile.hpp"
+#include "payslip_engine/servizi_busta.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -30,6 +32,7 @@
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/caeazi.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -37,6 +40,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/assoggettamento_cassa_edile.hpp"
 #include "platform/labor/elemento_cassa_edile.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 
@@ -49,6 +53,7 @@ namespace {
 
 namespace bu = pds::buste;
 namespace be = pds::bustece;
+namespace cb = pds::cbuste;
 namespace dip = pds::dip;
 namespace sb = pds::sbuste;
 namespace tce = pds::tabcae;
@@ -130,59 +135,124 @@ bool rigaConPersonalizzazione(const CalcoloBustaContext* ctx, std::string_view p
 
 // --- Taxable bases -------------------------------------------------------------------------
 
-struct ImportiCausali {
-    Dec careif, mensa;
+// One pay item of the payslip as the bases read it: its code, row type, quantity (first amount
+// column) and amount (fourth column).
+struct VoceBusta {
+    int codice = 0;
+    char tipo = ' ';
+    Dec quantita, importo;
+};
+struct VociBusta {
+    VoceBusta voci[riga_causale::NUMERO_RIGHE];
+    int numero = 0;
 };
 
-ImportiCausali importiCausali(const CalcoloBustaContext* ctx) {
-    ImportiCausali i;
-    const Dec oreGiorno = pds::dec(ctx->recordBusta, bu::BU_ORE_GIORNALIERE);
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
-        const char* r = riga(ctx, n);
-        if (pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "MENSA")) i.mensa += importo(r);
-        if (personalizzazione(r, "CAREIF"))
-            i.careif += unita(r) == 'G' ? quantita(r) * oreGiorno : quantita(r);
+// The payslip's pay items up to the first free one: the calculation's rows (`fonte` 0) or the
+// payslip's stored pay-item record (1). A stored record that cannot be read gives no items.
+VociBusta vociBusta(const CalcoloBustaContext* ctx, const char* busta, int fonte) {
+    VociBusta v;
+    if (fonte == 0) {
+        if (ctx == nullptr) return v;
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+            const char* r = riga(ctx, n);
+            v.voci[v.numero++] = {codiceRiga(ctx, n), pds::lettera(r, rcb::RCB_TIPO), quantita(r),
+                                  importo(r)};
+        }
+        return v;
     }
+    char causali[DIMENSIONE_RECORD] = {};
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali, labor::files::MODO_LEGGI, 0) != 0)
+        return v;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        const int codice = pds::intero(causali, cb::CB_CODICE, n);
+        if (codice == 0) break;
+        v.voci[v.numero++] = {codice, pds::lettera(causali, cb::CB_SEGNO, n),
+                              pds::dec(causali, cb::CB_QUANTITA, n),
+                              pds::dec(causali, cb::CB_IMPORTO, n)};
+    }
+    return v;
+}
+
+bool leggiDefinizione(int codice, char* definizione) {
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, 32, ARCHIVIO_CAUSA, definizione, 0) == 1;
+}
+
+// The time a per-unit amount is valued on: the worker's pay basis decides between the hours and
+// the days worked.
+struct TempoLavorato {
+    Dec orario, giornaliero, ore, giorni, retribuiti, fissa;
+    char base, tipo664, tipoPartTime;
+};
+TempoLavorato tempoLavorato(const char* busta, const char* a) {
+    return {pds::dec(a, dip::DIP_ORE_TEMPO_PIENO),
+            pds::dec(a, dip::DIP_ORE_MENSILI),
+            pds::dec(busta, bu::BU_39),
+            Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
+            pds::dec(busta, bu::BU_48),
+            pds::dec(a, dip::DIP_305),
+            pds::lettera(a, dip::DIP_CLASSE_ORARIO),
+            pds::lettera(a, dip::DIP_664),
+            pds::lettera(a, dip::DIP_TIPO_PART_TIME)};
+}
+
+ImportiCausaliCassaEdile importiCausaliCassaEdile(const CalcoloBustaContext* ctx, const char* busta,
+                                                  const char* anagrafica, int fonte) {
+    Dec careif, soggetti5, mensa;
+    const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    const TempoLavorato t = tempoLavorato(busta, anagrafica);
+    const VociBusta voci = vociBusta(ctx, busta, fonte);
+    for (int n = 0; n < voci.numero; ++n) {
+        const VoceBusta& v = voci.voci[n];
+        char d[DIMENSIONE_RECORD] = {};
+        if (!leggiDefinizione(v.codice, d)) continue;
+        if (pds::inizia(d, pds::causa::CA_CLASSE, "MENSA")) mensa += v.importo;
+        if (pds::testo(d, pds::causa::CA_CLASSE) == "CAREIF")
+            careif +=
+                pds::lettera(d, pds::causa::CA_UNITA) == 'G' ? v.quantita * oreGiorno : v.quantita;
+        if (pds::lettera(d, pds::causa::CA_CLASSE_CASSA_EDILE) == '5') {
+            // A per-unit amount is the worker's for the hours or days he worked.
+            Dec x = v.importo;
+            if (v.tipo != 'C' && !(t.base == '3' && t.tipo664 == 'S'))
+                x = t.base == '1' ? dividi(v.importo, t.orario) * t.ore
+                                  : dividi(v.importo, t.giornaliero) * t.giorni;
+            if (!pds::dec(d, pds::causa::CA_VALORE_116).zero()) soggetti5 += x;
+        }
+    }
+    ImportiCausaliCassaEdile i{};
+    scrivi(i.importi[2], careif);
+    scrivi(i.importi[3], soggetti5);
+    scrivi(i.importi[4], mensa);
     return i;
 }
 
 // The employment-fund amount of the items that count for the fund contribution.
-Dec importoFOSACE(const CalcoloBustaContext* ctx) {
-    const char* busta = ctx->recordBusta;
-    const char* a = ctx->anagraficaDipendente;
-    const Dec orario = pds::dec(a, dip::DIP_ORE_TEMPO_PIENO);
-    const Dec giornaliero = pds::dec(a, dip::DIP_ORE_MENSILI);
-    const Dec ore = pds::dec(busta, bu::BU_39);
-    const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+Dec importoFOSACE(const CalcoloBustaContext* ctx, const char* busta, const char* a, int fonte) {
+    const TempoLavorato t = tempoLavorato(busta, a);
+    const VociBusta voci = vociBusta(ctx, busta, fonte);
     Dec f;
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
-        const char* r = riga(ctx, n);
+    for (int n = 0; n < voci.numero; ++n) {
+        const VoceBusta& voce = voci.voci[n];
         char d[DIMENSIONE_RECORD] = {};
-        if (labor::svc4::LeggiArchivioLire_Euro(codiceRiga(ctx, n), 0, 32, ARCHIVIO_CAUSA, d, 0) !=
-            1)
-            continue;
+        if (!leggiDefinizione(voce.codice, d)) continue;
         const char classe = pds::lettera(d, pds::causa::CA_CLASSE_CASSA_EDILE);
         if (pds::lettera(d, pds::causa::CA_BYTE_574) != '1' || (classe != '0' && classe != '5'))
             continue;
-        Dec v = importo(r);
-        if (pds::lettera(r, rcb::RCB_TIPO) == 'T') {
-            const char paga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
-            const Dec fissa = pds::dec(a, dip::DIP_305);
-            if (paga == '1')
-                v = dividi(v, orario) * ore;
-            else if (paga == '2')
-                v = dividi(v, giornaliero) * giorni;
-            else if (!fissa.zero())
-                v = dividi(v, orario) *
-                    (pds::lettera(a, dip::DIP_TIPO_PART_TIME) == 'I' ? fissa : ore);
+        Dec v = voce.importo;
+        if (voce.tipo == 'T') {
+            if (t.base == '1')
+                v = dividi(v, t.orario) * t.ore;
+            else if (t.base == '2')
+                v = dividi(v, t.giornaliero) * t.giorni;
+            else if (!t.fissa.zero())
+                v = dividi(v, t.orario) * (t.tipoPartTime == 'I' ? t.fissa : t.ore);
             else {
-                switch (pds::lettera(a, dip::DIP_664)) {
+                switch (t.tipo664) {
                     case ' ':
                     case 'N':
-                        v = dividi(v, giornaliero) * giorni;
+                        v = dividi(v, t.giornaliero) * t.giorni;
                         break;
                     case 'R':
-                        v = dividi(v, giornaliero) * pds::dec(busta, bu::BU_48);
+                        v = dividi(v, t.giornaliero) * t.retribuiti;
                         break;
                     case 'S':
                         break;
@@ -199,40 +269,35 @@ Dec importoFOSACE(const CalcoloBustaContext* ctx) {
 
 // The pay-item amount of the items marked for the fund contribution, each 'T' row re-proportioned
 // to the time the worker's pay basis counts.
-Dec fnImportoCausaliContributoCassaEdile(const CalcoloBustaContext* ctx, const char* qualifica) {
-    const char* busta = ctx->recordBusta;
-    const char* a = ctx->anagraficaDipendente;
-    const Dec orario = pds::dec(a, dip::DIP_ORE_TEMPO_PIENO);
-    const Dec giornaliero = pds::dec(a, dip::DIP_ORE_MENSILI);
-    const Dec ore = pds::dec(busta, bu::BU_39);
-    const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
-    const Dec fissa = pds::dec(a, dip::DIP_305);
+Dec fnImportoCausaliContributoCassaEdile(const CalcoloBustaContext* ctx, const char* a,
+                                         const char* busta, int fonte, const char* qualifica) {
+    const TempoLavorato t = tempoLavorato(busta, a);
     Dec divisore, moltiplicatore;
-    switch (pds::lettera(a, dip::DIP_CLASSE_ORARIO)) {
+    switch (t.base) {
         case '1':
-            divisore = orario;
-            moltiplicatore = ore;
+            divisore = t.orario;
+            moltiplicatore = t.ore;
             break;
         case '2':
-            divisore = giornaliero;
-            moltiplicatore = giorni;
+            divisore = t.giornaliero;
+            moltiplicatore = t.giorni;
             break;
         default:
-            if (!fissa.zero() &&
+            if (!t.fissa.zero() &&
                 ((qualifica != nullptr && pds::lettera(qualifica, pds::tabqu::TQ_71) == '2') ||
                  pds::lettera(a, dip::DIP_1452) == 'S')) {
-                divisore = orario;
-                moltiplicatore = pds::lettera(a, dip::DIP_TIPO_PART_TIME) == 'I' ? fissa : ore;
+                divisore = t.orario;
+                moltiplicatore = t.tipoPartTime == 'I' ? t.fissa : t.ore;
             } else {
-                switch (pds::lettera(a, dip::DIP_664)) {
+                switch (t.tipo664) {
                     case ' ':
                     case 'N':
-                        divisore = giornaliero;
-                        moltiplicatore = giorni;
+                        divisore = t.giornaliero;
+                        moltiplicatore = t.giorni;
                         break;
                     case 'R':
-                        divisore = giornaliero;
-                        moltiplicatore = pds::dec(busta, bu::BU_48);
+                        divisore = t.giornaliero;
+                        moltiplicatore = t.retribuiti;
                         break;
                     default:
                         break;
@@ -240,16 +305,15 @@ Dec fnImportoCausaliContributoCassaEdile(const CalcoloBustaContext* ctx, const c
             }
             break;
     }
+    const VociBusta voci = vociBusta(ctx, busta, fonte);
     Dec totale;
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
-        const char* r = riga(ctx, n);
+    for (int n = 0; n < voci.numero; ++n) {
+        const VoceBusta& voce = voci.voci[n];
         char d[DIMENSIONE_RECORD] = {};
-        if (labor::svc4::LeggiArchivioLire_Euro(codiceRiga(ctx, n), 0, 32, ARCHIVIO_CAUSA, d, 0) !=
-            1)
-            continue;
+        if (!leggiDefinizione(voce.codice, d)) continue;
         if (pds::lettera(d, pds::causa::CA_BYTE_574) != '1') continue;
-        Dec v = importo(r);
-        if (pds::lettera(r, rcb::RCB_TIPO) == 'T' && (!divisore.zero() || !moltiplicatore.zero()))
+        Dec v = voce.importo;
+        if (voce.tipo == 'T' && (!divisore.zero() || !moltiplicatore.zero()))
             v = dividi(v, divisore) * moltiplicatore;
         totale += v;
     }
@@ -257,10 +321,9 @@ Dec fnImportoCausaliContributoCassaEdile(const CalcoloBustaContext* ctx, const c
 }
 
 // The base of subjection number `numero` built from the components its table entry selects.
-Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char* tabella,
-                                            int numero, Dec virtuale, Dec importoCausali) {
-    const char* busta = ctx->recordBusta;
-    const char* a = ctx->anagraficaDipendente;
+Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char* busta,
+                                            const char* a, const char* tabella, int numero,
+                                            Dec virtuale, Dec importoCausali, bool partTime) {
     const int e = numero - 1;
     const int log = LOG_BASE[e];
     const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
@@ -304,7 +367,6 @@ Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char
                                       "Scatti riproporzionati", "Superminimo riproporzionato"};
     const char basePaga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
     const char tipoPartTime = pds::lettera(a, dip::DIP_TIPO_PART_TIME);
-    const bool partTime = !pds::dec(a, dip::DIP_305).zero();
     for (int k = 0; k < 4; ++k) {
         if (*entrata(tabella, e, 3 + k) != '1') continue;
         const Dec elemento = pds::dec(busta, *elementi[k]);
@@ -410,120 +472,188 @@ Dec imponibileTFR(const char* busta, const char* tabella, Dec r) {
     return arrotonda(r + pds::dec(busta, bu::BU_663), 0);
 }
 
-// The five taxable bases by the direct method. False (message shown) for a base the table asks
-// to build from its components, or for subjection-'5' items.
-bool imponibili(CalcoloBustaContext* ctx, const char* tabella, const char* sbuste,
-                const char* qualifica, Dec basi[5]) {
-    char* busta = ctx->recordBusta;
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
-        if (pds::lettera(riga(ctx, n), rcb::RCB_CODICE_CASSA_EDILE) == '5') {
-            fermo("l'importo delle causali con assoggettamento Cassa Edile '5'");
-            return false;
-        }
-    const ImportiCausali importi = importiCausali(ctx);
+// The contributions base (subjection number 2) by the direct method, added to `r`, for the
+// table's province `p`.
+Dec imponibileCON(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                  std::string_view p, const char* anagrafica, const char* tabella, Dec r,
+                  const ImponibiliCassaEdile* basi, int fonte, int log, int codiceLog, int modo) {
+    CalcoloBustaContext* c = log != 0 ? ctx : nullptr;
+    const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
     const Dec virtuale =
         sbuste != nullptr ? pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE) : Dec{};
-    const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
-    const std::string provincia(pds::testo(tabella, tce::TCE_PROVINCIA).substr(0, 4));
-    ImportiCausaliCassaEdile blocco{};
-    scrivi(blocco.importi[2], importi.careif);
-    scrivi(blocco.importi[4], importi.mensa);
-    const RetribuzioniConvenzionaliCassaEdile convenzionale{};
-    auto gnf = [&] {
-        return imponibileGNF(ctx, busta, sbuste, tabella, &convenzionale, &blocco, Dec{}, 1, 0);
-    };
+    const char campo1 = *entrata(tabella, 1, 1);
+    const bool primaParte =
+        modo == 0 || (modo == 1 && !(campo1 != '1' && tra(p, {"RM00", "CS00", "BS00"})));
+    if (primaParte) {
+        if (tra(p, {"CL00", "AL00", "EN00", "BI00"})) {
+            r += pds::dec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE);
+            if (conVirtuale) r += virtuale + pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
+        } else if (tra(p, {"IM00", "AQ00", "LE00", "BA00", "TV00", "FG00", "TP00", "SR00",
+                           "PO00", "VE00", "PG00", "CE00", "CT00", "PE00", "SA00", "SS00",
+                           "TN00", "CU00", "CR00", "MC00", "RC00", "AV00", "RA00", "LU00"})) {
+            r += pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
+            if (conVirtuale) r += virtuale;
+        } else if (p == "TO00") {
+            r += pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+            if (!conVirtuale) r -= virtuale;
+        } else {
+            const char base = *entrata(tabella, 1, 2);
+            if (base == '1' || base == '3') {
+                const Dec b = pds::dec(busta, base == '1' ? bu::BU_IMPONIBILE_CASSA_EDILE
+                                                          : bu::BU_IMPONIBILE_GRATIFICA_CE);
+                Dec g;
+                if (*entrata(tabella, 1, 8) == '1') {
+                    g = Dec::carica(entrata(tabella, 1, 9), 7);
+                    if (g.zero()) g = percentualeGratifica(tabella);
+                }
+                r += pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE) +
+                     pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO) +
+                     percento(c, codiceLog, b, DESCRIZIONE_BASE[1], g, "% gratifica");
+                if (conVirtuale) r += virtuale;
+            } else if (base == '4') {
+                r += pds::dec(busta, bu::BU_663);
+            } else {
+                r += pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
+                if (conVirtuale) r += virtuale;
+            }
+        }
+        r = arrotonda(r, 0);
+    }
+    // The employment-fund amount goes into the base once for every item that charges it.
+    if ((modo == 0 || modo == 2) && !tra(p, {"RM00", "CS00", "BS00", "LU00", "RA00", "EN00", "AV00",
+                                             "PA00", "CL00", "RC00", "CR00", "AL00"})) {
+        const Dec f = importoFOSACE(ctx, busta, anagrafica, fonte);
+        if (!f.zero()) {
+            for (int v = 0; v < RIGHE; ++v) {
+                const char k = *voce(tabella, v, 21);
+                if ((k != '\0' && std::strchr("PGRTC", k) != nullptr &&
+                     !decVoce(tabella, v, 1).zero()) ||
+                    (k != '\0' && std::strchr("PGRT", k) != nullptr &&
+                     !decVoce(tabella, v, 2).zero()))
+                    r += f;
+            }
+            r = arrotonda(r, 0);
+        }
+    }
+    if (modo == 3 && campo1 != '1' && basi != nullptr &&
+        tra(p, {"VE00", "FI00", "AT00", "GE00", "TN00", "CT00", "LE00", "RC00", "BR00", "RE00",
+                "MC00"}) &&
+        r == leggi(basi->importi[0]))
+        r = Dec{};
+    return r;
+}
+
+}  // namespace
+
+void sbCalcolaImportiCausaliCassaEdile(const CalcoloBustaContext* ctx, const char* busta,
+                                       const char* anagrafica, int fonte,
+                                       ImportiCausaliCassaEdile* importi) {
+    *importi = importiCausaliCassaEdile(ctx, busta, anagrafica, fonte);
+}
+
+int fnImportoFOSACECassaEdile(const CalcoloBustaContext* ctx, const char* busta,
+                              const char* anagrafica, int fonte, char* importo) {
+    scrivi(importo, importoFOSACE(ctx, busta, anagrafica, fonte));
+    return 0;
+}
+
+void sbImponibileCassaEdile_CON(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                                const char* provincia, const char* anagrafica, const char* tabella,
+                                char* risultato, const ImponibiliCassaEdile* basi, int fonte,
+                                int log, int codiceLog, int modo) {
+    const std::string_view p(provincia, provincia != nullptr ? strnlen(provincia, 4) : 0);
+    scrivi(risultato, imponibileCON(ctx, busta, sbuste, p, anagrafica, tabella, leggi(risultato),
+                                    basi, fonte, log, codiceLog, modo));
+}
+
+void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdile* basi,
+                                   char* busta, const char* sbuste, const char* bustece,
+                                   const char* provincia, const char* /*ditta*/,
+                                   const char* anagrafica, const char* tabella,
+                                   const char* qualifica, int partTime, int log, int fonte,
+                                   int modo) {
+    *basi = ImponibiliCassaEdile{};
+    const ImportiCausaliCassaEdile importi =
+        importiCausaliCassaEdile(ctx, busta, anagrafica, fonte);
+    // The subjection-'5' items belong to the provision base of the bases unless the table's first
+    // item is itself of subjection '1' or '5'; a reopened payslip's base already holds them.
+    const Dec accantonamento = pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE);
+    const char primo = *voce(tabella, 0, 36);
+    const Dec soggetti5 = leggi(importi.importi[3]);
+    if (modo == 0 && primo != '1' && primo != '5')
+        pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, accantonamento + soggetti5);
+    else if ((modo == 1 || modo == 2) && (primo == '1' || primo == '5'))
+        pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, accantonamento - soggetti5);
+    const Dec virtuale =
+        sbuste != nullptr ? pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE) : Dec{};
+    const std::string_view p(provincia, provincia != nullptr ? strnlen(provincia, 4) : 0);
+    const int codiceTabella = pds::intero(bustece, be::BE_TABELLA);
+    CalcoloBustaContext* c = log != 0 ? ctx : nullptr;
+    // The conventional pay serves the bases 1 and 5 alike: read once, so that a table that does
+    // not fit the payslip is reported once.
+    RetribuzioniConvenzionaliCassaEdile convenzionale;
+    bool convenzionaleLetta = false;
+    // Likewise the amount of the items for the fund contribution, the same for every component
+    // base.
+    Dec causali;
+    bool causaliLette = false;
     for (int numero = 1; numero <= 5; ++numero) {
         const int e = numero - 1;
         Dec r;
         if (numero != 3 && *entrata(tabella, e, 0) != 'S') {
-            r = sbCalcolaImponibileComponentiCassaEdile(
-                ctx, tabella, numero, virtuale,
-                fnImportoCausaliContributoCassaEdile(ctx, qualifica));
+            if (!causaliLette) {
+                causali =
+                    fnImportoCausaliContributoCassaEdile(ctx, anagrafica, busta, fonte, qualifica);
+                causaliLette = true;
+            }
+            r = sbCalcolaImponibileComponentiCassaEdile(c, busta, anagrafica, tabella, numero,
+                                                        virtuale, causali, partTime != 0);
             // Number 4 is computed but carries no base of its own.
             if (numero == 4) r = Dec{};
-        } else
+        } else {
+            if ((numero == 1 || numero == 5) && !convenzionaleLetta) {
+                // A table that names no conventional pay table needs no second reading.
+                if (pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE) != 0)
+                    sbLeggiRetribuzioniConvenzionali(&convenzionale, codiceTabella, anagrafica,
+                                                     busta);
+                else
+                    std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_1234),
+                                sizeof convenzionale.opzioni);
+                convenzionaleLetta = true;
+            }
             switch (numero) {
                 case 1:
-                    r = gnf();
+                    r = imponibileGNF(c, busta, sbuste, tabella, &convenzionale, &importi, Dec{}, 1,
+                                      0);
                     break;
-                case 2: {
-                    if (tra(provincia, {"CL00", "AL00", "EN00", "BI00"})) {
-                        r = pds::dec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE);
-                        if (conVirtuale)
-                            r += virtuale + pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
-                    } else if (tra(provincia, {"IM00", "AQ00", "LE00", "BA00", "TV00", "FG00",
-                                               "TP00", "SR00", "PO00", "VE00", "PG00", "CE00",
-                                               "CT00", "PE00", "SA00", "SS00", "TN00", "CU00",
-                                               "CR00", "MC00", "RC00", "AV00", "RA00", "LU00"})) {
-                        r = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
-                        if (conVirtuale) r += virtuale;
-                    } else if (provincia == "TO00") {
-                        r = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
-                        if (!conVirtuale) r -= virtuale;
-                    } else {
-                        const char modo = *entrata(tabella, 1, 2);
-                        if (modo == '1' || modo == '3') {
-                            const Dec b =
-                                pds::dec(busta, modo == '1' ? bu::BU_IMPONIBILE_CASSA_EDILE
-                                                            : bu::BU_IMPONIBILE_GRATIFICA_CE);
-                            Dec g;
-                            if (*entrata(tabella, 1, 8) == '1') {
-                                g = Dec::carica(entrata(tabella, 1, 9), 7);
-                                if (g.zero()) g = percentualeGratifica(tabella);
-                            }
-                            r = pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE) +
-                                pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO) +
-                                percento(ctx, LOG_IMPONIBILE_CONTRIBUTI, b, DESCRIZIONE_BASE[1], g,
-                                         "% gratifica");
-                            if (conVirtuale) r += virtuale;
-                        } else if (modo == '4') {
-                            r = pds::dec(busta, bu::BU_663);
-                        } else {
-                            r = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
-                            if (conVirtuale) r += virtuale;
-                        }
-                    }
-                    r = arrotonda(r, 0);
-                    if (!tra(provincia, {"RM00", "CS00", "BS00", "LU00", "RA00", "EN00", "AV00",
-                                         "PA00", "CL00", "RC00", "CR00", "AL00"})) {
-                        const Dec f = importoFOSACE(ctx);
-                        if (!f.zero()) {
-                            for (int v = 0; v < RIGHE; ++v) {
-                                const char k = *voce(tabella, v, 21);
-                                if ((std::strchr("PGRTC", k) != nullptr && k != '\0' &&
-                                     !decVoce(tabella, v, 1).zero()) ||
-                                    (std::strchr("PGRT", k) != nullptr && k != '\0' &&
-                                     !decVoce(tabella, v, 2).zero()))
-                                    r += f;
-                            }
-                            r = arrotonda(r, 0);
-                        }
-                    }
+                case 2:
+                    r = imponibileCON(ctx, busta, sbuste, p, anagrafica, tabella, Dec{}, basi,
+                                      fonte, log, LOG_IMPONIBILE_CONTRIBUTI, 0);
                     break;
-                }
                 case 3:
                     r = imponibileTFR(busta, tabella, Dec{});
                     break;
-                case 4:
-                    break;
                 case 5:
-                    r = imponibileGNM(ctx, busta, sbuste, tabella, &convenzionale, &blocco, Dec{},
+                    r = imponibileGNM(c, busta, sbuste, tabella, &convenzionale, &importi, Dec{},
                                       0);
                     break;
                 default:
                     break;
             }
-        basi[e] = r;
-        if (LOG_BASE[e] >= 0 && !r.zero()) {
+        }
+        scrivi(basi->importi[e], r);
+        if (c != nullptr && LOG_BASE[e] >= 0 && !r.zero()) {
             char x[7];
             scrivi(x, r);
             char zero[7] = {};
-            piu_dec_log(ctx, LOG_BASE[e], "", zero, testoLog(""), x, testoLog(DESCRIZIONE_BASE[e]),
+            piu_dec_log(c, LOG_BASE[e], "", zero, testoLog(""), x, testoLog(DESCRIZIONE_BASE[e]),
                         zero, testoLog(DESCRIZIONE_BASE[e]));
         }
     }
-    return true;
+    pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, accantonamento);
 }
+
+namespace {
 
 // The table's monthly minimum of the APE contribution (the fifth of the table's rate totals).
 Dec minimoAPE(const char* t) {
@@ -783,7 +913,8 @@ Dec imponibileVoce(CalcoloBustaContext* ctx, const char* t, int i, const CampiLa
         }
         s += r;
     }
-    if (*voce(t, i, c.causali) == '1') s += fnImportoCausaliContributoCassaEdile(ctx, qualifica);
+    if (*voce(t, i, c.causali) == '1')
+        s += fnImportoCausaliContributoCassaEdile(ctx, a, busta, 0, qualifica);
     const char tipoBase = *voce(t, i, c.tipoBase);
     if (*voce(t, i, c.gratifica) == '1') {
         const Dec propria = decVoce(t, i, c.percentualeGratifica);
@@ -844,11 +975,15 @@ Dec importoFissoVoce(CalcoloBustaContext* ctx, const char* t, int i, char unita,
     }
 }
 
-bool leggiQualifica(const char* busta, char* qualifica) {
+}  // namespace
+
+bool leggiQualificaBusta(const char* busta, char* qualifica) {
     pds::setData(qualifica, pds::tabqu::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
     return labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 0, '2',
                                                "/usr/pag/base/tabqu", qualifica, 0) == 1;
 }
+
+namespace {
 
 // --- Driver -----------------------------------------------------------------------------------
 
@@ -1185,8 +1320,6 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
                                 const char* ditta, const char* anagrafica, int modoCalcolo,
                                 int mese, int anno, int log, int fonte, int modo) {
     (void)altriDati;
-    (void)log;
-    (void)fonte;
     if (modo == 1) {
         const char stato = pds::lettera(busta, bu::BU_218);
         if (stato == '2' || stato == '4' || stato == '7') return 0;
@@ -1214,10 +1347,7 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     char tabella[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(bustece, be::BE_TABELLA), tabella)) return 0;
     char qualifica[DIMENSIONE_RECORD] = {};
-    pds::setData(qualifica, pds::tabqu::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 0, '2',
-                                            "/usr/pag/base/tabqu", qualifica, 0) != 1)
-        return 0;
+    if (!leggiQualificaBusta(busta, qualifica)) return 0;
     const int32_t decorrenza = pds::data(tabella, tce::TCE_DECORRENZA);
     if (modo == 1 || modo == 2) pds::setData(bustece, be::BE_DECORRENZA, decorrenza);
     if (ctx != nullptr && contestoAvvisato != ctx && decorrenza != 0) {
@@ -1236,7 +1366,13 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     Dec basi[5];
     const Dec h = leggi(ore);
     if (modo != 3) {
-        if (!imponibili(ctx, tabella, sbuste, qualifica, basi)) return 1;
+        ImponibiliCassaEdile imponibili;
+        const std::string provincia(pds::testo(tabella, tce::TCE_PROVINCIA).substr(0, 4));
+        sbCalcolaImponibiliCassaEdile(ctx, &imponibili, busta, sbuste, bustece, provincia.c_str(),
+                                      ditta, anagrafica, tabella, qualifica,
+                                      fnIsPartTime(anagrafica, qualifica), log, fonte, modo);
+        for (int e = 0; e < 5; ++e)
+            basi[e] = leggi(imponibili.importi[e]);
         pds::setDec(bustece, be::BE_IMPONIBILE_GNF, basi[0]);
         pds::setDec(bustece, be::BE_IMPONIBILE_CONTRIBUTI, basi[1]);
         pds::setDec(bustece, be::BE_IMPONIBILE_TFR, basi[2]);
@@ -1300,7 +1436,7 @@ void sbContributiCassaEdileDipendente(CalcoloBustaContext* ctx, const char* ore,
     char t[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
     char qualifica[DIMENSIONE_RECORD] = {};
-    const bool q = leggiQualifica(busta, qualifica);
+    const bool q = leggiQualificaBusta(busta, qualifica);
     const Dec h = leggi(ore);
     const CampiLato& c = CAMPI_DIPENDENTE;
     for (int i = 0; i < RIGHE; ++i) {
@@ -1353,7 +1489,7 @@ void sbContributiCassaEdileAzienda(CalcoloBustaContext* ctx, const char* ore, ch
     char t[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
     char qualifica[DIMENSIONE_RECORD] = {};
-    const bool q = leggiQualifica(busta, qualifica);
+    const bool q = leggiQualificaBusta(busta, qualifica);
     const Dec h = leggi(ore);
     const CampiLato& c = CAMPI_AZIENDA;
     const char* anagrafica = ctx->anagraficaDipendente;
@@ -1511,7 +1647,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         return 0;
     }
     if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
-        return fermo("la retribuzione convenzionale della tabella Cassa Edile");
+        return fermo("il calcolo delle basi Cassa Edile sulla retribuzione convenzionale");
     const Dec retfig = leggi(v.importoRetfig);
     const bool virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
     const bool retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !retfig.zero();

@@ -26,6 +26,13 @@ struct ImportiCausaliCassaEdile {
     char importi[5][7] = {};
 };
 
+// The five taxable bases of the fund's items, by subjection number: 1 the gratuity and
+// contributions, 2 the contributions, 3 the TFR, 4 the national health fund (not computed here,
+// zero), 5 the gratuity and contributions without the canteen.
+struct ImponibiliCassaEdile {
+    char importi[5][7] = {};
+};
+
 // One contribution line, as the rows take it.
 struct StrutturaContributoCassaEdile {
     int32_t lato = 0;  // 1 company, 2 worker
@@ -119,6 +126,40 @@ void sbImponibileCassaEdile_GNM(CalcoloBustaContext* ctx, const char* busta, con
                                 int codiceLog, int modo);
 void sbImponibileCassaEdile_TFR(CalcoloBustaContext* ctx, const char* busta, int codiceTabella,
                                 char* risultato, int log, int codiceLog);
+// The contributions base (subjection number 2) of the table's province `provincia` (4
+// characters), added to `risultato`: the payslip base the province takes, the employment-fund
+// amount once for each item that charges it, rounded. Modes 0 whole, 1 the first part, 2 the
+// employment-fund part, 3 the base cleared for the provinces where it only repeats base 1 of
+// `basi`. Pay items from the calculation's rows (`fonte` 0) or the payslip's stored record (1).
+void sbImponibileCassaEdile_CON(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
+                                const char* provincia, const char* anagrafica, const char* tabella,
+                                char* risultato, const ImponibiliCassaEdile* basi, int fonte,
+                                int log, int codiceLog, int modo);
+
+// The pay-item amounts the bases use (the CAREIF hours, the items of fund subjection '5' valued
+// on the time worked, the canteen amount), from the calculation's rows (`fonte` 0) or the stored
+// record (1; not readable: all zero).
+void sbCalcolaImportiCausaliCassaEdile(const CalcoloBustaContext* ctx, const char* busta,
+                                       const char* anagrafica, int fonte,
+                                       ImportiCausaliCassaEdile* importi);
+// The employment-fund (FOSACE) amount into `importo`: the items that count for the fund
+// contribution with fund subjection '0' or '5', the per-unit ones valued on the worker's time. 0.
+int fnImportoFOSACECassaEdile(const CalcoloBustaContext* ctx, const char* busta,
+                              const char* anagrafica, int fonte, char* importo);
+
+// The five taxable bases of the payslip for the table `tabella` of the fund data `bustece`: each
+// by the direct method or from the components its subjection entry selects. The subjection-'5'
+// amount moves the provision base (payslip 957) for the bases' sake only: it is restored before
+// returning. `modo` is the contribution calculation's (0 the payslip calculation, 1 and 2 a
+// reopened payslip and the rows alone).
+void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdile* basi,
+                                   char* busta, const char* sbuste, const char* bustece,
+                                   const char* provincia, const char* ditta, const char* anagrafica,
+                                   const char* tabella, const char* qualifica, int partTime,
+                                   int log, int fonte, int modo);
+
+// The qualification table record of the payslip at the payslip's date; false when missing.
+bool leggiQualificaBusta(const char* busta, char* qualifica);
 
 // The fund's calculation driver of a payslip with a fund table. 0 done; 1 stopped (message
 // shown, the payslip is not to be saved).

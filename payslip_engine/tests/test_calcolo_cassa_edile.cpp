@@ -24,20 +24,27 @@
 #include "payslip_engine/carenza_cassa_edile.hpp"
 #include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabcorcv.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/tabrconv.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -220,7 +227,8 @@ TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
 }
 
 // A payslip with no fund bases carries nothing; a table that values the fund on a conventional
-// pay, which this engine does not read yet, stops the payslip rather than leave the fund out.
+// pay, whose gratuity and provision bases this engine does not build yet, stops the payslip
+// rather than leave the fund out.
 TEST_F(CalcoloCassaEdile, SenzaBasiNienteEPartiMancantiFermanoLaBusta) {
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     EXPECT_TRUE(busta(bu::BU_GRATIFICA_FERIE_CE).zero());
@@ -800,6 +808,287 @@ TEST_F(CalcoloCassaEdile, FondoSanitarioConIlMinimoDiOreDelMese) {
         ASSERT_EQ(sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), a, 2), 0);
         EXPECT_TRUE(Dec::carica(a, 7).zero()) << c.perche;  // no worker's share in this fund
     }
+}
+
+// A pay item of fund subjection '5' (definition byte 108 '5', decimal 116 set) belongs to the
+// provision base of the bases: the month of 1,722.00 with 164.00 of sickness gives the gratuity
+// and contributions base 1,722.00 + V - 164.00, on which the training school charges the company
+// 1.00%. V is the item's amount, or a per-unit amount valued on the time worked (173.00 / 173
+// hours x 152 hours; 130.00 / 26 days x 19 days). A table whose first item is itself of
+// subjection '1' already holds them in the base of the payslip calculation, and a reopened
+// payslip (the rows alone, mode 2) takes them out again. The payslip's own base stays 1,722.00.
+TEST_F(CalcoloCassaEdile, CausaliAssoggettamentoCinqueNellaBaseGratificaEContributi) {
+    const struct {
+        char tipoRiga;
+        const char* importo;
+        char basePaga;
+        bool valore116;
+        char primaVoce;
+        int modo;
+        const char *gnf, *scuola;
+    } casi[] = {
+        {'C', "50.00", '1', true, '2', 0, "1608.00", "16.08"},
+        {'T', "173.00", '1', true, '2', 0, "1710.00", "17.10"},
+        {'T', "130.00", '2', true, '2', 0, "1653.00", "16.53"},
+        {'C', "50.00", '1', false, '2', 0, "1558.00", "15.58"},  // no value at 116: left out
+        {'C', "50.00", '1', true, '1', 0, "1558.00", "15.58"},
+        {'C', "50.00", '1', true, '1', 2, "1508.00", "15.08"},
+        {'C', "50.00", '1', true, '2', 2, "1558.00", "15.58"},
+    };
+    int codice = 50;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.tipoRiga << " " << c.importo << " " << c.basePaga
+                                          << " " << c.primaVoce << " mode " << c.modo);
+        std::string t = tabellaFondo();
+        pds::setIntero(t, tce::TCE_CODICE, ++codice);
+        *voce(t, 0, 36) = c.primaVoce;
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+        pds::Record def = prova::definizione(7300 + codice, "INDTRA");
+        pds::setLettera(def.dati(), pds::causa::CA_CLASSE_CASSA_EDILE, '5');
+        pds::setDec(def.dati(), pds::causa::CA_VALORE_116, c.valore116 ? d("1") : Dec{});
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa", def.immagine()), 0);
+        prova::riga(ctx_.get(), 0, c.tipoRiga, 7300 + codice, "INDTRA");
+        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, d(c.importo));
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.basePaga);
+        pds::setDec(a, dip::DIP_ORE_MENSILI, d("26"));
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_110, codice);
+        for (const pds::Campo* f :
+             {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(b, *f, d("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+        std::memset(bustece_.data(), 0, bustece_.size());
+        char ore[7];
+        d("168").salva(ore, 7);
+        ASSERT_EQ(sbCalcolaRitenuteCassaEdile(ctx_.get(), b, sbuste_.data(), bustece_.data(),
+                                              ctx_->datiNuovoConguaglio, ore, altri_.data(),
+                                              ctx_->recordDitta, a, 1, 3, 2024, 1, 0, c.modo),
+                  0);
+        const char* ce = bustece_.data();
+        EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), d(c.gnf).testo(4));
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_2, 1).testo(4), d(c.scuola).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d("1722.00").testo(4));
+    }
+}
+
+// The employment-fund amount of the items that count for the fund contribution (byte 574 '1')
+// with fund subjection '0' or '5': a per-unit row valued on the worker's time, an amount row
+// whole; an item of another subjection (50.00 of subjection '2') never counts.
+TEST_F(CalcoloCassaEdile, ImportoFondoOccupazioneSulTempoDelDipendente) {
+    for (int codice : {7401, 7402}) {
+        pds::Record def = prova::definizione(codice, codice == 7401 ? "FOSACE" : "VOCE  ");
+        pds::setLettera(def.dati(), pds::causa::CA_BYTE_574, '1');
+        pds::setLettera(def.dati(), pds::causa::CA_CLASSE_CASSA_EDILE, codice == 7401 ? '0' : '2');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa", def.immagine()), 0);
+    }
+    const struct {
+        char basePaga;
+        const char* orePartTime;
+        char tipoPartTime, tipo664, tipoRiga;
+        const char *importo, *atteso;
+    } casi[] = {
+        {'1', "0", ' ', ' ', 'T', "86.50", "76.00"},    // 86.50 / 173 x 152 hours
+        {'2', "0", ' ', ' ', 'T', "130.00", "95.00"},   // 130.00 / 26 x 19 days
+        {'3', "80", 'I', ' ', 'T', "86.50", "40.00"},   // vertical part-time: 80 hours
+        {'3', "0", ' ', 'R', 'T', "130.00", "100.00"},  // 20 paid days
+        {'3', "0", ' ', 'S', 'T', "86.50", "86.50"},    // a monthly amount
+        {'3', "0", ' ', 'X', 'T', "86.50", "0"},       {'1', "0", ' ', ' ', 'C', "86.50", "86.50"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message() << c.basePaga << " '" << c.tipo664 << "' " << c.tipoRiga);
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.basePaga);
+        pds::setDec(a, dip::DIP_305, d(c.orePartTime));
+        pds::setLettera(a, dip::DIP_TIPO_PART_TIME, c.tipoPartTime);
+        pds::setLettera(a, dip::DIP_664, c.tipo664);
+        pds::setDec(a, dip::DIP_ORE_MENSILI, d("26"));
+        pds::setDec(ctx_.busta(), bu::BU_48, d("20"));
+        prova::riga(ctx_.get(), 0, c.tipoRiga, 7401, "FOSACE");
+        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, d(c.importo));
+        prova::riga(ctx_.get(), 1, 'C', 7402);
+        pds::setDec(ctx_->righeCausali[1], rcb::RCB_IMPORTO, d("50.00"));
+        char f[7];
+        ASSERT_EQ(fnImportoFOSACECassaEdile(ctx_.get(), ctx_.busta(), a, 0, f), 0);
+        EXPECT_EQ(Dec::carica(f, 7).testo(4), d(c.atteso).testo(4));
+    }
+}
+
+// The contributions base a host program works out for a stored payslip, its pay items read from
+// the payslip's stored record: an employment-fund row of 86.50 a month for a worker paid by the
+// hour (76.00 for his 152 hours) goes in once for each of the table's two items with a rate, in
+// the provinces that take it. The payslip: fund base 1,558.00, INPS base 1,518.00, net INPS base
+// 1,860.17, virtual taxable 40.00 and virtual gratuity 7.40.
+TEST_F(CalcoloCassaEdile, ImponibileContributiEsportatoPerProvincia) {
+    testing::creaArchivio("cbuste", "/usr/pag/0001/cbuste");
+    pds::Record def = prova::definizione(7401, "FOSACE");
+    pds::setLettera(def.dati(), pds::causa::CA_BYTE_574, '1');
+    pds::setLettera(def.dati(), pds::causa::CA_CLASSE_CASSA_EDILE, '0');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa", def.immagine()), 0);
+    char* b = ctx_.busta();
+    pds::Record causali(pds::cbuste::tracciato);
+    prova::copiaChiave(causali.dati(), b, 'C');
+    pds::setIntero(causali.dati(), pds::cbuste::CB_CODICE, 7401, 0);
+    pds::setTesto(causali.dati(), pds::cbuste::CB_SEGNO, "T", 0);
+    pds::setDec(causali.dati(), pds::cbuste::CB_IMPORTO, d("86.50"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", causali.immagine()), 0);
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, d("1518.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_INPS_NETTO_CE, d("1860.17"));
+    pds::setDec(b, bu::BU_GRATIFICA_CE_VIRTUALE, d("7.40"));
+    pds::setDec(sbuste_.data(), pds::sbuste::SB_IMPONIBILE_VIRTUALE_CE, d("40.00"));
+    const struct {
+        const char* provincia;
+        char virtuale1173;
+        int modo;
+        const char *partenza, *base1, *atteso;
+    } casi[] = {
+        {"TO00", 'S', 0, "0", "0", "1670.00"},  // 1,518.00 + 76.00 x 2
+        {"TO00", 'N', 0, "0", "0", "1630.00"},  // 1,518.00 - 40.00 + 152.00
+        {"RM00", 'N', 0, "0", "0", "1558.00"},  // the fund base, no employment fund
+        {"CL00", 'S', 0, "0", "0", "1907.57"},  // 1,860.17 + 40.00 + 7.40
+        {"TO00", 'S', 1, "0", "0", "1518.00"},
+        {"TO00", 'S', 2, "0", "0", "152.00"},
+        {"RM00", 'N', 1, "0", "0", "0"},
+        {"VE00", 'N', 3, "1558.00", "1558.00", "0"},  // it would only repeat base 1
+        {"VE00", 'N', 3, "1558.00", "1600.00", "1558.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.provincia << " " << c.virtuale1173 << " mode " << c.modo);
+        std::string t = tabellaFondo();
+        pds::setTesto(t, tce::TCE_1173, std::string(1, c.virtuale1173) + "  1");
+        ImponibiliCassaEdile basi;
+        d(c.base1).salva(basi.importi[0], 7);
+        char r[7];
+        d(c.partenza).salva(r, 7);
+        ::sbImponibileCassaEdile_CON_W32(b, sbuste_.data(), c.provincia, ctx_->anagraficaDipendente,
+                                         t.data(), r, &basi, c.modo);
+        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(c.atteso).testo(4));
+    }
+}
+
+// The conventional pay of a fund table (code 70, conventional pay table 3, options "1   1") for
+// the payslip's contract (12, qualifier 'O') at level "2": the conventional pay table is valid
+// from the first day of the payslip's month and sets 11.40 an hour for the level. A table of
+// another contract, one no longer valid, a missing record and a level without values each leave
+// the conventional pay empty or without amounts. With the conventional hourly pay the 8 CAREIF
+// hours take 91.20 off the gratuity and contributions base (1,722.00 - 164.00) instead of the
+// 82.00 they are worth at the payslip's 10.25.
+TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
+    for (const char* a : {"tabrconv", "tabcoliv", "tabcorcv"})
+        testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+    std::string t = tabellaFondo();
+    pds::setIntero(t, tce::TCE_CODICE, 70);
+    pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 3);
+    pds::setTesto(t, tce::TCE_1234, "1   1");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    pds::setIntero(t, tce::TCE_CODICE, 71);
+    pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    pds::setIntero(t, tce::TCE_CODICE, 72);
+    pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 4);  // no such conventional pay table
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+    pds::Record livello(pds::tabcoliv::tracciato);
+    pds::setLettera(livello.dati(), pds::tabcoliv::TL_TIPO, '2');
+    pds::setIntero(livello.dati(), pds::tabcoliv::TL_CONTRATTO, 12);
+    pds::setLettera(livello.dati(), pds::tabcoliv::TL_VARIANTE, 'O');
+    pds::setLettera(livello.dati(), pds::tabcoliv::TL_GENERE, 'N');
+    pds::setIntero(livello.dati(), pds::tabcoliv::TL_PROGRESSIVO, 2);
+    pds::setTesto(livello.dati(), pds::tabcoliv::TL_LIVELLO, "2");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcoliv", livello.immagine()), 0);
+    namespace tv = pds::tabcorcv;
+    pds::Record valori(tv::tracciato);
+    pds::setLettera(valori.dati(), tv::TV_TIPO, '2');
+    pds::setIntero(valori.dati(), tv::TV_CONTRATTO, 12);
+    pds::setLettera(valori.dati(), tv::TV_VARIANTE, 'O');
+    pds::setLettera(valori.dati(), tv::TV_GENERE, 'N');
+    pds::setIntero(valori.dati(), tv::TV_PROGRESSIVO, 2);
+    pds::setIntero(valori.dati(), tv::TV_CODICE_CONVENZIONALE, 3);
+    pds::setDec(valori.dati(), tv::TV_IMPORTI, d("11.40"), 0);
+    pds::setDec(valori.dati(), tv::TV_IMPORTI, d("1972.20"), 1);  // 11.40 x 173
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcorcv", valori.immagine()), 0);
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_CONTRATTO_NUMERO, 12);
+    pds::setLettera(b, bu::BU_LIVELLO, 'O');
+    pds::setIntero(b, bu::BU_NUMERO, 0);
+    const struct {
+        const char* perche;
+        int tabella, contratto, giornoDecorrenza, meseDecorrenza;
+        const char* livello;
+        int progressivo;        // the payslip's level progressive, 0 none
+        const char* messaggio;  // part of the message shown, "" none
+        int codice;
+        const char* oraria;
+        bool data;
+    } casi[] = {
+        {"valid from the month's first day", 70, 12, 1, 3, "2", 0, "", 3, "11.40", true},
+        {"the level by its progressive", 70, 12, 1, 3, "", 2, "", 3, "11.40", true},
+        {"a level without values", 70, 12, 1, 3, "3", 0, "", 3, "0", true},
+        {"no conventional pay table named", 71, 12, 1, 3, "2", 0, "", 0, "0", false},
+        {"another contract", 70, 13, 1, 3, "2", 0, "non coincide con quello della Tabella", 0, "0",
+         false},
+        {"no longer valid", 70, 12, 29, 2, "2", 0, "Non esistono valori convenzionali validi", 0,
+         "0", false},
+        {"no record", 72, 12, 1, 3, "2", 0, "in lettura archivio: /usr/pag/base/tabrconv", 0, "0",
+         false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.perche);
+        testing::creaArchivio("tabrconv", "/usr/pag/base/tabrconv");
+        pds::Record r(pds::tabrconv::tracciato);
+        pds::setLettera(r.dati(), pds::tabrconv::TR_TIPO, 'C');
+        pds::setIntero(r.dati(), pds::tabrconv::TR_CODICE, 3);
+        pds::setIntero(r.dati(), pds::tabrconv::TR_CONTRATTO, c.contratto);
+        pds::setLettera(r.dati(), pds::tabrconv::TR_LIVELLO, 'O');
+        const int32_t decorrenza = core::numeroGiorno(2024, c.meseDecorrenza, c.giornoDecorrenza);
+        pds::setData(r.dati(), pds::tabrconv::TR_DECORRENZA, decorrenza);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabrconv", r.immagine()), 0);
+        pds::setTesto(b, bu::BU_LIVELLO_QUALIFICA, c.livello);
+        pds::setIntero(b, bu::BU_PROGRESSIVO_LIVELLO, c.progressivo);
+        testing::PromptScriptato prompt;
+        if (c.messaggio[0] != '\0')
+            prompt.atteso(
+                c.tabella == 72 ? base::GenereMessaggio::Errore : base::GenereMessaggio::Avviso,
+                c.messaggio);
+        RetribuzioniConvenzionaliCassaEdile rc;
+        ::sbLeggiRetribuzioniConvenzionali_W32(&rc, c.tabella, ctx_->anagraficaDipendente, b, 0);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(rc.codice, c.codice);
+        EXPECT_EQ(rc.data, c.data ? decorrenza : 0);
+        EXPECT_EQ(Dec::carica(rc.importi[0], 7).testo(4), d(c.oraria).testo(4));
+        // The table's options stay unless the conventional pay was emptied.
+        EXPECT_EQ(std::string(rc.opzioni, 5), c.messaggio[0] == '\0' ? "1   1" : "     ");
+    }
+    pds::setTesto(b, bu::BU_LIVELLO_QUALIFICA, "2");
+    pds::setIntero(b, bu::BU_PROGRESSIVO_LIVELLO, 0);
+    RetribuzioniConvenzionaliCassaEdile rc;
+    sbLeggiRetribuzioniConvenzionali(&rc, 70, ctx_->anagraficaDipendente, b);
+    pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, d("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+    ImportiCausaliCassaEdile importi;
+    d("8").salva(importi.importi[2], 7);
+    char gnf[7];
+    Dec{}.salva(gnf, 7);
+    ::sbImponibileCassaEdile_GNF_W32(b, sbuste_.data(), t.data(), &rc, &importi, gnf, 0);
+    EXPECT_EQ(Dec::carica(gnf, 7).testo(4), d("1466.80").testo(4));
+    // The same from the payslip's rows when its fund rows are valued again.
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa",
+                                      prova::definizione(7501, "CAREIF").immagine()),
+              0);
+    prova::riga(ctx_.get(), 0, 'C', 7501, "CAREIF");
+    pds::setDec(ctx_->righeCausali[0], rcb::RCB_ORE, d("8"));
+    pds::setIntero(b, bu::BU_110, 70);
+    std::memset(bustece_.data(), 0, bustece_.size());
+    char ore[7];
+    d("168").salva(ore, 7);
+    ASSERT_EQ(sbCalcolaRitenuteCassaEdile(ctx_.get(), b, sbuste_.data(), bustece_.data(),
+                                          ctx_->datiNuovoConguaglio, ore, altri_.data(),
+                                          ctx_->recordDitta, ctx_->anagraficaDipendente, 1, 3, 2024,
+                                          1, 0, 2),
+              0);
+    EXPECT_EQ(pds::dec(bustece_.data(), be::BE_IMPONIBILE_GNF).testo(4), d("1466.80").testo(4));
 }
 
 }  // namespace

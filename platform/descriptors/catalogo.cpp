@@ -200,6 +200,7 @@
 #include "platform/descriptors/pag/tabass.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabcorcv.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tainqcoe.hpp"
 #include "platform/descriptors/pag/tabebi.hpp"
@@ -207,6 +208,7 @@
 #include "platform/descriptors/pag/tabina.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/pag/qureconv.hpp"
+#include "platform/descriptors/pag/tabrconv.hpp"
 #include "platform/descriptors/pag/tcoass.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
@@ -321,6 +323,7 @@ constexpr const Tracciato* catalogo[] = {
     &tabco_dettaglio::tracciatoAziende,
     &tabco_dettaglio::tracciatoElementi,
     &tabco_dettaglio::tracciatoIntervalli,
+    &tabcorcv::tracciato,
     &tainqcoe::tracciato,
     &tabqu::tracciato,
     &tabcae::tracciato,
@@ -345,6 +348,7 @@ constexpr const Tracciato* catalogo[] = {
     &dipcau::tracciato,
     &tcoass::tracciato,
     &qureconv::tracciato,
+    &tabrconv::tracciato,
     &ripres::tracciato,
     &calenda::tracciato,
     &orari::tracciato,

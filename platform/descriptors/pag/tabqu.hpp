@@ -10,6 +10,8 @@ inline constexpr Campo TQ_TIPO{"TQ_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TQ_CODICE{"TQ_CODICE", 1, 2, TipoCampo::Intero, 0};
 // Contribution code of a worker whose pay record is marked 'S' at 834 (virtual DM10).
 inline constexpr Campo TQ_CODICE_CONTRIBUTO_S{"TQ_CODICE_CONTRIBUTO_S", 65, 4, TipoCampo::Testo, 0};
+// 'A' for an apprentices' qualification, whose contract levels are the apprentices' own.
+inline constexpr Campo TQ_66{"TQ_66", 66, 1, TipoCampo::Testo, 0, "TQ_CODICE_CONTRIBUTO_S"};
 // "O2" or "I2" for the qualifications whose leave hours follow the contract's daily hours.
 inline constexpr Campo TQ_70{"TQ_70", 70, 2, TipoCampo::Testo, 0};
 // Qualification work record (the record as the payslip mapping fills it): the contribution kind
@@ -136,6 +138,7 @@ inline constexpr Campo campi[] = {TQ_DESCRIZIONE,
                                   TQ_TIPO,
                                   TQ_CODICE,
                                   TQ_CODICE_CONTRIBUTO_S,
+                                  TQ_66,
                                   TQ_70,
                                   TQ_TIPO_CONTRIBUZIONE,
                                   TQ_71,

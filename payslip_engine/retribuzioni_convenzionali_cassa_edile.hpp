@@ -1,0 +1,18 @@
+#pragma once
+// The conventional pay of a building workers' fund table: the fund values the worker's gratuity,
+// provision and contributions on the hourly pay its conventional pay table sets for the worker's
+// contract level instead of his own, when the table names one.
+
+#include "payslip_engine/calcolo_cassa_edile.hpp"
+
+namespace kal::payslip {
+
+// The conventional pay of fund table `codiceTabella` for the payslip: the conventional pay
+// table's code and the table's five options, the validity date and the four conventional amounts
+// of the payslip's contract level. Empty when the table names none; emptied, with the error or
+// message shown, when the conventional pay table cannot be read, belongs to another contract or
+// has no values valid for the payslip's month. `anagrafica` is not read.
+void sbLeggiRetribuzioniConvenzionali(RetribuzioniConvenzionaliCassaEdile* convenzionale,
+                                      int codiceTabella, const char* anagrafica, const char* busta);
+
+}  // namespace kal::payslip
