@@ -328,7 +328,9 @@ class GiorniOreBustaProspetto : public GiorniOreBusta {
         GiorniOreBusta::TearDown();
     }
     // A confirmed statement of March of the given kind, percentage and day count.
-    void prospettoMarzo(char genere, int32_t dal, int32_t al, const char* percentuale, int giorni) {
+    // `oreEvento`: the hours worked on the first day of the event.
+    void prospettoMarzo(char genere, int32_t dal, int32_t al, const char* percentuale, int giorni,
+                        const char* oreEvento = "0") {
         const bool infortunio = genere == 'I';
         const pds::Tracciato& t = infortunio ? inf::tracciato : bu::tracciato;
         std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
@@ -350,6 +352,7 @@ class GiorniOreBustaProspetto : public GiorniOreBusta {
                     dec(percentuale));
         pds::setIntero(r.data(), infortunio ? inf::IF_GIORNI_PROSPETTO : bu::BU_M_GIORNI_PROSPETTO,
                        giorni);
+        pds::setDec(r.data(), infortunio ? inf::IF_ORE : bu::BU_ORE_MN, dec(oreEvento));
         ASSERT_EQ(
             testing::aggiungiRecord(infortunio ? "/usr/pag/0001/infor" : "/usr/pag/0001/buste", r),
             0);
@@ -416,6 +419,75 @@ TEST_F(GiorniOreBustaProspetto, GiorniOreEDivisoreDelMeseDelProspetto) {
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_MINIMALE), c.divisore);
     }
     EXPECT_EQ(azioneHost, -1);
+}
+
+// The first day's hours the building workers' fund pays as work (statement option "2"), the
+// running divisor of a master whose divisor comes from the paid days, and the month's accrual.
+// March 2024's conventional days are 26; a sick day at 100 % keeps its days in the divisor.
+TEST_F(GiorniOreBustaProspetto, OreDelPrimoGiornoDivisoreProgressivoERateo) {
+    struct Caso {
+        const char* nome;
+        int assunzione, cessazione;
+        char genere;
+        int32_t dal, al;
+        int giorniProspetto;
+        const char* oreEvento;
+        char opzione, divisoreDaGiorni, tipoPaga;
+        int lavorati;
+        const char* ore;
+        const char* divisore;
+        const char* rateo;
+    };
+    const Caso casi[] = {
+        // Sick 11th-17th (five working days), 3.50 hours worked on the 11th: 21 - 5 + 1 days,
+        // 16 x 8 + 3.50 hours; the divisor 0 - 5 + 7; the whole month accrues 26 days.
+        {"opzione 2", 0, 0, 'M', marzo(11), marzo(17), 7, "3.50", '2', ' ', '1', 17, "131.50",
+         "2.00", "26.00"},
+        {"opzione 2 infortunio", 0, 0, 'I', marzo(11), marzo(17), 7, "4", '2', ' ', '1', 17,
+         "132.00", "2.00", "26.00"},
+        // Without the option the first day's hours are the statement's own business.
+        {"altra opzione", 0, 0, 'M', marzo(11), marzo(17), 7, "3.50", '1', ' ', '1', 16, "128.00",
+         "2.00", "26.00"},
+        // Hourly accrual over the conventional days: 26 x 8.
+        {"rateo orario", 0, 0, 'M', marzo(11), marzo(17), 7, "0", ' ', ' ', '3', 16, "128.00",
+         "2.00", "208.00"},
+        // Hired Monday 11th: 1st-10th hold Friday 1st, two Saturdays off and five weekdays, so the
+        // running divisor is 26 - 8 = 18; sick 18th-20th, three days kept: 18 - 3 + 3. 15 working
+        // days from the 11th, less three; 31 - 11 = 20 days of service accrue.
+        {"assunto l'11, divisore dai giorni", 11, 0, 'M', marzo(18), marzo(20), 3, "0", ' ', '2',
+         '1', 12, "96.00", "18.00", "26.00"},
+        // Leaves Friday 15th: the 16th-31st hold three Saturdays and ten weekdays, 26 - 13 = 13;
+        // sick 11th-13th with three days kept: 13. Eleven working days to the 15th, less three; 15
+        // days of service accrue.
+        {"cessato il 15, divisore dai giorni", 0, 15, 'M', marzo(11), marzo(13), 3, "0", ' ', '2',
+         '1', 8, "64.00", "13.00", "26.00"},
+        // Leaves Tuesday 12th: 12 days of service, no accrual.
+        {"cessato il 12", 0, 12, 'M', marzo(11), marzo(12), 2, "0", ' ', ' ', '1', 6, "48.00",
+         "0.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("infor", "/usr/pag/0001/infor");
+        char* a = ctx_->anagraficaDipendente;
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE,
+                     c.assunzione != 0 ? marzo(c.assunzione) : core::numeroGiorno(2019, 9, 2));
+        pds::setLettera(a, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI, c.divisoreDaGiorni);
+        pds::setLettera(a, dip::DIP_TIPO_PAGA, c.tipoPaga);
+        pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE,
+                     c.cessazione != 0 ? marzo(c.cessazione) : 0);
+        pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, c.genere == 'M' ? 'S' : ' ');
+        pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, c.genere == 'I' ? 'S' : ' ');
+        pds::setDec(ctx_.busta(), bu::BU_GG_ORE_TFR, dec("99"));
+        ctx_->infortunioEdile.opzioneProspettoCassaEdile = c.opzione;
+        prospettoMarzo(c.genere, c.dal, c.al, "100", c.giorniProspetto, c.oreEvento);
+        ASSERT_EQ(calcolaProspetto(), 0);
+        const char* b = ctx_.busta();
+        EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
+        EXPECT_EQ(decimale(b, bu::BU_39), c.ore);
+        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_MINIMALE), c.divisore);
+        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), c.rateo);
+    }
 }
 
 TEST_F(GiorniOreBustaProspetto, NienteDaFareSenzaCessazioneNeProspetti) {
