@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/chiamata_host.hpp"
@@ -25,6 +26,7 @@
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -204,6 +206,36 @@ TEST_F(GiorniOreBusta, ProspettiDiMalattiaEInfortunioDelMese) {
         ASSERT_EQ(calcola(), 0);
         EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), c.lavorati);
         EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), std::to_string(c.lavorati * 8) + ".00");
+    }
+}
+
+// A building worker whose fund pays the first day of an event as worked (statement option "2"):
+// sick Monday 15th to Friday 19th after 3.50 hours on the 15th: 20 - 5 + 1 working days,
+// 15 x 8 + 3.50 hours. Under another option the hours stay the statement's.
+TEST_F(GiorniOreBusta, OreLavorateNelPrimoGiornoDelProspetto) {
+    prospetto('M', 1, aprile(15), aprile(19));
+    {
+        std::string r(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+        isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
+        ASSERT_TRUE(buste);
+        pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+        pds::setIntero(r.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(r.data(), bu::BU_DIPENDENTE, 12);
+        pds::setIntero(r.data(), bu::BU_MESE, 4);
+        pds::setLettera(r.data(), bu::BU_GENERE, 'M');
+        pds::setIntero(r.data(), bu::BU_NUMERO, 1);
+        ASSERT_EQ(buste.leggiEsatto(r), 0);
+        pds::setDec(r.data(), bu::BU_ORE_MN, dec("3.50"));
+        ASSERT_EQ(buste.riscrivi(r), 0);
+    }
+    pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, 'S');
+    for (const auto& [opzione, lavorati, ore] :
+         {std::tuple{'2', 16, "123.50"}, std::tuple{'3', 15, "120.00"}}) {
+        SCOPED_TRACE(opzione);
+        ctx_->infortunioEdile.opzioneProspettoCassaEdile = opzione;
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), lavorati);
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), ore);
     }
 }
 
