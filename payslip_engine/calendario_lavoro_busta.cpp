@@ -62,8 +62,10 @@ bool formaOraria(const CalcoloBustaContext* ctx) {
 // A day count the other payslips of the month have already paid in part: never below zero.
 void sottraiAltreBuste(char* busta, const pds::Campo& campo, int altre) {
     const int valore = pds::intero(busta, campo);
-    if (valore > 0) pds::setIntero(busta, campo, valore - altre > 0 ? valore - altre : 0);
-    else if (valore < 0) pds::setIntero(busta, campo, 0);
+    if (valore > 0)
+        pds::setIntero(busta, campo, valore - altre > 0 ? valore - altre : 0);
+    else if (valore < 0)
+        pds::setIntero(busta, campo, 0);
 }
 
 LogCalcoliArg campoLog(const pds::Campo& c) {
@@ -106,7 +108,9 @@ class CalendarioBusta {
         return pds::intero(record_.data(), campo, ctx_->tabelle.meseVistaCalendario - 1);
     }
     // The conventional day count of the January block (26 in a generated calendar).
-    int convenzionaliGennaio() const { return pds::intero(record_.data(), cal::CA_GIORNI_STANDARD, 0); }
+    int convenzionaliGennaio() const {
+        return pds::intero(record_.data(), cal::CA_GIORNI_STANDARD, 0);
+    }
 
   private:
     CalcoloBustaContext* ctx_;
@@ -187,6 +191,10 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
         dataAssunzione > 0 && assunta.anno == anno && assunta.mese == meseBusta;
     const int giornoAssunzione = assuntoNelMese ? assunta.giorno : 0;
     const int giorniMese = fnGiorniMese(meseBusta, anno);
+    // The calendar is walked over the month it has in view, the period month.
+    const int meseVista = ctx->meseRiferimento;
+    const int annoVista = ctx->annoRiferimento;
+    const int giorniVista = fnGiorniMese(meseVista, annoVista);
 
     const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;
     const char baseRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
@@ -224,14 +232,14 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
         // service; from it on the days are counted by kind.
         const int primo = giornoAssunzione > 0 ? giornoAssunzione : 1;
         ConteggioClassiGiorni dal;
-        for (int d = 1; d <= giorniMese; ++d) {
+        for (int d = 1; d <= giorniVista; ++d) {
             const char t = calendario.tipo(d);
             if (d < primo) {
                 if (t != 'D' && t != 'S' && t != 'E') ++g.primaAssunzione;
                 if (t != 'D' && t != 'E') --divisoreProgressivo;
                 continue;
             }
-            dal.conta(t, fnGiornoSettimana(d, meseBusta, anno) == 6);
+            dal.conta(t, fnGiornoSettimana(d, meseVista, annoVista) == 6);
         }
         g.quattroNovembre = dal.c;
         g.giorniR = dal.r;
@@ -254,8 +262,8 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
         // Branch B: the whole month.
         ConteggioClassiGiorni tutto;
         if (calendario.letto())
-            for (int d = 1; d <= giorniMese; ++d)
-                tutto.conta(calendario.tipo(d), fnGiornoSettimana(d, meseBusta, anno) == 6);
+            for (int d = 1; d <= giorniVista; ++d)
+                tutto.conta(calendario.tipo(d), fnGiornoSettimana(d, meseVista, annoVista) == 6);
         if (calendario.letto()) {
             impostaGiorniLavorati(ctx, busta, giorniBatch, opzioneGiorni,
                                   calendario.contatore(cal::CA_LAVORATIVI), true);
@@ -340,8 +348,7 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
                    DECIMALI_LOG);
         LogCalcoliArg descrizione{};
         cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_328),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza,
-                   DECIMALI_LOG);
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALI_LOG);
     }
     if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')

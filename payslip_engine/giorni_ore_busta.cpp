@@ -111,10 +111,14 @@ Dec rateoMese(const MeseCalendario& mese, const char* anagrafica, int assunzione
     if (cessazione > 0 || lunghezzaPeriodo != 0)
         return rateoDaGiorniServizio(cessazione - lunghezzaPeriodo, mese, anagrafica);
     switch (pds::lettera(anagrafica, dip::DIP_TIPO_PAGA)) {
-        case '3': return retribuiti * pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
-        case '2': return Dec::daIntero(26);
-        case '1': return retribuiti;
-        default: return attuale;
+        case '3':
+            return retribuiti * pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
+        case '2':
+            return Dec::daIntero(26);
+        case '1':
+            return retribuiti;
+        default:
+            return attuale;
     }
 }
 
@@ -556,8 +560,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
         TotaliProspetti prospetti;
         if (malattia && !giorniProspetti(ctx, MALATTIA, busta, mese, primo, ultimo, &prospetti))
             return -1;
-        if (infortunio &&
-            !giorniProspetti(ctx, INFORTUNIO, busta, mese, primo, ultimo, &prospetti))
+        if (infortunio && !giorniProspetti(ctx, INFORTUNIO, busta, mese, primo, ultimo, &prospetti))
             return -1;
         const int restanti = std::max(pds::intero(busta, bu::BU_GIORNI) - prospetti.giorni, 0);
         scriviGiorniOreRestanti(busta, anagrafica, restanti, prospetti);
