@@ -12,6 +12,7 @@
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/giorni_busta.hpp"
 #include "payslip_engine/giorni_calendario_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -619,13 +620,6 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
     const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
     const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
     if (pds::data(busta, bu::BU_DATA_CESSAZIONE) <= 0 && !malattia && !infortunio) return 0;
-    // As for any payslip, the divisor of a minimum-pay section is not available yet.
-    if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0) {
-        sbErroreBusta(99,
-                      "Giorni e ore della busta: il divisore contrattuale della tabella minimi "
-                      "non e' ancora disponibile per questo dipendente");
-        return -1;
-    }
     const int codicePrima = pds::intero(anagrafica, dip::DIP_CODICE_ORARIO);
     if (fnVerificaCalendarioOrarioDipendente(ctx) != 0) return 1;
     // A code the host has just chosen for the master replaces the one kept for the operation.
@@ -671,16 +665,27 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
     scriviGiorniOreRestanti(busta, anagrafica, std::max(lavorati - prospetti.giorni, 0), prospetti);
     sbRiportaGiorniSuRecordCompagno(ctx);
 
-    // The contractual divisor, less the statement days, plus the days of the last statement paid
-    // in full (in hours for the hourly forms and part-timers with monthly hours); with the divisor
-    // from the paid days it starts from the running divisor instead.
+    // The contractual divisor: the monthly days of the master's minimum-pay table (the monthly
+    // hours, else the master's hours of the month, for the hourly forms and part-timers), or
+    // the running divisor when the master takes it from the paid days; less the statement days,
+    // plus the days of the last statement paid in full (in hours for the hourly forms and
+    // part-timers with monthly hours); never below zero nor, without monthly hours, above the
+    // table's days.
     const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
     const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
     const bool inOre = formaOraria(ctx) && !oreMensili.zero();
-    Dec divisore = divisoreDaGiorni && !inOre ? Dec::daIntero(divisoreProgressivo) : Dec{};
+    const bool conSezione = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
+    const Dec giorniSezione = conSezione ? giorniMeseMinimale(ctx) : Dec{};
+    Dec divisore = giorniSezione;
+    if (conSezione && formaOraria(ctx))
+        divisore = inOre ? oreMensili : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
+    if (divisoreDaGiorni && !inOre) divisore = Dec::daIntero(divisoreProgressivo);
     divisore = divisore - Dec::daIntero(prospetti.giorni) +
                (inOre ? Dec::daIntero(tenuti.giorni) * oreGiorno : Dec::daIntero(tenuti.giorni));
-    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, divisore < Dec{} ? Dec{} : divisore);
+    if (divisore < Dec{}) divisore = Dec{};
+    if (oreMensili.zero() && !giorniSezione.zero() && divisore > giorniSezione)
+        divisore = giorniSezione;
+    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, divisore);
 
     // The accrual quantity of the month, as for any payslip: by the days of service in a month of
     // hiring or termination or with a leave period, otherwise by the accrual basis over the

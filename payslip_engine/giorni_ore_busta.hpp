@@ -30,7 +30,8 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
 // depend on the days. Nothing is done for the
 // base payslip of a deceased employee, nor without a termination date and without statements.
 // 0 done (or nothing to do); 1 the employee's calendar or timetable is missing and the host named
-// none, or the calendar cannot be read; -1 as for `sbCalcolaGiorniOreBusta`.
+// none, or the calendar cannot be read; -1 a statement archive could not be opened (told; the
+// limits and the set-ups that follow are not applied).
 int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char* prospetto,
                                      int trovati);
 

@@ -25,6 +25,8 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -519,6 +521,33 @@ TEST_F(GiorniOreBustaProspetto, OreDelPrimoGiornoDivisoreProgressivoERateo) {
         EXPECT_EQ(decimale(b, bu::BU_39), c.ore);
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_MINIMALE), c.divisore);
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), c.rateo);
+    }
+}
+
+// A master under a contract's minimum-pay table of 26 monthly days: sick 11th-17th, five
+// working days, paid in full keeps seven days, 26 - 5 + 7, held to the table's 26; paid at half
+// 26 - 5.
+TEST_F(GiorniOreBustaProspetto, DivisoreDellaTabellaMinimi) {
+    namespace tc = pds::tabco;
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    pds::Record t(tc::tracciato);
+    t.setTesto(tc::TC_TIPO, "4");
+    t.setIntero(tc::TC_CONTRATTO_NUMERO, 3);
+    t.setTesto(tc::TC_LIVELLO, "M");
+    t.setDec(tc::TC_MINIMO_MENSILE, dec("1478.62"));
+    t.setDec(tc::TC_MINIMO_GIORNALIERO, dec("56.87"));
+    pds::setDec(t.dati(), tc::TC_SEZIONE_M_73, dec("26"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", t.immagine()), 0);
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, 3);
+    pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, 'S');
+    for (const auto& [percentuale, divisore] :
+         {std::pair{"100", "26.00"}, std::pair{"50", "21.00"}}) {
+        SCOPED_TRACE(percentuale);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        prospettoMarzo('M', marzo(11), marzo(17), percentuale, 7);
+        ASSERT_EQ(calcolaProspetto(), 0);
+        EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 16);
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), divisore);
     }
 }
 
