@@ -76,21 +76,6 @@ int intero(const Dec& d) {
     return static_cast<int>(d.parteIntera());
 }
 
-// The days of the month the INPS minimum of the payslip covers: the monthly days of the
-// contract's minimum table named by the master ("Giorni mensili minimale"), else the monthly days
-// of its conventional minimum; zero without the table. The master's 657 is the month's hours, the
-// divisor of an hourly pay, and never a count of the minimum's days.
-Dec giorniMeseMinimale(const CalcoloBustaContext* ctx) {
-    const int tabella = pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_MINIMI);
-    if (tabella == 0) return Dec{};
-    std::vector<char> minimi(DIMENSIONE_RECORD, ' ');
-    pds::setIntero(minimi.data(), tc::TC_CONTRATTO_NUMERO, tabella);
-    pds::setLettera(minimi.data(), tc::TC_LIVELLO, 'M');
-    if (fnLeggiTabellaBusta(0, 0, '4', "/usr/pag/base/tabco", minimi.data(), 0) != 1) return Dec{};
-    const Dec giorni = pds::dec(minimi.data(), tc::TC_SEZIONE_M_73, 0);
-    return !giorni.zero() ? giorni : pds::dec(minimi.data(), tc::TC_MINIMO_QUANTITA_MESE);
-}
-
 using Classi = ConteggioClassiGiorni;
 
 // The month of the calendar record the context has in view.
@@ -309,6 +294,21 @@ LogCalcoliArg campoLog(const pds::Campo& c) {
 }
 
 }  // namespace
+
+// The days of the month the INPS minimum of the payslip covers: the monthly days of the
+// contract's minimum table named by the master ("Giorni mensili minimale"), else the monthly days
+// of its conventional minimum; zero without the table. The master's 657 is the month's hours, the
+// divisor of an hourly pay, and never a count of the minimum's days.
+Dec giorniMeseMinimale(const CalcoloBustaContext* ctx) {
+    const int tabella = pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_MINIMI);
+    if (tabella == 0) return Dec{};
+    std::vector<char> minimi(DIMENSIONE_RECORD, ' ');
+    pds::setIntero(minimi.data(), tc::TC_CONTRATTO_NUMERO, tabella);
+    pds::setLettera(minimi.data(), tc::TC_LIVELLO, 'M');
+    if (fnLeggiTabellaBusta(0, 0, '4', "/usr/pag/base/tabco", minimi.data(), 0) != 1) return Dec{};
+    const Dec giorni = pds::dec(minimi.data(), tc::TC_SEZIONE_M_73, 0);
+    return !giorni.zero() ? giorni : pds::dec(minimi.data(), tc::TC_MINIMO_QUANTITA_MESE);
+}
 
 int fnGiornoSettimana(int giorno, int mese, int anno) {
     return core::giornoSettimana(core::numeroGiorno(anno, mese, giorno));

@@ -5,6 +5,8 @@
 // and the days of the month paid, with a hiring or a termination inside the month, a paid
 // sub-period, the other payslips of the month and the sickness and injury days already paid.
 
+#include "platform/core/decimale.hpp"
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -32,6 +34,10 @@ void sbAzzeraCampiCalcolatiBusta(CalcoloBustaContext* ctx, char* altriDati);
 // above. Always 0.
 int fnGiorniPeriodoBusta(CalcoloBustaContext* ctx, const char* anagrafica,
                          const char* supplementari, char* busta);
+
+// The days of the month the INPS minimum covers for the master's minimum-pay table: its monthly
+// days, else the monthly days of its conventional minimum; zero without the table.
+core::Dec giorniMeseMinimale(const CalcoloBustaContext* ctx);
 
 // The weekday of a date, 1 Monday ... 7 Sunday.
 int fnGiornoSettimana(int giorno, int mese, int anno);

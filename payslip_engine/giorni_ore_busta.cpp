@@ -12,6 +12,7 @@
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/giorni_busta.hpp"
 #include "payslip_engine/giorni_calendario_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -96,6 +97,32 @@ Dec rateoDaGiorniServizio(int giorniServizio, const MeseCalendario& mese, const 
     return convenzionali;
 }
 
+// The month's accrual quantity: with a hiring after the 1st (`assunzione`), a termination
+// (`cessazione`) or a leave period in the month, by the days of service; otherwise by the accrual
+// basis: the paid days' hours ("3"), the conventional 26 ("2") or the paid days ("1"); another
+// basis keeps the quantity the payslip has.
+Dec rateoMese(const MeseCalendario& mese, const char* anagrafica, int assunzione, int cessazione,
+              int lunghezzaPeriodo, const Dec& retribuiti, const Dec& attuale) {
+    if (assunzione > 1) {
+        const int servizio =
+            (cessazione > 0 ? cessazione - assunzione + 1 : mese.giorni() - assunzione) -
+            lunghezzaPeriodo;
+        return rateoDaGiorniServizio(servizio, mese, anagrafica);
+    }
+    if (cessazione > 0 || lunghezzaPeriodo != 0)
+        return rateoDaGiorniServizio(cessazione - lunghezzaPeriodo, mese, anagrafica);
+    switch (pds::lettera(anagrafica, dip::DIP_TIPO_PAGA)) {
+        case '3':
+            return retribuiti * pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
+        case '2':
+            return Dec::daIntero(26);
+        case '1':
+            return retribuiti;
+        default:
+            return attuale;
+    }
+}
+
 // The working days ('L') a statement covers in the month: from its first day (the 1st when it
 // began earlier) to its last day (the month's last day when it ends later), within the days in
 // service; none when it ended before the month.
@@ -132,6 +159,7 @@ struct ArchivioProspetti {
     const pds::Campo& confermato;
     const pds::Campo& percentuale;
     const pds::Campo& giorniProspetto;
+    const pds::Campo& oreGiornoEvento;
 };
 
 const ArchivioProspetti MALATTIA{"buste",
@@ -147,7 +175,8 @@ const ArchivioProspetti MALATTIA{"buste",
                                  bu::BU_ULTIMO_GIORNO_PROSPETTO,
                                  bu::BU_PROSPETTO_CONFERMATO,
                                  bu::BU_M_PERCENTUALE_PROSPETTO,
-                                 bu::BU_M_GIORNI_PROSPETTO};
+                                 bu::BU_M_GIORNI_PROSPETTO,
+                                 bu::BU_ORE_MN};
 const ArchivioProspetti INFORTUNIO{"infor",
                                    'I',
                                    inf::IF_TIPO,
@@ -161,7 +190,8 @@ const ArchivioProspetti INFORTUNIO{"infor",
                                    inf::IF_FINE,
                                    inf::IF_PROSPETTO_CONFERMATO,
                                    inf::IF_PERCENTUALE_PROSPETTO,
-                                   inf::IF_GIORNI_PROSPETTO};
+                                   inf::IF_GIORNI_PROSPETTO,
+                                   inf::IF_ORE};
 
 // The day count of the last statement paid in full (or, with a Cassa Edile code, paid at all).
 struct GiorniTenuti {
@@ -169,12 +199,20 @@ struct GiorniTenuti {
     int giorni = 0;
 };
 
-// The working days of the payslip's confirmed statements of one archive into `giorni`; with
-// `tenuti` the day count of each statement paid in full is remembered there. False when the
-// archive cannot be opened (told).
-bool giorniProspetti(const ArchivioProspetti& a, const char* busta, const MeseCalendario& mese,
-                     int primoInServizio, int ultimoInServizio, int* giorni,
-                     GiorniTenuti* tenuti = nullptr) {
+// What the month's confirmed statements take from the working days: their working days, and,
+// when the building workers' fund pays the first day of an event as worked ("2"), one day and the
+// hours worked on it for each statement that records them.
+struct TotaliProspetti {
+    int giorni = 0;
+    int giorniLavoratiEvento = 0;
+    Dec oreLavorateEvento;
+};
+
+// The totals of the payslip's confirmed statements of one archive; with `tenuti` the day count of
+// each statement paid in full is remembered there. False when the archive cannot be opened (told).
+bool giorniProspetti(const CalcoloBustaContext* ctx, const ArchivioProspetti& a, const char* busta,
+                     const MeseCalendario& mese, int primoInServizio, int ultimoInServizio,
+                     TotaliProspetti* totali, GiorniTenuti* tenuti = nullptr) {
     isam::ArchivioAperto archivio(a.nome, 'r', 'm');
     if (!archivio) {
         char testo[120];
@@ -202,9 +240,19 @@ bool giorniProspetti(const ArchivioProspetti& a, const char* busta, const MeseCa
         if (std::memcmp(pds::posto(r.data(), a.chiaveBusta), busta, a.chiaveBusta.lunghezza) != 0)
             continue;
         if (pds::lettera(r.data(), a.confermato) != 'S') continue;
-        *giorni +=
-            giorniLavorativiProspetto(pds::data(r.data(), a.inizio), pds::data(r.data(), a.fine),
-                                      anno, numeroMese, mese, primoInServizio, ultimoInServizio);
+        const int32_t inizio = pds::data(r.data(), a.inizio);
+        const int32_t fine = pds::data(r.data(), a.fine);
+        // A statement that ended before the month, or begins after it, counts nothing.
+        if ((fine > 0 && fine < core::numeroGiorno(anno, numeroMese, 1)) ||
+            inizio > core::numeroGiorno(anno, numeroMese, mese.giorni()))
+            continue;
+        totali->giorni += giorniLavorativiProspetto(inizio, fine, anno, numeroMese, mese,
+                                                    primoInServizio, ultimoInServizio);
+        const Dec oreEvento = pds::dec(r.data(), a.oreGiornoEvento);
+        if (ctx->infortunioEdile.opzioneProspettoCassaEdile == '2' && !oreEvento.zero()) {
+            ++totali->giorniLavoratiEvento;
+            totali->oreLavorateEvento = totali->oreLavorateEvento + oreEvento;
+        }
         if (tenuti != nullptr) {
             const Dec percentuale = pds::dec(r.data(), a.percentuale);
             if (percentuale >= Dec::daIntero(tenuti->cassaEdile ? 1 : 100))
@@ -221,6 +269,18 @@ LogCalcoliArg campoLog(const pds::Campo& c) {
 // A field that must not fall below zero.
 void nonNegativo(char* busta, const pds::Campo& campo) {
     if (pds::intero(busta, campo) < 0) pds::setIntero(busta, campo, 0);
+}
+
+// The working days left after the statements and their hours at the daily hours, then the days
+// and hours worked on the first day of an event that the statements pay as work.
+void scriviGiorniOreRestanti(char* busta, const char* anagrafica, int restanti,
+                             const TotaliProspetti& prospetti) {
+    char ore[7];
+    fnMoltiplicaDecimalePerIntero(restanti, pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
+    std::memcpy(pds::posto(busta, bu::BU_39), ore, sizeof ore);
+    pds::setIntero(busta, bu::BU_GIORNI, restanti + prospetti.giorniLavoratiEvento);
+    if (prospetti.giorniLavoratiEvento > 0)
+        pds::setDec(busta, bu::BU_39, pds::dec(busta, bu::BU_39) + prospetti.oreLavorateEvento);
 }
 
 // Subtracts the other payslips' days from a day count: a count that was not above zero, or would
@@ -410,8 +470,6 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     int lavorati = 0, sabati = 0;
     Dec retribuiti;
     Dec rateo = pds::dec(busta, bu::BU_GG_ORE_TFR);
-    const char baseRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
-    const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
 
     if (assuntoNelMese) {
         Conteggio dal;
@@ -438,10 +496,8 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
         sabati = dal.sabati;
         retribuiti =
             Dec::daIntero(lavorati + dal.r + dal.c + dal.f + (calendarioConS ? sabati : 0));
-        const int servizio =
-            (cessazione > 0 ? cessazione - assunzione + 1 : giorniMese - assunzione) -
-            lunghezzaPeriodo;
-        rateo = rateoDaGiorniServizio(servizio, mese, anagrafica);
+        rateo = rateoMese(mese, anagrafica, assunzione, cessazione, lunghezzaPeriodo, retribuiti,
+                          rateo);
         g.festivi = dal.f;
         g.festiviDomenica = dal.e;
         g.festiviSabato = dal.festiviSabato;
@@ -463,15 +519,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
         } else {
             retribuiti = Dec::daIntero(mese.contatore(cal::CA_GIORNI_STANDARD));
         }
-        if (cessazione > 0 || conPeriodo) {
-            rateo = rateoDaGiorniServizio(cessazione - lunghezzaPeriodo, mese, anagrafica);
-        } else if (baseRateo == '3') {
-            rateo = retribuiti * oreGiorno;
-        } else if (baseRateo == '2') {
-            rateo = Dec::daIntero(26);
-        } else if (baseRateo == '1') {
-            rateo = retribuiti;
-        }
+        rateo = rateoMese(mese, anagrafica, 0, cessazione, lunghezzaPeriodo, retribuiti, rateo);
         g.festivi = f;
         g.festiviDomenica = tutto.e - dopo.e;
         g.festiviSabato = tutto.festiviSabato - dopo.festiviSabato;
@@ -510,18 +558,13 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     if (malattia || infortunio) {
         const int primo = assuntoNelMese ? assunzione : 1;
         const int ultimo = cessazione > 0 ? cessazione : giorniMese;
-        int giorniProspetto = 0;
-        if (malattia && !giorniProspetti(MALATTIA, busta, mese, primo, ultimo, &giorniProspetto))
+        TotaliProspetti prospetti;
+        if (malattia && !giorniProspetti(ctx, MALATTIA, busta, mese, primo, ultimo, &prospetti))
             return -1;
-        if (infortunio &&
-            !giorniProspetti(INFORTUNIO, busta, mese, primo, ultimo, &giorniProspetto))
+        if (infortunio && !giorniProspetti(ctx, INFORTUNIO, busta, mese, primo, ultimo, &prospetti))
             return -1;
-        const int restanti = std::max(pds::intero(busta, bu::BU_GIORNI) - giorniProspetto, 0);
-        pds::setIntero(busta, bu::BU_GIORNI, restanti);
-        char ore[7];
-        fnMoltiplicaDecimalePerIntero(restanti, pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE),
-                                      ore);
-        std::memcpy(pds::posto(busta, bu::BU_39), ore, sizeof ore);
+        const int restanti = std::max(pds::intero(busta, bu::BU_GIORNI) - prospetti.giorni, 0);
+        scriviGiorniOreRestanti(busta, anagrafica, restanti, prospetti);
     }
 
     // Limits.
@@ -577,13 +620,6 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
     const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
     const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
     if (pds::data(busta, bu::BU_DATA_CESSAZIONE) <= 0 && !malattia && !infortunio) return 0;
-    // As for any payslip, the divisor of a minimum-pay section is not available yet.
-    if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0) {
-        sbErroreBusta(99,
-                      "Giorni e ore della busta: il divisore contrattuale della tabella minimi "
-                      "non e' ancora disponibile per questo dipendente");
-        return -1;
-    }
     const int codicePrima = pds::intero(anagrafica, dip::DIP_CODICE_ORARIO);
     if (fnVerificaCalendarioOrarioDipendente(ctx) != 0) return 1;
     // A code the host has just chosen for the master replaces the one kept for the operation.
@@ -597,40 +633,71 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
     const int giorniMese = mese.giorni();
 
     // The working days in service: from the hiring day and up to the termination day when they
-    // fall in the month.
+    // fall in the month. With the divisor from the paid days, the running divisor loses every day
+    // out of service that is not a Sunday or a Sunday holiday.
     const int assunzione =
         giornoNelMese(pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE), anno, meseBusta);
     const int cessazione = giornoNelMese(pds::data(busta, bu::BU_DATA_CESSAZIONE), anno, meseBusta);
     const int primo = assunzione > 0 ? assunzione : 1;
     const int ultimo = cessazione > 0 ? cessazione : giorniMese;
+    const bool divisoreDaGiorni =
+        pds::lettera(anagrafica, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI) == '2';
+    int divisoreProgressivo = mese.contatore(cal::CA_GIORNI_STANDARD);
     int lavorati = 0;
-    for (int d = primo; d <= ultimo; ++d)
-        if (mese.tipo(d) == 'L') ++lavorati;
+    for (int d = 1; d <= giorniMese; ++d) {
+        const char t = mese.tipo(d);
+        if (d >= primo && d <= ultimo) {
+            if (t == 'L') ++lavorati;
+        } else if (t != 'D' && t != 'E') {
+            --divisoreProgressivo;
+        }
+    }
 
-    int giorniProspetto = 0;
+    TotaliProspetti prospetti;
     GiorniTenuti tenuti;
     tenuti.cassaEdile = pds::intero(busta, bu::BU_110) > 0;
     if (malattia &&
-        !giorniProspetti(MALATTIA, busta, mese, primo, ultimo, &giorniProspetto, &tenuti))
+        !giorniProspetti(ctx, MALATTIA, busta, mese, primo, ultimo, &prospetti, &tenuti))
         return -1;
     if (infortunio &&
-        !giorniProspetti(INFORTUNIO, busta, mese, primo, ultimo, &giorniProspetto, &tenuti))
+        !giorniProspetti(ctx, INFORTUNIO, busta, mese, primo, ultimo, &prospetti, &tenuti))
         return -1;
-    lavorati = std::max(lavorati - giorniProspetto, 0);
-    pds::setIntero(busta, bu::BU_GIORNI, lavorati);
-    char ore[7];
-    fnMoltiplicaDecimalePerIntero(lavorati, pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
-    std::memcpy(pds::posto(busta, bu::BU_39), ore, sizeof ore);
+    scriviGiorniOreRestanti(busta, anagrafica, std::max(lavorati - prospetti.giorni, 0), prospetti);
     sbRiportaGiorniSuRecordCompagno(ctx);
 
-    // The contractual divisor, less the statement days, plus the days of the last statement paid
-    // in full (in hours for the hourly forms and part-timers with monthly hours).
+    // The contractual divisor: the monthly days of the master's minimum-pay table (the monthly
+    // hours, else the master's hours of the month, for the hourly forms and part-timers), or
+    // the running divisor when the master takes it from the paid days; less the statement days,
+    // plus the days of the last statement paid in full (in hours for the hourly forms and
+    // part-timers with monthly hours); never below zero nor, without monthly hours, above the
+    // table's days.
     const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
     const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
-    Dec divisore = Dec::daIntero(tenuti.giorni - giorniProspetto);
-    if (formaOraria(ctx) && !oreMensili.zero())
-        divisore = Dec::daIntero(tenuti.giorni) * oreGiorno - Dec::daIntero(giorniProspetto);
-    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, divisore < Dec{} ? Dec{} : divisore);
+    const bool inOre = formaOraria(ctx) && !oreMensili.zero();
+    const bool conSezione = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
+    const Dec giorniSezione = conSezione ? giorniMeseMinimale(ctx) : Dec{};
+    Dec divisore = giorniSezione;
+    if (conSezione && formaOraria(ctx))
+        divisore = inOre ? oreMensili : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
+    if (divisoreDaGiorni && !inOre) divisore = Dec::daIntero(divisoreProgressivo);
+    divisore = divisore - Dec::daIntero(prospetti.giorni) +
+               (inOre ? Dec::daIntero(tenuti.giorni) * oreGiorno : Dec::daIntero(tenuti.giorni));
+    if (divisore < Dec{}) divisore = Dec{};
+    if (oreMensili.zero() && !giorniSezione.zero() && divisore > giorniSezione)
+        divisore = giorniSezione;
+    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, divisore);
+
+    // The accrual quantity of the month, as for any payslip: by the days of service in a month of
+    // hiring or termination or with a leave period, otherwise by the accrual basis over the
+    // calendar's conventional days.
+    const int32_t inizioPeriodo = pds::data(busta, bu::BU_DATA_EVENTO);
+    const int32_t finePeriodo = pds::data(busta, bu::BU_DATA_EVENTO_2);
+    const int lunghezzaPeriodo =
+        inizioPeriodo > 0 && finePeriodo > 0 ? finePeriodo - inizioPeriodo + 1 : 0;
+    pds::setDec(busta, bu::BU_GG_ORE_TFR,
+                rateoMese(mese, anagrafica, assunzione, cessazione, lunghezzaPeriodo,
+                          Dec::daIntero(mese.contatore(cal::CA_GIORNI_STANDARD)),
+                          pds::dec(busta, bu::BU_GG_ORE_TFR)));
 
     // Limits.
     const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;

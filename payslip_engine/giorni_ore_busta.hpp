@@ -22,12 +22,16 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
                             int soloCalcolo);
 
 // The counters of a payslip made from a sickness or an injury statement: the working days in
-// service less those the confirmed statements cover, the hours of the days left, and the
-// contractual divisor lowered by the statement days and raised by the days of the last statement
-// paid in full; then the caps and the set-ups that depend on the days. Nothing is done for the
+// service less those the confirmed statements cover, the hours of the days left (plus the day and
+// the hours worked on an event's first day when the building workers' fund pays them as work),
+// the contractual divisor (from the running divisor of the days in service when the master takes
+// it from the paid days) lowered by the statement days and raised by the days of the last
+// statement paid in full, and the month's accrual quantity; then the caps and the set-ups that
+// depend on the days. Nothing is done for the
 // base payslip of a deceased employee, nor without a termination date and without statements.
 // 0 done (or nothing to do); 1 the employee's calendar or timetable is missing and the host named
-// none, or the calendar cannot be read; -1 as for `sbCalcolaGiorniOreBusta`.
+// none, or the calendar cannot be read; -1 a statement archive could not be opened (told; the
+// limits and the set-ups that follow are not applied).
 int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char* prospetto,
                                      int trovati);
 

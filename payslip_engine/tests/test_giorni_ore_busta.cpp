@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/chiamata_host.hpp"
@@ -24,7 +25,10 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -207,6 +211,36 @@ TEST_F(GiorniOreBusta, ProspettiDiMalattiaEInfortunioDelMese) {
     }
 }
 
+// A building worker whose fund pays the first day of an event as worked (statement option "2"):
+// sick Monday 15th to Friday 19th after 3.50 hours on the 15th: 20 - 5 + 1 working days,
+// 15 x 8 + 3.50 hours. Under another option the hours stay the statement's.
+TEST_F(GiorniOreBusta, OreLavorateNelPrimoGiornoDelProspetto) {
+    prospetto('M', 1, aprile(15), aprile(19));
+    {
+        std::string r(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+        isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
+        ASSERT_TRUE(buste);
+        pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+        pds::setIntero(r.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(r.data(), bu::BU_DIPENDENTE, 12);
+        pds::setIntero(r.data(), bu::BU_MESE, 4);
+        pds::setLettera(r.data(), bu::BU_GENERE, 'M');
+        pds::setIntero(r.data(), bu::BU_NUMERO, 1);
+        ASSERT_EQ(buste.leggiEsatto(r), 0);
+        pds::setDec(r.data(), bu::BU_ORE_MN, dec("3.50"));
+        ASSERT_EQ(buste.riscrivi(r), 0);
+    }
+    pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, 'S');
+    for (const auto& [opzione, lavorati, ore] :
+         {std::tuple{'2', 16, "123.50"}, std::tuple{'3', 15, "120.00"}}) {
+        SCOPED_TRACE(opzione);
+        ctx_->infortunioEdile.opzioneProspettoCassaEdile = opzione;
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), lavorati);
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), ore);
+    }
+}
+
 TEST_F(GiorniOreBusta, AltreBusteDelMeseELimiti) {
     // A second base payslip of the month already paid 10 days and 5 family-allowance days.
     std::string altra(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
@@ -328,7 +362,9 @@ class GiorniOreBustaProspetto : public GiorniOreBusta {
         GiorniOreBusta::TearDown();
     }
     // A confirmed statement of March of the given kind, percentage and day count.
-    void prospettoMarzo(char genere, int32_t dal, int32_t al, const char* percentuale, int giorni) {
+    // `oreEvento`: the hours worked on the first day of the event.
+    void prospettoMarzo(char genere, int32_t dal, int32_t al, const char* percentuale, int giorni,
+                        const char* oreEvento = "0") {
         const bool infortunio = genere == 'I';
         const pds::Tracciato& t = infortunio ? inf::tracciato : bu::tracciato;
         std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
@@ -350,6 +386,7 @@ class GiorniOreBustaProspetto : public GiorniOreBusta {
                     dec(percentuale));
         pds::setIntero(r.data(), infortunio ? inf::IF_GIORNI_PROSPETTO : bu::BU_M_GIORNI_PROSPETTO,
                        giorni);
+        pds::setDec(r.data(), infortunio ? inf::IF_ORE : bu::BU_ORE_MN, dec(oreEvento));
         ASSERT_EQ(
             testing::aggiungiRecord(infortunio ? "/usr/pag/0001/infor" : "/usr/pag/0001/buste", r),
             0);
@@ -416,6 +453,102 @@ TEST_F(GiorniOreBustaProspetto, GiorniOreEDivisoreDelMeseDelProspetto) {
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_MINIMALE), c.divisore);
     }
     EXPECT_EQ(azioneHost, -1);
+}
+
+// The first day's hours the building workers' fund pays as work (statement option "2"), the
+// running divisor of a master whose divisor comes from the paid days, and the month's accrual.
+// March 2024's conventional days are 26; a sick day at 100 % keeps its days in the divisor.
+TEST_F(GiorniOreBustaProspetto, OreDelPrimoGiornoDivisoreProgressivoERateo) {
+    struct Caso {
+        const char* nome;
+        int assunzione, cessazione;
+        char genere;
+        int32_t dal, al;
+        int giorniProspetto;
+        const char* oreEvento;
+        char opzione, divisoreDaGiorni, tipoPaga;
+        int lavorati;
+        const char* ore;
+        const char* divisore;
+        const char* rateo;
+    };
+    const Caso casi[] = {
+        // Sick 11th-17th (five working days), 3.50 hours worked on the 11th: 21 - 5 + 1 days,
+        // 16 x 8 + 3.50 hours; the divisor 0 - 5 + 7; the whole month accrues 26 days.
+        {"opzione 2", 0, 0, 'M', marzo(11), marzo(17), 7, "3.50", '2', ' ', '1', 17, "131.50",
+         "2.00", "26.00"},
+        {"opzione 2 infortunio", 0, 0, 'I', marzo(11), marzo(17), 7, "4", '2', ' ', '1', 17,
+         "132.00", "2.00", "26.00"},
+        // Without the option the first day's hours are the statement's own business.
+        {"altra opzione", 0, 0, 'M', marzo(11), marzo(17), 7, "3.50", '1', ' ', '1', 16, "128.00",
+         "2.00", "26.00"},
+        // Hourly accrual over the conventional days: 26 x 8.
+        {"rateo orario", 0, 0, 'M', marzo(11), marzo(17), 7, "0", ' ', ' ', '3', 16, "128.00",
+         "2.00", "208.00"},
+        // Hired Monday 11th: 1st-10th hold Friday 1st, two Saturdays off and five weekdays, so the
+        // running divisor is 26 - 8 = 18; sick 18th-20th, three days kept: 18 - 3 + 3. 15 working
+        // days from the 11th, less three; 31 - 11 = 20 days of service accrue.
+        {"assunto l'11, divisore dai giorni", 11, 0, 'M', marzo(18), marzo(20), 3, "0", ' ', '2',
+         '1', 12, "96.00", "18.00", "26.00"},
+        // Leaves Friday 15th: the 16th-31st hold three Saturdays and ten weekdays, 26 - 13 = 13;
+        // sick 11th-13th with three days kept: 13. Eleven working days to the 15th, less three; 15
+        // days of service accrue.
+        {"cessato il 15, divisore dai giorni", 0, 15, 'M', marzo(11), marzo(13), 3, "0", ' ', '2',
+         '1', 8, "64.00", "13.00", "26.00"},
+        // Leaves Tuesday 12th: 12 days of service, no accrual.
+        {"cessato il 12", 0, 12, 'M', marzo(11), marzo(12), 2, "0", ' ', ' ', '1', 6, "48.00",
+         "0.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("infor", "/usr/pag/0001/infor");
+        char* a = ctx_->anagraficaDipendente;
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE,
+                     c.assunzione != 0 ? marzo(c.assunzione) : core::numeroGiorno(2019, 9, 2));
+        pds::setLettera(a, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI, c.divisoreDaGiorni);
+        pds::setLettera(a, dip::DIP_TIPO_PAGA, c.tipoPaga);
+        pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE,
+                     c.cessazione != 0 ? marzo(c.cessazione) : 0);
+        pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, c.genere == 'M' ? 'S' : ' ');
+        pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, c.genere == 'I' ? 'S' : ' ');
+        pds::setDec(ctx_.busta(), bu::BU_GG_ORE_TFR, dec("99"));
+        ctx_->infortunioEdile.opzioneProspettoCassaEdile = c.opzione;
+        prospettoMarzo(c.genere, c.dal, c.al, "100", c.giorniProspetto, c.oreEvento);
+        ASSERT_EQ(calcolaProspetto(), 0);
+        const char* b = ctx_.busta();
+        EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
+        EXPECT_EQ(decimale(b, bu::BU_39), c.ore);
+        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_MINIMALE), c.divisore);
+        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), c.rateo);
+    }
+}
+
+// A master under a contract's minimum-pay table of 26 monthly days: sick 11th-17th, five
+// working days, paid in full keeps seven days, 26 - 5 + 7, held to the table's 26; paid at half
+// 26 - 5.
+TEST_F(GiorniOreBustaProspetto, DivisoreDellaTabellaMinimi) {
+    namespace tc = pds::tabco;
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    pds::Record t(tc::tracciato);
+    t.setTesto(tc::TC_TIPO, "4");
+    t.setIntero(tc::TC_CONTRATTO_NUMERO, 3);
+    t.setTesto(tc::TC_LIVELLO, "M");
+    t.setDec(tc::TC_MINIMO_MENSILE, dec("1478.62"));
+    t.setDec(tc::TC_MINIMO_GIORNALIERO, dec("56.87"));
+    pds::setDec(t.dati(), tc::TC_SEZIONE_M_73, dec("26"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", t.immagine()), 0);
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, 3);
+    pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, 'S');
+    for (const auto& [percentuale, divisore] :
+         {std::pair{"100", "26.00"}, std::pair{"50", "21.00"}}) {
+        SCOPED_TRACE(percentuale);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        prospettoMarzo('M', marzo(11), marzo(17), percentuale, 7);
+        ASSERT_EQ(calcolaProspetto(), 0);
+        EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 16);
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), divisore);
+    }
 }
 
 TEST_F(GiorniOreBustaProspetto, NienteDaFareSenzaCessazioneNeProspetti) {
