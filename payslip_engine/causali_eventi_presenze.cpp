@@ -13,6 +13,7 @@
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/cig_anno_2020.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
+#include "payslip_engine/congedo_parentale_presenze.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
@@ -251,9 +252,19 @@ ServiziCausaliPresenze& serviziCausaliPresenze() {
         ServiziCausaliPresenze s;
         s.sbSviluppoCausaliCop = sbCausaliCarenzaMalattia;
         s.sbSviluppoCausaliCon151 = sbCausaliCon151;
+        s.fnSviluppaCongedoParentale = [](CalcoloBustaContext* c, int mesePrecedente, int* righe) {
+            return fnSviluppaCongedoParentale(c, righe, mesePrecedente);
+        };
         return s;
     }();
     return servizi;
+}
+
+int fnCostruisciRigaPresenze(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int causale,
+                             const char* evento, int* righe) {
+    bool fermo = false;
+    const bool costruita = costruisciRiga(ctx, voce, causale, evento, righe, &fermo);
+    return fermo ? -1 : costruita ? 1 : 0;
 }
 
 void sbControllaResiduiFeriePermessi(CalcoloBustaContext* ctx, int causale, const char* quantita) {
