@@ -1,0 +1,366 @@
+// Parental leave on the March 2024 attendance sheet of a clerk on eight hours a day: ten days of
+// leave, Monday 4 to Friday 15, the weekend of the 9th and 10th between them. The leave event
+// pays item 520 (CONORE, the month at 80 %) and, past it, items 521, 522 and 523 (the days that
+// bring the child's leave within 90 days, within 180 days, and beyond).
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/congedo_parentale_presenze.hpp"
+#include "payslip_engine/giorni_congedo_parentale.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/detrfam.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/congedo_paternita.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace df = pds::detrfam;
+namespace dip = pds::dip;
+namespace ev = pds::eventi;
+namespace pr = pds::pres;
+namespace f = prova::rcb;
+using core::Dec;
+using testing::dec;
+using testing::importo;
+
+constexpr int DIPENDENTE = 12;
+constexpr int EVENTO = 30;
+constexpr int VOCE_80 = 520, VOCE_90 = 521, VOCE_180 = 522, VOCE_OLTRE = 523;
+constexpr int TABELLA_INDENNITA = 5;
+
+// Children of the employee (valid tax codes): born 15 March 2023; born 10 January 2017 (past
+// his 6th birthday); born 20 May 2005 (18 in 2023); born 8 March 2018 (6 on the 8th).
+constexpr const char* NATO_2023 = "RSSMRC23C15H501D";
+constexpr const char* NATO_2017 = "RSSLCU17A10H501A";
+constexpr const char* NATA_2005 = "BNCSFO05E60F205E";
+constexpr const char* NATA_2018 = "RSSPLA18C08H501F";
+
+int32_t marzo(int g) { return core::numeroGiorno(2024, 3, g); }
+
+// A March day: eight hours of leave on the leave days, eight worked on the other weekdays, none
+// at the weekend.
+std::string giorno(int g) {
+    const int settimana = core::giornoSettimana(marzo(g));
+    const bool riposo = settimana >= 6;
+    const bool congedo = !riposo && g >= 4 && g <= 15;
+    std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+    pds::setLettera(r, pr::PR_TIPO, 'A');
+    pds::setIntero(r, pr::PR_ANNO, 2024);
+    pds::setIntero(r, pr::PR_MESE, 3);
+    pds::setIntero(r, pr::PR_GIORNO, g);
+    pds::setIntero(r, pr::PR_DIPENDENTE, DIPENDENTE);
+    pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
+    pds::setDec(r, pr::PR_ORE, dec(riposo || congedo ? "0" : "8"));
+    if (congedo) {
+        pds::setIntero(r, pr::PR_EVENTO, EVENTO, 0);
+        pds::setDec(r, pr::PR_ORE_EVENTO, dec("8"), 0);
+    }
+    return r;
+}
+
+// A child of the family archive of 2024 with the days he already had.
+struct Figlio {
+    const char* codice;
+    bool conta80;           // 'S': his month at 80 % is counted
+    const char* giorni80;   // the days at 80 % already had
+    const char* congedo;    // the parental leave already had
+    int32_t ingresso;       // adopted or fostered: the entry into the family
+};
+
+class CongedoParentale : public ::testing::Test {
+  protected:
+    CongedoParentale() {
+        env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+        std::strcpy(ctx->codiceDittaTesto, "0001");
+        prova::scriviDefinizioni({prova::definizione(VOCE_80, "CONORE", '+', 'G'),
+                                  prova::definizione(VOCE_90, "CONOR ", '+', 'G'),
+                                  prova::definizione(VOCE_180, "CONOR ", '+', 'G'),
+                                  prova::definizione(VOCE_OLTRE, "CONOR ", '+', 'G')});
+        testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setLettera(e, ev::EV_TIPO, 'A');
+        pds::setIntero(e, ev::EV_CODICE, EVENTO);
+        pds::setLettera(e, ev::EV_GENERE, 'A');
+        pds::setIntero(e, ev::EV_CAUSALE, VOCE_80);
+        pds::setIntero(e, ev::EV_CAUSALI, VOCE_90, 0);
+        pds::setIntero(e, ev::EV_CAUSALI, VOCE_180, 1);
+        pds::setIntero(e, ev::EV_CAUSALI, VOCE_OLTRE, 2);
+        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+        testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
+        std::string c(static_cast<std::size_t>(pds::dipc::tracciato.lunghezza), '\0');
+        pds::setLettera(c, pds::dipc::DC_TIPO, 'A');
+        pds::setIntero(c, pds::dipc::DC_NUMERO, DIPENDENTE);
+        pds::setIntero(c, pds::dipc::DC_ANNO, 2024);
+        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c), 0);
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        std::string t(2048, '\0');
+        pds::setLettera(t, pds::tabco::TC_TIPO, '3');
+        pds::setIntero(t, pds::tabco::TC_CONTRATTO_NUMERO, TABELLA_INDENNITA);
+        pds::setLettera(t, pds::tabco::TC_LIVELLO, 'I');
+        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", t), 0);
+        testing::creaArchivio("pres", "/usr/pag/0001/pres");
+        for (int g = 1; g <= 31; ++g)
+            EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", giorno(g)), 0);
+        testing::creaArchivio("detrfam", "/usr/pag/0001/detrfam");
+        pds::recordVuoto(dip::tracciato, ctx->anagraficaDipendente);
+        pds::setIntero(ctx->anagraficaDipendente, dip::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(ctx->anagraficaDipendente, dip::DIP_TABELLA_INDENNITA, TABELLA_INDENNITA);
+        pds::setIntero(ctx.busta(), pds::buste::BU_NUMERO, 0);
+    }
+    ~CongedoParentale() override { env::impostaCartellaCorrente(""); }
+
+    void figlio(const Figlio& x) {
+        std::string m(static_cast<std::size_t>(df::tracciato.lunghezza), '\0');
+        pds::setLettera(m, df::DF_TIPO, 'A');
+        pds::setIntero(m, df::DF_ANNO, 2024);
+        pds::setIntero(m, df::DF_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(m, df::DF_PROGRESSIVO, 1);
+        pds::setLettera(m, df::DF_PARENTELA, 'F');
+        pds::setTesto(m, df::DF_CODICE_FISCALE, x.codice);
+        if (x.conta80) pds::setLettera(m, df::DF_FIGLIO_80, 'S');
+        pds::setDec(m.data(), df::DF_GIORNI_80, dec(x.giorni80), 0);
+        pds::setDec(m.data(), df::DF_GIORNI_CONGEDO, dec(x.congedo), 0);
+        if (x.ingresso != 0) pds::setData(m, df::DF_DATA_INGRESSO, x.ingresso);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/detrfam", m), 0);
+        pds::setTesto(ctx->datiNuovoConguaglio, pds::abuste::AB_PRIMO_ASSISTITO, x.codice);
+    }
+
+    // The month's table as the import leaves it: the leave's ten days on each of the event's
+    // items, from the 4th to the 15th.
+    void tabella() {
+        const int voci[] = {VOCE_80, VOCE_90, VOCE_180, VOCE_OLTRE};
+        for (int k = 0; k < 4; ++k) {
+            VoceEventoMese& v = ctx->presenzeMese.voci[k];
+            v.evento = EVENTO;
+            v.causale = voci[k];
+            dec("10").salva(v.quantita, 7);
+            v.primaData = marzo(4);
+            v.ultimaData = marzo(15);
+        }
+    }
+
+    // What a company that keeps attendance sheets adds for the count of the leave days up to a
+    // birthday: the company's option, the master, the month's summary and its timetable.
+    void conteggioFoglio() {
+        testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+        pds::Record d(pds::ditte::tracciato);
+        pds::setLettera(d.dati(), pds::ditte::DT_TIPO, 'A');
+        pds::setIntero(d.dati(), pds::ditte::DT_DITTA, 1);
+        pds::setLettera(d.dati(), pds::ditte::DT_424, 'S');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", d.immagine()), 0);
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        std::string a(ctx->anagraficaDipendente, DIMENSIONE_RECORD);
+        pds::setLettera(a, dip::DIP_TIPO, 'A');
+        pds::setIntero(a, dip::DIP_ANNO, 2024);
+        pds::setIntero(a, dip::DIP_CODICE_ORARIO, 1);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", a), 0);
+        testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
+        std::string s(static_cast<std::size_t>(pds::ripres::tracciato.lunghezza), '\0');
+        pds::setLettera(s, pds::ripres::RP_TIPO, 'R');
+        pds::setIntero(s, pds::ripres::RP_ANNO, 2024);
+        pds::setIntero(s, pds::ripres::RP_MESE, 3);
+        pds::setIntero(s, pds::ripres::RP_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(s, pds::ripres::RP_CODICE_ORARIO, 1);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
+        testing::creaArchivio("orari", "/usr/pag/base/orari");
+        std::string o(static_cast<std::size_t>(pds::orari::tracciato.lunghezza), '\0');
+        pds::setLettera(o, pds::orari::OR_TIPO, 'A');
+        pds::setIntero(o, pds::orari::OR_CODICE, 1);
+        pds::setDec(o, pds::orari::OR_ORE_EXTRA, dec("8"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", o), 0);
+    }
+
+    testing::RadiceTemporanea radice;
+    prova::Contesto ctx;
+};
+
+struct Riga {
+    int codice;
+    const char* giorni;
+    int dal, al;  // March days
+};
+
+struct Caso {
+    const char* nome;
+    Figlio figlio;
+    bool foglio;  // the company counts the leave days on its sheet
+    std::vector<Riga> righe;
+};
+
+// A: 30 days at 80 % less those had; U: the leave had. The further items share the range
+// U + A .. U + 10 at the thresholds of 90 and 180 days.
+TEST_F(CongedoParentale, IGiorniDelMeseSiDividonoTraLeFasce) {
+    const Caso casi[] = {
+        // A = 30 - 25 = 5 days at 80 % (4 to 8 March); the other 5 take U from 55 to 60, all
+        // within 90 days: item 521 from the day after, over the weekend, to the 15th.
+        {"25 giorni all'80% gia' fruiti",
+         {NATO_2023, true, "25", "50", 0},
+         false,
+         {{VOCE_80, "5.000", 4, 8}, {VOCE_90, "5.000", 9, 15}}},
+        // Past the 6th birthday no day is at 80 %: the ten go within 90 days.
+        {"bambino oltre i sei anni",
+         {NATO_2017, true, "0", "50", 0},
+         false,
+         {{VOCE_90, "10.000", 4, 15}}},
+        // Not counted at 80 %: 85 + 10 crosses 90 after five days, the rest within 180.
+        {"soglia dei 90 giorni",
+         {NATO_2023, false, "0", "85", 0},
+         false,
+         {{VOCE_90, "5.000", 4, 8}, {VOCE_180, "5.000", 9, 15}}},
+        // 175 + 10 crosses 180 after five days: the rest is beyond.
+        {"soglia dei 180 giorni",
+         {NATO_2023, false, "0", "175", 0},
+         false,
+         {{VOCE_180, "5.000", 4, 8}, {VOCE_OLTRE, "5.000", 9, 15}}},
+        // Adopted in 2020 but 18 since May 2023: nothing at 80 %.
+        {"adottata oltre i diciotto anni",
+         {NATA_2005, true, "0", "50", core::numeroGiorno(2020, 9, 1)},
+         false,
+         {{VOCE_90, "10.000", 4, 15}}},
+        // Six on the 8th: of the 30 days at 80 % only the sheet's five up to the birthday; the
+        // placing stops there.
+        {"sesto compleanno nel mese",
+         {NATA_2018, true, "0", "50", 0},
+         true,
+         {{VOCE_80, "5.000", 4, 8}, {VOCE_90, "5.000", 9, 15}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("detrfam", "/usr/pag/0001/detrfam");
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+            sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        std::memset(ctx->presenzeMese.voci, 0, sizeof ctx->presenzeMese.voci);
+        figlio(c.figlio);
+        if (c.foglio) conteggioFoglio();
+        tabella();
+        testing::PromptScriptato prompt;
+        int righe = 0;
+        EXPECT_EQ(fnSviluppaCongedoParentale(ctx.get(), &righe, 0), 0);
+        ASSERT_EQ(righe, static_cast<int>(c.righe.size()));
+        for (int n = 0; n < righe; ++n) {
+            SCOPED_TRACE(n);
+            const char* r = ctx->righeCausali[n];
+            EXPECT_EQ(codiceRiga(ctx.get(), n), c.righe[n].codice);
+            EXPECT_EQ(pds::dec(r, f::RCB_ORE).testo(3), c.righe[n].giorni);
+            EXPECT_EQ(pds::data(r, f::RCB_DATA_INIZIO), marzo(c.righe[n].dal));
+            EXPECT_EQ(pds::data(r, f::RCB_DATA_FINE), marzo(c.righe[n].al));
+        }
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+// Placing a tier on the sheet: the days it covers, the hours it leaves to the next tier.
+TEST_F(CongedoParentale, LaFasciaSiCollocaSulFoglio) {
+    struct CasoFascia {
+        const char* nome;
+        const char* quantita;
+        int32_t limite;
+        int ultimo;             // the entry's last date (March day)
+        const char* scarto;     // hours of the last day left to the next tier
+    };
+    const CasoFascia casi[] = {
+        // Ten days asked, the 6th birthday on the 8th: the walk passes the Saturday without
+        // hours and stops at the limit.
+        {"limite al giorno 8", "10", marzo(8), 9, "0.00"},
+        // A day and a half: the second day's last four hours go to the next tier.
+        {"giorno e mezzo", "1.5", 0, 5, "4.00"},
+        // Seven days without limit: over the weekend to Tuesday the 12th.
+        {"sette giorni", "7", 0, 12, "0.00"},
+    };
+    for (const CasoFascia& c : casi) {
+        SCOPED_TRACE(c.nome);
+        VoceEventoMese v{};
+        v.evento = EVENTO;
+        v.causale = VOCE_80;
+        dec(c.quantita).salva(v.quantita, 7);
+        v.primaData = marzo(4);
+        v.ultimaData = marzo(15);
+        Dec riporto, scarto;
+        sbCollocaGiorniCongedo(ctx.get(), 1, DIPENDENTE, &v,
+                               fnGiorniInteriDaDecimale(v.quantita, '+'), &riporto, &scarto,
+                               c.limite);
+        EXPECT_EQ(v.ultimaData, marzo(c.ultimo));
+        EXPECT_EQ(scarto.testo(2), c.scarto);
+        EXPECT_TRUE(riporto.zero());
+    }
+}
+
+// The days at 80 % still due: 30 less those the child's family record counts, never below 0;
+// a child of another employee's record or a blank code counts none.
+TEST_F(CongedoParentale, GiorniAll80Residui) {
+    struct CasoResiduo {
+        const char* nome;
+        const char* fruiti;
+        const char* codice;
+        const char* residuo;
+    };
+    const CasoResiduo casi[] = {
+        {"venti giorni fruiti", "20", NATO_2023, "10.000"},
+        {"oltre i trenta", "32.5", NATO_2023, "0.000"},
+        {"altro figlio", "20", NATO_2017, "30.000"},
+        {"codice vuoto", "20", "                ", "30.000"},
+    };
+    for (const CasoResiduo& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("detrfam", "/usr/pag/0001/detrfam");
+        figlio({NATO_2023, true, c.fruiti, "0", 0});
+        Dec residuo;
+        sbGiorniCongedoUsufruibili(1, ctx.busta(), c.codice, &residuo);
+        EXPECT_EQ(residuo.testo(3), c.residuo);
+    }
+}
+
+// The child's tax code of a leave item: CONORE the new-adjustment record's, CONOR2 to CONOR5 the
+// S record's; plain leave items carry none. The month at 80 % from January 2023.
+TEST(CongedoParentaleServizi, CodiceFiscaleDellaVoceEMeseAll80) {
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    prova::scriviDefinizioni({prova::definizione(VOCE_80, "CONORE", '+', 'G'),
+                              prova::definizione(531, "CONOR3", '+', 'G'),
+                              prova::definizione(VOCE_90, "CONOR ", '+', 'G')});
+    std::vector<char> conguaglio(DIMENSIONE_RECORD, '\0'), sbuste(4096, '\0');
+    pds::setTesto(conguaglio.data(), pds::abuste::AB_PRIMO_ASSISTITO, NATO_2023);
+    pds::setTesto(sbuste.data(), pds::sbuste::SB_ASSISTITO, NATO_2017, 1);
+    struct CasoCodice {
+        int causale;
+        int trovato;
+        const char* codice;
+    };
+    for (const CasoCodice c : {CasoCodice{VOCE_80, 1, NATO_2023}, CasoCodice{531, 1, NATO_2017},
+                               CasoCodice{VOCE_90, 0, "                "},
+                               CasoCodice{999, 0, "                "}}) {
+        SCOPED_TRACE(c.causale);
+        char codice[16];
+        EXPECT_EQ(labor::svc5::NuovoCongedoPaternita_fnCodiceFiscaleDaCausaleConoreW32(
+                      c.causale, conguaglio.data(), sbuste.data(), codice),
+                  c.trovato);
+        EXPECT_EQ(std::string(codice, 16), c.codice);
+    }
+    EXPECT_EQ(labor::svc5::Giorni80RMG_fnAttivaCalcoloW32(12, 2022), 0);
+    EXPECT_EQ(labor::svc5::Giorni80RMG_fnAttivaCalcoloW32(1, 2023), 1);
+    EXPECT_EQ(labor::svc5::Giorni80RMG_fnAttivaCalcoloW32(13, 2024), 0);
+    env::impostaCartellaCorrente("");
+}
+
+}  // namespace
+}  // namespace kal::payslip
