@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/congedo_parentale_presenze.hpp"
 #include "payslip_engine/giorni_congedo_parentale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buscausa.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
@@ -21,6 +26,7 @@
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -328,6 +334,75 @@ TEST_F(CongedoParentale, GiorniAll80Residui) {
         sbGiorniCongedoUsufruibili(1, ctx.busta(), c.codice, &residuo);
         EXPECT_EQ(residuo.testo(3), c.residuo);
     }
+}
+
+// The leave a child already had: his family record's totals, the maternity statement of January
+// that paid optional leave for him, and the row of February's payslip at 80 % (its declaration
+// slot). Mode 0 counts the days at 80 %, mode 1 all the indemnified leave.
+TEST_F(CongedoParentale, GiorniGiaFruitiDalleBustePrecedenti) {
+    constexpr int VOCE_L328 = 528;
+    pds::Record l328 = prova::definizione(VOCE_L328, "CONORE", '+', 'G');
+    pds::setTesto(l328.dati(), pds::causa::CA_CODICE_DM10, "L328");
+    prova::scriviDefinizioni({l328, prova::definizione(VOCE_90, "CONOR ", '+', 'G')});
+    figlio({NATO_2023, true, "10", "40", 0});
+    for (const char* a : {"buste", "cbuste", "buscausa"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    namespace bu = pds::buste;
+    namespace cb = pds::cbuste;
+    namespace pm = pds::prospetto_malattia;
+    pds::Record febbraio(bu::tracciato);
+    febbraio.setTesto(bu::BU_TIPO, "B");
+    febbraio.setIntero(bu::BU_ANNO, 2024);
+    febbraio.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+    febbraio.setIntero(bu::BU_MESE, 2);
+    febbraio.setTesto(bu::BU_GENERE, "B");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", febbraio.immagine()), 0);
+    pds::Record voci(cb::tracciato);
+    voci.setTesto(cb::CB_TIPO, "C");
+    voci.setIntero(cb::CB_ANNO, 2024);
+    voci.setIntero(cb::CB_DIPENDENTE, DIPENDENTE);
+    voci.setIntero(cb::CB_MESE, 2);
+    voci.setTesto(cb::CB_GENERE, "B");
+    pds::setIntero(voci.dati(), cb::CB_CODICE, VOCE_L328, 0);
+    pds::setIntero(voci.dati(), cb::CB_CODICE, VOCE_90, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", voci.immagine()), 0);
+    for (const int causale : {VOCE_L328, VOCE_90}) {
+        std::vector<char> r(static_cast<std::size_t>(pds::buscausa::tracciato.lunghezza), '\0');
+        sbChiaveBusCausa(febbraio.dati(), r.data());
+        pds::setIntero(r.data(), pds::buscausa::BC_RIGA, causale);
+        pds::setTesto(r.data(), pds::buscausa::BC_CODICE, NATO_2023);
+        pds::setDec(r.data(), pds::buscausa::BC_GIORNI_CONGEDO, dec("3"), 0);
+        ASSERT_EQ(fnScriviRecordBusCausa("/usr/pag/0001/buscausa", r.data()), 0);
+    }
+    pds::Record maternita(pm::tracciato);
+    maternita.setTesto(pm::PM_TIPO, "N");
+    maternita.setIntero(pm::PM_ANNO, 2024);
+    maternita.setIntero(pm::PM_DIPENDENTE, DIPENDENTE);
+    maternita.setIntero(pm::PM_MESE, 1);
+    maternita.setTesto(pm::PM_GENERE, "B");
+    maternita.setTesto(pm::PM_TIPO_EVENTO, "3");
+    maternita.setTesto(pm::PM_MATERNITA_L061, "1");
+    maternita.setTesto(pm::PM_CODICE_FISCALE_FIGLIO, NATO_2023);
+    maternita.setIntero(pm::PM_GIORNI_80, 2);
+    pds::setDec(maternita.dati(), pm::PM_IMPORTO_PROSPETTO, dec("4"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", maternita.immagine()), 0);
+
+    // At 80 %: 10 on the record, 2 on the statement, 3 on February's row at 80 %.
+    char giorni[7];
+    int interi = -1;
+    EXPECT_EQ(fnGiorniCongedoIndennizzatiFruiti(1, ctx.busta(), NATO_2023, giorni, &interi, 0), 0);
+    EXPECT_EQ(Dec::carica(giorni, 7).testo(3), "15.000");
+    EXPECT_EQ(interi, 15);
+    Dec residuo;
+    sbGiorniCongedoUsufruibili(1, ctx.busta(), NATO_2023, &residuo);
+    EXPECT_EQ(residuo.testo(3), "15.000");
+    // All the leave: 40 on the record, 4 on the statement, 3 on the row at 80 % (the row of the
+    // plain leave item is of no indemnified class).
+    EXPECT_EQ(fnGiorniCongedoIndennizzatiFruiti(1, ctx.busta(), NATO_2023, giorni, &interi, 1), 0);
+    EXPECT_EQ(Dec::carica(giorni, 7).testo(3), "47.000");
+    // Another child has had none.
+    EXPECT_EQ(fnGiorniCongedoIndennizzatiFruiti(1, ctx.busta(), NATO_2017, giorni, nullptr, 1), 0);
+    EXPECT_EQ(Dec::carica(giorni, 7).testo(3), "0.000");
 }
 
 // The child's tax code of a leave item: CONORE the new-adjustment record's, CONOR2 to CONOR5 the
