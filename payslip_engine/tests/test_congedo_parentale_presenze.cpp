@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "payslip_engine/bus_causa.hpp"
+#include "payslip_engine/causali_eventi_presenze.hpp"
+#include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/congedo_parentale_presenze.hpp"
 #include "payslip_engine/giorni_congedo_parentale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -273,6 +276,25 @@ TEST_F(CongedoParentale, IGiorniDelMeseSiDividonoTraLeFasce) {
         }
         EXPECT_TRUE(prompt.esaurito());
     }
+}
+
+// The month's rows from the attendance events hand the leave entries to the tiers.
+TEST_F(CongedoParentale, LeRigheDelMeseSviluppanoIlCongedo) {
+    char cigsol[260] = {};
+    ASSERT_GT(fnNuovaCig_SetPathArc(0, cigsol), 0);
+    std::filesystem::create_directories(std::filesystem::path(cigsol).parent_path());
+    testing::creaArchivio("cigsol", cigsol);
+    figlio({NATO_2023, true, "25", "50", 0});
+    tabella();
+    testing::PromptScriptato prompt;
+    int righe = 0;
+    EXPECT_EQ(fnGeneraCausaliDaEventiMese(ctx.get(), ctx.busta(), &righe), 0);
+    ASSERT_EQ(righe, 2);
+    EXPECT_EQ(codiceRiga(ctx.get(), 0), VOCE_80);
+    EXPECT_EQ(pds::dec(ctx->righeCausali[0], f::RCB_ORE).testo(3), "5.000");
+    EXPECT_EQ(codiceRiga(ctx.get(), 1), VOCE_90);
+    EXPECT_EQ(pds::dec(ctx->righeCausali[1], f::RCB_ORE).testo(3), "5.000");
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 // Placing a tier on the sheet: the days it covers, the hours it leaves to the next tier.
