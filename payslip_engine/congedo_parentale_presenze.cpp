@@ -165,10 +165,24 @@ int fnRigaCausaleConor(CalcoloBustaContext* ctx, int* righe, int causale, const 
     std::vector<char> definizione;
     if (!leggiDefinizioneCausale(causale, definizione)) return 0;
     const bool datata = fnIsCausaleDatata(definizione.data()) == 1;
-    VoceEventoMese riga = voce;
-    Dec::carica(voce.quantita, 7).arrotondato(3).salva(riga.quantita, 7);
-    if (!datata) riga.primaData = riga.ultimaData = 0;
-    return fnCostruisciRigaPresenze(ctx, riga, causale, evento, righe);
+    VoceEventoMese dati = voce;
+    Dec::carica(voce.quantita, 7).arrotondato(3).salva(dati.quantita, 7);
+    if (!datata) dati.primaData = dati.ultimaData = 0;
+    const int n = *righe;
+    const int esito = fnCostruisciRigaPresenze(ctx, dati, causale, evento, righe);
+    if (esito != 1 || causale == pds::intero(evento, ev::EV_CAUSALE_MESE_FISSO)) return esito;
+    // The row's declaration codes, which may cut its days at the child's last indemnified
+    // birthday.
+    char* r = riga(ctx, n);
+    int32_t fine = pds::data(r, rcb::RCB_DATA_FINE);
+    char giorni[7];
+    pds::dec(r, rcb::RCB_ORE).salva(giorni, 7);
+    NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemens(
+        ctx, std::atoi(ctx->codiceDittaTesto), causale, pds::data(r, rcb::RCB_DATA_INIZIO), &fine,
+        giorni, ctx->recordBusta, ctx->datiNuovoConguaglio, ctx->datiSBuste);
+    pds::setData(r, rcb::RCB_DATA_FINE, fine);
+    pds::setDec(r, rcb::RCB_ORE, Dec::carica(giorni, 7));
+    return esito;
 }
 
 namespace {
@@ -277,15 +291,19 @@ int fnSviluppaCongedoParentale(CalcoloBustaContext* ctx, int* righe, int mesePre
 
         if (voce.causale == pds::intero(e, ev::EV_CAUSALE) &&
             voce.causale != pds::intero(e, ev::EV_CAUSALE_MESE_FISSO)) {
-            // 4. The event's own item: the days at 80 %.
-            std::vector<char> definizione;
-            if (!leggiDefinizioneCausale(voce.causale, definizione)) continue;
+            // 4. The event's own item: the days at 80 %. The event's running figures start
+            // here, also for an item that cannot be read (which gets no row).
             stati.erase(std::remove_if(stati.begin(), stati.end(),
                                        [&](const StatoCongedo& x) { return x.evento == voce.evento; }),
                         stati.end());
             StatoCongedo& s = stati.emplace_back();
             s.evento = voce.evento;
             s.corrente = voce.primaData;
+            std::vector<char> definizione;
+            if (!leggiDefinizioneCausale(voce.causale, definizione)) {
+                Dec{}.salva(voce.quantita, 7);
+                continue;
+            }
             if (!soloConor) {
                 if (fnRigaCausaleConor(ctx, righe, voce.causale, voce, e) < 0) return 0;
                 continue;
@@ -349,15 +367,21 @@ int fnSviluppaCongedoParentale(CalcoloBustaContext* ctx, int* righe, int mesePre
         }
 
         // 5. The further items: the days past the 80 % tier, by the child's cumulative leave.
-        StatoCongedo* s = nullptr;
-        for (StatoCongedo& x : stati)
-            if (x.evento == voce.evento) s = &x;
         if (voce.causale == pds::intero(e, ev::EV_CAUSALE_MESE_FISSO) || !soloConor ||
-            ulteriore < 0 || s == nullptr) {
+            ulteriore < 0) {
             if (!Dec::carica(voce.quantita, 7).zero() &&
                 fnRigaCausaleConor(ctx, righe, voce.causale, voce, e) < 0)
                 return 0;
             continue;
+        }
+        StatoCongedo* s = nullptr;
+        for (StatoCongedo& x : stati)
+            if (x.evento == voce.evento) s = &x;
+        if (s == nullptr) {
+            // Without its own item's entry the event's days start from nothing had.
+            s = &stati.emplace_back();
+            s->evento = voce.evento;
+            s->corrente = voce.primaData;
         }
         const Dec x = Dec::carica(voce.quantita, 7);
         const Dec oltre = s->disponibili < x ? x - s->disponibili : Dec{};

@@ -1,5 +1,6 @@
 #include "payslip_engine/giorni_congedo_parentale.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "payslip_engine/detrfam_successivo.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/presenze_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
@@ -329,4 +331,169 @@ int Giorni80RMG_fnConteggiaUsufruiti(int azienda, const char* busta, const char*
                                              0);
 }
 
+namespace {
+
+// The slots of a class: the credit and event codes of its two bands (slot numbers from 0) and
+// the birthday that closes the first band.
+struct BandeClasse {
+    ClasseCongedo classe;
+    int slot1;
+    const char* codice1;
+    const char* evento1;
+    int slot2;  // -1: no second band
+    const char* codice2;
+    const char* evento2;
+    int anniPrimaBanda;
+};
+
+constexpr BandeClasse BANDE[] = {
+    {ClasseCongedo::Conore_L062, 0, "L062", "MA0", 1, "L320", "PD0", 6},
+    {ClasseCongedo::Anni_6_12, 0, "L322", "PE0", 1, "L322", "PE0", 6},
+    {ClasseCongedo::Anni_8_12, 2, "L324", "PB0", 3, "L326", "TB0", 8},
+    {ClasseCongedo::Perc80, 0, "L328", "PG0", -1, "", "", 6},
+};
+
+// The birthday `anni` years after a date, by day and month (the 29th of February of a year that
+// has none becomes the 28th).
+int32_t compleanno(int32_t data, int anni) {
+    const core::DataCivile c = core::dataDaNumero(data);
+    const int anno = c.anno + anni;
+    return core::numeroGiorno(anno, c.mese, std::min(c.giorno, core::giorniNelMese(anno, c.mese)));
+}
+
+void banda(char* record, int slot, const char* codice, const char* evento, Dec giorni) {
+    pds::setTesto(record, bc::BC_CODICE_CONGEDO, codice, slot);
+    pds::setTesto(record, bc::BC_EVENTO_CONGEDO, evento, slot);
+    pds::setDec(record, bc::BC_GIORNI_CONGEDO, giorni, slot);
+}
+
+}  // namespace
+
+int NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemens(
+    CalcoloBustaContext* ctx, int azienda, int causale, int32_t da, int32_t* a, char* giorni,
+    const char* busta, const char* nuovoConguaglio, const char* sbuste) {
+    if (a == nullptr || giorni == nullptr || busta == nullptr || da == 0) return 0;
+    // 1. The leave rules of August 2022 and the payslip's work archive.
+    const core::DataCivile inizio = core::dataDaNumero(da);
+    if (labor::svc5::NuovoCongedoPaternita_fnAttivaCalcoloW32(inizio.mese, inizio.anno) == 0)
+        return 0;
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioBusCausa(0, percorso) <= 0) return 0;
+    // 2. The item's record, its codes cleared.
+    std::vector<char> record(static_cast<std::size_t>(bus_causa::LUNGHEZZA), '\0');
+    if (fnLeggiBusCausa(percorso, busta, causale, record.data()) == 1) {
+        std::fill(pds::posto(record.data(), bc::BC_CODICE),
+                  pds::posto(record.data(), bc::BC_GIORNI_CONGEDO) +
+                      bc::BC_GIORNI_CONGEDO.fine() - bc::BC_GIORNI_CONGEDO.offset,
+                  '\0');
+    } else {
+        fnAzzeraRecordArchivioLavoro(record.data());
+        sbChiaveBusCausa(busta, record.data());
+        pds::setIntero(record.data(), bc::BC_RIGA, causale);
+    }
+    pds::setLettera(record.data(), bc::BC_STATO, 'N');
+    // 3-4. The child; without a tax code only the record is kept.
+    char figlio[16];
+    labor::svc5::NuovoCongedoPaternita_fnCodiceFiscaleDaCausaleConoreW32(causale, nuovoConguaglio,
+                                                                        sbuste, figlio);
+    int esito = 0;
+    const ClasseCongedo classe = labor::svc5::fnClasseCongedoCausale(causale);
+    const BandeClasse* b = nullptr;
+    for (const BandeClasse& x : BANDE)
+        if (x.classe == classe) b = &x;
+    if (!codiceVuoto(codiceFiscale16(figlio)) && b != nullptr) {
+        // 5. The birthdays: from the entry into the family for an adopted or fostered child,
+        // the 18th always from the birth.
+        char data[4] = {};
+        sbDataNascitaDaCodiceFiscale(inizio.anno, figlio, data);
+        const int32_t nascita = core::caricaInt32(data);
+        std::vector<char> familiare(DIMENSIONE_RECORD, '\0');
+        int32_t ingresso = 0;
+        if (fnCercaFamiliareDetrfam(azienda, pds::intero(busta, bu::BU_ANNO),
+                                    pds::intero(busta, bu::BU_DIPENDENTE), figlio, 0,
+                                    familiare.data()) > 0)
+            ingresso = pds::data(familiare.data(), df::DF_DATA_INGRESSO);
+        if (nascita != 0) {
+            const bool adozione = ingresso != 0;
+            const int32_t base = adozione ? ingresso : nascita;
+            const int32_t maggiore = compleanno(nascita, 18);
+            const int32_t b1 = compleanno(base, b->anniPrimaBanda);
+            const int32_t b2 = compleanno(base, 12);
+            const bool perc80 = b->slot2 < 0;
+            const int32_t d = da;
+            const int32_t e = *a;
+            Dec p = Dec::carica(giorni, 7);
+            auto giorniFino = [&](int32_t limite) {
+                char g[7] = {};
+                fnGiorniCongedoFoglioPresenze(ctx, azienda, causale, d, limite, g, busta,
+                                              nuovoConguaglio);
+                return Dec::carica(g, 7);
+            };
+            bool avviso = false;
+            bool fatto = false;
+            // 6. The bands; an adoption first meets the 18th birthday.
+            if (adozione && !perc80) {
+                if (d > maggiore) {
+                    p = Dec{};
+                    avviso = fatto = true;
+                } else if (d <= b1 && e > maggiore) {
+                    p = giorniFino(maggiore);
+                    banda(record.data(), b->slot1, b->codice1, b->evento1, p);
+                    avviso = fatto = true;
+                } else if (d <= b2 && e > maggiore) {
+                    p = giorniFino(maggiore);
+                    banda(record.data(), b->slot2, b->codice2, b->evento2, p);
+                    avviso = fatto = true;
+                }
+            }
+            if (!fatto) {
+                if (e <= b1) {
+                    banda(record.data(), b->slot1, b->codice1, b->evento1, p);
+                } else if (d <= b1) {
+                    const Dec prima = giorniFino(b1);
+                    banda(record.data(), b->slot1, b->codice1, b->evento1, prima);
+                    if (!perc80) banda(record.data(), b->slot2, b->codice2, b->evento2, p - prima);
+                } else if (perc80) {
+                    // Past the 6th birthday the month at 80 % declares nothing.
+                } else if (e <= b2) {
+                    banda(record.data(), b->slot2, b->codice2, b->evento2, p);
+                } else if (d <= b2) {
+                    p = giorniFino(b2);
+                    banda(record.data(), b->slot2, b->codice2, b->evento2, p);
+                    avviso = true;
+                } else {
+                    p = Dec{};
+                    avviso = true;
+                }
+            }
+            if (avviso) {
+                // 8. The days after the limit are not indemnified.
+                const int32_t limite = adozione ? std::min(b2, maggiore) : b2;
+                *a = limite;
+                const core::DataCivile l = core::dataDaNumero(limite);
+                char testo[512];
+                std::snprintf(
+                    testo, sizeof testo, "%s\nPer il codice fiscale inserito, tutti i giorni "
+                    "successivi al %02d/%02d/%04d non saranno indennizzati.",
+                    adozione ? "E' possibile fruire del congedo parentale indennizzato fino ai 12 "
+                               "anni di vita del bambino o dall'ingresso in famiglia in caso di "
+                               "adozione o affidamento e comunque non oltre il compimento della "
+                               "maggiore età."
+                             : "E' possibile fruire del congedo parentale indennizzato fino ai 12 "
+                               "anni di vita del bambino.",
+                    l.giorno, l.mese, l.anno);
+                fnMessaggioBusta(0, 0, 0, 12, testo);
+                esito = 1;
+            }
+            p.salva(giorni, 7);
+        }
+    }
+    // 7, 9. The child's code and the record written.
+    pds::setTesto(record.data(), bc::BC_CODICE, codiceFiscale16(figlio));
+    pds::setLettera(record.data(), bc::BC_STATO, 'N');
+    fnScriviRecordBusCausa(percorso, record.data());
+    return esito;
+}
+
 }  // namespace kal::payslip
+

@@ -22,6 +22,18 @@ int fnGiorniCongedoFoglioPresenze(CalcoloBustaContext* ctx, int azienda, int cau
                                   int32_t a, char* giorni, const char* busta,
                                   const char* nuovoConguaglio);
 
+// The declaration codes of a parental-leave row (item `causale`, period `da` to `*a`, `giorni`
+// days, 7-byte decimal) into the payslip's buscausa work record of the item: the child's tax code
+// and, by the item's class, the days of the period before and after the child's 6th (8th for the
+// 8-12-year class) and 12th birthday (counted from the entry into the family for an adopted or
+// fostered child, never past the 18th birthday), with their credit and event codes. Days past
+// the last indemnified birthday are not indemnified: the row's days and its period end are cut
+// there and the user is told. Nothing is done before the leave rules of August 2022 or without the
+// work archive. 1 when the limit was told, else 0.
+int NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemens(
+    CalcoloBustaContext* ctx, int azienda, int causale, int32_t da, int32_t* a, char* giorni,
+    const char* busta, const char* nuovoConguaglio, const char* sbuste);
+
 // The days of leave already had for the child of tax code `codiceFiscale` (16 characters) up to
 // the payslip `busta`: `modo` 0 the month at 80 %, 1 the parental leave of the four indemnified
 // classes. They are the totals of the child's family records of the year, the maternity

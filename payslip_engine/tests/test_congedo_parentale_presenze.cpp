@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_causa.hpp"
 #include "payslip_engine/causali_eventi_presenze.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
@@ -101,10 +102,16 @@ class CongedoParentale : public ::testing::Test {
     CongedoParentale() {
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
         std::strcpy(ctx->codiceDittaTesto, "0001");
-        prova::scriviDefinizioni({prova::definizione(VOCE_80, "CONORE", '+', 'G'),
-                                  prova::definizione(VOCE_90, "CONOR ", '+', 'G'),
-                                  prova::definizione(VOCE_180, "CONOR ", '+', 'G'),
-                                  prova::definizione(VOCE_OLTRE, "CONOR ", '+', 'G')});
+        // The month at 80 % declares "L328", the leave within 180 days the ordinary "L062".
+        std::vector<pds::Record> voci = {prova::definizione(VOCE_80, "CONORE", '+', 'G'),
+                                         prova::definizione(VOCE_90, "CONORE", '+', 'G'),
+                                         prova::definizione(VOCE_180, "CONORE", '+', 'G'),
+                                         prova::definizione(VOCE_OLTRE, "CONOR ", '+', 'G')};
+        for (int k = 0; k < 3; ++k)
+            pds::setTesto(voci[k].dati(), pds::causa::CA_CODICE_DM10, k == 0 ? "L328" : "L062");
+        prova::scriviDefinizioni(voci);
+        EXPECT_GT(fnPathArchivioBusCausa(0, buscausa), 0);
+        std::filesystem::create_directories(std::filesystem::path(buscausa).parent_path());
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
         std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
         pds::setLettera(e, ev::EV_TIPO, 'A');
@@ -199,20 +206,33 @@ class CongedoParentale : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", o), 0);
     }
 
+    // The payslip's work record of a leave item: its first declaration slot.
+    std::string slot(int causale) {
+        std::vector<char> r(static_cast<std::size_t>(pds::buscausa::tracciato.lunghezza), '\0');
+        if (fnLeggiBusCausa(buscausa, ctx.busta(), causale, r.data()) != 1) return "nessuno";
+        namespace bc = pds::buscausa;
+        return std::string(pds::testo(r.data(), bc::BC_CODICE)) + " " +
+               std::string(pds::testo(r.data(), bc::BC_CODICE_CONGEDO)) + " " +
+               std::string(pds::testo(r.data(), bc::BC_EVENTO_CONGEDO)) + " " +
+               pds::dec(r.data(), bc::BC_GIORNI_CONGEDO).testo(3);
+    }
+
     testing::RadiceTemporanea radice;
     prova::Contesto ctx;
+    char buscausa[260] = {};
 };
 
 struct Riga {
     int codice;
     const char* giorni;
-    int dal, al;  // March days
+    int32_t dal, al;
 };
 
 struct Caso {
     const char* nome;
     Figlio figlio;
-    bool foglio;  // the company counts the leave days on its sheet
+    bool foglio;          // the company counts the leave days on its sheet
+    const char* avviso;   // the notice the leave's declaration gives, or null
     std::vector<Riga> righe;
 };
 
@@ -225,37 +245,53 @@ TEST_F(CongedoParentale, IGiorniDelMeseSiDividonoTraLeFasce) {
         {"25 giorni all'80% gia' fruiti",
          {NATO_2023, true, "25", "50", 0},
          false,
-         {{VOCE_80, "5.000", 4, 8}, {VOCE_90, "5.000", 9, 15}}},
+         nullptr,
+         {{VOCE_80, "5.000", marzo(4), marzo(8)}, {VOCE_90, "5.000", marzo(9), marzo(15)}}},
         // Past the 6th birthday no day is at 80 %: the ten go within 90 days.
         {"bambino oltre i sei anni",
          {NATO_2017, true, "0", "50", 0},
          false,
-         {{VOCE_90, "10.000", 4, 15}}},
+         nullptr,
+         {{VOCE_90, "10.000", marzo(4), marzo(15)}}},
         // Not counted at 80 %: 85 + 10 crosses 90 after five days, the rest within 180.
         {"soglia dei 90 giorni",
          {NATO_2023, false, "0", "85", 0},
          false,
-         {{VOCE_90, "5.000", 4, 8}, {VOCE_180, "5.000", 9, 15}}},
+         nullptr,
+         {{VOCE_90, "5.000", marzo(4), marzo(8)}, {VOCE_180, "5.000", marzo(9), marzo(15)}}},
         // 175 + 10 crosses 180 after five days: the rest is beyond.
         {"soglia dei 180 giorni",
          {NATO_2023, false, "0", "175", 0},
          false,
-         {{VOCE_180, "5.000", 4, 8}, {VOCE_OLTRE, "5.000", 9, 15}}},
-        // Adopted in 2020 but 18 since May 2023: nothing at 80 %.
+         nullptr,
+         {{VOCE_180, "5.000", marzo(4), marzo(8)}, {VOCE_OLTRE, "5.000", marzo(9), marzo(15)}}},
+        // Born in 2008, adopted in September 2020: her six years run from the entry, to 2026,
+        // so five days are still at 80 %.
+        {"adottata nel 2020",
+         {"VRDGLI08A41F205L", true, "25", "50", core::numeroGiorno(2020, 9, 1)},
+         false,
+         nullptr,
+         {{VOCE_80, "5.000", marzo(4), marzo(8)}, {VOCE_90, "5.000", marzo(9), marzo(15)}}},
+        // Adopted in 2020 but 18 since May 2023: nothing at 80 %, and no leave is indemnified
+        // past her 18th birthday: the row keeps no day (the last further row still ends where
+        // the event ends).
         {"adottata oltre i diciotto anni",
          {NATA_2005, true, "0", "50", core::numeroGiorno(2020, 9, 1)},
          false,
-         {{VOCE_90, "10.000", 4, 15}}},
+         "successivi al 20/05/2023 non saranno indennizzati",
+         {{VOCE_90, "0.000", marzo(4), marzo(15)}}},
         // Six on the 8th: of the 30 days at 80 % only the sheet's five up to the birthday; the
         // placing stops there.
         {"sesto compleanno nel mese",
          {NATA_2018, true, "0", "50", 0},
          true,
-         {{VOCE_80, "5.000", 4, 8}, {VOCE_90, "5.000", 9, 15}}},
+         nullptr,
+         {{VOCE_80, "5.000", marzo(4), marzo(8)}, {VOCE_90, "5.000", marzo(9), marzo(15)}}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         testing::creaArchivio("detrfam", "/usr/pag/0001/detrfam");
+        testing::creaArchivio("buscausa", buscausa);
         for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
             sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
         std::memset(ctx->presenzeMese.voci, 0, sizeof ctx->presenzeMese.voci);
@@ -263,6 +299,7 @@ TEST_F(CongedoParentale, IGiorniDelMeseSiDividonoTraLeFasce) {
         if (c.foglio) conteggioFoglio();
         tabella();
         testing::PromptScriptato prompt;
+        if (c.avviso != nullptr) prompt.atteso(base::GenereMessaggio::Avviso, c.avviso);
         int righe = 0;
         EXPECT_EQ(fnSviluppaCongedoParentale(ctx.get(), &righe, 0), 0);
         ASSERT_EQ(righe, static_cast<int>(c.righe.size()));
@@ -271,15 +308,22 @@ TEST_F(CongedoParentale, IGiorniDelMeseSiDividonoTraLeFasce) {
             const char* r = ctx->righeCausali[n];
             EXPECT_EQ(codiceRiga(ctx.get(), n), c.righe[n].codice);
             EXPECT_EQ(pds::dec(r, f::RCB_ORE).testo(3), c.righe[n].giorni);
-            EXPECT_EQ(pds::data(r, f::RCB_DATA_INIZIO), marzo(c.righe[n].dal));
-            EXPECT_EQ(pds::data(r, f::RCB_DATA_FINE), marzo(c.righe[n].al));
+            EXPECT_EQ(pds::data(r, f::RCB_DATA_INIZIO), c.righe[n].dal);
+            EXPECT_EQ(pds::data(r, f::RCB_DATA_FINE), c.righe[n].al);
         }
         EXPECT_TRUE(prompt.esaurito());
+        if (&c == &casi[0]) {
+            // Each row declares its days for the child: at 80 %, then the ordinary leave
+            // before his 6th birthday.
+            EXPECT_EQ(slot(VOCE_80), std::string(NATO_2023) + " L328 PG0 5.000");
+            EXPECT_EQ(slot(VOCE_90), std::string(NATO_2023) + " L062 MA0 5.000");
+        }
     }
 }
 
 // The month's rows from the attendance events hand the leave entries to the tiers.
 TEST_F(CongedoParentale, LeRigheDelMeseSviluppanoIlCongedo) {
+    testing::creaArchivio("buscausa", buscausa);
     char cigsol[260] = {};
     ASSERT_GT(fnNuovaCig_SetPathArc(0, cigsol), 0);
     std::filesystem::create_directories(std::filesystem::path(cigsol).parent_path());
