@@ -341,6 +341,54 @@ TEST_F(CongedoParentale, LeRigheDelMeseSviluppanoIlCongedo) {
     EXPECT_TRUE(prompt.esaurito());
 }
 
+// The declaration of an ordinary leave row of 4 to 15 March (ten days) at the child's birthdays:
+// split at the 6th, cut at the 12th.
+TEST_F(CongedoParentale, CodiciDellaRigaAiCompleanni) {
+    struct CasoCodici {
+        const char* nome;
+        const char* figlio;
+        const char* slot1;
+        const char* slot2;
+        const char* giorni;  // the row's days after the declaration
+        int fine;            // its period end (March day)
+        const char* avviso;
+    };
+    const CasoCodici casi[] = {
+        {"sei anni il giorno 8", NATA_2018, "L062 MA0 5.000", "L320 PD0 5.000", "10.000", 15,
+         nullptr},
+        {"dodici anni il giorno 8", "RSSPLA12C08H501Z", "         0.000", "L320 PD0 5.000", "5.000",
+         8, "successivi al 08/03/2024 non saranno indennizzati"},
+        {"nato nel 2023", NATO_2023, "L062 MA0 10.000", "         0.000", "10.000", 15, nullptr},
+    };
+    conteggioFoglio();
+    for (const CasoCodici& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("detrfam", "/usr/pag/0001/detrfam");
+        testing::creaArchivio("buscausa", buscausa);
+        figlio({c.figlio, false, "0", "0", 0});
+        testing::PromptScriptato prompt;
+        if (c.avviso != nullptr) prompt.atteso(base::GenereMessaggio::Avviso, c.avviso);
+        int32_t fine = marzo(15);
+        char giorni[7];
+        dec("10").salva(giorni, 7);
+        NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemens(
+            ctx.get(), 1, VOCE_90, marzo(4), &fine, giorni, ctx.busta(), ctx->datiNuovoConguaglio,
+            nullptr);
+        EXPECT_EQ(Dec::carica(giorni, 7).testo(3), c.giorni);
+        EXPECT_EQ(fine, marzo(c.fine));
+        std::vector<char> r(static_cast<std::size_t>(pds::buscausa::tracciato.lunghezza), '\0');
+        ASSERT_EQ(fnLeggiBusCausa(buscausa, ctx.busta(), VOCE_90, r.data()), 1);
+        namespace bc = pds::buscausa;
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(std::string(pds::testo(r.data(), bc::BC_CODICE_CONGEDO, k)) + " " +
+                          std::string(pds::testo(r.data(), bc::BC_EVENTO_CONGEDO, k)) + " " +
+                          pds::dec(r.data(), bc::BC_GIORNI_CONGEDO, k).testo(3),
+                      k == 0 ? c.slot1 : c.slot2);
+        EXPECT_EQ(pds::testo(r.data(), bc::BC_CODICE), c.figlio);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
 // Placing a tier on the sheet: the days it covers, the hours it leaves to the next tier.
 TEST_F(CongedoParentale, LaFasciaSiCollocaSulFoglio) {
     struct CasoFascia {
