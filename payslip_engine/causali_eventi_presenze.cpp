@@ -14,6 +14,7 @@
 #include "payslip_engine/cig_solidarieta_presenze.hpp"
 #include "payslip_engine/cig_anno_2020.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
+#include "payslip_engine/congedo_parentale_presenze.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
@@ -254,9 +255,19 @@ ServiziCausaliPresenze& serviziCausaliPresenze() {
         s.sbSviluppoCausaliCon151 = sbCausaliCon151;
         s.sbCausaliCigDaPresenze = sbCausaliCigDaPresenze;
         s.sbCausaliSolidarietaDaPresenze = sbCausaliSolidarietaDaPresenze;
+        s.fnSviluppaCongedoParentale = [](CalcoloBustaContext* c, int mesePrecedente, int* righe) {
+            return fnSviluppaCongedoParentale(c, righe, mesePrecedente);
+        };
         return s;
     }();
     return servizi;
+}
+
+int fnCostruisciRigaPresenze(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int causale,
+                             const char* evento, int* righe) {
+    bool fermo = false;
+    const bool costruita = costruisciRiga(ctx, voce, causale, evento, righe, &fermo);
+    return fermo ? -1 : costruita ? 1 : 0;
 }
 
 void sbControllaResiduiFeriePermessi(CalcoloBustaContext* ctx, int causale, const char* quantita) {

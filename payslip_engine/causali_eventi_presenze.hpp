@@ -7,6 +7,7 @@
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
+struct VoceEventoMese;
 
 // Entries of one kind gathered for their development (item, event, summed valued quantity).
 struct VoceRaccolta {
@@ -54,6 +55,13 @@ struct ServiziCausaliPresenze {
                                   const char* definizione, const char* ore) = nullptr;
 };
 ServiziCausaliPresenze& serviziCausaliPresenze();
+
+// The common row of an attendance entry: item `causale`, kind 'C', the entry's quantity with the
+// definition's rate and unit amount, the event's fixed-month limit and rate, the entry's dates.
+// 1 when row `*righe` was filled (and `*righe` raised); 0 when no row was built; -1 when a
+// development the row needs is missing (told).
+int fnCostruisciRigaPresenze(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int causale,
+                             const char* evento, int* righe);
 
 // The rows of the payslip month's event table from row `*righe` on; `*righe` comes back raised by
 // the rows built. 0 done; -1 stopped (the message was shown).

@@ -11,4 +11,16 @@ namespace kal::payslip {
 int fnLeggiDetrfamSuccessivo(const char* percorso, int* handle, int anno, int dipendente,
                              char* record);
 
+// 1 when the company's family archive (area flag 0 "/usr/pag", 1 "/usr/sub") holds, among the
+// employee's members of the year, one with tax code `codiceFiscale` (16 characters); its record
+// (2,048 bytes) is copied into `record` when given. 0 otherwise, also when the archive cannot be
+// read.
+int fnCercaFamiliareDetrfam(int azienda, int anno, int dipendente, const char* codiceFiscale,
+                            int area, char* record);
+
+// 1 when that member is there and is a child whose month of leave at 80 % is counted ('S' at
+// DF_FIGLIO_80); 0 otherwise.
+int fnCercaFiglioDetrfam(int azienda, int anno, int dipendente, const char* codiceFiscale,
+                         int area);
+
 }  // namespace kal::payslip

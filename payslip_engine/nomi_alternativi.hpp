@@ -170,3 +170,26 @@ namespace kal::payslip {
 inline void sbCalcolaCausaleFOINT(CalcoloBustaContext* ctx, int n) { sbValorizzaFOINT(ctx, n); }
 
 }  // namespace kal::payslip
+
+// The parental-leave counts of the attendance rows, by the names the rows give them.
+#include "payslip_engine/giorni_congedo_parentale.hpp"
+
+namespace kal::payslip {
+
+// The parental leave already had for the child, of the four indemnified classes; the second total
+// is not kept by this count.
+inline int fnGiorniCongedoUsufruiti(int azienda, const char* busta, const char* codiceFiscale,
+                                    char* giorni, int* giorniInteri, int modo) {
+    return fnGiorniCongedoIndennizzatiFruiti(azienda, busta, codiceFiscale, giorni, giorniInteri,
+                                             modo);
+}
+
+// The days of a leave item on the sheet up to the child's limit date.
+inline int fnGiorniCongedoEntroLimite(CalcoloBustaContext* ctx, int azienda, int causale,
+                                      int32_t da, int32_t a, char* giorni, const char* busta,
+                                      const char* nuovoConguaglio) {
+    return fnGiorniCongedoFoglioPresenze(ctx, azienda, causale, da, a, giorni, busta,
+                                         nuovoConguaglio);
+}
+
+}  // namespace kal::payslip

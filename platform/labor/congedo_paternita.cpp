@@ -1,10 +1,13 @@
 #include "platform/labor/congedo_paternita.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::labor::svc5 {
@@ -14,6 +17,9 @@ namespace {
 // The first month of the reformed leave: August 2022 (in force from 13 August).
 constexpr int ANNO_INIZIO = 2022;
 constexpr int MESE_INIZIO = 8;
+// The month at 80 % came with the budget law for 2023, from 1 January.
+constexpr int ANNO_INIZIO_80 = 2023;
+constexpr int MESE_INIZIO_80 = 1;
 
 struct CodiceClasse {
     std::string_view codice;
@@ -33,15 +39,57 @@ int NuovoCongedoPaternita_fnAttivaCalcoloW32(int mese, int anno) {
     return anno * 12 + mese >= ANNO_INIZIO * 12 + MESE_INIZIO ? 1 : 0;
 }
 
-ClasseCongedo fnClasseCongedoCausale(int codice) {
-    if (codice <= 0) return ClasseCongedo::Nessuna;
+int Giorni80RMG_fnAttivaCalcoloW32(int mese, int anno) {
+    if (mese < 1 || mese > 12) return 0;
+    return anno * 12 + mese >= ANNO_INIZIO_80 * 12 + MESE_INIZIO_80 ? 1 : 0;
+}
+
+namespace {
+
+bool leggiDefinizione(int codice, std::vector<char>& definizione) {
+    if (codice <= 0) return false;
     namespace ca = pds::causa;
     isam::ArchivioAperto tabella("/usr/pag/base/causa", 'r', 'm');
-    if (!tabella) return ClasseCongedo::Nessuna;
-    std::vector<char> definizione(static_cast<std::size_t>(tabella.lunghezzaRecord()), 0);
+    if (!tabella) return false;
+    definizione.assign(static_cast<std::size_t>(tabella.lunghezzaRecord()), 0);
     pds::setLettera(definizione, ca::CA_TIPO, ' ');
     pds::setIntero(definizione.data(), ca::CA_CODICE, codice);
-    if (tabella.leggiEsatto(definizione) != 0) return ClasseCongedo::Nessuna;
+    return tabella.leggiEsatto(definizione) == 0;
+}
+
+}  // namespace
+
+int NuovoCongedoPaternita_fnCodiceFiscaleDaCausaleConoreW32(int codice,
+                                                            const char* nuovoConguaglio,
+                                                            const char* sbuste,
+                                                            char* codiceFiscale) {
+    namespace ab = pds::abuste;
+    namespace sb = pds::sbuste;
+    constexpr int LUNGHEZZA = ab::AB_PRIMO_ASSISTITO.lunghezza;
+    static_assert(sb::SB_ASSISTITO.lunghezza == LUNGHEZZA);
+    if (codiceFiscale == nullptr) return 0;
+    std::fill(codiceFiscale, codiceFiscale + LUNGHEZZA, ' ');
+    std::vector<char> definizione;
+    if (!leggiDefinizione(codice, definizione)) return 0;
+    const std::string_view p = pds::testo(definizione.data(), pds::causa::CA_CLASSE);
+    if (p.size() < 6 || p.substr(0, 5) != "CONOR") return 0;
+    const char* origine = nullptr;
+    if (p[5] == 'E') {
+        if (nuovoConguaglio != nullptr) origine = pds::posto(nuovoConguaglio, ab::AB_PRIMO_ASSISTITO);
+    } else if (p[5] >= '2' && p[5] <= '5') {
+        if (sbuste != nullptr) origine = pds::posto(sbuste, sb::SB_ASSISTITO, p[5] - '2');
+    }
+    if (origine == nullptr) return 0;
+    std::copy(origine, origine + LUNGHEZZA, codiceFiscale);
+    for (int i = 0; i < LUNGHEZZA; ++i)
+        if (codiceFiscale[i] != ' ' && codiceFiscale[i] != '\0') return 1;
+    std::fill(codiceFiscale, codiceFiscale + LUNGHEZZA, ' ');
+    return 0;
+}
+
+ClasseCongedo fnClasseCongedoCausale(int codice) {
+    std::vector<char> definizione;
+    if (!leggiDefinizione(codice, definizione)) return ClasseCongedo::Nessuna;
     return fnClasseCongedoDefinizione(definizione.data());
 }
 

@@ -34,6 +34,20 @@ int NuovoCongedoPaternita_fnIsCausale_6_12_AnniW32(int codice);
 int NuovoCongedoPaternita_fnIsCausale_8_12_AnniW32(int codice);
 int NuovoCongedoPaternita_fnIsCausalePerc80W32(int codice);
 
+// Non-zero (1) when the month of parental leave at 80 % of pay per child, up to the child's 6th
+// year, applies to the month (1-12) of the year: from January 2023. 0 for earlier months and for a
+// month out of range.
+int Giorni80RMG_fnAttivaCalcoloW32(int mese, int anno);
+
+// The child's tax code entered for the leave item `codice` into `codiceFiscale` (16 characters,
+// no terminator, blank when there is none): the new-adjustment record's (AB_PRIMO_ASSISTITO) for
+// a CONORE item, the S record's four codes for CONOR2 to CONOR5. Non-zero (1) when a code was
+// found; 0 for any other item, a definition that cannot be read, a missing record or a blank code.
+int NuovoCongedoPaternita_fnCodiceFiscaleDaCausaleConoreW32(int codice,
+                                                            const char* nuovoConguaglio,
+                                                            const char* sbuste,
+                                                            char* codiceFiscale);
+
 // The class of a leave item, for callers that branch on it: read once, it answers the five
 // tests above together. The second form classes a definition the caller has already read.
 enum class ClasseCongedo { Nessuna, Paternita, Conore_L062, Anni_6_12, Anni_8_12, Perc80 };

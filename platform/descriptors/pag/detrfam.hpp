@@ -34,6 +34,18 @@ inline constexpr Campo DF_A_CARICO_ASSEGNI{"DF_A_CARICO_ASSEGNI", 149, 1, TipoCa
 inline constexpr Campo DF_ANNI_LIMITE_ASSEGNI{"DF_ANNI_LIMITE_ASSEGNI", 162, 2, TipoCampo::Intero,
                                               0};
 
+// Days of leave already used for the member as a child, two 7-byte totals each: the compulsory
+// paternity leave, the parental leave of the three age classes and the month at 80 %; the date
+// the child entered the family (set for an adopted or fostered child) and 'S' at 556 for a child
+// whose month at 80 % is counted. Out of the field list: the empty record keeps its zeros.
+inline constexpr Campo DF_GIORNI_PATERNITA{"DF_GIORNI_PATERNITA", 254, 7, TipoCampo::Decimale, 5,
+                                           "", 2, 7};
+inline constexpr Campo DF_GIORNI_CONGEDO{"DF_GIORNI_CONGEDO", 268, 7, TipoCampo::Decimale, 5, "", 2,
+                                         7};
+inline constexpr Campo DF_GIORNI_80{"DF_GIORNI_80", 282, 7, TipoCampo::Decimale, 5, "", 2, 7};
+inline constexpr Campo DF_DATA_INGRESSO{"DF_DATA_INGRESSO", 297, 4, TipoCampo::Data, 0};
+inline constexpr Campo DF_FIGLIO_80{"DF_FIGLIO_80", 556, 1, TipoCampo::Testo, 0};
+
 inline constexpr Campo campi[] = {
     DF_TIPO,           DF_ANNO,         DF_DIPENDENTE, DF_PROGRESSIVO, DF_PARENTELA,
     DF_CODICE_FISCALE, DF_DATA_NASCITA, DF_STATO,      DF_PERCENTUALE, DF_DATA_FINE,

@@ -82,6 +82,13 @@ inline constexpr Campo PM_SENZA_ASSENZE_MENSILI{"PM_SENZA_ASSENZE_MENSILI", 1086
 inline constexpr Campo PM_INDENNITA_NON_IN_BUSTA{"PM_INDENNITA_NON_IN_BUSTA", 1123, 1,
                                                  TipoCampo::Testo, 0};
 
+// Maternity statement ('N') of an optional leave paid for a child: 'S' at 71 when its days are
+// not to be counted again, the child's tax code and the days at 80 % of pay it paid.
+inline constexpr Campo PM_71{"PM_71", 71, 1, TipoCampo::Testo, 0};
+inline constexpr Campo PM_CODICE_FISCALE_FIGLIO{"PM_CODICE_FISCALE_FIGLIO", 1280, 16,
+                                                TipoCampo::Testo, 0};
+inline constexpr Campo PM_GIORNI_80{"PM_GIORNI_80", 1339, 2, TipoCampo::Intero, 0};
+
 inline constexpr Campo campi[] = {PM_TIPO,
                                   PM_ANNO,
                                   PM_DIPENDENTE,
