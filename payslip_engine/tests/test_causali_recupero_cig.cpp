@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/recupero_eventi_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/evcigdip.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
@@ -126,6 +129,24 @@ class CausaliRecuperoCig : public ::testing::Test {
         pds::setDec(c.dati(), cb::CB_IMPORTO, testing::dec(assegno), 1);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
     }
+    // The company's link of the employee's February payslip's ASSCI item to the event.
+    static void legame(int dipendente) {
+        testing::creaArchivio("evcigbs", "/usr/pag/0001/evcigbs");
+        std::vector<char> b(2048, '\0');
+        pds::setLettera(b.data(), bu::BU_TIPO, 'B');
+        pds::setIntero(b.data(), bu::BU_ANNO, 2024);
+        pds::setIntero(b.data(), bu::BU_DIPENDENTE, dipendente);
+        pds::setIntero(b.data(), bu::BU_MESE, 2);
+        pds::setLettera(b.data(), bu::BU_GENERE, 'B');
+        std::vector<char> l(2048, '\0');
+        ASSERT_EQ(fnAzzeraRecordEvCigBs(l.data()), 0);
+        sbChiaveEvCigBs(b.data(), l.data());
+        pds::setIntero(l.data(), pds::evcigbs::EB_CAUSALE, ASSCI);
+        pds::setIntero(l.data(), pds::evcigbs::EB_EVENTO, 1);
+        char percorso[LUNGHEZZA_PERCORSO];
+        ASSERT_GT(fnPathArchivioEvCigBs(1, percorso), 0);
+        ASSERT_EQ(fnScriviRecordEvCigBs(percorso, l.data()), 0);
+    }
     // The reclaim rows after the base pay row: item code and amount of each.
     std::vector<std::pair<int, std::string>> recuperi() {
         std::vector<std::pair<int, std::string>> r;
@@ -146,6 +167,7 @@ TEST_F(CausaliRecuperoCig, UnaRigaPerOgniBustaCheHaPagatoLAssegno) {
         const char* massimale12;  // null: no share of employee 12 in the event
         int posizione14;          // the unit of employee 14's payslip
         std::vector<std::pair<int, std::string>> attese;
+        bool legami = false;  // the company keeps its payslips' event links
     };
     const Caso casi[] = {
         {"both codes of the worker", 'S', nullptr, 3, {{CIGOR1, "563.20"}, {CIGOR2, "100.00"}}},
@@ -156,6 +178,8 @@ TEST_F(CausaliRecuperoCig, UnaRigaPerOgniBustaCheHaPagatoLAssegno) {
          {{CIGOR1, "500.00"}, {CIGOR2, "100.00"}}},
         {"a payslip of another unit", 'S', nullptr, 4, {{CIGOR1, "563.20"}}},
         {"not a fund event: nothing to reclaim", 'N', nullptr, 3, {}},
+        // Kept last: the link archive stays for the cases after it.
+        {"only the allowance linked to an event", 'S', nullptr, 3, {{CIGOR1, "563.20"}}, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.perche);
@@ -164,6 +188,7 @@ TEST_F(CausaliRecuperoCig, UnaRigaPerOgniBustaCheHaPagatoLAssegno) {
         if (c.massimale12 != nullptr) massimale(12, c.massimale12);
         bustaFebbraio(12, 3, "563.20");
         bustaFebbraio(14, c.posizione14, "100.00");
+        if (c.legami) legame(12);
         sbCausaliRecuperoEventiCig(ctx_.get(), ctx_->anagraficaDipendente, ctx_.busta(),
                                    ctx_->altriDatiBusta);
         EXPECT_EQ(recuperi(), c.attese);
