@@ -723,3 +723,16 @@ inline int fnTipoCigDaPersonalizzazione(const char* personalizzazione) {
 }
 
 }  // namespace kal::payslip
+
+// The reclaim items of the fund events settled in the month, under the name the preparation of
+// the payslip's further items gives them.
+#include "payslip_engine/recupero_eventi_cig.hpp"
+
+namespace kal::payslip {
+
+inline void sbCausaliAssegnoCig(CalcoloBustaContext* ctx, const char* anagrafica, const char* busta,
+                                char* altriDati) {
+    sbCausaliRecuperoEventiCig(ctx, anagrafica, busta, altriDati);
+}
+
+}  // namespace kal::payslip

@@ -69,6 +69,9 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     aggiorna();
     sbRecuperiDatiC(ctx, busta);
     aggiorna();
+    // The allowance advanced on the fund events settled in the month, reclaimed item by item.
+    sbCausaliAssegnoCig(ctx, anagrafica, busta, ctx->altriDatiBusta);
+    aggiorna();
     sbCausaleBonusP(ctx, ctx->datiSupplementariDipendente, busta);
     aggiorna();
     sbCausaliDetrazioniIntegrative(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);

@@ -52,38 +52,17 @@ constexpr int FERMA = 2;
 
 constexpr int MASSIMO_RECUPERI = 15;
 
-// The row that carries the name, else the first free row; -1 when the grid has neither.
-int rigaDelNome(const CalcoloBustaContext* ctx, std::string nome) {
-    nome.resize(rcb::RCB_PERSONALIZZAZIONE.lunghezza, ' ');
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
-        if (pds::testo(riga(ctx, n), rcb::RCB_PERSONALIZZAZIONE) == nome) return n;
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
-        if (codiceRiga(ctx, n) <= 0) return n;
-    return -1;
-}
-
 // Clears the row of the name and fills it from the definition of that personalisation and sign;
 // the row index, or -1 when nothing more is to be done.
 int preparaRiga(CalcoloBustaContext* ctx, const std::string& nome, char tipo, char segno,
                 char* definizione) {
-    const int n = rigaDelNome(ctx, nome);
+    const int n = fnRigaDelNomeRecupero(ctx, nome);
     if (n < 0) return -1;
     fnEliminaRigaCausale(ctx, n);
     if (fnLeggiCausalePersonalizzazioneTipo(nome.c_str(), segno, definizione) != 1) return -1;
     if (fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE)) != 0) return -1;
     sbImpostaRigaDaDefinizione(ctx, n, definizione, tipo);
     return n;
-}
-
-// The recoveries are taken on the base payslip number 0 of the month, and on the additional
-// payslip number 0 with option 'N' of a worker whose employment an earlier payslip of the last
-// twelve months closed (the arrears paid after the termination).
-bool bustaDeiRecuperi(CalcoloBustaContext* ctx, const char* busta) {
-    if (pds::intero(busta, bu::BU_NUMERO) != 0) return false;
-    const char genere = pds::lettera(busta, bu::BU_GENERE);
-    if (genere == 'B') return true;
-    return genere == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N' &&
-           fnMeseBustaLicenziamentoPrecedente(ctx, pds::intero(busta, bu::BU_DIPENDENTE)) > 0;
 }
 
 LogCalcoliArg descrizione(const char* testo) {
@@ -126,8 +105,29 @@ bool bustaDellEvento(isam::ArchivioAperto& buste, const char* eventoDipendente,
 
 }  // namespace
 
+// The row that carries the name, else the first free row; -1 when the grid has neither.
+int fnRigaDelNomeRecupero(const CalcoloBustaContext* ctx, std::string nome) {
+    nome.resize(rcb::RCB_PERSONALIZZAZIONE.lunghezza, ' ');
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+        if (pds::testo(riga(ctx, n), rcb::RCB_PERSONALIZZAZIONE) == nome) return n;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+        if (codiceRiga(ctx, n) <= 0) return n;
+    return -1;
+}
+
+// The recoveries are taken on the base payslip number 0 of the month, and on the additional
+// payslip number 0 with option 'N' of a worker whose employment an earlier payslip of the last
+// twelve months closed (the arrears paid after the termination).
+bool fnBustaDeiRecuperi(CalcoloBustaContext* ctx, const char* busta) {
+    if (pds::intero(busta, bu::BU_NUMERO) != 0) return false;
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    if (genere == 'B') return true;
+    return genere == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N' &&
+           fnMeseBustaLicenziamentoPrecedente(ctx, pds::intero(busta, bu::BU_DIPENDENTE)) > 0;
+}
+
 void sbRecuperiIntegrazioneCig(CalcoloBustaContext* ctx, const char* busta) {
-    if (ctx == nullptr || busta == nullptr || !bustaDeiRecuperi(ctx, busta)) return;
+    if (ctx == nullptr || busta == nullptr || !fnBustaDeiRecuperi(ctx, busta)) return;
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) {
         sbErroreAperturaArchivio("buste", buste.errore());
@@ -221,7 +221,7 @@ int fnFiltroBustaRimborsoRecupero(char* busta, void* trovata) {
 }
 
 void sbRecuperiDatiC(CalcoloBustaContext* ctx, const char* busta) {
-    if (ctx == nullptr || busta == nullptr || !bustaDeiRecuperi(ctx, busta)) return;
+    if (ctx == nullptr || busta == nullptr || !fnBustaDeiRecuperi(ctx, busta)) return;
     const char* anagrafica = ctx->anagraficaDipendente;
     std::string datiC(static_cast<std::size_t>(dc::tracciato.lunghezza), '\0');
     const int anno = pds::intero(anagrafica, dip::DIP_ANNO);

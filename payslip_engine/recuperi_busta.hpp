@@ -3,10 +3,19 @@
 // RECASS, RECAS2 ... RECASF), each event of the month on rows of its own, and the rows of an
 // amount carried by its personalisation.
 
+#include <string>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
+// The row whose personalisation is the name, else the first free row; -1 when the grid has
+// neither.
+int fnRigaDelNomeRecupero(const CalcoloBustaContext* ctx, std::string nome);
+// The recoveries of the month are taken on the base payslip number 0, and on the additional
+// payslip number 0 with option 'N' of a worker whose employment an earlier payslip of the last
+// twelve months closed (the arrears paid after the termination).
+bool fnBustaDeiRecuperi(CalcoloBustaContext* ctx, const char* busta);
 // The number of the n-th row of a recovery item (1 keeps the name), or -1 past the fifteenth.
 int fnCausaleRecuperoNumerata(const char* nome, int n);
 // The name of the n-th row of a recovery item into `nome` (7 bytes): its sixth character is the

@@ -27,11 +27,15 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/regime_cassa_edile.hpp"
 #include "platform/labor/svc4.hpp"
+#include "platform/labor/tabella_cassa_edile.hpp"
 
 namespace kal::payslip {
 
@@ -48,6 +52,7 @@ namespace orr = pds::orari;
 namespace par = pds::parametri;
 namespace pr = pds::pres;
 namespace tc = pds::tabco;
+namespace tce = pds::tabcae;
 namespace tq = pds::tabqu;
 using core::Dec;
 using valori::dividi;
@@ -100,6 +105,62 @@ bool leggiOrario(const char* anagrafica, int anno, int mese, std::vector<char>& 
     pds::setIntero(orario.data(), orr::OR_CODICE, codice);
     return orari.leggiEsatto(orario) == 0;
 }
+
+// The days and hours of the payslip's month and period by which a monthly amount is brought to
+// what the month paid; nothing is brought for a payslip other than a base one, or one whose
+// attendance was resumed with a date.
+struct MeseBusta {
+    bool daProporzionare = false;
+    bool meseIntero = true;
+    int giorni = 0, giorniPeriodo = 0;
+    char ore[7] = {}, orePeriodo[7] = {};
+};
+
+// The stored items of row type `tipoRiga` whose definition can be read, each with its index.
+template <typename F>
+void perOgniVoce(const char* causali, char tipoRiga, F&& f) {
+    if (causali == nullptr) return;
+    std::vector<char> d(DIMENSIONE, '\0');
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
+        if (codice == 0) break;
+        if (pds::lettera(causali, cb::CB_SEGNO, i) != tipoRiga) continue;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', "/usr/pag/base/causa", d.data(),
+                                                1) != 1)
+            continue;
+        f(i, d.data());
+    }
+}
+
+// The item's fund kind counts among the construction elements of kind `tipo`.
+bool delTipoEdile(const char* definizione, char tipo) {
+    const char c = pds::lettera(definizione, ca::CA_CLASSE_CASSA_EDILE);
+    if (tipo == 'A') return c == '1' || c == '3' || c == '4';
+    if (tipo == 'G') return c == '1' || c == '2';
+    return false;
+}
+
+// Field `campo` of payment item `voce` of the fund table.
+const char* campoVoce(const char* tabella, int voce, int campo) {
+    return tabella + labor::svc5::getSpzVersamentiTabCE_W32(voce, campo);
+}
+
+// The two shares of a payment item: flag, rate, alternative rate, base kind and unit fields, and
+// the base kinds that make the share a percentage.
+struct QuotaVersamento {
+    int flag, aliquota, alternativa, base, unita;
+    std::string_view percentuali;
+};
+constexpr QuotaVersamento QUOTA_AZIENDA{17, 1, 29, 21, 23, "PCSO"};
+constexpr QuotaVersamento QUOTA_LAVORATORE{18, 2, 30, 22, 24, "PS"};
+// Under the new fund calculation the worker's share follows the company's flag and unit.
+constexpr QuotaVersamento QUOTA_LAVORATORE_NUOVA{17, 2, 30, 22, 23, "PS"};
+// Item field: the switch of the alternative rates ('0' never); the category label; the flag of
+// the fixed or local items that apply to every category.
+constexpr int CAMPO_SCELTA_ALIQUOTA = 25;
+constexpr int CAMPO_CATEGORIE = 0;
+constexpr int CAMPO_OGNI_CATEGORIA = 37;
+constexpr int PERCENTUALE_CONTRIBUTI = 15;
 
 }  // namespace
 
@@ -373,12 +434,198 @@ void sbProporzionaRetribuzione(const char* anagrafica, const char* busta, char* 
     scrivi(importo, w);
 }
 
-void sbSupplementiEdili(const char* /*periodo*/, const char* /*ditta*/, const char* anagrafica,
-                        const char* /*busta*/, const char* /*causali*/, char* /*importo*/,
-                        char* /*secondo*/) {
+namespace {
+
+MeseBusta giorniDelMese(const char* periodo, const char* ditta, const char* anagrafica,
+                        const char* busta) {
+    MeseBusta m;
+    const int anno = pds::intero(periodo, par::PAR_ANNO);
+    const int mese = pds::intero(periodo, par::PAR_MESE);
+    if (fnIsGiornoRipresaConData(ditta, pds::intero(busta, bu::BU_DIPENDENTE), anno, mese) != 0 ||
+        pds::lettera(busta, bu::BU_GENERE) != 'B')
+        return m;
+    m.daProporzionare = true;
+    sbGiorniOreMeseCalendario(periodo, ditta, anagrafica, busta, &m.giorni, &m.giorniPeriodo, m.ore,
+                              m.orePeriodo);
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
+    m.meseIntero = inizio == core::numeroGiorno(anno, mese, 1) &&
+                   fine == core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno));
+    return m;
+}
+
+// A monthly amount (7-byte decimal, in and out) brought to the month's working days and hours and,
+// for a period that does not cover the calendar month, to its share of the month.
+void proporzionaAlMese(const MeseBusta& m, const char* anagrafica, const char* busta,
+                       char* importo) {
+    if (!m.daProporzionare) return;
+    char piene[7], lavorate[7], nelPeriodo[7];
+    scrivi(piene, pds::dec(anagrafica, di::DIP_ORE_MENSILI));
+    scrivi(lavorate, Dec::daIntero(m.giorni));
+    scrivi(nelPeriodo, Dec::daIntero(m.giorniPeriodo));
+    sbProporzionaRetribuzione(anagrafica, busta, importo, piene, lavorate,
+                              pds::posto(anagrafica, di::DIP_ORE_TEMPO_PIENO), m.ore,
+                              pds::posto(busta, bu::BU_ORE));
+    if (!verticaleS(anagrafica) && !m.meseIntero)
+        sbProporzionaRetribuzione(anagrafica, busta, importo, lavorate, nelPeriodo,
+                                  pds::posto(anagrafica, di::DIP_ORE_TEMPO_PIENO), m.orePeriodo,
+                                  nullptr);
+}
+
+Dec sommaVociEdili(const MeseBusta& m, const char* anagrafica, const char* busta,
+                   const char* causali, char tipo) {
+    Dec somma;
+    for (int k = 0; k < bu::BU_IMPORTI_RETRIBUZIONE.ripetizioni; ++k)
+        somma += pds::dec(busta, bu::BU_IMPORTI_RETRIBUZIONE, k);
+    perOgniVoce(causali, 'T', [&](int i, const char* d) {
+        if (delTipoEdile(d, tipo)) somma += pds::dec(causali, cb::CB_IMPORTO, i);
+    });
+    char s[7];
+    scrivi(s, somma);
+    proporzionaAlMese(m, anagrafica, busta, s);
+    somma = leggi(s);
+    // The body items that count for the reference pay, as they stand.
+    perOgniVoce(causali, 'C', [&](int i, const char* d) {
+        if (pds::lettera(d, ca::CA_575) == 'S' && delTipoEdile(d, tipo))
+            somma += pds::dec(causali, cb::CB_IMPORTO, i);
+    });
+    return somma;
+}
+
+Dec supplementiEdili(const MeseBusta& m, const char* periodo, const char* ditta,
+                     const char* anagrafica, const char* busta, const char* causali) {
+    const int codice = pds::intero(anagrafica, di::DIP_FONDO_EDILE);
+    if (codice == 0) return Dec{};
+    std::vector<char> tabella(DIMENSIONE, '\0'), seconda(DIMENSIONE, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, tce::TIPO_PRINCIPALE, "/usr/pag/base/tabcae",
+                                            tabella.data(), 1) != 1 ||
+        labor::svc4::LeggiArchivioLire_Euro(codice, 0, tce::TIPO_SECONDO, "/usr/pag/base/tabcae",
+                                            seconda.data(), 1) != 1)
+        return Dec{};
+    const Dec elementiG = sommaVociEdili(m, anagrafica, busta, causali, 'G');
+    const Dec elementiA = sommaVociEdili(m, anagrafica, busta, causali, 'A');
+    Dec totale;
+    if (pds::lettera(tabella.data(), tce::TCE_MAGGIORAZIONE) == 'S') {
+        char paga[7], contributi[7];
+        scrivi(paga, elementiA);
+        sbContributiEdiliTeorici(periodo, ditta, anagrafica, busta, causali, tabella.data(), paga,
+                                 contributi, 'P');
+        totale += valori::perc(leggi(contributi), Dec::daIntero(PERCENTUALE_CONTRIBUTI));
+    }
+    const Dec propria = pds::dec(seconda.data(), tce::TCE3_PERC_AGGIUNTIVA);
+    totale += valori::perc(
+        elementiG, propria.zero() ? pds::dec(tabella.data(), tce::TCE_PERC_AGGIUNTIVA) : propria);
+    // The items the fund raises by a percentage of their own.
+    for (const char tipoRiga : {'T', 'C'})
+        perOgniVoce(causali, tipoRiga, [&](int i, const char* d) {
+            const char fondo = pds::lettera(d, ca::CA_CLASSE_CASSA_EDILE);
+            const Dec percentuale = pds::dec(d, ca::CA_ALIQUOTA_CASSA_EDILE);
+            if ((fondo != '4' && fondo != '5') || percentuale.zero()) return;
+            if (tipoRiga == 'C' && pds::lettera(d, ca::CA_575) != 'S') return;
+            totale += valori::perc(pds::dec(causali, cb::CB_IMPORTO, i), percentuale);
+        });
+    return totale;
+}
+
+}  // namespace
+
+void sbSommaVociEdili(const char* periodo, const char* ditta, const char* anagrafica,
+                      const char* busta, const char* causali, char* importo, char tipo) {
+    scrivi(importo, sommaVociEdili(giorniDelMese(periodo, ditta, anagrafica, busta), anagrafica,
+                                   busta, causali, tipo));
+}
+
+void sbSupplementiEdili(const char* periodo, const char* ditta, const char* anagrafica,
+                        const char* busta, const char* causali, char* importo, char* /*secondo*/) {
+    scrivi(importo, Dec{});
     if (pds::intero(anagrafica, di::DIP_FONDO_EDILE) == 0) return;
-    base::segnalaDiagnostica(
-        "Retribuzione teorica: i supplementi della Cassa Edile non sono disponibili");
+    scrivi(importo, supplementiEdili(giorniDelMese(periodo, ditta, anagrafica, busta), periodo,
+                                     ditta, anagrafica, busta, causali));
+}
+
+int sbOreMeseRetribuite(const char* periodo, const char* ditta, const char* anagrafica,
+                        const char* busta, const char* causali, char* ore) {
+    scrivi(ore, Dec{});
+    isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
+    if (!calenda) {
+        sbErroreAperturaArchivio(ARCHIVIO_CALENDA, calenda.errore());
+        return 1;
+    }
+    const int anno = pds::intero(periodo, par::PAR_ANNO);
+    const int mese = pds::intero(periodo, par::PAR_MESE);
+    if (mese < 1 || mese > 12) return 0;
+    std::vector<char> record(static_cast<std::size_t>(calenda.lunghezzaRecord()), '\0');
+    pds::setIntero(record.data(), cal::CA_CODICE,
+                   fnCodiceCalendarioDipendentePeriodo(busta, ditta, anno, mese));
+    pds::setIntero(record.data(), cal::CA_ANNO, anno);
+    if (calenda.leggiEsatto(record) != 0) return 0;
+    labor::svc5::sbSettaFestivitaSantoPatronoW32(record.data(), ditta, mese, anagrafica, -1, anno);
+    const int m = mese - 1;
+    const int giorni = pds::intero(record.data(), cal::CA_LAVORATIVI, m) +
+                       pds::intero(record.data(), cal::CA_FESTIVI, m) +
+                       pds::intero(record.data(), cal::CA_4_NOVEMBRE, m) +
+                       pds::intero(record.data(), cal::CA_84, m);
+    const Dec oreGiorno = pds::dec(anagrafica, di::DIP_ORE_GIORNALIERE);
+    Dec totale = Dec::daIntero(giorni) * oreGiorno;
+    if (causali != nullptr) {
+        char retfig[7] = {};
+        if (labor::files::fnLAVLeggiOreCausaleW32(causali, retfig, "RETFIG", 0) == 0 &&
+            !leggi(retfig).zero())
+            totale -= labor::files::fnLAVTrovaEsposizioneCausaleW32(causali, "RETFIG", 0) == 'H'
+                          ? leggi(retfig)
+                          : leggi(retfig) * oreGiorno;
+    }
+    scrivi(ore, totale);
+    return 0;
+}
+
+void sbContributiEdiliTeorici(const char* periodo, const char* ditta, const char* anagrafica,
+                              const char* busta, const char* causali, const char* tabella,
+                              const char* paga, char* importo, char modo) {
+    char h[7];
+    sbOreMeseRetribuite(periodo, ditta, anagrafica, busta, causali, h);
+    const Dec oreMese = leggi(h);
+    const Dec giorniMese = dividi(oreMese, pds::dec(anagrafica, di::DIP_ORE_GIORNALIERE));
+    const bool nuovo = labor::svc5::fnIsNewCalcoloContributiCassaEdile_W32(
+                           busta, pds::intero(ditta, dt::DT_DITTA)) != 0;
+    const char scelta = pds::lettera(busta, bu::BU_MODO_CASSA_EDILE);
+    const std::string_view categorie = pds::testo(anagrafica, di::DIP_CATEGORIE_CASSA_EDILE);
+    Dec totale;
+    for (int v = 0; v < tce::VOCI_VERSAMENTO; ++v) {
+        const auto carattere = [&](int campo) { return *campoVoce(tabella, v, campo); };
+        const auto valore = [&](int campo) { return Dec::carica(campoVoce(tabella, v, campo), 7); };
+        for (const QuotaVersamento& q :
+             {QUOTA_AZIENDA, nuovo ? QUOTA_LAVORATORE_NUOVA : QUOTA_LAVORATORE}) {
+            const Dec propria = valore(q.aliquota);
+            const Dec alternativa = valore(q.alternativa);
+            if (carattere(q.flag) != '1' || (propria.zero() && alternativa.zero())) continue;
+            // The alternative rate by the payslip's choice: '2' always, '3' when the month's
+            // hours do not pass the table's threshold.
+            Dec aliquota = propria;
+            if (carattere(CAMPO_SCELTA_ALIQUOTA) != '0' && !alternativa.zero() &&
+                (scelta == '2' ||
+                 (scelta == '3' && !(oreMese > pds::dec(tabella, tce::TCE_SOGLIA_ORE)))))
+                aliquota = alternativa;
+            const char base = carattere(q.base);
+            if (base != '\0' && q.percentuali.find(base) != std::string_view::npos) {
+                totale += valori::perc(leggi(paga), aliquota);
+                continue;
+            }
+            const bool categoria =
+                std::string_view(campoVoce(tabella, v, CAMPO_CATEGORIE),
+                                 di::DIP_CATEGORIE_CASSA_EDILE.lunghezza) == categorie ||
+                ((carattere(21) == 'F' || carattere(21) == 'L') &&
+                 carattere(CAMPO_OGNI_CATEGORIA) == '1');
+            if (!categoria) continue;
+            Dec perUnita;
+            if (carattere(q.unita) == 'H')
+                perUnita = aliquota * oreMese;
+            else if (carattere(q.unita) == 'G')
+                perUnita = aliquota * giorniMese;
+            totale += modo == 'P' ? perUnita + perUnita : perUnita;
+        }
+    }
+    scrivi(importo, totale);
 }
 
 void sbRetribuzioneTeoricaMensile(const char* periodo, const char* ditta, const char* anagrafica,
@@ -407,37 +654,11 @@ void sbRetribuzioneTeoricaMensile(const char* periodo, const char* ditta, const 
                          pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
         return;
     }
-    const int anno = pds::intero(periodo, par::PAR_ANNO);
-    const int mese = pds::intero(periodo, par::PAR_MESE);
     char ordinaria[7];
     scrivi(ordinaria, pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE));
-    if (fnIsGiornoRipresaConData(ditta, pds::intero(busta, bu::BU_DIPENDENTE), anno, mese) == 0 &&
-        pds::lettera(busta, bu::BU_GENERE) == 'B') {
-        int giorni = 0, giorniPeriodo = 0;
-        char ore[7], orePeriodo[7];
-        sbGiorniOreMeseCalendario(periodo, ditta, anagrafica, busta, &giorni, &giorniPeriodo, ore,
-                                  orePeriodo);
-        char piene[7], lavorate[7], nelPeriodo[7];
-        scrivi(piene, pds::dec(anagrafica, di::DIP_ORE_MENSILI));
-        scrivi(lavorate, Dec::daIntero(giorni));
-        scrivi(nelPeriodo, Dec::daIntero(giorniPeriodo));
-        sbProporzionaRetribuzione(anagrafica, busta, ordinaria, piene, lavorate,
-                                  pds::posto(anagrafica, di::DIP_ORE_TEMPO_PIENO), ore,
-                                  pds::posto(busta, bu::BU_ORE));
-        // A period that does not cover the calendar month takes its share of the month.
-        const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
-        const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
-        const bool meseIntero = inizio == core::numeroGiorno(anno, mese, 1) &&
-                                fine == core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno));
-        if (!verticaleS(anagrafica) && !meseIntero)
-            sbProporzionaRetribuzione(anagrafica, busta, ordinaria, lavorate, nelPeriodo,
-                                      pds::posto(anagrafica, di::DIP_ORE_TEMPO_PIENO), orePeriodo,
-                                      nullptr);
-    }
-    char supplementi[7], secondo[7];
-    scrivi(supplementi, Dec{});
-    scrivi(secondo, Dec{});
-    sbSupplementiEdili(periodo, ditta, anagrafica, busta, causali, supplementi, secondo);
+    const MeseBusta m = giorniDelMese(periodo, ditta, anagrafica, busta);
+    proporzionaAlMese(m, anagrafica, busta, ordinaria);
+    const Dec supplementi = supplementiEdili(m, periodo, ditta, anagrafica, busta, causali);
     // The stored items that count for the contributions: half of those liable for a half, those
     // liable less their rate net of it.
     Dec voci;
@@ -460,7 +681,7 @@ void sbRetribuzioneTeoricaMensile(const char* periodo, const char* ditta, const 
             if (importo > Dec{}) voci += importo;
         }
     }
-    Dec totale = leggi(ordinaria) + voci + leggi(supplementi);
+    Dec totale = leggi(ordinaria) + voci + supplementi;
     if (totale < Dec{}) totale = Dec{};
     valori::aggiungi(uscita, trr::TR_RETRIBUZIONE_TEORICA, totale);
 }

@@ -37,11 +37,38 @@ void sbProporzionaRetribuzione(const char* anagrafica, const char* busta, char* 
                                const char* unitaPiene, const char* unitaLavorate,
                                const char* divisore, const char* ore, const char* ore1237);
 
-// The construction-sector supplements of the theoretical pay into `importo` (7-byte decimal).
-// The building fund's supplements are not worked out by this engine yet: for a construction
-// worker the fact is told and nothing is added.
+// The construction-sector supplements of the theoretical pay into `importo` (7-byte decimal,
+// set), for an employee registered with a building workers' fund (master 110) whose two table
+// records ("/usr/pag/base/tabcae", kinds '2' and '3') exist: the fund's percentage of the pay
+// elements of kind 'G', fifteen per cent of the fund's theoretical contributions when the table
+// counts them, and the items of fund kinds '4' and '5' at their own fund percentage. `secondo` is
+// left as the caller gave it.
 void sbSupplementiEdili(const char* periodo, const char* ditta, const char* anagrafica,
                         const char* busta, const char* causali, char* importo, char* secondo);
+
+// The construction pay elements of kind `tipo` ('G' or 'A') into `importo` (7-byte decimal, set):
+// the payslip's four pay amounts and its heading items ('T') of the fund kinds the kind takes
+// ('1', '3', '4' for 'A'; '1', '2' for 'G'), brought to the month's working days and hours and to
+// the payslip's period as the ordinary pay is; then the body items ('C') that count for the
+// reference pay, of the same kinds.
+void sbSommaVociEdili(const char* periodo, const char* ditta, const char* anagrafica,
+                      const char* busta, const char* causali, char* importo, char tipo);
+
+// The fund's contributions of a whole month (7-byte decimal into `importo`, set) from the 15
+// payment items of the fund table's main record `tabella`, each for the company's and the
+// worker's share: a percentage item on `paga` (7-byte decimal), an item of the employee's
+// category at its rate per hour of the month's paid hours (`sbOreMeseRetribuite`) or per day
+// (those hours over the master's daily hours), counted twice with `modo` 'P'.
+void sbContributiEdiliTeorici(const char* periodo, const char* ditta, const char* anagrafica,
+                              const char* busta, const char* causali, const char* tabella,
+                              const char* paga, char* importo, char modo);
+
+// The paid hours of the payslip's month into `ore` (7-byte decimal, set): the working days,
+// weekday holidays, 4 November and 'R' days of the month on the employee's calendar (patron saint
+// set) at the master's daily hours, less the hours of the payslip's RETFIG items (their days at
+// the daily hours). 0; 1 when the calendar archive cannot be opened (told, 0 hours).
+int sbOreMeseRetribuite(const char* periodo, const char* ditta, const char* anagrafica,
+                        const char* busta, const char* causali, char* ore);
 
 // Builds the strip (CELLE_STRISCIA bytes) of the 72 months that end with (anno, mese): each
 // month's calendar (a standard one where the archive has none), the patron-saint holiday, the

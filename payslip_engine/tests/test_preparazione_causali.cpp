@@ -311,8 +311,8 @@ TEST_F(PreparazioneCausali, LaParolaDiFermoDelleVociUlterioriChiudeLaPreparazion
     // them has set the stop word, which the preparation answers.
     for (const char* tabella : {"tabco", "tabcoliv", "tcontazp"})
         testing::creaArchivio(tabella, std::string("/usr/pag/base/") + tabella);
-    // The company's payslips and wage-supplement events, as every company has them.
-    for (const char* a : {"buste", "evcig"})
+    // The company's employees, payslips and wage-supplement events, as every company has them.
+    for (const char* a : {"dip", "buste", "evcig"})
         testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
     std::string contratto(pds::tabco::tracciato.lunghezza, '\0');
     pds::setLettera(contratto.data(), pds::tabco::TC_TIPO, '1');
@@ -407,8 +407,8 @@ namespace tv = pds::tabco_voci;
 // and not the ordinary level's.
 TEST_F(PreparazioneCausali, ApprendistaPrendeLeVociDelContrattoDegliApprendisti) {
     namespace tc = pds::tabco;
-    // The company's payslips and wage-supplement events, as every company has them.
-    for (const char* archivio : {"buste", "evcig"})
+    // The company's employees, payslips and wage-supplement events, as every company has them.
+    for (const char* archivio : {"dip", "buste", "evcig"})
         testing::creaArchivio(archivio, std::string("/usr/pag/0001/") + archivio);
     prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'),
                               prova::definizione(7, "APPR1 ", '+', 'M'),
@@ -493,7 +493,7 @@ TEST_F(PreparazioneCausali, ApprendistaPrendeLeVociDelContrattoDegliApprendisti)
 TEST_F(PreparazioneCausali, ElementoAggiuntivoDopoLeVociDelContratto) {
     namespace tc = pds::tabco;
     namespace tea = pds::teagcont;
-    for (const char* archivio : {"buste", "evcig"})
+    for (const char* archivio : {"dip", "buste", "evcig"})
         testing::creaArchivio(archivio, std::string("/usr/pag/0001/") + archivio);
     pds::Record una = prova::definizione(700, "UNATAN", '+', 'M');
     pds::setLettera(una.dati(), pds::causa::CA_ELEMENTO_AGGIUNTIVO, 'X');
@@ -574,7 +574,7 @@ TEST_F(PreparazioneCausali, LeRigheDelFoglioPresenze) {
     namespace ev = pds::eventi;
     for (const char* tabella : {"tabco", "tabcoliv", "tcontazp", "eventi"})
         testing::creaArchivio(tabella, std::string("/usr/pag/base/") + tabella);
-    for (const char* a : {"buste", "evcig"})
+    for (const char* a : {"dip", "buste", "evcig"})
         testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
     std::string contratto(pds::tabco::tracciato.lunghezza, '\0');
     pds::setLettera(contratto.data(), pds::tabco::TC_TIPO, '1');

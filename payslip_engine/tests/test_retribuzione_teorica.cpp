@@ -20,8 +20,10 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/svc4.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -222,6 +224,138 @@ TEST_F(RetribuzioneTeorica, RetribuzioneMensileOrariaEPartTime) {
     sbRetribuzioneTeoricaMensile(periodo, ditta, anagrafica, busta, uscita.dati(), nullptr);
     EXPECT_EQ(pds::dec(uscita.dati(), pds::tele_r::TR_RETRIBUZIONE_TEORICA).testo(),
               dec("1432.10").testo());
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+namespace tce = pds::tabcae;
+constexpr int INDENNITA = 31;  // a heading item of the fund's kind '2'
+constexpr int RETFIG_GIORNI = 32, RETFIG_ORE = 33;
+constexpr const char* CATEGORIE = "OP  Q1  LIV1        ";
+
+// A construction worker of fund table 5 paid by the hour: 12.00 an hour on the 173-hour divisor
+// (2,076.00 a month: base 1,730.00 and allowance 346.00), 168 hours worked in March 2024 on a
+// five-day calendar (21 days x 8 hours).
+class RetribuzioneTeoricaEdile : public RetribuzioneTeorica {
+  protected:
+    RetribuzioneTeoricaEdile() {
+        calendario(1);
+        pds::Record indennita = prova::definizione(INDENNITA, "INDEDI", '+', 'M');
+        pds::setLettera(indennita.dati(), pds::causa::CA_CLASSE_CASSA_EDILE, '2');
+        prova::scriviDefinizioni({indennita, prova::definizione(RETFIG_GIORNI, "RETFIG", '+', 'G'),
+                                  prova::definizione(RETFIG_ORE, "RETFIG", '+', 'H')});
+        pds::setIntero(anagrafica, di::DIP_FONDO_EDILE, 5);
+        pds::setTesto(anagrafica, di::DIP_CATEGORIE_CASSA_EDILE, CATEGORIE);
+        pds::setLettera(anagrafica, di::DIP_TIPO_PART_TIME, 'I');
+        pds::setLettera(busta, bu::BU_PART_TIME, 'P');
+        pds::setDec(busta, bu::BU_ORE, dec("168"));
+        pds::setDec(busta, bu::BU_RETRIBUZIONE_MENSILE, dec("2076.00"));
+        pds::setDec(busta, bu::BU_IMPORTI_RETRIBUZIONE, dec("1730.00"), 0);
+        pds::setDec(busta, bu::BU_IMPORTI_RETRIBUZIONE, dec("346.00"), 1);
+        tabellaCassaEdile();
+    }
+    // The fund's table: 18.50 % of the elements for holidays and Christmas bonus, and its
+    // contributions counted with fifteen per cent: 2.50 % (company) and 0.50 % (worker) of the
+    // pay, and 0.10 an hour (company) for the worker's category.
+    static void tabellaCassaEdile() {
+        testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+        pds::Record t(tce::tracciato);
+        t.setTesto(tce::TCE_TIPO, "2");
+        t.setIntero(tce::TCE_CODICE, 5);
+        pds::setLettera(t.dati(), tce::TCE_MAGGIORAZIONE, 'S');
+        auto carattere = [&](const pds::Campo& riga, int primo, int campo, int voce, char c) {
+            pds::setLettera(t.dati(), riga, c, (campo - primo) * tce::VOCI_VERSAMENTO + voce);
+        };
+        for (int v = 0; v < tce::VOCI_VERSAMENTO; ++v)
+            pds::setLettera(t.dati(), tce::TCE_V25, '0', v);
+        // Item 0: a percentage of the pay for both shares.
+        carattere(tce::TCE_V12_20, 12, 17, 0, '1');
+        carattere(tce::TCE_V12_20, 12, 18, 0, '1');
+        carattere(tce::TCE_V21_24, 21, 21, 0, 'P');
+        carattere(tce::TCE_V21_24, 21, 22, 0, 'P');
+        pds::setDec(t.dati(), tce::TCE_V01, dec("2.50"), 0);
+        pds::setDec(t.dati(), tce::TCE_V02, dec("0.50"), 0);
+        // Item 1: so much an hour of the month for the category.
+        pds::setTesto(t.dati(), tce::TCE_V00, CATEGORIE, 1);
+        carattere(tce::TCE_V12_20, 12, 17, 1, '1');
+        carattere(tce::TCE_V21_24, 21, 21, 1, 'F');
+        carattere(tce::TCE_V21_24, 21, 23, 1, 'H');
+        pds::setDec(t.dati(), tce::TCE_V01, dec("0.10"), 1);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t.immagine()), 0);
+        pds::Record s(tce::tracciato);
+        s.setTesto(tce::TCE_TIPO, "3");
+        s.setIntero(tce::TCE_CODICE, 5);
+        pds::setDec(s.dati(), tce::TCE3_PERC_AGGIUNTIVA, dec("18.50"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", s.immagine()), 0);
+    }
+    static Dec valore(const char* d) { return Dec::carica(d, 7); }
+};
+
+// The paid hours of March: 21 working days x 8 = 168, less the notional-pay days or hours.
+TEST_F(RetribuzioneTeoricaEdile, OreDelMeseMenoLeRigheRetfig) {
+    struct Caso {
+        const char* perche;
+        int codice;  // 0: no RETFIG item
+        const char* quantita;
+        const char* ore;
+    };
+    const Caso casi[] = {
+        {"senza RETFIG", 0, "0", "168"},
+        {"RETFIG di 2 giorni", RETFIG_GIORNI, "2", "152"},
+        {"RETFIG di 12 ore", RETFIG_ORE, "12", "156"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        pds::Record causali(cb::tracciato);
+        if (c.codice != 0) {
+            pds::setIntero(causali.dati(), cb::CB_CODICE, c.codice, 0);
+            pds::setLettera(causali.dati(), cb::CB_SEGNO, 'C', 0);
+            pds::setDec(causali.dati(), cb::CB_QUANTITA, dec(c.quantita), 0);
+        }
+        char ore[7];
+        EXPECT_EQ(sbOreMeseRetribuite(periodo, ditta, anagrafica, busta, causali.dati(), ore), 0);
+        EXPECT_EQ(valore(ore).testo(), dec(c.ore).testo());
+    }
+}
+
+// The theoretical pay of the construction worker: 12.00 x 168 = 2,016.00, plus
+//   18.50 % of the kind-G elements: (2,076.00 + 86.50) x 168 / 173 = 2,100.00 -> 388.50;
+//   15 % of the fund's contributions on the kind-A elements 2,076.00 x 168 / 173 = 2,016.00:
+//   2.50 % 50.40 + 0.50 % 10.08 + 0.10 x 168 hours counted twice 33.60 = 94.08 -> 14.112;
+// 2,016.00 + 388.50 + 14.112 = 2,418.612.
+TEST_F(RetribuzioneTeoricaEdile, RetribuzioneConISupplementiDellaCassaEdile) {
+    pds::Record causali(cb::tracciato);
+    pds::setIntero(causali.dati(), cb::CB_CODICE, INDENNITA, 0);
+    pds::setLettera(causali.dati(), cb::CB_SEGNO, 'T', 0);
+    pds::setDec(causali.dati(), cb::CB_IMPORTO, dec("86.50"), 0);
+    char g[7], a[7];
+    sbSommaVociEdili(periodo, ditta, anagrafica, busta, causali.dati(), g, 'G');
+    sbSommaVociEdili(periodo, ditta, anagrafica, busta, causali.dati(), a, 'A');
+    EXPECT_EQ(valore(g).testo(), dec("2100").testo());
+    EXPECT_EQ(valore(a).testo(), dec("2016").testo());
+    std::vector<char> tabella(2048, '\0');
+    ASSERT_EQ(
+        labor::svc4::LeggiArchivioLire_Euro(5, 0, '2', "/usr/pag/base/tabcae", tabella.data(), 1),
+        1);
+    char contributi[7];
+    sbContributiEdiliTeorici(periodo, ditta, anagrafica, busta, causali.dati(), tabella.data(), a,
+                             contributi, 'P');
+    EXPECT_EQ(valore(contributi).testo(), dec("94.08").testo());
+    char supplementi[7], secondo[7] = {};
+    sbSupplementiEdili(periodo, ditta, anagrafica, busta, causali.dati(), supplementi, secondo);
+    EXPECT_EQ(valore(supplementi).testo(), dec("402.612").testo());
+    pds::Record uscita(pds::tele_r::tracciato);
+    sbRetribuzioneTeoricaMensile(periodo, ditta, anagrafica, busta, uscita.dati(), causali.dati());
+    EXPECT_EQ(pds::dec(uscita.dati(), pds::tele_r::TR_RETRIBUZIONE_TEORICA).testo(),
+              dec("2418.612").testo());
+    // Without the fund's second record nothing is added.
+    testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+    sbSupplementiEdili(periodo, ditta, anagrafica, busta, causali.dati(), supplementi, secondo);
+    EXPECT_TRUE(valore(supplementi).zero());
 }
 
 }  // namespace

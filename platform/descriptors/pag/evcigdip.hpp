@@ -44,6 +44,11 @@ inline constexpr Campo ED_IMPORTO_AUTORIZZATO{"ED_IMPORTO_AUTORIZZATO", 82, 7, T
 inline constexpr Campo ED_GENERE_BUSTA{"ED_GENERE_BUSTA", 89, 1, TipoCampo::Testo, 0};
 inline constexpr Campo ED_NUMERO_BUSTA{"ED_NUMERO_BUSTA", 90, 2, TipoCampo::Intero, 0};
 
+// The worker's ceiling of the allowance the company reclaims on a fund event, the same bytes as
+// the direct payment above. Out of the field list.
+inline constexpr Campo ED_MASSIMALE_RECUPERO{"ED_MASSIMALE_RECUPERO", 67, 7, TipoCampo::Decimale, 5,
+                                             "ED_IMPORTO_DIRETTO"};
+
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2), parteIntero(4),
                                           parteIntero(6), parteIntero(8)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
