@@ -13,8 +13,10 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/bustelog.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::payslip {
@@ -192,6 +194,32 @@ int fnCreaArchivioBusMalat(const char* p) {
 }
 int fnCreaArchivioBusRes30(const char* p) {
     return fnCreaArchivioLavoro(p, "busres30");
+}
+
+void sbVisitaRecordBusRes30Busta(const char* percorso, const char* busta,
+                                 const std::function<void(const char* record)>& visita) {
+    namespace br = pds::busres30;
+    namespace bu = pds::buste;
+    isam::ArchivioAperto archivio(percorso, 'r', 'm');
+    if (!archivio) return;
+    std::vector<char> r(static_cast<std::size_t>(br::tracciato.lunghezza), '\0');
+    pds::setLettera(r.data(), br::BR_TIPO, pds::lettera(busta, bu::BU_TIPO));
+    pds::setIntero(r.data(), br::BR_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(r.data(), br::BR_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+    pds::setIntero(r.data(), br::BR_MESE, pds::intero(busta, bu::BU_MESE));
+    pds::setLettera(r.data(), br::BR_GENERE, pds::lettera(busta, bu::BU_GENERE));
+    pds::setIntero(r.data(), br::BR_NUMERO, pds::intero(busta, bu::BU_NUMERO));
+    const auto stessaBusta = [busta](const char* x) {
+        return pds::lettera(x, br::BR_TIPO) == pds::lettera(busta, bu::BU_TIPO) &&
+               pds::intero(x, br::BR_ANNO) == pds::intero(busta, bu::BU_ANNO) &&
+               pds::intero(x, br::BR_DIPENDENTE) == pds::intero(busta, bu::BU_DIPENDENTE) &&
+               pds::intero(x, br::BR_MESE) == pds::intero(busta, bu::BU_MESE) &&
+               pds::lettera(x, br::BR_GENERE) == pds::lettera(busta, bu::BU_GENERE) &&
+               pds::intero(x, br::BR_NUMERO) == pds::intero(busta, bu::BU_NUMERO);
+    };
+    for (int rc = archivio.leggiDaChiave(r); rc == 0 && stessaBusta(r.data());
+         rc = archivio.leggiSuccessivo(r))
+        visita(r.data());
 }
 int fnCreaArchivioEvCigBs(const char* p) {
     return fnCreaArchivioLavoro(p, "evcigbs");

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // Work archives of a payslip: small archives keyed on the payslip that hold its companion data.
 // Each lives twice: a temporary copy in the TEMP folder (company code 0 or less) with the working
 // state of the payslip being edited, and a permanent copy "/usr/pag/%04d/<name>" of the company.
@@ -28,6 +30,12 @@ int fnCreaArchivioBusAnfp(const char* percorso);
 int fnCreaArchivioBusCausa(const char* percorso);
 int fnCreaArchivioBusMalat(const char* percorso);
 int fnCreaArchivioBusRes30(const char* percorso);
+
+// Visits, in key order, the records of the busres30 archive at `percorso` that belong to the
+// payslip `busta` (type, year, employee, month, kind and number); an archive that cannot be
+// opened visits nothing.
+void sbVisitaRecordBusRes30Busta(const char* percorso, const char* busta,
+                                 const std::function<void(const char* record)>& visita);
 int fnCreaArchivioEvCigBs(const char* percorso);
 
 // Deletes the record file and the index file of the archive at `percorso`, ignoring failures;

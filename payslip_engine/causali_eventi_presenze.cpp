@@ -480,9 +480,7 @@ int vociFoglioMesePrecedente(CalcoloBustaContext* ctx, int anno, int mese, bool 
                              char unitaRetfig) {
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) {
-        char testo[80];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: pres", pres.errore());
-        sbErroreBusta(99, testo);
+        sbErroreAperturaArchivio("pres", pres.errore());
         return 0;
     }
     char* busta = ctx->recordBusta;

@@ -124,41 +124,6 @@ std::vector<EventoPeriodico> eventiPeriodici(const char* riepilogo) {
     return eventi;
 }
 
-// The events table, open for a whole development; a missing code or a read error is told.
-class LetturaEventi {
-  public:
-    LetturaEventi() : archivio_(ARCHIVIO_TABELLA_EVENTI, 'r', 'm') {}
-    bool aperta() {
-        if (archivio_) return true;
-        sbErroreAperturaArchivio(ARCHIVIO_TABELLA_EVENTI, archivio_.errore());
-        return false;
-    }
-    bool leggi(int codice, std::vector<char>& evento) {
-        std::vector<char> r(static_cast<std::size_t>(archivio_.lunghezzaRecord()), '\0');
-        pds::setLettera(r.data(), ev::EV_TIPO, 'A');
-        pds::setIntero(r.data(), ev::EV_CODICE, codice);
-        const int rc = archivio_.leggiEsatto(r);
-        if (rc == isam::ENOREC) {
-            char testo[120];
-            std::snprintf(testo, sizeof testo,
-                          " Attenzione !! Cod. Evento <%d> non e' piu' presente in archivio ",
-                          codice);
-            sbErroreBusta(99, testo);
-            return false;
-        }
-        if (rc != 0) {
-            sbErroreLetturaArchivio(ARCHIVIO_TABELLA_EVENTI, rc);
-            return false;
-        }
-        evento.assign(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-        std::memcpy(evento.data(), r.data(), std::min(r.size(), evento.size()));
-        return true;
-    }
-
-  private:
-    isam::ArchivioAperto archivio_;
-};
-
 // The period of a periodic event in its month: from its first day to its end date, or to the
 // month's last day when it goes on after the month (`finoAFineMese` false keeps the end date).
 void periodo(const EventoPeriodico& e, int anno, int mese, bool finoAFineMese, int32_t* inizio,
@@ -302,9 +267,7 @@ void corseGiornaliere(CalcoloBustaContext* ctx, const char* riepilogo, int tipo,
                       Sviluppo sviluppa) {
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) {
-        char testo[80];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: pres", pres.errore());
-        sbErroreBusta(99, testo);
+        sbErroreAperturaArchivio("pres", pres.errore());
         return;
     }
     const std::vector<EventoPeriodico> periodici = eventiPeriodici(riepilogo);
@@ -401,7 +364,7 @@ int sbCausaliCigDaPresenze(CalcoloBustaContext* ctx, const RaccoltaEventiMese& r
                            int mese, int* righe) {
     std::vector<char> riepilogo;
     if (!leggiRiepilogo(ctx, anno, mese, riepilogo)) return 0;
-    LetturaEventi eventi;
+    TabellaEventiAperta eventi;
     if (!eventi.aperta()) return 0;
     RaccoltaEventiMese tabelle = raccolta;
     const bool cigo = tabelle.cigo[0].causale != 0;
@@ -464,7 +427,7 @@ int sbCausaliSolidarietaDaPresenze(CalcoloBustaContext* ctx, const RaccoltaEvent
                                    int anno, int mese, int* righe) {
     std::vector<char> riepilogo;
     if (!leggiRiepilogo(ctx, anno, mese, riepilogo)) return 0;
-    LetturaEventi eventi;
+    TabellaEventiAperta eventi;
     if (!eventi.aperta()) return 0;
     std::array<VoceRaccolta, VOCI_SOLIDARIETA_RACCOLTE> tabella{};
     std::copy(std::begin(raccolta.solidarieta), std::end(raccolta.solidarieta), tabella.begin());

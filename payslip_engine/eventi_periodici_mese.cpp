@@ -91,39 +91,6 @@ bool sonoDiviso(const CalcoloBustaContext* ctx) {
     return pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V';
 }
 
-// The events table, open for the whole scan; a missing code or a read error is told and ends it.
-class TabellaEventi {
-  public:
-    TabellaEventi() : archivio_(ARCHIVIO_TABELLA_EVENTI, 'r', 'm') {}
-    explicit operator bool() const { return static_cast<bool>(archivio_); }
-    int errore() const { return archivio_.errore(); }
-    // The event into `evento` (the events layout); false, told, when it cannot be read.
-    bool leggi(int codice, std::vector<char>& evento) {
-        std::vector<char> r(static_cast<std::size_t>(archivio_.lunghezzaRecord()), '\0');
-        pds::setLettera(r.data(), ev::EV_TIPO, 'A');
-        pds::setIntero(r.data(), ev::EV_CODICE, codice);
-        const int rc = archivio_.leggiEsatto(r);
-        if (rc != 0) {
-            char testo[160];
-            if (rc == isam::ENOREC)
-                std::snprintf(testo, sizeof testo,
-                              " Attenzione !! Cod. Evento <%d> non e' piu' presente in archivio ",
-                              codice);
-            else
-                std::snprintf(testo, sizeof testo,
-                              " Errore %d in lettura archivio : /usr/pag/base/eventi", rc);
-            sbErroreBusta(99, testo);
-            return false;
-        }
-        evento.assign(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-        std::memcpy(evento.data(), r.data(), std::min(r.size(), evento.size()));
-        return true;
-    }
-
-  private:
-    isam::ArchivioAperto archivio_;
-};
-
 // The class of an event read without telling (an unreadable one has none).
 std::string classeEvento(int codice) {
     std::vector<char> evento(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
@@ -394,11 +361,8 @@ int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, 
     }
     if (meseAssoluto(annoR, meseR) >= meseAssoluto(ctx->annoRiferimento, ctx->meseRiferimento))
         return 0;
-    TabellaEventi eventi;
-    if (!eventi) {
-        sbErroreAperturaArchivio(ARCHIVIO_TABELLA_EVENTI, eventi.errore());
-        return 0;
-    }
+    TabellaEventiAperta eventi;
+    if (!eventi.aperta()) return 0;
     const bool principale = pds::intero(ctx->recordBusta, bu::BU_NUMERO) == 0;
     const bool periodoDalPrimo = giornoDi(pds::data(ctx->recordBusta, bu::BU_PERIODO_INIZIO)) == 1;
     int annoDopo = annoR, meseDopo = meseR + 1;
@@ -545,14 +509,8 @@ int sbCaricaEventiPeriodiciMese(CalcoloBustaContext* ctx, char* altriDati, char*
                                 char* datiBusteCE) {
     // 1. The payslip's period, and the events table.
     fnDataFinePeriodoEBustaPrecedente(ctx);
-    TabellaEventi eventi;
-    if (!eventi) {
-        char testo[96];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", eventi.errore(),
-                      ARCHIVIO_TABELLA_EVENTI);
-        sbErroreBusta(99, testo);
-        return 1;
-    }
+    TabellaEventiAperta eventi;
+    if (!eventi.aperta()) return 1;
     const int anno = ctx->annoRiferimento;
     const int mese = ctx->meseRiferimento;
 

@@ -58,9 +58,7 @@ bool leggiGiorno(isam::ArchivioAperto& pres, int dipendente, int32_t data, std::
 
 bool apriPres(isam::ArchivioAperto& pres) {
     if (pres) return true;
-    char testo[96];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: pres", pres.errore());
-    sbErroreBusta(99, testo);
+    sbErroreAperturaArchivio("pres", pres.errore());
     return false;
 }
 

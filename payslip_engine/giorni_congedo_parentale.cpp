@@ -86,25 +86,9 @@ bool codiceVuoto(std::string_view codice) {
 // The days of the busres30 records of a payslip for the child, from the archive `percorso`.
 Dec giorniRestituzione(const char* percorso, const char* busta, std::string_view figlio) {
     Dec totale;
-    isam::ArchivioAperto archivio(percorso, 'r', 'm');
-    if (!archivio) return totale;
-    std::vector<char> r(static_cast<std::size_t>(br::tracciato.lunghezza), '\0');
-    pds::setLettera(r.data(), br::BR_TIPO, pds::lettera(busta, bu::BU_TIPO));
-    pds::setIntero(r.data(), br::BR_ANNO, pds::intero(busta, bu::BU_ANNO));
-    pds::setIntero(r.data(), br::BR_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
-    pds::setIntero(r.data(), br::BR_MESE, pds::intero(busta, bu::BU_MESE));
-    pds::setLettera(r.data(), br::BR_GENERE, pds::lettera(busta, bu::BU_GENERE));
-    pds::setIntero(r.data(), br::BR_NUMERO, pds::intero(busta, bu::BU_NUMERO));
-    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
-        const char* x = r.data();
-        if (pds::intero(x, br::BR_ANNO) != pds::intero(busta, bu::BU_ANNO) ||
-            pds::intero(x, br::BR_DIPENDENTE) != pds::intero(busta, bu::BU_DIPENDENTE) ||
-            pds::intero(x, br::BR_MESE) != pds::intero(busta, bu::BU_MESE) ||
-            pds::lettera(x, br::BR_GENERE) != pds::lettera(busta, bu::BU_GENERE) ||
-            pds::intero(x, br::BR_NUMERO) != pds::intero(busta, bu::BU_NUMERO))
-            break;
-        if (pds::testo(x, br::BR_CODICE) == figlio) totale += pds::dec(x, br::BR_GIORNI);
-    }
+    sbVisitaRecordBusRes30Busta(percorso, busta, [&totale, figlio](const char* r) {
+        if (pds::testo(r, br::BR_CODICE) == figlio) totale += pds::dec(r, br::BR_GIORNI);
+    });
     return totale;
 }
 

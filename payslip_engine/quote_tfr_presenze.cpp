@@ -71,9 +71,7 @@ Regole regole(const CalcoloBustaContext* ctx, const char* anagrafica) {
 
 int aprePres(isam::ArchivioAperto& pres) {
     if (pres) return 0;
-    char testo[96];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: pres", pres.errore());
-    sbErroreBusta(99, testo);
+    sbErroreAperturaArchivio("pres", pres.errore());
     return -1;
 }
 

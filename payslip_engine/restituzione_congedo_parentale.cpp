@@ -1,7 +1,6 @@
 #include "payslip_engine/restituzione_congedo_parentale.hpp"
 
 #include <span>
-#include <vector>
 
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -10,7 +9,6 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::payslip {
 
@@ -26,35 +24,16 @@ struct Totali {
     Dec l328;
 };
 
-bool stessaBusta(const char* r, const char* busta) {
-    return pds::lettera(r, br::BR_TIPO) == pds::lettera(busta, bu::BU_TIPO) &&
-           pds::intero(r, br::BR_ANNO) == pds::intero(busta, bu::BU_ANNO) &&
-           pds::intero(r, br::BR_DIPENDENTE) == pds::intero(busta, bu::BU_DIPENDENTE) &&
-           pds::intero(r, br::BR_MESE) == pds::intero(busta, bu::BU_MESE) &&
-           pds::lettera(r, br::BR_GENERE) == pds::lettera(busta, bu::BU_GENERE) &&
-           pds::intero(r, br::BR_NUMERO) == pds::intero(busta, bu::BU_NUMERO);
-}
-
 // The payslip's records of the TEMP copy; an archive that cannot be opened adds nothing.
 Totali totaliBusta(const char* busta) {
     Totali t;
     char percorso[260] = {};
     if (fnPathArchivioBusRes30(0, percorso) <= 0) return t;
-    isam::ArchivioAperto archivio(percorso, 'r', 'm');
-    if (!archivio) return t;
-    std::vector<char> r(static_cast<std::size_t>(br::tracciato.lunghezza), '\0');
-    pds::setLettera(r.data(), br::BR_TIPO, pds::lettera(busta, bu::BU_TIPO));
-    pds::setIntero(r.data(), br::BR_ANNO, pds::intero(busta, bu::BU_ANNO));
-    pds::setIntero(r.data(), br::BR_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
-    pds::setIntero(r.data(), br::BR_MESE, pds::intero(busta, bu::BU_MESE));
-    pds::setLettera(r.data(), br::BR_GENERE, pds::lettera(busta, bu::BU_GENERE));
-    pds::setIntero(r.data(), br::BR_NUMERO, pds::intero(busta, bu::BU_NUMERO));
-    for (int rc = archivio.leggiDaChiave(r); rc == 0 && stessaBusta(r.data(), busta);
-         rc = archivio.leggiSuccessivo(r)) {
-        t.giorni += pds::dec(r.data(), br::BR_GIORNI);
-        t.m047 += pds::dec(r.data(), br::BR_IMPORTO_M047);
-        t.l328 += pds::dec(r.data(), br::BR_IMPORTO_L328);
-    }
+    sbVisitaRecordBusRes30Busta(percorso, busta, [&t](const char* r) {
+        t.giorni += pds::dec(r, br::BR_GIORNI);
+        t.m047 += pds::dec(r, br::BR_IMPORTO_M047);
+        t.l328 += pds::dec(r, br::BR_IMPORTO_L328);
+    });
     return t;
 }
 

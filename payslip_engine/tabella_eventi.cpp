@@ -43,4 +43,33 @@ int fnLeggiTabellaEventi(int codice, char* record) {
     return 1;
 }
 
+TabellaEventiAperta::TabellaEventiAperta() : archivio_(ARCHIVIO_TABELLA_EVENTI, 'r', 'm') {}
+
+bool TabellaEventiAperta::aperta() const {
+    if (archivio_) return true;
+    sbErroreAperturaArchivio(ARCHIVIO_TABELLA_EVENTI, archivio_.errore());
+    return false;
+}
+
+bool TabellaEventiAperta::leggi(int codice, std::vector<char>& evento) {
+    std::vector<char> r(static_cast<std::size_t>(archivio_.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), pds::eventi::EV_TIPO, 'A');
+    pds::setIntero(r.data(), pds::eventi::EV_CODICE, codice);
+    const int rc = archivio_.leggiEsatto(r);
+    if (rc == isam::ENOREC) {
+        char testo[120];
+        std::snprintf(testo, sizeof testo,
+                      " Attenzione !! Cod. Evento <%d> non e' piu' presente in archivio ", codice);
+        sbErroreBusta(99, testo);
+        return false;
+    }
+    if (rc != 0) {
+        sbErroreLetturaArchivio(ARCHIVIO_TABELLA_EVENTI, rc);
+        return false;
+    }
+    evento.assign(static_cast<std::size_t>(pds::eventi::tracciato.lunghezza), '\0');
+    std::memcpy(evento.data(), r.data(), std::min(r.size(), evento.size()));
+    return true;
+}
+
 }  // namespace kal::payslip

@@ -233,9 +233,7 @@ int fnOreLavorateDaPresenze(int anno, int mese, char* busta, char* ore) {
     fnImpostaPeriodoBustaDaPrecedenti(&malattia, &infortunio, busta, anno, mese);
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) {
-        char testo[96];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: pres", pres.errore());
-        sbErroreBusta(99, testo);
+        sbErroreAperturaArchivio("pres", pres.errore());
         return 0;
     }
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
