@@ -169,7 +169,8 @@ class SospensioneApprendistato : public ::testing::Test {
 // The two counts over the payslip's own period: 5 days of sickness (4 to 8 March; on the 8th the
 // sickness follows 2 hours of leave) and 3 of the wage supplement at zero hours (12 to 14; the
 // 21st, half worked, is no suspension). The 14th lies after a period ending on the 12th or 13th;
-// a second payslip of the month from the 13th counts only its own days.
+// a second payslip of the month from the 13th counts only its own days, and the payslip of the
+// 14th monthly pay none.
 TEST_F(SospensioneApprendistato, GiorniDelPeriodoDallaPresenza) {
     struct Caso {
         const char* nome;
@@ -177,6 +178,7 @@ TEST_F(SospensioneApprendistato, GiorniDelPeriodoDallaPresenza) {
         int azienda;
         int32_t inizio, fine;
         int malattia, altre;
+        char genere = 'B', sottogenere = ' ';
     };
     const Caso casi[] = {
         {"mese intero", 12, 1, marzo(1), marzo(31), 5, 3},
@@ -186,10 +188,14 @@ TEST_F(SospensioneApprendistato, GiorniDelPeriodoDallaPresenza) {
         {"fine periodo prima del mese", 12, 1, marzo(1), core::numeroGiorno(2024, 2, 29), 0, 0},
         {"infortunio, solidarieta' e congedo parentale", 13, 1, marzo(1), marzo(31), 2, 2},
         {"azienda senza presenze", 12, 2, marzo(1), marzo(31), 0, 0},
+        {"busta della quattordicesima", 12, 1, marzo(1), marzo(31), 0, 0, 'A', 'Q'},
+        {"busta aggiuntiva che fa da base", 12, 1, marzo(1), marzo(31), 5, 3, 'A', 'N'},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         char* b = ctx_.busta();
+        pds::setLettera(b, bu::BU_GENERE, c.genere);
+        pds::setLettera(b, bu::BU_SOTTOGENERE, c.sottogenere);
         pds::setIntero(b, bu::BU_DIPENDENTE, c.dipendente);
         pds::setData(b, bu::BU_PERIODO_INIZIO, c.inizio);
         int malattia = -1, altre = -1;

@@ -73,6 +73,11 @@ void sbLeggiGiorniSospensioneApprendistatoSingoloMeseDaPresenzeW32(
     if (giorniMalattiaInfortunio != nullptr) *giorniMalattiaInfortunio = 0;
     if (giorniAltreSospensioni != nullptr) *giorniAltreSospensioni = 0;
     if (busta == nullptr || azienda <= 0 || azienda > 9999) return;
+    // Only the payslips that pay the month's attendance carry its days: the base payslip, or an
+    // additional payslip that stands as the base. A payslip of the additional monthly pays of the
+    // same month carries none, or the month's days would count twice.
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    if (genere != 'B' && !(genere == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N')) return;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     if (mese < 1 || mese > 12 || !core::dataValida(anno, mese, 1)) return;

@@ -14,7 +14,8 @@
 // A day counts only when the apprentice worked no hours on it, and once, for the first of its
 // event slots whose event belongs to either count. The days counted are those of the payslip's
 // own period inside its month (from its start, up to the period end given), so that the payslips
-// of a month cut at a deadline do not count the same day twice.
+// of a month cut at a deadline do not count the same day twice; a payslip of the additional
+// monthly pays counts none.
 
 #include <cstdint>
 
