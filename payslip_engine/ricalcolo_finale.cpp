@@ -1,5 +1,6 @@
 #include "payslip_engine/ricalcolo_finale.hpp"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/sospensione_apprendistato.hpp"
 
 namespace kal::payslip {
 
@@ -73,6 +75,7 @@ class RicalcoloFinale {
 
   private:
     void datiAnagraficiDelMese();
+    void giorniSospensioneApprendistato();
     void saldi();
     void ripristinaPosizioneAgricola();
     bool maturazioni();
@@ -142,6 +145,19 @@ void RicalcoloFinale::datiAnagraficiDelMese() {
                                                               0) == 0)
             copia(busta_, bu::BU_SGRAVIO_L, master.data(), di::DIP_CODICE_DETRAZIONI);
     }
+    giorniSospensioneApprendistato();
+}
+
+// The days of the month on which an apprentice's work was suspended, read from the attendance of
+// a company that keeps it: they move the deadlines of the apprenticeship's years forward.
+void RicalcoloFinale::giorniSospensioneApprendistato() {
+    if (ctx_->gestionePresenze == 0 || ctx_->tabelle.codiceRetribuzioneQualifica[0] != 'A') return;
+    int malattiaInfortunio = 0, altre = 0;
+    labor::accordi::sbLeggiGiorniSospensioneApprendistatoSingoloMeseDaPresenzeW32(
+        busta_, altriDati_, nuovoConguaglio_, ctx_->recordRBuste, std::atoi(ctx_->codiceDittaTesto),
+        &malattiaInfortunio, &altre, pds::data(busta_, bu::BU_PERIODO_FINE));
+    pds::setIntero(busta_, bu::BU_GIORNI_SOSPENSIONE_APPRENDISTATO, malattiaInfortunio);
+    pds::setIntero(busta_, bu::BU_GIORNI_SOSPENSIONE_APPRENDISTATO_2, altre);
 }
 
 // Step 2: the four balances are the difference of their two amounts, sign changed; payslips of

@@ -256,9 +256,13 @@ std::vector<ElementoRilSalari> sbRilSalariCalcolaElementi(const RecordRilievo& r
                                   : sbImportoQuattordicesimaRilSalari(r, voci));
     aggiungi(13, sbImportoQuindicesimaRilSalari(r, voci));
     aggiungi(15, sbImportoSedicesimaRilSalari(r, voci));
+    // Each kind taken is followed by the part of it that came from the previous year's residue.
     aggiungi(17, sbFerieGoduteRilSalari(r, voci));
+    fnCalcolaDiCuiRateiAnnoPrecedente(busta, r.ditta, r.anagrafica, r.sbuste, 'F');
     aggiungi(19, sbExFestivitaGoduteRilSalari(r, voci));
+    fnCalcolaDiCuiRateiAnnoPrecedente(busta, r.ditta, r.anagrafica, r.sbuste, 'A');
     aggiungi(21, sbPermessiGodutiRilSalari(r, voci));
+    fnCalcolaDiCuiRateiAnnoPrecedente(busta, r.ditta, r.anagrafica, r.sbuste, 'P');
     aggiungi(60, sbRiposiCompensativiValorizzatiRilSalari(r, voci));
     aggiungi(71, sbImportoCausaliINAILGRilSalari(r, voci));
     aggiungi(46, elemento46);
@@ -311,6 +315,9 @@ bool sbRilSalariContributiElementi(const RecordRilievo& r, const VociRilievo& vo
         if (contributi.zero()) continue;
         if (elenco.size() >= static_cast<std::size_t>(MAX_ELEMENTI_RILSALARI)) break;
         elenco.push_back({tipo, contributi, Dec{}, ordinario, aggiuntivo});
+        if (!sbContributiResiduiAnnoPrecedenteRilSalari(r, voci, rid, e.a2, ordinario, aggiuntivo,
+                                                        tipo))
+            return false;
     }
     return true;
 }

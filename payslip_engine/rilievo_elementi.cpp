@@ -9,6 +9,7 @@
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/rilievo_contributi.hpp"
 #include "payslip_engine/rilievo_supporto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -49,14 +50,15 @@ bool bustaBase(const char* busta) {
 Dec pagaOraria(const RecordRilievo& r) {
     return pds::dec(r.busta, bu::BU_PAGA_ORARIA);
 }
-Dec pagaGiornaliera(const RecordRilievo& r) {
-    return pds::dec(r.busta, bu::BU_PAGA_GIORNALIERA);
+// The payslip's pay of one unit: hourly ('H') or daily ('G'); another unit has none.
+Dec pagaUnitaria(const char* busta, char unita) {
+    if (unita == 'H') return pds::dec(busta, bu::BU_PAGA_ORARIA);
+    if (unita == 'G') return pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
+    return Dec{};
 }
 // Quantity valued at the hourly pay ('H') or the daily pay ('G'); another unit gives nothing.
 Dec valorizza(const RecordRilievo& r, Dec quantita, char unita) {
-    if (unita == 'H') return quantita * pagaOraria(r);
-    if (unita == 'G') return quantita * pagaGiornaliera(r);
-    return Dec{};
+    return quantita * pagaUnitaria(r.busta, unita);
 }
 
 // The contract record of the payslip (key "1", contract code, variant byte).
@@ -557,6 +559,165 @@ int fnCassaEdileConOpzioneVersamento(const char* busta) {
         if (posizione >= 0 && tabella[static_cast<std::size_t>(posizione)] == '1') return 1;
     }
     return 0;
+}
+
+namespace {
+
+namespace sb = pds::sbuste;
+
+// The S-data fields of the previous-year residue of one ledger kind.
+struct CampiResiduo {
+    char libro;  // ledger kind: 'F' holidays, 'A' ex-holidays, 'P' permits
+    const pds::Campo& valore;
+    const pds::Campo& contributi;
+    const pds::Campo& pagaDicembre;
+    const pds::Campo& valoreDicembre;
+    const pds::Campo& differenza;
+    const pds::Campo* unita;  // none for permits, always hourly
+    const pds::Campo& contributiDicembre;
+    const pds::Campo& differenzaContributi;
+};
+
+const CampiResiduo RESIDUI[] = {
+    {'F', sb::SB_RESIDUO_FERIE_VALORE, sb::SB_RESIDUO_FERIE_CONTRIBUTI,
+     sb::SB_RESIDUO_FERIE_PAGA_DICEMBRE, sb::SB_RESIDUO_FERIE_VALORE_DICEMBRE,
+     sb::SB_RESIDUO_FERIE_DIFFERENZA, &sb::SB_RESIDUO_FERIE_UNITA,
+     sb::SB_RESIDUO_FERIE_CONTRIBUTI_DICEMBRE, sb::SB_RESIDUO_FERIE_DIFFERENZA_CONTRIBUTI},
+    {'A', sb::SB_RESIDUO_EXFEST_VALORE, sb::SB_RESIDUO_EXFEST_CONTRIBUTI,
+     sb::SB_RESIDUO_EXFEST_PAGA_DICEMBRE, sb::SB_RESIDUO_EXFEST_VALORE_DICEMBRE,
+     sb::SB_RESIDUO_EXFEST_DIFFERENZA, &sb::SB_RESIDUO_EXFEST_UNITA,
+     sb::SB_RESIDUO_EXFEST_CONTRIBUTI_DICEMBRE, sb::SB_RESIDUO_EXFEST_DIFFERENZA_CONTRIBUTI},
+    {'P', sb::SB_RESIDUO_PERMESSI_VALORE, sb::SB_RESIDUO_PERMESSI_CONTRIBUTI,
+     sb::SB_RESIDUO_PERMESSI_PAGA_DICEMBRE, sb::SB_RESIDUO_PERMESSI_VALORE_DICEMBRE,
+     sb::SB_RESIDUO_PERMESSI_DIFFERENZA, nullptr, sb::SB_RESIDUO_PERMESSI_CONTRIBUTI_DICEMBRE,
+     sb::SB_RESIDUO_PERMESSI_DIFFERENZA_CONTRIBUTI},
+};
+
+const CampiResiduo* campiResiduo(char libro) {
+    for (const CampiResiduo& c : RESIDUI)
+        if (c.libro == libro) return &c;
+    return nullptr;
+}
+
+// The unit the kind is valued in: the employee's holiday and ex-holiday units, hours for permits.
+char unitaResiduo(const CampiResiduo& c, const char* anagrafica) {
+    if (c.libro == 'F') return pds::lettera(anagrafica, di::DIP_672);
+    if (c.libro == 'A') return pds::lettera(anagrafica, di::DIP_1769);
+    return 'H';
+}
+
+struct BustaLetta {
+    char* busta;
+    int trovata;
+};
+
+}  // namespace
+
+int fnCopiaBustaLetta(char* busta, void* dati) {
+    auto* letta = static_cast<BustaLetta*>(dati);
+    std::memcpy(letta->busta, busta, labor::files::LUNGHEZZA_RECORD_BUSTA);
+    letta->trovata = 1;
+    return 2;
+}
+
+int fnCalcolaDiCuiRateiAnnoPrecedente(const char* busta, int ditta, const char* anagrafica,
+                                      char* sbuste, char tipo) {
+    const bool rilievo = tipo >= 'A' && tipo <= 'Z';
+    const CampiResiduo* c = campiResiduo(rilievo ? tipo : static_cast<char>(tipo - 'a' + 'A'));
+    if (c == nullptr || busta == nullptr || anagrafica == nullptr || sbuste == nullptr) return 0;
+    pds::setDec(sbuste, c->pagaDicembre, Dec{});
+    pds::setDec(sbuste, c->valoreDicembre, Dec{});
+    pds::setDec(sbuste, c->differenza, Dec{});
+    if (c->unita != nullptr) pds::setLettera(sbuste, *c->unita, ' ');
+    // The survey recomputes the contributions on the residue too: a residue that is gone must not
+    // leave the contributions of an earlier computation of the payslip behind.
+    if (rilievo) {
+        pds::setDec(sbuste, c->contributi, Dec{});
+        pds::setDec(sbuste, c->contributiDicembre, Dec{});
+        pds::setDec(sbuste, c->differenzaContributi, Dec{});
+    }
+    std::vector<char> recordDitta(2048, '\0');
+    if (const int esito = fnLeggiArchivioBaseAzienda(ditta, recordDitta.data(), "pag", "ditte", 0);
+        esito != 0)
+        return esito;
+
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(anagrafica, di::DIP_NUMERO);
+    char preso[7];
+    fnTotaleMovimentiFeper(nullptr, c->libro, anno, pds::intero(busta, bu::BU_MESE), dipendente,
+                           pds::intero(busta, bu::BU_NUMERO), '8', 'P', preso, anagrafica);
+    const Dec q = Dec::carica(preso, 7);
+    const char unita = unitaResiduo(*c, anagrafica);
+    Dec valore;
+    if (q > Dec{}) {
+        valore = arrotonda(q * pagaUnitaria(busta, unita), 0);
+        if (c->unita != nullptr) pds::setLettera(sbuste, *c->unita, unita);
+    }
+    // The previous year's December base payslip gives the pay the residue was accrued at.
+    std::vector<char> dicembre(labor::files::LUNGHEZZA_RECORD_BUSTA, '\0');
+    BustaLetta letta{dicembre.data(), 0};
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno - 1, 12, dipendente, "B", 0, 12, ' ', 0,
+                                                       0, fnCopiaBustaLetta, &letta);
+    if (rilievo) pds::setDec(sbuste, c->valore, valore);
+    Dec valoreDicembre;
+    if (letta.trovata != 0) {
+        const Dec paga = pagaUnitaria(dicembre.data(), unita);
+        pds::setDec(sbuste, c->pagaDicembre, paga);
+        if (!paga.zero()) valoreDicembre = arrotonda(paga * q, 0);
+        pds::setDec(sbuste, c->valoreDicembre, valoreDicembre);
+    }
+    pds::setDec(sbuste, c->differenza, pds::dec(sbuste, c->valore) - valoreDicembre);
+    return 0;
+}
+
+void sbBasiResiduoAnnoPrecedente(Dec importoElemento, Dec residuo, Dec ordinario, Dec aggiuntivo,
+                                 Dec* residuoOrdinario, Dec* residuoAggiuntivo) {
+    *residuoOrdinario = residuo;
+    *residuoAggiuntivo = Dec{};
+    if (aggiuntivo.zero()) return;
+    const Dec resto = importoElemento - residuo;
+    if (resto < Dec{}) {
+        *residuoOrdinario = ordinario;
+        *residuoAggiuntivo = aggiuntivo;
+    } else if (resto > ordinario) {
+        *residuoOrdinario = Dec{};
+        *residuoAggiuntivo = residuo;
+    } else {
+        *residuoOrdinario = ordinario - resto;
+        *residuoAggiuntivo = aggiuntivo;
+    }
+}
+
+bool sbContributiResiduiAnnoPrecedenteRilSalari(const RecordRilievo& r, const VociRilievo& voci,
+                                                const RiduzioniContributiveBusta& rid,
+                                                Dec importoElemento, Dec ordinario, Dec aggiuntivo,
+                                                int tipo) {
+    const CampiResiduo* c = campiResiduo(tipo == 18   ? 'F'
+                                         : tipo == 20 ? 'A'
+                                         : tipo == 22 ? 'P'
+                                                      : ' ');
+    if (c == nullptr || r.sbuste == nullptr) return true;
+    const Dec residuo = pds::dec(r.sbuste, c->valore);
+    if (residuo.zero()) return true;
+    Dec o, a;
+    sbBasiResiduoAnnoPrecedente(importoElemento, residuo, ordinario, aggiuntivo, &o, &a);
+    const bool conAggiuntivo = !aggiuntivo.zero();
+    bool ok = true;
+    const Dec contributi = sbContributiElementoRilSalari(
+        r, voci, rid, o, conAggiuntivo ? &a : nullptr, TIPO_PARTE_A_PARTE, nullptr, &ok);
+    if (!ok) return false;
+    if (contributi.zero()) return true;
+    pds::setDec(r.sbuste, c->contributi, contributi);
+    std::vector<char> qualifica;
+    if (!fnLeggiQualificaRilSalari(r.busta, r.nuovoConguaglio, qualifica)) return true;
+    const ContributiDatore u =
+        sbContributiDatoreImporto(r.ditta, r.anagrafica, qualifica.data(), r.busta,
+                                  r.nuovoConguaglio, r.sbuste, o, conAggiuntivo ? &a : nullptr);
+    const Dec aliquota = !u.aliquotaAggiuntiva.zero() ? u.aliquotaAggiuntiva : u.aliquota;
+    const Dec dicembre = arrotonda(perc(pds::dec(r.sbuste, c->valoreDicembre), aliquota), 0);
+    pds::setDec(r.sbuste, c->contributiDicembre, dicembre);
+    pds::setDec(r.sbuste, c->differenzaContributi, contributi - dicembre);
+    return true;
 }
 
 }  // namespace kal::payslip

@@ -83,4 +83,32 @@ core::Dec sbRateoTFRRilSalari(const RecordRilievo& r);
 // The TFR share accrued on an accrual.
 core::Dec sbQuotaTFRRateoRilSalari(const RecordRilievo& r, core::Dec rateo);
 
+// The previous year's holidays ('F'), ex-holidays ('A') or permits ('P') taken in the payslip
+// (ledger movement 8, sub-code P) valued at the current pay and at the pay of the previous year's
+// December base payslip, with the difference, into the S data. The survey passes the upper-case
+// kinds and stores the current value (clearing the contributions on it, which its contribution
+// elements recompute); the lower-case kinds recompute only the December value and the difference
+// against the current value stored. 0, or the company reader's error (nothing more is done).
+int fnCalcolaDiCuiRateiAnnoPrecedente(const char* busta, int ditta, const char* anagrafica,
+                                      char* sbuste, char tipo);
+// Payslip-walk visitor: copies the payslip (2,048 bytes) into the caller's buffer, marks it found
+// and stops the walk.
+int fnCopiaBustaLetta(char* busta, void* dati);
+// The bases of the previous-year residue `residuo` inside an element of amount `importoElemento`
+// split into `ordinario` and `aggiuntivo` (the part that bears the additional rate): the residue
+// takes the additional-rate part first, the rest of the element the ordinary part; a residue
+// larger than the element takes both whole.
+void sbBasiResiduoAnnoPrecedente(core::Dec importoElemento, core::Dec residuo, core::Dec ordinario,
+                                 core::Dec aggiuntivo, core::Dec* residuoOrdinario,
+                                 core::Dec* residuoAggiuntivo);
+// The employer contributions of the previous-year residue inside contribution element `tipo`
+// (18 holidays, 20 ex-holidays, 22 permits) of an element of amount `importoElemento` with its
+// ordinary and additional-rate bases: the residue takes the additional-rate base first. Stores the
+// contributions, those at the current rate on the December value and their difference into the
+// S data. False when a routine the contributions need is missing.
+bool sbContributiResiduiAnnoPrecedenteRilSalari(const RecordRilievo& r, const VociRilievo& voci,
+                                                const RiduzioniContributiveBusta& rid,
+                                                core::Dec importoElemento, core::Dec ordinario,
+                                                core::Dec aggiuntivo, int tipo);
+
 }  // namespace kal::payslip

@@ -270,14 +270,28 @@ int32_t ultimoGiornoPeriodo(int anno, int mese) {
 
 }  // namespace
 
-int fnGiorniSospensioneApprendistato(const char* anagrafica, const char* /*busta*/) {
+int fnGiorniSospensioneApprendistato(const char* anagrafica, const char* busta) {
+    int giorni = 0;
     std::vector<char> scheda(LUNGHEZZA_DIPENDENTE, 0);
     if (labor::files::fnLAVAccessoNumericaDipendentiW32(
             scheda.data(), pds::intero(anagrafica, dip::DIP_ANNO),
-            pds::intero(anagrafica, dip::DIP_NUMERO), labor::files::MODO_LEGGI, 1) != 0)
-        return 0;
-    return pds::intero(scheda.data(), nu::NU_SOSPENSIONE_APPRENDISTATO) +
-           pds::intero(scheda.data(), nu::NU_SOSPENSIONE_APPRENDISTATO_2);
+            pds::intero(anagrafica, dip::DIP_NUMERO), labor::files::MODO_LEGGI, 1) == 0)
+        giorni = pds::intero(scheda.data(), nu::NU_SOSPENSIONE_APPRENDISTATO) +
+                 pds::intero(scheda.data(), nu::NU_SOSPENSIONE_APPRENDISTATO_2);
+    if (busta == nullptr) return giorni;
+    // The payslips of the month that come before this one carry the days of their own periods.
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "AB", -1,
+        mese, pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO), -1,
+        [](char* altra, void* dati) {
+            *static_cast<int*>(dati) +=
+                pds::intero(altra, bu::BU_GIORNI_SOSPENSIONE_APPRENDISTATO) +
+                pds::intero(altra, bu::BU_GIORNI_SOSPENSIONE_APPRENDISTATO_2);
+            return 1;
+        },
+        &giorni);
+    return giorni;
 }
 
 int fnCercaScadenzeDipendente(const char* busta, const char* ditta, char* scadenza, int giorni) {

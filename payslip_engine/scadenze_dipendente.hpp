@@ -23,7 +23,9 @@ void sbRiportoScadenzeDipendente(CalcoloBustaContext* ctx, const char* busta, ch
 // Undoes the deadlines that the payslip applied, making them pending again.
 void sbRipristinoScadenzeDipendente(CalcoloBustaContext* ctx, const char* busta, char* anagrafica,
                                     const char* ditta);
-// The apprenticeship's extension days of the employee's year (numeric card).
+// The apprenticeship's extension days: those of the employee's numeric card of the master's year
+// (none when it cannot be read) and those that the payslips of the payslip's month before it
+// (kinds A and B) carry.
 int fnGiorniSospensioneApprendistato(const char* anagrafica, const char* busta);
 
 }  // namespace kal::payslip

@@ -518,6 +518,11 @@ inline constexpr Campo BU_IMPONIBILE_GRATIFICA_MALATTIA{"BU_IMPONIBILE_GRATIFICA
 inline constexpr Campo BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE{"BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE", 1574, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_INDENNITA_CIG_ORDINARIA{"BU_INDENNITA_CIG_ORDINARIA", 1626, 7, TipoCampo::Decimale, 5, "BU_FONDO_1623"};
 inline constexpr Campo BU_INDENNITA_CIG_STRAORDINARIA{"BU_INDENNITA_CIG_STRAORDINARIA", 1633, 7, TipoCampo::Decimale, 5, "BU_FONDO_1637"};
+// Kinds A and B of an apprentice: the days of the payslip's period on which the apprenticeship
+// was suspended, sickness and injury first, the other involuntary suspensions second. Over the
+// fund amount that the termination payslips (kinds C, I, L) keep at 1623.
+inline constexpr Campo BU_GIORNI_SOSPENSIONE_APPRENDISTATO{"BU_GIORNI_SOSPENSIONE_APPRENDISTATO", 1622, 2, TipoCampo::Intero, 0, "BU_FONDO_1623"};
+inline constexpr Campo BU_GIORNI_SOSPENSIONE_APPRENDISTATO_2{"BU_GIORNI_SOSPENSIONE_APPRENDISTATO_2", 1624, 2, TipoCampo::Intero, 0, "BU_FONDO_1623"};
 inline constexpr Campo BU_DETRAZIONE_LAVORO_DIPENDENTE{"BU_DETRAZIONE_LAVORO_DIPENDENTE", 1691, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RITENUTE_CE_ESENTI_IRPEF{"BU_RITENUTE_CE_ESENTI_IRPEF", 1847, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_RITENUTE_CE_ESENTI_INPS{"BU_RITENUTE_CE_ESENTI_INPS", 1854, 7, TipoCampo::Decimale, 5};

@@ -205,6 +205,36 @@ inline constexpr Campo SB_BASE_TFR_PARZIALE{"SB_BASE_TFR_PARZIALE", 461, 7, Tipo
 inline constexpr Campo SB_PERCENTUALE_RETRIBUZIONE_PARZIALE{"SB_PERCENTUALE_RETRIBUZIONE_PARZIALE",
                                                             454, 7, TipoCampo::Decimale, 5};
 
+// The holidays (FERIE), ex-holidays (EXFEST) and permits (PERMESSI) of the previous year taken in
+// the month, for the wage-cost survey: the residue taken valued at the current pay; the employer
+// contributions on it; the unit pay of the previous December's base payslip; the residue valued at
+// that pay; the current value less the December value; the contributions at the current rate on
+// the December value; the contributions less those on the December value; the unit ("H" or "G")
+// the holidays and ex-holidays were valued in. Outside the field list.
+inline constexpr Campo SB_RESIDUO_FERIE_VALORE{"SB_RESIDUO_FERIE_VALORE", 10, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_EXFEST_VALORE{"SB_RESIDUO_EXFEST_VALORE", 17, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_PERMESSI_VALORE{"SB_RESIDUO_PERMESSI_VALORE", 24, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_FERIE_CONTRIBUTI{"SB_RESIDUO_FERIE_CONTRIBUTI", 31, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_EXFEST_CONTRIBUTI{"SB_RESIDUO_EXFEST_CONTRIBUTI", 38, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_PERMESSI_CONTRIBUTI{"SB_RESIDUO_PERMESSI_CONTRIBUTI", 45, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_FERIE_PAGA_DICEMBRE{"SB_RESIDUO_FERIE_PAGA_DICEMBRE", 52, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_EXFEST_PAGA_DICEMBRE{"SB_RESIDUO_EXFEST_PAGA_DICEMBRE", 66, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_PERMESSI_PAGA_DICEMBRE{"SB_RESIDUO_PERMESSI_PAGA_DICEMBRE", 59, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_FERIE_VALORE_DICEMBRE{"SB_RESIDUO_FERIE_VALORE_DICEMBRE", 73, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_EXFEST_VALORE_DICEMBRE{"SB_RESIDUO_EXFEST_VALORE_DICEMBRE", 87, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_PERMESSI_VALORE_DICEMBRE{"SB_RESIDUO_PERMESSI_VALORE_DICEMBRE", 80, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_FERIE_DIFFERENZA{"SB_RESIDUO_FERIE_DIFFERENZA", 94, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_EXFEST_DIFFERENZA{"SB_RESIDUO_EXFEST_DIFFERENZA", 108, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_PERMESSI_DIFFERENZA{"SB_RESIDUO_PERMESSI_DIFFERENZA", 101, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_FERIE_CONTRIBUTI_DICEMBRE{"SB_RESIDUO_FERIE_CONTRIBUTI_DICEMBRE", 117, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_EXFEST_CONTRIBUTI_DICEMBRE{"SB_RESIDUO_EXFEST_CONTRIBUTI_DICEMBRE", 131, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_PERMESSI_CONTRIBUTI_DICEMBRE{"SB_RESIDUO_PERMESSI_CONTRIBUTI_DICEMBRE", 124, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_FERIE_DIFFERENZA_CONTRIBUTI{"SB_RESIDUO_FERIE_DIFFERENZA_CONTRIBUTI", 138, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_EXFEST_DIFFERENZA_CONTRIBUTI{"SB_RESIDUO_EXFEST_DIFFERENZA_CONTRIBUTI", 152, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_PERMESSI_DIFFERENZA_CONTRIBUTI{"SB_RESIDUO_PERMESSI_DIFFERENZA_CONTRIBUTI", 145, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RESIDUO_FERIE_UNITA{"SB_RESIDUO_FERIE_UNITA", 115, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_RESIDUO_EXFEST_UNITA{"SB_RESIDUO_EXFEST_UNITA", 116, 1, TipoCampo::Testo, 0};
+
 // The D.L. 3/2020 credit and further deduction due for the year.
 inline constexpr Campo SB_CREDITO_DL32020_SPETTANTE{"SB_CREDITO_DL32020_SPETTANTE", 712, 7,
                                                     TipoCampo::Decimale, 5};
