@@ -16,6 +16,7 @@
 #include "payslip_engine/imposta_lorda.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/notax_family.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tassazione_produttivita.hpp"
 #include "payslip_engine/tassazione_separata.hpp"
@@ -399,6 +400,10 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         fnImponibileIRPEFBustePrecedenti(busta, sommaPrecedenti, ultima);
         piuBase(ctx, ultima, testoLog("Imponibile IRPEF buste precedenti"));
     }
+
+    // The No Tax Family deduction of the month (tax years 2005 and 2006) on its FNOTAX row.
+    if (fnRegoleDeduzioniAnte2007(ctx, busta, ctx->recordDitta) == 1)
+        sbCausaleFNOTAX(ctx, altriDati);
 
     if (sbTassazioneAgevolataProduttivita(ctx, altriDati) != 0) return 1;
 
