@@ -69,19 +69,18 @@ constexpr Insieme INSIEME_ANNO = {
     &ab::AB_NC_DETRAZIONE_CONIUGE_SPETTANTE, &ab::AB_NC_DETRAZIONE_FIGLI_SPETTANTE,
     &ab::AB_NC_NOTAX_FAMILY_FIGLI_M,         &ab::AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE,
     &ab::AB_NC_NOTAX_FAMILY_FIGLI_H,         &ab::AB_NC_DETRAZIONE_ALTRI_FAMILIARI_SPETTANTE};
-constexpr Insieme INSIEME_BUSTA = {&bl::BL_NTF_PERCENTUALE, &bl::BL_NTF_TOTALE,
-                                   &bl::BL_NTF_CONIUGE,     &bl::BL_NTF_FIGLI_F,
-                                   &bl::BL_NTF_FIGLI_M,     &bl::BL_NTF_ULTERIORE,
-                                   &bl::BL_NTF_FIGLI_H,     &bl::BL_NTF_ALTRI};
+constexpr Insieme INSIEME_BUSTA = {
+    &bl::BL_NTF_PERCENTUALE, &bl::BL_NTF_TOTALE,    &bl::BL_NTF_CONIUGE, &bl::BL_NTF_FIGLI_F,
+    &bl::BL_NTF_FIGLI_M,     &bl::BL_NTF_ULTERIORE, &bl::BL_NTF_FIGLI_H, &bl::BL_NTF_ALTRI};
 constexpr Insieme INSIEME_CONGUAGLIO = {
     &ab::AB_NC_NTF_CONGUAGLIO_PERCENTUALE, &ab::AB_NC_NTF_CONGUAGLIO_TOTALE,
     &ab::AB_NC_NTF_CONGUAGLIO_CONIUGE,     &ab::AB_NC_NTF_CONGUAGLIO_FIGLI_F,
     &ab::AB_NC_NTF_CONGUAGLIO_FIGLI_M,     &ab::AB_NC_NTF_CONGUAGLIO_ULTERIORE,
     &ab::AB_NC_NTF_CONGUAGLIO_FIGLI_H,     &ab::AB_NC_NTF_CONGUAGLIO_ALTRI};
-constexpr Insieme INSIEME_NUMERICA = {&nu::NU_NOTAX_FAMILY_PERCENTUALE, &nu::NU_NOTAX_FAMILY_TOTALE,
-                                      &nu::NU_NOTAX_FAMILY_CONIUGE,     &nu::NU_NOTAX_FAMILY_FIGLI,
-                                      &nu::NU_NOTAX_FAMILY_FIGLI_M,     &nu::NU_NOTAX_FAMILY_ULTERIORE,
-                                      &nu::NU_NOTAX_FAMILY_FIGLI_H,     &nu::NU_NOTAX_FAMILY_ALTRI};
+constexpr Insieme INSIEME_NUMERICA = {
+    &nu::NU_NOTAX_FAMILY_PERCENTUALE, &nu::NU_NOTAX_FAMILY_TOTALE,  &nu::NU_NOTAX_FAMILY_CONIUGE,
+    &nu::NU_NOTAX_FAMILY_FIGLI,       &nu::NU_NOTAX_FAMILY_FIGLI_M, &nu::NU_NOTAX_FAMILY_ULTERIORE,
+    &nu::NU_NOTAX_FAMILY_FIGLI_H,     &nu::NU_NOTAX_FAMILY_ALTRI};
 
 const Insieme& insieme(int tipo) {
     return tipo == 1 ? INSIEME_BUSTA : tipo == 2 ? INSIEME_CONGUAGLIO : INSIEME_ANNO;
@@ -92,15 +91,23 @@ char* recordInsieme(CalcoloBustaContext* ctx, int tipo) {
 }
 
 using Buffer = std::vector<char>;
-Buffer buffer(std::size_t n = DIMENSIONE_RECORD) { return Buffer(n, '\0'); }
+Buffer buffer(std::size_t n = DIMENSIONE_RECORD) {
+    return Buffer(n, '\0');
+}
 
 int annoFiscale(const char* busta) {
     const int anno = pds::intero(busta, bu::BU_ANNO_FISCALE);
     return anno != 0 ? anno : pds::intero(busta, bu::BU_ANNO);
 }
-int dipendente(const char* busta) { return pds::intero(busta, bu::BU_DIPENDENTE); }
-bool cessazione(const char* busta) { return pds::lettera(busta, bu::BU_1920) == 'S'; }
-Dec assoluto(Dec d) { return d.segno() < 0 ? -d : d; }
+int dipendente(const char* busta) {
+    return pds::intero(busta, bu::BU_DIPENDENTE);
+}
+bool cessazione(const char* busta) {
+    return pds::lettera(busta, bu::BU_1920) == 'S';
+}
+Dec assoluto(Dec d) {
+    return d.segno() < 0 ? -d : d;
+}
 
 // The table of the year, in the currency of the company unless the payslip is posted: 1 read.
 int leggiTabella(const char* busta, int anno, char* tabella) {
@@ -117,7 +124,9 @@ char codiceMese(const char* familiari, int membro, int mese) {
 Dec percentualeMese(const char* familiari, int membro, int mese) {
     return pds::dec(familiari, fa::FA_PERCENTUALE, membro * MESI + mese);
 }
-bool vuoto(char c) { return c == ' ' || c == '\0'; }
+bool vuoto(char c) {
+    return c == ' ' || c == '\0';
+}
 
 // The months of a map that are not blank.
 int contaMesi(const char* familiari, const pds::Campo& mappa) {
@@ -145,7 +154,8 @@ void azzeraInsieme(char* record, int tipo, bool conComponenti) {
     pds::setDec(record, *s[PERCENTUALE], Dec{});
     pds::setDec(record, *s[TOTALE], Dec{});
     if (conComponenti)
-        for (int v = CONIUGE; v < VOCI; ++v) pds::setDec(record, *s[v], Dec{});
+        for (int v = CONIUGE; v < VOCI; ++v)
+            pds::setDec(record, *s[v], Dec{});
 }
 
 Dec componente(const char* record, int tipo, int voce) {
@@ -282,7 +292,8 @@ void sbMesiFamiliariCessazione(const CalcoloBustaContext* ctx, char* familiari) 
             pds::setLettera(familiari, fa::FA_MESI_FAMILIARE, ' ', i * MESI + m);
     }
     // The spouse's and the further flag's amounts go by these counts.
-    pds::setIntero(familiari, fa::FA_NUMERO_MESI_CONIUGE, contaMesi(familiari, fa::FA_MESI_CONIUGE));
+    pds::setIntero(familiari, fa::FA_NUMERO_MESI_CONIUGE,
+                   contaMesi(familiari, fa::FA_MESI_CONIUGE));
     pds::setIntero(familiari, fa::FA_NUMERO_MESI_FIGLIO_CONIUGE,
                    contaMesi(familiari, fa::FA_MESI_FIGLIO_CONIUGE));
 }
@@ -344,27 +355,45 @@ char fnImportoMeseFamiliare(const char* familiari, const char* tabella, int memb
     const char codice = codiceMese(familiari, membro, mese < 0 ? 0 : mese);
     Dec annuo;
     switch (codice) {
-        case 'A': annuo = pds::dec(tabella, dz::DZ_NOTAX_FAMILY_ALTRI); break;
-        case 'F': annuo = pds::dec(tabella, dz::DZ_NOTAX_FAMILY_FIGLIO); break;
-        case 'H': annuo = pds::dec(tabella, dz::DZ_NOTAX_FAMILY_FIGLIO_HANDICAP); break;
-        case 'M': annuo = pds::dec(tabella, dz::DZ_NOTAX_FAMILY_FIGLIO_MINORE); break;
-        default: break;
+        case 'A':
+            annuo = pds::dec(tabella, dz::DZ_NOTAX_FAMILY_ALTRI);
+            break;
+        case 'F':
+            annuo = pds::dec(tabella, dz::DZ_NOTAX_FAMILY_FIGLIO);
+            break;
+        case 'H':
+            annuo = pds::dec(tabella, dz::DZ_NOTAX_FAMILY_FIGLIO_HANDICAP);
+            break;
+        case 'M':
+            annuo = pds::dec(tabella, dz::DZ_NOTAX_FAMILY_FIGLIO_MINORE);
+            break;
+        default:
+            break;
     }
     annuo.salva(importo, 7);
     return codice;
 }
 
 void sbDeduzioneFigliAltri(const CalcoloBustaContext* ctx, const char* anagrafica,
-                           const char* familiari, const char* tabella, char* figliF,
-                           char* figliM, char* figliH, char* altri, char* ulteriore) {
+                           const char* familiari, const char* tabella, char* figliF, char* figliM,
+                           char* figliH, char* altri, char* ulteriore) {
     Dec f, m, h, a;
     auto aggiungi = [&](char codice, Dec importo) {
         switch (codice) {
-            case 'A': a += importo; break;
-            case 'F': f += importo; break;
-            case 'H': h += importo; break;
-            case 'M': m += importo; break;
-            default: break;
+            case 'A':
+                a += importo;
+                break;
+            case 'F':
+                f += importo;
+                break;
+            case 'H':
+                h += importo;
+                break;
+            case 'M':
+                m += importo;
+                break;
+            default:
+                break;
         }
     };
     for (int i = 0; i < numeroFamiliari(familiari); ++i) {
@@ -374,8 +403,8 @@ void sbDeduzioneFigliAltri(const CalcoloBustaContext* ctx, const char* anagrafic
         if (fnMesiUguali(familiari, i) == 1 && fnPercentualiUguali(familiari, i) == 1) {
             const char codice = fnImportoMeseFamiliare(familiari, tabella, i, -1, annuo);
             aggiungi(codice,
-                     arrotonda(valori::perc(Dec::carica(annuo, 7), percentualeMese(familiari, i, 0)),
-                               0));
+                     arrotonda(
+                         valori::perc(Dec::carica(annuo, 7), percentualeMese(familiari, i, 0)), 0));
             continue;
         }
         for (int mese = 0; mese < MESI; ++mese) {
@@ -479,7 +508,8 @@ int sbCaricaDeduzioneNoTaxFamily(CalcoloBustaContext* ctx, char* /*altriDati*/) 
     char* conguaglio = ctx->datiNuovoConguaglio;
     if (!pds::dec(numerica.data(), nu::NU_NOTAX_FAMILY_TOTALE).zero()) {
         for (int v = 0; v < VOCI; ++v)
-            pds::setDec(conguaglio, *INSIEME_ANNO[v], pds::dec(numerica.data(), *INSIEME_NUMERICA[v]));
+            pds::setDec(conguaglio, *INSIEME_ANNO[v],
+                        pds::dec(numerica.data(), *INSIEME_NUMERICA[v]));
         return 0;
     }
     Buffer tabella = buffer();
@@ -489,7 +519,8 @@ int sbCaricaDeduzioneNoTaxFamily(CalcoloBustaContext* ctx, char* /*altriDati*/) 
     if (totale.zero()) return 0;
     const Dec soglia = pds::dec(tabella.data(), dz::DZ_NOTAX_FAMILY_SOGLIA);
     char c[7];
-    coefficiente(soglia, soglia + totale - pds::dec(anagrafica.data(), di::DIP_REDDITO_PRESUNTO), c);
+    coefficiente(soglia, soglia + totale - pds::dec(anagrafica.data(), di::DIP_REDDITO_PRESUNTO),
+                 c);
     sbProporzionaDeduzioneNoTax(ctx, conguaglio, c, 0);
     return 0;
 }
@@ -515,12 +546,13 @@ int fnFNOTAXStessoMese(CalcoloBustaContext* ctx, char* importo) {
 int sbCausaleFNOTAX(CalcoloBustaContext* ctx, char* altriDati) {
     if (ctx == nullptr) return 0;
     char* busta = ctx->recordBusta;
-    if (vuoto(pds::lettera(busta, bu::BU_MODO_FNOTAX))) pds::setLettera(busta, bu::BU_MODO_FNOTAX, 'N');
+    if (vuoto(pds::lettera(busta, bu::BU_MODO_FNOTAX)))
+        pds::setLettera(busta, bu::BU_MODO_FNOTAX, 'N');
     if (annoFiscale(busta) < PRIMO_ANNO) return 0;
 
     int riga = trovaRigaFNOTAX(ctx);
-    const Dec importoRiga = riga >= 0 ? assoluto(pds::dec(ctx->righeCausali[riga], rcb::RCB_IMPORTO))
-                                      : Dec{};
+    const Dec importoRiga =
+        riga >= 0 ? assoluto(pds::dec(ctx->righeCausali[riga], rcb::RCB_IMPORTO)) : Dec{};
     const char* anagrafica = ctx->anagraficaDipendente;
     if (pds::lettera(anagrafica, di::DIP_DETRAZIONI_FAMILIARI) != 'S') return 0;
     Buffer numerica = buffer();
@@ -614,7 +646,7 @@ int sbCalcolaDeduzioneNoTaxFamily(CalcoloBustaContext* ctx, char* /*altriDati*/,
     char* blocco = ctx->ricalcoloNoTax.blocco;
     const Dec soglia = pds::dec(tabella.data(), dz::DZ_NOTAX_FAMILY_SOGLIA);
     pds::setDec(blocco, rf::RF_SOGLIA, soglia);
-    const pds::Campo* quote[] = {&rf::RF_CONIUGE,   &rf::RF_FIGLI_F,  &rf::RF_FIGLI_M,
+    const pds::Campo* quote[] = {&rf::RF_CONIUGE,   &rf::RF_FIGLI_F, &rf::RF_FIGLI_M,
                                  &rf::RF_ULTERIORE, &rf::RF_FIGLI_H, &rf::RF_ALTRI};
     for (int v = CONIUGE; v < VOCI; ++v)
         pds::setDec(blocco, *quote[v - CONIUGE], componente(busta, 1, v));
@@ -623,8 +655,8 @@ int sbCalcolaDeduzioneNoTaxFamily(CalcoloBustaContext* ctx, char* /*altriDati*/,
         if (pds::lettera(anagrafica.data(), di::DIP_LAVORATORE_STAGIONALE) != 'S') {
             char calcolato[7];
             sbRedditoNoTaxFamily(ctx, busta, calcolato, numerica.data());
-            reddito = Dec::carica(calcolato, 7) +
-                      pds::dec(anagrafica.data(), di::DIP_REDDITO_ABITAZIONE);
+            reddito =
+                Dec::carica(calcolato, 7) + pds::dec(anagrafica.data(), di::DIP_REDDITO_ABITAZIONE);
         }
         pds::setDec(busta, bu::BU_REDDITO_NOTAX, reddito);
     }
@@ -642,7 +674,8 @@ int sbCalcolaDeduzioneNoTaxFamily(CalcoloBustaContext* ctx, char* /*altriDati*/,
                 pds::dec(anagrafica.data(), di::DIP_REDDITO_PRESUNTO));
     pds::setDec(blocco, rf::RF_PERCENTUALE_NUMERICA,
                 pds::dec(numerica.data(), nu::NU_NOTAX_FAMILY_PERCENTUALE));
-    pds::setDec(blocco, rf::RF_TOTALE_NUMERICA, pds::dec(numerica.data(), nu::NU_NOTAX_FAMILY_TOTALE));
+    pds::setDec(blocco, rf::RF_TOTALE_NUMERICA,
+                pds::dec(numerica.data(), nu::NU_NOTAX_FAMILY_TOTALE));
     return 0;
 }
 

@@ -31,8 +31,7 @@ void sbMesiFamiliariCessazione(const CalcoloBustaContext* ctx, char* familiari);
 // The dependent months ('X') of each dependant turned into the code of the table amount: "A" an
 // other dependant; for a child "H" disabled, "M" inside his special period (clipped to the
 // year), otherwise "F".
-void sbCodiciMeseFamiliari(const CalcoloBustaContext* ctx, const char* anagrafica,
-                           char* familiari);
+void sbCodiciMeseFamiliari(const CalcoloBustaContext* ctx, const char* anagrafica, char* familiari);
 
 // The spouse's yearly amount (7-byte decimal into `importo`, zero when not dependent): the table's
 // amount for twelve months, otherwise its twelfth rounded times the months, rounded.
@@ -53,8 +52,8 @@ char fnImportoMeseFamiliare(const char* familiari, const char* tabella, int memb
 // month a twelfth at that month's share; the further flag of the master adds its own amount (by
 // its months when fewer than twelve).
 void sbDeduzioneFigliAltri(const CalcoloBustaContext* ctx, const char* anagrafica,
-                           const char* familiari, const char* tabella, char* figliF,
-                           char* figliM, char* figliH, char* altri, char* ulteriore);
+                           const char* familiari, const char* tabella, char* figliF, char* figliM,
+                           char* figliH, char* altri, char* ulteriore);
 
 // The set of kind 0, 1 or 2 from the master `anagrafica` (the year of its dependants data), the
 // table of the tax year (the year before for an early-year payslip) and the dependants: 0
@@ -67,8 +66,8 @@ int sbDeduzioneFamiliariNoTax(CalcoloBustaContext* ctx, char* anagrafica, int ti
 // clears percentage and total (and the shares of kinds 0 and 1); from 1 up the percentage is 100
 // and the amounts stay; in between the percentage is the coefficient in hundredths cut to two
 // decimals, kind 2 scales its total and kinds 0 and 1 each share, the total their sum.
-void sbProporzionaDeduzioneNoTax(CalcoloBustaContext* ctx, char* record,
-                                 const char* coefficiente, int tipo);
+void sbProporzionaDeduzioneNoTax(CalcoloBustaContext* ctx, char* record, const char* coefficiente,
+                                 int tipo);
 
 // The year's deduction (kind 0): the numeric sheet's figures when it holds a total, otherwise
 // computed and proportioned with the master's income. 0 done; 1 when the master, the numeric sheet

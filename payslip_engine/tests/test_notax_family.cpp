@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/notax_family.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -62,7 +63,9 @@ void tabella2006(char* t) {
     pds::setDec(t, dz::DZ_NOTAX_FAMILY_ALTRI, dec("2900"));
 }
 
-int giorno(int anno, int mese, int g) { return core::numeroGiorno(anno, mese, g); }
+int giorno(int anno, int mese, int g) {
+    return core::numeroGiorno(anno, mese, g);
+}
 
 // The dependants buffer of 2006 with member 0 dependent ('X') from month `da` to `a` (1-12) at
 // `percentuale`, the other months blank.
@@ -74,7 +77,8 @@ std::vector<char> familiari(int da, int a, const char* percentuale) {
     for (int i = 0; i < fa::FAMILIARI; ++i) {
         pds::setData(f.data(), fa::FA_DATA_NASCITA, 0, i);
         pds::setData(f.data(), fa::FA_DATA_FINE, 0, i);
-        for (int m = 0; m < 12; ++m) pds::setDec(f.data(), fa::FA_PERCENTUALE, Dec{}, i * 12 + m);
+        for (int m = 0; m < 12; ++m)
+            pds::setDec(f.data(), fa::FA_PERCENTUALE, Dec{}, i * 12 + m);
     }
     for (int m = da - 1; m < a; ++m) {
         pds::setLettera(f.data(), fa::FA_MESI_FAMILIARE, 'X', m);
@@ -101,16 +105,16 @@ TEST(DeduzioneFigliAltri, MesiUgualiEMesiDiversi) {
     } casi[] = {
         {"figlio tutto l'anno", 'F', 1, 12, "100", ' ', 0, 0, "2900", "0", "0", "0"},
         {"figlio al 50 %", 'F', 1, 12, "50", ' ', 0, 0, "1450", "0", "0", "0"},
-        {"figlio da gennaio a giugno: 6 x 241.67", 'F', 1, 6, "100", ' ', 0, 0, "1450.02", "0",
-         "0", "0"},
+        {"figlio da gennaio a giugno: 6 x 241.67", 'F', 1, 6, "100", ' ', 0, 0, "1450.02", "0", "0",
+         "0"},
         {"figlio disabile", 'F', 1, 12, "100", 'S', 0, 0, "0", "0", "3700", "0"},
         {"altro familiare", 'A', 1, 12, "100", ' ', 0, 0, "0", "0", "0", "2900"},
         {"minore di tre anni tutto l'anno", 'F', 1, 12, "100", ' ', giorno(2005, 6, 15),
          giorno(2008, 6, 14), "0", "3450", "0", "0"},
         {"nato ad aprile: 9 x 287.50", 'F', 4, 12, "100", ' ', giorno(2006, 4, 10),
          giorno(2009, 4, 9), "0", "2587.50", "0", "0"},
-        {"tre anni ad agosto: 8 x 287.50 + 4 x 241.67", 'F', 1, 12, "100", ' ',
-         giorno(2003, 8, 31), giorno(2006, 8, 30), "966.68", "2300", "0", "0"},
+        {"tre anni ad agosto: 8 x 287.50 + 4 x 241.67", 'F', 1, 12, "100", ' ', giorno(2003, 8, 31),
+         giorno(2006, 8, 30), "966.68", "2300", "0", "0"},
     };
     valoriModulo().flagValuta = 1;  // amounts in euro, rounded to the cent
     prova::Contesto ctx;
@@ -162,8 +166,8 @@ TEST(ProporzionaDeduzioneNoTax, CoefficienteSuiTreInsiemi) {
         const char* figli;
         const char* totale;
     } casi[] = {
-        {"0.5", "50", "1600", "725", "2325"},      // halves every share and the total
-        {"1.2", "100", "3200", "1450", "4650"},    // from 1 up nothing is scaled
+        {"0.5", "50", "1600", "725", "2325"},    // halves every share and the total
+        {"1.2", "100", "3200", "1450", "4650"},  // from 1 up nothing is scaled
         {"0.73910", "73.91", "2365.12", "1071.70", "3436.82"},
         {"0.12345", "12.34", "395.04", "179", "574.04"},  // 12.345 cut, not rounded
         {"0", "0", "0", "0", "0"},
@@ -404,7 +408,8 @@ TEST_F(NoTaxFamily, CausaleFNOTAXDelMese) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.descrizione);
-        for (int n = 0; n < 40; ++n) sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+        for (int n = 0; n < 40; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
         for (const char* a : {"buste", "cbuste"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF, dec("1800"));
@@ -475,12 +480,18 @@ TEST_F(NoTaxFamily, DatiDellaFinestraDiRicalcolo) {
     ASSERT_EQ(sbCalcolaDeduzioneNoTaxFamily(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
     const char* blocco = ctx_->ricalcoloNoTax.blocco;
     const std::pair<const pds::Campo*, const char*> attesi[] = {
-        {&rf::RF_SOGLIA, "78000"},           {&rf::RF_CONIUGE, "3200"},
-        {&rf::RF_FIGLI_F, "1450"},           {&rf::RF_FIGLI_M, "0"},
-        {&rf::RF_REDDITO, "25000"},          {&rf::RF_NUMERATORE, "57650"},
-        {&rf::RF_CENTO, "100"},              {&rf::RF_PERCENTUALE, "73.91"},
-        {&rf::RF_TOTALE_PRIMA, "4650"},      {&rf::RF_TOTALE_DOPO, "3436.82"},
-        {&rf::RF_REDDITO_ANAGRAFICA, "25000"}, {&rf::RF_TOTALE_NUMERICA, "0"}};
+        {&rf::RF_SOGLIA, "78000"},
+        {&rf::RF_CONIUGE, "3200"},
+        {&rf::RF_FIGLI_F, "1450"},
+        {&rf::RF_FIGLI_M, "0"},
+        {&rf::RF_REDDITO, "25000"},
+        {&rf::RF_NUMERATORE, "57650"},
+        {&rf::RF_CENTO, "100"},
+        {&rf::RF_PERCENTUALE, "73.91"},
+        {&rf::RF_TOTALE_PRIMA, "4650"},
+        {&rf::RF_TOTALE_DOPO, "3436.82"},
+        {&rf::RF_REDDITO_ANAGRAFICA, "25000"},
+        {&rf::RF_TOTALE_NUMERICA, "0"}};
     for (const auto& [campo, valore] : attesi)
         EXPECT_EQ(pds::dec(blocco, *campo), dec(valore)) << campo->nome;
     EXPECT_EQ(pds::dec(ctx_.busta(), bl::BL_NTF_TOTALE), dec("3436.82"));
@@ -526,6 +537,49 @@ TEST_F(NoTaxFamily, ConguaglioDiFineAnno) {
     pds::setDec(cg, ab::AB_NC_1097, dec("2000"));
     EXPECT_EQ(sbConguaglioNoTaxFamily(ctx_.get(), cg), 1);
     EXPECT_EQ(nc(ab::AB_NC_1097), dec("2000"));
+}
+
+
+// An early-year payslip (February, the company's adjustment month 2) belongs to 2005: the
+// deduction is worked on the 2005 table, which the fixture lacks until it is added.
+TEST_F(NoTaxFamily, BustaDiFebbraioSullaTabellaDel2005) {
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 2);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 2);
+    EXPECT_EQ(sbDeduzioneFamiliariNoTax(ctx_.get(), ctx_->anagraficaDipendente, 0), 1);
+    pds::Record t(dz::tracciato);
+    t.setTesto(dz::DZ_TIPO, "I");
+    t.setIntero(dz::DZ_ANNO, 2005);
+    tabella2006(t.dati());  // the same amounts were in force in 2005
+    pds::setDec(t.dati(), dz::DZ_NOTAX_FAMILY_CONIUGE, dec("3000"));  // told apart from 2006
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
+    ASSERT_EQ(sbDeduzioneFamiliariNoTax(ctx_.get(), ctx_->anagraficaDipendente, 0), 0);
+    EXPECT_EQ(nc(ab::AB_NC_DETRAZIONE_CONIUGE_SPETTANTE), dec("3000"));
+    EXPECT_EQ(nc(ab::AB_NC_NOTAX_FAMILY_TOTALE), dec("4450"));
+}
+
+// The IRPEF base of a January 2006 payslip takes the FNOTAX row: 1,800.00 less 286.40, in the
+// payslip's base and in the working base alike; a 2024 payslip has no such row.
+TEST_F(NoTaxFamily, LaBaseIrpefPrendeLaRigaFNOTAX) {
+    testing::creaArchivio("tabae", "/usr/pag/base/tabae");
+    pds::recordVuoto(ab::tracciato, ctx_->altriDatiBusta);
+    const AgganciImponibileIrpef salvati = agganciImponibileIrpef;
+    agganciImponibileIrpef.sbSottraiCampiGruppoBusta = [](CalcoloBustaContext*, int) {};
+    pds::setIntero(ctx_.busta(), bu::BU_MESE, 1);
+    dec("1800").salva(ctx_->imposta.imponibileIRPEFCalcolo, 7);
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(importoRiga(), dec("-286.40"));
+    EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), dec("1513.60"));
+    EXPECT_EQ(Dec::carica(ctx_->imposta.imponibileIRPEFCalcolo, 7), dec("1513.60"));
+
+    for (int n = 0; n < 40; ++n) sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO_FISCALE, 2024);
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF, dec("1800"));
+    dec("1800").salva(ctx_->imposta.imponibileIRPEFCalcolo, 7);
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(rigaFNOTAX(), -1);
+    EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), dec("1800"));
+    agganciImponibileIrpef = salvati;
 }
 
 }  // namespace
