@@ -305,7 +305,7 @@ void sbCodiciMeseFamiliari(const CalcoloBustaContext* /*ctx*/, const char* anagr
     for (int i = 0; i < numeroFamiliari(familiari); ++i) {
         const char parentela = fnParentelaFamiliare(anagrafica, familiari, i);
         if (parentela != 'A' && parentela != 'F') continue;
-        // The special period (a child under three) in months of the year.
+        // The period of the higher amount (a child under three) in months of the year.
         int primo = 0, ultimo = MESI - 1;
         const bool periodo = pds::lettera(familiari, fa::FA_FLAG_DATA_FINE, i) == 'S';
         if (periodo) {

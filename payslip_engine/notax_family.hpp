@@ -29,8 +29,8 @@ int fnRegoleDeduzioniAnte2007(const CalcoloBustaContext* ctx, const char* busta,
 void sbMesiFamiliariCessazione(const CalcoloBustaContext* ctx, char* familiari);
 
 // The dependent months ('X') of each dependant turned into the code of the table amount: "A" an
-// other dependant; for a child "H" disabled, "M" inside his special period (clipped to the
-// year), otherwise "F".
+// other dependant; for a child "H" disabled, "M" inside his period of the higher amount (clipped to
+// the year), otherwise "F".
 void sbCodiciMeseFamiliari(const CalcoloBustaContext* ctx, const char* anagrafica, char* familiari);
 
 // The spouse's yearly amount (7-byte decimal into `importo`, zero when not dependent): the table's

@@ -97,7 +97,8 @@ TEST(DeduzioneFigliAltri, MesiUgualiEMesiDiversi) {
         int da, a;
         const char* percentuale;
         char disabile;
-        int inizioPeriodo, finePeriodo;  // the special period (a child under three), or 0
+        int inizioPeriodo,
+            finePeriodo;  // the period of the higher amount (a child under three), or 0
         const char* figliF;
         const char* figliM;
         const char* figliH;
@@ -539,7 +540,6 @@ TEST_F(NoTaxFamily, ConguaglioDiFineAnno) {
     EXPECT_EQ(nc(ab::AB_NC_1097), dec("2000"));
 }
 
-
 // An early-year payslip (February, the company's adjustment month 2) belongs to 2005: the
 // deduction is worked on the 2005 table, which the fixture lacks until it is added.
 TEST_F(NoTaxFamily, BustaDiFebbraioSullaTabellaDel2005) {
@@ -571,7 +571,8 @@ TEST_F(NoTaxFamily, LaBaseIrpefPrendeLaRigaFNOTAX) {
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), dec("1513.60"));
     EXPECT_EQ(Dec::carica(ctx_->imposta.imponibileIRPEFCalcolo, 7), dec("1513.60"));
 
-    for (int n = 0; n < 40; ++n) sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+    for (int n = 0; n < 40; ++n)
+        sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
     pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
     pds::setIntero(ctx_.busta(), bu::BU_ANNO_FISCALE, 2024);
     pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF, dec("1800"));

@@ -490,9 +490,12 @@ TEST_F(RicalcoliDopoModificaHost, DatiNoTaxFamilyDellaFinestra) {
     t.setTesto(dz::DZ_TIPO, "I");
     t.setIntero(dz::DZ_ANNO, 2006);
     const std::pair<const pds::Campo*, const char*> importi[] = {
-        {&dz::DZ_NOTAX_FAMILY_SOGLIA, "78000"},         {&dz::DZ_NOTAX_FAMILY_CONIUGE, "3200"},
-        {&dz::DZ_NOTAX_FAMILY_FIGLIO, "2900"},          {&dz::DZ_NOTAX_FAMILY_FIGLIO_MINORE, "3450"},
-        {&dz::DZ_NOTAX_FAMILY_FIGLIO_HANDICAP, "3700"}, {&dz::DZ_NOTAX_FAMILY_FIGLIO_CONIUGE, "3200"},
+        {&dz::DZ_NOTAX_FAMILY_SOGLIA, "78000"},
+        {&dz::DZ_NOTAX_FAMILY_CONIUGE, "3200"},
+        {&dz::DZ_NOTAX_FAMILY_FIGLIO, "2900"},
+        {&dz::DZ_NOTAX_FAMILY_FIGLIO_MINORE, "3450"},
+        {&dz::DZ_NOTAX_FAMILY_FIGLIO_HANDICAP, "3700"},
+        {&dz::DZ_NOTAX_FAMILY_FIGLIO_CONIUGE, "3200"},
         {&dz::DZ_NOTAX_FAMILY_ALTRI, "2900"}};
     for (const auto& [campo, valore] : importi)
         pds::setDec(t.dati(), *campo, *core::Dec::daTesto(valore));
