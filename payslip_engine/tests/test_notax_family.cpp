@@ -498,6 +498,28 @@ TEST_F(NoTaxFamily, DatiDellaFinestraDiRicalcolo) {
     EXPECT_EQ(pds::dec(ctx_.busta(), bl::BL_NTF_TOTALE), dec("3436.82"));
     EXPECT_EQ(pds::dec(ctx_.busta(), bl::BL_NTF_CONIUGE), dec("2365.12"));
 
+    // Asked to recompute the income: the year's projection, here March's taxable 1,800.00 over
+    // the ten months still to pay, 18,000.00; coefficient (78,000 + 4,650 - 18,000) / 78,000 =
+    // 0.82885, deduction 2,652.32 + 1,201.83 = 3,854.15. A seasonal worker keeps the master's.
+    struct Caso {
+        char stagionale;
+        const char* reddito;
+        const char* totale;
+    } casi[] = {{' ', "18000", "3854.15"}, {'S', "25000", "3436.82"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.stagionale);
+        pds::setLettera(ctx_->anagraficaDipendente, di::DIP_LAVORATORE_STAGIONALE, c.stagionale);
+        pds::Record a(di::tracciato, anagrafica_);
+        pds::setLettera(a.dati(), di::DIP_LAVORATORE_STAGIONALE, c.stagionale);
+        anagrafica_ = a.immagine();
+        numerica(Dec{}, Dec{});
+        pds::setDec(ctx_.busta(), bu::BU_REDDITO_NOTAX, Dec{});
+        ASSERT_EQ(sbCalcolaDeduzioneNoTaxFamily(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
+        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_REDDITO_NOTAX), dec(c.reddito));
+        EXPECT_EQ(pds::dec(blocco, rf::RF_REDDITO), dec(c.reddito));
+        EXPECT_EQ(pds::dec(blocco, rf::RF_TOTALE_DOPO), dec(c.totale));
+    }
+
     // 2004 has no such deduction.
     pds::setIntero(ctx_.busta(), bu::BU_ANNO_FISCALE, 2004);
     EXPECT_EQ(sbCalcolaDeduzioneNoTaxFamily(ctx_.get(), ctx_->altriDatiBusta, 0), 1);
