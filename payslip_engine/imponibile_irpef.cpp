@@ -393,6 +393,11 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         pds::setDec(busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE, Dec{});
     }
 
+    // The No Tax Family deduction of the month (tax years 2005 and 2006) on its FNOTAX row, capped
+    // at this payslip's own taxable amount.
+    if (fnRegoleDeduzioniAnte2007(ctx, busta, ctx->recordDitta) == 1)
+        sbCausaleFNOTAX(ctx, altriDati);
+
     // The earlier payslips of the month.
     char sommaPrecedenti[7] = {};
     if (pds::intero(busta, bu::BU_NUMERO) != 0) {
@@ -400,10 +405,6 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         fnImponibileIRPEFBustePrecedenti(busta, sommaPrecedenti, ultima);
         piuBase(ctx, ultima, testoLog("Imponibile IRPEF buste precedenti"));
     }
-
-    // The No Tax Family deduction of the month (tax years 2005 and 2006) on its FNOTAX row.
-    if (fnRegoleDeduzioniAnte2007(ctx, busta, ctx->recordDitta) == 1)
-        sbCausaleFNOTAX(ctx, altriDati);
 
     if (sbTassazioneAgevolataProduttivita(ctx, altriDati) != 0) return 1;
 
