@@ -120,18 +120,30 @@ inline constexpr Campo RF_CENTO{"RF_CENTO", 70, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RF_PERCENTUALE{"RF_PERCENTUALE", 77, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RF_TOTALE_PRIMA{"RF_TOTALE_PRIMA", 84, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo RF_TOTALE_DOPO{"RF_TOTALE_DOPO", 91, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo RF_REDDITO_ANAGRAFICA{"RF_REDDITO_ANAGRAFICA", 98, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_REDDITO_ANAGRAFICA{"RF_REDDITO_ANAGRAFICA", 98, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo RF_PERCENTUALE_NUMERICA{"RF_PERCENTUALE_NUMERICA", 105, 7,
                                                TipoCampo::Decimale, 5};
 inline constexpr Campo RF_TOTALE_NUMERICA{"RF_TOTALE_NUMERICA", 112, 7, TipoCampo::Decimale, 5};
 
 // In slot order: slot n is campi[n - 1].
-inline constexpr Campo campi[] = {RF_SOGLIA,       RF_CONIUGE,     RF_FIGLI_F,
-                                  RF_FIGLI_M,      RF_ULTERIORE,   RF_FIGLI_H,
-                                  RF_ALTRI,        RF_LIBERO,      RF_REDDITO,
-                                  RF_NUMERATORE,   RF_CENTO,       RF_PERCENTUALE,
-                                  RF_TOTALE_PRIMA, RF_TOTALE_DOPO, RF_REDDITO_ANAGRAFICA,
-                                  RF_PERCENTUALE_NUMERICA, RF_TOTALE_NUMERICA};
+inline constexpr Campo campi[] = {RF_SOGLIA,
+                                  RF_CONIUGE,
+                                  RF_FIGLI_F,
+                                  RF_FIGLI_M,
+                                  RF_ULTERIORE,
+                                  RF_FIGLI_H,
+                                  RF_ALTRI,
+                                  RF_LIBERO,
+                                  RF_REDDITO,
+                                  RF_NUMERATORE,
+                                  RF_CENTO,
+                                  RF_PERCENTUALE,
+                                  RF_TOTALE_PRIMA,
+                                  RF_TOTALE_DOPO,
+                                  RF_REDDITO_ANAGRAFICA,
+                                  RF_PERCENTUALE_NUMERICA,
+                                  RF_TOTALE_NUMERICA};
 
 inline constexpr Tracciato tracciato{"ricalcolo_notax_family", 2048, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));
