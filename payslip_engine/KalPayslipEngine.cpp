@@ -313,6 +313,9 @@ void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
 void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord) {
     kal::payslip::sbRicalcolaBustaNoTaxFamily(ambiente, hostRecord);
 }
+void sbDatiRicalcoloNoTaxFamily(void** ambiente, char* hostRecord) {
+    kal::payslip::sbDatiRicalcoloNoTaxFamily(ambiente, hostRecord);
+}
 void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord) {
     kal::payslip::sbRicalcolaBustaNoTaxArea(ambiente, hostRecord);
 }
@@ -570,6 +573,8 @@ const VoceEsportazione esportazioni[] = {
     {"_sbDatiRicalcoloNoTaxAreaLavStagW32@8", voce(&::sbDatiRicalcoloNoTaxAreaLavStag)},
     {"sbGiorniDeduzioneNoTaxAreaLavStag", voce(&::sbGiorniDeduzioneNoTaxAreaLavStag)},
     {"_sbGiorniDeduzioneNoTaxAreaLavStagW32@8", voce(&::sbGiorniDeduzioneNoTaxAreaLavStag)},
+    {"sbDatiRicalcoloNoTaxFamily", voce(&::sbDatiRicalcoloNoTaxFamily)},
+    {"_sbDatiRicalcoloNoTaxFamilyW32@8", voce(&::sbDatiRicalcoloNoTaxFamily)},
     {"sbRicalcolaBustaNoTaxFamily", voce(&::sbRicalcolaBustaNoTaxFamily)},
     {"_sbRicalcolaBustaNoTaxFamilyW32@8", voce(&::sbRicalcolaBustaNoTaxFamily)},
     {"sbRicalcolaBustaNoTaxArea", voce(&::sbRicalcolaBustaNoTaxArea)},

@@ -178,6 +178,7 @@ KAL_ESPORTA int32_t fnGestioneTestata(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbDatiRicalcoloNoTaxAreaLavStag(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+KAL_ESPORTA void sbDatiRicalcoloNoTaxFamily(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord);
 KAL_ESPORTA void sbRicalcolaBustaNoTaxAreaLavStag(void** ambiente, char* hostRecord);

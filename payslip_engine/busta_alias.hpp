@@ -640,6 +640,23 @@ inline int sbRicalcolaDetrazioniFamiliari(CalcoloBustaContext* ctx, char* altriD
 
 }  // namespace kal::payslip
 
+// The No Tax Family deduction under the names its callers give it: the payslip's income for the
+// computation (the year's projected total income), and the year-end step of the adjustment.
+#include "payslip_engine/notax_family.hpp"
+
+namespace kal::payslip {
+
+inline int sbRedditoNoTaxFamily(CalcoloBustaContext* ctx, const char* busta, char* reddito,
+                                const char* numerica) {
+    return fnRedditoComplessivoNoTax(ctx, busta, reddito, numerica);
+}
+inline int sbDeduzioneNoTaxFamilyConguaglio(CalcoloBustaContext* ctx, char* conguaglio,
+                                            char* /*altriDati*/, int /*riservato*/) {
+    return sbConguaglioNoTaxFamily(ctx, conguaglio);
+}
+
+}  // namespace kal::payslip
+
 // The INPS contributions of one form of the payroll cost survey, under the name the host's
 // operation gives them.
 #include "payslip_engine/rilievo_costi.hpp"

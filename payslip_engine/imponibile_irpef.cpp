@@ -16,6 +16,7 @@
 #include "payslip_engine/imposta_lorda.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/notax_family.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tassazione_produttivita.hpp"
 #include "payslip_engine/tassazione_separata.hpp"
@@ -391,6 +392,11 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         pds::setDec(busta, bu::BU_1048, Dec{});
         pds::setDec(busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE, Dec{});
     }
+
+    // The No Tax Family deduction of the month (tax years 2005 and 2006) on its FNOTAX row, capped
+    // at this payslip's own taxable amount.
+    if (fnRegoleDeduzioniAnte2007(ctx, busta, ctx->recordDitta) == 1)
+        sbCausaleFNOTAX(ctx, altriDati);
 
     // The earlier payslips of the month.
     char sommaPrecedenti[7] = {};

@@ -17,6 +17,7 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/modalita_web.hpp"
 #include "payslip_engine/notax_area.hpp"
+#include "payslip_engine/notax_family.hpp"
 #include "payslip_engine/notax_stagionali.hpp"
 #include "payslip_engine/restituzione_congedo_parentale.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
@@ -286,6 +287,13 @@ void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord) {
     corniceDati(ambiente, hostRecord, pds::ricalcolo_notax::campi,
                 [](CalcoloBustaContext* ctx, int ricalcolaReddito) {
                     sbCalcolaDeduzioneNoTaxArea(ctx, ctx->recordBusta, ricalcolaReddito);
+                });
+}
+
+void sbDatiRicalcoloNoTaxFamily(void** ambiente, char* hostRecord) {
+    corniceDati(ambiente, hostRecord, pds::ricalcolo_notax_family::campi,
+                [](CalcoloBustaContext* ctx, int ricalcolaReddito) {
+                    sbCalcolaDeduzioneNoTaxFamily(ctx, ctx->altriDatiBusta, ricalcolaReddito);
                 });
 }
 

@@ -49,6 +49,9 @@ void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord);
 void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord);
 void sbDatiRicalcoloNoTaxAreaLavStag(void** ambiente, char* hostRecord);
 void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord);
+// The figures of the host's No Tax Family window (tax years 2005 and 2006) into the host's first
+// operation buffer; the host's word at 12 asks for the income to be recomputed.
+void sbDatiRicalcoloNoTaxFamily(void** ambiente, char* hostRecord);
 // The deductions the user confirmed in the host's first operation buffer applied to the payslip,
 // which is recalculated in full; a payslip already carried onto the numeric sheet is refused and
 // left as it is.

@@ -474,6 +474,7 @@ constexpr const Tracciato* catalogo[] = {
     &riga_causale_busta::tracciato,
     &ricalcolo_notax::tracciato,
     &ricalcolo_notax_stagionale::tracciato,
+    &ricalcolo_notax_family::tracciato,
     &scambio_causale_host::tracciato,
     &limiti_massimali::tracciato,
     &evcigbs_esteso::tracciato,

@@ -33,6 +33,14 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busta_lavoro.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/pag/detra.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+#include "testing/archivi_prova.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
@@ -422,3 +430,89 @@ TEST_F(RicalcoliDopoModificaHost, LeDetrazioniConfermateVannoNellaBusta) {
 }
 
 }  // namespace
+
+// The host's No Tax Family window. The clerk's March 2024 payslip has no such deduction: the
+// block comes back empty and the payslip as it was. The same clerk in March 2006, with a
+// dependent spouse all year, a child at 50 % and an income of 25,000 (the 2006 table: 3,200 for
+// the spouse, 2,900 for a child, threshold 78,000): 3,200 + 1,450 = 4,650, coefficient
+// (78,000 + 4,650 - 25,000) / 78,000 = 0.73910, percentage 73.91, deduction 2,365.12 + 1,071.70
+// = 3,436.82 on the payslip and in the host's block.
+TEST_F(RicalcoliDopoModificaHost, DatiNoTaxFamilyDellaFinestra) {
+    namespace rf = pds::ricalcolo_notax_family;
+    namespace bl = pds::busta_lavoro;
+    namespace di = pds::dip;
+    std::memset(buffer1(), 'A', host::DIMENSIONE_BUFFER_1);
+    esegui("_sbDatiRicalcoloNoTaxFamilyW32@8");
+    EXPECT_EQ(pds::dec(buffer1(), rf::RF_TOTALE_DOPO).testo(2), "0.00");
+    EXPECT_EQ(std::string(buffer1() + 2040, 8), std::string(8, '\0'));
+    EXPECT_EQ(netto(), "1792.12");
+
+    std::vector<char> anagrafica(2048, '\0'), numerica(2048, '\0');
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), 2024, 1, 1, 0),
+              0);
+    ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(numerica.data(), 2024, 1, 1, 0), 0);
+    char* a = anagrafica.data();
+    pds::setIntero(a, di::DIP_ANNO, 2006);
+    pds::setLettera(a, di::DIP_DETRAZIONI_FAMILIARI, 'S');
+    pds::setLettera(a, di::DIP_CONIUGE_A_CARICO, 'S');
+    pds::setIntero(a, di::DIP_ANNO_FAMILIARI, 2006);
+    pds::setLettera(a, di::DIP_PARENTELA_FAMILIARI, 'F', 0);
+    pds::setDec(a, di::DIP_REDDITO_PRESUNTO, *core::Dec::daTesto("25000"));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", std::string(a, 2048)), 0);
+    pds::setIntero(numerica.data(), pds::numerica::NU_ANNO, 2006);
+    pds::setDec(numerica.data(), pds::numerica::NU_NOTAX_FAMILY_TOTALE, core::Dec{});
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", std::string(numerica.data(), 2048)),
+              0);
+    pds::Record d(pds::detra::tracciato);
+    d.setTesto(pds::detra::DR_TIPO, "A");
+    d.setIntero(pds::detra::DR_DIPENDENTE, 1);
+    d.setIntero(pds::detra::DR_ANNO, 2006);
+    for (int m = 0; m < 12; ++m) {
+        pds::setLettera(d.dati(), pds::detra::DR_MESI_CONIUGE, 'S', m);
+        pds::setLettera(d.dati(), pds::detra::DR_MESI_FAMILIARE, 'X', m);
+        pds::setDec(d.dati(), pds::detra::DR_PERCENTUALE, *core::Dec::daTesto("50"), m);
+    }
+    pds::setIntero(d.dati(), pds::detra::DR_NUMERO_MESI_CONIUGE, 12);
+    kal::testing::creaArchivio("detra", "/usr/pag/0001/detra");
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/detra", d.immagine()), 0);
+    namespace dz = pds::detraz;
+    // The year's deduction records that every payslip of the year needs: 2024's.
+    for (const char tipo : {'E', 'D'}) {
+        std::vector<char> anno(2048, '\0');
+        ASSERT_EQ(
+            labor::svc4::LeggiArchivioLire_Euro(2024, 0, tipo, "/usr/base/detraz", anno.data(), 0),
+            1);
+        pds::setIntero(anno.data(), dz::DZ_ANNO, 2006);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/detraz", std::string(anno.data(), 2048)),
+                  0);
+    }
+    pds::Record t(dz::tracciato);
+    t.setTesto(dz::DZ_TIPO, "I");
+    t.setIntero(dz::DZ_ANNO, 2006);
+    const std::pair<const pds::Campo*, const char*> importi[] = {
+        {&dz::DZ_NOTAX_FAMILY_SOGLIA, "78000"},
+        {&dz::DZ_NOTAX_FAMILY_CONIUGE, "3200"},
+        {&dz::DZ_NOTAX_FAMILY_FIGLIO, "2900"},
+        {&dz::DZ_NOTAX_FAMILY_FIGLIO_MINORE, "3450"},
+        {&dz::DZ_NOTAX_FAMILY_FIGLIO_HANDICAP, "3700"},
+        {&dz::DZ_NOTAX_FAMILY_FIGLIO_CONIUGE, "3200"},
+        {&dz::DZ_NOTAX_FAMILY_ALTRI, "2900"}};
+    for (const auto& [campo, valore] : importi)
+        pds::setDec(t.dati(), *campo, *core::Dec::daTesto(valore));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
+
+    pds::setIntero(busta(), bu::BU_ANNO, 2006);
+    pds::setIntero(busta(), bu::BU_ANNO_FISCALE, 2006);
+    pds::setDec(busta(), bu::BU_REDDITO_NOTAX, *core::Dec::daTesto("25000"));
+    payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 0);
+    const app::prova::Esecuzione e = esegui("sbDatiRicalcoloNoTaxFamily");
+    const std::pair<const pds::Campo*, const char*> attesi[] = {
+        {&rf::RF_SOGLIA, "78000.00"},    {&rf::RF_CONIUGE, "3200.00"},
+        {&rf::RF_FIGLI_F, "1450.00"},    {&rf::RF_REDDITO, "25000.00"},
+        {&rf::RF_NUMERATORE, "57650.00"}, {&rf::RF_PERCENTUALE, "73.91"},
+        {&rf::RF_TOTALE_PRIMA, "4650.00"}, {&rf::RF_TOTALE_DOPO, "3436.82"}};
+    for (const auto& [campo, valore] : attesi)
+        EXPECT_EQ(pds::dec(buffer1(), *campo).testo(2), valore) << campo->nome << e.testo;
+    EXPECT_EQ(pds::dec(busta(), bl::BL_NTF_TOTALE).testo(2), "3436.82");
+    EXPECT_EQ(pds::dec(busta(), bl::BL_NTF_FIGLI_F).testo(2), "1071.70");
+}

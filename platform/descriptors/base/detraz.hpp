@@ -49,6 +49,21 @@ inline constexpr Campo DZ_NOTAX_DIPENDENTI{"DZ_NOTAX_DIPENDENTI", 1151, 7, TipoC
 inline constexpr Campo DZ_NOTAX_PENSIONATI{"DZ_NOTAX_PENSIONATI", 1158, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DZ_NOTAX_AUTONOMI{"DZ_NOTAX_AUTONOMI", 1165, 7, TipoCampo::Decimale, 5};
 
+// No Tax Family of the tax years 2005 and 2006 (record of the year): the income threshold of the
+// coefficient and the yearly deductions for the spouse, a child, a child under three (code "M"),
+// a disabled child (code "H"), the first child in the place of a missing spouse and any other
+// dependant. Out of the field list, like the No Tax Area figures.
+inline constexpr Campo DZ_NOTAX_FAMILY_SOGLIA{"DZ_NOTAX_FAMILY_SOGLIA", 1172, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_NOTAX_FAMILY_CONIUGE{"DZ_NOTAX_FAMILY_CONIUGE", 1179, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_NOTAX_FAMILY_FIGLIO{"DZ_NOTAX_FAMILY_FIGLIO", 1186, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_NOTAX_FAMILY_FIGLIO_MINORE{"DZ_NOTAX_FAMILY_FIGLIO_MINORE", 1193, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_NOTAX_FAMILY_FIGLIO_HANDICAP{"DZ_NOTAX_FAMILY_FIGLIO_HANDICAP", 1200, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_NOTAX_FAMILY_FIGLIO_CONIUGE{"DZ_NOTAX_FAMILY_FIGLIO_CONIUGE", 1207, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_NOTAX_FAMILY_ALTRI{"DZ_NOTAX_FAMILY_ALTRI", 1214, 7, TipoCampo::Decimale, 5};
+
 // Record 'O': the fringe-benefit exemption limits of the year, for employees without and with
 // dependent children.
 inline constexpr Campo DZ_LIMITE_BENEFIT{"DZ_LIMITE_BENEFIT", 829, 7, TipoCampo::Decimale, 5};

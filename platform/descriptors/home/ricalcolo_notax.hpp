@@ -98,3 +98,54 @@ inline constexpr Tracciato tracciato{"ricalcolo_notax_stagionale", 2048, campi, 
 static_assert(tracciatoValido(tracciato));
 
 }  // namespace kal::pds::ricalcolo_notax_stagionale
+
+namespace kal::pds::ricalcolo_notax_family {
+
+// The No Tax Family figures of the host's recalculation window: the threshold, the spouse,
+// children "F", children "M", further flag, disabled children and other dependants shares, an
+// unused slot, the income, threshold plus total less income, the constant 100, the percentage,
+// the total before and after the coefficient, the master's income and the numeric sheet's
+// percentage and total.
+inline constexpr Campo RF_SOGLIA{"RF_SOGLIA", 0, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_CONIUGE{"RF_CONIUGE", 7, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_FIGLI_F{"RF_FIGLI_F", 14, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_FIGLI_M{"RF_FIGLI_M", 21, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_ULTERIORE{"RF_ULTERIORE", 28, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_FIGLI_H{"RF_FIGLI_H", 35, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_ALTRI{"RF_ALTRI", 42, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_LIBERO{"RF_LIBERO", 49, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_REDDITO{"RF_REDDITO", 56, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_NUMERATORE{"RF_NUMERATORE", 63, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_CENTO{"RF_CENTO", 70, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_PERCENTUALE{"RF_PERCENTUALE", 77, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_TOTALE_PRIMA{"RF_TOTALE_PRIMA", 84, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_TOTALE_DOPO{"RF_TOTALE_DOPO", 91, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RF_REDDITO_ANAGRAFICA{"RF_REDDITO_ANAGRAFICA", 98, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo RF_PERCENTUALE_NUMERICA{"RF_PERCENTUALE_NUMERICA", 105, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo RF_TOTALE_NUMERICA{"RF_TOTALE_NUMERICA", 112, 7, TipoCampo::Decimale, 5};
+
+// In slot order: slot n is campi[n - 1].
+inline constexpr Campo campi[] = {RF_SOGLIA,
+                                  RF_CONIUGE,
+                                  RF_FIGLI_F,
+                                  RF_FIGLI_M,
+                                  RF_ULTERIORE,
+                                  RF_FIGLI_H,
+                                  RF_ALTRI,
+                                  RF_LIBERO,
+                                  RF_REDDITO,
+                                  RF_NUMERATORE,
+                                  RF_CENTO,
+                                  RF_PERCENTUALE,
+                                  RF_TOTALE_PRIMA,
+                                  RF_TOTALE_DOPO,
+                                  RF_REDDITO_ANAGRAFICA,
+                                  RF_PERCENTUALE_NUMERICA,
+                                  RF_TOTALE_NUMERICA};
+
+inline constexpr Tracciato tracciato{"ricalcolo_notax_family", 2048, campi, {}, 0, ""};
+static_assert(tracciatoValido(tracciato));
+
+}  // namespace kal::pds::ricalcolo_notax_family

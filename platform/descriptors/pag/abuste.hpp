@@ -928,6 +928,28 @@ inline constexpr Campo AB_NC_NOTAX_FAMILY_FIGLI_M{"AB_NC_NOTAX_FAMILY_FIGLI_M", 
                                                   TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_NOTAX_FAMILY_FIGLI_H{"AB_NC_NOTAX_FAMILY_FIGLI_H", 1882, 7,
                                                   TipoCampo::Decimale, 5};
+// New-adjustment data ('E') of a payslip of 2006 or earlier: the no-tax family deduction of the
+// year-end adjustment, its percentage (2033), total (1958), the threshold it was proportioned on
+// (1965) and the spouse, children "F", children "M", further flag, disabled children and other
+// dependants shares. Over the adjustment totals named by offset, so out of campi[].
+inline constexpr Campo AB_NC_NTF_CONGUAGLIO_PERCENTUALE{"AB_NC_NTF_CONGUAGLIO_PERCENTUALE", 2033,
+                                                        7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NTF_CONGUAGLIO_TOTALE{"AB_NC_NTF_CONGUAGLIO_TOTALE", 1958, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NTF_CONGUAGLIO_SOGLIA{"AB_NC_NTF_CONGUAGLIO_SOGLIA", 1965, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NTF_CONGUAGLIO_CONIUGE{"AB_NC_NTF_CONGUAGLIO_CONIUGE", 1972, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NTF_CONGUAGLIO_FIGLI_F{"AB_NC_NTF_CONGUAGLIO_FIGLI_F", 1979, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NTF_CONGUAGLIO_FIGLI_M{"AB_NC_NTF_CONGUAGLIO_FIGLI_M", 1986, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NTF_CONGUAGLIO_ULTERIORE{"AB_NC_NTF_CONGUAGLIO_ULTERIORE", 1993, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NTF_CONGUAGLIO_FIGLI_H{"AB_NC_NTF_CONGUAGLIO_FIGLI_H", 2001, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_NTF_CONGUAGLIO_ALTRI{"AB_NC_NTF_CONGUAGLIO_ALTRI", 2014, 7,
+                                                  TipoCampo::Decimale, 5};
 
 // Other data ('D'): the ex-holiday balances of the payslip. The residue of earlier years (1476),
 // the ex-holidays taken in the month (1504) and the residue (1511) are the bytes of
