@@ -37,15 +37,25 @@ namespace par = pds::parametri;
 using core::Dec;
 using testing::dec;
 
-constexpr int META = 30;  // an item liable to contributions for half its amount
+constexpr int META = 30;  // a month's item liable to contributions for half its amount
+// Further body items: overtime (liable, not a month's item), a month's item liable in full, one not
+// liable, one liable less its rate.
+constexpr int STRAORDINARIO = 34, MENSILE = 35, ESENTE = 36, NETTA = 37;
 
 class RetribuzioneTeorica : public ::testing::Test {
   protected:
     RetribuzioneTeorica() {
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
-        pds::Record meta = prova::definizione(META, "VOCE  ", '+', 'M');
-        pds::setLettera(meta.dati(), pds::causa::CA_ASSOGGETTAMENTO, '2');
-        prova::scriviDefinizioni({meta});
+        // The items of the month's pay are marked 'S' in their definition.
+        auto voce = [](int codice, char regola, bool delMese) {
+            pds::Record r = prova::definizione(codice, "VOCE  ", '+', 'M');
+            pds::setLettera(r.dati(), pds::causa::CA_ASSOGGETTAMENTO, regola);
+            if (delMese) pds::setLettera(r.dati(), pds::causa::CA_575, 'S');
+            return r;
+        };
+        prova::scriviDefinizioni({voce(META, '2', true), voce(STRAORDINARIO, '1', false),
+                                  voce(MENSILE, '1', true), voce(ESENTE, '0', true),
+                                  voce(NETTA, '3', true)});
         testing::creaArchivio("ditte", "/usr/pag/base/ditte");
         pds::Record ditta(pds::ditte::tracciato);
         ditta.setTesto(pds::ditte::DT_TIPO, "A");
@@ -224,6 +234,39 @@ TEST_F(RetribuzioneTeorica, RetribuzioneMensileOrariaEPartTime) {
     sbRetribuzioneTeoricaMensile(periodo, ditta, anagrafica, busta, uscita.dati(), nullptr);
     EXPECT_EQ(pds::dec(uscita.dati(), pds::tele_r::TR_RETRIBUZIONE_TEORICA).testo(),
               dec("1432.10").testo());
+}
+
+// Of the body items only those of the month's pay count, each as its liability rule takes it:
+// 2,150.00 + 120.00 (in full) + 40.00 (not liable, in full) + 50.00 (half of 100.00) + 100.00
+// (300.00 less 2.00 x 100) = 2,460.00; the 150.00 of overtime stays out.
+TEST_F(RetribuzioneTeorica, SoloLeVociDellaRetribuzioneDelMese) {
+    calendario(2);
+    pds::setDec(busta, bu::BU_RETRIBUZIONE_MENSILE, dec("2150.00"));
+    struct Voce {
+        int codice;
+        const char* importo;
+        const char* tariffa;
+        const char* quantita;
+    };
+    const Voce voci[] = {{STRAORDINARIO, "150.00", "15.00", "10"},
+                         {MENSILE, "120.00", "0", "0"},
+                         {ESENTE, "40.00", "0", "0"},
+                         {META, "100.00", "0", "0"},
+                         {NETTA, "300.00", "2.00", "100"}};
+    pds::Record causali(cb::tracciato);
+    int i = 0;
+    for (const Voce& v : voci) {
+        pds::setIntero(causali.dati(), cb::CB_CODICE, v.codice, i);
+        pds::setLettera(causali.dati(), cb::CB_SEGNO, 'C', i);
+        pds::setDec(causali.dati(), cb::CB_IMPORTO, dec(v.importo), i);
+        pds::setDec(causali.dati(), cb::CB_TARIFFA, dec(v.tariffa), i);
+        pds::setDec(causali.dati(), cb::CB_QUANTITA, dec(v.quantita), i);
+        ++i;
+    }
+    pds::Record uscita(pds::tele_r::tracciato);
+    sbRetribuzioneTeoricaMensile(periodo, ditta, anagrafica, busta, uscita.dati(), causali.dati());
+    EXPECT_EQ(pds::dec(uscita.dati(), pds::tele_r::TR_RETRIBUZIONE_TEORICA).testo(),
+              dec("2460").testo());
 }
 
 }  // namespace
