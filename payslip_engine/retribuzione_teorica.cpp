@@ -310,18 +310,27 @@ int fnOreGiornoPresenzeProspetto(const char* busta, char* ore, int32_t data, con
             if (pres.leggiEsatto(r) == 0) {
                 trovato = 1;
                 totale = pds::dec(r.data(), pr::PR_ORE);
-                std::vector<char> evento(DIMENSIONE, '\0');
+                std::vector<char> evento(DIMENSIONE, '\0'), definizione(DIMENSIONE, '\0');
                 for (int i = 0; i < pr::PR_EVENTO.ripetizioni; ++i) {
                     const int codice = pds::intero(r.data(), pr::PR_EVENTO, i);
                     if (codice == 0) continue;
                     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'A', "/usr/pag/base/eventi",
                                                             evento.data(), 0) != 1)
                         continue;
-                    // Absences, and the events that count like one.
-                    if (pds::lettera(evento.data(), ev::EV_GENERE) == 'A' ||
-                        (pds::lettera(evento.data(), ev::EV_122) == 'S' &&
-                         pds::testo(evento.data(), ev::EV_47) == "T "))
-                        totale += pds::dec(r.data(), pr::PR_ORE_EVENTO, i);
+                    // Absences, and the events that count like one; not a holiday slot whose
+                    // item is of category '4', whose hours the month does not pay as worked.
+                    if (pds::lettera(evento.data(), ev::EV_GENERE) != 'A' &&
+                        !(pds::lettera(evento.data(), ev::EV_122) == 'S' &&
+                          pds::testo(evento.data(), ev::EV_47) == "T "))
+                        continue;
+                    if (pds::testo(r.data(), pr::PR_MARCA_EVENTO, i) == "FES" &&
+                        labor::svc4::LeggiArchivioLire_Euro(pds::intero(evento.data(),
+                                                                        ev::EV_CAUSALE),
+                                                            0, ' ', "/usr/pag/base/causa",
+                                                            definizione.data(), 1) == 1 &&
+                        pds::lettera(definizione.data(), ca::CA_CATEGORIA) == '4')
+                        continue;
+                    totale += pds::dec(r.data(), pr::PR_ORE_EVENTO, i);
                 }
             }
         }
