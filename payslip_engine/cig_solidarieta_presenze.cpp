@@ -321,7 +321,11 @@ int fnSviluppaCigEvento(CalcoloBustaContext* ctx, char* busta, RaccoltaEventiMes
     std::vector<char> definizione;
     if (!leggiDefinizioneCausale(causale, definizione)) return 0;
     const std::string p(pds::testo(definizione.data(), ca::CA_CLASSE));
-    if (!inizia(p, "CIG") && p != "CGSFI" && p != "CGDFI" && !inizia(p, "ASSCI")) return 0;
+    // The personalisation is blank-filled to its six characters: the five-letter fund codes are
+    // the field's first five with nothing after them.
+    const std::string_view codice(p.data(), p.find_last_not_of(std::string_view(" \0", 2)) + 1);
+    if (!inizia(p, "CIG") && codice != "CGSFI" && codice != "CGDFI" && !inizia(p, "ASSCI"))
+        return 0;
     if (ctx->tabelle.codiceRetribuzioneQualifica[0] == 'D') {
         fnMessaggioBusta(15, 23, 0, 12, "Non può essere erogata la C.I.G. per i dirigenti.");
         return 0;

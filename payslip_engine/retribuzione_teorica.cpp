@@ -310,18 +310,27 @@ int fnOreGiornoPresenzeProspetto(const char* busta, char* ore, int32_t data, con
             if (pres.leggiEsatto(r) == 0) {
                 trovato = 1;
                 totale = pds::dec(r.data(), pr::PR_ORE);
-                std::vector<char> evento(DIMENSIONE, '\0');
+                std::vector<char> evento(DIMENSIONE, '\0'), definizione(DIMENSIONE, '\0');
                 for (int i = 0; i < pr::PR_EVENTO.ripetizioni; ++i) {
                     const int codice = pds::intero(r.data(), pr::PR_EVENTO, i);
                     if (codice == 0) continue;
                     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'A', "/usr/pag/base/eventi",
                                                             evento.data(), 0) != 1)
                         continue;
-                    // Absences, and the events that count like one.
-                    if (pds::lettera(evento.data(), ev::EV_GENERE) == 'A' ||
-                        (pds::lettera(evento.data(), ev::EV_122) == 'S' &&
-                         pds::testo(evento.data(), ev::EV_47) == "T "))
-                        totale += pds::dec(r.data(), pr::PR_ORE_EVENTO, i);
+                    // Absences, and the events that count like one; not a holiday slot whose
+                    // item is of category '4', whose hours the month does not pay as worked.
+                    if (pds::lettera(evento.data(), ev::EV_GENERE) != 'A' &&
+                        !(pds::lettera(evento.data(), ev::EV_122) == 'S' &&
+                          pds::testo(evento.data(), ev::EV_47) == "T "))
+                        continue;
+                    if (pds::testo(r.data(), pr::PR_MARCA_EVENTO, i) == "FES" &&
+                        labor::svc4::LeggiArchivioLire_Euro(pds::intero(evento.data(),
+                                                                        ev::EV_CAUSALE),
+                                                            0, ' ', "/usr/pag/base/causa",
+                                                            definizione.data(), 1) == 1 &&
+                        pds::lettera(definizione.data(), ca::CA_CATEGORIA) == '4')
+                        continue;
+                    totale += pds::dec(r.data(), pr::PR_ORE_EVENTO, i);
                 }
             }
         }
@@ -659,8 +668,9 @@ void sbRetribuzioneTeoricaMensile(const char* periodo, const char* ditta, const 
     const MeseBusta m = giorniDelMese(periodo, ditta, anagrafica, busta);
     proporzionaAlMese(m, anagrafica, busta, ordinaria);
     const Dec supplementi = supplementiEdili(m, periodo, ditta, anagrafica, busta, causali);
-    // The stored items that count for the contributions: half of those liable for a half, those
-    // liable less their rate net of it.
+    // The body items that belong to the month's pay (marked 'S' in their definition), the only
+    // ones a full month would pay again: overtime and other occasional items stay out. Those
+    // liable for a half count for half, those liable less their rate count net of it.
     Dec voci;
     std::vector<char> d(DIMENSIONE, '\0');
     for (int i = 0; causali != nullptr && i < cb::CB_CODICE.ripetizioni; ++i) {
@@ -668,18 +678,18 @@ void sbRetribuzioneTeoricaMensile(const char* periodo, const char* ditta, const 
         if (codice == 0) break;
         if (pds::lettera(causali, cb::CB_SEGNO, i) != 'C') continue;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', "/usr/pag/base/causa", d.data(),
-                                                1) != 1)
+                                                1) != 1 ||
+            pds::lettera(d.data(), ca::CA_575) != 'S')
             continue;
         const char regola = pds::lettera(d.data(), ca::CA_ASSOGGETTAMENTO);
         Dec importo = pds::dec(causali, cb::CB_IMPORTO, i);
-        if (regola == '1') {
-            voci += importo;
-        } else if (regola == '2') {
-            voci += valori::arrotonda(dividi(importo, Dec::daIntero(2)), 0);
+        if (regola == '2') {
+            importo = valori::arrotonda(dividi(importo, Dec::daIntero(2)), 0);
         } else if (regola == '3') {
             importo -= pds::dec(causali, cb::CB_TARIFFA, i) * pds::dec(causali, cb::CB_QUANTITA, i);
-            if (importo > Dec{}) voci += importo;
+            if (importo < Dec{}) importo = Dec{};
         }
+        voci += importo;
     }
     Dec totale = leggi(ordinaria) + voci + supplementi;
     if (totale < Dec{}) totale = Dec{};

@@ -44,8 +44,9 @@ using core::Dec;
 using testing::dec;
 
 constexpr int DIPENDENTE = 12;
-constexpr int CIGO = 7, CIGS = 8, FONDO = 9, SOLIDARIETA = 11;
-constexpr int VOCE_CIGO = 360, VOCE_CIGS = 361, VOCE_FONDO = 362, VOCE_SOLIDARIETA = 370;
+constexpr int CIGO = 7, CIGS = 8, FONDO = 9, FONDO_CGS = 10, SOLIDARIETA = 11;
+constexpr int VOCE_CIGO = 360, VOCE_CIGS = 361, VOCE_FONDO = 362, VOCE_FONDO_CGS = 363,
+              VOCE_SOLIDARIETA = 370;
 
 int32_t marzo(int g) {
     return core::numeroGiorno(2024, 3, g);
@@ -77,11 +78,13 @@ class CigSolidarietaPresenze : public ::testing::Test {
         pds::setLettera(cigo.dati(), pds::causa::CA_RICHIESTA_PREPARAZIONE, 'S');
         prova::scriviDefinizioni({cigo, prova::definizione(VOCE_CIGS, "CIGST ", '+', 'H'),
                                   prova::definizione(VOCE_FONDO, "CIGFI ", '+', 'H'),
+                                  prova::definizione(VOCE_FONDO_CGS, "CGSFI ", '+', 'H'),
                                   prova::definizione(VOCE_SOLIDARIETA, "SOLID1", '+', 'H')});
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
         for (const std::string& e :
              {evento(CIGO, "CIG", VOCE_CIGO), evento(CIGS, "CIS", VOCE_CIGS),
-              evento(FONDO, "CIG", VOCE_FONDO), evento(SOLIDARIETA, "SOL", VOCE_SOLIDARIETA)})
+              evento(FONDO, "CIG", VOCE_FONDO), evento(FONDO_CGS, "CIG", VOCE_FONDO_CGS),
+              evento(SOLIDARIETA, "SOL", VOCE_SOLIDARIETA)})
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
         ASSERT_GT(fnPathArchivioEvCigBs(0, evcigbs_), 0);
         std::filesystem::create_directories(std::filesystem::path(evcigbs_).parent_path());
@@ -241,21 +244,28 @@ TEST_F(CigSolidarietaPresenze, EventiPeriodiciUnitiEChiusiAFineMese) {
     }
 }
 
-// A solidarity-fund CIG event has its row from the month's entries already: its period goes on
-// the link and no row is added.
+// A solidarity-fund CIG event (ordinary CIGFI or extraordinary CGSFI) has its row from the
+// month's entries already: its period goes on the link and no row is added.
 TEST_F(CigSolidarietaPresenze, IlFondoHaIlCollegamentoSenzaRiga) {
-    foglio({{11, marzo(15), FONDO}});
-    RaccoltaEventiMese raccolta;
-    raccolta.cigAssegni = true;
-    int righe = 1;
-    ASSERT_EQ(sbCausaliCigDaPresenze(ctx_.get(), raccolta, 2024, 3, &righe), 1);
-    EXPECT_EQ(righe, 1);
-    EXPECT_EQ(codiceRiga(ctx_.get(), 1), 0);
-    std::vector<char> l;
-    ASSERT_TRUE(legame(VOCE_FONDO, l));
-    EXPECT_EQ(pds::intero(l.data(), eb::EB_TIPO_CIG), 6);
-    EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_INIZIO), marzo(11));
-    EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_FINE), marzo(15));
+    const struct {
+        int evento, causale, tipo;
+    } casi[] = {{FONDO, VOCE_FONDO, 6}, {FONDO_CGS, VOCE_FONDO_CGS, 7}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tipo);
+        nuovoMese();
+        foglio({{11, marzo(15), c.evento}});
+        RaccoltaEventiMese raccolta;
+        raccolta.cigAssegni = true;
+        int righe = 1;
+        ASSERT_EQ(sbCausaliCigDaPresenze(ctx_.get(), raccolta, 2024, 3, &righe), 1);
+        EXPECT_EQ(righe, 1);
+        EXPECT_EQ(codiceRiga(ctx_.get(), 1), 0);
+        std::vector<char> l;
+        ASSERT_TRUE(legame(c.causale, l));
+        EXPECT_EQ(pds::intero(l.data(), eb::EB_TIPO_CIG), c.tipo);
+        EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_INIZIO), marzo(11));
+        EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_FINE), marzo(15));
+    }
 }
 
 // A company that splits the attendance month pays in March the February events from the day

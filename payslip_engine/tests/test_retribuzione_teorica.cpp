@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
@@ -19,7 +20,9 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
@@ -37,15 +40,25 @@ namespace par = pds::parametri;
 using core::Dec;
 using testing::dec;
 
-constexpr int META = 30;  // an item liable to contributions for half its amount
+constexpr int META = 30;  // a month's item liable to contributions for half its amount
+// Further body items: overtime (liable, not a month's item), a month's item liable in full, one not
+// liable, one liable less its rate.
+constexpr int STRAORDINARIO = 34, MENSILE = 35, ESENTE = 36, NETTA = 37;
 
 class RetribuzioneTeorica : public ::testing::Test {
   protected:
     RetribuzioneTeorica() {
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
-        pds::Record meta = prova::definizione(META, "VOCE  ", '+', 'M');
-        pds::setLettera(meta.dati(), pds::causa::CA_ASSOGGETTAMENTO, '2');
-        prova::scriviDefinizioni({meta});
+        // The items of the month's pay are marked 'S' in their definition.
+        auto voce = [](int codice, char regola, bool delMese) {
+            pds::Record r = prova::definizione(codice, "VOCE  ", '+', 'M');
+            pds::setLettera(r.dati(), pds::causa::CA_ASSOGGETTAMENTO, regola);
+            if (delMese) pds::setLettera(r.dati(), pds::causa::CA_575, 'S');
+            return r;
+        };
+        prova::scriviDefinizioni({voce(META, '2', true), voce(STRAORDINARIO, '1', false),
+                                  voce(MENSILE, '1', true), voce(ESENTE, '0', true),
+                                  voce(NETTA, '3', true)});
         testing::creaArchivio("ditte", "/usr/pag/base/ditte");
         pds::Record ditta(pds::ditte::tracciato);
         ditta.setTesto(pds::ditte::DT_TIPO, "A");
@@ -224,6 +237,101 @@ TEST_F(RetribuzioneTeorica, RetribuzioneMensileOrariaEPartTime) {
     sbRetribuzioneTeoricaMensile(periodo, ditta, anagrafica, busta, uscita.dati(), nullptr);
     EXPECT_EQ(pds::dec(uscita.dati(), pds::tele_r::TR_RETRIBUZIONE_TEORICA).testo(),
               dec("1432.10").testo());
+}
+
+// The hours of a day on the sheet: those worked and those of its absences, but not a holiday
+// slot whose item is of category '4' (Wednesday 6 March: 4 worked + 2 of leave = 6); a holiday
+// slot of another item counts (Thursday 7 March: 4 + 4 = 8).
+TEST_F(RetribuzioneTeorica, OreDelGiornoSenzaLaFestivitaDiCategoria4) {
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+    constexpr int FESTA_4 = 21, PERMESSO = 22, FESTA = 23;
+    constexpr int VOCE_FESTA_4 = 40, VOCE_PERMESSO = 41, VOCE_FESTA = 42;
+    pds::Record festa4 = prova::definizione(VOCE_FESTA_4, "FESTIV", '+', 'H');
+    pds::setLettera(festa4.dati(), pds::causa::CA_CATEGORIA, '4');
+    prova::scriviDefinizioni({festa4, prova::definizione(VOCE_PERMESSO, "PERMES", '+', 'H'),
+                              prova::definizione(VOCE_FESTA, "FESTIV", '+', 'H')});
+    for (const auto& [codice, voce] : {std::pair{FESTA_4, VOCE_FESTA_4},
+                                       std::pair{PERMESSO, VOCE_PERMESSO},
+                                       std::pair{FESTA, VOCE_FESTA}}) {
+        pds::Record e(pds::eventi::tracciato);
+        e.setTesto(pds::eventi::EV_TIPO, "A");
+        e.setIntero(pds::eventi::EV_CODICE, codice);
+        e.setTesto(pds::eventi::EV_GENERE, "A");
+        e.setIntero(pds::eventi::EV_CAUSALE, voce);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e.immagine()), 0);
+    }
+    struct Slot {
+        int evento;
+        const char* marca;
+        const char* ore;
+    };
+    struct Caso {
+        int giorno;
+        std::vector<Slot> slot;
+        const char* ore;
+    };
+    const Caso casi[] = {
+        {6, {{FESTA_4, "FES", "4"}, {PERMESSO, "   ", "2"}}, "6"},
+        {7, {{FESTA, "FES", "4"}}, "8"},
+    };
+    for (const Caso& c : casi) {
+        pds::Record r(pds::pres::tracciato);
+        r.setTesto(pds::pres::PR_TIPO, "A");
+        r.setIntero(pds::pres::PR_ANNO, 2024);
+        r.setIntero(pds::pres::PR_MESE, 3);
+        r.setIntero(pds::pres::PR_GIORNO, c.giorno);
+        r.setIntero(pds::pres::PR_DIPENDENTE, 12);
+        pds::setDec(r.dati(), pds::pres::PR_ORE, dec("4"));
+        for (std::size_t k = 0; k < c.slot.size(); ++k) {
+            const int i = static_cast<int>(k);
+            pds::setIntero(r.dati(), pds::pres::PR_EVENTO, c.slot[k].evento, i);
+            pds::setTesto(r.dati(), pds::pres::PR_MARCA_EVENTO, c.slot[k].marca, i);
+            pds::setDec(r.dati(), pds::pres::PR_ORE_EVENTO, dec(c.slot[k].ore), i);
+        }
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r.immagine()), 0);
+    }
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.giorno);
+        char ore[7];
+        EXPECT_EQ(fnOreGiornoPresenzeProspetto(busta, ore, core::numeroGiorno(2024, 3, c.giorno),
+                                               periodo, ditta, anagrafica),
+                  1);
+        EXPECT_EQ(Dec::carica(ore, 7).testo(), dec(c.ore).testo());
+    }
+}
+
+// Of the body items only those of the month's pay count, each as its liability rule takes it:
+// 2,150.00 + 120.00 (in full) + 40.00 (not liable, in full) + 50.00 (half of 100.00) + 100.00
+// (300.00 less 2.00 x 100) = 2,460.00; the 150.00 of overtime stays out.
+TEST_F(RetribuzioneTeorica, SoloLeVociDellaRetribuzioneDelMese) {
+    calendario(2);
+    pds::setDec(busta, bu::BU_RETRIBUZIONE_MENSILE, dec("2150.00"));
+    struct Voce {
+        int codice;
+        const char* importo;
+        const char* tariffa;
+        const char* quantita;
+    };
+    const Voce voci[] = {{STRAORDINARIO, "150.00", "15.00", "10"},
+                         {MENSILE, "120.00", "0", "0"},
+                         {ESENTE, "40.00", "0", "0"},
+                         {META, "100.00", "0", "0"},
+                         {NETTA, "300.00", "2.00", "100"}};
+    pds::Record causali(cb::tracciato);
+    int i = 0;
+    for (const Voce& v : voci) {
+        pds::setIntero(causali.dati(), cb::CB_CODICE, v.codice, i);
+        pds::setLettera(causali.dati(), cb::CB_SEGNO, 'C', i);
+        pds::setDec(causali.dati(), cb::CB_IMPORTO, dec(v.importo), i);
+        pds::setDec(causali.dati(), cb::CB_TARIFFA, dec(v.tariffa), i);
+        pds::setDec(causali.dati(), cb::CB_QUANTITA, dec(v.quantita), i);
+        ++i;
+    }
+    pds::Record uscita(pds::tele_r::tracciato);
+    sbRetribuzioneTeoricaMensile(periodo, ditta, anagrafica, busta, uscita.dati(), causali.dati());
+    EXPECT_EQ(pds::dec(uscita.dati(), pds::tele_r::TR_RETRIBUZIONE_TEORICA).testo(),
+              dec("2460").testo());
 }
 
 }  // namespace
