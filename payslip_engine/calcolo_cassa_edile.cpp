@@ -1646,8 +1646,8 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         }
         return 0;
     }
-    if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
-        return fermo("il calcolo delle basi Cassa Edile sulla retribuzione convenzionale");
+    // A table that values the fund on a conventional pay sets the bases on it first.
+    sbBasiRetribuzioneConvenzionaleCassaEdile(ctx, altriDati);
     const Dec retfig = leggi(v.importoRetfig);
     const bool virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
     const bool retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !retfig.zero();
