@@ -326,9 +326,8 @@ TEST_F(CalcoloCassaEdile, SenzaBasiNienteETabellaConvenzionaleIlleggibile) {
     pds::setIntero(ctx_.busta(), bu::BU_110, 33);
     pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_GRATIFICA_CE, d("1722.00"));
     testing::PromptScriptato prompt;
-    // Told by the conventional bases and again by the bases of the fund's rows.
-    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/tabrconv")
-        .atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/tabrconv");
+    // Told once, though both the conventional bases and the bases of the fund's rows need it.
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/tabrconv");
     EXPECT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("318.57").testo(4));  // 1,722.00 x 18.50%
