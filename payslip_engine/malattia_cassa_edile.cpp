@@ -15,8 +15,8 @@
 #include "payslip_engine/ore_periodo_busta.hpp"
 #include "payslip_engine/paga_oraria_eldis.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
-#include "payslip_engine/riposi_annui_cassa_edile.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/riposi_annui_cassa_edile.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -238,8 +238,8 @@ int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
     return 0;
 }
 
-int fnGiorniInfortunioInfor(CalcoloBustaContext* ctx, const char* busta, char* giorni,
-                            int* giorni1, int* giorni2) {
+int fnGiorniInfortunioInfor(CalcoloBustaContext* ctx, const char* busta, char* giorni, int* giorni1,
+                            int* giorni2) {
     namespace inf = pds::infor;
     Dec totale;
     *giorni1 = *giorni2 = 0;
@@ -291,8 +291,8 @@ void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* a
     if (!fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) return;
     const Dec c = leggi(ctx->tabelle.retribuzioneOrariaConvenzionale);
     const char* C = "Retribuzione oraria convenzionale";
-    const char base = byteTabella(t, tce::TCE_1234, 0);          // the fund base
-    const char festivita = byteTabella(t, tce::TCE_1234, 1);     // holidays at the conventional pay
+    const char base = byteTabella(t, tce::TCE_1234, 0);       // the fund base
+    const char festivita = byteTabella(t, tce::TCE_1234, 1);  // holidays at the conventional pay
     const char accantonamento = byteTabella(t, tce::TCE_1234, 4);  // gratuity and provision bases
     const bool regola = regolaMalattia(t);
     const bool malattiaNelMese = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
@@ -342,9 +342,9 @@ void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* a
     int lavorativi = 0, altri = 0;
     const bool contati =
         (base == '2' || accantonamento == '2') &&
-        (ctx->modoCalcolo == 0 ? fnContaGiorniLavorativiPeriodo(ctx, &lavorativi, &altri, 0)
-                               : fnContaGiorniLavorativiPresenze(ctx, busta, &lavorativi, &altri,
-                                                                 0)) == 0;
+        (ctx->modoCalcolo == 0
+             ? fnContaGiorniLavorativiPeriodo(ctx, &lavorativi, &altri, 0)
+             : fnContaGiorniLavorativiPresenze(ctx, busta, &lavorativi, &altri, 0)) == 0;
     if (contati) {
         const Dec lavorabili = oreGiorno * Dec::daIntero(lavorativi - compensati1 - compensati2);
         if (base == '2')
@@ -388,7 +388,8 @@ void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* a
     if (fnPresenzaCarenzaInfortunio(ctx) == 1) {
         const Dec giorno = c * oreGiorno;
         const char* GIORNO = "Ore lavorate x retrib. conv.";
-        if (base == '1') piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, giorno, GIORNO);
+        if (base == '1')
+            piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, giorno, GIORNO);
         if (accantonamento == '1') {
             piu(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE, giorno,
                 GIORNO);
@@ -418,9 +419,9 @@ void sbDifferenzaMalattiaMCARENCassaEdile(CalcoloBustaContext* ctx, int n) {
     if (byteTabella(t, tce::TCE_1253, 9) == 'S') return;
     // The sickness gratuity is a percentage of the sickness amount: it loses that percentage of
     // the hours' value, not the value itself.
-    pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE,
-                pds::dec(busta, bu::BU_GRATIFICA_MALATTIA_CE) -
-                    perc(x, percentualeGratificaMalattia(t)));
+    pds::setDec(
+        busta, bu::BU_GRATIFICA_MALATTIA_CE,
+        pds::dec(busta, bu::BU_GRATIFICA_MALATTIA_CE) - perc(x, percentualeGratificaMalattia(t)));
     sbAggiornaAccantonamentoMalattiaCassaEdile(ctx, t);
 }
 

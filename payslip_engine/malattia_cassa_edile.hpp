@@ -58,8 +58,8 @@ void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* a
 // The injury statements of the payslip's month (archive "infor"): their waiting days (statement
 // day count) into `giorni` (7-byte decimal) and the working days of their two compensation bands
 // into `giorni1` and `giorni2`. All zero when the archive cannot be opened. 0.
-int fnGiorniInfortunioInfor(CalcoloBustaContext* ctx, const char* busta, char* giorni,
-                            int* giorni1, int* giorni2);
+int fnGiorniInfortunioInfor(CalcoloBustaContext* ctx, const char* busta, char* giorni, int* giorni1,
+                            int* giorni2);
 
 // 1 when a filled row is the day of an injury or its lost hours or days (CARINF, HHLINF,
 // GGLINF), else 0.

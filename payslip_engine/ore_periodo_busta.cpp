@@ -85,7 +85,8 @@ int fnContaGiorniLavorativiPresenze(CalcoloBustaContext* ctx, const char* busta,
     *altri = 0;
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) {
-        sbErroreBusta(99, fmt::format("Errore <{}> in apertura archivio: pres", pres.errore()).c_str());
+        sbErroreBusta(99,
+                      fmt::format("Errore <{}> in apertura archivio: pres", pres.errore()).c_str());
         return -1;
     }
     int primo = 0, ultimo = 0;

@@ -145,7 +145,8 @@ void sbControllaRetribuzioniConvenzionaliCassaEdile(CalcoloBustaContext* ctx) {
     pds::setIntero(r.data(), tr::TR_CODICE, codice);
     if (archivio.leggiEsatto(r) != 0) return;
     // The worker's contract code is kept as the same two-byte integer the table holds.
-    if (std::memcmp(pds::posto(r.data(), tr::TR_CONTRATTO), pds::posto(anagrafica, pds::dip::DIP_CONTRATTO),
+    if (std::memcmp(pds::posto(r.data(), tr::TR_CONTRATTO),
+                    pds::posto(anagrafica, pds::dip::DIP_CONTRATTO),
                     tr::TR_CONTRATTO.lunghezza) != 0 ||
         pds::lettera(r.data(), tr::TR_LIVELLO) != pds::lettera(anagrafica, pds::dip::DIP_LIVELLO))
         fnMessaggioBusta(0, 0, 0, 12,

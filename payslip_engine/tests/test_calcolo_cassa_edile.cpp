@@ -330,7 +330,8 @@ TEST_F(CalcoloCassaEdile, SenzaBasiNienteETabellaConvenzionaleIlleggibile) {
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/tabrconv");
     EXPECT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("318.57").testo(4));  // 1,722.00 x 18.50%
+    // 1,722.00 x 18.50% on the worker's own pay.
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("318.57").testo(4));
 }
 
 // A table whose first subjection entry builds the fund base from its components. The worker is
@@ -1271,9 +1272,9 @@ TEST_F(CalcoloCassaEdile, BasiConvenzionaliSulleOreLavorabiliDelFoglioPresenze) 
 // The month of the injured worker whose fund works on the workable hours, from the sickness step
 // to the fund's rows: it used to stop for want of the conventional bases. Gratuity 1,732.80 x
 // 18.50% = 320.568, rounded 320.57; provision 1,732.80 x 14.20% = 246.0576, rounded 246.06; the
-// rows' contributions on that base less the sickness amount (none here), 1,732.80: the worker's 0.375%
-// 6.498 (6.50), the company's 1.875% 32.49 and 1.00% 17.328 (17.33), 49.82. The gross pay takes
-// the gratuity: 1,558.00 + 320.57 = 1,878.57.
+// rows' contributions on that base less the sickness amount (none here), 1,732.80: the worker's
+// 0.375% 6.498 (6.50), the company's 1.875% 32.49 and 1.00% 17.328 (17.33), 49.82. The gross pay
+// takes the gratuity: 1,558.00 + 320.57 = 1,878.57.
 TEST_F(CalcoloCassaEdile, BustaSullaRetribuzioneConvenzionaleArrivaAllaFine) {
     retribuzioneConvenzionale();
     tabellaConvenzionale(40, "2   2");
@@ -1356,7 +1357,8 @@ TEST_F(CalcoloCassaEdile, RigaDiCarenzaToltaAllaRetribuzioneConvenzionale) {
         pds::setTesto(r, rcb::RCB_DESCRIZIONE, "Carenza malattia");
         serviziGestioneCausale().sbDifferenzaAccantonamentoMalattia(ctx_.get(), 0);
         EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), d(c.malattia).testo(4));
-        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d(c.accantonamento).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4),
+                  d(c.accantonamento).testo(4));
         EXPECT_EQ(busta(bu::BU_GRATIFICA_MALATTIA_CE).testo(4), d(c.gratifica).testo(4));
         EXPECT_EQ(busta(bu::BU_971).testo(4), d(c.malattiaAccantonamento).testo(4));
     }
