@@ -1185,8 +1185,10 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
 // hours, 152 x 11.40 = 1,732.80. On the workable hours ('2'): March's 21 working days less the 2
 // compensated ones, 19 x 8 = 152 hours, the fund base less the 16 waiting hours: the same
 // figures. A row for the day of the injury adds a day, 8 x 11.40 = 91.20, where the bases follow
-// the hours worked. Without the gratuity and provision option those bases stay on the payslip's
-// pay (136 x 10.25 = 1,394.00), and so do their hourly pays.
+// the hours worked; a paid holiday of one day (82.00 at the payslip's pay) adds its amount, or its
+// 8 hours at 11.40 (91.20) where the table values the holidays at the conventional pay. Without
+// the gratuity and provision option those bases stay on the payslip's pay (136 x 10.25 =
+// 1,394.00), and so do their hourly pays.
 TEST_F(CalcoloCassaEdile, BasiSullaRetribuzioneConvenzionaleConInfortunio) {
     retribuzioneConvenzionale();
     char giorni[7];
@@ -1198,19 +1200,28 @@ TEST_F(CalcoloCassaEdile, BasiSullaRetribuzioneConvenzionaleConInfortunio) {
     EXPECT_EQ(compensati2, 0);
     const struct {
         const char* opzioni;
-        bool giornoInfortunio;
+        const char* riga;  // the personalisation of a row of the month, "" none
         const char *fondo, *gratifica, *p1, *p23;
     } casi[] = {
-        {"1   1", false, "1550.40", "1732.80", "11.40", "11.40"},
-        {"2   2", false, "1550.40", "1732.80", "11.40", "11.40"},
-        {"1   1", true, "1641.60", "1824.00", "11.40", "11.40"},
-        {"1    ", false, "1550.40", "1394.00", "11.40", "10.25"},
+        {"1   1", "", "1550.40", "1732.80", "11.40", "11.40"},
+        {"2   2", "", "1550.40", "1732.80", "11.40", "11.40"},
+        {"1   1", "CARINF", "1641.60", "1824.00", "11.40", "11.40"},
+        {"1   1", "FERSOG", "1632.40", "1814.80", "11.40", "11.40"},
+        {"1S  1", "FERSOG", "1641.60", "1824.00", "11.40", "11.40"},
+        {"1    ", "", "1550.40", "1394.00", "11.40", "10.25"},
     };
     int codice = 40;
     for (const auto& c : casi) {
-        SCOPED_TRACE(std::string(c.opzioni) + (c.giornoInfortunio ? " with CARINF" : ""));
+        SCOPED_TRACE(std::string(c.opzioni) + " " + c.riga);
         tabellaConvenzionale(codice++, c.opzioni);
-        if (c.giornoInfortunio) prova::riga(ctx_.get(), 0, 'C', 7503, "CARINF");
+        if (c.riga[0] != '\0') {
+            prova::riga(ctx_.get(), 0, 'C', 7503, c.riga);
+            char* r = ctx_->righeCausali[0];
+            pds::setLettera(r, rcb::RCB_UNITA, 'G');
+            pds::setDec(r, rcb::RCB_ORE, d("1"));
+            pds::setDec(r, rcb::RCB_IMPORTO, d("82.00"));
+            pds::setLettera(r, rcb::RCB_CODICE_CASSA_EDILE, '1');
+        }
         for (const pds::Campo* f : {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_GRATIFICA_CE,
                                     &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
             pds::setDec(ctx_.busta(), *f, d("1394.00"));
