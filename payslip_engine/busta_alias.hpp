@@ -753,3 +753,26 @@ inline void sbCausaliAssegnoCig(CalcoloBustaContext* ctx, const char* anagrafica
 }
 
 }  // namespace kal::payslip
+
+// The building fund's injury day counts, the conventional pay check of the fund data's set-up and
+// the waiting-day reversal of a removed row, under the names their callers give them.
+#include "payslip_engine/conteggi_infortunio.hpp"
+#include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
+
+namespace kal::payslip {
+
+inline void fnGiorniCalendarioInfortunio(CalcoloBustaContext* ctx, const char* prospetto,
+                                         int* giorni1, int* giorni2, char* ore1, char* ore2) {
+    sbGiorniOreFasceInfortunio(ctx, prospetto, giorni1, giorni2, ore1, ore2);
+}
+
+inline void fnControllaContrattoRetribuzioniConvenzionali(CalcoloBustaContext* ctx) {
+    sbControllaRetribuzioniConvenzionaliCassaEdile(ctx);
+}
+
+inline void sbDifferenzaAccantonamentoMalattia(CalcoloBustaContext* ctx, int n) {
+    sbDifferenzaMalattiaMCARENCassaEdile(ctx, n);
+}
+
+}  // namespace kal::payslip

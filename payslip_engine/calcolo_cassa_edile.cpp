@@ -612,8 +612,20 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
             if (numero == 4) r = Dec{};
         } else {
             if ((numero == 1 || numero == 5) && !convenzionaleLetta) {
-                // A table that names no conventional pay table needs no second reading.
-                if (pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE) != 0)
+                // A table that names no conventional pay table needs no second reading; the
+                // payslip's own table inside its calculation takes what the calculation holds.
+                if (pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE) != 0 && ctx != nullptr &&
+                    fonte == 0 && busta == ctx->recordBusta &&
+                    codiceTabella == pds::intero(busta, bu::BU_110)) {
+                    if (fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) {
+                        convenzionale.codice = ctx->tabelle.codiceRetribuzioneConvenzionale;
+                        std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_1234),
+                                    sizeof convenzionale.opzioni);
+                        std::memcpy(convenzionale.importi[0],
+                                    ctx->tabelle.retribuzioneOrariaConvenzionale,
+                                    sizeof convenzionale.importi[0]);
+                    }
+                } else if (pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE) != 0)
                     sbLeggiRetribuzioniConvenzionali(&convenzionale, codiceTabella, anagrafica,
                                                      busta);
                 else
@@ -1646,8 +1658,8 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         }
         return 0;
     }
-    if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
-        return fermo("il calcolo delle basi Cassa Edile sulla retribuzione convenzionale");
+    // A table that values the fund on a conventional pay sets the bases on it first.
+    sbBasiRetribuzioneConvenzionaleCassaEdile(ctx, altriDati);
     const Dec retfig = leggi(v.importoRetfig);
     const bool virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
     const bool retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !retfig.zero();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/codice_cassa_edile.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -127,6 +128,7 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
             pds::setLettera(busta, bu::BU_MODO_CASSA_EDILE, '3');
     }
     copiaIntero(conguaglio, ab::AB_NC_CODICE_1747, supplementari, da::DA_CODICE_1357);
+    fnControllaContrattoRetribuzioniConvenzionali(ctx);
 
     // Only the workers of a construction contract (or, with the company's option, every worker)
     // see the fund table window.

@@ -136,6 +136,15 @@ struct TabellePeriodo {
     // The month of the calendar record loaded last (1-12; 0 none): its grid and counters are the
     // month view of the day counts.
     int32_t meseVistaCalendario;
+    // Building workers' fund: the conventional pay of the payslip's fund table, loaded once for
+    // the fund table code it names (`tabellaConvenzionaleCaricata`, 0 not loaded yet): the
+    // conventional pay table's code (0 none, or cleared when that table does not fit the
+    // payslip), the table's option of the gratuity and provision bases (its byte 1238) and the
+    // conventional hourly pay of the worker's level (7-byte decimal).
+    int32_t tabellaConvenzionaleCaricata;
+    int32_t codiceRetribuzioneConvenzionale;
+    char opzioneRetribuzioneConvenzionale;
+    char retribuzioneOrariaConvenzionale[7];
 };
 
 // The tax values of the period: deduction values, income bands (monthly when the company asks for

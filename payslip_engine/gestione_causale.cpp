@@ -9,6 +9,7 @@
 #include "payslip_engine/aggiorna_assenze.hpp"
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_causa.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causale_cig.hpp"
 #include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -235,7 +236,11 @@ std::string importoMessaggio(Dec v) {
 }  // namespace
 
 ServiziGestioneCausale& serviziGestioneCausale() {
-    static ServiziGestioneCausale s;
+    static ServiziGestioneCausale s = [] {
+        ServiziGestioneCausale r;
+        r.sbDifferenzaAccantonamentoMalattia = sbDifferenzaAccantonamentoMalattia;
+        return r;
+    }();
     return s;
 }
 

@@ -2,17 +2,27 @@
 
 #include <cstring>
 
+#include <string>
+#include <vector>
+
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/log_cassa_edile.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_lavorabili_calendario.hpp"
+#include "payslip_engine/ore_periodo_busta.hpp"
 #include "payslip_engine/paga_oraria_eldis.hpp"
+#include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/riposi_annui_cassa_edile.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 
@@ -39,6 +49,10 @@ bool regolaMalattia(const char* t) {
     const char c = byteTabella(t, tce::TCE_889, 1);
     return c == ' ' || c == '3' || c == '\0';
 }
+Dec percentualeGratificaMalattia(const char* t) {
+    const Dec p = pds::dec(t, tce::TCE_1217, 0);
+    return p.zero() ? pds::dec(t, tce::TCE_PERC_GRATIFICA) : p;
+}
 Dec percentualeAccantonamento(const char* t) {
     return pds::dec(t, tce::TCE_PERC_ACCANTONAMENTO);
 }
@@ -56,6 +70,17 @@ Dec orarioELDIS(const CalcoloBustaContext* ctx) {
                           pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_TEMPO_PIENO));
     }
     return Dec{};
+}
+
+// The conventional pay options of the table: '1' on the hours worked, '2' on the workable hours.
+bool unaOpzione(char c) {
+    return c == '1' || c == '2';
+}
+
+Dec oreRiga(const CalcoloBustaContext* ctx, const char* r) {
+    return pds::lettera(r, rcb::RCB_UNITA) == 'G'
+               ? quantita(r) * pds::dec(ctx->recordBusta, bu::BU_ORE_GIORNALIERE)
+               : quantita(r);
 }
 
 }  // namespace
@@ -125,12 +150,11 @@ bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char*
     }
     char t[DIMENSIONE_RECORD];
     if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t) &&
-        pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0) {
-        sbErroreBusta(99,
-                      "Calcolo della busta interrotto: la retribuzione oraria convenzionale della "
-                      "tabella Cassa Edile non e' ancora disponibile. La busta non e' stata "
-                      "calcolata e non va registrata.");
-        return false;
+        pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0 &&
+        fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) {
+        const Dec convenzionale = leggi(ctx->tabelle.retribuzioneOrariaConvenzionale);
+        if (unaOpzione(byteTabella(t, tce::TCE_1234, 4))) paga[1] = paga[2] = convenzionale;
+        if (unaOpzione(byteTabella(t, tce::TCE_1234, 0))) paga[0] = convenzionale;
     }
     scrivi(p1, paga[0]);
     scrivi(p2, paga[1]);
@@ -212,6 +236,193 @@ int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
     else
         pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE, effettivo);
     return 0;
+}
+
+int fnGiorniInfortunioInfor(CalcoloBustaContext* ctx, const char* busta, char* giorni, int* giorni1,
+                            int* giorni2) {
+    namespace inf = pds::infor;
+    Dec totale;
+    *giorni1 = *giorni2 = 0;
+    scrivi(giorni, totale);
+    isam::ArchivioAperto infor("infor", 'r', 'm');
+    if (!infor) return 0;
+    std::vector<char> r(static_cast<std::size_t>(infor.lunghezzaRecord()), 0);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    pds::setLettera(r.data(), inf::IF_TIPO, 'B');
+    pds::setIntero(r.data(), inf::IF_ANNO, anno);
+    pds::setIntero(r.data(), inf::IF_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), inf::IF_MESE, mese);
+    pds::setLettera(r.data(), inf::IF_GENERE, 'I');
+    pds::setIntero(r.data(), inf::IF_NUMERO, 0);
+    for (int rc = infor.leggiDaChiave(r); rc == 0; rc = infor.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), inf::IF_TIPO) != 'B' ||
+            pds::intero(r.data(), inf::IF_ANNO) != anno ||
+            pds::intero(r.data(), inf::IF_DIPENDENTE) != dipendente)
+            break;
+        if (pds::intero(r.data(), inf::IF_MESE) != mese ||
+            pds::lettera(r.data(), inf::IF_GENERE) != 'I')
+            continue;
+        totale += Dec::daIntero(pds::intero(r.data(), inf::IF_GIORNI_PROSPETTO));
+        int primi = 0, secondi = 0;
+        fnGiorniCalendarioInfortunio(ctx, r.data(), &primi, &secondi, nullptr, nullptr);
+        *giorni1 += primi;
+        *giorni2 += secondi;
+    }
+    scrivi(giorni, totale);
+    return 0;
+}
+
+int fnPresenzaCarenzaInfortunio(const CalcoloBustaContext* ctx) {
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
+        if (unaDelle(riga(ctx, n), {"CARINF", "HHLINF", "GGLINF"})) return 1;
+    return 0;
+}
+
+void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* altriDati) {
+    char* busta = ctx->recordBusta;
+    char t[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t) ||
+        pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) == 0)
+        return;
+    // A conventional pay table that does not fit the payslip was reported when it was read: the
+    // bases stay on the worker's own pay.
+    if (!fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) return;
+    const Dec c = leggi(ctx->tabelle.retribuzioneOrariaConvenzionale);
+    const char* C = "Retribuzione oraria convenzionale";
+    const char base = byteTabella(t, tce::TCE_1234, 0);       // the fund base
+    const char festivita = byteTabella(t, tce::TCE_1234, 1);  // holidays at the conventional pay
+    const char accantonamento = byteTabella(t, tce::TCE_1234, 4);  // gratuity and provision bases
+    const bool regola = regolaMalattia(t);
+    const bool malattiaNelMese = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    const Dec lavorate = pds::dec(busta, bu::BU_39);
+
+    // The injury: its waiting days at the worker's daily hours, and the compensated days.
+    char giorni[7];
+    int compensati1 = 0, compensati2 = 0;
+    fnGiorniInfortunioInfor(ctx, busta, giorni, &compensati1, &compensati2);
+    const Dec oreInfortunio =
+        leggi(giorni) * pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE);
+
+    // The month's sickness hours, as the sickness integration counts them.
+    Dec malattia;
+    if (malattiaNelMese && (unaOpzione(accantonamento) || base == '2')) {
+        char ore[7];
+        scrivi(ore, Dec{});
+        sbIntegrazioneMalattia(ctx, ore, altriDati);
+        malattia = leggi(ore);
+        if (unaOpzione(accantonamento)) {
+            if (regola) {
+                pds::setDec(busta, bu::BU_IMPONIBILE_MALATTIA,
+                            per(ctx, LOG_MALATTIA, c, C, malattia, "Ore malattia"));
+                sbAggiornaAccantonamentoMalattiaCassaEdile(ctx, t);
+            }
+            pds::setDec(busta, bu::BU_ORE_CASSA_EDILE, malattia);
+        }
+    }
+
+    // On the hours worked.
+    if (base == '1')
+        pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE,
+                    per(ctx, LOG_IMPONIBILE, c, C, lavorate, "Ore lavorate"));
+    if (accantonamento == '1') {
+        const Dec ore = lavorate + malattia + oreInfortunio;
+        pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE,
+                    per(ctx, LOG_IMPONIBILE_GRATIFICA, c, C, ore, "Ore lavorate + ore malattia"));
+        pds::setDec(
+            busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+            per(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, c, C, ore, "Ore lavorate + ore malattia"));
+    }
+
+    // On the month's workable hours: the period's working days less the injury's compensated
+    // days, by the calendar or, outside the immission, by the attendance sheet. Days that cannot
+    // be counted leave these bases as they were rather than bring them to nothing.
+    int lavorativi = 0, altri = 0;
+    const bool contati =
+        (base == '2' || accantonamento == '2') &&
+        (ctx->modoCalcolo == 0
+             ? fnContaGiorniLavorativiPeriodo(ctx, &lavorativi, &altri, 0)
+             : fnContaGiorniLavorativiPresenze(ctx, busta, &lavorativi, &altri, 0)) == 0;
+    if (contati) {
+        const Dec lavorabili = oreGiorno * Dec::daIntero(lavorativi - compensati1 - compensati2);
+        if (base == '2')
+            pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE,
+                        per(ctx, LOG_IMPONIBILE, c, C, lavorabili - malattia - oreInfortunio,
+                            "Ore lavorate"));
+        if (accantonamento == '2') {
+            pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE,
+                        per(ctx, LOG_IMPONIBILE_GRATIFICA, c, C, lavorabili, "Ore lavorabili"));
+            pds::setDec(
+                busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+                per(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, c, C, lavorabili, "Ore lavorabili"));
+        }
+    }
+
+    // The holiday rows and the sickness waiting hours.
+    Dec oreFestivita, importoFestivita, oreCarenza;
+    fnOreFestivitaCassaEdile(ctx, t, &oreFestivita, &importoFestivita, &oreCarenza);
+    const Dec v = festivita == 'S' ? c * oreFestivita : importoFestivita;
+    const char* FESTIVITA = "Importo causali festivit\xe0";
+    piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, v, FESTIVITA);
+    if (unaOpzione(accantonamento)) {
+        piu(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE, v, FESTIVITA);
+        piu(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, v,
+            FESTIVITA);
+        const Dec carenza = c * oreCarenza;
+        const char* CARENZA = "Ore carenza x retrib. conv.";
+        piu(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE, carenza, CARENZA);
+        piu(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, carenza,
+            CARENZA);
+        if (malattiaNelMese && regola) {
+            piu(ctx, LOG_MALATTIA, busta, bu::BU_IMPONIBILE_MALATTIA, carenza, CARENZA);
+            sbAggiornaAccantonamentoMalattiaCassaEdile(ctx, t);
+        }
+        pds::setDec(busta, bu::BU_ORE_CASSA_EDILE,
+                    pds::dec(busta, bu::BU_ORE_CASSA_EDILE) + oreCarenza);
+    }
+
+    // The day of the injury, a day at the conventional pay where the bases follow the hours
+    // worked.
+    if (fnPresenzaCarenzaInfortunio(ctx) == 1) {
+        const Dec giorno = c * oreGiorno;
+        const char* GIORNO = "Ore lavorate x retrib. conv.";
+        if (base == '1')
+            piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, giorno, GIORNO);
+        if (accantonamento == '1') {
+            piu(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE, giorno,
+                GIORNO);
+            piu(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+                giorno, GIORNO);
+        }
+    }
+}
+
+void sbDifferenzaMalattiaMCARENCassaEdile(CalcoloBustaContext* ctx, int n) {
+    char* busta = ctx->recordBusta;
+    char t[DIMENSIONE_RECORD];
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    if (!pds::dec(t, tce::TCE_ALIQUOTE, 0).zero() || !regolaMalattia(t)) return;
+    const char* r = riga(ctx, n);
+    const Dec ore = oreRiga(ctx, r);
+    const bool convenzionale = pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0 &&
+                               unaOpzione(byteTabella(t, tce::TCE_1234, 4)) &&
+                               fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx);
+    const Dec oraria = convenzionale ? leggi(ctx->tabelle.retribuzioneOrariaConvenzionale)
+                                     : pds::dec(busta, bu::BU_PAGA_ORARIA);
+    const Dec x = oraria * ore;
+    const std::string descrizione(pds::testo(r, rcb::RCB_DESCRIZIONE));
+    meno(ctx, LOG_MALATTIA, busta, bu::BU_IMPONIBILE_MALATTIA, x, descrizione.c_str());
+    meno(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, x,
+         descrizione.c_str());
+    if (byteTabella(t, tce::TCE_1253, 9) == 'S') return;
+    // The sickness gratuity is a percentage of the sickness amount: it loses that percentage of
+    // the hours' value, not the value itself.
+    pds::setDec(
+        busta, bu::BU_GRATIFICA_MALATTIA_CE,
+        pds::dec(busta, bu::BU_GRATIFICA_MALATTIA_CE) - perc(x, percentualeGratificaMalattia(t)));
+    sbAggiornaAccantonamentoMalattiaCassaEdile(ctx, t);
 }
 
 int fnRitenuteCassaEdileSoggette15(CalcoloBustaContext* ctx, const char* importo, char* risultato) {

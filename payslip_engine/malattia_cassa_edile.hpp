@@ -27,8 +27,9 @@ int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* bus
 
 // The three hourly pays of the fund's bases (7-byte decimals): p1 the fund base, p2 the provision
 // and sickness amount, p3 the gratuity. Each is the payslip's hourly pay less, by the row's fund
-// subjection digit, the hourly share of the contract rows. False (message shown) when the table
-// names a conventional-pay table, whose hourly pay this engine does not read.
+// subjection digit, the hourly share of the contract rows; when the table names a conventional
+// pay table that fits the payslip, the conventional hourly pay of the worker's level replaces p2
+// and p3 (table option 1238 '1' or '2') and p1 (option 1234 '1' or '2'). True.
 bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char* p3);
 
 // The net hourly pay of the ELDIS items that sets the sickness gratuity base (payslip 1518), with
@@ -45,6 +46,32 @@ int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore);
 // The month's sickness provision (payslip 971) and the provision's sickness difference, from the
 // sickness amount (964) and the table's percentages.
 void sbAggiornaAccantonamentoMalattiaCassaEdile(CalcoloBustaContext* ctx, const char* tabella);
+
+// The fund's bases on the conventional hourly pay, for a table that names a conventional pay
+// table fitting the payslip (else nothing): the fund base (option 1234) and the gratuity and
+// provision bases (option 1238) on the hours worked with the sickness and injury hours ('1') or
+// on the month's workable hours less the injury's compensated days ('2'), the holiday rows, the
+// waiting hours and the day of the injury valued at the conventional pay. `altriDati` goes to the
+// sickness integration that counts the month's sickness hours.
+void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* altriDati);
+
+// The injury statements of the payslip's month (archive "infor"): their waiting days (statement
+// day count) into `giorni` (7-byte decimal) and the working days of their two compensation bands
+// into `giorni1` and `giorni2`. All zero when the archive cannot be opened. 0.
+int fnGiorniInfortunioInfor(CalcoloBustaContext* ctx, const char* busta, char* giorni, int* giorni1,
+                            int* giorni2);
+
+// 1 when a filled row is the day of an injury or its lost hours or days (CARINF, HHLINF,
+// GGLINF), else 0.
+int fnPresenzaCarenzaInfortunio(const CalcoloBustaContext* ctx);
+
+// The removal of a sickness waiting-day row n (MCAREN, CARRIM) takes its hours, at the
+// conventional hourly pay when the table values the provision on it, else at the payslip's, off
+// the sickness amount and the provision base, and their share at the sickness gratuity
+// percentage off the sickness gratuity unless the table keeps none; the sickness provision
+// follows. Only for a table without a sickness rate whose
+// sickness rule is on.
+void sbDifferenzaMalattiaMCARENCassaEdile(CalcoloBustaContext* ctx, int n);
 
 // `importo` at the total rate of the table's items that bear the 15% surcharge (worker and
 // company), rounded, into `risultato`; 0, or 1 when the workable hours cannot be counted.

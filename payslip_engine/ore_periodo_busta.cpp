@@ -1,5 +1,8 @@
 #include "payslip_engine/ore_periodo_busta.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -7,6 +10,7 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/part_time.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/core/codifiche.hpp"
@@ -16,7 +20,9 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::payslip {
 
@@ -34,6 +40,23 @@ int giornoNelMese(int32_t data, int anno, int mese) {
     return d.anno == anno && d.mese == mese ? d.giorno : 0;
 }
 
+// The first and the last day of the payslip's period in its month: from the hiring day (or, with
+// `daDecorrenza` 1, the master's reduced-hours date) to the termination day, when they fall in it.
+void periodo(const CalcoloBustaContext* ctx, const char* busta, int daDecorrenza, int* primo,
+             int* ultimo) {
+    const char* a = ctx->anagraficaDipendente;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    *primo = giornoNelMese(pds::data(a, di::DIP_DATA_ASSUNZIONE), anno, mese);
+    if (daDecorrenza == 1) {
+        const int decorrenza = giornoNelMese(pds::data(a, di::DIP_DATA_2023), anno, mese);
+        if (decorrenza != 0) *primo = decorrenza;
+    }
+    if (*primo == 0) *primo = 1;
+    *ultimo = giornoNelMese(pds::data(busta, bu::BU_DATA_CESSAZIONE), anno, mese);
+    if (*ultimo == 0) *ultimo = core::giorniNelMese(anno, mese);
+}
+
 }  // namespace
 
 int fnContaGiorniLavorativiPeriodo(CalcoloBustaContext* ctx, int* lavorativi, int* altri,
@@ -42,24 +65,44 @@ int fnContaGiorniLavorativiPeriodo(CalcoloBustaContext* ctx, int* lavorativi, in
     *altri = 0;
     std::vector<char> calendario(DIMENSIONE_RECORD * 2, '\0');
     if (fnLeggiCalendarioAnno(ctx, calendario.data()) != 0) return -1;
-    const char* busta = ctx->recordBusta;
-    const char* a = ctx->anagraficaDipendente;
-    const int anno = pds::intero(busta, bu::BU_ANNO);
-    const int mese = pds::intero(busta, bu::BU_MESE);
-    int primo = giornoNelMese(pds::data(a, di::DIP_DATA_ASSUNZIONE), anno, mese);
-    if (daDecorrenza == 1) {
-        const int decorrenza = giornoNelMese(pds::data(a, di::DIP_DATA_2023), anno, mese);
-        if (decorrenza != 0) primo = decorrenza;
-    }
-    if (primo == 0) primo = 1;
-    int ultimo = giornoNelMese(pds::data(busta, bu::BU_DATA_CESSAZIONE), anno, mese);
-    if (ultimo == 0) ultimo = core::giorniNelMese(anno, mese);
+    int primo = 0, ultimo = 0;
+    periodo(ctx, ctx->recordBusta, daDecorrenza, &primo, &ultimo);
     for (int g = primo; g <= ultimo; ++g) {
         char tipo = ' ';
         fnTipoGiornoOrario(ctx, g, &tipo, calendario.data());
         if (tipo == 'L')
             ++*lavorativi;
         else if (tipo != 'N')
+            ++*altri;
+    }
+    return 0;
+}
+
+int fnContaGiorniLavorativiPresenze(CalcoloBustaContext* ctx, const char* busta, int* lavorativi,
+                                    int* altri, int daDecorrenza) {
+    namespace pr = pds::pres;
+    *lavorativi = 0;
+    *altri = 0;
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) {
+        sbErroreBusta(99,
+                      fmt::format("Errore <{}> in apertura archivio: pres", pres.errore()).c_str());
+        return -1;
+    }
+    int primo = 0, ultimo = 0;
+    periodo(ctx, busta, daDecorrenza, &primo, &ultimo);
+    std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), '\0');
+    for (int g = primo; g <= ultimo; ++g) {
+        std::fill(r.begin(), r.end(), '\0');
+        pds::setLettera(r.data(), pr::PR_TIPO, 'A');
+        pds::setIntero(r.data(), pr::PR_ANNO, pds::intero(busta, bu::BU_ANNO));
+        pds::setIntero(r.data(), pr::PR_MESE, pds::intero(busta, bu::BU_MESE));
+        pds::setIntero(r.data(), pr::PR_GIORNO, g);
+        pds::setIntero(r.data(), pr::PR_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+        if (pres.leggiEsatto(r) != 0) continue;
+        if (pds::dec(r.data(), pr::PR_ORE) > Dec{})
+            ++*lavorativi;
+        else
             ++*altri;
     }
     return 0;

@@ -16,6 +16,12 @@ struct CalcoloBustaContext;
 int fnContaGiorniLavorativiPeriodo(CalcoloBustaContext* ctx, int* lavorativi, int* altri,
                                    int daDecorrenza);
 
+// The same two counts from the attendance sheet ("pres"): a day of the period with expected
+// hours is a working day, a day recorded without them another day, a day not recorded neither.
+// 0; -1 when the attendance sheet cannot be opened (told).
+int fnContaGiorniLavorativiPresenze(CalcoloBustaContext* ctx, const char* busta, int* lavorativi,
+                                    int* altri, int daDecorrenza);
+
 // Inserts or refreshes the item's row: 0 done or nothing to change (a row fixed by entry stays as
 // it is, an item the payslip kind does not admit is left out), -1 not applicable (attendance
 // management, no reduced-hours agreement, or one not yet in force on the payslip's date) or not

@@ -14,6 +14,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabcorcv.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -112,6 +113,50 @@ void sbLeggiRetribuzioniConvenzionali(RetribuzioniConvenzionaliCassaEdile* conve
     if (acc::fnLetturaBufferLivelloCassaEdileW32(&s, codice, progressivo, buffer.data()) == 1)
         for (int i = 0; i < 4; ++i)
             valori::scrivi(convenzionale->importi[i], pds::dec(buffer.data(), tv::TV_IMPORTI, i));
+}
+
+bool fnCaricaRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx) {
+    TabellePeriodo& t = ctx->tabelle;
+    const int tabella = pds::intero(ctx->recordBusta, bu::BU_110);
+    if (tabella == 0) return false;
+    if (t.tabellaConvenzionaleCaricata != tabella) {
+        RetribuzioniConvenzionaliCassaEdile c;
+        sbLeggiRetribuzioniConvenzionali(&c, tabella, ctx->anagraficaDipendente, ctx->recordBusta);
+        t.tabellaConvenzionaleCaricata = tabella;
+        t.codiceRetribuzioneConvenzionale = c.codice;
+        t.opzioneRetribuzioneConvenzionale = c.opzioni[4];
+        std::memcpy(t.retribuzioneOrariaConvenzionale, c.importi[0],
+                    sizeof t.retribuzioneOrariaConvenzionale);
+    }
+    return t.codiceRetribuzioneConvenzionale != 0;
+}
+
+void sbControllaRetribuzioniConvenzionaliCassaEdile(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    char tabella[DIMENSIONE_RECORD];
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), tabella)) return;
+    const int codice = pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE);
+    if (codice == 0) return;
+    isam::ArchivioAperto archivio(ARCHIVIO_TABRCONV, 'r', 'm');
+    if (!archivio) return;
+    std::vector<char> r(tr::tracciato.lunghezza, '\0');
+    pds::setLettera(r.data(), tr::TR_TIPO, 'C');
+    pds::setIntero(r.data(), tr::TR_CODICE, codice);
+    if (archivio.leggiEsatto(r) != 0) return;
+    // The worker's contract code is kept as the same two-byte integer the table holds.
+    if (std::memcmp(pds::posto(r.data(), tr::TR_CONTRATTO),
+                    pds::posto(anagrafica, pds::dip::DIP_CONTRATTO),
+                    tr::TR_CONTRATTO.lunghezza) != 0 ||
+        pds::lettera(r.data(), tr::TR_LIVELLO) != pds::lettera(anagrafica, pds::dip::DIP_LIVELLO))
+        fnMessaggioBusta(0, 0, 0, 12,
+                         "Il contratto agganciato al dipendente non coincide con quello della "
+                         "Tabella retribuzioni convenzionali.");
+    const int32_t decorrenza = pds::data(r.data(), tr::TR_DECORRENZA);
+    if (decorrenza == 0 || decorrenza < pds::data(busta, bu::BU_DATA))
+        fnMessaggioBusta(0, 0, 0, 12,
+                         "Non esistono valori convenzionali validi alla data odierna per lo "
+                         "sviluppo della contribuzione cassa edile.");
 }
 
 }  // namespace kal::payslip

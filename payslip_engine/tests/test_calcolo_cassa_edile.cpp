@@ -22,8 +22,11 @@
 #include "payslip_engine/calcolo_cassa_edile.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
+#include "payslip_engine/cassa_edile_busta.hpp"
 #include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
+#include "payslip_engine/gestione_causale.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/ore_periodo_busta.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -34,6 +37,8 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -156,6 +161,85 @@ class CalcoloCassaEdile : public ::testing::Test {
     void TearDown() override { valoriModulo().flagValuta = 0; }
     Dec busta(const pds::Campo& f) { return pds::dec(ctx_.busta(), f); }
 
+    // The conventional pay of the province's fund: conventional pay table 3, drawn up for the
+    // building contract 12 (workers, level kind 'O') and valid to `validita`, pays level 2 11.40
+    // an hour against the payslip's 10.25. The worker, of that contract and level, is injured on
+    // Monday 11 March: two waiting days (12 and 13 March) the employer pays, then the insurer's
+    // compensation on Thursday 14 and Friday 15. He works 17 of March's 21 working days (136
+    // hours) and has no sickness.
+    void retribuzioneConvenzionale(int32_t validita = core::numeroGiorno(2024, 12, 31)) {
+        namespace tv = pds::tabcorcv;
+        namespace tr = pds::tabrconv;
+        namespace inf = pds::infor;
+        for (const char* a : {"tabrconv", "tabcoliv", "tabcorcv", "tabco"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        pds::Record livello(pds::tabcoliv::tracciato);
+        pds::setLettera(livello.dati(), pds::tabcoliv::TL_TIPO, '2');
+        pds::setIntero(livello.dati(), pds::tabcoliv::TL_CONTRATTO, 12);
+        pds::setLettera(livello.dati(), pds::tabcoliv::TL_VARIANTE, 'O');
+        pds::setLettera(livello.dati(), pds::tabcoliv::TL_GENERE, 'N');
+        pds::setIntero(livello.dati(), pds::tabcoliv::TL_PROGRESSIVO, 2);
+        pds::setTesto(livello.dati(), pds::tabcoliv::TL_LIVELLO, "2");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcoliv", livello.immagine()), 0);
+        pds::Record valori(tv::tracciato);
+        pds::setLettera(valori.dati(), tv::TV_TIPO, '2');
+        pds::setIntero(valori.dati(), tv::TV_CONTRATTO, 12);
+        pds::setLettera(valori.dati(), tv::TV_VARIANTE, 'O');
+        pds::setLettera(valori.dati(), tv::TV_GENERE, 'N');
+        pds::setIntero(valori.dati(), tv::TV_PROGRESSIVO, 2);
+        pds::setIntero(valori.dati(), tv::TV_CODICE_CONVENZIONALE, 3);
+        pds::setDec(valori.dati(), tv::TV_IMPORTI, d("11.40"), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcorcv", valori.immagine()), 0);
+        pds::Record r(tr::tracciato);
+        pds::setLettera(r.dati(), tr::TR_TIPO, 'C');
+        pds::setIntero(r.dati(), tr::TR_CODICE, 3);
+        pds::setIntero(r.dati(), tr::TR_CONTRATTO, 12);
+        pds::setLettera(r.dati(), tr::TR_LIVELLO, 'O');
+        pds::setData(r.dati(), tr::TR_DECORRENZA, validita);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabrconv", r.immagine()), 0);
+
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_CONTRATTO_NUMERO, 12);
+        pds::setLettera(b, bu::BU_LIVELLO, 'O');
+        pds::setTesto(b, bu::BU_LIVELLO_QUALIFICA, "2");
+        pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
+        pds::setLettera(b, bu::BU_MALATTIA, 'N');
+        pds::setDec(b, bu::BU_ORE_GIORNALIERE, d("8"));
+        pds::setDec(b, bu::BU_39, d("136"));
+        pds::setIntero(b, bu::BU_GIORNI, 17);
+        char* a = ctx_->anagraficaDipendente;
+        std::memcpy(pds::posto(a, dip::DIP_CONTRATTO), pds::posto(b, bu::BU_CONTRATTO_NUMERO), 2);
+        pds::setLettera(a, dip::DIP_LIVELLO, 'O');
+
+        testing::creaArchivio("infor", "/usr/pag/0001/infor");
+        std::string p(2048, '\0');
+        pds::setLettera(p, inf::IF_TIPO, 'B');
+        pds::setIntero(p, inf::IF_ANNO, 2024);
+        pds::setIntero(p, inf::IF_DIPENDENTE, 12);
+        pds::setIntero(p, inf::IF_MESE, 3);
+        pds::setLettera(p, inf::IF_GENERE, 'I');
+        pds::setIntero(p, inf::IF_NUMERO, 1);
+        pds::setData(p, inf::IF_INIZIO, core::numeroGiorno(2024, 3, 11));
+        pds::setData(p, inf::IF_FINE, core::numeroGiorno(2024, 3, 15));
+        pds::setIntero(p, inf::IF_GIORNI_PROSPETTO, 2);
+        pds::setIntero(p, inf::IF_ANNO_CALENDARIO, 2024);
+        pds::setIntero(p, inf::IF_MESE_CALENDARIO, 3);
+        pds::setData(p, inf::IF_INIZIO_FASCIA, core::numeroGiorno(2024, 3, 14), 0);
+        pds::setData(p, inf::IF_FINE_FASCIA, core::numeroGiorno(2024, 3, 15), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/infor", p), 0);
+    }
+    // A fund table `codice` of the fixture's figures naming conventional pay table 3 with the
+    // options `opzioni` (the fund base, the holidays, two unused, the gratuity and provision
+    // bases), the payslip's table.
+    void tabellaConvenzionale(int codice, const char* opzioni) {
+        std::string t = tabellaFondo();
+        pds::setIntero(t, tce::TCE_CODICE, codice);
+        pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 3);
+        pds::setTesto(t, tce::TCE_1234, opzioni);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+        pds::setIntero(ctx_.busta(), bu::BU_110, codice);
+    }
+
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     std::vector<char> bustece_ = std::vector<char>(4096, ' ');
@@ -226,10 +310,9 @@ TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
     EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 5).testo(4), d("50.63").testo(4));  // column 6
 }
 
-// A payslip with no fund bases carries nothing; a table that values the fund on a conventional
-// pay, whose gratuity and provision bases this engine does not build yet, stops the payslip
-// rather than leave the fund out.
-TEST_F(CalcoloCassaEdile, SenzaBasiNienteEPartiMancantiFermanoLaBusta) {
+// A payslip with no fund bases carries nothing; a table that names a conventional pay table
+// that cannot be read is reported and the fund is computed on the worker's own pay.
+TEST_F(CalcoloCassaEdile, SenzaBasiNienteETabellaConvenzionaleIlleggibile) {
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     EXPECT_TRUE(busta(bu::BU_GRATIFICA_FERIE_CE).zero());
     EXPECT_TRUE(busta(bu::BU_RITENUTE_CE_AZIENDA).zero());
@@ -242,7 +325,13 @@ TEST_F(CalcoloCassaEdile, SenzaBasiNienteEPartiMancantiFermanoLaBusta) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", convenzionale), 0);
     pds::setIntero(ctx_.busta(), bu::BU_110, 33);
     pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_GRATIFICA_CE, d("1722.00"));
-    EXPECT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 1);
+    testing::PromptScriptato prompt;
+    // Told once, though both the conventional bases and the bases of the fund's rows need it.
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/tabrconv");
+    EXPECT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    // 1,722.00 x 18.50% on the worker's own pay.
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("318.57").testo(4));
 }
 
 // A table whose first subjection entry builds the fund base from its components. The worker is
@@ -1089,6 +1178,201 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
                                           1, 0, 2),
               0);
     EXPECT_EQ(pds::dec(bustece_.data(), be::BE_IMPONIBILE_GNF).testo(4), d("1466.80").testo(4));
+}
+
+// The bases on the conventional hourly pay 11.40. On the hours worked ('1'): the fund base 136 x
+// 11.40 = 1,550.40, the gratuity and provision bases on the 136 hours worked and the 16 waiting
+// hours, 152 x 11.40 = 1,732.80. On the workable hours ('2'): March's 21 working days less the 2
+// compensated ones, 19 x 8 = 152 hours, the fund base less the 16 waiting hours: the same
+// figures. A row for the day of the injury adds a day, 8 x 11.40 = 91.20, where the bases follow
+// the hours worked; a paid holiday of one day (82.00 at the payslip's pay) adds its amount, or its
+// 8 hours at 11.40 (91.20) where the table values the holidays at the conventional pay. Without
+// the gratuity and provision option those bases stay on the payslip's pay (136 x 10.25 =
+// 1,394.00), and so do their hourly pays.
+TEST_F(CalcoloCassaEdile, BasiSullaRetribuzioneConvenzionaleConInfortunio) {
+    retribuzioneConvenzionale();
+    char giorni[7];
+    int compensati1 = -1, compensati2 = -1;
+    ASSERT_EQ(fnGiorniInfortunioInfor(ctx_.get(), ctx_.busta(), giorni, &compensati1, &compensati2),
+              0);
+    EXPECT_EQ(Dec::carica(giorni, 7).testo(4), d("2").testo(4));
+    EXPECT_EQ(compensati1, 2);
+    EXPECT_EQ(compensati2, 0);
+    const struct {
+        const char* opzioni;
+        const char* riga;  // the personalisation of a row of the month, "" none
+        const char *fondo, *gratifica, *p1, *p23;
+    } casi[] = {
+        {"1   1", "", "1550.40", "1732.80", "11.40", "11.40"},
+        {"2   2", "", "1550.40", "1732.80", "11.40", "11.40"},
+        {"1   1", "CARINF", "1641.60", "1824.00", "11.40", "11.40"},
+        {"1   1", "FERSOG", "1632.40", "1814.80", "11.40", "11.40"},
+        {"1S  1", "FERSOG", "1641.60", "1824.00", "11.40", "11.40"},
+        {"1    ", "", "1550.40", "1394.00", "11.40", "10.25"},
+    };
+    int codice = 40;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.opzioni) + " " + c.riga);
+        tabellaConvenzionale(codice++, c.opzioni);
+        if (c.riga[0] != '\0') {
+            prova::riga(ctx_.get(), 0, 'C', 7503, c.riga);
+            char* r = ctx_->righeCausali[0];
+            pds::setLettera(r, rcb::RCB_UNITA, 'G');
+            pds::setDec(r, rcb::RCB_ORE, d("1"));
+            pds::setDec(r, rcb::RCB_IMPORTO, d("82.00"));
+            pds::setLettera(r, rcb::RCB_CODICE_CASSA_EDILE, '1');
+        }
+        for (const pds::Campo* f : {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_GRATIFICA_CE,
+                                    &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(ctx_.busta(), *f, d("1394.00"));
+        sbBasiRetribuzioneConvenzionaleCassaEdile(ctx_.get(), altri_.data());
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(4), d(c.fondo).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d(c.gratifica).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d(c.gratifica).testo(4));
+        char p[3][7];
+        ASSERT_TRUE(sbPagheOrarieCassaEdile(ctx_.get(), p[0], p[1], p[2]));
+        EXPECT_EQ(Dec::carica(p[0], 7).testo(4), d(c.p1).testo(4));
+        EXPECT_EQ(Dec::carica(p[1], 7).testo(4), d(c.p23).testo(4));
+        EXPECT_EQ(Dec::carica(p[2], 7).testo(4), d(c.p23).testo(4));
+        sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], 0);
+    }
+}
+
+// Outside the immission the working days come from the attendance sheet: the days with expected
+// hours (the 21 weekdays of March, 8 hours each) less the 2 compensated ones give the same 152
+// workable hours. A sheet that cannot be opened is told and leaves those bases as they were.
+TEST_F(CalcoloCassaEdile, BasiConvenzionaliSulleOreLavorabiliDelFoglioPresenze) {
+    namespace pr = pds::pres;
+    retribuzioneConvenzionale();
+    tabellaConvenzionale(40, "2   2");
+    ctx_->modoCalcolo = 1;
+    auto basi = [&] {
+        for (const pds::Campo* f : {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_GRATIFICA_CE,
+                                    &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(ctx_.busta(), *f, d("1394.00"));
+        sbBasiRetribuzioneConvenzionaleCassaEdile(ctx_.get(), altri_.data());
+        return busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(2) + " " +
+               busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(2) + " " +
+               busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(2);
+    };
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: pres");
+        EXPECT_EQ(basi(), "1394.00 1394.00 1394.00");
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    for (int g = 1; g <= 31; ++g) {
+        const int settimana = core::giornoSettimana(core::numeroGiorno(2024, 3, g));
+        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+        pds::setLettera(r, pr::PR_TIPO, 'A');
+        pds::setIntero(r, pr::PR_ANNO, 2024);
+        pds::setIntero(r, pr::PR_MESE, 3);
+        pds::setIntero(r, pr::PR_GIORNO, g);
+        pds::setIntero(r, pr::PR_DIPENDENTE, 12);
+        pds::setDec(r, pr::PR_ORE, d(settimana < 6 ? "8" : "0"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+    }
+    int lavorativi = 0, altri = 0;
+    ASSERT_EQ(fnContaGiorniLavorativiPresenze(ctx_.get(), ctx_.busta(), &lavorativi, &altri, 0), 0);
+    EXPECT_EQ(lavorativi, 21);
+    EXPECT_EQ(altri, 10);
+    EXPECT_EQ(basi(), "1550.40 1732.80 1732.80");
+}
+
+// The month of the injured worker whose fund works on the workable hours, from the sickness step
+// to the fund's rows: it used to stop for want of the conventional bases. Gratuity 1,732.80 x
+// 18.50% = 320.568, rounded 320.57; provision 1,732.80 x 14.20% = 246.0576, rounded 246.06; the
+// rows' contributions on that base less the sickness amount (none here), 1,732.80: the worker's
+// 0.375% 6.498 (6.50), the company's 1.875% 32.49 and 1.00% 17.328 (17.33), 49.82. The gross pay
+// takes the gratuity: 1,558.00 + 320.57 = 1,878.57.
+TEST_F(CalcoloCassaEdile, BustaSullaRetribuzioneConvenzionaleArrivaAllaFine) {
+    retribuzioneConvenzionale();
+    tabellaConvenzionale(40, "2   2");
+    std::memset(bustece_.data(), 0, bustece_.size());
+    char ore[7];
+    Dec{}.salva(ore, 7);
+    ASSERT_EQ(sbCalcolaDifferenzaMalattiaCassaEdile(ctx_.get(), ore), 0);
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1550.40").testo(4));  // 136 h
+    ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(4), d("1550.40").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1732.80").testo(4));
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("320.57").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), d("246.06").testo(4));
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), d("6.50").testo(4));
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), d("49.82").testo(4));
+    EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), d("1878.57").testo(4));
+}
+
+// When the fund data of a payslip are set up, a conventional pay table drawn up for another
+// level kind of the contract (the clerks'), or whose values ran out before the payslip's date, is
+// reported; the set-up goes on.
+TEST_F(CalcoloCassaEdile, ImpostazioneAvvisaDellaRetribuzioneConvenzionaleCheNonVa) {
+    const struct {
+        const char* perche;
+        char livello;  // the worker's level kind
+        int32_t validita;
+        const char* messaggio;  // "" none
+    } casi[] = {
+        {"fits", 'O', core::numeroGiorno(2024, 12, 31), ""},
+        {"a clerk", 'I', core::numeroGiorno(2024, 12, 31),
+         "non coincide con quello della Tabella retribuzioni convenzionali"},
+        {"values ran out", 'O', core::numeroGiorno(2024, 2, 29),
+         "Non esistono valori convenzionali validi alla data odierna"},
+    };
+    std::memcpy(ctx_->codiceProgramma, "pagcalbu", 8);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.perche);
+        retribuzioneConvenzionale(c.validita);
+        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_237, 40);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LIVELLO, c.livello);
+        std::string t = tabellaFondo();
+        pds::setIntero(t, tce::TCE_CODICE, 40);
+        pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 3);
+        testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+        testing::PromptScriptato prompt;
+        if (c.messaggio[0] != '\0') prompt.atteso(base::GenereMessaggio::Avviso, c.messaggio);
+        EXPECT_EQ(fnImpostaCassaEdileBusta(ctx_.get(), altri_.data()), 0);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_110), 40);
+    }
+}
+
+// Taking a sickness waiting-day row of one day (8 hours) off the payslip takes its value off the
+// sickness amount (182.40, two days at 11.40) and the provision base, its 8.50% off the sickness
+// gratuity (15.504), and the sickness provision is worked out again at 14.20%: at the payslip's
+// 10.25 the day is worth 82.00, at the conventional 11.40 (a table that values the provision on
+// it) 91.20.
+TEST_F(CalcoloCassaEdile, RigaDiCarenzaToltaAllaRetribuzioneConvenzionale) {
+    retribuzioneConvenzionale();
+    const struct {
+        int tabella;
+        const char *malattia, *accantonamento, *gratifica, *malattiaAccantonamento;
+    } casi[] = {
+        {TABELLA, "100.40", "1650.80", "8.534", "14.2568"},
+        {40, "91.20", "1641.60", "7.752", "12.9504"},
+    };
+    tabellaConvenzionale(40, "2   2");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.tabella);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_110, c.tabella);
+        pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("182.40"));
+        pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, d("1732.80"));
+        pds::setDec(b, bu::BU_GRATIFICA_MALATTIA_CE, d("15.504"));
+        prova::riga(ctx_.get(), 0, 'C', 7502, "MCAREN");
+        char* r = ctx_->righeCausali[0];
+        pds::setLettera(r, rcb::RCB_UNITA, 'G');
+        pds::setDec(r, rcb::RCB_ORE, d("1"));
+        pds::setTesto(r, rcb::RCB_DESCRIZIONE, "Carenza malattia");
+        serviziGestioneCausale().sbDifferenzaAccantonamentoMalattia(ctx_.get(), 0);
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), d(c.malattia).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4),
+                  d(c.accantonamento).testo(4));
+        EXPECT_EQ(busta(bu::BU_GRATIFICA_MALATTIA_CE).testo(4), d(c.gratifica).testo(4));
+        EXPECT_EQ(busta(bu::BU_971).testo(4), d(c.malattiaAccantonamento).testo(4));
+    }
 }
 
 }  // namespace
