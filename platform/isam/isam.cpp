@@ -512,6 +512,36 @@ int leggi(int fd, char* record, Lettura modo) {
         numeroPassi = 2;
     }
     if (!sequenziale) componiChiave(d, record, h->appoggio);
+    // A look-up by key on a handle that takes no lock, in a run scope: the answer SQLite gave in
+    // this transaction while the archive has not changed since serves again, and leaves the
+    // handle as the query would have.
+    const bool ricordabile = !sequenziale && !automatico(*h) && s.ambito && c.conContatore() &&
+                             c.inTransazione();
+    thread_local std::string domanda;
+    if (ricordabile) {
+        domanda.assign(1, static_cast<char>(h->chiave));
+        domanda.push_back(modo == Lettura::Esatta ? 'k' : 'g');
+        domanda.append(h->appoggio);
+        if (const Connessione::LetturaRicordata* r = c.ricordata(domanda, a.versione)) {
+            if (!r->trovato) return fallisce(ENOREC);
+            const bool stessaPosizione =
+                anticipoConservabile && r->id == h->idPosizione && r->chiave == h->chiavePosizione;
+            h->chiavePosizione = r->chiave;
+            h->idPosizione = r->id;
+            h->posizionato = true;
+            std::memcpy(record, r->dati.data(), r->dati.size());
+            h->recordCorrente = r->dati;
+            h->rigaCorrente = -1;
+            h->idCorrente = r->id;
+            h->corrente = true;
+            if (stessaPosizione) {
+                a.valido = true;
+                a.versione = versioneAnticipo;
+            }
+            return 0;
+        }
+    }
+    const uint64_t versioneLettura = a.versione;
     sqlite3_int64 id = 0;
     // Inside the run's own write transaction no other process can change the archive and no
     // other handle of this process can act between the read and the record's lock (both wait
@@ -538,6 +568,7 @@ int leggi(int fd, char* record, Lettura modo) {
         int rc = passo(st);
         if (rc == SQLITE_DONE) {
             if (p + 1 < numeroPassi) continue;
+            if (ricordabile) c.ricorda(domanda, versioneLettura, {});
             return fallisce(sequenziale ? ENOCURR : ENOREC);
         }
         if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
@@ -565,6 +596,8 @@ int leggi(int fd, char* record, Lettura modo) {
         h->rigaCorrente = -1;
         h->idCorrente = id;
         h->corrente = true;
+        if (ricordabile)
+            c.ricorda(domanda, versioneLettura, {true, id, h->chiavePosizione, h->recordCorrente});
         if (stessaPosizione) {
             a.valido = true;
             a.versione = versioneAnticipo;
