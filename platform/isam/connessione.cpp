@@ -330,11 +330,11 @@ namespace {
 // The answers one archive keeps: enough for the tables a worker's computation reads, little
 // against the memory of a run over hundreds of archives.
 constexpr size_t MAX_LETTURE_RICORDATE = 512;
-constexpr size_t MAX_BYTE_RICORDATI = 512 * 1024;
+constexpr size_t MAX_BYTE_RICORDATI = 128 * 1024;
 }  // namespace
 
 const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& domanda,
-                                                             uint64_t versione) {
+                                                            uint64_t versione) {
     if (ricordate_.empty()) return nullptr;
     if (versione != versioneRicordate_ || !inTransazione()) {
         dimentica();

@@ -150,7 +150,6 @@ TEST(LettureRicordate, LaCorsaVedeLaModificaAltruiAllaConsegna) {
     EXPECT_EQ(leggi("VOCE"), "dopo");
     EXPECT_EQ(leggi("ALTRA"), "aggiunta");
     EXPECT_EQ(leggi("VOCE"), "dopo");
-
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
