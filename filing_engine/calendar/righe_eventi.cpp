@@ -75,12 +75,18 @@ int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char
     if (cessazione > 0) cessazione = sabatoDaData(cessazione);
     const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     const int32_t inizio = fnInizioFinestraStorico(parametri);
-    for (int k = 1; k <= GIORNI_FINESTRA; ++k) {
-        const int32_t giorno = inizio + k - 1;
-        RigaEvento& r = righe[k];
-        if (assunzione > 0 && giorno < assunzione) r.stato = GIORNO_NON_IN_FORZA;
-        if (cessazione > 0 && giorno > cessazione && r.stato == GIORNO_LIBERO)
-            r.stato = GIORNO_NON_IN_FORZA;
+    // Row k holds the day inizio + k - 1: the days before the hiring are the rows up to
+    // assunzione - inizio, the days after the end the rows from cessazione - inizio + 2.
+    if (assunzione > 0) {
+        const int ultima =
+            static_cast<int>(std::min<int64_t>(GIORNI_FINESTRA, int64_t{assunzione} - inizio));
+        for (int k = 1; k <= ultima; ++k)
+            righe[k].stato = GIORNO_NON_IN_FORZA;
+    }
+    if (cessazione > 0) {
+        const int prima = static_cast<int>(std::max<int64_t>(1, int64_t{cessazione} - inizio + 2));
+        for (int k = prima; k <= GIORNI_FINESTRA; ++k)
+            if (righe[k].stato == GIORNO_LIBERO) righe[k].stato = GIORNO_NON_IN_FORZA;
     }
     return esito;
 }

@@ -284,6 +284,7 @@ int Connessione::iniziaTransazione() {
                 return EDISCO;
         }
     }
+    dimentica();
     if (int e = esegui(db_, "BEGIN IMMEDIATE")) {
         sblocca(fdCorsa_, BYTE_CORSA);
         corsaPresa_ = false;
@@ -293,10 +294,13 @@ int Connessione::iniziaTransazione() {
 }
 
 int Connessione::iniziaLettura() {
-    return inTransazione() ? 0 : esegui(db_, "BEGIN");
+    if (inTransazione()) return 0;
+    dimentica();
+    return esegui(db_, "BEGIN");
 }
 
 int Connessione::consegna() {
+    dimentica();
     int e = 0;
     if (inScrittura()) {
         // The other processes' read-ahead must be read again once the commit shows them the run.
@@ -317,7 +321,44 @@ int Connessione::consegna() {
     return e;
 }
 
+void Connessione::dimentica() {
+    ricordate_.clear();
+    byteRicordati_ = 0;
+}
+
+namespace {
+// The answers one archive keeps: enough for the tables a worker's computation reads, little
+// against the memory of a run over hundreds of archives.
+constexpr size_t MAX_LETTURE_RICORDATE = 512;
+constexpr size_t MAX_BYTE_RICORDATI = 128 * 1024;
+}  // namespace
+
+const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& domanda,
+                                                            uint64_t versione) {
+    if (ricordate_.empty()) return nullptr;
+    if (versione != versioneRicordate_ || !inTransazione()) {
+        dimentica();
+        return nullptr;
+    }
+    const auto it = ricordate_.find(domanda);
+    return it == ricordate_.end() ? nullptr : &it->second;
+}
+
+void Connessione::ricorda(const std::string& domanda, uint64_t versione, LetturaRicordata esito) {
+    if (!inTransazione()) return;
+    if (versione != versioneRicordate_) {
+        dimentica();
+        versioneRicordate_ = versione;
+    }
+    const size_t byte = domanda.size() + esito.chiave.size() + esito.dati.size();
+    if (ricordate_.size() >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI)
+        dimentica();
+    byteRicordati_ += byte;
+    ricordate_.insert_or_assign(domanda, std::move(esito));
+}
+
 void Connessione::finalizza() {
+    dimentica();
     for (sqlite3_stmt*& s : letture_) {
         sqlite3_finalize(s);
         s = nullptr;

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/isam/file_indice.hpp"
@@ -88,6 +89,21 @@ class Connessione {
     // Whether another process's run holds the archive's transaction.
     bool corsaAltrui();
 
+    // The look-ups by key (exact or from a key) answered inside the transaction open now while
+    // the archive's change counter stays at `versione`: a table read for every worker is asked of
+    // SQLite once. The answer of a look-up is kept under the key number, the kind of read and the
+    // key bytes. An answer from another transaction (another snapshot) or from before a change of
+    // the records, by this process or another, is never given: the answers go when the
+    // transaction ends, when the counter moves and when the statements are prepared afresh.
+    struct LetturaRicordata {
+        bool trovato = false;
+        sqlite3_int64 id = 0;
+        std::string chiave;  // the key bytes of the record found
+        std::string dati;
+    };
+    const LetturaRicordata* ricordata(const std::string& domanda, uint64_t versione);
+    void ricorda(const std::string& domanda, uint64_t versione, LetturaRicordata esito);
+
     // Adds a key to the archive file and to the sidecar (open on `fdIndice`); 0 or an error.
     int aggiungiChiave(const DescrizioneChiave& d, int fdIndice);
     // Takes the description the .idx file now holds (another process may have added a key while
@@ -110,6 +126,8 @@ class Connessione {
     void mappaContatore(const struct stat& indice);
     void smappaContatore();
     int apriFileCorsa();
+    // A transaction began or ended, or the keys changed: the answers kept go.
+    void dimentica();
 
     sqlite3* db_ = nullptr;
     std::string base_;
@@ -131,6 +149,9 @@ class Connessione {
     sqlite3_stmt* cancellazione_ = nullptr;
     sqlite3_stmt* perId_ = nullptr;
     sqlite3_stmt* conteggio_ = nullptr;
+    std::unordered_map<std::string, LetturaRicordata> ricordate_;
+    uint64_t versioneRicordate_ = 0;  // the change counter the answers kept were read at
+    size_t byteRicordati_ = 0;
 };
 
 // The crash tests set KAL_PROVA_UCCIDI_A=N: the process then kills itself (SIGKILL, no clean-up of

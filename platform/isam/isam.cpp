@@ -79,6 +79,43 @@ struct Handle {
     bool verificato = false;
 };
 
+// The slot as a new handle finds it: every field as in Handle{}, the strings and the read-ahead
+// rows emptied but keeping their memory, since the engines open and close archives around every
+// look-up and each handle would otherwise grow its buffers again.
+void azzeraHandle(Handle& h) {
+    const Handle nuovo;
+    h.usato = nuovo.usato;
+    h.base.clear();
+    h.connessione = nuovo.connessione;
+    h.fdIndice = nuovo.fdIndice;
+    h.indiceSoloLettura = nuovo.indiceSoloLettura;
+    h.aggiornamento = nuovo.aggiornamento;
+    h.blocco = nuovo.blocco;
+    h.chiave = nuovo.chiave;
+    h.posizionato = nuovo.posizionato;
+    h.chiavePosizione.clear();
+    h.idPosizione = nuovo.idPosizione;
+    h.corrente = nuovo.corrente;
+    h.idCorrente = nuovo.idCorrente;
+    h.recordCorrente.clear();
+    h.rigaCorrente = nuovo.rigaCorrente;
+    h.trattiene = nuovo.trattiene;
+    h.idTrattenuto = nuovo.idTrattenuto;
+    h.appoggio.clear();
+    Anticipo& a = h.anticipo;
+    a.valido = nuovo.anticipo.valido;
+    a.avanti = nuovo.anticipo.avanti;
+    a.chiave = nuovo.anticipo.chiave;
+    a.versione = nuovo.anticipo.versione;
+    a.dimensione = nuovo.anticipo.dimensione;
+    a.prossima = nuovo.anticipo.prossima;
+    a.righe.clear();
+    h.verificato = nuovo.verificato;
+}
+// Every field of a handle is reset above: a field added to Handle changes its size and must be
+// added there too.
+static_assert(sizeof(Handle) == 272, "azzeraHandle resets every field of Handle");
+
 // A handle closed during a run scope: its lock file stays open with the archive's shared lock,
 // and its connection held, for the next open of the archive by the process.
 struct Parcheggiato {
@@ -314,7 +351,7 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     const int fd = nuovoHandle(s);
     if (fd < 0) return -1;
     Handle& h = s.handle[fd];
-    h = Handle{};
+    azzeraHandle(h);
     h.usato = true;
     h.base = std::move(it->base);
     h.connessione = it->connessione;
@@ -364,7 +401,7 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
         return -2;
     }
     Handle& h = s.handle[fd];
-    h = Handle{};
+    azzeraHandle(h);
     h.usato = true;
     h.base = std::move(p.base);
     h.connessione = p.connessione;
@@ -512,6 +549,36 @@ int leggi(int fd, char* record, Lettura modo) {
         numeroPassi = 2;
     }
     if (!sequenziale) componiChiave(d, record, h->appoggio);
+    // A look-up by key on a handle that takes no lock, in a run scope: the answer SQLite gave in
+    // this transaction while the archive has not changed since serves again, and leaves the
+    // handle as the query would have.
+    const bool ricordabile =
+        !sequenziale && !automatico(*h) && s.ambito && c.conContatore() && c.inTransazione();
+    thread_local std::string domanda;
+    if (ricordabile) {
+        domanda.assign(1, static_cast<char>(h->chiave));
+        domanda.push_back(modo == Lettura::Esatta ? 'k' : 'g');
+        domanda.append(h->appoggio);
+        if (const Connessione::LetturaRicordata* r = c.ricordata(domanda, a.versione)) {
+            if (!r->trovato) return fallisce(ENOREC);
+            const bool stessaPosizione =
+                anticipoConservabile && r->id == h->idPosizione && r->chiave == h->chiavePosizione;
+            h->chiavePosizione = r->chiave;
+            h->idPosizione = r->id;
+            h->posizionato = true;
+            std::memcpy(record, r->dati.data(), r->dati.size());
+            h->recordCorrente = r->dati;
+            h->rigaCorrente = -1;
+            h->idCorrente = r->id;
+            h->corrente = true;
+            if (stessaPosizione) {
+                a.valido = true;
+                a.versione = versioneAnticipo;
+            }
+            return 0;
+        }
+    }
+    const uint64_t versioneLettura = a.versione;
     sqlite3_int64 id = 0;
     // Inside the run's own write transaction no other process can change the archive and no
     // other handle of this process can act between the read and the record's lock (both wait
@@ -538,6 +605,7 @@ int leggi(int fd, char* record, Lettura modo) {
         int rc = passo(st);
         if (rc == SQLITE_DONE) {
             if (p + 1 < numeroPassi) continue;
+            if (ricordabile) c.ricorda(domanda, versioneLettura, {});
             return fallisce(sequenziale ? ENOCURR : ENOREC);
         }
         if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
@@ -565,6 +633,8 @@ int leggi(int fd, char* record, Lettura modo) {
         h->rigaCorrente = -1;
         h->idCorrente = id;
         h->corrente = true;
+        if (ricordabile)
+            c.ricorda(domanda, versioneLettura, {true, id, h->chiavePosizione, h->recordCorrente});
         if (stessaPosizione) {
             a.valido = true;
             a.versione = versioneAnticipo;
@@ -856,7 +926,7 @@ int isamoo(const char* percorso, int accesso, int blocco) {
         return chiudi(ETROPPIHANDLE);
     }
     Handle& h = s.handle[fd];
-    h = Handle{};
+    azzeraHandle(h);
     h.usato = true;
     h.base = std::move(base);
     h.connessione = c;
@@ -891,7 +961,7 @@ int isamcl(int fd) {
         rilasciaConnessione(h->connessione);
         close(h->fdIndice);  // the handle's locks end with it
     }
-    *h = Handle{};
+    azzeraHandle(*h);
     if (fd < s.liberoMinimo) s.liberoMinimo = fd;
     return 0;
 }

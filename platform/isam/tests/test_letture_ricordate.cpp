@@ -1,0 +1,189 @@
+// Look-ups by key asked again during a run: the answer of an unchanged archive serves again, and
+// the handle is left as the query would have left it; a change of the records by this process or
+// another, the end of the run's snapshot and an archive replaced under its name are always seen.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "archivio_prova.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/isam.hpp"
+
+namespace kal::isam {
+namespace {
+
+namespace fs = std::filesystem;
+using prova::Record;
+using prova::record;
+
+// Runs `corpo` in a child process and gives its exit code (-1 when it did not end normally).
+int inUnAltroProcesso(const std::function<int()>& corpo) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(corpo());
+    int stato = 0;
+    if (pid < 0 || waitpid(pid, &stato, 0) != pid) return -1;
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
+}
+
+// The outcome of one read: the result, the error and the record read.
+std::string esito(int rc, const Record& r) {
+    return std::to_string(rc) + "/" + std::to_string(rc == 0 ? 0 : get_iserrno()) + "/" +
+           (rc == 0 ? std::string(r.b, sizeof r.b) : std::string());
+}
+
+// A walk that asks the same look-ups again between walks, rewrites, deletions and additions
+// through a second handle, and key changes: what every step gives.
+std::vector<std::string> giro(const std::string& arch) {
+    std::vector<std::string> v;
+    const int fd = isamoo(arch.c_str(), 'r', 'm');
+    const int altro = isamoo(arch.c_str(), 'u', 'm');
+    if (fd < 0 || altro < 0) return {"apertura fallita"};
+    for (const Record& r :
+         {record("A01", 2, "20240105", "10", "uno"), record("A02", 1, "20240103", "-5", "due"),
+          record("B01", 2, "20240101", "10", "tre"), record("C01", 2, "20240102", "-5", "cinque")})
+        if (isamwa(altro, r.b) != 0) return {"scrittura fallita"};
+    Record r;
+    const auto esatta = [&](const char* codice) {
+        r = record(codice);
+        v.push_back(esito(isamrk(fd, r.b, 0), r));
+    };
+    const auto daGruppo = [&](int gruppo) {
+        r = record("", gruppo);
+        v.push_back(esito(isamrg(fd, r.b, 0), r));
+    };
+    const auto avanti = [&] { v.push_back(esito(isamrn(fd, r.b, 0), r)); };
+    const auto indietro = [&] { v.push_back(esito(isamrp(fd, r.b, 0), r)); };
+
+    esatta("A01");
+    esatta("A01");
+    avanti();
+    esatta("Z99");
+    esatta("Z99");
+    avanti();
+    esatta("A01");
+    indietro();
+    isamkey(fd, 1);
+    daGruppo(2);
+    avanti();
+    daGruppo(2);
+    avanti();
+    avanti();
+    daGruppo(3);
+    isamkey(fd, 0);
+    esatta("B01");
+    Record cambiato = record("B01", 1, "20240101", "10", "cambiato");
+    v.push_back(std::to_string(isamrw(altro, cambiato.b)));
+    esatta("B01");
+    avanti();
+    Record via = record("A02");
+    v.push_back(std::to_string(isamdr(altro, via.b)));
+    esatta("A02");
+    avanti();
+    Record nuovo = record("Z99", 3, "20240201", "1", "nuovo");
+    v.push_back(std::to_string(isamwa(altro, nuovo.b)));
+    esatta("Z99");
+    indietro();
+    isamkey(fd, 1);
+    daGruppo(3);
+    daGruppo(1);
+    avanti();
+    isamcl(altro);
+    isamcl(fd);
+    return v;
+}
+
+TEST(LettureRicordate, UnGiroDaLoStessoEsitoDentroEFuoriDaUnaCorsa) {
+    prova::CartellaProva cartella;
+    const std::string fuori = cartella.percorso("fuori"), corsa = cartella.percorso("corsa"),
+                      letture = cartella.percorso("letture");
+    for (const std::string& a : {fuori, corsa, letture})
+        prova::costruisci(a);
+    const std::vector<std::string> atteso = giro(fuori);
+    ASSERT_GT(atteso.size(), 20u);
+    // The run's writes join its transaction and its reads see them.
+    ASSERT_EQ(iniziaAmbitoCalcolo({cartella.percorso("")}), 0);
+    EXPECT_EQ(giro(corsa), atteso);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    {
+        const AmbitoLetture ambito;
+        EXPECT_EQ(giro(letture), atteso);
+    }
+}
+
+TEST(LettureRicordate, LaCorsaVedeLaModificaAltruiAllaConsegna) {
+    prova::CartellaProva cartella;
+    const std::string arch = cartella.percorso("tabella");
+    prova::costruisci(arch);
+    const auto scrivi = [&](const Record& r, bool riscrivi) {
+        const int h = isamoo(arch.c_str(), 'u', 'm');
+        const int rc = h < 0 ? -1 : riscrivi ? isamrw(h, r.b) : isamwa(h, r.b);
+        if (h >= 0) isamcl(h);
+        return rc == 0 ? 0 : 1;
+    };
+    ASSERT_EQ(scrivi(record("VOCE", 1, "20240101", "1", "prima"), false), 0);
+    const auto leggi = [&](const char* codice) {
+        const int h = isamoo(arch.c_str(), 'r', 'm');
+        Record r = record(codice);
+        const int rc = h < 0 ? -2 : isamrk(h, r.b, 0);
+        if (h >= 0) isamcl(h);
+        return rc == 0 ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
+    };
+    // The table lies outside the run's folders: the run only reads it.
+    ASSERT_EQ(iniziaAmbitoCalcolo({"/nessuna/cartella"}), 0);
+    EXPECT_EQ(leggi("VOCE"), "prima");
+    EXPECT_EQ(leggi("ALTRA"), "errore 130");
+    EXPECT_EQ(leggi("VOCE"), "prima");
+    EXPECT_EQ(leggi("ALTRA"), "errore 130");
+    ASSERT_EQ(inUnAltroProcesso([&] {
+                  return scrivi(record("VOCE", 1, "20240101", "1", "dopo"), true) |
+                         scrivi(record("ALTRA", 2, "20240101", "2", "aggiunta"), false);
+              }),
+              0);
+    EXPECT_EQ(leggi("VOCE"), "prima") << "the run's snapshot";
+    ASSERT_EQ(consegnaAmbitoCalcolo(), 0);
+    EXPECT_EQ(leggi("VOCE"), "dopo");
+    EXPECT_EQ(leggi("ALTRA"), "aggiunta");
+    EXPECT_EQ(leggi("VOCE"), "dopo");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
+// Another archive renamed onto the table's name while the run keeps the table open: its records.
+TEST(LettureRicordate, LArchivioSostituitoSottoIlSuoNomeSiLeggeDaCapo) {
+    prova::CartellaProva cartella;
+    const auto archivioCon = [](const std::string& percorso, const char* nota) {
+        prova::costruisci(percorso);
+        const int h = isamoo(percorso.c_str(), 'u', 'm');
+        ASSERT_GE(h, 0);
+        Record r = record("VOCE", 1, "20240101", "1", nota);
+        ASSERT_EQ(isamwa(h, r.b), 0);
+        isamcl(h);
+        ASSERT_EQ(rilasciaArchivio(percorso.c_str()), 0);
+    };
+    const std::string arch = cartella.percorso("tabella"), nuovo = cartella.percorso("nuovo");
+    archivioCon(arch, "vecchia");
+    archivioCon(nuovo, "sostituita");
+    const auto leggi = [&] {
+        const int h = isamoo(arch.c_str(), 'r', 'm');
+        Record r = record("VOCE");
+        const int rc = h < 0 ? -2 : isamrk(h, r.b, 0);
+        if (h >= 0) isamcl(h);
+        return rc == 0 ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
+    };
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    EXPECT_EQ(leggi(), "vecchia");
+    EXPECT_EQ(leggi(), "vecchia");
+    for (const char* coda : {".dat", ".idx"})
+        fs::rename(nuovo + coda, arch + coda);
+    EXPECT_EQ(leggi(), "sostituita");
+    EXPECT_EQ(leggi(), "sostituita");
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
+}  // namespace
+}  // namespace kal::isam
