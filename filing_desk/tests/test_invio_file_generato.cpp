@@ -1,7 +1,8 @@
 // The UniEmens file run over a generated declaration of 100 workers (two companies of 50 with one
-// INPS position each, every worker with his pay data of the month) through the shipped map: the
-// file written is the one kept with the tests, byte for byte, and every worker is marked as sent. The kept file was written by the run as it
-// stood before its walk was made faster; any change of the file shows here.
+// INPS position each, every worker with his pay data and weeks of the month) through the shipped
+// map: the file written is the one kept with the tests, byte for byte, and every worker is marked
+// as sent. The kept file was written by the run as it stood before its walk was made faster; any
+// change of the file shows here.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -136,6 +137,14 @@ class InvioFileGenerato : public ::testing::Test {
                     .intero("TRRGIOCON", 26);
                 // Four hours a day on the 21 days from Monday to Friday, in hundredths.
                 if (partTime) paga.decimale("TRRORECON", "8400");
+                // The weeks of March 2024, 9 to 13, paid in full; one worker in ten off sick in
+                // week 11, which is then paid in part.
+                for (int settimana = 1; settimana <= 5; ++settimana) {
+                    const bool malattia = i % 10 == 3 && settimana == 3;
+                    paga.intero(fmt::format("TRPROSET{}", settimana), 8 + settimana)
+                        .testo(fmt::format("TRTIPCOP{}", settimana), malattia ? "2" : "X");
+                    if (malattia) paga.testo(fmt::format("TRCODEVE{}_1", settimana), "MA1");
+                }
                 teleR.aggiungi(paga.record());
             }
         }
