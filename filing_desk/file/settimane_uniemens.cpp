@@ -2,20 +2,43 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 namespace kal::desk {
 
 namespace {
 
+// The field of an occurrence: the name with its number ("TRPROSET3"), and with the number of the
+// repetition within it ("TRCODEVE3_2"). Built piece by piece: one for every week's event.
+std::string nomeOccorrenza(std::string_view base, int n) {
+    std::string nome(base);
+    char cifre[16];
+    nome.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, n).ptr);
+    return nome;
+}
+
+std::string nomeOccorrenza(std::string_view base, int n, int i) {
+    std::string nome = nomeOccorrenza(base, n);
+    nome += '_';
+    char cifre[16];
+    nome.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, i).ptr);
+    return nome;
+}
+
 // The working record's field takes the source field's value (empty when the source has none).
-void copiaCampo(toolbox::AISRecord& destinazione, std::string_view campo,
-                const toolbox::AISRecord& sorgente, const std::string& campoSorgente) {
-    auto* d = destinazione.Campo(campo);
+void copiaCampo(toolbox::RecordField* d, const toolbox::AISRecord& sorgente,
+                const std::string& campoSorgente) {
     if (d == nullptr) return;
     const auto* s = sorgente.Campo(campoSorgente);
     if (s == nullptr)
         d->Svuota();
     else
         d->ImpostaValore(s->Valore());
+}
+
+void copiaCampo(toolbox::AISRecord& destinazione, std::string_view campo,
+                const toolbox::AISRecord& sorgente, const std::string& campoSorgente) {
+    copiaCampo(destinazione.Campo(campo), sorgente, campoSorgente);
 }
 
 void svuotaCampo(toolbox::AISRecord& record, std::string_view campo) {
@@ -42,27 +65,29 @@ std::string testo(const toolbox::AISRecord& record, const std::string& campo) {
 
 void sbEsportaSettimana(xml::MotoreEsportazioneXml& motore, const toolbox::AISRecord& sorgente,
                         std::string_view suffisso, int n) {
-    const auto* numero = sorgente.Campo(fmt::format("TRPROSET{}", n));
+    const auto* numero = sorgente.Campo(nomeOccorrenza("TRPROSET", n));
     if (numero == nullptr || numero->Vuoto()) return;
     auto* paga = motore.RecordMappa(5);
     if (paga == nullptr) return;
     const std::string s(suffisso);
     esporta(motore, "Settimana" + s, 0);
-    copiaCampo(*paga, "TRPROSET1", sorgente, fmt::format("TRPROSET{}", n));
+    copiaCampo(*paga, "TRPROSET1", sorgente, nomeOccorrenza("TRPROSET", n));
     esporta(motore, "IdSettimana" + s, 0);
-    copiaCampo(*paga, "TRTIPCOP1", sorgente, fmt::format("TRTIPCOP{}", n));
+    copiaCampo(*paga, "TRTIPCOP1", sorgente, nomeOccorrenza("TRTIPCOP", n));
     esporta(motore, "TipoCopertura" + s, 0);
     const std::string evento = "CodiceEventoSett" + s;
     if (s != "CIG") {
         const int quanti = occorrenze(motore, evento);
+        // The working record's field stays the same for every event of the week.
+        toolbox::RecordField* codice = paga->Campo("TRCODEVE1_1");
         for (int i = 1; i <= quanti; ++i) {
-            copiaCampo(*paga, "TRCODEVE1_1", sorgente, fmt::format("TRCODEVE{}_{}", n, i));
+            copiaCampo(codice, sorgente, nomeOccorrenza("TRCODEVE", n, i));
             esporta(motore, evento, 0);
         }
         return;
     }
     for (const std::string& codice :
-         fnCodiciEventoSettimanaCIG(testo(sorgente, fmt::format("TRCODEVE{}_1", n)))) {
+         fnCodiciEventoSettimanaCIG(testo(sorgente, nomeOccorrenza("TRCODEVE", n, 1)))) {
         if (auto* c = paga->Campo("TRCODEVE1_1"); c != nullptr) c->ImpostaValore(codice);
         esporta(motore, evento, 0);
     }
@@ -90,15 +115,15 @@ void sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml& motore,
     auto* paga = motore.RecordMappa(5);
     if (paga == nullptr) return;
     for (int i = 1; i <= sezione.NumeroOccorrenze(); ++i) {
-        copiaCampo(*paga, "TRACCEVE1", sorgente, fmt::format("TRACCEVE{}", i));
+        copiaCampo(*paga, "TRACCEVE1", sorgente, nomeOccorrenza("TRACCEVE", i));
         svuotaCampo(*paga, "TRACCDIF1");
         svuotaCampo(*paga, "TRACCSET1");
         const bool differenza =
-            fnCodiceDifferenzaAccredito(testo(sorgente, fmt::format("TRACCEVE{}", i)));
+            fnCodiceDifferenzaAccredito(testo(sorgente, nomeOccorrenza("TRACCEVE", i)));
         if (differenza)
-            copiaCampo(*paga, "TRACCDIF1", sorgente, fmt::format("TRACCDIF{}", i));
+            copiaCampo(*paga, "TRACCDIF1", sorgente, nomeOccorrenza("TRACCDIF", i));
         else
-            copiaCampo(*paga, "TRACCSET1", sorgente, fmt::format("TRACCSET{}", i));
+            copiaCampo(*paga, "TRACCSET1", sorgente, nomeOccorrenza("TRACCSET", i));
         if (motore.SezioneVuota(sezione)) continue;
         esporta(motore, nome, 0);
         esporta(motore, "CodiceEventoDiff" + suffisso, 0);
@@ -117,7 +142,7 @@ void sbEsportaPartite(xml::MotoreEsportazioneXml& motore, const xml::SezioneEspo
     if (estero == nullptr) return;
     for (int i = 1; i <= sezione.NumeroOccorrenze(); ++i) {
         for (const char* campo : {"TPESTTIP", "TPESTIMPONIB", "TPESTTIPIMP", "TPESTCONEST"})
-            copiaCampo(*estero, fmt::format("{}1", campo), sorgente, fmt::format("{}{}", campo, i));
+            copiaCampo(*estero, nomeOccorrenza(campo, 1), sorgente, nomeOccorrenza(campo, i));
         if (motore.SezioneVuota(sezione)) continue;
         esporta(motore, sezione.Nome(), 0);
         for (const char* figlio :
