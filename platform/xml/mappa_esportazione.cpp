@@ -64,6 +64,8 @@ void MappaEsportazione::restituisci() {
 void MappaEsportazione::scambia(MappaEsportazione& altra) {
     sezioni_.swap(altra.sezioni_);
     perNome_.swap(altra.perNome_);
+    // The index views the names of the nodes, which go with the swap.
+    indice_.swap(altra.indice_);
     std::swap(radice_, altra.radice_);
     std::swap(generazione_, altra.generazione_);
 }
@@ -110,6 +112,7 @@ bool MappaEsportazione::Carica(const std::string& percorso, std::string& errore)
     if (!r) {
         sezioni_.clear();
         perNome_.clear();
+        indice_.clear();
         radice_ = nullptr;
         errore = r.status == pugi::status_file_not_found
                      ? fmt::format("mappa {} non trovata", percorso)
@@ -138,6 +141,7 @@ bool MappaEsportazione::Carica(const std::string& percorso, std::string& errore)
 void MappaEsportazione::copiaDa(const MappaEsportazione& altra) {
     sezioni_.clear();
     perNome_.clear();
+    indice_.clear();
     radice_ = nullptr;
     sezioni_.reserve(altra.sezioni_.size());
     // A parent comes before its children in the list, so that it is copied first.
@@ -171,6 +175,14 @@ void MappaEsportazione::copiaDa(const MappaEsportazione& altra) {
             mio.push_back(nuove.at(s));
     }
     radice_ = altra.radice_ != nullptr ? nuove.at(altra.radice_) : nullptr;
+    indicizza();
+}
+
+void MappaEsportazione::indicizza() {
+    indice_.clear();
+    indice_.reserve(perNome_.size());
+    for (const auto& [nome, elenco] : perNome_)
+        indice_.emplace(nome, &elenco);
 }
 
 bool MappaEsportazione::CaricaDaTesto(std::string_view testo, std::string& errore) {
@@ -180,6 +192,7 @@ bool MappaEsportazione::CaricaDaTesto(std::string_view testo, std::string& error
     if (!r) {
         sezioni_.clear();
         perNome_.clear();
+        indice_.clear();
         radice_ = nullptr;
         errore = fmt::format("mappa non valida: {} (byte {})", r.description(), r.offset);
         return false;
@@ -190,6 +203,7 @@ bool MappaEsportazione::CaricaDaTesto(std::string_view testo, std::string& error
 bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& errore) {
     sezioni_.clear();
     perNome_.clear();
+    indice_.clear();
     radice_ = nullptr;
     const pugi::xml_node mappa = doc.child("MappaEsportazione");
     if (!mappa) {
@@ -285,23 +299,25 @@ bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& e
     if (radice == nullptr) {
         sezioni_.clear();
         perNome_.clear();
+        indice_.clear();
         errore = "mappa non valida: " + difetto;
         return false;
     }
     radice_ = radice;
+    indicizza();
     return true;
 }
 
 SezioneEsportazione* MappaEsportazione::Sezione(std::string_view nome) const {
-    const auto it = perNome_.find(nome);
-    return it == perNome_.end() ? nullptr : it->second.front();
+    const auto it = indice_.find(nome);
+    return it == indice_.end() ? nullptr : it->second->front();
 }
 
 const std::vector<SezioneEsportazione*>& MappaEsportazione::SezioniDiNome(
     std::string_view nome) const {
     static const std::vector<SezioneEsportazione*> nessuna;
-    const auto it = perNome_.find(nome);
-    return it == perNome_.end() ? nessuna : it->second;
+    const auto it = indice_.find(nome);
+    return it == indice_.end() ? nessuna : *it->second;
 }
 
 }  // namespace kal::xml

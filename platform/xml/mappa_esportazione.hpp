@@ -30,6 +30,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -68,6 +69,8 @@ class MappaEsportazione {
     void copiaDa(const MappaEsportazione& altra);
     // The sections, the index by name and the root exchanged with `altra`'s.
     void scambia(MappaEsportazione& altra);
+    // The index by hash made again from the sections by name.
+    void indicizza();
     // A map given back after use, to its state as built: the sections of `modello`, the map it
     // was copied from, give the names; values, occurrences, switches and found fields are reset.
     void riportaA(const MappaEsportazione& modello);
@@ -77,6 +80,9 @@ class MappaEsportazione {
 
     std::vector<std::unique_ptr<SezioneEsportazione>> sezioni_;
     std::map<std::string, std::vector<SezioneEsportazione*>, std::less<>> perNome_;
+    // The same by hash, for the look-ups of every element written: the names are views of the
+    // keys above.
+    std::unordered_map<std::string_view, const std::vector<SezioneEsportazione*>*> indice_;
     SezioneEsportazione* radice_ = nullptr;
     // Which of the process's maps this one was taken from (0: none, it is this map's own).
     std::uint64_t generazione_ = 0;
