@@ -41,10 +41,6 @@ void copiaCampo(toolbox::AISRecord& destinazione, std::string_view campo,
     copiaCampo(destinazione.Campo(campo), sorgente, campoSorgente);
 }
 
-void svuotaCampo(toolbox::AISRecord& record, std::string_view campo) {
-    if (auto* c = record.Campo(campo); c != nullptr) c->Svuota();
-}
-
 bool esporta(xml::MotoreEsportazioneXml& motore, const std::string& nome, int modo) {
     bool esito = false;
     motore.EsportaSezione(nome, modo, esito);
@@ -114,16 +110,20 @@ void sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml& motore,
     const std::string suffisso = nome.size() > radice.size() ? nome.substr(radice.size()) : "";
     auto* paga = motore.RecordMappa(5);
     if (paga == nullptr) return;
+    // The working record's fields stay the same for every occurrence.
+    toolbox::RecordField* evento = paga->Campo("TRACCEVE1");
+    toolbox::RecordField* diff = paga->Campo("TRACCDIF1");
+    toolbox::RecordField* settimane = paga->Campo("TRACCSET1");
     for (int i = 1; i <= sezione.NumeroOccorrenze(); ++i) {
-        copiaCampo(*paga, "TRACCEVE1", sorgente, nomeOccorrenza("TRACCEVE", i));
-        svuotaCampo(*paga, "TRACCDIF1");
-        svuotaCampo(*paga, "TRACCSET1");
-        const bool differenza =
-            fnCodiceDifferenzaAccredito(testo(sorgente, nomeOccorrenza("TRACCEVE", i)));
+        const std::string campoEvento = nomeOccorrenza("TRACCEVE", i);
+        copiaCampo(evento, sorgente, campoEvento);
+        if (diff != nullptr) diff->Svuota();
+        if (settimane != nullptr) settimane->Svuota();
+        const bool differenza = fnCodiceDifferenzaAccredito(testo(sorgente, campoEvento));
         if (differenza)
-            copiaCampo(*paga, "TRACCDIF1", sorgente, nomeOccorrenza("TRACCDIF", i));
+            copiaCampo(diff, sorgente, nomeOccorrenza("TRACCDIF", i));
         else
-            copiaCampo(*paga, "TRACCSET1", sorgente, nomeOccorrenza("TRACCSET", i));
+            copiaCampo(settimane, sorgente, nomeOccorrenza("TRACCSET", i));
         if (motore.SezioneVuota(sezione)) continue;
         esporta(motore, nome, 0);
         esporta(motore, "CodiceEventoDiff" + suffisso, 0);
