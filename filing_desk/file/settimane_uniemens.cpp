@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace kal::desk {
@@ -10,19 +11,22 @@ namespace {
 
 // The field of an occurrence: the name with its number ("TRPROSET3"), and with the number of the
 // repetition within it ("TRCODEVE3_2"). Built piece by piece: one for every week's event.
-std::string nomeOccorrenza(std::string_view base, int n) {
-    std::string nome(base);
-    char cifre[16];
-    nome.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, n).ptr);
-    return nome;
-}
-
-std::string nomeOccorrenza(std::string_view base, int n, int i) {
-    std::string nome = nomeOccorrenza(base, n);
-    nome += '_';
-    char cifre[16];
-    nome.append(cifre, std::to_chars(cifre, cifre + sizeof cifre, i).ptr);
-    return nome;
+std::string nomeOccorrenza(std::string_view base, int n, int i = 0) {
+    // Laid out in place, then made a text once; room for the name and two numbers.
+    char nome[64];
+    constexpr std::size_t Numeri = 24;
+    if (base.size() > sizeof nome - Numeri) {
+        std::string lungo = std::string(base) + std::to_string(n);
+        if (i > 0) lungo += "_" + std::to_string(i);
+        return lungo;
+    }
+    std::copy_n(base.data(), base.size(), nome);
+    char* fine = std::to_chars(nome + base.size(), nome + sizeof nome, n).ptr;
+    if (i > 0 && fine < nome + sizeof nome) {
+        *fine++ = '_';
+        fine = std::to_chars(fine, nome + sizeof nome, i).ptr;
+    }
+    return std::string(nome, fine);
 }
 
 // The working record's field takes the source field's value (empty when the source has none).
