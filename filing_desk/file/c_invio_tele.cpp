@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -522,7 +523,9 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
 }
 
 void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Cancel) {
-    const std::string& nome = oSezione.Nome();
+    // Compared as a view, an element name of another length is told apart by its length alone.
+    const std::string& nomeSezione = oSezione.Nome();
+    const std::string_view nome = nomeSezione;
     if (nome == "DatiMittente") {
         sbCaricaDatiMittente(oRecOpzioni_->Campo("TMPRINAI") != nullptr
                                  ? oRecOpzioni_->Campo("TMPRINAI")->Intero()
@@ -605,7 +608,7 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
         if (fnDalLuglio2020()) {
             Cancel = true;
         } else if (m_oLettoriDatiRetributivi != nullptr &&
-                   !m_oLettoriDatiRetributivi->InCorso(nome)) {
+                   !m_oLettoriDatiRetributivi->InCorso(nomeSezione)) {
             m_oLettoriDatiRetributivi->fnEsportaRigheVociLavoratore(&oSezione, 'H', 9, {});
             Cancel = true;
         }
@@ -662,7 +665,7 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
         if (oSezione.Valore().empty()) oSezione.ImpostaValore("0");
     } else if (nome == "ImportoPregresso") {
         // The reader's own export of one earlier amount passes through.
-        if (inCorso(nome)) return;
+        if (inCorso(nomeSezione)) return;
         if (auto* tp = m_oExp->RecordMappa(6); tp != nullptr)
             sbEsportaImportiPregressi(*tp, oSezione);
         Cancel = true;
@@ -728,14 +731,14 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
         if (!fnEsportaAutorizzazioniCIG(true)) Cancel = true;
     } else if (nome == "CIGAutorizzata") {
         // The reader's own export of one authorisation passes through.
-        if (inCorso(nome)) return;
+        if (inCorso(nomeSezione)) return;
         fnEsportaAutorizzazioniCIG(false);
         Cancel = true;
-    } else if (const auto recupero = recuperiCig.find(nome); recupero != recuperiCig.end()) {
-        if (inCorso(nome)) return;
-        fnEsportaConguagliCIG(&oSezione, nome, recupero->second, false);
+    } else if (const auto recupero = recuperiCig.find(nomeSezione); recupero != recuperiCig.end()) {
+        if (inCorso(nomeSezione)) return;
+        fnEsportaConguagliCIG(&oSezione, nomeSezione, recupero->second, false);
         Cancel = true;
-    } else if (const auto credito = creditiCig.find(nome); credito != creditiCig.end()) {
+    } else if (const auto credito = creditiCig.find(nomeSezione); credito != creditiCig.end()) {
         // The credit of an authorisation: its amount, or its other recoveries.
         const auto* autorizzazione = m_oExp->RecordMappa(12);
         const bool importo = autorizzazione != nullptr &&
@@ -1851,10 +1854,34 @@ void cInvioTele::sbAccodaDaSegnare(DenunciaDaSegnare d) {
 }
 
 std::string cInvioTele::fnChiaveDaSegnare(const DenunciaDaSegnare& d) {
-    // The texts go with their lengths, so that no two workers share a key.
-    return fmt::format("{}|{}:{}|{}|{}|{}:{}|{}:{}|{}", d.azienda, d.tipo.size(), d.tipo, d.anno,
-                       d.mese, d.matricola.size(), d.matricola, d.codiceFiscale.size(),
-                       d.codiceFiscale, d.elemento);
+    // The texts go with their lengths, so that no two workers share a key. Built piece by piece:
+    // one key per worker written.
+    std::string chiave;
+    chiave.reserve(64 + d.tipo.size() + d.matricola.size() + d.codiceFiscale.size());
+    const auto numero = [&chiave](long n) {
+        char cifre[24];
+        const auto fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
+        chiave.append(cifre, fine);
+    };
+    const auto testo = [&](const std::string& t) {
+        numero(static_cast<long>(t.size()));
+        chiave += ':';
+        chiave += t;
+    };
+    numero(d.azienda);
+    chiave += '|';
+    testo(d.tipo);
+    chiave += '|';
+    numero(d.anno);
+    chiave += '|';
+    numero(d.mese);
+    chiave += '|';
+    testo(d.matricola);
+    chiave += '|';
+    testo(d.codiceFiscale);
+    chiave += '|';
+    numero(d.elemento);
+    return chiave;
 }
 
 void cInvioTele::sbRiallineaChiaviDaSegnare() {

@@ -39,7 +39,8 @@ bool vuotoDi(const toolbox::AISRecord* record, std::string_view nome) {
 }  // namespace
 
 bool cInvioTele::fnGestisciFamiglia(xml::SezioneEsportazione& oSezione, bool& Cancel) {
-    const std::string& nome = oSezione.Nome();
+    // A view: every element of the map passes here, and most differ from these in length.
+    const std::string_view nome = oSezione.Nome();
     if (nome == "IndVolo50PerCento") {
         // Present only with a month of arrears: the month's own amount has no field.
         if (!fnEsistonoArretratiVolo()) Cancel = true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <unordered_set>
 
 #include "filing_desk/core/calendario_giornaliero.hpp"
@@ -579,31 +580,41 @@ bool LettoriDatiRetributivi::fnEsportaRigheVociLavoratore(const xml::SezioneEspo
     FlagInCorso flag(inCorso(oSezione != nullptr ? oSezione->Nome() : std::string(famiglia)));
     if (!s_.recMtele) return false;
     const bool teleS = layoutMotore == 7;
-    const std::string_view prefisso = teleS ? "TS" : "TRV";
-    const auto nome = [prefisso](std::string_view campo) {
-        return std::string(prefisso) + std::string(campo);
+    // The key fields of the rows, named once for the two archives: the rows are looked for at
+    // every element that has them.
+    enum Chiave { TrPer, Anno, Mese, Matrinps, Cfdip, Numele, Datret, Prorec };
+    static const auto nomiChiave = [](std::string_view prefisso) {
+        std::array<std::string, 8> nomi;
+        const std::string_view campi[] = {"TR_PER", "ANNO",   "MESE",   "MATRINPS",
+                                          "CFDIP",  "NUMELE", "DATRET", "PROREC"};
+        for (std::size_t i = 0; i < nomi.size(); ++i)
+            nomi[i] = std::string(prefisso) + std::string(campi[i]);
+        return nomi;
     };
+    static const std::array<std::string, 8> nomiTeleS = nomiChiave("TS");
+    static const std::array<std::string, 8> nomiTeleRv = nomiChiave("TRV");
+    const std::array<std::string, 8>& nomi = teleS ? nomiTeleS : nomiTeleRv;
+    const auto nome = [&nomi](Chiave campo) -> const std::string& { return nomi[campo]; };
     ArchivioAzienda arc(*this, teleS ? "tele_s" : "tele_rv");
     auto riga = recordVuoto(layoutMotore);
     auto chiave = recordVuoto(layoutMotore);
     if (!arc.Aperto() || riga == nullptr || chiave == nullptr) return false;
     const auto& mt = *s_.recMtele;
     const std::string tipoRecord = testo(mt, "MTTR_PER");
-    imposta(*chiave, nome("TR_PER"),
+    imposta(*chiave, nome(TrPer),
             std::string(1, tipo) + (tipoRecord.size() > 1 ? tipoRecord.substr(1, 1) : "C"));
-    impostaIntero(*chiave, nome("ANNO"), s_.anno);
-    impostaIntero(*chiave, nome("MESE"), s_.mese);
-    imposta(*chiave, nome("MATRINPS"), testo(mt, "MTMATRINPS"));
-    imposta(*chiave, nome("CFDIP"), testo(mt, "MTCFDIP"));
-    impostaIntero(*chiave, nome("NUMELE"), intero(mt, "MTNUMELE"));
-    impostaIntero(*chiave, nome("DATRET"), s_.recTeleP ? intero(*s_.recTeleP, "TPDATRET") : 0);
-    impostaIntero(*chiave, nome("PROREC"), 0);
+    impostaIntero(*chiave, nome(Anno), s_.anno);
+    impostaIntero(*chiave, nome(Mese), s_.mese);
+    imposta(*chiave, nome(Matrinps), testo(mt, "MTMATRINPS"));
+    imposta(*chiave, nome(Cfdip), testo(mt, "MTCFDIP"));
+    impostaIntero(*chiave, nome(Numele), intero(mt, "MTNUMELE"));
+    impostaIntero(*chiave, nome(Datret), s_.recTeleP ? intero(*s_.recTeleP, "TPDATRET") : 0);
+    impostaIntero(*chiave, nome(Prorec), 0);
     riga->ImpostaBuffer(chiave->Buffer());
     riga->ImpostaNumeroArchivio(arc.Numero());
     const std::string tipoRiga(1, tipo);
     // The walk goes on while kind, period, position, worker and element stay those of the key.
-    const std::array<std::string, 6> chiavi = {nome("TR_PER"),   nome("ANNO"),  nome("MESE"),
-                                               nome("MATRINPS"), nome("CFDIP"), nome("NUMELE")};
+    const auto chiavi = std::span<const std::string>(nomi).first(Datret);
     // The ordinary supplement's additional contribution is one element; so are the incentives
     // before November 2011.
     const bool soloUno =

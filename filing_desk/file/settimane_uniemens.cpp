@@ -2,14 +2,36 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+
 namespace kal::desk {
 
 namespace {
 
+// The field of an occurrence: the name with its number ("TRPROSET3"), and with the number of the
+// repetition within it ("TRCODEVE3_2"). Built piece by piece: one for every week's event.
+std::string nomeOccorrenza(std::string_view base, int n, int i = 0) {
+    // Laid out in place, then made a text once; room for the name and two numbers.
+    char nome[64];
+    constexpr std::size_t Numeri = 24;
+    if (base.size() > sizeof nome - Numeri) {
+        std::string lungo = std::string(base) + std::to_string(n);
+        if (i > 0) lungo += "_" + std::to_string(i);
+        return lungo;
+    }
+    std::copy_n(base.data(), base.size(), nome);
+    char* fine = std::to_chars(nome + base.size(), nome + sizeof nome, n).ptr;
+    if (i > 0 && fine < nome + sizeof nome) {
+        *fine++ = '_';
+        fine = std::to_chars(fine, nome + sizeof nome, i).ptr;
+    }
+    return std::string(nome, fine);
+}
+
 // The working record's field takes the source field's value (empty when the source has none).
-void copiaCampo(toolbox::AISRecord& destinazione, std::string_view campo,
-                const toolbox::AISRecord& sorgente, const std::string& campoSorgente) {
-    auto* d = destinazione.Campo(campo);
+void copiaCampo(toolbox::RecordField* d, const toolbox::AISRecord& sorgente,
+                const std::string& campoSorgente) {
     if (d == nullptr) return;
     const auto* s = sorgente.Campo(campoSorgente);
     if (s == nullptr)
@@ -18,8 +40,9 @@ void copiaCampo(toolbox::AISRecord& destinazione, std::string_view campo,
         d->ImpostaValore(s->Valore());
 }
 
-void svuotaCampo(toolbox::AISRecord& record, std::string_view campo) {
-    if (auto* c = record.Campo(campo); c != nullptr) c->Svuota();
+void copiaCampo(toolbox::AISRecord& destinazione, std::string_view campo,
+                const toolbox::AISRecord& sorgente, const std::string& campoSorgente) {
+    copiaCampo(destinazione.Campo(campo), sorgente, campoSorgente);
 }
 
 bool esporta(xml::MotoreEsportazioneXml& motore, const std::string& nome, int modo) {
@@ -42,27 +65,29 @@ std::string testo(const toolbox::AISRecord& record, const std::string& campo) {
 
 void sbEsportaSettimana(xml::MotoreEsportazioneXml& motore, const toolbox::AISRecord& sorgente,
                         std::string_view suffisso, int n) {
-    const auto* numero = sorgente.Campo(fmt::format("TRPROSET{}", n));
+    const auto* numero = sorgente.Campo(nomeOccorrenza("TRPROSET", n));
     if (numero == nullptr || numero->Vuoto()) return;
     auto* paga = motore.RecordMappa(5);
     if (paga == nullptr) return;
     const std::string s(suffisso);
     esporta(motore, "Settimana" + s, 0);
-    copiaCampo(*paga, "TRPROSET1", sorgente, fmt::format("TRPROSET{}", n));
+    copiaCampo(*paga, "TRPROSET1", sorgente, nomeOccorrenza("TRPROSET", n));
     esporta(motore, "IdSettimana" + s, 0);
-    copiaCampo(*paga, "TRTIPCOP1", sorgente, fmt::format("TRTIPCOP{}", n));
+    copiaCampo(*paga, "TRTIPCOP1", sorgente, nomeOccorrenza("TRTIPCOP", n));
     esporta(motore, "TipoCopertura" + s, 0);
     const std::string evento = "CodiceEventoSett" + s;
     if (s != "CIG") {
         const int quanti = occorrenze(motore, evento);
+        // The working record's field stays the same for every event of the week.
+        toolbox::RecordField* codice = paga->Campo("TRCODEVE1_1");
         for (int i = 1; i <= quanti; ++i) {
-            copiaCampo(*paga, "TRCODEVE1_1", sorgente, fmt::format("TRCODEVE{}_{}", n, i));
+            copiaCampo(codice, sorgente, nomeOccorrenza("TRCODEVE", n, i));
             esporta(motore, evento, 0);
         }
         return;
     }
     for (const std::string& codice :
-         fnCodiciEventoSettimanaCIG(testo(sorgente, fmt::format("TRCODEVE{}_1", n)))) {
+         fnCodiciEventoSettimanaCIG(testo(sorgente, nomeOccorrenza("TRCODEVE", n, 1)))) {
         if (auto* c = paga->Campo("TRCODEVE1_1"); c != nullptr) c->ImpostaValore(codice);
         esporta(motore, evento, 0);
     }
@@ -89,16 +114,20 @@ void sbEsportaDifferenzeAccredito(xml::MotoreEsportazioneXml& motore,
     const std::string suffisso = nome.size() > radice.size() ? nome.substr(radice.size()) : "";
     auto* paga = motore.RecordMappa(5);
     if (paga == nullptr) return;
+    // The working record's fields stay the same for every occurrence.
+    toolbox::RecordField* evento = paga->Campo("TRACCEVE1");
+    toolbox::RecordField* diff = paga->Campo("TRACCDIF1");
+    toolbox::RecordField* settimane = paga->Campo("TRACCSET1");
     for (int i = 1; i <= sezione.NumeroOccorrenze(); ++i) {
-        copiaCampo(*paga, "TRACCEVE1", sorgente, fmt::format("TRACCEVE{}", i));
-        svuotaCampo(*paga, "TRACCDIF1");
-        svuotaCampo(*paga, "TRACCSET1");
-        const bool differenza =
-            fnCodiceDifferenzaAccredito(testo(sorgente, fmt::format("TRACCEVE{}", i)));
+        const std::string campoEvento = nomeOccorrenza("TRACCEVE", i);
+        copiaCampo(evento, sorgente, campoEvento);
+        if (diff != nullptr) diff->Svuota();
+        if (settimane != nullptr) settimane->Svuota();
+        const bool differenza = fnCodiceDifferenzaAccredito(testo(sorgente, campoEvento));
         if (differenza)
-            copiaCampo(*paga, "TRACCDIF1", sorgente, fmt::format("TRACCDIF{}", i));
+            copiaCampo(diff, sorgente, nomeOccorrenza("TRACCDIF", i));
         else
-            copiaCampo(*paga, "TRACCSET1", sorgente, fmt::format("TRACCSET{}", i));
+            copiaCampo(settimane, sorgente, nomeOccorrenza("TRACCSET", i));
         if (motore.SezioneVuota(sezione)) continue;
         esporta(motore, nome, 0);
         esporta(motore, "CodiceEventoDiff" + suffisso, 0);
@@ -117,7 +146,7 @@ void sbEsportaPartite(xml::MotoreEsportazioneXml& motore, const xml::SezioneEspo
     if (estero == nullptr) return;
     for (int i = 1; i <= sezione.NumeroOccorrenze(); ++i) {
         for (const char* campo : {"TPESTTIP", "TPESTIMPONIB", "TPESTTIPIMP", "TPESTCONEST"})
-            copiaCampo(*estero, fmt::format("{}1", campo), sorgente, fmt::format("{}{}", campo, i));
+            copiaCampo(*estero, nomeOccorrenza(campo, 1), sorgente, nomeOccorrenza(campo, i));
         if (motore.SezioneVuota(sezione)) continue;
         esporta(motore, sezione.Nome(), 0);
         for (const char* figlio :

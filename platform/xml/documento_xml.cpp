@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,27 @@ std::string rientro(int livello) {
     std::string r = "\r\n";
     r.append(static_cast<std::size_t>(livello) * 2, ' ');
     return r;
+}
+
+// The break and indent of a level as a text that stays: the levels of a file are few and the
+// layout writes one before every element.
+const char* rientroFisso(int livello) {
+    constexpr int Livelli = 32;
+    static const std::array<std::string, Livelli> rientri = [] {
+        std::array<std::string, Livelli> r;
+        for (int i = 0; i < Livelli; ++i)
+            r[static_cast<std::size_t>(i)] = rientro(i);
+        return r;
+    }();
+    if (livello >= 0 && livello < Livelli) return rientri[static_cast<std::size_t>(livello)].c_str();
+    return nullptr;
+}
+
+void impostaRientro(pugi::xml_node testo, int livello) {
+    if (const char* r = rientroFisso(livello))
+        testo.set_value(r);
+    else
+        testo.set_value(rientro(livello).c_str());
 }
 
 struct ScrittoreStringa : pugi::xml_writer {
@@ -116,10 +138,10 @@ void IndentaNodoXml(pugi::xml_node nodo, int livello) {
     if (!conElementi) return;  // a text-only element stays on its line
     for (pugi::xml_node f = nodo.first_child(); f; f = f.next_sibling()) {
         if (f.type() == pugi::node_pcdata) continue;
-        nodo.insert_child_before(pugi::node_pcdata, f).set_value(rientro(livello + 1).c_str());
+        impostaRientro(nodo.insert_child_before(pugi::node_pcdata, f), livello + 1);
         if (f.type() == pugi::node_element) IndentaNodoXml(f, livello + 1);
     }
-    nodo.append_child(pugi::node_pcdata).set_value(rientro(livello).c_str());
+    impostaRientro(nodo.append_child(pugi::node_pcdata), livello);
 }
 
 void IndentaDocumentoXml(pugi::xml_document& documento) {

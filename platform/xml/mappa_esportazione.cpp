@@ -20,13 +20,20 @@ bool leggiIntero(const char* testo, int minimo, int& valore) {
     return ec == std::errc() && p == fine && valore >= minimo;
 }
 
-// The last map the process built from a file, with the file's path and text.
+// The last map the process built from a file, with the file's path and text, and the maps of it
+// that finished engines gave back, ready for the next load.
 struct MappaDelProcesso {
     std::mutex m;
     std::string percorso;
     std::string testo;
     std::unique_ptr<MappaEsportazione> mappa;
+    // Counts the maps built: a map given back of an earlier one is not kept.
+    std::uint64_t generazione = 0;
+    std::vector<std::unique_ptr<MappaEsportazione>> restituite;
 };
+
+// Enough for the runs of one process that hold a map at the same time.
+constexpr std::size_t MappeRestituite = 2;
 
 MappaDelProcesso& mappaDelProcesso() {
     static MappaDelProcesso* m = new MappaDelProcesso;
@@ -35,9 +42,53 @@ MappaDelProcesso& mappaDelProcesso() {
 
 }  // namespace
 
+MappaEsportazione::~MappaEsportazione() {
+    restituisci();
+}
+
+void MappaEsportazione::restituisci() {
+    if (generazione_ == 0) return;
+    const std::uint64_t presaDa = generazione_;
+    generazione_ = 0;
+    // Kept by the process as a map of its own, which gives nothing back when it goes.
+    auto data = std::make_unique<MappaEsportazione>();
+    scambia(*data);
+    MappaDelProcesso& p = mappaDelProcesso();
+    std::lock_guard lock(p.m);
+    if (presaDa == p.generazione && p.mappa != nullptr && p.restituite.size() < MappeRestituite) {
+        data->riportaA(*p.mappa);
+        p.restituite.push_back(std::move(data));
+    }
+}
+
+void MappaEsportazione::scambia(MappaEsportazione& altra) {
+    sezioni_.swap(altra.sezioni_);
+    perNome_.swap(altra.perNome_);
+    // The index views the names of the nodes, which go with the swap.
+    indice_.swap(altra.indice_);
+    std::swap(radice_, altra.radice_);
+    std::swap(generazione_, altra.generazione_);
+}
+
+void MappaEsportazione::riportaA(const MappaEsportazione& modello) {
+    // The copy keeps the sections in the model's order.
+    for (std::size_t i = 0; i < sezioni_.size() && i < modello.sezioni_.size(); ++i) {
+        SezioneEsportazione& s = *sezioni_[i];
+        const SezioneEsportazione& m = *modello.sezioni_[i];
+        if (s.nome_ != m.nome_) s.nome_ = m.nome_;
+        if (s.elemento_ != m.elemento_) s.elemento_ = m.elemento_;
+        s.valore_.clear();
+        s.occorrenza_ = m.occorrenza_;
+        s.flagSezione_ = m.flagSezione_;
+        s.recordRisolto_ = nullptr;
+        s.campoRisolto_ = nullptr;
+    }
+}
+
 bool MappaEsportazione::Carica(const std::string& percorso, std::string& errore) {
-    // The map of the same text as last time is copied; the text itself is read every time, so
-    // that a changed file is never taken for the one already known.
+    restituisci();
+    // The map of the same text as last time is taken as built; the text itself is read every
+    // time, so that a changed file is never taken for the one already known.
     std::string testo;
     bool completo = false;
     const bool letto = LeggiFileIntero(percorso, testo, &completo) && completo;
@@ -45,7 +96,13 @@ bool MappaEsportazione::Carica(const std::string& percorso, std::string& errore)
         MappaDelProcesso& p = mappaDelProcesso();
         std::lock_guard lock(p.m);
         if (p.mappa != nullptr && p.percorso == percorso && p.testo == testo) {
-            copiaDa(*p.mappa);
+            if (!p.restituite.empty()) {
+                scambia(*p.restituite.back());
+                p.restituite.pop_back();
+            } else {
+                copiaDa(*p.mappa);
+            }
+            generazione_ = p.generazione;
             return true;
         }
     }
@@ -55,6 +112,7 @@ bool MappaEsportazione::Carica(const std::string& percorso, std::string& errore)
     if (!r) {
         sezioni_.clear();
         perNome_.clear();
+        indice_.clear();
         radice_ = nullptr;
         errore = r.status == pugi::status_file_not_found
                      ? fmt::format("mappa {} non trovata", percorso)
@@ -66,11 +124,16 @@ bool MappaEsportazione::Carica(const std::string& percorso, std::string& errore)
     if (letto) {
         auto copia = std::make_unique<MappaEsportazione>();
         copia->copiaDa(*this);
+        std::vector<std::unique_ptr<MappaEsportazione>> superate;
         MappaDelProcesso& p = mappaDelProcesso();
         std::lock_guard lock(p.m);
         p.percorso = percorso;
         p.testo = std::move(testo);
         p.mappa = std::move(copia);
+        ++p.generazione;
+        superate.swap(p.restituite);
+        // This map is one of the process's too: given back when done with, as a copy would be.
+        generazione_ = p.generazione;
     }
     return true;
 }
@@ -78,6 +141,7 @@ bool MappaEsportazione::Carica(const std::string& percorso, std::string& errore)
 void MappaEsportazione::copiaDa(const MappaEsportazione& altra) {
     sezioni_.clear();
     perNome_.clear();
+    indice_.clear();
     radice_ = nullptr;
     sezioni_.reserve(altra.sezioni_.size());
     // A parent comes before its children in the list, so that it is copied first.
@@ -111,14 +175,24 @@ void MappaEsportazione::copiaDa(const MappaEsportazione& altra) {
             mio.push_back(nuove.at(s));
     }
     radice_ = altra.radice_ != nullptr ? nuove.at(altra.radice_) : nullptr;
+    indicizza();
+}
+
+void MappaEsportazione::indicizza() {
+    indice_.clear();
+    indice_.reserve(perNome_.size());
+    for (const auto& [nome, elenco] : perNome_)
+        indice_.emplace(nome, &elenco);
 }
 
 bool MappaEsportazione::CaricaDaTesto(std::string_view testo, std::string& errore) {
+    restituisci();
     pugi::xml_document doc;
     const pugi::xml_parse_result r = doc.load_buffer(testo.data(), testo.size());
     if (!r) {
         sezioni_.clear();
         perNome_.clear();
+        indice_.clear();
         radice_ = nullptr;
         errore = fmt::format("mappa non valida: {} (byte {})", r.description(), r.offset);
         return false;
@@ -129,6 +203,7 @@ bool MappaEsportazione::CaricaDaTesto(std::string_view testo, std::string& error
 bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& errore) {
     sezioni_.clear();
     perNome_.clear();
+    indice_.clear();
     radice_ = nullptr;
     const pugi::xml_node mappa = doc.child("MappaEsportazione");
     if (!mappa) {
@@ -224,23 +299,25 @@ bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& e
     if (radice == nullptr) {
         sezioni_.clear();
         perNome_.clear();
+        indice_.clear();
         errore = "mappa non valida: " + difetto;
         return false;
     }
     radice_ = radice;
+    indicizza();
     return true;
 }
 
 SezioneEsportazione* MappaEsportazione::Sezione(std::string_view nome) const {
-    const auto it = perNome_.find(nome);
-    return it == perNome_.end() ? nullptr : it->second.front();
+    const auto it = indice_.find(nome);
+    return it == indice_.end() ? nullptr : it->second->front();
 }
 
 const std::vector<SezioneEsportazione*>& MappaEsportazione::SezioniDiNome(
     std::string_view nome) const {
     static const std::vector<SezioneEsportazione*> nessuna;
-    const auto it = perNome_.find(nome);
-    return it == perNome_.end() ? nessuna : it->second;
+    const auto it = indice_.find(nome);
+    return it == indice_.end() ? nessuna : *it->second;
 }
 
 }  // namespace kal::xml

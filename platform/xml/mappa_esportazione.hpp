@@ -25,10 +25,12 @@
 // own name; `decimali` (0 to 5) the decimals an amount field is written with (INPS amounts are
 // whole euro, "0").
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -39,10 +41,16 @@ namespace kal::xml {
 
 class MappaEsportazione {
   public:
+    MappaEsportazione() = default;
+    // A map taken from the ones the process keeps goes back to them.
+    ~MappaEsportazione();
+    MappaEsportazione(const MappaEsportazione&) = delete;
+    MappaEsportazione& operator=(const MappaEsportazione&) = delete;
+
     // Loads the map file; false (and the map left empty) with the reason in `errore` when the file
     // cannot be read or is not a well-formed map. The process keeps the last map built from a
-    // file: a later load of the same path with the same text takes a copy of it instead of
-    // reading the map again.
+    // file: a later load of the same path with the same text takes a map of it in its state as
+    // built (one a finished engine gave back, or else a copy) instead of reading the map again.
     bool Carica(const std::string& percorso, std::string& errore);
     // The same from a text already in memory.
     bool CaricaDaTesto(std::string_view testo, std::string& errore);
@@ -59,10 +67,25 @@ class MappaEsportazione {
     bool costruisci(const pugi::xml_document& doc, std::string& errore);
     // This map made a copy of `altra`, sections in their state as built.
     void copiaDa(const MappaEsportazione& altra);
+    // The sections, the index by name and the root exchanged with `altra`'s.
+    void scambia(MappaEsportazione& altra);
+    // The index by hash made again from the sections by name.
+    void indicizza();
+    // A map given back after use, to its state as built: the sections of `modello`, the map it
+    // was copied from, give the names; values, occurrences, switches and found fields are reset.
+    void riportaA(const MappaEsportazione& modello);
+    // Gives the sections taken from the process's maps back to it (kept for the next load while
+    // the process's map is still the one they came from) and leaves this map empty.
+    void restituisci();
 
     std::vector<std::unique_ptr<SezioneEsportazione>> sezioni_;
     std::map<std::string, std::vector<SezioneEsportazione*>, std::less<>> perNome_;
+    // The same by hash, for the look-ups of every element written: the names are views of the
+    // keys above.
+    std::unordered_map<std::string_view, const std::vector<SezioneEsportazione*>*> indice_;
     SezioneEsportazione* radice_ = nullptr;
+    // Which of the process's maps this one was taken from (0: none, it is this map's own).
+    std::uint64_t generazione_ = 0;
 };
 
 }  // namespace kal::xml

@@ -97,11 +97,21 @@ int MotoreEsportazioneXml::StatoDocumento() const {
 }
 
 toolbox::AISRecord* MotoreEsportazioneXml::RecordMappa(int numeroLayout) {
+    // Asked for at every section: the records of the low layout numbers are found by position.
+    const bool basso = numeroLayout > 0 && numeroLayout < LayoutPerPosizione;
+    if (basso && static_cast<std::size_t>(numeroLayout) < recordPerPosizione_.size() &&
+        recordPerPosizione_[numeroLayout] != nullptr)
+        return recordPerPosizione_[numeroLayout];
     auto it = record_.find(numeroLayout);
     if (it != record_.end()) return it->second.get();
     const pds::Tracciato* t = pds::trovaLayout(numeroLayout);
     if (t == nullptr) return nullptr;
     auto [nuovo, _] = record_.emplace(numeroLayout, std::make_unique<toolbox::AISRecord>(*t));
+    if (basso) {
+        if (recordPerPosizione_.size() <= static_cast<std::size_t>(numeroLayout))
+            recordPerPosizione_.resize(static_cast<std::size_t>(numeroLayout) + 1, nullptr);
+        recordPerPosizione_[numeroLayout] = nuovo->second.get();
+    }
     return nuovo->second.get();
 }
 
@@ -207,7 +217,8 @@ pugi::xml_node MotoreEsportazioneXml::inserisci(SezioneEsportazione& sezione,
                                                 pugi::xml_node padre) {
     // Schema order: after the last child that the map places before this section or beside it.
     const SezioneEsportazione* sezPadre = sezione.Padre();
-    auto posizioneDi = [&](const char* nome) {
+    // The names as views: the sections of another length are passed over without reading them.
+    auto posizioneDi = [&](std::string_view nome) {
         if (sezPadre != nullptr)
             for (const SezioneEsportazione* f : sezPadre->Figli())
                 if (f->NomeElemento() == nome) return f->Posizione();
@@ -216,8 +227,9 @@ pugi::xml_node MotoreEsportazioneXml::inserisci(SezioneEsportazione& sezione,
     pugi::xml_node dopo;
     for (pugi::xml_node f = padre.last_child(); f; f = f.previous_sibling()) {
         if (f.type() != pugi::node_element) continue;
-        const int pos =
-            f.name() == sezione.NomeElemento() ? sezione.Posizione() : posizioneDi(f.name());
+        const std::string_view nomeFiglio = f.name();
+        const int pos = nomeFiglio == sezione.NomeElemento() ? sezione.Posizione()
+                                                             : posizioneDi(nomeFiglio);
         if (pos <= sezione.Posizione()) {
             dopo = f;
             break;

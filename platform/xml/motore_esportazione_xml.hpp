@@ -33,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -132,6 +133,9 @@ class MotoreEsportazioneXml {
     std::uint32_t finestraProgresso_ = 0;
     MappaEsportazione mappa_;
     std::map<int, std::unique_ptr<toolbox::AISRecord>> record_;
+    // The same records of the layouts below LayoutPerPosizione, by number (null: not made yet).
+    static constexpr int LayoutPerPosizione = 256;
+    std::vector<toolbox::AISRecord*> recordPerPosizione_;
     pugi::xml_document documento_;
     std::unique_ptr<Stato> stato_;
     std::string percorso_;

@@ -170,6 +170,59 @@ TEST(MappaEsportazione, MappaRicaricataSegueIlFile) {
     EXPECT_NE(errore.find("non trovata"), std::string::npos) << errore;
 }
 
+// A map given back by a finished user is handed to the next load of the same text in its state as
+// built, while two maps held at once stay apart; one taken before the file changed is not handed
+// out again.
+TEST(MappaEsportazione, MappaRestituitaRipresaComeCostruita) {
+    char cartella[] = "/tmp/mappa-XXXXXX";
+    ASSERT_NE(::mkdtemp(cartella), nullptr);
+    const std::string percorso = std::string(cartella) + "/mappa.xml";
+    const auto scrivi = [&](const char* radice) {
+        std::ofstream(percorso) << "<MappaEsportazione><Sezione nome=\"" << radice
+                                << R"("><Sezione nome="Ditta" record="3" campo="ATCODAZI"/>
+            <Sezione nome="Lavoratore" occorrenze="3" indice="n"/></Sezione></MappaEsportazione>)";
+    };
+    scrivi("Radice");
+    std::string errore;
+    {
+        MappaEsportazione prima;
+        ASSERT_TRUE(prima.Carica(percorso, errore)) << errore;
+        MappaEsportazione insieme;
+        ASSERT_TRUE(insieme.Carica(percorso, errore)) << errore;
+        EXPECT_NE(insieme.Sezione("Ditta"), prima.Sezione("Ditta"));
+        prima.Radice()->ImpostaNome("UniemensCig");
+        prima.Sezione("Ditta")->ImpostaValore("7");
+        prima.Sezione("Ditta")->ImpostaFlagSezione(true);
+        prima.Sezione("Lavoratore")->ImpostaOccorrenza(3);
+        EXPECT_EQ(insieme.Radice()->Nome(), "Radice");
+        EXPECT_TRUE(insieme.Sezione("Ditta")->Valore().empty());
+    }
+    MappaEsportazione dopo;
+    ASSERT_TRUE(dopo.Carica(percorso, errore)) << errore;
+    ASSERT_EQ(dopo.NumeroSezioni(), 3);
+    EXPECT_EQ(dopo.Radice()->Nome(), "Radice");
+    EXPECT_EQ(dopo.Radice()->NomeElemento(), "Radice");
+    EXPECT_EQ(dopo.Sezione("UniemensCig"), nullptr);
+    const SezioneEsportazione* ditta = dopo.Sezione("Ditta");
+    ASSERT_NE(ditta, nullptr);
+    EXPECT_TRUE(ditta->Valore().empty());
+    EXPECT_FALSE(ditta->FlagSezione());
+    EXPECT_EQ(ditta->NomeCampo(), "ATCODAZI");
+    EXPECT_EQ(ditta->Padre(), dopo.Radice());
+    EXPECT_EQ(dopo.Sezione("Lavoratore")->Occorrenza(), 1);
+    EXPECT_EQ(dopo.Sezione("Lavoratore")->NumeroOccorrenze(), 3);
+    EXPECT_EQ(dopo.SezioniDiNome("Ditta").size(), 1u);
+
+    // Given back after the file changed: the new text's map only.
+    scrivi("Nuova");
+    MappaEsportazione nuova;
+    ASSERT_TRUE(nuova.Carica(percorso, errore)) << errore;
+    EXPECT_EQ(nuova.Radice()->Nome(), "Nuova");
+    ASSERT_TRUE(dopo.Carica(percorso, errore)) << errore;
+    EXPECT_EQ(dopo.Radice()->Nome(), "Nuova");
+    std::filesystem::remove_all(cartella);
+}
+
 TEST(SezioneEsportazione, SegnapostoDelleOccorrenze) {
     MappaEsportazione m;
     std::string errore;
