@@ -47,12 +47,6 @@ int fnVisitaBustaIMCODE(char* busta, void* dati) {
     return 1;
 }
 
-int primaRigaLibera(const CalcoloBustaContext* ctx) {
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
-        if (codiceRiga(ctx, n) <= 0) return n;
-    return -1;
-}
-
 }  // namespace
 
 int fnMesePrimaBustaRapportoCorrente(CalcoloBustaContext* ctx, int dipendente, char* busta) {
@@ -126,7 +120,7 @@ void sbInserisciCausaleIMCODE(CalcoloBustaContext* ctx, char* busta) {
     const int mese =
         fnMesePrimaBustaRapportoCorrente(ctx, pds::intero(busta, bu::BU_DIPENDENTE), prima.data());
     sbEliminaRighePersonalizzazione(ctx, "IMCODE");
-    const int n = primaRigaLibera(ctx);
+    const int n = fnPrimaRigaLibera(ctx);
     if (n < 0 || mese <= 0) return;
     char imcode[7];
     sbTotaleIMCODEBustePrecedenti(ctx, busta, imcode);

@@ -14,6 +14,7 @@
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/notax_area.hpp"
+#include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/riporto_scheda_numerica.hpp"
 #include "payslip_engine/valori_riga.hpp"
@@ -216,12 +217,6 @@ int trovaRigaFNOTAX(const CalcoloBustaContext* ctx) {
         if (valori::personalizzazione(ctx->righeCausali[n], "FNOTAX")) return n;
     return -1;
 }
-int primaRigaLibera(const CalcoloBustaContext* ctx) {
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
-        if (codiceRiga(ctx, n) <= 0) return n;
-    return -1;
-}
-
 // The row's description as the log shows it beside the taxable amount.
 std::string descrizioneRiga(const char* riga) {
     std::string d(pds::posto(riga, rcb::RCB_DESCRIZIONE), rcb::RCB_DESCRIZIONE.lunghezza);
@@ -597,16 +592,11 @@ int sbCausaleFNOTAX(CalcoloBustaContext* ctx, char* altriDati) {
     if (rinnova && imponibile.segno() > 0) {
         if (deduzione.segno() > 0) {
             char definizione[DIMENSIONE_RECORD] = {};
-            const int n = riga >= 0 ? riga : primaRigaLibera(ctx);
+            const int n = riga >= 0 ? riga : fnPrimaRigaLibera(ctx);
             if (n >= 0 && fnLeggiCausalePersonalizzazione("FNOTAX", definizione) == 1 &&
                 fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE)) == 0) {
-                sbImpostaRigaDaDefinizione(ctx, n, definizione, 'C');
-                char* r = ctx->righeCausali[n];
-                pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, deduzione);
-                const Dec firmata = pds::lettera(r, rcb::RCB_SEGNO) == '-' ? -deduzione : deduzione;
-                pds::setDec(r, rcb::RCB_IMPORTO, firmata);
-                pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
-                sbPiuImponibileIRPEF(ctx, firmata, descrizioneRiga(r));
+                const Dec firmata = fnImpostaRigaDeduzioneNoTax(ctx, n, definizione, deduzione);
+                sbPiuImponibileIRPEF(ctx, firmata, descrizioneRiga(ctx->righeCausali[n]));
                 pds::setLettera(busta, bu::BU_MODO_FNOTAX, 'S');
             }
         } else if (riga >= 0) {

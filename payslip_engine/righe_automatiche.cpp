@@ -47,12 +47,6 @@ using core::Dec;
 
 constexpr int RIGHE = riga_causale::NUMERO_RIGHE;
 
-int primaRigaLibera(const CalcoloBustaContext* ctx) {
-    for (int n = 0; n < RIGHE; ++n)
-        if (codiceRiga(ctx, n) <= 0) return n;
-    return -1;
-}
-
 // The subjection character of a row that a base looks at; null for a kind without one.
 const pds::Campo* carattereDellaBase(int tipoBase) {
     switch (tipoBase) {
@@ -154,7 +148,7 @@ void sbInserisciCausaleRICODE(CalcoloBustaContext* ctx, char* busta) {
     const bool daNetto = netto > Dec{};
     if (!daNetto && credito <= Dec{}) return;
     // The refund must reach the payslip: without a free row the amounts stay where they are.
-    const int n = primaRigaLibera(ctx);
+    const int n = fnPrimaRigaLibera(ctx);
     if (n < 0) {
         sbErroreBusta(99,
                       "Attenzione !! Nessuna riga libera per la causale RICODE: l'importo resta "
@@ -186,6 +180,17 @@ void sbInserisciCausaleRICODE(CalcoloBustaContext* ctx, char* busta) {
     pds::setDec(r, rcb::RCB_IMPORTO, pds::lettera(r, rcb::RCB_SEGNO) == '-' ? -valore : valore);
     pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
     sbCompattaRigheCausali(ctx);
+}
+
+Dec fnImpostaRigaDeduzioneNoTax(CalcoloBustaContext* ctx, int n, const char* definizione,
+                                const Dec& deduzione) {
+    sbImpostaRigaDaDefinizione(ctx, n, definizione, 'C');
+    char* r = ctx->righeCausali[n];
+    pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, deduzione);
+    const Dec firmata = pds::lettera(r, rcb::RCB_SEGNO) == '-' ? -deduzione : deduzione;
+    pds::setDec(r, rcb::RCB_IMPORTO, firmata);
+    pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
+    return firmata;
 }
 
 int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta) {
@@ -293,15 +298,10 @@ int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta) {
              (stagionale && modo != 'M' && modo != 'C' && deduzione != importoRiga));
         if (rinnova) {
             char definizione[DIMENSIONE_RECORD] = {};
-            const int n = riga >= 0 ? riga : primaRigaLibera(ctx);
+            const int n = riga >= 0 ? riga : fnPrimaRigaLibera(ctx);
             if (n >= 0 && fnLeggiCausalePersonalizzazione("NOTAX", definizione) == 1 &&
                 fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE)) == 0) {
-                sbImpostaRigaDaDefinizione(ctx, n, definizione, 'C');
-                char* r = ctx->righeCausali[n];
-                pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, deduzione);
-                const Dec firmata = pds::lettera(r, rcb::RCB_SEGNO) == '-' ? -deduzione : deduzione;
-                pds::setDec(r, rcb::RCB_IMPORTO, firmata);
-                pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
+                const Dec firmata = fnImpostaRigaDeduzioneNoTax(ctx, n, definizione, deduzione);
                 pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF, imponibileBusta + firmata);
                 pds::setLettera(busta, bu::BU_MODO_NOTAX, 'S');
                 aggiungiConcessa(deduzione);

@@ -4,6 +4,7 @@
 // small tests and sums that go with them (the header items a base takes, the hiring test with a
 // master flag, the 2018-2021 relief of the seniority increments).
 
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/tracciato.hpp"
 
 namespace kal::payslip {
@@ -26,6 +27,11 @@ void sbInserisciCausaleRICODE(CalcoloBustaContext* ctx, char* busta);
 // the taxable income, in the calculation log. Workers whose master says 'N' keep their row. 0;
 // 1 when the numeric sheet cannot be read (nothing changed but the blank mode).
 int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta);
+
+// Row n takes the No Tax deduction item `definizione` (kind 'C', locked) for `deduzione`, signed
+// by the item's sign; the signed amount, which the caller takes off the taxable income.
+core::Dec fnImpostaRigaDeduzioneNoTax(CalcoloBustaContext* ctx, int n, const char* definizione,
+                                      const core::Dec& deduzione);
 
 // 1 when the employee's master of that year carries the flag 'S' and his suspension date (master
 // 1558) lies in a later year, or in that year in the month given or later; 0 otherwise, also when

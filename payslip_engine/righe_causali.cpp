@@ -132,6 +132,12 @@ int codiceRiga(const CalcoloBustaContext* ctx, int n) {
     return leggiParola(riga(ctx, n), rcb::RCB_CODICE);
 }
 
+int fnPrimaRigaLibera(const CalcoloBustaContext* ctx) {
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+        if (codiceRiga(ctx, n) <= 0) return n;
+    return -1;
+}
+
 void sbAzzeraRigaCausale(char* tabella, int n) {
     char* r = tabella + n * riga_causale::DIMENSIONE;
     std::memset(r, 0, riga_causale::DIMENSIONE);

@@ -63,5 +63,7 @@ void sbEliminaRighePersonalizzazioneTipo(CalcoloBustaContext* ctx, const char* t
 int codiceRiga(const CalcoloBustaContext* ctx, int n);
 char* riga(CalcoloBustaContext* ctx, int n);
 const char* riga(const CalcoloBustaContext* ctx, int n);
+// The first row without an item code; -1 when all 40 are used.
+int fnPrimaRigaLibera(const CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

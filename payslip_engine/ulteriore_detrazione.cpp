@@ -62,12 +62,6 @@ bool differito(const char* busta) {
     return pds::lettera(busta, bu::BU_1920) == 'S';
 }
 
-int rigaLibera(const CalcoloBustaContext* ctx) {
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
-        if (codiceRiga(ctx, n) == 0) return n;
-    return -1;
-}
-
 // The row of the item `personalizzazione` with sign `segno` at `n` carrying `importo` in the unit
 // and final columns (the unit column with the row's sign); false when the item is missing or may
 // not stand on this payslip.
@@ -340,7 +334,7 @@ int sbImpostaRigaUDATT(CalcoloBustaContext* ctx, char* busta, const char* import
             n = k;
             break;
         }
-    if (n < 0) n = rigaLibera(ctx);
+    if (n < 0) n = fnPrimaRigaLibera(ctx);
     const Dec valore = valori::leggi(importo);
     if (!valore.zero() && n >= 0 &&
         impostaRigaRimborso(ctx, n, "UDATT", valore.segno() > 0 ? '+' : '-', valore, true))
@@ -393,7 +387,7 @@ void sbImpostaRigaRIMDTL(CalcoloBustaContext* ctx, char* busta, const char* impo
             break;
         }
     }
-    if (n < 0) n = rigaLibera(ctx);
+    if (n < 0) n = fnPrimaRigaLibera(ctx);
     const Dec valore = valori::leggi(importo);
     if (!valore.zero() && n >= 0) impostaRigaRimborso(ctx, n, "RIMDTL", '+', valore, false);
     sbCompattaRigheCausali(ctx);
