@@ -28,6 +28,7 @@
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/valorizza_causali_presenze.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -235,7 +236,15 @@ std::string importoMessaggio(Dec v) {
 }  // namespace
 
 ServiziGestioneCausale& serviziGestioneCausale() {
-    static ServiziGestioneCausale s;
+    static ServiziGestioneCausale s = [] {
+        ServiziGestioneCausale v;
+        // The attendance rows valued again after a waiting-day row goes.
+        v.sbValorizzaCausaliPresenze = [](CalcoloBustaContext* ctx, char* anagrafica, char* busta,
+                                          char* altriDati) {
+            sbValorizzaCausaliPresenze(ctx, anagrafica, busta, altriDati);
+        };
+        return v;
+    }();
     return s;
 }
 
