@@ -71,12 +71,8 @@ class ImpostaIrpef : public ::testing::Test {
         pds::setDec(ctx_.busta(), bu::BU_ALIQUOTA, dec("9.19"));
         agganciImponibileIrpef = {};
         agganciImponibileIrpef.sbSottraiCampiGruppoBusta = &detrazioniProva;
-        agganciProduttivita = {};
     }
-    void TearDown() override {
-        agganciImponibileIrpef = {};
-        agganciProduttivita = {};
-    }
+    void TearDown() override { agganciImponibileIrpef = {}; }
     // The deductions of the month in the tests: 100.00.
     static void detrazioniProva(CalcoloBustaContext* ctx, int) {
         pds::setDec(ctx->recordBusta, bu::BU_IMPOSTA_DOVUTA,
@@ -241,11 +237,6 @@ TEST_F(ImpostaIrpef, AllineamentoImpostaFissa) {
     }
 }
 
-// The employee's INPS withholding on a detaxable amount in the tests: 9.19 %, rounded.
-void ritenuteProva(CalcoloBustaContext*, char, char* importo) {
-    const Dec a = Dec::carica(importo, 7);
-    (a - valori::arrotonda(valori::perc(a, dec("9.19")), 0)).salva(importo, 7);
-}
 // The employee's numeric sheet of 2024, and an earlier employment of the year that detaxed
 // `detassato` (none for "0").
 void precedenti(CalcoloBustaContext* ctx, const char* detassato) {
@@ -272,14 +263,15 @@ void precedenti(CalcoloBustaContext* ctx, const char* detassato) {
 
 TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
     prova::scriviDefinizioni({prova::definizione(500, "MAGDET")});
-    agganciProduttivita.sbRitenuteINPSImporto = &ritenuteProva;
     pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'S');
     prova::riga(ctx_.get(), 0, 'C', 500, "MAGDET");
     char* r = ctx_->righeCausali[0];
     pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_FISCALE, '1');
+    pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_PREVIDENZIALE, '1');
     pds::setLettera(r, pds::riga_causale_busta::RCB_BYTE_211, 'S');
     pds::setDec(r, pds::riga_causale_busta::RCB_IMPORTO, dec("1000"));
-    // A bonus of 1,000.00: 908.10 net of INPS, all within the 3,000.00 ceiling, taxed at 5 %
+    // A bonus of 1,000.00: 908.10 net of the employee's INPS at the payslip's 9.19 % (91.90,
+    // no IVS reduction and no contribution table), all within the 3,000.00 ceiling, taxed at 5 %
     // (45.41); 2,400.00 already detaxed elsewhere leave 600.00, taxed 30.00.
     const struct {
         const char* precedenti;
