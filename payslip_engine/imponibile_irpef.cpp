@@ -16,6 +16,7 @@
 #include "payslip_engine/imposta_lorda.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/quota_tfr_parziale.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tassazione_produttivita.hpp"
 #include "payslip_engine/tassazione_separata.hpp"
@@ -51,6 +52,10 @@ AgganciImponibileIrpef agganciImponibileIrpef = [] {
     };
     // The pension-fund contributions of the year above the deductible limit.
     a.fnContributiFondoPensioneAnno = ::kal::payslip::fnContributiFondoPensioneAnno;
+    // The severance pay paid in the month: its base and withholding, taxed apart.
+    a.sbImponibileAnticipazioneTFR = [](CalcoloBustaContext* ctx) {
+        ::kal::payslip::sbQuotaTfrParzialeMaturata(ctx);
+    };
     return a;
 }();
 
@@ -375,6 +380,10 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
             fermaPerMancante("l'imponibile dell'anticipazione TFR (sbImponibileAnticipazioneTFR)"))
             return 1;
         ag.sbImponibileAnticipazioneTFR(ctx);
+        // Taxed apart, the severance pay of the month leaves the ordinary base.
+        if (ctx->datiSBuste != nullptr)
+            menoBase(ctx, pds::posto(ctx->datiSBuste, pds::sbuste::SB_BASE_TFR_PARZIALE),
+                     testoLog("Imponibile anticipazione TFR"));
     }
 
     // Separate taxation.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
@@ -21,8 +22,10 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -72,7 +75,7 @@ class ImpostaIrpef : public ::testing::Test {
         agganciImponibileIrpef = {};
         agganciImponibileIrpef.sbSottraiCampiGruppoBusta = &detrazioniProva;
     }
-    void TearDown() override { agganciImponibileIrpef = {}; }
+    void TearDown() override { agganciImponibileIrpef = salvati_; }
     // The deductions of the month in the tests: 100.00.
     static void detrazioniProva(CalcoloBustaContext* ctx, int) {
         pds::setDec(ctx->recordBusta, bu::BU_IMPOSTA_DOVUTA,
@@ -90,6 +93,8 @@ class ImpostaIrpef : public ::testing::Test {
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     char zero_[7] = {};
+    // The engine's own routines, as they stand before a test puts its own in their place.
+    AgganciImponibileIrpef salvati_ = agganciImponibileIrpef;
 };
 
 TEST_F(ImpostaIrpef, ScaglioniMensili2024) {
@@ -170,6 +175,37 @@ TEST_F(ImpostaIrpef, ImponibileDelMeseEUnCentesimo) {
     sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), "500.00");
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "0.00");
+}
+
+// A clerk paid his severance pay month by month (supplementary data '2'): the TFRPAR row of
+// 1,032.00 is taxed apart (23 % of the first bracket, 237.36 withheld on a TFRMAR row), so the
+// month's base of 3,182.00 gross less 68.59 INPS, 3,113.41, loses it: 2,081.41.
+TEST_F(ImpostaIrpef, AnticipoTfrTassatoASeParte) {
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record t(pds::detraz::tracciato);
+    t.setTesto(pds::detraz::DZ_TIPO, "I");
+    t.setIntero(pds::detraz::DZ_ANNO, 2024);
+    pds::setDec(t.dati(), pds::detraz::DZ_ALIQUOTA, dec("23"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
+    testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
+    prova::scriviDefinizioni(
+        {prova::definizione(640, "TFRPAR"), prova::definizione(650, "TFRMAR", '-', 'I')});
+    std::vector<char> sbuste(4096, '\0');
+    ctx_->datiSBuste = sbuste.data();
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO_FISCALE, 2024);
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE, '2');
+    prova::riga(ctx_.get(), 0, 'C', 640, "TFRPAR");
+    pds::setDec(ctx_->righeCausali[0], pds::riga_causale_busta::RCB_IMPORTO, dec("1032"));
+    agganciImponibileIrpef.sbImponibileAnticipazioneTFR = salvati_.sbImponibileAnticipazioneTFR;
+
+    base("3182");
+    pds::setDec(ctx_.busta(), bu::BU_705, dec("68.59"));
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_BASE_TFR_PARZIALE), "1032.00");
+    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_468), "237.36");
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "2081.41");
+    EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), "2081.41");
+    ctx_->datiSBuste = nullptr;
 }
 
 // Every step that moves the base moves the payslip's base and the working base together: from a
