@@ -53,9 +53,7 @@ AgganciImponibileIrpef agganciImponibileIrpef = [] {
     // The pension-fund contributions of the year above the deductible limit.
     a.fnContributiFondoPensioneAnno = ::kal::payslip::fnContributiFondoPensioneAnno;
     // The severance pay paid in the month: its base and withholding, taxed apart.
-    a.sbImponibileAnticipazioneTFR = [](CalcoloBustaContext* ctx) {
-        ::kal::payslip::sbQuotaTfrParzialeMaturata(ctx);
-    };
+    a.sbImponibileAnticipazioneTFR = ::kal::payslip::sbQuotaTfrParzialeMaturata;
     return a;
 }();
 
@@ -379,7 +377,9 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         if (ag.sbImponibileAnticipazioneTFR == nullptr &&
             fermaPerMancante("l'imponibile dell'anticipazione TFR (sbImponibileAnticipazioneTFR)"))
             return 1;
-        ag.sbImponibileAnticipazioneTFR(ctx);
+        // Without its own base the severance pay would be taxed as ordinary pay: the step
+        // stops instead.
+        if (ag.sbImponibileAnticipazioneTFR(ctx) != 0) return 1;
         // Taxed apart, the severance pay of the month leaves the ordinary base.
         if (ctx->datiSBuste != nullptr)
             menoBase(ctx, pds::posto(ctx->datiSBuste, pds::sbuste::SB_BASE_TFR_PARZIALE),

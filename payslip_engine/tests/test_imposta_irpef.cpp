@@ -205,6 +205,17 @@ TEST_F(ImpostaIrpef, AnticipoTfrTassatoASeParte) {
     EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_468), "237.36");
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "2081.41");
     EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), "2081.41");
+
+    // An MMGTFR quota that cannot be brought to the fund's basis leaves the severance pay without
+    // its own base: the step stops rather than tax it as ordinary pay.
+    prova::scriviDefinizioni({prova::definizione(640, "TFRPAR"), prova::definizione(645, "MMGTFR"),
+                              prova::definizione(650, "TFRMAR", '-', 'I')});
+    int n = 0;
+    while (codiceRiga(ctx_.get(), n) != 0) ++n;
+    prova::riga(ctx_.get(), n, 'C', 645, "MMGTFR");
+    pds::setDec(ctx_->righeCausali[n], pds::riga_causale_busta::RCB_IMPORTO, dec("350"));
+    base("3182");
+    EXPECT_EQ(sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta), 1);
     ctx_->datiSBuste = nullptr;
 }
 
