@@ -232,6 +232,17 @@ PassiContributiINPS& passiContributiINPS() {
                     sbCalcolaFondiDirigenti(ctx, d.altriDati);
                     return 0;
                 });
+        // A manager's payslip keeps his month count, and his own contribution on the month's
+        // base at the rate his qualification names.
+        imposta(PassoContributiINPS::ContributiDirigenti,
+                [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
+                    char* busta = ctx->recordBusta;
+                    pds::setIntero(busta, bu::BU_MESI_DIRIGENTE, ctx->malattiaFondi.mesiDirigente);
+                    fnContributoSolidarietaFondo(ctx, d.base,
+                                                 pds::posto(busta, bu::BU_IMPONIBILE_ALIQUOTA),
+                                                 nullptr);
+                    return 0;
+                });
         // The reductions and reliefs of the employee's contributions.
         imposta(PassoContributiINPS::RiduzioneIVS,
                 [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {

@@ -15,6 +15,7 @@
 #include "payslip_engine/fondo_solidarieta_mesi.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/rapporti_lavoratore.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -60,16 +61,6 @@ std::vector<int> rapportiPrecedenti(int azienda, const char* anagrafica) {
             rapporti.push_back(pds::intero(r, di::DIP_NUMERO));
     });
     return rapporti;
-}
-
-void nonDisponibile(const char* nome) {
-    const std::string testo = std::string(
-                                  "Calcolo della causale 10452 del fondo di solidarieta' "
-                                  "interrotto: la funzione ") +
-                              nome +
-                              " non e' ancora disponibile. La busta non e' stata calcolata e non "
-                              "va registrata.";
-    sbErroreBusta(99, testo.c_str());
 }
 
 }  // namespace
@@ -122,9 +113,15 @@ void sbCausaleFondoSolidarieta10452(CalcoloBustaContext* ctx, char* altriDati) {
     if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 1) {
         porta = true;
     } else if (genere == 'A' && pds::lettera(busta, bu::BU_BASE_N) == 'N' && numero == 0) {
-        // An additional payslip after the termination payslip of an earlier month.
-        nonDisponibile("fnCercaBustaCessazione");
-        return;
+        // An additional payslip after the termination payslip of an earlier month: the base
+        // payslip that closed the employment in the last twelve months settles nothing of its
+        // own month again, so only one of an earlier month lets this payslip carry it.
+        int meseCessazione = 0, annoCessazione = 0;
+        fnCercaBustaCessazione(std::atoi(ctx->codiceDittaTesto), ctx->recordBusta, anagrafica,
+                               pds::intero(busta, bu::BU_DIPENDENTE), &meseCessazione,
+                               &annoCessazione, nullptr);
+        porta = meseCessazione > 0 &&
+                annoCessazione * 12 + meseCessazione < annoBusta * 12 + meseBusta;
     } else if (genere == 'B' && numero == 0) {
         porta = true;
     }

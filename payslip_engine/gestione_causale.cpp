@@ -29,6 +29,7 @@
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
 #include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/valorizza_causali_presenze.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -239,6 +240,11 @@ ServiziGestioneCausale& serviziGestioneCausale() {
     static ServiziGestioneCausale s = [] {
         ServiziGestioneCausale r;
         r.sbDifferenzaAccantonamentoMalattia = sbDifferenzaAccantonamentoMalattia;
+        // The attendance rows valued again after a waiting-day row goes.
+        r.sbValorizzaCausaliPresenze = [](CalcoloBustaContext* ctx, char* anagrafica, char* busta,
+                                          char* altriDati) {
+            sbValorizzaCausaliPresenze(ctx, anagrafica, busta, altriDati);
+        };
         return r;
     }();
     return s;

@@ -17,6 +17,7 @@
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/notax_family.hpp"
+#include "payslip_engine/quota_tfr_parziale.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tassazione_produttivita.hpp"
 #include "payslip_engine/tassazione_separata.hpp"
@@ -52,6 +53,8 @@ AgganciImponibileIrpef agganciImponibileIrpef = [] {
     };
     // The pension-fund contributions of the year above the deductible limit.
     a.fnContributiFondoPensioneAnno = ::kal::payslip::fnContributiFondoPensioneAnno;
+    // The severance pay paid in the month: its base and withholding, taxed apart.
+    a.sbImponibileAnticipazioneTFR = ::kal::payslip::sbQuotaTfrParzialeMaturata;
     return a;
 }();
 
@@ -375,7 +378,13 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         if (ag.sbImponibileAnticipazioneTFR == nullptr &&
             fermaPerMancante("l'imponibile dell'anticipazione TFR (sbImponibileAnticipazioneTFR)"))
             return 1;
-        ag.sbImponibileAnticipazioneTFR(ctx);
+        // Without its own base the severance pay would be taxed as ordinary pay: the step
+        // stops instead.
+        if (ag.sbImponibileAnticipazioneTFR(ctx) != 0) return 1;
+        // Taxed apart, the severance pay of the month leaves the ordinary base.
+        if (ctx->datiSBuste != nullptr)
+            menoBase(ctx, pds::posto(ctx->datiSBuste, pds::sbuste::SB_BASE_TFR_PARZIALE),
+                     testoLog("Imponibile anticipazione TFR"));
     }
 
     // Separate taxation.

@@ -62,8 +62,9 @@ struct AgganciImponibileIrpef {
     // The pension-fund contributions of the year above the deductible limit back into the base
     // (payslip 838 only); not 0 stops the step (the routine told why).
     int (*fnContributiFondoPensioneAnno)(CalcoloBustaContext* ctx, char* altriDati) = nullptr;
-    // The taxable amount of an advance on severance pay (SBuste) from the MMGTFR and TFRPAR items.
-    void (*sbImponibileAnticipazioneTFR)(CalcoloBustaContext* ctx) = nullptr;
+    // The taxable amount of an advance on severance pay (SBuste) from the MMGTFR and TFRPAR items;
+    // not 0 stops the step (the routine told why).
+    int (*sbImponibileAnticipazioneTFR)(CalcoloBustaContext* ctx) = nullptr;
 };
 extern AgganciImponibileIrpef agganciImponibileIrpef;
 

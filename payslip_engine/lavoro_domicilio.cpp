@@ -238,15 +238,8 @@ int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati)
                                   numero == 0 && rigaMaggiorazione >= 0;
     const bool conTfr = !percentualeTfr.zero() && periodo.bloccoTfr == 0 && rigaTfr >= 0;
     if (!conMaggiorazione && !conTfr) return 0;
-    // A home-work row whose amount would not reach the gross pay and the bases is not set: the
-    // payslip is stopped rather than computed without it.
+    // Each row set here reaches the gross pay and the bases by its subjection codes.
     void (*assoggetta)(CalcoloBustaContext*, char*, int) = passiBusta().sbImponibileTFRCausale;
-    if (assoggetta == nullptr) {
-        sbErroreBusta(99,
-                      "Lavoratori a Domicilio: l'assoggettamento delle causali MAGLD e TFRLD non "
-                      "e' disponibile, la busta non viene elaborata.");
-        return 1;
-    }
 
     // The definitions are read by personalisation: a missing one, or one of another
     // personalisation, is told by the reader, and so is an archive that cannot be opened.

@@ -193,3 +193,17 @@ inline int fnGiorniCongedoEntroLimite(CalcoloBustaContext* ctx, int azienda, int
 }
 
 }  // namespace kal::payslip
+
+// The search for the base payslip that closed the employment in the last twelve months, by the
+// name the solidarity fund's settlement gives it.
+#include "payslip_engine/buste_rapporto.hpp"
+
+namespace kal::payslip {
+
+inline int fnCercaBustaCessazione(int azienda, char* busta, const char* anagrafica, int dipendente,
+                                  int* mese, int* anno, char* copia) {
+    return fnBustaLicenziamentoAltraAzienda(azienda, busta, anagrafica, dipendente, mese, anno,
+                                            copia);
+}
+
+}  // namespace kal::payslip

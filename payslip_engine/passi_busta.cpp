@@ -11,6 +11,7 @@
 #include "payslip_engine/giorni_busta.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"
@@ -86,6 +87,8 @@ PassiBusta passiDiProduzione() {
     p.fnIndennitaUnaTantumINDEN2 = fnIndennitaUnaTantumINDEN2;
     // Mode 1: the opening of a stored payslip.
     p.fnApriBusta = fnApriBusta;
+    // The subjections of the rows the home-work payslip sets itself.
+    p.sbImponibileTFRCausale = sbImponibileTFRCausale;
     // The new payslip and the full recalculation carry the release of the installed program.
     p.fnReleaseMewCorrente = [](CalcoloBustaContext*, char* busta) {
         return fnReleaseMewCorrente(busta);

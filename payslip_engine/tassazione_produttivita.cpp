@@ -1,13 +1,16 @@
 #include "payslip_engine/tassazione_produttivita.hpp"
 
 #include <string>
+#include <vector>
 
+#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
+#include "payslip_engine/ritenute_inps_importo.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
@@ -25,7 +28,25 @@ namespace kal::payslip {
 
 using namespace valori;
 
-AgganciProduttivita agganciProduttivita;
+namespace {
+// The calculation-log section of the payslip's detaxable amount.
+constexpr int SEZIONE_LOG_DETASSABILE = 13;
+}  // namespace
+
+AgganciProduttivita agganciProduttivita = [] {
+    AgganciProduttivita a;
+    // The row's amount net of the employee's INPS on it, at the payslip's employee rate, with the
+    // entity rates of the payslip's other data.
+    a.sbRitenuteINPSImporto = [](CalcoloBustaContext* ctx, char subordinazione, char* importo) {
+        sbRitenuteINPSImporto(SEZIONE_LOG_DETASSABILE, subordinazione, importo, nullptr,
+                              pds::posto(ctx->recordBusta, pds::buste::BU_ALIQUOTA), ctx,
+                              ctx->altriDatiBusta);
+    };
+    a.fnProporzionaGiorniLavorati = [](CalcoloBustaContext* ctx, char* importo) {
+        fnProporzionaGiorniLavorati(SEZIONE_LOG_DETASSABILE, ctx, ctx->recordBusta, importo, 0);
+    };
+    return a;
+}();
 
 namespace {
 
@@ -71,6 +92,78 @@ int detassatoBustePrecedenti(const char* busta, Dec& totale) {
 }
 
 }  // namespace
+
+int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, const char* busta,
+                                char* importo, int modo) {
+    Dec a = leggi(importo);
+    const char* anagrafica = ctx->anagraficaDipendente;
+    std::vector<char> letta;
+    if (modo == 1) {
+        // A fixed-amount payslip only follows the part-time percentage.
+        if (pds::lettera(busta, bu::BU_PART_TIME) == 'P') {
+            scrivi(importo, Dec::dividi(a * pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME),
+                                        Dec::daIntero(100)));
+            return 0;
+        }
+        letta.assign(DIMENSIONE_RECORD, '\0');
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+                letta.data(), pds::intero(busta, bu::BU_ANNO),
+                pds::intero(busta, bu::BU_DIPENDENTE), 1, 0) != 0)
+            return 0;
+        anagrafica = letta.data();
+    }
+    const char tipoPaga = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO);
+    const Dec orario = pds::dec(anagrafica, di::DIP_ORE_TEMPO_PIENO);
+    const Dec giornaliero = pds::dec(anagrafica, di::DIP_ORE_MENSILI);
+    // The amount over a divisor times the time worked; a master without the divisor leaves the
+    // amount as it is rather than bringing it to zero.
+    const auto proporziona = [&](Dec divisore, Dec tempo) {
+        if (!divisore.zero()) scrivi(importo, Dec::dividi(a, divisore) * tempo);
+    };
+    if (modo == 0 && tipoPaga != '1' && tipoPaga != '2') {
+        const Dec fissa = pds::dec(anagrafica, di::DIP_305);
+        const bool fisso = !fissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
+                                            pds::lettera(anagrafica, di::DIP_1452) == 'S');
+        if (fisso) {
+            const int anno = pds::intero(busta, bu::BU_ANNO);
+            const int mese = pds::intero(busta, bu::BU_MESE);
+            const bool meseParziale =
+                fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, mese) == 1 ||
+                fnDataInAnnoMese(pds::posto(anagrafica, di::DIP_DATA_ASSUNZIONE), anno, mese) == 1;
+            proporziona(orario, meseParziale ? pds::dec(busta, bu::BU_48) : fissa);
+            return 0;
+        }
+    }
+    const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+    switch (tipoPaga) {
+        case '1':
+            proporziona(orario, pds::dec(busta, bu::BU_39));
+            break;
+        case '2':
+            proporziona(giornaliero, giorni);
+            break;
+        case '3':
+            switch (pds::lettera(anagrafica, di::DIP_664)) {
+                case ' ':
+                case '\0':
+                case 'N':
+                    proporziona(giornaliero, giorni);
+                    break;
+                case 'R':
+                    proporziona(giornaliero, pds::dec(busta, bu::BU_48));
+                    break;
+                case 'S':
+                    if (pds::dec(busta, bu::BU_48) < giornaliero) proporziona(giornaliero, giorni);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
 
 Dec fnLimiteDetassabileAnno(int anno, bool aumentato, bool annullaAumento) {
     if (anno < 2008) return Dec{};
@@ -118,13 +211,7 @@ int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati)
         }
         char valore[7];
         scrivi(valore, a);
-        if (tipo == 'T') {
-            if (ag.fnProporzionaGiorniLavorati == nullptr)
-                return fermaPerMancante("la proporzione ai giorni lavorati (fnProporzionaGiorniLavorati)");
-            ag.fnProporzionaGiorniLavorati(ctx, valore);
-        }
-        if (ag.sbRitenuteINPSImporto == nullptr)
-            return fermaPerMancante("le ritenute INPS sull'importo (sbRitenuteINPSImporto)");
+        if (tipo == 'T') ag.fnProporzionaGiorniLavorati(ctx, valore);
         ag.sbRitenuteINPSImporto(ctx, lettera(r, rcb::RCB_CODICE_PREVIDENZIALE), valore);
         Dec netto = leggi(valore);
         if (pds::lettera(anagrafica, di::DIP_RIDUZIONE_28_PRODUTTIVITA) == 'S' &&

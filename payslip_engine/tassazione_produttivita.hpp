@@ -13,6 +13,18 @@ struct CalcoloBustaContext;
 // `annullaAumento`: the master cancels the raise from 2017.
 core::Dec fnLimiteDetassabileAnno(int anno, bool aumentato, bool annullaAumento);
 
+// `importo` (7-byte decimal, in place) proportioned to the time worked of `busta`: mode 0 with
+// the context's master, where a fixed-amount employee not paid by the hour or the day takes it
+// over the hourly divisor times the paid quantity of a month of hiring or termination, else times
+// his fixed quantity; mode 1 with the master of the payslip's year (nothing when it cannot be
+// read), where a fixed-amount payslip only takes its part-time percentage. Otherwise by the pay
+// type: hourly over the hourly divisor times the hours worked; daily over the daily divisor times
+// the days worked; monthly by the day-count flag (blank or 'N' the days worked, 'R' the paid
+// quantity, 'S' the days worked only when the paid quantity is below the daily divisor). A zero
+// divisor leaves the amount as it is. `sezioneLog` is the caller's log section. 0.
+int fnProporzionaGiorniLavorati(int sezioneLog, CalcoloBustaContext* ctx, const char* busta,
+                                char* importo, int modo);
+
 // The step: other data 1700 the detaxed amount, 1707 its substitute tax, 1693 the amount kept in
 // ordinary taxation; the payslip's base and the working base lose the detaxed amount. 0 done
 // (also when nothing is detaxed); 1 when a routine it needs is not available (told), with nothing

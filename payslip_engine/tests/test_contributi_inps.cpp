@@ -25,6 +25,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -96,7 +97,7 @@ class ContributiInps : public ::testing::Test {
         pds::setDec(b, bu::BU_GG_ORE_MINIMALE, dec("26"));
         for (auto& p : passiContributiINPS().passi) p = nessunPasso;
     }
-    void TearDown() override { passiContributiINPS() = PassiContributiINPS{}; }
+    void TearDown() override { passiContributiINPS() = produzione_; }
 
     // The contract's minimum record: monthly and daily INPS minimum, the days of the monthly
     // minimum, and the monthly conventional minimum with its days.
@@ -139,6 +140,8 @@ class ContributiInps : public ::testing::Test {
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
+    // The engine's own steps, as they stand before the tests put theirs in their place.
+    PassiContributiINPS produzione_ = passiContributiINPS();
 };
 
 // The conventional minimum: the whole month takes the monthly amount as it stands, a part of it
@@ -348,6 +351,44 @@ TEST_F(ContributiInps, PassoMancanteFermaIlCalcolo) {
     EXPECT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 1);
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), "0.00");
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// A manager (pay code D1) in his third month of the year whose qualification names a solidarity
+// record applying 1.00 % to the base: on 6,000.00 he pays 60.00 more than a clerk with the same
+// base, kept apart in the payslip, and the payslip keeps his month count.
+TEST_F(ContributiInps, ContributoDelDirigente) {
+    pds::Record q(tq::tracciato);
+    q.setTesto(tq::TQ_TIPO, "2");
+    q.setIntero(tq::TQ_CODICE, QUALIFICA);
+    q.setTesto(tq::TQ_DESCRIZIONE, "  DIRIGENTE   ");
+    q.setIntero(tq::TQ_CLASSE_INPS, 99);
+    q.setDec(tq::TQ_RIFERIMENTO_PRIMO, dec("33"));
+    q.setIntero(tq::TQ_CHIAVE_TCOSOL, 4);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    testing::creaArchivio("tcosol", "/usr/pag/base/tcosol");
+    pds::Record s(pds::tcosol::tracciato);
+    s.setTesto(pds::tcosol::TS_TIPO, "A");
+    s.setIntero(pds::tcosol::TS_CODICE, 4);
+    s.setIntero(pds::tcosol::TS_SU_IMPONIBILE, 1);
+    s.setDec(pds::tcosol::TS_ALIQUOTA_2, dec("1"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tcosol", s.immagine()), 0);
+    const int dirigenti = static_cast<int>(PassoContributiINPS::ContributiDirigenti);
+    passiContributiINPS().passi[dirigenti] = produzione_.passi[dirigenti];
+    ctx_->malattiaFondi.mesiDirigente = 3;
+
+    base("6000");
+    ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+    const Dec impiegato = pds::dec(ctx_.busta(), bu::BU_705);
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA), "0.00");
+
+    std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "D1", 2);
+    base("6000");
+    testing::PromptScriptato prompt;
+    ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA), "60.00");
+    EXPECT_EQ((pds::dec(ctx_.busta(), bu::BU_705) - impiegato).testo(2), "60.00");
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_MESI_DIRIGENTE), 3);
 }
 
 // Union dues: a 1 % row of a 2,000.00 base withholds 20.00, a row without rate or quantity its

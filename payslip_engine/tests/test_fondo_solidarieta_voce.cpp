@@ -14,9 +14,11 @@
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -185,6 +187,95 @@ TEST_F(VoceFondoSolidarieta, RegolarizzazioneDeiMesi) {
         if (handle >= 0) isam::isamcl(handle);
         EXPECT_EQ(dichiarati, (std::vector<std::string>{"1 L029", "2 L030"}));
         sbCancellaDettaglioCausale10452(1, nullptr, ctx_.busta());
+    }
+}
+
+// An additional payslip of March 2024 with option 'N' settles the fund only after the base
+// payslip that closed the employment in an earlier month: the fund 10021 of the example above,
+// with the employee (hired 2 September 2019) leaving on 29 February 2024, takes January at 0.45
+// per cent of 2,150.00 (9.68, employee 3.23) and February at 0.65 per cent (13.98, employee 4.66):
+// 23.66 and 7.89. Without a closing payslip, or with the closing payslip in March itself, it
+// carries nothing, and nothing stops the calculation.
+TEST_F(VoceFondoSolidarieta, AggiuntivaDopoLaBustaDiCessazione) {
+    namespace bu = pds::buste;
+    namespace rcb = pds::riga_causale_busta;
+    const int32_t assunzione = core::numeroGiorno(2019, 9, 2);
+    struct Caso {
+        const char* nome;
+        int meseCessazione;  // the base payslip that closed the employment (0: none)
+        bool regola;
+    } casi[] = {
+        {"nessuna cessazione", 0, false},
+        {"cessazione di febbraio", 2, true},
+        {"cessazione nello stesso mese", 3, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        char percorso[LUNGHEZZA_PERCORSO] = {};
+        ASSERT_GT(fnPathArchivioBusConfs(1, percorso), 0);
+        testing::creaArchivio("busconfs", percorso);
+        pds::setData(ctx_->anagraficaDipendente, pds::dip::DIP_DATA_ASSUNZIONE, assunzione);
+        struct Mese {
+            int mese;
+            const char *aliquota, *totale, *dipendente;
+        };
+        for (const Mese& m : {Mese{1, "0.45", "9.68", "3.23"}, Mese{2, "0.65", "13.98", "4.66"},
+                              Mese{3, "0.45", "9.68", "3.23"}}) {
+            if (m.mese == 3 && c.meseCessazione != 3) continue;
+            std::vector<char> b(ctx_.busta(), ctx_.busta() + 2048);
+            pds::setLettera(b.data(), bu::BU_TIPO, 'B');
+            pds::setLettera(b.data(), bu::BU_GENERE, 'B');
+            pds::setIntero(b.data(), bu::BU_MESE, m.mese);
+            pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2150"));
+            pds::setData(b.data(), bu::BU_DATA_ASSUNZIONE, assunzione);
+            if (m.mese == c.meseCessazione)
+                pds::setData(b.data(), bu::BU_DATA_CESSAZIONE,
+                             core::numeroGiorno(2024, m.mese, m.mese == 2 ? 29 : 31));
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b.data(), 2048)),
+                      0);
+            std::vector<char> nc(2048, '\0');
+            pds::setDec(nc.data(), ab::AB_NC_ALIQUOTA, dec(m.aliquota));
+            pds::setDec(nc.data(), ab::AB_NC_1640, dec(m.totale));
+            pds::setDec(nc.data(), ab::AB_NC_1647, dec(m.dipendente));
+            ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
+                          b.data(), nc.data(), labor::files::MODO_SCRIVI, 1),
+                      0);
+        }
+        fondo(10021, 3, 3);
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/fonsol").c_str());
+        {
+            isam::ArchivioAperto fonsol("/usr/pag/base/fonsol", 'u', 'm');
+            ASSERT_TRUE(fonsol);
+            pds::Record f(fs::tracciato);
+            f.setTesto(fs::FS_TIPO, "F");
+            f.setIntero(fs::FS_CODICE, 10021);
+            std::string r = f.immagine();
+            ASSERT_EQ(fonsol.leggiEsatto(r), 0);
+            pds::setIntero(r.data(), fs::FS_ANNI_MESI_VOCE, 2024, 0);
+            pds::setTesto(r.data(), fs::FS_MESI_VOCE, "XX          ", 0);
+            ASSERT_EQ(fonsol.riscrivi(r), 0);
+        }
+        pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
+        pds::setLettera(ctx_.busta(), bu::BU_BASE_N, 'N');
+        pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
+        testing::PromptScriptato prompt;
+        sbCalcolaFondoSolidarietaBusta(ctx_.get(), ctx_->altriDatiBusta);
+        EXPECT_TRUE(prompt.esaurito());
+        const char* nc = ctx_->datiNuovoConguaglio;
+        EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO), dec(c.regola ? "23.66" : "0"));
+        EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE), dec(c.regola ? "7.89" : "0"));
+        EXPECT_EQ(codiceRiga(ctx_.get(), 0), c.regola ? VOCE_10452 : 0);
+        if (c.regola) {
+            EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_IMPORTO), dec("-7.89"));
+        }
+        sbCancellaDettaglioCausale10452(1, nullptr, ctx_.busta());
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/0001/buste").c_str());
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/0001/abuste").c_str());
+        isam::rilasciaArchivio(env::percorsoReale(percorso).c_str());
     }
 }
 

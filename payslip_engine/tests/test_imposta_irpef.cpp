@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
@@ -21,8 +22,10 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -71,12 +74,8 @@ class ImpostaIrpef : public ::testing::Test {
         pds::setDec(ctx_.busta(), bu::BU_ALIQUOTA, dec("9.19"));
         agganciImponibileIrpef = {};
         agganciImponibileIrpef.sbSottraiCampiGruppoBusta = &detrazioniProva;
-        agganciProduttivita = {};
     }
-    void TearDown() override {
-        agganciImponibileIrpef = {};
-        agganciProduttivita = {};
-    }
+    void TearDown() override { agganciImponibileIrpef = salvati_; }
     // The deductions of the month in the tests: 100.00.
     static void detrazioniProva(CalcoloBustaContext* ctx, int) {
         pds::setDec(ctx->recordBusta, bu::BU_IMPOSTA_DOVUTA,
@@ -94,6 +93,8 @@ class ImpostaIrpef : public ::testing::Test {
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     char zero_[7] = {};
+    // The engine's own routines, as they stand before a test puts its own in their place.
+    AgganciImponibileIrpef salvati_ = agganciImponibileIrpef;
 };
 
 TEST_F(ImpostaIrpef, ScaglioniMensili2024) {
@@ -176,6 +177,48 @@ TEST_F(ImpostaIrpef, ImponibileDelMeseEUnCentesimo) {
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "0.00");
 }
 
+// A clerk paid his severance pay month by month (supplementary data '2'): the TFRPAR row of
+// 1,032.00 is taxed apart (23 % of the first bracket, 237.36 withheld on a TFRMAR row), so the
+// month's base of 3,182.00 gross less 68.59 INPS, 3,113.41, loses it: 2,081.41.
+TEST_F(ImpostaIrpef, AnticipoTfrTassatoASeParte) {
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record t(pds::detraz::tracciato);
+    t.setTesto(pds::detraz::DZ_TIPO, "I");
+    t.setIntero(pds::detraz::DZ_ANNO, 2024);
+    pds::setDec(t.dati(), pds::detraz::DZ_ALIQUOTA, dec("23"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
+    testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
+    prova::scriviDefinizioni(
+        {prova::definizione(640, "TFRPAR"), prova::definizione(650, "TFRMAR", '-', 'I')});
+    std::vector<char> sbuste(4096, '\0');
+    ctx_->datiSBuste = sbuste.data();
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO_FISCALE, 2024);
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE, '2');
+    prova::riga(ctx_.get(), 0, 'C', 640, "TFRPAR");
+    pds::setDec(ctx_->righeCausali[0], pds::riga_causale_busta::RCB_IMPORTO, dec("1032"));
+    agganciImponibileIrpef.sbImponibileAnticipazioneTFR = salvati_.sbImponibileAnticipazioneTFR;
+
+    base("3182");
+    pds::setDec(ctx_.busta(), bu::BU_705, dec("68.59"));
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_BASE_TFR_PARZIALE), "1032.00");
+    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_468), "237.36");
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "2081.41");
+    EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), "2081.41");
+
+    // An MMGTFR quota that cannot be brought to the fund's basis leaves the severance pay without
+    // its own base: the step stops rather than tax it as ordinary pay.
+    prova::scriviDefinizioni({prova::definizione(640, "TFRPAR"), prova::definizione(645, "MMGTFR"),
+                              prova::definizione(650, "TFRMAR", '-', 'I')});
+    int n = 0;
+    while (codiceRiga(ctx_.get(), n) != 0) ++n;
+    prova::riga(ctx_.get(), n, 'C', 645, "MMGTFR");
+    pds::setDec(ctx_->righeCausali[n], pds::riga_causale_busta::RCB_IMPORTO, dec("350"));
+    base("3182");
+    EXPECT_EQ(sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta), 1);
+    ctx_->datiSBuste = nullptr;
+}
+
 // Every step that moves the base moves the payslip's base and the working base together: from a
 // gross fiscal 3,000.00 with 275.70 of INPS withholdings (9.19 %), each case brings in one more
 // amount, and at the end the two bases agree on the figure worked by hand.
@@ -241,11 +284,6 @@ TEST_F(ImpostaIrpef, AllineamentoImpostaFissa) {
     }
 }
 
-// The employee's INPS withholding on a detaxable amount in the tests: 9.19 %, rounded.
-void ritenuteProva(CalcoloBustaContext*, char, char* importo) {
-    const Dec a = Dec::carica(importo, 7);
-    (a - valori::arrotonda(valori::perc(a, dec("9.19")), 0)).salva(importo, 7);
-}
 // The employee's numeric sheet of 2024, and an earlier employment of the year that detaxed
 // `detassato` (none for "0").
 void precedenti(CalcoloBustaContext* ctx, const char* detassato) {
@@ -272,14 +310,15 @@ void precedenti(CalcoloBustaContext* ctx, const char* detassato) {
 
 TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
     prova::scriviDefinizioni({prova::definizione(500, "MAGDET")});
-    agganciProduttivita.sbRitenuteINPSImporto = &ritenuteProva;
     pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'S');
     prova::riga(ctx_.get(), 0, 'C', 500, "MAGDET");
     char* r = ctx_->righeCausali[0];
     pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_FISCALE, '1');
+    pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_PREVIDENZIALE, '1');
     pds::setLettera(r, pds::riga_causale_busta::RCB_BYTE_211, 'S');
     pds::setDec(r, pds::riga_causale_busta::RCB_IMPORTO, dec("1000"));
-    // A bonus of 1,000.00: 908.10 net of INPS, all within the 3,000.00 ceiling, taxed at 5 %
+    // A bonus of 1,000.00: 908.10 net of the employee's INPS at the payslip's 9.19 % (91.90,
+    // no IVS reduction and no contribution table), all within the 3,000.00 ceiling, taxed at 5 %
     // (45.41); 2,400.00 already detaxed elsewhere leave 600.00, taxed 30.00.
     const struct {
         const char* precedenti;

@@ -15,6 +15,8 @@
 #include "platform/descriptors/pag/domi.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -91,12 +93,13 @@ class LavoroDomicilio : public ::testing::Test {
     }
     void TearDown() override {
         valoriModulo().flagValuta = 0;
-        passiBusta().sbImponibileTFRCausale = nullptr;
+        passiBusta().sbImponibileTFRCausale = produzione_;
     }
     void aggiungi(const std::string& r) { ASSERT_EQ(testing::aggiungiRecord("domi", r), 0); }
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
+    void (*produzione_)(CalcoloBustaContext*, char*, int) = passiBusta().sbImponibileTFRCausale;
 };
 
 TEST_F(LavoroDomicilio, ConsegneDelloStessoMeseInUnaRigaOInDue) {
@@ -220,16 +223,6 @@ TEST_F(LavoroDomicilio, MaggiorazioneEQuotaTfrDallaBaseDelLavoroADomicilio) {
     dec("7.4").salva(p.percentualeTfr, 7);
     p.opzioneQuotaTfr = '1';
 
-    // Without the subjection step the rows would not reach the bases: nothing is set.
-    const std::string prima = prova::griglia(ctx_.get());
-    {
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, "assoggettamento delle causali MAGLD");
-        EXPECT_EQ(fnInserisciCausaliLavoroDomicilio(ctx_.get(), ctx_->altriDatiBusta), 1);
-        EXPECT_TRUE(prompt.esaurito());
-    }
-    EXPECT_EQ(prova::griglia(ctx_.get()), prima);
-
     righeAssoggettate.clear();
     passiBusta().sbImponibileTFRCausale = registraAssoggettamento;
     sbCalcolaLavoroDomicilio(ctx_.get(), ctx_->altriDatiBusta);
@@ -249,6 +242,39 @@ TEST_F(LavoroDomicilio, MaggiorazioneEQuotaTfrDallaBaseDelLavoroADomicilio) {
     const std::string piena = prova::griglia(ctx_.get());
     EXPECT_EQ(fnInserisciCausaliLavoroDomicilio(ctx_.get(), ctx_->altriDatiBusta), 1);
     EXPECT_EQ(prova::griglia(ctx_.get()), piena);
+}
+
+// The payslip's own subjection step takes the two rows into the gross pay and the income-tax
+// base: the 10 % surcharge on 1,000.00 (100.00) and the TFR quota of 100 hours at 0.72356
+// (72.36), 172.36 in all, with no stop of the calculation.
+TEST_F(LavoroDomicilio, LeRigheDelLavoroADomicilioRaggiungonoIlLordo) {
+    // Both items are of the gross-pay category.
+    pds::Record maggiorazione = prova::definizione(710, "MAGLD", '+', 'M');
+    pds::Record tfr = prova::definizione(711, "TFRLD", '+', 'H');
+    for (pds::Record* d : {&maggiorazione, &tfr})
+        pds::setLettera(d->dati(), pds::causa::CA_CATEGORIA, '0');
+    isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/causa").c_str());
+    prova::scriviDefinizioni({prova::definizione(LADOM, "LADOM", '+', 'N'), maggiorazione, tfr});
+    testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    std::string generale(2048, '\0');
+    pds::setLettera(generale, pds::tabe::TE_TIPO, '1');
+    pds::setIntero(generale, pds::tabe::TE_NUMERO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale), 0);
+    prova::riga(ctx_.get(), 0, 'C', LADOM, "LADOM ");
+    pds::setDec(riga(ctx_.get(), 0), f::RCB_IMPORTO, dec("1000"));
+    pds::setDec(riga(ctx_.get(), 0), f::RCB_IMPORTO_UNITARIO, dec("10"));
+    pds::setDec(ctx_.busta(), bu::BU_39, dec("100"));
+    LavoroDomicilioPeriodo& p = ctx_->lavoroDomicilio;
+    dec("10").salva(p.percentualeMaggiorazione, 7);
+    dec("7.4").salva(p.percentualeTfr, 7);
+    p.opzioneQuotaTfr = '1';
+    testing::PromptScriptato prompt;
+    sbCalcolaLavoroDomicilio(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(importo(riga(ctx_.get(), 1), f::RCB_IMPORTO), "100.00");
+    EXPECT_EQ(importo(riga(ctx_.get(), 2), f::RCB_IMPORTO), "72.36");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_TOTALE_LORDO), "172.36");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "172.36");
 }
 
 TEST_F(LavoroDomicilio, GiorniDiAssenzaDellaBustaBase) {

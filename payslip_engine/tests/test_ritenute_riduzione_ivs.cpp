@@ -106,11 +106,12 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
         pds::setDec(b, bu::BU_ALIQUOTA_2, dec("37.43"));
         pds::setDec(b, bu::BU_677, dec("2150"));
         pds::setDec(b, bu::BU_TOTALE_LORDO, dec("2150"));
+        tabella_ = passiContributiINPS();
         for (auto& p : passiContributiINPS().passi)
             p = nessunPasso;
     }
     void TearDown() override {
-        passiContributiINPS() = PassiContributiINPS{};
+        passiContributiINPS() = tabella_;
         env::impostaCartellaCorrente("");
     }
 
@@ -128,6 +129,7 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
+    PassiContributiINPS tabella_;  // the driver's steps as the test found them
 };
 
 TEST_F(RitenuteRiduzioneIVS, LeVociDiAssoggettamento7EntranoNelleRitenute) {

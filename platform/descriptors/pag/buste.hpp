@@ -464,6 +464,8 @@ inline constexpr Campo BU_1903{"BU_1903", 1903, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_503{"BU_503", 503, 7, TipoCampo::Decimale, 5, "BU_RETRIBUZIONE_MENSILE"};
 inline constexpr Campo BU_1174{"BU_1174", 1174, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
 inline constexpr Campo BU_156{"BU_156", 156, 2, TipoCampo::Intero, 0};
+// A manager's payslip: the managers' month count of the year that his funds are settled on.
+inline constexpr Campo BU_MESI_DIRIGENTE{"BU_MESI_DIRIGENTE", 158, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_1111{"BU_1111", 1111, 7, TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
 inline constexpr Campo BU_489{"BU_489", 489, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1118{"BU_1118", 1118, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONE_CIG"};
@@ -767,6 +769,7 @@ inline constexpr Campo campi[] = {BU_ANNO_FISCALE,
                                   BU_496,
                                   BU_1903,
                                   BU_156,
+                                  BU_MESI_DIRIGENTE,
                                   BU_489,
                                   BU_1812,
                                   BU_1132,
