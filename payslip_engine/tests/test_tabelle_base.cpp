@@ -20,6 +20,7 @@
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabcorcv.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -407,22 +408,67 @@ TEST_F(CassaEdileTabelleBase, SenzaCodiceOTabellaIValoriDelFondoRestanoAzzerati)
     }
 }
 
-TEST_F(CassaEdileTabelleBase, TabellaConvenzionaleDiAltroContrattoAzzeraIValoriConvenzionali) {
-    namespace tr = pds::tabrconv;
-    pds::Record due(pds::tabcae::tracciato);
-    ASSERT_EQ(fnLeggiTabellaBusta(CASSA_EDILE, 0, '2', "/usr/pag/base/tabcae", due.dati(), 0), 1);
-    pds::setIntero(due.dati(), pds::tabcae::TCE_TABELLA_CONVENZIONALE, 3);
-    pds::Record tre(pds::tabcae::tracciato);
-    ASSERT_EQ(fnLeggiTabellaBusta(CASSA_EDILE, 0, '3', "/usr/pag/base/tabcae", tre.dati(), 0), 1);
-    scrivi("tabcae", due, tre);
-    // The conventional pay table was drawn up for the building contract, not the worker's.
-    pds::Record r(tr::tracciato);
-    pds::setLettera(r.dati(), tr::TR_TIPO, 'C');
-    pds::setIntero(r.dati(), tr::TR_CODICE, 3);
-    pds::setIntero(r.dati(), tr::TR_CONTRATTO, 12);
-    pds::setLettera(r.dati(), tr::TR_LIVELLO, 'O');
-    pds::setData(r.dati(), tr::TR_DECORRENZA, core::numeroGiorno(2024, 12, 31));
-    scrivi("tabrconv", r);
+// The fund table names conventional pay table 3, drawn up for the building contract 12
+// (workers, level kind 'O') and valid to the end of 2024, which pays level 2 11.40 an hour.
+class ConvenzionaliTabelleBase : public CassaEdileTabelleBase {
+  public:
+    void SetUp() override {
+        CassaEdileTabelleBase::SetUp();
+        namespace tr = pds::tabrconv;
+        namespace tv = pds::tabcorcv;
+        namespace tl = pds::tabcoliv;
+        pds::Record due(pds::tabcae::tracciato);
+        ASSERT_EQ(fnLeggiTabellaBusta(CASSA_EDILE, 0, '2', "/usr/pag/base/tabcae", due.dati(), 0),
+                  1);
+        pds::setIntero(due.dati(), pds::tabcae::TCE_TABELLA_CONVENZIONALE, 3);
+        pds::Record tre(pds::tabcae::tracciato);
+        ASSERT_EQ(fnLeggiTabellaBusta(CASSA_EDILE, 0, '3', "/usr/pag/base/tabcae", tre.dati(), 0),
+                  1);
+        scrivi("tabcae", due, tre);
+        pds::Record r(tr::tracciato);
+        pds::setLettera(r.dati(), tr::TR_TIPO, 'C');
+        pds::setIntero(r.dati(), tr::TR_CODICE, 3);
+        pds::setIntero(r.dati(), tr::TR_CONTRATTO, 12);
+        pds::setLettera(r.dati(), tr::TR_LIVELLO, 'O');
+        pds::setData(r.dati(), tr::TR_DECORRENZA, core::numeroGiorno(2024, 12, 31));
+        scrivi("tabrconv", r);
+        pds::Record livello(tl::tracciato);
+        pds::setLettera(livello.dati(), tl::TL_TIPO, '2');
+        pds::setIntero(livello.dati(), tl::TL_CONTRATTO, 12);
+        pds::setLettera(livello.dati(), tl::TL_VARIANTE, 'O');
+        pds::setLettera(livello.dati(), tl::TL_GENERE, 'N');
+        pds::setIntero(livello.dati(), tl::TL_PROGRESSIVO, 2);
+        pds::setTesto(livello.dati(), tl::TL_LIVELLO, "2");
+        scrivi("tabcoliv", livello);
+        pds::Record valori(tv::tracciato);
+        pds::setLettera(valori.dati(), tv::TV_TIPO, '2');
+        pds::setIntero(valori.dati(), tv::TV_CONTRATTO, 12);
+        pds::setLettera(valori.dati(), tv::TV_VARIANTE, 'O');
+        pds::setLettera(valori.dati(), tv::TV_GENERE, 'N');
+        pds::setIntero(valori.dati(), tv::TV_PROGRESSIVO, 2);
+        pds::setIntero(valori.dati(), tv::TV_CODICE_CONVENZIONALE, 3);
+        pds::setDec(valori.dati(), tv::TV_IMPORTI, dec("11.40"), 0);
+        scrivi("tabcorcv", valori);
+        pds::setData(ctx_.busta(), pds::buste::BU_DATA, core::numeroGiorno(2024, 3, 31));
+    }
+};
+
+TEST_F(ConvenzionaliTabelleBase, RetribuzioneConvenzionaleDelLivelloDelDipendente) {
+    char* a = ctx_->anagraficaDipendente;
+    pds::setIntero(a, dip::DIP_QUALIFICA_COLLABORATORE, 12);  // the contract code as a number
+    pds::setLettera(a, dip::DIP_LIVELLO, 'O');
+    pds::setIntero(a, dip::DIP_PROGRESSIVO_LIVELLO, 2);
+    testing::PromptScriptato prompt;
+    ASSERT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), 0);
+    const TabellePeriodo::CassaEdilePeriodo& ce = ctx_->tabelle.cassaEdile;
+    EXPECT_EQ(ce.codiceConvenzionale, 3);
+    EXPECT_EQ(ce.dataConvenzionale, core::numeroGiorno(2024, 12, 31));
+    EXPECT_EQ(decimale(ce.valoriConvenzionali[0]), "11.40");
+    EXPECT_EQ(std::string(ce.opzioni, 5), "SNSNS");
+}
+
+TEST_F(ConvenzionaliTabelleBase, TabellaConvenzionaleDiAltroContrattoAzzeraIValoriConvenzionali) {
+    // The worker is under the fixture's trade contract, not the building one.
     testing::PromptScriptato prompt;
     ASSERT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), 0);
     EXPECT_TRUE(prompt.esaurito());
