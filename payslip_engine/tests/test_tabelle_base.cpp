@@ -374,6 +374,37 @@ TEST_F(CassaEdileTabelleBase, LaTabellaDelFondoDellaBustaEntraNelContesto) {
     EXPECT_EQ(decimale(ctx_->tabelle.aliquotaTabellaGenerale), "0.30");
 }
 
+// A payslip of 2019 opened again keeps the old contributions calculation: the item's own
+// subjection characters, its APE minimum and the gratuity percentages of the second record.
+TEST_F(CassaEdileTabelleBase, VecchioCalcoloPrendeLAssoggettamentoDellaVoce) {
+    namespace tce = pds::tabcae;
+    namespace s5 = labor::svc5;
+    pds::Record due(tce::tracciato);
+    ASSERT_EQ(fnLeggiTabellaBusta(CASSA_EDILE, 0, '2', "/usr/pag/base/tabcae", due.dati(), 0), 1);
+    pds::Record tre(tce::tracciato);
+    ASSERT_EQ(fnLeggiTabellaBusta(CASSA_EDILE, 0, '3', "/usr/pag/base/tabcae", tre.dati(), 0), 1);
+    for (int f = 3; f <= 16; ++f)
+        due.dati()[s5::getSpzVersamentiTabCE_W32(0, f)] = static_cast<char>('a' + f - 3);
+    due.dati()[s5::getSpzVersamentiTabCE_W32(0, 27)] = '2';
+    dec("12.00").salva(due.dati() + s5::getSpzVersamentiTabCE_W32(0, 33), 7);
+    dec("18.50").salva(tre.dati() + s5::getSpzVersamentiTabCE_W32(0, 34), 7);
+    dec("10.00").salva(tre.dati() + s5::getSpzVersamentiTabCE_W32(0, 35), 7);
+    scrivi("tabcae", due, tre);
+    ctx_->modoCalcolo = 1;
+    pds::setIntero(ctx_.busta(), pds::buste::BU_ANNO, 2019);
+    testing::PromptScriptato prompt;
+    ASSERT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), 0);
+    const TabellePeriodo::CassaEdilePeriodo& ce = ctx_->tabelle.cassaEdile;
+    const TabellePeriodo::CassaEdilePeriodo::Versamento& v = ce.versamenti[0];
+    EXPECT_EQ(std::string(v.assoggettamento, 14), "abcdefghijklmn");
+    EXPECT_EQ(v.altriCaratteri[0], '2');
+    EXPECT_EQ(decimale(v.valoriAssoggettamento[0]), "12.00");
+    EXPECT_EQ(decimale(v.percentualiGratifica[0]), "18.50");
+    EXPECT_EQ(decimale(v.percentualiGratifica[1]), "10.00");
+    EXPECT_EQ(decimale(ce.valoriNuovoCalcolo[0]), "0.00");
+    EXPECT_EQ(std::string(ce.caratteriNuovoCalcolo, 4), std::string(4, ' '));
+}
+
 TEST_F(CassaEdileTabelleBase, SenzaCodiceOTabellaIValoriDelFondoRestanoAzzerati) {
     struct Caso {
         const char* nome;
