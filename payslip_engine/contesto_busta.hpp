@@ -145,6 +145,49 @@ struct TabellePeriodo {
     int32_t codiceRetribuzioneConvenzionale;
     char opzioneRetribuzioneConvenzionale;
     char retribuzioneOrariaConvenzionale[7];
+    // Building workers' fund table of the payslip's fund code (records '2' and '3'), as the
+    // base-table set-up leaves it for the calculation; each item keeps the table field it comes
+    // from in its comment. Cleared items: decimals 0, characters blank, the five options "N".
+    struct CassaEdilePeriodo {
+        char valori[10][7];  // 1026, 33, 40, 47, 587, 594, 611, 618, 625, 666
+        int32_t interi[3];   // 601, 603, 605
+        // 54, 890, 1255, 1261, 1262, 1263, 1284, 1285, 1173 to 1176
+        char caratteri[12];
+        char opzioni[5];                  // 1234 to 1238
+        char aliquoteMalattia[2][7];      // 1217 (33 when 0) and 1224 (47 when 0)
+        char valoriNuovoCalcolo[2][7];    // 1909, 1989 (new contributions calculation only)
+        char caratteriNuovoCalcolo[4];    // 1996, 1997, 2012, 2013 (new calculation only)
+        char carattereTabellaAnagrafica;  // 2013 of the master's table when the payslip has none
+        // The conventional pay table (1232) with its valid-from date and the four conventional
+        // values of the worker's level.
+        int32_t codiceConvenzionale;
+        int32_t dataConvenzionale;
+        char valoriConvenzionali[4][7];
+        char aliquoteVoci[3][3][7];  // for k = 0..2: 721, 756 and 791 + 7k
+        // The 15 payment items.
+        struct Versamento {
+            char importi[4][7];                // item fields 30, 29, 1, 2
+            char opzioneAliquota;              // field 25
+            char descrizione[25];              // field 0
+            char caratteri[4];                 // fields 17, 21, 23, 31
+            char assoggettamento[14];          // by subjection group, or fields 3 to 16
+            char caratteriAssoggettamento[2];  // group field 10
+            char valoriAssoggettamento[2][7];  // group field 9 twice, or field 33
+            char altriCaratteri[7];  // 17, 21, 23 (new) or 27, 18, 19, 20, 22, 24, 28 (old)
+            char percentualiGratifica[2][7];  // fields 34 and 35 (old calculation)
+        } versamenti[15];
+        // The 12 pay items of record '3' (a pay item missing from the pay-item table leaves its
+        // entry cleared).
+        struct VoceCausale {
+            int32_t codice;     // 3 + 2k
+            char valori[3][7];  // 48, 258, 578 + 7k
+            int32_t interi[2];  // 712, 742 + 2k
+            char carattere;     // 33 + k
+        } causali[12];
+        char carattere703;
+        char percentualeAggiuntiva[7];  // record '3' 705, else record '2' 1989
+        int32_t fattore;                // 8 once the fund table is loaded
+    } cassaEdile;
 };
 
 // The tax values of the period: deduction values, income bands (monthly when the company asks for

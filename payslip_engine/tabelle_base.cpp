@@ -1,14 +1,16 @@
 #include "payslip_engine/tabelle_base.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/fondi_pensione.hpp"
+#include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/fasce_settore.hpp"
+#include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/decimale.hpp"
@@ -20,15 +22,22 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabcorcv.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/tabrconv.hpp"
 #include "platform/descriptors/pag/tcosol.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/assoggettamento_cassa_edile.hpp"
+#include "platform/labor/retribuzioni_convenzionali_livello.hpp"
 #include "platform/labor/svc4.hpp"
+#include "platform/labor/tabella_cassa_edile.hpp"
+#include "platform/labor/tabelle_contratto.hpp"
 
 namespace kal::payslip {
 
@@ -53,6 +62,8 @@ constexpr const char* ARCHIVIO_TABINA = "/usr/pag/base/tabina";
 constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";
 constexpr const char* ARCHIVIO_TABAE = "/usr/pag/base/tabae";
 constexpr const char* ARCHIVIO_TCOSOL = "/usr/pag/base/tcosol";
+constexpr const char* ARCHIVIO_TABCAE = "/usr/pag/base/tabcae";
+constexpr const char* ARCHIVIO_TABRCONV = "/usr/pag/base/tabrconv";
 
 // A payslip whose data need a table part that the calculation does not carry yet is refused
 // before anything is computed on half-loaded tables.
@@ -199,7 +210,246 @@ int caricaAliquote(TabellePeriodo& t, int tabella) {
     return 0;
 }
 
+using CassaEdile = TabellePeriodo::CassaEdilePeriodo;
+namespace tce = pds::tabcae;
+namespace s5 = labor::svc5;
+
+// The fund items as the set-up leaves them before any table is read: amounts 0, characters
+// blank, the five options "N".
+void azzeraCassaEdile(CassaEdile& ce) {
+    std::memset(&ce, 0, sizeof ce);
+    std::memset(ce.caratteri, ' ', sizeof ce.caratteri);
+    std::memset(ce.opzioni, 'N', sizeof ce.opzioni);
+    std::memset(ce.caratteriNuovoCalcolo, ' ', sizeof ce.caratteriNuovoCalcolo);
+    ce.carattereTabellaAnagrafica = ' ';
+    for (CassaEdile::Versamento& v : ce.versamenti) {
+        v.opzioneAliquota = ' ';
+        std::memset(v.descrizione, ' ', sizeof v.descrizione);
+        std::memset(v.caratteri, ' ', sizeof v.caratteri);
+        std::memset(v.assoggettamento, ' ', sizeof v.assoggettamento);
+        std::memset(v.caratteriAssoggettamento, ' ', sizeof v.caratteriAssoggettamento);
+        std::memset(v.altriCaratteri, ' ', sizeof v.altriCaratteri);
+    }
+    for (CassaEdile::VoceCausale& c : ce.causali)
+        c.carattere = ' ';
+    ce.carattere703 = ' ';
+}
+
+// A payment item's field of the fund table, where the payroll services place it.
+const char* campoVersamento(const char* tabella, int voce, int campo) {
+    return tabella + s5::getSpzVersamentiTabCE_W32(voce, campo);
+}
+
+// The conventional pay of the fund table's conventional pay table for the worker's contract
+// level: the valid-from date and the four values, or the items cleared when the table cannot be
+// read, belongs to another contract or level kind, or holds no values valid at the pay period.
+void caricaConvenzionaliCassaEdile(CalcoloBustaContext* ctx, CassaEdile& ce) {
+    const char* a = ctx->anagraficaDipendente;
+    isam::ArchivioAperto archivio(ARCHIVIO_TABRCONV, 'r', 'm');
+    if (!archivio) {
+        sbErroreAperturaArchivio(ARCHIVIO_TABRCONV, archivio.errore());
+        sbAzzeraValoriConvenzionaliCassaEdile(ctx);
+        return;
+    }
+    namespace tr = pds::tabrconv;
+    std::vector<char> r(tr::tracciato.lunghezza, '\0');
+    pds::setLettera(r.data(), tr::TR_TIPO, 'C');
+    pds::setIntero(r.data(), tr::TR_CODICE, ce.codiceConvenzionale);
+    if (const int rc = archivio.leggiEsatto(r); rc != 0) {
+        char testo[200];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in lettura archivio: %s", rc,
+                      ARCHIVIO_TABRCONV);
+        sbErroreBusta(99, testo);
+        sbAzzeraValoriConvenzionaliCassaEdile(ctx);
+        return;
+    }
+    const int32_t decorrenza = pds::data(r.data(), tr::TR_DECORRENZA);
+    if (std::memcmp(pds::posto(r.data(), tr::TR_CONTRATTO), pds::posto(a, dip::DIP_CONTRATTO),
+                    tr::TR_CONTRATTO.lunghezza) != 0 ||
+        pds::lettera(r.data(), tr::TR_LIVELLO) != pds::lettera(a, dip::DIP_LIVELLO) ||
+        decorrenza == 0 || decorrenza < pds::data(ctx->recordBusta, bu::BU_DATA)) {
+        sbAzzeraValoriConvenzionaliCassaEdile(ctx);
+        return;
+    }
+    ce.dataConvenzionale = decorrenza;
+    namespace acc = labor::accordi;
+    acc::StrutturaArchTabco s;
+    acc::sbInizializzaStruttura_ArchTabcoW32(&s);
+    acc::sbImpostaStruttura_ArchTabcoW32(&s, "/usr/pag/base", '2',
+                                         pds::intero(a, dip::DIP_QUALIFICA_COLLABORATORE),
+                                         pds::lettera(a, dip::DIP_LIVELLO),
+                                         pds::lettera(a, dip::DIP_APPRENDISTA) == 'A' ? 'A' : 'N');
+    const int progressivo = pds::intero(a, dip::DIP_PROGRESSIVO_LIVELLO);
+    s.Progressivo = progressivo;
+    if (progressivo == 0) {
+        std::memset(s.TestoLivello, ' ', sizeof s.TestoLivello);
+        std::memcpy(s.TestoLivello, pds::posto(a, dip::DIP_LIVELLO_QUALIFICA),
+                    std::min(sizeof s.TestoLivello,
+                             static_cast<std::size_t>(dip::DIP_LIVELLO_QUALIFICA.lunghezza)));
+    }
+    std::vector<char> livello(pds::tabcorcv::tracciato.lunghezza, '\0');
+    if (acc::fnLetturaBufferLivelloCassaEdileW32(&s, ce.codiceConvenzionale, progressivo,
+                                                 livello.data()) == 1)
+        for (int i = 0; i < 4; ++i)
+            copiaDec(ce.valoriConvenzionali[i], livello.data(), pds::tabcorcv::TV_IMPORTI, i);
+}
+
+// The payment items of the main record; under the new contributions calculation the subjection
+// characters come from the subjection group the item names, under the old one from the item.
+void caricaVersamentiCassaEdile(CassaEdile& ce, const char* due, const char* tre,
+                                bool nuovoCalcolo) {
+    for (int n = 0; n < tce::VOCI_VERSAMENTO; ++n) {
+        CassaEdile::Versamento& v = ce.versamenti[n];
+        const int importi[4] = {30, 29, 1, 2};
+        for (int k = 0; k < 4; ++k)
+            std::memcpy(v.importi[k], campoVersamento(due, n, importi[k]), 7);
+        v.opzioneAliquota = *campoVersamento(due, n, 25);
+        std::memcpy(v.descrizione, campoVersamento(due, n, 0), sizeof v.descrizione);
+        const int caratteri[4] = {17, 21, 23, 31};
+        for (int k = 0; k < 4; ++k)
+            v.caratteri[k] = *campoVersamento(due, n, caratteri[k]);
+        if (nuovoCalcolo) {
+            const int gruppo =
+                s5::fnAssegnaNumeroAssoggettamentoCassaEdile_W32(*campoVersamento(due, n, 36));
+            if (gruppo >= 1) {
+                const auto campo = [&](int f) {
+                    return due + s5::getSpzAssoggettamentiTabCE_W32(gruppo - 1, f);
+                };
+                for (int f = 2; f <= 8; ++f)
+                    std::memset(v.assoggettamento + 2 * (f - 2), *campo(f), 2);
+                std::memset(v.caratteriAssoggettamento, *campo(10), 2);
+                std::memcpy(v.valoriAssoggettamento[0], campo(9), 7);
+                std::memcpy(v.valoriAssoggettamento[1], campo(9), 7);
+            }
+            const int altri[3] = {17, 21, 23};
+            for (int k = 0; k < 3; ++k)
+                v.altriCaratteri[k] = *campoVersamento(due, n, altri[k]);
+        } else {
+            for (int f = 3; f <= 16; ++f)
+                v.assoggettamento[f - 3] = *campoVersamento(due, n, f);
+            const int altri[7] = {27, 18, 19, 20, 22, 24, 28};
+            for (int k = 0; k < 7; ++k)
+                v.altriCaratteri[k] = *campoVersamento(due, n, altri[k]);
+            std::memcpy(v.valoriAssoggettamento[0], campoVersamento(due, n, 33), 7);
+            if (tre != nullptr) {
+                std::memcpy(v.percentualiGratifica[0], campoVersamento(tre, n, 34), 7);
+                std::memcpy(v.percentualiGratifica[1], campoVersamento(tre, n, 35), 7);
+            }
+        }
+    }
+}
+
+// The fund table of the payslip's fund code: 0 loaded (or no such table), -1 a table that
+// cannot be read ends the load.
+int caricaCassaEdile(CalcoloBustaContext* ctx, TabellePeriodo& t) {
+    CassaEdile& ce = t.cassaEdile;
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    char due[DIMENSIONE_RECORD];
+    if (codice == 0) {
+        // The worker's own table still gives one option when the payslip carries none.
+        const int proprio = pds::intero(ctx->anagraficaDipendente, dip::DIP_CASSA_EDILE);
+        if (proprio == 0) return 0;
+        const int rc =
+            fnLeggiTabellaBusta(proprio, 0, tce::TIPO_PRINCIPALE, ARCHIVIO_TABCAE, due, 0);
+        if (rc < 0) return -1;
+        if (rc == 1) ce.carattereTabellaAnagrafica = pds::lettera(due, tce::TCE_2013);
+        return 0;
+    }
+    const int rc = fnLeggiTabellaBusta(codice, 0, tce::TIPO_PRINCIPALE, ARCHIVIO_TABCAE, due, 0);
+    if (rc < 0) return -1;
+    if (rc == 0) return 0;
+
+    const pds::Campo* valori[10] = {&tce::TCE_SOGLIA_ORE, &tce::TCE_PERC_GRATIFICA,
+                                    &tce::TCE_40,         &tce::TCE_PERC_ACCANTONAMENTO,
+                                    &tce::TCE_587,        &tce::TCE_594,
+                                    &tce::TCE_ALIQUOTE,   &tce::TCE_ALIQUOTE,
+                                    &tce::TCE_ALIQUOTE,   &tce::TCE_ALIQUOTE_2};
+    const int ripetizioni[10] = {0, 0, 0, 0, 0, 0, 0, 1, 2, 0};
+    for (int i = 0; i < 10; ++i)
+        copiaDec(ce.valori[i], due, *valori[i], ripetizioni[i]);
+    for (int i = 0; i < 3; ++i)
+        ce.interi[i] = pds::intero(due, tce::TCE_601, i);
+    const pds::Campo* caratteri[8] = {&tce::TCE_MAGGIORAZIONE,
+                                      &tce::TCE_890,
+                                      &tce::TCE_1255,
+                                      &tce::TCE_FESTIVI_INFORTUNIO,
+                                      &tce::TCE_1262,
+                                      &tce::TCE_1263,
+                                      &tce::TCE_INIZIO_FASCE_INFORTUNIO,
+                                      &tce::TCE_CARENZA_INFORTUNIO};
+    for (int i = 0; i < 8; ++i)
+        ce.caratteri[i] = pds::lettera(due, *caratteri[i]);
+    std::memcpy(ce.caratteri + 8, pds::posto(due, tce::TCE_1173), tce::TCE_1173.lunghezza);
+    std::memcpy(ce.opzioni, pds::posto(due, tce::TCE_1234), sizeof ce.opzioni);
+    ce.codiceConvenzionale = pds::intero(due, tce::TCE_TABELLA_CONVENZIONALE);
+    // The sickness rates in force: the table's own when set, else the gratuity and provision
+    // percentages.
+    for (int i = 0; i < 2; ++i) {
+        const bool propria = !pds::dec(due, tce::TCE_1217, i).zero();
+        const pds::Campo& alternativa =
+            i == 0 ? tce::TCE_PERC_GRATIFICA : tce::TCE_PERC_ACCANTONAMENTO;
+        copiaDec(ce.aliquoteMalattia[i], due, propria ? tce::TCE_1217 : alternativa,
+                 propria ? i : 0);
+    }
+    ce.fattore = 8;
+    const bool nuovoCalcolo = fnIsNuovoCalcoloContributiCassaEdile(
+                                  ctx->recordBusta, ctx->datiBusteCE,
+                                  std::atoi(ctx->codiceDittaTesto), ctx->modoCalcolo) == 1;
+    if (nuovoCalcolo) {
+        copiaDec(ce.valoriNuovoCalcolo[0], due, tce::TCE_TOTALI, 4);
+        copiaDec(ce.valoriNuovoCalcolo[1], due, tce::TCE_PERC_AGGIUNTIVA);
+        std::memcpy(ce.caratteriNuovoCalcolo, pds::posto(due, tce::TCE_1996),
+                    tce::TCE_1996.lunghezza);
+        std::memcpy(ce.caratteriNuovoCalcolo + 2, pds::posto(due, tce::TCE_2012),
+                    tce::TCE_2012.lunghezza);
+    }
+
+    if (ce.codiceConvenzionale != 0) caricaConvenzionaliCassaEdile(ctx, ce);
+
+    for (int k = 0; k < 3; ++k) {
+        copiaDec(ce.aliquoteVoci[k][0], due, tce::TCE_OPZIONI, k);
+        copiaDec(ce.aliquoteVoci[k][1], due, tce::TCE_756, k);
+        copiaDec(ce.aliquoteVoci[k][2], due, tce::TCE_791, k);
+    }
+
+    char tre[DIMENSIONE_RECORD];
+    const int rcTre = fnLeggiTabellaBusta(codice, 0, tce::TIPO_SECONDO, ARCHIVIO_TABCAE, tre, 0);
+    caricaVersamentiCassaEdile(ce, due, rcTre == 1 ? tre : nullptr, nuovoCalcolo);
+    if (rcTre < 0) return -1;
+    if (rcTre == 1) {
+        char causa[DIMENSIONE_RECORD];
+        for (int k = 0; k < 12; ++k) {
+            const int voce = pds::intero(tre, tce::TCE3_CAUSALI, k);
+            if (voce == 0) break;
+            const int letta = fnLeggiTabellaBusta(voce, 0, ' ', ARCHIVIO_CAUSA, causa, 0);
+            if (letta < 0) return -1;
+            if (letta == 0) continue;  // the entry stays cleared
+            CassaEdile::VoceCausale& c = ce.causali[k];
+            c.codice = voce;
+            copiaDec(c.valori[0], tre, tce::TCE3_48, k);
+            copiaDec(c.valori[1], tre, tce::TCE3_258, k);
+            copiaDec(c.valori[2], tre, tce::TCE3_578, k);
+            c.interi[0] = pds::intero(tre, tce::TCE3_712, k);
+            c.interi[1] = pds::intero(tre, tce::TCE3_742, k);
+            c.carattere = pds::lettera(tre, tce::TCE3_CARATTERE_CAUSALE, k);
+        }
+        ce.carattere703 = pds::lettera(tre, tce::TCE3_703);
+        const bool propria = !pds::dec(tre, tce::TCE3_PERC_AGGIUNTIVA).zero();
+        copiaDec(ce.percentualeAggiuntiva, propria ? tre : due,
+                 propria ? tce::TCE3_PERC_AGGIUNTIVA : tce::TCE_PERC_AGGIUNTIVA);
+    }
+    return 0;
+}
+
 }  // namespace
+
+void sbAzzeraValoriConvenzionaliCassaEdile(CalcoloBustaContext* ctx) {
+    CassaEdile& ce = ctx->tabelle.cassaEdile;
+    ce.codiceConvenzionale = 0;
+    ce.dataConvenzionale = 0;
+    std::memset(ce.opzioni, ' ', sizeof ce.opzioni);
+    std::memset(ce.valoriConvenzionali, 0, sizeof ce.valoriConvenzionali);
+}
 
 int fnCausaleEsiste(int codice, char* record) {
     if (codice == 0) return 0;
@@ -225,6 +475,7 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
     t.opzioneGiornoInfortunio = ' ';
     t.carattereCentroCosto = ' ';
     t.meseVistaCalendario = meseVista;
+    azzeraCassaEdile(t.cassaEdile);
 
     char* buffer = ctx->recordLavoro;
     const int qualifica = caricaQualifica(ctx, t, buffer);
@@ -261,7 +512,7 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
     if (leggiSezione('4', sezioneM, 'M', buffer) < 0) return -1;
     if (leggiSezione('3', sezioneI, 'I', buffer) < 0) return -1;
 
-    if (pds::intero(ctx->recordBusta, bu::BU_110) != 0) return rifiuta("Cassa Edile");
+    if (caricaCassaEdile(ctx, t) < 0) return -1;
 
     // Cost centre: the centre's own character for a contract of kind '3', else the master's.
     if (pds::intero(ctx->recordBusta, bu::BU_112) != 0 &&

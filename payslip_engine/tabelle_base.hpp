@@ -6,10 +6,11 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Loads qualification, reliefs, contract and its sections, cost centre, INAIL table and general
-// table into `ctx->tabelle`. 0 loaded; -1 the load stopped (an archive that cannot be opened or
-// read, with its message, or data that need a computation this engine does not make yet): the
-// items not reached stay cleared, those loaded stay.
+// Loads qualification, reliefs, contract and its sections, the building workers' fund table of
+// the payslip's fund code, cost centre, INAIL table and general table into `ctx->tabelle`. 0
+// loaded; -1 the load stopped (an archive that cannot be opened or read, with its message, or data
+// that need a computation this engine does not make yet): the items not reached stay cleared, those
+// loaded stay.
 int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* altriDati);
 // The qualification's pay percentage (121) and second percentage (107) of the qualification
 // table, for the payslip's pay period, into the payslip (1923 and 1944). A qualification that is
@@ -25,6 +26,10 @@ int sbCaricaPercentualiQualifica(CalcoloBustaContext* ctx, int qualifica);
 // cleared first. 0 done; 1 when the company archive cannot be opened or read (told) or the
 // contract table cannot be read.
 int sbCalcolaImportoContrattoDitta(CalcoloBustaContext* ctx, char* anagrafica);
+// Clears the conventional pay of the building workers' fund in the context's fund items: the
+// conventional pay table's code, its valid-from date, the five options (blank) and the four
+// conventional values.
+void sbAzzeraValoriConvenzionaliCassaEdile(CalcoloBustaContext* ctx);
 // 1 when the code is not 0 and the pay item exists in "/usr/pag/base/causa"; else 0.
 int fnCausaleEsiste(int codice, char* record);
 

@@ -40,6 +40,7 @@ inline constexpr Campo TCE_791{"TCE_791", 791, 7, TipoCampo::Decimale, 5, "", 3,
 inline constexpr Campo TCE_ALIQUOTA_RLST{"TCE_ALIQUOTA_RLST", 847, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TCE_PROVINCIA{"TCE_PROVINCIA", 885, 4, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_889{"TCE_889", 889, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_890{"TCE_890", 890, 1, TipoCampo::Testo, 0, "TCE_889"};
 // Monthly hours above which payslips of mode '3' take an item's rate instead of its fixed amount.
 inline constexpr Campo TCE_SOGLIA_ORE{"TCE_SOGLIA_ORE", 1026, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TCE_1173{"TCE_1173", 1173, 4, TipoCampo::Testo, 0};
@@ -49,6 +50,9 @@ inline constexpr Campo TCE_TABELLA_CONVENZIONALE{"TCE_TABELLA_CONVENZIONALE", 12
 inline constexpr Campo TCE_1234{"TCE_1234", 1234, 5, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_1239{"TCE_1239", 1239, 7, TipoCampo::Decimale, 5, "", 2, 7};
 inline constexpr Campo TCE_1253{"TCE_1253", 1253, 11, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_1255{"TCE_1255", 1255, 1, TipoCampo::Testo, 0, "TCE_1253"};
+inline constexpr Campo TCE_1262{"TCE_1262", 1262, 1, TipoCampo::Testo, 0, "TCE_1253"};
+inline constexpr Campo TCE_1263{"TCE_1263", 1263, 1, TipoCampo::Testo, 0, "TCE_1253"};
 // 'S': an injury's further holidays count the Sunday holidays only.
 inline constexpr Campo TCE_FESTIVI_INFORTUNIO{"TCE_FESTIVI_INFORTUNIO", 1261, 1, TipoCampo::Testo, 0, "TCE_1253"};
 inline constexpr Campo TCE_1284{"TCE_1284", 1284, 2, TipoCampo::Testo, 0};
@@ -70,6 +74,8 @@ inline constexpr Campo TCE_PERC_AGGIUNTIVA{"TCE_PERC_AGGIUNTIVA", 1989, 7, TipoC
 inline constexpr Campo TCE_1996{"TCE_1996", 1996, 2, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_1998{"TCE_1998", 1998, 7, TipoCampo::Decimale, 5, "", 2, 7};
 inline constexpr Campo TCE_2012{"TCE_2012", 2012, 2, TipoCampo::Testo, 0};
+// The second character of 2012, the one the base tables take from the worker's own fund table.
+inline constexpr Campo TCE_2013{"TCE_2013", 2013, 1, TipoCampo::Testo, 0, "TCE_2012"};
 
 // The rows of the 15 payment items (item field number in the name).
 inline constexpr Campo TCE_V00{"TCE_V00", 61, 25, TipoCampo::Testo, 0, "", 15, 25};
@@ -114,6 +120,18 @@ inline constexpr Campo TCE3_V35{"TCE3_V35", 1562, 7, TipoCampo::Decimale, 5, "",
 inline constexpr Campo TCE3_DESCRIZIONE_ITMLDT{"TCE3_DESCRIZIONE_ITMLDT", 683, 20, TipoCampo::Testo,
                                                0};
 
+// The second record's 12 pay items (the list ends at the first code 0): the pay-item code, its
+// character, three values and two integers of each. Not fields of the main layout.
+inline constexpr Campo TCE3_CAUSALI{"TCE3_CAUSALI", 3, 2, TipoCampo::Intero, 0, "", 12, 2};
+inline constexpr Campo TCE3_CARATTERE_CAUSALE{
+    "TCE3_CARATTERE_CAUSALE", 33, 1, TipoCampo::Testo, 0, "", 12, 1};
+inline constexpr Campo TCE3_48{"TCE3_48", 48, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo TCE3_258{"TCE3_258", 258, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo TCE3_578{"TCE3_578", 578, 7, TipoCampo::Decimale, 5, "", 12, 7};
+inline constexpr Campo TCE3_712{"TCE3_712", 712, 2, TipoCampo::Intero, 0, "", 12, 2};
+inline constexpr Campo TCE3_742{"TCE3_742", 742, 2, TipoCampo::Intero, 0, "", 12, 2};
+inline constexpr Campo TCE3_703{"TCE3_703", 703, 1, TipoCampo::Testo, 0};
+
 // 'S': the TFR base of the new fund calculation is taken even without pension-fund amounts.
 inline constexpr Campo TCE_TFR_SENZA_FONDI{"TCE_TFR_SENZA_FONDI", 704, 1, TipoCampo::Testo, 0};
 
@@ -134,6 +152,7 @@ inline constexpr Campo campi[] = {TCE_TIPO,
                                   TCE_ALIQUOTA_RLST,
                                   TCE_PROVINCIA,
                                   TCE_889,
+                                  TCE_890,
                                   TCE_SOGLIA_ORE,
                                   TCE_1173,
                                   TCE_1217,
@@ -141,6 +160,9 @@ inline constexpr Campo campi[] = {TCE_TIPO,
                                   TCE_1234,
                                   TCE_1239,
                                   TCE_1253,
+                                  TCE_1255,
+                                  TCE_1262,
+                                  TCE_1263,
                                   TCE_FESTIVI_INFORTUNIO,
                                   TCE_1284,
                                   TCE_CARENZA_INFORTUNIO,
@@ -157,6 +179,7 @@ inline constexpr Campo campi[] = {TCE_TIPO,
                                   TCE_1996,
                                   TCE_1998,
                                   TCE_2012,
+                                  TCE_2013,
                                   TCE_V00,
                                   TCE_V01,
                                   TCE_V36,
