@@ -8,6 +8,7 @@
 #include "payslip_engine/bus_confs.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -77,8 +78,10 @@ int sbRigheFondoSolidarieta(CalcoloBustaContext* ctx) {
     if (fnIsMeseRegolarizzazioneFondo(ctx->recordDitta, ctx->recordBusta,
                                       std::atoi(ctx->codiceDittaTesto)) == 0)
         return 0;
-    nonDisponibile("sbRiportaDettaglioCausale10452");
-    return 1;
+    sbCancellaDettaglioCausale10452(std::atoi(ctx->codiceDittaTesto), nullptr, ctx->recordBusta);
+    sbRiportaDettaglioCausale10452(ctx, ctx->recordDitta, ctx->recordBusta,
+                                   ctx->datiNuovoConguaglio);
+    return 0;
 }
 
 }  // namespace kal::payslip

@@ -18,8 +18,8 @@ int sbImponibileFondoSolidarietaRapporti(CalcoloBustaContext* ctx);
 // item period and its settlement period; else 0.
 int fnIsMeseRegolarizzazioneFondo(const char* ditta, const char* busta, int azienda);
 
-// The driver's step of the settlement item: 0 when the payslip is not in such a month, else 1
-// after the message.
+// The driver's step of the settlement item: in such a month the payslip's 'C' detail records are
+// deleted and rebuilt from its months under the fund (sbRiportaDettaglioCausale10452). 0.
 int sbRigheFondoSolidarieta(CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip
