@@ -108,26 +108,7 @@ void sbCausaleFondoSolidarieta10452(CalcoloBustaContext* ctx, char* altriDati) {
                             fnDettagliFondoPresentiMese(ditta, anagrafica, busta, 9, 2022) == 0))
         return;
     // 3. Whether the payslip carries the settlement.
-    const char genere = pds::lettera(busta, bu::BU_GENERE);
-    const int numero = pds::intero(busta, bu::BU_NUMERO);
-    bool porta = false;
-    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 1) {
-        porta = true;
-    } else if (genere == 'A' && pds::lettera(busta, bu::BU_BASE_N) == 'N' && numero == 0) {
-        // An additional payslip after the termination payslip of an earlier month: the base
-        // payslip that closed the employment in the last twelve months settles nothing of its
-        // own month again, so only one of an earlier month lets this payslip carry it.
-        int meseCessazione = 0, annoCessazione = 0;
-        fnCercaBustaCessazione(std::atoi(ctx->codiceDittaTesto), ctx->recordBusta, anagrafica,
-                               pds::intero(busta, bu::BU_DIPENDENTE), &meseCessazione,
-                               &annoCessazione, nullptr);
-        porta = meseCessazione > 0 &&
-                annoCessazione * 12 + meseCessazione < annoBusta * 12 + meseBusta;
-    } else if (genere == 'B' && numero == 0) {
-        porta = true;
-    }
-    if (porta && fnDettagliFondoPresentiMese(ditta, anagrafica, busta, meseBusta, annoBusta) == 1)
-        porta = false;
+    const bool porta = fnBustaPortaFondoSolidarieta(ctx) == 1;
     // 4. The fund's family.
     const int codice = pds::intero(fondo.data(), fs::FS_CODICE);
     const std::string_view secondo = pds::testo(fondo.data(), fs::FS_CODICE_DM10_2);

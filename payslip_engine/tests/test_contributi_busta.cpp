@@ -626,5 +626,61 @@ TEST_F(ContributiBusta, FondoSolidarietaSuPiuMesi) {
     }
 }
 
+// The fund settled over months concerns only the payslip of the fund's settlement period that
+// carries it: a FIS fund declared "M029" settled in March 2024 reaches the (still missing) walk
+// on the March base payslip, not on an additional payslip nor in a month that is not its
+// settlement period, where the payslip is computed to the end without a message. A fund settled
+// in September 2022 moves to October 2022 when September has no detail records; one of the M045
+// family settled in December 2023 moves to January or February 2024, never to March.
+TEST_F(ContributiBusta, FondoSolidarietaPeriodoDiRegolarizzazione) {
+    testing::creaArchivio("busconfs", "/usr/pag/0001/busconfs");
+    namespace fs = pds::fonsol;
+    struct Caso {
+        const char* dichiarazione;
+        int annoFondo, meseFondo;   // the fund's settlement period
+        int anno, mese;             // the payslip's
+        char genere;
+        int numero;
+        int atteso;                 // 1: the walk is reached
+    } casi[] = {
+        {"M029", 2024, 3, 2024, 3, 'B', 0, 1},
+        {"M029", 2024, 2, 2024, 3, 'B', 0, 0},
+        {"M029", 2024, 3, 2024, 3, 'A', 1, 0},
+        {"M029", 2024, 3, 2024, 3, 'B', 1, 0},
+        {"L029", 2022, 9, 2022, 10, 'B', 0, 1},
+        {"L029", 2022, 9, 2022, 11, 'B', 0, 0},
+        {"M045", 2023, 12, 2024, 1, 'B', 0, 1},
+        {"M045", 2023, 12, 2024, 2, 'B', 0, 1},
+        {"M045", 2023, 12, 2024, 3, 'B', 0, 0},
+        {"    ", 2023, 12, 2024, 3, 'B', 0, 1},
+    };
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10020);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.dichiarazione) + " " + std::to_string(c.anno * 100 + c.mese) +
+                     c.genere + std::to_string(c.numero));
+        testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
+        pds::Record f(fs::tracciato);
+        f.setTesto(fs::FS_TIPO, "F");
+        f.setIntero(fs::FS_CODICE, 10020);
+        f.setTesto(fs::FS_DESCRIZIONE, "FIS-F.do Integraz.Salariale fino a 5 dip");
+        f.setTesto(fs::FS_TIPO_FONDO, "11");
+        f.setTesto(fs::FS_CODICE_DM10, c.dichiarazione);
+        f.setIntero(fs::FS_ANNO_REGOLARIZZAZIONE, c.annoFondo);
+        f.setIntero(fs::FS_MESE_REGOLARIZZAZIONE, c.meseFondo);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+        pds::setIntero(ctx_.busta(), bu::BU_ANNO, c.anno);
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
+        pds::setLettera(ctx_.busta(), bu::BU_GENERE, c.genere);
+        pds::setIntero(ctx_.busta(), bu::BU_NUMERO, c.numero);
+        testing::PromptScriptato prompt;
+        if (c.atteso == 1)
+            prompt.atteso(base::GenereMessaggio::Errore, "sbScorriBusteFondoSolidarieta");
+        EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), c.atteso);
+        EXPECT_TRUE(prompt.esaurito());
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/fonsol").c_str());
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip
