@@ -14,6 +14,7 @@
 #include "payslip_engine/rapporti_lavoratore.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -127,6 +128,19 @@ int fnBustaPortaFondoSolidarieta(CalcoloBustaContext* ctx) {
                                              annoBusta) == 1)
         porta = false;
     return porta ? 1 : 0;
+}
+
+int fnFlagSupplementareC2046(const char* anagrafica, const char* datiC) {
+    std::vector<char> letti;
+    if (datiC == nullptr) {
+        letti.assign(static_cast<std::size_t>(pds::dipc::tracciato.lunghezza), '\0');
+        if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+                letti.data(), pds::intero(anagrafica, di::DIP_ANNO),
+                pds::intero(anagrafica, di::DIP_NUMERO), 1, 1) != 0)
+            return 0;
+        datiC = letti.data();
+    }
+    return pds::lettera(datiC, pds::dipc::DC_FONDO_M036) == 'S' ? 1 : 0;
 }
 
 }  // namespace kal::payslip

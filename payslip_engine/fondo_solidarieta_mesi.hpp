@@ -27,4 +27,8 @@ int fnIsCodicePAPCM0M2(const char* codice);
 // person already has fund detail records in the payslip's own month.
 int fnBustaPortaFondoSolidarieta(CalcoloBustaContext* ctx);
 
+// 1 when the employee's C data (`datiC`, or when null those read for the master's year and
+// employee) mark the fund declared "M036" as applying ('S'); 0 otherwise or when unreadable.
+int fnFlagSupplementareC2046(const char* anagrafica, const char* datiC);
+
 }  // namespace kal::payslip

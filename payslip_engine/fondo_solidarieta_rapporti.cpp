@@ -15,9 +15,12 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
 
@@ -94,10 +97,25 @@ int sbImponibileFondoSolidarietaRapporti(CalcoloBustaContext* ctx) {
     if (!fondoAzienda(ctx->recordDitta, busta, azienda, fondo) ||
         pds::lettera(ctx->datiSupplementariDipendente, pds::dipa::DA_SENZA_FONDO) == 'S')
         return 0;
-    // 3-4, 7. Only the payslip of the fund's settlement period that carries the computation
+    // 3-4. Only the payslip of the fund's settlement period that carries the computation
     // goes on.
     if (!periodoDiRegolarizzazione(ctx, fondo.data()) || fnBustaPortaFondoSolidarieta(ctx) != 1)
         return 0;
+    // 5-6. The funds that concern only the employees their supplementary data mark.
+    const std::string_view dichiarazione = pds::testo(fondo.data(), fs::FS_CODICE_DM10);
+    const bool fis = pds::testo(fondo.data(), fs::FS_TIPO_FONDO) == "11";
+    if (dichiarazione == "M036" && !fis &&
+        fnFlagSupplementareC2046(ctx->anagraficaDipendente, nullptr) != 1)
+        return 0;
+    if (inElenco(dichiarazione, {"M045", "M046", "M051"})) {
+        if (!fis) return 0;
+        std::vector<char> datiF(4096, '\0');
+        if (labor::files::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
+                datiF.data(), pds::intero(ctx->anagraficaDipendente, pds::dip::DIP_ANNO),
+                pds::intero(ctx->anagraficaDipendente, pds::dip::DIP_NUMERO), 5, 1) != 0 ||
+            pds::lettera(datiF.data(), pds::dipf::DF_FONDO_M045) != 'S')
+            return 0;
+    }
     nonDisponibile("sbScorriBusteFondoSolidarieta");
     return 1;
 }
