@@ -1,16 +1,20 @@
 #include "payslip_engine/fondo_solidarieta_mesi.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_confs.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/rapporti_lavoratore.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -95,6 +99,48 @@ int fnQualificaTipo6(int qualifica) {
 int fnIsCodicePAPCM0M2(const char* codice) {
     const std::string_view c(codice, 2);
     return c == "PA" || c == "PC" || c == "M0" || c == "M2" ? 1 : 0;
+}
+
+int fnBustaPortaFondoSolidarieta(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    bool porta = false;
+    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 1) {
+        porta = true;
+    } else if (genere == 'A' && pds::lettera(busta, bu::BU_BASE_N) == 'N' && numero == 0) {
+        // An additional payslip after the termination payslip of an earlier month: the base
+        // payslip that closed the employment in the last twelve months settles nothing of its
+        // own month again, so only one of an earlier month lets this payslip carry it.
+        int meseCessazione = 0, annoCessazione = 0;
+        fnCercaBustaCessazione(std::atoi(ctx->codiceDittaTesto), busta, anagrafica,
+                               pds::intero(busta, bu::BU_DIPENDENTE), &meseCessazione,
+                               &annoCessazione, nullptr);
+        porta = meseCessazione > 0 &&
+                annoCessazione * 12 + meseCessazione < annoBusta * 12 + meseBusta;
+    } else if (genere == 'B' && numero == 0) {
+        porta = true;
+    }
+    if (porta && fnDettagliFondoPresentiMese(ctx->recordDitta, anagrafica, busta, meseBusta,
+                                             annoBusta) == 1)
+        porta = false;
+    return porta ? 1 : 0;
+}
+
+int fnFlagSupplementareC2046(const char* anagrafica, const char* datiC) {
+    std::vector<char> letti;
+    if (datiC == nullptr) {
+        letti.assign(static_cast<std::size_t>(pds::dipc::tracciato.lunghezza), '\0');
+        if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+                letti.data(), pds::intero(anagrafica, di::DIP_ANNO),
+                pds::intero(anagrafica, di::DIP_NUMERO), 1, 1) != 0)
+            return 0;
+        datiC = letti.data();
+    }
+    return pds::lettera(datiC, pds::dipc::DC_FONDO_M036) == 'S' ? 1 : 0;
 }
 
 }  // namespace kal::payslip

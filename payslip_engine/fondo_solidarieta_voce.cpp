@@ -26,6 +26,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/forza_media_fondo.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -107,26 +108,7 @@ void sbCausaleFondoSolidarieta10452(CalcoloBustaContext* ctx, char* altriDati) {
                             fnDettagliFondoPresentiMese(ditta, anagrafica, busta, 9, 2022) == 0))
         return;
     // 3. Whether the payslip carries the settlement.
-    const char genere = pds::lettera(busta, bu::BU_GENERE);
-    const int numero = pds::intero(busta, bu::BU_NUMERO);
-    bool porta = false;
-    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 1) {
-        porta = true;
-    } else if (genere == 'A' && pds::lettera(busta, bu::BU_BASE_N) == 'N' && numero == 0) {
-        // An additional payslip after the termination payslip of an earlier month: the base
-        // payslip that closed the employment in the last twelve months settles nothing of its
-        // own month again, so only one of an earlier month lets this payslip carry it.
-        int meseCessazione = 0, annoCessazione = 0;
-        fnCercaBustaCessazione(std::atoi(ctx->codiceDittaTesto), ctx->recordBusta, anagrafica,
-                               pds::intero(busta, bu::BU_DIPENDENTE), &meseCessazione,
-                               &annoCessazione, nullptr);
-        porta = meseCessazione > 0 &&
-                annoCessazione * 12 + meseCessazione < annoBusta * 12 + meseBusta;
-    } else if (genere == 'B' && numero == 0) {
-        porta = true;
-    }
-    if (porta && fnDettagliFondoPresentiMese(ditta, anagrafica, busta, meseBusta, annoBusta) == 1)
-        porta = false;
+    const bool porta = fnBustaPortaFondoSolidarieta(ctx) == 1;
     // 4. The fund's family.
     const int codice = pds::intero(fondo.data(), fs::FS_CODICE);
     const std::string_view secondo = pds::testo(fondo.data(), fs::FS_CODICE_DM10_2);
@@ -223,6 +205,89 @@ int fnSommaBustaCausale10452(char* letta, void* dati) {
     pds::setDec(r.data(), bf::BF_IMPORTO_PRIMO, pds::dec(letta, bu::BU_IMPONIBILE_CONTRIBUTI));
     fnScriviRecordBusConfs(percorso, r.data());
     return 1;
+}
+
+void sbRiportaDettaglioCausale10452(CalcoloBustaContext* ctx, const char* ditta, char* busta,
+                                    char* datiNuovoConguaglio) {
+    // 1. The settled totals of an earlier calculation go.
+    if (datiNuovoConguaglio != nullptr) {
+        pds::setDec(datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO, core::Dec{});
+        pds::setDec(datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE, core::Dec{});
+    }
+    core::Dec totale, dipendente;
+    const int azienda = pds::intero(ditta, pds::ditte::DT_DITTA);
+    std::vector<char> fondo(2048, '\0');
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnLeggiTabellaFondoSolidarieta(azienda, pds::intero(ditta, pds::ditte::DT_FONDO_SOLIDARIETA),
+                                       pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                                       fondo.data()) <= 0 ||
+        fnPathArchivioBusConfs(azienda, percorso) <= 0)
+        return;
+    char percorsoBuste[64];
+    std::snprintf(percorsoBuste, sizeof percorsoBuste, "/usr/pag/%04d/buste", azienda);
+    isam::ArchivioAperto buste(percorsoBuste, 'r', 'm');
+    if (!buste) return;
+    // 2. The months of the payslip's own fund, read first and then copied as the item's detail.
+    std::vector<std::vector<char>> mesi;
+    {
+        int handle = -1;
+        std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
+        while (fnLeggiRecordBusConfsSuccessivo(percorso, busta, 'A', &handle, r.data()) == 1)
+            mesi.push_back(r);
+        if (handle >= 0) isam::isamcl(handle);
+    }
+    for (std::vector<char>& r : mesi) {
+        pds::setLettera(r.data(), bf::BF_TIPO, 'C');
+        const int codice = pds::intero(r.data(), bf::BF_CODICE_FONDO);
+        if (codice != 0) {
+            std::vector<char> f(DIMENSIONE_RECORD, '\0');
+            pds::setLettera(f.data(), fs::FS_TIPO, 'F');
+            if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'F', ARCHIVIO_FONSOL, f.data(), 0) ==
+                1)
+                pds::setTesto(r.data(), bf::BF_56, pds::testo(f.data(), fs::FS_CODICE_DM10_2));
+        }
+        pds::setIntero(r.data(), bf::BF_PROGRESSIVO, fnScorriRecordBusConfs(percorso, busta, 'C'));
+        fnScriviRecordBusConfs(percorso, r.data());
+        const core::Dec quotaDipendente = pds::dec(r.data(), bf::BF_IMPORTO_TERZO);
+        totale += pds::dec(r.data(), bf::BF_IMPORTO_SECONDO);
+        dipendente += quotaDipendente;
+        // 3. A month in which the company averaged more than 3 and fewer than 5 workers owes no
+        // employee share: it is taken back from the payslip.
+        if (quotaDipendente.zero() || datiNuovoConguaglio == nullptr) continue;
+        std::vector<char> contata(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+        pds::setLettera(contata.data(), bu::BU_TIPO, 'B');
+        pds::setIntero(contata.data(), bu::BU_ANNO, pds::intero(r.data(), bf::BF_ANNO_BASE));
+        pds::setIntero(contata.data(), bu::BU_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+        pds::setIntero(contata.data(), bu::BU_MESE, pds::intero(r.data(), bf::BF_MESE_BASE));
+        pds::setLettera(contata.data(), bu::BU_GENERE, pds::lettera(r.data(), bf::BF_GENERE_BASE));
+        pds::setIntero(contata.data(), bu::BU_NUMERO, pds::intero(r.data(), bf::BF_NUMERO_BASE));
+        if (buste.leggiEsatto(contata) != 0) continue;
+        char media[7] = {};
+        labor::fnElaboraPosizioniINPSAzienda(azienda,
+                                             pds::intero(contata.data(), bu::BU_POSIZIONE_INPS),
+                                             pds::intero(contata.data(), bu::BU_ANNO),
+                                             pds::intero(contata.data(), bu::BU_MESE), nullptr,
+                                             media);
+        const core::Dec forza = core::Dec::carica(media, 7);
+        if (forza > core::Dec::daIntero(3) && forza < core::Dec::daIntero(5)) {
+            pds::setDec(datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668,
+                        pds::dec(datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668) -
+                            quotaDipendente);
+            pds::setDec(busta, bu::BU_705, pds::dec(busta, bu::BU_705) - quotaDipendente);
+        }
+    }
+    // 4. The settled totals and the item, with zero amounts when nothing was settled.
+    if (datiNuovoConguaglio != nullptr) {
+        pds::setDec(datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO, totale);
+        pds::setDec(datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE, dipendente);
+    }
+    char importo[7];
+    dipendente.salva(importo, 7);
+    fnImpostaRigaCausaleDaCodice(ctx, busta, CAUSALE_REGOLARIZZAZIONE_FONDO, 'C', nullptr, importo,
+                                 importo, 1);
+    if (datiNuovoConguaglio != nullptr &&
+        pds::dec(datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668) < core::Dec{})
+        pds::setDec(datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668, core::Dec{});
 }
 
 }  // namespace kal::payslip

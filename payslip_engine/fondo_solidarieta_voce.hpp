@@ -42,4 +42,14 @@ int fnSommaBustaCausale10452(char* busta, void* dati);
 // part of this engine yet.
 void sbCausaleFondoSolidarieta10452(CalcoloBustaContext* ctx, char* altriDati);
 
+// The settlement month of codes 10018 and 10019: every 'A' detail record of the payslip (the
+// months under its own fund) is copied as a 'C' record, declared under the second declaration
+// code of its fund; their total and employee amounts go to the settled totals of the
+// new-adjustment data and the employee total onto item 10452 (set even when zero). The employee
+// share of a month in which the company averaged more than 3 and fewer than 5 workers is taken
+// back from the employee amount of the months (never below zero) and from "Ritenute INPS". Nothing
+// without the company's fund record, the busconfs path or the payslip archive.
+void sbRiportaDettaglioCausale10452(CalcoloBustaContext* ctx, const char* ditta, char* busta,
+                                    char* datiNuovoConguaglio);
+
 }  // namespace kal::payslip

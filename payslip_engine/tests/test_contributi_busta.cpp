@@ -32,6 +32,8 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/fosoltip.hpp"
@@ -41,6 +43,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -623,6 +626,87 @@ TEST_F(ContributiBusta, FondoSolidarietaSuPiuMesi) {
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, c.fondo);
         pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
         EXPECT_EQ(fnIsMeseRegolarizzazioneFondo(ctx_->recordDitta, ctx_.busta(), 1), c.atteso);
+    }
+}
+
+// The fund settled over months concerns only the payslip of the fund's settlement period that
+// carries it: a FIS fund declared "M029" settled in March 2024 reaches the (still missing) walk
+// on the March base payslip, not on an additional payslip nor in a month that is not its
+// settlement period, where the payslip is computed to the end without a message. A fund settled
+// in September 2022 moves to October 2022 when September has no detail records; one of the M045
+// family settled in December 2023 moves to January or February 2024, never to March, and only
+// for a FIS fund and an employee whose F data mark it. "M036" outside the FIS classes concerns
+// only the employees whose C data mark it.
+TEST_F(ContributiBusta, FondoSolidarietaPeriodoDiRegolarizzazione) {
+    testing::creaArchivio("busconfs", "/usr/pag/0001/busconfs");
+    testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
+    testing::creaArchivio("dipf", "/usr/pag/0001/dipf");
+    namespace fs = pds::fonsol;
+    struct Caso {
+        const char* dichiarazione;
+        const char* classe;
+        int annoFondo, meseFondo;  // the fund's settlement period
+        int anno, mese;            // the payslip's
+        char genere;
+        int numero;
+        char segnato;  // the employee's C and F data flags
+        int atteso;    // 1: the walk is reached
+    } casi[] = {
+        {"M029", "11", 2024, 3, 2024, 3, 'B', 0, ' ', 1},
+        {"M029", "11", 2024, 2, 2024, 3, 'B', 0, ' ', 0},
+        {"M029", "11", 2024, 3, 2024, 3, 'A', 1, ' ', 0},
+        {"M029", "11", 2024, 3, 2024, 3, 'B', 1, ' ', 0},
+        {"L029", "11", 2022, 9, 2022, 10, 'B', 0, ' ', 1},
+        {"L029", "11", 2022, 9, 2022, 11, 'B', 0, ' ', 0},
+        {"M045", "11", 2023, 12, 2024, 1, 'B', 0, 'S', 1},
+        {"M045", "11", 2023, 12, 2024, 2, 'B', 0, 'S', 1},
+        {"M045", "11", 2023, 12, 2024, 3, 'B', 0, 'S', 0},
+        {"M045", "11", 2023, 12, 2024, 1, 'B', 0, ' ', 0},
+        {"M045", "21", 2023, 12, 2024, 1, 'B', 0, 'S', 0},
+        {"M036", "21", 2024, 3, 2024, 3, 'B', 0, 'S', 1},
+        {"M036", "21", 2024, 3, 2024, 3, 'B', 0, ' ', 0},
+        {"M036", "11", 2024, 3, 2024, 3, 'B', 0, ' ', 1},
+        {"    ", "11", 2023, 12, 2024, 3, 'B', 0, ' ', 1},
+    };
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10020);
+    const int dipendente = pds::intero(ctx_.busta(), bu::BU_DIPENDENTE);
+    pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_ANNO, 2024);
+    pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_NUMERO, dipendente);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.dichiarazione) + " " + c.classe + " " +
+                     std::to_string(c.anno * 100 + c.mese) + c.genere + std::to_string(c.numero) +
+                     c.segnato);
+        testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
+        pds::Record f(fs::tracciato);
+        f.setTesto(fs::FS_TIPO, "F");
+        f.setIntero(fs::FS_CODICE, 10020);
+        f.setTesto(fs::FS_DESCRIZIONE, "FIS-F.do Integraz.Salariale fino a 5 dip");
+        f.setTesto(fs::FS_TIPO_FONDO, c.classe);
+        f.setTesto(fs::FS_CODICE_DM10, c.dichiarazione);
+        f.setIntero(fs::FS_ANNO_REGOLARIZZAZIONE, c.annoFondo);
+        f.setIntero(fs::FS_MESE_REGOLARIZZAZIONE, c.meseFondo);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+        std::vector<char> datiC(static_cast<std::size_t>(pds::dipc::tracciato.lunghezza), '\0');
+        pds::setLettera(datiC.data(), pds::dipc::DC_FONDO_M036, c.segnato);
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+                      datiC.data(), 2024, dipendente, 7, 1),
+                  0);
+        std::vector<char> datiF(4096, '\0');
+        pds::setLettera(datiF.data(), pds::dipf::DF_FONDO_M045, c.segnato);
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
+                      datiF.data(), 2024, dipendente, 7, 1),
+                  0);
+        pds::setIntero(ctx_.busta(), bu::BU_ANNO, c.anno);
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
+        pds::setLettera(ctx_.busta(), bu::BU_GENERE, c.genere);
+        pds::setIntero(ctx_.busta(), bu::BU_NUMERO, c.numero);
+        testing::PromptScriptato prompt;
+        if (c.atteso == 1)
+            prompt.atteso(base::GenereMessaggio::Errore, "sbScorriBusteFondoSolidarieta");
+        EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), c.atteso);
+        EXPECT_TRUE(prompt.esaurito());
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/fonsol").c_str());
     }
 }
 

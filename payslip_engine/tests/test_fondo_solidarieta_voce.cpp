@@ -12,6 +12,7 @@
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/bus_confs.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -277,6 +278,112 @@ TEST_F(VoceFondoSolidarieta, AggiuntivaDopoLaBustaDiCessazione) {
         isam::rilasciaArchivio(env::percorsoReale("/usr/pag/0001/abuste").c_str());
         isam::rilasciaArchivio(env::percorsoReale(percorso).c_str());
     }
+}
+
+// The settlement month of a fund of code 10018 (item and settlement period March 2024): the
+// March payslip's months under the fund, January and February 2024 on 2,150.00 at the FIS rates up
+// to five workers (0.50 per cent, 10.75; employee 0.1667 per cent, 3.58), become its item detail
+// declared under the fund's second declaration code, the settled totals 21.50 and 7.16 and item
+// 10452 of 7.16. The employee amount of the months (7.16) and "Ritenute INPS" (68.59 + 7.16 =
+// 75.75) lose both months' shares when the company averaged 4 workers, nothing at exactly 3 or 5.
+// A second calculation rebuilds the detail rather than doubling it.
+TEST_F(VoceFondoSolidarieta, RiportoDeiMesiNelMeseDiRegolarizzazione) {
+    namespace bu = pds::buste;
+    namespace bf = pds::busconfs;
+    namespace rcb = pds::riga_causale_busta;
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    ASSERT_GT(fnPathArchivioBusConfs(1, percorso), 0);
+    testing::creaArchivio("busconfs", percorso);
+    fondo(10018, 3, 3);
+    isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/fonsol").c_str());
+    {
+        isam::ArchivioAperto fonsol("/usr/pag/base/fonsol", 'u', 'm');
+        ASSERT_TRUE(fonsol);
+        pds::Record f(fs::tracciato);
+        f.setTesto(fs::FS_TIPO, "F");
+        f.setIntero(fs::FS_CODICE, 10018);
+        std::string r = f.immagine();
+        ASSERT_EQ(fonsol.leggiEsatto(r), 0);
+        pds::setTesto(r.data(), fs::FS_CODICE_DM10_2, "L029");
+        ASSERT_EQ(fonsol.riscrivi(r), 0);
+    }
+    for (const int mese : {1, 2}) {
+        std::vector<char> b(ctx_.busta(), ctx_.busta() + 2048);
+        pds::setLettera(b.data(), bu::BU_TIPO, 'B');
+        pds::setLettera(b.data(), bu::BU_GENERE, 'B');
+        pds::setIntero(b.data(), bu::BU_NUMERO, 0);
+        pds::setIntero(b.data(), bu::BU_MESE, mese);
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2150"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b.data(), 2048)), 0);
+        std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
+        ASSERT_EQ(fnAzzeraRecordBusConfs(r.data()), 0);
+        sbChiaveBusConfs(ctx_.busta(), 'A', r.data());
+        pds::setIntero(r.data(), bf::BF_PROGRESSIVO, mese);
+        pds::setIntero(r.data(), bf::BF_ANNO_BASE, 2024);
+        pds::setIntero(r.data(), bf::BF_MESE_BASE, mese);
+        pds::setLettera(r.data(), bf::BF_GENERE_BASE, 'B');
+        pds::setDec(r.data(), bf::BF_IMPORTO_PRIMO, dec("2150"));
+        pds::setDec(r.data(), bf::BF_IMPORTO_SECONDO, dec("10.75"));
+        pds::setDec(r.data(), bf::BF_IMPORTO_TERZO, dec("3.58"));
+        pds::setIntero(r.data(), bf::BF_CODICE_FONDO, 10018);
+        pds::setTesto(r.data(), bf::BF_56, "M029");
+        ASSERT_EQ(fnScriviRecordBusConfs(percorso, r.data()), 0);
+    }
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
+    struct Caso {
+        const char* forza;                      // the company's average workforce
+        const char *dipendenteMesi, *ritenute;  // after the settlement
+    } casi[] = {{"4", "0", "68.59"}, {"3", "7.16", "75.75"}, {"5", "7.16", "75.75"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.forza);
+        testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+        pds::Record ditta(pds::ditte::tracciato);
+        ditta.setTesto(dt::DT_TIPO, "A");
+        ditta.setIntero(dt::DT_DITTA, 1);
+        ditta.setDec(dt::DT_FORZA_AZIENDALE, dec(c.forza));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
+        for (int giro = 0; giro < 2; ++giro) {
+            char* nc = ctx_->datiNuovoConguaglio;
+            pds::setDec(nc, ab::AB_NC_CORREZIONE_1668, dec("7.16"));
+            pds::setDec(ctx_.busta(), bu::BU_705, dec("75.75"));
+            testing::PromptScriptato prompt;
+            EXPECT_EQ(sbRigheFondoSolidarieta(ctx_.get()), 0);
+            EXPECT_TRUE(prompt.esaurito());
+            EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO), dec("21.50"));
+            EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE), dec("7.16"));
+            EXPECT_EQ(pds::dec(nc, ab::AB_NC_CORREZIONE_1668), dec(c.dipendenteMesi));
+            EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_705), dec(c.ritenute));
+            EXPECT_EQ(codiceRiga(ctx_.get(), 0), VOCE_10452);
+            EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_IMPORTO), dec("-7.16"));
+            int handle = -1;
+            std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
+            std::vector<std::string> dettaglio;
+            while (fnLeggiRecordBusConfsSuccessivo(percorso, ctx_.busta(), 'C', &handle,
+                                                   r.data()) == 1)
+                dettaglio.push_back(std::to_string(pds::intero(r.data(), bf::BF_PROGRESSIVO)) +
+                                    " " +
+                                    std::to_string(pds::intero(r.data(), bf::BF_MESE_BASE)) + " " +
+                                    std::string(pds::testo(r.data(), bf::BF_56)) + " " +
+                                    pds::dec(r.data(), bf::BF_IMPORTO_TERZO).testo(2));
+            if (handle >= 0) isam::isamcl(handle);
+            EXPECT_EQ(dettaglio,
+                      (std::vector<std::string>{"1 1 L029 3.58", "2 2 L029 3.58"}));
+            EXPECT_EQ(fnScorriRecordBusConfs(percorso, ctx_.busta(), 'A'), 3);
+        }
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/ditte").c_str());
+    }
+}
+
+// Without the company's fund record nothing is settled and nothing stops.
+TEST_F(VoceFondoSolidarieta, RiportoSenzaFondo) {
+    fondo(0, 0, 0);
+    pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO, dec("21.50"));
+    sbRiportaDettaglioCausale10452(ctx_.get(), ctx_->recordDitta, ctx_.busta(),
+                                   ctx_->datiNuovoConguaglio);
+    EXPECT_TRUE(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO).zero());
+    EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
 }
 
 }  // namespace

@@ -191,6 +191,9 @@ inline constexpr Campo DC_ULTERIORE_CONFRONTO{"DC_ULTERIORE_CONFRONTO", 2034, 7,
 // Out of the field list, so that an empty record keeps its zeros.
 inline constexpr Campo DC_INDENNITA_UNA_TANTUM{"DC_INDENNITA_UNA_TANTUM", 2045, 1, TipoCampo::Testo,
                                                0};
+// 'S' when the employee's solidarity fund declared "M036" applies outside the FIS classes. Out
+// of the field list, so that an empty record keeps its zeros.
+inline constexpr Campo DC_FONDO_M036{"DC_FONDO_M036", 2046, 1, TipoCampo::Testo, 0};
 
 // The amounts of the 13th to 16th pay already advanced to the employee in the year, part-time
 // and full-time, one per pay. Out of the field list.

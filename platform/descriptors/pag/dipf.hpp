@@ -14,6 +14,9 @@ inline constexpr Campo DF_IMPORTO_M903{"DF_IMPORTO_M903", 175, 7, TipoCampo::Dec
 // The four-character code of the November 2023 step and its flag ('S').
 inline constexpr Campo DF_CODICE{"DF_CODICE", 296, 4, TipoCampo::Testo, 0};
 inline constexpr Campo DF_300{"DF_300", 300, 1, TipoCampo::Testo, 0};
+// 'S' when the employee's FIS fund of the M045 family is settled over its months. Out of the
+// field list, so that an empty record keeps its zeros.
+inline constexpr Campo DF_FONDO_M045{"DF_FONDO_M045", 305, 1, TipoCampo::Testo, 0};
 // The date that identifies the worker's ELAM items.
 inline constexpr Campo DF_DATA_ELAM{"DF_DATA_ELAM", 249, 4, TipoCampo::Data, 0};
 // The end of the period of the F data that the agricultural declaration reads beside its start
