@@ -1,5 +1,6 @@
 #include "payslip_engine/ore_mensili_part_time.hpp"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/aritmetica_log.hpp"
+#include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
@@ -24,6 +26,7 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/orari.hpp"
@@ -99,6 +102,29 @@ void nonDisponibile(const char* routine) {
 
 bool aziendaConPresenze(const char* ditta) {
     return pds::lettera(ditta, dt::DT_424) == 'S' || pds::lettera(ditta, dt::DT_1024) == 'S';
+}
+
+// The month's days of the calendar corrected by the employee's cyclic timetable of the month
+// (the attendance summary's, else the master's): a rest day the cycle works, a working day it
+// rests, a holiday on a rest day of the cycle get their own letters.
+void marcaCalendarioDaOrario(CalcoloBustaContext* ctx, const char* busta, char* calendario,
+                             int anno, int mese) {
+    if (mese < 1 || mese > 12) return;
+    char* celle = pds::posto(calendario, pds::calenda::CA_GRIGLIA, mese - 1);
+    const int giorni = core::giorniNelMese(anno, mese);
+    std::string marche(LUNGHEZZA_GIORNI_CALENDARIO, ' ');
+    std::array<int, pds::calenda::CELLE_MESE + 1> cella{};
+    int g = 0;
+    for (int i = 0; i < pds::calenda::CELLE_MESE && g < giorni; ++i) {
+        if (celle[i] == 'N') continue;
+        ++g;
+        marche[static_cast<std::size_t>(g)] = celle[i];
+        cella[static_cast<std::size_t>(g)] = i;
+    }
+    if (g == 0) return;
+    sbMarcaGiorniOrario(ctx, busta, marche.data(), anno, mese, 1, g);
+    for (int k = 1; k <= g; ++k)
+        celle[cella[static_cast<std::size_t>(k)]] = marche[static_cast<std::size_t>(k)];
 }
 
 // The number of monthly pays: 12, and for each additional pay the company and the employee
@@ -380,10 +406,9 @@ int sbCalcolaOreMensiliPartTime(CalcoloBustaContext* ctx, const char* ditta, con
                                   ctx->meseRiferimento) != 0)
         return 1;
     const std::vector<char> copia = calendario;
-    if (pds::lettera(ditta, dt::DT_424) == 'S') {
-        nonDisponibile("sbMarcaCalendarioDaPresenze");
-        return ORE_PART_TIME_NON_DISPONIBILE;
-    }
+    if (pds::lettera(ditta, dt::DT_424) == 'S')
+        marcaCalendarioDaOrario(ctx, busta, calendario.data(), ctx->annoRiferimento,
+                                ctx->meseRiferimento);
     // 7. The month's percentage and the working hours.
     sbPercentualePartTimeMese(ctx, calendario.data(), copia.data(), ditta, anagrafica, busta,
                               lavoro);

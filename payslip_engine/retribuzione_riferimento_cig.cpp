@@ -12,6 +12,7 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/quota_cassa_edile_cig.hpp"
+#include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
@@ -23,6 +24,7 @@
 #include "platform/descriptors/pag/dipcau.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/labor/causali_fisse_dipendente.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -330,91 +332,105 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
         setDec(lavoro, ab::AB_NC_RETRIBUZIONE_TEORICA, dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
         return 0;
     }
-    // 4.
+    // 4. An employment that the month's attendance summary already closes keeps none of the
+    // month's own pay: only the earlier payslips of the month count.
+    Dec fissa, righe, cassaEdile, aumenti;
+    bool cessato = false;
     if (conPresenze(ditta)) {
-        nonDisponibile("fnLeggiRipres");
-        return ORE_PART_TIME_NON_DISPONIBILE;
+        std::vector<char> riepilogo(static_cast<std::size_t>(pds::ripres::tracciato.lunghezza),
+                                    '\0');
+        fnLeggiRipres(pds::intero(busta, bu::BU_DIPENDENTE), ctx->annoRiferimento,
+                      ctx->meseRiferimento, riepilogo.data());
+        cessato = pds::data(riepilogo.data(), pds::ripres::RP_DATA_358) != 0;
+        // The working hours of the month would come from the sheet's days, not read yet.
+        if (!cessato) {
+            nonDisponibile("fnOreGiornoFoglioPresenze");
+            return ORE_PART_TIME_NON_DISPONIBILE;
+        }
     }
-    Dec fissa, righe, cassaEdile;
-    // The hours of the period are counted for base payslips only; the others pass none to the
-    // building-fund share.
-    char orePeriodo[7] = {};
-    // 5.
-    char testata[7] = {}, corpo[7] = {};
-    sbAumentiTestataNonProporzionati(ctx, ditta, anagrafica, busta, testata, corpo);
-    // 6.
-    if (pds::lettera(busta, bu::BU_GENERE) == 'B') {
-        int dm = 0, dp = 0;
-        char hm[7] = {}, cdm[7], cdp[7];
-        char* hp = orePeriodo;
-        sbGiorniOreLavorabiliMese(ctx, calendario, ditta, anagrafica, busta, &dm, &dp, hm, hp,
-                                  senzaLog);
-        Dec::daIntero(dm).salva(cdm, 7);
-        Dec::daIntero(dp).salva(cdp, 7);
-        char f[7];
-        dec(busta, bu::BU_RETRIBUZIONE_MENSILE).salva(f, 7);
-        const char* giorniMensili = pds::posto(anagrafica, di::DIP_ORE_MENSILI);
-        const char* oreMensili = pds::posto(anagrafica, di::DIP_ORE_TEMPO_PIENO);
-        const char* orePartTime = pds::posto(anagrafica, di::DIP_305);
-        sbProporzionaImportoMensile(ctx, anagrafica, busta, lavoro, f, giorniMensili, cdm,
-                                    oreMensili, hm, orePartTime, 0, 0);
-        if (!leggi(testata).zero())
-            sbProporzionaImportoMensile(ctx, anagrafica, busta, lavoro, testata, giorniMensili, cdm,
-                                        oreMensili, hm, orePartTime, 0, 1);
-        const bool calendarioIntero = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
-                                      pds::lettera(anagrafica, di::DIP_664) == 'S';
-        const core::DataCivile da = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
-        const core::DataCivile a = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE));
-        const bool meseIntero = da.giorno == 1 && a.anno == da.anno && a.mese == da.mese &&
-                                a.giorno == core::giorniNelMese(a.anno, a.mese);
-        if (!calendarioIntero && !meseIntero) {
-            sbProporzionaImportoMensile(ctx, anagrafica, busta, lavoro, f, cdm, cdp, hm, hp,
-                                        orePartTime, 0, 0);
+    if (!cessato) {
+        // The hours of the period are counted for base payslips only; the others pass none to
+        // the building-fund share.
+        char orePeriodo[7] = {};
+        // 5.
+        char testata[7] = {}, corpo[7] = {};
+        sbAumentiTestataNonProporzionati(ctx, ditta, anagrafica, busta, testata, corpo);
+        // 6.
+        if (pds::lettera(busta, bu::BU_GENERE) == 'B') {
+            int dm = 0, dp = 0;
+            char hm[7] = {}, cdm[7], cdp[7];
+            char* hp = orePeriodo;
+            sbGiorniOreLavorabiliMese(ctx, calendario, ditta, anagrafica, busta, &dm, &dp, hm, hp,
+                                      senzaLog);
+            Dec::daIntero(dm).salva(cdm, 7);
+            Dec::daIntero(dp).salva(cdp, 7);
+            char f[7];
+            dec(busta, bu::BU_RETRIBUZIONE_MENSILE).salva(f, 7);
+            const char* giorniMensili = pds::posto(anagrafica, di::DIP_ORE_MENSILI);
+            const char* oreMensili = pds::posto(anagrafica, di::DIP_ORE_TEMPO_PIENO);
+            const char* orePartTime = pds::posto(anagrafica, di::DIP_305);
+            sbProporzionaImportoMensile(ctx, anagrafica, busta, lavoro, f, giorniMensili, cdm,
+                                        oreMensili, hm, orePartTime, 0, 0);
             if (!leggi(testata).zero())
-                sbProporzionaImportoMensile(ctx, anagrafica, busta, nullptr, testata, cdm, cdp, hm,
-                                            hp, orePartTime, 1, 1);
+                sbProporzionaImportoMensile(ctx, anagrafica, busta, lavoro, testata, giorniMensili,
+                                            cdm, oreMensili, hm, orePartTime, 0, 1);
+            const bool calendarioIntero = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
+                                          pds::lettera(anagrafica, di::DIP_664) == 'S';
+            const core::DataCivile da = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
+            const core::DataCivile a = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE));
+            const bool meseIntero = da.giorno == 1 && a.anno == da.anno && a.mese == da.mese &&
+                                    a.giorno == core::giorniNelMese(a.anno, a.mese);
+            if (!calendarioIntero && !meseIntero) {
+                sbProporzionaImportoMensile(ctx, anagrafica, busta, lavoro, f, cdm, cdp, hm, hp,
+                                            orePartTime, 0, 0);
+                if (!leggi(testata).zero())
+                    sbProporzionaImportoMensile(ctx, anagrafica, busta, nullptr, testata, cdm, cdp,
+                                                hm, hp, orePartTime, 1, 1);
+            }
+            fissa = leggi(f);
+            setDec(lavoro, ab::AB_NC_RETRIBUZIONE_FISSA_CIG, fissa);
         }
-        fissa = leggi(f);
-        setDec(lavoro, ab::AB_NC_RETRIBUZIONE_FISSA_CIG, fissa);
-    }
-    // 7.
-    const Dec aumenti = leggi(testata) + leggi(corpo);
-    setDec(lavoro, ab::AB_NC_IMPORTO_1539, aumenti);
-    // 8. The building workers' fund share, and the rows that count.
-    {
-        char quota[7] = {};
-        fnQuotaCassaEdileRetribuzione(ctx, calendario, ditta, anagrafica, busta, lavoro, quota,
-                                      orePeriodo, senzaLog);
-        cassaEdile = leggi(quota);
-    }
-    std::vector<char> def(DIMENSIONE_RECORD, '\0');
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
-        char* r = riga(ctx, n);
-        if (pds::lettera(r, rcb::RCB_TIPO) != 'C' || !definizione(codiceRiga(ctx, n), def.data()))
-            continue;
-        const std::string codice = codiceDefinizione(def.data());
-        if (pds::lettera(def.data(), ca::CA_575) != 'S' &&
-            fnVoceExFestivitaInclusa(anagrafica, fisso, codice.c_str()) == 0)
-            continue;
-        Dec v;
-        if (senzaLog != 0 && codice.starts_with("ASTFR")) {
-            v = unitario(r) * Dec::daIntero(pds::intero(lavoro, ab::AB_NC_GIORNI_FUORI_RAPPORTO));
-            if (unita(r) == 'H') v = v * dec(busta, bu::BU_ORE_GIORNALIERE);
-            if (pds::lettera(def.data(), ca::CA_SEGNO) == '-') v = -v;
-        } else {
-            v = importo(r);
-            if (pds::lettera(def.data(), ca::CA_ASSOGGETTATA) == '2')
-                v = arrotonda(dividi(v, Dec::daIntero(2)), 0);
+        // 7.
+        aumenti = leggi(testata) + leggi(corpo);
+        setDec(lavoro, ab::AB_NC_IMPORTO_1539, aumenti);
+        // 8. The building workers' fund share, and the rows that count.
+        {
+            char quota[7] = {};
+            fnQuotaCassaEdileRetribuzione(ctx, calendario, ditta, anagrafica, busta, lavoro, quota,
+                                          orePeriodo, senzaLog);
+            cassaEdile = leggi(quota);
         }
-        righe += v;
-        if (v > Dec{}) {
-            pds::setLettera(r, rcb::RCB_SEGNO_RECUPERO, '+');
-            setDec(r, rcb::RCB_LAVORO_360, v);
-            aggiungi(lavoro, ab::AB_NC_VOCI_POSITIVE_CIG, v);
-        } else if (v < Dec{}) {
-            pds::setLettera(r, rcb::RCB_SEGNO_RECUPERO, '-');
-            setDec(r, rcb::RCB_LAVORO_360, -v);
-            aggiungi(lavoro, ab::AB_NC_VOCI_NEGATIVE_CIG, -v);
+        std::vector<char> def(DIMENSIONE_RECORD, '\0');
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+            char* r = riga(ctx, n);
+            if (pds::lettera(r, rcb::RCB_TIPO) != 'C' ||
+                !definizione(codiceRiga(ctx, n), def.data()))
+                continue;
+            const std::string codice = codiceDefinizione(def.data());
+            if (pds::lettera(def.data(), ca::CA_575) != 'S' &&
+                fnVoceExFestivitaInclusa(anagrafica, fisso, codice.c_str()) == 0)
+                continue;
+            Dec v;
+            if (senzaLog != 0 && codice.starts_with("ASTFR")) {
+                v = unitario(r) *
+                    Dec::daIntero(pds::intero(lavoro, ab::AB_NC_GIORNI_FUORI_RAPPORTO));
+                if (unita(r) == 'H') v = v * dec(busta, bu::BU_ORE_GIORNALIERE);
+                if (pds::lettera(def.data(), ca::CA_SEGNO) == '-') v = -v;
+            } else {
+                v = importo(r);
+                if (pds::lettera(def.data(), ca::CA_ASSOGGETTATA) == '2')
+                    v = arrotonda(dividi(v, Dec::daIntero(2)), 0);
+            }
+            righe += v;
+            if (v > Dec{}) {
+                pds::setLettera(r, rcb::RCB_SEGNO_RECUPERO, '+');
+                setDec(r, rcb::RCB_LAVORO_360, v);
+                aggiungi(lavoro, ab::AB_NC_VOCI_POSITIVE_CIG, v);
+            } else if (v < Dec{}) {
+                pds::setLettera(r, rcb::RCB_SEGNO_RECUPERO, '-');
+                setDec(r, rcb::RCB_LAVORO_360, -v);
+                aggiungi(lavoro, ab::AB_NC_VOCI_NEGATIVE_CIG, -v);
+            }
         }
     }
     // 9. The month's earlier payslips.

@@ -12,6 +12,7 @@
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
@@ -204,6 +205,46 @@ TEST_F(OreMensiliPartTime, FoglioPresenzeNonAncoraLettoFermaLaBusta) {
     EXPECT_EQ(calcola(CALENDARIO_SEI_GIORNI, "3.33333"), ORE_PART_TIME_NON_DISPONIBILE);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(e(ab::AB_NC_ORE), "0.00");
+}
+
+// A vertical part-timer of a company that keeps attendance sheets, on a weekly cycle that works
+// Monday to Wednesday (the cycle's first day is Friday 1 March): the five-day calendar's 21
+// working days of March 2024 stay the month's working days, her days are the 12 Mondays,
+// Tuesdays and Wednesdays, so the month's share is 100 x 12 x 8 / (21 x 40/5) = 57.14 (the
+// calendar alone gives 21 days, 100). The working hours then wait for the sheet's days.
+TEST_F(OreMensiliPartTime, CalendarioCorrettoDalTurnoDelMese) {
+    partTime("60", "103.8");
+    char* dip = ctx->anagraficaDipendente;
+    pds::setLettera(dip, di::DIP_TIPO_ORARIO, 'V');
+    pds::setIntero(dip, di::DIP_CODICE_ORARIO, 5);
+    pds::setIntero(dip, di::DIP_INIZIO_TURNO, 1, 2);
+    pds::setIntero(ctx.busta(), bu::BU_DIPENDENTE, 12);
+    namespace orr = pds::orari;
+    testing::creaArchivio("orari", "/usr/pag/base/orari");
+    pds::Record o(orr::tracciato);
+    o.setTesto(orr::OR_TIPO, "A");
+    o.setIntero(orr::OR_CODICE, 5);
+    o.setIntero(orr::OR_LUNGHEZZA_TURNO, 7);
+    // Friday, Saturday, Sunday, Monday, Tuesday, Wednesday, Thursday.
+    for (int g = 0; g < 7; ++g)
+        pds::setDec(o.dati(), orr::OR_ORE_GIORNO, g >= 3 && g <= 5 ? dec("8") : core::Dec{}, g);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", o.immagine()), 0);
+    pds::setLettera(ctx->recordDitta, dt::DT_424, 'S');
+    ctx->gestionePresenze = 1;
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(base::GenereMessaggio::Errore, "fnArrotondaQuantitaCig");
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), ORE_PART_TIME_NON_DISPONIBILE);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(e(ab::AB_NC_SECONDA_PERCENTUALE), "57.14");
+    EXPECT_EQ(e(ab::AB_NC_PERCENTUALE_PART_TIME), "60.00");
+
+    // A company whose sheets are kept by the other option leaves the calendar as it is.
+    pds::setLettera(ctx->recordDitta, dt::DT_424, 'N');
+    pds::setLettera(ctx->recordDitta, dt::DT_1024, 'S');
+    prompt.atteso(base::GenereMessaggio::Errore, "fnArrotondaQuantitaCig");
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), ORE_PART_TIME_NON_DISPONIBILE);
+    EXPECT_EQ(e(ab::AB_NC_SECONDA_PERCENTUALE), "100.00");
 }
 
 }  // namespace

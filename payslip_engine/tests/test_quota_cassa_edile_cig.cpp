@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/quota_cassa_edile_cig.hpp"
 #include "payslip_engine/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -18,10 +19,13 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -194,6 +198,49 @@ TEST_F(QuotaCassaEdileCig, RetribuzioneDiRiferimentoDellEdile) {
     EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_RETRIBUZIONE_TEORICA),
               dec("2271.7161"));
     EXPECT_EQ(parte(2), dec("354.6561"));
+}
+
+// A company that keeps attendance sheets: when the October summary closes the employment, the
+// month's own pay (1,917.06 fixed and the fund share that took it to 2,271.72 above) is left out
+// and the reference pay is 0; without a closing date the month's hours would come from the
+// sheet's days, and the payslip stops.
+TEST_F(QuotaCassaEdileCig, RetribuzioneDiRiferimentoConFoglioPresenze) {
+    tabella(std::string(2048, '\0'));
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_GENERE, 'B');
+    pds::setIntero(b, bu::BU_DIPENDENTE, 12);
+    pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("1917.06"));
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+    ctx_->annoRiferimento = 2024;
+    ctx_->meseRiferimento = 10;
+    namespace rp = pds::ripres;
+    testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
+    std::string r(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');
+    pds::setLettera(r, rp::RP_TIPO, 'R');
+    pds::setIntero(r, rp::RP_ANNO, 2024);
+    pds::setIntero(r, rp::RP_MESE, 10);
+    pds::setIntero(r, rp::RP_DIPENDENTE, 12);
+    pds::setData(r, rp::RP_DATA_358, core::numeroGiorno(2024, 10, 15));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", r), 0);
+    char calendario[768] = {};
+    const auto calcola = [&] {
+        return sbRetribuzioneRiferimentoCig(ctx_.get(), calendario, ctx_->recordDitta,
+                                            ctx_->anagraficaDipendente, b,
+                                            ctx_->datiNuovoConguaglio, 0);
+    };
+    pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_RETRIBUZIONE_TEORICA, dec("999"));
+    EXPECT_EQ(calcola(), 0);
+    EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_RETRIBUZIONE_TEORICA), Dec{});
+    EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_RETRIBUZIONE_FISSA_CIG), Dec{});
+    EXPECT_EQ(parte(2), Dec{});
+
+    // The summary of another employee does not close this one's employment.
+    pds::setIntero(b, bu::BU_DIPENDENTE, 13);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(base::GenereMessaggio::Errore, "fnOreGiornoFoglioPresenze");
+    EXPECT_EQ(calcola(), ORE_PART_TIME_NON_DISPONIBILE);
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 }  // namespace
