@@ -14,6 +14,7 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/assenze_malattia_mensili.hpp"
+#include "payslip_engine/banca_ore.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
@@ -81,7 +82,6 @@ using core::Dec;
 
 constexpr int SLOT_EVENTI = 5;
 constexpr int MASSIMO_GIORNI = 26;
-constexpr int CLASSE_NON_DISPONIBILE = -2;
 constexpr const char* ARCHIVIO_ORARI = "/usr/pag/base/orari";
 constexpr const char* ARCHIVIO_CALENDA = "/usr/pag/base/calenda";
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
@@ -484,12 +484,8 @@ int fnClassificaEventoCausale(CalcoloBustaContext* ctx, int codice, int* causale
     if (modo == 0 && unita != nullptr) *unita = pds::lettera(definizione.data(), ca::CA_UNITA);
     const std::string_view p = personalizzazione(definizione);
     if (iniziaCon(p, {"STFIG", "GORIP", "NGORI", "AGORI", "MGORI"})) {
-        const auto controllo = serviziPresenzeBusta().fnControllaCausaleBancaOre;
-        if (controllo == nullptr) {
-            nonDisponibile("fnControllaCausaleBancaOre");
-            return CLASSE_NON_DISPONIBILE;
-        }
-        if (controllo(ctx, definizione.data(), 0) == -1) return CLASSE_PRESENZA_INUTILIZZABILE;
+        if (fnControllaCausaleBancaOre(ctx, definizione.data(), 0) == -1)
+            return CLASSE_PRESENZA_INUTILIZZABILE;
     }
     if (modo != 1) return CLASSE_PRESENZA_ORDINARIA;
     if (iniziaCon(p, {"CIGO"})) return CLASSE_PRESENZA_CIGO;
@@ -1034,7 +1030,6 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
             char unita = 'H';
             const int classe =
                 fnClassificaEventoCausale(ctx, codice, &causale, 0, evento.data(), &unita, 0);
-            if (classe == CLASSE_NON_DISPONIBILE) return 0;
             const char* e = evento.data();
             if (diviso && fnIsVocePresenzeCigSolidarieta(ctx->recordDitta, d, e, 'C') == 0)
                 continue;

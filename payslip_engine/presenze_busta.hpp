@@ -30,7 +30,7 @@ inline constexpr int CLASSE_PRESENZA_CONOR = 12;
 
 // What the import needs of routines that live elsewhere. Each is used only on the path that needs
 // it (overtime events, holiday slots of a timetable with holiday provisions, the six-day week of
-// a domestic worker, the agricultural day tracking, hours-bank items); when such a path is met
+// a domestic worker, the agricultural day tracking); when such a path is met
 // and the routine is not there, the import stops with the engine's "not available" message and
 // answers 0, and the payslip is not computed.
 struct ServiziPresenzeBusta {
@@ -50,9 +50,6 @@ struct ServiziPresenzeBusta {
     void (*sbGiornoAgricolo)(CalcoloBustaContext* ctx, const char* giorno) = nullptr;
     int (*fnGiorniAgricoliContati)(CalcoloBustaContext* ctx) = nullptr;
     void (*sbLimiteGiorniAgricoli)(CalcoloBustaContext* ctx, int giorni, int residui) = nullptr;
-    // The hours-bank check of an item (STFIG, GORIP, NGORI, AGORI, MGORI): -1 refused.
-    int (*fnControllaCausaleBancaOre)(CalcoloBustaContext* ctx, const char* definizione,
-                                      int modo) = nullptr;
 };
 ServiziPresenzeBusta& serviziPresenzeBusta();
 

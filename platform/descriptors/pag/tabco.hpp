@@ -219,6 +219,13 @@ inline constexpr Campo TC_SEZIONE_I_DIVISORE{"TC_SEZIONE_I_DIVISORE", 461, 2, Ti
 // field list, so an empty record keeps its zeros.
 inline constexpr Campo TC_MESE_RIPOSO_COMPENSATIVO{"TC_MESE_RIPOSO_COMPENSATIVO", 1973, 2,
                                                    TipoCampo::Intero, 0};
+// The contract record ('1'): the hours bank's percentage (1964) and its kind (1971: 'A' set aside
+// once a year when the year's totals are reset, 'M' converted month by month). Out of the field
+// list, so an empty record keeps its zeros.
+inline constexpr Campo TC_PERCENTUALE_BANCA_ORE{"TC_PERCENTUALE_BANCA_ORE", 1964, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo TC_TIPO_PERCENTUALE_BANCA_ORE{"TC_TIPO_PERCENTUALE_BANCA_ORE", 1971, 1,
+                                                     TipoCampo::Testo, 0};
 
 // The contract's settlement of leave not taken: '1' in the company's leave month (December when
 // unset), '2' in the company's leave month (January when unset); other values settle nothing.
