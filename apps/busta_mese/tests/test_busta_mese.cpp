@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,11 +32,14 @@
 #include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/unific.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc5.hpp"
+#include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/anagrafiche_esempio.hpp"
@@ -501,6 +505,152 @@ TEST_F(BustaCampione, UnaDelegaGiaElaborataVieneSegnalata) {
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/unific", riga.immagine()), 0);
     const Esecuzione dopo = azione("RIAPRI");
     EXPECT_NE(dopo.testo.find(avviso), std::string::npos) << dopo.testo;
+}
+
+// The sample's clerk taken on by the company as a construction worker on the building workers'
+// fund of the province (table 31), with his 2,150.00 a month; the month holds no payslip yet and
+// his numeric sheet no recorded deduction; he declares 39,000.00 of income for the year.
+//
+// The fund: holiday and Christmas gratuity 18.50 % of the fund base, 14.20 % of it set aside at
+// the fund; contribution 1.875 % the company's and 0.375 % the worker's, the worker's exempt from
+// income tax, both bearing the 15 % surcharge in the INPS base.
+//
+// March 2024 worked by hand:
+//   Fund base 2,150.00; gratuity 2,150.00 x 18.50 % = 397.75 (paid virtually: it is gross pay,
+//   and the provision 2,150.00 x 14.20 % = 305.30 goes to the fund out of the net); company
+//   contribution 2,150.00 x 1.875 % = 40.31, the worker's 2,150.00 x 0.375 % = 8.06.
+//   Gross 2,150.00 + 397.75 = 2,547.75. INPS base 2,547.75 + the surcharge 15 % of 40.31 (6.05)
+//   and of 8.06 (1.21) = 2,555.01, 2,555 in whole euro; the worker's 9.19 % less the 6 points of
+//   2024 for a base up to 2,692: 3.19 % = 81.50.
+//   Taxable income 2,547.75 - 81.50 - 8.06 = 2,458.19; gross tax on the brackets divided by 12:
+//   2,333.33 at 23 % = 536.67, 124.86 at 35 % = 43.70; 580.37. Work deduction on 39,000.00:
+//   1,910 x (50,000 - 39,000) / 22,000 = 955.00 a year, 955.00 x 31 / 365 = 81.11 for March.
+//   Net tax 580.37 - 81.11 = 499.26; net pay 2,547.75 - 81.50 - 499.26 - 8.06 - 305.30 = 1,653.63.
+class BustaOperaioEdile : public ::testing::Test {
+  protected:
+    static constexpr int TABELLA_FONDO = 31;
+
+    void SetUp() override {
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
+        std::string contratto;
+        ASSERT_EQ(strumenti::aggiornaAnagraficheDipendenti([&contratto](char* a) {
+                      if (pds::intero(a, pds::dip::DIP_NUMERO) != 1) return;
+                      pds::setIntero(a, pds::dip::DIP_237, TABELLA_FONDO);
+                      pds::setLettera(a, pds::dip::DIP_USA_REDDITO_PRESUNTO, 'S');
+                      pds::setDec(a, pds::dip::DIP_REDDITO_PRESUNTO,
+                                  *core::Dec::daTesto("39000.00"));
+                      contratto = std::string(pds::testo(a, pds::dip::DIP_CONTRATTO));
+                  }),
+                  0);
+        // His contract's rows carry the building contract's minimum kind.
+        {
+            isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
+            ASSERT_TRUE(tabco);
+            std::string r(static_cast<std::size_t>(tabco.lunghezzaRecord()), '\0');
+            for (int rc = tabco.leggiPrimo(r); rc == 0; rc = tabco.leggiSuccessivo(r)) {
+                if (pds::lettera(r.data(), pds::tabco::TC_TIPO) != '1' ||
+                    pds::testo(r.data(), pds::tabco::TC_CONTRATTO) != contratto)
+                    continue;
+                pds::setLettera(r.data(), pds::tabco::TC_TIPO_MINIMALE, '3');
+                ASSERT_EQ(tabco.riscrivi(r), 0);
+            }
+        }
+        scriviTabellaFondo();
+        // No payslip of the month yet, no deduction recorded on the numeric sheet.
+        {
+            std::string b = app::prova::bustaMemorizzata(1, 3);
+            isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
+            ASSERT_TRUE(buste);
+            ASSERT_EQ(buste.leggiEsatto(b), 0);
+            ASSERT_EQ(buste.cancella(b), 0);
+        }
+        isam::ArchivioAperto dip("/usr/pag/0001/dip", 'u', 'm');
+        ASSERT_TRUE(dip);
+        std::string scheda(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
+        pds::setLettera(scheda.data(), pds::numerica::NU_TIPO, 'N');
+        pds::setIntero(scheda.data(), pds::numerica::NU_NUMERO, 1);
+        pds::setIntero(scheda.data(), pds::numerica::NU_ANNO, 2024);
+        ASSERT_EQ(dip.leggiEsatto(scheda), 0);
+        pds::setIntero(scheda.data(), pds::numerica::NU_GIORNI_DETRAZIONE, 0);
+        pds::setDec(scheda.data(), pds::numerica::NU_DETRAZIONE_LAVORO, core::Dec());
+        ASSERT_EQ(dip.riscrivi(scheda), 0);
+    }
+
+    static void scriviTabellaFondo() {
+        namespace tce = pds::tabcae;
+        namespace s5 = labor::svc5;
+        const auto d = [](const char* t) { return *core::Dec::daTesto(t); };
+        pds::Record t(tce::tracciato);
+        char* p = t.dati();
+        pds::setLettera(p, tce::TCE_TIPO, tce::TIPO_PRINCIPALE);
+        pds::setIntero(p, tce::TCE_CODICE, TABELLA_FONDO);
+        pds::setTesto(p, tce::TCE_PROVINCIA, "BG00");
+        pds::setDec(p, tce::TCE_PERC_GRATIFICA, d("18.50"));
+        pds::setDec(p, tce::TCE_PERC_ACCANTONAMENTO, d("14.20"));
+        pds::setDec(p, tce::TCE_1217, d("8.50"), 0);  // gratuity during sickness
+        pds::setTesto(p, tce::TCE_1173, "N  1");
+        pds::setLettera(p, tce::TCE_MAGGIORAZIONE, 'S');
+        pds::setDec(p, tce::TCE_ALIQUOTE_2, d("2.25"), 0);  // the fund carries rates
+        pds::setDec(p, tce::TCE_TOTALI, d("0.375"), 1);     // worker's share exempt from tax
+        for (int e = 0; e < tce::VOCI_ASSOGGETTAMENTO; ++e)
+            *(p + s5::getSpzAssoggettamentiTabCE_W32(e, 0)) = 'S';
+        const auto voce = [p](int v, int campo) {
+            return p + s5::getSpzVersamentiTabCE_W32(v, campo);
+        };
+        std::memset(voce(0, 0), ' ', 25);
+        std::memcpy(voce(0, 0), "Contributo Cassa Edile", 22);
+        d("1.875").salva(voce(0, 1), 7);
+        d("0.375").salva(voce(0, 2), 7);
+        *voce(0, 21) = 'P';
+        *voce(0, 25) = '0';
+        *voce(0, 36) = '1';
+        *voce(0, 17) = '1';  // both shares bear the 15 % surcharge
+        *voce(0, 18) = '1';
+        for (int v = 1; v < tce::VOCI_VERSAMENTO; ++v)
+            *voce(v, 21) = 'S';
+        kal::testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+        ASSERT_EQ(
+            kal::testing::aggiungiRecord("/usr/pag/base/tabcae",
+                                         std::string(p, static_cast<std::size_t>(t.lunghezza()))),
+            0);
+    }
+    kal::testing::RadiceTemporanea radice_;
+};
+
+// The new payslip of a building worker: the host confirms the fund data it is shown, the
+// payslip runs to its net and is saved with the fund's figures.
+TEST_F(BustaOperaioEdile, NuovaBustaDiMarzoFinoAlNetto) {
+    const Esecuzione e = eseguiCatturando([] {
+        app::RichiestaBusta r{1, 1, 2024, 3};
+        r.operazione = "IMM";
+        r.salva = true;
+        return app::calcolaBustaMese(r, stdout);
+    });
+    ASSERT_EQ(e.esito, 0) << e.testo;
+    EXPECT_NE(e.testo.find("Richiesta del motore: azione 5\n"), std::string::npos);
+    namespace bu = pds::buste;
+    const std::string b = app::prova::bustaMemorizzata(1, 3);
+    ASSERT_FALSE(b.empty()) << e.testo;
+    EXPECT_EQ(pds::intero(b.data(), bu::BU_110), TABELLA_FONDO);
+    struct Atteso {
+        const pds::Campo& campo;
+        const char* importo;
+    };
+    for (const Atteso& a :
+         {Atteso{bu::BU_IMPONIBILE_CASSA_EDILE, "2150.00"},
+          Atteso{bu::BU_GRATIFICA_FERIE_CE, "397.75"}, Atteso{bu::BU_ACCANTONAMENTI_CE, "305.30"},
+          Atteso{bu::BU_RITENUTE_CE_AZIENDA, "40.31"},
+          Atteso{bu::BU_RITENUTE_CE_DIPENDENTE, "8.06"},
+          Atteso{bu::BU_RITENUTE_CE_ESENTI_IRPEF, "8.06"}, Atteso{bu::BU_MAGGIORAZIONE_CE, "7.26"},
+          Atteso{bu::BU_TOTALE_LORDO, "2547.75"}, Atteso{bu::BU_IMPONIBILE_CONTRIBUTI, "2555.00"},
+          Atteso{bu::BU_705, "81.50"}, Atteso{bu::BU_IMPONIBILE_IRPEF, "2458.19"},
+          Atteso{bu::BU_IMPOSTA_LORDA, "580.37"},
+          Atteso{bu::BU_DETRAZIONE_LAVORO_SPETTANTE, "955.00"},
+          Atteso{bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "81.11"},
+          Atteso{bu::BU_IMPOSTA_DOVUTA, "499.26"}, Atteso{bu::BU_NETTO_EURO, "1653.63"}}) {
+        SCOPED_TRACE(std::string(a.campo.nome));
+        EXPECT_EQ(pds::dec(b.data(), a.campo).testo(2), a.importo);
+    }
 }
 
 }  // namespace
