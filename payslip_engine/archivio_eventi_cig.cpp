@@ -147,11 +147,11 @@ int aggiornaEvento(isam::ArchivioAperto& eventi, const char* busta, int azienda,
 }
 
 constexpr const char* BLOCCATO_CIG =
-    "Un'altra manutenzione utilizza in maniera esclusiva l'archivio 'evcig'.\nNon è stato "
+    "Un'altra manutenzione utilizza in maniera esclusiva l'archivio 'evcig'.\nNon \xe8 stato "
     "possibile aggiornare l'evento %d di CIG ordinaria";
 constexpr const char* BLOCCATO_SOLIDARIETA =
-    "Un'altra manutenzione utilizza in maniera esclusiva l'archivio 'evcig'.\nNon è stato "
-    "possibile aggiornare l'evento %d relativo ai contratti di solidarietà";
+    "Un'altra manutenzione utilizza in maniera esclusiva l'archivio 'evcig'.\nNon \xe8 stato "
+    "possibile aggiornare l'evento %d relativo ai contratti di solidariet\xe0";
 
 struct Aggiornamento {
     CalcoloBustaContext* ctx;

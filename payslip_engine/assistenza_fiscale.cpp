@@ -277,8 +277,8 @@ constexpr const char* AVVISO_ESITO =
     "rimborso da assistenza fiscale, eliminare la suddetta codifica dalla numerica dipendente.";
 
 constexpr const char* AVVISO_COMPENSAZIONE =
-    "Per il dipendente  in oggetto è stata effettuata la compensazione degli importi derivanti "
-    "da assistenza fiscale, così da rateizzare solo eventuali debiti residui non coperti da "
+    "Per il dipendente  in oggetto \xe8 stata effettuata la compensazione degli importi derivanti "
+    "da assistenza fiscale, cos\xec da rateizzare solo eventuali debiti residui non coperti da "
     "crediti da rimborsare al dipendente. E' obbligatorio pertanto, aggiornare la busta del mese "
     "precedente per il corretto riporto degli importi in busta.";
 

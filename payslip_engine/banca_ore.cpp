@@ -71,7 +71,7 @@ int fnControllaCausaleBancaOre(CalcoloBustaContext* ctx, const char* definizione
     const char* anagrafica = ctx->anagraficaDipendente;
     if (pds::lettera(anagrafica, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO) != 'S')
         return rifiuta(modo,
-                       "Non è stata attivata la gestione della banca ore nella scheda anagrafica "
+                       "Non \xe8 stata attivata la gestione della banca ore nella scheda anagrafica "
                        "del dipendente.");
     std::vector<char> contratto;
     switch (tipo) {
@@ -84,7 +84,7 @@ int fnControllaCausaleBancaOre(CalcoloBustaContext* ctx, const char* definizione
                 mese = pds::intero(contratto.data(), tc::TC_MESE_RIPOSO_COMPENSATIVO);
             if (mese == pds::intero(ctx->recordBusta, bu::BU_MESE)) return 0;
             return rifiuta(modo,
-                           "La causale non può essere inserita manualmente poichè la sua gestione "
+                           "La causale non pu\xf2 essere inserita manualmente poich\xe8 la sua gestione "
                            "dipende dalla presenza del mese di recupero sul contratto o sulla "
                            "scheda anagrafica del dipendente. E' possibile utilizzare le causali "
                            "con le personalizzazioni MGORI1/2/3.");
@@ -92,7 +92,7 @@ int fnControllaCausaleBancaOre(CalcoloBustaContext* ctx, const char* definizione
         case Banca::FineRapporto:
             if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') return 0;
             return rifiuta(modo,
-                           "La causale non può essere inserita manualmente poichè la sua gestione "
+                           "La causale non pu\xf2 essere inserita manualmente poich\xe8 la sua gestione "
                            "dipende dalla presenza di un fine rapporto in busta paga.");
         default:
             break;
@@ -102,9 +102,9 @@ int fnControllaCausaleBancaOre(CalcoloBustaContext* ctx, const char* definizione
     if (!pds::dec(contratto.data(), tc::TC_PERCENTUALE_BANCA_ORE).zero() &&
         pds::lettera(contratto.data(), tc::TC_TIPO_PERCENTUALE_BANCA_ORE) == 'A')
         return rifiuta(modo,
-                       "Si è optato per l'istituto della banca ore annuale in %, di conseguenza "
-                       "non è possibile utilizzare le causali con personalizzazioni STFIG -> "
-                       "Riposi compensativi maturati, in quanto l'accantonamento verrà effettuato "
+                       "Si \xe8 optato per l'istituto della banca ore annuale in %, di conseguenza "
+                       "non \xe8 possibile utilizzare le causali con personalizzazioni STFIG -> "
+                       "Riposi compensativi maturati, in quanto l'accantonamento verr\xe0 effettuato "
                        "annualmente in fase di azzeramento progressivi annuali.");
     return 0;
 }

@@ -352,7 +352,7 @@ void sbCalcolaImportoMAGMEN(CalcoloBustaContext* ctx, char* risultato, int log) 
                     testoLog("Totale elementi fissi"), oreAnnue,
                     testoLog("Ore annuali contrattuali"), risultato, testoLog(""));
         calclog::mul_intdec_log(binding, CAMPO_LOG_MAGMEN, "", mensilita,
-                                "Numero mensilità aggiuntive", risultato, testoLog(""), risultato,
+                                "Numero mensilit\xe0 aggiuntive", risultato, testoLog(""), risultato,
                                 testoLog(""));
         mul_buf_log(ctx, CAMPO_LOG_MAGMEN, "", risultato, testoLog(""),
                     pds::posto(a, di::DIP_ORE_TEMPO_PIENO), testoLog("Ore lavorative mensili"),

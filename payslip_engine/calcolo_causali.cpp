@@ -274,7 +274,7 @@ void permessoConQuoteMensilita(CalcoloBustaContext* ctx, char* altriDati, int n)
     if (conLog) {
         movebyte_log(ctx, campo, "@", pds::posto(r, rcb::RCB_IMPORTO_UNITARIO),
                      testoLog("Importo unitario causale"), unitaria,
-                     testoLog("Paga oraria + quote mensilità aggiuntive"), 7);
+                     testoLog("Paga oraria + quote mensilit\xe0 aggiuntive"), 7);
         calclog::begin_trans_log(binding, campo);
         movebyte_log(ctx, campo, "&", lavoro, testoLog(""),
                      pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), testoLog("Importo unitario causale"),

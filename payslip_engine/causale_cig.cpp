@@ -51,7 +51,7 @@ constexpr const char* DOMANDA_CIGS_ZERO_ORE =
     "Si vuole chiedere il rimborso di queste quote tramite l'uniemens del mese?\n"
     "\n"
     "NB\n"
-    "In caso di CIG straordinaria figurativa, l'importo della quota TFR sarà riportato nel "
+    "In caso di CIG straordinaria figurativa, l'importo della quota TFR sar\xe0 riportato nel "
     "modello SR41 e non in uniemens.";
 
 void fermaRiga(const char* r, const char* routine) {

@@ -298,21 +298,21 @@ void sbControllaResiduiFeriePermessi(CalcoloBustaContext* ctx, int causale, cons
             testo, sizeof testo,
             ferie ? "Il numero di ore/giorni di ferie inserite risulta superiore alle ferie "
                     "non godute dall'anno precedente, ammontanti a %16.16s.\nIl valore "
-                    "eccedente verrà stornato dal monte dell'anno corrente."
+                    "eccedente verr\xe0 stornato dal monte dell'anno corrente."
                   : "Il numero di ore di permessi inseriti risulta superiore ai permessi "
                     "non goduti dall'anno precedente, ammontanti a %16.16s.\nIl valore "
-                    "eccedente verrà stornato dal monte dell'anno corrente.",
+                    "eccedente verr\xe0 stornato dal monte dell'anno corrente.",
             importo);
     else
         std::snprintf(
             testo, sizeof testo,
             ferie ? "Il numero di ore/giorni di ferie inserite risulta superiore alle ferie "
                     "non godute dall'anno corrente, ammontanti a %16.16s. Il valore in "
-                    "eccesso verrà considerato come valore negativo del non goduto "
+                    "eccesso verr\xe0 considerato come valore negativo del non goduto "
                     "dell'anno corrente."
                   : "Il numero di permessi inseriti risulta superiore ai permessi non "
                     "goduti dall'anno corrente, ammontanti a %16.16s. Il valore in "
-                    "eccesso verrà considerato come valore negativo del non goduto "
+                    "eccesso verr\xe0 considerato come valore negativo del non goduto "
                     "dell'anno corrente.",
             importo);
     fnMessaggioBusta(0, 0, 0, 12, testo);
@@ -379,7 +379,7 @@ int fnGeneraCausaliDaEventiMese(CalcoloBustaContext* ctx, char* busta, int* righ
             case CLASSE_PRESENZA_CIG_ASSEGNI:
                 if (dirigente) {
                     fnMessaggioBusta(15, 23, 0, 12,
-                                     "Non può essere erogata la C.I.G. per i dirigenti.");
+                                     "Non pu\xf2 essere erogata la C.I.G. per i dirigenti.");
                 } else if (costruisciRiga(ctx, voce, causale, evento.data(), righe, &fermo)) {
                     raccolta.cigAssegni = true;
                 }
@@ -644,7 +644,7 @@ int sbGeneraCausaliDaFoglioPresenze(CalcoloBustaContext* ctx, char* altriDati, c
             case CLASSE_PRESENZA_CIG_ASSEGNI:
                 if (dirigente) {
                     fnMessaggioBusta(15, 23, 0, 12,
-                                     "Non può essere erogata la C.I.G. per i dirigenti.");
+                                     "Non pu\xf2 essere erogata la C.I.G. per i dirigenti.");
                 } else {
                     raccolta.cigAssegni = true;
                     costruisciRiga(ctx, voce, causale, e, righe, &fermo, altriDati, true);

@@ -327,7 +327,7 @@ int fnSviluppaCigEvento(CalcoloBustaContext* ctx, char* busta, RaccoltaEventiMes
     if (!inizia(p, "CIG") && codice != "CGSFI" && codice != "CGDFI" && !inizia(p, "ASSCI"))
         return 0;
     if (ctx->tabelle.codiceRetribuzioneQualifica[0] == 'D') {
-        fnMessaggioBusta(15, 23, 0, 12, "Non può essere erogata la C.I.G. per i dirigenti.");
+        fnMessaggioBusta(15, 23, 0, 12, "Non pu\xf2 essere erogata la C.I.G. per i dirigenti.");
         return 0;
     }
     if (fnIsCausaleCIG(p.c_str()) == 1)

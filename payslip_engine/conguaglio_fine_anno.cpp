@@ -142,51 +142,51 @@ int avvisaConguaglioPrecedente(const CalcoloBustaContext* ctx, const char* prece
     if (base && ctx->segnoConguaglioPrevidenziale == 'S') {
         if (aggiornata) {
             avviso(
-                "Per il dipendente prescelto, è già stata elaborata una busta con conguaglio "
-                "previdenziale di fine anno già aggiornata.\nNon è più possibile inserire alcuna "
+                "Per il dipendente prescelto, \xe8 gi\xe0 stata elaborata una busta con conguaglio "
+                "previdenziale di fine anno gi\xe0 aggiornata.\nNon \xe8 pi\xf9 possibile inserire alcuna "
                 "busta base o aggiuntiva.");
             return 1;
         }
         avviso(ricalcolabile
-                   ? "Per il dipendente prescelto, è gia stata elaborata una busta con conguaglio "
+                   ? "Per il dipendente prescelto, \xe8 gia stata elaborata una busta con conguaglio "
                      "previdenziale di fine anno.\nProseguendo con l'inserimento della busta paga "
-                     "il conguaglio precedente verrà annullato."
-                   : "Per il dipendente prescelto, è già stata elaborata una busta con conguaglio "
-                     "previdenziale di fine anno.La busta precedente è stata registrata come "
-                     "busta non ricalcolabile.\nPrima di proseguire con l'inserimento è "
+                     "il conguaglio precedente verr\xe0 annullato."
+                   : "Per il dipendente prescelto, \xe8 gi\xe0 stata elaborata una busta con conguaglio "
+                     "previdenziale di fine anno.La busta precedente \xe8 stata registrata come "
+                     "busta non ricalcolabile.\nPrima di proseguire con l'inserimento \xe8 "
                      "consigliabile modificare il valore della casella \"Calcoli manuali\" della "
                      "busta precedente.");
         return 0;
     }
     if (aggiornata) {
         avviso(
-            "Per il dipendente prescelto è già stata elaborata una busta con conguaglio fiscale e "
-            "conguaglio previdenziale di fine anno già aggiornata. Non è più possibile inserire "
+            "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con conguaglio fiscale e "
+            "conguaglio previdenziale di fine anno gi\xe0 aggiornata. Non \xe8 pi\xf9 possibile inserire "
             "alcuna busta base o aggiuntiva.");
         return 1;
     }
     if (ricalcolabile) {
         avviso(dicembre
-                   ? "Per il dipendente prescelto è già stata elaborata una busta con "
+                   ? "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
                      "conguaglio fiscale e conguaglio previdenziale di fine anno.\nProseguendo "
-                     "con l'inserimento della busta paga il conguaglio precedente verrà "
+                     "con l'inserimento della busta paga il conguaglio precedente verr\xe0 "
                      "annullato."
-                   : "Per il dipendente prescelto è già stata elaborata una busta con "
+                   : "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
                      "conguaglio fiscale di fine anno.\nProseguendo con l'inserimento della "
-                     "busta paga il conguaglio precedente verrà annullato.");
+                     "busta paga il conguaglio precedente verr\xe0 annullato.");
         return 0;
     }
     // The host's adjustment code, all three marks blank.
     if (vuoto(ctx->segnoConguaglioFiscale) && vuoto(ctx->segnoConguaglioPrevidenziale) &&
         vuoto(ctx->terzoSegnoConguaglio))
-        avviso(dicembre ? "Per il dipendente prescelto è già stata elaborata una busta con "
-                          "conguaglio fiscale e previdenziale di fine anno. La busta precedente è "
+        avviso(dicembre ? "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
+                          "conguaglio fiscale e previdenziale di fine anno. La busta precedente \xe8 "
                           "stata registrata come busta non ricalcolabile.\nPrima di proseguire con "
-                          "l'inserimento è consigliabile modificare il valore della casella "
+                          "l'inserimento \xe8 consigliabile modificare il valore della casella "
                           "\"Calcoli manuali\" della busta precedente."
-                        : "Per il dipendente prescelto è già stata elaborata una busta con "
-                          "conguaglio fiscale di fine anno. La busta precedente è stata registrata "
-                          "come busta non ricalcolabile.\nPrima di proseguire con l'inserimento è "
+                        : "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
+                          "conguaglio fiscale di fine anno. La busta precedente \xe8 stata registrata "
+                          "come busta non ricalcolabile.\nPrima di proseguire con l'inserimento \xe8 "
                           "consigliabile modificare il valore della casella \"Calcoli manuali\" "
                           "della busta precedente.");
     return 0;

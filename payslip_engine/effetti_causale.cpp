@@ -38,7 +38,7 @@ constexpr int CAMPO_LOG_TFR = 0;
 
 constexpr const char* TESTO_ALTRE_INDENNITA =
     "La causale inserita prevede l'assoggettamento ad un'aliquota media di tassazione con le "
-    "stesse modalità previste per il TFR, e verrà considerata come importo di altre indennità TFR "
+    "stesse modalit\xe0 previste per il TFR, e verr\xe0 considerata come importo di altre indennit\xe0 TFR "
     "ai fini della tassazione complessiva del TFR e per l'esposizione sul modello di "
     "Certificazione Unica.";
 

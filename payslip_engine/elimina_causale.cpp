@@ -44,7 +44,7 @@ namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 
 constexpr std::string_view MESSAGGIO_MALATTIA =
-    "Le causali provenienti da un prospetto di malattia/maternità non possono essere cancellate, "
+    "Le causali provenienti da un prospetto di malattia/maternit\xe0 non possono essere cancellate, "
     "se non eliminando il prospetto stesso.";
 constexpr std::string_view MESSAGGIO_INFORTUNIO =
     "Le causali provenienti da un prospetto di infortunio non possono essere cancellate, se  non "

@@ -441,12 +441,12 @@ int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, 
                 if (!accettato) {
                     std::snprintf(
                         testo, sizeof testo,
-                        "Nel mese %d/%d è stato riscontrato un evento di %s  non indennizzato.\n"
+                        "Nel mese %d/%d \xe8 stato riscontrato un evento di %s  non indennizzato.\n"
                         "Nel caso in cui si decida di non indennizzare l'evento nell'attuale "
-                        "busta paga, la richiesta di inserimento non verrà più proposta.\nSi "
+                        "busta paga, la richiesta di inserimento non verr\xe0 pi\xf9 proposta.\nSi "
                         "desidera inserirlo in Busta Paga ?",
                         meseR, annoR,
-                        classe == "MAO" || classe == "MAF" ? "Maternità" : "Malattia");
+                        classe == "MAO" || classe == "MAF" ? "Maternit\xe0" : "Malattia");
                     accettato = fnMessaggioBusta(0, 0, 0, 140, testo) == 0;
                 }
                 if (accettato) {
@@ -455,10 +455,10 @@ int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, 
                 }
             } else if (daInfortunio) {
                 std::snprintf(testo, sizeof testo,
-                              "Nel mese %d/%d è stato riscontrato un evento di Infortunio non "
+                              "Nel mese %d/%d \xe8 stato riscontrato un evento di Infortunio non "
                               "indennizzato.\nNel caso in cui si decida di non indennizzare "
                               "l'evento nell'attuale busta paga, la richiesta di inserimento non "
-                              "verrà più proposta.\nSi desidera inserirlo in Busta Paga ?",
+                              "verr\xe0 pi\xf9 proposta.\nSi desidera inserirlo in Busta Paga ?",
                               meseR, annoR);
                 accettato = fnMessaggioBusta(0, 0, 0, 140, testo) == 0;
                 if (accettato) {

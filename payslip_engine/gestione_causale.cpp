@@ -199,22 +199,22 @@ void controllaResiduo(CalcoloBustaContext* ctx, int n) {
                     ? "Il numero di ore/giorni di ferie inserite risulta superiore alle ferie non "
                       "godute dall'anno precedente, ammontanti a " +
                           valore +
-                          ".\nIl valore eccedente verrà stornato dal monte dell'anno corrente."
+                          ".\nIl valore eccedente verr\xe0 stornato dal monte dell'anno corrente."
                     : "Il numero di ore di permessi inseriti risulta superiore ai permessi non "
                       "goduti dall'anno precedente, ammontanti a " +
                           valore +
-                          ".\nIl valore eccedente verrà stornato dal monte dell'anno corrente.";
+                          ".\nIl valore eccedente verr\xe0 stornato dal monte dell'anno corrente.";
     else
         testo = ferie
                     ? "Il numero di ore/giorni di ferie inserite risulta superiore alle ferie non "
                       "godute dall'anno corrente, ammontanti a " +
                           valore +
-                          ". Il valore in eccesso verrà considerato come valore negativo del non "
+                          ". Il valore in eccesso verr\xe0 considerato come valore negativo del non "
                           "goduto dell'anno corrente."
                     : "Il numero di ore di permessi inseriti risulta superiore ai permessi non "
                       "goduti dall'anno corrente, ammontanti a " +
                           valore +
-                          ". Il valore in eccesso verrà considerato come valore negativo del non "
+                          ". Il valore in eccesso verr\xe0 considerato come valore negativo del non "
                           "goduto dell'anno corrente.";
     fnMessaggioBusta(0, 0, 0, 12, testo.c_str());
 }
@@ -410,7 +410,7 @@ int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
         const Dec pagata = quantitaRetribuita(ctx, unita(w));
         if (quantita(w) > pagata) {
             fnMessaggioBusta(0, 0, 0, 12,
-                             "Non è possibile inserire un numero di ore/giorni maggiori di quelli "
+                             "Non \xe8 possibile inserire un numero di ore/giorni maggiori di quelli "
                              "retribuiti nel mese.");
             pds::setDec(w, rcb::RCB_ORE, pagata);
         }
@@ -515,11 +515,11 @@ int fnVerificaImportoCausaleBusta(CalcoloBustaContext* ctx, char* entrata, char*
         const Dec imponibile = Dec::carica(ctx->datiBusta.importoNoTax, 7);
         if (digitato > imponibile) {
             fnMessaggioBusta(5, 15, 0, 12,
-                             area ? "La causale corrispondente alla deduzione No Tax Area non può "
+                             area ? "La causale corrispondente alla deduzione No Tax Area non pu\xf2 "
                                     "essere valorizzata con un importo superiore all'imponibile "
                                     "fiscale della busta."
                                   : "La causale corrispondente alla deduzione No Tax Family non "
-                                    "può essere valorizzata con un importo superiore "
+                                    "pu\xf2 essere valorizzata con un importo superiore "
                                     "all'imponibile fiscale della busta.");
             pds::setDec(entrata, cb::CB_TARIFFA, imponibile);
         }

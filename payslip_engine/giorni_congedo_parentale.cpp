@@ -462,7 +462,7 @@ int NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemens(
                     adozione ? "E' possibile fruire del congedo parentale indennizzato fino ai 12 "
                                "anni di vita del bambino o dall'ingresso in famiglia in caso di "
                                "adozione o affidamento e comunque non oltre il compimento della "
-                               "maggiore età."
+                               "maggiore et\xe0."
                              : "E' possibile fruire del congedo parentale indennizzato fino ai 12 "
                                "anni di vita del bambino.",
                     l.giorno, l.mese, l.anno);

@@ -239,7 +239,7 @@ int fnOreRetribuiteINAIL(CalcoloBustaContext* ctx, char* busta, const char* cale
         fnGiorniProspettoMaternita(busta, &giorni);
         Valore maternita(Dec::daIntero(giorni) * oreGiorno);
         piu_dec_log(ctx, CAMPO, "&", ore, testo("Totale ore retribuite"), maternita.v,
-                    testo("Totale integrazione dal prospetto maternità"), ore,
+                    testo("Totale integrazione dal prospetto maternit\xe0"), ore,
                     testo("Totale ore retribuite"));
     }
     return 0;

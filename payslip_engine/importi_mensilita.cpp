@@ -93,7 +93,7 @@ int fnImportiAssoggettatiCausale(CalcoloBustaContext* ctx, int n, char* importoO
         pds::lettera(a, di::DIP_1452) == 'S' && !pds::dec(a, di::DIP_305).zero();
     if ((orario || partTimeOre) &&
         unaDelle(r, {"TREDI", "TREDIP", "QUATT", "QUATTP", "ANTTRE", "ANTQUA"})) {
-        base::segnalaDiagnostica("fnImportiAssoggettatiCausale: ore integrative delle mensilità "
+        base::segnalaDiagnostica("fnImportiAssoggettatiCausale: ore integrative delle mensilit\xe0 "
                                  "aggiuntive non ancora disponibili");
         return -1;
     }

@@ -391,14 +391,14 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
         if (ctx->interruttore == 0) {
             std::string testo =
                 "L'integrazione salariale calcolata sulla retribuzione effettiva (Paga oraria x % "
-                "integrazione salariale x n. ore) è maggiore del massimale CIG.\nDi conseguenza, "
-                "sarà applicato il massimale.";
+                "integrazione salariale x n. ore) \xe8 maggiore del massimale CIG.\nDi conseguenza, "
+                "sar\xe0 applicato il massimale.";
             if (fnDipendentePartTimeMese(ctx) == 1)
                 testo +=
-                    "\n\nNB:\nPer i dipendenti mensilizzati, la paga oraria utilizzata non è "
-                    "quella risultante da contratto, ma è rideterminata dividendo il Totale "
+                    "\n\nNB:\nPer i dipendenti mensilizzati, la paga oraria utilizzata non \xe8 "
+                    "quella risultante da contratto, ma \xe8 rideterminata dividendo il Totale "
                     "elementi fissi per il numero delle ore teoriche lavorabili riferite al mese "
-                    "interessato dalla CIG (comprese le festività infrasettimanali).";
+                    "interessato dalla CIG (comprese le festivit\xe0 infrasettimanali).";
             fnMessaggioBusta(5, 17, 0, 12, testo.c_str());
             ctx->interruttore = 1;
         }

@@ -623,12 +623,12 @@ int fnRicalcoloOrarioDiverso(CalcoloBustaContext* ctx, char* riepilogo) {
     char testo[900];
     if (eventoOltre) {
         std::snprintf(testo, sizeof testo,
-                      "Il foglio presenze è stato calcolato con un orario diverso rispetto a "
+                      "Il foglio presenze \xe8 stato calcolato con un orario diverso rispetto a "
                       "quello presente in Anagrafica Dipendente.\nE' possibile ricalcolare i "
-                      "giorni da %2.2d/%2.2d/%4.4d a %2.2d/%2.2d/%4.4d con il nuovo orario, ma è "
+                      "giorni da %2.2d/%2.2d/%4.4d a %2.2d/%2.2d/%4.4d con il nuovo orario, ma \xe8 "
                       "stata riscontrata la presenza di eventi periodici nella busta precedente "
                       "che finiscono successivamente alla data di inizio retribuzione della busta "
-                      "in corso. Prima di attivare la funzione di ricalcolo è necessario "
+                      "in corso. Prima di attivare la funzione di ricalcolo \xe8 necessario "
                       "modificare gli eventi periodici per fare in modo che ricadano totalmente "
                       "entro le date del prospetto precedente.",
                       i.giorno, i.mese, i.anno, f.giorno, f.mese, f.anno);
@@ -636,7 +636,7 @@ int fnRicalcoloOrarioDiverso(CalcoloBustaContext* ctx, char* riepilogo) {
         return 0;
     }
     std::snprintf(testo, sizeof testo,
-                  "Il foglio presenze è stato calcolato con un orario diverso rispetto a quello "
+                  "Il foglio presenze \xe8 stato calcolato con un orario diverso rispetto a quello "
                   "presente in Anagrafica Dipendente.\nSi desidera ricalcolare i giorni da "
                   "%2.2d/%2.2d/%4.4d a %2.2d/%2.2d/%4.4d con il nuovo orario?",
                   i.giorno, i.mese, i.anno, f.giorno, f.mese, f.anno);
@@ -842,8 +842,8 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     pm.giorniRiposo = 0;
     if (fnLicenziatoNeiMesiPrecedenti(ctx) == 1) {
         fnMessaggioBusta(12, 20, 0, 12,
-                         "Per il dipendente selezionato non può essere inserita la busta del "
-                         "mese, poichè risulta già licenziato.");
+                         "Per il dipendente selezionato non pu\xf2 essere inserita la busta del "
+                         "mese, poich\xe8 risulta gi\xe0 licenziato.");
         return 0;
     }
 
@@ -1149,7 +1149,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
                                      "Con la valorizzazione del campo <Passaggio diretto> "
                                      "presente in anagrafica il dipendente risulta trasferito ad "
                                      "altra azienda tramite passaggio diretto e pertanto nella "
-                                     "busta non verrà sviluppato il conguaglio fiscale.");
+                                     "busta non verr\xe0 sviluppato il conguaglio fiscale.");
                     senzaConguaglio();
                 }
             }
@@ -1431,13 +1431,13 @@ int fnControllaFineRapportoDaPresenze(CalcoloBustaContext* ctx, char* busta) {
         } else if (data > 0 || !conRiepilogo) {
             fnMessaggioBusta(0, 0, 0, 12,
                              "Il lavoratore risulta deceduto. Per una corretta gestione della "
-                             "busta è obbligatorio inserire nella gestione presenze il fine "
+                             "busta \xe8 obbligatorio inserire nella gestione presenze il fine "
                              "rapporto e la corretta tipologia, corrispondente al decesso, prima "
                              "di procedere con l'elaborazione.");
         } else {
             fnMessaggioBusta(0, 0, 0, 12,
                              "Il lavoratore risulta deceduto. Per una corretta gestione della "
-                             "busta è obbligatorio inserire nella gestione presenze il fine "
+                             "busta \xe8 obbligatorio inserire nella gestione presenze il fine "
                              "rapporto prima di procedere con l'elaborazione.");
         }
     }

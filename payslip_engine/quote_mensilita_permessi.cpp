@@ -175,7 +175,7 @@ void sbPagaOrariaQuoteMensilitaAggiuntive(CalcoloBustaContext* ctx, const char* 
         }
         if (conor && importo != nullptr) scrivi(valore, k < 2 ? leggi(importo) : Dec{});
         quote[k] = leggi(valore);
-        const std::string descrizione = "Quota " + numero + "^ mensilità aggiuntiva";
+        const std::string descrizione = "Quota " + numero + "^ mensilit\xe0 aggiuntiva";
         if (conLog) {
             char quota[7];
             movebyte_log(ctx, campo, "&&", quota,
@@ -199,7 +199,7 @@ void sbPagaOrariaQuoteMensilitaAggiuntive(CalcoloBustaContext* ctx, const char* 
         if (conLog)
             piu_dec_log(ctx, CAMPO_LOG_TOTALI + k, "", totale, testoLog(""), parte,
                         testoLog("Quota " + std::to_string(13 + k) +
-                                 "^ mensilità aggiuntiva causale " + descrizioneRiga),
+                                 "^ mensilit\xe0 aggiuntiva causale " + descrizioneRiga),
                         totale, testoLog(""));
         else
             scrivi(totale, leggi(totale) + leggi(parte));

@@ -99,16 +99,16 @@ class Prospetto {
         piu_dec_log(ctx_, campo, "&&&&&", x.v, t(""), pds::posto(p_, inf::IF_TOTALE_INTEGRAZIONE),
                     t("Totale integrazione"), x.v, t(""));
         piu_dec_log(ctx_, campo, "&&&&&", x.v, t(""),
-                    pds::posto(p_, inf::IF_FESTIVITA_INTEGRAZIONE), t("Festività integrazione"),
+                    pds::posto(p_, inf::IF_FESTIVITA_INTEGRAZIONE), t("Festivit\xe0 integrazione"),
                     x.v, t(""));
         meno_dec_log(ctx_, campo, "&&&&&", x.v, t(""), pds::posto(p_, inf::IF_INDENNITA_LORDIZZATA),
                      t("Tot.ind. c/Inail lordizzata"), x.v, t(""));
         if (x.dec() < Dec{})
-            cfinit_log(ctx_, campo, "&&&&&", x.v, t("Azzerato perchè negativo"), 7, 5);
+            cfinit_log(ctx_, campo, "&&&&&", x.v, t("Azzerato perch\xe8 negativo"), 7, 5);
         Importo indennita, rx, f, cento(Dec::daIntero(100));
-        movebyte_log(ctx_, campo, "&&&&", indennita.v, t("Totale indennità/INAIL"), x.v, t(""), 7);
+        movebyte_log(ctx_, campo, "&&&&", indennita.v, t("Totale indennit\xe0/INAIL"), x.v, t(""), 7);
         meno_dec_log(ctx_, campo, "&&&", coefficiente.v, t("Coefficiente di lordizzazione"),
-                     indennita.v, t("Totale indennità/INAIL"), rx.v,
+                     indennita.v, t("Totale indennit\xe0/INAIL"), rx.v,
                      t("Ratei X (Coefficiente di lordizzazione)"));
         div_buf_log(ctx_, campo, "&&&", cento.v, t(""), lordizzazione, t("% lordizzazione"), f.v,
                     t(""));
@@ -232,10 +232,10 @@ void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
         ArrotondLire_Euro_log(ctx, campo, "", destinazione, fnLogArgTesto(&vuoto, ""), 0, euro);
     };
     riporta(CAMPO_13, 0, totale13,
-            "Totale ratei 13^ mensilità aggiuntiva in detrazione da prospetto");
+            "Totale ratei 13^ mensilit\xe0 aggiuntiva in detrazione da prospetto");
     if (!totale14.dec().zero())
         riporta(CAMPO_14, 1, totale14,
-                "Totale ratei 14^ mensilità aggiuntiva in detrazione da prospetto");
+                "Totale ratei 14^ mensilit\xe0 aggiuntiva in detrazione da prospetto");
 }
 
 }  // namespace kal::payslip

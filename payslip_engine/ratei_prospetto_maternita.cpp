@@ -128,11 +128,11 @@ class Ratei {
         meno_dec_log(ctx_, campo, "&&&&&", x.v, t(""), pds::posto(p_, pm::PM_INDENNITA_LORDIZZATA),
                      t("Tot.ind. c/Inps lordizzata"), x.v, t(""));
         if (x.dec() < Dec{})
-            cfinit_log(ctx_, campo, "&&&&&", x.v, t("Azzerato perchè negativo"), 7, 5);
+            cfinit_log(ctx_, campo, "&&&&&", x.v, t("Azzerato perch\xe8 negativo"), 7, 5);
         Importo indennita, y, z, f, cento(Dec::daIntero(100));
-        movebyte_log(ctx_, campo, "&&&&", indennita.v, t("Totale indennità/INPS"), x.v, t(""), 7);
+        movebyte_log(ctx_, campo, "&&&&", indennita.v, t("Totale indennit\xe0/INPS"), x.v, t(""), 7);
         meno_dec_log(ctx_, campo, "&&&", coefficiente.v, t("Coefficiente di lordizzazione"),
-                     indennita.v, t("Totale indennità/INPS"), y.v,
+                     indennita.v, t("Totale indennit\xe0/INPS"), y.v,
                      t("Ratei X (Coefficiente di lordizzazione)"));
         movebyte_log(ctx_, campo, "&&", z.v, t(""), y.v,
                      t("Ratei X (Coefficiente di lordizzazione)"), 7);
@@ -214,7 +214,7 @@ void sbRateiDetrazioneProspettoMaternita(CalcoloBustaContext* ctx, const char* d
                             ? Dec{}
                             : ratei.lordizza(CAMPO_14, rateo14, "Rateo 14^", rateo13, "Rateo 13^");
         const std::string numero = std::to_string(pds::intero(s, pm::PM_NUMERO));
-        const std::string tipo = genere == 'M' ? "malattia " : "maternità ";
+        const std::string tipo = genere == 'M' ? "malattia " : "maternit\xe0 ";
         const bool entrambi = !rateo13.zero() && !rateo14.zero();
         if (!rateo13.zero())
             ratei.detrai(CAMPO_13, detrazione13, z13, entrambi,
@@ -237,10 +237,10 @@ void sbRateiDetrazioneProspettoMaternita(CalcoloBustaContext* ctx, const char* d
     };
     if (!detrazione13.dec().zero())
         riporta(CAMPO_13, 0, detrazione13,
-                "Totale ratei 13^ mensilità aggiuntiva in detrazione da prospetto");
+                "Totale ratei 13^ mensilit\xe0 aggiuntiva in detrazione da prospetto");
     if (!detrazione14.dec().zero())
         riporta(CAMPO_14, 1, detrazione14,
-                "Totale ratei 14^ mensilità aggiuntiva in detrazione da prospetto");
+                "Totale ratei 14^ mensilit\xe0 aggiuntiva in detrazione da prospetto");
 }
 
 }  // namespace kal::payslip

@@ -516,7 +516,7 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
 
     if (modo == 2) {
         fnMessaggioBusta(10, 23, 0, 12,
-                         "Busta paga già aggiornata nella scheda dipendente.\nNon è possibile "
+                         "Busta paga gi\xe0 aggiornata nella scheda dipendente.\nNon \xe8 possibile "
                          "effettuare la registrazione.");
     } else {
         const bool aggiunta = modo == 0 || modo == 3;
@@ -526,7 +526,7 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
             if (rc == isam::EDUPL) {
                 if (ctx->modoCalcolo == 0 && modo == 0 && !ricostruzioneBustaArchiviata(ctx)) {
                     fnMessaggioBusta(10, 23, 0, 12,
-                                     "La busta è stata registrata da un altro utente.\nNon è "
+                                     "La busta \xe8 stata registrata da un altro utente.\nNon \xe8 "
                                      "possibile effettuare la registrazione.");
                     return 0;
                 }

@@ -259,8 +259,8 @@ int fnConfermaCancellazioneConProspetti(CalcoloBustaContext* ctx) {
     const char* testo;
     if (pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S')
         testo =
-            "Busta già aggiornata sulla scheda numerica del dipendente!\nDopo aver cancellato "
-            "la busta è obbligatorio eseguire la ricostruzione delle schede numeriche per "
+            "Busta gi\xe0 aggiornata sulla scheda numerica del dipendente!\nDopo aver cancellato "
+            "la busta \xe8 obbligatorio eseguire la ricostruzione delle schede numeriche per "
             "salvaguardare la correttezza dei progressivi numerici.\n\nConferma cancellazione?";
     else if (malattia && infortunio)
         testo =
@@ -269,13 +269,13 @@ int fnConfermaCancellazioneConProspetti(CalcoloBustaContext* ctx) {
             "cancellazione?";
     else if (malattia)
         testo =
-            "A questa busta è collegato un prospetto di malattia.\nConfermando la "
-            "cancellazione verrà eliminato anche il prospetto su indicato.\nConferma "
+            "A questa busta \xe8 collegato un prospetto di malattia.\nConfermando la "
+            "cancellazione verr\xe0 eliminato anche il prospetto su indicato.\nConferma "
             "cancellazione?";
     else if (infortunio)
         testo =
-            "A questa busta è collegato un prospetto di infortunio.\nConfermando la "
-            "cancellazione verrà eliminato anche il prospetto su indicato.\nConferma "
+            "A questa busta \xe8 collegato un prospetto di infortunio.\nConfermando la "
+            "cancellazione verr\xe0 eliminato anche il prospetto su indicato.\nConferma "
             "cancellazione?";
     else
         testo = "Conferma cancellazione?";

@@ -78,8 +78,8 @@ constexpr int GIORNI_ASSEGNI_MASSIMI = 26;
 constexpr std::size_t LUNGHEZZA_CALENDARIO = 768;
 
 constexpr const char* MESSAGGIO_MASSIMALI_FONDO =
-    "Sebbene sia stata inserita una causale di Assegno ordinario/Assegno di solidarietà erogato "
-    "dal fondo di solidarietà, non sono stati compilati i massimali e/o le retribuzioni mensili di "
+    "Sebbene sia stata inserita una causale di Assegno ordinario/Assegno di solidariet\xe0 erogato "
+    "dal fondo di solidariet\xe0, non sono stati compilati i massimali e/o le retribuzioni mensili di "
     "riferimento all'interno della tabella: %04d - %s.\n"
     "\n"
     "Di conseguenza saranno utilizzati gli importi presenti all'interno della tabella dati "

@@ -200,11 +200,11 @@ int prospettoInUscita(CalcoloBustaContext* ctx, int selettore, int tieni) {
     const bool collegato =
         pds::lettera(busta, selettore == 1 ? bu::BU_INFORTUNIO : bu::BU_MALATTIA) == 'S';
     if (!collegato) return 0;
-    const char* prima = selettore == 1 ? "A questa busta è collegato un prospetto di infortunio."
-                                       : "A questa busta è collegato un prospetto di malattia.";
+    const char* prima = selettore == 1 ? "A questa busta \xe8 collegato un prospetto di infortunio."
+                                       : "A questa busta \xe8 collegato un prospetto di malattia.";
     if (ctx->modoCalcolo == 0) {
         if (chiediUscita(prima,
-                         "Confermando l'uscita verrà eliminato anche il prospetto sopra "
+                         "Confermando l'uscita verr\xe0 eliminato anche il prospetto sopra "
                          "indicato.") != 0)
             return 1;
         sbCancellaProspettiCollegati(ctx, selettore);

@@ -365,7 +365,7 @@ int fnRimuoviRigheConPrefissoPersonalizzazione(CalcoloBustaContext* ctx, const c
 
 void sbAvvisoRateiNonMaturati(int mensilita) {
     const std::string testo = conNumero(
-        "Non è possibile erogare i ratei di 1%1.1d^ mensilità poichè in numerica non risulta "
+        "Non \xe8 possibile erogare i ratei di 1%1.1d^ mensilit\xe0 poich\xe8 in numerica non risulta "
         "alcun valore maturato.\nControllare ed eventualmente modificare quanto inserito in "
         "Numerica prima di proseguire con l'elaborazione.",
         mensilita + 2);

@@ -155,7 +155,7 @@ int fnVerificaEsoneroAzienda(int azienda, int mese, int anno) {
             for (const char* riga :
                  {"risulta  erroneamente  elaborata  la  denuncia  di  aprile/2017  con",
                   "all'interno un importo relativo ad esonero biennale.",
-                  "In  conseguenza  a  quanto sopra il versamento INPS è stato falsato,",
+                  "In  conseguenza  a  quanto sopra il versamento INPS \xe8 stato falsato,",
                   "occorre integrare il versamento mancante con  l'importo  di  seguito",
                   "indicato da esporre manualmente all'interno della sezione INPS della",
                   "delega esterna F24 con codice causale RC01."})

@@ -77,8 +77,8 @@ TEST_F(BancaOre, AccettaORifiutaLeCausaliSenzaOre) {
         {"PERGOD", 'H', 'N', 0, -1, "0", ' ', ' ', 0, ""},
         {"STFIG1", 'H', 'N', 0, -1, "0", ' ', ' ', 0, ""},
         {"GORIP", 'G', 'S', 0, -1, "0", ' ', ' ', -1, "sempre su base oraria"},
-        {"STFIG", 'H', 'N', 0, -1, "0", ' ', ' ', -1, "Non è stata attivata la gestione"},
-        {"MGORI1", 'H', 'N', 0, -1, "0", ' ', ' ', -1, "Non è stata attivata la gestione"},
+        {"STFIG", 'H', 'N', 0, -1, "0", ' ', ' ', -1, "Non \xe8 stata attivata la gestione"},
+        {"MGORI1", 'H', 'N', 0, -1, "0", ' ', ' ', -1, "Non \xe8 stata attivata la gestione"},
         {"GORIP", 'H', 'S', 0, -1, "0", ' ', ' ', 0, ""},
         {"MGORI1", 'H', 'S', 0, -1, "0", ' ', ' ', 0, ""},
         // Paid out in the recovery month: the master's month, else the contract's.

@@ -80,18 +80,18 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
     };
     const Caso casi[] = {
         {"fiscale aggiornata", 'S', 'S', ' ', 'C', 1,
-         "conguaglio fiscale e conguaglio previdenziale di fine anno già aggiornata",
+         "conguaglio fiscale e conguaglio previdenziale di fine anno gi\xe0 aggiornata",
          GenereMessaggio::Avviso},
         {"previdenziale aggiornata", 'S', 'S', 'S', 'C', 1,
-         "conguaglio previdenziale di fine anno già aggiornata", GenereMessaggio::Avviso},
+         "conguaglio previdenziale di fine anno gi\xe0 aggiornata", GenereMessaggio::Avviso},
         {"non ricalcolabile senza codice", ' ', 'N', ' ', ' ', 0,
-         "conguaglio fiscale e previdenziale di fine anno. La busta precedente è stata registrata "
+         "conguaglio fiscale e previdenziale di fine anno. La busta precedente \xe8 stata registrata "
          "come busta non ricalcolabile",
          GenereMessaggio::Avviso},
         {"non ricalcolabile col codice", ' ', 'N', ' ', 'C', 0, nullptr, GenereMessaggio::Avviso},
         {"ricalcolabile", ' ', 'S', ' ', 'C', 0,
          "conguaglio fiscale e conguaglio previdenziale di fine anno.\nProseguendo con "
-         "l'inserimento della busta paga il conguaglio precedente verrà annullato.",
+         "l'inserimento della busta paga il conguaglio precedente verr\xe0 annullato.",
          GenereMessaggio::Avviso},
     };
     for (const Caso& c : casi) {

@@ -208,7 +208,7 @@ TEST_F(EventiPeriodiciMese, LeMalattieDelMeseVannoAlProspetto) {
         testing::PromptScriptato prompt;
         for (int risposta : c.risposte)
             prompt.atteso(base::GenereMessaggio::Domanda,
-                          "Nel mese 2/2024 è stato riscontrato un evento di Malattia  non "
+                          "Nel mese 2/2024 \xe8 stato riscontrato un evento di Malattia  non "
                           "indennizzato.",
                           risposta);
         EXPECT_EQ(sbCaricaEventiPeriodiciMese(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),

@@ -276,7 +276,7 @@ TEST_F(RegistraBusta, UnaBustaSenzaChiaveOGiaSullaSchedaNonScriveNulla) {
     const Caso casi[] = {
         {"tipo vuoto", ' ', 3, 0, nullptr},
         {"mese vuoto", 'B', 0, 0, nullptr},
-        {"gia' aggiornata", 'B', 3, 2, "già aggiornata nella scheda dipendente"},
+        {"gia' aggiornata", 'B', 3, 2, "gi\xe0 aggiornata nella scheda dipendente"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);

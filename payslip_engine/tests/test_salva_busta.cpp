@@ -375,7 +375,7 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
             prompt.atteso(GenereMessaggio::Avviso,
                           c.mese == 12 ? "il conguaglio fiscale ed il conguaglio previdenziale "
                                          "verranno effettuati sulla busta precedente"
-                                       : "il conguaglio fiscale verrà effettuato sulla busta "
+                                       : "il conguaglio fiscale verr\xe0 effettuato sulla busta "
                                          "precedente");
         chiamate.clear();
         ASSERT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), -1);
@@ -425,7 +425,7 @@ TEST_F(SalvaBusta, LUscitaDaUnaNuovaBustaRiapreLaPrecedente) {
     {
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
-        prompt.atteso(GenereMessaggio::Domanda, "Confermando l'uscita verrà eliminato", 1);
+        prompt.atteso(GenereMessaggio::Domanda, "Confermando l'uscita verr\xe0 eliminato", 1);
         EXPECT_EQ(fnGestioneEscBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                      bustece_.data(), 0, 0),
                   1);
@@ -435,7 +435,7 @@ TEST_F(SalvaBusta, LUscitaDaUnaNuovaBustaRiapreLaPrecedente) {
     {
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
-        prompt.atteso(GenereMessaggio::Domanda, "Confermando l'uscita verrà eliminato", 0);
+        prompt.atteso(GenereMessaggio::Domanda, "Confermando l'uscita verr\xe0 eliminato", 0);
         EXPECT_EQ(fnGestioneEscBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                      bustece_.data(), 0, 0),
                   0);

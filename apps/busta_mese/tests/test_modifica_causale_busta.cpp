@@ -251,7 +251,7 @@ TEST_F(BustaAperta, OperazioniRifiutateLascianoLaBusta) {
     struct Caso {
         const char* personalizzazione;
         const char* messaggio;
-    } casi[] = {{"CARENZ", "prospetto di malattia/maternità"},
+    } casi[] = {{"CARENZ", "prospetto di malattia/maternit\xe0"},
                 {"ASINFG", "prospetto di infortunio"}};
     for (const Caso& c : casi) {
         // The statement's row as the statement put it in the grid, after the payslip's rows.
