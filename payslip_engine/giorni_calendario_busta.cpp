@@ -33,12 +33,6 @@ int giornoNelMese(int32_t data, const char* busta) {
                : 0;
 }
 
-void erroreApertura(const isam::ArchivioAperto& archivio, const char* nome) {
-    char testo[120];
-    std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s", archivio.errore(),
-                  nome);
-    sbErroreBusta(99, testo);
-}
 
 }  // namespace
 
@@ -91,7 +85,7 @@ int fnGiorniCertificatiMese(CalcoloBustaContext* /*ctx*/, const char* busta) {
         // The sickness statements filed under the payslip's reference.
         isam::ArchivioAperto buste("buste", 'r', 'm');
         if (!buste) {
-            erroreApertura(buste, "buste");
+            sbErroreAperturaArchivio("buste", buste.errore());
             return -1;
         }
         std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
@@ -106,11 +100,21 @@ int fnGiorniCertificatiMese(CalcoloBustaContext* /*ctx*/, const char* busta) {
                       pds::intero(r.data(), bu::BU_N_GIORNI_PROSPETTO);
         }
     }
-    isam::ArchivioAperto infor("infor", 'r', 'm');
-    if (!infor) {
-        erroreApertura(infor, "infor");
+    const int errore = fnVisitaProspettiInfortunioMese(busta, [&giorni](const char* r) {
+        giorni += pds::intero(r, inf::IF_GIORNI_PROSPETTO) + pds::intero(r, inf::IF_GIORNI_INDENNITA);
+        if (!pds::dec(r, inf::IF_ORE).zero()) ++giorni;
+    });
+    if (errore != 0) {
+        sbErroreAperturaArchivio("infor", errore);
         return -1;
     }
+    return giorni;
+}
+
+int fnVisitaProspettiInfortunioMese(const char* busta,
+                                    const std::function<void(const char* prospetto)>& visita) {
+    isam::ArchivioAperto infor("infor", 'r', 'm');
+    if (!infor) return infor.errore();
     std::vector<char> r(static_cast<std::size_t>(infor.lunghezzaRecord()), 0);
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
@@ -128,11 +132,9 @@ int fnGiorniCertificatiMese(CalcoloBustaContext* /*ctx*/, const char* busta) {
             pds::intero(r.data(), inf::IF_MESE) != mese ||
             pds::lettera(r.data(), inf::IF_GENERE) != 'I')
             break;
-        giorni += pds::intero(r.data(), inf::IF_GIORNI_PROSPETTO) +
-                  pds::intero(r.data(), inf::IF_GIORNI_INDENNITA);
-        if (!pds::dec(r.data(), inf::IF_ORE).zero()) ++giorni;
+        visita(r.data());
     }
-    return giorni;
+    return 0;
 }
 
 int fnGiorniCalendarioBusta(CalcoloBustaContext* ctx) {

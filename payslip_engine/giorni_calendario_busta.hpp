@@ -5,6 +5,8 @@
 // count of a seasonal worker made from the work calendar (calendar days in proportion to the
 // working days he was paid).
 
+#include <functional>
+
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
@@ -26,6 +28,11 @@ int fnGiorniAltreBustePagate(const char* busta);
 // 444), plus one for every injury statement with hours at 285; -1 when an archive cannot be
 // opened (told).
 int fnGiorniCertificatiMese(CalcoloBustaContext* ctx, const char* busta);
+// Visits, in key order, the injury statements of the payslip's employee, year and month (archive
+// infor, kind 'I'); the archive's opening error when it cannot be opened (nothing is visited),
+// else 0.
+int fnVisitaProspettiInfortunioMese(const char* busta,
+                                    const std::function<void(const char* prospetto)>& visita);
 // The payslip's day count (payslip 10) of a worker paid by the calendar: the paid days (37) and
 // the statements' days, plus the period's rest days and holidays in the proportion of those days
 // to its working days ('L'), rounded up; at most the month's days the other base payslips left. 0

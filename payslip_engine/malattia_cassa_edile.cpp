@@ -1,3 +1,4 @@
+#include "payslip_engine/giorni_calendario_busta.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 
 #include <cstring>
@@ -244,32 +245,13 @@ int fnGiorniInfortunioInfor(CalcoloBustaContext* ctx, const char* busta, char* g
     Dec totale;
     *giorni1 = *giorni2 = 0;
     scrivi(giorni, totale);
-    isam::ArchivioAperto infor("infor", 'r', 'm');
-    if (!infor) return 0;
-    std::vector<char> r(static_cast<std::size_t>(infor.lunghezzaRecord()), 0);
-    const int anno = pds::intero(busta, bu::BU_ANNO);
-    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    const int mese = pds::intero(busta, bu::BU_MESE);
-    pds::setLettera(r.data(), inf::IF_TIPO, 'B');
-    pds::setIntero(r.data(), inf::IF_ANNO, anno);
-    pds::setIntero(r.data(), inf::IF_DIPENDENTE, dipendente);
-    pds::setIntero(r.data(), inf::IF_MESE, mese);
-    pds::setLettera(r.data(), inf::IF_GENERE, 'I');
-    pds::setIntero(r.data(), inf::IF_NUMERO, 0);
-    for (int rc = infor.leggiDaChiave(r); rc == 0; rc = infor.leggiSuccessivo(r)) {
-        if (pds::lettera(r.data(), inf::IF_TIPO) != 'B' ||
-            pds::intero(r.data(), inf::IF_ANNO) != anno ||
-            pds::intero(r.data(), inf::IF_DIPENDENTE) != dipendente)
-            break;
-        if (pds::intero(r.data(), inf::IF_MESE) != mese ||
-            pds::lettera(r.data(), inf::IF_GENERE) != 'I')
-            continue;
-        totale += Dec::daIntero(pds::intero(r.data(), inf::IF_GIORNI_PROSPETTO));
+    fnVisitaProspettiInfortunioMese(busta, [&](const char* r) {
+        totale += Dec::daIntero(pds::intero(r, inf::IF_GIORNI_PROSPETTO));
         int primi = 0, secondi = 0;
-        fnGiorniCalendarioInfortunio(ctx, r.data(), &primi, &secondi, nullptr, nullptr);
+        fnGiorniCalendarioInfortunio(ctx, r, &primi, &secondi, nullptr, nullptr);
         *giorni1 += primi;
         *giorni2 += secondi;
-    }
+    });
     scrivi(giorni, totale);
     return 0;
 }
