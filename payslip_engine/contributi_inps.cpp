@@ -1203,7 +1203,9 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
         setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + cv(c.contributoMinimale));
     sv(c.contributoMinimale, Dec{});
     sv(c.rettificaMinimale, Dec{});
-    // 23. Managers.
+    // 23. Managers. Their solidarity on the work base is written only when it is due, and it is
+    // added to the withholding below: what an earlier calculation left there goes first.
+    setDec(busta, bu::BU_IMPONIBILE_ALIQUOTA, Dec{});
     if (ctx->tabelle.codiceRetribuzioneQualifica[0] == 'D') {
         if (!fai(P::FondoDirigenti) || !fai(P::ContributiDirigenti)) return 1;
     } else {

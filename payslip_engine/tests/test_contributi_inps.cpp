@@ -391,6 +391,60 @@ TEST_F(ContributiInps, ContributoDelDirigente) {
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_MESI_DIRIGENTE), 3);
 }
 
+// The manager's solidarity is worked out afresh on every calculation: a payslip that held 45.00
+// from an earlier calculation keeps none of it when the qualification names no solidarity rate,
+// nor when the employee is no longer a manager; the 45.00 never reaches his INPS withholding.
+// With the 1.00 % rate 6,000.00 gives 60.00 again.
+TEST_F(ContributiInps, SolidarietaDelDirigenteRifattaAOgniCalcolo) {
+    for (const auto& [codice, tcosol] : {std::pair{QUALIFICA, 4}, std::pair{QUALIFICA + 1, 0}}) {
+        pds::Record q(tq::tracciato);
+        q.setTesto(tq::TQ_TIPO, "2");
+        q.setIntero(tq::TQ_CODICE, codice);
+        q.setTesto(tq::TQ_DESCRIZIONE, "  DIRIGENTE   ");
+        q.setIntero(tq::TQ_CLASSE_INPS, 99);
+        q.setDec(tq::TQ_RIFERIMENTO_PRIMO, dec("33"));
+        q.setIntero(tq::TQ_CHIAVE_TCOSOL, tcosol);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    }
+    testing::creaArchivio("tcosol", "/usr/pag/base/tcosol");
+    pds::Record s(pds::tcosol::tracciato);
+    s.setTesto(pds::tcosol::TS_TIPO, "A");
+    s.setIntero(pds::tcosol::TS_CODICE, 4);
+    s.setIntero(pds::tcosol::TS_SU_IMPONIBILE, 1);
+    s.setDec(pds::tcosol::TS_ALIQUOTA_2, dec("1"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tcosol", s.immagine()), 0);
+    const int dirigenti = static_cast<int>(PassoContributiINPS::ContributiDirigenti);
+    passiContributiINPS().passi[dirigenti] = produzione_.passi[dirigenti];
+
+    // The contribution of the same base with nothing held from before.
+    base("6000");
+    ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+    const Dec senzaSolidarieta = pds::dec(ctx_.busta(), bu::BU_705);
+
+    const struct {
+        const char* perche;
+        const char* codiceRetribuzione;
+        int qualifica;
+        const char* solidarieta;
+        const char* inpsInPiu;
+    } casi[] = {
+        {"manager, qualification without a solidarity rate", "D1", QUALIFICA + 1, "0.00", "0.00"},
+        {"no longer a manager", "33", QUALIFICA, "0.00", "0.00"},
+        {"manager at 1.00 %", "D1", QUALIFICA, "60.00", "60.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.perche);
+        std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, c.codiceRetribuzione, 2);
+        pds::setIntero(ctx_.busta(), bu::BU_QUALIFICA, c.qualifica);
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA, dec("45"));
+        base("6000");
+        testing::PromptScriptato prompt;
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA), c.solidarieta);
+        EXPECT_EQ((pds::dec(ctx_.busta(), bu::BU_705) - senzaSolidarieta).testo(2), c.inpsInPiu);
+    }
+}
+
 // Union dues: a 1 % row of a 2,000.00 base withholds 20.00, a row without rate or quantity its
 // base; each goes into the next free slot of the table with the employee's union; with the six
 // slots taken a seventh row stays unposted.
