@@ -373,14 +373,20 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         piuBase(ctx, ctx->fondiSettore.stornoAltriContributiPreavviso,
                 testoLog("Storno quota altri contributi su causali PREAV/PREESO/RITTFR"));
 
-    // An advance on severance pay in the month.
-    if (pds::lettera(ctx->datiSupplementariDipendente, da::DA_ANTICIPO_TFR_MESE) == '2') {
-        if (ag.sbImponibileAnticipazioneTFR == nullptr &&
+    // An advance on severance pay in the month. The base and withholding of the advance are
+    // worked out on every calculation, so that a month without one keeps none from before.
+    const bool anticipoTfr =
+        pds::lettera(ctx->datiSupplementariDipendente, da::DA_ANTICIPO_TFR_MESE) == '2';
+    if (ag.sbImponibileAnticipazioneTFR == nullptr) {
+        if (anticipoTfr &&
             fermaPerMancante("l'imponibile dell'anticipazione TFR (sbImponibileAnticipazioneTFR)"))
             return 1;
+    } else if (anticipoTfr || ctx->datiSBuste != nullptr) {
         // Without its own base the severance pay would be taxed as ordinary pay: the step
         // stops instead.
         if (ag.sbImponibileAnticipazioneTFR(ctx) != 0) return 1;
+    }
+    if (anticipoTfr) {
         // Taxed apart, the severance pay of the month leaves the ordinary base.
         if (ctx->datiSBuste != nullptr)
             menoBase(ctx, pds::posto(ctx->datiSBuste, pds::sbuste::SB_BASE_TFR_PARZIALE),

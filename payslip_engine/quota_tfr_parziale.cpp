@@ -51,9 +51,12 @@ Dec aliquotaRitenuta(const char* busta) {
 }  // namespace
 
 int sbQuotaTfrParzialeMaturata(CalcoloBustaContext* ctx) {
+    // Base and withholding are kept in the payslip's SBuste data, when the payslip has them.
     char* sbuste = ctx->datiSBuste;
-    pds::setDec(sbuste, sb::SB_BASE_TFR_PARZIALE, Dec{});
-    pds::setDec(sbuste, sb::SB_468, Dec{});
+    if (sbuste != nullptr) {
+        pds::setDec(sbuste, sb::SB_BASE_TFR_PARZIALE, Dec{});
+        pds::setDec(sbuste, sb::SB_468, Dec{});
+    }
     if (pds::lettera(ctx->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE) != '2')
         return 0;
     char maturato[7];
@@ -72,8 +75,10 @@ int sbQuotaTfrParzialeMaturata(CalcoloBustaContext* ctx) {
     // No base: the TFRMAR row of an earlier calculation goes.
     if (base.zero()) return sbRigaTfrmar(ctx, ctx->recordBusta, Dec{});
     const Dec ritenuta = arrotonda(perc(base, aliquotaRitenuta(ctx->recordBusta)), 0);
-    pds::setDec(sbuste, sb::SB_BASE_TFR_PARZIALE, base);
-    pds::setDec(sbuste, sb::SB_468, ritenuta);
+    if (sbuste != nullptr) {
+        pds::setDec(sbuste, sb::SB_BASE_TFR_PARZIALE, base);
+        pds::setDec(sbuste, sb::SB_468, ritenuta);
+    }
     return sbRigaTfrmar(ctx, ctx->recordBusta, ritenuta);
 }
 

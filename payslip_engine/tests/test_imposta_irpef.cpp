@@ -206,6 +206,16 @@ TEST_F(ImpostaIrpef, AnticipoTfrTassatoASeParte) {
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "2081.41");
     EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), "2081.41");
 
+    // The next calculation of a month without the advance keeps neither the base nor the 237.36
+    // withheld on it, and the whole 3,113.41 is ordinary pay.
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE, ' ');
+    base("3182");
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_BASE_TFR_PARZIALE), "0.00");
+    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_468), "0.00");
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3113.41");
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE, '2');
+
     // An MMGTFR quota that cannot be brought to the fund's basis leaves the severance pay without
     // its own base: the step stops rather than tax it as ordinary pay.
     prova::scriviDefinizioni({prova::definizione(640, "TFRPAR"), prova::definizione(645, "MMGTFR"),
