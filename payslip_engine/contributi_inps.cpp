@@ -1100,6 +1100,9 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     setDec(busta, bu::BU_384, Dec{});
     setDec(busta, bu::BU_IMPORTO_DATI_INPS, Dec{});
     setDec(busta, bu::BU_1734, Dec{});
+    // So does a manager's solidarity on the work base: the managers' step writes it only when it
+    // is due, and the withholding takes it in.
+    setDec(busta, bu::BU_IMPONIBILE_ALIQUOTA, Dec{});
     // 5.
     if (!fai(P::PreparaNuovoConguaglio)) return 1;
     // 6. Only the main payslip of position 5 is computed here.
@@ -1203,9 +1206,7 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
         setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + cv(c.contributoMinimale));
     sv(c.contributoMinimale, Dec{});
     sv(c.rettificaMinimale, Dec{});
-    // 23. Managers. Their solidarity on the work base is written only when it is due, and it is
-    // added to the withholding below: what an earlier calculation left there goes first.
-    setDec(busta, bu::BU_IMPONIBILE_ALIQUOTA, Dec{});
+    // 23. Managers.
     if (ctx->tabelle.codiceRetribuzioneQualifica[0] == 'D') {
         if (!fai(P::FondoDirigenti) || !fai(P::ContributiDirigenti)) return 1;
     } else {
