@@ -174,7 +174,7 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
     ctx->giornoAssunzione = 0;
     GiorniCalendarioPeriodo& g = ctx->giorniCalendario;
     g.primaAssunzione = 0;
-    calendario.leggi(anno);
+    const bool lettoPrima = calendario.leggi(anno) == 0;
     const bool divisoreDaGiorni =
         pds::lettera(anagrafica, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI) == '2';
     int divisoreProgressivo =
@@ -226,6 +226,10 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
             sbErroreBusta(99, testo);
             return;
         }
+        // A calendar the host has just chosen: the running divisor starts from its month, as it
+        // would have from the first read.
+        if (divisoreDaGiorni && !lettoPrima)
+            divisoreProgressivo = calendario.contatore(cal::CA_GIORNI_STANDARD);
         ctx->assuntoNelPeriodo = 1;
         ctx->giornoAssunzione = giornoAssunzione;
         // The days before the hiring day (none when he was hired before the month) are out of

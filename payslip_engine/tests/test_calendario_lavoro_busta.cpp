@@ -9,8 +9,10 @@
 
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/calendario_lavoro_busta.hpp"
+#include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -262,6 +264,29 @@ TEST_F(CalendarioLavoroBusta, CessatoCalendarioMancanteEPosizioniSenzaGiorni) {
     calcola();
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 0);
     EXPECT_EQ(decimale(b, bu::BU_48), "0.00");
+}
+
+// A clerk hired Monday 11th whose master names a calendar the table does not hold for 2024: the
+// host chooses the five-day calendar, and the running divisor of a master whose divisor comes from
+// the paid days starts from that calendar's 26 conventional days: 26 less the 8 days before him
+// that are not Sundays, 18, as with the calendar there from the start.
+int32_t calendarioDellHost(char*, int32_t) {
+    return CINQUE_GIORNI;
+}
+
+TEST_F(CalendarioLavoroBusta, DivisoreDalCalendarioSceltoDallHost) {
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    BustaHostCallback host = &calendarioDellHost;
+    ctx_->callbackHost = core::registraHandle(&host);
+    char* a = ctx_->anagraficaDipendente;
+    pds::setIntero(a, dip::DIP_CODICE_ORARIO, 9);
+    pds::setLettera(a, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI, '2');
+    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, marzo(11));
+    calcola();
+    core::rilasciaHandle(ctx_->callbackHost);
+    EXPECT_EQ(pds::intero(a, dip::DIP_CODICE_ORARIO), CINQUE_GIORNI);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 15);
+    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "18.00");
 }
 
 }  // namespace
