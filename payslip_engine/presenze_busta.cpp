@@ -15,6 +15,7 @@
 #include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/banca_ore.hpp"
+#include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
@@ -32,6 +33,7 @@
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
+#include "payslip_engine/giorni_settimana_presenze.hpp"
 #include "payslip_engine/giornate_triennio.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/periodo_busta.hpp"
@@ -915,6 +917,23 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
         return c.giorno < giorniMese && c.anno == anno && c.mese == mese ? 0 : 1;
     }
 
+    // 10. A domestic worker's events are brought to a six-day week by the days of their week,
+    // which read the day marks of the month before and of the sheet's month, corrected by a
+    // cyclic timetable; they are built when the first such event is met.
+    const bool seiGiorni = pds::lettera(anagrafica, dip::DIP_LAVORATORE_DOMESTICO) == 'S';
+    const int posizioneMese =
+        fnGiorniMese(mese == 1 ? 12 : mese - 1, mese == 1 ? anno - 1 : anno) + 1;
+    std::string marche;
+    auto marcheDelMese = [&]() -> std::string_view {
+        if (marche.empty()) {
+            marche.assign(LUNGHEZZA_GIORNI_CALENDARIO, ' ');
+            // Without the calendar the marks stay blank: the week counts the sheet's days only.
+            if (fnLeggiGiornoCalendario(ctx, marche.data(), anno, mese) >= 0)
+                sbMesePrecedenteEGiorni(ctx, busta, marche.data(), anno, mese);
+        }
+        return marche;
+    };
+
     // 11. The days the import walks.
     if (numero == 0 && giornoAssunzione > 0) pm.meseParziale = 1;
     const int primo = giornoAssunzione > 0 ? giornoAssunzione : 1;
@@ -923,7 +942,6 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     pds::setIntero(busta, bu::BU_FESTIVITA_MESE, 0);
 
     const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
-    const bool seiGiorni = pds::lettera(anagrafica, dip::DIP_LAVORATORE_DOMESTICO) == 'S';
     Foglio foglio(pres, dipendenteBusta(ctx), anno, mese);
     Eventi eventi;
     bool visto = false;
@@ -1071,13 +1089,13 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
             if (unita == 'G') q = Dec::dividi(q, h);
             q = maggiorazioneSabato(giornata, e, q);
             if (pds::lettera(e, ev::EV_SETTIMANA_SEI_GIORNI) == 'S' && seiGiorni) {
-                if (servizi.fnGiorniContatiSettimana == nullptr) {
-                    nonDisponibile("sbGiorniEventoSettimanaDaPresenze");
-                    return 0;
-                }
-                // A week in which no day counts leaves the quantity as it is.
-                if (const int w = servizi.fnGiorniContatiSettimana(ctx, r); w > 0)
-                    q = Dec::dividi(q * Dec::daIntero(6), Dec::daIntero(w));
+                // The days the week around the day counts; a week in which no day counts
+                // leaves the quantity as it is.
+                Dec oreSettimana;
+                int w = 0;
+                sbGiorniEventoSettimanaDaPresenze(ctx, r, &oreSettimana, &w, marcheDelMese(),
+                                                  posizioneMese + d - 1);
+                if (w > 0) q = Dec::dividi(q * Dec::daIntero(6), Dec::daIntero(w));
             }
             if (pds::testo(r, pr::PR_MARCA_EVENTO, k) == "FES") {
                 const char orario = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO);

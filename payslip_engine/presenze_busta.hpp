@@ -29,10 +29,9 @@ inline constexpr int CLASSE_PRESENZA_STRAORDINARIO = 11;
 inline constexpr int CLASSE_PRESENZA_CONOR = 12;
 
 // What the import needs of routines that live elsewhere. Each is used only on the path that needs
-// it (overtime events, holiday slots of a timetable with holiday provisions, the six-day week of
-// a domestic worker, the agricultural day tracking); when such a path is met
-// and the routine is not there, the import stops with the engine's "not available" message and
-// answers 0, and the payslip is not computed.
+// it (overtime events, holiday slots of a timetable with holiday provisions, the agricultural day
+// tracking); when such a path is met and the routine is not there, the import stops with the
+// engine's "not available" message and answers 0, and the payslip is not computed.
 struct ServiziPresenzeBusta {
     // The overtime pseudo-code of an event's overtime class (negative), with the weekly-rest flag.
     int (*fnCodiceStraordinarioDaPresenze)(CalcoloBustaContext* ctx, const char* classe,
@@ -42,8 +41,6 @@ struct ServiziPresenzeBusta {
     void (*sbValorizzaFestivoLavorato)(CalcoloBustaContext* ctx, const char* contratto,
                                        const char* giorno, int sabato, int domenica,
                                        core::Dec* quantita) = nullptr;
-    // The days counted in the week around a sheet day (six-day week of a domestic worker).
-    int (*fnGiorniContatiSettimana)(CalcoloBustaContext* ctx, const char* giorno) = nullptr;
     // The agricultural day tracking of the last three years: start (the answer is ignored), one
     // working day with hours, and the limit step with the count and 400 minus the count.
     void (*sbAvviaGiorniAgricoli)(CalcoloBustaContext* ctx) = nullptr;

@@ -8,9 +8,12 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/giorni_settimana_presenze.hpp"
 #include "payslip_engine/presenze_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -147,7 +150,8 @@ class PresenzeBusta : public ::testing::Test {
         env::impostaCartellaCorrente("");
     }
 
-    // The month's summary (computed with timetable 5) and the sheet; `modifica` changes days.
+    // The month's summary (computed with timetable 5) and the sheet; `modifiche` changes days
+    // (an empty record leaves the day out).
     void foglio(const std::vector<std::pair<int, std::string>>& modifiche = {}) {
         std::string s(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');
         pds::setLettera(s, rp::RP_TIPO, 'R');
@@ -160,6 +164,7 @@ class PresenzeBusta : public ::testing::Test {
             std::string r = giorno(g);
             for (const auto& [n, m] : modifiche)
                 if (n == g) r = m;
+            if (r.empty()) continue;  // a day the sheet lacks
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
         }
     }
@@ -282,10 +287,6 @@ TEST_F(PresenzeBusta, SenzaRiepilogoIlFoglioVaRicalcolato) {
     EXPECT_EQ(sbGestionePresenzeBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), -99);
 }
 
-int seiGiorniSettimana(CalcoloBustaContext*, const char*) {
-    return 5;
-}
-
 TEST_F(PresenzeBusta, QuantitaDelleVoci) {
     struct Caso {
         const char* nome;
@@ -300,7 +301,8 @@ TEST_F(PresenzeBusta, QuantitaDelleVoci) {
         {"giornaliera", VISITA, "4", "4", false, "0.500"},
         // A day's hours never exceed the timetable's: 6 worked and 4 of the event count as 8.
         {"giornaliera oltre l'orario", VISITA, "4", "6", false, "0.500"},
-        // An hourly item keeps its hours; on a six-day week with five counted days, 8 x 6 / 5.
+        // An hourly item keeps its hours; on a six-day week, the week of Thursday 14 counts its
+        // five weekdays (the Saturday is a calendar rest day without hours): 8 x 6 / 5.
         {"oraria", PERMESSO, "8", "0", false, "8.000"},
         {"sei giorni", PERMESSO, "8", "0", true, "9.600"},
     };
@@ -316,8 +318,6 @@ TEST_F(PresenzeBusta, QuantitaDelleVoci) {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO,
                         c.seiGiorni ? 'S' : ' ');
-        serviziPresenzeBusta().fnGiorniContatiSettimana =
-            c.seiGiorni ? seiGiorniSettimana : nullptr;
         foglio({{14, giorno(14, c.evento, c.ore, c.lavorate)}});
         testing::PromptScriptato prompt;
         char fine = ' ';
@@ -328,20 +328,180 @@ TEST_F(PresenzeBusta, QuantitaDelleVoci) {
     }
 }
 
-TEST_F(PresenzeBusta, SenzaLaRoutineLaBustaSiFerma) {
-    // A domestic worker's six-day event needs the week count: without it the import stops.
-    std::string e = evento(PERMESSO, "PER", VOCE_PERMESSO);
-    pds::setLettera(e, ev::EV_SETTIMANA_SEI_GIORNI, 'S');
-    testing::creaArchivio("eventi", "/usr/pag/base/eventi");
-    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO, 'S');
-    foglio({{14, giorno(14, PERMESSO)}});
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbGiorniEventoSettimanaDaPresenze");
-    char fine = ' ';
-    int contati = 0;
-    EXPECT_EQ(importa(&fine, &contati), 0);
-    EXPECT_TRUE(prompt.esaurito());
+TEST_F(PresenzeBusta, SettimanaDiSeiGiorniDiUnaLavoratriceDomestica) {
+    // A domestic worker on a five-day sheet: her holidays (a daily item, flagged for the six-day
+    // week) count as days of a six-day week, so each day of holiday of a week whose sheet counts
+    // W days is 6 / W days.
+    constexpr int REPERIBILITA = 7;
+    struct Caso {
+        const char* nome;
+        int assuntaIl;  // hiring day in March 2024, 0 = hired long before
+        std::vector<std::pair<int, std::string>> giorni;
+        int evento;
+        const char* quantita;       // of the event's first entry
+        const char* dopoAccorpate;  // after the month's entries are merged
+    };
+    const Caso casi[] = {
+        // Holidays Tuesday 19 and Wednesday 20: the week 18-24 counts Monday to Friday (5), the
+        // Saturday is a calendar rest day without hours. 1 x 6 / 5 = 1.200 a day, 2.400 together.
+        {"due giorni su cinque", 0, {{19, giorno(19, FERIE)}, {20, giorno(20, FERIE)}}, FERIE,
+         "1.200", "2.400"},
+        // Friday 22 is missing from the sheet: the calendar marks it a working day, so it counts.
+        {"giorno senza foglio", 0,
+         {{19, giorno(19, FERIE)}, {20, giorno(20, FERIE)}, {22, std::string()}}, FERIE, "1.200",
+         "2.400"},
+        // Hired on Wednesday 20: the week of the holiday on Thursday 21 starts on the 20th and
+        // counts 20, 21 and 22: 1 x 6 / 3.
+        {"assunta il mercoledi'", 20, {{21, giorno(21, FERIE)}}, FERIE, "2.000", "2.000"},
+        // Hired on Saturday 23, four hours of Sunday standby (not an absence): no day of the week
+        // counts, the hours stay as they are.
+        {"settimana senza giorni", 23, {{24, giorno(24, REPERIBILITA, "4")}}, REPERIBILITA,
+         "4.000", "4.000"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* a :
+             {"/usr/pag/base/eventi", "/usr/pag/0001/pres", "/usr/pag/0001/ripres"}) {
+            isam::rilasciaArchivio(a);
+            testing::creaArchivio(a + std::string(a).rfind('/') + 1, a);
+        }
+        std::string ferie = evento(FERIE, "FER", VOCE_FERIE);
+        pds::setLettera(ferie, ev::EV_SETTIMANA_SEI_GIORNI, 'S');
+        std::string reperibilita = evento(REPERIBILITA, "REP", VOCE_PERMESSO);
+        pds::setLettera(reperibilita, ev::EV_GENERE, ' ');
+        pds::setLettera(reperibilita, ev::EV_SETTIMANA_SEI_GIORNI, 'S');
+        for (const std::string& e : {ferie, reperibilita})
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_LAVORATORE_DOMESTICO, 'S');
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE,
+                     c.assuntaIl > 0 ? core::numeroGiorno(2024, 3, c.assuntaIl)
+                                     : core::numeroGiorno(2019, 9, 2));
+        foglio(c.giorni);
+        testing::PromptScriptato prompt;
+        char fine = ' ';
+        int contati = 0;
+        ASSERT_EQ(importa(&fine, &contati), 1);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(quantita(voce(ctx_.get(), c.evento)), c.quantita);
+        sbAccorpaEventiMese(ctx_.get());
+        EXPECT_EQ(quantita(voce(ctx_.get(), c.evento)), c.dopoAccorpate);
+    }
+}
+
+TEST_F(PresenzeBusta, OreEGiorniDiUnGiornoDelFoglio) {
+    // Events that count like an absence ('S' at 122 with "T "), a standby that does not, and a
+    // holiday.
+    constexpr int TRASFERTA = 8, REPERIBILITA = 9, FESTA = 10;
+    std::string trasferta = evento(TRASFERTA, "TRA", 0);
+    pds::setLettera(trasferta, ev::EV_GENERE, ' ');
+    pds::setLettera(trasferta, ev::EV_122, 'S');
+    pds::setTesto(trasferta, ev::EV_47, "T ");
+    std::string reperibilita = evento(REPERIBILITA, "REP", 0);
+    pds::setLettera(reperibilita, ev::EV_GENERE, ' ');
+    for (const std::string& e : {trasferta, reperibilita, evento(FESTA, "FES", 0)})
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+    std::string festaDomenica = giorno(10, FESTA);
+    pds::setTesto(festaDomenica, pr::PR_MARCA_EVENTO, "FES", 0);
+    foglio({{4, giorno(4, PERMESSO, "4", "4")},
+            {5, giorno(5, REPERIBILITA)},
+            {6, giorno(6, TRASFERTA)},
+            {10, festaDomenica},
+            {24, std::string()},
+            {29, std::string()}});
+    std::string marche(LUNGHEZZA_GIORNI_CALENDARIO, ' ');
+    const int primo = fnLeggiGiornoCalendario(ctx_.get(), marche.data(), 2024, 3) + 1;
+    ASSERT_EQ(primo, 30);
+    struct Caso {
+        const char* nome;
+        int giorno;
+        bool conMarche;
+        int calendarioConSabati;  // the context's answer: does the calendar have 'S' days
+        int esito;
+        const char* ore;
+        int giorni;
+    };
+    const Caso casi[] = {
+        {"ore e assenza", 4, true, 1, 1, "8.00", 1},
+        {"evento che non e' assenza", 5, true, 1, 1, "0.00", 0},
+        {"evento come un'assenza", 6, true, 1, 1, "8.00", 1},
+        {"festa di domenica", 10, true, 1, 1, "0.00", 0},
+        // Saturday 9 without hours: a rest day of a calendar with 'S' days, else the timetable's
+        // eight hours.
+        {"sabato di riposo", 9, true, 1, 1, "0.00", 0},
+        {"sabato lavorativo", 9, true, 0, 1, "8.00", 1},
+        // Friday 29 (Good Friday, a working day) is missing from the sheet: a day without hours
+        // by its calendar mark; without marks nothing.
+        {"giorno senza foglio", 29, true, 1, 0, "0.00", 1},
+        {"giorno senza foglio ne' marche", 29, false, 1, 0, "0.00", 0},
+        // Sunday 24 is missing too: its mark is a rest day.
+        {"domenica senza foglio", 24, true, 1, 0, "0.00", 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ctx_->calendarioConGiorniS = c.calendarioConSabati;
+        Dec ore = dec("1");
+        int giorni = 1;
+        const std::string_view m = c.conMarche ? std::string_view(marche) : std::string_view();
+        testing::PromptScriptato prompt;
+        EXPECT_EQ(fnGiorniEventoDaPresenze(ctx_.get(), ctx_.busta(), &ore, &giorni,
+                                           core::numeroGiorno(2024, 3, c.giorno),
+                                           ctx_->anagraficaDipendente, m, primo + c.giorno - 1,
+                                           nullptr, 0),
+                  c.esito);
+        // The day adds to what the totals already hold.
+        EXPECT_EQ((ore - dec("1")).testo(2), c.ore);
+        EXPECT_EQ(giorni - 1, c.giorni);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+TEST_F(PresenzeBusta, GiorniDellaSettimanaDelFoglio) {
+    // The March sheet: 8 hours a weekday, sickness on the 12th and 13th, no sheet for February.
+    foglioDiMarzo();
+    std::string marche(LUNGHEZZA_GIORNI_CALENDARIO, ' ');
+    const int primo = fnLeggiGiornoCalendario(ctx_.get(), marche.data(), 2024, 3) + 1;
+    struct Caso {
+        const char* nome;
+        int giorno;
+        int assuntaIl;     // hiring day in March, 0 = long before
+        int cessazioneIl;  // the payslip's end of employment in March, 0 = none
+        int riposoCiclo;   // a day marked 'W' (a holiday on a rest day of the cycle), 0 = none
+        const char* ore;
+        int giorni;
+    };
+    const Caso casi[] = {
+        // Monday 11 to Sunday 17: five weekdays, the two sickness days among them.
+        {"settimana intera", 13, 0, 0, 0, "40.00", 5},
+        {"dal lunedi'", 11, 0, 0, 0, "40.00", 5},
+        // Hired on Tuesday 19: the week of Wednesday 20 starts on the 19th.
+        {"assunta il martedi'", 20, 19, 0, 0, "32.00", 4},
+        // The employment ends on Thursday 21: the week of Tuesday 19 stops there.
+        {"cessata il giovedi'", 19, 0, 21, 0, "32.00", 4},
+        {"giorno segnato W", 13, 0, 0, 15, "32.00", 4},
+        // Friday 1: Monday 26 to Thursday 29 February are working days of the calendar that the
+        // March sheet does not hold; they count without hours.
+        {"a cavallo del mese", 1, 0, 0, 0, "8.00", 5},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                     c.assuntaIl > 0 ? core::numeroGiorno(2024, 3, c.assuntaIl)
+                                     : core::numeroGiorno(2019, 9, 2));
+        pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE,
+                     c.cessazioneIl > 0 ? core::numeroGiorno(2024, 3, c.cessazioneIl) : 0);
+        std::string m = marche;
+        if (c.riposoCiclo > 0) m[static_cast<std::size_t>(primo + c.riposoCiclo - 1)] = 'W';
+        const std::string r = giorno(c.giorno);
+        Dec ore = dec("3");
+        int giorni = 9;
+        testing::PromptScriptato prompt;
+        sbGiorniEventoSettimanaDaPresenze(ctx_.get(), r.data(), &ore, &giorni, m,
+                                          primo + c.giorno - 1);
+        EXPECT_EQ(ore.testo(2), c.ore);
+        EXPECT_EQ(giorni, c.giorni);
+        EXPECT_TRUE(prompt.esaurito());
+    }
 }
 
 TEST_F(PresenzeBusta, AccorpamentoDelleVociDatate) {
