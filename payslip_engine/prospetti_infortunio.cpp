@@ -9,18 +9,23 @@
 #include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/assenze_infortunio.hpp"
 #include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/calendario_evento.hpp"
+#include "payslip_engine/carenza_cassa_edile.hpp"
 #include "payslip_engine/conteggi_infortunio.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/festivita_infortunio.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_eventi_presenze.hpp"
+#include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/paghe_evento.hpp"
 #include "payslip_engine/part_time.hpp"
+#include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
@@ -33,6 +38,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/tabina.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -46,6 +52,7 @@ namespace dp = pds::dip;
 namespace inf = pds::infor;
 namespace rcb = pds::riga_causale_busta;
 namespace ti = pds::tabina;
+namespace tq = pds::tabqu;
 using core::Dec;
 
 // A quotient of figures a record may leave at zero: a zero divisor gives 0, as an empty figure
@@ -58,9 +65,42 @@ Dec quoziente(Dec a, Dec b) {
 // hours of that day read it from one statement and one call to the next.
 char unitaGiorno = ' ';
 
-// The log sections of the two compensation bands.
+// The log sections of the two compensation bands and of the fund's waiting-day provisions.
 constexpr int LOG_PRIMA_FASCIA = 6;
 constexpr int LOG_SECONDA_FASCIA = 7;
+constexpr int LOG_ACCANTONAMENTO_CARENZA = 3;
+constexpr int LOG_GRATIFICA_CARENZA = 4;
+
+LogCalcoliArg campoLog(const pds::Campo& c) {
+    return {c.offset, 0, calclog::ARG_NUMERO};
+}
+LogCalcoliArg testoLog(const char* t) {
+    LogCalcoliArg d{};
+    return fnLogArgTesto(&d, t);
+}
+
+// The options of the payslip's Cassa Edile table that a building worker's statements follow, as
+// the base-table set-up copied them into the context.
+struct OpzioniCassaEdile {
+    char prospetto = ' ';             // 890: ' ', '1', '2', '3'
+    char carenza = ' ';               // 1255: 'N' the fund leaves the waiting days to the payslip
+    char valoreCarenza = ' ';         // 1175: 'S' the waiting days at the statement's amount
+    char pagaOraria = ' ';            // 703: '2' net of the ELDIS items, '1' or '3' conventional
+    char inizioFasce = ' ';           // 1284: 'S' the first band starts after the waiting days
+    char carenzaNonLavorativi = ' ';  // 1285: 'S' the waiting days count the rest days
+};
+
+OpzioniCassaEdile opzioniCassaEdile(const CalcoloBustaContext* ctx) {
+    const auto& ce = ctx->tabelle.cassaEdile;
+    OpzioniCassaEdile o;
+    o.prospetto = ce.caratteri[1];
+    o.carenza = ce.caratteri[2];
+    o.inizioFasce = ce.caratteri[6];
+    o.carenzaNonLavorativi = ce.caratteri[7];
+    o.valoreCarenza = ce.caratteri[10];
+    o.pagaOraria = ce.carattere703;
+    return o;
+}
 
 // The rows the statements make.
 constexpr std::array<std::string_view, 28> RIGHE_PROSPETTO = {
@@ -131,8 +171,13 @@ class Prospetti {
         fnGiorniEventoMalattiaInfortunio(p, v, h, tipo, -1, c0, c1, c2, c3);
         ore = Dec::carica(v, 7);
     }
+    bool edile() const { return pds::intero(busta(), bu::BU_110) != 0; }
+    Dec indennitaAnticipata(const char* p) const;
     bool prospetto(char* p);
+    void accantonamentoCarenza(char* p, Dec c0);
     void rigaCarenza(char* p, Dec c0);
+    void fasceCompensazione(const char* p);
+    char qualificaEdile();
     void rigaIndennita(char* p);
     void rigaAnticipo(char* p);
     void righeGiornoEvento(char* p);
@@ -140,13 +185,15 @@ class Prospetti {
     int rigaVoce(int codice);
     bool definizioneVoce(const char* personalizzazione, char unita, int* codice, char* def,
                          bool* daTabella);
-    bool fermaEdili();
 
     CalcoloBustaContext* ctx_;
     int flag_;
     int k_ = 0;
     int rigaCarenza_ = -1;
-    bool avvisoEdili_ = false;
+    OpzioniCassaEdile opzioni_;
+    // The qualification table's byte 538 for a building clerk's advanced indemnity, read once
+    // ('?' not read yet).
+    char qualifica538_ = '?';
     char asinf_[7] = {};
     char asifp_[7] = {};
 };
@@ -182,16 +229,107 @@ bool Prospetti::definizioneVoce(const char* personalizzazione, char unita, int* 
     return true;
 }
 
-// A building worker's statements need the Cassa Edile provisions and the building-sector injury
-// values, which this engine does not compute yet: the payslip is stopped, once per run.
-bool Prospetti::fermaEdili() {
-    if (pds::intero(busta(), bu::BU_110) == 0) return false;
-    if (!avvisoEdili_)
-        sbErroreBusta(99,
-                      "Calcolo della busta interrotto: il passo sbPagheOrarieCassaEdile non e' "
-                      "ancora disponibile. La busta non e' stata calcolata e non va registrata.");
-    avvisoEdili_ = true;
-    return true;
+// The indemnity the employer advances for the insurer: a building worker's statement carries it
+// at its building-sector amount unless the injury rates of the three INFED items all exceed 1.
+Dec Prospetti::indennitaAnticipata(const char* p) const {
+    if (edile()) {
+        const auto& aliquote = ctx_->infortunioEdile.aliquoteInfed;
+        const bool tutteOltreUno =
+            std::all_of(std::begin(aliquote), std::end(aliquote),
+                        [](const char* a) { return Dec::carica(a, 7) > Dec::daIntero(1); });
+        if (!tutteOltreUno) return pds::dec(p, inf::IF_INDENNITA_EDILI);
+    }
+    return pds::dec(p, inf::IF_IMPORTO);
+}
+
+// The qualification table's byte 538 of the payslip's qualification; blank when the table cannot
+// be read.
+char Prospetti::qualificaEdile() {
+    if (qualifica538_ == '?') {
+        qualifica538_ = ' ';
+        std::vector<char> q(DIMENSIONE_RECORD, '\0');
+        if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta(), bu::BU_QUALIFICA), 0, '2',
+                                                "/usr/pag/base/tabqu", q.data(), 0) == 1)
+            qualifica538_ = pds::lettera(q.data(), tq::TQ_538);
+    }
+    return qualifica538_;
+}
+
+// The fund's provision and gratuity bases of the waiting days: the waiting hours at the fund's
+// hourly pays of the provision and of the gratuity, added to the payslip's bases.
+void Prospetti::accantonamentoCarenza(char* p, Dec c0) {
+    const char o = opzioni_.prospetto;
+    if (!(o == ' ' || o == '2' || ((o == '1' || o == '3') && opzioni_.carenza == 'N'))) return;
+    Dec ore = c0 * oreGiorno();
+    ricontaOre(p, ore, 2, ' ',
+               opzioni_.carenzaNonLavorativi == 'S' && opzioni_.inizioFasce != 'S' ? 'Y' : ' ', ' ',
+               ' ');
+    char paga[3][7];
+    sbPagheOrarieCassaEdile(ctx_, paga[0], paga[1], paga[2]);
+    char accantonamento[7], gratifica[7];
+    (Dec::carica(paga[1], 7) * ore).salva(accantonamento, 7);
+    (Dec::carica(paga[2], 7) * ore).salva(gratifica, 7);
+    char* b = busta();
+    piu_dec_log(ctx_, LOG_ACCANTONAMENTO_CARENZA, "", b,
+                campoLog(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE), accantonamento,
+                testoLog("Carenza infortunio"), b, campoLog(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE));
+    piu_dec_log(ctx_, LOG_GRATIFICA_CARENZA, "", b, campoLog(bu::BU_IMPONIBILE_GRATIFICA_CE),
+                gratifica, testoLog("Carenza infortunio"), b,
+                campoLog(bu::BU_IMPONIBILE_GRATIFICA_CE));
+}
+
+// The two compensation bands of a building worker's injury: the band's hours at the hourly pay
+// the fund table names, added to the payslip's band amounts.
+void Prospetti::fasceCompensazione(const char* p) {
+    int giorni[2] = {0, 0};
+    char ore[2][7];
+    Dec{}.salva(ore[0], 7);
+    Dec{}.salva(ore[1], 7);
+    sbGiorniOreFasceInfortunio(ctx_, p, &giorni[0], &giorni[1], ore[0], ore[1]);
+    const char opzione = opzioni_.pagaOraria;
+    if (opzione != '1' && opzione != '2' && opzione != '3') return;
+    char* b = busta();
+    char paga[7];
+    const char* recordPaga = paga;
+    LogCalcoliArg descrizionePaga;
+    if (opzione == '2') {
+        // The hourly pay less the hourly share of the ELDIS items, never below nothing.
+        char eldis[7];
+        sbImportoRigaPersonalizzazione(ctx_, "ELDIS", 5, eldis);
+        Dec netta = pds::dec(b, bu::BU_PAGA_ORARIA) -
+                    quoziente(Dec::carica(eldis, 7), pds::dec(master(), dp::DIP_ORE_TEMPO_PIENO));
+        if (netta < Dec{}) netta = Dec{};
+        netta.salva(paga, 7);
+        descrizionePaga = testoLog("Paga oraria al netto di causali con pers. ELDIS");
+    } else if (fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx_) &&
+               (ctx_->tabelle.opzioneRetribuzioneConvenzionale == '1' ||
+                ctx_->tabelle.opzioneRetribuzioneConvenzionale == '2')) {
+        std::memcpy(paga, ctx_->tabelle.retribuzioneOrariaConvenzionale, 7);
+        descrizionePaga = testoLog("Retribuzione oraria convenzionale");
+    } else {
+        recordPaga = b;
+        descrizionePaga = campoLog(bu::BU_PAGA_ORARIA);
+    }
+    const pds::Campo* totali[2] = {&bu::BU_IMPONIBILE_CE_PRIMA_FASCIA,
+                                   &bu::BU_IMPONIBILE_CE_SECONDA_FASCIA};
+    const char* numeroOre[2] = {"Numero ore 1\xb0 fascia", "Numero ore 2\xb0 fascia"};
+    const std::string testo =
+        std::to_string(pds::intero(p, inf::IF_NUMERO) + 1) + "\xb0 prospetto infortunio";
+    for (int f = 0; f < 2; ++f) {
+        if (giorni[f] == 0) continue;
+        if (opzioni_.prospetto != ' ' && opzioni_.prospetto != '2') continue;
+        char n[7];
+        if (ctx_->gestionePresenze != 0)
+            std::memcpy(n, ore[f], 7);
+        else
+            fnMoltiplicaDecimalePerIntero(giorni[f], pds::posto(master(), dp::DIP_ORE_GIORNALIERE),
+                                          n);
+        char importo[7];
+        mul_buf_log(ctx_, LOG_PRIMA_FASCIA + f, "&", n, testoLog(numeroOre[f]), recordPaga,
+                    descrizionePaga, importo, testoLog(testo.c_str()));
+        piu_dec_log(ctx_, LOG_PRIMA_FASCIA + f, "@", b, campoLog(*totali[f]), importo,
+                    testoLog(testo.c_str()), b, campoLog(*totali[f]));
+    }
 }
 
 void Prospetti::pagheMeseEvento(const char* p, char* r, int codice, bool ore) {
@@ -222,7 +360,10 @@ void Prospetti::rigaCarenza(char* p, Dec c0) {
     // says otherwise.
     const char c0x =
         k_ == 1 && pds::dec(master(), dp::DIP_ORE_MENSILI) <= Dec::daIntero(22) ? ' ' : 'X';
-    const char c1y = pds::intero(p, inf::IF_OPZIONE_CARENZA) == 0 ? 'Y' : ' ';
+    const char c1y = pds::intero(p, inf::IF_OPZIONE_CARENZA) == 0 ||
+                             (edile() && opzioni_.carenzaNonLavorativi == 'S')
+                         ? 'Y'
+                         : ' ';
     Dec q = pds::dec(r, rcb::RCB_ORE);
     Dec tariffa;
     if (pds::lettera(p, inf::IF_CARENZA_A_VALORE) == 'S') {
@@ -234,6 +375,24 @@ void Prospetti::rigaCarenza(char* p, Dec c0) {
             tariffa = pds::dec(p, inf::IF_PAGA_CARENZA);
         }
         q = q + d;
+    } else if (edile() && opzioni_.valoreCarenza == 'S') {
+        // The fund values the waiting days at the statement's amount, net of the worker's fund
+        // deductions; an hour is the day's value over the worker's daily hours.
+        pds::setDec(r, rcb::RCB_PERCENTUALE, Dec{});
+        const Dec giorno = quoziente(pds::dec(p, inf::IF_IMPORTO_CARENZA), c0);
+        if (unita == 'H') {
+            d = d * h;
+            ricontaOre(p, d, 2, c0x, c1y, ' ', ' ');
+            tariffa = quoziente(giorno, h);
+        } else {
+            tariffa = giorno;
+        }
+        q = q + d;
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, tariffa);
+        char lavorabili[7];
+        fnOreLavorabiliMeseDaCalendario(ctx_, lavorabili);
+        sbNettoTrattenuteCassaEdile(ctx_, lavorabili, n);
+        tariffa = pds::dec(r, rcb::RCB_IMPORTO_UNITARIO);
     } else {
         pds::setDec(r, rcb::RCB_PERCENTUALE, Dec{});
         const Dec giorno = quoziente(pds::dec(p, inf::IF_IMPORTO_CARENZA), c0);
@@ -277,11 +436,20 @@ void Prospetti::rigaIndennita(char* p) {
     Dec d = Dec::daIntero(pds::intero(p, inf::IF_GIORNI_INDENNITA));
     if (daTabella && pds::lettera(def, ca::CA_UNITA) == 'H') {
         d = d * oreGiorno();
-        const bool lungo = k_ == 1 && pds::dec(master(), dp::DIP_ORE_MENSILI) > Dec::daIntero(22);
-        ricontaOre(p, d, 3, ' ', lungo ? 'X' : ' ', ' ', ' ');
+        if (edile()) {
+            // A building worker's options follow his qualification: the labourers, and the
+            // clerks whose qualification the table marks '2', take the third one.
+            const char q0 = ctx_->tabelle.codiceRetribuzioneQualifica[0];
+            const bool operaio = q0 == 'O' || (q0 == 'C' && qualificaEdile() == '2');
+            ricontaOre(p, d, 3, ' ', 'X', operaio ? 'X' : ' ', ' ');
+        } else {
+            const bool lungo =
+                k_ == 1 && pds::dec(master(), dp::DIP_ORE_MENSILI) > Dec::daIntero(22);
+            ricontaOre(p, d, 3, ' ', lungo ? 'X' : ' ', ' ', ' ');
+        }
     }
     const Dec q = pds::dec(r, rcb::RCB_ORE) + d;
-    const Dec importo = pds::dec(r, rcb::RCB_IMPORTO) + pds::dec(p, inf::IF_IMPORTO);
+    const Dec importo = pds::dec(r, rcb::RCB_IMPORTO) + indennitaAnticipata(p);
     const Dec tariffa = quoziente(importo, q);
     pds::setDec(r, rcb::RCB_ORE, q);
     pds::setDec(r, rcb::RCB_IMPORTO, importo);
@@ -367,7 +535,6 @@ void Prospetti::righeGiornoEvento(char* p) {
 bool Prospetti::prospetto(char* p) {
     char* b = busta();
     pds::setLettera(b, bu::BU_INFORTUNIO, 'S');
-    if (fermaEdili()) return true;
     // The recounts change the statement in memory; the absence rows' counts are put back after.
     const int giorniPrima = pds::intero(p, inf::IF_GIORNI_PROSPETTO);
     Dec contati[3];
@@ -380,7 +547,7 @@ bool Prospetti::prospetto(char* p) {
             b, bu::BU_TOTALE_ANTICIPI_INFORTUNIO,
             pds::dec(b, bu::BU_TOTALE_ANTICIPI_INFORTUNIO) + pds::dec(p, inf::IF_IMPORTO_ANTICIPO));
     pds::setDec(b, bu::BU_TOTALE_INDENNITA_INFORTUNIO,
-                pds::dec(b, bu::BU_TOTALE_INDENNITA_INFORTUNIO) + pds::dec(p, inf::IF_IMPORTO));
+                pds::dec(b, bu::BU_TOTALE_INDENNITA_INFORTUNIO) + indennitaAnticipata(p));
     pds::setDec(
         b, bu::BU_TOTALE_PROSPETTI_INFORTUNIO,
         pds::dec(b, bu::BU_TOTALE_PROSPETTI_INFORTUNIO) + pds::dec(p, inf::IF_IMPORTO_TOTALE_454));
@@ -414,13 +581,17 @@ bool Prospetti::prospetto(char* p) {
          pds::data(p, inf::IF_DATA_EVENTO) == inizio))
         fnGiornoInfortunio(ctx_, 0, p);
 
-    if (giorniPrima != 0) rigaCarenza(p, c0);
+    if (giorniPrima != 0) {
+        if (edile()) accantonamentoCarenza(p, c0);
+        rigaCarenza(p, c0);
+    }
     rigaIndennita(p);
     rigaAnticipo(p);
     righeGiornoEvento(p);
     char lavoro[7] = {};
     int trovato = 1;
     fnFestivitaDuranteInfortunio(ctx_, p, &trovato, lavoro);
+    if (edile()) fasceCompensazione(p);
 
     // A monthly part-timer's waiting days never exceed his month's own hours.
     const char* a = master();
@@ -447,6 +618,7 @@ void Prospetti::esegui() {
     pds::setDec(b, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, Dec{});
     pds::setDec(b, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA, Dec{});
     k_ = fnDipendentePartTimeMese(ctx_);
+    opzioni_ = opzioniCassaEdile(ctx_);
 
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     if (!causa) {

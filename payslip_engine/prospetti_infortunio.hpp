@@ -1,7 +1,8 @@
 #pragma once
 // The injury statements of the payslip turned into pay-item rows and payslip totals: the day of
 // the event, the waiting days, the insurer's indemnity the employer advances, the hours worked or
-// not worked on the day of the event, the absence rows and the holidays within the absence.
+// not worked on the day of the event, the absence rows and the holidays within the absence; for a
+// building worker also the Cassa Edile bases of the waiting days and the two compensation bands.
 // Every run removes the rows an earlier run made, so a recalculation rebuilds them.
 
 namespace kal::payslip {

@@ -2,7 +2,8 @@
 // month, daily pay 80.00) on a five-day calendar: the rows of the day of the event, the waiting
 // days, the indemnity and the advance with their totals, two statements in one row, a statement
 // of another payslip, the waiting days of an injury starting on a holiday or carried over from
-// April, a full grid, the clean-up of empty rows and the refusal of a building worker's statement.
+// April, a full grid, the clean-up of empty rows; and a building worker's statement in March 2024
+// with the fund's waiting-day bases and compensation bands.
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,16 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/prospetti_infortunio.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "platform/base/messaggi.hpp"
+#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
-#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -298,16 +299,204 @@ TEST_F(ProspettiInfortunio, OreDelGiornoPariAllaGiornata) {
     EXPECT_EQ(rigaDi("CAREIF"), "-");
 }
 
-TEST_F(ProspettiInfortunio, EdileFermaLaBusta) {
-    pds::setIntero(ctx_.busta(), bu::BU_110, 3);
-    std::memcpy(pds::posto(prospetto_, inf::IF_BUSTA_COLLEGATA), ctx_.busta(), 10);
-    registra(0);
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbPagheOrarieCassaEdile");
-    sbProspettiMalattiaInfortunio(ctx_.get(), 0);
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(rigaDi("CAREIF"), "-");
-    EXPECT_EQ(totale(bu::BU_TOTALE_INDENNITA_INFORTUNIO), "0.00");
+// A building labourer of a Cassa Edile (fund table 3) injured at work on Monday 4 March 2024
+// and absent to Saturday 9 March: hourly pay 11.20, 8 hours a day (daily pay 89.60), 173 hours a
+// month. The waiting days are Tuesday 5 to Thursday 7 at 60% of the day (3 x 53.76 = 161.28);
+// the insurer's 60% of Friday and Saturday is advanced by the employer, 107.52 on the general
+// daily pay or 127.42 on the building-sector one (the day raised by the fund's 18.5%, 2 x 63.71).
+// The fund's first compensation band runs from Friday 8 to Saturday 9 March.
+class ProspettiInfortunioEdile : public ProspettiInfortunio {
+  protected:
+    void SetUp() override {
+        ProspettiInfortunio::SetUp();
+        // The fund's deductions are rounded to the cent of the euro.
+        valoriModulo().flagValuta = 1;
+        testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+        prova::scriviDefinizioni({prova::definizione(501, "CARINF", '+', 'G'),
+                                  prova::definizione(502, "CAREIF", '+', 'G'),
+                                  prova::definizione(509, "CAREIF", '+', 'H'),
+                                  prova::definizione(503, "ITIFDT", '+', 'G'),
+                                  prova::definizione(508, "ASINFG", '+', 'G')});
+        char* a = ctx_->anagraficaDipendente;
+        pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_MESE, 3);
+        pds::setIntero(b, bu::BU_110, 3);
+        pds::setDec(b, bu::BU_PAGA_ORARIA, dec("11.20"));
+        pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("89.60"));
+        ctx_->meseRiferimento = 3;
+        aliquoteInfed("60", "75", "100");
+
+        char* p = prospetto_;
+        pds::setIntero(p, inf::IF_MESE, 3);
+        pds::setIntero(p, inf::IF_MESE_CALENDARIO, 3);
+        std::memcpy(pds::posto(p, inf::IF_BUSTA_COLLEGATA), b, 10);
+        evento(giorno(3, 4), giorno(3, 4), giorno(3, 9));
+        pds::setIntero(p, inf::IF_GIORNI_PROSPETTO, 3);
+        pds::setDec(p, inf::IF_IMPORTO_CARENZA, dec("161.28"));
+        pds::setIntero(p, inf::IF_GIORNI_INDENNITA, 2);
+        pds::setDec(p, inf::IF_IMPORTO, dec("107.52"));
+        pds::setDec(p, inf::IF_INDENNITA_EDILI, dec("127.42"));
+        pds::setIntero(p, inf::IF_GIORNI_ANTICIPO, 0);
+        pds::setDec(p, inf::IF_IMPORTO_ANTICIPO, dec("0"));
+        pds::setDec(p, inf::IF_IMPORTO_TOTALE_454, dec("0"));
+        pds::setDec(p, inf::IF_ORE, dec("0"));
+        pds::setData(p, inf::IF_INIZIO_FASCIA, giorno(3, 8), 0);
+        pds::setData(p, inf::IF_FINE_FASCIA, giorno(3, 9), 0);
+        registra(0);
+    }
+
+    void TearDown() override {
+        valoriModulo().flagValuta = 0;
+        ProspettiInfortunio::TearDown();
+    }
+
+    void aliquoteInfed(const char* a1, const char* a2, const char* a3) {
+        const char* v[3] = {a1, a2, a3};
+        for (int k = 0; k < 3; ++k)
+            dec(v[k]).salva(ctx_->infortunioEdile.aliquoteInfed[k], 7);
+    }
+    // The fund table 3 with the worker's 0.80% deduction and its options, as the base-table
+    // set-up copies them into the context: the statement option, the fund's own waiting days,
+    // the waiting days at the statement's amount and the hourly pay of the bands.
+    void fondo(char prospetto, char carenza, char valoreCarenza, char pagaOraria) {
+        testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+        namespace tce = pds::tabcae;
+        std::string t(2048, '\0');
+        pds::setLettera(t.data(), tce::TCE_TIPO, tce::TIPO_PRINCIPALE);
+        pds::setIntero(t.data(), tce::TCE_CODICE, 3);
+        pds::setTesto(t.data(), tce::TCE_889, std::string(" ") + prospetto);
+        pds::setTesto(t.data(), tce::TCE_1173, std::string("  ") + valoreCarenza + " ");
+        pds::setTesto(t.data(), tce::TCE_1253, std::string("  ") + carenza + "        ");
+        pds::setTesto(t.data(), tce::TCE_1284, "NN");
+        pds::setDec(t.data(), tce::TCE_V02, dec("0.80"), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
+        auto& ce = ctx_->tabelle.cassaEdile;
+        ce.caratteri[1] = pds::lettera(t.data(), tce::TCE_890);
+        ce.caratteri[2] = pds::lettera(t.data(), tce::TCE_1255);
+        ce.caratteri[6] = pds::lettera(t.data(), tce::TCE_INIZIO_FASCE_INFORTUNIO);
+        ce.caratteri[7] = pds::lettera(t.data(), tce::TCE_CARENZA_INFORTUNIO);
+        ce.caratteri[10] = pds::testo(t.data(), tce::TCE_1173).at(2);
+        ce.carattere703 = pagaOraria;
+    }
+    void calcola() {
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, core::Dec{});
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_GRATIFICA_CE, core::Dec{});
+        sbProspettiMalattiaInfortunio(ctx_.get(), 0);
+    }
+};
+
+// The employer's advance of the insurer's indemnity: the building-sector amount unless the
+// three injury rates of the fund's INFED items all exceed 1.
+TEST_F(ProspettiInfortunioEdile, IndennitaAnticipataSecondoLeAliquoteEdili) {
+    struct Caso {
+        const char* nome;
+        const char* a1;
+        const char* a2;
+        const char* a3;
+        const char* riga;
+        const char* totale;
+    };
+    const Caso casi[] = {
+        {"tre aliquote oltre 1", "60", "75", "100", "2.000 / 53.76 / 107.52", "107.52"},
+        {"INFED3 senza aliquota", "60", "75", "0", "2.000 / 63.71 / 127.42", "127.42"},
+        {"INFED1 pari a 1", "1", "75", "100", "2.000 / 63.71 / 127.42", "127.42"},
+    };
+    fondo(' ', ' ', 'N', ' ');
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        aliquoteInfed(c.a1, c.a2, c.a3);
+        calcola();
+        EXPECT_EQ(rigaDi("ITIFDT"), c.riga);
+        EXPECT_EQ(totale(bu::BU_TOTALE_INDENNITA_INFORTUNIO), c.totale);
+    }
+}
+
+// The waiting days of a building worker: at 53.76 a day (161.28 over the 3 days) or 6.72 an hour
+// as any worker; when the fund values them at the statement's amount, net of the worker's 0.80%
+// fund deduction per unit (0.43 of a day, 0.05 of an hour).
+TEST_F(ProspettiInfortunioEdile, CarenzaDalValoreDelProspetto) {
+    struct Caso {
+        const char* nome;
+        char paga;
+        char valore;
+        const char* carenza;
+    };
+    const Caso casi[] = {
+        {"a giorni, dal prospetto", '2', 'S', "3.000 / 53.33 / 159.99"},
+        {"a ore, dal prospetto", '1', 'S', "24.000 / 6.67 / 160.08"},
+        {"a giorni", '2', 'N', "3.000 / 53.76 / 161.28"},
+        {"a ore", '1', 'N', "24.000 / 6.72 / 161.28"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, c.paga);
+        fondo(' ', ' ', c.valore, ' ');
+        calcola();
+        EXPECT_EQ(rigaDi("CAREIF"), c.carenza);
+        const int n = fnTrovaRigaPersonalizzazione(ctx_.get(), "CAREIF");
+        ASSERT_GE(n, 0);
+        EXPECT_EQ(pds::dec(ctx_->righeCausali[n], rcb::RCB_PERCENTUALE).testo(2), "0.00");
+    }
+}
+
+// The fund's bases of the 24 waiting hours: the provision at the hourly pay less the territorial
+// element the provision does not bear (11.20 - 86.50 / 173 = 10.70, 256.80), the gratuity at the
+// full 11.20 (268.80); none when the fund pays the waiting days itself.
+TEST_F(ProspettiInfortunioEdile, AccantonamentoEGratificaDellaCarenza) {
+    struct Caso {
+        char prospetto;
+        char carenza;
+        const char* accantonamento;
+        const char* gratifica;
+    };
+    const Caso casi[] = {
+        {' ', ' ', "256.80", "268.80"}, {'2', 'S', "256.80", "268.80"},
+        {'1', 'N', "256.80", "268.80"}, {'3', 'N', "256.80", "268.80"},
+        {'1', 'S', "0.00", "0.00"},     {'3', ' ', "0.00", "0.00"},
+    };
+    prova::riga(ctx_.get(), 0, 'T', 110, "EET");
+    pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, dec("86.50"));
+    pds::setLettera(ctx_->righeCausali[0], rcb::RCB_CODICE_CASSA_EDILE, '2');
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string("opzioni ") + c.prospetto + c.carenza);
+        fondo(c.prospetto, c.carenza, 'N', ' ');
+        calcola();
+        EXPECT_EQ(totale(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE), c.accantonamento);
+        EXPECT_EQ(totale(bu::BU_IMPONIBILE_GRATIFICA_CE), c.gratifica);
+    }
+}
+
+// The first compensation band: Friday 8 March, 8 hours, at the hourly pay less the ELDIS items'
+// hourly share (34.60 / 173 = 0.20: 8 x 11.00 = 88.00), never below nothing, or at the payslip's
+// hourly pay when the fund names no conventional pay; nothing under the fund's own statement
+// option or without a pay option. A recalculation rebuilds the band instead of adding to it.
+TEST_F(ProspettiInfortunioEdile, FasceDiCompensazione) {
+    struct Caso {
+        const char* nome;
+        char pagaOraria;
+        char prospetto;
+        const char* eldis;
+        const char* fascia;
+    };
+    const Caso casi[] = {
+        {"al netto ELDIS", '2', ' ', "34.60", "88.00"},
+        {"ELDIS oltre la paga oraria", '2', ' ', "2076.00", "0.00"},
+        {"paga oraria della busta", '1', '2', "34.60", "89.60"},
+        {"prospetto del fondo", '2', '1', "34.60", "0.00"},
+        {"senza opzione di paga", ' ', ' ', "34.60", "0.00"},
+    };
+    prova::riga(ctx_.get(), 0, 'C', 120, "ELDIS1");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, dec(c.eldis));
+        fondo(c.prospetto, ' ', 'N', c.pagaOraria);
+        calcola();
+        EXPECT_EQ(totale(bu::BU_IMPONIBILE_CE_PRIMA_FASCIA), c.fascia);
+        EXPECT_EQ(totale(bu::BU_IMPONIBILE_CE_SECONDA_FASCIA), "0.00");
+        calcola();
+        EXPECT_EQ(totale(bu::BU_IMPONIBILE_CE_PRIMA_FASCIA), c.fascia);
+    }
 }
 
 }  // namespace
