@@ -206,7 +206,7 @@ TEST_F(OreMensiliPartTime, TabelleMancantiLascianoIlRecordComeEra) {
 // 8, 15, 22, 29; Mondays 4, 11, 18, 25; Wednesdays 6, 13, 20, 27), nothing on the other days.
 class OreLavorabiliDaFoglio : public OreMensiliPartTime {
   protected:
-    static constexpr int CIGO = 30, FESTIVITA = 40, VOCE_CIGO = 700, VOCE_FERSO = 710;
+    static constexpr int CIGO = 30, FESTIVITA = 40, FESTA = 41, VOCE_CIGO = 700, VOCE_FERSO = 710;
 
     OreLavorabiliDaFoglio() {
         partTime("30", "51.9");
@@ -218,6 +218,8 @@ class OreLavorabiliDaFoglio : public OreMensiliPartTime {
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
         evento(CIGO, "CIG", 'A', VOCE_CIGO);
         evento(FESTIVITA, "FES", ' ', VOCE_FERSO);
+        // A public holiday, an absence without pay item.
+        evento(FESTA, "FES", 'A', 0);
     }
     static void evento(int codice, const char* classe, char genere, int causale) {
         namespace ev = pds::eventi;
@@ -310,6 +312,32 @@ TEST_F(OreLavorabiliDaFoglio, FestivitaSoppressaDelMensileFisso) {
     foglio({{18, 0, FESTIVITA, "4"}}, {});
     EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 0);
     EXPECT_EQ(e(ab::AB_NC_ORE), "48.00");
+}
+
+// The unlogged count of May 2024: 14 Mondays, Wednesdays and Fridays, one of them Labour Day
+// (Wednesday 1 May) entered as a holiday of 4 hours. The holiday counts only when the
+// wage-supplement options count the holidays: 14 x 4 = 56.00, else 13 x 4 = 52.00.
+TEST_F(OreLavorabiliDaFoglio, FestivitaContataDalleOpzioni) {
+    foglio({{1, 0, FESTA, "4"}}, {}, 5);
+    ctx->meseRiferimento = 5;
+    for (const auto& [flag, attese] : {std::pair{'S', "56.00"}, std::pair{'N', "52.00"}}) {
+        SCOPED_TRACE(flag);
+        pds::Record cig(pds::tabe::tracciato);
+        cig.setTesto(pds::tabe::TE_TIPO, "6");
+        cig.setIntero(pds::tabe::TE_NUMERO, 1);
+        pds::setLettera(cig.dati(), pds::tabe::TE_FESTIVI_SENZA_ORE, flag);
+        testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", cig.immagine()), 0);
+        EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 0);
+        pds::Record calendario(pds::calenda::tracciato);
+        ASSERT_EQ(fnLeggiCalendarioAnnoMese(ctx.get(), calendario.dati(), 2024, 5), 0);
+        char ore[7], riposi[7] = {};
+        EXPECT_EQ(fnOreLavorabiliPeriodoCig(ctx.get(), calendario.dati(), ctx->recordDitta,
+                                            ctx->anagraficaDipendente, ctx.busta(),
+                                            ctx->datiNuovoConguaglio, ore, riposi, 1),
+                  0);
+        EXPECT_EQ(core::Dec::carica(ore, 7).testo(2), attese);
+    }
 }
 
 // The unlogged count of the reference month June 2024: 12 days x 4 = 48.00, and the value of its
