@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ore_giorno_foglio_presenze.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/servizi_busta.hpp"
@@ -91,13 +92,6 @@ int leggiContratto(const char* busta, char* record) {
 
 bool sabato(int anno, int mese, int giorno) {
     return core::giornoSettimana(core::numeroGiorno(anno, mese, giorno)) == 6;
-}
-
-void nonDisponibile(const char* routine) {
-    const std::string t = std::string("Calcolo della busta interrotto: il passo ") + routine +
-                          " non e' ancora disponibile. La busta non e' stata calcolata e non va "
-                          "registrata.";
-    sbErroreBusta(99, t.c_str());
 }
 
 bool aziendaConPresenze(const char* ditta) {
@@ -225,36 +219,41 @@ int fnOreLavorabiliPeriodoCig(CalcoloBustaContext* ctx, const char* calendario, 
         }
     }
     const bool meseIntero = primo == 1 && ultimo == core::giorniNelMese(anno, mese);
-    {
-        isam::ArchivioAperto pres("pres", 'r', 'm');
-        if (!pres) return 1;
-    }
-    // The days of the sheet come from the attendance archive, which this engine does not read
-    // into working hours yet: the payslip of such a company stops here.
-    if (aziendaConPresenze(ditta)) {
-        nonDisponibile("fnArrotondaQuantitaCig");
-        return ORE_PART_TIME_NON_DISPONIBILE;
-    }
-    // 2. The working days of the calendar, each worth the payslip's daily hours.
     const bool festiviContati = pds::lettera(tabella, te::TE_FESTIVI_SENZA_ORE) == 'S';
-    const bool conGiorniS =
-        fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, di::DIP_CODICE_ORARIO)) == 1;
+    FoglioOreCig foglio(ctx, anagrafica, pds::intero(busta, bu::BU_DIPENDENTE), festiviContati);
+    if (!foglio.aperto()) return 1;
+    // 2. Each day of the period: the attendance sheet's day where the company keeps one and the
+    // employee has it (a day missing from the sheet counts no hours), else the calendar's working
+    // days, each worth the payslip's daily hours.
+    const bool presenze = aziendaConPresenze(ditta);
+    const bool conGiorniS = foglio.conGiorniS();
     int ciclo = -1;
     const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-    char oreDelGiorno[7];
-    oreGiorno.salva(oreDelGiorno, 7);
     for (int g = primo; g <= ultimo; ++g) {
         char tipo = ' ';
         fnTipoGiornoOrario(ctx, g, &tipo, calendario);
-        bool conta = std::strchr("LCRXY", tipo) != nullptr && tipo != '\0';
-        if (tipo == 'F') {
-            if (festiviContati && (!sabato(anno, mese, g) || !conGiorniS)) conta = true;
-            if (!conta) {
-                if (ciclo < 0) ciclo = fnOrarioConCiclo(anagrafica, anno, mese);
-                conta = ciclo == 1;
+        Dec aggiunte;
+        if (presenze) {
+            const char* presenza = foglio.giorno(anno, mese, g);
+            if (presenza == nullptr) continue;
+            const GiornoFoglioCig giorno = foglio.valuta(presenza, anno, mese, g, tipo);
+            aggiunte = giorno.ore;
+            oreCig += giorno.oreCig;
+            if (giorno.riposo) ++riposi;
+        } else {
+            bool conta = tipo != '\0' && std::strchr("LCRXY", tipo) != nullptr;
+            if (tipo == 'F') {
+                if (festiviContati && (!sabato(anno, mese, g) || !conGiorniS)) conta = true;
+                if (!conta) {
+                    if (ciclo < 0) ciclo = fnOrarioConCiclo(anagrafica, anno, mese);
+                    conta = ciclo == 1;
+                }
             }
+            if (conta) aggiunte = oreGiorno;
         }
-        if (!conta) continue;
+        if (aggiunte.zero()) continue;
+        char oreDelGiorno[7];
+        aggiunte.salva(oreDelGiorno, 7);
         char data[16];
         std::snprintf(data, sizeof data, "%02d/%02d/%04d", g, mese, anno);
         piu_dec_log(log, LOG_ORE_LAVORABILI, "&", ore, testo("Ore lavorabili"), oreDelGiorno,

@@ -8,9 +8,8 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The answer of the routines below when the payslip needs a reading this engine does not do yet
-// (the attendance sheet of a company that keeps one): the message naming it has been shown and the
-// calculation must stop.
+// The answer of the payslip's routines when the payslip needs a reading this engine does not do
+// yet: the message naming it has been shown and the calculation must stop.
 inline constexpr int ORE_PART_TIME_NON_DISPONIBILE = -99;
 
 // Fills the figures of the reference month into `lavoro` (the new-adjustment record): 0 done, the
@@ -20,11 +19,12 @@ int sbCalcolaOreMensiliPartTime(CalcoloBustaContext* ctx, const char* ditta, con
                                 char* busta, char* lavoro);
 
 // The working hours of the reference month into `ore` and the value of its rest days into
-// `importo` (7-byte decimals), from the employee's calendar `calendario` (the month view of the
-// yearly calendar record). `senzaLog` 1 counts the context's reference month without logging;
-// 0 counts the payslip's period, logs each day and keeps the count of rest days in the payslip.
-// 0 counted (or not a base payslip), 1 when the general table or the attendance archive cannot
-// be read, ORE_PART_TIME_NON_DISPONIBILE for a company that keeps attendance sheets.
+// `importo` (7-byte decimals): for a company that keeps attendance sheets from the employee's
+// days of the sheet (hours worked, absences, ex-holidays; the hours under a wage supplement bound
+// the month), otherwise from the employee's calendar `calendario` (the month view of the yearly
+// calendar record). `senzaLog` 1 counts the context's reference month without logging; 0 counts
+// the payslip's period, logs each day and keeps the count of rest days in the payslip. 0 counted
+// (or not a base payslip), 1 when the general table or the attendance archive cannot be read.
 int fnOreLavorabiliPeriodoCig(CalcoloBustaContext* ctx, const char* calendario, const char* ditta,
                               const char* anagrafica, char* busta, const char* lavoro, char* ore,
                               char* importo, int senzaLog);

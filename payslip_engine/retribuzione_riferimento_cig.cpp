@@ -10,6 +10,7 @@
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ore_giorno_foglio_presenze.hpp"
 #include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/quota_cassa_edile_cig.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
@@ -219,7 +220,6 @@ void sbAumentiTestataNonProporzionati(CalcoloBustaContext* ctx, const char* ditt
 void sbGiorniOreLavorabiliMese(CalcoloBustaContext* ctx, const char* calendario, const char* ditta,
                                const char* anagrafica, const char* busta, int* giorniMese,
                                int* giorniPeriodo, char* oreMese, char* orePeriodo, int senzaLog) {
-    (void)ditta;
     const core::DataCivile inizio = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
     const int anno = inizio.anno, mese = inizio.mese;
     *giorniMese = 0;
@@ -241,11 +241,26 @@ void sbGiorniOreLavorabiliMese(CalcoloBustaContext* ctx, const char* calendario,
     }
     const char tipoPaga = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO);
     const char flag = pds::lettera(anagrafica, di::DIP_664);
+    const bool presenze = pds::lettera(ditta, dt::DT_424) == 'S';
+    // The sheet's hours make the month's hours for hourly pay, and for monthly pay counted by the
+    // working days.
+    const bool oreDalFoglio =
+        presenze && (tipoPaga == '1' || (tipoPaga == '3' && (flag == ' ' || flag == '\0' ||
+                                                             flag == 'N' || flag == 'R')));
+    Dec oreDelMese, oreNelPeriodo;
+    bool conOre = false;
     for (int g = 1; g <= ultimo; ++g) {
         char lettera = ' ';
         fnTipoGiornoOrario(ctx, g, &lettera, calendario);
         const bool lavorativo = lettera != '\0' && std::strchr("LXYRC", lettera) != nullptr;
         const bool periodo = g >= dal && g <= al;
+        Dec oreGiorno;
+        if (oreDalFoglio && lavorativo) {
+            char o[7];
+            fnOreGiornoFoglioPresenze(ctx, busta, o, core::numeroGiorno(anno, mese, g), ditta,
+                                      anagrafica);
+            oreGiorno = Dec::carica(o, 7);
+        }
         if (tipoPaga != '3') {
             if (lavorativo) {
                 ++*giorniMese;
@@ -260,11 +275,20 @@ void sbGiorniOreLavorabiliMese(CalcoloBustaContext* ctx, const char* calendario,
             ++*giorniMese;
             if (periodo) ++*giorniPeriodo;
         }
+        if (!oreGiorno.zero()) {
+            oreDelMese += oreGiorno;
+            if (periodo) oreNelPeriodo += oreGiorno;
+            conOre = true;
+        }
     }
-    // 4. Hours from the days (the attendance sheet's hours are read by the attendance step).
-    const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-    (Dec::daIntero(*giorniMese) * oreGiorno).salva(oreMese, 7);
-    (Dec::daIntero(*giorniPeriodo) * oreGiorno).salva(orePeriodo, 7);
+    // 4. Without hours from the sheet, the days at the payslip's daily hours.
+    if (!conOre) {
+        const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        oreDelMese = Dec::daIntero(*giorniMese) * oreGiorno;
+        oreNelPeriodo = Dec::daIntero(*giorniPeriodo) * oreGiorno;
+    }
+    oreDelMese.salva(oreMese, 7);
+    oreNelPeriodo.salva(orePeriodo, 7);
 }
 
 void sbProporzionaImportoMensile(CalcoloBustaContext* ctx, const char* anagrafica,
@@ -342,11 +366,6 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
         fnLeggiRipres(pds::intero(busta, bu::BU_DIPENDENTE), ctx->annoRiferimento,
                       ctx->meseRiferimento, riepilogo.data());
         cessato = pds::data(riepilogo.data(), pds::ripres::RP_DATA_358) != 0;
-        // The working hours of the month would come from the sheet's days, not read yet.
-        if (!cessato) {
-            nonDisponibile("fnOreGiornoFoglioPresenze");
-            return ORE_PART_TIME_NON_DISPONIBILE;
-        }
     }
     if (!cessato) {
         // The hours of the period are counted for base payslips only; the others pass none to

@@ -11,8 +11,7 @@ struct CalcoloBustaContext;
 
 // The reference pay into `lavoro` (new-adjustment record; decimal at 92) and the pay increases at
 // 1539. `senzaLog` 1: the development's own count (the month's earlier payslips add their items,
-// the rest days are not taken off); 0: the payslip's count. 0 done; ORE_PART_TIME_NON_DISPONIBILE
-// when the payslip needs a reading this engine does not do yet (message shown).
+// the rest days are not taken off); 0: the payslip's count. 0 done.
 int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendario,
                                  const char* ditta, const char* anagrafica, char* busta,
                                  char* lavoro, int senzaLog);
@@ -29,8 +28,10 @@ void sbAumentiTestataNonProporzionati(CalcoloBustaContext* ctx, const char* ditt
                                       const char* anagrafica, const char* busta, char* testata,
                                       char* corpo);
 
-// The working days of the month and of the period and their hours (7-byte decimals `ore*` come
-// cleared) from the month view `calendario`.
+// The working days of the month and of the period from the month view `calendario`, and their
+// hours (7-byte decimals): for a company that keeps attendance sheets the hours of the sheet's
+// working days (hourly pay, monthly pay counted by working days), otherwise, or when the sheet
+// gives none, the days at the payslip's daily hours.
 void sbGiorniOreLavorabiliMese(CalcoloBustaContext* ctx, const char* calendario, const char* ditta,
                                const char* anagrafica, const char* busta, int* giorniMese,
                                int* giorniPeriodo, char* oreMese, char* orePeriodo, int senzaLog);

@@ -1,24 +1,28 @@
 // The working-time figures of March 2024 in the new-adjustment data of a clerk's payslip on the
 // metalworking contract (40 hours a week, 173 a month): the pay kind, the divisor, the weekly
-// hours, the part-time percentage, the monthly pays and the working hours of the calendar; the
-// tables that cannot be read and the attendance sheet the engine does not read yet.
+// hours, the part-time percentage, the monthly pays and the working hours of the calendar or of
+// the attendance sheet; the tables that cannot be read.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
-#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -196,22 +200,177 @@ TEST_F(OreMensiliPartTime, TabelleMancantiLascianoIlRecordComeEra) {
     EXPECT_EQ(e(ab::AB_NC_ORE), "0.00");
 }
 
-TEST_F(OreMensiliPartTime, FoglioPresenzeNonAncoraLettoFermaLaBusta) {
-    partTime("50", "86.5");
-    pds::setLettera(ctx->recordDitta, dt::DT_1024, 'S');
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    prompt.atteso(base::GenereMessaggio::Errore, "fnArrotondaQuantitaCig");
-    EXPECT_EQ(calcola(CALENDARIO_SEI_GIORNI, "3.33333"), ORE_PART_TIME_NON_DISPONIBILE);
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(e(ab::AB_NC_ORE), "0.00");
+// A part-timer at 30 % (12 of the contract's 40 hours a week, 51.90 a month) of a company that
+// keeps attendance sheets, who works 4 hours on Mondays, Wednesdays and Fridays: her sheet of March
+// 2024 has a record for every day, 4 hours on the 13 Mondays, Wednesdays and Fridays (Fridays 1,
+// 8, 15, 22, 29; Mondays 4, 11, 18, 25; Wednesdays 6, 13, 20, 27), nothing on the other days.
+class OreLavorabiliDaFoglio : public OreMensiliPartTime {
+  protected:
+    static constexpr int CIGO = 30, FESTIVITA = 40, FESTA = 41, VOCE_CIGO = 700, VOCE_FERSO = 710;
+
+    OreLavorabiliDaFoglio() {
+        partTime("30", "51.9");
+        pds::setLettera(ctx->recordDitta, dt::DT_1024, 'S');
+        pds::setIntero(ctx.busta(), bu::BU_DIPENDENTE, 12);
+        pds::setDec(ctx.busta(), bu::BU_PAGA_GIORNALIERA, dec("39.99692"));
+        prova::scriviDefinizioni(
+            {prova::definizione(VOCE_CIGO, "CIGOR "), prova::definizione(VOCE_FERSO, "FERSO ")});
+        testing::creaArchivio("eventi", "/usr/pag/base/eventi");
+        evento(CIGO, "CIG", 'A', VOCE_CIGO);
+        evento(FESTIVITA, "FES", ' ', VOCE_FERSO);
+        // A public holiday, an absence without pay item.
+        evento(FESTA, "FES", 'A', 0);
+    }
+    static void evento(int codice, const char* classe, char genere, int causale) {
+        namespace ev = pds::eventi;
+        pds::Record e(ev::tracciato);
+        e.setTesto(ev::EV_TIPO, "A");
+        e.setIntero(ev::EV_CODICE, codice);
+        e.setTesto(ev::EV_MARCA, classe);
+        pds::setLettera(e.dati(), ev::EV_GENERE, genere);
+        e.setIntero(ev::EV_CAUSALE, causale);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e.immagine()), 0);
+    }
+    // An event of the sheet: day, slot, event code, its hours (the day's work then is 0).
+    struct Evento {
+        int giorno, slot, codice;
+        const char* ore;
+    };
+    void foglio(const std::vector<Evento>& eventi, const std::vector<int>& mancanti, int mese = 3) {
+        namespace pr = pds::pres;
+        testing::creaArchivio("pres", "pres");
+        for (int g = 1; g <= core::giorniNelMese(2024, mese); ++g) {
+            if (std::find(mancanti.begin(), mancanti.end(), g) != mancanti.end()) continue;
+            const int settimana = core::giornoSettimana(core::numeroGiorno(2024, mese, g));
+            pds::Record r(pr::tracciato);
+            r.setTesto(pr::PR_TIPO, "A");
+            r.setIntero(pr::PR_ANNO, 2024);
+            r.setIntero(pr::PR_MESE, mese);
+            r.setIntero(pr::PR_GIORNO, g);
+            r.setIntero(pr::PR_DIPENDENTE, 12);
+            const bool lavora = settimana == 1 || settimana == 3 || settimana == 5;
+            pds::setLettera(r.dati(), pr::PR_FESTIVO, lavora ? 'N' : 'S');
+            pds::setDec(r.dati(), pr::PR_ORE, dec(lavora ? "4" : "0"));
+            for (const Evento& e : eventi) {
+                if (e.giorno != g) continue;
+                pds::setDec(r.dati(), pr::PR_ORE, dec("0"));
+                pds::setIntero(r.dati(), pr::PR_EVENTO, e.codice, e.slot);
+                pds::setDec(r.dati(), pr::PR_ORE_EVENTO, dec(e.ore), e.slot);
+                pds::setTesto(r.dati(), pr::PR_MARCA_EVENTO, e.codice == CIGO ? "CIG" : "FES",
+                              e.slot);
+            }
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r.immagine()), 0);
+        }
+    }
+};
+
+TEST_F(OreLavorabiliDaFoglio, OreDelMeseDaiGiorniDelFoglio) {
+    struct Caso {
+        const char* perche;
+        const char* percentuale;  // of the master
+        std::vector<Evento> eventi;
+        std::vector<int> mancanti;
+        const char* ore;
+    };
+    const Caso casi[] = {
+        // 13 days x 4 hours.
+        {"the days worked", "30", {}, {}, "52.00"},
+        // A day missing from the sheet counts no hours: 12 x 4.
+        {"Friday 29 missing", "30", {}, {29}, "48.00"},
+        // The two Wednesdays under ordinary CIG are absences that count: still 52, of which 8
+        // under CIG, above the four weeks' minimum of 40 x 4 x 30 % = 48.
+        {"two days of CIG", "30", {{13, 0, CIGO, "4"}, {20, 0, CIGO, "4"}}, {}, "52.00"},
+        // At 50 % on the master the minimum of a month under CIG is 40 x 4 x 50 % = 80.
+        {"CIG month below four weeks", "50", {{13, 0, CIGO, "4"}, {20, 0, CIGO, "4"}}, {}, "80.00"},
+        // Without CIG no minimum applies.
+        {"no CIG, no minimum", "50", {}, {}, "52.00"},
+        // An ex-holiday entered alone on Monday 18 counts its 4 hours as the day's.
+        {"ex-holiday", "30", {{18, 0, FESTIVITA, "4"}}, {}, "52.00"},
+        // An ex-holiday beside a CIG event of the day's second slot is not counted: the CIG
+        // event counts the day once.
+        {"ex-holiday in a CIG suspension",
+         "30",
+         {{18, 0, FESTIVITA, "4"}, {18, 1, CIGO, "4"}},
+         {},
+         "52.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        pds::setDec(ctx->anagraficaDipendente, di::DIP_PERCENTUALE_PART_TIME, dec(c.percentuale));
+        foglio(c.eventi, c.mancanti);
+        EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 0);
+        EXPECT_EQ(e(ab::AB_NC_ORE), c.ore);
+        // March 2024 has no holiday on a Saturday or a Sunday: no rest day.
+        EXPECT_EQ(pds::intero(ctx.busta(), bu::BU_FESTIVITA_DOMENICA), 0);
+    }
+}
+
+// The ex-holiday of a monthly employee paid a fixed amount and counted by calendar days (664
+// 'S') is not a working day of the month's count: 12 x 4.
+TEST_F(OreLavorabiliDaFoglio, FestivitaSoppressaDelMensileFisso) {
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_664, 'S');
+    foglio({{18, 0, FESTIVITA, "4"}}, {});
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 0);
+    EXPECT_EQ(e(ab::AB_NC_ORE), "48.00");
+}
+
+// The unlogged count of May 2024: 14 Mondays, Wednesdays and Fridays, one of them Labour Day
+// (Wednesday 1 May) entered as a holiday of 4 hours. The holiday counts only when the
+// wage-supplement options count the holidays: 14 x 4 = 56.00, else 13 x 4 = 52.00.
+TEST_F(OreLavorabiliDaFoglio, FestivitaContataDalleOpzioni) {
+    foglio({{1, 0, FESTA, "4"}}, {}, 5);
+    ctx->meseRiferimento = 5;
+    for (const auto& [flag, attese] : {std::pair{'S', "56.00"}, std::pair{'N', "52.00"}}) {
+        SCOPED_TRACE(flag);
+        pds::Record cig(pds::tabe::tracciato);
+        cig.setTesto(pds::tabe::TE_TIPO, "6");
+        cig.setIntero(pds::tabe::TE_NUMERO, 1);
+        pds::setLettera(cig.dati(), pds::tabe::TE_FESTIVI_SENZA_ORE, flag);
+        testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", cig.immagine()), 0);
+        EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 0);
+        pds::Record calendario(pds::calenda::tracciato);
+        ASSERT_EQ(fnLeggiCalendarioAnnoMese(ctx.get(), calendario.dati(), 2024, 5), 0);
+        char ore[7], riposi[7] = {};
+        EXPECT_EQ(fnOreLavorabiliPeriodoCig(ctx.get(), calendario.dati(), ctx->recordDitta,
+                                            ctx->anagraficaDipendente, ctx.busta(),
+                                            ctx->datiNuovoConguaglio, ore, riposi, 1),
+                  0);
+        EXPECT_EQ(core::Dec::carica(ore, 7).testo(2), attese);
+    }
+}
+
+// The unlogged count of the reference month June 2024: 12 days x 4 = 48.00, and the value of its
+// rest day (Sunday 2 June, Republic Day, no hours) at the daily pay, 39.99692 rounded to 40.00;
+// without the sheet's archive the count ends after clearing the hours.
+TEST_F(OreLavorabiliDaFoglio, ValoreRiposiEFoglioMancante) {
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 0);
+    foglio({}, {}, 6);
+    ctx->meseRiferimento = 6;
+    pds::Record calendario(pds::calenda::tracciato);
+    ASSERT_EQ(fnLeggiCalendarioAnnoMese(ctx.get(), calendario.dati(), 2024, 6), 0);
+    char ore[7], riposi[7] = {};
+    dec("99").salva(ore, 7);
+    EXPECT_EQ(fnOreLavorabiliPeriodoCig(ctx.get(), calendario.dati(), ctx->recordDitta,
+                                        ctx->anagraficaDipendente, ctx.busta(),
+                                        ctx->datiNuovoConguaglio, ore, riposi, 1),
+              0);
+    EXPECT_EQ(core::Dec::carica(ore, 7).testo(2), "48.00");
+    EXPECT_EQ(core::Dec::carica(riposi, 7).testo(2), "40.00");
+    std::filesystem::remove(env::percorsoReale("/usr/pag/0001/pres.dat"));
+    dec("99").salva(ore, 7);
+    EXPECT_EQ(fnOreLavorabiliPeriodoCig(ctx.get(), calendario.dati(), ctx->recordDitta,
+                                        ctx->anagraficaDipendente, ctx.busta(),
+                                        ctx->datiNuovoConguaglio, ore, riposi, 1),
+              1);
+    EXPECT_EQ(core::Dec::carica(ore, 7).testo(2), "0.00");
 }
 
 // A vertical part-timer of a company that keeps attendance sheets, on a weekly cycle that works
 // Monday to Wednesday (the cycle's first day is Friday 1 March): the five-day calendar's 21
 // working days of March 2024 stay the month's working days, her days are the 12 Mondays,
 // Tuesdays and Wednesdays, so the month's share is 100 x 12 x 8 / (21 x 40/5) = 57.14 (the
-// calendar alone gives 21 days, 100). The working hours then wait for the sheet's days.
+// calendar alone gives 21 days, 100). Her sheet holds no day yet: no working hours.
 TEST_F(OreMensiliPartTime, CalendarioCorrettoDalTurnoDelMese) {
     partTime("60", "103.8");
     char* dip = ctx->anagraficaDipendente;
@@ -231,19 +390,15 @@ TEST_F(OreMensiliPartTime, CalendarioCorrettoDalTurnoDelMese) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", o.immagine()), 0);
     pds::setLettera(ctx->recordDitta, dt::DT_424, 'S');
     ctx->gestionePresenze = 1;
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    prompt.atteso(base::GenereMessaggio::Errore, "fnArrotondaQuantitaCig");
-    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), ORE_PART_TIME_NON_DISPONIBILE);
-    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), 0);
     EXPECT_EQ(e(ab::AB_NC_SECONDA_PERCENTUALE), "57.14");
+    EXPECT_EQ(e(ab::AB_NC_ORE), "0.00");
     EXPECT_EQ(e(ab::AB_NC_PERCENTUALE_PART_TIME), "60.00");
 
     // A company whose sheets are kept by the other option leaves the calendar as it is.
     pds::setLettera(ctx->recordDitta, dt::DT_424, 'N');
     pds::setLettera(ctx->recordDitta, dt::DT_1024, 'S');
-    prompt.atteso(base::GenereMessaggio::Errore, "fnArrotondaQuantitaCig");
-    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), ORE_PART_TIME_NON_DISPONIBILE);
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), 0);
     EXPECT_EQ(e(ab::AB_NC_SECONDA_PERCENTUALE), "100.00");
 }
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/quota_cassa_edile_cig.hpp"
 #include "payslip_engine/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -25,7 +24,6 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/decimali_prova.hpp"
-#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -202,8 +200,7 @@ TEST_F(QuotaCassaEdileCig, RetribuzioneDiRiferimentoDellEdile) {
 
 // A company that keeps attendance sheets: when the October summary closes the employment, the
 // month's own pay (1,917.06 fixed and the fund share that took it to 2,271.72 above) is left out
-// and the reference pay is 0; without a closing date the month's hours would come from the
-// sheet's days, and the payslip stops.
+// and the reference pay is 0.
 TEST_F(QuotaCassaEdileCig, RetribuzioneDiRiferimentoConFoglioPresenze) {
     tabella(std::string(2048, '\0'));
     char* b = ctx_.busta();
@@ -234,13 +231,14 @@ TEST_F(QuotaCassaEdileCig, RetribuzioneDiRiferimentoConFoglioPresenze) {
     EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_RETRIBUZIONE_FISSA_CIG), Dec{});
     EXPECT_EQ(parte(2), Dec{});
 
-    // The summary of another employee does not close this one's employment.
+    // The summary of another employee does not close this one's employment: paid by the month on
+    // calendar days, his month's pay is the whole fixed pay and the fund share, as above.
     pds::setIntero(b, bu::BU_DIPENDENTE, 13);
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    prompt.atteso(base::GenereMessaggio::Errore, "fnOreGiornoFoglioPresenze");
-    EXPECT_EQ(calcola(), ORE_PART_TIME_NON_DISPONIBILE);
-    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(calcola(), 0);
+    EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_RETRIBUZIONE_TEORICA),
+              dec("2271.7161"));
+    EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_RETRIBUZIONE_FISSA_CIG),
+              dec("1917.06"));
 }
 
 }  // namespace
