@@ -35,4 +35,9 @@ int fnGiorniEventoDaPresenze(CalcoloBustaContext* ctx, const char* busta, core::
 void sbGiorniEventoSettimanaDaPresenze(CalcoloBustaContext* ctx, const char* giorno, core::Dec* ore,
                                        int* giorni, std::string_view marche, int posizione);
 
+// 1 when the employee's timetable of the month (the attendance summary's, else the master's)
+// follows a cycle of days, whose work is measured in hours; 0 when it is a weekly timetable or
+// cannot be read.
+int fnTestOrarioDipendenteMese(const char* anagrafica, int anno, int mese);
+
 }  // namespace kal::payslip
