@@ -278,33 +278,26 @@ int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, i
     // day by day until the first day it lacks. The walk covers the days counted above: before
     // the hiring the sheet has no days of the employee.
     if (tipo != 3) giorniContati.salva(giorni, 7);
-    char oreOrdinarie[7];
-    Dec{}.salva(oreOrdinarie, 7);
-    char oreGiorno[7];
-    pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE).salva(oreGiorno, 7);
-    char dipendente[pds::prospetto_malattia::tracciato.lunghezza] = {};
-    pds::setIntero(dipendente, pds::prospetto_malattia::PM_DIPENDENTE,
-                   pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE));
-    Dec oreFoglio;
-    int giorniFoglio = 0;
-    for (int g = primo; g <= ultimo; ++g) {
-        const int32_t data = core::numeroGiorno(anno, mese, g);
-        int risposta = 0;
-        if (tipo == 1)
-            risposta = fnGiorniDaFoglioPresenze(dipendente, oreOrdinarie, nullptr, oreGiorno, "ORD",
-                                                data, 0, 0, 0, 0);
-        else if (tipo == 4 || tipo == 5)
-            risposta = fnGiorniEventoDaPresenze(ctx, ctx->recordBusta, &oreFoglio, &giorniFoglio,
-                                                data, anagrafica, {}, 0, record, tipo);
-        else
-            risposta = fnGiorniEventoDaPresenze(ctx, ctx->recordBusta, &oreFoglio, &giorniFoglio,
-                                                data, anagrafica, {}, 0, nullptr, 0);
-        if (risposta == 0) break;
-    }
     if (tipo == 1) {
+        char oreOrdinarie[7];
+        Dec{}.salva(oreOrdinarie, 7);
+        char oreGiorno[7];
+        pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE).salva(oreGiorno, 7);
+        char dipendente[pds::prospetto_malattia::tracciato.lunghezza] = {};
+        pds::setIntero(dipendente, pds::prospetto_malattia::PM_DIPENDENTE,
+                       pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE));
+        for (int g = primo; g <= ultimo; ++g)
+            if (fnGiorniDaFoglioPresenze(dipendente, oreOrdinarie, nullptr, oreGiorno, "ORD",
+                                         core::numeroGiorno(anno, mese, g), 0, 0, 0, 0) == 0)
+                break;
         std::memcpy(ore, oreOrdinarie, 7);
         return 0;
     }
+    Dec oreFoglio;
+    int giorniFoglio = 0;
+    fnGiorniEventoPeriodoDaPresenze(ctx, ctx->recordBusta, &oreFoglio, &giorniFoglio,
+                                    core::numeroGiorno(anno, mese, primo),
+                                    core::numeroGiorno(anno, mese, ultimo), anagrafica);
     oreFoglio.salva(ore, 7);
     if (tipo == 3) Dec::daIntero(giorniFoglio).salva(giorni, 7);
     // Vertical and mixed part-timers and cyclic timetables measure their workable time in hours.

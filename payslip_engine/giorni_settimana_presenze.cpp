@@ -143,6 +143,22 @@ int fnGiorniEventoDaPresenze(CalcoloBustaContext* ctx, const char* busta, Dec* o
                            data, anagrafica, marche, posizione);
 }
 
+int fnGiorniEventoPeriodoDaPresenze(CalcoloBustaContext* ctx, const char* busta, Dec* ore,
+                                    int* giorni, int32_t dal, int32_t al,
+                                    const char* anagrafica) {
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return 0;
+    Eventi eventi;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    int trovati = 0;
+    for (int32_t d = dal; d <= al; ++d) {
+        if (giornoDelFoglio(ctx, pres, eventi, dipendente, ore, giorni, d, anagrafica, {}, 0) == 0)
+            break;
+        ++trovati;
+    }
+    return trovati;
+}
+
 void sbGiorniEventoSettimanaDaPresenze(CalcoloBustaContext* ctx, const char* giorno, Dec* ore,
                                        int* giorni, std::string_view marche, int posizione) {
     *ore = Dec{};

@@ -254,6 +254,8 @@ TEST_F(ContaGiorniPresenze, LeOreVengonoDalFoglio) {
         {"assunto il 15", 2, 15, false, false, ' ', 0, "11.000", "88.000"},
         // Kind 3 takes its days from the sheet: the part-timer's 13 days with hours.
         {"giorni dal foglio", 3, 0, true, false, 'V', 0, "13.000", "104.000"},
+        // Missing Friday 15, the part-timer's days 1, 4, 6, 8, 11 and 13 are what the sheet gives.
+        {"giorni fino al mancante", 3, 0, true, false, 'V', 15, "6.000", "48.000"},
         // The workable time of a vertical part-timer, or of a cyclic timetable, is in hours.
         {"verticale", 4, 0, true, false, 'V', 0, "104.000", "104.000"},
         {"misto", 4, 0, true, false, 'M', 0, "104.000", "104.000"},
