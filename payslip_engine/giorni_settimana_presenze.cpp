@@ -144,8 +144,7 @@ int fnGiorniEventoDaPresenze(CalcoloBustaContext* ctx, const char* busta, Dec* o
 }
 
 int fnGiorniEventoPeriodoDaPresenze(CalcoloBustaContext* ctx, const char* busta, Dec* ore,
-                                    int* giorni, int32_t dal, int32_t al,
-                                    const char* anagrafica) {
+                                    int* giorni, int32_t dal, int32_t al, const char* anagrafica) {
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) return 0;
     Eventi eventi;

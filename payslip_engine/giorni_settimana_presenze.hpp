@@ -31,8 +31,7 @@ int fnGiorniEventoDaPresenze(CalcoloBustaContext* ctx, const char* busta, core::
 // the first day the sheet lacks: the hours and days are added to `ore` and `giorni`. The number
 // of days the sheet had; 0 also when "pres" cannot be opened.
 int fnGiorniEventoPeriodoDaPresenze(CalcoloBustaContext* ctx, const char* busta, core::Dec* ore,
-                                    int* giorni, int32_t dal, int32_t al,
-                                    const char* anagrafica);
+                                    int* giorni, int32_t dal, int32_t al, const char* anagrafica);
 
 // The totals of `fnGiorniEventoDaPresenze` (the context's payslip and master, no calendar) over the
 // week of sheet day `giorno`: from its Monday, not before the hiring date, to its Sunday, not after

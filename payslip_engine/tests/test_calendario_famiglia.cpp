@@ -210,8 +210,8 @@ class ContaGiorniPresenze : public ::testing::Test {
         for (int g = dal; g <= 31; ++g) {
             if (g == manca) continue;
             const int settimana = core::giornoSettimana(core::numeroGiorno(2024, 3, g));
-            const bool lavora = verticale ? settimana == 1 || settimana == 3 || settimana == 5
-                                          : settimana <= 5;
+            const bool lavora =
+                verticale ? settimana == 1 || settimana == 3 || settimana == 5 : settimana <= 5;
             std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
             pds::setLettera(r, pr::PR_TIPO, 'A');
             pds::setIntero(r, pr::PR_ANNO, 2024);
