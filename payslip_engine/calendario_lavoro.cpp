@@ -7,7 +7,9 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/giorni_settimana_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ore_eventi_presenze.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -17,6 +19,7 @@
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/festivita_calendario.hpp"
@@ -229,12 +232,6 @@ int fnCalendarioHaGiorniS(CalcoloBustaContext* ctx, int codice) {
 
 int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, int tipo, int mese,
                             int anno) {
-    if (ctx->gestionePresenze != 0) {
-        base::segnalaDiagnostica(
-            "fnContaGiorniCalendario: i giorni di un'azienda con gestione presenze vengono dal "
-            "foglio presenze, non ancora letto dal motore");
-        return -1;
-    }
     const int meseSalvato = ctx->meseRiferimento;
     const int annoSalvato = ctx->annoRiferimento;
     ctx->meseRiferimento = mese;
@@ -271,8 +268,44 @@ int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, i
     }
     if (conteggio == 0) return 0;
     const Dec giorniContati = Dec::daIntero(conteggio);
-    giorniContati.salva(giorni, 7);
-    (giorniContati * pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE)).salva(ore, 7);
+    const char* anagrafica = ctx->anagraficaDipendente;
+    if (ctx->gestionePresenze == 0) {
+        giorniContati.salva(giorni, 7);
+        (giorniContati * pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE)).salva(ore, 7);
+        return 0;
+    }
+    // The company keeps attendance: the hours (and, for kind 3, the days) come from the sheet,
+    // day by day until the first day it lacks. The walk covers the days counted above: before
+    // the hiring the sheet has no days of the employee.
+    if (tipo != 3) giorniContati.salva(giorni, 7);
+    if (tipo == 1) {
+        char oreOrdinarie[7];
+        Dec{}.salva(oreOrdinarie, 7);
+        char oreGiorno[7];
+        pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE).salva(oreGiorno, 7);
+        char dipendente[pds::prospetto_malattia::tracciato.lunghezza] = {};
+        pds::setIntero(dipendente, pds::prospetto_malattia::PM_DIPENDENTE,
+                       pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE));
+        for (int g = primo; g <= ultimo; ++g)
+            if (fnGiorniDaFoglioPresenze(dipendente, oreOrdinarie, nullptr, oreGiorno, "ORD",
+                                         core::numeroGiorno(anno, mese, g), 0, 0, 0, 0) == 0)
+                break;
+        std::memcpy(ore, oreOrdinarie, 7);
+        return 0;
+    }
+    Dec oreFoglio;
+    int giorniFoglio = 0;
+    fnGiorniEventoPeriodoDaPresenze(ctx, ctx->recordBusta, &oreFoglio, &giorniFoglio,
+                                    core::numeroGiorno(anno, mese, primo),
+                                    core::numeroGiorno(anno, mese, ultimo), anagrafica);
+    oreFoglio.salva(ore, 7);
+    if (tipo == 3) Dec::daIntero(giorniFoglio).salva(giorni, 7);
+    // Vertical and mixed part-timers and cyclic timetables measure their workable time in hours.
+    const char orario = pds::lettera(anagrafica, dip::DIP_TIPO_ORARIO);
+    if ((tipo == 4 || tipo == 5) &&
+        (orario == 'V' || orario == 'M' ||
+         fnTestOrarioDipendenteMese(anagrafica, ctx->annoRiferimento, ctx->meseRiferimento) != 0))
+        oreFoglio.salva(giorni, 7);
     return 0;
 }
 

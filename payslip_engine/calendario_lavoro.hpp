@@ -49,9 +49,13 @@ void sbCercaSabatoLavorativo(const CalcoloBustaContext* ctx, const char* record,
 int fnCalendarioHaGiorniS(CalcoloBustaContext* ctx, int codice);
 // Counts the working days of a month into `giorni` and their hours into `ore` (7-byte decimals).
 // Kinds 1 and 4 count the whole month, the others from the hiring day to the termination day;
-// kind 3 leaves out the holidays on a Saturday of a calendar with Saturdays off. 0 counted (or
-// nothing to count); 1 the calendar could not be read; -1 the company keeps attendance, whose
-// sheet is not read by this engine yet (outputs untouched, the fact reported).
+// kind 3 leaves out the holidays on a Saturday of a calendar with Saturdays off. Without
+// attendance management the hours are the days times the daily hours. A company that keeps
+// attendance takes the hours from the sheet over the same days, up to the first day it lacks:
+// kind 1 the ordinary hours ("ORD" entries), the other kinds the hours of the day with its
+// absences; kind 3 takes its days from the sheet too (the days with hours), and kinds 4 and 5
+// give the hours as days to a vertical or mixed part-timer and to a cyclic timetable of the
+// period. 0 counted (or nothing to count: outputs untouched); 1 the calendar could not be read.
 int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, int tipo, int mese,
                             int anno);
 // The week of the year of a date (weeks Sunday to Saturday, week 1 holds 1 January).

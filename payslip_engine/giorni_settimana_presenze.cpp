@@ -62,20 +62,26 @@ bool leggiGiorno(isam::ArchivioAperto& pres, int dipendente, int32_t data, std::
                std::span<char>(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()))) == 0;
 }
 
-// The daily hours of the employee's timetable of the month (the summary's, else the master's);
-// zero when there is none or it follows a cycle.
-Dec oreOrarioSenzaCiclo(int dipendente, const char* anagrafica, int anno, int mese) {
+// The employee's timetable of the month (the summary's, else the master's) into `orario`; false
+// when there is none or "/usr/pag/base/orari" cannot be opened.
+bool leggiOrarioMese(int dipendente, const char* anagrafica, int anno, int mese,
+                     std::vector<char>& orario) {
     int codice = fnCodiceOrarioRipres(dipendente, anno, mese);
     if (codice == 0) codice = pds::intero(anagrafica, dip::DIP_CODICE_ORARIO);
     isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
-    if (!orari) return {};
-    std::vector<char> orario(static_cast<std::size_t>(std::max(orari.lunghezzaRecord(), 1024)),
-                             '\0');
+    if (!orari) return false;
+    orario.assign(static_cast<std::size_t>(std::max(orari.lunghezzaRecord(), 1024)), '\0');
     pds::setLettera(orario.data(), orr::OR_TIPO, 'A');
     pds::setIntero(orario.data(), orr::OR_CODICE, codice);
-    if (orari.leggiEsatto(
-            std::span<char>(orario.data(), static_cast<std::size_t>(orari.lunghezzaRecord()))) != 0)
-        return {};
+    return orari.leggiEsatto(std::span<char>(
+               orario.data(), static_cast<std::size_t>(orari.lunghezzaRecord()))) == 0;
+}
+
+// The daily hours of the employee's timetable of the month; zero when there is none or it
+// follows a cycle.
+Dec oreOrarioSenzaCiclo(int dipendente, const char* anagrafica, int anno, int mese) {
+    std::vector<char> orario;
+    if (!leggiOrarioMese(dipendente, anagrafica, anno, mese, orario)) return {};
     if (pds::intero(orario.data(), orr::OR_LUNGHEZZA_TURNO) != 0) return {};
     return pds::dec(orario.data(), orr::OR_ORE_EXTRA);
 }
@@ -137,6 +143,21 @@ int fnGiorniEventoDaPresenze(CalcoloBustaContext* ctx, const char* busta, Dec* o
                            data, anagrafica, marche, posizione);
 }
 
+int fnGiorniEventoPeriodoDaPresenze(CalcoloBustaContext* ctx, const char* busta, Dec* ore,
+                                    int* giorni, int32_t dal, int32_t al, const char* anagrafica) {
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return 0;
+    Eventi eventi;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    int trovati = 0;
+    for (int32_t d = dal; d <= al; ++d) {
+        if (giornoDelFoglio(ctx, pres, eventi, dipendente, ore, giorni, d, anagrafica, {}, 0) == 0)
+            break;
+        ++trovati;
+    }
+    return trovati;
+}
+
 void sbGiorniEventoSettimanaDaPresenze(CalcoloBustaContext* ctx, const char* giorno, Dec* ore,
                                        int* giorni, std::string_view marche, int posizione) {
     *ore = Dec{};
@@ -162,6 +183,13 @@ void sbGiorniEventoSettimanaDaPresenze(CalcoloBustaContext* ctx, const char* gio
         if (marche[static_cast<std::size_t>(p)] == 'W') continue;
         giornoDelFoglio(ctx, pres, eventi, dipendente, ore, giorni, d, anagrafica, marche, p);
     }
+}
+
+int fnTestOrarioDipendenteMese(const char* anagrafica, int anno, int mese) {
+    std::vector<char> orario;
+    if (!leggiOrarioMese(pds::intero(anagrafica, dip::DIP_NUMERO), anagrafica, anno, mese, orario))
+        return 0;
+    return pds::intero(orario.data(), orr::OR_LUNGHEZZA_TURNO) != 0 ? 1 : 0;
 }
 
 }  // namespace kal::payslip

@@ -27,6 +27,12 @@ int fnGiorniEventoDaPresenze(CalcoloBustaContext* ctx, const char* busta, core::
                              std::string_view marche, int posizione, const char* calendario,
                              int modo);
 
+// `fnGiorniEventoDaPresenze` (no marks) over the days `dal` to `al`, the sheet opened once, up to
+// the first day the sheet lacks: the hours and days are added to `ore` and `giorni`. The number
+// of days the sheet had; 0 also when "pres" cannot be opened.
+int fnGiorniEventoPeriodoDaPresenze(CalcoloBustaContext* ctx, const char* busta, core::Dec* ore,
+                                    int* giorni, int32_t dal, int32_t al, const char* anagrafica);
+
 // The totals of `fnGiorniEventoDaPresenze` (the context's payslip and master, no calendar) over the
 // week of sheet day `giorno`: from its Monday, not before the hiring date, to its Sunday, not after
 // the payslip's end-of-employment date (1765). `posizione` is the day's position in `marche`, and
@@ -34,5 +40,10 @@ int fnGiorniEventoDaPresenze(CalcoloBustaContext* ctx, const char* busta, core::
 // marked 'W' (a holiday on a rest day of the cycle), is passed over. Both totals start at 0.
 void sbGiorniEventoSettimanaDaPresenze(CalcoloBustaContext* ctx, const char* giorno, core::Dec* ore,
                                        int* giorni, std::string_view marche, int posizione);
+
+// 1 when the employee's timetable of the month (the attendance summary's, else the master's)
+// follows a cycle of days, whose work is measured in hours; 0 when it is a weekly timetable or
+// cannot be read.
+int fnTestOrarioDipendenteMese(const char* anagrafica, int anno, int mese);
 
 }  // namespace kal::payslip

@@ -13,6 +13,11 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -21,6 +26,10 @@ namespace kal::payslip {
 namespace {
 
 namespace cal = pds::calenda;
+namespace dip = pds::dip;
+namespace ev = pds::eventi;
+namespace orr = pds::orari;
+namespace pr = pds::pres;
 
 // The day kinds of a month of a calendar record, 'N' cells left out.
 std::string giorni(const char* record, int mese) {
@@ -151,6 +160,131 @@ TEST_F(CalendarioDipendente, UnAnnoMancanteLoDiceENonConta) {
     EXPECT_EQ(fnContaGiorniCalendario(ctx_.get(), giorni, ore, 1, 3, 2023), 1);
     EXPECT_EQ(giorni[0], 1);  // outputs untouched
     EXPECT_TRUE(prompt.esaurito());
+}
+
+// A company that keeps attendance: the clerk's March 2024 (calendar 5 of kind 1, timetable 5 of
+// 8 hours) on a sheet of 8 ordinary hours a working day, entered both as hours worked and as an
+// ordinary-hours entry. A vertical part-timer works Monday, Wednesday and Friday only: 4 + 4 + 5
+// = 13 days, 104 hours.
+class ContaGiorniPresenze : public ::testing::Test {
+  protected:
+    static constexpr int DIPENDENTE = 12, ORARIO = 5, ORDINARIE = 20;
+
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"calenda", "orari", "eventi"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        testing::creaArchivio("pres", "/usr/pag/0001/pres");
+        char r[768];
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, r), 0);
+        pds::setIntero(r, cal::CA_CODICE, ORARIO);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(r, 768)), 0);
+        std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
+        pds::setLettera(e, ev::EV_TIPO, 'A');
+        pds::setIntero(e, ev::EV_CODICE, ORDINARIE);
+        pds::setTesto(e, ev::EV_MARCA, "ORD");
+        pds::setLettera(e, ev::EV_GENERE, 'P');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
+        char* a = ctx_->anagraficaDipendente;
+        pds::setIntero(a, dip::DIP_NUMERO, DIPENDENTE);
+        pds::setIntero(a, dip::DIP_CODICE_ORARIO, ORARIO);
+        pds::setDec(a, dip::DIP_ORE_GIORNALIERE, testing::dec("8"));
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
+        ctx_->gestionePresenze = 1;
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    // The timetable: weekly, or on a cycle of 14 days.
+    void orario(bool ciclico) {
+        std::string o(static_cast<std::size_t>(orr::tracciato.lunghezza), '\0');
+        pds::setLettera(o, orr::OR_TIPO, 'A');
+        pds::setIntero(o, orr::OR_CODICE, ORARIO);
+        pds::setIntero(o, orr::OR_CALENDARIO, ORARIO);
+        pds::setDec(o, orr::OR_ORE_EXTRA, testing::dec("8"));
+        pds::setIntero(o, orr::OR_LUNGHEZZA_TURNO, ciclico ? 14 : 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", o), 0);
+    }
+
+    // The sheet of March from day `dal`, without day `manca` (0: none).
+    void foglio(bool verticale, int dal, int manca) {
+        for (int g = dal; g <= 31; ++g) {
+            if (g == manca) continue;
+            const int settimana = core::giornoSettimana(core::numeroGiorno(2024, 3, g));
+            const bool lavora =
+                verticale ? settimana == 1 || settimana == 3 || settimana == 5 : settimana <= 5;
+            std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+            pds::setLettera(r, pr::PR_TIPO, 'A');
+            pds::setIntero(r, pr::PR_ANNO, 2024);
+            pds::setIntero(r, pr::PR_MESE, 3);
+            pds::setIntero(r, pr::PR_GIORNO, g);
+            pds::setIntero(r, pr::PR_DIPENDENTE, DIPENDENTE);
+            static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
+            pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[settimana]);
+            pds::setLettera(r, pr::PR_FESTIVO, lavora ? 'N' : 'S');
+            if (lavora) {
+                pds::setDec(r, pr::PR_ORE, testing::dec("8"));
+                pds::setIntero(r, pr::PR_EVENTO, ORDINARIE, 0);
+                pds::setDec(r, pr::PR_ORE_EVENTO, testing::dec("8"), 0);
+                pds::setTesto(r, pr::PR_MARCA_EVENTO, "ORD", 0);
+            }
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
+        }
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+};
+
+TEST_F(ContaGiorniPresenze, LeOreVengonoDalFoglio) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        int assuntoIl;  // in March 2024; 0 = hired long before
+        bool verticale, ciclico;
+        char tipoOrario;
+        int manca;
+        const char *giorni, *ore;
+    };
+    const Caso casi[] = {
+        // 21 working days of the calendar, 21 x 8 ordinary hours.
+        {"ordinarie del mese", 1, 0, false, false, ' ', 0, "21.000", "168.000"},
+        // Friday 15 is missing: the walk stops there, with the 10 working days before it.
+        {"giorno mancante", 1, 0, false, false, ' ', 15, "21.000", "80.000"},
+        // Hired on Friday 15, the sheet starts with him: 11 working days, 88 hours.
+        {"assunto il 15", 2, 15, false, false, ' ', 0, "11.000", "88.000"},
+        // Kind 3 takes its days from the sheet: the part-timer's 13 days with hours.
+        {"giorni dal foglio", 3, 0, true, false, 'V', 0, "13.000", "104.000"},
+        // Missing Friday 15, the part-timer's days 1, 4, 6, 8, 11 and 13 are what the sheet gives.
+        {"giorni fino al mancante", 3, 0, true, false, 'V', 15, "6.000", "48.000"},
+        // The workable time of a vertical part-timer, or of a cyclic timetable, is in hours.
+        {"verticale", 4, 0, true, false, 'V', 0, "104.000", "104.000"},
+        {"misto", 4, 0, true, false, 'M', 0, "104.000", "104.000"},
+        {"orario a turni", 4, 0, true, true, ' ', 0, "104.000", "104.000"},
+        {"orizzontale", 4, 0, true, false, 'O', 0, "21.000", "104.000"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* a : {"/usr/pag/base/orari", "/usr/pag/0001/pres"}) {
+            isam::rilasciaArchivio(a);
+            testing::creaArchivio(a + std::string(a).rfind('/') + 1, a);
+        }
+        orario(c.ciclico);
+        foglio(c.verticale, c.assuntoIl > 0 ? c.assuntoIl : 1, c.manca);
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_TIPO_ORARIO, c.tipoOrario);
+        if (c.assuntoIl > 0)
+            pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, c.assuntoIl));
+        // What the caller had in the outputs is not added to.
+        char giorni[7], ore[7];
+        testing::dec("99").salva(giorni, 7);
+        testing::dec("99").salva(ore, 7);
+        testing::PromptScriptato prompt;
+        EXPECT_EQ(fnContaGiorniCalendario(ctx_.get(), giorni, ore, c.tipo, 3, 2024), 0);
+        EXPECT_EQ(core::Dec::carica(giorni, 7).testo(3), c.giorni);
+        EXPECT_EQ(core::Dec::carica(ore, 7).testo(3), c.ore);
+        EXPECT_TRUE(prompt.esaurito());
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
+    }
 }
 
 TEST(CodiceFiscale, DataDiNascitaConLaRegolaDelSecolo) {
