@@ -5,7 +5,6 @@
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/base/arrotondamento.hpp"
-#include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -33,14 +32,12 @@ int giornoPrimaDellaFine(int32_t data, int anno, int mese, int giorni) {
 void sbCalcolaBonusPartTime(CalcoloBustaContext* ctx, const char* anagrafica,
                             const char* supplementari, const char* busta, const char* conguaglio,
                             int n) {
-    if (pds::intero(busta, bu::BU_110) != 0) {
-        base::segnalaDiagnostica(
-            "sbCalcolaBonusPartTime: percentuale Cassa Edile della paga di riferimento non ancora "
-            "disponibile");
-        return;
-    }
     Dec paga = dec(supplementari, da::DA_BASE_MENSILE);
     if (paga.zero()) paga = dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
+    // A building worker's pay lost also carries the fund's percentage that the payslip's fund
+    // table adds to the pay.
+    if (pds::intero(busta, bu::BU_110) != 0)
+        paga += perc(paga, leggi(ctx->tabelle.cassaEdile.percentualeAggiuntiva));
 
     const int anno = ctx->annoRiferimento;
     const int mese = ctx->meseRiferimento;

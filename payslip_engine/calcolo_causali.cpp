@@ -10,6 +10,7 @@
 #include "payslip_engine/causale_cassce.hpp"
 #include "payslip_engine/causale_cig.hpp"
 #include "payslip_engine/causale_con151.hpp"
+#include "payslip_engine/causali_formula.hpp"
 #include "payslip_engine/righe_cig_2020.hpp"
 #include "payslip_engine/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/causale_cmcdt.hpp"
@@ -20,6 +21,7 @@
 #include "payslip_engine/importi_mensilita.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/ore_non_godute.hpp"
 #include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/quota_cassa_edile_riga.hpp"
@@ -160,13 +162,18 @@ bool quantitaEsposizione(CalcoloBustaContext* ctx, char* r) {
     }
 }
 
-// The rounding of a valued row: every row to the currency's amount; the COCONT rows of the Cassa
-// Edile take the fund's option, which the set-up does not load yet, and are rounded as amounts.
+// The rounding of a valued row: every row to the currency's amount, except the contractual
+// contribution rows (COCONT) of a worker who names no building workers' fund table of his own,
+// which are rounded to whole units.
 void arrotondaRiga(CalcoloBustaContext* ctx, char* r) {
-    (void)ctx;
-    if (personalizzazione(r, "COCONT"))
-        nonDisponibile(r, "opzione di arrotondamento Cassa Edile");
-    setDec(r, rcb::RCB_IMPORTO, arrotonda(importo(r), 0));
+    int modo = 0;
+    if (personalizzazione(r, "COCONT")) {
+        char opzione = ' ';
+        if (fnOpzioneTabellaCassaEdileDipendente(ctx->anagraficaDipendente, ctx->recordBusta,
+                                                 &opzione) != 1)
+            modo = 1;
+    }
+    setDec(r, rcb::RCB_IMPORTO, arrotonda(importo(r), modo));
 }
 
 // The family-allowance increase items 10445 and 10446 never pay more than the month's amount
@@ -607,13 +614,12 @@ void passoFinale(CalcoloBustaContext* ctx, char* altriDati, int modo) {
             lettera(r, rcb::RCB_TIPO_CALCOLO) == 'S')
             continue;
         const bool percentuale = lettera(r, rcb::RCB_TIPO_CALCOLO) == 'P';
-        if (percentuale && unaDelle(r, {"COVEL", "TRSIN"})) {
-            nonDisponibile(r, "valorizzazione COVEL e TRSIN");
-            continue;
-        }
         if (modo == 1 && percentuale) sbAggiornaCausaleRicalcolo(ctx, altriDati, n, '-');
         if (quantitaEsposizione(ctx, r)) {
             if (!percentuale) continue;
+            // The formula items take their unit value from their formula, and store what the
+            // payslip and its union-dues slots keep of them.
+            if (unaDelle(r, {"COVEL", "TRSIN"})) sbValorizzaCausaliCovelTrsin(ctx, altriDati, n);
             const Dec p = percentualeRiga(r);
             const Dec q = quantita(r);
             setDec(r, rcb::RCB_IMPORTO,

@@ -13,7 +13,6 @@
 #include "payslip_engine/sgravio_applicabile.hpp"
 #include "payslip_engine/tredicesima_riga.hpp"
 #include "payslip_engine/valori_riga.hpp"
-#include "platform/base/messaggi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -424,20 +423,20 @@ void sbImponibileCassaEdileCausale(CalcoloBustaContext* ctx, int n) {
     if (pds::intero(busta, bu::BU_110) == 0) return;
     const char codice = lettera(r, rcb::RCB_CODICE_CASSA_EDILE);
     if (codice < '1' || codice > '5') return;
+    const bool retfig = personalizzazione(r, "RETFIG");
     const int azienda = std::atoi(ctx->codiceDittaTesto);
     if (fnIsNuovoCalcoloContributiCassaEdile(busta, ctx->datiBusteCE, azienda, ctx->modoCalcolo) !=
         0) {
-        // The new calculation takes the bases by the Cassa Edile table's own switch, which the
-        // calculation's set-up does not load yet: the row adds nothing rather than a base the
-        // table may exclude.
-        base::segnalaDiagnostica("sbImponibileCassaEdileCausale: basi Cassa Edile del nuovo "
-                                 "calcolo non ancora disponibili");
-        return;
+        // Under the new contributions a notional-pay row reaches the fund bases by the fund's own
+        // computation, and a table whose bases take the notional taxable themselves (its 1173
+        // 'S', as the base-table set-up keeps it) takes no row.
+        if (retfig || ctx->tabelle.cassaEdile.caratteri[8] == 'S')
+            return;
     }
     const Dec a = importo(r);
     const std::string descrizione = descrizioneRiga(r);
     ValutazioneCausali& v = ctx->valutazione;
-    const bool retfig = personalizzazione(r, "RETFIG");
+    const Dec aliquote[2] = {dec(r, rcb::RCB_VALORE_195), dec(r, rcb::RCB_VALORE_202)};
     switch (codice) {
         case '1':
             aggiungiLog(ctx, CAMPO_LOG_CASSA_EDILE, "", bu::BU_IMPONIBILE_CASSA_EDILE, a,
@@ -459,17 +458,25 @@ void sbImponibileCassaEdileCausale(CalcoloBustaContext* ctx, int n) {
             break;
         case '4': {
             aggiungi(v.cassaEdile4, a);
-            const Dec aliquote[2] = {dec(r, rcb::RCB_VALORE_195), dec(r, rcb::RCB_VALORE_202)};
             for (int i = 0; i < 2; ++i)
                 if (!aliquote[i].zero()) aggiungi(v.cassaEdileAliquote[i], perc(a, aliquote[i]));
             break;
         }
-        default:
-            // Code '5' turns the amount into the employee's hours or days by his timetable class
-            // before the rates; that conversion belongs to the Cassa Edile contributions.
-            base::segnalaDiagnostica("sbImponibileCassaEdileCausale: assoggettamento Cassa Edile "
-                                     "'5' non ancora disponibile");
-            return;
+        default: {
+            // A fixed row is an amount of the whole month: the fund takes it for the hours (an
+            // hourly-paid worker) or the days he worked, as the contractual hours or days of the
+            // month divide it. A row valued on its own days or hours is taken whole.
+            const char* dip = ctx->anagraficaDipendente;
+            Dec x = a;
+            if (lettera(r, rcb::RCB_TIPO) != 'C')
+                x = lettera(dip, di::DIP_CLASSE_ORARIO) == '1'
+                        ? dividi(a, dec(dip, di::DIP_ORE_TEMPO_PIENO)) * dec(busta, bu::BU_39)
+                        : dividi(a, dec(dip, di::DIP_ORE_MENSILI)) *
+                              Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+            for (int i = 0; i < 2; ++i)
+                if (!aliquote[i].zero()) aggiungi(v.cassaEdileAliquote[i], perc(x, aliquote[i]));
+            break;
+        }
     }
     if (retfig && (codice == '1' || codice == '2')) {
         aggiungi(v.importoRetfig, a);

@@ -39,6 +39,7 @@ TEST(BonusPartTimeRiga, ContributoIvsDatorialeSullaQuotaNonLavorata) {
         int32_t cessazione;
         int32_t finePeriodo;
         const char* atteso;
+        const char* percentualeCassaEdile = nullptr;  // a building worker's fund table
     } casi[] = {
         {"meta tempo", "50", "0", "9.19", "0", 0, 0, "238.10"},
         {"9,49 vale 9,19", "50", "0", "9.49", "0", 0, 0, "238.10"},
@@ -51,6 +52,12 @@ TEST(BonusPartTimeRiga, ContributoIvsDatorialeSullaQuotaNonLavorata) {
         {"fine periodo il 15", "50", "0", "9.19", "0", 0, numeroGiorno(2024, 3, 15), "115.21"},
         // A termination on the last day pays the whole month.
         {"cessazione il 31", "50", "0", "9.19", "0", numeroGiorno(2024, 3, 31), 0, "238.10"},
+        // A building worker: the pay carries the fund's 4.95 % of annual rests, 2,099.00 at
+        // 50 % and 23.81 % = 249.89.
+        {"cassa edile", "50", "0", "9.19", "0", 0, 0, "249.89", "4.95"},
+        // Leaving on the 20th: 2,099.00 / 31 x 20 = 1,354.19 at 50 % and 23.81 % = 161.22.
+        {"cassa edile e cessazione il 20", "50", "0", "9.19", "0", numeroGiorno(2024, 3, 20), 0,
+         "161.22", "4.95"},
     };
     valoriModulo().flagValuta = 1;
     for (const Caso& c : casi) {
@@ -68,6 +75,10 @@ TEST(BonusPartTimeRiga, ContributoIvsDatorialeSullaQuotaNonLavorata) {
         pds::setDec(s, da::DA_ALIQUOTA_IVS, d("33.00"));
         pds::setDec(s, da::DA_BASE_MENSILE, d(c.pagaRiferimento));
         pds::setData(s, da::DA_FINE_RAPPORTO, c.finePeriodo);
+        if (c.percentualeCassaEdile != nullptr) {
+            pds::setIntero(b, bu::BU_110, 1);
+            d(c.percentualeCassaEdile).salva(ctx->tabelle.cassaEdile.percentualeAggiuntiva, 7);
+        }
         prova::riga(ctx.get(), 0, 'C', 10700, "BONUSP");
         sbCalcolaBonusPartTime(ctx.get(), a, s, b, ctx->datiNuovoConguaglio, 0);
         const char* r = ctx->righeCausali[0];

@@ -29,6 +29,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/formule.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
@@ -794,6 +795,163 @@ TEST_F(CalcoloCausali, FerieDelLavoratoreDomesticoDalFoglioPresenze) {
     pds::setLettera(a, di::DIP_LAVORATORE_DOMESTICO, 'N');
     EXPECT_EQ(fnRigaFerieColfDaPresenze(ctx.get(), 1), 0);
     ctx->gestionePresenze = 0;
+}
+
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+
+// The contractual contribution rows are rounded to the cent only for a worker who names a
+// building workers' fund table of his own; for every other worker to whole units. A 0.55 %
+// contribution on 2,143.04 is 11.78672.
+TEST_F(CalcoloCausali, ArrotondamentoDeiContributiContrattuali) {
+    testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+    struct Caso {
+        const char* perche;
+        const char* personalizzazione;
+        int tabellaPropria;  // master's own fund table
+        int tabellaBusta;    // payslip's fund table
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"the worker's own fund table: to the cent", "COCONT", 21, 0, "-11.79"},
+        {"no fund table: to whole units", "COCONT", 0, 0, "-12.00"},
+        {"only the payslip's fund table: to whole units", "COCONT", 0, 21, "-12.00"},
+        {"any other item: to the cent", "PERCEN", 0, 0, "-11.79"},
+    };
+    for (const Caso& c : casi) {
+        for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        pds::setIntero(ctx->anagraficaDipendente, di::DIP_CASSA_EDILE, c.tabellaPropria);
+        pds::setIntero(ctx.busta(), bu::BU_110, c.tabellaBusta);
+        char* r = rigaC(0, 330, c.personalizzazione, 'M', "0", '0', '0');
+        pds::setLettera(r, f::RCB_TIPO_CALCOLO, 'P');
+        pds::setLettera(r, f::RCB_SEGNO, '-');
+        pds::setDec(r, f::RCB_PERCENTUALE, dec("0.55"));
+        pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec("2143.04"));
+        fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+        EXPECT_EQ(importo(riga(ctx.get(), 0), f::RCB_IMPORTO), c.atteso) << c.perche;
+    }
+}
+
+// The formula items of the final pass: COVEL on the contribution base (2,143.00) and TRSIN on
+// the minimum pay (1,993.04), each taken at the row's 1 %; without formula calculation the
+// rows keep the unit value they carry.
+TEST_F(CalcoloCausali, VociAFormulaDelPassaggioFinale) {
+    testing::creaArchivio("formule", "/usr/pag/base/formule");
+    const struct {
+        const char* codice;
+        const pds::Campo* campo;
+    } campi[] = {{"IPRV", &bu::BU_677}, {"PBAS", &bu::BU_PAGA_BASE}};
+    for (const auto& c : campi) {
+        int numero = 0;
+        for (std::size_t i = 0; i < bu::tracciato.campi.size(); ++i)
+            if (bu::tracciato.campi[i].nome == c.campo->nome) numero = static_cast<int>(i) + 1;
+        pds::Record r(pds::formule::tracciato);
+        pds::setTesto(r.dati(), pds::formule::FO_CODICE, c.codice);
+        pds::setIntero(r.dati(), pds::formule::FO_NUMERO_CAMPO, numero);
+        pds::setTesto(r.dati(), pds::formule::FO_ARCHIVIO, "013");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/formule", r.immagine()), 0);
+    }
+    pds::Record covel = prova::definizione(340, "COVEL ", '-', 'M');
+    pds::setTesto(covel.dati(), pds::causa::CA_FORMULA, "IPRV");
+    pds::Record trsin = prova::definizione(341, "TRSIN ", '-', 'M');
+    pds::setTesto(trsin.dati(), pds::causa::CA_FORMULA, "PBAS");
+    prova::scriviDefinizioni({covel, trsin});
+
+    struct Caso {
+        const char* perche;
+        char formule;  // payslip byte 106
+        const char* unitaria[2];
+        const char* importi[2];
+    };
+    const Caso casi[] = {
+        {"valued by their formulas", 'S', {"2143.00", "1993.04"}, {"-21.43", "-19.93"}},
+        {"no formula calculation", 'N', {"1500.00", "1200.00"}, {"-15.00", "-12.00"}},
+    };
+    for (const Caso& c : casi) {
+        for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+        pds::setLettera(ctx.busta(), bu::BU_106, c.formule);
+        pds::setDec(ctx.busta(), bu::BU_677, dec("2143.00"));
+        const char* voci[2] = {"COVEL ", "TRSIN "};
+        for (int k = 0; k < 2; ++k) {
+            char* r = rigaC(k, 340 + k, voci[k], 'M', "0", '0', '0');
+            pds::setLettera(r, f::RCB_TIPO_CALCOLO, 'P');
+            pds::setLettera(r, f::RCB_SEGNO, '-');
+            pds::setDec(r, f::RCB_PERCENTUALE, dec("1"));
+            pds::setDec(r, f::RCB_IMPORTO_UNITARIO, dec(k == 0 ? "1500" : "1200"));
+        }
+        fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(voci[k]);
+            EXPECT_EQ(importo(riga(ctx.get(), k), f::RCB_IMPORTO_UNITARIO), c.unitaria[k])
+                << c.perche;
+            EXPECT_EQ(importo(riga(ctx.get(), k), f::RCB_IMPORTO), c.importi[k]) << c.perche;
+        }
+    }
+}
+
+// A building worker's row in the fund's bases under the new contributions: by its fund code,
+// unless the fund table's bases take the notional taxable themselves or the row is notional pay.
+// Amount 200.00; the fund's rates on code '4' and '5' rows 10.00 % (gratuity) and 8.50 %
+// (holidays). A fixed row of code '5' counts for the time worked: 200.00 / 173 x 152 hours =
+// 175.72 for an hourly-paid worker, 200.00 / 26 x 20 days = 153.85 for a daily-paid one.
+TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
+    struct Caso {
+        const char* perche;
+        const char* personalizzazione;
+        char codice;    // row's fund subjection
+        char tipo;      // row type
+        char virtuale;  // table byte 1173
+        char classe;    // master's pay basis
+        const char* basi[3];     // 908, 950, 957
+        const char* aliquote[2];
+    };
+    const Caso casi[] = {
+        {"code '1': all three bases", "STRAOR", '1', 'C', 'N', '1', {"200.00", "200.00", "200.00"},
+         {"0.00", "0.00"}},
+        {"the table's bases take the notional taxable", "STRAOR", '1', 'C', 'S', '1',
+         {"0.00", "0.00", "0.00"}, {"0.00", "0.00"}},
+        {"notional pay", "RETFIG", '1', 'C', 'N', '1', {"0.00", "0.00", "0.00"}, {"0.00", "0.00"}},
+        {"code '2': fund and gratuity bases", "STRAOR", '2', 'C', 'N', '1',
+         {"200.00", "200.00", "0.00"}, {"0.00", "0.00"}},
+        {"code '3': the fund base", "STRAOR", '3', 'C', 'N', '1', {"200.00", "0.00", "0.00"},
+         {"0.00", "0.00"}},
+        {"code '4': at the rates", "INDCAN", '4', 'C', 'N', '1', {"0.00", "0.00", "0.00"},
+         {"20.00", "17.00"}},
+        {"code '5', a valued row: whole", "INDCAN", '5', 'C', 'N', '1', {"0.00", "0.00", "0.00"},
+         {"20.00", "17.00"}},
+        {"code '5', a fixed row: the hours worked", "INDCAN", '5', 'T', 'N', '1',
+         {"0.00", "0.00", "0.00"}, {"17.57", "14.94"}},
+        {"code '5', a fixed row: the days worked", "INDCAN", '5', 'T', 'N', '2',
+         {"0.00", "0.00", "0.00"}, {"15.38", "13.08"}},
+    };
+    ctx->modoCalcolo = 0;
+    char* b = ctx.busta();
+    pds::setIntero(b, bu::BU_110, 21);
+    pds::setDec(b, bu::BU_39, dec("152"));
+    pds::setIntero(b, bu::BU_GIORNI, 20);
+    const pds::Campo* basi[3] = {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_GRATIFICA_CE,
+                                 &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        for (const pds::Campo* campo : basi) pds::setDec(b, *campo, dec("0"));
+        std::memset(ctx->valutazione.cassaEdileAliquote, 0,
+                    sizeof ctx->valutazione.cassaEdileAliquote);
+        ctx->tabelle.cassaEdile.caratteri[8] = c.virtuale;
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_CLASSE_ORARIO, c.classe);
+        char* r = rigaC(0, 350, c.personalizzazione, 'H', "10");
+        pds::setLettera(r, f::RCB_TIPO, c.tipo);
+        pds::setLettera(r, f::RCB_CODICE_CASSA_EDILE, c.codice);
+        pds::setDec(r, f::RCB_VALORE_195, dec("10"));
+        pds::setDec(r, f::RCB_VALORE_202, dec("8.5"));
+        pds::setDec(r, f::RCB_IMPORTO, dec("200"));
+        sbImponibileCassaEdileCausale(ctx.get(), 0);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(importo(b, *basi[i]), c.basi[i]) << i;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(core::Dec::carica(ctx->valutazione.cassaEdileAliquote[i], 7).testo(2),
+                      c.aliquote[i])
+                << i;
+    }
 }
 
 }  // namespace kal::payslip
