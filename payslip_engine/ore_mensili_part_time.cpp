@@ -16,6 +16,7 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_giorno_foglio_presenze.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/servizi_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -408,12 +409,15 @@ int sbCalcolaOreMensiliPartTime(CalcoloBustaContext* ctx, const char* ditta, con
     if (pds::lettera(ditta, dt::DT_424) == 'S')
         marcaCalendarioDaOrario(ctx, busta, calendario.data(), ctx->annoRiferimento,
                                 ctx->meseRiferimento);
-    // 7. The month's percentage and the working hours.
+    // 7. The month's percentage and the working hours, then the reference pay of the wage
+    // supplement on those hours and, for a building worker, the building pay when it is higher.
     sbPercentualePartTimeMese(ctx, calendario.data(), copia.data(), ditta, anagrafica, busta,
                               lavoro);
     char importo[7] = {};
-    return fnOreLavorabiliPeriodoCig(ctx, calendario.data(), ditta, anagrafica, busta, lavoro,
-                                     pds::posto(lavoro, ab::AB_NC_ORE), importo, 0);
+    fnOreLavorabiliPeriodoCig(ctx, calendario.data(), ditta, anagrafica, busta, lavoro,
+                              pds::posto(lavoro, ab::AB_NC_ORE), importo, 0);
+    sbRetribuzioneRiferimentoCig(ctx, calendario.data(), ditta, anagrafica, busta, lavoro, 0);
+    return sbRetribuzioneRiferimentoEdili(ctx, ditta, anagrafica, busta, lavoro);
 }
 
 }  // namespace kal::payslip

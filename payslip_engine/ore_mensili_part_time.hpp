@@ -12,9 +12,11 @@ struct CalcoloBustaContext;
 // yet: the message naming it has been shown and the calculation must stop.
 inline constexpr int ORE_PART_TIME_NON_DISPONIBILE = -99;
 
-// Fills the figures of the reference month into `lavoro` (the new-adjustment record): 0 done, the
-// table reader's answer when the qualification or the contract cannot be read (the record stays as
-// far as it was filled), the answer of the working-hours count otherwise.
+// Fills the figures of the reference month into `lavoro` (the new-adjustment record), with the
+// reference pay of the wage supplement: the table reader's answer when the qualification or the
+// contract cannot be read (the record stays as far as it was filled), 1 when the calendar cannot
+// be read, otherwise the answer of the building pay's step (1 done, ORE_PART_TIME_NON_DISPONIBILE
+// when that pay needs a reading this engine does not do yet).
 int sbCalcolaOreMensiliPartTime(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
                                 char* busta, char* lavoro);
 

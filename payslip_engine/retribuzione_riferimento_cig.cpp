@@ -19,6 +19,7 @@
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -106,6 +107,20 @@ int causaleFissa(char* record, void* dati) {
         if (tipo == 'C' && pds::lettera(def.data(), ca::CA_575) == 'S') d->corpo += importo(r);
     }
     return labor::svc5::VISITA_CAUSALE_PROSEGUI;
+}
+
+// The conventional days of the month (the calendar record's second counter) of the employee's
+// calendar of the year: from `calendario` when it is that year's record, else read for the year,
+// leaving the month view of the caller as it was; 0 when there is none.
+int giorniConvenzionaliMese(CalcoloBustaContext* ctx, const char* calendario, int anno, int mese) {
+    if (mese < 1 || mese > 12) return 0;
+    if (pds::intero(calendario, pds::calenda::CA_ANNO) == anno)
+        return pds::intero(calendario, pds::calenda::CA_GIORNI_STANDARD, mese - 1);
+    std::vector<char> record(static_cast<std::size_t>(pds::calenda::tracciato.lunghezza), '\0');
+    const int vista = ctx->tabelle.meseVistaCalendario;
+    const int letto = fnLeggiCalendarioAnnoMese(ctx, record.data(), anno, mese);
+    ctx->tabelle.meseVistaCalendario = vista;
+    return letto == 0 ? pds::intero(record.data(), pds::calenda::CA_GIORNI_STANDARD, mese - 1) : 0;
 }
 
 }  // namespace
@@ -281,6 +296,10 @@ void sbGiorniOreLavorabiliMese(CalcoloBustaContext* ctx, const char* calendario,
             conOre = true;
         }
     }
+    // 3. A monthly employee counted on the conventional days: the month's standard days of his
+    // calendar.
+    if (tipoPaga == '3' && flag == 'R')
+        *giorniMese += giorniConvenzionaliMese(ctx, calendario, anno, mese);
     // 4. Without hours from the sheet, the days at the payslip's daily hours.
     if (!conOre) {
         const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
@@ -511,7 +530,7 @@ int sbRetribuzioneRiferimentoEdili(CalcoloBustaContext* ctx, const char* ditta,
         // 3. Not built: the hours of the ex-holiday rows and the supplementary amount of a
         // fixed-amount building worker.
         nonDisponibile("fnImportoDatiSupplementariOpzionale");
-        return 1;
+        return ORE_PART_TIME_NON_DISPONIBILE;
     } else if (!unitario_.zero() && dichiarate) {
         // 4.
         v = unitario_ * dec(lavoro, ab::AB_NC_ORE_MESE);

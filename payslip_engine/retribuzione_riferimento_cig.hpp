@@ -18,7 +18,8 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
 
 // For a building worker, raises the reference pay to the building contract's pay when that is
 // higher. 1 done (or not a building worker), the contract reader's answer when its record is
-// missing.
+// missing, ORE_PART_TIME_NON_DISPONIBILE (message shown) for a worker paid a fixed amount whose
+// building pay needs a reading this engine does not do yet.
 int sbRetribuzioneRiferimentoEdili(CalcoloBustaContext* ctx, const char* ditta,
                                    const char* anagrafica, const char* busta, char* lavoro);
 

@@ -23,6 +23,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -90,6 +91,8 @@ class OreMensiliPartTime : public ::testing::Test {
     int calcola(int tipoCalendario, const char* oreGiorno) {
         testing::creaArchivio("tabco", "/usr/pag/base/tabco");
         EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto.immagine()), 0);
+        for (const pds::Record& r : altriContratti)
+            EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", r.immagine()), 0);
         pds::Record calendario(pds::calenda::tracciato);
         EXPECT_EQ(fnCreaCalendarioStandard(2024, tipoCalendario, 0, 0, calendario.dati()), 0);
         calendario.setIntero(pds::calenda::CA_CODICE, 0);
@@ -104,6 +107,7 @@ class OreMensiliPartTime : public ::testing::Test {
     testing::RadiceTemporanea radice;
     prova::Contesto ctx;
     pds::Record contratto{tc::tracciato};
+    std::vector<pds::Record> altriContratti;
 };
 
 TEST_F(OreMensiliPartTime, FigureDelMeseDiMarzo) {
@@ -135,7 +139,7 @@ TEST_F(OreMensiliPartTime, FigureDelMeseDiMarzo) {
             pds::setLettera(ctx->anagraficaDipendente, di::DIP_1452, ' ');
             pds::setDec(ctx->anagraficaDipendente, di::DIP_305, dec("0"));
         }
-        EXPECT_EQ(calcola(c.calendario, c.oreGiorno), 0);
+        EXPECT_EQ(calcola(c.calendario, c.oreGiorno), 1);
         EXPECT_EQ(pds::lettera(ctx->datiNuovoConguaglio, ab::AB_NC_TIPO_RETRIBUZIONE), c.genere);
         EXPECT_EQ(e(ab::AB_NC_DIVISORE_GIORNALIERO), "173.00");
         EXPECT_EQ(e(ab::AB_NC_ORE_CONTRATTO), "40.00");
@@ -179,7 +183,7 @@ TEST_F(OreMensiliPartTime, OreSettimanaliEMensilitaDelContratto) {
         pds::setLettera(ctx->recordDitta, dt::DT_QUATTORDICESIMA, quattordicesima ? 'S' : ' ');
         pds::setTesto(ctx->anagraficaDipendente, di::DIP_CATEGORIA, c.categoria);
         pds::setTesto(ctx->datiNuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE, c.contribuzione);
-        EXPECT_EQ(calcola(CALENDARIO_SEI_GIORNI, "6.66667"), 0);
+        EXPECT_EQ(calcola(CALENDARIO_SEI_GIORNI, "6.66667"), 1);
         EXPECT_EQ(e(ab::AB_NC_ORE_CONTRATTO), c.attese);
         EXPECT_EQ(pds::dec(ctx->datiNuovoConguaglio, ab::AB_NC_MENSILITA).testo(3), c.mensilita);
     }
@@ -198,6 +202,64 @@ TEST_F(OreMensiliPartTime, TabelleMancantiLascianoIlRecordComeEra) {
     EXPECT_EQ(calcola(CALENDARIO_SEI_GIORNI, "3.33333"), 1);
     EXPECT_EQ(e(ab::AB_NC_PERCENTUALE_PART_TIME), "50.00");
     EXPECT_EQ(e(ab::AB_NC_ORE), "0.00");
+}
+
+// The reference pay of the wage supplement comes with the month's hours: the full-time fixed pay of
+// 2,150.00 over the 26 working days of a six-day March 2024, and for the half-timer paid her fixed
+// 86.5 of 173 hours 2,150.00 / 173 x 86.5 = 1,075.00. The contracts' monthly record that carries
+// the INPS minimum of 2024 (1,478.62 a month, 56.87 a day) raises neither: the clerk's pay is
+// above it, and the half-timer paid a fixed amount is not measured on a monthly amount.
+TEST_F(OreMensiliPartTime, RetribuzioneDiRiferimentoDelMese) {
+    struct Caso {
+        const char* perche;
+        bool partTime, minimale;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {"full time", false, false, "2150.00"},
+        {"full time, INPS minimum table", false, true, "2150.00"},
+        {"half time", true, false, "1075.00"},
+        {"half time, INPS minimum table", true, true, "1075.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        pds::Record minimale(tc::tracciato);
+        minimale.setTesto(tc::TC_TIPO, "4");
+        minimale.setIntero(tc::TC_CONTRATTO_NUMERO, 1);
+        minimale.setTesto(tc::TC_LIVELLO, "M");
+        minimale.setDec(tc::TC_MINIMO_MENSILE, dec("1478.62"));
+        minimale.setDec(tc::TC_IMPORTO_ORARIO, dec("56.87"));
+        altriContratti.assign(1, minimale);
+        pds::setIntero(ctx->anagraficaDipendente, di::DIP_TABELLA_MINIMI, c.minimale ? 1 : 0);
+        if (c.partTime) partTime("50", "86.5");
+        pds::setDec(ctx.busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("2150"));
+        EXPECT_EQ(calcola(CALENDARIO_SEI_GIORNI, c.partTime ? "3.33333" : "6.66667"), 1);
+        EXPECT_EQ(e(ab::AB_NC_RETRIBUZIONE_FISSA_CIG), c.attesa);
+        EXPECT_EQ(e(ab::AB_NC_RETRIBUZIONE_TEORICA), c.attesa);
+        EXPECT_EQ(e(ab::AB_NC_IMPORTO_1539), "0.00");
+    }
+}
+
+// A building worker paid a fixed amount whose contract pays by the unit needs the employee's
+// supplementary amount, not read here yet: the calculation stops with the message, after the
+// month's hours and the reference pay before the building pay.
+TEST_F(OreMensiliPartTime, PagaEdileDelFissoNonDisponibileFermaIlCalcolo) {
+    partTime("50", "86.5");
+    pds::Record edile(tc::tracciato);
+    edile.setTesto(tc::TC_TIPO, "4");
+    edile.setIntero(tc::TC_CONTRATTO_NUMERO, 3);
+    edile.setTesto(tc::TC_LIVELLO, "M");
+    edile.setDec(tc::TC_PAGA_ORARIA, dec("12.40"));
+    altriContratti.assign(1, edile);
+    pds::setIntero(ctx->anagraficaDipendente, di::DIP_TABELLA_MINIMI, 3);
+    pds::setDec(ctx.busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("2150"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "fnImportoDatiSupplementariOpzionale non e' ancora disponibile");
+    EXPECT_EQ(calcola(CALENDARIO_SEI_GIORNI, "3.33333"), ORE_PART_TIME_NON_DISPONIBILE);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(e(ab::AB_NC_ORE), "86.67");
+    EXPECT_EQ(e(ab::AB_NC_RETRIBUZIONE_TEORICA), "1075.00");
 }
 
 // A part-timer at 30 % (12 of the contract's 40 hours a week, 51.90 a month) of a company that
@@ -298,7 +360,7 @@ TEST_F(OreLavorabiliDaFoglio, OreDelMeseDaiGiorniDelFoglio) {
         SCOPED_TRACE(c.perche);
         pds::setDec(ctx->anagraficaDipendente, di::DIP_PERCENTUALE_PART_TIME, dec(c.percentuale));
         foglio(c.eventi, c.mancanti);
-        EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 0);
+        EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 1);
         EXPECT_EQ(e(ab::AB_NC_ORE), c.ore);
         // March 2024 has no holiday on a Saturday or a Sunday: no rest day.
         EXPECT_EQ(pds::intero(ctx.busta(), bu::BU_FESTIVITA_DOMENICA), 0);
@@ -310,7 +372,7 @@ TEST_F(OreLavorabiliDaFoglio, OreDelMeseDaiGiorniDelFoglio) {
 TEST_F(OreLavorabiliDaFoglio, FestivitaSoppressaDelMensileFisso) {
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_664, 'S');
     foglio({{18, 0, FESTIVITA, "4"}}, {});
-    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 0);
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 1);
     EXPECT_EQ(e(ab::AB_NC_ORE), "48.00");
 }
 
@@ -328,7 +390,7 @@ TEST_F(OreLavorabiliDaFoglio, FestivitaContataDalleOpzioni) {
         pds::setLettera(cig.dati(), pds::tabe::TE_FESTIVI_SENZA_ORE, flag);
         testing::creaArchivio("tabe", "/usr/pag/base/tabe");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", cig.immagine()), 0);
-        EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 0);
+        EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 1);
         pds::Record calendario(pds::calenda::tracciato);
         ASSERT_EQ(fnLeggiCalendarioAnnoMese(ctx.get(), calendario.dati(), 2024, 5), 0);
         char ore[7], riposi[7] = {};
@@ -344,7 +406,7 @@ TEST_F(OreLavorabiliDaFoglio, FestivitaContataDalleOpzioni) {
 // rest day (Sunday 2 June, Republic Day, no hours) at the daily pay, 39.99692 rounded to 40.00;
 // without the sheet's archive the count ends after clearing the hours.
 TEST_F(OreLavorabiliDaFoglio, ValoreRiposiEFoglioMancante) {
-    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 0);
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 1);
     foglio({}, {}, 6);
     ctx->meseRiferimento = 6;
     pds::Record calendario(pds::calenda::tracciato);
@@ -390,7 +452,7 @@ TEST_F(OreMensiliPartTime, CalendarioCorrettoDalTurnoDelMese) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", o.immagine()), 0);
     pds::setLettera(ctx->recordDitta, dt::DT_424, 'S');
     ctx->gestionePresenze = 1;
-    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), 0);
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), 1);
     EXPECT_EQ(e(ab::AB_NC_SECONDA_PERCENTUALE), "57.14");
     EXPECT_EQ(e(ab::AB_NC_ORE), "0.00");
     EXPECT_EQ(e(ab::AB_NC_PERCENTUALE_PART_TIME), "60.00");
@@ -398,7 +460,7 @@ TEST_F(OreMensiliPartTime, CalendarioCorrettoDalTurnoDelMese) {
     // A company whose sheets are kept by the other option leaves the calendar as it is.
     pds::setLettera(ctx->recordDitta, dt::DT_424, 'N');
     pds::setLettera(ctx->recordDitta, dt::DT_1024, 'S');
-    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), 0);
+    EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), 1);
     EXPECT_EQ(e(ab::AB_NC_SECONDA_PERCENTUALE), "100.00");
 }
 

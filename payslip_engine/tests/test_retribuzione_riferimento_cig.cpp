@@ -127,6 +127,48 @@ TEST_F(RetribuzioneRiferimentoCig, OreDelMeseDalFoglioPresenze) {
     }
 }
 
+// A clerk paid by the month on 2,150.00 and counted on the conventional days of his calendar (664
+// 'R'): the calendar's working days do not make the month's days, its conventional days do (26 in
+// a generated calendar), so the whole month is 2,150.00 and the period from 1 to 15 March, 13 of
+// the six-day calendar's working days, 2,150.00 / 26 x 13 = 1,075.00. A stored calendar of 22
+// conventional days gives 2,150.00 / 26 x 22 = 1,819.23; when the calendar at hand is not of the
+// payslip's year, the employee's record of that year is read.
+TEST_F(RetribuzioneRiferimentoCig, MensileSuiGiorniConvenzionaliDelCalendario) {
+    char* a = ctx_->anagraficaDipendente;
+    pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
+    pds::setLettera(a, di::DIP_664, 'R');
+    pds::setDec(ctx_.busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("2150"));
+    testing::creaArchivio("calenda", ARCHIVIO_CALENDA);
+    pds::Record archiviato(pds::calenda::tracciato);
+    ASSERT_EQ(fnCreaCalendarioStandard(2024, CALENDARIO_SEI_GIORNI, 0, 0, archiviato.dati()), 0);
+    archiviato.setIntero(pds::calenda::CA_CODICE, 0);
+    archiviato.setIntero(pds::calenda::CA_GIORNI_STANDARD, 13, 2);
+    ASSERT_EQ(testing::aggiungiRecord(ARCHIVIO_CALENDA, archiviato.immagine()), 0);
+    struct Caso {
+        const char* perche;
+        int ultimoGiorno, convenzionali;  // 0: the generated calendar's own
+        bool altroAnno;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {"whole month", 31, 0, false, "2150.00"},
+        {"period to the 15th", 15, 0, false, "1075.00"},
+        {"22 conventional days", 31, 22, false, "1819.23"},
+        {"the calendar of the payslip's year from the archive", 31, 0, true, "1075.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        calendario(CALENDARIO_SEI_GIORNI);
+        if (c.convenzionali != 0)
+            pds::setIntero(calendario_.data(), pds::calenda::CA_GIORNI_STANDARD, c.convenzionali,
+                           2);
+        if (c.altroAnno) pds::setIntero(calendario_.data(), pds::calenda::CA_ANNO, 2023);
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE,
+                     core::numeroGiorno(2024, 3, c.ultimoGiorno));
+        EXPECT_EQ(riferimento(), c.attesa);
+    }
+}
+
 // The hours of one day of the sheet: the day's record; a Saturday without hours of a six-day
 // calendar takes the timetable's Saturday hours (4) when the timetable has no cycle; a day the
 // sheet does not hold gives none.
