@@ -444,17 +444,25 @@ Dec imponibileGNF(CalcoloBustaContext* ctx, const char* busta, const char* sbust
 }
 
 // The same base without the canteen (subjection number 5), for tables with items of that
-// subjection only.
+// subjection only; the canteen's subtraction is logged when `log` is set.
 Dec imponibileGNM(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
                   const char* tabella, const RetribuzioniConvenzionaliCassaEdile* convenzionale,
-                  const ImportiCausaliCassaEdile* importi, Dec r, int modo) {
+                  const ImportiCausaliCassaEdile* importi, Dec r, int log, int modo) {
     bool mensa = false;
     for (int v = 0; v < RIGHE; ++v)
         mensa = mensa || *voce(tabella, v, 36) == '5';
     if (!mensa) return r;
-    (void)ctx;
     r = imponibileGNF(nullptr, busta, sbuste, tabella, convenzionale, importi, r, 0, modo);
-    if (importi != nullptr) r -= leggi(importi->importi[4]);
+    const Dec importoMensa = importi != nullptr ? leggi(importi->importi[4]) : Dec{};
+    if (!importoMensa.zero()) {
+        char gnf[7], m[7], x[7];
+        scrivi(gnf, r);
+        scrivi(m, importoMensa);
+        meno_dec_log(log != 0 ? ctx : nullptr, LOG_IMPONIBILE_GNM, "", gnf,
+                     testoLog("Imponibile GNF"), m, testoLog("Importo causale MENSA"), x,
+                     testoLog(""));
+        r = leggi(x);
+    }
     if ((modo == 0 || modo == 3) && r < Dec{}) r = Dec{};
     return r;
 }
@@ -646,7 +654,7 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                     r = imponibileTFR(busta, tabella, Dec{});
                     break;
                 case 5:
-                    r = imponibileGNM(c, busta, sbuste, tabella, &convenzionale, &importi, Dec{},
+                    r = imponibileGNM(c, busta, sbuste, tabella, &convenzionale, &importi, Dec{}, 1,
                                       0);
                     break;
                 default:
@@ -1577,10 +1585,10 @@ void sbImponibileCassaEdile_GNF(CalcoloBustaContext* ctx, const char* busta, con
 void sbImponibileCassaEdile_GNM(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
                                 const char* tabella,
                                 const RetribuzioniConvenzionaliCassaEdile* convenzionale,
-                                const ImportiCausaliCassaEdile* importi, char* risultato,
-                                int /*log*/, int /*codiceLog*/, int modo) {
+                                const ImportiCausaliCassaEdile* importi, char* risultato, int log,
+                                int /*codiceLog*/, int modo) {
     scrivi(risultato, imponibileGNM(ctx, busta, sbuste, tabella, convenzionale, importi,
-                                    leggi(risultato), modo));
+                                    leggi(risultato), log, modo));
 }
 
 void sbImponibileCassaEdile_TFR(CalcoloBustaContext* /*ctx*/, const char* busta, int codiceTabella,

@@ -25,11 +25,15 @@
 #include "payslip_engine/cassa_edile_busta.hpp"
 #include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/gestione_causale.hpp"
+#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/log_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/ore_periodo_busta.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/calctrace/area_lavoro_log.hpp"
+#include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
@@ -710,6 +714,37 @@ TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
         ::sbImponibileCassaEdile_TFR_W32(b, TABELLA, r);
         EXPECT_EQ(Dec::carica(r, 7).testo(4), d(fondo[0] == '0' ? "0" : "1558.00").testo(4));
     }
+}
+
+// The canteen base of a calculation with its log: the provision base 1,722.00 less the sickness
+// 164.00 is 1,558.00, the 100.00 of canteen bring it to 1,458.00, and the log shows that
+// subtraction with the canteen item and the gratuity base as its operands.
+TEST_F(CalcoloCassaEdile, ImponibileSenzaMensaNelLog) {
+    char* b = ctx_.busta();
+    pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, d("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+    std::string mensa = tabellaFondo();
+    *voce(mensa, 0, 36) = '5';
+    const RetribuzioniConvenzionaliCassaEdile convenzionale;
+    ImportiCausaliCassaEdile importi;
+    d("100.00").salva(importi.importi[4], 7);
+    sbImpostaLogCalcoliBinding(ctx_.get());
+    calclog::cancella_log(fnLogCalcoliContesto(ctx_.get()));
+    char r[7];
+    Dec{}.salva(r, 7);
+    sbImponibileCassaEdile_GNM(ctx_.get(), b, sbuste_.data(), mensa.data(), &convenzionale,
+                               &importi, r, 1, cassa_edile_log::LOG_IMPONIBILE_GNM, 0);
+    EXPECT_EQ(Dec::carica(r, 7).testo(2), "1458.00");
+    const auto* area =
+        core::risolviHandle<calclog::AreaLavoroLog>(fnLogCalcoliContesto(ctx_.get()).areaLavoro);
+    ASSERT_NE(area, nullptr);
+    bool trovata = false;
+    for (const calclog::RigaLog& riga : area->righe())
+        trovata = trovata || (riga.sezione == cassa_edile_log::LOG_IMPONIBILE_GNM &&
+                              riga.testo.find("Importo causale MENSA") != std::string::npos &&
+                              riga.testo.find("Imponibile GNF") != std::string::npos);
+    EXPECT_TRUE(trovata);
+    calclog::cancella_log(fnLogCalcoliContesto(ctx_.get()));
 }
 
 // Under the item table a fixed amount per hour worked (the training school's 0.10 an hour, 152
