@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
@@ -668,7 +669,8 @@ TEST_F(CalcoloCassaEdile, RigheDelFondoDaUnProgrammaOspite) {
 // the gratuity and contributions is the provision base 1,722.00 less the sickness 164.00; 8 CAREIF
 // hours at 10.25 take 82.00 off it, the second part alone stays negative and only the clamping
 // mode makes it zero; the canteen base takes the 100.00 of canteen off for a table with items of
-// that subjection; the TFR base is the payslip's only when it pays into a pension fund.
+// that subjection; the TFR base is the payslip's only when it pays into a pension fund or the
+// fund's second record asks for it without one, and none for a fund without a second record.
 TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
     std::memset(bustece_.data(), 0, bustece_.size());
     char* b = ctx_.busta();
@@ -708,11 +710,30 @@ TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
             << c.senzaMensa << " " << c.modo;
     }
     pds::setDec(b, bu::BU_663, d("1558.00"));
-    for (const char* fondo : {"0", "46.00"}) {
+    // The fund's second records: TABELLA's without the switch, the next table's with it; the one
+    // after has none.
+    for (const auto& [codice, senzaFondi] :
+         {std::pair{TABELLA, ' '}, std::pair{TABELLA + 1, 'S'}}) {
+        std::string seconda(2048, '\0');
+        pds::setLettera(seconda, tce::TCE_TIPO, tce::TIPO_SECONDO);
+        pds::setIntero(seconda, tce::TCE_CODICE, codice);
+        pds::setLettera(seconda, tce::TCE3_TFR_SENZA_FONDI, senzaFondi);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", seconda), 0);
+    }
+    const struct {
+        int tabella;
+        const char *fondo, *atteso;
+    } tfr[] = {
+        {TABELLA, "0", "0"},
+        {TABELLA, "46.00", "1558.00"},
+        {TABELLA + 1, "0", "1558.00"},
+        {TABELLA + 2, "46.00", "0"},
+    };
+    for (const auto& c : tfr) {
         Dec{}.salva(r, 7);
-        pds::setDec(b, bu::BU_FONDO_2, d(fondo));
-        ::sbImponibileCassaEdile_TFR_W32(b, TABELLA, r);
-        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(fondo[0] == '0' ? "0" : "1558.00").testo(4));
+        pds::setDec(b, bu::BU_FONDO_2, d(c.fondo));
+        ::sbImponibileCassaEdile_TFR_W32(b, c.tabella, r);
+        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(c.atteso).testo(4)) << c.tabella << " " << c.fondo;
     }
 }
 
