@@ -444,30 +444,44 @@ Dec imponibileGNF(CalcoloBustaContext* ctx, const char* busta, const char* sbust
 }
 
 // The same base without the canteen (subjection number 5), for tables with items of that
-// subjection only.
+// subjection only; the canteen's subtraction is logged when `log` is set.
 Dec imponibileGNM(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
                   const char* tabella, const RetribuzioniConvenzionaliCassaEdile* convenzionale,
-                  const ImportiCausaliCassaEdile* importi, Dec r, int modo) {
+                  const ImportiCausaliCassaEdile* importi, Dec r, int log, int modo) {
     bool mensa = false;
     for (int v = 0; v < RIGHE; ++v)
         mensa = mensa || *voce(tabella, v, 36) == '5';
     if (!mensa) return r;
-    (void)ctx;
     r = imponibileGNF(nullptr, busta, sbuste, tabella, convenzionale, importi, r, 0, modo);
-    if (importi != nullptr) r -= leggi(importi->importi[4]);
+    const Dec importoMensa = importi != nullptr ? leggi(importi->importi[4]) : Dec{};
+    if (!importoMensa.zero()) {
+        char gnf[7], m[7], x[7];
+        scrivi(gnf, r);
+        scrivi(m, importoMensa);
+        meno_dec_log(log != 0 ? ctx : nullptr, LOG_IMPONIBILE_GNM, "", gnf,
+                     testoLog("Imponibile GNF"), m, testoLog("Importo causale MENSA"), x,
+                     testoLog(""));
+        r = leggi(x);
+    }
     if ((modo == 0 || modo == 3) && r < Dec{}) r = Dec{};
     return r;
 }
 
 // The TFR base of the fund (subjection number 3): the payslip's TFR base, for a payslip that
-// pays into a pension fund or whose table asks for it even without.
-Dec imponibileTFR(const char* busta, const char* tabella, Dec r) {
+// pays into a pension fund or whose table's second record asks for it even without. A fund
+// without its second record gives none.
+Dec imponibileTFR(const char* busta, int codiceTabella, Dec r) {
     const char stato = pds::lettera(busta, bu::BU_218);
     if (stato == '4' || stato == '2') return r;
+    char seconda[DIMENSIONE_RECORD] = {};
+    if (codiceTabella == 0 ||
+        labor::svc4::LeggiArchivioLire_Euro(codiceTabella, 0, tce::TIPO_SECONDO,
+                                            ARCHIVIO_TABELLA_CASSA_EDILE, seconda, 1) != 1)
+        return r;
     if (pds::dec(busta, bu::BU_FONDO_2).zero() &&
         pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero() &&
         pds::dec(busta, bu::BU_TESORERIA_2).zero() &&
-        pds::lettera(tabella, tce::TCE_TFR_SENZA_FONDI) != 'S')
+        pds::lettera(seconda, tce::TCE3_TFR_SENZA_FONDI) != 'S')
         return r;
     return arrotonda(r + pds::dec(busta, bu::BU_663), 0);
 }
@@ -643,10 +657,10 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                                       fonte, log, LOG_IMPONIBILE_CONTRIBUTI, 0);
                     break;
                 case 3:
-                    r = imponibileTFR(busta, tabella, Dec{});
+                    r = imponibileTFR(busta, pds::intero(tabella, tce::TCE_CODICE), Dec{});
                     break;
                 case 5:
-                    r = imponibileGNM(c, busta, sbuste, tabella, &convenzionale, &importi, Dec{},
+                    r = imponibileGNM(c, busta, sbuste, tabella, &convenzionale, &importi, Dec{}, 1,
                                       0);
                     break;
                 default:
@@ -1577,17 +1591,15 @@ void sbImponibileCassaEdile_GNF(CalcoloBustaContext* ctx, const char* busta, con
 void sbImponibileCassaEdile_GNM(CalcoloBustaContext* ctx, const char* busta, const char* sbuste,
                                 const char* tabella,
                                 const RetribuzioniConvenzionaliCassaEdile* convenzionale,
-                                const ImportiCausaliCassaEdile* importi, char* risultato,
-                                int /*log*/, int /*codiceLog*/, int modo) {
+                                const ImportiCausaliCassaEdile* importi, char* risultato, int log,
+                                int /*codiceLog*/, int modo) {
     scrivi(risultato, imponibileGNM(ctx, busta, sbuste, tabella, convenzionale, importi,
-                                    leggi(risultato), modo));
+                                    leggi(risultato), log, modo));
 }
 
 void sbImponibileCassaEdile_TFR(CalcoloBustaContext* /*ctx*/, const char* busta, int codiceTabella,
                                 char* risultato, int /*log*/, int /*codiceLog*/) {
-    char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(codiceTabella, t)) return;
-    scrivi(risultato, imponibileTFR(busta, t, leggi(risultato)));
+    scrivi(risultato, imponibileTFR(busta, codiceTabella, leggi(risultato)));
 }
 
 int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste) {

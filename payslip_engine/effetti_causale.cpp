@@ -13,6 +13,7 @@
 #include "payslip_engine/causale_cig.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/paga_oraria_eldis.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/tredicesima_riga.hpp"
 #include "payslip_engine/valori_riga.hpp"
@@ -127,7 +128,7 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
         if (pds::intero(busta, bu::BU_110) != 0) sbCausaleCassaEdileMalattia(ctx, altriDati, n);
     }
     if (personalizzazione(r, "CARRIM") && pds::intero(busta, bu::BU_110) != 0)
-        effettoNonDisponibile(r, "paga oraria netta Cassa Edile");
+        sbPagaOrariaNettaELDIS(ctx);
     if (personalizzazione(r, "RIPEN") && lettera(r, rcb::RCB_TIPO_CALCOLO) != 'P')
         sbCausaleRIPEN(ctx, n);
     // Wage supplement: the rows a 2020 emergency event of the item generated go, then the row is

@@ -86,8 +86,6 @@ Dec oreRiga(const CalcoloBustaContext* ctx, const char* r) {
 
 }  // namespace
 
-PagaOrariaNettaELDIS hookPagaOrariaNettaELDIS = sbPagaOrariaNettaELDIS;
-
 bool leggiTabellaCassaEdile(int codice, char* tabella) {
     std::memset(tabella, 0, DIMENSIONE_RECORD);
     if (codice == 0) return false;
@@ -220,15 +218,7 @@ int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
             busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
             per(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, p2, "Paga oraria", h, "Ore lavorabili"));
     }
-    if (hookPagaOrariaNettaELDIS == nullptr) {
-        sbErroreBusta(99,
-                      "Calcolo della busta interrotto: il passo sbPagaOrariaNettaELDIS non e' "
-                      "ancora disponibile. La busta non e' stata calcolata e non va registrata.");
-        return 1;
-    }
-    char malattia[7];
-    scrivi(malattia, oreMalattia);
-    hookPagaOrariaNettaELDIS(ctx, malattia);
+    sbPagaOrariaNettaELDIS(ctx);
     const Dec effettivo = pds::dec(busta, bu::BU_IMPORTO_ORDINARIO_EFFETTIVO);
     const Dec f = dividi(effettivo, lavorate);
     if (f != p1 && !p1.zero())

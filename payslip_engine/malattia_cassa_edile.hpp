@@ -32,12 +32,6 @@ int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* bus
 // and p3 (table option 1238 '1' or '2') and p1 (option 1234 '1' or '2'). True.
 bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char* p3);
 
-// The net hourly pay of the ELDIS items that sets the sickness gratuity base (payslip 1518), with
-// the month's sickness hours; it belongs to the contract-level computation and is bound to
-// sbPagaOrariaNettaELDIS. Null: the sickness step stops with the engine's "not available" message.
-using PagaOrariaNettaELDIS = void (*)(CalcoloBustaContext* ctx, const char* oreMalattia);
-extern PagaOrariaNettaELDIS hookPagaOrariaNettaELDIS;
-
 // The sickness step, after the sickness integration: `ore` holds the month's sickness hours and
 // receives the hours the gratuity and provision bases were computed on. 0 done; 1 stopped (a
 // message was shown and the payslip is not to be saved).

@@ -61,7 +61,7 @@ void sbCoefficientePagaOraria(CalcoloBustaContext* ctx, char* coefficiente) {
     scrivi(coefficiente, dividi(oreGiorno * giorni, Dec::daIntero(6)));
 }
 
-void sbPagaOrariaNettaELDIS(CalcoloBustaContext* ctx, const char* oreMalattia) {
+void sbPagaOrariaNettaELDIS(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
@@ -74,7 +74,8 @@ void sbPagaOrariaNettaELDIS(CalcoloBustaContext* ctx, const char* oreMalattia) {
     sbCoefficientePagaOraria(ctx, coefficiente);
     const Dec netta = (pds::dec(busta, bu::BU_PAGA_ORARIA) - dividi(importoELDIS(ctx), divisore)) *
                       leggi(coefficiente);
-    const Dec ore = leggi(ctx->malattiaFondi.totaleProspettiMalattia) + leggi(oreMalattia);
+    const Dec ore = leggi(ctx->malattiaFondi.totaleProspettiMalattia) +
+                    leggi(ctx->apertura.giorniRimborsoMalattia);
     const Dec base =
         arrotonda(per(ctx, LOG_GRATIFICA_MALATTIA, netta,
                       "Paga oraria al netto di causali ELDIS (lordizzata) x coeff. paga oraria",

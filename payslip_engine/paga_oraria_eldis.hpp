@@ -15,9 +15,10 @@ struct CalcoloBustaContext;
 void sbCoefficientePagaOraria(CalcoloBustaContext* ctx, char* coefficiente);
 
 // The sickness gratuity base (payslip "Imponibile Gratifica Malattia") and the sickness gratuity
-// of the payslip's fund table with the sickness gratuity on that base; `oreMalattia` (7-byte
-// decimal) holds the month's sickness hours of the sickness integration. Any other table, or a
-// payslip with no table that can be read, is left as it is.
-void sbPagaOrariaNettaELDIS(CalcoloBustaContext* ctx, const char* oreMalattia);
+// of the payslip's fund table with the sickness gratuity on that base. The base is taken over the
+// sickness statements' total of the run and the sickness-refund days that the payslip's CARRIM
+// item set in the context when its pay items were loaded. Any other table, or a payslip with no
+// table that can be read, is left as it is.
+void sbPagaOrariaNettaELDIS(CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
@@ -25,11 +26,15 @@
 #include "payslip_engine/cassa_edile_busta.hpp"
 #include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/gestione_causale.hpp"
+#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/log_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/ore_periodo_busta.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
+#include "platform/calctrace/area_lavoro_log.hpp"
+#include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
@@ -664,7 +669,8 @@ TEST_F(CalcoloCassaEdile, RigheDelFondoDaUnProgrammaOspite) {
 // the gratuity and contributions is the provision base 1,722.00 less the sickness 164.00; 8 CAREIF
 // hours at 10.25 take 82.00 off it, the second part alone stays negative and only the clamping
 // mode makes it zero; the canteen base takes the 100.00 of canteen off for a table with items of
-// that subjection; the TFR base is the payslip's only when it pays into a pension fund.
+// that subjection; the TFR base is the payslip's only when it pays into a pension fund or the
+// fund's second record asks for it without one, and none for a fund without a second record.
 TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
     std::memset(bustece_.data(), 0, bustece_.size());
     char* b = ctx_.busta();
@@ -704,12 +710,62 @@ TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
             << c.senzaMensa << " " << c.modo;
     }
     pds::setDec(b, bu::BU_663, d("1558.00"));
-    for (const char* fondo : {"0", "46.00"}) {
-        Dec{}.salva(r, 7);
-        pds::setDec(b, bu::BU_FONDO_2, d(fondo));
-        ::sbImponibileCassaEdile_TFR_W32(b, TABELLA, r);
-        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(fondo[0] == '0' ? "0" : "1558.00").testo(4));
+    // The fund's second records: TABELLA's without the switch, the next table's with it; the one
+    // after has none.
+    for (const auto& [codice, senzaFondi] :
+         {std::pair{TABELLA, ' '}, std::pair{TABELLA + 1, 'S'}}) {
+        std::string seconda(2048, '\0');
+        pds::setLettera(seconda, tce::TCE_TIPO, tce::TIPO_SECONDO);
+        pds::setIntero(seconda, tce::TCE_CODICE, codice);
+        pds::setLettera(seconda, tce::TCE3_TFR_SENZA_FONDI, senzaFondi);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", seconda), 0);
     }
+    const struct {
+        int tabella;
+        const char *fondo, *atteso;
+    } tfr[] = {
+        {TABELLA, "0", "0"},
+        {TABELLA, "46.00", "1558.00"},
+        {TABELLA + 1, "0", "1558.00"},
+        {TABELLA + 2, "46.00", "0"},
+    };
+    for (const auto& c : tfr) {
+        Dec{}.salva(r, 7);
+        pds::setDec(b, bu::BU_FONDO_2, d(c.fondo));
+        ::sbImponibileCassaEdile_TFR_W32(b, c.tabella, r);
+        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(c.atteso).testo(4)) << c.tabella << " " << c.fondo;
+    }
+}
+
+// The canteen base of a calculation with its log: the provision base 1,722.00 less the sickness
+// 164.00 is 1,558.00, the 100.00 of canteen bring it to 1,458.00, and the log shows that
+// subtraction with the canteen item and the gratuity base as its operands.
+TEST_F(CalcoloCassaEdile, ImponibileSenzaMensaNelLog) {
+    char* b = ctx_.busta();
+    pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, d("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+    std::string mensa = tabellaFondo();
+    *voce(mensa, 0, 36) = '5';
+    const RetribuzioniConvenzionaliCassaEdile convenzionale;
+    ImportiCausaliCassaEdile importi;
+    d("100.00").salva(importi.importi[4], 7);
+    sbImpostaLogCalcoliBinding(ctx_.get());
+    calclog::cancella_log(fnLogCalcoliContesto(ctx_.get()));
+    char r[7];
+    Dec{}.salva(r, 7);
+    sbImponibileCassaEdile_GNM(ctx_.get(), b, sbuste_.data(), mensa.data(), &convenzionale,
+                               &importi, r, 1, cassa_edile_log::LOG_IMPONIBILE_GNM, 0);
+    EXPECT_EQ(Dec::carica(r, 7).testo(2), "1458.00");
+    const auto* area =
+        core::risolviHandle<calclog::AreaLavoroLog>(fnLogCalcoliContesto(ctx_.get()).areaLavoro);
+    ASSERT_NE(area, nullptr);
+    bool trovata = false;
+    for (const calclog::RigaLog& riga : area->righe())
+        trovata = trovata || (riga.sezione == cassa_edile_log::LOG_IMPONIBILE_GNM &&
+                              riga.testo.find("Importo causale MENSA") != std::string::npos &&
+                              riga.testo.find("Imponibile GNF") != std::string::npos);
+    EXPECT_TRUE(trovata);
+    calclog::cancella_log(fnLogCalcoliContesto(ctx_.get()));
 }
 
 // Under the item table a fixed amount per hour worked (the training school's 0.10 an hour, 152

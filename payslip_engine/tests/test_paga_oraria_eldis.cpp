@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/paga_oraria_eldis.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -96,7 +97,7 @@ TEST_F(PagaOrariaEldis, BaseEGratificaDiMalattia) {
         const char* eldis;  // nullptr: no ELDIS row
         bool righePiene;    // all forty rows taken by other items
         Paga paga;
-        const char *prospetti, *ore, *imponibile, *gratifica;
+        const char *prospetti, *rimborso, *imponibile, *gratifica;
     } casi[] = {
         // 11.50 - 40.00 / 173 = 11.26879 an hour x 16 hours = 180.30; 8.50% = 15.33.
         {"ELDIS sul divisore orario", '2', ' ', "8.50", "40.00", false, ORDINARIA, "0", "16",
@@ -106,7 +107,7 @@ TEST_F(PagaOrariaEldis, BaseEGratificaDiMalattia) {
         // No sickness percentage: the ordinary 18.50% (180.30 x 18.50% = 33.3555).
         {"percentuale ordinaria", '2', ' ', "0", "40.00", false, ORDINARIA, "0", "16", "180.30",
          "33.36"},
-        // Statement hours 8 + sickness hours 16 at the full hourly pay: 276.00; 8.50% = 23.46.
+        // Statement total 8 + sickness-refund 16 at the full hourly pay: 276.00; 8.50% = 23.46.
         {"senza ELDIS, ore dei prospetti", '2', ' ', "8.50", nullptr, false, ORDINARIA, "8", "16",
          "276.00", "23.46"},
         {"righe tutte occupate senza ELDIS", '2', ' ', "8.50", nullptr, true, ORDINARIA, "0", "16",
@@ -145,29 +146,60 @@ TEST_F(PagaOrariaEldis, BaseEGratificaDiMalattia) {
         d(c.prospetti).salva(ctx->malattiaFondi.totaleProspettiMalattia, 7);
         pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA, d("99.00"));
         pds::setDec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE, d("7.00"));
-        char ore[7];
-        d(c.ore).salva(ore, 7);
-        sbPagaOrariaNettaELDIS(ctx.get(), ore);
+        d(c.rimborso).salva(ctx->apertura.giorniRimborsoMalattia, 7);
+        sbPagaOrariaNettaELDIS(ctx.get());
         EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA)), c.imponibile);
         EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE)), c.gratifica);
     }
 }
 
-// The fund's sickness step hands the month's sickness hours, not the workable hours it has
-// counted, to the sickness gratuity base, and the payslip goes on.
+// The fund's sickness step computes the sickness gratuity base on the statements' total of the
+// run, neither on the workable hours it has counted nor on the sickness hours it was handed (the
+// statements' hours already), and the payslip goes on.
+// 8 statement hours at 11.26879 = 90.15; 8.50% = 7.66.
 TEST_F(PagaOrariaEldis, IlPassoMalattiaDellaCassaEdileCalcolaLaBase) {
     tabella(TABELLA, '2');
     prova::Contesto ctx;
     lavoratore(ctx, TABELLA);
     rigaEldis(ctx, 0, "40.00");
+    d("8").salva(ctx->malattiaFondi.totaleProspettiMalattia, 7);
     pds::setDec(ctx.busta(), bu::BU_39, d("152"));
     pds::setDec(ctx.busta(), bu::BU_IMPORTO_ORDINARIO_EFFETTIVO, d("1748.00"));
     char ore[7];
     d("16").salva(ore, 7);
     ASSERT_EQ(sbCalcolaDifferenzaMalattiaCassaEdile(ctx.get(), ore), 0);
     EXPECT_EQ(cifra(Dec::carica(ore, 7)), "168.00");
-    EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA)), "180.30");
-    EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE)), "15.33");
+    EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA)), "90.15");
+    EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE)), "7.66");
+}
+
+// A sickness-refund item (CARRIM) valued on a building worker's payslip sets the sickness
+// gratuity base on the refund days its period gave when the pay items were loaded, 10 to 14
+// March: 5 days. 11.50 - 40.00 / 173 = 11.26879 x 5 = 56.34; 8.50% = 4.79. Without a fund table
+// on the payslip the item leaves the base alone.
+TEST_F(PagaOrariaEldis, LaCausaleCARRIMCalcolaLaBaseSuiGiorniDiRimborso) {
+    const struct {
+        const char* caso;
+        bool fondo;
+        const char *imponibile, *gratifica;
+    } casi[] = {
+        {"operaio della cassa edile", true, "56.34", "4.79"},
+        {"senza tabella cassa edile", false, "99.00", "7.00"},
+    };
+    tabella(TABELLA, '2');
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        prova::Contesto ctx;
+        lavoratore(ctx, c.fondo ? TABELLA : 0);
+        rigaEldis(ctx, 0, "40.00");
+        prova::riga(ctx.get(), 1, 'C', 9, "CARRIM");
+        pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA, d("99.00"));
+        pds::setDec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE, d("7.00"));
+        d("5").salva(ctx->apertura.giorniRimborsoMalattia, 7);
+        sbEffettiCausaleValorizzata(ctx.get(), ctx->altriDatiBusta, 1);
+        EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA)), c.imponibile);
+        EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE)), c.gratifica);
+    }
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ inline constexpr Campo TCE3_578{"TCE3_578", 578, 7, TipoCampo::Decimale, 5, "", 
 inline constexpr Campo TCE3_712{"TCE3_712", 712, 2, TipoCampo::Intero, 0, "", 12, 2};
 inline constexpr Campo TCE3_742{"TCE3_742", 742, 2, TipoCampo::Intero, 0, "", 12, 2};
 inline constexpr Campo TCE3_703{"TCE3_703", 703, 1, TipoCampo::Testo, 0};
+// 'S': the fund's TFR base is taken even for a payslip without pension-fund amounts (second
+// record, not a field of the main layout).
+inline constexpr Campo TCE3_TFR_SENZA_FONDI{"TCE3_TFR_SENZA_FONDI", 704, 1, TipoCampo::Testo, 0};
 
 // 'S': the TFR base of the new fund calculation is taken even without pension-fund amounts.
 inline constexpr Campo TCE_TFR_SENZA_FONDI{"TCE_TFR_SENZA_FONDI", 704, 1, TipoCampo::Testo, 0};
