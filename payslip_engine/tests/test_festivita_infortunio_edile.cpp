@@ -125,10 +125,12 @@ TEST_F(FestivitaInfortunioEdile, DISABLED_IlFestivoDellInfortunioDiUnEdile) {
         const char* careif;
     };
     const Caso casi[] = {
-        // Not all below 1: the general rows, the waiting days give the holiday up (2 x 48).
-        {"valori non tutti sotto 1", "1.5", "1.00 / 80.00 / 80.00", "2.00 / 48.00 / 96.00"},
-        // All below 1: 80.00 - 144.00 / 3 = 32.00 a holiday; the waiting days stay as they are.
-        {"valori tutti sotto 1", "0.5", "1.00 / 32.00 / 32.00", "3.00 / 48.00 / 144.00"},
+        // Rates that are not all below 1: the general rows, the waiting days give the holiday
+        // up (2 x 48).
+        {"aliquote INFED al 60 %", "60", "1.00 / 80.00 / 80.00", "2.00 / 48.00 / 96.00"},
+        // No building injury rate (all below 1): 80.00 - 144.00 / 3 = 32.00 a holiday; the
+        // waiting days stay as they are.
+        {"nessuna aliquota INFED", "0", "1.00 / 32.00 / 32.00", "3.00 / 48.00 / 144.00"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
