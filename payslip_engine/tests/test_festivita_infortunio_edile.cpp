@@ -117,7 +117,7 @@ class FestivitaInfortunioEdile : public ::testing::Test {
 };
 
 // One day of holiday pay (80.00) and three waiting days at 48.00 (60 % of the daily pay).
-TEST_F(FestivitaInfortunioEdile, DISABLED_IlFestivoDellInfortunioDiUnEdile) {
+TEST_F(FestivitaInfortunioEdile, IlFestivoDellInfortunioDiUnEdile) {
     struct Caso {
         const char* nome;
         const char* infed;  // the three building-sector injury values
