@@ -158,8 +158,7 @@ int fnFestivitaDuranteInfortunio(CalcoloBustaContext* ctx, const char* p, int* t
         } else if ((inizia(r, "FERETG") || inizia(r, "FERETH")) &&
                    pds::lettera(r, rcb::RCB_BLOCCATA) != 1) {
             const std::string propria(pds::posto(r, rcb::RCB_PERSONALIZZAZIONE), 6);
-            if (banda || fnPersonalizzazioneInEventi(ctx, propria.c_str(), dal, al) == 1)
-                feret = n;
+            if (banda || fnPersonalizzazioneInEventi(ctx, propria.c_str(), dal, al) == 1) feret = n;
         } else if (inizia(r, "CAREIF")) {
             careif = n;
         }
@@ -191,8 +190,9 @@ int fnFestivitaDuranteInfortunio(CalcoloBustaContext* ctx, const char* p, int* t
     const bool pagheEvento =
         fnIsRecordVConValoreDiverso(ctx->recordDitta, meseBusta, core::dataDaNumero(dal).mese,
                                     core::dataDaNumero(al).mese) != 0;
-    // The Cassa Edile table's option (its byte 1261): the holidays of the statement's periods
-    // count as band days, and come off the holiday pay by the calendar.
+    // The Cassa Edile table's holiday option (TCE_FESTIVI_INFORTUNIO, as the base tables copied
+    // it): the holidays of the statement's periods count as band days, and come off the holiday
+    // pay by the calendar.
     const bool festiviFasce = ctx->tabelle.cassaEdile.caratteri[3] == 'S';
 
     // The holidays within the injury.
@@ -257,8 +257,7 @@ int fnFestivitaDuranteInfortunio(CalcoloBustaContext* ctx, const char* p, int* t
             }
             const Dec q = quantita(festivi, r);
             pds::setDec(r, rcb::RCB_ORE, pds::dec(r, rcb::RCB_ORE) + q);
-            const Dec quota =
-                valori::cento() - pds::dec(p, inf::IF_PERCENTUALE_PERIODO_EVENTO, f);
+            const Dec quota = valori::cento() - pds::dec(p, inf::IF_PERCENTUALE_PERIODO_EVENTO, f);
             pds::setDec(r, rcb::RCB_PERCENTUALE, quota);
             if (!festiviFasce) togliDaFeret(q);
             imposta(r, valori::perc(paga, quota));

@@ -163,7 +163,8 @@ TEST_F(FestivitaInfortunioEdile, IlFestivoDellInfortunioDiUnEdile) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         azzeraRighe();
-        for (auto& v : ctx_->infortunioEdile.aliquoteInfed) dec(c.infed).salva(v, 7);
+        for (auto& v : ctx_->infortunioEdile.aliquoteInfed)
+            dec(c.infed).salva(v, 7);
         riga(0, FERETG, "FERETG", "1", "80");
         riga(1, CAREIF, "CAREIF", "3", "48");
         int trovato = 1;
@@ -241,7 +242,8 @@ TEST_F(FestivitaInfortunioEdileFasce, PeriodoSenzaDefinizioneSegnalato) {
 }
 
 TEST_F(FestivitaInfortunioEdile, CasiDelRegimeEdile) {
-    for (auto& v : ctx_->infortunioEdile.aliquoteInfed) dec("0").salva(v, 7);
+    for (auto& v : ctx_->infortunioEdile.aliquoteInfed)
+        dec("0").salva(v, 7);
     // No waiting days on the payslip: the holiday is worth the whole daily pay.
     riga(0, FERETG, "FERETG", "1", "80");
     EXPECT_EQ(esegui(), 0);
