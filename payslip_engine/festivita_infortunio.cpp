@@ -1,16 +1,21 @@
 #include "payslip_engine/festivita_infortunio.hpp"
 
+#include <cstdio>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/calendario_evento.hpp"
+#include "payslip_engine/conteggi_infortunio.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/paghe_evento.hpp"
 #include "payslip_engine/part_time.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -122,16 +127,22 @@ int fnFestivitaDuranteInfortunio(CalcoloBustaContext* ctx, const char* p, int* t
     Dec{}.salva(lavoro, 7);
     const char* a = ctx->anagraficaDipendente;
     const char* b = ctx->recordBusta;
-    // The banded holidays of a building worker need the Cassa Edile's injury values.
-    if (pds::intero(b, bu::BU_110) != 0) return 1;
+    // A building worker whose three INFED values are all below 1 has his holidays valued at the
+    // pay less the waiting day's rate and split by the statement's periods.
+    const bool edile = pds::intero(b, bu::BU_110) != 0;
+    bool banda = edile;
+    for (const auto& v : ctx->infortunioEdile.aliquoteInfed)
+        if (!(Dec::carica(v, 7) < Dec::daIntero(1))) banda = false;
     const int k = fnDipendentePartTimeMese(ctx);
+    if (k == 1 && banda) return 1;
     const int tabella = pds::intero(a, dp::DIP_TABELLA_INFORTUNI);
     std::vector<char> t(DIMENSIONE_RECORD, '\0');
     if (tabella == 0 || labor::svc4::LeggiArchivioLire_Euro(tabella, 0, '1', "/usr/pag/base/tabina",
                                                             t.data(), 1) < 1)
         return 1;
-    const bool ore =
-        pds::lettera(a, dp::DIP_CLASSE_ORARIO) == '1' || (fnDipendentePartTime(ctx) == 1 && k == 0);
+    const bool ore = pds::lettera(a, dp::DIP_CLASSE_ORARIO) == '1' ||
+                     (fnDipendentePartTime(ctx) == 1 && (banda || k == 0));
+    Dec paga = pds::dec(b, ore ? bu::BU_PAGA_ORARIA : bu::BU_PAGA_GIORNALIERA);
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     if (!causa) {
         sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
@@ -143,11 +154,11 @@ int fnFestivitaDuranteInfortunio(CalcoloBustaContext* ctx, const char* p, int* t
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) >= 1; ++n) {
         const char* r = riga(ctx, n);
         if (inizia(r, "FEFIG")) {
-            if (fnPersonalizzazioneInEventi(ctx, "FEFIG", dal, al) == 1) fefig = n;
+            if (banda || fnPersonalizzazioneInEventi(ctx, "FEFIG", dal, al) == 1) fefig = n;
         } else if ((inizia(r, "FERETG") || inizia(r, "FERETH")) &&
                    pds::lettera(r, rcb::RCB_BLOCCATA) != 1) {
             const std::string propria(pds::posto(r, rcb::RCB_PERSONALIZZAZIONE), 6);
-            if (fnPersonalizzazioneInEventi(ctx, propria.c_str(), dal, al) == 1) feret = n;
+            if (banda || fnPersonalizzazioneInEventi(ctx, propria.c_str(), dal, al) == 1) feret = n;
         } else if (inizia(r, "CAREIF")) {
             careif = n;
         }
@@ -164,42 +175,115 @@ int fnFestivitaDuranteInfortunio(CalcoloBustaContext* ctx, const char* p, int* t
         const Dec q = Dec::daIntero(giorni);
         return pds::lettera(r, rcb::RCB_UNITA) == 'H' ? q * oreGiorno : q;
     };
+    // The holiday pay gives up the holidays in its own unit: a month's pay stays as it is, a
+    // daily pay takes hours back to days.
+    auto togliDaFeret = [&](Dec q) {
+        if (feret < 0) return;
+        char* r = riga(ctx, feret);
+        const char unita = pds::lettera(r, rcb::RCB_UNITA);
+        if (unita == 'M') return;
+        if (unita == 'G' && ore) q = valori::dividi(q, oreGiorno);
+        togli(r, q, true);
+    };
+    // The pays of the event's month, for a company that pays the month's events at them.
+    const int meseBusta = pds::intero(b, bu::BU_MESE);
+    const bool pagheEvento =
+        fnIsRecordVConValoreDiverso(ctx->recordDitta, meseBusta, core::dataDaNumero(dal).mese,
+                                    core::dataDaNumero(al).mese) != 0;
+    // The Cassa Edile table's holiday option (TCE_FESTIVI_INFORTUNIO, as the base tables copied
+    // it): the holidays of the statement's periods count as band days, and come off the holiday
+    // pay by the calendar.
+    const bool festiviFasce = ctx->tabelle.cassaEdile.caratteri[3] == 'S';
 
-    // The holidays within the injury, valued from the statement and taken off the month's
-    // holiday items and the waiting days.
+    // The holidays within the injury.
     if (const int festivi = pds::intero(p, inf::IF_FESTIVI_ASSENZA); festivi > 0) {
         const int n = rigaVoce(ctx, ore ? "FEINFH" : "FEINFG");
         if (n >= 0) {
             char* r = riga(ctx, n);
+            Dec oraria = pds::dec(b, bu::BU_PAGA_ORARIA);
+            Dec giornaliera = pds::dec(b, bu::BU_PAGA_GIORNALIERA);
+            if (pagheEvento) {
+                char o[7], g[7];
+                fnScorriBustePerEvento(ctx, nullptr, o, g, codiceRiga(ctx, n));
+                oraria = Dec::carica(o, 7);
+                giornaliera = Dec::carica(g, 7);
+                paga = ore ? oraria : giornaliera;
+            }
             const Dec q = quantita(festivi, r);
             pds::setDec(r, rcb::RCB_ORE, pds::dec(r, rcb::RCB_ORE) + q);
-            imposta(r, Dec::dividi(pds::dec(p, inf::IF_IMPORTO_FESTIVI_ASSENZA),
-                                   pds::dec(r, rcb::RCB_ORE)));
-            if (fefig >= 0) togli(riga(ctx, fefig), q, false);
-            if (careif >= 0) togli(riga(ctx, careif), q, false);
-            if (feret >= 0 && feret != fefig) togli(riga(ctx, feret), q, true);
-        }
-    }
-    // The holidays the insurer pays.
-    if (const Dec importo = pds::dec(p, inf::IF_IMPORTO_FESTIVI_INAIL); !importo.zero()) {
-        const int n = rigaVoce(ctx, ore ? "FEINTH" : "FEINTG");
-        if (n >= 0) {
-            char* r = riga(ctx, n);
-            if (const int giorni = pds::intero(p, inf::IF_GIORNI_FESTIVI_INAIL); giorni > 0) {
-                const Dec q = quantita(giorni, r);
-                pds::setDec(r, rcb::RCB_ORE, q);
-                imposta(r, Dec::dividi(importo, q));
+            if (banda) {
+                // At the pay less the waiting day's rate; the waiting days keep the holiday.
+                Dec tariffa = pds::lettera(r, rcb::RCB_UNITA) == 'G' ? giornaliera : oraria;
+                if (careif >= 0) {
+                    const char* c = riga(ctx, careif);
+                    tariffa = tariffa - valori::dividi(pds::dec(c, rcb::RCB_IMPORTO),
+                                                       pds::dec(c, rcb::RCB_ORE));
+                }
+                togliDaFeret(q);
+                imposta(r, tariffa);
+            } else {
+                // At the statement's amount, taken off the month's holiday items and the
+                // waiting days.
+                imposta(r, valori::dividi(pds::dec(p, inf::IF_IMPORTO_FESTIVI_ASSENZA),
+                                          pds::dec(r, rcb::RCB_ORE)));
+                if (fefig >= 0) togli(riga(ctx, fefig), q, false);
+                if (careif >= 0) togli(riga(ctx, careif), q, false);
+                if (feret >= 0 && feret != fefig) togli(riga(ctx, feret), q, true);
             }
         }
     }
-    if (const int via = pds::intero(p, inf::IF_FESTIVI_DA_TOGLIERE); via > 0) {
-        if (fefig >= 0) {
-            char* r = riga(ctx, fefig);
-            if (!pds::dec(r, rcb::RCB_ORE).zero()) togli(r, quantita(via, r), false);
+    // The holidays the calendar shows in each of the statement's periods come off the holiday
+    // pay of a building worker whose fund counts them as band days.
+    if (feret >= 0 && edile && festiviFasce) {
+        int conteggi[5];
+        sbGiorniFestiviPeriodi(ctx, p, conteggi);
+        for (const int c : conteggi)
+            if (c > 0) togliDaFeret(ore ? Dec::daIntero(c) * oreGiorno : Dec::daIntero(c));
+    }
+    if (banda) {
+        // The holidays of each period, at the part of the pay the insurer does not cover.
+        for (int f = 0; f < 5; ++f) {
+            const int festivi = pds::intero(p, inf::IF_FESTIVI_FASCIA, f);
+            if (festivi <= 0) continue;
+            char voce[7];
+            std::snprintf(voce, sizeof voce, "%s%d", ore ? "FEINH" : "FEING", f + 1);
+            const int n = rigaVoce(ctx, voce);
+            if (n < 0) continue;
+            char* r = riga(ctx, n);
+            if (pagheEvento) {
+                char o[7], g[7];
+                fnScorriBustePerEvento(ctx, nullptr, o, g, codiceRiga(ctx, n));
+                paga = Dec::carica(ore ? o : g, 7);
+            }
+            const Dec q = quantita(festivi, r);
+            pds::setDec(r, rcb::RCB_ORE, pds::dec(r, rcb::RCB_ORE) + q);
+            const Dec quota = valori::cento() - pds::dec(p, inf::IF_PERCENTUALE_PERIODO_EVENTO, f);
+            pds::setDec(r, rcb::RCB_PERCENTUALE, quota);
+            if (!festiviFasce) togliDaFeret(q);
+            imposta(r, valori::perc(paga, quota));
         }
-        if (feret >= 0 && feret != fefig) {
-            char* r = riga(ctx, feret);
-            togli(r, quantita(via, r), true);
+    } else {
+        // The holidays the insurer pays.
+        if (const Dec importo = pds::dec(p, inf::IF_IMPORTO_FESTIVI_INAIL); !importo.zero()) {
+            const int n = rigaVoce(ctx, ore ? "FEINTH" : "FEINTG");
+            if (n >= 0) {
+                char* r = riga(ctx, n);
+                if (const int giorni = pds::intero(p, inf::IF_GIORNI_FESTIVI_INAIL); giorni > 0) {
+                    const Dec q = quantita(giorni, r);
+                    pds::setDec(r, rcb::RCB_ORE, q);
+                    imposta(r, valori::dividi(importo, q));
+                }
+            }
+        }
+        if (const int via = pds::intero(p, inf::IF_FESTIVI_DA_TOGLIERE); via > 0) {
+            if (fefig >= 0) {
+                char* r = riga(ctx, fefig);
+                if (!pds::dec(r, rcb::RCB_ORE).zero()) togli(r, quantita(via, r), false);
+            }
+            if (feret >= 0 && feret != fefig) {
+                char* r = riga(ctx, feret);
+                togli(r, quantita(via, r), true);
+            }
         }
     }
     // A holiday-pay row left without days goes; a holiday row only when it went below zero.

@@ -6,12 +6,15 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The holiday rows of one injury statement: the holidays within the injury (FEINFH/FEINFG) at the
-// statement's amount, those the insurer pays (FEINTH/FEINTG), and the days taken off the month's
-// holiday items (FEFIG, FERETG/FERETH) and off the waiting days. `trovato` is the caller's flag
-// (read only), `lavoro` a work amount (cleared). 1 when it stops early (no INAIL table, the
-// definitions cannot be read, or a building worker's banded holidays, which need the Cassa
-// Edile's injury values), 0 otherwise.
+// The holiday rows of one injury statement. As a rule the holidays within the injury
+// (FEINFH/FEINFG) go at the statement's amount, those the insurer pays (FEINTH/FEINTG) at theirs,
+// and the days come off the month's holiday items (FEFIG, FERETG/FERETH) and the waiting days. A
+// building worker whose three INFED values are all below 1 has them at the pay less the waiting
+// day's rate, the waiting days untouched, and the holidays of each of the statement's periods
+// (FEINH1-5/FEING1-5) at the part of the pay the insurer leaves to the employer. `trovato` is the
+// caller's flag (read only), `lavoro` a work amount (cleared). 1 when it stops early (no INAIL
+// table, the definitions cannot be read, or such a building worker paid by the month's hours),
+// 0 otherwise.
 int fnFestivitaDuranteInfortunio(CalcoloBustaContext* ctx, const char* prospetto, int* trovato,
                                  char* lavoro);
 
