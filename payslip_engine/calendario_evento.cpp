@@ -88,7 +88,11 @@ int lunghezzaTurno(const std::vector<char>& orario) {
 
 }  // namespace
 
-int fnLeggiGiornoCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese) {
+namespace {
+
+// The day letters of the month before and of the month, and with `treMesi` those of the month
+// after as well, in a text of `lunghezza` characters.
+int leggiGiorniCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese, bool treMesi) {
     if (mese < 1 || mese > 12) return -2;
     const int codice = fnCodiceCalendarioDipendente(
         ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO));
@@ -97,27 +101,44 @@ int fnLeggiGiornoCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int
     const int annoPrima = mese == 1 ? anno - 1 : anno;
     const int mesePrima = mese == 1 ? 12 : mese - 1;
     const int lunghezzaPrima = fnGiorniMese(mesePrima, annoPrima);
-    std::memset(testo, ' ', LUNGHEZZA_GIORNI_CALENDARIO);
+    std::memset(testo, ' ',
+                treMesi ? LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO : LUNGHEZZA_GIORNI_CALENDARIO);
     char giorni[cal::CELLE_MESE];
-    if (mese == 1) {
-        // The year before has its own record; without it the month before stays blank, so that
-        // the days of the month keep their positions.
+    {
+        // The year before has its own record for January; without it the month before stays
+        // blank, so that the days of the month keep their positions. The patron-saint holiday of
+        // the month before is the one of its own month.
         std::vector<char> precedente;
         if (leggiCalendario(ctx, codice, annoPrima, mesePrima, precedente)) {
-            const int n = giorniDelMese(precedente.data(), mesePrima, giorni);
-            std::memcpy(testo + 1, giorni, static_cast<std::size_t>(std::min(n, lunghezzaPrima)));
-        }
-    } else {
-        std::vector<char> precedente;
-        // The patron-saint holiday of the month before is the one of its own month.
-        if (leggiCalendario(ctx, codice, anno, mesePrima, precedente)) {
             const int n = giorniDelMese(precedente.data(), mesePrima, giorni);
             std::memcpy(testo + 1, giorni, static_cast<std::size_t>(std::min(n, lunghezzaPrima)));
         }
     }
     const int n = giorniDelMese(record.data(), mese, giorni);
     std::memcpy(testo + 1 + lunghezzaPrima, giorni, static_cast<std::size_t>(n));
+    if (treMesi) {
+        // December's month after is January of the next year's record; without it the month
+        // after stays blank.
+        const int annoDopo = mese == 12 ? anno + 1 : anno;
+        const int meseDopo = mese == 12 ? 1 : mese + 1;
+        std::vector<char> successivo;
+        if (leggiCalendario(ctx, codice, annoDopo, meseDopo, successivo)) {
+            const int g = giorniDelMese(successivo.data(), meseDopo, giorni);
+            std::memcpy(testo + 1 + lunghezzaPrima + fnGiorniMese(mese, anno), giorni,
+                        static_cast<std::size_t>(std::min(g, fnGiorniMese(meseDopo, annoDopo))));
+        }
+    }
     return lunghezzaPrima;
+}
+
+}  // namespace
+
+int fnLeggiGiornoCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese) {
+    return leggiGiorniCalendario(ctx, testo, anno, mese, false);
+}
+
+int fnLeggiGiorniTreMesiCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese) {
+    return leggiGiorniCalendario(ctx, testo, anno, mese, true);
 }
 
 void sbMesePrecedenteEGiorni(CalcoloBustaContext* ctx, const char* prospetto, char* testo, int anno,
