@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -36,10 +37,11 @@ namespace tc = pds::tabco;
 constexpr const char* ARCHIVIO_CALENDA = "/usr/pag/base/calenda";
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 
-// The calendar record of code and year, with the patron-saint holiday of `mese` applied; false
-// when the archive or the record is missing (no message: the callers count nothing then).
+// The calendar record of code and year, with the patron-saint holiday of `mese` applied for the
+// employee master `anagrafica` (the context's when not given); false when the archive or the
+// record is missing (no message: the callers count nothing then).
 bool leggiCalendario(CalcoloBustaContext* ctx, int codice, int anno, int mese,
-                     std::vector<char>& record) {
+                     std::vector<char>& record, const char* anagrafica = nullptr) {
     isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
     if (!calenda) return false;
     record.assign(static_cast<std::size_t>(std::max(calenda.lunghezzaRecord(), DIMENSIONE_RECORD)),
@@ -49,9 +51,29 @@ bool leggiCalendario(CalcoloBustaContext* ctx, int codice, int anno, int mese,
     const std::span<char> immagine(record.data(),
                                    static_cast<std::size_t>(calenda.lunghezzaRecord()));
     if (calenda.leggiEsatto(immagine) != 0) return false;
-    labor::svc5::sbSettaFestivitaSantoPatronoW32(record.data(), ctx->recordDitta, mese,
-                                                 ctx->anagraficaDipendente, -1, -1);
+    labor::svc5::sbSettaFestivitaSantoPatronoW32(
+        record.data(), ctx->recordDitta, mese,
+        anagrafica != nullptr ? anagrafica : ctx->anagraficaDipendente, -1, -1);
     return true;
+}
+
+// The calendar of the employee in year `anno` next to the context's, for the grid of `mese`: its
+// code comes from the employee's master of that year, and its patron-saint holiday is applied
+// with that master; when that master cannot be read the code stays `codice` and the holiday is
+// applied with no master's own day.
+bool leggiCalendarioAltroAnno(CalcoloBustaContext* ctx, int codice, int anno, int mese,
+                              std::vector<char>& record) {
+    std::vector<char> anagrafica(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    const bool letta =
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+            anagrafica.data(), anno, pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO),
+            labor::files::MODO_LEGGI, 1) == 0;
+    if (letta)
+        codice = fnCodiceCalendarioDipendente(
+            ctx, pds::intero(anagrafica.data(), dip::DIP_CODICE_ORARIO));
+    else
+        pds::recordVuoto(dip::tracciato, anagrafica.data());
+    return leggiCalendario(ctx, codice, anno, mese, record, anagrafica.data());
 }
 
 // The day letters of month `mese` of a calendar record (the cells of its grid that are days).
@@ -109,7 +131,8 @@ int leggiGiorniCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int m
         // blank, so that the days of the month keep their positions. The patron-saint holiday of
         // the month before is the one of its own month.
         std::vector<char> precedente;
-        if (leggiCalendario(ctx, codice, annoPrima, mesePrima, precedente)) {
+        if (mese == 1 ? leggiCalendarioAltroAnno(ctx, codice, annoPrima, mesePrima, precedente)
+                      : leggiCalendario(ctx, codice, annoPrima, mesePrima, precedente)) {
             const int n = giorniDelMese(precedente.data(), mesePrima, giorni);
             std::memcpy(testo + 1, giorni, static_cast<std::size_t>(std::min(n, lunghezzaPrima)));
         }
@@ -122,7 +145,8 @@ int leggiGiorniCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int m
         const int annoDopo = mese == 12 ? anno + 1 : anno;
         const int meseDopo = mese == 12 ? 1 : mese + 1;
         std::vector<char> successivo;
-        if (leggiCalendario(ctx, codice, annoDopo, meseDopo, successivo)) {
+        if (mese == 12 ? leggiCalendarioAltroAnno(ctx, codice, annoDopo, meseDopo, successivo)
+                       : leggiCalendario(ctx, codice, annoDopo, meseDopo, successivo)) {
             const int g = giorniDelMese(successivo.data(), meseDopo, giorni);
             std::memcpy(testo + 1 + lunghezzaPrima + fnGiorniMese(mese, anno), giorni,
                         static_cast<std::size_t>(std::min(g, fnGiorniMese(meseDopo, annoDopo))));

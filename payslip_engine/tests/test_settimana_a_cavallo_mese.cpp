@@ -215,6 +215,32 @@ TEST_F(SettimanaACavalloDelMese, GiorniDeiTreMesiDelCalendario) {
         // The month's last day, a Thursday and a Tuesday, just before.
         EXPECT_EQ(testo[static_cast<std::size_t>(c.posizione) - 1], 'L');
     }
+    // The master of 2025 names timetable 6, whose calendar 6 works on Saturdays: December's
+    // month after is read from it (Saturday 4 January 'L').
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    std::string anagrafica(static_cast<std::size_t>(dip::tracciato.lunghezza), '\0');
+    pds::recordVuoto(dip::tracciato, anagrafica.data());
+    pds::setLettera(anagrafica, dip::DIP_TIPO, 'A');
+    pds::setIntero(anagrafica, dip::DIP_NUMERO, DIPENDENTE);
+    pds::setIntero(anagrafica, dip::DIP_ANNO, 2025);
+    pds::setIntero(anagrafica, dip::DIP_CODICE_ORARIO, 6);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", anagrafica), 0);
+    std::string orario(static_cast<std::size_t>(orr::tracciato.lunghezza), '\0');
+    pds::setLettera(orario, orr::OR_TIPO, 'A');
+    pds::setIntero(orario, orr::OR_CODICE, 6);
+    pds::setIntero(orario, orr::OR_CALENDARIO, 6);
+    pds::setDec(orario, orr::OR_ORE_EXTRA, dec("8"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", orario), 0);
+    char sabati[768];
+    ASSERT_EQ(fnCreaCalendarioStandard(2025, 2, 0, 0, sabati), 0);
+    pds::setIntero(sabati, pds::calenda::CA_CODICE, 6);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(sabati, 768)), 0);
+    {
+        std::string testo(LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO, '?');
+        ASSERT_EQ(fnLeggiGiorniTreMesiCalendario(ctx_.get(), testo.data(), 2024, 12), 30);
+        EXPECT_EQ(testo.substr(30 + 31 + 1, 10), "FLLLDFLLLL");
+    }
+
     // Without the calendar of 2025 December's month after is blank, the year's days in place.
     calendari({2024});
     std::string testo(LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO, '?');
