@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -36,10 +37,11 @@ namespace tc = pds::tabco;
 constexpr const char* ARCHIVIO_CALENDA = "/usr/pag/base/calenda";
 constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 
-// The calendar record of code and year, with the patron-saint holiday of `mese` applied; false
-// when the archive or the record is missing (no message: the callers count nothing then).
+// The calendar record of code and year, with the patron-saint holiday of `mese` applied for the
+// employee master `anagrafica` (the context's when not given); false when the archive or the
+// record is missing (no message: the callers count nothing then).
 bool leggiCalendario(CalcoloBustaContext* ctx, int codice, int anno, int mese,
-                     std::vector<char>& record) {
+                     std::vector<char>& record, const char* anagrafica = nullptr) {
     isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
     if (!calenda) return false;
     record.assign(static_cast<std::size_t>(std::max(calenda.lunghezzaRecord(), DIMENSIONE_RECORD)),
@@ -49,9 +51,29 @@ bool leggiCalendario(CalcoloBustaContext* ctx, int codice, int anno, int mese,
     const std::span<char> immagine(record.data(),
                                    static_cast<std::size_t>(calenda.lunghezzaRecord()));
     if (calenda.leggiEsatto(immagine) != 0) return false;
-    labor::svc5::sbSettaFestivitaSantoPatronoW32(record.data(), ctx->recordDitta, mese,
-                                                 ctx->anagraficaDipendente, -1, -1);
+    labor::svc5::sbSettaFestivitaSantoPatronoW32(
+        record.data(), ctx->recordDitta, mese,
+        anagrafica != nullptr ? anagrafica : ctx->anagraficaDipendente, -1, -1);
     return true;
+}
+
+// The calendar of the employee in year `anno` next to the context's, for the grid of `mese`: its
+// code comes from the employee's master of that year, and its patron-saint holiday is applied
+// with that master; when that master cannot be read the code stays `codice` and the holiday is
+// applied with no master's own day.
+bool leggiCalendarioAltroAnno(CalcoloBustaContext* ctx, int codice, int anno, int mese,
+                              std::vector<char>& record) {
+    std::vector<char> anagrafica(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+    const bool letta =
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+            anagrafica.data(), anno, pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO),
+            labor::files::MODO_LEGGI, 1) == 0;
+    if (letta)
+        codice = fnCodiceCalendarioDipendente(
+            ctx, pds::intero(anagrafica.data(), dip::DIP_CODICE_ORARIO));
+    else
+        pds::recordVuoto(dip::tracciato, anagrafica.data());
+    return leggiCalendario(ctx, codice, anno, mese, record, anagrafica.data());
 }
 
 // The day letters of month `mese` of a calendar record (the cells of its grid that are days).
@@ -88,7 +110,11 @@ int lunghezzaTurno(const std::vector<char>& orario) {
 
 }  // namespace
 
-int fnLeggiGiornoCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese) {
+namespace {
+
+// The day letters of the month before and of the month, and with `treMesi` those of the month
+// after as well, in a text of `lunghezza` characters.
+int leggiGiorniCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese, bool treMesi) {
     if (mese < 1 || mese > 12) return -2;
     const int codice = fnCodiceCalendarioDipendente(
         ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO));
@@ -97,27 +123,46 @@ int fnLeggiGiornoCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int
     const int annoPrima = mese == 1 ? anno - 1 : anno;
     const int mesePrima = mese == 1 ? 12 : mese - 1;
     const int lunghezzaPrima = fnGiorniMese(mesePrima, annoPrima);
-    std::memset(testo, ' ', LUNGHEZZA_GIORNI_CALENDARIO);
+    std::memset(testo, ' ',
+                treMesi ? LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO : LUNGHEZZA_GIORNI_CALENDARIO);
     char giorni[cal::CELLE_MESE];
-    if (mese == 1) {
-        // The year before has its own record; without it the month before stays blank, so that
-        // the days of the month keep their positions.
+    {
+        // The year before has its own record for January; without it the month before stays
+        // blank, so that the days of the month keep their positions. The patron-saint holiday of
+        // the month before is the one of its own month.
         std::vector<char> precedente;
-        if (leggiCalendario(ctx, codice, annoPrima, mesePrima, precedente)) {
-            const int n = giorniDelMese(precedente.data(), mesePrima, giorni);
-            std::memcpy(testo + 1, giorni, static_cast<std::size_t>(std::min(n, lunghezzaPrima)));
-        }
-    } else {
-        std::vector<char> precedente;
-        // The patron-saint holiday of the month before is the one of its own month.
-        if (leggiCalendario(ctx, codice, anno, mesePrima, precedente)) {
+        if (mese == 1 ? leggiCalendarioAltroAnno(ctx, codice, annoPrima, mesePrima, precedente)
+                      : leggiCalendario(ctx, codice, annoPrima, mesePrima, precedente)) {
             const int n = giorniDelMese(precedente.data(), mesePrima, giorni);
             std::memcpy(testo + 1, giorni, static_cast<std::size_t>(std::min(n, lunghezzaPrima)));
         }
     }
     const int n = giorniDelMese(record.data(), mese, giorni);
     std::memcpy(testo + 1 + lunghezzaPrima, giorni, static_cast<std::size_t>(n));
+    if (treMesi) {
+        // December's month after is January of the next year's record; without it the month
+        // after stays blank.
+        const int annoDopo = mese == 12 ? anno + 1 : anno;
+        const int meseDopo = mese == 12 ? 1 : mese + 1;
+        std::vector<char> successivo;
+        if (mese == 12 ? leggiCalendarioAltroAnno(ctx, codice, annoDopo, meseDopo, successivo)
+                       : leggiCalendario(ctx, codice, annoDopo, meseDopo, successivo)) {
+            const int g = giorniDelMese(successivo.data(), meseDopo, giorni);
+            std::memcpy(testo + 1 + lunghezzaPrima + fnGiorniMese(mese, anno), giorni,
+                        static_cast<std::size_t>(std::min(g, fnGiorniMese(meseDopo, annoDopo))));
+        }
+    }
     return lunghezzaPrima;
+}
+
+}  // namespace
+
+int fnLeggiGiornoCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese) {
+    return leggiGiorniCalendario(ctx, testo, anno, mese, false);
+}
+
+int fnLeggiGiorniTreMesiCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese) {
+    return leggiGiorniCalendario(ctx, testo, anno, mese, true);
 }
 
 void sbMesePrecedenteEGiorni(CalcoloBustaContext* ctx, const char* prospetto, char* testo, int anno,

@@ -10,6 +10,8 @@ struct CalcoloBustaContext;
 
 // Length of the text of `fnLeggiGiornoCalendario`.
 inline constexpr int LUNGHEZZA_GIORNI_CALENDARIO = 100;
+// Length of the text of `fnLeggiGiorniTreMesiCalendario`.
+inline constexpr int LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO = 130;
 
 // The day letters of the month before (`anno`, `mese`) at positions 1 to L and those of the month
 // at L + 1 onwards (position 0 and what follows the month are blanks), from the employee's
@@ -17,6 +19,10 @@ inline constexpr int LUNGHEZZA_GIORNI_CALENDARIO = 100;
 // calendar of `anno` cannot be read (the text is left untouched). Without the calendar of the year
 // before, January's month before is blank.
 int fnLeggiGiornoCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese);
+// The same with the letters of the month after from position L + 1 + the month's days, in a text
+// of `LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO` characters: December's month after is January of the
+// next year's calendar, blank without it.
+int fnLeggiGiorniTreMesiCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int mese);
 
 // Corrects the letters of a text of `fnLeggiGiornoCalendario` by the employee's cyclic timetable:
 // the month before the statement's calendar month (int16 41, year int16 43) at positions 1 to its

@@ -35,6 +35,7 @@
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/giorni_settimana_presenze.hpp"
 #include "payslip_engine/giornate_triennio.hpp"
+#include "payslip_engine/marche_giorni_mesi.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/periodo_busta.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
@@ -918,18 +919,19 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     }
 
     // 10. A domestic worker's events are brought to a six-day week by the days of their week,
-    // which read the day marks of the month before and of the sheet's month, corrected by a
-    // cyclic timetable; they are built when the first such event is met.
+    // which read the day marks of the month before, of the sheet's month and of the month after
+    // (a week of the month's last days runs into it), corrected by a cyclic timetable; they are
+    // built when the first such event is met.
     const bool seiGiorni = pds::lettera(anagrafica, dip::DIP_LAVORATORE_DOMESTICO) == 'S';
     const int posizioneMese =
         fnGiorniMese(mese == 1 ? 12 : mese - 1, mese == 1 ? anno - 1 : anno) + 1;
     std::string marche;
     auto marcheDelMese = [&]() -> std::string_view {
         if (marche.empty()) {
-            marche.assign(LUNGHEZZA_GIORNI_CALENDARIO, ' ');
+            marche.assign(LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO, ' ');
             // Without the calendar the marks stay blank: the week counts the sheet's days only.
-            if (fnLeggiGiornoCalendario(ctx, marche.data(), anno, mese) >= 0)
-                sbMesePrecedenteEGiorni(ctx, busta, marche.data(), anno, mese);
+            if (fnLeggiGiorniTreMesiCalendario(ctx, marche.data(), anno, mese) >= 0)
+                sbMarcaGiorniTreMesi(ctx, busta, marche.data(), anno, mese, 0);
         }
         return marche;
     };
