@@ -99,8 +99,7 @@ bool inElenco(std::string_view codice, std::initializer_list<std::string_view> e
 // settle in every month.
 bool periodoDiRegolarizzazione(CalcoloBustaContext* ctx, const char* fondo) {
     const std::string_view dichiarazione = pds::testo(fondo, fs::FS_CODICE_DM10);
-    const bool l029 = inElenco(
-        dichiarazione, {"L029", "L030", "M029", "M030", "M031", "M033", "M034", "M036", "M037"});
+    const bool l029 = fnIsDichiarazioneClasseL029(fondo) == 1;
     const bool m045 = inElenco(dichiarazione, {"M045", "M046", "M051"});
     if (!l029 && !m045) return true;
     const char* busta = ctx->recordBusta;
@@ -126,27 +125,6 @@ void azzeraTotali(StatoFondoSolidarieta& s) {
     for (char* t :
          {s.imponibileA, s.totaleA, s.dipendenteA, s.imponibileB, s.totaleB, s.dipendenteB})
         scrivi(t, Dec{});
-}
-
-// The person's earlier employee records of the year: same fiscal code, another number, left
-// (status '3') and hired not after the current record.
-std::vector<int> rapportiPrecedenti(int azienda, const char* anagrafica) {
-    std::vector<int> rapporti;
-    char percorso[64];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dip", azienda);
-    isam::ArchivioAperto dip(percorso, 'r', 'm');
-    if (!dip || dip.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return rapporti;
-    const int numero = pds::intero(anagrafica, di::DIP_NUMERO);
-    const int assunzione = pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE);
-    fnScorriRapportiLavoratore(dip, pds::intero(anagrafica, di::DIP_ANNO),
-                               pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE),
-                               [&](const char* r) {
-                                   if (pds::intero(r, di::DIP_NUMERO) != numero &&
-                                       pds::lettera(r, di::DIP_CLASSE_LAVORATORE) == '3' &&
-                                       pds::data(r, di::DIP_DATA_ASSUNZIONE) <= assunzione)
-                                       rapporti.push_back(pds::intero(r, di::DIP_NUMERO));
-                               });
-    return rapporti;
 }
 
 // The company's month lists of one kind: 'I' those of the INPS position, 'F' those of the company.
@@ -186,10 +164,6 @@ void leggiAnnoElenco(StatoFondoSolidarieta* s, const char* elenco, bool controll
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(pds::intero(elenco, fb::FB_ANNO), 1,
                                                        s->dipendente, "ABICL", 0, 12, ' ', 0, 0,
                                                        fnSommaBustaFondoSolidarieta, s);
-}
-
-bool unoDi(std::string_view codice, std::initializer_list<std::string_view> elenco) {
-    return inElenco(codice, elenco);
 }
 
 // The funds whose months take the second rate set when the first is not filled in.
@@ -310,7 +284,8 @@ int sbImponibileFondoSolidarietaRapporti(CalcoloBustaContext* ctx) {
         }
     }
     // 11. The person's earlier relations of the year add in, each under its own number.
-    for (const int precedente : rapportiPrecedenti(azienda, ctx->anagraficaDipendente)) {
+    for (const int precedente :
+         fnRapportiPrecedentiLavoratore(azienda, ctx->anagraficaDipendente)) {
         azzeraTotali(s);
         sbScorriBusteFondoSolidarieta(azienda, codiceFondo, posizione, precedente, &s);
         char descrizione[96];
@@ -526,7 +501,8 @@ int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
                 labor::fnVerificaFondoSolidarieta2022Sopra50(
                     s->azienda, meseRecord, annoRecord, s->fondo, selezioneFascia, forza, 1) == 1) {
                 dichiarazione = "M033";
-            } else if (fis && unoDi(pds::testo(f, fs::FS_CODICE_DM10), {"M045", "M046", "M051"})) {
+            } else if (fis &&
+                       inElenco(pds::testo(f, fs::FS_CODICE_DM10), {"M045", "M046", "M051"})) {
                 totale = pds::dec(f, fs::FS_ALIQUOTA_2);
                 dipendente = pds::dec(f, fs::FS_ALIQUOTA_DIP_2);
             } else if (effettivo == 10004 ||

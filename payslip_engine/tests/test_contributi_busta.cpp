@@ -1038,6 +1038,51 @@ TEST_F(FondoSuiMesi, Settembre2022MesiDelFondo) {
     EXPECT_EQ(mesiDettagli('A'), "7:3.00/1.00 8:3.00/1.00 9:3.00/1.00 ");
 }
 
+// The rates of a month by the fund's class, on a January 2024 payslip of 2,000.00: the FIS
+// above 15 workers still at its old 0.65 % and 0.22 % pays only what the new 0.80 % and
+// 0.2667 % add (0.15 %, 0.0467 %: 3.00 and 0.93), that of 5 to 15 workers at 0.45 % and 0.15 %
+// likewise (0.35 %, 0.1167 %: 7.00 and 2.33); a FIS fund already at the new rates keeps them, and
+// one whose first set is empty takes its second (0.50 %, 0.1667 %: 10.00 and 3.33).
+TEST_F(FondoSuiMesi, AliquoteDelMesePerClasseDelFondo) {
+    namespace fs = pds::fonsol;
+    struct Caso {
+        int codice;
+        const char* descrizione;
+        const char* dichiarazione;
+        const char* prima;
+        const char* primaDipendente;
+        const char* seconda;
+        const char* secondaDipendente;
+        const char* totale;
+        const char* dipendente;
+    } casi[] = {
+        {10004, "FIS-F.do Integraz.Salariale +15 dip.", "M031", "0.65", "0.22", "0.80", "0.2667",
+         "3.00", "0.93"},
+        {10004, "FIS-F.do Integraz.Salariale +15 dip.", "M031", "0.80", "0.2667", "0.80", "0.2667",
+         "16.00", "5.33"},
+        {10007, "FIS-F.do Integraz.Salariale +5 a 15 dip.", "M030", "0.45", "0.15", "0.80",
+         "0.2667", "7.00", "2.33"},
+        {10022, "FIS-F.do Integraz.Salariale fino a 5 dip", "M029", "0", "0", "0.50", "0.1667",
+         "10.00", "3.33"},
+    };
+    bustaMese(12, 2024, 1, "2000");
+    elenco(2024, "S           ");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.codice) + " " + c.prima);
+        fondi_.clear();
+        fondo(c.codice, c.descrizione, c.dichiarazione, c.prima, c.primaDipendente, 3, 2024);
+        fondi_.back().setIntero(fs::FS_MESE_2, 1);
+        fondi_.back().setIntero(fs::FS_ANNO_2, 2025);
+        fondi_.back().setDec(fs::FS_ALIQUOTA_2, dec(c.seconda));
+        fondi_.back().setDec(fs::FS_ALIQUOTA_DIP_2, dec(c.secondaDipendente));
+        scriviFondi();
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, c.codice);
+        calcola();
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1661), c.totale);
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668), c.dipendente);
+    }
+}
+
 // The category test of the fund: only open-ended employees count, except the contribution types
 // of intermittent and special schemes; an employee of type '5' counts whatever the type.
 TEST(FondoSolidarietaCategoria, QualificaEsclusa) {
