@@ -146,8 +146,8 @@ std::vector<std::vector<char>> elenchiMesi(isam::ArchivioAperto& elenchi, char t
     return trovati;
 }
 
-// The company's lists apply to a position of the company's fund group: a position whose group
-// is not set, or is the company's fund code (and the company's own lists when it names none).
+// The company's lists serve an INPS position that has no fund group of its own or whose group is
+// the company's fund code; a payslip without a position always takes them.
 bool posizioneNelGruppoFondo(int azienda, int posizione, const char* ditta) {
     if (posizione == 0) return true;
     std::vector<char> inps(DIMENSIONE_RECORD, '\0');

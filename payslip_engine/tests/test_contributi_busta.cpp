@@ -42,6 +42,7 @@
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/fonsolbs.hpp"
 #include "platform/descriptors/pag/fosoltip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
@@ -794,13 +795,18 @@ class FondoSuiMesi : public ContributiBusta {
         for (const pds::Record& f : fondi_)
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
     }
-    // The company's list of a year: the month flags and the fund code of each month.
-    void elenco(int anno, const char* mesi, std::vector<int> codici = {}) {
+    // The company's list of a year ('F', or 'I' for an INPS position): the month flags and the
+    // fund code of each month; the lists written before go unless `aggiunto`.
+    void elenco(int anno, const char* mesi, std::vector<int> codici = {}, char tipo = 'F',
+                int posizione = 0, bool aggiunto = false) {
         namespace fb = pds::fonsolbs;
-        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/fonsolbs").c_str());
-        testing::creaArchivio("fonsolbs", "/usr/pag/base/fonsolbs");
+        if (!aggiunto) {
+            isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/fonsolbs").c_str());
+            testing::creaArchivio("fonsolbs", "/usr/pag/base/fonsolbs");
+        }
         pds::Record e(fb::tracciato);
-        e.setTesto(fb::FB_TIPO, "F");
+        pds::setLettera(e.dati(), fb::FB_TIPO, tipo);
+        e.setIntero(fb::FB_POSIZIONE_INPS, posizione);
         e.setIntero(fb::FB_DITTA, 1);
         e.setIntero(fb::FB_ANNO, anno);
         e.setTesto(fb::FB_MESI, mesi);
@@ -809,7 +815,8 @@ class FondoSuiMesi : public ContributiBusta {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsolbs", e.immagine()), 0);
     }
     // A stored base payslip of the month, dated its last day.
-    void bustaMese(int dipendente, int anno, int mese, const char* imponibile) {
+    void bustaMese(int dipendente, int anno, int mese, const char* imponibile,
+                   int posizione = 0) {
         pds::Record r(bu::tracciato);
         r.setTesto(bu::BU_TIPO, "B");
         r.setIntero(bu::BU_ANNO, anno);
@@ -820,6 +827,7 @@ class FondoSuiMesi : public ContributiBusta {
         r.setIntero(bu::BU_QUALIFICA, QUALIFICA);
         pds::setLettera(r.dati(), bu::BU_198, 'I');
         r.setDec(bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
+        r.setIntero(bu::BU_POSIZIONE_INPS, posizione);
         pds::setData(r.dati(), bu::BU_DATA,
                      core::numeroGiorno(mese == 12 ? anno + 1 : anno, mese % 12 + 1, 1) - 1);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", r.immagine()), 0);
@@ -1036,6 +1044,49 @@ TEST_F(FondoSuiMesi, Settembre2022MesiDelFondo) {
     EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), "9.00");
     EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), "3.00");
     EXPECT_EQ(mesiDettagli('A'), "7:3.00/1.00 8:3.00/1.00 9:3.00/1.00 ");
+}
+
+// Which list counts, for a payslip of INPS position 2 with payslips of 2,150.00 in January
+// (position 2), February (position 3) and March (position 2): the position's own list, of its
+// payslips only (4,300.00), before the company's; the company's list, of every payslip
+// (6,450.00), for a position without a fund group or of the company's fund group; for a position
+// of another group the fund's own months (January alone: 2,150.00).
+TEST_F(FondoSuiMesi, ElencoDellaPosizioneODellaDitta) {
+    namespace fs = pds::fonsol;
+    struct Caso {
+        const char* perche;
+        bool elencoPosizione;
+        int gruppo;
+        const char* imponibile;
+    } casi[] = {
+        {"list of the position", true, 0, "4300.00"},
+        {"company list, no group", false, 0, "6450.00"},
+        {"company list, the company's group", false, 10020, "6450.00"},
+        {"company list, another group", false, 10030, "2150.00"},
+    };
+    fondi_.front().setIntero(fs::FS_ANNI_MESI, 2024);
+    fondi_.front().setTesto(fs::FS_MESI, "S           ");
+    scriviFondi();
+    pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, 2);
+    bustaMese(12, 2024, 1, "2150", 2);
+    bustaMese(12, 2024, 2, "2150", 3);
+    bustaMese(12, 2024, 3, "2150", 2);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/inps").c_str());
+        testing::creaArchivio("inps", "/usr/pag/base/inps");
+        pds::Record p(pds::inps::tracciato);
+        p.setTesto(pds::inps::IN_TIPO, "A");
+        p.setIntero(pds::inps::IN_DITTA, 1);
+        p.setIntero(pds::inps::IN_NUMERO, 2);
+        p.setIntero(pds::inps::IN_GRUPPO_FONDO, c.gruppo);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", p.immagine()), 0);
+        elenco(2024, "SSS         ");
+        if (c.elencoPosizione) elenco(2024, "SSS         ", {}, 'I', 2, true);
+        calcola();
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPONIBILE_FONDO_MESI),
+                  c.imponibile);
+    }
 }
 
 // The rates of a month by the fund's class, on a January 2024 payslip of 2,000.00: the FIS
