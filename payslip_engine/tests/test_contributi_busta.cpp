@@ -1089,6 +1089,60 @@ TEST_F(FondoSuiMesi, ElencoDellaPosizioneODellaDitta) {
     }
 }
 
+// A numeric-sheet record of February (1,000.00 at 437) counts with the January payslip of
+// 2,150.00: 3,150.00, 10.75 + 5.00 = 15.75 and 3.58 + 1.67 = 5.25. It is left out for a
+// manager's qualification, and, where the fund counts only open-ended employees, when it marks a
+// fixed-term one.
+TEST_F(FondoSuiMesi, SchedaNumericaEdEsclusi) {
+    namespace fs = pds::fonsol;
+    pds::Record dirigente(pds::tabqu::tracciato);
+    dirigente.setTesto(pds::tabqu::TQ_TIPO, "2");
+    dirigente.setIntero(pds::tabqu::TQ_CODICE, QUALIFICA + 1);
+    dirigente.setTesto(pds::tabqu::TQ_DESCRIZIONE, "DIRIGENTE");
+    dirigente.setTesto(pds::tabqu::TQ_70, "D1");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", dirigente.immagine()), 0);
+    struct Caso {
+        const char* perche;
+        int qualifica;
+        char determinato;  // 1573 of the sheet
+        const char* soloIndeterminati;
+        const char* imponibile;
+        const char* totale;
+        const char* dipendente;
+    } casi[] = {
+        {"counted", QUALIFICA, ' ', " ", "3150.00", "15.75", "5.25"},
+        {"fixed-term, fund of all employees", QUALIFICA, 'S', " ", "3150.00", "15.75", "5.25"},
+        {"fixed-term, fund of open-ended ones", QUALIFICA, 'S', "S", "2150.00", "10.75", "3.58"},
+        {"manager", QUALIFICA + 1, ' ', " ", "2150.00", "10.75", "3.58"},
+    };
+    elenco(2024, "SS          ");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/0001/buste").c_str());
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        bustaMese(12, 2024, 1, "2150");
+        pds::Record s(bu::tracciato);
+        s.setTesto(bu::BU_TIPO, "B");
+        s.setIntero(bu::BU_ANNO, 2024);
+        s.setIntero(bu::BU_DIPENDENTE, 12);
+        s.setIntero(bu::BU_MESE, 2);
+        pds::setLettera(s.dati(), bu::BU_GENERE, 'C');
+        s.setIntero(bu::BU_NUMERO, 1);
+        s.setDec(bu::BU_437, dec("1000"));
+        s.setIntero(bu::BU_QUALIFICA_CIL, c.qualifica);
+        s.setData(bu::BU_DATA_CIL, core::numeroGiorno(2024, 2, 29));
+        pds::setLettera(s.dati(), bu::BU_SGRAVIO_L, c.determinato);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", s.immagine()), 0);
+        fondi_.front().setTesto(fs::FS_SOLO_INDETERMINATO, c.soloIndeterminati);
+        scriviFondi();
+        calcola();
+        char* nc = ctx_->datiNuovoConguaglio;
+        EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI), c.imponibile);
+        EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), c.totale);
+        EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), c.dipendente);
+    }
+}
+
 // The rates of a month by the fund's class, on a January 2024 payslip of 2,000.00: the FIS
 // above 15 workers still at its old 0.65 % and 0.22 % pays only what the new 0.80 % and
 // 0.2667 % add (0.15 %, 0.0467 %: 3.00 and 0.93), that of 5 to 15 workers at 0.45 % and 0.15 %
