@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -141,6 +142,42 @@ int fnFlagSupplementareC2046(const char* anagrafica, const char* datiC) {
         datiC = letti.data();
     }
     return pds::lettera(datiC, pds::dipc::DC_FONDO_M036) == 'S' ? 1 : 0;
+}
+
+int fnIsDichiarazioneClasseL029(const char* fondo) {
+    const std::string_view codice = pds::testo(fondo, pds::fonsol::FS_CODICE_DM10);
+    for (const std::string_view c :
+         {"L029", "L030", "M029", "M030", "M031", "M033", "M034", "M036", "M037"})
+        if (codice == c) return 1;
+    return 0;
+}
+
+int fnSettembre2022FondoL029(const char* ditta, const char* busta) {
+    namespace fs = pds::fonsol;
+    if (pds::intero(busta, bu::BU_ANNO) != 2022 || pds::intero(busta, bu::BU_MESE) != 9) return 0;
+    const int codice = pds::intero(ditta, pds::ditte::DT_FONDO_SOLIDARIETA);
+    if (codice == 0) return 0;
+    std::vector<char> fondo(DIMENSIONE_RECORD, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'F', "/usr/pag/base/fonsol", fondo.data(),
+                                            0) != 1)
+        return 0;
+    return pds::intero(fondo.data(), fs::FS_ANNO_REGOLARIZZAZIONE) == 2022 &&
+                   pds::intero(fondo.data(), fs::FS_MESE_REGOLARIZZAZIONE) == 9 &&
+                   fnIsDichiarazioneClasseL029(fondo.data()) == 1
+               ? 1
+               : 0;
+}
+
+int fnTestoFondoSolidarieta(const char* fondo, const char* testo, const char* classe,
+                            const char* codice, const char* secondo) {
+    namespace fs = pds::fonsol;
+    if (testo != nullptr &&
+        pds::testo(fondo, fs::FS_DESCRIZIONE).find(std::string_view(testo)) == std::string_view::npos)
+        return 0;
+    if (classe != nullptr && !pds::inizia(fondo, fs::FS_TIPO_FONDO, classe)) return 0;
+    if (codice != nullptr && !pds::inizia(fondo, fs::FS_CODICE_DM10, codice)) return 0;
+    if (secondo != nullptr && !pds::inizia(fondo, fs::FS_CODICE_DM10_2, secondo)) return 0;
+    return 1;
 }
 
 }  // namespace kal::payslip

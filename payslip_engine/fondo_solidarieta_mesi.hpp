@@ -31,4 +31,19 @@ int fnBustaPortaFondoSolidarieta(CalcoloBustaContext* ctx);
 // employee) mark the fund declared "M036" as applying ('S'); 0 otherwise or when unreadable.
 int fnFlagSupplementareC2046(const char* anagrafica, const char* datiC);
 
+// 1 when the fund's declaration code is one of those settled in their settlement month, the
+// L029 family: "L029", "L030", "M029", "M030", "M031", "M033", "M034", "M036", "M037".
+int fnIsDichiarazioneClasseL029(const char* fondo);
+
+// 1 when the payslip is of September 2022 and the company's fund (its code in the company record)
+// is in the fund table with settlement period September 2022 and a declaration code of the L029
+// family; else 0.
+int fnSettembre2022FondoL029(const char* ditta, const char* busta);
+
+// 1 when every test given holds on the fund record: its description contains `testo`, its class,
+// declaration code and second declaration code begin with `classe`, `codice` and `secondo`; a
+// null test is not made.
+int fnTestoFondoSolidarieta(const char* fondo, const char* testo, const char* classe,
+                            const char* codice, const char* secondo);
+
 }  // namespace kal::payslip

@@ -1,6 +1,7 @@
 #include "payslip_engine/rapporti_lavoratore.hpp"
 
 #include <cstddef>
+#include <cstdio>
 #include <vector>
 
 #include "platform/descriptors/campi.hpp"
@@ -23,6 +24,25 @@ void fnScorriRapportiLavoratore(isam::ArchivioAperto& dip, int anno, std::string
             break;
         visita(r.data());
     }
+}
+
+std::vector<int> fnRapportiPrecedentiLavoratore(int azienda, const char* anagrafica) {
+    std::vector<int> rapporti;
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dip", azienda);
+    isam::ArchivioAperto dip(percorso, 'r', 'm');
+    if (!dip || dip.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return rapporti;
+    const int numero = pds::intero(anagrafica, di::DIP_NUMERO);
+    const int assunzione = pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE);
+    fnScorriRapportiLavoratore(dip, pds::intero(anagrafica, di::DIP_ANNO),
+                               pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE),
+                               [&](const char* r) {
+                                   if (pds::intero(r, di::DIP_NUMERO) != numero &&
+                                       pds::lettera(r, di::DIP_CLASSE_LAVORATORE) == '3' &&
+                                       pds::data(r, di::DIP_DATA_ASSUNZIONE) <= assunzione)
+                                       rapporti.push_back(pds::intero(r, di::DIP_NUMERO));
+                               });
+    return rapporti;
 }
 
 }  // namespace kal::payslip

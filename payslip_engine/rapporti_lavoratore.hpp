@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/isam/archivio_aperto.hpp"
 
@@ -15,5 +16,10 @@ namespace kal::payslip {
 // selected.
 void fnScorriRapportiLavoratore(isam::ArchivioAperto& dip, int anno, std::string_view persona,
                                 const std::function<void(const char* record)>& visita);
+
+// The employee numbers of the person's earlier relations in company `azienda` in the year of the
+// master `anagrafica`: same fiscal code, another number, left (status '3') and hired not after
+// the master. None when the employees archive cannot be opened.
+std::vector<int> fnRapportiPrecedentiLavoratore(int azienda, const char* anagrafica);
 
 }  // namespace kal::payslip

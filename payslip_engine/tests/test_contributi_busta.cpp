@@ -14,6 +14,7 @@
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_rapporti.hpp"
+#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/quota_mensile_massima.hpp"
@@ -24,7 +25,10 @@
 #include "payslip_engine/tfr_ore_cig.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/calctrace/area_lavoro_log.hpp"
+#include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
+#include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -36,13 +40,16 @@
 #include "platform/descriptors/pag/dipf.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/fonsolbs.hpp"
 #include "platform/descriptors/pag/fosoltip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sgravi.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -582,8 +589,9 @@ TEST_F(ContributiBusta, EventoCigDellaCausaleSolidarieta) {
 
 // The fund settled over months: the payslip's month details are deleted on every calculation;
 // a company without fund, or an employee left out of it, has nothing more; a fund that applies
-// stops the calculation by the name of the missing walk. The settlement item concerns only the
-// codes 10018 and 10019 in the month that is both their item and their settlement period.
+// but lists no months is walked without a message and settles nothing. The settlement item
+// concerns only the codes 10018 and 10019 in the month that is both their item and their
+// settlement period.
 TEST_F(ContributiBusta, FondoSolidarietaSuPiuMesi) {
     testing::creaArchivio("busconfs", "/usr/pag/0001/busconfs");
     for (int codice : {10004, 10018}) {
@@ -612,9 +620,9 @@ TEST_F(ContributiBusta, FondoSolidarietaSuPiuMesi) {
     pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_SENZA_FONDO, ' ');
     {
         testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, "sbScorriBusteFondoSolidarieta");
-        EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 1);
+        EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 0);
         EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPONIBILE_FONDO_MESI), "0.00");
     }
     struct Caso {
         int fondo;
@@ -630,9 +638,9 @@ TEST_F(ContributiBusta, FondoSolidarietaSuPiuMesi) {
 }
 
 // The fund settled over months concerns only the payslip of the fund's settlement period that
-// carries it: a FIS fund declared "M029" settled in March 2024 reaches the (still missing) walk
-// on the March base payslip, not on an additional payslip nor in a month that is not its
-// settlement period, where the payslip is computed to the end without a message. A fund settled
+// carries it: a FIS fund declared "M029" settled in March 2024 walks its months on the March base
+// payslip, not on an additional payslip nor in a month that is not its settlement period; no
+// case shows a message. A fund settled
 // in September 2022 moves to October 2022 when September has no detail records; one of the M045
 // family settled in December 2023 moves to January or February 2024, never to March, and only
 // for a FIS fund and an employee whose F data mark it. "M036" outside the FIS classes concerns
@@ -650,7 +658,7 @@ TEST_F(ContributiBusta, FondoSolidarietaPeriodoDiRegolarizzazione) {
         char genere;
         int numero;
         char segnato;  // the employee's C and F data flags
-        int atteso;    // 1: the walk is reached
+        int atteso;    // 1: the months are walked
     } casi[] = {
         {"M029", "11", 2024, 3, 2024, 3, 'B', 0, ' ', 1},
         {"M029", "11", 2024, 2, 2024, 3, 'B', 0, ' ', 0},
@@ -701,12 +709,503 @@ TEST_F(ContributiBusta, FondoSolidarietaPeriodoDiRegolarizzazione) {
         pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
         pds::setLettera(ctx_.busta(), bu::BU_GENERE, c.genere);
         pds::setIntero(ctx_.busta(), bu::BU_NUMERO, c.numero);
+        // Every month of the year listed and the base payslip of the month stored at 2,150.00:
+        // the walk shows in the base of the months.
+        for (const char* a : {"buste", "busconfs"})
+            isam::rilasciaArchivio(env::percorsoReale(std::string("/usr/pag/0001/") + a).c_str());
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("busconfs", "/usr/pag/0001/busconfs");
+        testing::creaArchivio("fonsolbs", "/usr/pag/base/fonsolbs");
+        pds::Record elenco(pds::fonsolbs::tracciato);
+        elenco.setTesto(pds::fonsolbs::FB_TIPO, "F");
+        elenco.setIntero(pds::fonsolbs::FB_DITTA, 1);
+        elenco.setIntero(pds::fonsolbs::FB_ANNO, c.anno);
+        elenco.setTesto(pds::fonsolbs::FB_MESI, "SSSSSSSSSSSS");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsolbs", elenco.immagine()), 0);
+        pds::Record mese(bu::tracciato);
+        mese.setTesto(bu::BU_TIPO, "B");
+        mese.setIntero(bu::BU_ANNO, c.anno);
+        mese.setIntero(bu::BU_DIPENDENTE, dipendente);
+        mese.setIntero(bu::BU_MESE, c.mese);
+        pds::setLettera(mese.dati(), bu::BU_GENERE, 'B');
+        mese.setIntero(bu::BU_QUALIFICA, QUALIFICA);
+        mese.setDec(bu::BU_IMPONIBILE_CONTRIBUTI, dec("2150"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", mese.immagine()), 0);
         testing::PromptScriptato prompt;
-        if (c.atteso == 1)
-            prompt.atteso(base::GenereMessaggio::Errore, "sbScorriBusteFondoSolidarieta");
-        EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), c.atteso);
+        EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 0);
         EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPONIBILE_FONDO_MESI),
+                  c.atteso == 1 ? "2150.00" : "0.00");
+        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPONIBILE_FONDO_MESI, Dec{});
+        for (const char* a : {"base/fonsol", "base/fonsolbs"})
+            isam::rilasciaArchivio(env::percorsoReale(std::string("/usr/pag/") + a).c_str());
+    }
+}
+
+// The fund settled over the months of a list, on the March 2024 base payslip of employee 12 of
+// company 0001 (a clerk, 197.59 of INPS withheld on 2,150.00 at 9.19 %): the FIS fund of up to 5
+// workers (10020, declared "M029", settled in March 2024) at its 2024 rates 0.50 % and 0.1667 %,
+// and the FIS fund of 5 to 15 workers (10021, "M030") at 0.80 % and 0.2667 %.
+class FondoSuiMesi : public ContributiBusta {
+  protected:
+    void SetUp() override {
+        ContributiBusta::SetUp();
+        testing::creaArchivio("busconfs", "/usr/pag/0001/busconfs");
+        fondo(10020, "FIS-F.do Integraz.Salariale fino a 5 dip", "M029", "0.50", "0.1667", 3, 2024);
+        fondo(10021, "FIS-F.do Integraz.Salariale +5 a 15 dip.", "M030", "0.80", "0.2667", 0, 0);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10020);
+        char* a = ctx_->anagraficaDipendente;
+        pds::setTesto(a, dip::DIP_CODICE_LAVORATORE, "RSSMRA80A01H501U");
+        pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2023, 3, 1));
+        char* b = ctx_.busta();
+        pds::setLettera(b, bu::BU_TIPO, 'B');
+        pds::setLettera(b, bu::BU_198, 'I');
+        pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("2150"));
+    }
+    void TearDown() override {
+        calclog::cancella_log(fnLogCalcoliContesto(ctx_.get()));
+        ContributiBusta::TearDown();
+    }
+    // A FIS fund row whose rates of January 2023 still hold in 2024 (or, for a 2022 row, those
+    // of January 2022); managers are left out.
+    void fondo(int codice, const char* descrizione, const char* dichiarazione, const char* totale,
+               const char* dipendente, int meseRegolarizzazione, int annoRegolarizzazione,
+               int annoAliquote = 2023) {
+        namespace fs = pds::fonsol;
+        pds::Record f(fs::tracciato);
+        f.setTesto(fs::FS_TIPO, "F");
+        f.setIntero(fs::FS_CODICE, codice);
+        f.setTesto(fs::FS_DESCRIZIONE, descrizione);
+        f.setTesto(fs::FS_ESCLUDI_DIRIGENTI, "S");
+        f.setTesto(fs::FS_TIPO_FONDO, "11");
+        f.setTesto(fs::FS_CODICE_DM10, dichiarazione);
+        f.setIntero(fs::FS_MESE, 1);
+        f.setIntero(fs::FS_ANNO, annoAliquote);
+        f.setDec(fs::FS_ALIQUOTA, dec(totale));
+        f.setDec(fs::FS_ALIQUOTA_DIP, dec(dipendente));
+        f.setIntero(fs::FS_MESE_REGOLARIZZAZIONE, meseRegolarizzazione);
+        f.setIntero(fs::FS_ANNO_REGOLARIZZAZIONE, annoRegolarizzazione);
+        fondi_.push_back(f);
+        scriviFondi();
+    }
+    void scriviFondi() {
         isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/fonsol").c_str());
+        testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
+        for (const pds::Record& f : fondi_)
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+    }
+    // The company's list of a year ('F', or 'I' for an INPS position): the month flags and the
+    // fund code of each month; the lists written before go unless `aggiunto`.
+    void elenco(int anno, const char* mesi, std::vector<int> codici = {}, char tipo = 'F',
+                int posizione = 0, bool aggiunto = false) {
+        namespace fb = pds::fonsolbs;
+        if (!aggiunto) {
+            isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/fonsolbs").c_str());
+            testing::creaArchivio("fonsolbs", "/usr/pag/base/fonsolbs");
+        }
+        pds::Record e(fb::tracciato);
+        pds::setLettera(e.dati(), fb::FB_TIPO, tipo);
+        e.setIntero(fb::FB_POSIZIONE_INPS, posizione);
+        e.setIntero(fb::FB_DITTA, 1);
+        e.setIntero(fb::FB_ANNO, anno);
+        e.setTesto(fb::FB_MESI, mesi);
+        for (std::size_t m = 0; m < codici.size(); ++m)
+            pds::setIntero(e.dati(), fb::FB_CODICE_FONDO_MESE, codici[m], static_cast<int>(m));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsolbs", e.immagine()), 0);
+    }
+    // A stored base payslip of the month, dated its last day.
+    void bustaMese(int dipendente, int anno, int mese, const char* imponibile,
+                   int posizione = 0) {
+        pds::Record r(bu::tracciato);
+        r.setTesto(bu::BU_TIPO, "B");
+        r.setIntero(bu::BU_ANNO, anno);
+        r.setIntero(bu::BU_DIPENDENTE, dipendente);
+        r.setIntero(bu::BU_MESE, mese);
+        pds::setLettera(r.dati(), bu::BU_GENERE, 'B');
+        r.setIntero(bu::BU_NUMERO, 0);
+        r.setIntero(bu::BU_QUALIFICA, QUALIFICA);
+        pds::setLettera(r.dati(), bu::BU_198, 'I');
+        r.setDec(bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
+        r.setIntero(bu::BU_POSIZIONE_INPS, posizione);
+        pds::setData(r.dati(), bu::BU_DATA,
+                     core::numeroGiorno(mese == 12 ? anno + 1 : anno, mese % 12 + 1, 1) - 1);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", r.immagine()), 0);
+    }
+    // The payslip's detail records of a kind, in order.
+    std::vector<std::vector<char>> dettagli(char tipo) {
+        std::vector<std::vector<char>> letti;
+        std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
+        int handle = -1;
+        while (fnLeggiRecordBusConfsSuccessivo("/usr/pag/0001/busconfs", ctx_.busta(), tipo,
+                                               &handle, r.data()) == 1)
+            letti.push_back(r);
+        if (handle >= 0) isam::isamcl(handle);
+        return letti;
+    }
+    // The months of the detail records, with their total and employee amounts.
+    std::string mesiDettagli(char tipo) {
+        namespace bf = pds::busconfs;
+        std::string s;
+        for (const std::vector<char>& r : dettagli(tipo))
+            s += std::to_string(pds::intero(r.data(), bf::BF_MESE_BASE)) + ":" +
+                 importo(r.data(), bf::BF_IMPORTO_SECONDO) + "/" +
+                 importo(r.data(), bf::BF_IMPORTO_TERZO) + " ";
+        return s;
+    }
+    // One calculation of the step, from the payslip's own withholding.
+    void calcola() {
+        pds::setDec(ctx_.busta(), bu::BU_705, dec("197.59"));
+        testing::PromptScriptato prompt;
+        EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 0);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    bool inLog(int campo, const std::string& testo) {
+        auto* area = core::risolviHandle<calclog::AreaLavoroLog>(
+            fnLogCalcoliContesto(ctx_.get()).areaLavoro);
+        if (area == nullptr) return false;
+        for (const auto& r : area->righe())
+            if (r.sezione == campo && r.testo.find(testo) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<pds::Record> fondi_;
+};
+
+// January to March 2024 at 2,150.00 a month under the payslip's fund: 6,450.00, 3 x 10.75 = 32.25
+// and 3 x 3.58 = 10.74 (each month rounded: 2,150.00 x 0.1667 % = 3.58405), withheld on top of
+// 197.59. A month left out of the list, or a payslip with no base, counts for nothing and leaves
+// no detail record; a month under fund 10021 goes to the other base at 0.80 % (17.20) and
+// 0.2667 % (5.73, withheld), one under a code the fund table does not know to the other base
+// alone. A second calculation gives the same figures and records, and figures of an earlier one
+// do not stay behind.
+TEST_F(FondoSuiMesi, BaseDeiMesiDellaLista) {
+    struct Caso {
+        const char* perche;
+        const char* mesi;
+        std::vector<int> codici;
+        const char* febbraio;  // the February payslip's base
+        const char* imponibileA;
+        const char* totaleA;
+        const char* dipendenteA;
+        const char* imponibileB;
+        const char* totaleB;
+        const char* dipendenteB;
+        const char* ritenute;
+        std::string dettagliA;
+        std::string dettagliB;
+    } casi[] = {
+        {"three months", "SSS         ", {}, "2150", "6450.00", "32.25", "10.74", "0.00", "0.00",
+         "0.00", "208.33", "1:10.75/3.58 2:10.75/3.58 3:10.75/3.58 ", ""},
+        {"February not listed", "S S         ", {}, "2150", "4300.00", "21.50", "7.16", "0.00",
+         "0.00", "0.00", "204.75", "1:10.75/3.58 3:10.75/3.58 ", ""},
+        {"February without base", "SSS         ", {}, "0", "4300.00", "21.50", "7.16", "0.00",
+         "0.00", "0.00", "204.75", "1:10.75/3.58 3:10.75/3.58 ", ""},
+        {"February under fund 10021", "SSS         ", {0, 10021, 0}, "2150", "4300.00", "21.50",
+         "7.16", "2150.00", "17.20", "5.73", "210.48", "1:10.75/3.58 3:10.75/3.58 ",
+         "2:17.20/5.73 "},
+        {"February under an unknown code", "SSS         ", {0, 10099, 0}, "2150", "4300.00",
+         "21.50", "7.16", "2150.00", "0.00", "0.00", "204.75", "1:10.75/3.58 3:10.75/3.58 ", ""},
+        {"no month listed", "            ", {}, "2150", "0.00", "0.00", "0.00", "0.00", "0.00",
+         "0.00", "197.59", "", ""},
+    };
+    char* nc = ctx_->datiNuovoConguaglio;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        bustaMese(12, 2024, 1, "2150");
+        bustaMese(12, 2024, 2, c.febbraio);
+        bustaMese(12, 2024, 3, "2150");
+        elenco(2024, c.mesi, c.codici);
+        for (const pds::Campo* f : {&ab::AB_NC_CORREZIONE_1661, &ab::AB_NC_CORREZIONE_1668,
+                                    &ab::AB_NC_CORREZIONE_1560, &ab::AB_NC_CORREZIONE_1574})
+            pds::setDec(nc, *f, dec("99"));
+        for (int volta = 0; volta < 2; ++volta) {
+            calcola();
+            EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI), c.imponibileA);
+            EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), c.totaleA);
+            EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), c.dipendenteA);
+            EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_ALTRO_FONDO_MESI), c.imponibileB);
+            EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1560), c.totaleB);
+            EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1574), c.dipendenteB);
+            EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), c.ritenute);
+            EXPECT_EQ(mesiDettagli('A'), c.dettagliA);
+            EXPECT_EQ(mesiDettagli('B'), c.dettagliB);
+        }
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/0001/buste").c_str());
+    }
+}
+
+// The detail record of a month: the payslip's key with the next sequence number, the payslip
+// counted, its base, the rates, the amounts, the fund applied and its declaration code.
+TEST_F(FondoSuiMesi, DettaglioDelMese) {
+    namespace bf = pds::busconfs;
+    bustaMese(12, 2024, 1, "2150");
+    bustaMese(12, 2024, 2, "2150");
+    elenco(2024, "SS          ", {0, 10021});
+    calcola();
+    const std::vector<std::vector<char>> a = dettagli('A'), b = dettagli('B');
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    struct Atteso {
+        const char* r;
+        char tipo;
+        int mese;
+        const char* aliquota;
+        const char* aliquotaDipendente;
+        int codice;
+        const char* dichiarazione;
+    } attesi[] = {{a[0].data(), 'A', 1, "0.5000", "0.1667", 10020, "M029"},
+                  {b[0].data(), 'B', 2, "0.8000", "0.2667", 10021, "M030"}};
+    for (const Atteso& x : attesi) {
+        SCOPED_TRACE(x.tipo);
+        EXPECT_EQ(pds::lettera(x.r, bf::BF_TIPO), x.tipo);
+        EXPECT_EQ(pds::intero(x.r, bf::BF_ANNO), 2024);
+        EXPECT_EQ(pds::intero(x.r, bf::BF_DIPENDENTE), 12);
+        EXPECT_EQ(pds::intero(x.r, bf::BF_MESE), 3);
+        EXPECT_EQ(pds::lettera(x.r, bf::BF_GENERE), 'B');
+        EXPECT_EQ(pds::intero(x.r, bf::BF_PROGRESSIVO), 1);
+        EXPECT_EQ(pds::intero(x.r, bf::BF_ANNO_BASE), 2024);
+        EXPECT_EQ(pds::intero(x.r, bf::BF_MESE_BASE), x.mese);
+        EXPECT_EQ(pds::lettera(x.r, bf::BF_GENERE_BASE), 'B');
+        EXPECT_EQ(pds::intero(x.r, bf::BF_NUMERO_BASE), 0);
+        EXPECT_EQ(importo(x.r, bf::BF_IMPORTO_PRIMO), "2150.00");
+        EXPECT_EQ(pds::dec(x.r, bf::BF_ALIQUOTA_TOTALE).testo(4), x.aliquota);
+        EXPECT_EQ(pds::dec(x.r, bf::BF_ALIQUOTA_DIPENDENTE).testo(4), x.aliquotaDipendente);
+        EXPECT_EQ(pds::intero(x.r, bf::BF_CODICE_FONDO), x.codice);
+        EXPECT_EQ(pds::testo(x.r, bf::BF_56), x.dichiarazione);
+    }
+}
+
+// The person's earlier relation of the year (employee 7, same fiscal code, left in January)
+// adds its January payslip to the two February and March payslips of the current one:
+// 4,300.00 + 2,150.00 = 6,450.00, 21.50 + 10.75 = 32.25, 7.16 + 3.58 = 10.74; the log names the
+// earlier relation by its number. A relation of another person, or one still open, adds nothing.
+TEST_F(FondoSuiMesi, RapportoPrecedenteDellaStessaPersona) {
+    sbImpostaLogCalcoliBinding(ctx_.get());
+    calclog::cancella_log(fnLogCalcoliContesto(ctx_.get()));
+    auto dipendente = [](int numero, const char* codiceFiscale, char stato, int anno, int mese) {
+        pds::Record d(dip::tracciato);
+        d.setTesto(dip::DIP_TIPO, "A");
+        d.setIntero(dip::DIP_ANNO, 2024);
+        d.setIntero(dip::DIP_NUMERO, numero);
+        d.setTesto(dip::DIP_CODICE_LAVORATORE, codiceFiscale);
+        pds::setLettera(d.dati(), dip::DIP_CLASSE_LAVORATORE, stato);
+        d.setData(dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(anno, mese, 1));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.immagine()), 0);
+    };
+    dipendente(12, "RSSMRA80A01H501U", '1', 2024, 2);
+    dipendente(7, "RSSMRA80A01H501U", '3', 2023, 3);
+    dipendente(9, "VRDLGU85M41F205X", '3', 2023, 3);
+    dipendente(5, "RSSMRA80A01H501U", '1', 2023, 3);
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                 core::numeroGiorno(2024, 2, 1));
+    bustaMese(7, 2024, 1, "2150");
+    bustaMese(9, 2024, 1, "1800");
+    bustaMese(5, 2024, 1, "1600");
+    bustaMese(12, 2024, 2, "2150");
+    bustaMese(12, 2024, 3, "2150");
+    elenco(2024, "SSS         ");
+    calcola();
+    char* nc = ctx_->datiNuovoConguaglio;
+    EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI), "6450.00");
+    EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), "32.25");
+    EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), "10.74");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), "208.33");
+    EXPECT_EQ(mesiDettagli('A'), "2:10.75/3.58 3:10.75/3.58 1:10.75/3.58 ");
+    EXPECT_TRUE(inLog(95, "Imponibile INPS attuale rapporto di lavoro"));
+    EXPECT_TRUE(inLog(95, "Imponibile INPS precedente rapporto di lavoro con codice 0007"));
+    EXPECT_TRUE(inLog(95, "Busta Anno 2024 Mese Gennaio  tipo B 0"));
+    EXPECT_FALSE(inLog(95, "codice 0009"));
+    EXPECT_FALSE(inLog(95, "codice 0005"));
+}
+
+// A September 2022 payslip of a fund declared "L029" and settled in September 2022 counts the
+// fund's own months (July to September 2022 at 2,000.00, 0.15 % and 0.05 % in 2022: 6,000.00,
+// 9.00, 3.00), not the company's list of that year (September alone).
+TEST_F(FondoSuiMesi, Settembre2022MesiDelFondo) {
+    namespace fs = pds::fonsol;
+    fondi_.clear();
+    fondo(10020, "FIS-F.do Integraz.Salariale fino a 5 dip", "L029", "0.15", "0.05", 9, 2022,
+          2022);
+    fondi_.back().setIntero(fs::FS_ANNI_MESI, 2022);
+    fondi_.back().setTesto(fs::FS_MESI, "      SSS   ");
+    scriviFondi();
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO, 2022);
+    pds::setIntero(b, bu::BU_MESE, 9);
+    pds::setData(b, bu::BU_DATA, core::numeroGiorno(2022, 9, 30));
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_ANNO, 2022);
+    for (int mese : {7, 8, 9}) bustaMese(12, 2022, mese, "2000");
+    elenco(2022, "        S   ");
+    calcola();
+    char* nc = ctx_->datiNuovoConguaglio;
+    EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI), "6000.00");
+    EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), "9.00");
+    EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), "3.00");
+    EXPECT_EQ(mesiDettagli('A'), "7:3.00/1.00 8:3.00/1.00 9:3.00/1.00 ");
+}
+
+// Which list counts, for a payslip of INPS position 2 with payslips of 2,150.00 in January
+// (position 2), February (position 3) and March (position 2): the position's own list, of its
+// payslips only (4,300.00), before the company's; the company's list, of every payslip
+// (6,450.00), for a position without a fund group or of the company's fund group; for a position
+// of another group the fund's own months (January alone: 2,150.00).
+TEST_F(FondoSuiMesi, ElencoDellaPosizioneODellaDitta) {
+    namespace fs = pds::fonsol;
+    struct Caso {
+        const char* perche;
+        bool elencoPosizione;
+        int gruppo;
+        const char* imponibile;
+    } casi[] = {
+        {"list of the position", true, 0, "4300.00"},
+        {"company list, no group", false, 0, "6450.00"},
+        {"company list, the company's group", false, 10020, "6450.00"},
+        {"company list, another group", false, 10030, "2150.00"},
+    };
+    fondi_.front().setIntero(fs::FS_ANNI_MESI, 2024);
+    fondi_.front().setTesto(fs::FS_MESI, "S           ");
+    scriviFondi();
+    pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, 2);
+    bustaMese(12, 2024, 1, "2150", 2);
+    bustaMese(12, 2024, 2, "2150", 3);
+    bustaMese(12, 2024, 3, "2150", 2);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/base/inps").c_str());
+        testing::creaArchivio("inps", "/usr/pag/base/inps");
+        pds::Record p(pds::inps::tracciato);
+        p.setTesto(pds::inps::IN_TIPO, "A");
+        p.setIntero(pds::inps::IN_DITTA, 1);
+        p.setIntero(pds::inps::IN_NUMERO, 2);
+        p.setIntero(pds::inps::IN_GRUPPO_FONDO, c.gruppo);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", p.immagine()), 0);
+        elenco(2024, "SSS         ");
+        if (c.elencoPosizione) elenco(2024, "SSS         ", {}, 'I', 2, true);
+        calcola();
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPONIBILE_FONDO_MESI),
+                  c.imponibile);
+    }
+}
+
+// A numeric-sheet record of February (1,000.00 at 437) counts with the January payslip of
+// 2,150.00: 3,150.00, 10.75 + 5.00 = 15.75 and 3.58 + 1.67 = 5.25. It is left out for a
+// manager's qualification, and, where the fund counts only open-ended employees, when it marks a
+// fixed-term one.
+TEST_F(FondoSuiMesi, SchedaNumericaEdEsclusi) {
+    namespace fs = pds::fonsol;
+    pds::Record dirigente(pds::tabqu::tracciato);
+    dirigente.setTesto(pds::tabqu::TQ_TIPO, "2");
+    dirigente.setIntero(pds::tabqu::TQ_CODICE, QUALIFICA + 1);
+    dirigente.setTesto(pds::tabqu::TQ_DESCRIZIONE, "DIRIGENTE");
+    dirigente.setTesto(pds::tabqu::TQ_70, "D1");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", dirigente.immagine()), 0);
+    struct Caso {
+        const char* perche;
+        int qualifica;
+        char determinato;  // 1573 of the sheet
+        const char* soloIndeterminati;
+        const char* imponibile;
+        const char* totale;
+        const char* dipendente;
+    } casi[] = {
+        {"counted", QUALIFICA, ' ', " ", "3150.00", "15.75", "5.25"},
+        {"fixed-term, fund of all employees", QUALIFICA, 'S', " ", "3150.00", "15.75", "5.25"},
+        {"fixed-term, fund of open-ended ones", QUALIFICA, 'S', "S", "2150.00", "10.75", "3.58"},
+        {"manager", QUALIFICA + 1, ' ', " ", "2150.00", "10.75", "3.58"},
+    };
+    elenco(2024, "SS          ");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/0001/buste").c_str());
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        bustaMese(12, 2024, 1, "2150");
+        pds::Record s(bu::tracciato);
+        s.setTesto(bu::BU_TIPO, "B");
+        s.setIntero(bu::BU_ANNO, 2024);
+        s.setIntero(bu::BU_DIPENDENTE, 12);
+        s.setIntero(bu::BU_MESE, 2);
+        pds::setLettera(s.dati(), bu::BU_GENERE, 'C');
+        s.setIntero(bu::BU_NUMERO, 1);
+        s.setDec(bu::BU_437, dec("1000"));
+        s.setIntero(bu::BU_QUALIFICA_CIL, c.qualifica);
+        s.setData(bu::BU_DATA_CIL, core::numeroGiorno(2024, 2, 29));
+        pds::setLettera(s.dati(), bu::BU_SGRAVIO_L, c.determinato);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", s.immagine()), 0);
+        fondi_.front().setTesto(fs::FS_SOLO_INDETERMINATO, c.soloIndeterminati);
+        scriviFondi();
+        calcola();
+        char* nc = ctx_->datiNuovoConguaglio;
+        EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI), c.imponibile);
+        EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), c.totale);
+        EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), c.dipendente);
+    }
+}
+
+// The rates of a month by the fund's class, on a January 2024 payslip of 2,000.00: the FIS
+// above 15 workers still at its old 0.65 % and 0.22 % pays only what the new 0.80 % and
+// 0.2667 % add (0.15 %, 0.0467 %: 3.00 and 0.93), that of 5 to 15 workers at 0.45 % and 0.15 %
+// likewise (0.35 %, 0.1167 %: 7.00 and 2.33); a FIS fund already at the new rates keeps them, and
+// one whose first set is empty takes its second (0.50 %, 0.1667 %: 10.00 and 3.33).
+TEST_F(FondoSuiMesi, AliquoteDelMesePerClasseDelFondo) {
+    namespace fs = pds::fonsol;
+    struct Caso {
+        int codice;
+        const char* descrizione;
+        const char* dichiarazione;
+        const char* prima;
+        const char* primaDipendente;
+        const char* seconda;
+        const char* secondaDipendente;
+        const char* totale;
+        const char* dipendente;
+    } casi[] = {
+        {10004, "FIS-F.do Integraz.Salariale +15 dip.", "M031", "0.65", "0.22", "0.80", "0.2667",
+         "3.00", "0.93"},
+        {10004, "FIS-F.do Integraz.Salariale +15 dip.", "M031", "0.80", "0.2667", "0.80", "0.2667",
+         "16.00", "5.33"},
+        {10007, "FIS-F.do Integraz.Salariale +5 a 15 dip.", "M030", "0.45", "0.15", "0.80",
+         "0.2667", "7.00", "2.33"},
+        {10022, "FIS-F.do Integraz.Salariale fino a 5 dip", "M029", "0", "0", "0.50", "0.1667",
+         "10.00", "3.33"},
+    };
+    bustaMese(12, 2024, 1, "2000");
+    elenco(2024, "S           ");
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::to_string(c.codice) + " " + c.prima);
+        fondi_.clear();
+        fondo(c.codice, c.descrizione, c.dichiarazione, c.prima, c.primaDipendente, 3, 2024);
+        fondi_.back().setIntero(fs::FS_MESE_2, 1);
+        fondi_.back().setIntero(fs::FS_ANNO_2, 2025);
+        fondi_.back().setDec(fs::FS_ALIQUOTA_2, dec(c.seconda));
+        fondi_.back().setDec(fs::FS_ALIQUOTA_DIP_2, dec(c.secondaDipendente));
+        scriviFondi();
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, c.codice);
+        calcola();
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1661), c.totale);
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668), c.dipendente);
+    }
+}
+
+// The category test of the fund: only open-ended employees count, except the contribution types
+// of intermittent and special schemes; an employee of type '5' counts whatever the type.
+TEST(FondoSolidarietaCategoria, QualificaEsclusa) {
+    namespace ab = pds::abuste;
+    struct Caso {
+        char categoria;
+        const char* tipoContribuzione;
+        char tipoLavoratore;
+        int atteso;
+    } casi[] = {{'I', "  ", ' ', 0}, {'D', "  ", ' ', 1}, {'I', "H0", ' ', 1},
+                {'I', "88", '5', 1}, {'I', "53", ' ', 1}, {'I', "B1", '5', 0},
+                {'I', "B1", ' ', 1}, {'I', "D2", ' ', 1}, {'I', "10", ' ', 0}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.categoria) + c.tipoContribuzione + c.tipoLavoratore);
+        std::vector<char> nc(2048, '\0');
+        pds::setTesto(nc.data(), ab::AB_TIPO_CONTRIBUZIONE, c.tipoContribuzione);
+        pds::setLettera(nc.data(), ab::AB_TIPO_LAVORATORE, c.tipoLavoratore);
+        EXPECT_EQ(fnQualificaEsclusaFondoSolidarieta(c.categoria, nc.data()), c.atteso);
     }
 }
 

@@ -170,6 +170,7 @@
 #include "platform/descriptors/pag/foncau.hpp"
 #include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/fonsolbs.hpp"
 #include "platform/descriptors/pag/fosoltip.hpp"
 #include "platform/descriptors/pag/formule.hpp"
 #include "platform/descriptors/pag/idsett.hpp"
@@ -337,6 +338,7 @@ constexpr const Tracciato* catalogo[] = {
     &foncau::tracciato,
     &tcosol::tracciato,
     &fonsol::tracciato,
+    &fonsolbs::tracciato,
     &fosoltip::tracciato,
     &busdimd::tracciato,
     &dinps::tracciato,

@@ -124,6 +124,24 @@ int fnSelezionaAliquotaFondoSolidarietaPeriodo(int azienda, int mese, int anno, 
     return codice;
 }
 
+int fnVerificaFondoSolidarieta2022Sopra50(int azienda, int mese, int anno, const char* fondo,
+                                          char selezioneFascia, const char* forza,
+                                          int primoSemestre2022) {
+    if (selezioneFascia != 'S' || forza == nullptr || fondo == nullptr || anno != 2022) return 0;
+    if (primoSemestre2022 != 0 ? mese > 6 : mese < 7) return 0;
+    std::vector<char> tipo(LUNGHEZZA, ' ');
+    pds::setLettera(tipo.data(), ft::FT_TIPO, 'A');
+    std::memcpy(pds::posto(tipo.data(), ft::FT_CODICE), pds::posto(fondo, fs::FS_TIPO_FONDO),
+                ft::FT_CODICE.lunghezza);
+    if (svc4::LeggiArchivioLire_Euro(0, 0, 'A', "/usr/pag/base/fosoltip", tipo.data(), 0) != 1)
+        return 0;
+    const Dec media = Dec::carica(forza, 7);
+    return fascia(tipo.data(), media) == 2 && media > Dec::daIntero(50) &&
+                   riduzioneAnticipata(azienda)
+               ? 1
+               : 0;
+}
+
 int fnSelezionaAliquotaFondoSolidarieta(int azienda, const char* recordPaga, const char* fondo,
                                         char selezioneFascia, const char* forza,
                                         char* aliquotaTotale, char* aliquotaDipendente) {

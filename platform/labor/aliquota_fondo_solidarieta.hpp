@@ -25,4 +25,12 @@ int fnSelezionaAliquotaFondoSolidarietaPeriodo(int azienda, int mese, int anno, 
                                                char* aliquotaTotale, char* aliquotaDipendente,
                                                int primoSemestre2022);
 
+// 1 when a fund whose rates follow the company's size (`selezioneFascia` 'S'), for the
+// firm-size average `forza` (7-byte decimal), falls in the top band of its type above 50
+// workers, the company's payroll record asks for the early FIS reduction, and the month is one of
+// January to June 2022 (`primoSemestre2022` 1) or of July to December 2022 (0); else 0.
+int fnVerificaFondoSolidarieta2022Sopra50(int azienda, int mese, int anno, const char* fondo,
+                                          char selezioneFascia, const char* forza,
+                                          int primoSemestre2022);
+
 }  // namespace kal::labor

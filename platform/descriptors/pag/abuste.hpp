@@ -1064,6 +1064,15 @@ inline constexpr Campo AB_NC_CORREZIONE_1661{"AB_NC_CORREZIONE_1661", 1661, 7, T
                                              5, "AB_1658"};
 inline constexpr Campo AB_NC_CORREZIONE_1668{"AB_NC_CORREZIONE_1668", 1668, 7, TipoCampo::Decimale,
                                              5, "AB_ORE_M7XX"};
+// New-adjustment data ('E'): the solidarity-fund base settled over the fund's months, of the
+// months under the payslip's own fund (its amounts are AB_NC_CORREZIONE_1661 and 1668) and of the
+// months under another fund code (amounts AB_NC_CORREZIONE_1560 and 1574). The first lies over
+// the other data's treasury-fund arrears; both out of campi[].
+inline constexpr Campo AB_NC_IMPONIBILE_FONDO_MESI{"AB_NC_IMPONIBILE_FONDO_MESI", 1654, 7,
+                                                   TipoCampo::Decimale, 5,
+                                                   "AB_FONDO_TESORERIA_ARRETRATI"};
+inline constexpr Campo AB_NC_IMPONIBILE_ALTRO_FONDO_MESI{"AB_NC_IMPONIBILE_ALTRO_FONDO_MESI", 1532,
+                                                         7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_ENTI_CASSA_EDILE{"AB_ENTI_CASSA_EDILE", 2040, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the building fund's contributions of the payslip under the fund's item
 // table: the worker's two totals and the company's first (its second is AB_ENTI_CASSA_EDILE), by

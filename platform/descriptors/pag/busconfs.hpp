@@ -22,6 +22,10 @@ inline constexpr Campo BF_NUMERO_BASE{"BF_NUMERO_BASE", 17, 2, TipoCampo::Intero
 inline constexpr Campo BF_IMPORTO_PRIMO{"BF_IMPORTO_PRIMO", 19, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BF_IMPORTO_SECONDO{"BF_IMPORTO_SECONDO", 33, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BF_IMPORTO_TERZO{"BF_IMPORTO_TERZO", 47, 7, TipoCampo::Decimale, 5};
+// The solidarity-fund rates applied to the month: the total rate and the employee's.
+inline constexpr Campo BF_ALIQUOTA_TOTALE{"BF_ALIQUOTA_TOTALE", 26, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BF_ALIQUOTA_DIPENDENTE{"BF_ALIQUOTA_DIPENDENTE", 40, 7, TipoCampo::Decimale,
+                                              5};
 // Cleared when a search begins on another key.
 inline constexpr Campo BF_56{"BF_56", 56, 4, TipoCampo::Testo, 0};
 
@@ -42,7 +46,9 @@ inline constexpr Campo campi[] = {BF_TIPO,
                                   BF_IMPORTO_PRIMO,
                                   BF_IMPORTO_SECONDO,
                                   BF_IMPORTO_TERZO,
-                                  BF_56};
+                                  BF_56,
+                                  BF_ALIQUOTA_TOTALE,
+                                  BF_ALIQUOTA_DIPENDENTE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8),
