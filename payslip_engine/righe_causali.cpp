@@ -9,6 +9,7 @@
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
+#include "payslip_engine/valore_assind.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
@@ -211,10 +212,8 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
     const std::string_view personalizzazione = pds::testo(r, rcb::RCB_PERSONALIZZAZIONE);
     const char* a = ctx->anagraficaDipendente;
     int esito = 0;
-    if (pds::lettera(a, dip::DIP_ASSIND) == 'S' && personalizzazione == "ASSIND") {
-        segnalaNonCalcolata(personalizzazione.data());
-        esito = -1;
-    }
+    if (pds::lettera(a, dip::DIP_ASSIND) == 'S' && personalizzazione == "ASSIND")
+        sbValoreUnitarioASSIND(ctx, n, pds::posto(r, rcb::RCB_PERCENTUALE));
 
     const char unita = pds::lettera(r, rcb::RCB_UNITA);
     switch (pds::lettera(r, rcb::RCB_ESPOSIZIONE)) {
