@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/cig_anno_2020.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -14,6 +15,7 @@
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -78,6 +80,24 @@ void segnalaNonCalcolata(const char* personalizzazione) {
     base::segnalaDiagnostica(std::string("fnCaricaRigaCausale: la causale ") +
                              std::string(personalizzazione, 6) +
                              " richiede un calcolo non ancora disponibile");
+}
+
+// True when the month's new-adjustment data already hold figures of a parental-leave valuation.
+bool congedoValorizzatoNelMese(const char* conguaglio) {
+    namespace ab = pds::abuste;
+    if (conguaglio == nullptr) return false;
+    for (const pds::Campo* c : {&ab::AB_NC_CONGEDO_PARENTALE, &ab::AB_NC_CONGEDO_1826,
+                                &ab::AB_NC_CONGEDO_1677, &ab::AB_NC_CONGEDO_1749,
+                                &ab::AB_NC_CONGEDO_1789, &ab::AB_NC_CONGEDO_1798,
+                                &ab::AB_NC_CONGEDO_1615, &ab::AB_NC_CONGEDO_1604})
+        for (int i = 0; i < c->ripetizioni; ++i)
+            if (!pds::dec(conguaglio, *c, i).zero()) return true;
+    const char divisore = pds::lettera(conguaglio, ab::AB_NC_TIPO_DIVISORE_CONGEDO);
+    if (divisore != 0 && divisore != ' ') return true;
+    if (pds::intero(conguaglio, ab::AB_NC_CONGEDO_1675) != 0) return true;
+    for (int i = 0; i < ab::AB_NC_CONGEDO_1712.ripetizioni; ++i)
+        if (pds::intero(conguaglio, ab::AB_NC_CONGEDO_1712, i) != 0) return true;
+    return false;
 }
 
 // The VITALL row's days: those of the domestic-work table of the payslip's year, when it holds
@@ -254,19 +274,23 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
         else if (personalizzazione == "INDSOS")
             quantitaIndennitaSostitutiva(ctx, n);
     }
-    // The parental-leave valuation is a computation of a later step of the payslip: a row that
-    // needs it is reported, never valued by half.
+    // Parental leave. A row set by the attendance sheet keeps its values (a CONOR row too, unless
+    // its event or item carries no wage-supplement event); a leave row already valued in the
+    // month's new-adjustment data keeps them as well. The check of the days already indemnified
+    // and the valuation from the tables are not made by this engine: a row that needs them is
+    // reported, never valued by half.
     const bool conor = personalizzazione.substr(0, 5) == "CONOR";
-    if ((conor || personalizzazione == "CDVVGG" || personalizzazione == "CDVVHH") &&
-        pds::lettera(r, rcb::RCB_CATEGORIA) != '4') {
-        const bool chiusaDaPresenze =
-            ctx->gestionePresenze != 0 && pds::lettera(r, rcb::RCB_BLOCCATA) == 1 && !conor;
-        if (!chiusaDaPresenze) {
-            segnalaNonCalcolata(personalizzazione.data());
-            esito = -1;
-        }
-    }
-    return esito;
+    if (!(conor || personalizzazione == "CDVVGG" || personalizzazione == "CDVVHH") ||
+        pds::lettera(r, rcb::RCB_CATEGORIA) == '4')
+        return esito;
+    if (ctx->gestionePresenze != 0 && pds::lettera(r, rcb::RCB_BLOCCATA) == 1 &&
+        (!conor ||
+         (fnIsCodiceConorSenzaEventoCig(pds::posto(definizione, ca::CA_CODICE_DM10)) == 0 &&
+          fnIsCausaleConorSenzaEventoCig(pds::intero(definizione, ca::CA_CODICE)) == 0)))
+        return esito;
+    if (!conor && congedoValorizzatoNelMese(ctx->datiNuovoConguaglio)) return esito;
+    segnalaNonCalcolata(personalizzazione.data());
+    return -1;
 }
 
 void fnEliminaRigaCausale(CalcoloBustaContext* ctx, int n) {

@@ -387,3 +387,69 @@ TEST_F(RigheConDefinizioni, VittoEAlloggioDellaColfPrendonoIGiorni) {
 
 }  // namespace
 }  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// Parental-leave rows: a row that the attendance sheet set, or that the month's new-adjustment
+// data already value, keeps what it has; one that still needs the indemnified-days check or the
+// valuation from the tables is reported, not valued by half.
+TEST_F(RigheConDefinizioni, LeRigheDiCongedoParentaleSiFermanoOVengonoSegnalate) {
+    namespace ab = pds::abuste;
+    struct Caso {
+        const char* nome;
+        const char* personalizzazione;
+        int codice;
+        const char* dm10;
+        char categoria;
+        int presenze;
+        char bloccata;
+        const pds::Campo* giaValorizzato;  // a new-adjustment figure of the month, or none
+        int esito;
+    };
+    const Caso casi[] = {
+        {"giornaliera da valorizzare", "CDVVGG", 10600, "M012", '1', 0, '\0', nullptr, -1},
+        {"oraria gia' valorizzata nel mese", "CDVVHH", 10601, "M012", '1', 0, '\0',
+         &ab::AB_NC_CONGEDO_1677, 0},
+        {"giorni gia' valorizzati nel mese", "CDVVGG", 10600, "M012", '1', 0, '\0',
+         &ab::AB_NC_CONGEDO_1712, 0},
+        {"impostata dal foglio presenze", "CDVVGG", 10600, "M012", '1', 1, '\1', nullptr, 0},
+        {"da foglio presenze non impostata", "CDVVGG", 10600, "M012", '1', 1, '\0', nullptr, -1},
+        {"CONOR impostata dal foglio presenze", "CONOR1", 10500, "M012", '1', 1, '\1', nullptr, 0},
+        {"CONOR con evento senza CIG", "CONOR1", 10500, "L072", '1', 1, '\1', nullptr, -1},
+        {"CONOR con voce senza evento CIG", "CONOR2", 10440, "M012", '1', 1, '\1', nullptr, -1},
+        // the indemnified days are checked before the month's figures are looked at
+        {"CONOR gia' valorizzata nel mese", "CONOR1", 10500, "M012", '1', 0, '\0',
+         &ab::AB_NC_CONGEDO_PARENTALE, -1},
+        {"categoria 4", "CONOR1", 10500, "M012", '4', 0, '\0', nullptr, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::Contesto ctx;
+        ctx->gestionePresenze = c.presenze;
+        if (c.giaValorizzato != nullptr) {
+            if (c.giaValorizzato->tipo == pds::TipoCampo::Intero)
+                pds::setIntero(ctx->datiNuovoConguaglio, *c.giaValorizzato, 3,
+                               c.giaValorizzato->ripetizioni - 1);
+            else
+                pds::setDec(ctx->datiNuovoConguaglio, *c.giaValorizzato, dec("62.35"),
+                            c.giaValorizzato->ripetizioni - 1);
+        }
+        pds::Record d = prova::definizione(c.codice, c.personalizzazione, '+', 'G');
+        pds::setTesto(d.dati(), ca::CA_CODICE_DM10, c.dm10);
+        pds::setLettera(d.dati(), ca::CA_CATEGORIA, c.categoria);
+        prova::riga(ctx.get(), 0, 'C', c.codice, c.personalizzazione);
+        pds::setLettera(riga(ctx.get(), 0), prova::rcb::RCB_BLOCCATA, c.bloccata);
+
+        testing::PromptScriptato prompt;
+        if (c.esito != 0)
+            prompt.atteso(base::GenereMessaggio::Diagnostica,
+                          std::string("la causale ") + c.personalizzazione +
+                              " richiede un calcolo non ancora disponibile");
+        EXPECT_EQ(fnCaricaRigaCausale(ctx.get(), 0, d.dati()), c.esito);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
