@@ -9,6 +9,7 @@
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/valore_assind.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -365,6 +366,7 @@ int fnRicaricaRigaCausale(CalcoloBustaContext* ctx, int n) {
     char* r = riga(ctx, n);
     std::memcpy(pds::posto(r, rcb::RCB_DESCRIZIONE), pds::posto(definizione, ca::CA_DESCRIZIONE),
                 rcb::RCB_DESCRIZIONE.lunghezza);
+    sbDescrizioneRigaITMLDT(definizione, ctx->recordBusta, pds::posto(r, rcb::RCB_DESCRIZIONE));
     copiaLettera(r, rcb::RCB_TIPO_CALCOLO, definizione, ca::CA_TIPO_CALCOLO);
     copiaLettera(r, rcb::RCB_UNITA, definizione, ca::CA_UNITA);
     fnCaricaRigaCausale(ctx, n, definizione);

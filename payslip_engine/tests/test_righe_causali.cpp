@@ -15,6 +15,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
@@ -448,6 +449,47 @@ TEST_F(RigheConDefinizioni, LeRigheDiCongedoParentaleSiFermanoOVengonoSegnalate)
                               " richiede un calcolo non ancora disponibile");
         EXPECT_EQ(fnCaricaRigaCausale(ctx.get(), 0, d.dati()), c.esito);
         EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// A refilled row takes its definition's description again; the building fund's sickness
+// supplement (ITMLDT) takes the one the fund's table of the payslip gives it.
+TEST_F(RigheConDefinizioni, LaRicaricaRiprendeLaDescrizioneEQuellaDellaCassaEdile) {
+    prova::scriviDefinizioni({prova::definizione(95, "ITMLDT"), prova::definizione(96, "STRAOR")});
+    testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+    pds::Record fondo(pds::tabcae::tracciato);
+    fondo.setTesto(pds::tabcae::TCE_TIPO, std::string(1, pds::tabcae::TIPO_SECONDO));
+    fondo.setIntero(pds::tabcae::TCE_CODICE, 21);
+    pds::setTesto(fondo.dati(), pds::tabcae::TCE3_DESCRIZIONE_ITMLDT, "Integr. malattia CE");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", fondo.immagine()), 0);
+    struct Caso {
+        const char* nome;
+        int codice;
+        int tabellaCassa;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {"integrazione con tabella della cassa", 95, 21, "Integr. malattia CE      "},
+        {"integrazione senza tabella", 95, 0, "Voce ITMLDT              "},
+        {"tabella della cassa mancante", 95, 22, "Voce ITMLDT              "},
+        {"altra voce", 96, 21, "Voce STRAOR              "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::Contesto ctx;
+        pds::setIntero(ctx.busta(), pds::buste::BU_110, c.tabellaCassa);
+        prova::riga(ctx.get(), 0, 'C', c.codice);
+        pds::setTesto(riga(ctx.get(), 0), prova::rcb::RCB_DESCRIZIONE, "Vecchia descrizione");
+        pds::setDec(riga(ctx.get(), 0), prova::rcb::RCB_IMPORTO, dec("80.25"));
+        EXPECT_EQ(fnRicaricaRigaCausale(ctx.get(), 0), 1);
+        EXPECT_EQ(pds::testo(riga(ctx.get(), 0), prova::rcb::RCB_DESCRIZIONE), c.attesa);
+        EXPECT_EQ(testing::importo(riga(ctx.get(), 0), prova::rcb::RCB_IMPORTO), "80.25");
     }
 }
 
