@@ -4,15 +4,19 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/cig_anno_2020.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
+#include "payslip_engine/valore_assind.hpp"
 #include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -77,6 +81,24 @@ void segnalaNonCalcolata(const char* personalizzazione) {
     base::segnalaDiagnostica(std::string("fnCaricaRigaCausale: la causale ") +
                              std::string(personalizzazione, 6) +
                              " richiede un calcolo non ancora disponibile");
+}
+
+// True when the month's new-adjustment data already hold figures of a parental-leave valuation.
+bool congedoValorizzatoNelMese(const char* conguaglio) {
+    namespace ab = pds::abuste;
+    if (conguaglio == nullptr) return false;
+    for (const pds::Campo* c : {&ab::AB_NC_CONGEDO_PARENTALE, &ab::AB_NC_CONGEDO_1826,
+                                &ab::AB_NC_CONGEDO_1677, &ab::AB_NC_CONGEDO_1749,
+                                &ab::AB_NC_CONGEDO_1789, &ab::AB_NC_CONGEDO_1798,
+                                &ab::AB_NC_CONGEDO_1615, &ab::AB_NC_CONGEDO_1604})
+        for (int i = 0; i < c->ripetizioni; ++i)
+            if (!pds::dec(conguaglio, *c, i).zero()) return true;
+    const char divisore = pds::lettera(conguaglio, ab::AB_NC_TIPO_DIVISORE_CONGEDO);
+    if (divisore != 0 && divisore != ' ') return true;
+    if (pds::intero(conguaglio, ab::AB_NC_CONGEDO_1675) != 0) return true;
+    for (int i = 0; i < ab::AB_NC_CONGEDO_1712.ripetizioni; ++i)
+        if (pds::intero(conguaglio, ab::AB_NC_CONGEDO_1712, i) != 0) return true;
+    return false;
 }
 
 // The VITALL row's days: those of the domestic-work table of the payslip's year, when it holds
@@ -211,10 +233,8 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
     const std::string_view personalizzazione = pds::testo(r, rcb::RCB_PERSONALIZZAZIONE);
     const char* a = ctx->anagraficaDipendente;
     int esito = 0;
-    if (pds::lettera(a, dip::DIP_ASSIND) == 'S' && personalizzazione == "ASSIND") {
-        segnalaNonCalcolata(personalizzazione.data());
-        esito = -1;
-    }
+    if (pds::lettera(a, dip::DIP_ASSIND) == 'S' && personalizzazione == "ASSIND")
+        sbValoreUnitarioASSIND(ctx, n, pds::posto(r, rcb::RCB_PERCENTUALE));
 
     const char unita = pds::lettera(r, rcb::RCB_UNITA);
     switch (pds::lettera(r, rcb::RCB_ESPOSIZIONE)) {
@@ -255,19 +275,23 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
         else if (personalizzazione == "INDSOS")
             quantitaIndennitaSostitutiva(ctx, n);
     }
-    // The parental-leave valuation is a computation of a later step of the payslip: a row that
-    // needs it is reported, never valued by half.
+    // Parental leave. A row set by the attendance sheet keeps its values (a CONOR row too, unless
+    // its event or item carries no wage-supplement event); a leave row already valued in the
+    // month's new-adjustment data keeps them as well. The check of the days already indemnified
+    // and the valuation from the tables are not made by this engine: a row that needs them is
+    // reported, never valued by half.
     const bool conor = personalizzazione.substr(0, 5) == "CONOR";
-    if ((conor || personalizzazione == "CDVVGG" || personalizzazione == "CDVVHH") &&
-        pds::lettera(r, rcb::RCB_CATEGORIA) != '4') {
-        const bool chiusaDaPresenze =
-            ctx->gestionePresenze != 0 && pds::lettera(r, rcb::RCB_BLOCCATA) == 1 && !conor;
-        if (!chiusaDaPresenze) {
-            segnalaNonCalcolata(personalizzazione.data());
-            esito = -1;
-        }
-    }
-    return esito;
+    if (!(conor || personalizzazione == "CDVVGG" || personalizzazione == "CDVVHH") ||
+        pds::lettera(r, rcb::RCB_CATEGORIA) == '4')
+        return esito;
+    if (ctx->gestionePresenze != 0 && pds::lettera(r, rcb::RCB_BLOCCATA) == 1 &&
+        (!conor ||
+         (fnIsCodiceConorSenzaEventoCig(pds::posto(definizione, ca::CA_CODICE_DM10)) == 0 &&
+          fnIsCausaleConorSenzaEventoCig(pds::intero(definizione, ca::CA_CODICE)) == 0)))
+        return esito;
+    if (!conor && congedoValorizzatoNelMese(ctx->datiNuovoConguaglio)) return esito;
+    segnalaNonCalcolata(personalizzazione.data());
+    return -1;
 }
 
 void fnEliminaRigaCausale(CalcoloBustaContext* ctx, int n) {
@@ -342,6 +366,7 @@ int fnRicaricaRigaCausale(CalcoloBustaContext* ctx, int n) {
     char* r = riga(ctx, n);
     std::memcpy(pds::posto(r, rcb::RCB_DESCRIZIONE), pds::posto(definizione, ca::CA_DESCRIZIONE),
                 rcb::RCB_DESCRIZIONE.lunghezza);
+    sbDescrizioneRigaITMLDT(definizione, ctx->recordBusta, pds::posto(r, rcb::RCB_DESCRIZIONE));
     copiaLettera(r, rcb::RCB_TIPO_CALCOLO, definizione, ca::CA_TIPO_CALCOLO);
     copiaLettera(r, rcb::RCB_UNITA, definizione, ca::CA_UNITA);
     fnCaricaRigaCausale(ctx, n, definizione);

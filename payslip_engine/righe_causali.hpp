@@ -10,9 +10,10 @@ struct CalcoloBustaContext;
 
 // Fills row n from the definition (2,048-byte `CausaRecord`); the caller sets code, type,
 // description, kind letter and unit. The board and lodging rows of a domestic worker (VITALL,
-// INDSOS) get their days. 0 when it ran to the end; -1 when the row needs a
-// computation of the parental-leave or ASSIND items that this engine does not make yet (the row
-// is left as filled so far, and the fact is reported).
+// INDSOS) get their days, an ASSIND row of an employee who has it its percentage. 0 when it ran
+// to the end; -1 when a parental-leave row needs the check of its indemnified days or its
+// valuation from the tables, that this engine does not make yet (the row is left as filled so
+// far, and the fact is reported).
 int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione);
 // Sets row n from the definition: its code, the row type given, description, kind letter and unit,
 // then the rest of the definition's columns (`fnCaricaRigaCausale`, whose answer it gives).

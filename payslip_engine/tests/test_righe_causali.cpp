@@ -15,6 +15,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/descriptors/pag/tcolf.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
@@ -383,6 +384,113 @@ TEST_F(RigheConDefinizioni, VittoEAlloggioDellaColfPrendonoIGiorni) {
         EXPECT_TRUE(prompt.esaurito());
     }
     env::impostaCartellaCorrente("");
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// Parental-leave rows: a row that the attendance sheet set, or that the month's new-adjustment
+// data already value, keeps what it has; one that still needs the indemnified-days check or the
+// valuation from the tables is reported, not valued by half.
+TEST_F(RigheConDefinizioni, LeRigheDiCongedoParentaleSiFermanoOVengonoSegnalate) {
+    namespace ab = pds::abuste;
+    struct Caso {
+        const char* nome;
+        const char* personalizzazione;
+        int codice;
+        const char* dm10;
+        char categoria;
+        int presenze;
+        char bloccata;
+        const pds::Campo* giaValorizzato;  // a new-adjustment figure of the month, or none
+        int esito;
+    };
+    const Caso casi[] = {
+        {"giornaliera da valorizzare", "CDVVGG", 10600, "M012", '1', 0, '\0', nullptr, -1},
+        {"oraria gia' valorizzata nel mese", "CDVVHH", 10601, "M012", '1', 0, '\0',
+         &ab::AB_NC_CONGEDO_1677, 0},
+        {"giorni gia' valorizzati nel mese", "CDVVGG", 10600, "M012", '1', 0, '\0',
+         &ab::AB_NC_CONGEDO_1712, 0},
+        {"impostata dal foglio presenze", "CDVVGG", 10600, "M012", '1', 1, '\1', nullptr, 0},
+        {"da foglio presenze non impostata", "CDVVGG", 10600, "M012", '1', 1, '\0', nullptr, -1},
+        {"CONOR impostata dal foglio presenze", "CONOR1", 10500, "M012", '1', 1, '\1', nullptr, 0},
+        {"CONOR con evento senza CIG", "CONOR1", 10500, "L072", '1', 1, '\1', nullptr, -1},
+        {"CONOR con voce senza evento CIG", "CONOR2", 10440, "M012", '1', 1, '\1', nullptr, -1},
+        // the indemnified days are checked before the month's figures are looked at
+        {"CONOR gia' valorizzata nel mese", "CONOR1", 10500, "M012", '1', 0, '\0',
+         &ab::AB_NC_CONGEDO_PARENTALE, -1},
+        {"categoria 4", "CONOR1", 10500, "M012", '4', 0, '\0', nullptr, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::Contesto ctx;
+        ctx->gestionePresenze = c.presenze;
+        if (c.giaValorizzato != nullptr) {
+            if (c.giaValorizzato->tipo == pds::TipoCampo::Intero)
+                pds::setIntero(ctx->datiNuovoConguaglio, *c.giaValorizzato, 3,
+                               c.giaValorizzato->ripetizioni - 1);
+            else
+                pds::setDec(ctx->datiNuovoConguaglio, *c.giaValorizzato, dec("62.35"),
+                            c.giaValorizzato->ripetizioni - 1);
+        }
+        pds::Record d = prova::definizione(c.codice, c.personalizzazione, '+', 'G');
+        pds::setTesto(d.dati(), ca::CA_CODICE_DM10, c.dm10);
+        pds::setLettera(d.dati(), ca::CA_CATEGORIA, c.categoria);
+        prova::riga(ctx.get(), 0, 'C', c.codice, c.personalizzazione);
+        pds::setLettera(riga(ctx.get(), 0), prova::rcb::RCB_BLOCCATA, c.bloccata);
+
+        testing::PromptScriptato prompt;
+        if (c.esito != 0)
+            prompt.atteso(base::GenereMessaggio::Diagnostica,
+                          std::string("la causale ") + c.personalizzazione +
+                              " richiede un calcolo non ancora disponibile");
+        EXPECT_EQ(fnCaricaRigaCausale(ctx.get(), 0, d.dati()), c.esito);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// A refilled row takes its definition's description again; the building fund's sickness
+// supplement (ITMLDT) takes the one the fund's table of the payslip gives it.
+TEST_F(RigheConDefinizioni, LaRicaricaRiprendeLaDescrizioneEQuellaDellaCassaEdile) {
+    prova::scriviDefinizioni({prova::definizione(95, "ITMLDT"), prova::definizione(96, "STRAOR")});
+    testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
+    pds::Record fondo(pds::tabcae::tracciato);
+    fondo.setTesto(pds::tabcae::TCE_TIPO, std::string(1, pds::tabcae::TIPO_SECONDO));
+    fondo.setIntero(pds::tabcae::TCE_CODICE, 21);
+    pds::setTesto(fondo.dati(), pds::tabcae::TCE3_DESCRIZIONE_ITMLDT, "Integr. malattia CE");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", fondo.immagine()), 0);
+    struct Caso {
+        const char* nome;
+        int codice;
+        int tabellaCassa;
+        const char* attesa;
+    };
+    const Caso casi[] = {
+        {"integrazione con tabella della cassa", 95, 21, "Integr. malattia CE      "},
+        {"integrazione senza tabella", 95, 0, "Voce ITMLDT              "},
+        {"tabella della cassa mancante", 95, 22, "Voce ITMLDT              "},
+        {"altra voce", 96, 21, "Voce STRAOR              "},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::Contesto ctx;
+        pds::setIntero(ctx.busta(), pds::buste::BU_110, c.tabellaCassa);
+        prova::riga(ctx.get(), 0, 'C', c.codice);
+        pds::setTesto(riga(ctx.get(), 0), prova::rcb::RCB_DESCRIZIONE, "Vecchia descrizione");
+        pds::setDec(riga(ctx.get(), 0), prova::rcb::RCB_IMPORTO, dec("80.25"));
+        EXPECT_EQ(fnRicaricaRigaCausale(ctx.get(), 0), 1);
+        EXPECT_EQ(pds::testo(riga(ctx.get(), 0), prova::rcb::RCB_DESCRIZIONE), c.attesa);
+        EXPECT_EQ(testing::importo(riga(ctx.get(), 0), prova::rcb::RCB_IMPORTO), "80.25");
+    }
 }
 
 }  // namespace

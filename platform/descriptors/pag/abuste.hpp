@@ -716,6 +716,23 @@ inline constexpr Campo AB_SINDACALI_802{"AB_SINDACALI_802", 802, 7, TipoCampo::D
 inline constexpr Campo AB_ORE_BANCA_ORE{"AB_ORE_BANCA_ORE", 1504, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_CONGEDO_PARENTALE{"AB_NC_CONGEDO_PARENTALE", 1597, 7,
                                                TipoCampo::Decimale, 5};
+// New-adjustment data ('E'): the further parental-leave figures of the month (decimals at 1604,
+// 1615, five from 1677, 1749, 1789, two from 1798 and two from 1826; 2-byte integers at 1675 and
+// four from 1712). A row of parental leave already valued in the month leaves them set, and its
+// fill from the definition then stops there. Out of the field list, over other kinds' fields.
+inline constexpr Campo AB_NC_CONGEDO_1604{"AB_NC_CONGEDO_1604", 1604, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONGEDO_1615{"AB_NC_CONGEDO_1615", 1615, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONGEDO_1677{"AB_NC_CONGEDO_1677", 1677, 7, TipoCampo::Decimale, 5,
+                                          "", 5, 7};
+inline constexpr Campo AB_NC_CONGEDO_1749{"AB_NC_CONGEDO_1749", 1749, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONGEDO_1789{"AB_NC_CONGEDO_1789", 1789, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONGEDO_1798{"AB_NC_CONGEDO_1798", 1798, 7, TipoCampo::Decimale, 5,
+                                          "", 2, 7};
+inline constexpr Campo AB_NC_CONGEDO_1826{"AB_NC_CONGEDO_1826", 1826, 7, TipoCampo::Decimale, 5,
+                                          "", 2, 7};
+inline constexpr Campo AB_NC_CONGEDO_1675{"AB_NC_CONGEDO_1675", 1675, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_NC_CONGEDO_1712{"AB_NC_CONGEDO_1712", 1712, 2, TipoCampo::Intero, 0,
+                                          "", 4, 2};
 
 // The other data ('D'): the two figures of compensatory-rest hours still to be paid out with the
 // additional contribution. Out of the field list, so an empty record keeps its zeros.

@@ -103,6 +103,11 @@ inline constexpr Campo TC_VALORE_969{"TC_VALORE_969", 969, 7, TipoCampo::Decimal
 inline constexpr Campo TC_VALORE_1561{"TC_VALORE_1561", 1561, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TC_INTERO_1636{"TC_INTERO_1636", 1636, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TC_CARATTERE_1690{"TC_CARATTERE_1690", 1690, 1, TipoCampo::Testo, 0};
+// Kind '1': the contract's days and hours of a month, as the ASSIND percentage reads them.
+inline constexpr Campo TC_GIORNI_MESE_CONTRATTO{"TC_GIORNI_MESE_CONTRATTO", 58, 7,
+                                                TipoCampo::Decimale, 5, "TC_GIORNI_MASSIMI"};
+inline constexpr Campo TC_ORE_MESE_CONTRATTO{"TC_ORE_MESE_CONTRATTO", 65, 7, TipoCampo::Decimale,
+                                             5, "TC_IMPORTO"};
 // Section record '3' (indemnities): an integer at 453; its character at 470 is TC_MESI_MN.
 inline constexpr Campo TC_SEZIONE_I_453{"TC_SEZIONE_I_453", 453, 2, TipoCampo::Intero, 0};
 // Section record '3': the waiting-day item of a sickness (0: the item of personalisation MCAREN).
