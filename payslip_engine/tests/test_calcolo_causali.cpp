@@ -801,9 +801,9 @@ TEST_F(CalcoloCausali, FerieDelLavoratoreDomesticoDalFoglioPresenze) {
 
 namespace kal::payslip {
 
-// The contractual contribution rows are rounded to the cent only for a worker who names a
-// building workers' fund table of his own; for every other worker to whole units. A 0.55 %
-// contribution on 2,143.04 is 11.78672.
+// The contractual contribution rows are the worker's contribution, rounded to the cent whether or
+// not he names a building workers' fund table of his own: a 0.55 % contribution on 2,143.04 is
+// 11.78672, kept back as 11.79 (not a whole 12.00).
 TEST_F(CalcoloCausali, ArrotondamentoDeiContributiContrattuali) {
     testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
     struct Caso {
@@ -815,8 +815,8 @@ TEST_F(CalcoloCausali, ArrotondamentoDeiContributiContrattuali) {
     };
     const Caso casi[] = {
         {"the worker's own fund table: to the cent", "COCONT", 21, 0, "-11.79"},
-        {"no fund table: to whole units", "COCONT", 0, 0, "-12.00"},
-        {"only the payslip's fund table: to whole units", "COCONT", 0, 21, "-12.00"},
+        {"no fund table: to the cent", "COCONT", 0, 0, "-11.79"},
+        {"only the payslip's fund table: to the cent", "COCONT", 0, 21, "-11.79"},
         {"any other item: to the cent", "PERCEN", 0, 0, "-11.79"},
     };
     for (const Caso& c : casi) {
