@@ -893,8 +893,9 @@ TEST_F(CalcoloCausali, VociAFormulaDelPassaggioFinale) {
 // A building worker's row in the fund's bases under the new contributions: by its fund code,
 // unless the fund table's bases take the notional taxable themselves or the row is notional pay.
 // Amount 200.00; the fund's rates on code '4' and '5' rows 10.00 % (gratuity) and 8.50 %
-// (holidays). A fixed row of code '5' counts for the time worked: 200.00 / 173 x 152 hours =
-// 175.72 for an hourly-paid worker, 200.00 / 26 x 20 days = 153.85 for a daily-paid one.
+// (holidays). A valued row of code '5' counts for the time worked: 200.00 / 173 x 152 hours =
+// 175.72 for an hourly-paid worker, 200.00 / 26 x 20 days = 153.85 for a daily-paid one; a header
+// row of code '5' reaches no rate.
 TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
     struct Caso {
         const char* perche;
@@ -918,12 +919,12 @@ TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
          {"0.00", "0.00"}},
         {"code '4': at the rates", "INDCAN", '4', 'C', 'N', '1', {"0.00", "0.00", "0.00"},
          {"20.00", "17.00"}},
-        {"code '5', a valued row: whole", "INDCAN", '5', 'C', 'N', '1', {"0.00", "0.00", "0.00"},
-         {"20.00", "17.00"}},
-        {"code '5', a fixed row: the hours worked", "INDCAN", '5', 'T', 'N', '1',
+        {"code '5', a valued row: the hours worked", "INDCAN", '5', 'C', 'N', '1',
          {"0.00", "0.00", "0.00"}, {"17.57", "14.94"}},
-        {"code '5', a fixed row: the days worked", "INDCAN", '5', 'T', 'N', '2',
+        {"code '5', a valued row: the days worked", "INDCAN", '5', 'C', 'N', '2',
          {"0.00", "0.00", "0.00"}, {"15.38", "13.08"}},
+        {"code '5', a header row: nothing", "INDCAN", '5', 'T', 'N', '1',
+         {"0.00", "0.00", "0.00"}, {"0.00", "0.00"}},
     };
     ctx->modoCalcolo = 0;
     char* b = ctx.busta();
