@@ -21,7 +21,6 @@
 #include "payslip_engine/importi_mensilita.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/ore_non_godute.hpp"
 #include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/quota_cassa_edile_riga.hpp"
@@ -162,18 +161,13 @@ bool quantitaEsposizione(CalcoloBustaContext* ctx, char* r) {
     }
 }
 
-// The rounding of a valued row: every row to the currency's amount, except the contractual
-// contribution rows (COCONT) of a worker who names no building workers' fund table of his own,
-// which are rounded to whole units.
+// The rounding of a valued row: every row to the currency's amount. The contractual contribution
+// rows (COCONT) are amounts the worker pays, to the cent like any other, whether or not he names a
+// building workers' fund table of his own: the rounding to whole units is the one of the
+// contribution bases and would move the worker's share by up to half a unit.
 void arrotondaRiga(CalcoloBustaContext* ctx, char* r) {
-    int modo = 0;
-    if (personalizzazione(r, "COCONT")) {
-        char opzione = ' ';
-        if (fnOpzioneTabellaCassaEdileDipendente(ctx->anagraficaDipendente, ctx->recordBusta,
-                                                 &opzione) != 1)
-            modo = 1;
-    }
-    setDec(r, rcb::RCB_IMPORTO, arrotonda(importo(r), modo));
+    (void)ctx;
+    setDec(r, rcb::RCB_IMPORTO, arrotonda(importo(r), 0));
 }
 
 // The family-allowance increase items 10445 and 10446 never pay more than the month's amount

@@ -78,12 +78,14 @@ void imposta(char* r, Dec tariffa) {
 }
 
 // Takes the holidays off a row that has a quantity; a holiday-pay row left without one loses
-// its unit value.
+// its unit value. Any other row without a quantity keeps its amount as it stands.
 void togli(char* r, Dec q, bool azzeraTariffa) {
     if (!pds::dec(r, rcb::RCB_ORE).zero())
         pds::setDec(r, rcb::RCB_ORE, pds::dec(r, rcb::RCB_ORE) - q);
     else if (azzeraTariffa)
         pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, Dec{});
+    else
+        return;
     ricalcola(r);
 }
 

@@ -463,16 +463,15 @@ void sbImponibileCassaEdileCausale(CalcoloBustaContext* ctx, int n) {
             break;
         }
         default: {
-            // A fixed row is an amount of the whole month: the fund takes it for the hours (an
-            // hourly-paid worker) or the days he worked, as the contractual hours or days of the
-            // month divide it. A row valued on its own days or hours is taken whole.
+            // Only a valued row reaches the fund's rates, brought to the time worked: by the
+            // contractual hours to the hours worked for an hourly-paid worker, else by the
+            // contractual days to the days worked. A header row of this code adds nothing.
+            if (lettera(r, rcb::RCB_TIPO) != 'C') break;
             const char* dip = ctx->anagraficaDipendente;
-            Dec x = a;
-            if (lettera(r, rcb::RCB_TIPO) != 'C')
-                x = lettera(dip, di::DIP_CLASSE_ORARIO) == '1'
-                        ? dividi(a, dec(dip, di::DIP_ORE_TEMPO_PIENO)) * dec(busta, bu::BU_39)
-                        : dividi(a, dec(dip, di::DIP_ORE_MENSILI)) *
-                              Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+            const Dec x = lettera(dip, di::DIP_CLASSE_ORARIO) == '1'
+                              ? dividi(a, dec(dip, di::DIP_ORE_TEMPO_PIENO)) * dec(busta, bu::BU_39)
+                              : dividi(a, dec(dip, di::DIP_ORE_MENSILI)) *
+                                    Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
             for (int i = 0; i < 2; ++i)
                 if (!aliquote[i].zero()) aggiungi(v.cassaEdileAliquote[i], perc(x, aliquote[i]));
             break;

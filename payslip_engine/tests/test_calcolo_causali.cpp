@@ -801,9 +801,9 @@ TEST_F(CalcoloCausali, FerieDelLavoratoreDomesticoDalFoglioPresenze) {
 
 namespace kal::payslip {
 
-// The contractual contribution rows are rounded to the cent only for a worker who names a
-// building workers' fund table of his own; for every other worker to whole units. A 0.55 %
-// contribution on 2,143.04 is 11.78672.
+// The contractual contribution rows are the worker's contribution, rounded to the cent whether or
+// not he names a building workers' fund table of his own: a 0.55 % contribution on 2,143.04 is
+// 11.78672, kept back as 11.79 (not a whole 12.00).
 TEST_F(CalcoloCausali, ArrotondamentoDeiContributiContrattuali) {
     testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
     struct Caso {
@@ -815,8 +815,8 @@ TEST_F(CalcoloCausali, ArrotondamentoDeiContributiContrattuali) {
     };
     const Caso casi[] = {
         {"the worker's own fund table: to the cent", "COCONT", 21, 0, "-11.79"},
-        {"no fund table: to whole units", "COCONT", 0, 0, "-12.00"},
-        {"only the payslip's fund table: to whole units", "COCONT", 0, 21, "-12.00"},
+        {"no fund table: to the cent", "COCONT", 0, 0, "-11.79"},
+        {"only the payslip's fund table: to the cent", "COCONT", 0, 21, "-11.79"},
         {"any other item: to the cent", "PERCEN", 0, 0, "-11.79"},
     };
     for (const Caso& c : casi) {
@@ -893,8 +893,9 @@ TEST_F(CalcoloCausali, VociAFormulaDelPassaggioFinale) {
 // A building worker's row in the fund's bases under the new contributions: by its fund code,
 // unless the fund table's bases take the notional taxable themselves or the row is notional pay.
 // Amount 200.00; the fund's rates on code '4' and '5' rows 10.00 % (gratuity) and 8.50 %
-// (holidays). A fixed row of code '5' counts for the time worked: 200.00 / 173 x 152 hours =
-// 175.72 for an hourly-paid worker, 200.00 / 26 x 20 days = 153.85 for a daily-paid one.
+// (holidays). A valued row of code '5' counts for the time worked: 200.00 / 173 x 152 hours =
+// 175.72 for an hourly-paid worker, 200.00 / 26 x 20 days = 153.85 for a daily-paid one; a header
+// row of code '5' reaches no rate.
 TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
     struct Caso {
         const char* perche;
@@ -918,12 +919,12 @@ TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
          {"0.00", "0.00"}},
         {"code '4': at the rates", "INDCAN", '4', 'C', 'N', '1', {"0.00", "0.00", "0.00"},
          {"20.00", "17.00"}},
-        {"code '5', a valued row: whole", "INDCAN", '5', 'C', 'N', '1', {"0.00", "0.00", "0.00"},
-         {"20.00", "17.00"}},
-        {"code '5', a fixed row: the hours worked", "INDCAN", '5', 'T', 'N', '1',
+        {"code '5', a valued row: the hours worked", "INDCAN", '5', 'C', 'N', '1',
          {"0.00", "0.00", "0.00"}, {"17.57", "14.94"}},
-        {"code '5', a fixed row: the days worked", "INDCAN", '5', 'T', 'N', '2',
+        {"code '5', a valued row: the days worked", "INDCAN", '5', 'C', 'N', '2',
          {"0.00", "0.00", "0.00"}, {"15.38", "13.08"}},
+        {"code '5', a header row: nothing", "INDCAN", '5', 'T', 'N', '1',
+         {"0.00", "0.00", "0.00"}, {"0.00", "0.00"}},
     };
     ctx->modoCalcolo = 0;
     char* b = ctx.busta();

@@ -182,5 +182,18 @@ TEST_F(FestivitaInfortunio, FestivitaDelMeseFaDaRetribuzione) {
     EXPECT_EQ(esegui(), 1);
 }
 
+TEST_F(FestivitaInfortunio, FestivitaMensileSenzaGiorniConservaImporto) {
+    // The month's holiday item paid as a monthly amount, with no days: the holiday within the
+    // injury has nothing to take off it, and its 80.00 stays.
+    festivoNelFoglio(301);
+    rigaValorizzata(0, 301, "FEFIG ", "0");
+    char* r = ctx_->righeCausali[0];
+    pds::setLettera(r, rcb::RCB_UNITA, 'M');
+    pds::setDec(r, rcb::RCB_IMPORTO, dec("80"));
+    EXPECT_EQ(esegui(), 0);
+    EXPECT_EQ(rigaDi("FEFIG"), "0.00 / 80.00 / 80.00");
+    EXPECT_EQ(rigaDi("FEINFG"), "1.00 / 80.00 / 80.00");
+}
+
 }  // namespace
 }  // namespace kal::payslip
