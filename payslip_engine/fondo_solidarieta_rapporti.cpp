@@ -467,9 +467,10 @@ int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
             pds::setTesto(r.data(), bf::BF_56, dichiarazione);
         }
     } else {
-        // 7. A month under the payslip's fund, at the rates of the fund of the company's band.
-        labor::fnElaboraPosizioniINPSAzienda(s->azienda, posizione, annoRecord, meseRecord, nullptr,
-                                             forza);
+        // 7. A month under the payslip's fund, at the rates of the fund of the company's band:
+        // the band of the workforce before the month the record is of, the rates of the month
+        // its pay is for.
+        labor::fnElaboraPosizioniINPSAzienda(s->azienda, posizione, anno, mese, nullptr, forza);
         conForza = true;
         piu_dec_log(s->ctx, LOG_IMPONIBILE_FONDO, "&", s->imponibileA, testoLog(""), imponibile,
                     testoLog(descrizione), s->imponibileA, testoLog(""));
