@@ -380,6 +380,7 @@ int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
     std::vector<char> nc(DIMENSIONE_RECORD, '\0');
     std::vector<char> q(DIMENSIONE_RECORD, '\0');
     std::vector<char> base;
+    int modoQualifica = 1;
     pds::setData(q.data(), tq::TQ_DATA_PERIODO,
                  pds::data(letta, busta ? bu::BU_DATA : bu::BU_DATA_CIL));
     if (busta) {
@@ -389,6 +390,7 @@ int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
                            pds::intero(nc.data(), ab::AB_CONGUAGLIO_166));
             pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168,
                            pds::intero(nc.data(), ab::AB_CONGUAGLIO_168));
+            modoQualifica = 3;
         } else {
             nc.assign(DIMENSIONE_RECORD, '\0');
         }
@@ -401,8 +403,8 @@ int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
             nc.assign(DIMENSIONE_RECORD, '\0');
         }
     }
-    if (fnLeggiTabellaBusta(pds::intero(letta, busta ? bu::BU_QUALIFICA : bu::BU_QUALIFICA_CIL), 1,
-                            '2', ARCHIVIO_TABQU, q.data(), 0) != 1)
+    if (fnLeggiTabellaBusta(pds::intero(letta, busta ? bu::BU_QUALIFICA : bu::BU_QUALIFICA_CIL),
+                            modoQualifica, '2', ARCHIVIO_TABQU, q.data(), 0) != 1)
         return 1;
     // 4. Managers and excluded categories where the fund leaves them out.
     const std::string_view classe = pds::testo(q.data(), tq::TQ_70);
@@ -465,9 +467,10 @@ int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
             pds::setTesto(r.data(), bf::BF_56, dichiarazione);
         }
     } else {
-        // 7. A month under the payslip's fund, at the rates of the fund of the company's band.
-        labor::fnElaboraPosizioniINPSAzienda(s->azienda, posizione, annoRecord, meseRecord, nullptr,
-                                             forza);
+        // 7. A month under the payslip's fund, at the rates of the fund of the company's band:
+        // the band of the workforce before the month the record is of, the rates of the month
+        // its pay is for.
+        labor::fnElaboraPosizioniINPSAzienda(s->azienda, posizione, anno, mese, nullptr, forza);
         conForza = true;
         piu_dec_log(s->ctx, LOG_IMPONIBILE_FONDO, "&", s->imponibileA, testoLog(""), imponibile,
                     testoLog(descrizione), s->imponibileA, testoLog(""));

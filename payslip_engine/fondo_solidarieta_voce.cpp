@@ -22,7 +22,6 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busconfs.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -41,28 +40,6 @@ namespace fs = pds::fonsol;
 constexpr int CAUSALE_REGOLARIZZAZIONE_FONDO = 10452;
 constexpr const char* ARCHIVIO_FONSOL = "/usr/pag/base/fonsol";
 namespace bf = pds::busconfs;
-namespace di = pds::dip;
-
-// The person's earlier employee records of the year: same fiscal code, another number, left
-// (status '3') and hired not after the current record.
-std::vector<int> rapportiPrecedenti(int azienda, const char* anagrafica) {
-    std::vector<int> rapporti;
-    char percorso[64];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dip", azienda);
-    isam::ArchivioAperto dip(percorso, 'r', 'm');
-    if (!dip || dip.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return rapporti;
-    const int anno = pds::intero(anagrafica, di::DIP_ANNO);
-    const std::string_view persona = pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE);
-    const int numero = pds::intero(anagrafica, di::DIP_NUMERO);
-    const int assunzione = pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE);
-    fnScorriRapportiLavoratore(dip, anno, persona, [&](const char* r) {
-        if (pds::intero(r, di::DIP_NUMERO) != numero &&
-            pds::lettera(r, di::DIP_CLASSE_LAVORATORE) == '3' &&
-            pds::data(r, di::DIP_DATA_ASSUNZIONE) <= assunzione)
-            rapporti.push_back(pds::intero(r, di::DIP_NUMERO));
-    });
-    return rapporti;
-}
 
 }  // namespace
 
@@ -130,7 +107,7 @@ void sbCausaleFondoSolidarieta10452(CalcoloBustaContext* ctx, char* altriDati) {
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const int posizione = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     sbScorriBusteCausale10452(stato.azienda, codice, posizione, dipendente, &stato);
-    for (const int precedente : rapportiPrecedenti(stato.azienda, anagrafica))
+    for (const int precedente : fnRapportiPrecedentiLavoratore(stato.azienda, anagrafica))
         sbScorriBusteCausale10452(stato.azienda, codice, posizione, precedente, &stato);
     // 7. The settled totals and the item.
     if (nc != nullptr) {

@@ -32,6 +32,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busdimd.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -814,9 +815,10 @@ class FondoSuiMesi : public ContributiBusta {
             pds::setIntero(e.dati(), fb::FB_CODICE_FONDO_MESE, codici[m], static_cast<int>(m));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsolbs", e.immagine()), 0);
     }
-    // A stored base payslip of the month, dated its last day.
+    // A stored base payslip of the month, dated its last day (or the last day of `meseData`, the
+    // month the pay is for, when it is paid in a later month).
     void bustaMese(int dipendente, int anno, int mese, const char* imponibile,
-                   int posizione = 0) {
+                   int posizione = 0, int meseData = 0) {
         pds::Record r(bu::tracciato);
         r.setTesto(bu::BU_TIPO, "B");
         r.setIntero(bu::BU_ANNO, anno);
@@ -828,8 +830,9 @@ class FondoSuiMesi : public ContributiBusta {
         pds::setLettera(r.dati(), bu::BU_198, 'I');
         r.setDec(bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
         r.setIntero(bu::BU_POSIZIONE_INPS, posizione);
+        const int m = meseData != 0 ? meseData : mese;
         pds::setData(r.dati(), bu::BU_DATA,
-                     core::numeroGiorno(mese == 12 ? anno + 1 : anno, mese % 12 + 1, 1) - 1);
+                     core::numeroGiorno(m == 12 ? anno + 1 : anno, m % 12 + 1, 1) - 1);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", r.immagine()), 0);
     }
     // The payslip's detail records of a kind, in order.
@@ -1185,6 +1188,116 @@ TEST_F(FondoSuiMesi, AliquoteDelMesePerClasseDelFondo) {
         calcola();
         EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1661), c.totale);
         EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668), c.dipendente);
+    }
+}
+
+// The fund of the company's band, for the company of fund 10020 choosing by workforce (bands of
+// up to 5, 5 to 15 and above 15 workers: 10040, 10021, 10004), on one stored payslip of
+// 2,000.00. With 60 workers and the early reduction chosen, a month of the first half of 2022
+// goes at the reduced FIS rate 0.80 % - 0.56 % = 0.24 % (employee 0.08 %: 4.80 and 1.60) under the
+// declaration code "M033"; one of July 2022 at the full 0.80 % and 0.2667 % (16.00 and 5.33) under
+// the fund's own "M031". A first-half month the payslip already charged at its own fund rate keeps
+// its detail record, without amounts. With 4 workers in 2024 the band's fund declared "M045" takes
+// its second rates, 0.80 % and 0.2667 %, over its first 0.50 % and 0.1667 % (16.00 and 5.33).
+// The band is that of the workforce before the month the payslip is of: March 2022 paid for
+// February, with 3 full-time workers registered in February alone, is in the band of up to 5
+// (the fund declared "M045", at 16.00 and 5.33), not in that of the 60 workers of the company
+// record that the months before February would give.
+TEST_F(FondoSuiMesi, FondoDellaFasciaNel2022EDichiarazioneM045) {
+    namespace fs = pds::fonsol;
+    namespace bf = pds::busconfs;
+    testing::creaArchivio("fosoltip", "/usr/pag/base/fosoltip");
+    pds::Record tipo(pds::fosoltip::tracciato);
+    tipo.setTesto(pds::fosoltip::FT_TIPO, "A");
+    tipo.setTesto(pds::fosoltip::FT_CODICE, "11");
+    tipo.setDec(pds::fosoltip::FT_FASCIA0_A, dec("5"));
+    tipo.setIntero(pds::fosoltip::FT_FASCIA0_FONDO, 10040);
+    tipo.setDec(pds::fosoltip::FT_FASCIA1_DA, dec("5.01"));
+    tipo.setDec(pds::fosoltip::FT_FASCIA1_A, dec("15"));
+    tipo.setIntero(pds::fosoltip::FT_FASCIA1_FONDO, 10021);
+    tipo.setDec(pds::fosoltip::FT_FASCIA2_DA, dec("15.01"));
+    tipo.setIntero(pds::fosoltip::FT_FASCIA2_FONDO, 10004);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fosoltip", tipo.immagine()), 0);
+    fondi_.front().setTesto(fs::FS_FORZA_AZIENDALE, "S");
+    fondo(10004, "FIS-F.do Integraz.Salariale +15 dip.", "M031", "0.80", "0.2667", 0, 0, 2022);
+    fondo(10040, "FIS-F.do Integraz.Salariale fino a 5 dip", "M045", "0.50", "0.1667", 0, 0, 2024);
+    fondi_.back().setIntero(fs::FS_MESE_2, 1);
+    fondi_.back().setIntero(fs::FS_ANNO_2, 2025);
+    fondi_.back().setDec(fs::FS_ALIQUOTA_2, dec("0.80"));
+    fondi_.back().setDec(fs::FS_ALIQUOTA_DIP_2, dec("0.2667"));
+    scriviFondi();
+    struct Caso {
+        const char* perche;
+        const char* forza;
+        int anno;
+        int mese;
+        int meseData;               // the month the counted payslip's pay is for (0: its own)
+        const char* aliquotaBusta;  // the fund rate the counted payslip charged itself
+        const char* totale;
+        const char* dipendente;
+        std::string dettaglio;
+        int codice;
+        const char* dichiarazione;
+    } casi[] = {
+        {"February 2022, above 50", "60", 2022, 2, 0, "0", "4.80", "1.60", "2:4.80/1.60 ", 10004,
+         "M033"},
+        {"July 2022, above 50", "60", 2022, 7, 0, "0", "16.00", "5.33", "7:16.00/5.33 ", 10004,
+         "M031"},
+        {"February 2022 already charged", "60", 2022, 2, 0, "0.24", "4.80", "1.60",
+         "2:0.00/0.00 ", 10004, "M033"},
+        {"January 2024, up to 5", "4", 2024, 1, 0, "0", "16.00", "5.33", "1:16.00/5.33 ", 10040,
+         "M045"},
+        {"March 2022 paid for February", "60", 2022, 3, 2, "0", "16.00", "5.33", "3:16.00/5.33 ",
+         10040, "M045"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        for (const char* a : {"/usr/pag/base/ditte", "/usr/pag/0001/buste"})
+            isam::rilasciaArchivio(env::percorsoReale(a).c_str());
+        testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+        pds::Record ditta(pds::ditte::tracciato);
+        ditta.setTesto(pds::ditte::DT_TIPO, "A");
+        ditta.setIntero(pds::ditte::DT_DITTA, 1);
+        ditta.setTesto(pds::ditte::DT_RIDUZIONE_FIS, "S");
+        ditta.setDec(pds::ditte::DT_FORZA_AZIENDALE, dec(c.forza));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        bustaMese(12, c.anno, c.mese, "2000", 0, c.meseData);
+        isam::rilasciaArchivio(env::percorsoReale("/usr/pag/0001/busdimd").c_str());
+        testing::creaArchivio("busdimd", "/usr/pag/0001/busdimd");
+        for (int lavoratore = 1; c.meseData != 0 && lavoratore <= 3; ++lavoratore) {
+            pds::Record r(pds::busdimd::tracciato);
+            r.setTesto(pds::busdimd::BD_TIPO, "A");
+            r.setIntero(pds::busdimd::BD_ANNO, c.anno);
+            r.setIntero(pds::busdimd::BD_MESE, c.meseData);
+            r.setIntero(pds::busdimd::BD_DIPENDENTE, 20 + lavoratore);
+            r.setTesto(pds::busdimd::BD_GENERE, "F");
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/busdimd", r.immagine()), 0);
+        }
+        pds::Record contata(bu::tracciato);
+        contata.setTesto(bu::BU_TIPO, "B");
+        contata.setIntero(bu::BU_ANNO, c.anno);
+        contata.setIntero(bu::BU_DIPENDENTE, 12);
+        contata.setIntero(bu::BU_MESE, c.mese);
+        pds::setLettera(contata.dati(), bu::BU_GENERE, 'B');
+        std::vector<char> nc(2048, '\0');
+        pds::setDec(nc.data(), ab::AB_NC_ALIQUOTA, dec(c.aliquotaBusta));
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(contata.dati(), nc.data(),
+                                                                   labor::files::MODO_SCRIVI, 1),
+                  0);
+        std::string mesi(12, ' ');
+        mesi[static_cast<std::size_t>(c.mese - 1)] = 'S';
+        elenco(c.anno, mesi.c_str());
+        calcola();
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPONIBILE_FONDO_MESI), "2000.00");
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1661), c.totale);
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668), c.dipendente);
+        EXPECT_EQ(mesiDettagli('A'), c.dettaglio);
+        const std::vector<std::vector<char>> a = dettagli('A');
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_EQ(importo(a[0].data(), bf::BF_IMPORTO_PRIMO), "2000.00");
+        EXPECT_EQ(pds::intero(a[0].data(), bf::BF_CODICE_FONDO), c.codice);
+        EXPECT_EQ(pds::testo(a[0].data(), bf::BF_56), c.dichiarazione);
     }
 }
 
