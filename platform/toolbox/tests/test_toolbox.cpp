@@ -153,10 +153,10 @@ TEST(CampoRecord, VuotoSuiByteDelCampo) {
         char byte;
         bool vuoto;
     } casi[] = {
-        {"T", 0, '\0', true},  {"T", 3, 'A', false}, {"T", 0, '0', false},
-        {"I", 4, '\x01', false}, {"I", 5, '\x01', false}, {"L", 6, '\x80', false},
-        {"L", 9, '\x01', false}, {"D", 10, '\xff', false}, {"D", 16, '\x01', false},
-        {"K", 20, '\x01', false}, {"D", 0, 'A', true},     {"I", 6, '\x01', true},
+        {"T", 0, '\0', true},     {"T", 3, 'A', false},     {"T", 0, '0', false},
+        {"I", 4, '\x01', false},  {"I", 5, '\x01', false},  {"L", 6, '\x80', false},
+        {"L", 9, '\x01', false},  {"D", 10, '\xff', false}, {"D", 16, '\x01', false},
+        {"K", 20, '\x01', false}, {"D", 0, 'A', true},      {"I", 6, '\x01', true},
     };
     for (const Caso& c : casi) {
         std::string immagine(21, '\0');
