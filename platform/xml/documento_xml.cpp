@@ -196,6 +196,36 @@ bool ScriviFileXml(const std::string& percorso, const std::string& testo, std::s
     return true;
 }
 
+bool ScriviFileDiLavoro(const std::string& percorso, std::initializer_list<std::string_view> parti,
+                        std::string& errore) {
+    // A link or anything else that is not a plain file is replaced as a saved file is.
+    const int fd =
+        ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        std::string testo;
+        for (const std::string_view parte : parti)
+            testo.append(parte);
+        return ScriviFileXml(percorso, testo, errore);
+    }
+    int erroreScrittura = 0;
+    for (const std::string_view parte : parti) {
+        std::size_t scritti = 0;
+        while (scritti < parte.size() && erroreScrittura == 0) {
+            const ssize_t n = ::write(fd, parte.data() + scritti, parte.size() - scritti);
+            if (n < 0) {
+                if (errno != EINTR) erroreScrittura = errno;
+                continue;
+            }
+            scritti += static_cast<std::size_t>(n);
+        }
+    }
+    if (::close(fd) != 0 && erroreScrittura == 0) erroreScrittura = errno;
+    if (erroreScrittura == 0) return true;
+    errore = fmt::format("errore in scrittura del file {}: {}", percorso,
+                         std::strerror(erroreScrittura));
+    return false;
+}
+
 bool SalvaDocumentoXml(const pugi::xml_document& documento, const std::string& percorso,
                        std::string& errore) {
     ScrittoreStringa w;

@@ -383,11 +383,13 @@ void MotoreEsportazioneXml::AccodaParziale(const std::string& percorso, bool& es
     for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
         if (f.type() == pugi::node_element) parte += TestoNodoXml(f, 1);
     const std::string nome = mappa_.Radice()->NomeElemento();
-    const std::string testo =
-        parte.empty() ? fmt::format("{}<{}/>", Dichiarazione, nome)
-                      : fmt::format("{}<{}>{}\r\n</{}>", Dichiarazione, nome, parte, nome);
+    // The part goes to the file as it is, between the root's tags, and is kept only once more:
+    // in the output.
+    const std::string apertura = parte.empty() ? fmt::format("{}<{}/>", Dichiarazione, nome)
+                                               : fmt::format("{}<{}>", Dichiarazione, nome);
+    const std::string chiusura = parte.empty() ? std::string() : fmt::format("\r\n</{}>", nome);
     std::string motivo;
-    if (!ScriviFileXml(percorso, testo, motivo)) {
+    if (!ScriviFileDiLavoro(percorso, {apertura, parte, chiusura}, motivo)) {
         // The part stays in the document, so that a later save still holds it.
         errore(ErrFile, motivo);
         return;
