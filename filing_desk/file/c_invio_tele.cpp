@@ -417,14 +417,17 @@ void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& C
 const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezione(
     const xml::SezioneEsportazione& oSezione) {
     // The map's sections live as long as the run's engine, and their names do not change
-    // while the elements are written.
-    auto [it, nuova] = tabelleSezioni_.try_emplace(&oSezione);
-    if (nuova) {
-        it->second.famiglia = fnFamigliaSezione(oSezione);
-        it->second.regola = fnRegolaSezione(oSezione.Nome());
-        it->second.retributiva = LettoriDatiRetributivi::fnElementoDellaFamiglia(oSezione.Nome());
+    // while the elements are written. Asked for every element: found by the section's number.
+    const auto indice = static_cast<std::size_t>(std::max(oSezione.Indice(), 0));
+    if (indice >= tabelleSezioni_.size()) tabelleSezioni_.resize(indice + 1);
+    TabelleSezione& t = tabelleSezioni_[indice];
+    if (t.sezione != &oSezione) {
+        t.sezione = &oSezione;
+        t.famiglia = fnFamigliaSezione(oSezione);
+        t.regola = fnRegolaSezione(oSezione.Nome());
+        t.retributiva = LettoriDatiRetributivi::fnElementoDellaFamiglia(oSezione.Nome());
     }
-    return it->second;
+    return t;
 }
 
 void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsportazione& oSezione,

@@ -291,12 +291,15 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // (every element is asked about over and over, one worker after the other): the family with
     // archives of its own, the element's rule, whether the pay-data readers answer it.
     struct TabelleSezione {
+        // The section the answers are for; none until it is first asked.
+        const xml::SezioneEsportazione* sezione = nullptr;
         const FamigliaSezioni* famiglia = nullptr;
         const RegolaSezione* regola = nullptr;
         bool retributiva = false;
     };
     const TabelleSezione& fnTabelleSezione(const xml::SezioneEsportazione& oSezione);
-    std::unordered_map<const xml::SezioneEsportazione*, TabelleSezione> tabelleSezioni_;
+    // By the section's number in the map.
+    std::vector<TabelleSezione> tabelleSezioni_;
     long ditteSelezionate_ = 0;
 
     // The walk's state, read by the handler.

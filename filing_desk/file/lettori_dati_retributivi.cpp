@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <unordered_set>
 
@@ -318,6 +320,33 @@ void LettoriDatiRetributivi::chiaveTeleR(toolbox::AISRecord& r, const std::strin
     impostaIntero(r, "TRNUMELE", intero(mt, "MTNUMELE"));
     impostaIntero(r, "TRDATRET", numero);
     impostaIntero(r, "TRPROREC", 0);
+}
+
+bool LettoriDatiRetributivi::fnRigheTeleRDelMese(int numeroArchivio, const std::string& tipo,
+                                                 long anno, long mese) {
+    const auto chiave = std::make_tuple(s_.azienda, tipo, anno, mese);
+    if (const auto it = righeTeleRDelMese_.find(chiave); it != righeTeleRDelMese_.end())
+        return it->second;
+    auto r = recordVuoto(5);
+    // Without a record to look with, every worker is looked up as before.
+    if (r == nullptr) return true;
+    // The lowest key of the kind's month: the worker's parts of the key below any stored value.
+    r->Svuota();
+    std::string immagine = r->Buffer();
+    for (const char* nome : {"TRMATRINPS", "TRCFDIP"})
+        if (const auto* c = r->Campo(nome); c != nullptr)
+            std::fill_n(immagine.begin() + c->Offset(), c->Lunghezza(), '\0');
+    r->ImpostaBuffer(immagine);
+    imposta(*r, "TRTR_PER", tipo);
+    impostaIntero(*r, "TRANNO", anno);
+    impostaIntero(*r, "TRMESE", mese);
+    for (const char* nome : {"TRNUMELE", "TRDATRET", "TRPROREC"})
+        impostaIntero(*r, nome, std::numeric_limits<int16_t>::min());
+    r->ImpostaNumeroArchivio(numeroArchivio);
+    const bool presenti = r->Requery() == 0 && testo(*r, "TRTR_PER") == tipo &&
+                          intero(*r, "TRANNO") == anno && intero(*r, "TRMESE") == mese;
+    righeTeleRDelMese_.emplace(chiave, presenti);
+    return presenti;
 }
 
 void LettoriDatiRetributivi::sbRipristinaCampoTrUniQuaSel() {
@@ -823,9 +852,14 @@ void LettoriDatiRetributivi::sbEsportaCIGPregressa() {
     FlagInCorso flag(inCorso("CIGPregressa"));
     if (!s_.recMtele) return;
     ArchivioAzienda arc(*this, "tele_r");
+    if (!arc.Aperto()) return;
+    const std::string tipo = "C" + meseLettera();
+    if (!fnRigheTeleRDelMese(arc.Numero(), tipo, intero(*s_.recMtele, "MTANNO"),
+                             intero(*s_.recMtele, "MTMESE")))
+        return;
     auto riga = recordVuoto(5);
-    if (!arc.Aperto() || riga == nullptr) return;
-    chiaveTeleR(*riga, "C" + meseLettera(), 0);
+    if (riga == nullptr) return;
+    chiaveTeleR(*riga, tipo, 0);
     auto chiave = recordVuoto(5);
     if (chiave == nullptr) return;
     chiave->ImpostaBuffer(riga->Buffer());

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/toolbox/ais_archivio.hpp"
@@ -138,6 +139,11 @@ class LettoriDatiRetributivi {
     // Whether the worker's particular data hold a month of arrears of the flight allowance.
     bool fnArretratiVolo() const;
     void chiaveTeleR(toolbox::AISRecord& r, const std::string& tipo, long numero) const;
+    // Whether the company's tele_r (open as archive `numeroArchivio`) holds any row of the kind
+    // for the month. Asked once per company, kind and month of a run: the company's archives are
+    // read in one snapshot while it is written, and a kind most companies have no row of is
+    // then not looked up again for each of their workers.
+    bool fnRigheTeleRDelMese(int numeroArchivio, const std::string& tipo, long anno, long mese);
     toolbox::AISRecord& recordProprio(std::unique_ptr<toolbox::AISRecord>& r, int layout,
                                       const toolbox::AISRecord& legatoA);
     void copiaInMotore(int layout, const toolbox::AISRecord& sorgente);
@@ -163,6 +169,7 @@ class LettoriDatiRetributivi {
     std::map<std::string, bool> inCorso_;
     std::map<int, std::vector<std::unique_ptr<toolbox::AISRecord>>> scortaRecord_;
     std::map<std::string, ArchivioCondiviso, std::less<>> archiviCondivisi_;
+    std::map<std::tuple<long, std::string, long, long>, bool> righeTeleRDelMese_;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleRDomicilio;
     // The 2011 calendar's month and day being written and the day's worked mark.
     long m_lMese2011 = 0;

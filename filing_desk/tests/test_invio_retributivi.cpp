@@ -16,6 +16,7 @@
 #include "filing_desk/file/settimane_uniemens.hpp"
 #include "filing_desk/tests/fixture_invio_retributivi.hpp"
 #include "filing_desk/tests/schema_uniemens.hpp"
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/base/file.hpp"
 #include "platform/descriptors/base/cauinps.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
@@ -614,6 +615,36 @@ TEST_F(InvioRetributivi, CIGPregressaConLeSueSettimane) {
     EXPECT_EQ(testi(radice, "CIGPregressa[1]/Settimana/CodiceEvento"),
               (std::vector<std::string>{"CGO", "CGS"}));
     EXPECT_FALSE(lettori_->InCorso("CIGPregressa"));
+}
+
+// The month's earlier wage supplement of each worker of the company, whoever is asked first:
+// neither the pay data of the month nor last month's rows count as such.
+TEST_F(InvioRetributivi, CIGPregressaDiOgniLavoratoreDellAzienda) {
+    const std::string bianchi = base::completaCodiceFiscale("BNCLRA90A41H501");
+    const std::string verdi = base::completaCodiceFiscale("VRDLGU85M01F205");
+    teleR("RC", 1);
+    teleR("CC", 1, {{{"TRMESE", "2"}, {"TRCANNO", "2023"}, {"TRCMESE", "9"}}});
+    teleR("CC", 1, {{{"TRCFDIP", verdi}, {"TRCANNO", "2023"}, {"TRCMESE", "10"}}});
+    teleR("CC", 2, {{{"TRCFDIP", verdi}, {"TRCANNO", "2023"}, {"TRCMESE", "11"}}});
+    struct Caso {
+        std::string cf;
+        std::vector<std::string> attesi;
+    };
+    const Caso casi[] = {
+        {bianchi, {}}, {verdi, {"2023-10", "2023-11"}}, {CF, {}}, {verdi, {"2023-10", "2023-11"}}};
+    std::size_t scritti = 0;
+    for (const Caso& c : casi) {
+        recMtele_->Campo("MTCFDIP")->ImpostaValore(c.cf);
+        bool esito = false;
+        motore_.EsportaSezione("CIGPregressa", 5, esito);
+        const auto tutti =
+            testi(motore_.Documento().document_element(), "CIGPregressa/AnnoMeseCIG");
+        ASSERT_GE(tutti.size(), scritti);
+        EXPECT_EQ(std::vector<std::string>(tutti.begin() + static_cast<long>(scritti), tutti.end()),
+                  c.attesi)
+            << c.cf;
+        scritti = tutti.size();
+    }
 }
 
 TEST_F(InvioRetributivi, FlussoCigSenzaMesePrecedenteNeCIGPregressa) {

@@ -149,10 +149,22 @@ void RecordField::Svuota() {
 }
 
 bool RecordField::Vuoto() const {
-    const std::string_view t = Testo();
-    if (tipoTesto(d_->tipo)) return t.find_first_not_of(std::string_view(" \0", 2)) == t.npos;
-    if (tipoDecimale(d_->tipo)) return Decimale().zero();
-    return Intero() == 0;
+    // Asked for every mapped element of a file: the bytes are looked at as they stand, without
+    // reading the value. A number is zero exactly when all its stored bytes are.
+    const char* p = dati();
+    const auto tutti = [p](int n, auto vuoto) {
+        for (int i = 0; i < n; ++i)
+            if (!vuoto(p[i])) return false;
+        return true;
+    };
+    const auto nullo = [](char c) { return c == '\0'; };
+    if (tipoTesto(d_->tipo))
+        return tutti(d_->lunghezza, [](char c) { return c == ' ' || c == '\0'; });
+    if (tipoDecimale(d_->tipo))
+        return d_->lunghezza < 1 || d_->lunghezza > 16 || tutti(d_->lunghezza, nullo);
+    if (d_->tipo == static_cast<int>(TipoRecordField::Intero)) return tutti(2, nullo);
+    if (tipoQuattroByte(d_->tipo)) return tutti(4, nullo);
+    return true;
 }
 
 }  // namespace kal::toolbox

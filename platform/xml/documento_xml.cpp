@@ -163,6 +163,11 @@ std::string TestoNodoXml(pugi::xml_node nodo, int livello) {
 }
 
 bool ScriviFileXml(const std::string& percorso, const std::string& testo, std::string& errore) {
+    return ScriviFileXml(percorso, {std::string_view(testo)}, errore);
+}
+
+bool ScriviFileXml(const std::string& percorso, std::initializer_list<std::string_view> parti,
+                   std::string& errore) {
     // A unique temporary file in the same folder, renamed over the target once written whole.
     std::string temporaneo = percorso + ".XXXXXX";
     const int fd = ::mkstemp(temporaneo.data());
@@ -171,16 +176,23 @@ bool ScriviFileXml(const std::string& percorso, const std::string& testo, std::s
         return false;
     }
     ::fchmod(fd, 0644);
-    std::size_t scritti = 0;
-    while (scritti < testo.size()) {
-        const ssize_t n = ::write(fd, testo.data() + scritti, testo.size() - scritti);
-        if (n < 0) {
-            if (errno == EINTR) continue;
+    bool scritto = true;
+    for (const std::string_view testo : parti) {
+        std::size_t scritti = 0;
+        while (scritti < testo.size()) {
+            const ssize_t n = ::write(fd, testo.data() + scritti, testo.size() - scritti);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            scritti += static_cast<std::size_t>(n);
+        }
+        if (scritti < testo.size()) {
+            scritto = false;
             break;
         }
-        scritti += static_cast<std::size_t>(n);
     }
-    const bool completo = scritti == testo.size() && ::fsync(fd) == 0;
+    const bool completo = scritto && ::fsync(fd) == 0;
     const int erroreScrittura = errno;
     if (::close(fd) != 0 || !completo) {
         ::unlink(temporaneo.c_str());
@@ -194,6 +206,31 @@ bool ScriviFileXml(const std::string& percorso, const std::string& testo, std::s
         return false;
     }
     return true;
+}
+
+bool ScriviFileDiLavoro(const std::string& percorso, std::initializer_list<std::string_view> parti,
+                        std::string& errore) {
+    // A link or anything else that is not a plain file is replaced as a saved file is.
+    const int fd =
+        ::open(percorso.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return ScriviFileXml(percorso, parti, errore);
+    int erroreScrittura = 0;
+    for (const std::string_view parte : parti) {
+        std::size_t scritti = 0;
+        while (scritti < parte.size() && erroreScrittura == 0) {
+            const ssize_t n = ::write(fd, parte.data() + scritti, parte.size() - scritti);
+            if (n < 0) {
+                if (errno != EINTR) erroreScrittura = errno;
+                continue;
+            }
+            scritti += static_cast<std::size_t>(n);
+        }
+    }
+    if (::close(fd) != 0 && erroreScrittura == 0) erroreScrittura = errno;
+    if (erroreScrittura == 0) return true;
+    errore = fmt::format("errore in scrittura del file {}: {}", percorso,
+                         std::strerror(erroreScrittura));
+    return false;
 }
 
 bool SalvaDocumentoXml(const pugi::xml_document& documento, const std::string& percorso,

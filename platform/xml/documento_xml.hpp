@@ -3,7 +3,9 @@
 // break (CR LF) before each child element and two blanks per level, an element holding only text
 // on one line, nothing around the root.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -36,6 +38,14 @@ bool SalvaDocumentoXml(const pugi::xml_document& documento, const std::string& p
                        std::string& errore);
 // The same for a text already laid out.
 bool ScriviFileXml(const std::string& percorso, const std::string& testo, std::string& errore);
+// The same for a text in pieces, written one after the other.
+bool ScriviFileXml(const std::string& percorso, std::initializer_list<std::string_view> parti,
+                   std::string& errore);
+// A work file that each write replaces and nothing reads back (a company's part of the file
+// being built): the pieces one after the other, written over the file in place without waiting
+// for the disk. Where the file cannot be opened so, as `ScriviFileXml`. False with the reason.
+bool ScriviFileDiLavoro(const std::string& percorso, std::initializer_list<std::string_view> parti,
+                        std::string& errore);
 
 // The text of one element at `livello` in the layout above, with the line break and blanks that
 // precede it in its parent.

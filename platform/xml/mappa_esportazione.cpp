@@ -159,6 +159,7 @@ void MappaEsportazione::copiaDa(const MappaEsportazione& altra) {
         s->attributo_ = da->attributo_;
         s->contenitore_ = da->contenitore_;
         s->posizione_ = da->posizione_;
+        s->indice_ = static_cast<int>(sezioni_.size());
         s->figli_.reserve(da->figli_.size());
         nuove.emplace(da.get(), s.get());
         sezioni_.push_back(std::move(s));
@@ -229,6 +230,7 @@ bool MappaEsportazione::costruisci(const pugi::xml_document& doc, std::string& e
         }
         auto s = std::make_unique<SezioneEsportazione>(nome, padre);
         SezioneEsportazione* sp = s.get();
+        sp->indice_ = static_cast<int>(sezioni_.size());
         sezioni_.push_back(std::move(s));
         perNome_[nome].push_back(sp);
 

@@ -383,11 +383,13 @@ void MotoreEsportazioneXml::AccodaParziale(const std::string& percorso, bool& es
     for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
         if (f.type() == pugi::node_element) parte += TestoNodoXml(f, 1);
     const std::string nome = mappa_.Radice()->NomeElemento();
-    const std::string testo =
-        parte.empty() ? fmt::format("{}<{}/>", Dichiarazione, nome)
-                      : fmt::format("{}<{}>{}\r\n</{}>", Dichiarazione, nome, parte, nome);
+    // The part goes to the file as it is, between the root's tags, and is kept only once more:
+    // in the output.
+    const std::string apertura = parte.empty() ? fmt::format("{}<{}/>", Dichiarazione, nome)
+                                               : fmt::format("{}<{}>", Dichiarazione, nome);
+    const std::string chiusura = parte.empty() ? std::string() : fmt::format("\r\n</{}>", nome);
     std::string motivo;
-    if (!ScriviFileXml(percorso, testo, motivo)) {
+    if (!ScriviFileDiLavoro(percorso, {apertura, parte, chiusura}, motivo)) {
         // The part stays in the document, so that a later save still holds it.
         errore(ErrFile, motivo);
         return;
@@ -415,18 +417,13 @@ bool MotoreEsportazioneXml::SalvaDocumento() {
     for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
         if (f.type() == pugi::node_element) resto += TestoNodoXml(f, 1);
     const std::string nome = mappa_.Radice()->NomeElemento();
-    // The companies already moved out are the bulk of the file: they are copied once, into it.
-    std::string testo;
-    if (stato_->accodato.empty() && resto.empty()) {
-        testo = fmt::format("{}<{}/>", Dichiarazione, nome);
-    } else {
-        const std::string apertura = fmt::format("{}<{}>", Dichiarazione, nome);
-        const std::string chiusura = fmt::format("\r\n</{}>", nome);
-        testo.reserve(apertura.size() + stato_->accodato.size() + resto.size() + chiusura.size());
-        testo.append(apertura).append(stato_->accodato).append(resto).append(chiusura);
-    }
+    // The companies already moved out are the bulk of the file: they go to it as they are.
+    const bool vuoto = stato_->accodato.empty() && resto.empty();
+    const std::string apertura = vuoto ? fmt::format("{}<{}/>", Dichiarazione, nome)
+                                       : fmt::format("{}<{}>", Dichiarazione, nome);
+    const std::string chiusura = vuoto ? std::string() : fmt::format("\r\n</{}>", nome);
     std::string motivo;
-    if (!ScriviFileXml(percorso_, testo, motivo)) {
+    if (!ScriviFileXml(percorso_, {apertura, stato_->accodato, resto, chiusura}, motivo)) {
         errore(ErrFile, motivo);
         return false;
     }

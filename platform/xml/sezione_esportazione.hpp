@@ -72,6 +72,9 @@ class SezioneEsportazione {
     const std::vector<SezioneEsportazione*>& Figli() const { return figli_; }
     // The place among the parent's children, from 0.
     int Posizione() const { return posizione_; }
+    // The section's number in its map, from 0 to the map's `NumeroSezioni` less one: a listener
+    // keeps what it found out about a section in a table by this number.
+    int Indice() const { return indice_; }
 
   private:
     friend class MappaEsportazione;
@@ -92,6 +95,7 @@ class SezioneEsportazione {
     SezioneEsportazione* padre_ = nullptr;
     std::vector<SezioneEsportazione*> figli_;
     int posizione_ = 0;
+    int indice_ = 0;
     // The field a name without placeholders was found as in the engine's working record, kept
     // for the next value of the section: neither the name nor a record's fields ever change.
     mutable const toolbox::AISRecord* recordRisolto_ = nullptr;

@@ -138,6 +138,40 @@ TEST(CampoRecord, ValoriPerTipo) {
     EXPECT_EQ(r.Campo("M")->Decimale(), core::Dec::daScalato(-1000));
 }
 
+// Whether a field holds its empty form, on images of the record's bytes: a text of blanks or
+// NULs, a number whose stored bytes are all zero (a single byte set anywhere is a value).
+TEST(CampoRecord, VuotoSuiByteDelCampo) {
+    AISRecord r(0);
+    ASSERT_TRUE(r.AggiungiCampo("T", 0, 0, 4, 4, 0));
+    ASSERT_TRUE(r.AggiungiCampo("I", 1, 4, 2, 4, 0));
+    ASSERT_TRUE(r.AggiungiCampo("L", 2, 6, 4, 9, 0));
+    ASSERT_TRUE(r.AggiungiCampo("D", 5, 10, 7, 13, 2));
+    ASSERT_TRUE(r.AggiungiCampo("K", 6, 17, 4, 9, 0));
+    struct Caso {
+        const char* campo;
+        int offset;  // the byte changed in the empty image
+        char byte;
+        bool vuoto;
+    } casi[] = {
+        {"T", 0, '\0', true},     {"T", 3, 'A', false},     {"T", 0, '0', false},
+        {"I", 4, '\x01', false},  {"I", 5, '\x01', false},  {"L", 6, '\x80', false},
+        {"L", 9, '\x01', false},  {"D", 10, '\xff', false}, {"D", 16, '\x01', false},
+        {"K", 20, '\x01', false}, {"D", 0, 'A', true},      {"I", 6, '\x01', true},
+    };
+    for (const Caso& c : casi) {
+        std::string immagine(21, '\0');
+        std::memset(immagine.data(), ' ', 4);
+        immagine[static_cast<std::size_t>(c.offset)] = c.byte;
+        r.ImpostaBuffer(immagine);
+        EXPECT_EQ(r.Campo(c.campo)->Vuoto(), c.vuoto) << c.campo << " byte " << c.offset;
+    }
+    // What the setters store reads back the same way.
+    ASSERT_TRUE(r.Campo("D")->ImpostaValore("-0.01"));
+    ASSERT_TRUE(r.Campo("I")->ImpostaValore("0"));
+    EXPECT_FALSE(r.Campo("D")->Vuoto());
+    EXPECT_TRUE(r.Campo("I")->Vuoto());
+}
+
 TEST(CampoRecord, AggiuntaDeiCampi) {
     AISRecord r(4);
     struct Caso {

@@ -394,6 +394,32 @@ TEST_F(MotoreEsportazioneTest, AccodaParzialeScriveSoloLaParteNuovaELUscitaTutto
     EXPECT_EQ(motore_.SelezionaNodi("//Azienda").size(), 1u);
 }
 
+// Each company's part replaces the partial file whole: a shorter part leaves nothing of the
+// longer one before it, also where the partial file is a link.
+TEST_F(MotoreEsportazioneTest, ParteCortaSostituisceQuellaLungaNelFileParziale) {
+    const std::string dich = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const std::string cartella = radice_.cartella();
+    std::filesystem::create_directory(cartella + "/altrove");
+    test::scriviFile(cartella + "/altrove/bersaglio.xml", "da non toccare");
+    std::filesystem::create_symlink(cartella + "/altrove/bersaglio.xml", cartella + "/link.xml");
+    for (const std::string& parziale : {cartella + "/EMensParziale.xml", cartella + "/link.xml"}) {
+        bool esito = false;
+        for (const char* matricola : {"1234567890", "B"}) {
+            imposta("ATMATRINPS", matricola);
+            ASSERT_TRUE(esporta("Azienda", 1));
+            ASSERT_TRUE(esporta("CFAzienda", 0));
+            motore_.AccodaParziale(parziale, esito);
+            ASSERT_TRUE(esito) << parziale;
+        }
+        EXPECT_EQ(leggiFile(parziale), dich +
+                                           "<DenunceMensili>\r\n  <Azienda>\r\n    <CFAzienda>B"
+                                           "</CFAzienda>\r\n  </Azienda>\r\n</DenunceMensili>")
+            << parziale;
+    }
+    EXPECT_EQ(leggiFile(cartella + "/altrove/bersaglio.xml"), "da non toccare");
+    EXPECT_FALSE(std::filesystem::is_symlink(cartella + "/link.xml"));
+}
+
 TEST_F(MotoreEsportazioneTest, RadiceRinominataPrimaDelSalvataggio) {
     motore_.Mappa().Radice()->ImpostaNome("UniemensCig");
     EXPECT_EQ(testo(), "<UniemensCig/>");
