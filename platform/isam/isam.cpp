@@ -13,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -120,6 +121,7 @@ static_assert(sizeof(Handle) == 272, "azzeraHandle resets every field of Handle"
 // and its connection held, for the next open of the archive by the process.
 struct Parcheggiato {
     std::string base;
+    uint64_t ordine = 0;  // when it was parked: past the bound the oldest goes first
     dev_t dev = 0;
     ino_t ino = 0;
     int fdIndice = -1;
@@ -141,7 +143,11 @@ struct Stato {
     // The run scope: the folders whose archives keep their writes in the run's transactions.
     bool ambito = false;
     std::vector<std::string> cartelle;
-    std::vector<Parcheggiato> parcheggio;
+    // By the archive's path, the one parked last at the back. A path keeps its entry while the
+    // scope lasts, so that parking the archive again asks for no memory.
+    std::unordered_map<std::string, std::vector<Parcheggiato>> parcheggio;
+    size_t parcheggiati = 0;
+    uint64_t ordineParcheggio = 0;
     // The folders of the archives opened in the run scope, so that a parked archive taken again
     // is known to be the file under its name without looking the name up.
     SorveglianzaCartelle sorveglianza;
@@ -170,8 +176,9 @@ void dopoFork() {
     for (Handle& h : s.handle) {
         if (h.usato) close(h.fdIndice);
     }
-    for (Parcheggiato& p : s.parcheggio)
-        close(p.fdIndice);
+    for (auto& [base, v] : s.parcheggio)
+        for (Parcheggiato& p : v)
+            close(p.fdIndice);
     s.sorveglianza.abbandona();
     new (&s) Stato;  // the table (and its mutex) start afresh; the old storage is left behind
     abbandonaConnessioni();
@@ -273,15 +280,41 @@ void chiudiParcheggiato(Parcheggiato& p) {
     close(p.fdIndice);
 }
 
+// Parks a closed handle; past the bound the archive parked first gives back its lock file.
+void parcheggia(Stato& s, Parcheggiato p) {
+    p.ordine = ++s.ordineParcheggio;
+    std::vector<Parcheggiato>& v = s.parcheggio[p.base];
+    v.push_back(std::move(p));
+    if (++s.parcheggiati <= MAX_PARCHEGGIATI) return;
+    std::vector<Parcheggiato>* vecchio = nullptr;
+    for (auto& [base, w] : s.parcheggio)
+        if (!w.empty() && (vecchio == nullptr || w.front().ordine < vecchio->front().ordine))
+            vecchio = &w;
+    chiudiParcheggiato(vecchio->front());
+    vecchio->erase(vecchio->begin());
+    --s.parcheggiati;
+}
+
 // Lets go of the parked handles of an archive (all of them when `base` is empty).
 void lasciaParcheggiati(Stato& s, const std::string& base, dev_t dev = 0, ino_t ino = 0) {
-    auto& v = s.parcheggio;
-    for (auto it = v.begin(); it != v.end();) {
-        if (base.empty() || it->base == base || (dev != 0 && it->dev == dev && it->ino == ino)) {
-            chiudiParcheggiato(*it);
-            it = v.erase(it);
-        } else {
-            ++it;
+    if (base.empty()) {
+        for (auto& [b, v] : s.parcheggio)
+            for (Parcheggiato& p : v)
+                chiudiParcheggiato(p);
+        s.parcheggio.clear();
+        s.parcheggiati = 0;
+        return;
+    }
+    for (auto& [b, v] : s.parcheggio) {
+        if (b != base && dev == 0) continue;
+        for (auto it = v.begin(); it != v.end();) {
+            if (b == base || (it->dev == dev && it->ino == ino)) {
+                chiudiParcheggiato(*it);
+                it = v.erase(it);
+                --s.parcheggiati;
+            } else {
+                ++it;
+            }
         }
     }
 }
@@ -303,8 +336,9 @@ bool toccaArchivio(const std::string& base, std::string_view cambiato) {
 // their next open.
 void leggiCambiamenti(Stato& s) {
     const bool completi = s.sorveglianza.eventi([&](std::string_view cambiato) {
-        for (Parcheggiato& p : s.parcheggio)
-            if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
+        for (auto& [base, v] : s.parcheggio)
+            for (Parcheggiato& p : v)
+                if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
         for (Handle& h : s.handle)
             if (h.usato && h.verificato && toccaArchivio(h.base, cambiato)) h.verificato = false;
         std::erase_if(s.mancanti,
@@ -312,8 +346,9 @@ void leggiCambiamenti(Stato& s) {
     });
     if (completi) return;
     s.mancanti.clear();
-    for (Parcheggiato& p : s.parcheggio)
-        p.verificato = false;
+    for (auto& [base, v] : s.parcheggio)
+        for (Parcheggiato& p : v)
+            p.verificato = false;
     for (Handle& h : s.handle)
         h.verificato = false;
 }
@@ -334,33 +369,35 @@ bool ancoraSuoNome(Stato& s, Parcheggiato& p) {
 // The open of an archive parked by this process: the same file still under its name, its lock
 // file and lock kept. -1 when there is none to take.
 int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, int blocco) {
-    auto& v = s.parcheggio;
-    auto it =
-        std::find_if(v.rbegin(), v.rend(), [&](const Parcheggiato& p) { return p.base == base; });
-    if (it == v.rend()) return -1;
+    const auto trovati = s.parcheggio.find(base);
+    if (trovati == s.parcheggio.end() || trovati->second.empty()) return -1;
+    std::vector<Parcheggiato>& v = trovati->second;
     // An archive replaced outside the record manager (another file renamed onto its name, or
     // its folder moved) must not be taken for the one parked: either no change of its path was
     // reported since its name was last looked up under watch, or the name is looked up now.
     leggiCambiamenti(s);
-    if (!ancoraSuoNome(s, *it) ||
-        (aggiornamento && (it->soloLettura || !it->connessione->conContatore()))) {
-        chiudiParcheggiato(*it);
-        v.erase(std::next(it).base());
+    Parcheggiato& p = v.back();
+    if (!ancoraSuoNome(s, p) ||
+        (aggiornamento && (p.soloLettura || !p.connessione->conContatore()))) {
+        chiudiParcheggiato(p);
+        v.pop_back();
+        --s.parcheggiati;
         return -1;
     }
     const int fd = nuovoHandle(s);
     if (fd < 0) return -1;
+    // A free slot is as azzeraHandle left it.
     Handle& h = s.handle[fd];
-    azzeraHandle(h);
     h.usato = true;
-    h.base = std::move(it->base);
-    h.connessione = it->connessione;
-    h.fdIndice = it->fdIndice;
-    h.indiceSoloLettura = it->soloLettura;
+    h.base = std::move(p.base);
+    h.connessione = p.connessione;
+    h.fdIndice = p.fdIndice;
+    h.indiceSoloLettura = p.soloLettura;
     h.aggiornamento = aggiornamento;
     h.blocco = static_cast<char>(blocco);
-    h.verificato = it->verificato;
-    v.erase(std::next(it).base());
+    h.verificato = p.verificato;
+    v.pop_back();
+    --s.parcheggiati;
     return fd;
 }
 
@@ -370,23 +407,24 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
 // first). -1 when there is none to take (the archive is then opened afresh); else the handle, or
 // -2 with `errore` (EFLOCKED: the archive stays parked with its shared lock).
 int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int& errore) {
-    auto& v = s.parcheggio;
-    auto it =
-        std::find_if(v.rbegin(), v.rend(), [&](const Parcheggiato& p) { return p.base == base; });
-    if (it == v.rend()) return -1;
+    const auto trovati = s.parcheggio.find(base);
+    if (trovati == s.parcheggio.end() || trovati->second.empty()) return -1;
+    std::vector<Parcheggiato>& v = trovati->second;
     leggiCambiamenti(s);
-    if (!ancoraSuoNome(s, *it) ||
-        (aggiornamento && (it->soloLettura || !it->connessione->conContatore())))
+    if (!ancoraSuoNome(s, v.back()) ||
+        (aggiornamento && (v.back().soloLettura || !v.back().connessione->conContatore())))
         return -1;
-    if (it->soloLettura) return -1;  // no exclusive lock on a lock file open for reading
-    Parcheggiato p = std::move(*it);
-    v.erase(std::next(it).base());
+    if (v.back().soloLettura) return -1;  // no exclusive lock on a lock file open for reading
+    Parcheggiato p = std::move(v.back());
+    v.pop_back();
+    --s.parcheggiati;
     lasciaParcheggiati(s, base, p.dev, p.ino);
     const EsitoBlocco b = bloccaEsclusivo(p.fdIndice, BYTE_ARCHIVIO);
     if (b != EsitoBlocco::Preso) {
         // A refused conversion leaves the shared lock as it was.
         if (b == EsitoBlocco::Occupato) {
-            v.push_back(std::move(p));
+            s.parcheggio[p.base].push_back(std::move(p));
+            ++s.parcheggiati;
             errore = EFLOCKED;
         } else {
             chiudiParcheggiato(p);
@@ -400,8 +438,8 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
         errore = ETROPPIHANDLE;
         return -2;
     }
+    // A free slot is as azzeraHandle left it.
     Handle& h = s.handle[fd];
-    azzeraHandle(h);
     h.usato = true;
     h.base = std::move(p.base);
     h.connessione = p.connessione;
@@ -859,10 +897,10 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     Stato& s = stato();
     std::lock_guard lock(s.m);
     const bool aggiornamento = accesso == 'u';
-    if (!s.parcheggio.empty() && blocco != 'x') {
+    if (!s.parcheggiati == 0 && blocco != 'x') {
         if (const int fd = riprendiParcheggiato(s, base, aggiornamento, blocco); fd >= 0) return fd;
     }
-    if (!s.parcheggio.empty() && blocco == 'x') {
+    if (!s.parcheggiati == 0 && blocco == 'x') {
         int errore = 0;
         const int fd = riprendiEsclusivo(s, base, aggiornamento, errore);
         if (fd >= 0) return fd;
@@ -887,7 +925,7 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     }
     if (!S_ISREG(st.st_mode)) return fallisce(ENONARCHIVIO);
     // An archive parked by this process holds its shared lock: an exclusive open lets it go.
-    if (!s.parcheggio.empty() && blocco == 'x') lasciaParcheggiati(s, base, st.st_dev, st.st_ino);
+    if (!s.parcheggiati == 0 && blocco == 'x') lasciaParcheggiati(s, base, st.st_dev, st.st_ino);
     const std::string idx = base + ".idx";
     int fdIndice = open(idx.c_str(), O_RDWR | O_CLOEXEC);
     bool indiceSoloLettura = false;
@@ -925,8 +963,8 @@ int isamoo(const char* percorso, int accesso, int blocco) {
         rilasciaConnessione(c);
         return chiudi(ETROPPIHANDLE);
     }
+    // A free slot is as azzeraHandle left it.
     Handle& h = s.handle[fd];
-    azzeraHandle(h);
     h.usato = true;
     h.base = std::move(base);
     h.connessione = c;
@@ -951,12 +989,8 @@ int isamcl(int fd) {
                      bloccaCondiviso(h->fdIndice, BYTE_ARCHIVIO) == EsitoBlocco::Preso);
     if (parcheggiabile) {
         // The run opens the archive again soon: the lock file and the shared lock stay.
-        s.parcheggio.push_back({std::move(h->base), h->connessione->dev(), h->connessione->ino(),
-                                h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
-        if (s.parcheggio.size() > MAX_PARCHEGGIATI) {
-            chiudiParcheggiato(s.parcheggio.front());
-            s.parcheggio.erase(s.parcheggio.begin());
-        }
+        parcheggia(s, {std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
+                       h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
     } else {
         rilasciaConnessione(h->connessione);
         close(h->fdIndice);  // the handle's locks end with it
