@@ -51,6 +51,18 @@ struct Anticipo {
     std::vector<RigaAnticipata> righe;
 };
 
+// A handle closed during a run scope: its lock file stays open with the archive's shared lock,
+// and its connection held, for the next open of the archive by the process.
+struct Parcheggiato {
+    std::string base;
+    uint64_t ordine = 0;  // when it was parked: past the bound the oldest goes first
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int fdIndice = -1;
+    bool soloLettura = false;  // the lock file is open for reading only
+    Connessione* connessione = nullptr;
+    bool verificato = false;  // as the handle's, kept while it is parked
+};
 struct Handle {
     bool usato = false;
     std::string base;  // the archive's path, as the open resolved it
@@ -78,13 +90,16 @@ struct Handle {
     // In a run scope: the archive's name was found to stand for the handle's file while its
     // folders were watched, and no change of the path has been reported since.
     bool verificato = false;
+    // The parked handles of its path in the run scope, once the path has their list: the close
+    // parks it there without looking the path up.
+    std::vector<Parcheggiato>* parcheggio = nullptr;
 };
 
 // The slot as a new handle finds it: every field as in Handle{}, the strings and the read-ahead
 // rows emptied but keeping their memory, since the engines open and close archives around every
 // look-up and each handle would otherwise grow its buffers again.
 void azzeraHandle(Handle& h) {
-    const Handle nuovo;
+    static const Handle nuovo;
     h.usato = nuovo.usato;
     h.base.clear();
     h.connessione = nuovo.connessione;
@@ -112,23 +127,12 @@ void azzeraHandle(Handle& h) {
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
     h.verificato = nuovo.verificato;
+    h.parcheggio = nuovo.parcheggio;
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 272, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 280, "azzeraHandle resets every field of Handle");
 
-// A handle closed during a run scope: its lock file stays open with the archive's shared lock,
-// and its connection held, for the next open of the archive by the process.
-struct Parcheggiato {
-    std::string base;
-    uint64_t ordine = 0;  // when it was parked: past the bound the oldest goes first
-    dev_t dev = 0;
-    ino_t ino = 0;
-    int fdIndice = -1;
-    bool soloLettura = false;  // the lock file is open for reading only
-    Connessione* connessione = nullptr;
-    bool verificato = false;  // as the handle's, kept while it is parked
-};
 // More than that many archives closed during a run give back their lock files, oldest first.
 constexpr size_t MAX_PARCHEGGIATI = 64;
 // More than that many folders watched at the end of a run are all let go.
@@ -280,10 +284,10 @@ void chiudiParcheggiato(Parcheggiato& p) {
     close(p.fdIndice);
 }
 
-// Parks a closed handle; past the bound the archive parked first gives back its lock file.
-void parcheggia(Stato& s, Parcheggiato p) {
+// Parks a closed handle in the list of its path; past the bound the archive parked first gives
+// back its lock file.
+void parcheggia(Stato& s, std::vector<Parcheggiato>& v, Parcheggiato p) {
     p.ordine = ++s.ordineParcheggio;
-    std::vector<Parcheggiato>& v = s.parcheggio[p.base];
     v.push_back(std::move(p));
     if (++s.parcheggiati <= MAX_PARCHEGGIATI) return;
     std::vector<Parcheggiato>* vecchio = nullptr;
@@ -303,6 +307,8 @@ void lasciaParcheggiati(Stato& s, const std::string& base, dev_t dev = 0, ino_t 
                 chiudiParcheggiato(p);
         s.parcheggio.clear();
         s.parcheggiati = 0;
+        for (Handle& h : s.handle)
+            h.parcheggio = nullptr;
         return;
     }
     for (auto& [b, v] : s.parcheggio) {
@@ -396,6 +402,7 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
     h.aggiornamento = aggiornamento;
     h.blocco = static_cast<char>(blocco);
     h.verificato = p.verificato;
+    h.parcheggio = &v;
     v.pop_back();
     --s.parcheggiati;
     return fd;
@@ -423,7 +430,7 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
     if (b != EsitoBlocco::Preso) {
         // A refused conversion leaves the shared lock as it was.
         if (b == EsitoBlocco::Occupato) {
-            s.parcheggio[p.base].push_back(std::move(p));
+            v.push_back(std::move(p));
             ++s.parcheggiati;
             errore = EFLOCKED;
         } else {
@@ -447,6 +454,7 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
     h.aggiornamento = aggiornamento;
     h.blocco = 'x';
     h.verificato = p.verificato;
+    h.parcheggio = &v;
     return fd;
 }
 
@@ -643,7 +651,7 @@ int leggi(int fd, char* record, Lettura modo) {
         int rc = passo(st);
         if (rc == SQLITE_DONE) {
             if (p + 1 < numeroPassi) continue;
-            if (ricordabile) c.ricorda(domanda, versioneLettura, {});
+            if (ricordabile) c.ricorda(domanda, versioneLettura, false, 0, {}, {});
             return fallisce(sequenziale ? ENOCURR : ENOREC);
         }
         if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
@@ -672,7 +680,7 @@ int leggi(int fd, char* record, Lettura modo) {
         h->idCorrente = id;
         h->corrente = true;
         if (ricordabile)
-            c.ricorda(domanda, versioneLettura, {true, id, h->chiavePosizione, h->recordCorrente});
+            c.ricorda(domanda, versioneLettura, true, id, h->chiavePosizione, h->recordCorrente);
         if (stessaPosizione) {
             a.valido = true;
             a.versione = versioneAnticipo;
@@ -989,8 +997,11 @@ int isamcl(int fd) {
                      bloccaCondiviso(h->fdIndice, BYTE_ARCHIVIO) == EsitoBlocco::Preso);
     if (parcheggiabile) {
         // The run opens the archive again soon: the lock file and the shared lock stay.
-        parcheggia(s, {std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
-                       h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
+        std::vector<Parcheggiato>& lista =
+            h->parcheggio != nullptr ? *h->parcheggio : s.parcheggio[h->base];
+        parcheggia(s, lista,
+                   {std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
+                    h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
     } else {
         rilasciaConnessione(h->connessione);
         close(h->fdIndice);  // the handle's locks end with it
