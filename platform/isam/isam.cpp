@@ -19,6 +19,7 @@
 
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/apertura.hpp"
 #include "platform/isam/blocco_file.hpp"
 #include "platform/isam/chiave.hpp"
 #include "platform/isam/connessione.hpp"
@@ -892,23 +893,13 @@ bool letteraValida(int v, const char* ammesse) {
     return v > 0 && v < 128 && std::strchr(ammesse, v) != nullptr;
 }
 
-}  // namespace
-
-// Every combination of access and lock is accepted ('r' with 'a' or 'x' included). 'x' holds the
-// whole archive: it fails with 142 while another handle has the archive open, and any open fails
-// with 142 while a handle holds it 'x'. 'a' takes effect on update handles only.
-int isamoo(const char* percorso, int accesso, int blocco) {
-    if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
-    if (!letteraValida(accesso, "ru") || !letteraValida(blocco, "max")) return fallisce(EMODO);
-    std::string base = env::percorsoReale(percorso);
-    if (base.empty()) return fallisce(EPERCORSO);
-    Stato& s = stato();
-    std::lock_guard lock(s.m);
+// The open of the archive `base` (the path resolved), under the record manager's lock.
+int apri(Stato& s, std::string base, int accesso, int blocco) {
     const bool aggiornamento = accesso == 'u';
-    if (!s.parcheggiati == 0 && blocco != 'x') {
+    if (s.parcheggiati != 0 && blocco != 'x') {
         if (const int fd = riprendiParcheggiato(s, base, aggiornamento, blocco); fd >= 0) return fd;
     }
-    if (!s.parcheggiati == 0 && blocco == 'x') {
+    if (s.parcheggiati != 0 && blocco == 'x') {
         int errore = 0;
         const int fd = riprendiEsclusivo(s, base, aggiornamento, errore);
         if (fd >= 0) return fd;
@@ -933,7 +924,7 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     }
     if (!S_ISREG(st.st_mode)) return fallisce(ENONARCHIVIO);
     // An archive parked by this process holds its shared lock: an exclusive open lets it go.
-    if (!s.parcheggiati == 0 && blocco == 'x') lasciaParcheggiati(s, base, st.st_dev, st.st_ino);
+    if (s.parcheggiati != 0 && blocco == 'x') lasciaParcheggiati(s, base, st.st_dev, st.st_ino);
     const std::string idx = base + ".idx";
     int fdIndice = open(idx.c_str(), O_RDWR | O_CLOEXEC);
     bool indiceSoloLettura = false;
@@ -981,6 +972,28 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     h.aggiornamento = aggiornamento;
     h.blocco = static_cast<char>(blocco);
     h.verificato = sorvegliato;
+    return fd;
+}
+
+}  // namespace
+
+// Every combination of access and lock is accepted ('r' with 'a' or 'x' included). 'x' holds the
+// whole archive: it fails with 142 while another handle has the archive open, and any open fails
+// with 142 while a handle holds it 'x'. 'a' takes effect on update handles only.
+int isamoo(const char* percorso, int accesso, int blocco) {
+    int lunghezza = 0;
+    return apriArchivio(percorso, accesso, blocco, lunghezza);
+}
+
+int apriArchivio(const char* percorso, int accesso, int blocco, int& lunghezza) {
+    if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
+    if (!letteraValida(accesso, "ru") || !letteraValida(blocco, "max")) return fallisce(EMODO);
+    std::string base = env::percorsoReale(percorso);
+    if (base.empty()) return fallisce(EPERCORSO);
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    const int fd = apri(s, std::move(base), accesso, blocco);
+    if (fd >= 0) lunghezza = s.handle[static_cast<size_t>(fd)].connessione->lunghezzaRecord();
     return fd;
 }
 
