@@ -16,6 +16,7 @@
 #include "bench/comune/raccolta_tempi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace {
@@ -237,6 +238,30 @@ void Isam_Riapertura(benchmark::State& st) {
     }
 }
 
+// In a run scope, opening and closing each in turn of forty archives of the run's folder, as an
+// engine opens an archive around each look-up of a worker's computation.
+void Isam_RiaperturaNellaCorsa(benchmark::State& st) {
+    Ambiente& a = ambiente();
+    const std::string cartella = a.cartella + "/corsa";
+    std::filesystem::create_directories(cartella);
+    std::vector<std::string> archivi;
+    const auto chiavi = kal::pds::descrizioniChiavi(prova::tracciato);
+    for (int i = 0; i < 40; ++i) {
+        archivi.push_back(cartella + "/arch" + std::to_string(i));
+        ais_build(archivi.back().c_str(), LUNGHEZZA, 0, chiavi.data(),
+                  static_cast<int>(chiavi.size()), 'C');
+    }
+    iniziaAmbitoCalcolo({cartella});
+    size_t i = 0;
+    for (auto _ : st) {
+        const int fd = isamoo(archivi[i].c_str(), 'r', 'm');
+        if (fd < 0) st.SkipWithError("apertura");
+        isamcl(fd);
+        i = (i + 1) % archivi.size();
+    }
+    chiudiAmbitoCalcolo();
+}
+
 // Writes wait on the log's checkpoints, whose cost varies from run to run: every figure is the
 // median of five repetitions.
 #define PROVA(nome) BENCHMARK(nome)->Repetitions(5)->ReportAggregatesOnly(true)
@@ -249,6 +274,7 @@ PROVA(Sqlite_Aggiunta);
 PROVA(Isam_Riscrittura);
 PROVA(Sqlite_Riscrittura);
 PROVA(Isam_Riapertura);
+PROVA(Isam_RiaperturaNellaCorsa);
 
 }  // namespace
 
@@ -265,6 +291,10 @@ int main(int argc, char** argv) {
     if (t.count("Isam_Riapertura") && t.count("Isam_LetturaChiave")) {
         std::printf("  Riapertura / lettura per chiave del gestore: %.2f\n",
                     t["Isam_Riapertura"] / t["Isam_LetturaChiave"]);
+    }
+    if (t.count("Isam_RiaperturaNellaCorsa") && t.count("Isam_LetturaChiave")) {
+        std::printf("  Riapertura nella corsa / lettura per chiave del gestore: %.2f\n",
+                    t["Isam_RiaperturaNellaCorsa"] / t["Isam_LetturaChiave"]);
     }
     delete corrente;
     benchmark::Shutdown();

@@ -1,16 +1,13 @@
 #include "platform/isam/archivio_aperto.hpp"
 
+#include "platform/isam/apertura.hpp"
 #include "platform/isam/errori.hpp"
 
 namespace kal::isam {
 
-ArchivioAperto::ArchivioAperto(const std::string& percorso, int accesso, int blocco)
-    : fd_(isamoo(percorso.c_str(), accesso, blocco)) {
-    if (fd_ < 0) {
-        errore_ = get_iserrno();
-        return;
-    }
-    lunghezza_ = GetRecSize(fd_);
+ArchivioAperto::ArchivioAperto(const std::string& percorso, int accesso, int blocco) {
+    fd_ = apriArchivio(percorso.c_str(), accesso, blocco, lunghezza_);
+    if (fd_ < 0) errore_ = get_iserrno();
 }
 
 ArchivioAperto::~ArchivioAperto() {

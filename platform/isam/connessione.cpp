@@ -321,17 +321,22 @@ int Connessione::consegna() {
     return e;
 }
 
-void Connessione::dimentica() {
-    ricordate_.clear();
-    byteRicordati_ = 0;
-}
-
 namespace {
 // The answers one archive keeps: enough for the tables a worker's computation reads, little
 // against the memory of a run over hundreds of archives.
 constexpr size_t MAX_LETTURE_RICORDATE = 512;
 constexpr size_t MAX_BYTE_RICORDATI = 128 * 1024;
+// The answers let go that an archive keeps for the next ones: the look-ups of one worker on an
+// archive the run also writes, whose answers go at each write.
+constexpr size_t MAX_RISERVA = 32;
 }  // namespace
+
+void Connessione::dimentica() {
+    while (!ricordate_.empty() && riserva_.size() < MAX_RISERVA)
+        riserva_.push_back(ricordate_.extract(ricordate_.begin()));
+    ricordate_.clear();
+    byteRicordati_ = 0;
+}
 
 const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& domanda,
                                                             uint64_t versione) {
@@ -344,17 +349,36 @@ const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& d
     return it == ricordate_.end() ? nullptr : &it->second;
 }
 
-void Connessione::ricorda(const std::string& domanda, uint64_t versione, LetturaRicordata esito) {
+void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool trovato,
+                          sqlite3_int64 id, std::string_view chiave, std::string_view dati) {
     if (!inTransazione()) return;
     if (versione != versioneRicordate_) {
         dimentica();
         versioneRicordate_ = versione;
     }
-    const size_t byte = domanda.size() + esito.chiave.size() + esito.dati.size();
+    const size_t byte = domanda.size() + chiave.size() + dati.size();
     if (ricordate_.size() >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI)
         dimentica();
     byteRicordati_ += byte;
-    ricordate_.insert_or_assign(domanda, std::move(esito));
+    const auto scrivi = [&](LetturaRicordata& r) {
+        r.trovato = trovato;
+        r.id = id;
+        r.chiave.assign(chiave);
+        r.dati.assign(dati);
+    };
+    if (const auto it = ricordate_.find(domanda); it != ricordate_.end()) {
+        scrivi(it->second);
+        return;
+    }
+    if (riserva_.empty()) {
+        scrivi(ricordate_[domanda]);
+        return;
+    }
+    Ricordate::node_type nodo = std::move(riserva_.back());
+    riserva_.pop_back();
+    nodo.key() = domanda;
+    scrivi(nodo.mapped());
+    ricordate_.insert(std::move(nodo));
 }
 
 void Connessione::finalizza() {
@@ -642,6 +666,7 @@ int massimoConnessioniInattive() {
 void rilasciaConnessione(Connessione* c) {
     Raccolta& r = raccolta();
     if (--c->riferimenti_ > 0) return;
+    c->riserva_.clear();
     c->ultimoUso_ = ++r.orologio;
     ++r.inattive;
     while (r.inattive > massimoConnessioniInattive()) {

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -102,7 +103,9 @@ class Connessione {
         std::string dati;
     };
     const LetturaRicordata* ricordata(const std::string& domanda, uint64_t versione);
-    void ricorda(const std::string& domanda, uint64_t versione, LetturaRicordata esito);
+    // Keeps the answer (`chiave` and `dati` are left empty for a record not found).
+    void ricorda(const std::string& domanda, uint64_t versione, bool trovato, sqlite3_int64 id,
+                 std::string_view chiave, std::string_view dati);
 
     // Adds a key to the archive file and to the sidecar (open on `fdIndice`); 0 or an error.
     int aggiungiChiave(const DescrizioneChiave& d, int fdIndice);
@@ -149,7 +152,11 @@ class Connessione {
     sqlite3_stmt* cancellazione_ = nullptr;
     sqlite3_stmt* perId_ = nullptr;
     sqlite3_stmt* conteggio_ = nullptr;
-    std::unordered_map<std::string, LetturaRicordata> ricordate_;
+    using Ricordate = std::unordered_map<std::string, LetturaRicordata>;
+    Ricordate ricordate_;
+    // The answers let go, kept with the room of their texts for the next ones, up to a bound;
+    // emptied when no handle holds the connection.
+    std::vector<Ricordate::node_type> riserva_;
     uint64_t versioneRicordate_ = 0;  // the change counter the answers kept were read at
     size_t byteRicordati_ = 0;
 };

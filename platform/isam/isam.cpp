@@ -13,11 +13,13 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
+#include "platform/isam/apertura.hpp"
 #include "platform/isam/blocco_file.hpp"
 #include "platform/isam/chiave.hpp"
 #include "platform/isam/connessione.hpp"
@@ -50,6 +52,18 @@ struct Anticipo {
     std::vector<RigaAnticipata> righe;
 };
 
+// A handle closed during a run scope: its lock file stays open with the archive's shared lock,
+// and its connection held, for the next open of the archive by the process.
+struct Parcheggiato {
+    std::string base;
+    uint64_t ordine = 0;  // when it was parked: past the bound the oldest goes first
+    dev_t dev = 0;
+    ino_t ino = 0;
+    int fdIndice = -1;
+    bool soloLettura = false;  // the lock file is open for reading only
+    Connessione* connessione = nullptr;
+    bool verificato = false;  // as the handle's, kept while it is parked
+};
 struct Handle {
     bool usato = false;
     std::string base;  // the archive's path, as the open resolved it
@@ -77,13 +91,16 @@ struct Handle {
     // In a run scope: the archive's name was found to stand for the handle's file while its
     // folders were watched, and no change of the path has been reported since.
     bool verificato = false;
+    // The parked handles of its path in the run scope, once the path has their list: the close
+    // parks it there without looking the path up.
+    std::vector<Parcheggiato>* parcheggio = nullptr;
 };
 
 // The slot as a new handle finds it: every field as in Handle{}, the strings and the read-ahead
 // rows emptied but keeping their memory, since the engines open and close archives around every
 // look-up and each handle would otherwise grow its buffers again.
 void azzeraHandle(Handle& h) {
-    const Handle nuovo;
+    static const Handle nuovo;
     h.usato = nuovo.usato;
     h.base.clear();
     h.connessione = nuovo.connessione;
@@ -111,22 +128,12 @@ void azzeraHandle(Handle& h) {
     a.prossima = nuovo.anticipo.prossima;
     a.righe.clear();
     h.verificato = nuovo.verificato;
+    h.parcheggio = nuovo.parcheggio;
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 272, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 280, "azzeraHandle resets every field of Handle");
 
-// A handle closed during a run scope: its lock file stays open with the archive's shared lock,
-// and its connection held, for the next open of the archive by the process.
-struct Parcheggiato {
-    std::string base;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    int fdIndice = -1;
-    bool soloLettura = false;  // the lock file is open for reading only
-    Connessione* connessione = nullptr;
-    bool verificato = false;  // as the handle's, kept while it is parked
-};
 // More than that many archives closed during a run give back their lock files, oldest first.
 constexpr size_t MAX_PARCHEGGIATI = 64;
 // More than that many folders watched at the end of a run are all let go.
@@ -141,7 +148,11 @@ struct Stato {
     // The run scope: the folders whose archives keep their writes in the run's transactions.
     bool ambito = false;
     std::vector<std::string> cartelle;
-    std::vector<Parcheggiato> parcheggio;
+    // By the archive's path, the one parked last at the back. A path keeps its entry while the
+    // scope lasts, so that parking the archive again asks for no memory.
+    std::unordered_map<std::string, std::vector<Parcheggiato>> parcheggio;
+    size_t parcheggiati = 0;
+    uint64_t ordineParcheggio = 0;
     // The folders of the archives opened in the run scope, so that a parked archive taken again
     // is known to be the file under its name without looking the name up.
     SorveglianzaCartelle sorveglianza;
@@ -170,8 +181,9 @@ void dopoFork() {
     for (Handle& h : s.handle) {
         if (h.usato) close(h.fdIndice);
     }
-    for (Parcheggiato& p : s.parcheggio)
-        close(p.fdIndice);
+    for (auto& [base, v] : s.parcheggio)
+        for (Parcheggiato& p : v)
+            close(p.fdIndice);
     s.sorveglianza.abbandona();
     new (&s) Stato;  // the table (and its mutex) start afresh; the old storage is left behind
     abbandonaConnessioni();
@@ -273,15 +285,43 @@ void chiudiParcheggiato(Parcheggiato& p) {
     close(p.fdIndice);
 }
 
+// Parks a closed handle in the list of its path; past the bound the archive parked first gives
+// back its lock file.
+void parcheggia(Stato& s, std::vector<Parcheggiato>& v, Parcheggiato p) {
+    p.ordine = ++s.ordineParcheggio;
+    v.push_back(std::move(p));
+    if (++s.parcheggiati <= MAX_PARCHEGGIATI) return;
+    std::vector<Parcheggiato>* vecchio = nullptr;
+    for (auto& [base, w] : s.parcheggio)
+        if (!w.empty() && (vecchio == nullptr || w.front().ordine < vecchio->front().ordine))
+            vecchio = &w;
+    chiudiParcheggiato(vecchio->front());
+    vecchio->erase(vecchio->begin());
+    --s.parcheggiati;
+}
+
 // Lets go of the parked handles of an archive (all of them when `base` is empty).
 void lasciaParcheggiati(Stato& s, const std::string& base, dev_t dev = 0, ino_t ino = 0) {
-    auto& v = s.parcheggio;
-    for (auto it = v.begin(); it != v.end();) {
-        if (base.empty() || it->base == base || (dev != 0 && it->dev == dev && it->ino == ino)) {
-            chiudiParcheggiato(*it);
-            it = v.erase(it);
-        } else {
-            ++it;
+    if (base.empty()) {
+        for (auto& [b, v] : s.parcheggio)
+            for (Parcheggiato& p : v)
+                chiudiParcheggiato(p);
+        s.parcheggio.clear();
+        s.parcheggiati = 0;
+        for (Handle& h : s.handle)
+            h.parcheggio = nullptr;
+        return;
+    }
+    for (auto& [b, v] : s.parcheggio) {
+        if (b != base && dev == 0) continue;
+        for (auto it = v.begin(); it != v.end();) {
+            if (b == base || (it->dev == dev && it->ino == ino)) {
+                chiudiParcheggiato(*it);
+                it = v.erase(it);
+                --s.parcheggiati;
+            } else {
+                ++it;
+            }
         }
     }
 }
@@ -303,8 +343,9 @@ bool toccaArchivio(const std::string& base, std::string_view cambiato) {
 // their next open.
 void leggiCambiamenti(Stato& s) {
     const bool completi = s.sorveglianza.eventi([&](std::string_view cambiato) {
-        for (Parcheggiato& p : s.parcheggio)
-            if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
+        for (auto& [base, v] : s.parcheggio)
+            for (Parcheggiato& p : v)
+                if (p.verificato && toccaArchivio(p.base, cambiato)) p.verificato = false;
         for (Handle& h : s.handle)
             if (h.usato && h.verificato && toccaArchivio(h.base, cambiato)) h.verificato = false;
         std::erase_if(s.mancanti,
@@ -312,8 +353,9 @@ void leggiCambiamenti(Stato& s) {
     });
     if (completi) return;
     s.mancanti.clear();
-    for (Parcheggiato& p : s.parcheggio)
-        p.verificato = false;
+    for (auto& [base, v] : s.parcheggio)
+        for (Parcheggiato& p : v)
+            p.verificato = false;
     for (Handle& h : s.handle)
         h.verificato = false;
 }
@@ -334,33 +376,36 @@ bool ancoraSuoNome(Stato& s, Parcheggiato& p) {
 // The open of an archive parked by this process: the same file still under its name, its lock
 // file and lock kept. -1 when there is none to take.
 int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, int blocco) {
-    auto& v = s.parcheggio;
-    auto it =
-        std::find_if(v.rbegin(), v.rend(), [&](const Parcheggiato& p) { return p.base == base; });
-    if (it == v.rend()) return -1;
+    const auto trovati = s.parcheggio.find(base);
+    if (trovati == s.parcheggio.end() || trovati->second.empty()) return -1;
+    std::vector<Parcheggiato>& v = trovati->second;
     // An archive replaced outside the record manager (another file renamed onto its name, or
     // its folder moved) must not be taken for the one parked: either no change of its path was
     // reported since its name was last looked up under watch, or the name is looked up now.
     leggiCambiamenti(s);
-    if (!ancoraSuoNome(s, *it) ||
-        (aggiornamento && (it->soloLettura || !it->connessione->conContatore()))) {
-        chiudiParcheggiato(*it);
-        v.erase(std::next(it).base());
+    Parcheggiato& p = v.back();
+    if (!ancoraSuoNome(s, p) ||
+        (aggiornamento && (p.soloLettura || !p.connessione->conContatore()))) {
+        chiudiParcheggiato(p);
+        v.pop_back();
+        --s.parcheggiati;
         return -1;
     }
     const int fd = nuovoHandle(s);
     if (fd < 0) return -1;
+    // A free slot is as azzeraHandle left it.
     Handle& h = s.handle[fd];
-    azzeraHandle(h);
     h.usato = true;
-    h.base = std::move(it->base);
-    h.connessione = it->connessione;
-    h.fdIndice = it->fdIndice;
-    h.indiceSoloLettura = it->soloLettura;
+    h.base = std::move(p.base);
+    h.connessione = p.connessione;
+    h.fdIndice = p.fdIndice;
+    h.indiceSoloLettura = p.soloLettura;
     h.aggiornamento = aggiornamento;
     h.blocco = static_cast<char>(blocco);
-    h.verificato = it->verificato;
-    v.erase(std::next(it).base());
+    h.verificato = p.verificato;
+    h.parcheggio = &v;
+    v.pop_back();
+    --s.parcheggiati;
     return fd;
 }
 
@@ -370,23 +415,24 @@ int riprendiParcheggiato(Stato& s, const std::string& base, bool aggiornamento, 
 // first). -1 when there is none to take (the archive is then opened afresh); else the handle, or
 // -2 with `errore` (EFLOCKED: the archive stays parked with its shared lock).
 int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int& errore) {
-    auto& v = s.parcheggio;
-    auto it =
-        std::find_if(v.rbegin(), v.rend(), [&](const Parcheggiato& p) { return p.base == base; });
-    if (it == v.rend()) return -1;
+    const auto trovati = s.parcheggio.find(base);
+    if (trovati == s.parcheggio.end() || trovati->second.empty()) return -1;
+    std::vector<Parcheggiato>& v = trovati->second;
     leggiCambiamenti(s);
-    if (!ancoraSuoNome(s, *it) ||
-        (aggiornamento && (it->soloLettura || !it->connessione->conContatore())))
+    if (!ancoraSuoNome(s, v.back()) ||
+        (aggiornamento && (v.back().soloLettura || !v.back().connessione->conContatore())))
         return -1;
-    if (it->soloLettura) return -1;  // no exclusive lock on a lock file open for reading
-    Parcheggiato p = std::move(*it);
-    v.erase(std::next(it).base());
+    if (v.back().soloLettura) return -1;  // no exclusive lock on a lock file open for reading
+    Parcheggiato p = std::move(v.back());
+    v.pop_back();
+    --s.parcheggiati;
     lasciaParcheggiati(s, base, p.dev, p.ino);
     const EsitoBlocco b = bloccaEsclusivo(p.fdIndice, BYTE_ARCHIVIO);
     if (b != EsitoBlocco::Preso) {
         // A refused conversion leaves the shared lock as it was.
         if (b == EsitoBlocco::Occupato) {
             v.push_back(std::move(p));
+            ++s.parcheggiati;
             errore = EFLOCKED;
         } else {
             chiudiParcheggiato(p);
@@ -400,8 +446,8 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
         errore = ETROPPIHANDLE;
         return -2;
     }
+    // A free slot is as azzeraHandle left it.
     Handle& h = s.handle[fd];
-    azzeraHandle(h);
     h.usato = true;
     h.base = std::move(p.base);
     h.connessione = p.connessione;
@@ -409,6 +455,7 @@ int riprendiEsclusivo(Stato& s, const std::string& base, bool aggiornamento, int
     h.aggiornamento = aggiornamento;
     h.blocco = 'x';
     h.verificato = p.verificato;
+    h.parcheggio = &v;
     return fd;
 }
 
@@ -605,7 +652,7 @@ int leggi(int fd, char* record, Lettura modo) {
         int rc = passo(st);
         if (rc == SQLITE_DONE) {
             if (p + 1 < numeroPassi) continue;
-            if (ricordabile) c.ricorda(domanda, versioneLettura, {});
+            if (ricordabile) c.ricorda(domanda, versioneLettura, false, 0, {}, {});
             return fallisce(sequenziale ? ENOCURR : ENOREC);
         }
         if (rc != SQLITE_ROW) return fallisce(erroreDaSqlite(rc));
@@ -634,7 +681,7 @@ int leggi(int fd, char* record, Lettura modo) {
         h->idCorrente = id;
         h->corrente = true;
         if (ricordabile)
-            c.ricorda(domanda, versioneLettura, {true, id, h->chiavePosizione, h->recordCorrente});
+            c.ricorda(domanda, versioneLettura, true, id, h->chiavePosizione, h->recordCorrente);
         if (stessaPosizione) {
             a.valido = true;
             a.versione = versioneAnticipo;
@@ -846,23 +893,13 @@ bool letteraValida(int v, const char* ammesse) {
     return v > 0 && v < 128 && std::strchr(ammesse, v) != nullptr;
 }
 
-}  // namespace
-
-// Every combination of access and lock is accepted ('r' with 'a' or 'x' included). 'x' holds the
-// whole archive: it fails with 142 while another handle has the archive open, and any open fails
-// with 142 while a handle holds it 'x'. 'a' takes effect on update handles only.
-int isamoo(const char* percorso, int accesso, int blocco) {
-    if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
-    if (!letteraValida(accesso, "ru") || !letteraValida(blocco, "max")) return fallisce(EMODO);
-    std::string base = env::percorsoReale(percorso);
-    if (base.empty()) return fallisce(EPERCORSO);
-    Stato& s = stato();
-    std::lock_guard lock(s.m);
+// The open of the archive `base` (the path resolved), under the record manager's lock.
+int apri(Stato& s, std::string base, int accesso, int blocco) {
     const bool aggiornamento = accesso == 'u';
-    if (!s.parcheggio.empty() && blocco != 'x') {
+    if (s.parcheggiati != 0 && blocco != 'x') {
         if (const int fd = riprendiParcheggiato(s, base, aggiornamento, blocco); fd >= 0) return fd;
     }
-    if (!s.parcheggio.empty() && blocco == 'x') {
+    if (s.parcheggiati != 0 && blocco == 'x') {
         int errore = 0;
         const int fd = riprendiEsclusivo(s, base, aggiornamento, errore);
         if (fd >= 0) return fd;
@@ -887,7 +924,7 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     }
     if (!S_ISREG(st.st_mode)) return fallisce(ENONARCHIVIO);
     // An archive parked by this process holds its shared lock: an exclusive open lets it go.
-    if (!s.parcheggio.empty() && blocco == 'x') lasciaParcheggiati(s, base, st.st_dev, st.st_ino);
+    if (s.parcheggiati != 0 && blocco == 'x') lasciaParcheggiati(s, base, st.st_dev, st.st_ino);
     const std::string idx = base + ".idx";
     int fdIndice = open(idx.c_str(), O_RDWR | O_CLOEXEC);
     bool indiceSoloLettura = false;
@@ -925,8 +962,8 @@ int isamoo(const char* percorso, int accesso, int blocco) {
         rilasciaConnessione(c);
         return chiudi(ETROPPIHANDLE);
     }
+    // A free slot is as azzeraHandle left it.
     Handle& h = s.handle[fd];
-    azzeraHandle(h);
     h.usato = true;
     h.base = std::move(base);
     h.connessione = c;
@@ -935,6 +972,28 @@ int isamoo(const char* percorso, int accesso, int blocco) {
     h.aggiornamento = aggiornamento;
     h.blocco = static_cast<char>(blocco);
     h.verificato = sorvegliato;
+    return fd;
+}
+
+}  // namespace
+
+// Every combination of access and lock is accepted ('r' with 'a' or 'x' included). 'x' holds the
+// whole archive: it fails with 142 while another handle has the archive open, and any open fails
+// with 142 while a handle holds it 'x'. 'a' takes effect on update handles only.
+int isamoo(const char* percorso, int accesso, int blocco) {
+    int lunghezza = 0;
+    return apriArchivio(percorso, accesso, blocco, lunghezza);
+}
+
+int apriArchivio(const char* percorso, int accesso, int blocco, int& lunghezza) {
+    if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
+    if (!letteraValida(accesso, "ru") || !letteraValida(blocco, "max")) return fallisce(EMODO);
+    std::string base = env::percorsoReale(percorso);
+    if (base.empty()) return fallisce(EPERCORSO);
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    const int fd = apri(s, std::move(base), accesso, blocco);
+    if (fd >= 0) lunghezza = s.handle[static_cast<size_t>(fd)].connessione->lunghezzaRecord();
     return fd;
 }
 
@@ -951,12 +1010,11 @@ int isamcl(int fd) {
                      bloccaCondiviso(h->fdIndice, BYTE_ARCHIVIO) == EsitoBlocco::Preso);
     if (parcheggiabile) {
         // The run opens the archive again soon: the lock file and the shared lock stay.
-        s.parcheggio.push_back({std::move(h->base), h->connessione->dev(), h->connessione->ino(),
-                                h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
-        if (s.parcheggio.size() > MAX_PARCHEGGIATI) {
-            chiudiParcheggiato(s.parcheggio.front());
-            s.parcheggio.erase(s.parcheggio.begin());
-        }
+        std::vector<Parcheggiato>& lista =
+            h->parcheggio != nullptr ? *h->parcheggio : s.parcheggio[h->base];
+        parcheggia(s, lista,
+                   {std::move(h->base), 0, h->connessione->dev(), h->connessione->ino(),
+                    h->fdIndice, h->indiceSoloLettura, h->connessione, h->verificato});
     } else {
         rilasciaConnessione(h->connessione);
         close(h->fdIndice);  // the handle's locks end with it

@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "archivio_prova.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
@@ -599,6 +600,119 @@ TEST_F(DueProcessi, InUnaCorsaLAperturaEsclusivaRipresaTieneFuoriGliAltriFinoAll
     EXPECT_EQ(apriAltrove('u', 'x'), EFLOCKED) << "the run still holds the archive it closed";
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
     EXPECT_EQ(apriAltrove('u', 'x'), 0);
+}
+
+// The archive a run closed keeps its lock file, not the record it held: the record is free for
+// another process at once, in every round of a run that opens, locks and closes it again.
+TEST_F(DueProcessi, InUnaCorsaIlRecordTenutoSiLiberaAllaChiusura) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        Record r = record("R1");
+        ASSERT_EQ(isamwa(fd, r.b), 0);
+        isamcl(fd);
+    }
+    // The child's answer when it asks for the record with the automatic lock.
+    const auto chiediAltrove = [&] {
+        Figlio f([&](Figlio&) {
+            const int h = isamoo(arch.c_str(), 'u', 'a');
+            Record r = record("R1");
+            if (h < 0) return 100 + get_iserrno() % 100;
+            return isamrk(h, r.b, 0) == 0 ? 0 : get_iserrno() % 100;
+        });
+        return f.attendi();
+    };
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    for (int giro = 0; giro < 3; ++giro) {
+        const int h = isamoo(arch.c_str(), 'u', 'a');
+        ASSERT_GE(h, 0) << "round " << giro << ": " << get_iserrno();
+        Record r = record("R1");
+        ASSERT_EQ(isamrk(h, r.b, 0), 0) << get_iserrno();
+        EXPECT_EQ(chiediAltrove(), ELOCKED % 100) << "round " << giro;
+        ASSERT_EQ(isamcl(h), 0);
+        EXPECT_EQ(chiediAltrove(), 0) << "round " << giro;
+    }
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
+// A run over more archives than it keeps open, in several orders and with two handles of one
+// archive closed together: every open reads its own archive; one that another process wrote
+// between a close and a reopen shows the write once the run committed its snapshot; at the end
+// of the run every archive is free for another process's exclusive open.
+TEST(ArchiviDellaCorsa, OgniRiaperturaTrovaIlSuoArchivioEAllaFineSonoTuttiLiberi) {
+    prova::CartellaProva cartella;
+    constexpr int numero = 80;
+    std::vector<std::string> archivi;
+    for (int i = 0; i < numero; ++i) {
+        archivi.push_back(cartella.percorso("a" + std::to_string(i)));
+        prova::costruisci(archivi.back());
+        const int fd = isamoo(archivi.back().c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0) << get_iserrno();
+        Record r = record(("C" + std::to_string(i)).c_str(), i);
+        ASSERT_EQ(isamwa(fd, r.b), 0);
+        ASSERT_EQ(isamcl(fd), 0);
+    }
+    const auto primo = [&](int i) {
+        const int fd = isamoo(archivi[static_cast<size_t>(i)].c_str(), 'r', 'm');
+        if (fd < 0) return "errore " + std::to_string(get_iserrno());
+        Record r;
+        const std::string c = isamrf(fd, r.b, 0) == 0 ? prova::codice(r) : "vuoto";
+        isamcl(fd);
+        return c;
+    };
+    ASSERT_EQ(iniziaAmbitoCalcolo({}), 0);
+    const struct {
+        const char* nome;
+        int (*indice)(int);
+    } ordini[] = {
+        {"ascending", [](int k) { return k; }},
+        {"descending", [](int k) { return numero - 1 - k; }},
+        {"by sevens", [](int k) { return k * 7 % numero; }},
+        {"a few again and again", [](int k) { return k % 5 * 3; }},
+    };
+    for (const auto& ordine : ordini) {
+        for (int k = 0; k < numero; ++k) {
+            const int i = ordine.indice(k);
+            ASSERT_EQ(primo(i), "C" + std::to_string(i)) << ordine.nome << " at " << k;
+        }
+    }
+    // Two handles of one archive closed together, then the archive opened again, twice.
+    const int a = isamoo(archivi[3].c_str(), 'r', 'm'), b = isamoo(archivi[3].c_str(), 'u', 'm');
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    ASSERT_EQ(isamcl(b), 0);
+    ASSERT_EQ(isamcl(a), 0);
+    EXPECT_EQ(primo(3), "C3");
+    EXPECT_EQ(primo(4), "C4");
+    EXPECT_EQ(primo(3), "C3");
+
+    // Another process writes archive 5 while the run has it closed.
+    {
+        Figlio f([&](Figlio&) {
+            const int fd = isamoo(archivi[5].c_str(), 'u', 'm');
+            Record r = record("ALTRO", 5);
+            return fd >= 0 && isamwa(fd, r.b) == 0 ? 0 : 1;
+        });
+        ASSERT_EQ(f.attendi(), 0);
+    }
+    ASSERT_EQ(consegnaAmbitoCalcolo(), 0);
+    {
+        const int fd = isamoo(archivi[5].c_str(), 'r', 'm');
+        ASSERT_GE(fd, 0);
+        Record r = record("ALTRO");
+        EXPECT_EQ(isamrk(fd, r.b, 0), 0) << get_iserrno();
+        EXPECT_EQ(prova::codice(r), "ALTRO");
+        isamcl(fd);
+    }
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    Figlio f([&](Figlio&) {
+        for (int i = 0; i < numero; ++i) {
+            const int fd = isamoo(archivi[static_cast<size_t>(i)].c_str(), 'u', 'x');
+            if (fd < 0) return 1;
+            isamcl(fd);
+        }
+        return 0;
+    });
+    EXPECT_EQ(f.attendi(), 0);
 }
 
 }  // namespace
