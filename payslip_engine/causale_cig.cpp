@@ -17,6 +17,7 @@
 #include "payslip_engine/importo_cig_causale.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/sviluppo_cig.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
 #include "payslip_engine/valori_riga.hpp"
@@ -111,17 +112,25 @@ void tfrCigsZeroOre(CalcoloBustaContext* ctx, char* altriDati, int n) {
 }
 
 // A row of the new regime, whose cigsol record holds its development, is valued from that
-// record; its log field of the old valuation goes.
-bool daSviluppare(CalcoloBustaContext* ctx, char* altriDati, int n) {
+// record; its log field of the old valuation goes. 1 developed, 0 to be valued the old way;
+// ORE_PART_TIME_NON_DISPONIBILE when the development stopped the payslip, now or at an earlier
+// row of the pass (the context keeps it, so the message is not shown again).
+int daSviluppare(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    IntegrazioneSalarialeContesto& stato = ctx->integrazioneSalariale;
     char percorso[LUNGHEZZA_PERCORSO] = {};
     if (fnNuovaCig_SetPathArc(0, percorso) <= 0 ||
         fnLeggiRecordCigsol(percorso, codiceRiga(ctx, n), 0, ctx->recordBusta, nullptr) == 0)
-        return false;
-    if (sbNuovaCig_SviluppoCausali(ctx, n, ctx->recordBusta, ctx->datiNuovoConguaglio, altriDati) ==
-        0)
-        return false;
+        return 0;
+    if (stato.sviluppoFermato != 0) return ORE_PART_TIME_NON_DISPONIBILE;
+    const int sviluppo =
+        sbNuovaCig_SviluppoCausali(ctx, n, ctx->recordBusta, ctx->datiNuovoConguaglio, altriDati);
+    if (sviluppo == ORE_PART_TIME_NON_DISPONIBILE) {
+        stato.sviluppoFermato = 1;
+        return ORE_PART_TIME_NON_DISPONIBILE;
+    }
+    if (sviluppo == 0) return 0;
     calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), fnCampoLogCausaleCig(ctx, n));
-    return true;
+    return 1;
 }
 
 }  // namespace
@@ -135,9 +144,10 @@ void sbCausaleCIG(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* r = riga(ctx, n);
     char* busta = ctx->recordBusta;
     const int causale = codiceRiga(ctx, n);
-    // 1.
-    if (!daSviluppare(ctx, altriDati, n) && fnCalcolaImportoCigCausale(ctx, altriDati, n, -1) != 0)
-        return;
+    // 1. A development that stopped the payslip leaves the row and the totals as they are.
+    const int sviluppo = daSviluppare(ctx, altriDati, n);
+    if (sviluppo == ORE_PART_TIME_NON_DISPONIBILE) return;
+    if (sviluppo == 0 && fnCalcolaImportoCigCausale(ctx, altriDati, n, -1) != 0) return;
     // 2. The payslip's totals.
     if (unaDelle(r, {"CIGOR", "CIGOS"}))
         aggiungi(busta, bu::BU_INDENNITA_CIG_ORDINARIA, importo(r));
@@ -164,7 +174,7 @@ void sbCausaleCIG(CalcoloBustaContext* ctx, char* altriDati, int n) {
 
 void sbCausaleSolidarieta(CalcoloBustaContext* ctx, char* altriDati, int n) {
     const char* r = riga(ctx, n);
-    if (daSviluppare(ctx, altriDati, n)) return;
+    if (daSviluppare(ctx, altriDati, n) != 0) return;
     for (int k = 1; k <= 3; ++k) {
         const char codice[] = {'S', 'O', 'L', 'I', 'D', static_cast<char>('0' + k)};
         if (personalizzazione(r, std::string_view(codice, 6))) {

@@ -792,6 +792,9 @@ struct IntegrazioneSalarialeContesto {
     // the row the host's entry window is editing, plus one (0: none).
     int32_t messaggioMassimaliFatto;
     int32_t rigaInImmissione;
+    // 1 once a row's development stopped the payslip (its message shown): the pay-item pass
+    // develops no further row and the calculation ends without the payslip.
+    int32_t sviluppoFermato;
 };
 
 // The attendance sheet of the month as the import found it: one entry per event slot of a day

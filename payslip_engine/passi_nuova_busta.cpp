@@ -333,9 +333,12 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::IsBustaAggiornata, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnIsBustaAggiornata(ctx->recordBusta);
     });
+    // The pay items; a wage-supplement development that stopped (its message shown) ends the
+    // calculation, the payslip not computed.
     imposta(t, P::CalcolaCausaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        ctx->integrazioneSalariale.sviluppoFermato = 0;
         fnCalcolaCausaliBusta(ctx, a.altriDati, a.numero);
-        return 0;
+        return ctx->integrazioneSalariale.sviluppoFermato != 0 ? 1 : 0;
     });
     imposta(t, P::AvvisoRiposoCompensativo, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnAvvisoRiposoCompensativo(ctx, a.altriDati);

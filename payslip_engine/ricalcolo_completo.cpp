@@ -113,7 +113,7 @@ class Passi : public EsecutorePassiBusta {
     // The second pass of the pay items, the union dues, the pension funds, the withholdings and
     // the rounding of the totals.
     bool chiusuraCalcolo() {
-        if (!fai(P::CalcolaCausaliBusta, 1)) return false;
+        if (!completo(P::CalcolaCausaliBusta, 1)) return false;
         if (r_.sbCalcolaTrattenutaSindacale == nullptr)
             return manca("sbCalcolaTrattenutaSindacale") == 0;
         if (r_.sbTotalizzaCausaliFondoPensione == nullptr)
@@ -229,12 +229,16 @@ bool Ricalcolo::ricalcolo() {
         return manca("sbValorizzaCausaliAssenzeTipo") == 0;
     for (char tipo : {'F', 'P', 'A'})
         r_.sbValorizzaCausaliAssenzeTipo(ctx_, tipo);
-    if (!fai(P::AzzeraRigheContributoCassaEdile) || !fai(P::CalcolaCausaliBusta, 0)) return false;
+    if (!fai(P::AzzeraRigheContributoCassaEdile) || !completo(P::CalcolaCausaliBusta, 0))
+        return false;
     if (oreParttime) {
         if (r_.sbCalcolaOreMensiliPartTime == nullptr)
             return manca("sbCalcolaOreMensiliPartTime") == 0;
-        r_.sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, anagrafica_, busta_,
-                                       ctx_->datiNuovoConguaglio);
+        // A building pay the engine cannot work out yet stops the recalculation (told).
+        if (r_.sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, anagrafica_, busta_,
+                                           ctx_->datiNuovoConguaglio) ==
+            ORE_PART_TIME_NON_DISPONIBILE)
+            return false;
     }
     if (genere() == 'A' && tra(ctx_->datiBusta.letteraOpzione, "TQDS")) azzeraImportoEventi();
     if (!cassaEdile()) return false;
@@ -273,12 +277,13 @@ bool Ricalcolo::senzaRicalcolo() {
             pagata == MENSILITA_NON_DISPONIBILE)
             return false;
         if (pagata == 0)
-            return fai(P::AzzeraImponibiliMensilitaAggiuntive) && fai(P::CalcolaCausaliBusta, 0) &&
-                   completo(P::CalcolaContributiINPS) && completo(P::CalcolaImponibileIRPEF) &&
+            return fai(P::AzzeraImponibiliMensilitaAggiuntive) &&
+                   completo(P::CalcolaCausaliBusta, 0) && completo(P::CalcolaContributiINPS) &&
+                   completo(P::CalcolaImponibileIRPEF) &&
                    completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
     }
     if (!tra(byteDi(busta_, bu::BU_218), "42")) return true;
-    return fai(P::CalcolaCausaliBusta, 0) && completo(P::CalcolaCausaliRitenuteAddizionali) &&
+    return completo(P::CalcolaCausaliBusta, 0) && completo(P::CalcolaCausaliRitenuteAddizionali) &&
            fai(P::ArrotondaTotaliBusta);
 }
 
@@ -459,7 +464,7 @@ bool RicalcoloAperta::ordinaria() {
         return false;
     if (genere() == 'A' && !senzaAggiuntiva()) pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, Dec{});
     if (!completo(P::CalcolaAssegniNucleoFamiliare) || !fai(P::AzzeraRigheContributoCassaEdile) ||
-        !fai(P::CalcolaCausaliBusta, 0) || !fai(P::MaturazioneFeriePermessi) || !cassaEdile())
+        !completo(P::CalcolaCausaliBusta, 0) || !fai(P::MaturazioneFeriePermessi) || !cassaEdile())
         return false;
     if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S' && !fai(P::CalcolaLavoroDomicilio))
         return false;

@@ -103,7 +103,8 @@ bool RicalcoloConguaglio::contributiEImposta() {
 int RicalcoloConguaglio::esegui() {
     aggiornata_ = fnIsBustaAggiornata(busta_) != 0;
     if (!preparazione() || !malattiaInfortunio()) return FERMO;
-    if (!fai(P::AzzeraRigheContributoCassaEdile) || !fai(P::CalcolaCausaliBusta, 0)) return FERMO;
+    if (!fai(P::AzzeraRigheContributoCassaEdile) || !completo(P::CalcolaCausaliBusta, 0))
+        return FERMO;
     // The ledger of a posted payslip stays as the monthly update left it.
     const bool maturazione =
         byteDi(busta_, bu::BU_GENERE) == 'B' || byteDi(busta_, bu::BU_SOTTOGENERE) == 'N';

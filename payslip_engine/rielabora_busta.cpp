@@ -159,7 +159,7 @@ bool Rielaborazione::ramoOrdinario(bool aggiornata) {
     const char o = opzione();
     if (ctx_->datiBusta.tipoBusta == 'A' && o != '\0' && std::strchr("TQSD", o) != nullptr)
         pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, core::Dec{});
-    if (!fai(P::AzzeraRigheContributoCassaEdile) || !fai(P::CalcolaCausaliBusta, 0) ||
+    if (!fai(P::AzzeraRigheContributoCassaEdile) || !completo(P::CalcolaCausaliBusta, 0) ||
         !maturazioneOCarico())
         return false;
     if (pds::intero(busta_, bu::BU_110) != 0) {

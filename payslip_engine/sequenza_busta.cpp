@@ -214,7 +214,7 @@ Esito Sequenza::ramoCompleto() {
         if (infortunio && aggiornata == 0 && !fai(P::ProspettiMalattiaInfortunio)) return FERMO;
     }
     if (!fai(P::AzzeraRigheContributoCassaEdile) || !fai(P::AzzeraRigheAssegniFamiliari) ||
-        !fai(P::CalcolaCausaliBusta, 0))
+        !completo(P::CalcolaCausaliBusta, 0))
         return FERMO;
     const char opzione = byteDi(busta_, bu::BU_SOTTOGENERE);
     if (genere_ == 'A' && std::strchr("TQDS", opzione) != nullptr && opzione != '\0')
@@ -309,7 +309,7 @@ bool Sequenza::ramoRidotto() {
         pagata == MENSILITA_NON_DISPONIBILE)
         return false;
     if (pagata != 0) return true;
-    return fai(P::AzzeraImponibiliMensilitaAggiuntive) && fai(P::CalcolaCausaliBusta, 0) &&
+    return fai(P::AzzeraImponibiliMensilitaAggiuntive) && completo(P::CalcolaCausaliBusta, 0) &&
            completo(P::CalcolaContributiINPS) && completo(P::CalcolaImponibileIRPEF) &&
            completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
 }

@@ -595,13 +595,16 @@ int sbNuovaCig_SviluppoCausali(CalcoloBustaContext* ctx, int n, char* busta,
         if (fnOreLavorabiliPeriodoCig(ctx, calendario.data(), ditta, anagrafica, copiaBusta.data(),
                                       copia.data(), pds::posto(copia.data(), ab::AB_NC_ORE), riposi,
                                       1) == ORE_PART_TIME_NON_DISPONIBILE)
-            return 0;
+            return ORE_PART_TIME_NON_DISPONIBILE;
         if (sbRetribuzioneRiferimentoCig(ctx, calendario.data(), ditta, anagrafica,
                                          copiaBusta.data(), copia.data(), 1) != 0)
             return 0;
-        if (sbRetribuzioneRiferimentoEdili(ctx, ditta, anagrafica, copiaBusta.data(),
-                                           copia.data()) < 0)
-            return 0;
+        // A building pay this engine cannot work out yet stops the payslip (its message was
+        // shown): a supplement on a reference pay without it would be too low.
+        const int edile =
+            sbRetribuzioneRiferimentoEdili(ctx, ditta, anagrafica, copiaBusta.data(), copia.data());
+        if (edile == ORE_PART_TIME_NON_DISPONIBILE) return ORE_PART_TIME_NON_DISPONIBILE;
+        if (edile < 0) return 0;
         std::memcpy(pds::posto(lavoro.data(), ab::AB_NC_RETRIBUZIONE_TEORICA),
                     pds::posto(copia.data(), ab::AB_NC_RETRIBUZIONE_TEORICA), 7);
     }

@@ -36,7 +36,8 @@ void sbRateiInDetrazioneCig(CalcoloBustaContext* ctx, const char* anagrafica, co
 
 // Develops row n (0-39, or the context's entry row) from its cigsol record of the work copy:
 // 1 when the row was valued from it, 0 when the row has no record or a table is missing (the row
-// then left as it was).
+// then left as it was), ORE_PART_TIME_NON_DISPONIBILE when the reference pay needs a reading this
+// engine does not do yet (its message shown, the row left as it was): the payslip must stop.
 int sbNuovaCig_SviluppoCausali(CalcoloBustaContext* ctx, int n, char* busta,
                                char* datiNuovoConguaglio, char* altriDati);
 

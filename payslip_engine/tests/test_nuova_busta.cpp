@@ -250,6 +250,18 @@ TEST_F(NuovaBusta, PassoMancanteFermaIlCalcoloESpiegaDove) {
     }
 }
 
+// A valuation of the pay items that answers 1 (a development that stopped, its message shown)
+// ends the immission: no contributions, tax or rounding, and mode 0 answers that the payslip was
+// not calculated, so the host does not save it.
+TEST_F(NuovaBusta, ValorizzazioneFermataNonCalcolaLaBusta) {
+    registro.risposte[static_cast<std::size_t>(P::CalcolaCausaliBusta)] = 1;
+    EXPECT_EQ(modoZero(), 1);
+    EXPECT_TRUE(eseguito(P::CalcolaCausaliBusta));
+    EXPECT_FALSE(eseguito(P::CalcolaAssegniNucleoFamiliare));
+    EXPECT_FALSE(eseguito(P::CalcolaContributiINPS));
+    EXPECT_FALSE(eseguito(P::ArrotondaTotaliBusta));
+}
+
 // The production table holds the company set-up, checks, deadlines, working days, valuation, rest
 // notice and the accrual reduction for wage-supplement hours.
 TEST_F(NuovaBusta, IPassiCostruitiSonoNellaTabellaDiProduzione) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
@@ -38,6 +39,7 @@ constexpr std::size_t NUMERO_PASSI = static_cast<std::size_t>(P::NumeroPassi);
 
 std::vector<std::string> eseguiti;
 std::array<int, NUMERO_PASSI> risposte{};
+int rispostaOreParttime = 0;
 
 template <std::size_t N>
 int passoDiProva(CalcoloBustaContext*, ArgomentiPasso& a) {
@@ -80,7 +82,7 @@ RoutineRicalcoloCompleto routineDiProva() {
     r.sbCalcolaOreMensiliPartTime = [](CalcoloBustaContext*, const char*, const char*, char*,
                                        char*) {
         eseguiti.emplace_back("sbCalcolaOreMensiliPartTime");
-        return 0;
+        return rispostaOreParttime;
     };
     r.sbCalcolaTrattenutaSindacale = [](CalcoloBustaContext*, char*) {
         eseguiti.emplace_back("sbCalcolaTrattenutaSindacale");
@@ -110,6 +112,7 @@ class RicalcoloCompleto : public ::testing::Test {
         };
         eseguiti.clear();
         risposte.fill(0);
+        rispostaOreParttime = 0;
         pds::recordVuoto(dip::tracciato, ctx_->anagraficaDipendente);
         pds::setLettera(busta(), bu::BU_106, 'S');
         pds::setLettera(busta(), bu::BU_218, '1');
@@ -246,6 +249,34 @@ TEST_F(RicalcoloCompleto, AssistenzaCessazioneEProspetto) {
     EXPECT_EQ(std::vector<std::string>(eseguiti.begin(), eseguiti.begin() + inizio.size()), inizio);
     // A termination payslip recomputes its yearly IVS base.
     EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbImponibileAnnualeIVS"), 1);
+}
+
+// The recalculation of a termination payslip with an injury statement stops where the pay items'
+// valuation stopped (its message shown), and where the monthly part-time hours need a building
+// pay the engine cannot work out yet: nothing after runs and the payslip is not recalculated.
+TEST_F(RicalcoloCompleto, ValorizzazioneEOreParttimeFermateFermanoIlRicalcolo) {
+    struct Caso {
+        const char* perche;
+        int causali, oreParttime;
+        const char* ultimo;
+    };
+    const Caso casi[] = {
+        {"pay items", 1, 0, "fnCalcolaCausaliBusta(0)"},
+        {"part-time hours", 0, ORE_PART_TIME_NON_DISPONIBILE, "sbCalcolaOreMensiliPartTime"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        eseguiti.clear();
+        risposte[static_cast<std::size_t>(P::CalcolaCausaliBusta)] = c.causali;
+        rispostaOreParttime = c.oreParttime;
+        pds::setLettera(busta(), bu::BU_1920, 'S');
+        pds::setLettera(busta(), bu::BU_INFORTUNIO, 'S');
+        std::memset(ctx_->mensilita.bustaAggiuntiva, ' ', sizeof ctx_->mensilita.bustaAggiuntiva);
+        EXPECT_EQ(ricalcola(0), 1);
+        ASSERT_FALSE(eseguiti.empty());
+        EXPECT_EQ(eseguiti.back(), c.ultimo);
+        EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 0);
+    }
 }
 
 // A worker paid by the building fund gets only the fund's fields cleared.

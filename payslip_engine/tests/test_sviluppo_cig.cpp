@@ -15,6 +15,8 @@
 #include "payslip_engine/cigsol_busta.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/giorni_assegni_cig.hpp"
+#include "payslip_engine/ore_mensili_part_time.hpp"
+#include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/sviluppo_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/valori_modulo.hpp"
@@ -28,12 +30,14 @@
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/masscig.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -396,6 +400,87 @@ TEST_F(SviluppoCig, BustaDiRiferimentoDellEvento) {
     EXPECT_EQ(pds::dec(r.data(), cs::CS_INTEGRAZIONE_LORDA), dec("348.2224"));
     EXPECT_EQ(pds::dec(r.data(), cs::CS_INTEGRAZIONE_NETTA), dec("327.89"));
     EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_IMPORTO), dec("327.89"));
+}
+
+}  // namespace
+}  // namespace kal::payslip
+
+namespace kal::payslip {
+namespace {
+
+// A building worker paid a fixed 86.5 hours of 173 whose building contract pays 12.40 an hour:
+// the building pay of his reference pay needs his supplementary amount, which the engine does not
+// read yet. His two CIG rows of the new regime are not developed: the message comes once, at the
+// first row, the rows keep no amount, the payslip's CIG total stays empty, and the pay-item step
+// answers that the payslip is not to be calculated.
+TEST_F(SviluppoCig, PagaEdileNonDisponibileFermaLaBusta) {
+    namespace tc = pds::tabco;
+    char* a = ctx_->anagraficaDipendente;
+    pds::setLettera(a, di::DIP_1452, 'S');
+    pds::setDec(a, di::DIP_305, dec("86.5"));
+    pds::setIntero(a, di::DIP_TABELLA_MINIMI, 3);
+    pds::Record edile(tc::tracciato);
+    edile.setTesto(tc::TC_TIPO, "4");
+    edile.setIntero(tc::TC_CONTRATTO_NUMERO, 3);
+    edile.setTesto(tc::TC_LIVELLO, "M");
+    edile.setDec(tc::TC_PAGA_ORARIA, dec("12.40"));
+    testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", edile.immagine()), 0);
+    rigaCig("40");
+    // A second CIG row of the same regime, item 602.
+    prova::riga(ctx_.get(), 1, 'C', CIGOR + 1, "CIGOR ");
+    pds::setLettera(ctx_->righeCausali[1], rcb::RCB_UNITA, 'H');
+    pds::setDec(ctx_->righeCausali[1], rcb::RCB_ORE, dec("16"));
+    std::vector<char> seconda = record();
+    pds::setIntero(seconda.data(), cs::CS_CAUSALE, CIGOR + 1);
+    ASSERT_EQ(testing::aggiungiRecord(cigsol_, std::string(seconda.data(), seconda.size())), 0);
+    const char* messaggio = "fnImportoDatiSupplementariOpzionale non e' ancora disponibile";
+
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, messaggio);
+        EXPECT_EQ(sbNuovaCig_SviluppoCausali(ctx_.get(), 0, ctx_.busta(), ctx_->datiNuovoConguaglio,
+                                             ctx_->altriDatiBusta),
+                  ORE_PART_TIME_NON_DISPONIBILE);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, messaggio);
+        sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 0);
+        sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 1);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(ctx_->integrazioneSalariale.sviluppoFermato, 1);
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_TRUE(pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).zero()) << n;
+            EXPECT_EQ(pds::lettera(ctx_->righeCausali[n], rcb::RCB_BLOCCATA), '\0') << n;
+        }
+        EXPECT_TRUE(pds::dec(ctx_.busta(), bu::BU_INDENNITA_CIG_ORDINARIA).zero());
+    }
+    {
+        // The pay-item step of the payslip: the same stop, one message, the answer 1.
+        for (int n = 0; n < 2; ++n) {
+            char* r = ctx_->righeCausali[n];
+            pds::setLettera(r, rcb::RCB_TIPO_CALCOLO, 'N');
+            pds::setLettera(r, rcb::RCB_SEGNO, '+');
+            for (const pds::Campo* c :
+                 {&rcb::RCB_BYTE_220, &rcb::RCB_ESPOSIZIONE, &rcb::RCB_CATEGORIA,
+                  &rcb::RCB_CODICE_FISCALE, &rcb::RCB_CODICE_PREVIDENZIALE, &rcb::RCB_CODICE_TFR})
+                pds::setLettera(r, *c, '0');
+        }
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("busconfs", "/usr/pag/0001/busconfs");
+        testing::creaArchivio("busanfp", radice_.cartella() + "/tmp/busanfp");
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, messaggio);
+        ArgomentiPasso argomenti;
+        argomenti.altriDati = ctx_->altriDatiBusta;
+        int risposta = 0;
+        ASSERT_TRUE(fnEseguiPassoNuovaBusta(PassoNuovaBusta::CalcolaCausaliBusta, ctx_.get(),
+                                            argomenti, risposta));
+        EXPECT_EQ(risposta, 1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
 }
 
 }  // namespace
