@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/release_busta.hpp"
@@ -158,15 +159,9 @@ class FoglioPresenze {
           record_(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0') {}
     // The record of day `giorno`, or nullptr when the sheet has none.
     const char* giorno(int giorno) {
-        std::fill(record_.begin(), record_.end(), '\0');
-        pds::setLettera(record_.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(record_.data(), pr::PR_ANNO, anno_);
-        pds::setIntero(record_.data(), pr::PR_MESE, mese_);
-        pds::setIntero(record_.data(), pr::PR_GIORNO, giorno);
-        pds::setIntero(record_.data(), pr::PR_DIPENDENTE, dipendente_);
-        const std::span<char> immagine(record_.data(),
-                                       static_cast<std::size_t>(pres_.lunghezzaRecord()));
-        return pres_.leggiEsatto(immagine) == 0 ? record_.data() : nullptr;
+        return leggiGiornoFoglio(pres_, record_, dipendente_, anno_, mese_, giorno) == 0
+                   ? record_.data()
+                   : nullptr;
     }
 
   private:
