@@ -20,6 +20,7 @@
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/domanda_assegni.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/libreria_denuncia.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -217,15 +218,7 @@ bool stessoMese(int32_t a, int32_t b) {
 }
 
 bool leggiGiorno(isam::ArchivioAperto& pres, std::vector<char>& r, int dipendente, int32_t data) {
-    std::fill(r.begin(), r.end(), '\0');
-    const core::DataCivile c = core::dataDaNumero(data);
-    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(r.data(), pr::PR_ANNO, c.anno);
-    pds::setIntero(r.data(), pr::PR_MESE, c.mese);
-    pds::setIntero(r.data(), pr::PR_GIORNO, c.giorno);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-    return pres.leggiEsatto(
-               std::span<char>(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()))) == 0;
+    return leggiGiornoFoglio(pres, r, dipendente, data) == 0;
 }
 
 // The event of the cigsol record's item: its link in evcigbs of company `azienda` (0 the work
