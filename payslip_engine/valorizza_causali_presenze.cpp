@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/elementi_contratto.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -298,16 +299,9 @@ int fnCaricaGiorniDaFoglioPresenze(CalcoloBustaContext* ctx, GiornoPresenze* tab
     const bool meseDiviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
     Letture letture;
     std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
-    const std::span<char> immagine(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()));
     const int giorni = core::giorniNelMese(anno, mese);
     for (int d = 1; d <= giorni; ++d) {
-        std::fill(r.begin(), r.end(), '\0');
-        pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(r.data(), pr::PR_ANNO, anno);
-        pds::setIntero(r.data(), pr::PR_MESE, mese);
-        pds::setIntero(r.data(), pr::PR_GIORNO, d);
-        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(immagine) != 0) continue;
+        if (leggiGiornoFoglio(pres, r, dipendente, anno, mese, d) != 0) continue;
         const char* giorno = r.data();
         GiornoPresenze& g = tabella[d - 1];
 
