@@ -68,7 +68,6 @@ constexpr int SLOT = 5;
 constexpr int SABATO = 6;
 constexpr int DOMENICA = 7;
 constexpr int TIPO_EVENTO_FONDO = 10;
-constexpr std::size_t DIMENSIONE_EVENTO = ev::tracciato.lunghezza;
 
 bool figurativa(std::string_view personalizzazione) {
     const std::string_view p = personalizzazione.substr(0, 5);
@@ -83,15 +82,7 @@ bool unoDi(std::string_view v, std::initializer_list<std::string_view> elenco) {
 class TabellaEventi {
   public:
     // The event record, or nullptr for code 0 or an event that cannot be read.
-    const char* evento(int codice) {
-        if (codice == 0) return nullptr;
-        auto [it, nuovo] = letti_.try_emplace(codice);
-        if (nuovo) {
-            it->second.record.assign(DIMENSIONE_EVENTO, '\0');
-            it->second.letto = fnLeggiTabellaEventi(codice, it->second.record.data()) == 1;
-        }
-        return it->second.letto ? it->second.record.data() : nullptr;
-    }
+    const char* evento(int codice) { return eventi_.evento(codice); }
     // The personalisation of the event's pay item (six characters); empty without item.
     const std::string& personalizzazione(int codice, const char* e) {
         auto [it, nuovo] = personalizzazioni_.try_emplace(codice);
@@ -106,11 +97,7 @@ class TabellaEventi {
     }
 
   private:
-    struct Letto {
-        std::vector<char> record;
-        bool letto = false;
-    };
-    std::map<int, Letto> letti_;
+    EventiFoglio eventi_;
     std::map<int, std::string> personalizzazioni_;
 };
 

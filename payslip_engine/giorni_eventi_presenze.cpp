@@ -48,8 +48,6 @@ namespace pr = pds::pres;
 namespace rp = pds::ripres;
 using core::Dec;
 
-constexpr std::size_t DIMENSIONE_EVENTO = ev::tracciato.lunghezza;
-
 bool unoDi(std::string_view v, std::initializer_list<std::string_view> elenco) {
     return std::find(elenco.begin(), elenco.end(), v) != elenco.end();
 }
@@ -96,15 +94,7 @@ int releaseOltre(const char* busta, long limite) {
 class EventiLetti {
   public:
     // The event record, or nullptr when the code is 0 or the event cannot be read.
-    const char* evento(int codice) {
-        if (codice == 0) return nullptr;
-        auto [it, nuovo] = letti_.try_emplace(codice);
-        if (nuovo) {
-            it->second.record.assign(DIMENSIONE_EVENTO, '\0');
-            it->second.letto = fnLeggiTabellaEventi(codice, it->second.record.data()) == 1;
-        }
-        return it->second.letto ? it->second.record.data() : nullptr;
-    }
+    const char* evento(int codice) { return eventi_.evento(codice); }
     // The event's tests, worked out once per event.
     struct Prove {
         bool cigAssegni = false, assing = false;
@@ -121,11 +111,7 @@ class EventiLetti {
     }
 
   private:
-    struct Letto {
-        std::vector<char> record;
-        bool letto = false;
-    };
-    std::map<int, Letto> letti_;
+    EventiFoglio eventi_;
     std::map<int, Prove> prove_;
 };
 

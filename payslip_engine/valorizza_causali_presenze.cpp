@@ -92,26 +92,8 @@ int intero(Dec d) {
 // The events and pay items a valuation reads, each once.
 class Letture {
   public:
-    const char* evento(int codice) {
-        if (codice <= 0) return nullptr;
-        auto [it, nuovo] = eventi_.try_emplace(codice);
-        if (nuovo) {
-            it->second.assign(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-            if (fnLeggiTabellaEventi(codice, it->second.data()) != 1) it->second.clear();
-        }
-        return it->second.empty() ? nullptr : it->second.data();
-    }
-    const char* causale(int codice) {
-        if (codice <= 0) return nullptr;
-        auto [it, nuovo] = causali_.try_emplace(codice);
-        if (nuovo) {
-            it->second.assign(DIMENSIONE_RECORD, '\0');
-            if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA,
-                                                    it->second.data(), 1) < 1)
-                it->second.clear();
-        }
-        return it->second.empty() ? nullptr : it->second.data();
-    }
+    const char* evento(int codice) { return codice <= 0 ? nullptr : letti_.evento(codice); }
+    const char* causale(int codice) { return codice <= 0 ? nullptr : letti_.causale(codice); }
     // The pay item of an event, when both can be read.
     const char* causaleEvento(int codice) {
         const char* e = evento(codice);
@@ -119,8 +101,7 @@ class Letture {
     }
 
   private:
-    std::map<int, std::vector<char>> eventi_;
-    std::map<int, std::vector<char>> causali_;
+    EventiFoglio letti_;
 };
 
 bool personalizzazioneTra(const char* definizione, std::initializer_list<std::string_view> codici) {
