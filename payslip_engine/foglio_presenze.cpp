@@ -17,18 +17,21 @@ namespace kal::payslip {
 
 namespace pr = pds::pres;
 
+void chiaveGiornoFoglio(char* record, int dipendente, int anno, int mese, int giorno) {
+    pds::setLettera(record, pr::PR_TIPO, 'A');
+    pds::setIntero(record, pr::PR_ANNO, anno);
+    pds::setIntero(record, pr::PR_MESE, mese);
+    pds::setIntero(record, pr::PR_GIORNO, giorno);
+    pds::setIntero(record, pr::PR_DIPENDENTE, dipendente);
+}
+
 int leggiGiornoFoglio(isam::ArchivioAperto& pres, std::span<char> record, int dipendente, int anno,
                       int mese, int giorno) {
     const std::size_t lunghezza = static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 0));
     const std::size_t fineChiave = static_cast<std::size_t>(pr::PR_DIPENDENTE.fine());
     if (record.size() < lunghezza || record.size() < fineChiave) return isam::ELUNGHEZZA;
     std::fill(record.begin(), record.end(), '\0');
-    char* r = record.data();
-    pds::setLettera(r, pr::PR_TIPO, 'A');
-    pds::setIntero(r, pr::PR_ANNO, anno);
-    pds::setIntero(r, pr::PR_MESE, mese);
-    pds::setIntero(r, pr::PR_GIORNO, giorno);
-    pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
+    chiaveGiornoFoglio(record.data(), dipendente, anno, mese, giorno);
     return pres.leggiEsatto(record.first(lunghezza));
 }
 
