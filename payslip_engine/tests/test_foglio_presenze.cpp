@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/foglio_presenze.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
@@ -35,12 +36,7 @@ class GiornoFoglio : public ::testing::Test {
     void TearDown() override { env::impostaCartellaCorrente(""); }
 
     static void giorno(int dipendente, int g, const char* nome, const char* ore) {
-        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
-        pds::setLettera(r, pr::PR_TIPO, 'A');
-        pds::setIntero(r, pr::PR_ANNO, 2024);
-        pds::setIntero(r, pr::PR_MESE, 4);
-        pds::setIntero(r, pr::PR_GIORNO, g);
-        pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
+        std::string r = prova::giornoFoglio(dipendente, 2024, 4, g);
         pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nome);
         pds::setDec(r, pr::PR_ORE, dec(ore));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
