@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/core/codifiche.hpp"
@@ -28,11 +29,8 @@ bool lavoratoNelPeriodo(const CalcoloBustaContext* ctx) {
     const core::DataCivile fine = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE));
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), '\0');
-    pds::setTesto(r.data(), pr::PR_TIPO, "A");
-    pds::setIntero(r.data(), pr::PR_ANNO, ctx->annoRiferimento);
-    pds::setIntero(r.data(), pr::PR_MESE, ctx->meseRiferimento);
-    pds::setIntero(r.data(), pr::PR_GIORNO, inizio.giorno);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
+    chiaveGiornoFoglio(r.data(), dipendente, ctx->annoRiferimento, ctx->meseRiferimento,
+                       inizio.giorno);
     // The sheet is kept by day and then by employee: the other employees' days are passed over.
     for (int rc = pres.leggiDaChiave(r); rc == 0; rc = pres.leggiSuccessivo(r)) {
         if (pds::lettera(r.data(), pr::PR_TIPO) != 'A' ||

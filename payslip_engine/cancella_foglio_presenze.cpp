@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -59,12 +60,8 @@ int fnCancellaFoglioPresenzeBusta(CalcoloBustaContext* ctx) {
         const int ultimo = core::giorniNelMese(ctx->annoRiferimento, ctx->meseRiferimento);
         for (int g = 1; g <= ultimo; ++g) {
             std::fill(r.begin(), r.end(), '\0');
-            pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-            pds::setIntero(r.data(), pr::PR_ANNO, ctx->annoRiferimento);
-            pds::setIntero(r.data(), pr::PR_MESE, ctx->meseRiferimento);
-            pds::setIntero(r.data(), pr::PR_GIORNO, g);
-            pds::setIntero(r.data(), pr::PR_DIPENDENTE,
-                           pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE));
+            chiaveGiornoFoglio(r.data(), pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE),
+                               ctx->annoRiferimento, ctx->meseRiferimento, g);
             if (pres.cancella(std::span<const char>(r.data(), n)) != 0) {
                 sbErroreBusta(2, "CANCELLAZIONE");
                 fallita = 1;

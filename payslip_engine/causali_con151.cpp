@@ -9,6 +9,7 @@
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/ore_eventi_presenze.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
@@ -91,13 +92,7 @@ int fnGiorniRiposoTraEventi(int dipendente, int primo, int ultimo, const char* o
     const Dec giornaliere = Dec::carica(oreGiorno, 7);
     for (int32_t d = primo; d <= ultimo; ++d) {
         const core::DataCivile c = core::dataDaNumero(d);
-        std::fill(r.begin(), r.end(), '\0');
-        pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(r.data(), pr::PR_ANNO, c.anno);
-        pds::setIntero(r.data(), pr::PR_MESE, c.mese);
-        pds::setIntero(r.data(), pr::PR_GIORNO, c.giorno);
-        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(r) != 0) continue;
+        if (leggiGiornoFoglio(pres, r, dipendente, c.anno, c.mese, c.giorno) != 0) continue;
         const char* giorno = r.data();
         if (!pds::dec(giorno, pr::PR_ORE).zero()) return 1;
         const bool riposo = pds::lettera(giorno, pr::PR_FESTIVO) == 'S';

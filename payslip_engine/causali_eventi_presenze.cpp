@@ -19,6 +19,7 @@
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/file_malpre.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/paghe_evento.hpp"
@@ -489,14 +490,8 @@ int vociFoglioMesePrecedente(CalcoloBustaContext* ctx, int anno, int mese, bool 
     std::vector<char> evento(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
     const int giorni = core::giorniNelMese(anno, mese);
     for (int g = 1; g <= giorni; ++g) {
-        std::fill(giorno.begin(), giorno.end(), '\0');
         char* r = giorno.data();
-        pds::setLettera(r, pr::PR_TIPO, 'A');
-        pds::setIntero(r, pr::PR_ANNO, anno);
-        pds::setIntero(r, pr::PR_MESE, mese);
-        pds::setIntero(r, pr::PR_GIORNO, g);
-        pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(giorno) != 0) continue;
+        if (leggiGiornoFoglio(pres, giorno, dipendente, anno, mese, g) != 0) continue;
         const int32_t data = core::numeroGiorno(anno, mese, g);
         // The day's hours with its absences, and the notional hours of the sheet.
         Dec h = pds::dec(r, pr::PR_ORE), figurative;

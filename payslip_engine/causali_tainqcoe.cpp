@@ -7,6 +7,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
@@ -105,14 +106,9 @@ void sbOreEventiMaoPresenze(CalcoloBustaContext* ctx, int primoGiorno, int ultim
         isam::ArchivioAperto eventi(ARCHIVIO_EVENTI, 'r', 'm');
         std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
         const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
+        const int anno = ctx->annoRiferimento, mese = ctx->meseRiferimento;
         for (int giorno = primoGiorno; giorno <= ultimoGiorno; ++giorno) {
-            std::fill(r.begin(), r.end(), '\0');
-            pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-            pds::setIntero(r.data(), pr::PR_ANNO, ctx->annoRiferimento);
-            pds::setIntero(r.data(), pr::PR_MESE, ctx->meseRiferimento);
-            pds::setIntero(r.data(), pr::PR_GIORNO, giorno);
-            pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-            if (pres.leggiEsatto(r) != 0) continue;
+            if (leggiGiornoFoglio(pres, r, dipendente, anno, mese, giorno) != 0) continue;
             bool conta = false;
             for (int k = 0; k < pr::PR_ORE_EVENTO.ripetizioni; ++k) {
                 if (pds::testo(r.data(), pr::PR_MARCA_EVENTO, k) == "MAO" ||

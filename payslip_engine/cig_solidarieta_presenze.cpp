@@ -13,6 +13,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/presenze_busta.hpp"
@@ -281,6 +282,7 @@ void corseGiornaliere(CalcoloBustaContext* ctx, const char* riepilogo, int tipo,
     std::vector<char> eventoCorsa;
     int corsa = 0;
     int32_t primo = 0, ultimo = 0;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const auto chiudi = [&] {
         if (corsa != 0) sviluppa(eventoCorsa.data(), primo, ultimo);
         corsa = 0;
@@ -288,14 +290,8 @@ void corseGiornaliere(CalcoloBustaContext* ctx, const char* riepilogo, int tipo,
     for (int g = 1; g <= core::giorniNelMese(anno, mese); ++g) {
         const int32_t data = core::numeroGiorno(anno, mese, g);
         if (proprio && ((dal != 0 && data < dal) || (al != 0 && data > al))) continue;
-        std::fill(giorno.begin(), giorno.end(), '\0');
         char* r = giorno.data();
-        pds::setLettera(r, pr::PR_TIPO, 'A');
-        pds::setIntero(r, pr::PR_ANNO, anno);
-        pds::setIntero(r, pr::PR_MESE, mese);
-        pds::setIntero(r, pr::PR_GIORNO, g);
-        pds::setIntero(r, pr::PR_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
-        if (pres.leggiEsatto(giorno) != 0) continue;
+        if (leggiGiornoFoglio(pres, giorno, dipendente, anno, mese, g) != 0) continue;
         const int codice = eventoDelGiorno(ctx, r, eventiTipo, periodici, anno, mese, g, evento);
         if (codice != 0) {
             if (codice != corsa) {

@@ -14,6 +14,7 @@
 #include "payslip_engine/detrfam_successivo.hpp"
 #include "payslip_engine/dipendente_idoneo.hpp"
 #include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_congedo_parentale.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
@@ -100,14 +101,8 @@ void sbCollocaGiorniCongedo(CalcoloBustaContext* ctx, int azienda, int dipendent
     int restanti = giorni;
     for (int32_t d = primo;;) {
         const core::DataCivile c = core::dataDaNumero(d);
-        std::fill(giorno.begin(), giorno.end(), '\0');
         char* r = giorno.data();
-        pds::setLettera(r, pr::PR_TIPO, 'A');
-        pds::setIntero(r, pr::PR_ANNO, c.anno);
-        pds::setIntero(r, pr::PR_MESE, c.mese);
-        pds::setIntero(r, pr::PR_GIORNO, c.giorno);
-        pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(giorno) != 0) return;
+        if (leggiGiornoFoglio(pres, giorno, dipendente, c.anno, c.mese, c.giorno) != 0) return;
         // The day's other hours (worked, and other absences) and the leave's own hours.
         Dec altre = pds::dec(r, pr::PR_ORE);
         Dec ore;

@@ -4,6 +4,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -26,11 +27,7 @@ void sbDataPresenzaRiferimento(int anno, int mese, int giorno, int dipendente, i
     if (!presenze) return;
     std::vector<char> record(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     if (record.size() < static_cast<std::size_t>(pr::tracciato.lunghezza)) return;
-    pds::setLettera(record, pr::PR_TIPO, 'A');
-    pds::setIntero(record.data(), pr::PR_ANNO, anno);
-    pds::setIntero(record.data(), pr::PR_MESE, mese);
-    pds::setIntero(record.data(), pr::PR_GIORNO, giorno);
-    pds::setIntero(record.data(), pr::PR_DIPENDENTE, dipendente);
+    chiaveGiornoFoglio(record.data(), dipendente, anno, mese, giorno);
     // The days of the month are keyed day by day with every employee of that day: the other
     // employees' days are passed over, the walk ends with the month.
     for (int rc = presenze.leggiDaChiave(record); rc == 0; rc = presenze.leggiSuccessivo(record)) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -30,13 +31,7 @@ int fnEventoAoArDaPresenze(int dipendente, int dal, int al, char* tipo) {
     std::vector<char> evento(static_cast<std::size_t>(ev::tracciato.lunghezza), 0);
     int trovato = 0;
     for (int g = inizio.giorno; g <= ultimo; ++g) {
-        std::fill(giorno.begin(), giorno.end(), '\0');
-        pds::setLettera(giorno.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(giorno.data(), pr::PR_ANNO, inizio.anno);
-        pds::setIntero(giorno.data(), pr::PR_MESE, inizio.mese);
-        pds::setIntero(giorno.data(), pr::PR_GIORNO, g);
-        pds::setIntero(giorno.data(), pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(giorno) != 0) continue;
+        if (leggiGiornoFoglio(pres, giorno, dipendente, inizio.anno, inizio.mese, g) != 0) continue;
         for (int s = 0; s < pr::PR_EVENTO.ripetizioni; ++s) {
             const int codice = pds::intero(giorno.data(), pr::PR_EVENTO, s);
             if (codice == 0 || fnLeggiTabellaEventi(codice, evento.data()) != 1) continue;

@@ -9,6 +9,7 @@
 #include "payslip_engine/conteggi_infortunio.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/paghe_evento.hpp"
 #include "payslip_engine/part_time.hpp"
@@ -98,15 +99,10 @@ int fnPersonalizzazioneInEventi(CalcoloBustaContext* ctx, const char* testo, int
     if (!pres) return 0;
     const std::string_view t(testo);
     const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
+    const int anno = ctx->annoRiferimento, mese = ctx->meseRiferimento;
     std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
-    const std::span<char> immagine(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()));
     for (int g = core::dataDaNumero(primo).giorno; g <= core::dataDaNumero(ultimo).giorno; ++g) {
-        pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(r.data(), pr::PR_ANNO, ctx->annoRiferimento);
-        pds::setIntero(r.data(), pr::PR_MESE, ctx->meseRiferimento);
-        pds::setIntero(r.data(), pr::PR_GIORNO, g);
-        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(immagine) != 0) continue;
+        if (leggiGiornoFoglio(pres, r, dipendente, anno, mese, g) != 0) continue;
         for (int k = 0; k < pr::PR_EVENTO.ripetizioni; ++k) {
             const int evento = pds::intero(r.data(), pr::PR_EVENTO, k);
             if (evento == 0) continue;

@@ -10,11 +10,36 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/errori.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
 
 namespace pr = pds::pres;
+
+void chiaveGiornoFoglio(char* record, int dipendente, int anno, int mese, int giorno) {
+    pds::setLettera(record, pr::PR_TIPO, 'A');
+    pds::setIntero(record, pr::PR_ANNO, anno);
+    pds::setIntero(record, pr::PR_MESE, mese);
+    pds::setIntero(record, pr::PR_GIORNO, giorno);
+    pds::setIntero(record, pr::PR_DIPENDENTE, dipendente);
+}
+
+int leggiGiornoFoglio(isam::ArchivioAperto& pres, std::span<char> record, int dipendente, int anno,
+                      int mese, int giorno) {
+    const std::size_t lunghezza = static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 0));
+    const std::size_t fineChiave = static_cast<std::size_t>(pr::PR_DIPENDENTE.fine());
+    if (record.size() < lunghezza || record.size() < fineChiave) return isam::ELUNGHEZZA;
+    std::fill(record.begin(), record.end(), '\0');
+    chiaveGiornoFoglio(record.data(), dipendente, anno, mese, giorno);
+    return pres.leggiEsatto(record.first(lunghezza));
+}
+
+int leggiGiornoFoglio(isam::ArchivioAperto& pres, std::span<char> record, int dipendente,
+                      int32_t data) {
+    const core::DataCivile c = core::dataDaNumero(data);
+    return leggiGiornoFoglio(pres, record, dipendente, c.anno, c.mese, c.giorno);
+}
 
 FoglioPresenzeDipendente::FoglioPresenzeDipendente(int dipendente)
     : pres_("pres", 'r', 'm'),
@@ -25,15 +50,9 @@ const char* FoglioPresenzeDipendente::giorno(int32_t data) {
     if (!pres_) return nullptr;
     const core::DataCivile c = core::dataDaNumero(data);
     if (c.anno == 0) return nullptr;
-    std::fill(record_.begin(), record_.end(), '\0');
-    pds::setLettera(record_.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(record_.data(), pr::PR_ANNO, c.anno);
-    pds::setIntero(record_.data(), pr::PR_MESE, c.mese);
-    pds::setIntero(record_.data(), pr::PR_GIORNO, c.giorno);
-    pds::setIntero(record_.data(), pr::PR_DIPENDENTE, dipendente_);
-    const std::span<char> immagine(record_.data(),
-                                   static_cast<std::size_t>(pres_.lunghezzaRecord()));
-    return pres_.leggiEsatto(immagine) == 0 ? record_.data() : nullptr;
+    return leggiGiornoFoglio(pres_, record_, dipendente_, c.anno, c.mese, c.giorno) == 0
+               ? record_.data()
+               : nullptr;
 }
 
 const char* EventiFoglio::evento(int codice) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -59,16 +60,8 @@ bool stessoLavoratore(CalcoloBustaContext* ctx, const char* busta, int anno) {
 
 // 1 when the sheet holds ordinary hours for the employee on the day.
 bool giornoLavorato(isam::ArchivioAperto& pres, int dipendente, int32_t giorno) {
-    const core::DataCivile d = core::dataDaNumero(giorno);
     std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
-    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
-    pds::setIntero(r.data(), pr::PR_MESE, d.mese);
-    pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-    if (pres.leggiEsatto(
-            std::span<char>(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()))) != 0)
-        return false;
+    if (leggiGiornoFoglio(pres, r, dipendente, giorno) != 0) return false;
     return !pds::dec(r.data(), pr::PR_ORE).zero();
 }
 

@@ -20,6 +20,7 @@
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/domanda_assegni.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/libreria_denuncia.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -67,7 +68,6 @@ constexpr int SLOT = 5;
 constexpr int SABATO = 6;
 constexpr int DOMENICA = 7;
 constexpr int TIPO_EVENTO_FONDO = 10;
-constexpr std::size_t DIMENSIONE_EVENTO = ev::tracciato.lunghezza;
 
 bool figurativa(std::string_view personalizzazione) {
     const std::string_view p = personalizzazione.substr(0, 5);
@@ -82,15 +82,7 @@ bool unoDi(std::string_view v, std::initializer_list<std::string_view> elenco) {
 class TabellaEventi {
   public:
     // The event record, or nullptr for code 0 or an event that cannot be read.
-    const char* evento(int codice) {
-        if (codice == 0) return nullptr;
-        auto [it, nuovo] = letti_.try_emplace(codice);
-        if (nuovo) {
-            it->second.record.assign(DIMENSIONE_EVENTO, '\0');
-            it->second.letto = fnLeggiTabellaEventi(codice, it->second.record.data()) == 1;
-        }
-        return it->second.letto ? it->second.record.data() : nullptr;
-    }
+    const char* evento(int codice) { return eventi_.evento(codice); }
     // The personalisation of the event's pay item (six characters); empty without item.
     const std::string& personalizzazione(int codice, const char* e) {
         auto [it, nuovo] = personalizzazioni_.try_emplace(codice);
@@ -105,11 +97,7 @@ class TabellaEventi {
     }
 
   private:
-    struct Letto {
-        std::vector<char> record;
-        bool letto = false;
-    };
-    std::map<int, Letto> letti_;
+    EventiFoglio eventi_;
     std::map<int, std::string> personalizzazioni_;
 };
 
@@ -217,15 +205,7 @@ bool stessoMese(int32_t a, int32_t b) {
 }
 
 bool leggiGiorno(isam::ArchivioAperto& pres, std::vector<char>& r, int dipendente, int32_t data) {
-    std::fill(r.begin(), r.end(), '\0');
-    const core::DataCivile c = core::dataDaNumero(data);
-    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(r.data(), pr::PR_ANNO, c.anno);
-    pds::setIntero(r.data(), pr::PR_MESE, c.mese);
-    pds::setIntero(r.data(), pr::PR_GIORNO, c.giorno);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-    return pres.leggiEsatto(
-               std::span<char>(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()))) == 0;
+    return leggiGiornoFoglio(pres, r, dipendente, data) == 0;
 }
 
 // The event of the cigsol record's item: its link in evcigbs of company `azienda` (0 the work

@@ -10,6 +10,7 @@
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
@@ -41,20 +42,6 @@ using core::Dec;
 constexpr int MASSIMO_GIORNI = 26;
 constexpr int SABATO = 6;
 constexpr int DOMENICA = 7;
-
-// The sheet record of the payslip employee's day `data`, read by its primary key; false when the
-// sheet has none.
-bool leggiGiorno(isam::ArchivioAperto& pres, int dipendente, int32_t data, std::vector<char>& r) {
-    const core::DataCivile c = core::dataDaNumero(data);
-    r.assign(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
-    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(r.data(), pr::PR_ANNO, c.anno);
-    pds::setIntero(r.data(), pr::PR_MESE, c.mese);
-    pds::setIntero(r.data(), pr::PR_GIORNO, c.giorno);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-    const std::span<char> immagine(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()));
-    return pres.leggiEsatto(immagine) == 0;
-}
 
 bool apriPres(isam::ArchivioAperto& pres) {
     if (pres) return true;
@@ -202,8 +189,9 @@ int fnValutaGiornoPresenzeAssegni(CalcoloBustaContext* ctx, const char* giorno, 
 int fnGiornoPresenzeContaAssegni(CalcoloBustaContext* ctx, int32_t data) {
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!apriPres(pres)) return 0;
-    std::vector<char> r;
-    if (!leggiGiorno(pres, pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE), data, r)) return 0;
+    std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
+    if (leggiGiornoFoglio(pres, r, pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE), data) != 0)
+        return 0;
     Dec ore, straordinario;
     int coperti = 0, assenze = 0, stato = -1;
     return fnValutaGiornoPresenzeAssegni(ctx, r.data(), &ore, &straordinario, &coperti, &assenze,
@@ -229,9 +217,9 @@ int fnContaGiorniSettimanaPresenze(CalcoloBustaContext* ctx, char tipo, int32_t 
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int32_t assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
     bool sabatoAggiungibile = true, visto = false;
-    std::vector<char> r;
+    std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
     for (int32_t d = primo; d <= ultimo; ++d) {
-        if (!leggiGiorno(pres, dipendente, d, r)) continue;
+        if (leggiGiornoFoglio(pres, r, dipendente, d) != 0) continue;
         visto = true;
         if (d >= inizioPeriodo) {
             const int conta = fnValutaGiornoPresenzeAssegni(

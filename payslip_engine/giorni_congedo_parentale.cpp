@@ -14,6 +14,7 @@
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/detrfam_successivo.hpp"
 #include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/presenze_busta.hpp"
@@ -221,14 +222,8 @@ int fnGiorniCongedoFoglioPresenze(CalcoloBustaContext* ctx, int azienda, int cau
     std::vector<char> evento(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
     Dec totale;
     for (int g = inizio.giorno; g <= fine.giorno; ++g) {
-        std::fill(giorno.begin(), giorno.end(), '\0');
         char* r = giorno.data();
-        pds::setLettera(r, pr::PR_TIPO, 'A');
-        pds::setIntero(r, pr::PR_ANNO, inizio.anno);
-        pds::setIntero(r, pr::PR_MESE, inizio.mese);
-        pds::setIntero(r, pr::PR_GIORNO, g);
-        pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(giorno) != 0) continue;
+        if (leggiGiornoFoglio(pres, giorno, dipendente, inizio.anno, inizio.mese, g) != 0) continue;
         Dec ore = pds::dec(r, pr::PR_ORE);
         for (int k = 0; k < pr::PR_EVENTO.ripetizioni; ++k)
             if (fnLeggiTabellaEventi(pds::intero(r, pr::PR_EVENTO, k), evento.data()) == 1 &&

@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/release_busta.hpp"
@@ -46,8 +47,6 @@ namespace ev = pds::eventi;
 namespace pr = pds::pres;
 namespace rp = pds::ripres;
 using core::Dec;
-
-constexpr std::size_t DIMENSIONE_EVENTO = ev::tracciato.lunghezza;
 
 bool unoDi(std::string_view v, std::initializer_list<std::string_view> elenco) {
     return std::find(elenco.begin(), elenco.end(), v) != elenco.end();
@@ -95,15 +94,7 @@ int releaseOltre(const char* busta, long limite) {
 class EventiLetti {
   public:
     // The event record, or nullptr when the code is 0 or the event cannot be read.
-    const char* evento(int codice) {
-        if (codice == 0) return nullptr;
-        auto [it, nuovo] = letti_.try_emplace(codice);
-        if (nuovo) {
-            it->second.record.assign(DIMENSIONE_EVENTO, '\0');
-            it->second.letto = fnLeggiTabellaEventi(codice, it->second.record.data()) == 1;
-        }
-        return it->second.letto ? it->second.record.data() : nullptr;
-    }
+    const char* evento(int codice) { return eventi_.evento(codice); }
     // The event's tests, worked out once per event.
     struct Prove {
         bool cigAssegni = false, assing = false;
@@ -120,11 +111,7 @@ class EventiLetti {
     }
 
   private:
-    struct Letto {
-        std::vector<char> record;
-        bool letto = false;
-    };
-    std::map<int, Letto> letti_;
+    EventiFoglio eventi_;
     std::map<int, Prove> prove_;
 };
 
@@ -158,15 +145,9 @@ class FoglioPresenze {
           record_(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0') {}
     // The record of day `giorno`, or nullptr when the sheet has none.
     const char* giorno(int giorno) {
-        std::fill(record_.begin(), record_.end(), '\0');
-        pds::setLettera(record_.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(record_.data(), pr::PR_ANNO, anno_);
-        pds::setIntero(record_.data(), pr::PR_MESE, mese_);
-        pds::setIntero(record_.data(), pr::PR_GIORNO, giorno);
-        pds::setIntero(record_.data(), pr::PR_DIPENDENTE, dipendente_);
-        const std::span<char> immagine(record_.data(),
-                                       static_cast<std::size_t>(pres_.lunghezzaRecord()));
-        return pres_.leggiEsatto(immagine) == 0 ? record_.data() : nullptr;
+        return leggiGiornoFoglio(pres_, record_, dipendente_, anno_, mese_, giorno) == 0
+                   ? record_.data()
+                   : nullptr;
     }
 
   private:

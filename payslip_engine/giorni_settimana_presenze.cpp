@@ -7,6 +7,7 @@
 
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -31,36 +32,6 @@ using core::Dec;
 
 constexpr int SABATO = 6;
 constexpr int DOMENICA = 7;
-
-// The events met while valuing the days, each read (and reported when missing) once.
-class Eventi {
-  public:
-    const char* evento(int codice) {
-        if (codice == 0) return nullptr;
-        auto [it, nuovo] = letti_.try_emplace(codice);
-        if (nuovo) {
-            it->second.assign(ev::tracciato.lunghezza, '\0');
-            if (fnLeggiTabellaEventi(codice, it->second.data()) != 1) it->second.clear();
-        }
-        return it->second.empty() ? nullptr : it->second.data();
-    }
-
-  private:
-    std::map<int, std::vector<char>> letti_;
-};
-
-// The sheet record of the employee's day, read by its exact key; false when the sheet lacks it.
-bool leggiGiorno(isam::ArchivioAperto& pres, int dipendente, int32_t data, std::vector<char>& r) {
-    const core::DataCivile c = core::dataDaNumero(data);
-    r.assign(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
-    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(r.data(), pr::PR_ANNO, c.anno);
-    pds::setIntero(r.data(), pr::PR_MESE, c.mese);
-    pds::setIntero(r.data(), pr::PR_GIORNO, c.giorno);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-    return pres.leggiEsatto(
-               std::span<char>(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()))) == 0;
-}
 
 // The employee's timetable of the month (the summary's, else the master's) into `orario`; false
 // when there is none or "/usr/pag/base/orari" cannot be opened.
@@ -93,11 +64,11 @@ bool marcaContata(std::string_view marche, int posizione) {
 }
 
 // One day of the sheet with the archive already open.
-int giornoDelFoglio(CalcoloBustaContext* ctx, isam::ArchivioAperto& pres, Eventi& eventi,
+int giornoDelFoglio(CalcoloBustaContext* ctx, isam::ArchivioAperto& pres, EventiFoglio& eventi,
                     int dipendente, Dec* ore, int* giorni, int32_t data, const char* anagrafica,
                     std::string_view marche, int posizione) {
-    std::vector<char> r;
-    const bool trovato = leggiGiorno(pres, dipendente, data, r);
+    std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
+    const bool trovato = leggiGiornoFoglio(pres, r, dipendente, data) == 0;
     const int settimana = core::giornoSettimana(data);
     Dec h;
     if (trovato) {
@@ -138,7 +109,7 @@ int fnGiorniEventoDaPresenze(CalcoloBustaContext* ctx, const char* busta, Dec* o
                              int posizione, const char* /*calendario*/, int /*modo*/) {
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) return 0;
-    Eventi eventi;
+    EventiFoglio eventi;
     return giornoDelFoglio(ctx, pres, eventi, pds::intero(busta, bu::BU_DIPENDENTE), ore, giorni,
                            data, anagrafica, marche, posizione);
 }
@@ -147,7 +118,7 @@ int fnGiorniEventoPeriodoDaPresenze(CalcoloBustaContext* ctx, const char* busta,
                                     int* giorni, int32_t dal, int32_t al, const char* anagrafica) {
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) return 0;
-    Eventi eventi;
+    EventiFoglio eventi;
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     int trovati = 0;
     for (int32_t d = dal; d <= al; ++d) {
@@ -175,7 +146,7 @@ void sbGiorniEventoSettimanaDaPresenze(CalcoloBustaContext* ctx, const char* gio
 
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) return;
-    Eventi eventi;
+    EventiFoglio eventi;
     const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
     for (int32_t d = dal; d <= al; ++d) {
         const int p = posizione + static_cast<int>(d - data);

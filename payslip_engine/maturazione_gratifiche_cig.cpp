@@ -13,6 +13,7 @@
 #include "payslip_engine/calendario_intervallo.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/servizi_busta.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
@@ -264,18 +265,11 @@ int fnGiorniCigPresenze(const char* busta, int* giorni) {
     const int32_t ultimo = pds::data(busta, bu::BU_PERIODO_FINE);
     std::vector<char> r(
         std::max<std::size_t>(static_cast<std::size_t>(pres.lunghezzaRecord()), 128));
-    const std::span<char> immagine(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()));
     bool dopoCig = false;
     int sospesi = 0;
     for (int32_t g = primo - 7; primo > 0 && g <= ultimo; ++g) {
         const core::DataCivile d = core::dataDaNumero(g);
-        std::fill(r.begin(), r.end(), '\0');
-        pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
-        pds::setIntero(r.data(), pr::PR_MESE, d.mese);
-        pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
-        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(immagine) != 0) continue;
+        if (leggiGiornoFoglio(pres, r, dipendente, d.anno, d.mese, d.giorno) != 0) continue;
         const bool nelMese = g >= primo;
         const std::string nome(pds::testo(r.data(), pr::PR_GIORNO_SETTIMANA));
         Dec oreCig, altre;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -127,10 +128,7 @@ int fnOreAssenzaPresenzeAPE(const char* busta, int mese, int anno, Dec* ore, Dec
     std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), '\0');
     std::vector<char> e(
         static_cast<std::size_t>(std::max(eventi.lunghezzaRecord(), DIMENSIONE_RECORD)), '\0');
-    pds::setTesto(r.data(), pr::PR_TIPO, "A");
-    pds::setIntero(r.data(), pr::PR_ANNO, anno);
-    pds::setIntero(r.data(), pr::PR_MESE, mese);
-    pds::setIntero(r.data(), pr::PR_GIORNO, 1);
+    chiaveGiornoFoglio(r.data(), 0, anno, mese, 1);
     // The sheet is kept by day and then by worker: the other workers' days are passed over.
     for (int rc = pres.leggiDaChiave(r); rc == 0; rc = pres.leggiSuccessivo(r)) {
         if (pds::lettera(r.data(), pr::PR_TIPO) != 'A' ||

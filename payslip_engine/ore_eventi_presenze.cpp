@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -89,15 +90,7 @@ Riposi riposiDelleOpzioni(std::string_view famiglia, char categoria, char o1, ch
 int giornoDalFoglio(isam::ArchivioAperto& pres, const char* prospetto, Dec& ore, Dec* giorni,
                     Dec oreDefault, std::string_view evento, int32_t data, const Riposi& riposi) {
     std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
-    const core::DataCivile c = core::dataDaNumero(data);
-    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(r.data(), pr::PR_ANNO, c.anno);
-    pds::setIntero(r.data(), pr::PR_MESE, c.mese);
-    pds::setIntero(r.data(), pr::PR_GIORNO, c.giorno);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, pds::intero(prospetto, pm::PM_DIPENDENTE));
-    if (pres.leggiEsatto(
-            std::span<char>(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()))) != 0)
-        return 0;
+    if (leggiGiornoFoglio(pres, r, pds::intero(prospetto, pm::PM_DIPENDENTE), data) != 0) return 0;
     const bool riposo = pds::lettera(r.data(), pr::PR_FESTIVO) == 'S';
     const std::string_view nome(pds::posto(r.data(), pr::PR_GIORNO_SETTIMANA), 3);
     const bool sabato = nome == "SAB";

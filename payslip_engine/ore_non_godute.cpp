@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
@@ -89,17 +90,13 @@ void sbGiorniPresenzaCausale(CalcoloBustaContext* ctx, int n,
     if (primo <= 0 || ultimo < primo) return;
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     std::vector<char> foglio(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
-    const std::span<char> immagine(foglio.data(), static_cast<std::size_t>(pres.lunghezzaRecord()));
     Dec conteggio;
     // The sheet is keyed by day before employee: each day of the period is read on its own.
     for (int giorno = primo; giorno <= ultimo; ++giorno) {
         char* s = foglio.data();
-        pds::setLettera(s, pr::PR_TIPO, 'A');
-        pds::setIntero(s, pr::PR_ANNO, ctx->annoRiferimento);
-        pds::setIntero(s, pr::PR_MESE, ctx->meseRiferimento);
-        pds::setIntero(s, pr::PR_GIORNO, core::dataDaNumero(giorno).giorno);
-        pds::setIntero(s, pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(immagine) != 0) continue;
+        if (leggiGiornoFoglio(pres, foglio, dipendente, ctx->annoRiferimento, ctx->meseRiferimento,
+                              core::dataDaNumero(giorno).giorno) != 0)
+            continue;
         for (int k = 0; k < pr::PR_EVENTO.ripetizioni; ++k) {
             if (!eventoDellaRiga(r, pds::intero(s, pr::PR_EVENTO, k), solidali)) continue;
             if (solidali && pds::testo(s, pr::PR_MARCA_EVENTO, k) == "FES" &&

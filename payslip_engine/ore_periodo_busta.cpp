@@ -10,6 +10,7 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/part_time.hpp"
 #include "payslip_engine/righe_causali.hpp"
@@ -91,15 +92,11 @@ int fnContaGiorniLavorativiPresenze(CalcoloBustaContext* ctx, const char* busta,
     }
     int primo = 0, ultimo = 0;
     periodo(ctx, busta, daDecorrenza, &primo, &ultimo);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int anno = pds::intero(busta, bu::BU_ANNO), mese = pds::intero(busta, bu::BU_MESE);
     std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), '\0');
     for (int g = primo; g <= ultimo; ++g) {
-        std::fill(r.begin(), r.end(), '\0');
-        pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(r.data(), pr::PR_ANNO, pds::intero(busta, bu::BU_ANNO));
-        pds::setIntero(r.data(), pr::PR_MESE, pds::intero(busta, bu::BU_MESE));
-        pds::setIntero(r.data(), pr::PR_GIORNO, g);
-        pds::setIntero(r.data(), pr::PR_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
-        if (pres.leggiEsatto(r) != 0) continue;
+        if (leggiGiornoFoglio(pres, r, dipendente, anno, mese, g) != 0) continue;
         if (pds::dec(r.data(), pr::PR_ORE) > Dec{})
             ++*lavorativi;
         else

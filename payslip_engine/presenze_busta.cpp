@@ -29,6 +29,7 @@
 #include "payslip_engine/elementi_contratto.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_busta.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/giorni_mese.hpp"
@@ -159,13 +160,9 @@ class Foglio {
           record_(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0') {}
     // The day's record, or nullptr when the sheet has none.
     char* giorno(int g) {
-        std::fill(record_.begin(), record_.end(), '\0');
-        pds::setLettera(record_.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(record_.data(), pr::PR_ANNO, anno_);
-        pds::setIntero(record_.data(), pr::PR_MESE, mese_);
-        pds::setIntero(record_.data(), pr::PR_GIORNO, g);
-        pds::setIntero(record_.data(), pr::PR_DIPENDENTE, dipendente_);
-        return pres_.leggiEsatto(immagine()) == 0 ? record_.data() : nullptr;
+        return leggiGiornoFoglio(pres_, record_, dipendente_, anno_, mese_, g) == 0
+                   ? record_.data()
+                   : nullptr;
     }
     std::span<char> immagine() {
         return {record_.data(), static_cast<std::size_t>(pres_.lunghezzaRecord())};
@@ -188,23 +185,6 @@ bool apriPres(isam::ArchivioAperto& pres) {
 int dipendenteBusta(const CalcoloBustaContext* ctx) {
     return pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
 }
-
-// The events read during one import, each read (and reported when missing) once.
-class Eventi {
-  public:
-    const char* evento(int codice) {
-        if (codice == 0) return nullptr;
-        auto [it, nuovo] = letti_.try_emplace(codice);
-        if (nuovo) {
-            it->second.assign(ev::tracciato.lunghezza, '\0');
-            if (fnLeggiTabellaEventi(codice, it->second.data()) != 1) it->second.clear();
-        }
-        return it->second.empty() ? nullptr : it->second.data();
-    }
-
-  private:
-    std::map<int, std::vector<char>> letti_;
-};
 
 Dec dec7(const char* p) {
     return Dec::carica(p, 7);
@@ -571,7 +551,7 @@ int fnEsisteEventoTipoBustaPresenze(CalcoloBustaContext* ctx, int primo, int ult
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (!pres) return 0;
     Foglio foglio(pres, dipendenteBusta(ctx), ctx->annoRiferimento, ctx->meseRiferimento);
-    Eventi eventi;
+    EventiFoglio eventi;
     for (int g = std::max(primo, 1); g <= ultimo; ++g) {
         const char* r = foglio.giorno(g);
         if (r == nullptr) continue;
@@ -945,7 +925,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
 
     const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
     Foglio foglio(pres, dipendenteBusta(ctx), anno, mese);
-    Eventi eventi;
+    EventiFoglio eventi;
     bool visto = false;
     bool conOre = false;
     int giornoFine = 0;

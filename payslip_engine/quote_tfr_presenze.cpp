@@ -11,6 +11,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/elementi_fissi.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/periodo_busta.hpp"
@@ -79,17 +80,13 @@ int aprePres(isam::ArchivioAperto& pres) {
 template <class F>
 void giorniDelFoglio(isam::ArchivioAperto& pres, const CalcoloBustaContext* ctx, int primo,
                      int ultimo, F&& perGiorno) {
-    const std::size_t n = static_cast<std::size_t>(pres.lunghezzaRecord());
-    std::vector<char> r(std::max<std::size_t>(n, pr::tracciato.lunghezza), '\0');
+    std::vector<char> r(std::max<std::size_t>(static_cast<std::size_t>(pres.lunghezzaRecord()),
+                                              pr::tracciato.lunghezza),
+                        '\0');
     const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
+    const int anno = ctx->annoRiferimento, mese = ctx->meseRiferimento;
     for (int g = primo; g <= ultimo; ++g) {
-        std::fill(r.begin(), r.end(), '\0');
-        pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(r.data(), pr::PR_ANNO, ctx->annoRiferimento);
-        pds::setIntero(r.data(), pr::PR_MESE, ctx->meseRiferimento);
-        pds::setIntero(r.data(), pr::PR_GIORNO, g);
-        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(std::span<char>(r.data(), n)) == 0) perGiorno(r.data());
+        if (leggiGiornoFoglio(pres, r, dipendente, anno, mese, g) == 0) perGiorno(r.data());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
@@ -302,12 +303,8 @@ int fnOreGiornoPresenzeProspetto(const char* busta, char* ore, int32_t data, con
         isam::ArchivioAperto pres("pres", 'r', 'm');
         if (pres) {
             std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), '\0');
-            pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-            pds::setIntero(r.data(), pr::PR_ANNO, d.anno);
-            pds::setIntero(r.data(), pr::PR_MESE, d.mese);
-            pds::setIntero(r.data(), pr::PR_GIORNO, d.giorno);
-            pds::setIntero(r.data(), pr::PR_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
-            if (pres.leggiEsatto(r) == 0) {
+            if (leggiGiornoFoglio(pres, r, pds::intero(busta, bu::BU_DIPENDENTE), d.anno, d.mese,
+                                  d.giorno) == 0) {
                 trovato = 1;
                 totale = pds::dec(r.data(), pr::PR_ORE);
                 std::vector<char> evento(DIMENSIONE, '\0'), definizione(DIMENSIONE, '\0');

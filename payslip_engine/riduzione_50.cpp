@@ -12,6 +12,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/ente_settore.hpp"
 #include "payslip_engine/esonero_qualifica_cig.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/log_calcoli.hpp"
@@ -223,11 +224,7 @@ int fnGiorniPresenzaPeriodo(CalcoloBustaContext* ctx, int ditta, int* giorni, co
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const Dec divisore = pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI);
     std::vector<char> r(DIMENSIONE_RECORD, '\0');
-    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(r.data(), pr::PR_ANNO, inizio.anno);
-    pds::setIntero(r.data(), pr::PR_MESE, inizio.mese);
-    pds::setIntero(r.data(), pr::PR_GIORNO, giornoDal);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
+    chiaveGiornoFoglio(r.data(), dipendente, inizio.anno, inizio.mese, giornoDal);
     for (int e = isam::isamrg(fd, r.data(), 0); e == 0; e = isam::isamrn(fd, r.data(), 0)) {
         if (pds::intero(r.data(), pr::PR_ANNO) != inizio.anno ||
             pds::intero(r.data(), pr::PR_MESE) != inizio.mese ||

@@ -9,6 +9,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/elementi_contratto.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/notax_area.hpp"
 #include "payslip_engine/notax_stagionali.hpp"
@@ -392,13 +393,9 @@ void fnGiorniPresenzaINDSOS(CalcoloBustaContext* ctx, int* giorni) {
     std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
     std::vector<char> evento(DIMENSIONE_RECORD, 0);
     for (int giorno = primo; giorno >= 1 && giorno <= ultimo; ++giorno) {
-        std::fill(r.begin(), r.end(), '\0');
-        pds::setLettera(r.data(), pds::pres::PR_TIPO, 'A');
-        pds::setIntero(r.data(), pds::pres::PR_ANNO, ctx->annoRiferimento);
-        pds::setIntero(r.data(), pds::pres::PR_MESE, ctx->meseRiferimento);
-        pds::setIntero(r.data(), pds::pres::PR_GIORNO, giorno);
-        pds::setIntero(r.data(), pds::pres::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(r) != 0) continue;
+        if (leggiGiornoFoglio(pres, r, dipendente, ctx->annoRiferimento, ctx->meseRiferimento,
+                              giorno) != 0)
+            continue;
         const int32_t data = core::numeroGiorno(ctx->annoRiferimento, ctx->meseRiferimento, giorno);
         for (int k = 0; k < EVENTI_PRESENZA_VITTO; ++k) {
             std::fill(evento.begin(), evento.end(), '\0');

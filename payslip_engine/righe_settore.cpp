@@ -12,6 +12,7 @@
 #include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/riduzione_50.hpp"
@@ -625,11 +626,7 @@ int fnGiorniRetribuitiPresenze(CalcoloBustaContext* ctx, int* giorni) {
         successiva ? core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO)).giorno : 1;
     const int ultimo = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno;
     std::vector<char> r(DIMENSIONE_RECORD, '\0');
-    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(r.data(), pr::PR_ANNO, anno);
-    pds::setIntero(r.data(), pr::PR_MESE, mese);
-    pds::setIntero(r.data(), pr::PR_GIORNO, primo);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
+    chiaveGiornoFoglio(r.data(), dipendente, anno, mese, primo);
     int trovato = 0;
     for (int e = isam::isamrg(fd, r.data(), 0); e == 0; e = isam::isamrn(fd, r.data(), 0)) {
         if (pds::lettera(r.data(), pr::PR_TIPO) != 'A' ||

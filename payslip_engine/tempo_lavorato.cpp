@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/servizi_busta.hpp"
@@ -253,11 +254,7 @@ int fnOreLavorateDaPresenze(int anno, int mese, char* busta, char* ore) {
     };
 
     std::vector<char> r(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
-    pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(r.data(), pr::PR_ANNO, anno);
-    pds::setIntero(r.data(), pr::PR_MESE, mese);
-    pds::setIntero(r.data(), pr::PR_GIORNO, giornoInizio);
-    pds::setIntero(r.data(), pr::PR_DIPENDENTE, 0);
+    chiaveGiornoFoglio(r.data(), 0, anno, mese, giornoInizio);
     Dec totale;
     if (pres.leggiDaChiave(r) == 0) {
         do {

@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/elementi_contratto.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
@@ -91,26 +92,8 @@ int intero(Dec d) {
 // The events and pay items a valuation reads, each once.
 class Letture {
   public:
-    const char* evento(int codice) {
-        if (codice <= 0) return nullptr;
-        auto [it, nuovo] = eventi_.try_emplace(codice);
-        if (nuovo) {
-            it->second.assign(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-            if (fnLeggiTabellaEventi(codice, it->second.data()) != 1) it->second.clear();
-        }
-        return it->second.empty() ? nullptr : it->second.data();
-    }
-    const char* causale(int codice) {
-        if (codice <= 0) return nullptr;
-        auto [it, nuovo] = causali_.try_emplace(codice);
-        if (nuovo) {
-            it->second.assign(DIMENSIONE_RECORD, '\0');
-            if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA,
-                                                    it->second.data(), 1) < 1)
-                it->second.clear();
-        }
-        return it->second.empty() ? nullptr : it->second.data();
-    }
+    const char* evento(int codice) { return codice <= 0 ? nullptr : letti_.evento(codice); }
+    const char* causale(int codice) { return codice <= 0 ? nullptr : letti_.causale(codice); }
     // The pay item of an event, when both can be read.
     const char* causaleEvento(int codice) {
         const char* e = evento(codice);
@@ -118,8 +101,7 @@ class Letture {
     }
 
   private:
-    std::map<int, std::vector<char>> eventi_;
-    std::map<int, std::vector<char>> causali_;
+    EventiFoglio letti_;
 };
 
 bool personalizzazioneTra(const char* definizione, std::initializer_list<std::string_view> codici) {
@@ -298,16 +280,9 @@ int fnCaricaGiorniDaFoglioPresenze(CalcoloBustaContext* ctx, GiornoPresenze* tab
     const bool meseDiviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
     Letture letture;
     std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
-    const std::span<char> immagine(r.data(), static_cast<std::size_t>(pres.lunghezzaRecord()));
     const int giorni = core::giorniNelMese(anno, mese);
     for (int d = 1; d <= giorni; ++d) {
-        std::fill(r.begin(), r.end(), '\0');
-        pds::setLettera(r.data(), pr::PR_TIPO, 'A');
-        pds::setIntero(r.data(), pr::PR_ANNO, anno);
-        pds::setIntero(r.data(), pr::PR_MESE, mese);
-        pds::setIntero(r.data(), pr::PR_GIORNO, d);
-        pds::setIntero(r.data(), pr::PR_DIPENDENTE, dipendente);
-        if (pres.leggiEsatto(immagine) != 0) continue;
+        if (leggiGiornoFoglio(pres, r, dipendente, anno, mese, d) != 0) continue;
         const char* giorno = r.data();
         GiornoPresenze& g = tabella[d - 1];
 

@@ -23,6 +23,7 @@
 #include "platform/descriptors/pag/dipprec.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/perca.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -164,6 +165,18 @@ inline void passaggioDaAltraAzienda(std::string altri, const std::vector<int>& c
     for (std::size_t i = 0; i < codici.size(); ++i)
         pds::setIntero(c.dati(), cb::CB_CODICE, codici[i], static_cast<int>(i));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0002/cbuste", c.immagine()), 0);
+}
+
+// An empty attendance-sheet record of employee `dipendente` for the day, its key set.
+inline std::string giornoFoglio(int dipendente, int anno, int mese, int giorno) {
+    namespace pr = pds::pres;
+    std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
+    pds::setLettera(r, pr::PR_TIPO, 'A');
+    pds::setIntero(r, pr::PR_ANNO, anno);
+    pds::setIntero(r, pr::PR_MESE, mese);
+    pds::setIntero(r, pr::PR_GIORNO, giorno);
+    pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
+    return r;
 }
 
 }  // namespace kal::payslip::prova

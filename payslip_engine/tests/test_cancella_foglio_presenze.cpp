@@ -43,12 +43,7 @@ class CancellaFoglioPresenze : public ::testing::Test {
         testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
         for (int dipendente : {12, 13}) {
             for (int g = 1; g <= 30; ++g) {
-                std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
-                pds::setLettera(r, pr::PR_TIPO, 'A');
-                pds::setIntero(r, pr::PR_ANNO, 2024);
-                pds::setIntero(r, pr::PR_MESE, 4);
-                pds::setIntero(r, pr::PR_GIORNO, g);
-                pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
+                std::string r = prova::giornoFoglio(dipendente, 2024, 4, g);
                 ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
             }
             std::string s(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');

@@ -73,12 +73,7 @@ void foglio(int dipendente, const Foglio& f) {
     static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
     for (int g = 1; g <= 30; ++g) {
         const int gs = core::giornoSettimana(aprile(g));
-        std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
-        pds::setLettera(r, pr::PR_TIPO, 'A');
-        pds::setIntero(r, pr::PR_ANNO, 2024);
-        pds::setIntero(r, pr::PR_MESE, 4);
-        pds::setIntero(r, pr::PR_GIORNO, g);
-        pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
+        std::string r = prova::giornoFoglio(dipendente, 2024, 4, g);
         pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[gs]);
         const bool festivo = g == 1 || g == 25;
         bool lavora = gs <= 5 || (gs == 6 && f.sabatiLavorati);

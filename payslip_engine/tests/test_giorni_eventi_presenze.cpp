@@ -60,12 +60,7 @@ void evento(int codice, const char* classe, char genere, int causale) {
 void giorno(int dipendente, int g, const char* ore, int codice = 0, const char* oreEvento = "0") {
     const char* nome = nomeGiorno(2024, 4, g);
     const bool riposo = std::string(nome) == "SAB" || std::string(nome) == "DOM";
-    std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
-    pds::setLettera(r, pr::PR_TIPO, 'A');
-    pds::setIntero(r, pr::PR_ANNO, 2024);
-    pds::setIntero(r, pr::PR_MESE, 4);
-    pds::setIntero(r, pr::PR_GIORNO, g);
-    pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
+    std::string r = prova::giornoFoglio(dipendente, 2024, 4, g);
     pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nome);
     pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
     pds::setDec(r, pr::PR_ORE, dec(riposo ? "0" : ore));
