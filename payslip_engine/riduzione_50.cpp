@@ -217,20 +217,18 @@ int fnGiorniPresenzaPeriodo(CalcoloBustaContext* ctx, int ditta, int* giorni, co
         isam::isamcl(fdEventi);
         return 0;
     }
-    isam::isamkey(fd, 1);
     const core::DataCivile inizio = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
     const int giornoDal = core::dataDaNumero(dal).giorno;
     const int giornoAl = core::dataDaNumero(al).giorno;
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const Dec divisore = pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI);
     std::vector<char> r(DIMENSIONE_RECORD, '\0');
-    chiaveGiornoFoglio(r.data(), dipendente, inizio.anno, inizio.mese, giornoDal);
-    for (int e = isam::isamrg(fd, r.data(), 0); e == 0; e = isam::isamrn(fd, r.data(), 0)) {
-        if (pds::intero(r.data(), pr::PR_ANNO) != inizio.anno ||
-            pds::intero(r.data(), pr::PR_MESE) != inizio.mese ||
-            pds::intero(r.data(), pr::PR_DIPENDENTE) != dipendente ||
-            pds::intero(r.data(), pr::PR_GIORNO) > giornoAl)
-            break;
+    // The sheet is ordered by day before employee: each day of the range is read by its own key,
+    // so the other employees' records of the same days are never taken for the end of the walk.
+    for (int g = giornoDal; g <= giornoAl; ++g) {
+        std::fill(r.begin(), r.end(), '\0');
+        chiaveGiornoFoglio(r.data(), dipendente, inizio.anno, inizio.mese, g);
+        if (isam::isamrk(fd, r.data(), 0) != 0) continue;
         const char genere = pds::lettera(r.data(), pr::PR_FESTIVO);
         bool conta = false;
         if (genere == 'N') {

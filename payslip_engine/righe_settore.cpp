@@ -62,8 +62,8 @@ constexpr const pds::Campo& RETRIBUZIONE_CONVENZIONALE = ab::AB_RETRIBUZIONE_MED
 // gives a unchanged.
 Dec dividiMoltiplica(Dec a, Dec b, Dec c) {
     if (b.zero()) return a;
-    return Dec::daScalato(
-        core::dividiArrotondando(a.scalato() * c.scalato(), b.scalato(), core::ModoArrotondamento::Vicino));
+    return Dec::daScalato(core::dividiArrotondando(a.scalato() * c.scalato(), b.scalato(),
+                                                   core::ModoArrotondamento::Vicino));
 }
 
 bool opzione(const char* settore, const pds::Campo& campo, int riga) {
@@ -90,16 +90,20 @@ bool dataNelMese(const char* data, int anno, int mese) {
 
 std::string maiuscolo(std::string_view s) {
     std::string r(s);
-    for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : r)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return r;
 }
 
-bool righeLibere(const CalcoloBustaContext* ctx, int n) { return codiceRiga(ctx, n) == 0; }
+bool righeLibere(const CalcoloBustaContext* ctx, int n) {
+    return codiceRiga(ctx, n) == 0;
+}
 
 // The remapped body code of row `riga` of a sector record.
 std::string enteRimappato(const char* settore, int riga) {
     char codice[4];
-    labor::svc5::fnRimappaCodiceEnteW32(pds::posto(settore, tb::TB_CODICE_ENTE_MAPPATO, riga), codice);
+    labor::svc5::fnRimappaCodiceEnteW32(pds::posto(settore, tb::TB_CODICE_ENTE_MAPPATO, riga),
+                                        codice);
     return std::string(codice, sizeof codice);
 }
 
@@ -116,10 +120,11 @@ int fnLeggiRetribuzioneConvenzionale(int codice, char* record) {
     std::fill(record, record + pds::qureconv::tracciato.lunghezza, '\0');
     pds::setLettera(record, pds::qureconv::QR_TIPO, 'A');
     pds::setIntero(record, pds::qureconv::QR_CODICE, codice);
-    const int rc = archivio.leggiEsatto({record, static_cast<std::size_t>(pds::qureconv::tracciato.lunghezza)});
+    const int rc = archivio.leggiEsatto(
+        {record, static_cast<std::size_t>(pds::qureconv::tracciato.lunghezza)});
     if (rc != 0) {
-        sbErroreBusta(99, fmt::format("Errore <{}> in lettura archivio: {}", rc, ARCHIVIO_QURECONV)
-                              .c_str());
+        sbErroreBusta(
+            99, fmt::format("Errore <{}> in lettura archivio: {}", rc, ARCHIVIO_QURECONV).c_str());
         return 1;
     }
     return 0;
@@ -130,7 +135,8 @@ void sbRetribuzioneConvenzionaleRighe(CalcoloBustaContext* ctx, char* altriDati)
     if (pds::lettera(busta, bu::BU_106) != 'S' ||
         pds::intero(busta, bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE) == 0)
         return;
-    const int codice = pds::intero(ctx->anagraficaDipendente, di::DIP_CODICE_RETRIBUZIONE_CONVENZIONALE);
+    const int codice =
+        pds::intero(ctx->anagraficaDipendente, di::DIP_CODICE_RETRIBUZIONE_CONVENZIONALE);
     if (pds::lettera(busta, bu::BU_GENERE) == 'B' && codice != 0) {
         char record[DIMENSIONE_RECORD];
         if (fnLeggiRetribuzioneConvenzionale(codice, record) == 0) {
@@ -148,7 +154,8 @@ void sbRetribuzioneConvenzionaleRighe(CalcoloBustaContext* ctx, char* altriDati)
             }
         }
     }
-    pds::setDec(altriDati, RETRIBUZIONE_CONVENZIONALE, pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
+    pds::setDec(altriDati, RETRIBUZIONE_CONVENZIONALE,
+                pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
 }
 
 void sbRiproporzionaImportoMensile(CalcoloBustaContext* ctx, char* importo) {
@@ -189,12 +196,18 @@ void sbRiproporzionaImportoMensile(CalcoloBustaContext* ctx, char* importo) {
     switch (opzione664) {
         case 0:
         case ' ':
-        case 'N': scrivi(importo, dividiMoltiplica(a, giornaliero, giorni)); break;
-        case 'R': scrivi(importo, dividiMoltiplica(a, giornaliero, retribuiti)); break;
-        case 'S':
-            if (retribuiti < giornaliero) scrivi(importo, dividiMoltiplica(a, giornaliero, retribuiti));
+        case 'N':
+            scrivi(importo, dividiMoltiplica(a, giornaliero, giorni));
             break;
-        default: break;
+        case 'R':
+            scrivi(importo, dividiMoltiplica(a, giornaliero, retribuiti));
+            break;
+        case 'S':
+            if (retribuiti < giornaliero)
+                scrivi(importo, dividiMoltiplica(a, giornaliero, retribuiti));
+            break;
+        default:
+            break;
     }
 }
 
@@ -203,13 +216,19 @@ int fnQuotaMensilitaAggiuntiva(CalcoloBustaContext* ctx, const char* base, char 
     const char* dip = ctx->anagraficaDipendente;
     Dec d;
     switch (unita) {
-        case 'G': d = pds::dec(dip, di::DIP_ORE_MENSILI); break;
+        case 'G':
+            d = pds::dec(dip, di::DIP_ORE_MENSILI);
+            break;
         case 'H':
             d = leggi(divisore);
             if (d.zero()) d = pds::dec(dip, di::DIP_ORE_TEMPO_PIENO);
             break;
-        case 'M': d = Dec::daIntero(12); break;
-        default: scrivi(quota, Dec{}); return 0;
+        case 'M':
+            d = Dec::daIntero(12);
+            break;
+        default:
+            scrivi(quota, Dec{});
+            return 0;
     }
     if (d.zero()) {
         scrivi(quota, Dec{});
@@ -225,11 +244,11 @@ void sbBaseFissaEQuoteMensilita(CalcoloBustaContext* ctx, const Dec& fisso, Dec&
         Dec divisore = pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI);
         if (divisore.zero())
             divisore = pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_TEMPO_PIENO);
-        base = divisore.zero() ? fisso
-                               : arrotonda(dividiMoltiplica(fisso, divisore,
-                                                            pds::dec(ctx->recordBusta,
-                                                                     bu::BU_GG_ORE_MINIMALE)),
-                                           1);
+        base = divisore.zero()
+                   ? fisso
+                   : arrotonda(dividiMoltiplica(fisso, divisore,
+                                                pds::dec(ctx->recordBusta, bu::BU_GG_ORE_MINIMALE)),
+                               1);
         perQuote = base;
     }
     char bq[7], q13[7], q14[7];
@@ -299,8 +318,8 @@ void sbImponibileRigaSettore(CalcoloBustaContext* ctx, const char* settore, int 
     const bool opOrdinario = opzione(settore, tb::TB_RIGA_ORDINARIO, i);
     Dec imponibile;
     if (tipoBase == '1') {
-        if (!opPaga && !opContingenza && !opSuperminimo && !opScatti && !opCausali && fisso.zero() &&
-            !opOrdinario)
+        if (!opPaga && !opContingenza && !opSuperminimo && !opScatti && !opCausali &&
+            fisso.zero() && !opOrdinario)
             imponibile = pds::dec(busta, bu::BU_677);
         pds::setDec(altriDati, ab::AB_IMPONIBILI_ENTI, imponibile, i);
         return;
@@ -327,7 +346,9 @@ void sbImponibileRigaSettore(CalcoloBustaContext* ctx, const char* settore, int 
         const Dec divisore = primoDivisore(ctx);
         parteFissa = divisore.zero()
                          ? fisso
-                         : arrotonda(dividiMoltiplica(fisso, divisore, pds::dec(busta, bu::BU_GG_ORE_MINIMALE)), 1);
+                         : arrotonda(dividiMoltiplica(fisso, divisore,
+                                                      pds::dec(busta, bu::BU_GG_ORE_MINIMALE)),
+                                     1);
         imponibile += parteFissa;
     }
     Dec perQuote = nonRiproporzionata + parteFissa;
@@ -373,14 +394,16 @@ void sbRigaContributiENPALS(CalcoloBustaContext* ctx, const char* settore, char*
     if (codice == "A1" || codice == "A2") {
         if (ctx->fondiSettore.avvisoApprendistaEnpals == 0) {
             ctx->fondiSettore.avvisoApprendistaEnpals = 1;
-            fnMessaggioBusta(0, 0, 0, 12,
-                             "Il dipendente \xe8 un apprendista.\nNormativamente non pu\xf2 essere "
-                             "assicurato al Fondo pensione lav. spettacolo/sportivi professionisti, "
-                             "di conseguenza non sar\xe0 calcolata alcuna contribuzione.");
+            fnMessaggioBusta(
+                0, 0, 0, 12,
+                "Il dipendente \xe8 un apprendista.\nNormativamente non pu\xf2 essere "
+                "assicurato al Fondo pensione lav. spettacolo/sportivi professionisti, "
+                "di conseguenza non sar\xe0 calcolata alcuna contribuzione.");
         }
     } else if (hookRigaContributiENPALS == nullptr) {
-        sbErroreBusta(99, "Contributi ENPALS della busta: il calcolo con i massimali annui o "
-                          "giornalieri non \xe8 disponibile; la riga dell'ente resta a zero.");
+        sbErroreBusta(99,
+                      "Contributi ENPALS della busta: il calcolo con i massimali annui o "
+                      "giornalieri non \xe8 disponibile; la riga dell'ente resta a zero.");
     } else {
         char importo[7] = {};
         hookRigaContributiENPALS(ctx, altriDati, i, importo);
@@ -540,7 +563,8 @@ void sbCalcolaRigheContributiSettore(CalcoloBustaContext* ctx, char* altriDati) 
     Dec ordinario;
     if (effettivo > Dec{})
         ordinario = effettivo;
-    else if (!(pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N'))
+    else if (!(pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+               pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N'))
         ordinario = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     scrivi(el.ordinario, ordinario);
 
@@ -617,7 +641,6 @@ int fnGiorniRetribuitiPresenze(CalcoloBustaContext* ctx, int* giorni) {
         isam::isamcl(fdEventi);
         return 0;
     }
-    isam::isamkey(fd, 1);
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
@@ -626,17 +649,13 @@ int fnGiorniRetribuitiPresenze(CalcoloBustaContext* ctx, int* giorni) {
         successiva ? core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO)).giorno : 1;
     const int ultimo = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno;
     std::vector<char> r(DIMENSIONE_RECORD, '\0');
-    chiaveGiornoFoglio(r.data(), dipendente, anno, mese, primo);
     int trovato = 0;
-    for (int e = isam::isamrg(fd, r.data(), 0); e == 0; e = isam::isamrn(fd, r.data(), 0)) {
-        if (pds::lettera(r.data(), pr::PR_TIPO) != 'A' ||
-            pds::intero(r.data(), pr::PR_ANNO) != anno ||
-            pds::intero(r.data(), pr::PR_DIPENDENTE) != dipendente ||
-            pds::intero(r.data(), pr::PR_MESE) > mese)
-            break;
-        const int giorno = pds::intero(r.data(), pr::PR_GIORNO);
-        if (successiva && giorno < primo) continue;
-        if (giorno > ultimo) break;
+    // The sheet is ordered by day before employee: each day of the period is read by its own key,
+    // so the other employees' records of the same days are never taken for the end of the walk.
+    for (int giorno = primo; giorno <= ultimo; ++giorno) {
+        std::fill(r.begin(), r.end(), '\0');
+        chiaveGiornoFoglio(r.data(), dipendente, anno, mese, giorno);
+        if (isam::isamrk(fd, r.data(), 0) != 0) continue;
         trovato = 1;
         if (pds::lettera(r.data(), pr::PR_FESTIVO) != 'N') continue;
         bool conta = !pds::dec(r.data(), pr::PR_ORE).zero();

@@ -227,7 +227,7 @@ TEST_F(AgevolazioneENPALS, TotaliDelleAltreBuste) {
 
 // The paid days of March 2024 in the attendance archive: Friday 1 worked, Saturday 2 off, Monday 4
 // sick, Tuesday 5 on an event the table does not hold, Wednesday 6 on holiday (not a kind that
-// keeps the day paid here), Friday 29 worked.
+// keeps the day paid here), Friday 29 worked; a colleague worked Friday 1 and Friday 29.
 TEST_F(AgevolazioneENPALS, GiorniRetribuitiDallePresenze) {
     namespace pr = pds::pres;
     namespace ev = pds::eventi;
@@ -261,16 +261,24 @@ TEST_F(AgevolazioneENPALS, GiorniRetribuitiDallePresenze) {
         p.setDec(pr::PR_ORE, dec(g.ore));
         p.setIntero(pr::PR_EVENTO, g.evento, 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", p.immagine()), 0);
+        // A colleague worked the same days: the sheet holds his records between the days of
+        // employee 7, which must not end employee 7's count.
+        if (g.giorno == 1 || g.giorno == 29) {
+            p.setIntero(pr::PR_DIPENDENTE, 9);
+            p.setTesto(pr::PR_FESTIVO, "N");
+            p.setDec(pr::PR_ORE, dec("8"));
+            p.setIntero(pr::PR_EVENTO, 0, 0);
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", p.immagine()), 0);
+        }
     }
     struct Caso {
         const char* nome;
         int dipendente, numero, dal, data;
         int risultato, giorni;
     } casi[] = {
-        {"busta del mese", 7, 0, 1, 31, 1, 3},
-        {"seconda busta dal 4", 7, 1, 4, 31, 1, 2},
-        {"pagata il 5", 7, 0, 1, 5, 1, 2},
-        {"senza presenze", 8, 0, 1, 31, 0, 0},
+        {"busta del mese", 7, 0, 1, 31, 1, 3}, {"seconda busta dal 4", 7, 1, 4, 31, 1, 2},
+        {"pagata il 5", 7, 0, 1, 5, 1, 2},     {"senza presenze", 8, 0, 1, 31, 0, 0},
+        {"il collega", 9, 0, 1, 31, 1, 2},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
