@@ -85,7 +85,9 @@ struct RicercaVoce {
     std::vector<char> voce = std::vector<char>(tv::LUNGHEZZA, 0);
 };
 
-int visitaVoce(char* record, void* dati) {
+// The contract tables' scan: the record of the item sought is copied whole and the scan stops
+// there.
+int fnCopiaRecordTabco(char* record, void* dati) {
     auto* r = static_cast<RicercaVoce*>(dati);
     if (pds::intero(record, *r->campoCodice) != r->codice) return ac::VISITA_TABCO_PROSEGUI;
     std::memcpy(r->voce.data(), record, tv::LUNGHEZZA);
@@ -221,7 +223,7 @@ int fnElementoEsclusoBaseFerie(CalcoloBustaContext* ctx, const char* /*ditta*/,
     RicercaVoce r;
     r.codice = codice;
     r.campoCodice = apprend ? &tv::TV_CAA_CAUSALE : &tv::TV_CAU_CAUSALE;
-    if (ac::fnLetturaArchivioTabcoCAU_W32(&richiesta, visitaVoce, &r) < 0 || !r.trovata) return 0;
+    if (ac::fnLetturaArchivioTabcoCAU_W32(&richiesta, fnCopiaRecordTabco, &r) < 0 || !r.trovata) return 0;
     if (apprend) {
         const FormaVoce forma{tv::TV_CAA_CAUSALE, &tv::TV_CAA_SELETTORE, nullptr, nullptr, nullptr,
                               tv::TV_CAA_ESCLUSA_FERIE};
@@ -263,7 +265,7 @@ int fnElementoEsclusoBaseFerieContratto(CalcoloBustaContext* ctx, const char* di
     RicercaVoce r;
     r.codice = codice;
     r.campoCodice = apprend ? &tv::TV_AZA_CAUSALE : &tv::TV_AZI_CAUSALE;
-    if (ac::fnLetturaArchivioTabcoAZI_W32(&richiesta, visitaVoce, &r) < 0 || !r.trovata) return 0;
+    if (ac::fnLetturaArchivioTabcoAZI_W32(&richiesta, fnCopiaRecordTabco, &r) < 0 || !r.trovata) return 0;
     if (apprend) {
         // The company's apprentice items: the interval they are for, then their month rule.
         const char* voce = r.voce.data();
