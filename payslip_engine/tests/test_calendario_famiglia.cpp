@@ -261,6 +261,11 @@ TEST_F(ContaGiorniPresenze, LeOreVengonoDalFoglio) {
         {"misto", 4, 0, true, false, 'M', 0, "104.000", "104.000"},
         {"orario a turni", 4, 0, true, true, ' ', 0, "104.000", "104.000"},
         {"orizzontale", 4, 0, true, false, 'O', 0, "21.000", "104.000"},
+        // The sheet lacks the 1st, so the walk ends at once and gives nothing: the calendar's
+        // days, and the hours the caller had, the part-timer's own monthly hours.
+        {"foglio vuoto", 1, 0, false, false, ' ', 1, "21.000", "99.000"},
+        {"foglio vuoto dall'assunzione", 2, 0, false, false, ' ', 1, "21.000", "99.000"},
+        {"foglio vuoto, giorni", 3, 0, false, false, ' ', 1, "99.000", "99.000"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
