@@ -8,6 +8,7 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -39,11 +40,16 @@ constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 
 // The calendar record of code and year, with the patron-saint holiday of `mese` applied for the
 // employee master `anagrafica` (the context's when not given); false when the archive or the
-// record is missing (no message: the callers count nothing then).
+// record is missing. A missing record is not reported (the callers count nothing then); an
+// archive that cannot be opened is, when `segnalaApertura` asks for it.
 bool leggiCalendario(CalcoloBustaContext* ctx, int codice, int anno, int mese,
-                     std::vector<char>& record, const char* anagrafica = nullptr) {
+                     std::vector<char>& record, const char* anagrafica = nullptr,
+                     bool segnalaApertura = false) {
     isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
-    if (!calenda) return false;
+    if (!calenda) {
+        if (segnalaApertura) sbErroreAperturaArchivio(ARCHIVIO_CALENDA, calenda.errore());
+        return false;
+    }
     record.assign(static_cast<std::size_t>(std::max(calenda.lunghezzaRecord(), DIMENSIONE_RECORD)),
                   '\0');
     pds::setIntero(record.data(), cal::CA_CODICE, codice);
@@ -119,7 +125,7 @@ int leggiGiorniCalendario(CalcoloBustaContext* ctx, char* testo, int anno, int m
     const int codice = fnCodiceCalendarioDipendente(
         ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO));
     std::vector<char> record;
-    if (!leggiCalendario(ctx, codice, anno, mese, record)) return -2;
+    if (!leggiCalendario(ctx, codice, anno, mese, record, nullptr, true)) return -2;
     const int annoPrima = mese == 1 ? anno - 1 : anno;
     const int mesePrima = mese == 1 ? 12 : mese - 1;
     const int lunghezzaPrima = fnGiorniMese(mesePrima, annoPrima);

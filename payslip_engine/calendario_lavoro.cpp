@@ -276,7 +276,9 @@ int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, i
     }
     // The company keeps attendance: the hours (and, for kind 3, the days) come from the sheet,
     // day by day until the first day it lacks. The walk covers the days counted above: before
-    // the hiring the sheet has no days of the employee.
+    // the hiring the sheet has no days of the employee. A sheet that gives no hours at all (no
+    // ordinary-hours entries, or no day of the employee) leaves the caller's hours as they were:
+    // a zero there would make the callers divide a pay by nothing.
     if (tipo != 3) giorniContati.salva(giorni, 7);
     if (tipo == 1) {
         char oreOrdinarie[7];
@@ -290,7 +292,7 @@ int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, i
             if (fnGiorniDaFoglioPresenze(dipendente, oreOrdinarie, nullptr, oreGiorno, "ORD",
                                          core::numeroGiorno(anno, mese, g), 0, 0, 0, 0) == 0)
                 break;
-        std::memcpy(ore, oreOrdinarie, 7);
+        if (!Dec::carica(oreOrdinarie, 7).zero()) std::memcpy(ore, oreOrdinarie, 7);
         return 0;
     }
     Dec oreFoglio;
@@ -298,8 +300,8 @@ int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, i
     fnGiorniEventoPeriodoDaPresenze(ctx, ctx->recordBusta, &oreFoglio, &giorniFoglio,
                                     core::numeroGiorno(anno, mese, primo),
                                     core::numeroGiorno(anno, mese, ultimo), anagrafica);
-    oreFoglio.salva(ore, 7);
-    if (tipo == 3) Dec::daIntero(giorniFoglio).salva(giorni, 7);
+    if (!oreFoglio.zero()) oreFoglio.salva(ore, 7);
+    if (tipo == 3 && giorniFoglio != 0) Dec::daIntero(giorniFoglio).salva(giorni, 7);
     // Vertical and mixed part-timers and cyclic timetables measure their workable time in hours.
     const char orario = pds::lettera(anagrafica, dip::DIP_TIPO_ORARIO);
     if ((tipo == 4 || tipo == 5) &&

@@ -55,7 +55,8 @@ int fnCalendarioHaGiorniS(CalcoloBustaContext* ctx, int codice);
 // kind 1 the ordinary hours ("ORD" entries), the other kinds the hours of the day with its
 // absences; kind 3 takes its days from the sheet too (the days with hours), and kinds 4 and 5
 // give the hours as days to a vertical or mixed part-timer and to a cyclic timetable of the
-// period. 0 counted (or nothing to count: outputs untouched); 1 the calendar could not be read.
+// period. A sheet that gives no hours leaves `ore` (and kind 3's `giorni`) as the caller had them.
+// 0 counted (or nothing to count: outputs untouched); 1 the calendar could not be read.
 int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, int tipo, int mese,
                             int anno);
 // The week of the year of a date (weeks Sunday to Saturday, week 1 holds 1 January).

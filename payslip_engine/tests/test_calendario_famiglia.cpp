@@ -7,6 +7,7 @@
 #include <string>
 
 #include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -261,6 +262,11 @@ TEST_F(ContaGiorniPresenze, LeOreVengonoDalFoglio) {
         {"misto", 4, 0, true, false, 'M', 0, "104.000", "104.000"},
         {"orario a turni", 4, 0, true, true, ' ', 0, "104.000", "104.000"},
         {"orizzontale", 4, 0, true, false, 'O', 0, "21.000", "104.000"},
+        // The sheet lacks the 1st, so the walk ends at once and gives nothing: the calendar's
+        // days, and the hours the caller had, the part-timer's own monthly hours.
+        {"foglio vuoto", 1, 0, false, false, ' ', 1, "21.000", "99.000"},
+        {"foglio vuoto dall'assunzione", 2, 0, false, false, ' ', 1, "21.000", "99.000"},
+        {"foglio vuoto, giorni", 3, 0, false, false, ' ', 1, "99.000", "99.000"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -285,6 +291,28 @@ TEST_F(ContaGiorniPresenze, LeOreVengonoDalFoglio) {
         EXPECT_TRUE(prompt.esaurito());
         pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
     }
+}
+
+// The ASTFR row of a part-timer (86.50 hours a month, 4 a day, paid 1,039.92) of an attendance
+// company whose sheet of March has no day yet: the hours of the recount are his own monthly
+// hours, so the hourly pay is 1,039.92 / 86.50 = 12.02220 and the daily pay 4 x 12.02220 =
+// 48.08880, not nothing.
+TEST_F(ContaGiorniPresenze, LaPagaOrariaDelParttimeSenzaFoglioSulleSueOre) {
+    orario(false);
+    char* a = ctx_->anagraficaDipendente;
+    pds::setLettera(a, dip::DIP_1452, 'S');
+    pds::setDec(a, dip::DIP_305, testing::dec("86.5"));
+    pds::setDec(a, dip::DIP_ORE_GIORNALIERE, testing::dec("4"));
+    pds::setDec(a, dip::DIP_ORE_MENSILI, testing::dec("26"));
+    prova::riga(ctx_.get(), 0, 'C', 610, "ASTFR ");
+    pds::setLettera(riga(ctx_.get(), 0), prova::rcb::RCB_UNITA, 'H');
+    testing::dec("1039.92").salva(ctx_->valutazione.baseRiga, 7);
+    char oraria[7], giornaliera[7];
+    testing::PromptScriptato prompt;
+    sbPagaOrariaGiornalieraCausale(ctx_.get(), 0, oraria, giornaliera);
+    EXPECT_EQ(core::Dec::carica(oraria, 7).testo(5), "12.02220");
+    EXPECT_EQ(core::Dec::carica(giornaliera, 7).testo(5), "48.08880");
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 TEST(CodiceFiscale, DataDiNascitaConLaRegolaDelSecolo) {

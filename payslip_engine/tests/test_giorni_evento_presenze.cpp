@@ -22,6 +22,7 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -173,6 +174,17 @@ TEST_F(CalendarioEvento, MeseEMesePrecedente) {
     EXPECT_EQ(std::string(testo + 1, 31), std::string(31, ' '));
     EXPECT_EQ(std::string(testo + 32, 7), "FLLLLFD");
     EXPECT_EQ(fnLeggiGiornoCalendario(ctx_.get(), testo, 2025, 3), -2);
+}
+
+TEST(CalendarioEventoSenzaArchivio, LAperturaMancataLaDice) {
+    testing::RadiceTemporanea radice;
+    prova::Contesto ctx;
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/calenda");
+    char testo[LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO] = {'X'};
+    EXPECT_EQ(fnLeggiGiorniTreMesiCalendario(ctx.get(), testo, 2024, 3), -2);
+    EXPECT_EQ(testo[0], 'X');  // the text is left as it was
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 TEST_F(CalendarioEvento, MarcheDelTurno) {
