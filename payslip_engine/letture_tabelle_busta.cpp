@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/festivita_calendario.hpp"
@@ -33,6 +34,17 @@ namespace dt = pds::ditte;
 namespace cal = pds::calenda;
 
 }  // namespace
+
+int leggiContrattoLivelloBusta(const char* busta, char* record) {
+    namespace tc = pds::tabco;
+    std::memset(record, 0, DIMENSIONE_RECORD);
+    pds::setLettera(record, tc::TC_TIPO, '1');
+    std::memcpy(pds::posto(record, tc::TC_CONTRATTO), pds::posto(busta, bu::BU_CONTRATTO),
+                tc::TC_CONTRATTO.lunghezza);
+    pds::setLettera(record, tc::TC_LIVELLO, pds::lettera(busta, bu::BU_LIVELLO));
+    return labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_CONTRATTO_NUMERO), 0, '1',
+                                               "/usr/pag/base/tabco", record, 1);
+}
 
 int fnLeggiTabellaBusta(int chiave, int chiave2, int codice, const char* percorso, char* record,
                         int conversione) {

@@ -11,6 +11,10 @@ namespace kal::payslip {
 int fnLeggiTabellaBusta(int chiave, int chiave2, int codice, const char* percorso, char* record,
                         int conversione);
 
+// The contract record (kind '1') of the payslip's contract and level, read from the contract table
+// into `record` (DIMENSIONE_RECORD bytes, cleared first): the reader's answer, 1 when read.
+int leggiContrattoLivelloBusta(const char* busta, char* record);
+
 int fnLeggiArchivioBaseAzienda(int azienda, char* record, const char* area, const char* tabella,
                                int messaggi);
 // The calendar code of the payslip's employee in a month: the master's code, or, unless the

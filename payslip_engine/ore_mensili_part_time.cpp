@@ -12,6 +12,7 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_giorno_foglio_presenze.hpp"
@@ -51,7 +52,6 @@ namespace te = pds::tabe;
 using core::Dec;
 
 constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
-constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";
 // The general table's record of the wage-supplement options (kind '6', number 1).
 constexpr char TIPO_TABE_CIG = '6';
@@ -78,17 +78,6 @@ bool tra(std::string_view valore, std::initializer_list<std::string_view> elenco
 
 bool leggiTabella(int chiave, char tipo, const char* percorso, char* record) {
     return labor::svc4::LeggiArchivioLire_Euro(chiave, 0, tipo, percorso, record, 1) == 1;
-}
-
-// The contract record of the payslip's contract and level; the reader's answer (1 read).
-int leggiContratto(const char* busta, char* record) {
-    std::memset(record, 0, DIMENSIONE_RECORD);
-    pds::setLettera(record, tc::TC_TIPO, '1');
-    std::memcpy(pds::posto(record, tc::TC_CONTRATTO), pds::posto(busta, bu::BU_CONTRATTO),
-                tc::TC_CONTRATTO.lunghezza);
-    pds::setLettera(record, tc::TC_LIVELLO, pds::lettera(busta, bu::BU_LIVELLO));
-    return labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_CONTRATTO_NUMERO), 0, '1',
-                                               ARCHIVIO_TABCO, record, 1);
 }
 
 bool sabato(int anno, int mese, int giorno) {
@@ -310,7 +299,7 @@ void sbPercentualePartTimeMese(CalcoloBustaContext* ctx, const char* calendario,
     pds::setDec(lavoro, ab::AB_NC_SECONDA_PERCENTUALE, Dec{});
     char contratto[DIMENSIONE_RECORD];
     char tabella[DIMENSIONE_RECORD] = {};
-    if (leggiContratto(busta, contratto) != 1 ||
+    if (leggiContrattoLivelloBusta(busta, contratto) != 1 ||
         !leggiTabella(1, TIPO_TABE_CIG, ARCHIVIO_TABE, tabella))
         return;
     const bool festiviContati = pds::lettera(tabella, te::TE_FESTIVI_SENZA_ORE) == 'S';
@@ -350,7 +339,7 @@ int sbCalcolaOreMensiliPartTime(CalcoloBustaContext* ctx, const char* ditta, con
         rc != 1)
         return rc;
     char contratto[DIMENSIONE_RECORD];
-    if (const int rc = leggiContratto(busta, contratto); rc != 1) return rc;
+    if (const int rc = leggiContrattoLivelloBusta(busta, contratto); rc != 1) return rc;
     // 2. Pay kind and contract divisor.
     char genere = ' ';
     if (fisso) {
