@@ -1657,7 +1657,8 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     const Dec zero{};
     if (!(pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE) > zero ||
           pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE) > zero || prima > zero ||
-          seconda > zero || totale4 > zero || quotaA4 > zero || quotaG4 > zero)) {
+          seconda > zero || totale4 > zero || quotaA4 > zero || quotaG4 > zero ||
+          leggi(v.cassaEdile5Accantonamento) > zero || leggi(v.cassaEdile5Gratifica) > zero)) {
         if (nuovo) {
             fnCaricaVociVersamentoCassaEdile(ctx->recordDitta, busta, bustece, anagrafica);
             if (rigaConPersonalizzazione(ctx, "SANICE")) {
@@ -1865,6 +1866,11 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     piu(ctx, LOG_IRPEF, busta, bu::BU_IMPONIBILE_IRPEF, totali.contributoAziendaIRPEF,
         "Contributo azienda soggetto IRPEF");
     aggiungi(ctx->imposta.imponibileIRPEFCalcolo, totali.contributoAziendaIRPEF);
+    // The subjection-'5' rows, kept out of the bases the fund was valued on, come back into them.
+    piu(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE,
+        leggi(v.cassaEdile5Gratifica), "Causali con assoggettamento cassa edile '5'");
+    piu(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+        leggi(v.cassaEdile5Accantonamento), "Causali con assoggettamento cassa edile '5'");
     aggiungi(busta, bu::BU_IMPONIBILE_SENZA_CONTRIBUTI, -pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
     if (pds::dec(busta, bu::BU_677) > zero)
         scrivi(ctx->valutazione.baseContributivaNegativa, Dec{});

@@ -454,6 +454,11 @@ struct ValutazioneCausali {
     char cassaEdileAliquote[2][7];
     char flagFiscale2[2];
     char carattereTerzi;
+    // The Cassa Edile subjection-'5' rows brought to the time worked, by the fund's gratuity and
+    // provision rate that takes them: they stay out of the gratuity and provision bases while
+    // those are valued on the hours and come back into them once the fund has been computed.
+    char cassaEdile5Gratifica[7];
+    char cassaEdile5Accantonamento[7];
 };
 
 // What the count of worked and paid days reads beyond the payslip: set (not 0) by the immission

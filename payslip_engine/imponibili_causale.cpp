@@ -472,8 +472,12 @@ void sbImponibileCassaEdileCausale(CalcoloBustaContext* ctx, int n) {
                               ? dividi(a, dec(dip, di::DIP_ORE_TEMPO_PIENO)) * dec(busta, bu::BU_39)
                               : dividi(a, dec(dip, di::DIP_ORE_MENSILI)) *
                                     Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+            char* basi[2] = {v.cassaEdile5Gratifica, v.cassaEdile5Accantonamento};
             for (int i = 0; i < 2; ++i)
-                if (!aliquote[i].zero()) aggiungi(v.cassaEdileAliquote[i], perc(x, aliquote[i]));
+                if (!aliquote[i].zero()) {
+                    aggiungi(basi[i], x);
+                    aggiungi(v.cassaEdileAliquote[i], perc(x, aliquote[i]));
+                }
             break;
         }
     }

@@ -40,6 +40,7 @@ namespace tce = pds::tabcae;
 namespace s5 = labor::svc5;
 
 constexpr int LUNGHEZZA_CALENDARIO = 768;
+constexpr const char* CAUSALI_CASSA_EDILE_5 = "Causali con assoggettamento cassa edile '5'";
 
 char byteTabella(const char* t, const pds::Campo& f, std::size_t i) {
     return pds::testo(t, f)[i];
@@ -217,6 +218,12 @@ int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
         pds::setDec(
             busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
             per(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, p2, "Paga oraria", h, "Ore lavorabili"));
+        // The hours of the subjection-'5' rows are paid by the fund at the rows' own rates: the
+        // bases valued on the hours leave them out until the fund has been computed.
+        meno(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE,
+             leggi(ctx->valutazione.cassaEdile5Gratifica), CAUSALI_CASSA_EDILE_5);
+        meno(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+             leggi(ctx->valutazione.cassaEdile5Accantonamento), CAUSALI_CASSA_EDILE_5);
     }
     sbPagaOrariaNettaELDIS(ctx);
     const Dec effettivo = pds::dec(busta, bu::BU_IMPORTO_ORDINARIO_EFFETTIVO);
@@ -353,6 +360,10 @@ void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* a
         }
         pds::setDec(busta, bu::BU_ORE_CASSA_EDILE,
                     pds::dec(busta, bu::BU_ORE_CASSA_EDILE) + oreCarenza);
+        piu(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE,
+            leggi(ctx->valutazione.cassaEdile5Gratifica), CAUSALI_CASSA_EDILE_5);
+        piu(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+            leggi(ctx->valutazione.cassaEdile5Accantonamento), CAUSALI_CASSA_EDILE_5);
     }
 
     // The day of the injury, a day at the conventional pay where the bases follow the hours

@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -313,6 +314,29 @@ TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
     EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 1).testo(4), d("44.79").testo(4));  // column 2
     EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 3).testo(4), d("5.84").testo(4));   // column 4
     EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 5).testo(4), d("50.63").testo(4));  // column 6
+}
+
+// A 200.00 item of fund subjection '5' on the full month, taken by the gratuity at its own 10%
+// (20.00) and with no provision rate: the gratuity base on the hours, 1,722.00, leaves it out
+// (1,522.00) while the gratuity is valued, 1,522.00 x 18.50% = 281.57 less the sickness
+// difference 16.40 plus the item's 20.00 = 285.17, and takes it back once the fund is computed.
+// The provision, without the item, stays 1,722.00 x 14.20% = 244.52.
+TEST_F(CalcoloCassaEdile, CausaliAssoggettamentoCinqueFuoriDalleBasiSulleOre) {
+    std::memset(bustece_.data(), 0, bustece_.size());
+    d("200.00").salva(ctx_->valutazione.cassaEdile5Gratifica, 7);
+    d("20.00").salva(ctx_->valutazione.cassaEdileAliquote[0], 7);
+    char ore[7];
+    d("16").salva(ore, 7);
+    ASSERT_EQ(sbCalcolaDifferenzaMalattiaCassaEdile(ctx_.get(), ore), 0);
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1522.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d("1722.00").testo(4));
+    ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("285.17").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), d("244.52").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1722.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d("1722.00").testo(4));
+    // The fund base is not touched by the item: worker 0.375% of 1,558.00.
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), d("5.84").testo(4));
 }
 
 // A payslip with no fund bases carries nothing; a table that names a conventional pay table
@@ -1291,6 +1315,20 @@ TEST_F(CalcoloCassaEdile, BasiSullaRetribuzioneConvenzionaleConInfortunio) {
         EXPECT_EQ(Dec::carica(p[1], 7).testo(4), d(c.p23).testo(4));
         EXPECT_EQ(Dec::carica(p[2], 7).testo(4), d(c.p23).testo(4));
         sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], 0);
+    }
+    // The subjection-'5' items join the gratuity and provision bases set on the conventional pay
+    // (here 100.00 to the gratuity only), not a base left on the worker's own pay.
+    d("100.00").salva(ctx_->valutazione.cassaEdile5Gratifica, 7);
+    for (const auto& [opzioni, gratifica, accantonamento] :
+         {std::tuple{"1   1", "1832.80", "1732.80"}, std::tuple{"1    ", "1394.00", "1394.00"}}) {
+        SCOPED_TRACE(opzioni);
+        tabellaConvenzionale(codice++, opzioni);
+        for (const pds::Campo* f : {&bu::BU_IMPONIBILE_GRATIFICA_CE,
+                                    &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
+            pds::setDec(ctx_.busta(), *f, d("1394.00"));
+        sbBasiRetribuzioneConvenzionaleCassaEdile(ctx_.get(), altri_.data());
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d(gratifica).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d(accantonamento).testo(4));
     }
 }
 

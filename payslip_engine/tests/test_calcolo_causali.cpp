@@ -906,25 +906,35 @@ TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
         char classe;    // master's pay basis
         const char* basi[3];     // 908, 950, 957
         const char* aliquote[2];
+        const char* cinque[2];  // the subjection-'5' gratuity and provision totals
     };
     const Caso casi[] = {
         {"code '1': all three bases", "STRAOR", '1', 'C', 'N', '1', {"200.00", "200.00", "200.00"},
+         {"0.00", "0.00"},
          {"0.00", "0.00"}},
         {"the table's bases take the notional taxable", "STRAOR", '1', 'C', 'S', '1',
-         {"0.00", "0.00", "0.00"}, {"0.00", "0.00"}},
-        {"notional pay", "RETFIG", '1', 'C', 'N', '1', {"0.00", "0.00", "0.00"}, {"0.00", "0.00"}},
+         {"0.00", "0.00", "0.00"}, {"0.00", "0.00"},
+         {"0.00", "0.00"}},
+        {"notional pay", "RETFIG", '1', 'C', 'N', '1', {"0.00", "0.00", "0.00"}, {"0.00", "0.00"},
+         {"0.00", "0.00"}},
         {"code '2': fund and gratuity bases", "STRAOR", '2', 'C', 'N', '1',
-         {"200.00", "200.00", "0.00"}, {"0.00", "0.00"}},
+         {"200.00", "200.00", "0.00"}, {"0.00", "0.00"},
+         {"0.00", "0.00"}},
         {"code '3': the fund base", "STRAOR", '3', 'C', 'N', '1', {"200.00", "0.00", "0.00"},
+         {"0.00", "0.00"},
          {"0.00", "0.00"}},
         {"code '4': at the rates", "INDCAN", '4', 'C', 'N', '1', {"0.00", "0.00", "0.00"},
-         {"20.00", "17.00"}},
+         {"20.00", "17.00"},
+         {"0.00", "0.00"}},
         {"code '5', a valued row: the hours worked", "INDCAN", '5', 'C', 'N', '1',
-         {"0.00", "0.00", "0.00"}, {"17.57", "14.94"}},
+         {"0.00", "0.00", "0.00"}, {"17.57", "14.94"},
+         {"175.72", "175.72"}},
         {"code '5', a valued row: the days worked", "INDCAN", '5', 'C', 'N', '2',
-         {"0.00", "0.00", "0.00"}, {"15.38", "13.08"}},
+         {"0.00", "0.00", "0.00"}, {"15.38", "13.08"},
+         {"153.85", "153.85"}},
         {"code '5', a header row: nothing", "INDCAN", '5', 'T', 'N', '1',
-         {"0.00", "0.00", "0.00"}, {"0.00", "0.00"}},
+         {"0.00", "0.00", "0.00"}, {"0.00", "0.00"},
+         {"0.00", "0.00"}},
     };
     ctx->modoCalcolo = 0;
     char* b = ctx.busta();
@@ -938,6 +948,8 @@ TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
         for (const pds::Campo* campo : basi) pds::setDec(b, *campo, dec("0"));
         std::memset(ctx->valutazione.cassaEdileAliquote, 0,
                     sizeof ctx->valutazione.cassaEdileAliquote);
+        std::memset(ctx->valutazione.cassaEdile5Gratifica, 0, 7);
+        std::memset(ctx->valutazione.cassaEdile5Accantonamento, 0, 7);
         ctx->tabelle.cassaEdile.caratteri[8] = c.virtuale;
         pds::setLettera(ctx->anagraficaDipendente, di::DIP_CLASSE_ORARIO, c.classe);
         char* r = rigaC(0, 350, c.personalizzazione, 'H', "10");
@@ -952,7 +964,25 @@ TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
             EXPECT_EQ(core::Dec::carica(ctx->valutazione.cassaEdileAliquote[i], 7).testo(2),
                       c.aliquote[i])
                 << i;
+        EXPECT_EQ(core::Dec::carica(ctx->valutazione.cassaEdile5Gratifica, 7).testo(2),
+                  c.cinque[0]);
+        EXPECT_EQ(core::Dec::carica(ctx->valutazione.cassaEdile5Accantonamento, 7).testo(2),
+                  c.cinque[1]);
     }
+    // A subjection-'5' row without a provision rate stays out of the provision total, and the
+    // next row adds to what the first left: 2 x 175.7225 (200.00 / 173 x 152 hours, kept
+    // unrounded) = 351.445 to the gratuity.
+    std::memset(ctx->valutazione.cassaEdile5Gratifica, 0, 7);
+    std::memset(ctx->valutazione.cassaEdile5Accantonamento, 0, 7);
+    char* r = ctx->righeCausali[0];
+    pds::setLettera(r, f::RCB_CODICE_CASSA_EDILE, '5');
+    pds::setLettera(r, f::RCB_TIPO, 'C');
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_CLASSE_ORARIO, '1');
+    pds::setDec(r, f::RCB_VALORE_202, dec("0"));
+    sbImponibileCassaEdileCausale(ctx.get(), 0);
+    sbImponibileCassaEdileCausale(ctx.get(), 0);
+    EXPECT_EQ(core::Dec::carica(ctx->valutazione.cassaEdile5Gratifica, 7).testo(2), "351.45");
+    EXPECT_EQ(core::Dec::carica(ctx->valutazione.cassaEdile5Accantonamento, 7).testo(2), "0.00");
 }
 
 }  // namespace kal::payslip
