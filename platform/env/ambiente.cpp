@@ -1,4 +1,5 @@
 #include "platform/env/ambiente.hpp"
+#include "platform/env/percorso_in_testo.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -434,24 +435,38 @@ struct PercorsiMappati {
 }  // namespace
 
 std::string percorsoReale(std::string_view nome) {
+    std::string r;
+    percorsoReale(nome, r);
+    return r;
+}
+
+void percorsoReale(std::string_view nome, std::string& risultato) {
     // Never destroyed: archives are still opened and closed while the process ends.
     static PercorsiMappati* const memoria = new PercorsiMappati;
     const uint64_t g = generazione.load(std::memory_order_acquire);
+    // The name may lie in the caller's text itself: it is written only once the name is no
+    // longer read.
     {
         std::lock_guard lock(memoria->m);
         if (memoria->generazione != g || !memoria->ambienteUguale()) memoria->riparti(g);
-        if (auto it = memoria->mappati.find(nome); it != memoria->mappati.end()) return it->second;
+        if (auto it = memoria->mappati.find(nome); it != memoria->mappati.end()) {
+            risultato.assign(it->second);
+            return;
+        }
     }
     // Mapped outside the lock: the mapping asks for the settings, under their own lock.
     bool stabile = true;
     std::string r = mappaPercorso(nome, stabile);
-    std::lock_guard lock(memoria->m);
-    // A change made while it was mapped maps it again next time.
-    if (stabile && memoria->generazione == g && generazione.load(std::memory_order_acquire) == g) {
-        if (memoria->mappati.size() >= MASSIMO_PERCORSI_MAPPATI) memoria->mappati.clear();
-        memoria->mappati.emplace(std::string(nome), r);
+    {
+        std::lock_guard lock(memoria->m);
+        // A change made while it was mapped maps it again next time.
+        if (stabile && memoria->generazione == g &&
+            generazione.load(std::memory_order_acquire) == g) {
+            if (memoria->mappati.size() >= MASSIMO_PERCORSI_MAPPATI) memoria->mappati.clear();
+            memoria->mappati.emplace(std::string(nome), r);
+        }
     }
-    return r;
+    risultato = std::move(r);
 }
 
 std::string erroreRadici() {

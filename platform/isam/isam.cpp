@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/env/ambiente.hpp"
+#include "platform/env/percorso_in_testo.hpp"
 #include "platform/isam/ambito_calcolo.hpp"
 #include "platform/isam/apertura.hpp"
 #include "platform/isam/blocco_file.hpp"
@@ -159,6 +160,8 @@ struct Stato {
     // The archives the run scope asked for and found missing while their folders were watched:
     // still missing until a change of their path is reported.
     std::unordered_set<std::string> mancanti;
+    // The path of the archive being opened, mapped under the lock into the room of the last one.
+    std::string nomeAperto;
 };
 
 thread_local int iserrno = 0;
@@ -894,7 +897,7 @@ bool letteraValida(int v, const char* ammesse) {
 }
 
 // The open of the archive `base` (the path resolved), under the record manager's lock.
-int apri(Stato& s, std::string base, int accesso, int blocco) {
+int apri(Stato& s, const std::string& base, int accesso, int blocco) {
     const bool aggiornamento = accesso == 'u';
     if (s.parcheggiati != 0 && blocco != 'x') {
         if (const int fd = riprendiParcheggiato(s, base, aggiornamento, blocco); fd >= 0) return fd;
@@ -965,7 +968,7 @@ int apri(Stato& s, std::string base, int accesso, int blocco) {
     // A free slot is as azzeraHandle left it.
     Handle& h = s.handle[fd];
     h.usato = true;
-    h.base = std::move(base);
+    h.base = base;
     h.connessione = c;
     h.fdIndice = fdIndice;
     h.indiceSoloLettura = indiceSoloLettura;
@@ -988,11 +991,14 @@ int isamoo(const char* percorso, int accesso, int blocco) {
 int apriArchivio(const char* percorso, int accesso, int blocco, int& lunghezza) {
     if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
     if (!letteraValida(accesso, "ru") || !letteraValida(blocco, "max")) return fallisce(EMODO);
-    std::string base = env::percorsoReale(percorso);
-    if (base.empty()) return fallisce(EPERCORSO);
     Stato& s = stato();
     std::lock_guard lock(s.m);
-    const int fd = apri(s, std::move(base), accesso, blocco);
+    // The run opens the same archives again and again: the name is mapped into a text that
+    // keeps its room, and an archive taken back from the parking copies nothing.
+    std::string& base = s.nomeAperto;
+    env::percorsoReale(percorso, base);
+    if (base.empty()) return fallisce(EPERCORSO);
+    const int fd = apri(s, base, accesso, blocco);
     if (fd >= 0) lunghezza = s.handle[static_cast<size_t>(fd)].connessione->lunghezzaRecord();
     return fd;
 }

@@ -1,4 +1,5 @@
 #include "platform/env/ambiente.hpp"
+#include "platform/env/percorso_in_testo.hpp"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,67 @@ TEST_F(AmbienteTest, TheMappingFollowsEveryChangeOfWhatItDependsOn) {
     // A folder made current is mapped with the settings of the moment.
     impostaCartellaCorrente("/usr/pag/0003");
     EXPECT_EQ(percorsoReale("buste"), "/dati/cinque/pag/0003/buste");
+}
+
+// The mapping into the caller's text answers what the mapping returning a text answers, for every
+// kind of name, whatever the text held before (a longer path, the name itself), from the memory
+// of mapped names as on the first mapping, and across changes of what the mapping depends on.
+TEST_F(AmbienteTest, MappingIntoTheCallersTextAnswersAsTheMapping) {
+    scriviIni("PathARC=/dati/Kal\n");
+    impostaCartellaCorrente("/usr/pag/0001");
+    const std::string programmi = radice_;
+    struct Caso {
+        std::string nome;
+        std::string atteso;
+    } casi[] = {
+        {"buste", "/dati/Kal/pag/0001/buste"},
+        {"  CBUSTE ", "/dati/Kal/pag/0001/cbuste"},
+        {"/usr/lav/0001/tele_p", "/dati/Kal/lav/0001/tele_p"},
+        {"/USR/Lav//0001\\Tele_P", "/dati/Kal/lav/0001/tele_p"},
+        {"///usr///pag//base\\\\Causa", "/dati/Kal/pag/base/causa"},
+        {"/usr", "/usr"},
+        {"/usr/lav/../base/CED", "/dati/Kal/lav/../base/ced"},
+        {"C:\\dati\\Kal\\Cont\\00001\\Azie", "/dati/Kal/cont/00001/azie"},
+        {"d:/DATI/KAL/Pag/0002/Buste", "/dati/Kal/pag/0002/buste"},
+        {"/dati/Kal/../../etc/Passwd", "/dati/Kal/../../etc/passwd"},
+        {"/dati/Kalx/Buste", "/dati/Kalx/buste"},
+        {"lav\\0001\\TELE_R", "/dati/Kal/lav/0001/tele_r"},
+        {"/tmp/Lavoro/LAV_TMP", "/tmp/Lavoro/lav_tmp"},
+        {programmi + "\\ETC\\Install.config", programmi + "/etc/install.config"},
+        {"", ""},
+    };
+    std::string testo;
+    for (int giro = 0; giro < 2; ++giro) {
+        for (const Caso& c : casi) {
+            EXPECT_EQ(percorsoReale(c.nome), c.atteso) << c.nome << " round " << giro;
+            testo = "/un/percorso/lungo/che/non/centra/niente/con/questo/nome/archivio";
+            percorsoReale(c.nome, testo);
+            EXPECT_EQ(testo, c.atteso) << c.nome << " round " << giro;
+            testo = c.nome;
+            percorsoReale(testo, testo);
+            EXPECT_EQ(testo, c.atteso) << c.nome << " as its own text, round " << giro;
+        }
+    }
+    // One text kept across changes, as an archive open keeps it.
+    const auto mappa = [&testo](const char* nome) {
+        percorsoReale(nome, testo);
+        return testo;
+    };
+    EXPECT_EQ(mappa("buste"), "/dati/Kal/pag/0001/buste");
+    impostaCartellaCorrente("/usr/pag/0002");
+    EXPECT_EQ(mappa("buste"), "/dati/Kal/pag/0002/buste");
+    impostaImpostazione("PathARC", "/dati/Due");
+    EXPECT_EQ(mappa("/usr/lav/0001/tele_p"), "/dati/Due/lav/0001/tele_p");
+    EXPECT_EQ(mappa("buste"), "/dati/Kal/pag/0002/buste") << "the folder was mapped when made current";
+    setenv("KAL_PATHARC", "/dati/Tre", 1);
+    EXPECT_EQ(mappa("/usr/lav/0001/tele_p"), "/dati/Tre/lav/0001/tele_p");
+    unsetenv("KAL_PATHARC");
+    EXPECT_EQ(mappa("/usr/lav/0001/tele_p"), "/dati/Due/lav/0001/tele_p");
+    EXPECT_EQ(mappa((programmi + "\\ETC\\X").c_str()), programmi + "/etc/x");
+    impostaRadiceProgrammi("/altrove");
+    EXPECT_EQ(mappa((programmi + "\\ETC\\X").c_str()), programmi + "/ETC/x")
+        << "outside the roots only the last name is lower case";
+    EXPECT_EQ(mappa("/altrove/ETC/X"), "/altrove/etc/x");
 }
 
 TEST_F(AmbienteTest, MappingIntoABufferRefusesAPathThatDoesNotFit) {
