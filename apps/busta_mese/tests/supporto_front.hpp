@@ -36,6 +36,21 @@ using RecordArchivi = std::map<std::string, std::multiset<std::string>>;
 RecordArchivi recordAzienda(
     const std::function<void(const std::string& archivio, std::string& record)>& maschera = {});
 
+// The province building workers' fund table `codice` written into the base tables: gratuity
+// 18.50 %, provision 14.20 %, sickness gratuity 8.50 %, contribution 1.875 % the company's and
+// 0.375 % the worker's (the worker's exempt from income tax, both bearing the 15 % surcharge).
+void scriviTabellaCassaEdile(int codice);
+
+// The rows of `contratto` in the contract table carry the building contract's minimum kind.
+void contrattoEdile(const std::string& contratto);
+
+// The sample's March 2024 payslip of employee 1 taken away and no deduction recorded on his numeric
+// sheet, so that a new payslip of the month is worked from his current data.
+void senzaBustaDiMarzoNeDetrazioni();
+
+// No work deduction recorded on employee 1's 2024 numeric sheet.
+void senzaDetrazioniInScheda();
+
 // The archives whose records differ between two record images (an archive missing from one image
 // holds no records), separated by blanks.
 std::string diversi(const RecordArchivi& a, const RecordArchivi& b);

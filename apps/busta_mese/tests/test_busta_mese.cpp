@@ -405,16 +405,7 @@ class BustaDiRiferimento : public ::testing::Test {
         // The sample's own save carried the clerk's March deductions onto his numeric sheet, where
         // a later calculation keeps them; the payslip is worked here from his new data, so the
         // sheet holds no recorded deduction.
-        isam::ArchivioAperto dip("/usr/pag/0001/dip", 'u', 'm');
-        ASSERT_TRUE(dip);
-        std::string scheda(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-        pds::setLettera(scheda.data(), pds::numerica::NU_TIPO, 'N');
-        pds::setIntero(scheda.data(), pds::numerica::NU_NUMERO, 1);
-        pds::setIntero(scheda.data(), pds::numerica::NU_ANNO, 2024);
-        ASSERT_EQ(dip.leggiEsatto(scheda), 0);
-        pds::setIntero(scheda.data(), pds::numerica::NU_GIORNI_DETRAZIONE, 0);
-        pds::setDec(scheda.data(), pds::numerica::NU_DETRAZIONE_LAVORO, core::Dec());
-        ASSERT_EQ(dip.riscrivi(scheda), 0);
+        ASSERT_NO_FATAL_FAILURE(app::prova::senzaDetrazioniInScheda());
     }
     kal::testing::RadiceTemporanea radice_;
 };
@@ -543,76 +534,10 @@ class BustaOperaioEdile : public ::testing::Test {
                   }),
                   0);
         // His contract's rows carry the building contract's minimum kind.
-        {
-            isam::ArchivioAperto tabco("/usr/pag/base/tabco", 'u', 'm');
-            ASSERT_TRUE(tabco);
-            std::string r(static_cast<std::size_t>(tabco.lunghezzaRecord()), '\0');
-            for (int rc = tabco.leggiPrimo(r); rc == 0; rc = tabco.leggiSuccessivo(r)) {
-                if (pds::lettera(r.data(), pds::tabco::TC_TIPO) != '1' ||
-                    pds::testo(r.data(), pds::tabco::TC_CONTRATTO) != contratto)
-                    continue;
-                pds::setLettera(r.data(), pds::tabco::TC_TIPO_MINIMALE, '3');
-                ASSERT_EQ(tabco.riscrivi(r), 0);
-            }
-        }
-        scriviTabellaFondo();
+        ASSERT_NO_FATAL_FAILURE(app::prova::contrattoEdile(contratto));
+        ASSERT_NO_FATAL_FAILURE(app::prova::scriviTabellaCassaEdile(TABELLA_FONDO));
         // No payslip of the month yet, no deduction recorded on the numeric sheet.
-        {
-            std::string b = app::prova::bustaMemorizzata(1, 3);
-            isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
-            ASSERT_TRUE(buste);
-            ASSERT_EQ(buste.leggiEsatto(b), 0);
-            ASSERT_EQ(buste.cancella(b), 0);
-        }
-        isam::ArchivioAperto dip("/usr/pag/0001/dip", 'u', 'm');
-        ASSERT_TRUE(dip);
-        std::string scheda(static_cast<std::size_t>(dip.lunghezzaRecord()), '\0');
-        pds::setLettera(scheda.data(), pds::numerica::NU_TIPO, 'N');
-        pds::setIntero(scheda.data(), pds::numerica::NU_NUMERO, 1);
-        pds::setIntero(scheda.data(), pds::numerica::NU_ANNO, 2024);
-        ASSERT_EQ(dip.leggiEsatto(scheda), 0);
-        pds::setIntero(scheda.data(), pds::numerica::NU_GIORNI_DETRAZIONE, 0);
-        pds::setDec(scheda.data(), pds::numerica::NU_DETRAZIONE_LAVORO, core::Dec());
-        ASSERT_EQ(dip.riscrivi(scheda), 0);
-    }
-
-    static void scriviTabellaFondo() {
-        namespace tce = pds::tabcae;
-        namespace s5 = labor::svc5;
-        const auto d = [](const char* t) { return *core::Dec::daTesto(t); };
-        pds::Record t(tce::tracciato);
-        char* p = t.dati();
-        pds::setLettera(p, tce::TCE_TIPO, tce::TIPO_PRINCIPALE);
-        pds::setIntero(p, tce::TCE_CODICE, TABELLA_FONDO);
-        pds::setTesto(p, tce::TCE_PROVINCIA, "BG00");
-        pds::setDec(p, tce::TCE_PERC_GRATIFICA, d("18.50"));
-        pds::setDec(p, tce::TCE_PERC_ACCANTONAMENTO, d("14.20"));
-        pds::setDec(p, tce::TCE_1217, d("8.50"), 0);  // gratuity during sickness
-        pds::setTesto(p, tce::TCE_1173, "N  1");
-        pds::setLettera(p, tce::TCE_MAGGIORAZIONE, 'S');
-        pds::setDec(p, tce::TCE_ALIQUOTE_2, d("2.25"), 0);  // the fund carries rates
-        pds::setDec(p, tce::TCE_TOTALI, d("0.375"), 1);     // worker's share exempt from tax
-        for (int e = 0; e < tce::VOCI_ASSOGGETTAMENTO; ++e)
-            *(p + s5::getSpzAssoggettamentiTabCE_W32(e, 0)) = 'S';
-        const auto voce = [p](int v, int campo) {
-            return p + s5::getSpzVersamentiTabCE_W32(v, campo);
-        };
-        std::memset(voce(0, 0), ' ', 25);
-        std::memcpy(voce(0, 0), "Contributo Cassa Edile", 22);
-        d("1.875").salva(voce(0, 1), 7);
-        d("0.375").salva(voce(0, 2), 7);
-        *voce(0, 21) = 'P';
-        *voce(0, 25) = '0';
-        *voce(0, 36) = '1';
-        *voce(0, 17) = '1';  // both shares bear the 15 % surcharge
-        *voce(0, 18) = '1';
-        for (int v = 1; v < tce::VOCI_VERSAMENTO; ++v)
-            *voce(v, 21) = 'S';
-        kal::testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
-        ASSERT_EQ(
-            kal::testing::aggiungiRecord("/usr/pag/base/tabcae",
-                                         std::string(p, static_cast<std::size_t>(t.lunghezza()))),
-            0);
+        ASSERT_NO_FATAL_FAILURE(app::prova::senzaBustaDiMarzoNeDetrazioni());
     }
     kal::testing::RadiceTemporanea radice_;
 };
