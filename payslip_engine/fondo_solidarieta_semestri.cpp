@@ -10,6 +10,7 @@
 #include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
@@ -62,17 +63,8 @@ bool fondoBilaterale(const char* fondo) {
 
 int fnLeggiRecordPerData(isam::ArchivioAperto& archivio, char* record, int dipendente,
                          int32_t data) {
-    const core::DataCivile giorno = core::dataDaNumero(data);
-    std::fill(record, record + archivio.lunghezzaRecord(), '\0');
-    pds::setLettera(record, pr::PR_TIPO, 'A');
-    pds::setIntero(record, pr::PR_ANNO, giorno.anno);
-    pds::setIntero(record, pr::PR_MESE, giorno.mese);
-    pds::setIntero(record, pr::PR_GIORNO, giorno.giorno);
-    pds::setIntero(record, pr::PR_DIPENDENTE, dipendente);
-    return archivio.leggiEsatto(
-               std::span<char>(record, static_cast<std::size_t>(archivio.lunghezzaRecord()))) == 0
-               ? 1
-               : 0;
+    const std::span<char> immagine(record, static_cast<std::size_t>(archivio.lunghezzaRecord()));
+    return leggiGiornoFoglio(archivio, immagine, dipendente, data) == 0 ? 1 : 0;
 }
 
 int fnGiorniAssenzaASP(const char* busta) {

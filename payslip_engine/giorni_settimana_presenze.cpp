@@ -48,15 +48,6 @@ bool leggiOrarioMese(int dipendente, const char* anagrafica, int anno, int mese,
                orario.data(), static_cast<std::size_t>(orari.lunghezzaRecord()))) == 0;
 }
 
-// The daily hours of the employee's timetable of the month; zero when there is none or it
-// follows a cycle.
-Dec oreOrarioSenzaCiclo(int dipendente, const char* anagrafica, int anno, int mese) {
-    std::vector<char> orario;
-    if (!leggiOrarioMese(dipendente, anagrafica, anno, mese, orario)) return {};
-    if (pds::intero(orario.data(), orr::OR_LUNGHEZZA_TURNO) != 0) return {};
-    return pds::dec(orario.data(), orr::OR_ORE_EXTRA);
-}
-
 bool marcaContata(std::string_view marche, int posizione) {
     if (posizione < 0 || posizione >= static_cast<int>(marche.size())) return false;
     return std::string_view("LFRCXY").find(marche[static_cast<std::size_t>(posizione)]) !=
@@ -103,6 +94,13 @@ int giornoDelFoglio(CalcoloBustaContext* ctx, isam::ArchivioAperto& pres, Eventi
 }
 
 }  // namespace
+
+Dec oreOrarioSenzaCiclo(int dipendente, const char* anagrafica, int anno, int mese) {
+    std::vector<char> orario;
+    if (!leggiOrarioMese(dipendente, anagrafica, anno, mese, orario)) return {};
+    if (pds::intero(orario.data(), orr::OR_LUNGHEZZA_TURNO) != 0) return {};
+    return pds::dec(orario.data(), orr::OR_ORE_EXTRA);
+}
 
 int fnGiorniEventoDaPresenze(CalcoloBustaContext* ctx, const char* busta, Dec* ore, int* giorni,
                              int32_t data, const char* anagrafica, std::string_view marche,

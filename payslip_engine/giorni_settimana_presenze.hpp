@@ -46,4 +46,8 @@ void sbGiorniEventoSettimanaDaPresenze(CalcoloBustaContext* ctx, const char* gio
 // cannot be read.
 int fnTestOrarioDipendenteMese(const char* anagrafica, int anno, int mese);
 
+// The daily hours of the employee's timetable of the month (the attendance summary's, else the
+// master's); zero when there is none or it follows a cycle.
+core::Dec oreOrarioSenzaCiclo(int dipendente, const char* anagrafica, int anno, int mese);
+
 }  // namespace kal::payslip

@@ -8,7 +8,8 @@
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/riepilogo_presenze.hpp"
+#include "payslip_engine/foglio_presenze.hpp"
+#include "payslip_engine/giorni_settimana_presenze.hpp"
 #include "payslip_engine/sviluppo_cig.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -17,7 +18,6 @@
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
-#include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/labor/svc4.hpp"
@@ -70,15 +70,8 @@ bool FoglioOreCig::conGiorniS() {
 
 const char* FoglioOreCig::giorno(int anno, int mese, int giorno) {
     if (!pres_) return nullptr;
-    std::fill(record_.begin(), record_.end(), '\0');
-    pds::setLettera(record_.data(), pr::PR_TIPO, 'A');
-    pds::setIntero(record_.data(), pr::PR_ANNO, anno);
-    pds::setIntero(record_.data(), pr::PR_MESE, mese);
-    pds::setIntero(record_.data(), pr::PR_GIORNO, giorno);
-    pds::setIntero(record_.data(), pr::PR_DIPENDENTE, dipendente_);
-    const std::span<char> immagine(record_.data(),
-                                   static_cast<std::size_t>(pres_.lunghezzaRecord()));
-    return pres_.leggiEsatto(immagine) == 0 ? record_.data() : nullptr;
+    return leggiGiornoFoglio(pres_, record_, dipendente_, anno, mese, giorno) == 0 ? record_.data()
+                                                                                   : nullptr;
 }
 
 const FoglioOreCig::Evento* FoglioOreCig::evento(int codice) {
@@ -159,38 +152,34 @@ GiornoFoglioCig FoglioOreCig::valuta(const char* presenza, int anno, int mese, i
     return esito;
 }
 
+bool FoglioOreCig::oreGiorno(int32_t data, Dec& ore) {
+    ore = Dec{};
+    const core::DataCivile d = core::dataDaNumero(data);
+    const char* presenza = giorno(d.anno, d.mese, d.giorno);
+    if (presenza == nullptr) return false;
+    ore = valuta(presenza, d.anno, d.mese, d.giorno, ' ').ore;
+    // A Saturday worked by the calendar but empty on the sheet: the timetable's Saturday hours.
+    if (ore.zero() && core::giornoSettimana(data) == SABATO && !conGiorniS())
+        ore = oreOrarioSenzaCiclo(dipendente_, anagrafica_, d.anno, d.mese);
+    return true;
+}
+
+bool festiviContatiCig() {
+    std::vector<char> tabella(DIMENSIONE_RECORD, '\0');
+    return labor::svc4::LeggiArchivioLire_Euro(1, 0, TIPO_TABE_CIG, ARCHIVIO_TABE, tabella.data(),
+                                               1) == 1 &&
+           pds::lettera(tabella.data(), pds::tabe::TE_FESTIVI_SENZA_ORE) == 'S';
+}
+
 int fnOreGiornoFoglioPresenze(CalcoloBustaContext* ctx, const char* busta, char* ore, int32_t data,
                               const char* ditta, const char* anagrafica) {
     (void)ditta;
-    Dec{}.salva(ore, 7);
-    const core::DataCivile d = core::dataDaNumero(data);
-    std::vector<char> tabella(DIMENSIONE_RECORD, '\0');
-    const bool festiviContati =
-        labor::svc4::LeggiArchivioLire_Euro(1, 0, TIPO_TABE_CIG, ARCHIVIO_TABE, tabella.data(),
-                                            1) == 1 &&
-        pds::lettera(tabella.data(), pds::tabe::TE_FESTIVI_SENZA_ORE) == 'S';
     FoglioOreCig foglio(ctx, anagrafica, pds::intero(busta, pds::buste::BU_DIPENDENTE),
-                        festiviContati);
-    const char* presenza = foglio.giorno(d.anno, d.mese, d.giorno);
-    if (presenza == nullptr) return 0;
-    Dec totale = foglio.valuta(presenza, d.anno, d.mese, d.giorno, ' ').ore;
-    // A Saturday worked by the calendar but empty on the sheet: the timetable's Saturday hours.
-    if (totale.zero() && core::giornoSettimana(data) == SABATO && !foglio.conGiorniS()) {
-        int codice =
-            fnCodiceOrarioRipres(pds::intero(busta, pds::buste::BU_DIPENDENTE), d.anno, d.mese);
-        if (codice == 0) codice = pds::intero(anagrafica, pds::dip::DIP_CODICE_ORARIO);
-        isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
-        if (orari) {
-            std::vector<char> orario(static_cast<std::size_t>(orari.lunghezzaRecord()), '\0');
-            pds::setLettera(orario.data(), pds::orari::OR_TIPO, 'A');
-            pds::setIntero(orario.data(), pds::orari::OR_CODICE, codice);
-            if (orari.leggiEsatto(orario) == 0 &&
-                pds::intero(orario.data(), pds::orari::OR_LUNGHEZZA_TURNO) == 0)
-                totale = pds::dec(orario.data(), pds::orari::OR_ORE_EXTRA);
-        }
-    }
+                        festiviContatiCig());
+    Dec totale;
+    const bool trovato = foglio.oreGiorno(data, totale);
     totale.salva(ore, 7);
-    return 1;
+    return trovato ? 1 : 0;
 }
 
 }  // namespace kal::payslip

@@ -39,6 +39,12 @@ class FoglioOreCig {
     // The figures of the day record `presenza`; `lettera` is the day's letter in the employee's
     // calendar (a blank when the caller has none: the day is then never a rest day).
     GiornoFoglioCig valuta(const char* presenza, int anno, int mese, int giorno, char lettera);
+    // Whether the wage-supplement options of the general table count the holidays (holiday flag).
+    bool festiviContatiCig();
+
+    // The hours of day `data` (day number) as `fnOreGiornoFoglioPresenze` gives them; false (no
+    // hours) when the sheet has no record of the day.
+    bool oreGiorno(int32_t data, core::Dec& ore);
 
   private:
     struct Evento {
@@ -60,6 +66,9 @@ class FoglioOreCig {
     std::vector<char> record_;
     std::map<int, Evento> eventi_;
 };
+
+// Whether the wage-supplement options of the general table count the holidays (holiday flag).
+bool festiviContatiCig();
 
 // The hours of day `data` (day number) of the payslip's employee from the attendance sheet into
 // `ore` (7-byte decimal), by the rules of the month's working hours under a wage supplement; a

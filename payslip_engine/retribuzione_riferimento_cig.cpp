@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -264,18 +265,17 @@ void sbGiorniOreLavorabiliMese(CalcoloBustaContext* ctx, const char* calendario,
                                                              flag == 'N' || flag == 'R')));
     Dec oreDelMese, oreNelPeriodo;
     bool conOre = false;
+    // The sheet is held open for the month's days, its events and the options read once.
+    std::optional<FoglioOreCig> foglio;
+    if (oreDalFoglio)
+        foglio.emplace(ctx, anagrafica, pds::intero(busta, bu::BU_DIPENDENTE), festiviContatiCig());
     for (int g = 1; g <= ultimo; ++g) {
         char lettera = ' ';
         fnTipoGiornoOrario(ctx, g, &lettera, calendario);
         const bool lavorativo = lettera != '\0' && std::strchr("LXYRC", lettera) != nullptr;
         const bool periodo = g >= dal && g <= al;
         Dec oreGiorno;
-        if (oreDalFoglio && lavorativo) {
-            char o[7];
-            fnOreGiornoFoglioPresenze(ctx, busta, o, core::numeroGiorno(anno, mese, g), ditta,
-                                      anagrafica);
-            oreGiorno = Dec::carica(o, 7);
-        }
+        if (foglio && lavorativo) foglio->oreGiorno(core::numeroGiorno(anno, mese, g), oreGiorno);
         if (tipoPaga != '3') {
             if (lavorativo) {
                 ++*giorniMese;
