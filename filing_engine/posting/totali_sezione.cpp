@@ -32,22 +32,6 @@ constexpr int LUNGHEZZA_DECIMALE = 7;
 namespace ec = pds::evcig;
 constexpr int CHIAVE_PERIODO = 1;
 
-// Whether a tele_rv item of class `classe` takes part with the item mode.
-bool voceAmmessa(const char* classe, int modo) {
-    const std::string_view c(classe, 6);
-    const auto inizia = [&](std::string_view prefisso) {
-        return c.substr(0, prefisso.size()) == prefisso;
-    };
-    if (modo == 0) return c == "AUMMAS" || c == "MANMAS";
-    if (modo == 1) {
-        for (std::string_view v : {"FERIE", "IMPNEG", "IMNEFI", "DIMMAS", "DIMSTK", "ROL", "FRIBEN",
-                                   "FRBDIM", "FRBMAS", "MANCE", "MANDIM"})
-            if (inizia(v)) return true;
-        return false;
-    }
-    return true;
-}
-
 // True for an "AD" item whose code marks its small items for removal and whose amount is below
 // 0.50.
 bool voceADDaRimuovere(const char* record) {
@@ -90,6 +74,21 @@ int segnaEventi(const char* contesto, const char* chiaveBusta, bool soloNovDic) 
 }
 
 }  // namespace
+
+bool voceTeleRVAmmessa(const char* classe, int modo) {
+    const std::string_view c(classe, 6);
+    const auto inizia = [&](std::string_view prefisso) {
+        return c.substr(0, prefisso.size()) == prefisso;
+    };
+    if (modo == 0) return c == "AUMMAS" || c == "MANMAS";
+    if (modo == 1) {
+        for (std::string_view v : {"FERIE", "IMPNEG", "IMNEFI", "DIMMAS", "DIMSTK", "ROL", "FRIBEN",
+                                   "FRBDIM", "FRBMAS", "MANCE", "MANDIM"})
+            if (inizia(v)) return true;
+        return false;
+    }
+    return true;
+}
 
 int fnTotaleVociArchivioSezione(const char* archivio, int numeroTipi, const char* tipi,
                                 const int32_t* offsetImporti, int azienda, char letteraSostitutiva,
@@ -150,7 +149,7 @@ int fnTotaleVociArchivioSezione(const char* archivio, int numeroTipi, const char
                 core::caricaInt16(r.data() + c.interi[1]) != secondoIntero)
                 continue;
             if (nome == "tele_rv" && tipo[0] == 'A' &&
-                !voceAmmessa(pds::posto(r.data(), pds::tele_rv::RV_DENOMINAZIONE), modoVoci))
+                !voceTeleRVAmmessa(pds::posto(r.data(), pds::tele_rv::RV_DENOMINAZIONE), modoVoci))
                 continue;
             if (teleDA && tipo[0] == 'Q' && tipo[1] == 'V' && pds::lettera(r, da::DA_QV_246) == 'X')
                 continue;

@@ -24,6 +24,10 @@ int fnTotaleVociArchivioSezione(const char* archivio, int numeroTipi, const char
                                 int primoIntero, int secondoIntero, char* totale, int modoVoci,
                                 int solaLettura);
 
+// Whether a tele_rv item ('A' types) of pay-item class `classe` (6 characters) takes part in a
+// total with `modoVoci`, as fnTotaleVociArchivioSezione chooses them.
+bool voceTeleRVAmmessa(const char* classe, int modoVoci);
+
 // Marks not declared ('N' at 75, the 15 characters at 306 cleared) the CIG events (evcig of the
 // current company folder) of the employee of the payslip key (2-byte at 3) in the year and month
 // of the worker context (2-byte at 19 and 21). The NovDic form touches only the events of kind 11

@@ -1,10 +1,14 @@
 #include "filing_engine/reconciliation/totali_quadratura.hpp"
 
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "filing_engine/allowances/esposizione_anf.hpp"
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/posting/totali_sezione.hpp"
 #include "filing_engine/reconciliation/totali_info_aggiuntive.hpp"
 #include "platform/core/decimale.hpp"
@@ -15,6 +19,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/lav/tele_s.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 
@@ -80,6 +85,66 @@ int somma(const Elenco& e, int azienda, char lettera, int anno, int mese, const 
                                        offset.data(), azienda, lettera, anno, mese, posizione,
                                        lavoratore, progressivo, secondo, e.avere ? avere : dare,
                                        e.modoVoci, solaLettura);
+}
+
+// The worker's lists of one archive summed in one walk of its key by period, position and worker
+// (key 1 of tele_rv and tele_s), each list into its own total: the same records as a walk of the
+// type key per record type (from the first and second integer given, or 0, and the third 0;
+// those integers when not -1), the same amounts. False, with nothing summed, when the archive
+// or that key cannot be used: the caller then walks type by type, as it would without this.
+bool sommaInUnGiro(std::initializer_list<const Elenco*> elenchi, int azienda, char lettera,
+                   int anno, int mese, const char* posizione, const char* lavoratore,
+                   int primo, int secondo, Dec* somme) {
+    constexpr int CHIAVE_LAVORATORE = 1;
+    if (lavoratore == nullptr || elenchi.size() == 0) return false;
+    const std::string_view nome((*elenchi.begin())->archivio);
+    const CampiArchivio c = campiArchivio(nome);
+    if (c.tipo < 0 || c.anno < 0 || c.mese < 0 || c.posizione < 0 || c.lavoratore < 0 ||
+        c.interi[0] < 0 || c.interi[1] < 0 || c.interi[2] < 0)
+        return false;
+    isam::ArchivioAperto a(percorsoArchivioLav(azienda, nome), 'r', 'm');
+    if (!a || a.selezionaChiave(CHIAVE_LAVORATORE) != 0) return false;
+    std::vector<char> buffer;
+    if (!preparaBufferArchivio(nome, a.lunghezzaRecord(), buffer)) return false;
+    char* r = buffer.data();
+    core::salvaInt16(r + c.anno, static_cast<int16_t>(anno));
+    core::salvaInt16(r + c.mese, static_cast<int16_t>(mese));
+    std::memcpy(r + c.posizione, posizione, 10);
+    std::memcpy(r + c.lavoratore, lavoratore, 16);
+    core::salvaInt16(r + c.interi[0], static_cast<int16_t>(primo < 0 ? 0 : primo));
+    core::salvaInt16(r + c.interi[1], static_cast<int16_t>(secondo < 0 ? 0 : secondo));
+    core::salvaInt16(r + c.interi[2], 0);
+    const bool teleRV = nome == "tele_rv";
+    const std::span<char> registrato(r, static_cast<std::size_t>(a.lunghezzaRecord()));
+    for (int rc = a.leggiDaChiave(registrato); rc == 0; rc = a.leggiSuccessivo(registrato)) {
+        if (core::caricaInt16(r + c.anno) != anno || core::caricaInt16(r + c.mese) != mese ||
+            std::memcmp(r + c.posizione, posizione, 10) != 0 ||
+            std::memcmp(r + c.lavoratore, lavoratore, 16) != 0)
+            break;
+        // Past the first integer asked for, the worker's further records are all of others.
+        if (primo != -1 && core::caricaInt16(r + c.interi[0]) != primo) break;
+        if (secondo != -1 && core::caricaInt16(r + c.interi[1]) != secondo) continue;
+        const char* tipo = r + c.tipo;
+        if (lettera != ' ' && tipo[1] != lettera) continue;
+        int n = 0;
+        for (const Elenco* e : elenchi) {
+            for (const auto& [voce, importo] : e->voci) {
+                if (tipo[0] != voce[0] || (lettera == ' ' && tipo[1] != voce[1])) continue;
+                if (teleRV && tipo[0] == 'A' &&
+                    !voceTeleRVAmmessa(pds::posto(r, rv::RV_DENOMINAZIONE), e->modoVoci))
+                    continue;
+                somme[n] += Dec::carica(r + importo->offset, 7);
+            }
+            ++n;
+        }
+    }
+    return true;
+}
+
+// Adds a list's sum to its total, as the walk by type stores it.
+void riporta(const Elenco& e, const Dec& somma, char* dare, char* avere) {
+    char* totale = e.avere ? avere : dare;
+    (Dec::carica(totale, 7) + somma).salva(totale, 7);
 }
 
 bool nuovaEsposizione(int anno, int mese) {
@@ -160,17 +225,33 @@ int fnCalcolaTotaliQuadratura(int azienda, int anno, int mese, const char* posiz
         std::erase_if(rvAvere.voci, [](const auto& v) { return v.first[0] == 'I'; });
     }
     int esito = 0;
-    for (const Elenco* e : {&rvDare, &rvAvere})
-        esito = somma(*e, azienda, 'C', anno, mese, posizione, lavoratore, progressivo, secondo,
-                      dare, avere, solaLettura);
+    // A worker's items lie together under the archive's worker key: one walk gives every list.
+    Dec somme[2];
+    if (sommaInUnGiro({&rvDare, &rvAvere}, azienda, 'C', anno, mese, posizione, lavoratore,
+                      progressivo, secondo, somme)) {
+        riporta(rvDare, somme[0], dare, avere);
+        riporta(rvAvere, somme[1], dare, avere);
+    } else {
+        for (const Elenco* e : {&rvDare, &rvAvere})
+            esito = somma(*e, azienda, 'C', anno, mese, posizione, lavoratore, progressivo,
+                          secondo, dare, avere, solaLettura);
+    }
     if (dal2020)
         esito = fnTotaliInfoAggiuntiveTeleRV(azienda, anno, mese, posizione, lavoratore,
                                              progressivo, secondo, dare, avere);
     const Elenco sezioni[] = {{"tele_s", {{"F ", &ts::TS_IMPORTO_F}}, false, 0},
                               {"tele_s", {{"G ", &ts::TS_IMPORTO_G}}, true, 1}};
-    for (const Elenco& e : sezioni)
-        esito = somma(e, azienda, 'C', anno, mese, posizione, lavoratore, progressivo, secondo,
-                      dare, avere, solaLettura);
+    somme[0] = somme[1] = Dec();
+    if (sommaInUnGiro({&sezioni[0], &sezioni[1]}, azienda, 'C', anno, mese, posizione, lavoratore,
+                      progressivo, secondo, somme)) {
+        riporta(sezioni[0], somme[0], dare, avere);
+        riporta(sezioni[1], somme[1], dare, avere);
+        esito = 0;
+    } else {
+        for (const Elenco& e : sezioni)
+            esito = somma(e, azienda, 'C', anno, mese, posizione, lavoratore, progressivo,
+                          secondo, dare, avere, solaLettura);
+    }
     return esito;
 }
 

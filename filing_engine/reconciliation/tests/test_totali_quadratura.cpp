@@ -124,5 +124,67 @@ TEST_F(TotaliQuadratura, VociDelLavoratorePrimaEDopoLuglio2020) {
     }
 }
 
+// The worker's items of his record only: his progressive and second integer when given, his
+// letter C items, of his month; each item amount into its side, the 'A' items by their class.
+TEST_F(TotaliQuadratura, VociDelLavoratoreDelSuoRecord) {
+    struct Voce {
+        const char* archivio;
+        const char* tipo;
+        int progressivo, secondo, terzo;
+        const pds::Campo* campo;
+        const char* importo;
+        const char* lavoratore = LAVORATORE;
+        int mese = 3;
+        const char* classe = nullptr;
+    };
+    namespace rv = pds::tele_rv;
+    namespace ts = pds::tele_s;
+    const Voce voci[] = {
+        {"tele_rv", "DC", 2, 1, 0, &rv::RV_IMPORTO_D, "1"},
+        {"tele_rv", "DC", 2, 1, 5, &rv::RV_IMPORTO_D, "2"},
+        {"tele_rv", "DC", 2, 2, 0, &rv::RV_IMPORTO_D, "4"},
+        {"tele_rv", "DC", 1, 1, 0, &rv::RV_IMPORTO_D, "8"},
+        {"tele_rv", "DC", 3, 1, 0, &rv::RV_IMPORTO_D, "16"},
+        {"tele_rv", "EC", 2, 1, 0, &rv::RV_IMPORTO_E, "32"},
+        {"tele_rv", "AC", 2, 1, 0, &rv::RV_285, "256", LAVORATORE, 3, "AUMMAS"},
+        {"tele_rv", "AC", 2, 1, 1, &rv::RV_285, "512", LAVORATORE, 3, "FERIE "},
+        {"tele_rv", "AC", 2, 1, 2, &rv::RV_285, "1024", LAVORATORE, 3, "ALTRO "},
+        {"tele_rv", "DB", 2, 1, 0, &rv::RV_IMPORTO_D, "2048"},  // a collaborator's letter
+        {"tele_rv", "DC", 2, 1, 0, &rv::RV_IMPORTO_D, "4096", "VRDLGU75B02F205X"},
+        {"tele_rv", "DC", 2, 1, 0, &rv::RV_IMPORTO_D, "8192", LAVORATORE, 4},
+        {"tele_s", "FC", 2, 1, 0, &ts::TS_IMPORTO_F, "10000"},
+        {"tele_s", "GC", 2, 1, 0, &ts::TS_IMPORTO_G, "20000"},
+        {"tele_s", "GC", 1, 1, 0, &ts::TS_IMPORTO_G, "40000"},
+    };
+    for (const Voce& v : voci) {
+        std::string r = prova::recordTele(v.archivio, v.tipo, 2024, v.mese, POSIZIONE,
+                                          v.lavoratore, v.progressivo, v.secondo, v.terzo);
+        pds::setDec(r.data(), *v.campo, kal::testing::dec(v.importo));
+        if (v.classe != nullptr) pds::setTesto(r.data(), rv::RV_DENOMINAZIONE, v.classe);
+        ASSERT_EQ(kal::testing::aggiungiRecord(std::string("/usr/lav/0001/") + v.archivio, r), 0);
+    }
+    // A V item carries two credit amounts.
+    std::string v = prova::recordTele("tele_rv", "VC", 2024, 3, POSIZIONE, LAVORATORE, 2, 1, 0);
+    pds::setDec(v.data(), rv::RV_IMPORTO_V, kal::testing::dec("64"));
+    pds::setDec(v.data(), rv::RV_IMPORTO_V_2, kal::testing::dec("128"));
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", v), 0);
+    struct Caso {
+        int progressivo, secondo;
+        const char *dare, *avere;
+    };
+    for (const Caso& c : {Caso{2, 1, "10259.00", "20736.00"}, Caso{2, -1, "10263.00", "20736.00"},
+                          Caso{1, 1, "8.00", "40000.00"}, Caso{-1, 1, "10283.00", "60736.00"},
+                          Caso{-1, -1, "10287.00", "60736.00"}, Caso{4, 1, "0.00", "0.00"}}) {
+        dare = prova::dec7("0");
+        avere = prova::dec7("0");
+        EXPECT_EQ(fnCalcolaTotaliQuadratura(prova::AZIENDA, 2024, 3, POSIZIONE, LAVORATORE,
+                                            c.progressivo, c.secondo, nullptr, nullptr, 0, 1,
+                                            dare.data(), avere.data(), 0),
+                  0);
+        EXPECT_EQ(totale(dare), c.dare) << c.progressivo << ' ' << c.secondo;
+        EXPECT_EQ(totale(avere), c.avere) << c.progressivo << ' ' << c.secondo;
+    }
+}
+
 }  // namespace
 }  // namespace kal::filing
