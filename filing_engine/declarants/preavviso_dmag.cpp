@@ -197,19 +197,34 @@ void sbPreavvisoMesiAnno(const char* parametri, const char* dipendente, const ch
     // The joint-company test keeps the payslip's own position in a copy of the run's record.
     std::vector<char> lavoro(parametri, parametri + LUNGHEZZA_PARAMETRI);
     std::vector<char> r = bufferBusta(buste);
-    std::span<char> record(r.data(), static_cast<std::size_t>(buste.lunghezzaRecord()));
+    const std::size_t lunghezza = static_cast<std::size_t>(buste.lunghezzaRecord());
+    std::span<char> record(r.data(), lunghezza);
+    const auto delLavoratore = [&] {
+        return *pds::posto(r.data(), bu::BU_TIPO) == 'B' &&
+               pds::intero(r.data(), bu::BU_ANNO) == anno &&
+               pds::intero(r.data(), bu::BU_DIPENDENTE) == numero;
+    };
+    // The months follow one another in the payslip key: the read that ends a month is the first
+    // payslip of the next month that has any, and the months between have none. A month is
+    // searched afresh only after a failed read.
+    int rc = 0;
+    bool cerca = true;
     for (int m = 1; m <= MESI; ++m) {
-        std::fill(r.begin(), r.end(), '\0');
-        *pds::posto(r.data(), bu::BU_TIPO) = 'B';
-        core::salvaInt16(pds::posto(r.data(), bu::BU_ANNO), static_cast<int16_t>(anno));
-        core::salvaInt16(pds::posto(r.data(), bu::BU_DIPENDENTE), static_cast<int16_t>(numero));
-        core::salvaInt16(pds::posto(r.data(), bu::BU_MESE), static_cast<int16_t>(m));
-        for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
-            if (*pds::posto(r.data(), bu::BU_TIPO) != 'B' ||
-                pds::intero(r.data(), bu::BU_ANNO) != anno ||
-                pds::intero(r.data(), bu::BU_MESE) != m ||
-                pds::intero(r.data(), bu::BU_DIPENDENTE) != numero)
-                break;
+        if (cerca) {
+            std::fill(r.begin(), r.end(), '\0');
+            *pds::posto(r.data(), bu::BU_TIPO) = 'B';
+            core::salvaInt16(pds::posto(r.data(), bu::BU_ANNO), static_cast<int16_t>(anno));
+            core::salvaInt16(pds::posto(r.data(), bu::BU_DIPENDENTE),
+                             static_cast<int16_t>(numero));
+            core::salvaInt16(pds::posto(r.data(), bu::BU_MESE), static_cast<int16_t>(m));
+            rc = buste.leggiDaChiave(record);
+        } else {
+            // A month's search starts on a cleared buffer: past the stored record, the
+            // agricultural data of the last month's payslip go.
+            std::fill(r.begin() + static_cast<std::ptrdiff_t>(lunghezza), r.end(), '\0');
+        }
+        for (; rc == 0; rc = buste.leggiSuccessivo(record)) {
+            if (!delLavoratore() || pds::intero(r.data(), bu::BU_MESE) != m) break;
             const char genere = *pds::posto(r.data(), bu::BU_GENERE);
             if (genere != 'A' && genere != 'B') continue;
             // The agricultural data of the payslip (tariff zone, position number); a joint
@@ -224,6 +239,19 @@ void sbPreavvisoMesiAnno(const char* parametri, const char* dipendente, const ch
             else if (meseOpzioni >= m)
                 sbPreavvisoVociBustaDmag(parametri, dipendente, r.data(), preavviso, azienda);
         }
+        if (rc != 0) {
+            cerca = true;
+            continue;
+        }
+        // Past the worker's payslips of the year: the later months have none.
+        const int prossimo = pds::intero(r.data(), bu::BU_MESE);
+        if (!delLavoratore() || prossimo > MESI) break;
+        if (prossimo < m) {
+            cerca = true;
+            continue;
+        }
+        cerca = false;
+        m = prossimo - 1;
     }
 }
 

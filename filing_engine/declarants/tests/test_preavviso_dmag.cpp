@@ -99,7 +99,7 @@ class PreavvisoDmag : public FixturePaghe {
 
     // A payslip of kind 'A' or 'B' with its own pay items.
     std::string busta(int anno, int mese, char genere, const std::vector<Notice>& voci = {},
-                      int32_t cessazione = 0) {
+                      int32_t cessazione = 0, int posizioneAgricola = 0) {
         std::string b = FixturePaghe::busta(anno, DIPENDENTE, mese, genere).dati();
         pds::setData(b.data(), bu::BU_DATA_CESSAZIONE, cessazione);
         aggiungiRecord("/usr/pag/0001/buste", b);
@@ -116,6 +116,11 @@ class PreavvisoDmag : public FixturePaghe {
             pds::setDec(c.data(), cb::CB_IMPORTO, voci[n].importo, i);
             pds::setData(c.data(), cb::CB_DATA_INIZIO, voci[n].dal, i);
             pds::setData(c.data(), cb::CB_DATA_FINE, voci[n].al, i);
+        }
+        if (posizioneAgricola != 0) {
+            // The payslip's tariff zone and agricultural position.
+            pds::setTesto(c.data(), cb::CB_OPZIONE_CODICE, "A1");
+            pds::setIntero(c.data(), cb::CB_OPZIONE_NUMERO, posizioneAgricola);
         }
         aggiungiRecord("/usr/pag/0001/cbuste", c);
         b.resize(LUNGHEZZA_BUSTA_AGRICOLA, '\0');
@@ -329,6 +334,37 @@ TEST_F(PreavvisoDmag, MesiAnnoSenzaArchivioNeDatiAgricoli) {
     sbPreavvisoMesiAnno(p.data(), dipendente_.data(), posizione.data(), preavviso_.data(),
                         azienda_.data());
     EXPECT_TRUE(vuoto());
+}
+
+TEST_F(PreavvisoDmag, MesiAnnoDalleBusteAgricoleDellAnno) {
+    // Notice items of July 2021 on the worker's agricultural payslips of 2021 up to July; the
+    // other payslips (another year, position, worker or kind, a month after the declared one)
+    // give nothing.
+    const int32_t dal = giorno(2021, 7, 1), al = giorno(2021, 7, 31);
+    const auto voce = [&](long long centesimi) {
+        return std::vector<Notice>{{PREAVVISO, d(centesimi), dal, al}};
+    };
+    busta(2020, 7, 'B', voce(3200000), 0, 1);
+    busta(2021, 1, 'B', voce(10000), 0, 1);
+    busta(2021, 3, 'A', voce(20000), 0, 1);
+    busta(2021, 3, 'B', voce(40000), 0, 1);
+    busta(2021, 3, 'D', voce(1600000), 0, 1);
+    busta(2021, 4, 'B', voce(800000), 0, 2);
+    busta(2021, 7, 'B', voce(80000), 0, 1);
+    busta(2021, 9, 'B', voce(6400000), 0, 1);
+    aggiungiRecord("/usr/pag/0001/buste",
+                   FixturePaghe::busta(2021, DIPENDENTE + 1, 3, 'B').dati());
+    std::string posizione(pds::posagr::tracciato.lunghezza, '\0');
+    pds::setIntero(posizione.data(), pds::posagr::PA_POSIZIONE, 1);
+    const std::string p = prova_anagrafica::parametri(2021, 7);
+    sbPreavvisoMesiAnno(p.data(), dipendente_.data(), posizione.data(), preavviso_.data(),
+                        azienda_.data());
+    EXPECT_EQ(importo(7), d(150000));
+    EXPECT_EQ(giorni(7), Dec::daIntero(lavorativi(2021, 7, dal, al)));
+    for (int altro = 1; altro <= 12; ++altro)
+        if (altro != 7) {
+            EXPECT_TRUE(importo(altro).zero() && giorni(altro).zero()) << altro;
+        }
 }
 
 }  // namespace
