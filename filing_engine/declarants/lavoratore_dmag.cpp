@@ -157,8 +157,10 @@ struct Lavoratore {
     int fondoTesoreria = 0;  // a treasury-fund element was added for the worker
     // The notice pay of the months of the year: twelve amounts, then twelve day counts.
     Buffer preavviso = buffer(LUNGHEZZA_PREAVVISO_DMAG);
-    // The payslip's day events, condensed into the seventeen event cells the elements take.
-    std::vector<RigaEvento> righe = std::vector<RigaEvento>(RIGHE_FINESTRA);
+    // The payslip's day events, condensed into the seventeen event cells the elements take: the
+    // rows of the history window, made with the first payslip that needs them (most workers of
+    // the company have no agricultural payslip).
+    std::vector<RigaEvento> righe;
     Buffer classi = buffer(LUNGHEZZA_CLASSI_GIORNO);
     Buffer celle = buffer(NUMERO_ACCUMULATORI_EVENTI * LUNGHEZZA_CELLA);
     const char* cella(int indice) const {
@@ -168,6 +170,7 @@ struct Lavoratore {
     }
     void riempiCelle(const char* busta, const char* altri, const char* causali) {
         int flagClassi = 0;
+        if (righe.empty()) righe.resize(RIGHE_FINESTRA);
         sbCostruisciEventiBustaAgricola(righe.data(), azienda, parametri, dipendente, busta, altri,
                                         causali, &flagClassi, classi.data());
         AccumulatoreEvento accumulatori[NUMERO_ACCUMULATORI_EVENTI];
