@@ -32,6 +32,8 @@ TEST(Catalogo, TrovaTracciatoPerNome) {
         {"lav_tmp", "lav_tmp", 128, 0},
         {"mtelex", nullptr, 0, 0},
         {"", nullptr, 0, 0},
+        {"TELE_R2_CON_UN_NOME_PIU_LUNGO_DI_QUALUNQUE_ARCHIVIO_DEL_CATALOGO_E_DEL_TAMPONE", nullptr,
+         0, 0},
     };
     for (const auto& c : casi) {
         const Tracciato* t = trovaTracciato(c.nome);
