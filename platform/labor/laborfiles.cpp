@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,28 @@ int accediRecord(const std::string& percorso, char* dati, int lunghezza, int ope
     const bool lettura = operazione == MODO_LEGGI;
     isam::ArchivioAperto archivio(percorso, lettura ? 'r' : 'u', 'm');
     if (!archivio) return archivio.errore() != 0 ? archivio.errore() : -1;
-    std::vector<char> immagine(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    // A caller's record of the archive's own length is read and written where it stands: a read
+    // that fails leaves it as it was, as the copy would.
+    if (archivio.lunghezzaRecord() == lunghezza) {
+        const std::span<char> record(dati, static_cast<std::size_t>(lunghezza));
+        switch (operazione) {
+            case MODO_LEGGI:
+                return archivio.leggiEsatto(record);
+            case MODO_SCRIVI:
+                if (const int noto = archivio.riscriviSeRegistrato(record, true); noto != 1)
+                    return noto;
+                if (archivio.aggiungi(record) == 0) return 0;
+                if (archivio.errore() != isam::EDUPL) return archivio.errore();
+                return archivio.riscrivi(record);
+            case MODO_CANCELLA:
+                return archivio.cancella(record);
+        }
+        return -1;
+    }
+    // Otherwise through an image of the stored length, kept by the thread from one call to the
+    // next (nothing called from here comes back to it).
+    thread_local std::vector<char> immagine;
+    immagine.assign(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     const std::size_t copiati = std::min<std::size_t>(immagine.size(), lunghezza);
     std::memcpy(immagine.data(), dati, copiati);
     switch (operazione) {

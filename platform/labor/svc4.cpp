@@ -8,6 +8,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -111,10 +112,16 @@ const pds::Tracciato* layoutDelDescrittore(const char* descrittore, int numeroLa
 // The empty form of the layout into the caller's buffer, cut or zero-filled to its length.
 int riempiVuoto(const pds::Tracciato* tracciato, char* record, int lunghezza) {
     if (tracciato == nullptr || record == nullptr || lunghezza <= 0) return 1;
-    std::vector<char> vuoto(tracciato->lunghezza);
-    pds::recordVuoto(*tracciato, vuoto.data());
     const int copiati = std::min(lunghezza, tracciato->lunghezza);
-    std::memcpy(record, vuoto.data(), copiati);
+    // The catalogue's layouts have their empty form made once; any other is composed here.
+    const std::string_view pronto = pds::immagineVuota(*tracciato);
+    if (!pronto.empty() && pronto.size() == static_cast<std::size_t>(tracciato->lunghezza)) {
+        std::memcpy(record, pronto.data(), copiati);
+    } else {
+        std::vector<char> vuoto(tracciato->lunghezza);
+        pds::recordVuoto(*tracciato, vuoto.data());
+        std::memcpy(record, vuoto.data(), copiati);
+    }
     std::memset(record + copiati, 0, lunghezza - copiati);
     return 0;
 }
