@@ -77,19 +77,35 @@ const IndiceCatalogo& indiceCatalogo() {
 }  // namespace
 
 const Tracciato* trovaTracciato(std::string_view nome) {
+    // A routine that reads record after record asks for the same name again and again: the
+    // thread keeps the last name asked, as it came, with its answer (the catalogue never changes).
+    constexpr std::size_t MASSIMO = 64;
+    struct Ultima {
+        char nome[MASSIMO];
+        std::size_t lunghezza = MASSIMO + 1;
+        const Tracciato* tracciato = nullptr;
+    };
+    thread_local Ultima ultima;
+    if (nome.size() == ultima.lunghezza &&
+        (nome.empty() || std::memcmp(nome.data(), ultima.nome, nome.size()) == 0))
+        return ultima.tracciato;
     const auto& perNome = indiceCatalogo().perNome;
     // Lowered into the buffer; a name longer than it is lowered into a text of its own.
-    char minuscole[64];
-    if (nome.size() > sizeof minuscole) {
+    if (nome.size() > MASSIMO) {
         const auto t = perNome.find(minuscolo(nome));
         return t != perNome.end() ? t->second : nullptr;
     }
+    char minuscole[MASSIMO];
     for (std::size_t i = 0; i < nome.size(); ++i) {
         const char c = nome[i];
         minuscole[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
     const auto t = perNome.find(std::string_view(minuscole, nome.size()));
-    return t != perNome.end() ? t->second : nullptr;
+    const Tracciato* trovato = t != perNome.end() ? t->second : nullptr;
+    if (!nome.empty()) std::memcpy(ultima.nome, nome.data(), nome.size());
+    ultima.lunghezza = nome.size();
+    ultima.tracciato = trovato;
+    return trovato;
 }
 
 const Tracciato* trovaLayout(int numeroLayout) {
