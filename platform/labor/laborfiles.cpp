@@ -7,6 +7,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/date.hpp"
@@ -70,8 +71,19 @@ constexpr int FINE_CHIAVE_BUSTA = 10;
 // The archive of a companion: by bare name in the current company folder, or in the company's
 // folder of the area when a company is given. The collaborators' folder is always named.
 std::string percorsoPaghe(const char* archivio, int ditta, AreaPaghe area) {
-    if (area == AreaPaghe::Collaboratori) return fmt::format("/usr/sub/{:04d}/{}", ditta, archivio);
-    return ditta > 0 ? fmt::format("/usr/pag/{:04d}/{}", ditta, archivio) : std::string(archivio);
+    const bool collaboratori = area == AreaPaghe::Collaboratori;
+    if (!collaboratori && ditta <= 0) return std::string(archivio);
+    const std::string_view cartella = collaboratori ? "/usr/sub/" : "/usr/pag/";
+    if (ditta < 0 || ditta > 9999) return fmt::format("{}{:04d}/{}", cartella, ditta, archivio);
+    // Built for every companion read: the company's four digits written straight in.
+    const std::string_view nome(archivio);
+    const char cifre[] = {
+        static_cast<char>('0' + ditta / 1000), static_cast<char>('0' + ditta / 100 % 10),
+        static_cast<char>('0' + ditta / 10 % 10), static_cast<char>('0' + ditta % 10), '/'};
+    std::string percorso;
+    percorso.reserve(cartella.size() + sizeof cifre + nome.size());
+    percorso.append(cartella).append(cifre, sizeof cifre).append(nome);
+    return percorso;
 }
 
 // Reads, writes or deletes the record `lunghezza` bytes long whose key is `chiave` (the key

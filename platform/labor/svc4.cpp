@@ -3,6 +3,7 @@
 #include <strings.h>
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/core/decimale.hpp"
@@ -174,7 +175,11 @@ int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char
     bool soloNumeri = parti.size() >= 2 && parti.size() <= 3;
     for (std::size_t i = 1; i < parti.size(); ++i)
         if (parti[i].tipo != pds::TipoCampo::Intero) soloNumeri = false;
-    isam::ArchivioAperto tabella(percorso, 'r', 'm');
+    // The path in a text the thread keeps, so that a path longer than a short text allocates
+    // nothing from one read to the next.
+    thread_local std::string percorsoTabella;
+    percorsoTabella.assign(percorso);
+    isam::ArchivioAperto tabella(percorsoTabella, 'r', 'm');
     if (!tabella) return -1;
     // The record's image, in a buffer the thread keeps from one read to the next.
     thread_local std::vector<char> immagine;
