@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/base/messaggi.hpp"
@@ -150,9 +151,25 @@ int fnDimensioneRecordArchivio(std::string_view archivio) {
 }
 
 std::string percorsoArchivioLav(int azienda, std::string_view archivio) {
-    char testo[64];
-    std::snprintf(testo, sizeof testo, "/usr/lav/%04d/", azienda);
-    return std::string(testo) + std::string(archivio);
+    // Built for every record an engine reads or writes: the company's four digits are written
+    // straight into the path, and any other number as printf prints it.
+    constexpr std::string_view CARTELLA = "/usr/lav/";
+    std::string percorso;
+    if (azienda >= 0 && azienda <= 9999) {
+        percorso.reserve(CARTELLA.size() + 5 + archivio.size());
+        percorso.append(CARTELLA);
+        const char cifre[5] = {
+            static_cast<char>('0' + azienda / 1000), static_cast<char>('0' + azienda / 100 % 10),
+            static_cast<char>('0' + azienda / 10 % 10), static_cast<char>('0' + azienda % 10), '/'};
+        percorso.append(cifre, sizeof cifre);
+    } else {
+        char testo[64];
+        std::snprintf(testo, sizeof testo, "/usr/lav/%04d/", azienda);
+        percorso.reserve(std::strlen(testo) + archivio.size());
+        percorso.append(testo);
+    }
+    percorso.append(archivio);
+    return percorso;
 }
 
 void mostraErroreArchivio(const char* formato, int errore, std::string_view archivio) {

@@ -3,7 +3,9 @@
 #include "platform/descriptors/record.hpp"
 
 #include <cstring>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace kal::pds {
@@ -52,13 +54,16 @@ std::string minuscolo(std::string_view nome) {
 }
 
 // The catalogue's layouts by name (in small letters) and by layout number, each the first of the
-// catalogue that bears it: the look-ups run for every record an engine builds.
+// catalogue that bears it: the look-ups run for every record an engine builds. The names are
+// kept here, so that a look-up is keyed by a view of them and allocates nothing.
 struct IndiceCatalogo {
-    std::unordered_map<std::string, const Tracciato*> perNome;
+    std::deque<std::string> nomi;
+    std::unordered_map<std::string_view, const Tracciato*> perNome;
     std::unordered_map<int, const Tracciato*> perLayout;
     IndiceCatalogo() {
         for (const Tracciato* t : tracciati()) {
-            perNome.try_emplace(minuscolo(t->nome), t);
+            std::string nome = minuscolo(t->nome);
+            if (!perNome.contains(nome)) perNome.emplace(nomi.emplace_back(std::move(nome)), t);
             if (t->numeroLayout > 0) perLayout.try_emplace(t->numeroLayout, t);
         }
     }
@@ -72,9 +77,35 @@ const IndiceCatalogo& indiceCatalogo() {
 }  // namespace
 
 const Tracciato* trovaTracciato(std::string_view nome) {
+    // A routine that reads record after record asks for the same name again and again: the
+    // thread keeps the last name asked, as it came, with its answer (the catalogue never changes).
+    constexpr std::size_t MASSIMO = 64;
+    struct Ultima {
+        char nome[MASSIMO];
+        std::size_t lunghezza = MASSIMO + 1;
+        const Tracciato* tracciato = nullptr;
+    };
+    thread_local Ultima ultima;
+    if (nome.size() == ultima.lunghezza &&
+        (nome.empty() || std::memcmp(nome.data(), ultima.nome, nome.size()) == 0))
+        return ultima.tracciato;
     const auto& perNome = indiceCatalogo().perNome;
-    const auto t = perNome.find(minuscolo(nome));
-    return t != perNome.end() ? t->second : nullptr;
+    // Lowered into the buffer; a name longer than it is lowered into a text of its own.
+    if (nome.size() > MASSIMO) {
+        const auto t = perNome.find(minuscolo(nome));
+        return t != perNome.end() ? t->second : nullptr;
+    }
+    char minuscole[MASSIMO];
+    for (std::size_t i = 0; i < nome.size(); ++i) {
+        const char c = nome[i];
+        minuscole[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    const auto t = perNome.find(std::string_view(minuscole, nome.size()));
+    const Tracciato* trovato = t != perNome.end() ? t->second : nullptr;
+    if (!nome.empty()) std::memcpy(ultima.nome, nome.data(), nome.size());
+    ultima.lunghezza = nome.size();
+    ultima.tracciato = trovato;
+    return trovato;
 }
 
 const Tracciato* trovaLayout(int numeroLayout) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/date.hpp"
@@ -69,8 +71,19 @@ constexpr int FINE_CHIAVE_BUSTA = 10;
 // The archive of a companion: by bare name in the current company folder, or in the company's
 // folder of the area when a company is given. The collaborators' folder is always named.
 std::string percorsoPaghe(const char* archivio, int ditta, AreaPaghe area) {
-    if (area == AreaPaghe::Collaboratori) return fmt::format("/usr/sub/{:04d}/{}", ditta, archivio);
-    return ditta > 0 ? fmt::format("/usr/pag/{:04d}/{}", ditta, archivio) : std::string(archivio);
+    const bool collaboratori = area == AreaPaghe::Collaboratori;
+    if (!collaboratori && ditta <= 0) return std::string(archivio);
+    const std::string_view cartella = collaboratori ? "/usr/sub/" : "/usr/pag/";
+    if (ditta < 0 || ditta > 9999) return fmt::format("{}{:04d}/{}", cartella, ditta, archivio);
+    // Built for every companion read: the company's four digits written straight in.
+    const std::string_view nome(archivio);
+    const char cifre[] = {
+        static_cast<char>('0' + ditta / 1000), static_cast<char>('0' + ditta / 100 % 10),
+        static_cast<char>('0' + ditta / 10 % 10), static_cast<char>('0' + ditta % 10), '/'};
+    std::string percorso;
+    percorso.reserve(cartella.size() + sizeof cifre + nome.size());
+    percorso.append(cartella).append(cifre, sizeof cifre).append(nome);
+    return percorso;
 }
 
 // Reads, writes or deletes the record `lunghezza` bytes long whose key is `chiave` (the key
@@ -80,7 +93,28 @@ int accediRecord(const std::string& percorso, char* dati, int lunghezza, int ope
     const bool lettura = operazione == MODO_LEGGI;
     isam::ArchivioAperto archivio(percorso, lettura ? 'r' : 'u', 'm');
     if (!archivio) return archivio.errore() != 0 ? archivio.errore() : -1;
-    std::vector<char> immagine(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    // A caller's record of the archive's own length is read and written where it stands: a read
+    // that fails leaves it as it was, as the copy would.
+    if (archivio.lunghezzaRecord() == lunghezza) {
+        const std::span<char> record(dati, static_cast<std::size_t>(lunghezza));
+        switch (operazione) {
+            case MODO_LEGGI:
+                return archivio.leggiEsatto(record);
+            case MODO_SCRIVI:
+                if (const int noto = archivio.riscriviSeRegistrato(record, true); noto != 1)
+                    return noto;
+                if (archivio.aggiungi(record) == 0) return 0;
+                if (archivio.errore() != isam::EDUPL) return archivio.errore();
+                return archivio.riscrivi(record);
+            case MODO_CANCELLA:
+                return archivio.cancella(record);
+        }
+        return -1;
+    }
+    // Otherwise through an image of the stored length, kept by the thread from one call to the
+    // next (nothing called from here comes back to it).
+    thread_local std::vector<char> immagine;
+    immagine.assign(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
     const std::size_t copiati = std::min<std::size_t>(immagine.size(), lunghezza);
     std::memcpy(immagine.data(), dati, copiati);
     switch (operazione) {

@@ -3,11 +3,13 @@
 #include <strings.h>
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -111,10 +113,16 @@ const pds::Tracciato* layoutDelDescrittore(const char* descrittore, int numeroLa
 // The empty form of the layout into the caller's buffer, cut or zero-filled to its length.
 int riempiVuoto(const pds::Tracciato* tracciato, char* record, int lunghezza) {
     if (tracciato == nullptr || record == nullptr || lunghezza <= 0) return 1;
-    std::vector<char> vuoto(tracciato->lunghezza);
-    pds::recordVuoto(*tracciato, vuoto.data());
     const int copiati = std::min(lunghezza, tracciato->lunghezza);
-    std::memcpy(record, vuoto.data(), copiati);
+    // The catalogue's layouts have their empty form made once; any other is composed here.
+    const std::string_view pronto = pds::immagineVuota(*tracciato);
+    if (!pronto.empty() && pronto.size() == static_cast<std::size_t>(tracciato->lunghezza)) {
+        std::memcpy(record, pronto.data(), copiati);
+    } else {
+        std::vector<char> vuoto(tracciato->lunghezza);
+        pds::recordVuoto(*tracciato, vuoto.data());
+        std::memcpy(record, vuoto.data(), copiati);
+    }
     std::memset(record + copiati, 0, lunghezza - copiati);
     return 0;
 }
@@ -167,7 +175,11 @@ int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char
     bool soloNumeri = parti.size() >= 2 && parti.size() <= 3;
     for (std::size_t i = 1; i < parti.size(); ++i)
         if (parti[i].tipo != pds::TipoCampo::Intero) soloNumeri = false;
-    isam::ArchivioAperto tabella(percorso, 'r', 'm');
+    // The path in a text the thread keeps, so that a path longer than a short text allocates
+    // nothing from one read to the next.
+    thread_local std::string percorsoTabella;
+    percorsoTabella.assign(percorso);
+    isam::ArchivioAperto tabella(percorsoTabella, 'r', 'm');
     if (!tabella) return -1;
     // The record's image, in a buffer the thread keeps from one read to the next.
     thread_local std::vector<char> immagine;

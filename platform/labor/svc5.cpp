@@ -1,6 +1,7 @@
 #include "platform/labor/svc5.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -25,13 +26,14 @@ int fnLeggiTipoContribuzioneW32(const char* busta, int modo, char* tipo, int dit
     const pds::Campo& campo = pds::abuste::AB_TIPO_CONTRIBUZIONE;
     std::memset(tipo, ' ', campo.lunghezza);
     if (busta == nullptr) return -1;
-    std::string dati(static_cast<size_t>(pds::abuste::tracciato.lunghezza), '\0');
+    // Filled by the read: blank but for its key when there is no record.
+    std::array<char, pds::abuste::tracciato.lunghezza> dati;
     const int esito = modo == 2 ? files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(
                                       busta, dati.data(), files::MODO_LEGGI, ditta, 0)
                                 : files::fnLAVAccessoDatiNuovoConguaglioW32(busta, dati.data(),
                                                                             files::MODO_LEGGI, 0);
     if (esito != 0) return -1;
-    std::memcpy(tipo, pds::posto(dati, campo), campo.lunghezza);
+    std::memcpy(tipo, pds::posto(dati.data(), campo), campo.lunghezza);
     return 1;
 }
 
@@ -129,9 +131,9 @@ int fnLicenziamentoRapportoCorrentePresenzeW32(const char* anagrafica, const cha
     namespace pr = pds::pres;
     // The sheet's end-of-employment mark shares its byte with the reference-day mark.
     if (pds::lettera(giorno, pr::PR_GIORNO_RIFERIMENTO) != 'S') return 0;
-    const int32_t data = core::numeroGiorno(pds::intero(giorno, pr::PR_ANNO),
-                                            pds::intero(giorno, pr::PR_MESE),
-                                            pds::intero(giorno, pr::PR_GIORNO));
+    const int32_t data =
+        core::numeroGiorno(pds::intero(giorno, pr::PR_ANNO), pds::intero(giorno, pr::PR_MESE),
+                           pds::intero(giorno, pr::PR_GIORNO));
     const int32_t assunzione = pds::data(anagrafica, pds::dip::DIP_DATA_ASSUNZIONE);
     return data > 0 && (assunzione == 0 || data >= assunzione) ? 1 : 0;
 }

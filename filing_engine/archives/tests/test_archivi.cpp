@@ -388,5 +388,24 @@ TEST_F(ArchiviAzienda, LaCartellaAziendaDiventaQuellaCorrente) {
     EXPECT_EQ(env::cartellaCorrente(), radice.cartellaDati("/usr/pag/0001"));
 }
 
+TEST(PercorsoArchivioLav, IlNumeroDellAziendaHaAlmenoQuattroCifre) {
+    // The company number as "%04d" prints it, in range and out of it.
+    const struct {
+        int azienda;
+        const char* archivio;
+        const char* atteso;
+    } casi[] = {
+        {1, "tele_r", "/usr/lav/0001/tele_r"},
+        {42, "mtele", "/usr/lav/0042/mtele"},
+        {9999, "tele_r2", "/usr/lav/9999/tele_r2"},
+        {0, "tele_p", "/usr/lav/0000/tele_p"},
+        {12345, "tele_s", "/usr/lav/12345/tele_s"},
+        {-7, "tele_cg", "/usr/lav/-007/tele_cg"},
+        {1000, "", "/usr/lav/1000/"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(percorsoArchivioLav(c.azienda, c.archivio), c.atteso) << c.azienda;
+}
+
 }  // namespace
 }  // namespace kal::filing

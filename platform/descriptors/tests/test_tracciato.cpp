@@ -32,6 +32,16 @@ TEST(Catalogo, TrovaTracciatoPerNome) {
         {"lav_tmp", "lav_tmp", 128, 0},
         {"mtelex", nullptr, 0, 0},
         {"", nullptr, 0, 0},
+        {"TELE_R2_CON_UN_NOME_PIU_LUNGO_DI_QUALUNQUE_ARCHIVIO_DEL_CATALOGO_E_DEL_TAMPONE", nullptr,
+         0, 0},
+        // Names asked one after another, each like the one before but for a letter or its case.
+        {"mtele", "mtele", 2048, 4},
+        {"mtelex", nullptr, 0, 0},
+        {"mtel", nullptr, 0, 0},
+        {"MTELE", "mtele", 2048, 4},
+        {"tele_r", "tele_r", 2048, 5},
+        {"tele_r2", "tele_r2", 4096, 34},
+        {"tele_r", "tele_r", 2048, 5},
     };
     for (const auto& c : casi) {
         const Tracciato* t = trovaTracciato(c.nome);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,6 +72,11 @@ TEST_F(ArchiviPaghe, CompagniDellaBustaPerModo) {
     for (const Caso& c : casi) {
         std::vector<char> dati(c.lunghezza, 'x');
         EXPECT_EQ(c.accesso(b.data(), dati.data(), c.leggi, 0), isam::ENOREC) << c.nome;
+        // A record that is not there leaves the caller's buffer blank but for the key.
+        EXPECT_EQ(dati[0], c.lettera) << c.nome;
+        EXPECT_TRUE(std::all_of(dati.begin() + bu::BU_NUMERO.fine(), dati.end(), [](char x) {
+            return x == 0;
+        })) << c.nome;
         dati.assign(c.lunghezza, 'x');
         dati[c.lunghezza - 1] = 'z';
         ASSERT_EQ(c.accesso(b.data(), dati.data(), c.scrivi, 0), 0) << c.nome;
