@@ -329,6 +329,12 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
                 break;
             const char genere = pds::lettera(r, bu::BU_GENERE);
             if (genere != 'A' && genere != 'B') continue;
+            // Only a payslip that ends the relationship can be the answer: that test reads
+            // nothing, so it comes before the look-ups of the position and of the declaration
+            // record, which only read and decide the same whatever their order.
+            if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(d.data(), r.data()) == 0 &&
+                pds::lettera(r, bu::BU_218) != '5')
+                continue;
             if (fnHaPosizioneINPSBusta(r.data()) == 0 ||
                 fnIsPosizioneINPSBustaDiversa(parametri, r.data()) != 0)
                 continue;
@@ -337,9 +343,6 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
                 continue;
             if (fnIsBustaAltroRapportoDenuncia(parametri, nullptr, recordDenuncia, r.data(),
                                                nc.data(), posizione) != 0)
-                continue;
-            if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(d.data(), r.data()) == 0 &&
-                pds::lettera(r, bu::BU_218) != '5')
                 continue;
             std::memcpy(busta, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_BUSTA));
             return 1;
