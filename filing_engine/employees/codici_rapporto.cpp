@@ -211,38 +211,8 @@ int fnLeggiEventoBustaMesePrecedente(const char* busta, char* lettera, int32_t* 
     ArchivioBuste buste;
     if (!buste) return -1;
     int trovato = 0;
-    // A base or additional payslip with a relationship letter: the last one in key order wins.
-    auto prendi = [&] {
-        const char* r = buste.r.data();
-        if (buste.genere() != 'A' && buste.genere() != 'B') return;
-        if (!letteraEventoRapporto(pds::lettera(r, bu::BU_LETTERA_EVENTO))) return;
-        *lettera = pds::lettera(r, bu::BU_LETTERA_EVENTO);
-        *primaData = pds::data(r, bu::BU_DATA_EVENTO);
-        *secondaData = pds::data(r, bu::BU_DATA_EVENTO_2);
-        trovato = 1;
-    };
-    if (annoPrecedente == anno) {
-        // Both months in one year: the payslip's own month follows the previous one under the
-        // employee's key, and one walk reads both. Of the own month it takes the payslips from
-        // kind A number 0 on, as a walk started there would.
-        for (bool ok = buste.posiziona(annoPrecedente, dipendente, mesePrecedente); ok;
-             ok = buste.successivo()) {
-            if (buste.tipo() != 'B' || buste.dipendente() != dipendente) break;
-            if (buste.anno() * 100 + buste.mese() > anno * 100 + mese) break;
-            if (buste.anno() != anno) break;
-            if (buste.mese() == mese) {
-                if (static_cast<unsigned char>(buste.genere()) < 'A' ||
-                    (buste.genere() == 'A' && pds::intero(buste.r.data(), bu::BU_NUMERO) < 0))
-                    continue;
-            } else if (buste.mese() != mesePrecedente) {
-                break;
-            }
-            prendi();
-        }
-        return trovato;
-    }
-    // In January the two months lie in different years, and the payslips of other employees lie
-    // between them: each month is read from its own key.
+    // The previous month and the payslip's own month, each from its own key: in January the two
+    // months lie in different years, and the payslips of other employees lie between them.
     const int periodi[2][2] = {{annoPrecedente, mesePrecedente}, {anno, mese}};
     for (const auto& periodo : periodi) {
         for (bool ok = buste.posiziona(periodo[0], dipendente, periodo[1]); ok;
@@ -251,7 +221,13 @@ int fnLeggiEventoBustaMesePrecedente(const char* busta, char* lettera, int32_t* 
             if (buste.anno() * 100 + buste.mese() > anno * 100 + mese) break;
             // Only the payslips of this month: the next period has its own pass.
             if (buste.anno() != periodo[0] || buste.mese() != periodo[1]) break;
-            prendi();
+            const char* r = buste.r.data();
+            if (buste.genere() != 'A' && buste.genere() != 'B') continue;
+            if (!letteraEventoRapporto(pds::lettera(r, bu::BU_LETTERA_EVENTO))) continue;
+            *lettera = pds::lettera(r, bu::BU_LETTERA_EVENTO);
+            *primaData = pds::data(r, bu::BU_DATA_EVENTO);
+            *secondaData = pds::data(r, bu::BU_DATA_EVENTO_2);
+            trovato = 1;
         }
     }
     return trovato;

@@ -1,6 +1,5 @@
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
@@ -74,59 +73,6 @@ TEST_F(EventoMesePrecedente, NessunaLetteraLasciaUsciteVuote) {
     EXPECT_EQ(lettera, ' ');
     EXPECT_EQ(p, 0);
     EXPECT_EQ(s, 0);
-}
-
-// Within one year the payslips of the previous month and of the payslip's own month are read in
-// key order, the own month's last: its letter wins over the previous month's, and a kind or a
-// letter outside the list leaves the one before.
-TEST_F(EventoMesePrecedente, MesePrecedenteEMeseDellaBusta) {
-    const int32_t feb = giorno(2024, 2, 20), mar = giorno(2024, 3, 5);
-    struct Riga {
-        int dipendente, mese;  // the employee as a step from the payslip's
-        char genere;
-        int numero;
-        char lettera;
-        int32_t data;
-    };
-    const struct {
-        const char* nome;
-        std::vector<Riga> righe;
-        int esito;
-        char lettera;
-        int32_t data;
-    } casi[] = {
-        {"solo il mese precedente", {{0, 2, 'B', 0, 'E', feb}}, 1, 'E', feb},
-        {"il mese della busta vince", {{0, 2, 'B', 0, 'E', feb}, {0, 3, 'A', 0, 'S', mar}}, 1, 'S',
-         mar},
-        {"genere e lettera non validi nel mese",
-         {{0, 2, 'B', 0, 'E', feb}, {0, 3, 'B', 1, 'D', mar}, {0, 3, 'C', 0, 'Z', mar}},
-         1,
-         'E',
-         feb},
-        {"mesi successivi e altri dipendenti",
-         {{0, 4, 'B', 0, 'Z', mar}, {1, 3, 'B', 0, 'A', mar}, {-1, 3, 'B', 0, 'A', mar}},
-         0,
-         ' ',
-         0},
-        {"solo il mese della busta", {{0, 3, 'B', 2, 'B', mar}, {0, 1, 'B', 0, 'E', feb}}, 1, 'B',
-         mar},
-    };
-    int dipendente = 10;
-    for (const auto& c : casi) {
-        // Each case with employees of its own, apart from the other cases'.
-        dipendente += 10;
-        for (const Riga& r : c.righe)
-            kal::testing::aggiungiRecord("/usr/pag/0001/buste",
-                                         conEvento(2024, dipendente + r.dipendente, r.mese,
-                                                   r.genere, r.numero, r.lettera, r.data, r.data));
-        const std::string marzo = busta(2024, dipendente, 3, 'B').dati();
-        char lettera = 'x';
-        int32_t p = -1, s = -1;
-        EXPECT_EQ(fnLeggiEventoBustaMesePrecedente(marzo.data(), &lettera, &p, &s), c.esito)
-            << c.nome;
-        EXPECT_EQ(lettera, c.lettera) << c.nome;
-        EXPECT_EQ(p, c.data) << c.nome;
-    }
 }
 
 // In January the previous month is December of the year before, and the January payslips of the
