@@ -164,11 +164,12 @@ int fnHaDatiCessazioneDip(const char* dipendente) {
 
 void sbQuotaOrariaRBuste(const char* recordAzienda, const char* dipendente, char* busta) {
     namespace d = pds::dip;
+    // The quotas are the company's choice: the R data are read only when it makes it.
+    if (pds::lettera(recordAzienda, pds::ditte::DT_572) != 'S') return;
     std::vector<char> datiR(labor::files::LUNGHEZZA_RECORD_BUSTA, 0);
     if (labor::files::fnLAVAccessoDatiArchivioRBusteW32(busta, datiR.data(),
                                                         labor::files::MODO_LEGGI, 0) != 0)
         return;
-    if (pds::lettera(recordAzienda, pds::ditte::DT_572) != 'S') return;
     // The R data's value that enables the quotas.
     if (pds::intero(datiR.data(), pds::rbuste::RB_TABELLA_FONDO) == 0) return;
     if (pds::data(dipendente, d::DIP_DATA_2023) > pds::data(busta, bu::BU_DATA)) return;
