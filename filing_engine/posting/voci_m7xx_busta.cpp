@@ -82,15 +82,16 @@ int fnPostaVoceM7XXBusta(const char* parametri, const char* mtele, const char* d
         std::vector<char> altriDati(LUNGHEZZA_RECORD, '\0');
         std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
         using namespace labor::files;
-        if (fnLAVAccessoAltriDatiBustaWithPathNameW32(busta, altriDati.data(), MODO_LEGGI, azienda,
-                                                      0) != 0 ||
-            fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, conguaglio.data(), MODO_LEGGI,
+        if (fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, conguaglio.data(), MODO_LEGGI,
                                                            azienda, 0) != 0)
             return 0;
         if (conteggio == 0) conteggio = pds::intero(conguaglio.data(), ab::AB_NC_CONTEGGIO_M7XX);
         importo = pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_M7XX);
         if (conteggio == 0 || (aliquota == nullptr && importo.zero())) return 0;
-        if (!leggiQualifica(pds::intero(busta, bu::BU_QUALIFICA), qualifica)) return 0;
+        if (fnLAVAccessoAltriDatiBustaWithPathNameW32(busta, altriDati.data(), MODO_LEGGI, azienda,
+                                                      0) != 0 ||
+            !leggiQualifica(pds::intero(busta, bu::BU_QUALIFICA), qualifica))
+            return 0;
         const bool daConguaglio =
             fnIsTipoLavoratoreSportSpettacolo(mtele) &&
             (anno > 2015 || (anno == 2015 && meseParametri(parametri) >= 11)) &&
