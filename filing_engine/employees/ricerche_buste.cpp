@@ -164,11 +164,12 @@ int fnHaDatiCessazioneDip(const char* dipendente) {
 
 void sbQuotaOrariaRBuste(const char* recordAzienda, const char* dipendente, char* busta) {
     namespace d = pds::dip;
+    // The quotas are the company's choice: the R data are read only when it makes it.
+    if (pds::lettera(recordAzienda, pds::ditte::DT_572) != 'S') return;
     std::vector<char> datiR(labor::files::LUNGHEZZA_RECORD_BUSTA, 0);
     if (labor::files::fnLAVAccessoDatiArchivioRBusteW32(busta, datiR.data(),
                                                         labor::files::MODO_LEGGI, 0) != 0)
         return;
-    if (pds::lettera(recordAzienda, pds::ditte::DT_572) != 'S') return;
     // The R data's value that enables the quotas.
     if (pds::intero(datiR.data(), pds::rbuste::RB_TABELLA_FONDO) == 0) return;
     if (pds::data(dipendente, d::DIP_DATA_2023) > pds::data(busta, bu::BU_DATA)) return;
@@ -329,6 +330,12 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
                 break;
             const char genere = pds::lettera(r, bu::BU_GENERE);
             if (genere != 'A' && genere != 'B') continue;
+            // Only a payslip that ends the relationship can be the answer: that test reads
+            // nothing, so it comes before the look-ups of the position and of the declaration
+            // record, which only read and decide the same whatever their order.
+            if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(d.data(), r.data()) == 0 &&
+                pds::lettera(r, bu::BU_218) != '5')
+                continue;
             if (fnHaPosizioneINPSBusta(r.data()) == 0 ||
                 fnIsPosizioneINPSBustaDiversa(parametri, r.data()) != 0)
                 continue;
@@ -337,9 +344,6 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
                 continue;
             if (fnIsBustaAltroRapportoDenuncia(parametri, nullptr, recordDenuncia, r.data(),
                                                nc.data(), posizione) != 0)
-                continue;
-            if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(d.data(), r.data()) == 0 &&
-                pds::lettera(r, bu::BU_218) != '5')
                 continue;
             std::memcpy(busta, r.data(), std::min<std::size_t>(r.size(), LUNGHEZZA_BUSTA));
             return 1;

@@ -124,13 +124,19 @@ bool posta(const char* parametri, const char* mtele, const char* qualifica, cons
     return fnPostaVoceDM10(&voce) > 0;
 }
 
+// Whether the worker record is of the step's month or of the month after: outside them the step
+// has nothing to do, whatever the worker's qualification.
+bool periodoDelPasso(const char* mtele, int anno, int mese) {
+    const int meseRecord = pds::intero(mtele, pds::mtele::MT_MESE);
+    return pds::intero(mtele, pds::mtele::MT_ANNO) == anno &&
+           (meseRecord == mese || meseRecord == mese + 1);
+}
+
 // Whether the worker record is of the step's month, or of the month after when the step's month
 // carried no item.
 bool meseDelPasso(const char* parametri, const char* mtele, int anno, int mese) {
-    if (pds::intero(mtele, pds::mtele::MT_ANNO) != anno) return false;
-    const int meseRecord = pds::intero(mtele, pds::mtele::MT_MESE);
-    if (meseRecord == mese) return true;
-    if (meseRecord != mese + 1) return false;
+    if (!periodoDelPasso(mtele, anno, mese)) return false;
+    if (pds::intero(mtele, pds::mtele::MT_MESE) == mese) return true;
     VoceDM10 voce;
     sbInizializzaVoceDM10(&voce, parametri, mtele);
     return fnEsisteCodiceM201_M202(&voce, mese) == 0;
@@ -204,6 +210,7 @@ void sbTotaleBusteApprendisti2018(const char* dipendente, char* totale) {
 int fnCodiciApprendistiFebbraio2016(const char* parametri, const char* mtele,
                                     const char* /*azienda*/, const char* dipendente,
                                     const char* datiSupplementari, const char* busta) {
+    if (!periodoDelPasso(mtele, 2016, 2)) return 0;
     std::vector<char> qualifica(LUNGHEZZA_RECORD, ' ');
     char categoria[2];
     if (!leggiQualificaDipendente(dipendente, busta, qualifica.data(), categoria)) return 0;
@@ -253,6 +260,7 @@ int fnCodiciApprendistiFebbraio2016(const char* parametri, const char* mtele,
 int fnCodiciApprendistiLuglio2018(const char* parametri, const char* mtele, const char* /*azienda*/,
                                   const char* dipendente, const char* datiSupplementari,
                                   const char* busta) {
+    if (!periodoDelPasso(mtele, 2018, 7)) return 0;
     std::vector<char> qualifica(LUNGHEZZA_RECORD, ' ');
     char categoria[2];
     if (!leggiQualificaDipendente(dipendente, busta, qualifica.data(), categoria)) return 0;

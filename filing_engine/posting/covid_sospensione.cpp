@@ -50,10 +50,16 @@ int fnTestSospensioneCovidDipendente(int posizioneFlag, int anno, int mese, int 
         labor::files::fnLAVAccessoAnagraficaDipendentiW32(d.data(), anno, dipendente,
                                                           labor::files::MODO_LEGGI, 0) != 0)
         return 0;
+    return fnSospensioneCovidRecordDipendente(d.data(), posizioneFlag, anno, mese);
+}
+
+int fnSospensioneCovidRecordDipendente(const char* dipendente, int posizioneFlag, int anno,
+                                       int mese) {
+    if (posizioneFlag < 0 || posizioneFlag >= labor::files::LUNGHEZZA_RECORD_DIPENDENTE) return 0;
     const core::DataCivile data =
-        core::dataDaNumero(pds::data(d.data(), pds::dip::DIP_DATA_SOSPENSIONE));
+        core::dataDaNumero(pds::data(dipendente, pds::dip::DIP_DATA_SOSPENSIONE));
     const bool daQuestoMese = data.anno > anno || (data.anno == anno && data.mese >= mese);
-    return data.anno > 0 && daQuestoMese && d[posizioneFlag] == 'S' ? 1 : 0;
+    return data.anno > 0 && daQuestoMese && dipendente[posizioneFlag] == 'S' ? 1 : 0;
 }
 
 int fnCodiceCovidPosizione(const char* parametri, int numeroPosizione, char* codice) {

@@ -19,6 +19,10 @@ constexpr int FLAG_SOSPENSIONE_COVID = pds::dip::DIP_SOSPENSIONE_COVID.offset;
 int fnTestSospensioneCovidDipendente(int posizioneFlag, int anno, int mese, int dipendente,
                                      int azienda, const char* posizioneInps);
 
+// The same test on an employee record already read (`LUNGHEZZA_RECORD_DIPENDENTE` bytes).
+int fnSospensioneCovidRecordDipendente(const char* dipendente, int posizioneFlag, int anno,
+                                       int mese);
+
 // The Covid code of the company's INPS position `numeroPosizione` (4 characters at 261 of the
 // position record) into `codice`, when the declaration period lies within the record's validity.
 // 1 found, 0 none.

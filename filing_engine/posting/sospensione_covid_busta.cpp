@@ -40,11 +40,13 @@ constexpr const char* ENTE_INPS = "0001";
 constexpr int FLAG_SOSPENSIONE_ENTI = 471;
 constexpr int CODICE_R_SOSPESO = 2;
 
-bool sospensione(int posizioneFlag, const char* busta, int azienda, const char* mtele) {
-    return fnTestSospensioneCovidDipendente(posizioneFlag, pds::intero(busta, bu::BU_ANNO),
-                                            pds::intero(busta, bu::BU_MESE),
-                                            pds::intero(busta, bu::BU_DIPENDENTE), azienda,
-                                            pds::posto(mtele, pds::mtele::MT_POSIZIONE)) == 1;
+// The suspension flag at `posizioneFlag` of the payslip's employee record, read once by the
+// caller for both flags (nothing writes the employee record in between); no record, no flag.
+bool sospensione(int posizioneFlag, const char* busta, const std::vector<char>* dipendente) {
+    return dipendente != nullptr &&
+           fnSospensioneCovidRecordDipendente(dipendente->data(), posizioneFlag,
+                                              pds::intero(busta, bu::BU_ANNO),
+                                              pds::intero(busta, bu::BU_MESE)) == 1;
 }
 
 // The suspension items of the payslip; marks the mtele record for items of kind '3'. Without
@@ -121,12 +123,16 @@ void sbPostaSospensioneCovid(const char* parametri, char* mtele, const char* bus
     if (genere != 'A' && genere != 'B') return;
     std::vector<char> altriDati(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(), lf::MODO_LEGGI, 0) != 0) return;
-    const int azienda = aziendaParametri(parametri);
+    std::vector<char> dipendente(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
+    const bool letto =
+        lf::fnLAVAccessoAnagraficaDipendentiW32(dipendente.data(), pds::intero(busta, bu::BU_ANNO),
+                                                pds::intero(busta, bu::BU_DIPENDENTE),
+                                                lf::MODO_LEGGI, 0) == 0;
+    const std::vector<char>* d = letto ? &dipendente : nullptr;
     Dec totale;
-    if (sospensione(FLAG_SOSPENSIONE_COVID, busta, azienda, mtele))
-        totale += vociSospensione(busta, mtele);
+    if (sospensione(FLAG_SOSPENSIONE_COVID, busta, d)) totale += vociSospensione(busta, mtele);
     totale += importoDatiR(busta);
-    if (sospensione(FLAG_SOSPENSIONE_ENTI, busta, azienda, mtele))
+    if (sospensione(FLAG_SOSPENSIONE_ENTI, busta, d))
         totale += contributiEnti(busta, altriDati.data());
     if (totale.segno() <= 0) return;
     char importo[LUNGHEZZA_DECIMALE];

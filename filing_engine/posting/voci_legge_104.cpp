@@ -97,15 +97,17 @@ void sbVociLegge104(const char* parametri, const char* recordLavoratore, const c
         if (codice < 1) break;
         const char* importo = pds::posto(voci, cb::CB_IMPORTO, i);
         if (core::Dec::carica(importo, LD).zero()) continue;
+        // Only an item dated from May 2023 on can be declared: the item's definition is read
+        // for those alone.
+        const int32_t inizio = pds::data(voci, cb::CB_DATA_INIZIO, i);
+        if (inizio == 0) continue;
+        const core::DataCivile data = core::dataDaNumero(inizio);
+        if (fnIsDaMaggio2023(data.mese, data.anno) != 1) continue;
         if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
                                                 "/usr/pag/base/causa", definizione.data(), 1) <= 0)
             continue;
         const char* dichiarato = codiceDichiarato(definizione.data());
         if (dichiarato == nullptr) continue;
-        const int32_t inizio = pds::data(voci, cb::CB_DATA_INIZIO, i);
-        if (inizio == 0) continue;
-        const core::DataCivile data = core::dataDaNumero(inizio);
-        if (fnIsDaMaggio2023(data.mese, data.anno) != 1) continue;
         char testo[LUNGHEZZA_CODICE_FISCALE + 1];
         std::memset(testo, ' ', LUNGHEZZA_CODICE_FISCALE);
         testo[LUNGHEZZA_CODICE_FISCALE] = '\0';

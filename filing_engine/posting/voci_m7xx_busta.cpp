@@ -72,6 +72,52 @@ int fnPostaVoceM7XXBusta(const char* parametri, const char* mtele, const char* d
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri);
 
+    // The payslip's figures first: most payslips have no renewal to declare, and for them the
+    // worker's master record and the code's table are not read.
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
+    Dec imponibile, importo, ore;
+    int giorni = 0;
+    char qualificatore;
+    if (bustaBaseOAggiuntiva(busta)) {
+        std::vector<char> altriDati(LUNGHEZZA_RECORD, '\0');
+        std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
+        using namespace labor::files;
+        if (fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, conguaglio.data(), MODO_LEGGI,
+                                                           azienda, 0) != 0)
+            return 0;
+        if (conteggio == 0) conteggio = pds::intero(conguaglio.data(), ab::AB_NC_CONTEGGIO_M7XX);
+        importo = pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_M7XX);
+        if (conteggio == 0 || (aliquota == nullptr && importo.zero())) return 0;
+        if (fnLAVAccessoAltriDatiBustaWithPathNameW32(busta, altriDati.data(), MODO_LEGGI, azienda,
+                                                      0) != 0 ||
+            !leggiQualifica(pds::intero(busta, bu::BU_QUALIFICA), qualifica))
+            return 0;
+        const bool daConguaglio =
+            fnIsTipoLavoratoreSportSpettacolo(mtele) &&
+            (anno > 2015 || (anno == 2015 && meseParametri(parametri) >= 11)) &&
+            pds::lettera(dipendente, dp::DIP_ORE_DICHIARATE) != 'S' &&
+            pds::lettera(dipendente, dp::DIP_1831) != 'S';
+        const char* giorniOre = daConguaglio ? conguaglio.data() : altriDati.data();
+        giorni = pds::intero(giorniOre, daConguaglio ? ab::AB_NC_GIORNI_M7XX : ab::AB_GIORNI_M7XX);
+        ore = pds::dec(giorniOre, daConguaglio ? ab::AB_NC_ORE_M7XX : ab::AB_ORE_M7XX);
+        imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+        qualificatore = fnIsBustaPartTime(dipendente, busta) ? 'H' : 'G';
+    } else {
+        if (conteggio == 0) conteggio = pds::intero(busta, bu::BU_CONTEGGIO_CIL);
+        importo = pds::dec(busta, bu::BU_IMPORTO_CIL_165);
+        if (conteggio == 0 || (aliquota == nullptr && importo.zero())) return 0;
+        if (!leggiQualifica(pds::intero(busta, bu::BU_QUALIFICA_CIL), qualifica)) return 0;
+        imponibile = pds::dec(busta, bu::BU_437);
+        qualificatore = pds::dec(busta, bu::BU_ORE_CIL).zero() ? 'G' : 'H';
+    }
+    if (aliquota != nullptr) {
+        const Dec r = aliquotaVoce(parametri, dipendente, supplementare, qualifica.data(), aliquota,
+                                   conteggio);
+        importo = arrotondatoValuta(Dec::dividi(imponibile * r, Dec::daIntero(100)));
+    }
+    // The code's table is looked up only for a payslip that has a renewal to declare.
+    if (importo.zero()) return 0;
+
     // The item goes to the employee code of the worker's master record of the year.
     std::vector<char> parametriVoce(parametri, parametri + LUNGHEZZA_PARAMETRI);
     std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
@@ -86,50 +132,12 @@ int fnPostaVoceM7XXBusta(const char* parametri, const char* mtele, const char* d
     std::memset(&voce, 0, sizeof voce);
     sbInizializzaVoceDM10(&voce, parametriVoce.data(), mtele);
     std::memcpy(voce.Codice, "M7XX", 4);
-
-    std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
-    Dec imponibile, importo;
     if (bustaBaseOAggiuntiva(busta)) {
-        std::vector<char> altriDati(LUNGHEZZA_RECORD, '\0');
-        std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
-        using namespace labor::files;
-        if (fnLAVAccessoAltriDatiBustaWithPathNameW32(busta, altriDati.data(), MODO_LEGGI, azienda,
-                                                      0) != 0 ||
-            fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(busta, conguaglio.data(), MODO_LEGGI,
-                                                           azienda, 0) != 0 ||
-            !leggiQualifica(pds::intero(busta, bu::BU_QUALIFICA), qualifica))
-            return 0;
-        if (conteggio == 0) conteggio = pds::intero(conguaglio.data(), ab::AB_NC_CONTEGGIO_M7XX);
-        const bool daConguaglio =
-            fnIsTipoLavoratoreSportSpettacolo(mtele) &&
-            (anno > 2015 || (anno == 2015 && meseParametri(parametri) >= 11)) &&
-            pds::lettera(dipendente, dp::DIP_ORE_DICHIARATE) != 'S' &&
-            pds::lettera(dipendente, dp::DIP_1831) != 'S';
-        const char* giorniOre = daConguaglio ? conguaglio.data() : altriDati.data();
-        voce.Giorni = static_cast<int16_t>(
-            voce.Giorni +
-            pds::intero(giorniOre, daConguaglio ? ab::AB_NC_GIORNI_M7XX : ab::AB_GIORNI_M7XX));
-        (Dec::carica(voce.Ore, 7) +
-         pds::dec(giorniOre, daConguaglio ? ab::AB_NC_ORE_M7XX : ab::AB_ORE_M7XX))
-            .salva(voce.Ore, 7);
-        imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
-        importo = pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_M7XX);
-        voce.Qualificatore = fnIsBustaPartTime(dipendente, busta) ? 'H' : 'G';
-    } else {
-        if (!leggiQualifica(pds::intero(busta, bu::BU_QUALIFICA_CIL), qualifica)) return 0;
-        if (conteggio == 0) conteggio = pds::intero(busta, bu::BU_CONTEGGIO_CIL);
-        imponibile = pds::dec(busta, bu::BU_437);
-        importo = pds::dec(busta, bu::BU_IMPORTO_CIL_165);
-        voce.Qualificatore = pds::dec(busta, bu::BU_ORE_CIL).zero() ? 'G' : 'H';
+        voce.Giorni = static_cast<int16_t>(voce.Giorni + giorni);
+        (Dec::carica(voce.Ore, 7) + ore).salva(voce.Ore, 7);
     }
+    voce.Qualificatore = qualificatore;
     voce.RecordQualifica = qualifica.data();
-    if (aliquota != nullptr) {
-        const Dec r = aliquotaVoce(parametri, dipendente, supplementare, qualifica.data(), aliquota,
-                                   conteggio);
-        importo = arrotondatoValuta(Dec::dividi(imponibile * r, Dec::daIntero(100)));
-    }
-    // The code's table is looked up only for a payslip that has a renewal to declare.
-    if (conteggio == 0 || importo.zero()) return 0;
     if (fnLeggiTabellaCodiceDM10(&voce, voce.RecordCodice) == 0) return 0;
     imponibile.salva(voce.Imponibile, 7);
     importo.salva(voce.Importo, 7);

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +96,11 @@ void sbPostaVociPeriodoBuste(const char* parametri, const char* /*azienda*/, con
     pds::setIntero(r.data(), bu::BU_ANNO, anno);
     pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
     pds::setIntero(r.data(), bu::BU_MESE, mese);
+    // The month's payslips are filed by kind after the month: the walk starts at the first
+    // termination or adjustment kind, past the base and additional payslips it would skip, and
+    // at the lowest payslip number.
+    pds::setLettera(r, bu::BU_GENERE, 'C');
+    pds::setIntero(r.data(), bu::BU_NUMERO, std::numeric_limits<int16_t>::min());
     for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
         if (pds::lettera(r, bu::BU_TIPO) != pds::lettera(busta, bu::BU_TIPO) ||
             pds::intero(r.data(), bu::BU_ANNO) != anno ||

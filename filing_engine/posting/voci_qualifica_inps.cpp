@@ -318,11 +318,17 @@ void sbPostaCodiciAnnuali(const char* parametri, const char* mtele, const char* 
         primo = "L242";
     // January to June 2012 and January to September 2013 and 2014 have no yearly codes.
     if (primo == nullptr) return;
+    // The base of the codes, summed once at the first yearly amount there is.
     char base[LUNGHEZZA_DECIMALE];
-    (pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + autotr(busta)).salva(base, LUNGHEZZA_DECIMALE);
+    bool conBase = false;
     for (int i = 0; i < ab::AB_IMPORTI_ANNUALI.ripetizioni; ++i) {
         const char* importo = pds::posto(altriDati.data(), ab::AB_IMPORTI_ANNUALI, i);
         if (pds::dec(altriDati.data(), ab::AB_IMPORTI_ANNUALI, i).zero()) continue;
+        if (!conBase) {
+            (pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + autotr(busta))
+                .salva(base, LUNGHEZZA_DECIMALE);
+            conBase = true;
+        }
         char codice[4];
         std::memcpy(codice, primo, 4);
         codice[3] = static_cast<char>(codice[3] + i);
@@ -340,11 +346,12 @@ void sbPostaCodiceAnnuale(const char* parametri, const char* mtele, const char* 
 
 void sbPostaCodiceAUTOTR(const char* parametri, const char* mtele, const char* busta,
                          const char* qualifica) {
-    const Dec totale = autotr(busta);
-    if (totale.zero()) return;
+    // Only the payslips of 2008 and 2009 have the code: the pay items are summed for those alone.
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const char* codice = anno == 2008 ? "H600" : (anno == 2009 ? "H700" : nullptr);
     if (codice == nullptr) return;
+    const Dec totale = autotr(busta);
+    if (totale.zero()) return;
     sbPostaVoceBusta(parametri, mtele, busta, qualifica, codice, &totale, totale, true, true);
 }
 

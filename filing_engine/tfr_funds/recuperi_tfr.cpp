@@ -91,6 +91,8 @@ void sbElaboraRecuperiTFR(const char* parametri, const char* mtele, const char* 
                                                 codiciTabella(tabella, codiceAnte, codicePost);
                                             });
     if (!letto) return;
+    // Without an amount to recover nothing is written: the payslip's R data are not read.
+    if (ante.zero() && post.zero()) return;
 
     const char genere = pds::lettera(busta, pds::buste::BU_GENERE);
     if (genere == 'A' || genere == 'B') {

@@ -176,10 +176,10 @@ class RapportoDenuncia : public RicercheBuste {
                                                                .intero("DA_ANNO", 2024)
                                                                .dati());
     }
-    std::string bustaConDati(int mese, char genere, char stato) {
+    std::string bustaConDati(int mese, char genere, char stato, const char* partTime = "F") {
         const std::string b = busta(2024, 5, mese, genere)
                                   .intero("BU_QUALIFICA", 1)
-                                  .testo("BU_PART_TIME", "F")
+                                  .testo("BU_PART_TIME", partTime)
                                   .testo("BU_218", std::string(1, stato))
                                   .dati();
         aggiungiBusta(testing::CostruttoreRecord("buste").byte(0, b));
@@ -248,6 +248,28 @@ TEST_F(RapportoDenuncia, BustaCheChiudeIlRapporto) {
     EXPECT_EQ(pds::intero(b, bu::BU_MESE), 2);
     const std::string altro = denuncia("1111111111", "P", " ");
     EXPECT_EQ(fnCercaBustaFineRapporto(p.data(), ditta.data(), dip.data(), altro.data(), b), 0);
+}
+
+// The walk passes over a payslip that ends another declaration record of the worker and one of
+// the record that does not end it, and stops at the first that does both.
+TEST_F(RapportoDenuncia, BustaCheChiudeIlRapportoDopoQuelleDiAltriRapporti) {
+    bustaConDati(1, 'B', '5', "P");
+    bustaConDati(2, 'B', '2');
+    bustaConDati(3, 'B', '5');
+    bustaConDati(4, 'B', '5');
+    const std::string p = parametri(2024, 4);
+    const std::string ditta = testing::CostruttoreRecord("ditte").dati();
+    const std::string dip =
+        testing::CostruttoreRecord("dip").testo("DIP_CODICE_LAVORATORE", "TSTRSS80A01H501Z").dati();
+    char b[2048];
+    ASSERT_EQ(fnCercaBustaFineRapporto(p.data(), ditta.data(), dip.data(),
+                                       denuncia("1111111111", "F", " ").data(), b),
+              1);
+    EXPECT_EQ(pds::intero(b, bu::BU_MESE), 3);
+    ASSERT_EQ(fnCercaBustaFineRapporto(p.data(), ditta.data(), dip.data(),
+                                       denuncia("1111111111", "P", " ").data(), b),
+              1);
+    EXPECT_EQ(pds::intero(b, bu::BU_MESE), 1);
 }
 
 TEST_F(RicercheBuste, QuoteOrariaEGiornalieraDaiDatiR) {
