@@ -20,9 +20,7 @@ namespace {
 
 // Blank text that the layout put there: blanks only, with a line break. Blank values of an
 // element (a text of spaces alone) are data and stay.
-bool testoDiImpaginazione(pugi::xml_node n) {
-    if (n.type() != pugi::node_pcdata) return false;
-    const char* t = n.value();
+bool testoDiImpaginazione(const char* t) {
     bool aCapo = false;
     for (; *t != '\0'; ++t) {
         if (*t == '\n' || *t == '\r') {
@@ -32,6 +30,10 @@ bool testoDiImpaginazione(pugi::xml_node n) {
         }
     }
     return aCapo;
+}
+
+bool testoDiImpaginazione(pugi::xml_node n) {
+    return n.type() == pugi::node_pcdata && testoDiImpaginazione(n.value());
 }
 
 std::string rientro(int livello) {
@@ -123,21 +125,9 @@ void accodaRientro(std::string& testo, int livello) {
         testo += rientro(livello);
 }
 
-// The element as the layout and the raw writer together write it; false on a child that is
-// neither an element nor a text.
+// The element as the layout and the raw writer together write it, in one pass over its
+// children; false on a child that is neither an element nor a text.
 bool accodaImpaginato(pugi::xml_node nodo, int livello, std::string& testo) {
-    bool conElementi = false;
-    bool conFigli = false;
-    for (pugi::xml_node f = nodo.first_child(); f; f = f.next_sibling()) {
-        if (f.type() == pugi::node_element) {
-            conElementi = true;
-        } else if (f.type() != pugi::node_pcdata) {
-            return false;
-        } else if (testoDiImpaginazione(f)) {
-            continue;
-        }
-        conFigli = true;
-    }
     const char* nome = nomeScritto(nodo.name());
     testo += '<';
     testo += nome;
@@ -148,18 +138,28 @@ bool accodaImpaginato(pugi::xml_node nodo, int livello, std::string& testo) {
         accodaEscape(testo, a.value(), SpecialeAttributo);
         testo += '"';
     }
-    if (!conFigli) {
-        testo += "/>";
-        return true;
-    }
-    testo += '>';
+    bool aperto = false;  // a child is written: the tag is closed with ">", not "/>"
+    bool conElementi = false;
     for (pugi::xml_node f = nodo.first_child(); f; f = f.next_sibling()) {
-        if (f.type() == pugi::node_pcdata) {
-            if (!testoDiImpaginazione(f)) accodaEscape(testo, f.value(), SpecialeTesto);
+        const pugi::xml_node_type tipo = f.type();
+        if (tipo == pugi::node_pcdata) {
+            const char* valore = f.value();
+            if (testoDiImpaginazione(valore)) continue;
+            if (!aperto) testo += '>';
+            aperto = true;
+            accodaEscape(testo, valore, SpecialeTesto);
             continue;
         }
+        if (tipo != pugi::node_element) return false;
+        if (!aperto) testo += '>';
+        aperto = true;
+        conElementi = true;
         accodaRientro(testo, livello + 1);
         if (!accodaImpaginato(f, livello + 1, testo)) return false;
+    }
+    if (!aperto) {
+        testo += "/>";
+        return true;
     }
     if (conElementi) accodaRientro(testo, livello);
     testo += "</";
