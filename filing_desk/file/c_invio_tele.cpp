@@ -45,6 +45,15 @@ std::string testoCampo(const toolbox::AISRecord& record, std::string_view nome) 
     return campo != nullptr ? campo->Valore() : std::string();
 }
 
+// The value of a field found beforehand; empty when the layout has none.
+std::string valoreDi(const toolbox::RecordField* campo) {
+    return campo != nullptr ? campo->Valore() : std::string();
+}
+
+long interoDi(const toolbox::RecordField* campo) {
+    return campo != nullptr ? campo->Intero() : 0;
+}
+
 long interoCampo(const toolbox::AISRecord& record, std::string_view nome) {
     const auto* campo = record.Campo(nome);
     return campo != nullptr ? campo->Intero() : 0;
@@ -162,6 +171,8 @@ void cInvioTele::traccia(std::string_view procedura, std::string_view testo) con
 
 void cInvioTele::RecOpzioni(toolbox::AISRecord* opzioni) {
     oRecOpzioni_ = opzioni;
+    opzioneQualifica_ = opzioni != nullptr ? opzioni->Campo("TMPQUAL") : nullptr;
+    opzioneGiaInviati_ = opzioni != nullptr ? opzioni->Campo("TMPINTES") : nullptr;
     if (opzioni == nullptr) return;
     m_lAnno = interoCampo(*opzioni, "TMPANNO");
     m_lMeseDa = interoCampo(*opzioni, "TMPMESE");
@@ -179,7 +190,25 @@ std::string cInvioTele::titolo() const {
 }
 
 bool cInvioTele::fnIsUniemensCig() const {
-    return opzione("TMPQUAL") == "41";
+    return opzioneQualifica_ != nullptr && opzioneQualifica_->Valore() == "41";
+}
+
+const cInvioTele::CampiMtele& cInvioTele::fnCampiMtele() const {
+    if (campiMtele_.record != m_oRecMtele.get()) {
+        campiMtele_ = {};
+        if (const toolbox::AISRecord* r = m_oRecMtele.get(); r != nullptr) {
+            campiMtele_.record = r;
+            campiMtele_.tipo = r->Campo("MTTR_PER");
+            campiMtele_.anno = r->Campo("MTANNO");
+            campiMtele_.mese = r->Campo("MTMESE");
+            campiMtele_.matricola = r->Campo("MTMATRINPS");
+            campiMtele_.codiceFiscale = r->Campo("MTCFDIP");
+            campiMtele_.elemento = r->Campo("MTNUMELE");
+            campiMtele_.cognome = r->Campo("MTCOGN");
+            campiMtele_.nome = r->Campo("MTNOME");
+        }
+    }
+    return campiMtele_;
 }
 
 std::string cInvioTele::fnCampoInviatoPerTipo(char tipo) const {
@@ -201,8 +230,9 @@ std::string cInvioTele::fnDescrizioneMeseAnno() const {
 
 std::string cInvioTele::fnDescrizioneLavoratore() const {
     if (m_oRecMtele == nullptr) return {};
-    const std::string tipo = testoCampo(*m_oRecMtele, "MTTR_PER");
-    std::string prefisso;
+    const CampiMtele& c = fnCampiMtele();
+    const std::string tipo = valoreDi(c.tipo);
+    std::string_view prefisso;
     switch (tipo.empty() ? ' ' : tipo[0]) {
         case 'D':
             prefisso = "Dipendente: ";
@@ -219,10 +249,13 @@ std::string cInvioTele::fnDescrizioneLavoratore() const {
         default:
             break;
     }
-    const auto* cognome = m_oRecMtele->Campo("MTCOGN");
-    const auto* nome = m_oRecMtele->Campo("MTNOME");
-    return prefisso + std::string(cognome != nullptr ? cognome->Testo() : "") + " " +
-           std::string(nome != nullptr ? nome->Testo() : "");
+    // The names as stored, blanks included.
+    const std::string_view cognome = c.cognome != nullptr ? c.cognome->Testo() : "";
+    const std::string_view nome = c.nome != nullptr ? c.nome->Testo() : "";
+    std::string descrizione;
+    descrizione.reserve(prefisso.size() + cognome.size() + 1 + nome.size());
+    descrizione.append(prefisso).append(cognome).append(1, ' ').append(nome);
+    return descrizione;
 }
 
 std::string cInvioTele::fnDescrizioneSezione(const xml::SezioneEsportazione& oSezione) {
@@ -1178,6 +1211,7 @@ void cInvioTele::OnError(int CodErr, const std::string& ErrMsg) {
 bool cInvioTele::fnCreaRecordEArchivi() {
     m_oRecAtele = oPds_->RecordVuoto(3);
     m_oRecAteldmag = oPds_->RecordVuoto(35);
+    campiMtele_ = {};
     m_oRecMtele = oPds_->RecordVuoto(4);
     m_oRecTeleR = oPds_->RecordVuoto(5);
     m_oRecTeleP = oPds_->RecordVuoto(6);
@@ -1507,6 +1541,7 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
     if (cevid == "A" && tipo != 'D' && tipo != 'C') return 0;
     if (cevid == "A" && tipo == 'C' && opzione("TMPCOPRE") == "N") return 0;
     const std::string tipoPer = std::string(1, tipo) + "C";
+    campiMtele_ = {};
     m_oRecMtele = oPds_->RecordVuoto(layoutMtele(tipo));
     m_oRecTeleR = oPds_->RecordVuoto(layoutTeleR(tipo));
     if (m_oRecMtele == nullptr || m_oRecTeleR == nullptr) return 0;
@@ -1534,14 +1569,16 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
                                                              : contaLista == 0;
     bool contenitoreAperto = !primoContatore;
     long esportati = 0;
+    const std::string matricolaCercata = trim(matricola);
+    const std::string codiceFiscaleCercato = trim(codiceFiscale);
+    // The flag field of the kind, in the record that the walk keeps for all its workers.
+    const toolbox::RecordField* campoGiaInviato = m_oRecMtele->Campo(campoInviato);
     for (int stato = m_oRecMtele->Requery(); stato == 0; stato = m_oRecMtele->MoveNext()) {
-        if (testoCampo(*m_oRecMtele, "MTTR_PER") != tipoPer ||
-            interoCampo(*m_oRecMtele, "MTANNO") != m_lAnno ||
-            interoCampo(*m_oRecMtele, "MTMESE") != m_lMese ||
-            testoCampo(*m_oRecMtele, "MTMATRINPS") != trim(matricola))
+        const CampiMtele& campi = fnCampiMtele();
+        if (valoreDi(campi.tipo) != tipoPer || interoDi(campi.anno) != m_lAnno ||
+            interoDi(campi.mese) != m_lMese || valoreDi(campi.matricola) != matricolaCercata)
             break;
-        if (!trim(codiceFiscale).empty() &&
-            testoCampo(*m_oRecMtele, "MTCFDIP") != trim(codiceFiscale))
+        if (!codiceFiscaleCercato.empty() && valoreDi(campi.codiceFiscale) != codiceFiscaleCercato)
             continue;
         if (tipo == 'D' && tipoReg != "TT" && testoCampo(*m_oRecMtele, "MTDTIPREG") != tipoReg)
             continue;
@@ -1551,14 +1588,15 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             m_lUniemensCigAnno = 0;
             m_lUniemensCigMese = 0;
             if (!fnEsistonoDatiUniemensCig(m_lUniemensCigAnno, m_lUniemensCigMese)) continue;
-        } else if (!trim(matricola).empty() && testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
+        } else if (!matricolaCercata.empty() &&
+                   testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
             continue;
         }
         const bool giaInviato =
             fnIsUniemensCig()
                 ? fnStatoInvioUniemensCig(m_lUniemensCigAnno, m_lUniemensCigMese) == "S"
-                : testoCampo(*m_oRecMtele, campoInviato) == "S";
-        if (opzione("TMPINTES") == "N" && giaInviato) {
+                : valoreDi(campoGiaInviato) == "S";
+        if (valoreDi(opzioneGiaInviati_) == "N" && giaInviato) {
             ++m_lLavoratoriGiaInviati;
             continue;
         }
@@ -1764,6 +1802,7 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
                                              const std::string& somCida, const std::string& tipMan,
                                              const std::string& codiceFiscale,
                                              bool indiceAgricolo) {
+    campiMtele_ = {};
     m_oRecMtele = oPds_->RecordVuoto(26);
     m_oRecTeleR = oPds_->RecordVuoto(5);
     if (m_oRecMtele == nullptr || m_oRecTeleR == nullptr) return 0;
@@ -1838,14 +1877,15 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
 // Sent flags
 
 void cInvioTele::sbSegnaDenunciaInviata() {
-    const std::string tipo = testoCampo(*m_oRecMtele, "MTTR_PER");
+    const CampiMtele& campi = fnCampiMtele();
+    const std::string tipo = valoreDi(campi.tipo);
     DenunciaDaSegnare d{m_lCodiceAzienda,
                         tipo,
-                        interoCampo(*m_oRecMtele, "MTANNO"),
-                        interoCampo(*m_oRecMtele, "MTMESE"),
-                        testoCampo(*m_oRecMtele, "MTMATRINPS"),
-                        testoCampo(*m_oRecMtele, "MTCFDIP"),
-                        interoCampo(*m_oRecMtele, "MTNUMELE"),
+                        interoDi(campi.anno),
+                        interoDi(campi.mese),
+                        valoreDi(campi.matricola),
+                        valoreDi(campi.codiceFiscale),
+                        interoDi(campi.elemento),
                         fnCampoInviatoPerTipo(tipo.empty() ? ' ' : tipo[0])};
     sbAccodaDaSegnare(std::move(d));
 }

@@ -340,6 +340,25 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     std::unique_ptr<toolbox::AISRecord> m_oRecAtele;
     std::unique_ptr<toolbox::AISRecord> m_oRecAteldmag;
     std::unique_ptr<toolbox::AISRecord> m_oRecMtele;
+    // The fields of m_oRecMtele that every worker reads, found by name once per record: cleared
+    // wherever the record is replaced.
+    struct CampiMtele {
+        const toolbox::AISRecord* record = nullptr;
+        const toolbox::RecordField* tipo = nullptr;           // MTTR_PER
+        const toolbox::RecordField* anno = nullptr;           // MTANNO
+        const toolbox::RecordField* mese = nullptr;           // MTMESE
+        const toolbox::RecordField* matricola = nullptr;      // MTMATRINPS
+        const toolbox::RecordField* codiceFiscale = nullptr;  // MTCFDIP
+        const toolbox::RecordField* elemento = nullptr;       // MTNUMELE
+        const toolbox::RecordField* cognome = nullptr;        // MTCOGN
+        const toolbox::RecordField* nome = nullptr;           // MTNOME
+    };
+    mutable CampiMtele campiMtele_;
+    const CampiMtele& fnCampiMtele() const;
+    // The options that the walk reads for every worker, found by name when the options record
+    // is set; their values are read live.
+    const toolbox::RecordField* opzioneQualifica_ = nullptr;   // TMPQUAL
+    const toolbox::RecordField* opzioneGiaInviati_ = nullptr;  // TMPINTES
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleR;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleP;
     toolbox::AISArchivio m_oArcAtele;
