@@ -158,8 +158,13 @@ bool MotoreEsportazioneXml::valoreCampo(const SezioneEsportazione& sezione, std:
         // INPS's amounts carry a decimal comma and no grouping ("137,85").
         valore = campo->Decimale().arrotondato(sezione.Decimali()).testo(sezione.Decimali());
         std::replace(valore.begin(), valore.end(), '.', ',');
-    } else
-        valore = core::cp1252AUtf8(campo->Valore());
+    } else {
+        // A text of plain ASCII reads the same in UTF-8: only one with other bytes is converted.
+        valore = campo->Valore();
+        if (std::any_of(valore.begin(), valore.end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            valore = core::cp1252AUtf8(valore);
+    }
     return true;
 }
 
