@@ -1606,10 +1606,8 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
                                          "|" + m_sDescrizioneLavoratore + "|");
         m_bSorgenteIlleggibile = false;
-        if (auto* record = m_oExp->RecordMappa(layoutMtele(tipo)); record != nullptr) {
-            record->Svuota();
+        if (auto* record = m_oExp->RecordMappa(layoutMtele(tipo)); record != nullptr)
             record->ImpostaBuffer(m_oRecMtele->Buffer());
-        }
         if (!m_bAziendaAperta) {
             esporta("Azienda", 1);
             m_bAziendaAperta = true;
@@ -1850,10 +1848,8 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
             sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
                                          "|" + m_sDescrizioneLavoratore + "|");
         m_bSorgenteIlleggibile = false;
-        if (auto* record = m_oExp->RecordMappa(26); record != nullptr) {
-            record->Svuota();
+        if (auto* record = m_oExp->RecordMappa(26); record != nullptr)
             record->ImpostaBuffer(m_oRecMtele->Buffer());
-        }
         if (!m_bAziendaAperta) {
             esporta("Azienda", 1);
             m_bAziendaAperta = true;
