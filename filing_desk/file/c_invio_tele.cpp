@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -1588,8 +1587,7 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             m_lUniemensCigAnno = 0;
             m_lUniemensCigMese = 0;
             if (!fnEsistonoDatiUniemensCig(m_lUniemensCigAnno, m_lUniemensCigMese)) continue;
-        } else if (!matricolaCercata.empty() &&
-                   testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
+        } else if (!matricolaCercata.empty() && testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
             continue;
         }
         const bool giaInviato =
@@ -1887,46 +1885,39 @@ void cInvioTele::sbSegnaDenunciaInviata() {
 }
 
 void cInvioTele::sbAccodaDaSegnare(DenunciaDaSegnare d) {
-    // A worker is queued once, whatever element wrote him.
-    if (!chiaviDaSegnare_.insert(fnChiaveDaSegnare(d)).second) return;
+    // A worker is queued once, whatever element wrote him: he joins the queue, and leaves it
+    // again when his key was there already.
     daSegnare_.push_back(std::move(d));
+    if (!chiaviDaSegnare_.insert(daSegnare_.size() - 1).second) daSegnare_.pop_back();
 }
 
-std::string cInvioTele::fnChiaveDaSegnare(const DenunciaDaSegnare& d) {
-    // The texts go with their lengths, so that no two workers share a key. Built piece by piece:
-    // one key per worker written.
-    std::string chiave;
-    chiave.reserve(64 + d.tipo.size() + d.matricola.size() + d.codiceFiscale.size());
-    const auto numero = [&chiave](long n) {
-        char cifre[24];
-        const auto fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
-        chiave.append(cifre, fine);
+std::size_t cInvioTele::HashDaSegnare::operator()(std::size_t i) const {
+    const DenunciaDaSegnare& d = (*coda)[i];
+    std::size_t h = std::hash<long>{}(d.azienda);
+    const auto unisci = [&h](std::size_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     };
-    const auto testo = [&](const std::string& t) {
-        numero(static_cast<long>(t.size()));
-        chiave += ':';
-        chiave += t;
-    };
-    numero(d.azienda);
-    chiave += '|';
-    testo(d.tipo);
-    chiave += '|';
-    numero(d.anno);
-    chiave += '|';
-    numero(d.mese);
-    chiave += '|';
-    testo(d.matricola);
-    chiave += '|';
-    testo(d.codiceFiscale);
-    chiave += '|';
-    numero(d.elemento);
-    return chiave;
+    unisci(std::hash<std::string_view>{}(d.tipo));
+    unisci(std::hash<long>{}(d.anno));
+    unisci(std::hash<long>{}(d.mese));
+    unisci(std::hash<std::string_view>{}(d.matricola));
+    unisci(std::hash<std::string_view>{}(d.codiceFiscale));
+    unisci(std::hash<long>{}(d.elemento));
+    return h;
+}
+
+bool cInvioTele::StessaDaSegnare::operator()(std::size_t a, std::size_t b) const {
+    const DenunciaDaSegnare& x = (*coda)[a];
+    const DenunciaDaSegnare& y = (*coda)[b];
+    return x.azienda == y.azienda && x.anno == y.anno && x.mese == y.mese &&
+           x.elemento == y.elemento && x.tipo == y.tipo && x.matricola == y.matricola &&
+           x.codiceFiscale == y.codiceFiscale;
 }
 
 void cInvioTele::sbRiallineaChiaviDaSegnare() {
     chiaviDaSegnare_.clear();
-    for (const DenunciaDaSegnare& d : daSegnare_)
-        chiaviDaSegnare_.insert(fnChiaveDaSegnare(d));
+    for (std::size_t i = 0; i < daSegnare_.size(); ++i)
+        chiaviDaSegnare_.insert(i);
 }
 
 void cInvioTele::sbScriviFlagInviati() {

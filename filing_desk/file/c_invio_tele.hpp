@@ -282,10 +282,19 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     std::string percorsoReport_;
     std::string percorsoLogErrori_;
     std::vector<DenunciaDaSegnare> daSegnare_;
-    // The keys of the queued workers, so that queueing one more costs one look-up however many
-    // are queued; realigned whenever workers leave the queue.
-    std::unordered_set<std::string> chiaviDaSegnare_;
-    static std::string fnChiaveDaSegnare(const DenunciaDaSegnare& d);
+    // The queued workers by their key (company, kind, year, month, position, tax code and
+    // element), as places in the queue, so that queueing one more costs one look-up however
+    // many are queued; realigned whenever workers leave the queue.
+    struct HashDaSegnare {
+        const std::vector<DenunciaDaSegnare>* coda;
+        std::size_t operator()(std::size_t i) const;
+    };
+    struct StessaDaSegnare {
+        const std::vector<DenunciaDaSegnare>* coda;
+        bool operator()(std::size_t a, std::size_t b) const;
+    };
+    std::unordered_set<std::size_t, HashDaSegnare, StessaDaSegnare> chiaviDaSegnare_{
+        0, HashDaSegnare{&daSegnare_}, StessaDaSegnare{&daSegnare_}};
     void sbRiallineaChiaviDaSegnare();
     // What the handler's tables answer for an element of the run's map, found once per run
     // (every element is asked about over and over, one worker after the other): the family with

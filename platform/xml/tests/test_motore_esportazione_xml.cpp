@@ -127,11 +127,8 @@ TEST_F(MotoreEsportazioneTest, RisposteDellAscoltatore) {
 // accented letters and signs converted, wherever they stand in the text.
 TEST_F(MotoreEsportazioneTest, ValoreDiTestoInUtf8) {
     const std::pair<const char*, std::string_view> casi[] = {
-        {"ROSSI", "ROSSI"},
-        {"CITT\xC0", "CITT\xC3\x80"},
-        {"\xE8 NOTO", "\xC3\xA8 NOTO"},
-        {"A\x80" "B", "A\xE2\x82\xAC" "B"},
-        {"\x81", "\xC2\x81"},
+        {"ROSSI", "ROSSI"},           {"CITT\xC0", "CITT\xC3\x80"}, {"\xE8 NOTO", "\xC3\xA8 NOTO"},
+        {"A\x80Z", "A\xE2\x82\xACZ"}, {"\x81", "\xC2\x81"},
     };
     for (const auto& [valore, atteso] : casi) {
         imposta("ATMATRINPS", valore);
