@@ -66,19 +66,19 @@ void impostaRientro(pugi::xml_node testo, int livello) {
 // The characters the writer replaces in its raw form: in a text the control characters but tab,
 // line feed and carriage return, "&", "<" and ">"; in an attribute's value every control
 // character, "&", "<" and the double quote. The other bytes go as they are.
-constexpr unsigned char SpecialeTesto = 1;
-constexpr unsigned char SpecialeAttributo = 2;
+constexpr unsigned char SostituitoNelTesto = 1;
+constexpr unsigned char SostituitoNellAttributo = 2;
 
-constexpr std::array<unsigned char, 256> speciali = [] {
+constexpr std::array<unsigned char, 256> sostituiti = [] {
     std::array<unsigned char, 256> t{};
     for (int c = 1; c < 32; ++c)
-        t[static_cast<std::size_t>(c)] = SpecialeTesto | SpecialeAttributo;
+        t[static_cast<std::size_t>(c)] = SostituitoNelTesto | SostituitoNellAttributo;
     for (const char c : {'\t', '\n', '\r'})
-        t[static_cast<unsigned char>(c)] = SpecialeAttributo;
-    t['&'] = SpecialeTesto | SpecialeAttributo;
-    t['<'] = SpecialeTesto | SpecialeAttributo;
-    t['>'] = SpecialeTesto;
-    t['"'] = SpecialeAttributo;
+        t[static_cast<unsigned char>(c)] = SostituitoNellAttributo;
+    t['&'] = SostituitoNelTesto | SostituitoNellAttributo;
+    t['<'] = SostituitoNelTesto | SostituitoNellAttributo;
+    t['>'] = SostituitoNelTesto;
+    t['"'] = SostituitoNellAttributo;
     return t;
 }();
 
@@ -86,7 +86,7 @@ void accodaEscape(std::string& testo, const char* s, unsigned char tipo) {
     const char* pezzo = s;
     for (; *s != '\0'; ++s) {
         const auto c = static_cast<unsigned char>(*s);
-        if ((speciali[c] & tipo) == 0) continue;
+        if ((sostituiti[c] & tipo) == 0) continue;
         testo.append(pezzo, static_cast<std::size_t>(s - pezzo));
         pezzo = s + 1;
         switch (c) {
@@ -135,7 +135,7 @@ bool accodaImpaginato(pugi::xml_node nodo, int livello, std::string& testo) {
         testo += ' ';
         testo += nomeScritto(a.name());
         testo += "=\"";
-        accodaEscape(testo, a.value(), SpecialeAttributo);
+        accodaEscape(testo, a.value(), SostituitoNellAttributo);
         testo += '"';
     }
     bool aperto = false;  // a child is written: the tag is closed with ">", not "/>"
@@ -147,7 +147,7 @@ bool accodaImpaginato(pugi::xml_node nodo, int livello, std::string& testo) {
             if (testoDiImpaginazione(valore)) continue;
             if (!aperto) testo += '>';
             aperto = true;
-            accodaEscape(testo, valore, SpecialeTesto);
+            accodaEscape(testo, valore, SostituitoNelTesto);
             continue;
         }
         if (tipo != pugi::node_element) return false;
