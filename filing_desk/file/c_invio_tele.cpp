@@ -170,8 +170,8 @@ void cInvioTele::traccia(std::string_view procedura, std::string_view testo) con
 
 void cInvioTele::RecOpzioni(toolbox::AISRecord* opzioni) {
     oRecOpzioni_ = opzioni;
-    opzioneQualifica_ = opzioni != nullptr ? opzioni->Campo("TMPQUAL") : nullptr;
-    opzioneGiaInviati_ = opzioni != nullptr ? opzioni->Campo("TMPINTES") : nullptr;
+    opzioneQualifica_ = nullptr;
+    opzioneGiaInviati_ = nullptr;
     if (opzioni == nullptr) return;
     m_lAnno = interoCampo(*opzioni, "TMPANNO");
     m_lMeseDa = interoCampo(*opzioni, "TMPMESE");
@@ -188,8 +188,15 @@ std::string cInvioTele::titolo() const {
     return oWizard_ != nullptr ? oWizard_->Titolo() : std::string();
 }
 
+const toolbox::RecordField* cInvioTele::fnCampoOpzione(const toolbox::RecordField*& campo,
+                                                       std::string_view nome) const {
+    if (campo == nullptr && oRecOpzioni_ != nullptr) campo = oRecOpzioni_->Campo(nome);
+    return campo;
+}
+
 bool cInvioTele::fnIsUniemensCig() const {
-    return opzioneQualifica_ != nullptr && opzioneQualifica_->Valore() == "41";
+    const toolbox::RecordField* qualifica = fnCampoOpzione(opzioneQualifica_, "TMPQUAL");
+    return qualifica != nullptr && qualifica->Valore() == "41";
 }
 
 const cInvioTele::CampiMtele& cInvioTele::fnCampiMtele() const {
@@ -1594,7 +1601,7 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             fnIsUniemensCig()
                 ? fnStatoInvioUniemensCig(m_lUniemensCigAnno, m_lUniemensCigMese) == "S"
                 : valoreDi(campoGiaInviato) == "S";
-        if (valoreDi(opzioneGiaInviati_) == "N" && giaInviato) {
+        if (valoreDi(fnCampoOpzione(opzioneGiaInviati_, "TMPINTES")) == "N" && giaInviato) {
             ++m_lLavoratoriGiaInviati;
             continue;
         }

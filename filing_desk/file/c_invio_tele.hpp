@@ -364,10 +364,12 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     };
     mutable CampiMtele campiMtele_;
     const CampiMtele& fnCampiMtele() const;
-    // The options that the walk reads for every worker, found by name when the options record
-    // is set; their values are read live.
-    const toolbox::RecordField* opzioneQualifica_ = nullptr;   // TMPQUAL
-    const toolbox::RecordField* opzioneGiaInviati_ = nullptr;  // TMPINTES
+    // The options that the walk reads for every worker, found by name once the options record
+    // holds them (a record's fields stay where they are); their values are read live.
+    mutable const toolbox::RecordField* opzioneQualifica_ = nullptr;   // TMPQUAL
+    mutable const toolbox::RecordField* opzioneGiaInviati_ = nullptr;  // TMPINTES
+    const toolbox::RecordField* fnCampoOpzione(const toolbox::RecordField*& campo,
+                                               std::string_view nome) const;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleR;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleP;
     toolbox::AISArchivio m_oArcAtele;
