@@ -19,6 +19,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "bench/comune/limite_sqlite.hpp"
@@ -158,6 +159,21 @@ std::string lista(int lavoratori) {
     return fmt::format("ditte_{}.lst", lavoratori);
 }
 
+// KAL_BENCH_COPIA_ARCHIVI names a folder that keeps, per size, the file of the first run and the
+// installation's archives as that run left them (its sent flags), to compare two builds.
+void copiaPrimaCorsa(int lavoratori, const std::string& file) {
+    static std::set<int> copiate;
+    const char* copia = std::getenv("KAL_BENCH_COPIA_ARCHIVI");
+    if (copia == nullptr || *copia == '\0' || !copiate.insert(lavoratori).second) return;
+    const std::string destinazione = fmt::format("{}/{}", copia, lavoratori);
+    std::error_code e;
+    std::filesystem::remove_all(destinazione, e);
+    std::filesystem::create_directories(destinazione + "/archivi", e);
+    std::filesystem::copy_file(file, destinazione + "/uniemens.xml", e);
+    std::filesystem::copy(installazione().cartella(), destinazione + "/archivi",
+                          std::filesystem::copy_options::recursive, e);
+}
+
 void BM_GiroFile(benchmark::State& stato) {
     const int lavoratori = static_cast<int>(stato.range(0));
     for (auto _ : stato) {
@@ -166,6 +182,9 @@ void BM_GiroFile(benchmark::State& stato) {
             stato.SkipWithError("nessun file scritto");
             break;
         }
+        stato.PauseTiming();
+        copiaPrimaCorsa(lavoratori, file);
+        stato.ResumeTiming();
         std::filesystem::remove(file);
     }
 }

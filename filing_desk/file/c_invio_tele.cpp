@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -43,6 +42,15 @@ constexpr auto INTERVALLO_ETICHETTA = std::chrono::milliseconds(100);
 std::string testoCampo(const toolbox::AISRecord& record, std::string_view nome) {
     const auto* campo = record.Campo(nome);
     return campo != nullptr ? campo->Valore() : std::string();
+}
+
+// The value of a field found beforehand; empty when the layout has none.
+std::string valoreDi(const toolbox::RecordField* campo) {
+    return campo != nullptr ? campo->Valore() : std::string();
+}
+
+long interoDi(const toolbox::RecordField* campo) {
+    return campo != nullptr ? campo->Intero() : 0;
 }
 
 long interoCampo(const toolbox::AISRecord& record, std::string_view nome) {
@@ -162,6 +170,8 @@ void cInvioTele::traccia(std::string_view procedura, std::string_view testo) con
 
 void cInvioTele::RecOpzioni(toolbox::AISRecord* opzioni) {
     oRecOpzioni_ = opzioni;
+    opzioneQualifica_ = nullptr;
+    opzioneGiaInviati_ = nullptr;
     if (opzioni == nullptr) return;
     m_lAnno = interoCampo(*opzioni, "TMPANNO");
     m_lMeseDa = interoCampo(*opzioni, "TMPMESE");
@@ -178,8 +188,33 @@ std::string cInvioTele::titolo() const {
     return oWizard_ != nullptr ? oWizard_->Titolo() : std::string();
 }
 
+const toolbox::RecordField* cInvioTele::fnCampoOpzione(const toolbox::RecordField*& campo,
+                                                       std::string_view nome) const {
+    if (campo == nullptr && oRecOpzioni_ != nullptr) campo = oRecOpzioni_->Campo(nome);
+    return campo;
+}
+
 bool cInvioTele::fnIsUniemensCig() const {
-    return opzione("TMPQUAL") == "41";
+    const toolbox::RecordField* qualifica = fnCampoOpzione(opzioneQualifica_, "TMPQUAL");
+    return qualifica != nullptr && qualifica->Valore() == "41";
+}
+
+const cInvioTele::CampiMtele& cInvioTele::fnCampiMtele() const {
+    if (campiMtele_.record != m_oRecMtele.get()) {
+        campiMtele_ = {};
+        if (const toolbox::AISRecord* r = m_oRecMtele.get(); r != nullptr) {
+            campiMtele_.record = r;
+            campiMtele_.tipo = r->Campo("MTTR_PER");
+            campiMtele_.anno = r->Campo("MTANNO");
+            campiMtele_.mese = r->Campo("MTMESE");
+            campiMtele_.matricola = r->Campo("MTMATRINPS");
+            campiMtele_.codiceFiscale = r->Campo("MTCFDIP");
+            campiMtele_.elemento = r->Campo("MTNUMELE");
+            campiMtele_.cognome = r->Campo("MTCOGN");
+            campiMtele_.nome = r->Campo("MTNOME");
+        }
+    }
+    return campiMtele_;
 }
 
 std::string cInvioTele::fnCampoInviatoPerTipo(char tipo) const {
@@ -201,8 +236,9 @@ std::string cInvioTele::fnDescrizioneMeseAnno() const {
 
 std::string cInvioTele::fnDescrizioneLavoratore() const {
     if (m_oRecMtele == nullptr) return {};
-    const std::string tipo = testoCampo(*m_oRecMtele, "MTTR_PER");
-    std::string prefisso;
+    const CampiMtele& c = fnCampiMtele();
+    const std::string tipo = valoreDi(c.tipo);
+    std::string_view prefisso;
     switch (tipo.empty() ? ' ' : tipo[0]) {
         case 'D':
             prefisso = "Dipendente: ";
@@ -219,10 +255,13 @@ std::string cInvioTele::fnDescrizioneLavoratore() const {
         default:
             break;
     }
-    const auto* cognome = m_oRecMtele->Campo("MTCOGN");
-    const auto* nome = m_oRecMtele->Campo("MTNOME");
-    return prefisso + std::string(cognome != nullptr ? cognome->Testo() : "") + " " +
-           std::string(nome != nullptr ? nome->Testo() : "");
+    // The names as stored, blanks included.
+    const std::string_view cognome = c.cognome != nullptr ? c.cognome->Testo() : "";
+    const std::string_view nome = c.nome != nullptr ? c.nome->Testo() : "";
+    std::string descrizione;
+    descrizione.reserve(prefisso.size() + cognome.size() + 1 + nome.size());
+    descrizione.append(prefisso).append(cognome).append(1, ' ').append(nome);
+    return descrizione;
 }
 
 std::string cInvioTele::fnDescrizioneSezione(const xml::SezioneEsportazione& oSezione) {
@@ -1178,6 +1217,7 @@ void cInvioTele::OnError(int CodErr, const std::string& ErrMsg) {
 bool cInvioTele::fnCreaRecordEArchivi() {
     m_oRecAtele = oPds_->RecordVuoto(3);
     m_oRecAteldmag = oPds_->RecordVuoto(35);
+    campiMtele_ = {};
     m_oRecMtele = oPds_->RecordVuoto(4);
     m_oRecTeleR = oPds_->RecordVuoto(5);
     m_oRecTeleP = oPds_->RecordVuoto(6);
@@ -1507,6 +1547,7 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
     if (cevid == "A" && tipo != 'D' && tipo != 'C') return 0;
     if (cevid == "A" && tipo == 'C' && opzione("TMPCOPRE") == "N") return 0;
     const std::string tipoPer = std::string(1, tipo) + "C";
+    campiMtele_ = {};
     m_oRecMtele = oPds_->RecordVuoto(layoutMtele(tipo));
     m_oRecTeleR = oPds_->RecordVuoto(layoutTeleR(tipo));
     if (m_oRecMtele == nullptr || m_oRecTeleR == nullptr) return 0;
@@ -1534,14 +1575,16 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
                                                              : contaLista == 0;
     bool contenitoreAperto = !primoContatore;
     long esportati = 0;
+    const std::string matricolaCercata = trim(matricola);
+    const std::string codiceFiscaleCercato = trim(codiceFiscale);
+    // The flag field of the kind, in the record that the walk keeps for all its workers.
+    const toolbox::RecordField* campoGiaInviato = m_oRecMtele->Campo(campoInviato);
     for (int stato = m_oRecMtele->Requery(); stato == 0; stato = m_oRecMtele->MoveNext()) {
-        if (testoCampo(*m_oRecMtele, "MTTR_PER") != tipoPer ||
-            interoCampo(*m_oRecMtele, "MTANNO") != m_lAnno ||
-            interoCampo(*m_oRecMtele, "MTMESE") != m_lMese ||
-            testoCampo(*m_oRecMtele, "MTMATRINPS") != trim(matricola))
+        const CampiMtele& campi = fnCampiMtele();
+        if (valoreDi(campi.tipo) != tipoPer || interoDi(campi.anno) != m_lAnno ||
+            interoDi(campi.mese) != m_lMese || valoreDi(campi.matricola) != matricolaCercata)
             break;
-        if (!trim(codiceFiscale).empty() &&
-            testoCampo(*m_oRecMtele, "MTCFDIP") != trim(codiceFiscale))
+        if (!codiceFiscaleCercato.empty() && valoreDi(campi.codiceFiscale) != codiceFiscaleCercato)
             continue;
         if (tipo == 'D' && tipoReg != "TT" && testoCampo(*m_oRecMtele, "MTDTIPREG") != tipoReg)
             continue;
@@ -1551,14 +1594,14 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             m_lUniemensCigAnno = 0;
             m_lUniemensCigMese = 0;
             if (!fnEsistonoDatiUniemensCig(m_lUniemensCigAnno, m_lUniemensCigMese)) continue;
-        } else if (!trim(matricola).empty() && testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
+        } else if (!matricolaCercata.empty() && testoCampo(*m_oRecMtele, "MTDIPAGRCGDFIG") == "S") {
             continue;
         }
         const bool giaInviato =
             fnIsUniemensCig()
                 ? fnStatoInvioUniemensCig(m_lUniemensCigAnno, m_lUniemensCigMese) == "S"
-                : testoCampo(*m_oRecMtele, campoInviato) == "S";
-        if (opzione("TMPINTES") == "N" && giaInviato) {
+                : valoreDi(campoGiaInviato) == "S";
+        if (valoreDi(fnCampoOpzione(opzioneGiaInviati_, "TMPINTES")) == "N" && giaInviato) {
             ++m_lLavoratoriGiaInviati;
             continue;
         }
@@ -1568,10 +1611,8 @@ long cInvioTele::fnEsportaLavoratori(long& contaAzienda, long& contaPosizione, l
             sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
                                          "|" + m_sDescrizioneLavoratore + "|");
         m_bSorgenteIlleggibile = false;
-        if (auto* record = m_oExp->RecordMappa(layoutMtele(tipo)); record != nullptr) {
-            record->Svuota();
+        if (auto* record = m_oExp->RecordMappa(layoutMtele(tipo)); record != nullptr)
             record->ImpostaBuffer(m_oRecMtele->Buffer());
-        }
         if (!m_bAziendaAperta) {
             esporta("Azienda", 1);
             m_bAziendaAperta = true;
@@ -1764,6 +1805,7 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
                                              const std::string& somCida, const std::string& tipMan,
                                              const std::string& codiceFiscale,
                                              bool indiceAgricolo) {
+    campiMtele_ = {};
     m_oRecMtele = oPds_->RecordVuoto(26);
     m_oRecTeleR = oPds_->RecordVuoto(5);
     if (m_oRecMtele == nullptr || m_oRecTeleR == nullptr) return 0;
@@ -1811,10 +1853,8 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
             sbAggiornaEtichettaProgresso(fnDescrizioneMeseAnno() + "|" + m_sDescrizioneAzienda +
                                          "|" + m_sDescrizioneLavoratore + "|");
         m_bSorgenteIlleggibile = false;
-        if (auto* record = m_oExp->RecordMappa(26); record != nullptr) {
-            record->Svuota();
+        if (auto* record = m_oExp->RecordMappa(26); record != nullptr)
             record->ImpostaBuffer(m_oRecMtele->Buffer());
-        }
         if (!m_bAziendaAperta) {
             esporta("Azienda", 1);
             m_bAziendaAperta = true;
@@ -1838,59 +1878,53 @@ long cInvioTele::fnEsportaLavoratoriAgricoli(long& contaAzienda, long& contaPosi
 // Sent flags
 
 void cInvioTele::sbSegnaDenunciaInviata() {
-    const std::string tipo = testoCampo(*m_oRecMtele, "MTTR_PER");
+    const CampiMtele& campi = fnCampiMtele();
+    const std::string tipo = valoreDi(campi.tipo);
     DenunciaDaSegnare d{m_lCodiceAzienda,
                         tipo,
-                        interoCampo(*m_oRecMtele, "MTANNO"),
-                        interoCampo(*m_oRecMtele, "MTMESE"),
-                        testoCampo(*m_oRecMtele, "MTMATRINPS"),
-                        testoCampo(*m_oRecMtele, "MTCFDIP"),
-                        interoCampo(*m_oRecMtele, "MTNUMELE"),
+                        interoDi(campi.anno),
+                        interoDi(campi.mese),
+                        valoreDi(campi.matricola),
+                        valoreDi(campi.codiceFiscale),
+                        interoDi(campi.elemento),
                         fnCampoInviatoPerTipo(tipo.empty() ? ' ' : tipo[0])};
     sbAccodaDaSegnare(std::move(d));
 }
 
 void cInvioTele::sbAccodaDaSegnare(DenunciaDaSegnare d) {
-    // A worker is queued once, whatever element wrote him.
-    if (!chiaviDaSegnare_.insert(fnChiaveDaSegnare(d)).second) return;
+    // A worker is queued once, whatever element wrote him: he joins the queue, and leaves it
+    // again when his key was there already.
     daSegnare_.push_back(std::move(d));
+    if (!chiaviDaSegnare_.insert(daSegnare_.size() - 1).second) daSegnare_.pop_back();
 }
 
-std::string cInvioTele::fnChiaveDaSegnare(const DenunciaDaSegnare& d) {
-    // The texts go with their lengths, so that no two workers share a key. Built piece by piece:
-    // one key per worker written.
-    std::string chiave;
-    chiave.reserve(64 + d.tipo.size() + d.matricola.size() + d.codiceFiscale.size());
-    const auto numero = [&chiave](long n) {
-        char cifre[24];
-        const auto fine = std::to_chars(cifre, cifre + sizeof cifre, n).ptr;
-        chiave.append(cifre, fine);
+std::size_t cInvioTele::HashDaSegnare::operator()(std::size_t i) const {
+    const DenunciaDaSegnare& d = (*coda)[i];
+    std::size_t h = std::hash<long>{}(d.azienda);
+    const auto unisci = [&h](std::size_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     };
-    const auto testo = [&](const std::string& t) {
-        numero(static_cast<long>(t.size()));
-        chiave += ':';
-        chiave += t;
-    };
-    numero(d.azienda);
-    chiave += '|';
-    testo(d.tipo);
-    chiave += '|';
-    numero(d.anno);
-    chiave += '|';
-    numero(d.mese);
-    chiave += '|';
-    testo(d.matricola);
-    chiave += '|';
-    testo(d.codiceFiscale);
-    chiave += '|';
-    numero(d.elemento);
-    return chiave;
+    unisci(std::hash<std::string_view>{}(d.tipo));
+    unisci(std::hash<long>{}(d.anno));
+    unisci(std::hash<long>{}(d.mese));
+    unisci(std::hash<std::string_view>{}(d.matricola));
+    unisci(std::hash<std::string_view>{}(d.codiceFiscale));
+    unisci(std::hash<long>{}(d.elemento));
+    return h;
+}
+
+bool cInvioTele::StessaDaSegnare::operator()(std::size_t a, std::size_t b) const {
+    const DenunciaDaSegnare& x = (*coda)[a];
+    const DenunciaDaSegnare& y = (*coda)[b];
+    return x.azienda == y.azienda && x.anno == y.anno && x.mese == y.mese &&
+           x.elemento == y.elemento && x.tipo == y.tipo && x.matricola == y.matricola &&
+           x.codiceFiscale == y.codiceFiscale;
 }
 
 void cInvioTele::sbRiallineaChiaviDaSegnare() {
     chiaviDaSegnare_.clear();
-    for (const DenunciaDaSegnare& d : daSegnare_)
-        chiaviDaSegnare_.insert(fnChiaveDaSegnare(d));
+    for (std::size_t i = 0; i < daSegnare_.size(); ++i)
+        chiaviDaSegnare_.insert(i);
 }
 
 void cInvioTele::sbScriviFlagInviati() {

@@ -282,10 +282,19 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     std::string percorsoReport_;
     std::string percorsoLogErrori_;
     std::vector<DenunciaDaSegnare> daSegnare_;
-    // The keys of the queued workers, so that queueing one more costs one look-up however many
-    // are queued; realigned whenever workers leave the queue.
-    std::unordered_set<std::string> chiaviDaSegnare_;
-    static std::string fnChiaveDaSegnare(const DenunciaDaSegnare& d);
+    // The queued workers by their key (company, kind, year, month, position, tax code and
+    // element), as places in the queue, so that queueing one more costs one look-up however
+    // many are queued; realigned whenever workers leave the queue.
+    struct HashDaSegnare {
+        const std::vector<DenunciaDaSegnare>* coda;
+        std::size_t operator()(std::size_t i) const;
+    };
+    struct StessaDaSegnare {
+        const std::vector<DenunciaDaSegnare>* coda;
+        bool operator()(std::size_t a, std::size_t b) const;
+    };
+    std::unordered_set<std::size_t, HashDaSegnare, StessaDaSegnare> chiaviDaSegnare_{
+        0, HashDaSegnare{&daSegnare_}, StessaDaSegnare{&daSegnare_}};
     void sbRiallineaChiaviDaSegnare();
     // What the handler's tables answer for an element of the run's map, found once per run
     // (every element is asked about over and over, one worker after the other): the family with
@@ -340,6 +349,27 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     std::unique_ptr<toolbox::AISRecord> m_oRecAtele;
     std::unique_ptr<toolbox::AISRecord> m_oRecAteldmag;
     std::unique_ptr<toolbox::AISRecord> m_oRecMtele;
+    // The fields of m_oRecMtele that every worker reads, found by name once per record: cleared
+    // wherever the record is replaced.
+    struct CampiMtele {
+        const toolbox::AISRecord* record = nullptr;
+        const toolbox::RecordField* tipo = nullptr;           // MTTR_PER
+        const toolbox::RecordField* anno = nullptr;           // MTANNO
+        const toolbox::RecordField* mese = nullptr;           // MTMESE
+        const toolbox::RecordField* matricola = nullptr;      // MTMATRINPS
+        const toolbox::RecordField* codiceFiscale = nullptr;  // MTCFDIP
+        const toolbox::RecordField* elemento = nullptr;       // MTNUMELE
+        const toolbox::RecordField* cognome = nullptr;        // MTCOGN
+        const toolbox::RecordField* nome = nullptr;           // MTNOME
+    };
+    mutable CampiMtele campiMtele_;
+    const CampiMtele& fnCampiMtele() const;
+    // The options that the walk reads for every worker, found by name once the options record
+    // holds them (a record's fields stay where they are); their values are read live.
+    mutable const toolbox::RecordField* opzioneQualifica_ = nullptr;   // TMPQUAL
+    mutable const toolbox::RecordField* opzioneGiaInviati_ = nullptr;  // TMPINTES
+    const toolbox::RecordField* fnCampoOpzione(const toolbox::RecordField*& campo,
+                                               std::string_view nome) const;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleR;
     std::unique_ptr<toolbox::AISRecord> m_oRecTeleP;
     toolbox::AISArchivio m_oArcAtele;

@@ -271,10 +271,8 @@ void LettoriDatiRetributivi::sorgenteNonLeggibile(int errore) {
 }
 
 void LettoriDatiRetributivi::copiaInMotore(int layout, const toolbox::AISRecord& sorgente) {
-    if (auto* r = s_.motore.RecordMappa(layout); r != nullptr) {
-        r->Svuota();
-        r->ImpostaBuffer(sorgente.Buffer());
-    }
+    // The image covers the record, or its empty form the rest.
+    if (auto* r = s_.motore.RecordMappa(layout); r != nullptr) r->ImpostaBuffer(sorgente.Buffer());
 }
 
 LettoriDatiRetributivi::RecordPrestato LettoriDatiRetributivi::recordVuoto(int layout) {
@@ -423,13 +421,12 @@ void LettoriDatiRetributivi::sbEsportaDatiRetributivi() {
         // The element's readers may have moved the handle as well.
         tr.Refresh();
     }
-    // The elements after the pay data read the worker's first pay-data record again.
-    tr.Svuota();
-    if (!primoTeleR.empty()) tr.ImpostaBuffer(primoTeleR);
+    // The elements after the pay data read the worker's first pay-data record again (the empty
+    // record when there was none).
+    tr.ImpostaBuffer(primoTeleR);
     copiaInMotore(5, tr);
     if (s_.recTeleP) {
-        s_.recTeleP->Svuota();
-        if (!primoTeleP.empty()) s_.recTeleP->ImpostaBuffer(primoTeleP);
+        s_.recTeleP->ImpostaBuffer(primoTeleP);
         copiaInMotore(6, *s_.recTeleP);
     }
     if (const auto* r5 = s_.motore.RecordMappa(5); r5 != nullptr)
@@ -480,8 +477,7 @@ void LettoriDatiRetributivi::sbEsportaSezionePerRecordTeleR(
         s_.motore.EsportaSezione(oSezione->Nome(), 5, esito);
         tr.Refresh();
     }
-    tr.Svuota();
-    if (!tenuto.empty()) tr.ImpostaBuffer(tenuto);
+    tr.ImpostaBuffer(tenuto);
     copiaInMotore(20, tr);
 }
 

@@ -20,9 +20,7 @@ namespace {
 
 // Blank text that the layout put there: blanks only, with a line break. Blank values of an
 // element (a text of spaces alone) are data and stay.
-bool testoDiImpaginazione(pugi::xml_node n) {
-    if (n.type() != pugi::node_pcdata) return false;
-    const char* t = n.value();
+bool testoDiImpaginazione(const char* t) {
     bool aCapo = false;
     for (; *t != '\0'; ++t) {
         if (*t == '\n' || *t == '\r') {
@@ -32,6 +30,10 @@ bool testoDiImpaginazione(pugi::xml_node n) {
         }
     }
     return aCapo;
+}
+
+bool testoDiImpaginazione(pugi::xml_node n) {
+    return n.type() == pugi::node_pcdata && testoDiImpaginazione(n.value());
 }
 
 std::string rientro(int livello) {
@@ -59,6 +61,111 @@ void impostaRientro(pugi::xml_node testo, int livello) {
         testo.set_value(r);
     else
         testo.set_value(rientro(livello).c_str());
+}
+
+// The characters the writer replaces in its raw form: in a text the control characters but tab,
+// line feed and carriage return, "&", "<" and ">"; in an attribute's value every control
+// character, "&", "<" and the double quote. The other bytes go as they are.
+constexpr unsigned char SostituitoNelTesto = 1;
+constexpr unsigned char SostituitoNellAttributo = 2;
+
+constexpr std::array<unsigned char, 256> sostituiti = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 1; c < 32; ++c)
+        t[static_cast<std::size_t>(c)] = SostituitoNelTesto | SostituitoNellAttributo;
+    for (const char c : {'\t', '\n', '\r'})
+        t[static_cast<unsigned char>(c)] = SostituitoNellAttributo;
+    t['&'] = SostituitoNelTesto | SostituitoNellAttributo;
+    t['<'] = SostituitoNelTesto | SostituitoNellAttributo;
+    t['>'] = SostituitoNelTesto;
+    t['"'] = SostituitoNellAttributo;
+    return t;
+}();
+
+void accodaEscape(std::string& testo, const char* s, unsigned char tipo) {
+    const char* pezzo = s;
+    for (; *s != '\0'; ++s) {
+        const auto c = static_cast<unsigned char>(*s);
+        if ((sostituiti[c] & tipo) == 0) continue;
+        testo.append(pezzo, static_cast<std::size_t>(s - pezzo));
+        pezzo = s + 1;
+        switch (c) {
+            case '&':
+                testo += "&amp;";
+                break;
+            case '<':
+                testo += "&lt;";
+                break;
+            case '>':
+                testo += "&gt;";
+                break;
+            case '"':
+                testo += "&quot;";
+                break;
+            default: {
+                const char numero[] = {'&', '#', static_cast<char>('0' + c / 10),
+                                       static_cast<char>('0' + c % 10), ';'};
+                testo.append(numero, sizeof numero);
+                break;
+            }
+        }
+    }
+    testo.append(pezzo, static_cast<std::size_t>(s - pezzo));
+}
+
+// A node without a name is written under the writer's stand-in name.
+const char* nomeScritto(const char* nome) {
+    return *nome != '\0' ? nome : ":anonymous";
+}
+
+void accodaRientro(std::string& testo, int livello) {
+    if (const char* r = rientroFisso(livello))
+        testo += r;
+    else
+        testo += rientro(livello);
+}
+
+// The element as the layout and the raw writer together write it, in one pass over its
+// children; false on a child that is neither an element nor a text.
+bool accodaImpaginato(pugi::xml_node nodo, int livello, std::string& testo) {
+    const char* nome = nomeScritto(nodo.name());
+    testo += '<';
+    testo += nome;
+    for (pugi::xml_attribute a = nodo.first_attribute(); a; a = a.next_attribute()) {
+        testo += ' ';
+        testo += nomeScritto(a.name());
+        testo += "=\"";
+        accodaEscape(testo, a.value(), SostituitoNellAttributo);
+        testo += '"';
+    }
+    bool aperto = false;  // a child is written: the tag is closed with ">", not "/>"
+    bool conElementi = false;
+    for (pugi::xml_node f = nodo.first_child(); f; f = f.next_sibling()) {
+        const pugi::xml_node_type tipo = f.type();
+        if (tipo == pugi::node_pcdata) {
+            const char* valore = f.value();
+            if (testoDiImpaginazione(valore)) continue;
+            if (!aperto) testo += '>';
+            aperto = true;
+            accodaEscape(testo, valore, SostituitoNelTesto);
+            continue;
+        }
+        if (tipo != pugi::node_element) return false;
+        if (!aperto) testo += '>';
+        aperto = true;
+        conElementi = true;
+        accodaRientro(testo, livello + 1);
+        if (!accodaImpaginato(f, livello + 1, testo)) return false;
+    }
+    if (!aperto) {
+        testo += "/>";
+        return true;
+    }
+    if (conElementi) accodaRientro(testo, livello);
+    testo += "</";
+    testo += nome;
+    testo += '>';
+    return true;
 }
 
 struct ScrittoreStringa : pugi::xml_writer {
@@ -160,6 +267,16 @@ std::string TestoNodoXml(pugi::xml_node nodo, int livello) {
     w.testo = rientro(livello);
     nodo.print(w, "", pugi::format_raw, pugi::encoding_utf8);
     return std::move(w.testo);
+}
+
+void AccodaTestoNodoXml(pugi::xml_node nodo, int livello, std::string& testo) {
+    const std::size_t inizio = testo.size();
+    if (nodo.type() == pugi::node_element) {
+        accodaRientro(testo, livello);
+        if (accodaImpaginato(nodo, livello, testo)) return;
+        testo.resize(inizio);
+    }
+    testo += TestoNodoXml(nodo, livello);
 }
 
 bool ScriviFileXml(const std::string& percorso, const std::string& testo, std::string& errore) {

@@ -50,5 +50,9 @@ bool ScriviFileDiLavoro(const std::string& percorso, std::initializer_list<std::
 // The text of one element at `livello` in the layout above, with the line break and blanks that
 // precede it in its parent.
 std::string TestoNodoXml(pugi::xml_node nodo, int livello);
+// The same text appended to `testo`, written straight from the tree, which stays as it is: the
+// layout's breaks and blanks are not put into it. A subtree holding anything but elements and
+// their texts goes through `TestoNodoXml` (and so is laid out in place).
+void AccodaTestoNodoXml(pugi::xml_node nodo, int livello, std::string& testo);
 
 }  // namespace kal::xml

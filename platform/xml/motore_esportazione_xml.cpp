@@ -158,8 +158,13 @@ bool MotoreEsportazioneXml::valoreCampo(const SezioneEsportazione& sezione, std:
         // INPS's amounts carry a decimal comma and no grouping ("137,85").
         valore = campo->Decimale().arrotondato(sezione.Decimali()).testo(sezione.Decimali());
         std::replace(valore.begin(), valore.end(), '.', ',');
-    } else
-        valore = core::cp1252AUtf8(campo->Valore());
+    } else {
+        // A text of plain ASCII reads the same in UTF-8: only one with other bytes is converted.
+        valore = campo->Valore();
+        if (std::any_of(valore.begin(), valore.end(),
+                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            valore = core::cp1252AUtf8(valore);
+    }
     return true;
 }
 
@@ -379,9 +384,10 @@ void MotoreEsportazioneXml::AccodaParziale(const std::string& percorso, bool& es
         return;
     }
     pugi::xml_node radice = documento_.document_element();
+    // The part is written straight from the tree, which is dropped once the part is out.
     std::string parte;
     for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
-        if (f.type() == pugi::node_element) parte += TestoNodoXml(f, 1);
+        if (f.type() == pugi::node_element) AccodaTestoNodoXml(f, 1, parte);
     const std::string nome = mappa_.Radice()->NomeElemento();
     // The part goes to the file as it is, between the root's tags, and is kept only once more:
     // in the output.
@@ -390,7 +396,10 @@ void MotoreEsportazioneXml::AccodaParziale(const std::string& percorso, bool& es
     const std::string chiusura = parte.empty() ? std::string() : fmt::format("\r\n</{}>", nome);
     std::string motivo;
     if (!ScriviFileDiLavoro(percorso, {apertura, parte, chiusura}, motivo)) {
-        // The part stays in the document, so that a later save still holds it.
+        // The part stays in the document, so that a later save still holds it, laid out as the
+        // text that was written.
+        for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
+            if (f.type() == pugi::node_element) IndentaNodoXml(f, 1);
         errore(ErrFile, motivo);
         return;
     }

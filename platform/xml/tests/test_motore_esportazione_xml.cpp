@@ -123,6 +123,24 @@ TEST_F(MotoreEsportazioneTest, RisposteDellAscoltatore) {
     EXPECT_EQ(std::count(asc_.eventi.begin(), asc_.eventi.end(), "-PosContributiva"), 0);
 }
 
+// A text field's value goes to the element in UTF-8: plain ASCII as it is, the code page's
+// accented letters and signs converted, wherever they stand in the text.
+TEST_F(MotoreEsportazioneTest, ValoreDiTestoInUtf8) {
+    const std::pair<const char*, std::string_view> casi[] = {
+        {"ROSSI", "ROSSI"},           {"CITT\xC0", "CITT\xC3\x80"}, {"\xE8 NOTO", "\xC3\xA8 NOTO"},
+        {"A\x80Z", "A\xE2\x82\xACZ"}, {"\x81", "\xC2\x81"},
+    };
+    for (const auto& [valore, atteso] : casi) {
+        imposta("ATMATRINPS", valore);
+        std::string scritto;
+        asc_.azioni["CFPersonaMittente"] = [&scritto](SezioneEsportazione& s, bool&) {
+            scritto = s.Valore();
+        };
+        ASSERT_TRUE(esporta("DatiMittente", 5));
+        EXPECT_EQ(scritto, atteso) << valore;
+    }
+}
+
 // In a subtree a container that received nothing is taken out again, up the levels; the element
 // the caller exported stays, even empty.
 TEST_F(MotoreEsportazioneTest, Modo5NonLasciaContenitoriVuoti) {
