@@ -72,8 +72,20 @@ int fnPostaVoceM7XXBusta(const char* parametri, const char* mtele, const char* d
     const int azienda = aziendaParametri(parametri);
     const int anno = annoParametri(parametri);
 
-    // The payslip's figures first: most payslips have no renewal to declare, and for them the
-    // worker's master record and the code's table are not read.
+    // The item goes to the employee code of the worker's master record of the year, read for
+    // every payslip (an archive that cannot be opened is reported for each one).
+    std::vector<char> parametriVoce(parametri, parametri + LUNGHEZZA_PARAMETRI);
+    std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
+    if (fnLeggiAnagraficaDipendente(azienda, anno,
+                                    pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+                                    anagrafica.data()) == 1) {
+        const int numero = pds::intero(anagrafica.data(), dp::DIP_NUMERO);
+        if (numero != pds::intero(parametri, pds::parametri::PAR_DIPENDENTE))
+            pds::setIntero(parametriVoce.data(), pds::parametri::PAR_DIPENDENTE, numero);
+    }
+
+    // Then the payslip's figures: most payslips have no renewal to declare, and for them the
+    // other data, the qualification and the code's table are not read.
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
     Dec imponibile, importo, ore;
     int giorni = 0;
@@ -117,17 +129,6 @@ int fnPostaVoceM7XXBusta(const char* parametri, const char* mtele, const char* d
     }
     // The code's table is looked up only for a payslip that has a renewal to declare.
     if (importo.zero()) return 0;
-
-    // The item goes to the employee code of the worker's master record of the year.
-    std::vector<char> parametriVoce(parametri, parametri + LUNGHEZZA_PARAMETRI);
-    std::vector<char> anagrafica(LUNGHEZZA_RECORD, '\0');
-    if (fnLeggiAnagraficaDipendente(azienda, anno,
-                                    pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
-                                    anagrafica.data()) == 1) {
-        const int numero = pds::intero(anagrafica.data(), dp::DIP_NUMERO);
-        if (numero != pds::intero(parametri, pds::parametri::PAR_DIPENDENTE))
-            pds::setIntero(parametriVoce.data(), pds::parametri::PAR_DIPENDENTE, numero);
-    }
     VoceDM10 voce;
     std::memset(&voce, 0, sizeof voce);
     sbInizializzaVoceDM10(&voce, parametriVoce.data(), mtele);
