@@ -125,8 +125,7 @@ int visitaRecupero(char* busta, void* dati) {
     return 1;
 }
 
-// Keeps `totale` in field `campo` of the employee's supplementary data (read, then rewritten
-// when the field's bytes change: a record that already holds the total is left as it is).
+// Keeps `totale` in field `campo` of the employee's supplementary data (read, then rewritten).
 void salvaTotaleSupplementari(const char* dipendente, const pds::Campo& campo, Dec totale) {
     std::vector<char> dati(LUNGHEZZA_RECORD, 0);
     const int anno = pds::intero(dipendente, dp::DIP_ANNO);
@@ -134,10 +133,7 @@ void salvaTotaleSupplementari(const char* dipendente, const pds::Campo& campo, D
     if (lf::fnLAVAccessoDatiSupplementariDipendentiW32(dati.data(), anno, numero, lf::MODO_LEGGI,
                                                        0) != 0)
         return;
-    const std::vector<char> letto(pds::posto(dati.data(), campo),
-                                  pds::posto(dati.data(), campo) + campo.lunghezza);
     pds::setDec(dati.data(), campo, totale);
-    if (std::memcmp(letto.data(), pds::posto(dati.data(), campo), letto.size()) == 0) return;
     lf::fnLAVAccessoDatiSupplementariDipendentiW32(dati.data(), anno, numero, lf::MODO_SCRIVI, 0);
 }
 
