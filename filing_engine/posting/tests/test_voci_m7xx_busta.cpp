@@ -13,6 +13,7 @@
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::filing {
 namespace {
@@ -127,6 +128,22 @@ TEST_F(VociM7XXBusta, LeBusteDelMese) {
     EXPECT_EQ(voci(),
               "$003 3 0 2000.00 6.00 G;$001 1 40 4000.00 2.00 G;"
               "$002 2 20 2000.00 2.00 G;");
+}
+
+// The worker's master record of the year is looked up for every payslip, with or without a
+// renewal to declare: an employee archive that cannot be opened (held whole by another program)
+// is reported once for each payslip, and no item is posted.
+TEST_F(VociM7XXBusta, AnagraficaNonApribileSegnalataPerOgniBusta) {
+    const std::string principale = bustaBase('B', 0, "0");
+    const std::string altra = bustaAltra('C', 0, "1000.00", "0", "0", 1);
+    isam::ArchivioAperto tenuto("/usr/pag/0001/dip", 'u', 'x');
+    ASSERT_TRUE(tenuto);
+    for (int i = 0; i < 2; ++i)
+        prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/0001/dip");
+    EXPECT_EQ(posta(principale), 0);
+    EXPECT_EQ(posta(altra), 0);
+    EXPECT_EQ(prompt.mostrati().size(), 2u);
+    EXPECT_EQ(voci(), "");
 }
 
 }  // namespace
