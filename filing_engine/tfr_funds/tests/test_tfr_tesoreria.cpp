@@ -8,11 +8,13 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/tfr_funds/tesoreria_buste.hpp"
+#include "filing_engine/tfr_funds/tesoreria_cf03.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
@@ -206,6 +208,46 @@ TEST_F(TesoreriaBuste, SenzaBustaBaseUnImportoUlterioreVieneSegnalato) {
                                             u.data(), nullptr, TESORERIA_SCRIVI),
               0);
     EXPECT_EQ(dec(scheda(), dp::DIP_SCHEDA_SALDO_FONDO), Dec::daIntero(1000));
+}
+
+// The year-before CF03 total kept in the supplementary data: a stale total is replaced by the
+// newly computed one (zero without a ceiling on the employee record), and a record that already
+// holds it reads back the same, every other byte kept.
+TEST_F(FixturePaghe, TotaleCF03AnnoPrecedenteNeiDatiSupplementari) {
+    for (const char* a : {"buste", "abuste", "dip", "dipa"})
+        kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    const std::string dipendente = kal::testing::CostruttoreRecord("dip")
+                                       .testo("DIP_TIPO", "A")
+                                       .intero("DIP_ANNO", ANNO)
+                                       .intero("DIP_NUMERO", DIPENDENTE.numero)
+                                       .dati();
+    std::vector<char> dati(2048, 0);
+    pds::setDec(dati.data(), pds::dipa::DA_TOTALE_CF03_ANNO_PRECEDENTE, Dec::daIntero(123));
+    pds::setDec(dati.data(), pds::dipa::DA_TOTALE_CF03_2010_2011, Dec::daIntero(45));
+    ASSERT_EQ(lf::fnLAVAccessoDatiSupplementariDipendentiW32(dati.data(), ANNO, DIPENDENTE.numero,
+                                                             lf::MODO_SCRIVI, 0),
+              0);
+    const std::string p = parametri(ANNO, MESE);
+    const std::string ditta = kal::testing::CostruttoreRecord("ditte").dati();
+    const std::string b = busta(ANNO, DIPENDENTE.numero, MESE, 'B').dati();
+    std::vector<char> teleP(2048, 0), record(2048, 0);
+    auto letti = [&] {
+        std::vector<char> r(2048, 0);
+        EXPECT_EQ(lf::fnLAVAccessoDatiSupplementariDipendentiW32(r.data(), ANNO, DIPENDENTE.numero,
+                                                                 lf::MODO_LEGGI, 0),
+                  0);
+        return r;
+    };
+    EXPECT_EQ(fnPostaCF03AnnoPrecedente(p.data(), ditta.data(), dipendente.data(), b.data(),
+                                        teleP.data(), nullptr, record.data()),
+              0);
+    const std::vector<char> dopo = letti();
+    EXPECT_TRUE(dec(dopo, pds::dipa::DA_TOTALE_CF03_ANNO_PRECEDENTE).zero());
+    EXPECT_EQ(dec(dopo, pds::dipa::DA_TOTALE_CF03_2010_2011), Dec::daIntero(45));
+    EXPECT_EQ(fnPostaCF03AnnoPrecedente(p.data(), ditta.data(), dipendente.data(), b.data(),
+                                        teleP.data(), nullptr, record.data()),
+              0);
+    EXPECT_EQ(letti(), dopo);
 }
 
 }  // namespace
