@@ -303,8 +303,8 @@ int costruisciClassiGiorno(const char* dipendente, const char* azienda, const ch
     int anno = inizio.anno, mese = inizio.mese, annoLetto = 0;
     int cinqueBusta = -1;
     FonteOrari fonte;
-    for (int m = 0; m < MESI_MASSIMI && (anno < annoFine || (anno == annoFine && mese <= meseFine));
-         ++m) {
+    int m = 0;
+    for (; m < MESI_MASSIMI && (anno < annoFine || (anno == annoFine && mese <= meseFine)); ++m) {
         if (anno != annoLetto) {
             std::vector<char> letto(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
             if (anagraficaAnno(dipendente, busta, anno, letto.data())) anagrafica = letto;
@@ -347,15 +347,20 @@ int costruisciClassiGiorno(const char* dipendente, const char* azienda, const ch
             ++anno;
         }
     }
-    // Days the months do not reach have no class.
-    auto copia = [](const std::vector<char>& origine, char* stringa) {
+    // Days the months do not reach have no class. The grids of the months not built are all
+    // empty cells, which give no day.
+    const std::size_t celle = static_cast<std::size_t>(m) * ca::CELLE_MESE;
+    auto copia = [celle](const std::vector<char>& origine, char* stringa) {
         std::memset(stringa + 1, ' ', GIORNI_FINESTRA_CLASSI);
         int k = 1;
-        for (char c : origine) {
-            if (k > GIORNI_FINESTRA_CLASSI) break;
-            if (c == GIORNO_NESSUNO || c == '\0') continue;
-            stringa[k++] = c;
+        for (std::size_t i = 0; i < celle && k <= GIORNI_FINESTRA_CLASSI; ++i) {
+            // Every cell is written at the next day's place, which moves on only for a cell that
+            // holds a day; a trailing cell without one goes back to blank below.
+            const char c = origine[i];
+            stringa[k] = c;
+            k += c != GIORNO_NESSUNO && c != '\0' ? 1 : 0;
         }
+        if (k <= GIORNI_FINESTRA_CLASSI) stringa[k] = ' ';
     };
     copia(griglie, classi);
     if (classiBase != nullptr) copia(base, classiBase);

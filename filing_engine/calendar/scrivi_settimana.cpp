@@ -121,6 +121,22 @@ struct RecordArchivio {
     char* p() { return dati.data(); }
 };
 
+// The blank image of a pay-data layout: it depends on the layout only, so each is made once.
+struct ImmagineVuota {
+    std::vector<char> dati;
+    int esito = -1;
+};
+const ImmagineVuota& immagineVuota(bool uniemensCig) {
+    thread_local ImmagineVuota immagini[2];
+    ImmagineVuota& i = immagini[uniemensCig ? 1 : 0];
+    if (i.esito != 0) {
+        i.dati.assign(LUNGHEZZA_RECORD, 0);
+        i.esito = labor::svc4::fnLAVAzzeraBufferConLimiteW32(
+            i.dati.data(), LUNGHEZZA_RECORD, uniemensCig ? LAYOUT_UNICIG_R : LAYOUT_TELE_R);
+    }
+    return i;
+}
+
 RecordArchivio recordVuoto(const std::vector<char>& vuoto, int lunghezza) {
     RecordArchivio r;
     r.dati = vuoto;
@@ -199,10 +215,9 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), nome);
         return 1;
     }
-    std::vector<char> vuoto(LUNGHEZZA_RECORD, 0);
-    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(
-            vuoto.data(), LUNGHEZZA_RECORD, uniemensCig ? LAYOUT_UNICIG_R : LAYOUT_TELE_R) != 0)
-        return 1;
+    const ImmagineVuota& immagine = immagineVuota(uniemensCig);
+    if (immagine.esito != 0) return 1;
+    const std::vector<char>& vuoto = immagine.dati;
     const int lunghezza = archivio.lunghezzaRecord();
     RecordArchivio record = recordVuoto(vuoto, lunghezza);
     RecordArchivio testata = recordVuoto(vuoto, lunghezza);
