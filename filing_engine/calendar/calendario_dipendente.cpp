@@ -352,15 +352,21 @@ int costruisciClassiGiorno(const char* dipendente, const char* azienda, const ch
     const std::size_t celle = static_cast<std::size_t>(m) * ca::CELLE_MESE;
     auto copia = [celle](const std::vector<char>& origine, char* stringa) {
         std::memset(stringa + 1, ' ', GIORNI_FINESTRA_CLASSI);
-        int k = 1;
-        for (std::size_t i = 0; i < celle && k <= GIORNI_FINESTRA_CLASSI; ++i) {
-            // Every cell is written at the next day's place, which moves on only for a cell that
-            // holds a day; a trailing cell without one goes back to blank below.
-            const char c = origine[i];
-            stringa[k] = c;
-            k += c != GIORNO_NESSUNO && c != '\0' ? 1 : 0;
+        const auto conGiorno = [](char c) { return c != GIORNO_NESSUNO && c != '\0'; };
+        const char* cella = origine.data();
+        const char* const ultima = cella + celle;
+        std::size_t k = 1;
+        // The cells holding days come in runs (the days of a month grid): each run is copied at
+        // once, as far as the string reaches.
+        while (k <= GIORNI_FINESTRA_CLASSI) {
+            const char* giorni = std::find_if(cella, ultima, conGiorno);
+            if (giorni == ultima) break;
+            cella = std::find_if_not(giorni, ultima, conGiorno);
+            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(cella - giorni),
+                                                        GIORNI_FINESTRA_CLASSI + 1 - k);
+            std::memcpy(stringa + k, giorni, n);
+            k += n;
         }
-        if (k <= GIORNI_FINESTRA_CLASSI) stringa[k] = ' ';
     };
     copia(griglie, classi);
     if (classiBase != nullptr) copia(base, classiBase);

@@ -99,8 +99,8 @@ struct Settimana {
 
     // The rows the days folded so far may have changed, one bit a row: a day changes the rows
     // of its kinds, a day of the extension every row. Only those go back to their cleared
-    // state for the next week (all of them before the first).
-    uint64_t righeToccate = ~uint64_t{0};
+    // state for the next week (the table starts as cleared rows).
+    uint64_t righeToccate = 0;
     // The kinds of every day folded into the table, extension days included (their kinds stay
     // out of tipiBassi/tipiAlti): a row takes only its own kind, from a day that carries it, so
     // no row of the table holds a kind missing here.
@@ -294,7 +294,6 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     const char* tipoRP = uniemensCig ? "UP" : "RP";
 
     Settimana s;
-    s.azzera();
     const bool soloEventi = (modo & (SETTIMANE_SOLO_EVENTI | SETTIMANE_UNIEMENS_CIG)) != 0;
     const bool saltaNonInForza = (modo & SETTIMANE_SALTA_NON_IN_FORZA) != 0;
     // The days are walked forwards: the end of the month is known until the walk leaves it.
