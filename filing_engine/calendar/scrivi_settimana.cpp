@@ -220,7 +220,8 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
     const std::vector<char>& vuoto = immagine.dati;
     const int lunghezza = archivio.lunghezzaRecord();
     RecordArchivio record = recordVuoto(vuoto, lunghezza);
-    RecordArchivio testata = recordVuoto(vuoto, lunghezza);
+    // The home-work header record, only for a "DC" week.
+    RecordArchivio testata;
     char* r = record.p();
     const core::DataCivile giorno = core::dataDaNumero(dataSettimana);
     int mesePrecedente = 0, annoPrecedente = 0;
@@ -239,6 +240,7 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
         pds::setIntero(r, tr::TR_PROGRESSIVO_3, contatore);
         lettura = archivio.leggiEsatto(record.span);
     } else if (domicilio) {
+        testata = recordVuoto(vuoto, lunghezza);
         chiaveLavoratore(testata.p(), "DC", mtele, 1, 0);
         if (archivio.leggiEsatto(testata.span) != 0) {
             testata = recordVuoto(vuoto, lunghezza);
