@@ -123,18 +123,18 @@ struct RecordArchivio {
 
 // The blank image of a pay-data layout: it depends on the layout only, so each is made once.
 struct ImmagineVuota {
-    std::vector<char> dati;
-    int esito = -1;
+    std::vector<char> dati = std::vector<char>(LUNGHEZZA_RECORD, 0);
+    int esito = 1;
 };
-const ImmagineVuota& immagineVuota(bool uniemensCig) {
-    thread_local ImmagineVuota immagini[2];
-    ImmagineVuota& i = immagini[uniemensCig ? 1 : 0];
-    if (i.esito != 0) {
-        i.dati.assign(LUNGHEZZA_RECORD, 0);
-        i.esito = labor::svc4::fnLAVAzzeraBufferConLimiteW32(
-            i.dati.data(), LUNGHEZZA_RECORD, uniemensCig ? LAYOUT_UNICIG_R : LAYOUT_TELE_R);
-    }
+ImmagineVuota creaImmagineVuota(int layout) {
+    ImmagineVuota i;
+    i.esito = labor::svc4::fnLAVAzzeraBufferConLimiteW32(i.dati.data(), LUNGHEZZA_RECORD, layout);
     return i;
+}
+const ImmagineVuota& immagineVuota(bool uniemensCig) {
+    static const ImmagineVuota teleR = creaImmagineVuota(LAYOUT_TELE_R);
+    static const ImmagineVuota unicigR = creaImmagineVuota(LAYOUT_UNICIG_R);
+    return uniemensCig ? unicigR : teleR;
 }
 
 RecordArchivio recordVuoto(const std::vector<char>& vuoto, int lunghezza) {
