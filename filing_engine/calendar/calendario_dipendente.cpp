@@ -303,8 +303,8 @@ int costruisciClassiGiorno(const char* dipendente, const char* azienda, const ch
     int anno = inizio.anno, mese = inizio.mese, annoLetto = 0;
     int cinqueBusta = -1;
     FonteOrari fonte;
-    for (int m = 0; m < MESI_MASSIMI && (anno < annoFine || (anno == annoFine && mese <= meseFine));
-         ++m) {
+    int m = 0;
+    for (; m < MESI_MASSIMI && (anno < annoFine || (anno == annoFine && mese <= meseFine)); ++m) {
         if (anno != annoLetto) {
             std::vector<char> letto(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
             if (anagraficaAnno(dipendente, busta, anno, letto.data())) anagrafica = letto;
@@ -347,14 +347,25 @@ int costruisciClassiGiorno(const char* dipendente, const char* azienda, const ch
             ++anno;
         }
     }
-    // Days the months do not reach have no class.
-    auto copia = [](const std::vector<char>& origine, char* stringa) {
+    // Days the months do not reach have no class. The grids of the months not built are all
+    // empty cells, which give no day.
+    const std::size_t celle = static_cast<std::size_t>(m) * ca::CELLE_MESE;
+    auto copia = [celle](const std::vector<char>& origine, char* stringa) {
         std::memset(stringa + 1, ' ', GIORNI_FINESTRA_CLASSI);
-        int k = 1;
-        for (char c : origine) {
-            if (k > GIORNI_FINESTRA_CLASSI) break;
-            if (c == GIORNO_NESSUNO || c == '\0') continue;
-            stringa[k++] = c;
+        const auto conGiorno = [](char c) { return c != GIORNO_NESSUNO && c != '\0'; };
+        const char* cella = origine.data();
+        const char* const ultima = cella + celle;
+        std::size_t k = 1;
+        // The cells holding days come in runs (the days of a month grid): each run is copied at
+        // once, as far as the string reaches.
+        while (k <= GIORNI_FINESTRA_CLASSI) {
+            const char* giorni = std::find_if(cella, ultima, conGiorno);
+            if (giorni == ultima) break;
+            cella = std::find_if_not(giorni, ultima, conGiorno);
+            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(cella - giorni),
+                                                        GIORNI_FINESTRA_CLASSI + 1 - k);
+            std::memcpy(stringa + k, giorni, n);
+            k += n;
         }
     };
     copia(griglie, classi);

@@ -23,6 +23,7 @@
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
+#include "platform/base/conteggio_messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -77,6 +78,10 @@ int settimanaDi(int32_t giorno) {
     core::salvaInt32(data, giorno);
     return fnProgressivoSettimana(data);
 }
+// Whether the day number is a Saturday (day 1 was a Monday; no day before it is one).
+bool eSabato(int32_t giorno) {
+    return giorno > 0 && (giorno - 1) % 7 + 1 == SABATO;
+}
 
 // The company's attendance and event archives, open while the weeks are built.
 struct ArchiviPresenze {
@@ -94,8 +99,8 @@ struct Settimana {
 
     // The rows the days folded so far may have changed, one bit a row: a day changes the rows
     // of its kinds, a day of the extension every row. Only those go back to their cleared
-    // state for the next week (all of them before the first).
-    uint64_t righeToccate = ~uint64_t{0};
+    // state for the next week (the table starts as cleared rows).
+    uint64_t righeToccate = 0;
     // The kinds of every day folded into the table, extension days included (their kinds stay
     // out of tipiBassi/tipiAlti): a row takes only its own kind, from a day that carries it, so
     // no row of the table holds a kind missing here.
@@ -163,23 +168,41 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     const int numeroDipendente = pds::intero(dipendente, dp::DIP_NUMERO);
     int mesePrecedente = 0, annoPrecedente = 0;
     sbMeseAnnoPrecedente(meseBusta, annoBusta, &mesePrecedente, &annoPrecedente);
-    const int eventiCig = fnHaEventoCigBusta(azienda, busta);
-    std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
-    if (classiLette != nullptr && classiLette->lette) {
-        classi = classiLette->classi;
+    int eventiCig = 0;
+    if (classiLette != nullptr && classiLette->eventiCigLetti) {
+        eventiCig = classiLette->eventiCig;
     } else {
+        const long messaggi = base::messaggiMostrati();
+        eventiCig = fnHaEventoCigBusta(azienda, busta);
+        if (classiLette != nullptr && base::messaggiMostrati() == messaggi) {
+            classiLette->eventiCig = eventiCig;
+            classiLette->eventiCigLetti = true;
+        }
+    }
+    // The classes are read into the kept string itself when there is one.
+    std::vector<char> classiProprie;
+    std::vector<char>& classi = classiLette != nullptr ? classiLette->classi : classiProprie;
+    if (classiLette == nullptr || !classiLette->lette) {
+        classi.assign(LUNGHEZZA_CLASSI_GIORNO, ' ');
         if (fnLeggiCalendarioDipendente(dipendente, azienda, parametri, busta, classi.data(),
                                         nullptr) != 0)
             return 0;
-        if (classiLette != nullptr) {
-            classiLette->classi = classi;
-            classiLette->lette = true;
+        if (classiLette != nullptr) classiLette->lette = true;
+    }
+    bool cinqueGiorni = false;
+    if (classiLette != nullptr && classiLette->cinqueGiorniLetto) {
+        cinqueGiorni = classiLette->cinqueGiorni;
+    } else {
+        const long messaggi = base::messaggiMostrati();
+        const int codiceCalendario =
+            fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta);
+        cinqueGiorni = fnIsGiornoFestivoCalendario(azienda, codiceCalendario, annoBusta,
+                                                   meseBusta, numeroDipendente) != 0;
+        if (classiLette != nullptr && base::messaggiMostrati() == messaggi) {
+            classiLette->cinqueGiorni = cinqueGiorni;
+            classiLette->cinqueGiorniLetto = true;
         }
     }
-    const int codiceCalendario =
-        fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta);
-    const bool cinqueGiorni = fnIsGiornoFestivoCalendario(azienda, codiceCalendario, annoBusta,
-                                                          meseBusta, numeroDipendente) != 0;
     const bool sabatoCorto = cinqueGiorni && fnIsDipendenteTipo3OltreSoglia(dipendente, busta) == 0;
     const int32_t inizioFinestra = fnInizioFinestraStorico(parametri);
     const auto classe = [&](int32_t giorno) {
@@ -271,22 +294,42 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     const char* tipoRP = uniemensCig ? "UP" : "RP";
 
     Settimana s;
-    s.azzera();
     const bool soloEventi = (modo & (SETTIMANE_SOLO_EVENTI | SETTIMANE_UNIEMENS_CIG)) != 0;
+    const bool saltaNonInForza = (modo & SETTIMANE_SALTA_NON_IN_FORZA) != 0;
     // The days are walked forwards: the end of the month is known until the walk leaves it.
     int32_t fineMeseCorrente = 0;
-    for (int k = std::max(primaRiga, 1); k <= std::min(limiteRiga, GIORNI_FINESTRA); ++k) {
+    const int ultimaRiga = std::min(limiteRiga, GIORNI_FINESTRA);
+    // The rows of the days before the current range of a later payslip, and past the end of the
+    // range, are never folded.
+    int primaUtile = std::max(primaRiga, 1);
+    if (numeroBusta > 0 && inizio > inizioFinestra)
+        primaUtile = static_cast<int>(
+            std::min<int64_t>(std::max<int64_t>(primaUtile, int64_t{inizio} - inizioFinestra + 1),
+                              int64_t{ultimaRiga} + 1));
+    const int rigaFine = static_cast<int>(std::min<int64_t>(
+        std::max<int64_t>(int64_t{fine} - inizioFinestra + 1, 0), int64_t{ultimaRiga}));
+    for (int k = primaUtile; k <= ultimaRiga; ++k) {
+        // While no week is waiting to close, the rows the walk passes over ('#' days, and days
+        // without events when only events count) are skipped in one go: the day after them is
+        // the first the checks below can take.
+        if (s.ultimoEvento == 0) {
+            while (k < rigaFine &&
+                   (righe[k].stato == GIORNO_NON_IN_FORZA || (soloEventi && !conTipi(righe[k]))))
+                ++k;
+        } else if (saltaNonInForza) {
+            while (k < rigaFine && righe[k].stato == GIORNO_NON_IN_FORZA)
+                ++k;
+        }
         const int32_t giorno = inizioFinestra + k - 1;
         if (numeroBusta > 0 && giorno < inizio) continue;
         if (giorno > fine) break;
         RigaEvento& riga = righe[k];
-        if (riga.stato == GIORNO_NON_IN_FORZA &&
-            ((modo & SETTIMANE_SALTA_NON_IN_FORZA) || s.ultimoEvento == 0))
+        if (riga.stato == GIORNO_NON_IN_FORZA && (saltaNonInForza || s.ultimoEvento == 0))
             continue;
         // A day without events, while no event is waiting for its week to close, is passed over.
         if (soloEventi && !conTipi(riga) && s.ultimoEvento == 0) continue;
         if (giorno > fineMeseCorrente) fineMeseCorrente = fineDelMese(giorno);
-        const bool sabato = core::giornoSettimana(giorno) == SABATO;
+        const bool sabato = eSabato(giorno);
         const bool fineMese = giorno == fineMeseCorrente;
         const bool chiude = sabato || giorno == fine || fineMese;
         if (soloEventi && !conTipi(riga) && !(chiude && s.ultimoEvento != 0)) continue;
@@ -333,8 +376,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
             : domicilio              ? "DC"
             : dataSettimana < inizio ? tipoRP
                                      : tipoRC;
-        const int settimana = settimanaDi(dataSettimana);
         if (s.conEventi()) {
+            const int settimana = settimanaDi(dataSettimana);
             if (core::dataDaNumero(dataSettimana).anno >= ANNO_PRIME_SETTIMANE)
                 scrivi(tipo, settimana, s.tabella.data(), dataSettimana);
             const core::DataCivile d = core::dataDaNumero(giorno);
@@ -361,11 +404,11 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
                  (periodoAzienda && assunzione != 0 &&
                   nelMese(assunzione, mesePrecedente, annoPrecedente) &&
                   dataSettimana >= assunzione))) {
-                scrivi(tipoRP, settimana, nullptr, dataSettimana);
+                scrivi(tipoRP, settimanaDi(dataSettimana), nullptr, dataSettimana);
             } else if (dataSettimana >= inizio && dataSettimana <= fine &&
                        !(dipendentePrecedente && periodoAzienda) &&
                        (cessazione == 0 || cessazione >= inizio)) {
-                scrivi(tipo, settimana, nullptr, dataSettimana);
+                scrivi(tipo, settimanaDi(dataSettimana), nullptr, dataSettimana);
             }
         }
         s.azzera();

@@ -42,6 +42,17 @@ void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
     std::fill_n(righe, numero, vuota);
 }
 
+RigaEvento* AreaEventiRiusata::azzerata() {
+    if (scritta_) {
+        sbAzzeraRigheEventi(righe_.data(), RIGHE_FINESTRA);
+        scritta_ = false;
+    } else {
+        for (RigaEvento& r : righe_)
+            r.stato = GIORNO_LIBERO;
+    }
+    return righe_.data();
+}
+
 int32_t fnInizioFinestraStorico(const char* parametri) {
     const int profondita = std::clamp(statoCalcolo().anniFinestraCig, 1, PROFONDITA_MASSIMA);
     int anno = annoParametri(parametri);

@@ -5,6 +5,7 @@
 // it back week by week, and its week tables use the same row shape.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/decimale.hpp"
 
@@ -45,6 +46,24 @@ struct RigaEvento {
 
 // Clears `numero` rows from `righe`: free state, amounts and bit sets 0, no identifier.
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero);
+
+// A work area of RIGHE_FINESTRA rows kept from one payslip to the next and handed out cleared.
+// Its users may set the days' states freely; a user that writes anything else into a row says
+// so with segnaScritta. An area only states were set in goes back to cleared by blanking the
+// states: the whole rows are cleared again only after a written use.
+class AreaEventiRiusata {
+  public:
+    // The rows, every one cleared.
+    RigaEvento* azzerata();
+    // The rows as they stand.
+    RigaEvento* righe() { return righe_.data(); }
+    // Rows of the area may hold more than their states.
+    void segnaScritta() { scritta_ = true; }
+
+  private:
+    std::vector<RigaEvento> righe_ = std::vector<RigaEvento>(RIGHE_FINESTRA);
+    bool scritta_ = false;
+};
 
 // Day number of the first day of the history window of the run in `parametri` (its declaration
 // year and month) with the run's history depth.

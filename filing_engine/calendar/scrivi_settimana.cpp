@@ -121,6 +121,22 @@ struct RecordArchivio {
     char* p() { return dati.data(); }
 };
 
+// The blank image of a pay-data layout: it depends on the layout only, so each is made once.
+struct ImmagineVuota {
+    std::vector<char> dati = std::vector<char>(LUNGHEZZA_RECORD, 0);
+    int esito = 1;
+};
+ImmagineVuota creaImmagineVuota(int layout) {
+    ImmagineVuota i;
+    i.esito = labor::svc4::fnLAVAzzeraBufferConLimiteW32(i.dati.data(), LUNGHEZZA_RECORD, layout);
+    return i;
+}
+const ImmagineVuota& immagineVuota(bool uniemensCig) {
+    static const ImmagineVuota teleR = creaImmagineVuota(LAYOUT_TELE_R);
+    static const ImmagineVuota unicigR = creaImmagineVuota(LAYOUT_UNICIG_R);
+    return uniemensCig ? unicigR : teleR;
+}
+
 RecordArchivio recordVuoto(const std::vector<char>& vuoto, int lunghezza) {
     RecordArchivio r;
     r.dati = vuoto;
@@ -199,13 +215,13 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
         mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), nome);
         return 1;
     }
-    std::vector<char> vuoto(LUNGHEZZA_RECORD, 0);
-    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(
-            vuoto.data(), LUNGHEZZA_RECORD, uniemensCig ? LAYOUT_UNICIG_R : LAYOUT_TELE_R) != 0)
-        return 1;
+    const ImmagineVuota& immagine = immagineVuota(uniemensCig);
+    if (immagine.esito != 0) return 1;
+    const std::vector<char>& vuoto = immagine.dati;
     const int lunghezza = archivio.lunghezzaRecord();
     RecordArchivio record = recordVuoto(vuoto, lunghezza);
-    RecordArchivio testata = recordVuoto(vuoto, lunghezza);
+    // The home-work header record, only for a "DC" week.
+    RecordArchivio testata;
     char* r = record.p();
     const core::DataCivile giorno = core::dataDaNumero(dataSettimana);
     int mesePrecedente = 0, annoPrecedente = 0;
@@ -224,6 +240,7 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
         pds::setIntero(r, tr::TR_PROGRESSIVO_3, contatore);
         lettura = archivio.leggiEsatto(record.span);
     } else if (domicilio) {
+        testata = recordVuoto(vuoto, lunghezza);
         chiaveLavoratore(testata.p(), "DC", mtele, 1, 0);
         if (archivio.leggiEsatto(testata.span) != 0) {
             testata = recordVuoto(vuoto, lunghezza);

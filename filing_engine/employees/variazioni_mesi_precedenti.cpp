@@ -73,6 +73,13 @@ constexpr IndicatoreCopiato INDICATORI_COPIATI[] = {
 
 constexpr int PRIMO_ANNO = 2020, PRIMO_MESE_2020 = 2;
 
+// The day work area of the variations, kept for the next payslip: the linked payslips' day
+// events are the only rows written into it besides the days' states.
+AreaEventiRiusata& areaVariazioni() {
+    static AreaEventiRiusata area;
+    return area;
+}
+
 // The private flag area of one payslip: taken from the work memory, released on every path.
 struct LiberaMemoria {
     void operator()(char* p) const { base::KalGlobalFree(p); }
@@ -146,6 +153,7 @@ int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char
         esito = 1;
         int senzaPosto = 0;
         auto evento = [&](int codice) {
+            if (righe == areaVariazioni().righe()) areaVariazioni().segnaScritta();
             senzaPosto |= fnCostruisciEventiGiornalieri(
                 righe, azienda, parametri, dipendente, m, bustaB, altriDati, codice, 0,
                 TIPO_MALATTIA, 0, opzione, 0, causali.data(), &flagClassi, classi.data());
@@ -376,13 +384,11 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
     // Cleared first: every row is a free day with no amounts and no identifier. The work area is
     // thousands of rows long and this runs for every payslip: it is kept from one to the next
     // (a step of this one that came back here would get an area of its own).
-    static std::vector<RigaEvento> areaRiusata(RIGHE_FINESTRA);
     static bool areaInUso = false;
     std::vector<RigaEvento> areaPropria;
     const bool riusa = !areaInUso;
     if (!riusa) areaPropria.resize(RIGHE_FINESTRA);
-    std::vector<RigaEvento>& righe = riusa ? areaRiusata : areaPropria;
-    if (riusa) sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
+    RigaEvento* const righe = riusa ? areaVariazioni().azzerata() : areaPropria.data();
     struct InUso {
         bool attivo;
         ~InUso() {
@@ -390,7 +396,7 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
         }
     } inUso{riusa};
     if (riusa) areaInUso = true;
-    sbPreparaCalendarioMese(righe.data(), parametri, dipendente, busta);
+    sbPreparaCalendarioMese(righe, parametri, dipendente, busta);
     std::vector<char> primaVariazione(LUNGHEZZA_RECORD, '\0');
     int esito = 0;
     // The worker's payslips of the earlier months are read once, a year at a time; the steps of
@@ -406,9 +412,9 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
             busteDellAnno(buste, anno, dip, primo, ultimo, b, m);
             for (int mese = primo; mese <= ultimo; ++mese) {
                 int flag = 0;
-                eventiBusteB(righe.data(), parametri, azienda, dipendente,
+                eventiBusteB(righe, parametri, azienda, dipendente,
                              b[static_cast<size_t>(mese)], &flag);
-                esito += variazioniDaBusteM(righe.data(), parametri, azienda, dipendente,
+                esito += variazioniDaBusteM(righe, parametri, azienda, dipendente,
                                             datiSupplementari, fdMtele, mtele,
                                             primaVariazione.data(), busta, altriDati, voci,
                                             m[static_cast<size_t>(mese)], mese, anno, flag);
@@ -421,10 +427,10 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
         const int ultimo = anno == PRIMO_ANNO ? 12 : (anno < annoRun ? 12 : meseRun - 1);
         for (int mese = primo; mese <= ultimo; ++mese) {
             int flag = 0;
-            fnCercaBusteBMese(righe.data(), parametri, azienda, dipendente, busta, mese, anno,
+            fnCercaBusteBMese(righe, parametri, azienda, dipendente, busta, mese, anno,
                               &flag);
             esito += fnRecordVariazioneDaBusteM(
-                righe.data(), parametri, azienda, dipendente, datiSupplementari, fdMtele, mtele,
+                righe, parametri, azienda, dipendente, datiSupplementari, fdMtele, mtele,
                 primaVariazione.data(), busta, altriDati, voci, mese, anno, flag);
         }
     }

@@ -313,6 +313,92 @@ TEST_F(CostruisciSettimane, UniemensCigSoloLeSettimaneConEventiInUnicigR) {
     EXPECT_EQ(IndicatoriSezioniLavoratore[43 - 40], ' ');
 }
 
+// The walks that pass over days without events or out of the relationship: a walk of events only
+// closes each event's week on its Saturday (or the end of the range) and never takes the days out
+// of the relationship, their events included, nor a later payslip's days before its range.
+TEST_F(CostruisciSettimane, GiorniSaltatiDaiPassaggiDeiSoliEventi) {
+    const auto fuoriRapporto = [&](int mese, int primo, int ultimo) {
+        for (int g = primo; g <= ultimo; ++g)
+            righe[static_cast<std::size_t>(
+                      fnIndiceGiornoFinestra(par.data(), giorno(2024, mese, g)))]
+                .stato = GIORNO_NON_IN_FORZA;
+    };
+    struct Caso {
+        const char* nome;
+        int numero;
+        std::vector<std::string> attese;
+    } casi[] = {
+        // Payslip 0: the weeks of 11 June and of 19-20 June; 3 June is out of the relationship.
+        {"busta 0", 0, {"RC:1:0:24,25,"}},
+        // Payslip 1 from 15 June, the day after payslip 0's date: 11 June is before its range.
+        {"busta 1", 1, {"RC:1:0:25,"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        creaArchivio("tele_r", TELE_R);
+        creaArchivio("buste", "/usr/pag/0001/buste");
+        if (c.numero > 0)
+            aggiungiRecord("/usr/pag/0001/buste",
+                           busta(2024, DIPENDENTE, 6, 'B', 0).data("BU_DATA", 2024, 6, 14).dati());
+        dichiarazione(2024, 6, c.numero);
+        fuoriRapporto(6, 1, 4);
+        evento(2024, 6, 3).stato = GIORNO_NON_IN_FORZA;
+        evento(2024, 6, 11);
+        evento(2024, 6, 19);
+        evento(2024, 6, 20);
+        ASSERT_EQ(costruisci(SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI), 0);
+        EXPECT_EQ(settimane(TELE_R), c.attese);
+    }
+}
+
+// The walks over one payslip that keep what the first one read (the day classes, the payslip's
+// CIG-event test, the five-day test) write the same records as walks that read them each time.
+TEST_F(CostruisciSettimane, PassateConDatiConservatiScrivonoGliStessiRecord) {
+    const auto passate = [&](ClassiGiornoLette* conservati) {
+        creaArchivio("tele_r", TELE_R);
+        dichiarazione(2024, 6);
+        evento(2024, 5, 7, TIPO_CIG_ORDINARIA).pagaEvento = *core::Dec::daTesto("40");
+        evento(2024, 6, 11);
+        evento(2024, 6, 12);
+        evento(2024, 6, 25, TIPO_DONAZIONE);
+        for (int modo : {SETTIMANE_SALTA_NON_IN_FORZA,
+                         SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI})
+            EXPECT_EQ(fnCostruisciSettimane(righe.data(), par.data(), fdMtele, mtele.data(),
+                                            b.data(), dipendente.data(), vuoto.data(),
+                                            azienda.data(), 1, RIGHE_FINESTRA, vuoto.data(),
+                                            zeri.data(), vuoto.data(), modo, conservati),
+                      0);
+        return prova::tutti(TELE_R);
+    };
+    const auto lette = passate(nullptr);
+    ClassiGiornoLette conservati;
+    EXPECT_EQ(passate(&conservati), lette);
+    EXPECT_TRUE(conservati.lette && conservati.eventiCigLetti && conservati.cinqueGiorniLetto);
+    EXPECT_EQ(settimane(TELE_R),
+              (std::vector<std::string>{"CC:0:1:19,", "RC:1:0:23,24,25,26,"}));
+}
+
+// A CIG-event test that showed an error is not kept: every walk shows it.
+TEST_F(CostruisciSettimane, ErroreDelTestEventiCigMostratoAOgniPassata) {
+    evento(2024, 6, 11);
+    // The company record of another company, whose payslip CIG events cannot be opened.
+    pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 2);
+    ClassiGiornoLette conservati;
+    for (int passata = 0; passata < 2; ++passata) {
+        SCOPED_TRACE(passata);
+        testing::PromptScriptato conta;
+        conta.atteso(GenereMessaggio::Errore, "archivio: /usr/pag/0002/evcigbs");
+        EXPECT_EQ(fnCostruisciSettimane(righe.data(), par.data(), fdMtele, mtele.data(), b.data(),
+                                        dipendente.data(), vuoto.data(), azienda.data(), 1,
+                                        RIGHE_FINESTRA, vuoto.data(), zeri.data(), vuoto.data(),
+                                        SETTIMANE_SALTA_NON_IN_FORZA, &conservati),
+                  0);
+        EXPECT_TRUE(conta.esaurito());
+        EXPECT_FALSE(conservati.eventiCigLetti);
+        EXPECT_TRUE(conservati.lette);
+    }
+}
+
 TEST_F(CostruisciSettimane, ArchiviMancanti) {
     par = prova::parametri(2024, 6);
     pds::setIntero(par.data(), pds::parametri::PAR_AZIENDA, 2);
