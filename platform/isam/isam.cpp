@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -142,6 +144,18 @@ constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
 // At most that many missing archives are remembered in a run scope.
 constexpr size_t MAX_MANCANTI = 1024;
 
+// The archives of a run lie under one data root and differ in their last folders and their
+// names: the parked archives are found by a hash of the path's length and last bytes (the path
+// is still compared whole), which costs a few steps where the whole path cost a hundred.
+struct HashPercorso {
+    size_t operator()(const std::string& p) const noexcept {
+        constexpr size_t CODA = 24;
+        const std::string_view v(p);
+        return std::hash<std::string_view>{}(v.size() > CODA ? v.substr(v.size() - CODA) : v) ^
+               v.size();
+    }
+};
+
 struct Stato {
     std::mutex m;
     std::vector<Handle> handle;
@@ -151,7 +165,7 @@ struct Stato {
     std::vector<std::string> cartelle;
     // By the archive's path, the one parked last at the back. A path keeps its entry while the
     // scope lasts, so that parking the archive again asks for no memory.
-    std::unordered_map<std::string, std::vector<Parcheggiato>> parcheggio;
+    std::unordered_map<std::string, std::vector<Parcheggiato>, HashPercorso> parcheggio;
     size_t parcheggiati = 0;
     uint64_t ordineParcheggio = 0;
     // The folders of the archives opened in the run scope, so that a parked archive taken again
@@ -572,10 +586,12 @@ int leggi(int fd, char* record, Lettura modo) {
     Anticipo& a = h->anticipo;
     // An exact read, on a unique key, of the record the handle stands on while the archive has
     // not changed since it was read (the read-ahead it came with still holds): that record.
+    bool chiaveComposta = false;  // h->appoggio holds the key bytes of the buffer
     if (modo == Lettura::Esatta && a.valido && h->corrente && h->posizionato &&
         h->idCorrente == h->idPosizione && a.chiave == h->chiave && !ammetteDuplicati(d) &&
         a.versione == c.versione()) {
         componiChiave(d, record, h->appoggio);
+        chiaveComposta = true;
         if (h->appoggio == h->chiavePosizione) {
             std::memcpy(record, datiCorrente(*h), static_cast<size_t>(c.lunghezzaRecord()));
             return 0;
@@ -598,7 +614,7 @@ int leggi(int fd, char* record, Lettura modo) {
         passi[0] = avanti ? Lettura::SuccessivaUguale : Lettura::PrecedenteUguale;
         numeroPassi = 2;
     }
-    if (!sequenziale) componiChiave(d, record, h->appoggio);
+    if (!sequenziale && !chiaveComposta) componiChiave(d, record, h->appoggio);
     // A look-up by key on a handle that takes no lock, in a run scope: the answer SQLite gave in
     // this transaction while the archive has not changed since serves again, and leaves the
     // handle as the query would have.
@@ -815,10 +831,10 @@ int prendiPerScrittura(Handle& h, sqlite3_int64 id, bool& preso) {
 
 enum class Scrittura { Riscrivi, Cancella };
 
-int modifica(int fd, const char* record, Scrittura tipo) {
-    Stato& s = stato();
-    std::lock_guard lock(s.m);
-    Handle* h = trova(s, fd);
+// A rewrite or delete under the record manager's lock. `idNoto`, when given, is the id of the
+// record with the buffer's primary key, just looked up under the same lock by the caller.
+int modificaHandle(Stato& s, Handle* h, const char* record, Scrittura tipo,
+                   const sqlite3_int64* idNoto) {
     if (h == nullptr) return fallisce(EHANDLE);
     if (record == nullptr) return fallisce(EARGOMENTO);
     if (!h->aggiornamento) {
@@ -842,6 +858,8 @@ int modifica(int fd, const char* record, Scrittura tipo) {
         id = h->idTrattenuto;
         soloDati = tipo == Scrittura::Riscrivi &&
                    stesseChiavi(c, record, datiCorrente(*h), c.numeroChiavi());
+    } else if (idNoto != nullptr) {
+        id = *idNoto;
     } else {
         e = bersaglio(*h, record, id);
     }
@@ -890,6 +908,12 @@ int modifica(int fd, const char* record, Scrittura tipo) {
         h->corrente = false;
     }
     return 0;
+}
+
+int modifica(int fd, const char* record, Scrittura tipo) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    return modificaHandle(s, trova(s, fd), record, tipo, nullptr);
 }
 
 bool letteraValida(int v, const char* ammesse) {
@@ -1116,38 +1140,45 @@ int isamdr(int fd, const char* record) {
 }
 
 int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr || record == nullptr || !h->aggiornamento) return 1;
+    Connessione& c = *h->connessione;
+    const DescrizioneChiave& primaria = c.intestazione().chiavi[0];
+    if (ammetteDuplicati(primaria)) return 1;
     bool esiste = false;
-    {
-        Stato& s = stato();
-        std::lock_guard lock(s.m);
-        Handle* h = trova(s, fd);
-        if (h != nullptr && record != nullptr && h->aggiornamento) {
-            Connessione& c = *h->connessione;
-            const DescrizioneChiave& primaria = c.intestazione().chiavi[0];
-            if (!ammetteDuplicati(primaria)) {
-                std::string k;
-                componiChiave(primaria, record, k);
-                if (h->corrente) {
-                    std::string kc;
-                    componiChiave(primaria, datiCorrente(*h), kc);
-                    esiste = kc == k;
-                }
-                if (!esiste && cercaChiave) {
-                    int e = 0;
-                    if (sqlite3_stmt* st = c.lettura(0, Lettura::Esatta, e); st != nullptr) {
-                        Ripristino r{st};
-                        sqlite3_bind_blob(st, 1, k.data(), static_cast<int>(k.size()),
-                                          SQLITE_STATIC);
-                        esiste = passo(st) == SQLITE_ROW;
-                    }
-                }
+    // The record found by the look-up below: the rewrite acts on it without looking it up again
+    // when nothing can come between: the lock is held from the look-up to the rewrite, and the
+    // archive is read as the rewrite will write it (inside the run's own write transaction, which
+    // keeps every other process's writes out, or outside any run, each statement on its own). A
+    // look-up in a snapshot of the run's reads, or before the run's transaction begins, may be
+    // older than the archive the rewrite meets: the rewrite then looks the record up itself.
+    const bool stessoStato = c.inScrittura() || (!s.ambito && !c.inTransazione());
+    bool trovato = false;
+    sqlite3_int64 id = 0;
+    thread_local std::string k, kc;
+    componiChiave(primaria, record, k);
+    if (h->corrente) {
+        componiChiave(primaria, datiCorrente(*h), kc);
+        esiste = kc == k;
+    }
+    if (!esiste && cercaChiave) {
+        int e = 0;
+        if (sqlite3_stmt* st = c.lettura(0, Lettura::Esatta, e); st != nullptr) {
+            Ripristino r{st};
+            sqlite3_bind_blob(st, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+            esiste = passo(st) == SQLITE_ROW;
+            if (esiste && stessoStato) {
+                id = sqlite3_column_int64(st, 0);
+                trovato = true;
             }
-            // As an add would, the record the handle holds goes first.
-            if (esiste) lasciaRecord(*h);
         }
     }
     if (!esiste) return 1;
-    if (isamrw(fd, record) == 0) return 0;
+    // As an add would, the record the handle holds goes first.
+    lasciaRecord(*h);
+    if (modificaHandle(s, h, record, Scrittura::Riscrivi, trovato ? &id : nullptr) == 0) return 0;
     // Gone since it was read: as if it had never been looked for.
     return iserrno == ENOREC ? 1 : -1;
 }

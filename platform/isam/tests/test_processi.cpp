@@ -634,6 +634,68 @@ TEST_F(DueProcessi, InUnaCorsaIlRecordTenutoSiLiberaAllaChiusura) {
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
+// The rewrite of a record known to be there acts on the record under its key as the archive is
+// when it writes: a record another process replaced since the run's snapshot of reads is the one
+// rewritten; inside the run's own transaction the record found is rewritten with all its keys.
+TEST_F(DueProcessi, InUnaCorsaLaRiscritturaDelRecordNotoTrovaIlRecordDiOra) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        // NOTO is not the last one added: added again, it comes under another id.
+        for (const char* codice : {"ALTRO", "NOTO", "ZETA"}) {
+            Record r = record(codice, 1, "20240101", "1", "prima");
+            ASSERT_EQ(isamwa(fd, r.b), 0);
+        }
+        isamcl(fd);
+    }
+    ASSERT_EQ(iniziaAmbitoCalcolo({std::filesystem::path(arch).parent_path().string()}), 0);
+    const int fd = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(fd, 0);
+    Record altro = record("ALTRO");
+    ASSERT_EQ(isamrk(fd, altro.b, 0), 0) << "the run's snapshot of reads begins";
+    Figlio rifa([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'u', 'm');
+        Record q = record("NOTO");
+        if (h < 0 || isamrk(h, q.b, 0) != 0 || isamdr(h, q.b) != 0) return 1;
+        Record n = record("NOTO", 1, "20240101", "1", "rifatto");
+        return isamwa(h, n.b) == 0 ? 0 : 2;
+    });
+    ASSERT_EQ(rifa.attendi(), 0) << "the run has not written yet";
+    Record corsa = record("NOTO", 1, "20240101", "1", "corsa");
+    EXPECT_EQ(riscriviSeRegistrato(fd, corsa.b, true), 0) << get_iserrno();
+    Record letto = record("NOTO");
+    ASSERT_EQ(isamrk(fd, letto.b, 0), 0);
+    EXPECT_EQ(prova::nota(letto), "corsa");
+    EXPECT_EQ(get_numrecords(fd), 3);
+
+    // Now inside the run's transaction, on a handle that has read nothing: the group key moves.
+    const int nuovo = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(nuovo, 0);
+    Record ancora = record("NOTO", 7, "20240101", "1", "ancora");
+    EXPECT_EQ(riscriviSeRegistrato(nuovo, ancora.b, true), 0) << get_iserrno();
+    Record manca = record("MANCA", 7);
+    EXPECT_EQ(riscriviSeRegistrato(nuovo, manca.b, true), 1);
+    ASSERT_EQ(isamkey(nuovo, 1), 0);
+    Record gruppo = record("", 7);
+    ASSERT_EQ(isamrk(nuovo, gruppo.b, 0), 0) << get_iserrno();
+    EXPECT_EQ(prova::codice(gruppo), "NOTO");
+    EXPECT_EQ(prova::nota(gruppo), "ancora");
+    Record vecchio = record("", 1);
+    ASSERT_EQ(isamrk(nuovo, vecchio.b, 0), 0);
+    EXPECT_EQ(prova::codice(vecchio), "ALTRO") << "NOTO left group 1";
+    isamcl(nuovo);
+    isamcl(fd);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+
+    Figlio legge([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'r', 'm');
+        Record q = record("NOTO");
+        if (h < 0 || isamrk(h, q.b, 0) != 0) return 1;
+        return prova::nota(q) == "ancora" && get_numrecords(h) == 3 ? 0 : 2;
+    });
+    EXPECT_EQ(legge.attendi(), 0) << "the run's rewrites are committed";
+}
+
 // A run over more archives than it keeps open, in several orders and with two handles of one
 // archive closed together: every open reads its own archive; one that another process wrote
 // between a close and a reopen shows the write once the run committed its snapshot; at the end
