@@ -817,6 +817,21 @@ bool stesseChiavi(const Connessione& c, const char* a, const char* b, int quante
 int prendiPerScrittura(Handle& h, sqlite3_int64 id, bool& preso) {
     preso = false;
     if (h.blocco == 'x' || (h.trattiene && h.idTrattenuto == id)) return 0;
+    // Inside the run's own write transaction the record's lock would be taken and let go within
+    // this call, under the record manager's lock, with the write unseen by every other process
+    // until the run commits: no one can meet it. Whether another handle holds the record is
+    // asked without taking it.
+    if (h.connessione->inScrittura()) {
+        switch (provaEsclusivo(h.fdIndice, byteRecord(id))) {
+            case EsitoBlocco::Preso:
+                return 0;
+            case EsitoBlocco::Occupato:
+                return ELOCKED;
+            case EsitoBlocco::Errore:
+                return EDISCO;
+        }
+        return EDISCO;
+    }
     switch (bloccaEsclusivo(h.fdIndice, byteRecord(id))) {
         case EsitoBlocco::Preso:
             preso = true;

@@ -696,6 +696,69 @@ TEST_F(DueProcessi, InUnaCorsaLaRiscritturaDelRecordNotoTrovaIlRecordDiOra) {
     EXPECT_EQ(legge.attendi(), 0) << "the run's rewrites are committed";
 }
 
+// Inside the run's own write transaction a rewrite or delete of a record that another handle
+// holds, of another process or of this one, fails with 141 as outside it, and succeeds once the
+// record is let go.
+TEST_F(DueProcessi, InUnaCorsaIlRecordTenutoAltroveNonSiRiscrive) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        for (const char* codice : {"TENUTO", "LIBERO", "MIO"}) {
+            Record r = record(codice, 1, "20240101", "1", "prima");
+            ASSERT_EQ(isamwa(fd, r.b), 0);
+        }
+        isamcl(fd);
+    }
+    ASSERT_EQ(iniziaAmbitoCalcolo({std::filesystem::path(arch).parent_path().string()}), 0);
+    const int fd = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(fd, 0);
+    Record nuovo = record("NUOVO", 2, "20240201", "2", "corsa");
+    ASSERT_EQ(isamwa(fd, nuovo.b), 0) << "the run's transaction begins";
+    Figlio tiene([&](Figlio& f) {
+        const int h = isamoo(arch.c_str(), 'u', 'a');
+        Record r = record("TENUTO");
+        if (h < 0 || isamrk(h, r.b, 0) != 0) return 1;
+        f.diAlPadre('t');
+        f.aspettaDalPadre();
+        return 0;
+    });
+    ASSERT_EQ(tiene.aspettaDalFiglio(), 't');
+    Record tenuto = record("TENUTO", 1, "20240101", "1", "corsa");
+    EXPECT_EQ(isamrw(fd, tenuto.b), -1);
+    EXPECT_EQ(get_iserrno(), ELOCKED);
+    EXPECT_EQ(isamdr(fd, tenuto.b), -1);
+    EXPECT_EQ(get_iserrno(), ELOCKED);
+    Record libero = record("LIBERO", 1, "20240101", "1", "corsa");
+    EXPECT_EQ(isamrw(fd, libero.b), 0) << get_iserrno();
+
+    const int mio = isamoo(arch.c_str(), 'u', 'a');
+    ASSERT_GE(mio, 0);
+    Record m = record("MIO");
+    ASSERT_EQ(isamrk(mio, m.b, 0), 0);
+    Record mioNuovo = record("MIO", 1, "20240101", "1", "corsa");
+    EXPECT_EQ(isamrw(fd, mioNuovo.b), -1) << "held by another handle of this process";
+    EXPECT_EQ(get_iserrno(), ELOCKED);
+    isamcl(mio);
+    EXPECT_EQ(isamrw(fd, mioNuovo.b), 0) << get_iserrno();
+
+    tiene.diAlFiglio('v');
+    ASSERT_EQ(tiene.attendi(), 0);
+    EXPECT_EQ(isamrw(fd, tenuto.b), 0) << get_iserrno();
+    isamcl(fd);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+
+    Figlio legge([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'r', 'm');
+        if (h < 0) return 1;
+        for (const char* codice : {"TENUTO", "LIBERO", "MIO", "NUOVO"}) {
+            Record q = record(codice);
+            if (isamrk(h, q.b, 0) != 0 || prova::nota(q) != "corsa") return 2;
+        }
+        return 0;
+    });
+    EXPECT_EQ(legge.attendi(), 0) << "every rewrite of the run is committed";
+}
+
 // A run over more archives than it keeps open, in several orders and with two handles of one
 // archive closed together: every open reads its own archive; one that another process wrote
 // between a close and a reopen shows the write once the run committed its snapshot; at the end
