@@ -40,6 +40,10 @@ constexpr int MAX_HANDLE = 32767;
 // Records read ahead by a walk, valid while the archive's change counter stays as it was.
 constexpr int MAX_ANTICIPO = 128;
 constexpr int BYTE_ANTICIPO = 64 * 1024;
+// A walk reads one record ahead at first, twice as many at each step it goes on: most walks of
+// the engines stop after a record or two (the records of one key), and every record read ahead
+// that no one asks for costs a step of SQLite and a copy.
+constexpr int PRIMO_ANTICIPO = 2;
 struct RigaAnticipata {
     sqlite3_int64 id = 0;
     std::string chiave;
@@ -556,7 +560,7 @@ bool daAnticipo(Handle& h, char* record, bool avanti) {
 }
 
 // How many records a sequential read asks for: one on handles without read-ahead; on the others
-// a few at first, more while the walk goes on.
+// two at first, more while the walk goes on.
 int quantiLeggere(Handle& h, Lettura modo) {
     if (automatico(h) || !h.connessione->conContatore()) return 1;
     Anticipo& a = h.anticipo;
@@ -564,7 +568,8 @@ int quantiLeggere(Handle& h, Lettura modo) {
                           a.chiave == h.chiave && !a.righe.empty() && a.prossima >= a.righe.size();
     const int massimo =
         std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
-    a.dimensione = prosegue ? std::min(massimo, a.dimensione * 2) : std::min(massimo, 8);
+    a.dimensione =
+        prosegue ? std::min(massimo, a.dimensione * 2) : std::min(massimo, PRIMO_ANTICIPO);
     return a.dimensione;
 }
 

@@ -133,21 +133,24 @@ TEST_F(DueProcessi, UnaScorsaVedeLeScrittureDellAltroAncheSuiRecordGiaLettiInAnt
         Record r = record(codice, 0, "00000000", "0", "prima");
         ASSERT_EQ(isamwa(fd, r.b), 0);
     }
+    // Three steps of the walk: the records after R04 are read ahead by then, however many the
+    // walk asked for at each step.
     Record r;
     ASSERT_EQ(isamrf(fd, r.b, 0), 0);
     ASSERT_EQ(isamrn(fd, r.b, 0), 0);
-    EXPECT_EQ(prova::codice(r), "R02");
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "R04");
     Figlio figlio([&](Figlio&) {
         const int h = isamoo(arch.c_str(), 'u', 'm');
-        Record nuovo = record("R03", 0, "00000000", "0", "nuovo");
-        Record cambiato = record("R04", 0, "00000000", "0", "cambiata");
+        Record nuovo = record("R05", 0, "00000000", "0", "nuovo");
+        Record cambiato = record("R06", 0, "00000000", "0", "cambiata");
         return h >= 0 && isamwa(h, nuovo.b) == 0 && isamrw(h, cambiato.b) == 0 ? 0 : 1;
     });
     ASSERT_EQ(figlio.attendi(), 0);
     ASSERT_EQ(isamrn(fd, r.b, 0), 0);
-    EXPECT_EQ(prova::codice(r), "R03");
+    EXPECT_EQ(prova::codice(r), "R05");
     ASSERT_EQ(isamrn(fd, r.b, 0), 0);
-    EXPECT_EQ(prova::codice(r), "R04");
+    EXPECT_EQ(prova::codice(r), "R06");
     EXPECT_EQ(prova::nota(r), "cambiata");
     isamcl(fd);
 }
