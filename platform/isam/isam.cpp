@@ -12,9 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -148,18 +146,6 @@ constexpr size_t MAX_CARTELLE_SORVEGLIATE = 128;
 // At most that many missing archives are remembered in a run scope.
 constexpr size_t MAX_MANCANTI = 1024;
 
-// The archives of a run lie under one data root and differ in their last folders and their
-// names: the parked archives are found by a hash of the path's length and last bytes (the path
-// is still compared whole), which costs a few steps where the whole path cost a hundred.
-struct HashPercorso {
-    size_t operator()(const std::string& p) const noexcept {
-        constexpr size_t CODA = 24;
-        const std::string_view v(p);
-        return std::hash<std::string_view>{}(v.size() > CODA ? v.substr(v.size() - CODA) : v) ^
-               v.size();
-    }
-};
-
 struct Stato {
     std::mutex m;
     std::vector<Handle> handle;
@@ -169,7 +155,7 @@ struct Stato {
     std::vector<std::string> cartelle;
     // By the archive's path, the one parked last at the back. A path keeps its entry while the
     // scope lasts, so that parking the archive again asks for no memory.
-    std::unordered_map<std::string, std::vector<Parcheggiato>, HashPercorso> parcheggio;
+    std::unordered_map<std::string, std::vector<Parcheggiato>, env::HashPercorso> parcheggio;
     size_t parcheggiati = 0;
     uint64_t ordineParcheggio = 0;
     // The folders of the archives opened in the run scope, so that a parked archive taken again
