@@ -755,10 +755,14 @@ void legaRecord(sqlite3_stmt* st, Connessione& c, const char* record, std::vecto
     }
 }
 
+// Whether two records have the same bytes in their first `quante` keys.
+bool stesseChiavi(const Connessione& c, const char* a, const char* b, int quante);
+
 // The record that a rewrite or delete acts on: the one with the buffer's primary key. Where the
 // primary key allows duplicates, the record read last when its primary key is the buffer's,
-// else the first with that key. 0 with its id, or ENOREC.
-int bersaglio(Handle& h, const char* record, sqlite3_int64& id) {
+// else the first with that key. 0 with its id, or ENOREC. With `chiaviUguali`, a record found in
+// the archive says there whether the buffer leaves every one of its keys as it is.
+int bersaglio(Handle& h, const char* record, sqlite3_int64& id, bool* chiaviUguali = nullptr) {
     Connessione& c = *h.connessione;
     const DescrizioneChiave& primaria = c.intestazione().chiavi[0];
     std::string k;
@@ -780,6 +784,9 @@ int bersaglio(Handle& h, const char* record, sqlite3_int64& id) {
     if (rc == SQLITE_DONE) return ENOREC;
     if (rc != SQLITE_ROW) return erroreDaSqlite(rc);
     id = sqlite3_column_int64(st, 0);
+    if (chiaviUguali != nullptr && sqlite3_column_bytes(st, 1) == c.lunghezzaRecord())
+        *chiaviUguali = stesseChiavi(c, record, static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                     c.numeroChiavi());
     return 0;
 }
 
@@ -837,10 +844,15 @@ int prendiPerScrittura(Handle& h, sqlite3_int64 id, bool& preso) {
 
 enum class Scrittura { Riscrivi, Cancella };
 
-// A rewrite or delete under the record manager's lock. `idNoto`, when given, is the id of the
-// record with the buffer's primary key, just looked up under the same lock by the caller.
+// The record with the buffer's primary key, just looked up under the record manager's lock.
+struct RecordNoto {
+    sqlite3_int64 id = 0;
+    bool chiaviUguali = false;  // the buffer leaves every key of the record as it is
+};
+
+// A rewrite or delete under the record manager's lock, of the record `noto` when given.
 int modificaHandle(Stato& s, Handle* h, const char* record, Scrittura tipo,
-                   const sqlite3_int64* idNoto) {
+                   const RecordNoto* noto) {
     if (h == nullptr) return fallisce(EHANDLE);
     if (record == nullptr) return fallisce(EARGOMENTO);
     if (!h->aggiornamento) {
@@ -864,10 +876,16 @@ int modificaHandle(Stato& s, Handle* h, const char* record, Scrittura tipo,
         id = h->idTrattenuto;
         soloDati = tipo == Scrittura::Riscrivi &&
                    stesseChiavi(c, record, datiCorrente(*h), c.numeroChiavi());
-    } else if (idNoto != nullptr) {
-        id = *idNoto;
+    } else if (noto != nullptr) {
+        id = noto->id;
+        soloDati = tipo == Scrittura::Riscrivi && noto->chiaviUguali;
     } else {
-        e = bersaglio(*h, record, id);
+        // Inside the run's own write transaction no other process can change the record between
+        // the look-up and the write: when the buffer leaves its keys as the record has them, the
+        // record alone is rewritten, as for a record held under the automatic lock.
+        bool chiaviUguali = false;
+        e = bersaglio(*h, record, id, c.inScrittura() ? &chiaviUguali : nullptr);
+        soloDati = tipo == Scrittura::Riscrivi && chiaviUguali;
     }
     bool preso = false;
     if (e == 0) e = prendiPerScrittura(*h, id, preso);
@@ -1162,7 +1180,7 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
     // older than the archive the rewrite meets: the rewrite then looks the record up itself.
     const bool stessoStato = c.inScrittura() || (!s.ambito && !c.inTransazione());
     bool trovato = false;
-    sqlite3_int64 id = 0;
+    RecordNoto noto;
     thread_local std::string k, kc;
     componiChiave(primaria, record, k);
     if (h->corrente) {
@@ -1176,7 +1194,14 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
             sqlite3_bind_blob(st, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
             esiste = passo(st) == SQLITE_ROW;
             if (esiste && stessoStato) {
-                id = sqlite3_column_int64(st, 0);
+                noto.id = sqlite3_column_int64(st, 0);
+                // The record alone is rewritten only where no other process can change it
+                // before the write (see modificaHandle).
+                noto.chiaviUguali = c.inScrittura() &&
+                                    sqlite3_column_bytes(st, 1) == c.lunghezzaRecord() &&
+                                    stesseChiavi(c, record,
+                                                 static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                                 c.numeroChiavi());
                 trovato = true;
             }
         }
@@ -1184,7 +1209,7 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
     if (!esiste) return 1;
     // As an add would, the record the handle holds goes first.
     lasciaRecord(*h);
-    if (modificaHandle(s, h, record, Scrittura::Riscrivi, trovato ? &id : nullptr) == 0) return 0;
+    if (modificaHandle(s, h, record, Scrittura::Riscrivi, trovato ? &noto : nullptr) == 0) return 0;
     // Gone since it was read: as if it had never been looked for.
     return iserrno == ENOREC ? 1 : -1;
 }

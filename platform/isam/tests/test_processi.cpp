@@ -699,6 +699,68 @@ TEST_F(DueProcessi, InUnaCorsaLaRiscritturaDelRecordNotoTrovaIlRecordDiOra) {
     EXPECT_EQ(legge.attendi(), 0) << "the run's rewrites are committed";
 }
 
+// Inside the run's own write transaction a rewrite finds its record on every key after it: a
+// key it moves is moved, a rewrite that leaves the keys as they are changes the record alone.
+TEST_F(DueProcessi, InUnaCorsaLaRiscritturaAggiornaOgniChiave) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        for (const char* codice : {"R1", "R2", "R3", "R4", "R5"}) {
+            Record r = record(codice, 1, "20240101", "1", "prima");
+            ASSERT_EQ(isamwa(fd, r.b), 0);
+        }
+        isamcl(fd);
+    }
+    // The codes in the order of key k; empty when a read fails.
+    const auto ordine = [](int h, int k) {
+        std::string codici;
+        Record r;
+        if (isamkey(h, k) < 0) return std::string();
+        for (int rc = isamrf(h, r.b, 0); rc == 0; rc = isamrn(h, r.b, 0))
+            codici += prova::codice(r) + (prova::nota(r) == "prima" ? "" : "*") + " ";
+        return get_iserrno() == ENOCURR ? codici : std::string();
+    };
+    const std::string attesi[] = {
+        "R1* R2* R3* R4* R5* ",  // code
+        "R1* R3* R4* R5* R2* ",  // group: R2 to group 5
+        "R1* R2* R4* R5* R3* ",  // date and code: R3 to March
+        "R2* R3* R4* R5* R1* ",  // amount: R1 to 9
+    };
+    ASSERT_EQ(iniziaAmbitoCalcolo({std::filesystem::path(arch).parent_path().string()}), 0);
+    const int fd = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(fd, 0);
+    Record r2 = record("R2", 5, "20240101", "1", "gruppo");
+    ASSERT_EQ(isamrw(fd, r2.b), 0) << "the run's transaction begins: " << get_iserrno();
+    Record r3 = record("R3", 1, "20240301", "1", "data");
+    ASSERT_EQ(isamrw(fd, r3.b), 0) << get_iserrno();
+    Record r4 = record("R4", 1, "20240101", "1", "solo");
+    ASSERT_EQ(isamrw(fd, r4.b), 0) << get_iserrno();
+    Record r1 = record("R1", 1, "20240101", "9", "importo");
+    ASSERT_EQ(riscriviSeRegistrato(fd, r1.b, true), 0) << get_iserrno();
+    Record r5 = record("R5", 1, "20240101", "1", "solo");
+    ASSERT_EQ(riscriviSeRegistrato(fd, r5.b, true), 0) << get_iserrno();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(ordine(fd, k), attesi[k]) << "key " << k << " in the run";
+    ASSERT_GE(isamkey(fd, 0), 0);
+    for (const Record& atteso : {r1, r2, r3, r4, r5}) {
+        Record letto = atteso;
+        ASSERT_EQ(isamrk(fd, letto.b, 0), 0);
+        EXPECT_EQ(std::string(letto.b, sizeof letto.b), std::string(atteso.b, sizeof atteso.b))
+            << prova::codice(atteso);
+    }
+    isamcl(fd);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+
+    Figlio legge([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'r', 'm');
+        if (h < 0) return 10;
+        for (int k = 0; k < 4; ++k)
+            if (ordine(h, k) != attesi[k]) return 1 + k;
+        return 0;
+    });
+    EXPECT_EQ(legge.attendi(), 0) << "another process finds the keys as the run left them";
+}
+
 // Inside the run's own write transaction a rewrite or delete of a record that another handle
 // holds, of another process or of this one, fails with 141 as outside it, and succeeds once the
 // record is let go.
