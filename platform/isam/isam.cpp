@@ -785,8 +785,8 @@ int bersaglio(Handle& h, const char* record, sqlite3_int64& id, bool* chiaviUgua
     if (rc != SQLITE_ROW) return erroreDaSqlite(rc);
     id = sqlite3_column_int64(st, 0);
     if (chiaviUguali != nullptr && sqlite3_column_bytes(st, 1) == c.lunghezzaRecord())
-        *chiaviUguali = stesseChiavi(c, record, static_cast<const char*>(sqlite3_column_blob(st, 1)),
-                                     c.numeroChiavi());
+        *chiaviUguali = stesseChiavi(
+            c, record, static_cast<const char*>(sqlite3_column_blob(st, 1)), c.numeroChiavi());
     return 0;
 }
 
@@ -1197,11 +1197,10 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
                 noto.id = sqlite3_column_int64(st, 0);
                 // The record alone is rewritten only where no other process can change it
                 // before the write (see modificaHandle).
-                noto.chiaviUguali = c.inScrittura() &&
-                                    sqlite3_column_bytes(st, 1) == c.lunghezzaRecord() &&
-                                    stesseChiavi(c, record,
-                                                 static_cast<const char*>(sqlite3_column_blob(st, 1)),
-                                                 c.numeroChiavi());
+                noto.chiaviUguali =
+                    c.inScrittura() && sqlite3_column_bytes(st, 1) == c.lunghezzaRecord() &&
+                    stesseChiavi(c, record, static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                 c.numeroChiavi());
                 trovato = true;
             }
         }
