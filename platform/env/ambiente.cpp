@@ -329,13 +329,7 @@ struct PercorsiMappati {
     bool presente[NUMERO_VARIABILI] = {};
     std::string valore[NUMERO_VARIABILI];
     // Looked up by the name as the caller holds it: a mapping found needs no copy of the name.
-    struct HashNome {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view nome) const noexcept {
-            return std::hash<std::string_view>{}(nome);
-        }
-    };
-    std::unordered_map<std::string, std::string, HashNome, std::equal_to<>> mappati;
+    std::unordered_map<std::string, std::string, HashPercorso, std::equal_to<>> mappati;
 
     // Where the variables were read from: the environment's array, its number of entries and
     // its last one, and the entry each variable was found in.

@@ -22,5 +22,8 @@ EsitoBlocco bloccaEsclusivo(int fd, long long byte);
 void sblocca(int fd, long long byte);
 // Whether another open file description holds the byte (shared or alone).
 bool occupatoDaAltri(int fd, long long byte);
+// Whether the byte could be taken alone now, without taking it: Preso when no other open file
+// description holds it, Occupato when one does, Errore when the kernel cannot say.
+EsitoBlocco provaEsclusivo(int fd, long long byte);
 
 }  // namespace kal::isam

@@ -45,10 +45,15 @@ int lunghezzaChiave(const DescrizioneChiave& d) {
 }
 
 void componiChiave(const DescrizioneChiave& d, const char* record, std::string& out) {
-    out.resize(static_cast<size_t>(lunghezzaChiave(d)));
+    // The parts are read once into locals: the copies below may write anywhere for the compiler.
+    const int numero = d.numeroParti;
+    int lunghezza = 0;
+    for (int i = 0; i < numero; ++i)
+        lunghezza += d.parti[i].lunghezza;
+    out.resize(static_cast<size_t>(lunghezza));
     char* q = out.data();
-    for (int i = 0; i < d.numeroParti; ++i) {
-        const ParteChiave& p = d.parti[i];
+    for (int i = 0; i < numero; ++i) {
+        const ParteChiave p = d.parti[i];
         if (p.tipo == PARTE_CARATTERI) {
             std::memcpy(q, record + p.inizio, static_cast<size_t>(p.lunghezza));
         } else {

@@ -326,9 +326,10 @@ namespace {
 // against the memory of a run over hundreds of archives.
 constexpr size_t MAX_LETTURE_RICORDATE = 512;
 constexpr size_t MAX_BYTE_RICORDATI = 128 * 1024;
-// The answers let go that an archive keeps for the next ones: the look-ups of one worker on an
-// archive the run also writes, whose answers go at each write.
-constexpr size_t MAX_RISERVA = 32;
+// The answers let go that an archive keeps for the next ones: all of them, since the answers of
+// an archive the run also writes go at each write and the next worker asks as many again. Their
+// room is bounded as the answers kept are (the same nodes, with the room of their texts).
+constexpr size_t MAX_RISERVA = MAX_LETTURE_RICORDATE;
 }  // namespace
 
 void Connessione::dimentica() {
@@ -366,10 +367,7 @@ void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool tr
         r.chiave.assign(chiave);
         r.dati.assign(dati);
     };
-    if (const auto it = ricordate_.find(domanda); it != ricordate_.end()) {
-        scrivi(it->second);
-        return;
-    }
+    // One look-up of the question: an answer kept under it is written over.
     if (riserva_.empty()) {
         scrivi(ricordate_[domanda]);
         return;
@@ -377,8 +375,9 @@ void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool tr
     Ricordate::node_type nodo = std::move(riserva_.back());
     riserva_.pop_back();
     nodo.key() = domanda;
-    scrivi(nodo.mapped());
-    ricordate_.insert(std::move(nodo));
+    auto esito = ricordate_.insert(std::move(nodo));
+    scrivi(esito.position->second);
+    if (!esito.inserted) riserva_.push_back(std::move(esito.node));
 }
 
 void Connessione::finalizza() {

@@ -38,6 +38,10 @@ constexpr int MAX_HANDLE = 32767;
 // Records read ahead by a walk, valid while the archive's change counter stays as it was.
 constexpr int MAX_ANTICIPO = 128;
 constexpr int BYTE_ANTICIPO = 64 * 1024;
+// A walk reads one record ahead at first, twice as many at each step it goes on: most walks of
+// the engines stop after a record or two (the records of one key), and every record read ahead
+// that no one asks for costs a step of SQLite and a copy.
+constexpr int PRIMO_ANTICIPO = 2;
 struct RigaAnticipata {
     sqlite3_int64 id = 0;
     std::string chiave;
@@ -151,7 +155,7 @@ struct Stato {
     std::vector<std::string> cartelle;
     // By the archive's path, the one parked last at the back. A path keeps its entry while the
     // scope lasts, so that parking the archive again asks for no memory.
-    std::unordered_map<std::string, std::vector<Parcheggiato>> parcheggio;
+    std::unordered_map<std::string, std::vector<Parcheggiato>, env::HashPercorso> parcheggio;
     size_t parcheggiati = 0;
     uint64_t ordineParcheggio = 0;
     // The folders of the archives opened in the run scope, so that a parked archive taken again
@@ -542,7 +546,7 @@ bool daAnticipo(Handle& h, char* record, bool avanti) {
 }
 
 // How many records a sequential read asks for: one on handles without read-ahead; on the others
-// a few at first, more while the walk goes on.
+// two at first, more while the walk goes on.
 int quantiLeggere(Handle& h, Lettura modo) {
     if (automatico(h) || !h.connessione->conContatore()) return 1;
     Anticipo& a = h.anticipo;
@@ -550,7 +554,8 @@ int quantiLeggere(Handle& h, Lettura modo) {
                           a.chiave == h.chiave && !a.righe.empty() && a.prossima >= a.righe.size();
     const int massimo =
         std::max(1, std::min(MAX_ANTICIPO, BYTE_ANTICIPO / h.connessione->lunghezzaRecord()));
-    a.dimensione = prosegue ? std::min(massimo, a.dimensione * 2) : std::min(massimo, 8);
+    a.dimensione =
+        prosegue ? std::min(massimo, a.dimensione * 2) : std::min(massimo, PRIMO_ANTICIPO);
     return a.dimensione;
 }
 
@@ -572,10 +577,12 @@ int leggi(int fd, char* record, Lettura modo) {
     Anticipo& a = h->anticipo;
     // An exact read, on a unique key, of the record the handle stands on while the archive has
     // not changed since it was read (the read-ahead it came with still holds): that record.
+    bool chiaveComposta = false;  // h->appoggio holds the key bytes of the buffer
     if (modo == Lettura::Esatta && a.valido && h->corrente && h->posizionato &&
         h->idCorrente == h->idPosizione && a.chiave == h->chiave && !ammetteDuplicati(d) &&
         a.versione == c.versione()) {
         componiChiave(d, record, h->appoggio);
+        chiaveComposta = true;
         if (h->appoggio == h->chiavePosizione) {
             std::memcpy(record, datiCorrente(*h), static_cast<size_t>(c.lunghezzaRecord()));
             return 0;
@@ -598,7 +605,7 @@ int leggi(int fd, char* record, Lettura modo) {
         passi[0] = avanti ? Lettura::SuccessivaUguale : Lettura::PrecedenteUguale;
         numeroPassi = 2;
     }
-    if (!sequenziale) componiChiave(d, record, h->appoggio);
+    if (!sequenziale && !chiaveComposta) componiChiave(d, record, h->appoggio);
     // A look-up by key on a handle that takes no lock, in a run scope: the answer SQLite gave in
     // this transaction while the archive has not changed since serves again, and leaves the
     // handle as the query would have.
@@ -748,10 +755,14 @@ void legaRecord(sqlite3_stmt* st, Connessione& c, const char* record, std::vecto
     }
 }
 
+// Whether two records have the same bytes in their first `quante` keys.
+bool stesseChiavi(const Connessione& c, const char* a, const char* b, int quante);
+
 // The record that a rewrite or delete acts on: the one with the buffer's primary key. Where the
 // primary key allows duplicates, the record read last when its primary key is the buffer's,
-// else the first with that key. 0 with its id, or ENOREC.
-int bersaglio(Handle& h, const char* record, sqlite3_int64& id) {
+// else the first with that key. 0 with its id, or ENOREC. With `chiaviUguali`, a record found in
+// the archive says there whether the buffer leaves every one of its keys as it is.
+int bersaglio(Handle& h, const char* record, sqlite3_int64& id, bool* chiaviUguali = nullptr) {
     Connessione& c = *h.connessione;
     const DescrizioneChiave& primaria = c.intestazione().chiavi[0];
     std::string k;
@@ -773,6 +784,9 @@ int bersaglio(Handle& h, const char* record, sqlite3_int64& id) {
     if (rc == SQLITE_DONE) return ENOREC;
     if (rc != SQLITE_ROW) return erroreDaSqlite(rc);
     id = sqlite3_column_int64(st, 0);
+    if (chiaviUguali != nullptr && sqlite3_column_bytes(st, 1) == c.lunghezzaRecord())
+        *chiaviUguali = stesseChiavi(
+            c, record, static_cast<const char*>(sqlite3_column_blob(st, 1)), c.numeroChiavi());
     return 0;
 }
 
@@ -801,6 +815,21 @@ bool stesseChiavi(const Connessione& c, const char* a, const char* b, int quante
 int prendiPerScrittura(Handle& h, sqlite3_int64 id, bool& preso) {
     preso = false;
     if (h.blocco == 'x' || (h.trattiene && h.idTrattenuto == id)) return 0;
+    // Inside the run's own write transaction the record's lock would be taken and let go within
+    // this call, under the record manager's lock, with the write unseen by every other process
+    // until the run commits: no one can meet it. Whether another handle holds the record is
+    // asked without taking it.
+    if (h.connessione->inScrittura()) {
+        switch (provaEsclusivo(h.fdIndice, byteRecord(id))) {
+            case EsitoBlocco::Preso:
+                return 0;
+            case EsitoBlocco::Occupato:
+                return ELOCKED;
+            case EsitoBlocco::Errore:
+                return EDISCO;
+        }
+        return EDISCO;
+    }
     switch (bloccaEsclusivo(h.fdIndice, byteRecord(id))) {
         case EsitoBlocco::Preso:
             preso = true;
@@ -815,10 +844,15 @@ int prendiPerScrittura(Handle& h, sqlite3_int64 id, bool& preso) {
 
 enum class Scrittura { Riscrivi, Cancella };
 
-int modifica(int fd, const char* record, Scrittura tipo) {
-    Stato& s = stato();
-    std::lock_guard lock(s.m);
-    Handle* h = trova(s, fd);
+// The record with the buffer's primary key, just looked up under the record manager's lock.
+struct RecordNoto {
+    sqlite3_int64 id = 0;
+    bool chiaviUguali = false;  // the buffer leaves every key of the record as it is
+};
+
+// A rewrite or delete under the record manager's lock, of the record `noto` when given.
+int modificaHandle(Stato& s, Handle* h, const char* record, Scrittura tipo,
+                   const RecordNoto* noto) {
     if (h == nullptr) return fallisce(EHANDLE);
     if (record == nullptr) return fallisce(EARGOMENTO);
     if (!h->aggiornamento) {
@@ -842,8 +876,16 @@ int modifica(int fd, const char* record, Scrittura tipo) {
         id = h->idTrattenuto;
         soloDati = tipo == Scrittura::Riscrivi &&
                    stesseChiavi(c, record, datiCorrente(*h), c.numeroChiavi());
+    } else if (noto != nullptr) {
+        id = noto->id;
+        soloDati = tipo == Scrittura::Riscrivi && noto->chiaviUguali;
     } else {
-        e = bersaglio(*h, record, id);
+        // Inside the run's own write transaction no other process can change the record between
+        // the look-up and the write: when the buffer leaves its keys as the record has them, the
+        // record alone is rewritten, as for a record held under the automatic lock.
+        bool chiaviUguali = false;
+        e = bersaglio(*h, record, id, c.inScrittura() ? &chiaviUguali : nullptr);
+        soloDati = tipo == Scrittura::Riscrivi && chiaviUguali;
     }
     bool preso = false;
     if (e == 0) e = prendiPerScrittura(*h, id, preso);
@@ -890,6 +932,12 @@ int modifica(int fd, const char* record, Scrittura tipo) {
         h->corrente = false;
     }
     return 0;
+}
+
+int modifica(int fd, const char* record, Scrittura tipo) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    return modificaHandle(s, trova(s, fd), record, tipo, nullptr);
 }
 
 bool letteraValida(int v, const char* ammesse) {
@@ -1116,38 +1164,51 @@ int isamdr(int fd, const char* record) {
 }
 
 int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
+    Stato& s = stato();
+    std::lock_guard lock(s.m);
+    Handle* h = trova(s, fd);
+    if (h == nullptr || record == nullptr || !h->aggiornamento) return 1;
+    Connessione& c = *h->connessione;
+    const DescrizioneChiave& primaria = c.intestazione().chiavi[0];
+    if (ammetteDuplicati(primaria)) return 1;
     bool esiste = false;
-    {
-        Stato& s = stato();
-        std::lock_guard lock(s.m);
-        Handle* h = trova(s, fd);
-        if (h != nullptr && record != nullptr && h->aggiornamento) {
-            Connessione& c = *h->connessione;
-            const DescrizioneChiave& primaria = c.intestazione().chiavi[0];
-            if (!ammetteDuplicati(primaria)) {
-                std::string k;
-                componiChiave(primaria, record, k);
-                if (h->corrente) {
-                    std::string kc;
-                    componiChiave(primaria, datiCorrente(*h), kc);
-                    esiste = kc == k;
-                }
-                if (!esiste && cercaChiave) {
-                    int e = 0;
-                    if (sqlite3_stmt* st = c.lettura(0, Lettura::Esatta, e); st != nullptr) {
-                        Ripristino r{st};
-                        sqlite3_bind_blob(st, 1, k.data(), static_cast<int>(k.size()),
-                                          SQLITE_STATIC);
-                        esiste = passo(st) == SQLITE_ROW;
-                    }
-                }
+    // The record found by the look-up below: the rewrite acts on it without looking it up again
+    // when nothing can come between: the lock is held from the look-up to the rewrite, and the
+    // archive is read as the rewrite will write it (inside the run's own write transaction, which
+    // keeps every other process's writes out, or outside any run, each statement on its own). A
+    // look-up in a snapshot of the run's reads, or before the run's transaction begins, may be
+    // older than the archive the rewrite meets: the rewrite then looks the record up itself.
+    const bool stessoStato = c.inScrittura() || (!s.ambito && !c.inTransazione());
+    bool trovato = false;
+    RecordNoto noto;
+    thread_local std::string k, kc;
+    componiChiave(primaria, record, k);
+    if (h->corrente) {
+        componiChiave(primaria, datiCorrente(*h), kc);
+        esiste = kc == k;
+    }
+    if (!esiste && cercaChiave) {
+        int e = 0;
+        if (sqlite3_stmt* st = c.lettura(0, Lettura::Esatta, e); st != nullptr) {
+            Ripristino r{st};
+            sqlite3_bind_blob(st, 1, k.data(), static_cast<int>(k.size()), SQLITE_STATIC);
+            esiste = passo(st) == SQLITE_ROW;
+            if (esiste && stessoStato) {
+                noto.id = sqlite3_column_int64(st, 0);
+                // The record alone is rewritten only where no other process can change it
+                // before the write (see modificaHandle).
+                noto.chiaviUguali =
+                    c.inScrittura() && sqlite3_column_bytes(st, 1) == c.lunghezzaRecord() &&
+                    stesseChiavi(c, record, static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                 c.numeroChiavi());
+                trovato = true;
             }
-            // As an add would, the record the handle holds goes first.
-            if (esiste) lasciaRecord(*h);
         }
     }
     if (!esiste) return 1;
-    if (isamrw(fd, record) == 0) return 0;
+    // As an add would, the record the handle holds goes first.
+    lasciaRecord(*h);
+    if (modificaHandle(s, h, record, Scrittura::Riscrivi, trovato ? &noto : nullptr) == 0) return 0;
     // Gone since it was read: as if it had never been looked for.
     return iserrno == ENOREC ? 1 : -1;
 }

@@ -373,14 +373,14 @@ TEST_F(Letture, UnaScorsaCheRileggeIlSuoRecordProsegueDaEsso) {
         const char* dopo;  // the record after which the other handle acts
         int azione;        // 0 nothing, 1 rewrite of the next, 2 delete of the next, 3 add
         std::vector<std::string> attesi;
-        // Undisturbed, the statements started: the walk's five records in one, one more that
-        // finds the end, and the reads again that cannot be answered from the handle (an exact
-        // read of its own record, the archive unchanged, can).
+        // Undisturbed, the statements started: the walk's five records in two (two records, then
+        // up to four more), one more that finds the end, and the reads again that cannot be
+        // answered from the handle (an exact read of its own record, the archive unchanged, can).
         int esecuzioni = -1;
     };
     const Caso casi[] = {
-        {"esatta", isamrk, "A01", 0, {"A01", "A02", "B01", "B02", "C01"}, 2},
-        {"da chiave", isamrg, "A01", 0, {"A01", "A02", "B01", "B02", "C01"}, 2 + 5},
+        {"esatta", isamrk, "A01", 0, {"A01", "A02", "B01", "B02", "C01"}, 3},
+        {"da chiave", isamrg, "A01", 0, {"A01", "A02", "B01", "B02", "C01"}, 3 + 5},
         {"riscrittura", isamrk, "A02", 1, {"A01", "A02", "B01*", "B02", "C01"}},
         {"cancellazione", isamrk, "A02", 2, {"A01", "A02", "B02", "C01"}},
         {"aggiunta", isamrg, "A02", 3, {"A01", "A02", "A03*", "B01", "B02", "C01"}},

@@ -133,21 +133,24 @@ TEST_F(DueProcessi, UnaScorsaVedeLeScrittureDellAltroAncheSuiRecordGiaLettiInAnt
         Record r = record(codice, 0, "00000000", "0", "prima");
         ASSERT_EQ(isamwa(fd, r.b), 0);
     }
+    // Three steps of the walk: the records after R04 are read ahead by then, however many the
+    // walk asked for at each step.
     Record r;
     ASSERT_EQ(isamrf(fd, r.b, 0), 0);
     ASSERT_EQ(isamrn(fd, r.b, 0), 0);
-    EXPECT_EQ(prova::codice(r), "R02");
+    ASSERT_EQ(isamrn(fd, r.b, 0), 0);
+    EXPECT_EQ(prova::codice(r), "R04");
     Figlio figlio([&](Figlio&) {
         const int h = isamoo(arch.c_str(), 'u', 'm');
-        Record nuovo = record("R03", 0, "00000000", "0", "nuovo");
-        Record cambiato = record("R04", 0, "00000000", "0", "cambiata");
+        Record nuovo = record("R05", 0, "00000000", "0", "nuovo");
+        Record cambiato = record("R06", 0, "00000000", "0", "cambiata");
         return h >= 0 && isamwa(h, nuovo.b) == 0 && isamrw(h, cambiato.b) == 0 ? 0 : 1;
     });
     ASSERT_EQ(figlio.attendi(), 0);
     ASSERT_EQ(isamrn(fd, r.b, 0), 0);
-    EXPECT_EQ(prova::codice(r), "R03");
+    EXPECT_EQ(prova::codice(r), "R05");
     ASSERT_EQ(isamrn(fd, r.b, 0), 0);
-    EXPECT_EQ(prova::codice(r), "R04");
+    EXPECT_EQ(prova::codice(r), "R06");
     EXPECT_EQ(prova::nota(r), "cambiata");
     isamcl(fd);
 }
@@ -632,6 +635,193 @@ TEST_F(DueProcessi, InUnaCorsaIlRecordTenutoSiLiberaAllaChiusura) {
         EXPECT_EQ(chiediAltrove(), 0) << "round " << giro;
     }
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
+// The rewrite of a record known to be there acts on the record under its key as the archive is
+// when it writes: a record another process replaced since the run's snapshot of reads is the one
+// rewritten; inside the run's own transaction the record found is rewritten with all its keys.
+TEST_F(DueProcessi, InUnaCorsaLaRiscritturaDelRecordNotoTrovaIlRecordDiOra) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        // NOTO is not the last one added: added again, it comes under another id.
+        for (const char* codice : {"ALTRO", "NOTO", "ZETA"}) {
+            Record r = record(codice, 1, "20240101", "1", "prima");
+            ASSERT_EQ(isamwa(fd, r.b), 0);
+        }
+        isamcl(fd);
+    }
+    ASSERT_EQ(iniziaAmbitoCalcolo({std::filesystem::path(arch).parent_path().string()}), 0);
+    const int fd = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(fd, 0);
+    Record altro = record("ALTRO");
+    ASSERT_EQ(isamrk(fd, altro.b, 0), 0) << "the run's snapshot of reads begins";
+    Figlio rifa([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'u', 'm');
+        Record q = record("NOTO");
+        if (h < 0 || isamrk(h, q.b, 0) != 0 || isamdr(h, q.b) != 0) return 1;
+        Record n = record("NOTO", 1, "20240101", "1", "rifatto");
+        return isamwa(h, n.b) == 0 ? 0 : 2;
+    });
+    ASSERT_EQ(rifa.attendi(), 0) << "the run has not written yet";
+    Record corsa = record("NOTO", 1, "20240101", "1", "corsa");
+    EXPECT_EQ(riscriviSeRegistrato(fd, corsa.b, true), 0) << get_iserrno();
+    Record letto = record("NOTO");
+    ASSERT_EQ(isamrk(fd, letto.b, 0), 0);
+    EXPECT_EQ(prova::nota(letto), "corsa");
+    EXPECT_EQ(get_numrecords(fd), 3);
+
+    // Now inside the run's transaction, on a handle that has read nothing: the group key moves.
+    const int nuovo = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(nuovo, 0);
+    Record ancora = record("NOTO", 7, "20240101", "1", "ancora");
+    EXPECT_EQ(riscriviSeRegistrato(nuovo, ancora.b, true), 0) << get_iserrno();
+    Record manca = record("MANCA", 7);
+    EXPECT_EQ(riscriviSeRegistrato(nuovo, manca.b, true), 1);
+    ASSERT_EQ(isamkey(nuovo, 1), 0);
+    Record gruppo = record("", 7);
+    ASSERT_EQ(isamrk(nuovo, gruppo.b, 0), 0) << get_iserrno();
+    EXPECT_EQ(prova::codice(gruppo), "NOTO");
+    EXPECT_EQ(prova::nota(gruppo), "ancora");
+    Record vecchio = record("", 1);
+    ASSERT_EQ(isamrk(nuovo, vecchio.b, 0), 0);
+    EXPECT_EQ(prova::codice(vecchio), "ALTRO") << "NOTO left group 1";
+    isamcl(nuovo);
+    isamcl(fd);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+
+    Figlio legge([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'r', 'm');
+        Record q = record("NOTO");
+        if (h < 0 || isamrk(h, q.b, 0) != 0) return 1;
+        return prova::nota(q) == "ancora" && get_numrecords(h) == 3 ? 0 : 2;
+    });
+    EXPECT_EQ(legge.attendi(), 0) << "the run's rewrites are committed";
+}
+
+// Inside the run's own write transaction a rewrite finds its record on every key after it: a
+// key it moves is moved, a rewrite that leaves the keys as they are changes the record alone.
+TEST_F(DueProcessi, InUnaCorsaLaRiscritturaAggiornaOgniChiave) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        for (const char* codice : {"R1", "R2", "R3", "R4", "R5"}) {
+            Record r = record(codice, 1, "20240101", "1", "prima");
+            ASSERT_EQ(isamwa(fd, r.b), 0);
+        }
+        isamcl(fd);
+    }
+    // The codes in the order of key k; empty when a read fails.
+    const auto ordine = [](int h, int k) {
+        std::string codici;
+        Record r;
+        if (isamkey(h, k) < 0) return std::string();
+        for (int rc = isamrf(h, r.b, 0); rc == 0; rc = isamrn(h, r.b, 0))
+            codici += prova::codice(r) + (prova::nota(r) == "prima" ? "" : "*") + " ";
+        return get_iserrno() == ENOCURR ? codici : std::string();
+    };
+    const std::string attesi[] = {
+        "R1* R2* R3* R4* R5* ",  // code
+        "R1* R3* R4* R5* R2* ",  // group: R2 to group 5
+        "R1* R2* R4* R5* R3* ",  // date and code: R3 to March
+        "R2* R3* R4* R5* R1* ",  // amount: R1 to 9
+    };
+    ASSERT_EQ(iniziaAmbitoCalcolo({std::filesystem::path(arch).parent_path().string()}), 0);
+    const int fd = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(fd, 0);
+    Record r2 = record("R2", 5, "20240101", "1", "gruppo");
+    ASSERT_EQ(isamrw(fd, r2.b), 0) << "the run's transaction begins: " << get_iserrno();
+    Record r3 = record("R3", 1, "20240301", "1", "data");
+    ASSERT_EQ(isamrw(fd, r3.b), 0) << get_iserrno();
+    Record r4 = record("R4", 1, "20240101", "1", "solo");
+    ASSERT_EQ(isamrw(fd, r4.b), 0) << get_iserrno();
+    Record r1 = record("R1", 1, "20240101", "9", "importo");
+    ASSERT_EQ(riscriviSeRegistrato(fd, r1.b, true), 0) << get_iserrno();
+    Record r5 = record("R5", 1, "20240101", "1", "solo");
+    ASSERT_EQ(riscriviSeRegistrato(fd, r5.b, true), 0) << get_iserrno();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(ordine(fd, k), attesi[k]) << "key " << k << " in the run";
+    ASSERT_GE(isamkey(fd, 0), 0);
+    for (const Record& atteso : {r1, r2, r3, r4, r5}) {
+        Record letto = atteso;
+        ASSERT_EQ(isamrk(fd, letto.b, 0), 0);
+        EXPECT_EQ(std::string(letto.b, sizeof letto.b), std::string(atteso.b, sizeof atteso.b))
+            << prova::codice(atteso);
+    }
+    isamcl(fd);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+
+    Figlio legge([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'r', 'm');
+        if (h < 0) return 10;
+        for (int k = 0; k < 4; ++k)
+            if (ordine(h, k) != attesi[k]) return 1 + k;
+        return 0;
+    });
+    EXPECT_EQ(legge.attendi(), 0) << "another process finds the keys as the run left them";
+}
+
+// Inside the run's own write transaction a rewrite or delete of a record that another handle
+// holds, of another process or of this one, fails with 141 as outside it, and succeeds once the
+// record is let go.
+TEST_F(DueProcessi, InUnaCorsaIlRecordTenutoAltroveNonSiRiscrive) {
+    {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        for (const char* codice : {"TENUTO", "LIBERO", "MIO"}) {
+            Record r = record(codice, 1, "20240101", "1", "prima");
+            ASSERT_EQ(isamwa(fd, r.b), 0);
+        }
+        isamcl(fd);
+    }
+    ASSERT_EQ(iniziaAmbitoCalcolo({std::filesystem::path(arch).parent_path().string()}), 0);
+    const int fd = isamoo(arch.c_str(), 'u', 'm');
+    ASSERT_GE(fd, 0);
+    Record nuovo = record("NUOVO", 2, "20240201", "2", "corsa");
+    ASSERT_EQ(isamwa(fd, nuovo.b), 0) << "the run's transaction begins";
+    Figlio tiene([&](Figlio& f) {
+        const int h = isamoo(arch.c_str(), 'u', 'a');
+        Record r = record("TENUTO");
+        if (h < 0 || isamrk(h, r.b, 0) != 0) return 1;
+        f.diAlPadre('t');
+        f.aspettaDalPadre();
+        return 0;
+    });
+    ASSERT_EQ(tiene.aspettaDalFiglio(), 't');
+    Record tenuto = record("TENUTO", 1, "20240101", "1", "corsa");
+    EXPECT_EQ(isamrw(fd, tenuto.b), -1);
+    EXPECT_EQ(get_iserrno(), ELOCKED);
+    EXPECT_EQ(isamdr(fd, tenuto.b), -1);
+    EXPECT_EQ(get_iserrno(), ELOCKED);
+    Record libero = record("LIBERO", 1, "20240101", "1", "corsa");
+    EXPECT_EQ(isamrw(fd, libero.b), 0) << get_iserrno();
+
+    const int mio = isamoo(arch.c_str(), 'u', 'a');
+    ASSERT_GE(mio, 0);
+    Record m = record("MIO");
+    ASSERT_EQ(isamrk(mio, m.b, 0), 0);
+    Record mioNuovo = record("MIO", 1, "20240101", "1", "corsa");
+    EXPECT_EQ(isamrw(fd, mioNuovo.b), -1) << "held by another handle of this process";
+    EXPECT_EQ(get_iserrno(), ELOCKED);
+    isamcl(mio);
+    EXPECT_EQ(isamrw(fd, mioNuovo.b), 0) << get_iserrno();
+
+    tiene.diAlFiglio('v');
+    ASSERT_EQ(tiene.attendi(), 0);
+    EXPECT_EQ(isamrw(fd, tenuto.b), 0) << get_iserrno();
+    isamcl(fd);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+
+    Figlio legge([&](Figlio&) {
+        const int h = isamoo(arch.c_str(), 'r', 'm');
+        if (h < 0) return 1;
+        for (const char* codice : {"TENUTO", "LIBERO", "MIO", "NUOVO"}) {
+            Record q = record(codice);
+            if (isamrk(h, q.b, 0) != 0 || prova::nota(q) != "corsa") return 2;
+        }
+        return 0;
+    });
+    EXPECT_EQ(legge.attendi(), 0) << "every rewrite of the run is committed";
 }
 
 // A run over more archives than it keeps open, in several orders and with two handles of one
