@@ -305,6 +305,13 @@ TEST_F(ArchiviPaghe, LetturaBusteConVisitatore) {
         {"before the payslip", 3, 3, "AB", -1, 'B', 1, {}, {"3A0", "3B0"}, 2},
         {"kind B only", 1, 12, "B", 0, ' ', 0, {}, {"2B0", "3B0", "3B1", "4B0"}, 4},
         {"after the payslip", 3, 3, "AB", 1, 'A', 0, {}, {"3B0", "3B1"}, 2},
+        // Kinds after the first: the walk passes the earlier ones over, in every month.
+        {"kind C only", 1, 12, "C", 0, ' ', 0, {}, {"3C0"}, 1},
+        {"kinds C and B", 2, 3, "CB", 0, ' ', 0, {}, {"2B0", "3B0", "3B1", "3C0"}, 4},
+        {"B and C before the payslip", 3, 3, "BC", -1, 'C', 0, {}, {"3B0", "3B1"}, 2},
+        {"C after the payslip", 3, 3, "C", 1, 'B', 0, {}, {"3C0"}, 1},
+        {"before a kind not wanted", 3, 3, "C", -1, 'B', 1, {}, {}, 0},
+        {"a kind not printable", 3, 3, "\tB", 0, ' ', 0, {}, {"3B0", "3B1"}, 2},
     };
     for (const Caso& c : casi) {
         Registro r;
