@@ -419,8 +419,18 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
     pds::setIntero(busta.data(), bu::BU_NUMERO, -32768);
     // With a copy of at least a payslip's length, so that the visitor may read any field of it.
     std::vector<char> copia(std::max<std::size_t>(busta.size(), LUNGHEZZA_RECORD_BUSTA), 0);
+    // In the last month the payslip after one is looked up by the next number of its key (the
+    // key is unique): a walk that ends there reads one record, not the records after it read
+    // ahead for a walk that goes on.
+    const auto successiva = [&]() {
+        const int n = pds::intero(busta.data(), bu::BU_NUMERO);
+        if (pds::intero(busta.data(), bu::BU_MESE) != aMese || n >= 32767)
+            return archivio.leggiSuccessivo(busta);
+        pds::setIntero(busta.data(), bu::BU_NUMERO, n + 1);
+        return archivio.leggiDaChiave(busta);
+    };
     int contati = 0;
-    for (int rc = archivio.leggiDaChiave(busta); rc == 0; rc = archivio.leggiSuccessivo(busta)) {
+    for (int rc = archivio.leggiDaChiave(busta); rc == 0; rc = successiva()) {
         const char* b = busta.data();
         if (pds::lettera(b, bu::BU_TIPO) != 'B' || pds::intero(b, bu::BU_ANNO) != anno ||
             pds::intero(b, bu::BU_DIPENDENTE) != dipendente)
