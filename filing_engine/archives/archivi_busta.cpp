@@ -144,14 +144,18 @@ int cercaEvCigBs(const char* percorso, const char* busta, int valore, int evento
 // the starting key is blank. Through the primary key the payslip's records follow one another, so
 // the first record of another payslip ends them; through another key other payslips' records are
 // passed over.
+// With `daCapo` the walk starts again from the payslip's first key on a handle already open (a
+// walk of another letter of the same archive before it).
 int leggiSuccessivo(const char* percorso, char lettera, const char* busta, int* fd, char* record,
-                    int lunghezza, int chiave, const pds::Campo* campoVuoto) {
+                    int lunghezza, int chiave, const pds::Campo* campoVuoto, bool daCapo = false) {
     if (percorso == nullptr || busta == nullptr || fd == nullptr || record == nullptr) return -1;
     int rc;
-    if (*fd < 0) {
-        *fd = fnApriArchivioModo(percorso, 'r');
-        if (*fd < 0) return -1;
-        if (chiave != 0 && isam::isamkey(*fd, chiave) < 0) return -1;
+    if (*fd < 0 || daCapo) {
+        if (*fd < 0) {
+            *fd = fnApriArchivioModo(percorso, 'r');
+            if (*fd < 0) return -1;
+            if (chiave != 0 && isam::isamkey(*fd, chiave) < 0) return -1;
+        }
         std::vector<char> inizio(static_cast<std::size_t>(lunghezza), 0);
         chiaveIniziale(inizio, lettera, busta);
         if (chiave != 0 && campoVuoto != nullptr && campoVuoto->fine() <= lunghezza)
@@ -275,6 +279,12 @@ int fnLeggiSuccessivoBusConfs(const char* percorso, char lettera, const char* bu
                               char* record, int chiave) {
     return leggiSuccessivo(percorso, lettera, busta, fd, record, LUNGHEZZA_RECORD_BUSCONFS, chiave,
                            &pds::busconfs::BF_56);
+}
+
+int fnLeggiPrimoBusConfs(const char* percorso, char lettera, const char* busta, int* fd,
+                         char* record) {
+    return leggiSuccessivo(percorso, lettera, busta, fd, record, LUNGHEZZA_RECORD_BUSCONFS, 0,
+                           &pds::busconfs::BF_56, true);
 }
 
 int fnScorriEvCigBs(const char* percorso, const char* busta, VisitatoreRecordBusta visitatore,

@@ -55,6 +55,11 @@ int fnCodiceFiscaleVoceBusres30(int azienda, const char* percorso, int voce, con
 // further key.
 int fnLeggiSuccessivoBusConfs(const char* percorso, char lettera, const char* busta, int* fd,
                               char* record, int chiave);
+// The first busconfs record of the letter through the primary key: on a handle the caller has
+// open from a walk of another letter the walk starts again there, so that one open serves the
+// letters of the payslip; a negative `fd` opens the archive as fnLeggiSuccessivoBusConfs does.
+int fnLeggiPrimoBusConfs(const char* percorso, char lettera, const char* busta, int* fd,
+                         char* record);
 
 // Visitor of the walks: answers 2 stop, 3 skip the record (not counted), anything else count it.
 using VisitatoreRecordBusta = int (*)(const char* record, void* dati);

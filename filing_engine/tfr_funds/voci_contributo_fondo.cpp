@@ -40,9 +40,11 @@ int fnPostaVociContributoFondo(const char* parametri, const char* /*recordAziend
     if (fnPathArchivioBusConfs(aziendaParametri(parametri), percorso, sizeof percorso) <= 0)
         return 0;
     std::vector<char> r(bf::tracciato.lunghezza, 0);
+    // One open of the archive serves the three letters.
+    int fd = -1;
     for (char genere : {'A', 'B', 'C'}) {
-        int fd = -1;
-        while (fnLeggiSuccessivoBusConfs(percorso, genere, busta, &fd, r.data(), 0) == 1) {
+        for (int letto = fnLeggiPrimoBusConfs(percorso, genere, busta, &fd, r.data()); letto == 1;
+             letto = fnLeggiSuccessivoBusConfs(percorso, genere, busta, &fd, r.data(), 0)) {
             const char* codice = pds::posto(r.data(), bf::BF_56);
             if (!codiceImpostato(codice) || fnIsCodiceListaL029M051(codice) != 1) continue;
             const Dec importo = pds::dec(r.data(), bf::BF_IMPORTO_SECONDO);
@@ -59,8 +61,8 @@ int fnPostaVociContributoFondo(const char* parametri, const char* /*recordAziend
                                 pds::intero(r.data(), bf::BF_ANNO_BASE),
                                 pds::intero(r.data(), bf::BF_MESE_BASE), base, valore);
         }
-        if (fd >= 0) isam::isamcl(fd);
     }
+    if (fd >= 0) isam::isamcl(fd);
     return 0;
 }
 

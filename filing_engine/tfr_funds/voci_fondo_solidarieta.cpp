@@ -64,13 +64,13 @@ bool contaRecordA(int azienda, const char* record) {
 }
 
 // The sums of one kind of the payslip's busconfs records, by code; `visti` is set when the kind
-// has a record.
+// has a record. `fd` is the caller's handle of the archive, kept for the next kind.
 std::map<std::string, Gruppo> perCodice(const char* percorso, char genere, int azienda,
-                                        const char* busta, bool* visti) {
+                                        const char* busta, bool* visti, int* fd) {
     std::map<std::string, Gruppo> somme;
     std::vector<char> r(bf::tracciato.lunghezza, 0);
-    int fd = -1;
-    while (fnLeggiSuccessivoBusConfs(percorso, genere, busta, &fd, r.data(), 0) == 1) {
+    for (int letto = fnLeggiPrimoBusConfs(percorso, genere, busta, fd, r.data()); letto == 1;
+         letto = fnLeggiSuccessivoBusConfs(percorso, genere, busta, fd, r.data(), 0)) {
         *visti = true;
         const std::string codice(pds::testo(r.data(), bf::BF_56));
         if (codice == "    " || fnIsCodiceListaL029M051(codice.c_str()) == 1) continue;
@@ -80,7 +80,6 @@ std::map<std::string, Gruppo> perCodice(const char* percorso, char genere, int a
         g.secondo += pds::dec(r.data(), bf::BF_IMPORTO_SECONDO);
         g.terzo += pds::dec(r.data(), bf::BF_IMPORTO_TERZO);
     }
-    if (fd >= 0) isam::isamcl(fd);
     return somme;
 }
 
@@ -98,9 +97,10 @@ int fnGruppiFondoSolidarieta(int azienda, const char* busta,
         !archivioPresente(percorso))
         return -1;
     bool conDettaglioC = false;
+    int fd = -1;
     for (char genere : {'A', 'B', 'C'}) {
         bool visti = false;
-        for (const auto& [codice, g] : perCodice(percorso, genere, azienda, busta, &visti)) {
+        for (const auto& [codice, g] : perCodice(percorso, genere, azienda, busta, &visti, &fd)) {
             if (g.secondo.zero()) continue;
             GruppoFondoBusta gruppo;
             gruppo.genere = genere;
@@ -113,6 +113,7 @@ int fnGruppiFondoSolidarieta(int azienda, const char* busta,
         }
         if (genere == 'C') conDettaglioC = visti;
     }
+    if (fd >= 0) isam::isamcl(fd);
     return conDettaglioC ? 1 : 0;
 }
 

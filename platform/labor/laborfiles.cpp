@@ -401,18 +401,36 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
     isam::ArchivioAperto archivio(percorso, 'r', 'm');
     if (!archivio) return -1;
     std::vector<char> busta(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
-    // The kinds sort as characters: blank comes before every letter.
+    const std::string_view filtro = generi != nullptr ? std::string_view(generi) : std::string_view();
+    // The kinds sort as characters: blank comes before every letter. A walk that wants only some
+    // kinds, all of them printable, starts the first month at the lowest of them (the payslips
+    // before it would all be passed over) and ends after the highest of them in the last month
+    // (every payslip after it would be passed over or end the walk).
+    const bool traGeneri =
+        !filtro.empty() &&
+        std::all_of(filtro.begin(), filtro.end(), [](char g) { return g >= ' ' && g < '\x7f'; });
+    const char primoGenere = traGeneri ? *std::min_element(filtro.begin(), filtro.end()) : ' ';
+    const char ultimoGenere = traGeneri ? *std::max_element(filtro.begin(), filtro.end()) : ' ';
     pds::setLettera(busta, bu::BU_TIPO, 'B');
     pds::setIntero(busta.data(), bu::BU_ANNO, anno);
     pds::setIntero(busta.data(), bu::BU_DIPENDENTE, dipendente);
     pds::setIntero(busta.data(), bu::BU_MESE, daMese);
-    pds::setLettera(busta, bu::BU_GENERE, ' ');
+    pds::setLettera(busta, bu::BU_GENERE, primoGenere);
     pds::setIntero(busta.data(), bu::BU_NUMERO, -32768);
-    const std::string filtro = generi != nullptr ? std::string(generi) : std::string();
     // With a copy of at least a payslip's length, so that the visitor may read any field of it.
     std::vector<char> copia(std::max<std::size_t>(busta.size(), LUNGHEZZA_RECORD_BUSTA), 0);
+    // In the last month the payslip after one is looked up by the next number of its key (the
+    // key is unique): a walk that ends there reads one record, not the records after it read
+    // ahead for a walk that goes on.
+    const auto successiva = [&]() {
+        const int n = pds::intero(busta.data(), bu::BU_NUMERO);
+        if (pds::intero(busta.data(), bu::BU_MESE) != aMese || n >= 32767)
+            return archivio.leggiSuccessivo(busta);
+        pds::setIntero(busta.data(), bu::BU_NUMERO, n + 1);
+        return archivio.leggiDaChiave(busta);
+    };
     int contati = 0;
-    for (int rc = archivio.leggiDaChiave(busta); rc == 0; rc = archivio.leggiSuccessivo(busta)) {
+    for (int rc = archivio.leggiDaChiave(busta); rc == 0; rc = successiva()) {
         const char* b = busta.data();
         if (pds::lettera(b, bu::BU_TIPO) != 'B' || pds::intero(b, bu::BU_ANNO) != anno ||
             pds::intero(b, bu::BU_DIPENDENTE) != dipendente)
@@ -429,7 +447,8 @@ int fnLAVFunzioneStandardLetturaBusteExW32(const char* percorso, int anno, int d
             (g < static_cast<char>(genere) ||
              (g == static_cast<char>(genere) && pds::intero(b, bu::BU_NUMERO) <= numero)))
             continue;
-        if (!filtro.empty() && filtro.find(g) == std::string::npos) continue;
+        if (traGeneri && mese == aMese && g > ultimoGenere) break;
+        if (!filtro.empty() && filtro.find(g) == std::string_view::npos) continue;
         if (visitatore == nullptr) {
             ++contati;
             continue;

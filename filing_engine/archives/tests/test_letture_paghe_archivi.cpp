@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/archivi_busta.hpp"
@@ -234,6 +235,43 @@ TEST_F(ArchiviBusta, IteratoriRes30EConfs) {
         }
         if (fd >= 0) isam::isamcl(fd);
     }
+}
+
+// The letters of a payslip walked on one handle: each starts again from its own first record,
+// whatever the walk of the letter before it read last.
+TEST_F(ArchiviBusta, ConfsDelleLettereSuUnaApertura) {
+    const char* confs = "/usr/pag/0001/busconfs";
+    std::vector<char> r(1024, 0);
+    int fd = -1;
+    EXPECT_EQ(fnLeggiPrimoBusConfs(confs, 'X', b_.data(), &fd, r.data()), -1) << "no archive";
+    EXPECT_LT(fd, 0);
+    ASSERT_GT(base::MCopy("/usr/pag/idx/busconfs.*", "/usr/pag/0001"), 0);
+    const std::pair<char, int> righe[] = {{'X', 2}, {'X', 1}, {'Y', 1}};
+    for (const auto& [lettera, n] : righe) {
+        std::string riga = record(lettera, b_, {{&pds::busconfs::BF_PROGRESSIVO, n}});
+        riga.resize(1024);
+        ASSERT_EQ(kal::testing::aggiungiRecord(confs, riga), 0);
+    }
+    std::string altra = record('Y', altra_, {{&pds::busconfs::BF_PROGRESSIVO, 7}});
+    altra.resize(1024);
+    ASSERT_EQ(kal::testing::aggiungiRecord(confs, altra), 0);
+    struct Caso {
+        char lettera;
+        std::vector<int> progressivi;
+    } casi[] = {{'Y', {1}}, {'X', {1, 2}}, {'Z', {}}, {'X', {1, 2}}, {'Y', {1}}};
+    int primo = -1;
+    for (const Caso& c : casi) {
+        std::vector<int> visti;
+        for (int letto = fnLeggiPrimoBusConfs(confs, c.lettera, b_.data(), &fd, r.data());
+             letto == 1; letto = fnLeggiSuccessivoBusConfs(confs, c.lettera, b_.data(), &fd,
+                                                           r.data(), 0))
+            visti.push_back(pds::intero(r.data(), pds::busconfs::BF_PROGRESSIVO));
+        EXPECT_EQ(visti, c.progressivi) << c.lettera;
+        ASSERT_GE(fd, 0);
+        if (primo < 0) primo = fd;
+        EXPECT_EQ(fd, primo) << "one open for every letter";
+    }
+    isam::isamcl(fd);
 }
 
 int contaRighe(const char* r, void* dati) {

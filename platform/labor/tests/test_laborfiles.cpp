@@ -305,6 +305,13 @@ TEST_F(ArchiviPaghe, LetturaBusteConVisitatore) {
         {"before the payslip", 3, 3, "AB", -1, 'B', 1, {}, {"3A0", "3B0"}, 2},
         {"kind B only", 1, 12, "B", 0, ' ', 0, {}, {"2B0", "3B0", "3B1", "4B0"}, 4},
         {"after the payslip", 3, 3, "AB", 1, 'A', 0, {}, {"3B0", "3B1"}, 2},
+        // Kinds after the first: the walk passes the earlier ones over, in every month.
+        {"kind C only", 1, 12, "C", 0, ' ', 0, {}, {"3C0"}, 1},
+        {"kinds C and B", 2, 3, "CB", 0, ' ', 0, {}, {"2B0", "3B0", "3B1", "3C0"}, 4},
+        {"B and C before the payslip", 3, 3, "BC", -1, 'C', 0, {}, {"3B0", "3B1"}, 2},
+        {"C after the payslip", 3, 3, "C", 1, 'B', 0, {}, {"3C0"}, 1},
+        {"before a kind not wanted", 3, 3, "C", -1, 'B', 1, {}, {}, 0},
+        {"a kind not printable", 3, 3, "\tB", 0, ' ', 0, {}, {"3B0", "3B1"}, 2},
     };
     for (const Caso& c : casi) {
         Registro r;
@@ -322,6 +329,55 @@ TEST_F(ArchiviPaghe, LetturaBusteConVisitatore) {
     EXPECT_EQ(lf::fnLAVFunzioneStandardLetturaBusteExW32("/usr/pag/0005/buste", 2024, 1, 7, "AB", 0,
                                                          12, ' ', 0, 0, nullptr, nullptr),
               -1);
+}
+
+// The numbers at the ends of their range, and a payslip the visitor adds behind the one it sees:
+// the walk of the last month, as that of the months before it, meets every payslip once.
+int aggiungeSeguente(char* b, void* dati) {
+    visita(b, dati);
+    const int numero = pds::intero(b, bu::BU_NUMERO);
+    // Behind the first payslip the walk sees.
+    if (static_cast<Registro*>(dati)->viste.size() == 1 && numero == -2) {
+        EXPECT_EQ(kal::testing::aggiungiRecord(
+                      "/usr/pag/0001/buste", busta(2024, 8, pds::intero(b, bu::BU_MESE), 'B', 1)),
+                  0);
+    }
+    return 1;
+}
+
+TEST_F(ArchiviPaghe, LetturaBusteAiMarginiDeiNumeri) {
+    for (const std::string& b : {busta(2024, 8, 5, 'B', 32767), busta(2024, 8, 5, 'B', -2),
+                                 busta(2024, 8, 5, 'C', -32768), busta(2024, 8, 4, 'B', -2),
+                                 busta(2024, 8, 6, 'A', 0)})
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
+    struct Caso {
+        int daMese, aMese;
+        const char* generi;
+        std::vector<std::string> viste;
+    } casi[] = {
+        {5, 5, "", {"5B-2", "5B32767", "5C-32768"}},
+        {5, 5, "BC", {"5B-2", "5B32767", "5C-32768"}},
+        {4, 6, "BC", {"4B-2", "5B-2", "5B32767", "5C-32768"}},
+        {5, 6, "A", {"6A0"}},
+    };
+    for (const Caso& c : casi) {
+        Registro r;
+        EXPECT_EQ(lf::fnLAVFunzioneStandardLetturaBusteW32(2024, c.daMese, 8, c.generi, 0, c.aMese,
+                                                           ' ', 0, 0, visita, &r),
+                  static_cast<int>(c.viste.size()))
+            << c.daMese << c.generi;
+        EXPECT_EQ(r.viste, c.viste) << c.daMese << c.generi;
+    }
+    // Behind the payslip seen in the last month and in a month before it.
+    for (int daMese : {5, 4}) {
+        Registro r;
+        lf::fnLAVFunzioneStandardLetturaBusteW32(2024, daMese, 8, "B", 0, 5, ' ', 0, 0,
+                                                 aggiungeSeguente, &r);
+        const std::vector<std::string> attese =
+            daMese == 5 ? std::vector<std::string>{"5B-2", "5B1", "5B32767"}
+                        : std::vector<std::string>{"4B-2", "4B1", "5B-2", "5B1", "5B32767"};
+        EXPECT_EQ(r.viste, attese) << daMese;
+    }
 }
 
 }  // namespace
