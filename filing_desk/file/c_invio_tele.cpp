@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -96,6 +97,68 @@ void messaggioAvviso(const std::string& testo, const std::string& titolo) {
     m.testo = testo;
     m.titolo = titolo;
     base::servizioMessaggi().mostra(m);
+}
+
+// The element names with a rule of their own: an element is told apart by its place in the list
+// (from 1; 0 for another name), found once per section of the map.
+constexpr std::array<std::string_view, 45> nomiRegoleSpeciali = {
+    "DatiMittente",
+    "AnnoMeseDenuncia",
+    "Composizione",
+    "PercPartTimeMese",
+    "PercPartTimeMeseMP",
+    "TFR",
+    "TFRMP",
+    "GestioneANF",
+    "ANFADebito",
+    "ANFACredito",
+    "AnnoMeseRS",
+    "SceltaDest",
+    "ProfiloLav",
+    "SceltaQUIR",
+    "FondoTesoreria",
+    "SceltaTFR",
+    "SceltaPrevCompl",
+    "MisuraPercPrevCompl",
+    "BaseCalcoloTFR",
+    "ImportoPregresso",
+    "AnnoMeseDal",
+    "FormaGiuridica_LPPA",
+    "FormaGiuridica_EA",
+    "IdentMotivoUtilizzoCausale_TK",
+    "TipoIdentMotivoUtilizzo_TK",
+    "IdentMotivoUtilizzoCausale_CF",
+    "TipoIdentMotivoUtilizzo_CF",
+    "Preavviso",
+    "PreavvisoMesePrecedente",
+    "DalPreav",
+    "AlPreav",
+    "DalPreavMP",
+    "AlPreavMP",
+    "DataScelta",
+    "DataAdesione",
+    "DataEsecutivita",
+    "DataAtto",
+    "ConguagliCIG",
+    "CIGAutorizzata",
+    "TipoDichiarazione",
+    "ImportoContributo",
+    "RegimePost95",
+    "RegimePost95MP",
+    "InquadramentoLavVariaz",
+    "AumRetrCIGS"};
+
+constexpr int numeroRegolaSpeciale(std::string_view nome) {
+    for (std::size_t i = 0; i < nomiRegoleSpeciali.size(); ++i)
+        if (nomiRegoleSpeciali[i] == nome) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// The place of a name of the list, known when the code is built (a name not in it does not build).
+consteval int regolaSpeciale(std::string_view nome) {
+    const int numero = numeroRegolaSpeciale(nome);
+    if (numero == 0) throw "nome senza regola";
+    return numero;
 }
 
 // The layout of the worker record and of its pay-data record by kind.
@@ -465,6 +528,7 @@ const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezione(
         t.famiglia = fnFamigliaSezione(oSezione);
         t.regola = fnRegolaSezione(oSezione.Nome());
         t.retributiva = LettoriDatiRetributivi::fnElementoDellaFamiglia(oSezione.Nome());
+        t.regolaSpeciale = numeroRegolaSpeciale(oSezione.Nome());
     }
     return t;
 }
@@ -568,11 +632,13 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
     // Compared as a view, an element name of another length is told apart by its length alone.
     const std::string& nomeSezione = oSezione.Nome();
     const std::string_view nome = nomeSezione;
-    if (nome == "DatiMittente") {
+    // The element's place in the list of names with a rule of their own, found once per section.
+    const int ramo = fnTabelleSezione(oSezione).regolaSpeciale;
+    if (ramo == regolaSpeciale("DatiMittente")) {
         sbCaricaDatiMittente(oRecOpzioni_->Campo("TMPRINAI") != nullptr
                                  ? oRecOpzioni_->Campo("TMPRINAI")->Intero()
                                  : 0);
-    } else if (nome == "AnnoMeseDenuncia") {
+    } else if (ramo == regolaSpeciale("AnnoMeseDenuncia")) {
         long anno = m_lAnno;
         long mese = m_lMese;
         if (const auto* atele = m_oExp->RecordMappa(3); atele != nullptr) {
@@ -585,9 +651,9 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             }
         }
         oSezione.ImpostaValore(fmt::format("{:04d}-{:02d}", anno, mese));
-    } else if (nome == "Composizione") {
+    } else if (ramo == regolaSpeciale("Composizione")) {
         oSezione.ImpostaValore(opzione("TMPQUAL"));
-    } else if (nome == "PercPartTimeMese") {
+    } else if (ramo == regolaSpeciale("PercPartTimeMese")) {
         const auto* lavoratore = m_oExp->RecordMappa(4);
         const auto* perc = lavoratore != nullptr ? lavoratore->Campo("MTDPERCPTM") : nullptr;
         if (perc != nullptr && !perc->Vuoto()) {
@@ -600,7 +666,7 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             else
                 Cancel = true;
         }
-    } else if (nome == "PercPartTimeMeseMP") {
+    } else if (ramo == regolaSpeciale("PercPartTimeMeseMP")) {
         const auto* paga = m_oExp->RecordMappa(5);
         const auto* perc = paga != nullptr ? paga->Campo("TRMP_PERCPTM") : nullptr;
         if (perc != nullptr && !perc->Vuoto()) {
@@ -631,22 +697,22 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             oSezione.ImpostaValore("0");
         else
             Cancel = true;
-    } else if (nome == "TFR" || nome == "TFRMP") {
+    } else if (ramo == regolaSpeciale("TFR") || ramo == regolaSpeciale("TFRMP")) {
         long mese = 0;
-        if (nome == "TFR") {
+        if (ramo == regolaSpeciale("TFR")) {
             if (m_oRecMtele != nullptr) mese = interoCampo(*m_oRecMtele, "MTMESE");
         } else if (const auto* paga = m_oExp->RecordMappa(5); paga != nullptr) {
             mese = interoCampo(*paga, "TRMP_MESE");
         }
         oSezione.ImpostaFlagSezione(mese != 2);
-    } else if (nome == "GestioneANF") {
+    } else if (ramo == regolaSpeciale("GestioneANF")) {
         // From July 2020 the family allowance leaves the file: what remains is the ANF
         // contribution of the month.
         if (fnDalLuglio2020()) {
             const xml::SezioneEsportazione* anft4 = m_oExp->Mappa().Sezione("ANFT4");
             if (anft4 != nullptr && m_oExp->SezioneVuota(*anft4)) Cancel = true;
         }
-    } else if (nome == "ANFADebito") {
+    } else if (ramo == regolaSpeciale("ANFADebito")) {
         if (fnDalLuglio2020()) {
             Cancel = true;
         } else if (m_oLettoriDatiRetributivi != nullptr &&
@@ -654,38 +720,38 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             m_oLettoriDatiRetributivi->fnEsportaRigheVociLavoratore(&oSezione, 'H', 9, {});
             Cancel = true;
         }
-    } else if (nome == "ANFACredito") {
+    } else if (ramo == regolaSpeciale("ANFACredito")) {
         const auto* paga = m_oExp->RecordMappa(5);
         const auto* assegni = paga != nullptr ? paga->Campo("TRANFCREASSCOR") : nullptr;
         if (fnDalLuglio2020() ||
             ((assegni == nullptr || assegni->Vuoto()) && !fnEsistonoRigheVoci("I", 9, nome)))
             Cancel = true;
-    } else if (nome == "AnnoMeseRS") {
+    } else if (ramo == regolaSpeciale("AnnoMeseRS")) {
         // The period of the representation row, always written (rows without one are not
         // exported).
         const auto* riga = m_oExp->RecordMappa(12);
         oSezione.ImpostaValore(fmt::format("{:04d}-{:02d}",
                                            riga != nullptr ? interoCampo(*riga, "TDASINANNO") : 0,
                                            riga != nullptr ? interoCampo(*riga, "TDASINMESE") : 0));
-    } else if (nome == "SceltaDest") {
+    } else if (ramo == regolaSpeciale("SceltaDest")) {
         if (testoRecord(6, "TPTFRTIPSCE") == "IQ" && testoRecord(6, "TPQUIRSCE") != "S")
             Cancel = true;
-    } else if (nome == "ProfiloLav") {
+    } else if (ramo == regolaSpeciale("ProfiloLav")) {
         if (testoRecord(6, "TPTFRTIPSCE") == "IQ") Cancel = true;
-    } else if (nome == "SceltaQUIR") {
+    } else if (ramo == regolaSpeciale("SceltaQUIR")) {
         if (oSezione.Valore() != "S") Cancel = true;
-    } else if (nome == "FondoTesoreria") {
+    } else if (ramo == regolaSpeciale("FondoTesoreria")) {
         const std::string scelta = testoRecord(6, "TPTFR_FT");
         if (scelta == "S") oSezione.ImpostaValore("SI");
         if (scelta == "N") oSezione.ImpostaValore("NO");
-    } else if (nome == "SceltaTFR") {
+    } else if (ramo == regolaSpeciale("SceltaTFR")) {
         // A choice of the whole TFR for a supplementary fund leaves nothing to the treasury fund.
         const auto* tp = m_oExp->RecordMappa(6);
         const auto* misura = tp != nullptr ? tp->Campo("TPTFRMISPER") : nullptr;
         if (testoRecord(6, "TPTFRTIPSCE") == "IQ" ||
             (misura != nullptr && misura->Decimale() == core::Dec::daIntero(100)))
             Cancel = true;
-    } else if (nome == "SceltaPrevCompl") {
+    } else if (ramo == regolaSpeciale("SceltaPrevCompl")) {
         const auto* tp = m_oExp->RecordMappa(6);
         const auto pieno = [tp](std::string_view campo) {
             const auto* c = tp != nullptr ? tp->Campo(campo) : nullptr;
@@ -695,23 +761,23 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             (!pieno("TPTFRDATADE") && !pieno("TPTFRCODCOV") && !pieno("TPTFRTIPQUO") &&
              !pieno("TPTFRMISPER")))
             Cancel = true;
-    } else if (nome == "MisuraPercPrevCompl") {
+    } else if (ramo == regolaSpeciale("MisuraPercPrevCompl")) {
         const auto* tp = m_oExp->RecordMappa(6);
         const auto* misura = tp != nullptr ? tp->Campo("TPTFRMISPER") : nullptr;
         if (misura != nullptr && !misura->Vuoto())
             oSezione.ImpostaValore(fnCentesimiUniemens(misura->Decimale()));
         else if (testoRecord(6, "TPTFRTIPQUO") == "QFIS")
             oSezione.ImpostaValore("0");
-    } else if (nome == "BaseCalcoloTFR") {
+    } else if (ramo == regolaSpeciale("BaseCalcoloTFR")) {
         // Written always, a zero base too, in the form of the file's other amounts.
         if (oSezione.Valore().empty()) oSezione.ImpostaValore("0");
-    } else if (nome == "ImportoPregresso") {
+    } else if (ramo == regolaSpeciale("ImportoPregresso")) {
         // The reader's own export of one earlier amount passes through.
         if (inCorso(nomeSezione)) return;
         if (auto* tp = m_oExp->RecordMappa(6); tp != nullptr)
             sbEsportaImportiPregressi(*tp, oSezione);
         Cancel = true;
-    } else if (nome == "AnnoMeseDal") {
+    } else if (ramo == regolaSpeciale("AnnoMeseDal")) {
         const auto* tp = m_oExp->RecordMappa(6);
         const auto* decorrenza = tp != nullptr ? tp->Campo("TPTFRDECVERS") : nullptr;
         if (decorrenza != nullptr && !decorrenza->Vuoto()) {
@@ -719,26 +785,26 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
                 core::dataDaNumero(static_cast<int32_t>(decorrenza->Intero()));
             oSezione.ImpostaValore(fmt::format("{:04d}-{:02d}", data.anno, data.mese));
         }
-    } else if (nome == "FormaGiuridica_LPPA" || nome == "FormaGiuridica_EA") {
+    } else if (ramo == regolaSpeciale("FormaGiuridica_LPPA") || ramo == regolaSpeciale("FormaGiuridica_EA")) {
         // The legal form is kept with its dots ("2.7.5.1"), INPS wants the digits alone.
         std::string forma = oSezione.Valore();
         std::erase(forma, '.');
         oSezione.ImpostaValore(std::move(forma));
-    } else if (nome == "IdentMotivoUtilizzoCausale_TK") {
+    } else if (ramo == regolaSpeciale("IdentMotivoUtilizzoCausale_TK")) {
         // The ticket of the wage-supplement funds belongs to the UniEmens-CIG flow only.
         if (!fnIsUniemensCig()) Cancel = true;
-    } else if (nome == "TipoIdentMotivoUtilizzo_TK") {
+    } else if (ramo == regolaSpeciale("TipoIdentMotivoUtilizzo_TK")) {
         if (fnIsUniemensCig())
             oSezione.ImpostaValore("TICKET_CIG_FONDI");
         else
             Cancel = true;
-    } else if (nome == "IdentMotivoUtilizzoCausale_CF") {
+    } else if (ramo == regolaSpeciale("IdentMotivoUtilizzoCausale_CF")) {
         std::string identificativo = oSezione.Valore();
         for (auto p = identificativo.find(".00"); p != std::string::npos;
              p = identificativo.find(".00", p))
             identificativo.erase(p, 3);
         oSezione.ImpostaValore(std::move(identificativo));
-    } else if (nome == "TipoIdentMotivoUtilizzo_CF") {
+    } else if (ramo == regolaSpeciale("TipoIdentMotivoUtilizzo_CF")) {
         const auto* riga = m_oExp->RecordMappa(36);
         const auto tipo =
             riga != nullptr
@@ -751,14 +817,14 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
             oSezione.ImpostaValore(*tipo);
         else
             Cancel = true;
-    } else if (nome == "Preavviso" || nome == "PreavvisoMesePrecedente") {
+    } else if (ramo == regolaSpeciale("Preavviso") || ramo == regolaSpeciale("PreavvisoMesePrecedente")) {
         // The reader's own export of one period passes through.
         if (inCorso("Preavviso")) return;
         if (auto* tp = m_oExp->RecordMappa(6); tp != nullptr) sbEsportaPreavviso(*tp, oSezione);
         Cancel = true;
-    } else if (nome == "DalPreav" || nome == "AlPreav" || nome == "DalPreavMP" ||
-               nome == "AlPreavMP" || nome == "DataScelta" || nome == "DataAdesione" ||
-               nome == "DataEsecutivita" || nome == "DataAtto") {
+    } else if (ramo == regolaSpeciale("DalPreav") || ramo == regolaSpeciale("AlPreav") || ramo == regolaSpeciale("DalPreavMP") ||
+               ramo == regolaSpeciale("AlPreavMP") || ramo == regolaSpeciale("DataScelta") || ramo == regolaSpeciale("DataAdesione") ||
+               ramo == regolaSpeciale("DataEsecutivita") || ramo == regolaSpeciale("DataAtto")) {
         // A day number of the record, written as the schema's date.
         const auto* tp = m_oExp->RecordMappa(oSezione.NumeroRecord());
         const auto* campo = tp != nullptr ? tp->Campo(oSezione.NomeCampoRisolto()) : nullptr;
@@ -769,9 +835,9 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
         else
             oSezione.ImpostaValore(
                 fmt::format("{:04d}-{:02d}-{:02d}", data.anno, data.mese, data.giorno));
-    } else if (nome == "ConguagliCIG") {
+    } else if (ramo == regolaSpeciale("ConguagliCIG")) {
         if (!fnEsportaAutorizzazioniCIG(true)) Cancel = true;
-    } else if (nome == "CIGAutorizzata") {
+    } else if (ramo == regolaSpeciale("CIGAutorizzata")) {
         // The reader's own export of one authorisation passes through.
         if (inCorso(nomeSezione)) return;
         fnEsportaAutorizzazioniCIG(false);
@@ -787,22 +853,22 @@ void cInvioTele::sbRegolaSpeciale(xml::SezioneEsportazione& oSezione, bool& Canc
                              autorizzazione->Campo("TDACIGIMP") != nullptr &&
                              !autorizzazione->Campo("TDACIGIMP")->Vuoto();
         if (!importo && !fnEsportaConguagliCIG(nullptr, credito->second, "AC", true)) Cancel = true;
-    } else if (nome == "TipoDichiarazione") {
+    } else if (ramo == regolaSpeciale("TipoDichiarazione")) {
         // "P" principal or "V" variation: the run's own option for the agricultural part.
         if (const std::string tipo = opzione("TMPCOMO1"); !tipo.empty())
             oSezione.ImpostaValore(tipo);
-    } else if (nome == "ImportoContributo") {
+    } else if (ramo == regolaSpeciale("ImportoContributo")) {
         if (const auto* riga = m_oExp->RecordMappa(12);
             riga != nullptr && testoCampo(*riga, "TDACONASSSOS") == "X")
             oSezione.ImpostaValore("0");
-    } else if (nome == "RegimePost95" || nome == "RegimePost95MP") {
+    } else if (ramo == regolaSpeciale("RegimePost95") || ramo == regolaSpeciale("RegimePost95MP")) {
         if (auto regime = fnRegimePost95Uniemens(oSezione.Valore(), m_lAnno))
             oSezione.ImpostaValore(*regime);
         else
             Cancel = true;
-    } else if (nome == "InquadramentoLavVariaz") {
+    } else if (ramo == regolaSpeciale("InquadramentoLavVariaz")) {
         if (fnIsUniemensCig() || m_oExp->SezioneVuota(oSezione)) Cancel = true;
-    } else if (nome == "AumRetrCIGS") {
+    } else if (ramo == regolaSpeciale("AumRetrCIGS")) {
         // The pay increase of the extraordinary wage supplement exists from May 2017.
         if (m_lAnno < 2017 || (m_lAnno == 2017 && m_lMese < 5)) Cancel = true;
     }

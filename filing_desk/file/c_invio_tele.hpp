@@ -305,6 +305,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
         const FamigliaSezioni* famiglia = nullptr;
         const RegolaSezione* regola = nullptr;
         bool retributiva = false;
+        // The element's place among the names with a rule of their own (0: none).
+        int regolaSpeciale = 0;
     };
     const TabelleSezione& fnTabelleSezione(const xml::SezioneEsportazione& oSezione);
     // By the section's number in the map.

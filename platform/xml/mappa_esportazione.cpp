@@ -184,6 +184,17 @@ void MappaEsportazione::indicizza() {
     indice_.reserve(perNome_.size());
     for (const auto& [nome, elenco] : perNome_)
         indice_.emplace(nome, &elenco);
+    // Each section's mapped sections below it: a child's list comes after the child itself.
+    // The list holds parents before children, so it is filled from its end.
+    for (auto it = sezioni_.rbegin(); it != sezioni_.rend(); ++it) {
+        SezioneEsportazione& s = **it;
+        s.mappateSotto_.clear();
+        if (s.MappaValore()) s.mappateSotto_.push_back(&s);
+        for (const SezioneEsportazione* f : s.figli_)
+            s.mappateSotto_.insert(s.mappateSotto_.end(), f->mappateSotto_.begin(),
+                                   f->mappateSotto_.end());
+        s.mappateSottoPronte_ = true;
+    }
 }
 
 bool MappaEsportazione::CaricaDaTesto(std::string_view testo, std::string& errore) {

@@ -176,6 +176,15 @@ bool MotoreEsportazioneXml::SezioneValorizzata(const SezioneEsportazione& sezion
         if (campo != nullptr && !campo->Vuoto()) return true;
     }
     if (!sottoSezioni) return false;
+    if (sezione.mappateSottoPronte_) {
+        // The subtree's mapped sections in the order of the walk, without walking it.
+        const auto& mappate = sezione.mappateSotto_;
+        for (std::size_t i = sezione.MappaValore() ? 1 : 0; i < mappate.size(); ++i) {
+            const toolbox::RecordField* campo = campoMappato(*mappate[i]);
+            if (campo != nullptr && !campo->Vuoto()) return true;
+        }
+        return false;
+    }
     for (const SezioneEsportazione* f : sezione.Figli())
         if (SezioneValorizzata(*f, true)) return true;
     return false;

@@ -100,6 +100,11 @@ class SezioneEsportazione {
     // for the next value of the section: neither the name nor a record's fields ever change.
     mutable const toolbox::AISRecord* recordRisolto_ = nullptr;
     mutable const toolbox::RecordField* campoRisolto_ = nullptr;
+    // The sections that map a value, this one and those below it, in the order a walk of the
+    // subtree meets them (the section before its children, the children in order); made with
+    // the map, whose shape never changes afterwards.
+    std::vector<const SezioneEsportazione*> mappateSotto_;
+    bool mappateSottoPronte_ = false;
 };
 
 }  // namespace kal::xml

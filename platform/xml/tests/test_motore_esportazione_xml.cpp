@@ -285,6 +285,51 @@ TEST_F(MotoreEsportazioneTest, SezioneVuotaEValorizzata) {
     EXPECT_TRUE(motore_.SezioneVuota(den));
 }
 
+// The answer for a container looks at every mapped field below it, at any depth, with the
+// occurrence its placeholders stand for at the time of asking; a map loaded again from the same
+// file (taken from the one already built) answers the same.
+TEST_F(MotoreEsportazioneTest, SezioneVuotaGuardaTuttoIlSottoalbero) {
+    MotoreEsportazioneXml secondo;
+    bool ok = false;
+    secondo.CaricaMappa(mappa_, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(secondo.ApriDocumento(uscita_));
+    toolbox::AISRecord* azienda2 = secondo.RecordMappa(3);
+    ASSERT_NE(azienda2, nullptr);
+    for (const char* c : {"RIGA1", "RIGA2", "RIGA3"})
+        ASSERT_TRUE(azienda2->AggiungiCampo(c, 0, 600 + 10 * (c[4] - '1'), 10, 10, 0));
+    const struct {
+        const char* caso;
+        const char* campo;  // set to "5" on an emptied record
+        int occorrenza;     // of DatiRetributivi
+        bool pos, den, dati, mp;  // empty: PosContributiva, DenunciaIndividuale, ...
+    } casi[] = {
+        {"nulla", nullptr, 1, true, true, true, true},
+        {"riga di un'altra occorrenza", "RIGA2", 1, true, true, true, true},
+        {"riga dell'occorrenza", "RIGA2", 2, false, false, false, true},
+        {"ultima occorrenza", "RIGA3", 3, false, false, false, true},
+        {"campo di piu' rami", "ATMATRINPS", 1, false, false, true, false},
+        {"foglia in fondo al ramo", "ATANNO", 2, false, false, false, true},
+    };
+    for (MotoreEsportazioneXml* m : {&motore_, &secondo}) {
+        toolbox::AISRecord* r = m->RecordMappa(3);
+        MappaEsportazione& mappa = m->Mappa();
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.caso);
+            r->Svuota();
+            if (c.campo != nullptr) {
+                ASSERT_TRUE(r->Campo(c.campo)->ImpostaValore("5"));
+            }
+            mappa.Sezione("DatiRetributivi")->ImpostaOccorrenza(c.occorrenza);
+            EXPECT_EQ(m->SezioneVuota(*mappa.Sezione("PosContributiva")), c.pos);
+            EXPECT_EQ(m->SezioneVuota(*mappa.Sezione("DenunciaIndividuale")), c.den);
+            EXPECT_EQ(m->SezioneVuota(*mappa.Sezione("DatiRetributivi")), c.dati);
+            EXPECT_EQ(m->SezioneVuota(*mappa.Sezione("MesePrecedente")), c.mp);
+            EXPECT_EQ(m->SezioneValorizzata(*mappa.Sezione("DenunciaIndividuale"), true), !c.den);
+        }
+    }
+}
+
 TEST_F(MotoreEsportazioneTest, ErroriDelleChiamate) {
     const struct {
         const char* caso;
