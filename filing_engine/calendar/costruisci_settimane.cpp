@@ -168,17 +168,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     const int numeroDipendente = pds::intero(dipendente, dp::DIP_NUMERO);
     int mesePrecedente = 0, annoPrecedente = 0;
     sbMeseAnnoPrecedente(meseBusta, annoBusta, &mesePrecedente, &annoPrecedente);
-    int eventiCig = 0;
-    if (classiLette != nullptr && classiLette->eventiCigLetti) {
-        eventiCig = classiLette->eventiCig;
-    } else {
-        const long messaggi = base::messaggiMostrati();
-        eventiCig = fnHaEventoCigBusta(azienda, busta);
-        if (classiLette != nullptr && base::messaggiMostrati() == messaggi) {
-            classiLette->eventiCig = eventiCig;
-            classiLette->eventiCigLetti = true;
-        }
-    }
+    const int eventiCig = fnHaEventoCigBusta(azienda, busta);
     // The classes are read into the kept string itself when there is one.
     std::vector<char> classiProprie;
     std::vector<char>& classi = classiLette != nullptr ? classiLette->classi : classiProprie;
@@ -189,20 +179,10 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
             return 0;
         if (classiLette != nullptr) classiLette->lette = true;
     }
-    bool cinqueGiorni = false;
-    if (classiLette != nullptr && classiLette->cinqueGiorniLetto) {
-        cinqueGiorni = classiLette->cinqueGiorni;
-    } else {
-        const long messaggi = base::messaggiMostrati();
-        const int codiceCalendario =
-            fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta);
-        cinqueGiorni = fnIsGiornoFestivoCalendario(azienda, codiceCalendario, annoBusta,
-                                                   meseBusta, numeroDipendente) != 0;
-        if (classiLette != nullptr && base::messaggiMostrati() == messaggi) {
-            classiLette->cinqueGiorni = cinqueGiorni;
-            classiLette->cinqueGiorniLetto = true;
-        }
-    }
+    const int codiceCalendario =
+        fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta);
+    const bool cinqueGiorni = fnIsGiornoFestivoCalendario(azienda, codiceCalendario, annoBusta,
+                                                          meseBusta, numeroDipendente) != 0;
     const bool sabatoCorto = cinqueGiorni && fnIsDipendenteTipo3OltreSoglia(dipendente, busta) == 0;
     const int32_t inizioFinestra = fnInizioFinestraStorico(parametri);
     const auto classe = [&](int32_t giorno) {

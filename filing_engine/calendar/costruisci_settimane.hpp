@@ -33,16 +33,10 @@ constexpr int SETTIMANE_SOLO_EVENTI = 1 << 21;
 //
 // `classiLette`, when given, keeps the worker's day classes read by the first walk for the
 // next walks over the same payslip with the same records (the caller's promise): the
-// calendars are then read once per payslip, not once per walk. The payslip's CIG-event test
-// and the five-day test of the month's calendar are kept with them, when reading them showed
-// no message (so that a walk that meets an error still shows it).
+// calendars are then read once per payslip, not once per walk.
 struct ClassiGiornoLette {
     bool lette = false;
     std::vector<char> classi;
-    bool eventiCigLetti = false;
-    int eventiCig = 0;
-    bool cinqueGiorniLetto = false;
-    bool cinqueGiorni = false;
 };
 int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele, const char* mtele,
                           const char* busta, const char* dipendente,

@@ -351,8 +351,8 @@ TEST_F(CostruisciSettimane, GiorniSaltatiDaiPassaggiDeiSoliEventi) {
     }
 }
 
-// The walks over one payslip that keep what the first one read (the day classes, the payslip's
-// CIG-event test, the five-day test) write the same records as walks that read them each time.
+// The walks over one payslip that keep the day classes the first one read write the same records
+// as walks that read them each time.
 TEST_F(CostruisciSettimane, PassateConDatiConservatiScrivonoGliStessiRecord) {
     const auto passate = [&](ClassiGiornoLette* conservati) {
         creaArchivio("tele_r", TELE_R);
@@ -373,12 +373,12 @@ TEST_F(CostruisciSettimane, PassateConDatiConservatiScrivonoGliStessiRecord) {
     const auto lette = passate(nullptr);
     ClassiGiornoLette conservati;
     EXPECT_EQ(passate(&conservati), lette);
-    EXPECT_TRUE(conservati.lette && conservati.eventiCigLetti && conservati.cinqueGiorniLetto);
+    EXPECT_TRUE(conservati.lette);
     EXPECT_EQ(settimane(TELE_R),
               (std::vector<std::string>{"CC:0:1:19,", "RC:1:0:23,24,25,26,"}));
 }
 
-// A CIG-event test that showed an error is not kept: every walk shows it.
+// A CIG-event test that shows an error shows it at every walk, the day classes kept or not.
 TEST_F(CostruisciSettimane, ErroreDelTestEventiCigMostratoAOgniPassata) {
     evento(2024, 6, 11);
     // The company record of another company, whose payslip CIG events cannot be opened.
@@ -394,7 +394,6 @@ TEST_F(CostruisciSettimane, ErroreDelTestEventiCigMostratoAOgniPassata) {
                                         SETTIMANE_SALTA_NON_IN_FORZA, &conservati),
                   0);
         EXPECT_TRUE(conta.esaurito());
-        EXPECT_FALSE(conservati.eventiCigLetti);
         EXPECT_TRUE(conservati.lette);
     }
 }
