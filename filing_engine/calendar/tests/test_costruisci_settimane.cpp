@@ -416,49 +416,63 @@ TEST_F(CostruisciSettimane, ArchiviMancanti) {
     EXPECT_TRUE(prompt.esaurito());
 }
 
-// The walks over one payslip that keep the day classes: when another process holds the payslip
-// CIG-event archive alone by the time of a later walk, that walk shows the failed open as the
-// first one would have.
-TEST_F(CostruisciSettimane, ArchivioEventiCigOccupatoDopoLaPrimaPassataMostratoAncora) {
-    evento(2024, 6, 11);
-    ClassiGiornoLette conservati;
-    const auto passata = [&] {
-        return fnCostruisciSettimane(righe.data(), par.data(), fdMtele, mtele.data(), b.data(),
-                                     dipendente.data(), vuoto.data(), azienda.data(), 1,
-                                     RIGHE_FINESTRA, vuoto.data(), zeri.data(), vuoto.data(),
-                                     SETTIMANE_SALTA_NON_IN_FORZA, &conservati);
+// The walks over one payslip that keep the day classes, outside a run (inside one the archives
+// read stay open between the walks, and no other process can take them alone): when another
+// process holds alone, by the time of a later walk, an archive that walk reads (the payslip's CIG
+// events, the calendars), that walk shows the failed open as the first one did not.
+TEST_F(CostruisciSettimane, ArchivioOccupatoDopoLaPrimaPassataMostratoAncora) {
+    struct Caso {
+        const char* archivio;
+        const char* testo;
+        int volte;  // the messages the later walk shows
     };
-    ASSERT_EQ(passata(), 0);
-    ASSERT_TRUE(prompt.esaurito());
-    // Another process opens the archive alone and keeps it until told to let go.
-    int pronto[2], fine[2];
-    ASSERT_EQ(pipe(pronto), 0);
-    ASSERT_EQ(pipe(fine), 0);
-    const pid_t figlio = fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        close(pronto[0]);
-        close(fine[1]);
-        const int fd = isam::isamoo("/usr/pag/0001/evcigbs", 'r', 'x');
-        const char esito = fd >= 0 ? 'S' : 'N';
-        if (write(pronto[1], &esito, 1) != 1) _exit(1);
-        char c = 0;
-        while (read(fine[0], &c, 1) > 0) {
+    evento(2024, 6, 11);
+    for (const Caso& caso : {Caso{"/usr/pag/0001/evcigbs", "archivio: /usr/pag/0001/evcigbs", 1},
+                             Caso{"/usr/pag/base/calenda", "archivio: /usr/pag/base/calenda", 2}}) {
+        SCOPED_TRACE(caso.archivio);
+        ClassiGiornoLette conservati;
+        const auto passata = [&] {
+            return fnCostruisciSettimane(righe.data(), par.data(), fdMtele, mtele.data(), b.data(),
+                                         dipendente.data(), vuoto.data(), azienda.data(), 1,
+                                         RIGHE_FINESTRA, vuoto.data(), zeri.data(), vuoto.data(),
+                                         SETTIMANE_SALTA_NON_IN_FORZA, &conservati);
+        };
+        ASSERT_EQ(passata(), 0);
+        ASSERT_TRUE(prompt.esaurito());
+        // Another process opens the archive alone and keeps it until told to let go.
+        int pronto[2], fine[2];
+        ASSERT_EQ(pipe(pronto), 0);
+        ASSERT_EQ(pipe(fine), 0);
+        const pid_t figlio = fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            close(pronto[0]);
+            close(fine[1]);
+            const int fd = isam::isamoo(caso.archivio, 'r', 'x');
+            const char esito = fd >= 0 ? 'S' : 'N';
+            if (write(pronto[1], &esito, 1) != 1) _exit(1);
+            char c = 0;
+            while (read(fine[0], &c, 1) > 0) {
+            }
+            _exit(0);
         }
-        _exit(0);
+        close(pronto[1]);
+        close(fine[0]);
+        char esito = 0;
+        EXPECT_EQ(read(pronto[0], &esito, 1), 1);
+        EXPECT_EQ(esito, 'S');
+        {
+            testing::PromptScriptato conta;
+            for (int n = 0; n < caso.volte; ++n)
+                conta.atteso(GenereMessaggio::Errore, caso.testo);
+            EXPECT_EQ(passata(), 0);
+            EXPECT_TRUE(conta.esaurito());
+        }
+        close(fine[1]);
+        close(pronto[0]);
+        int stato = 0;
+        EXPECT_EQ(waitpid(figlio, &stato, 0), figlio);
     }
-    close(pronto[1]);
-    close(fine[0]);
-    char esito = 0;
-    ASSERT_EQ(read(pronto[0], &esito, 1), 1);
-    ASSERT_EQ(esito, 'S');
-    prompt.atteso(GenereMessaggio::Errore, "archivio: /usr/pag/0001/evcigbs");
-    EXPECT_EQ(passata(), 0);
-    EXPECT_TRUE(prompt.esaurito());
-    close(fine[1]);
-    close(pronto[0]);
-    int stato = 0;
-    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
 }
 
 TEST(ContatoreTeleR, PerMeseDiRiferimentoPerSettimanaOProssimo) {
