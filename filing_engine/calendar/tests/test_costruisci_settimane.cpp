@@ -475,6 +475,47 @@ TEST_F(CostruisciSettimane, ArchivioOccupatoDopoLaPrimaPassataMostratoAncora) {
     }
 }
 
+// The walks over one payslip that keep the day classes: a calendar rewritten between two walks
+// (its Saturdays now working days) counts in the later walk as in a walk that kept the classes
+// alone.
+TEST_F(CostruisciSettimane, CalendarioRiscrittoTraLePassateContaNellaSeguente) {
+    evento(2024, 6, 14);
+    evento(2024, 6, 15);
+    // Each walk writes into an empty pay-data archive.
+    const auto passata = [&](ClassiGiornoLette& tenuti) {
+        const int fd = isam::isamoo(TELE_R, 'u', 'm');
+        EXPECT_GE(fd, 0);
+        std::vector<char> r(2048, 0);
+        while (isam::isamrf(fd, r.data(), 0) == 0)
+            EXPECT_EQ(isam::isamdr(fd, r.data()), 0);
+        isam::isamcl(fd);
+        EXPECT_EQ(fnCostruisciSettimane(righe.data(), par.data(), fdMtele, mtele.data(), b.data(),
+                                        dipendente.data(), vuoto.data(), azienda.data(), 1,
+                                        RIGHE_FINESTRA, vuoto.data(), zeri.data(), vuoto.data(),
+                                        SETTIMANE_SALTA_NON_IN_FORZA, &tenuti),
+                  0);
+        return prova::tutti(TELE_R);
+    };
+    ClassiGiornoLette conservati;
+    passata(conservati);
+    {
+        const int fd = isam::isamoo("/usr/pag/base/calenda", 'u', 'm');
+        ASSERT_GE(fd, 0);
+        std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
+        sbCreaCalendarioPredefinito(2024, 2, 0, 0, r.data());
+        pds::setIntero(r.data(), pds::calenda::CA_CODICE, 1);
+        std::vector<char> letto = r;
+        ASSERT_EQ(isam::isamrk(fd, letto.data(), 0), 0);
+        ASSERT_EQ(isam::isamrw(fd, r.data()), 0);
+        isam::isamcl(fd);
+    }
+    const std::vector<std::string> seguente = passata(conservati);
+    ClassiGiornoLette soloClassi;
+    soloClassi.lette = true;
+    soloClassi.classi = conservati.classi;
+    EXPECT_EQ(seguente, passata(soloClassi));
+}
+
 TEST(ContatoreTeleR, PerMeseDiRiferimentoPerSettimanaOProssimo) {
     testing::RadiceTemporanea radice{false};
     radice.cartellaDati("/usr/lav/0001");
