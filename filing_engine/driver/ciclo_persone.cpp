@@ -230,8 +230,7 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
         fnIsTipoLavoratoreSportSpettacolo(r) != 0)
         azzeraSettimaneSportSpettacolo(parametri, r);
     // The caps of the absence and CIG event amounts of the worker's "RC" records.
-    fnQuadraImportiEventiTeleR(parametri, r);
-    fnQuadraImportiCigTeleR(parametri, r);
+    fnQuadraImportiEventiECigTeleR(parametri, r);
     // From April 2021 the cap of the worker's UniEmens-CIG totals and the worked days of his 'U'
     // calendar, before his record is written.
     if (fnIsDaAprile2021(parametri) == 1) {
