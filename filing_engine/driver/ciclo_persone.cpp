@@ -156,8 +156,10 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
                              const char* nuovoConguaglio, const char* sbuste, int mascheraModuli) {
     if (sezione != SEZIONE_DIPENDENTI)
         return fnCompilaRecordCollaboratoreBusta(parametri, mteleHandle, persona, busta, sequenza);
-    // The payslip's steps ask for the worker's day classes several times.
+    // The payslip's steps ask for the worker's day classes and pay-item definitions several
+    // times.
     MemoriaClassiGiorno classiGiorno;
+    MemoriaCausali causaliLette;
     sbAzzeraIndicatoriSezioni();
     Buffer lavoratore = buffer();
     char* r = lavoratore.data();
