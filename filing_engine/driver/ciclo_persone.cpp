@@ -36,6 +36,7 @@
 #include "filing_engine/declarants/collaboratori_record_busta.hpp"
 #include "filing_engine/driver/liste_avvisi.hpp"
 #include "filing_engine/driver/messaggi_lavoratori.hpp"
+#include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
 #include "filing_engine/employees/record_tele_p.hpp"
@@ -160,6 +161,7 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     // times.
     MemoriaClassiGiorno classiGiorno;
     MemoriaCausali causaliLette;
+    MemoriaRapportoBusta rapporto(busta, nuovoConguaglio);
     sbAzzeraIndicatoriSezioni();
     Buffer lavoratore = buffer();
     char* r = lavoratore.data();
