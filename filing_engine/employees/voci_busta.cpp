@@ -20,9 +20,17 @@ constexpr int CODICE_LAYOUT_CAUSA = 32;
 }  // namespace
 
 int fnClasseVoce(int codice, char* classe) {
-    std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), 0);
     // Within a payslip's computation the item's definition may already be at hand; the class is
     // text, the same whatever currency the amounts are given in.
+    if (const MemoriaCausali* memoria = MemoriaCausali::attiva(); memoria != nullptr) {
+        if (const MemoriaCausali::Voce* v = memoria->trova(codice)) {
+            if (!v->trovata) return 0;
+            std::memcpy(classe, pds::posto(v->definizione.data(), ca::CA_CLASSE),
+                        ca::CA_CLASSE.lunghezza);
+            return 1;
+        }
+    }
+    std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), 0);
     if (MemoriaCausali::attiva() != nullptr) {
         if (fnLeggiCausa(codice, causa.data()) != 1) return 0;
         std::memcpy(classe, pds::posto(causa.data(), ca::CA_CLASSE), ca::CA_CLASSE.lunghezza);
