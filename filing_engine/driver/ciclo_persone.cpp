@@ -162,6 +162,7 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     MemoriaClassiGiorno classiGiorno;
     MemoriaCausali causaliLette;
     MemoriaRapportoBusta rapporto(busta, nuovoConguaglio);
+    MemoriaPosizioneBusta posizioneBusta(busta);
     sbAzzeraIndicatoriSezioni();
     Buffer lavoratore = buffer();
     char* r = lavoratore.data();
@@ -171,7 +172,8 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     pds::setIntero(r, mt::MT_MESE, meseParametri(parametri));
     pds::setIntero(r, mt::MT_ANNO, annoParametri(parametri));
     Buffer posizione = buffer(LUNGHEZZA_POSIZIONE_INPS);
-    if (fnLeggiPosizioneINPS_Busta(aziendaParametri(parametri), busta, posizione.data()) <= 0)
+    if (fnLeggiPosizioneINPS_BustaInLavoro(aziendaParametri(parametri), busta, posizione.data()) <=
+        0)
         return 1;
     sbImpostaPosizioneINPSRecord(parametri, r, posizione.data());
     copia(pds::posto(r, mt::MT_LAVORATORE), pds::posto(persona, dp::DIP_CODICE_LAVORATORE),
