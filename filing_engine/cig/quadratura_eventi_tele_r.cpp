@@ -24,7 +24,10 @@ using core::Dec;
 constexpr int LUNGHEZZA_CODICE = 3;
 constexpr int NUMERO_EVENTI = 19;
 // The worker's key in mtele and tele_r: kind, month, year, position, worker, progressive.
-constexpr int FINE_CHIAVE_LAVORATORE = 34;
+constexpr int INIZIO_CHIAVE_LAVORATORE = tr::TR_MESE.offset;
+constexpr int FINE_CHIAVE_LAVORATORE = tr::TR_PROGRESSIVO.fine();
+static_assert(pds::mtele::MT_MESE.offset == INIZIO_CHIAVE_LAVORATORE &&
+              pds::mtele::MT_PROGRESSIVO.fine() == FINE_CHIAVE_LAVORATORE);
 // The payroll's rounding of declared amounts: to the whole currency unit.
 constexpr int ARROTONDAMENTO_INTERO = 1;
 constexpr int ARROTONDAMENTO_CENTESIMI = 0;
@@ -61,19 +64,21 @@ bool eventoCig(std::string_view codice) {
 
 // Walks the worker's "RC" records of tele_r: `quadra` gets each record and answers whether it
 // changed; a changed record is rewritten. 0 or the last rewrite's result; 1 when tele_r cannot be
-// opened.
+// opened, shown `avvisi` times (once for each check the walk stands for).
 template <typename F>
-int perRecordRC(const char* parametri, const char* chiaveMtele, F quadra) {
+int perRecordRC(const char* parametri, const char* chiaveMtele, F quadra, int avvisi = 1) {
     const std::string percorso = percorsoArchivioLav(aziendaParametri(parametri), "tele_r");
     isam::ArchivioAperto archivio(percorso, 'u', 'a');
     if (!archivio) {
-        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), percorso);
+        for (int i = 0; i < avvisi; ++i)
+            mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(),
+                                 percorso);
         return 1;
     }
     std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
-    chiave[0] = 'R';
-    chiave[1] = 'C';
-    std::memcpy(chiave.data() + 2, chiaveMtele + 2, FINE_CHIAVE_LAVORATORE - 2);
+    pds::setTesto(chiave.data(), tr::TR_TIPO, "RC");
+    std::memcpy(chiave.data() + INIZIO_CHIAVE_LAVORATORE, chiaveMtele + INIZIO_CHIAVE_LAVORATORE,
+                FINE_CHIAVE_LAVORATORE - INIZIO_CHIAVE_LAVORATORE);
     std::vector<char> r = chiave;
     int esito = 0;
     for (int rc = archivio.leggiDaChiave(r);
@@ -102,36 +107,57 @@ int eventiScelti(const char* r, S scelto, V valore, Dec* somma) {
     return massimo;
 }
 
+// The absence events of `r` capped at its reference amount, both rounded to the whole unit.
+bool quadraEventiAssenza(char* r) {
+    const auto intero = [](Dec v) { return arrotondatoValuta(v, ARROTONDAMENTO_INTERO); };
+    Dec somma;
+    const int massimo = eventiScelti(r, eventoAssenza, intero, &somma);
+    const Dec riferimento = intero(pds::dec(r, tr::TR_RETRIBUZIONE_TEORICA));
+    if (massimo < 0 || somma <= riferimento) return false;
+    pds::setDec(r, tr::TR_EVENTO_IMPORTO,
+                riferimento - (somma - intero(pds::dec(r, tr::TR_EVENTO_IMPORTO, massimo))),
+                massimo);
+    return true;
+}
+
+// The CIG events of `r` capped at the worker's monthly share of its reference amount, `fattore`
+// the mtele record's monthly factor.
+bool quadraEventiCig(char* r, Dec fattore) {
+    Dec somma;
+    const int massimo = eventiScelti(
+        r, eventoCig, [](Dec v) { return v; }, &somma);
+    const Dec riferimento = pds::dec(r, tr::TR_RETRIBUZIONE_TEORICA);
+    const Dec massimale = arrotondatoValuta(
+        Dec::dividi(riferimento * fattore, Dec::daIntero(MESI_ANNO)), ARROTONDAMENTO_CENTESIMI);
+    if (massimo < 0 || somma <= massimale) return false;
+    pds::setDec(r, tr::TR_EVENTO_IMPORTO,
+                pds::dec(r, tr::TR_EVENTO_IMPORTO, massimo) - (somma - massimale), massimo);
+    return true;
+}
+
 }  // namespace
 
 int fnQuadraImportiEventiTeleR(const char* parametri, const char* chiaveMtele) {
-    const auto intero = [](Dec v) { return arrotondatoValuta(v, ARROTONDAMENTO_INTERO); };
-    return perRecordRC(parametri, chiaveMtele, [&](char* r) {
-        Dec somma;
-        const int massimo = eventiScelti(r, eventoAssenza, intero, &somma);
-        const Dec riferimento = intero(pds::dec(r, tr::TR_RETRIBUZIONE_TEORICA));
-        if (massimo < 0 || somma <= riferimento) return false;
-        pds::setDec(r, tr::TR_EVENTO_IMPORTO,
-                    riferimento - (somma - intero(pds::dec(r, tr::TR_EVENTO_IMPORTO, massimo))),
-                    massimo);
-        return true;
-    });
+    return perRecordRC(parametri, chiaveMtele, quadraEventiAssenza);
 }
 
 int fnQuadraImportiCigTeleR(const char* parametri, const char* mtele) {
     const Dec fattore = pds::dec(mtele, pds::mtele::MTDNUMMENS);
-    return perRecordRC(parametri, mtele, [&](char* r) {
-        Dec somma;
-        const int massimo = eventiScelti(
-            r, eventoCig, [](Dec v) { return v; }, &somma);
-        const Dec riferimento = pds::dec(r, tr::TR_RETRIBUZIONE_TEORICA);
-        const Dec massimale = arrotondatoValuta(
-            Dec::dividi(riferimento * fattore, Dec::daIntero(MESI_ANNO)), ARROTONDAMENTO_CENTESIMI);
-        if (massimo < 0 || somma <= massimale) return false;
-        pds::setDec(r, tr::TR_EVENTO_IMPORTO,
-                    pds::dec(r, tr::TR_EVENTO_IMPORTO, massimo) - (somma - massimale), massimo);
-        return true;
-    });
+    return perRecordRC(parametri, mtele, [&](char* r) { return quadraEventiCig(r, fattore); });
+}
+
+int fnQuadraImportiEventiECigTeleR(const char* parametri, const char* mtele) {
+    const Dec fattore = pds::dec(mtele, pds::mtele::MTDNUMMENS);
+    // The two caps touch disjoint event codes and read only the reference amount besides, so
+    // the CIG cap of a record gives the same amounts whether the absence cap was written first.
+    return perRecordRC(
+        parametri, mtele,
+        [&](char* r) {
+            const bool assenze = quadraEventiAssenza(r);
+            const bool cig = quadraEventiCig(r, fattore);
+            return assenze || cig;
+        },
+        2);
 }
 
 }  // namespace kal::filing

@@ -19,4 +19,9 @@ int fnQuadraImportiEventiTeleR(const char* parametri, const char* chiaveMtele);
 // the first largest event is reduced by the excess. Results as above.
 int fnQuadraImportiCigTeleR(const char* parametri, const char* mtele);
 
+// Both caps in one walk over the records, as fnQuadraImportiEventiTeleR then
+// fnQuadraImportiCigTeleR would leave them: each record is rewritten once when either cap
+// changed it. When tele_r cannot be opened the message is shown twice, as by the two checks.
+int fnQuadraImportiEventiECigTeleR(const char* parametri, const char* mtele);
+
 }  // namespace kal::filing

@@ -36,6 +36,7 @@
 #include "filing_engine/declarants/collaboratori_record_busta.hpp"
 #include "filing_engine/driver/liste_avvisi.hpp"
 #include "filing_engine/driver/messaggi_lavoratori.hpp"
+#include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
 #include "filing_engine/employees/record_tele_p.hpp"
@@ -156,8 +157,12 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
                              const char* nuovoConguaglio, const char* sbuste, int mascheraModuli) {
     if (sezione != SEZIONE_DIPENDENTI)
         return fnCompilaRecordCollaboratoreBusta(parametri, mteleHandle, persona, busta, sequenza);
-    // The payslip's steps ask for the worker's day classes several times.
+    // The payslip's steps ask for the worker's day classes and pay-item definitions several
+    // times.
     MemoriaClassiGiorno classiGiorno;
+    MemoriaCausali causaliLette;
+    MemoriaRapportoBusta rapporto(busta, nuovoConguaglio);
+    MemoriaPosizioneBusta posizioneBusta(busta);
     sbAzzeraIndicatoriSezioni();
     Buffer lavoratore = buffer();
     char* r = lavoratore.data();
@@ -167,7 +172,8 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     pds::setIntero(r, mt::MT_MESE, meseParametri(parametri));
     pds::setIntero(r, mt::MT_ANNO, annoParametri(parametri));
     Buffer posizione = buffer(LUNGHEZZA_POSIZIONE_INPS);
-    if (fnLeggiPosizioneINPS_Busta(aziendaParametri(parametri), busta, posizione.data()) <= 0)
+    if (fnLeggiPosizioneINPS_BustaInLavoro(aziendaParametri(parametri), busta, posizione.data()) <=
+        0)
         return 1;
     sbImpostaPosizioneINPSRecord(parametri, r, posizione.data());
     copia(pds::posto(r, mt::MT_LAVORATORE), pds::posto(persona, dp::DIP_CODICE_LAVORATORE),
@@ -230,8 +236,7 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
         fnIsTipoLavoratoreSportSpettacolo(r) != 0)
         azzeraSettimaneSportSpettacolo(parametri, r);
     // The caps of the absence and CIG event amounts of the worker's "RC" records.
-    fnQuadraImportiEventiTeleR(parametri, r);
-    fnQuadraImportiCigTeleR(parametri, r);
+    fnQuadraImportiEventiECigTeleR(parametri, r);
     // From April 2021 the cap of the worker's UniEmens-CIG totals and the worked days of his 'U'
     // calendar, before his record is written.
     if (fnIsDaAprile2021(parametri) == 1) {

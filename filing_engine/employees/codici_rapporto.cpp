@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
@@ -128,9 +129,13 @@ char fnCodificaTipoRapportoPT_FT(const char* busta, const char* dipendente, int 
     return tipoTra(tipo, {"G0", "G1", "H0", "H1"}) ? 'F' : codice;
 }
 
-char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente,
-                                   const char* datiSupplementari, const char* busta,
-                                   const char* nuovoConguaglio) {
+namespace {
+
+thread_local MemoriaRapportoBusta* memoriaRapporto = nullptr;
+
+char codificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente,
+                                 const char* datiSupplementari, const char* busta,
+                                 const char* nuovoConguaglio) {
     namespace lf = labor::files;
     char risultato = ' ';
     std::vector<char> conguaglio;
@@ -169,6 +174,74 @@ char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente
         if (codice != ' ' && codice != '\0') return codice;
     }
     return risultato;
+}
+
+}  // namespace
+
+MemoriaRapportoBusta::MemoriaRapportoBusta(const char* busta, const char* nuovoConguaglio)
+    : busta_(busta), nuovoConguaglio_(nuovoConguaglio), precedente_(memoriaRapporto) {
+    memoriaRapporto = this;
+}
+
+MemoriaRapportoBusta::~MemoriaRapportoBusta() {
+    memoriaRapporto = precedente_;
+}
+
+MemoriaRapportoBusta* MemoriaRapportoBusta::attiva() {
+    return memoriaRapporto;
+}
+
+// Besides the payslip and its new adjustment data (and the tables read from them), the code reads
+// the employee's worker class and the further data's worker kind.
+char MemoriaRapportoBusta::trova(int azienda, int anno, const char* dipendente,
+                                 const char* datiSupplementari, const char* busta,
+                                 const char* nuovoConguaglio) const {
+    if (!piena_ || busta != busta_ || nuovoConguaglio != nuovoConguaglio_ || azienda != azienda_ ||
+        anno != anno_ || (datiSupplementari != nullptr) != conSupplementari_)
+        return '\0';
+    if (pds::lettera(dipendente, pds::dip::DIP_CLASSE_LAVORATORE) != classeLavoratore_) return '\0';
+    if (conSupplementari_ &&
+        pds::lettera(datiSupplementari, pds::dipa::DA_TIPO_LAVORATORE) != tipoLavoratore_)
+        return '\0';
+    if (std::memcmp(busta, bustaLetta_.data(), bustaLetta_.size()) != 0 ||
+        std::memcmp(nuovoConguaglio, conguaglioLetto_.data(), conguaglioLetto_.size()) != 0)
+        return '\0';
+    return codice_;
+}
+
+void MemoriaRapportoBusta::ricorda(int azienda, int anno, const char* dipendente,
+                                   const char* datiSupplementari, const char* busta,
+                                   const char* nuovoConguaglio, char codice) {
+    if (busta != busta_ || nuovoConguaglio != nuovoConguaglio_ || codice == '\0') return;
+    piena_ = true;
+    azienda_ = azienda;
+    anno_ = anno;
+    classeLavoratore_ = pds::lettera(dipendente, pds::dip::DIP_CLASSE_LAVORATORE);
+    conSupplementari_ = datiSupplementari != nullptr;
+    tipoLavoratore_ =
+        conSupplementari_ ? pds::lettera(datiSupplementari, pds::dipa::DA_TIPO_LAVORATORE) : 0;
+    bustaLetta_.assign(busta, busta + bu::tracciato.lunghezza);
+    conguaglioLetto_.assign(nuovoConguaglio, nuovoConguaglio + ab::tracciato.lunghezza);
+    codice_ = codice;
+}
+
+char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente,
+                                   const char* datiSupplementari, const char* busta,
+                                   const char* nuovoConguaglio) {
+    MemoriaRapportoBusta* memoria = nuovoConguaglio != nullptr && dipendente != nullptr
+                                        ? MemoriaRapportoBusta::attiva()
+                                        : nullptr;
+    if (memoria != nullptr) {
+        const char noto =
+            memoria->trova(azienda, anno, dipendente, datiSupplementari, busta, nuovoConguaglio);
+        if (noto != '\0') return noto;
+    }
+    const char codice = codificaTipoRapportoInd_Det(azienda, anno, dipendente, datiSupplementari,
+                                                    busta, nuovoConguaglio);
+    if (memoria != nullptr)
+        memoria->ricorda(azienda, anno, dipendente, datiSupplementari, busta, nuovoConguaglio,
+                         codice);
+    return codice;
 }
 
 int fnCercaUltimaBustaRapportoCorrente(const char* parametri, const char* dipendente, int anno,

@@ -4,6 +4,7 @@
 // previous month and its code in the declaration.
 
 #include <cstdint>
+#include <vector>
 
 namespace kal::filing {
 
@@ -26,6 +27,38 @@ char fnCodificaTipoRapportoPT_FT(const char* busta, const char* dipendente, int 
 char fnCodificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente,
                                    const char* datiSupplementari, const char* busta,
                                    const char* nuovoConguaglio);
+
+// The open-ended/fixed-term code of the payslip in work, asked by several steps of its
+// computation: while a MemoriaRapportoBusta lives on the thread, a repeated question about that
+// payslip (`busta` and `nuovoConguaglio`, 2,048 bytes each, the very records given here) with the
+// same company, year and the same bytes of everything the code reads is answered with the first
+// answer. Questions about other records, or without new adjustment data, are worked out as ever.
+class MemoriaRapportoBusta {
+  public:
+    MemoriaRapportoBusta(const char* busta, const char* nuovoConguaglio);
+    ~MemoriaRapportoBusta();
+    MemoriaRapportoBusta(const MemoriaRapportoBusta&) = delete;
+    MemoriaRapportoBusta& operator=(const MemoriaRapportoBusta&) = delete;
+    static MemoriaRapportoBusta* attiva();
+
+    // The code kept for these inputs, or '\0' when there is none.
+    char trova(int azienda, int anno, const char* dipendente, const char* datiSupplementari,
+               const char* busta, const char* nuovoConguaglio) const;
+    void ricorda(int azienda, int anno, const char* dipendente, const char* datiSupplementari,
+                 const char* busta, const char* nuovoConguaglio, char codice);
+
+  private:
+    const char* busta_;
+    const char* nuovoConguaglio_;
+    MemoriaRapportoBusta* precedente_;
+    bool piena_ = false;
+    int azienda_ = 0, anno_ = 0;
+    char classeLavoratore_ = 0;
+    bool conSupplementari_ = false;
+    char tipoLavoratore_ = 0;
+    std::vector<char> bustaLetta_, conguaglioLetto_;
+    char codice_ = 0;
+};
 
 // A base or additional payslip of the employee's current relationship, the most recent year
 // first (from `anno` back 98 years), the lowest month of that year; in the declaration year

@@ -208,7 +208,7 @@ int fnCercaRecordMteleLavoratore(char* recordLavoratore, const char* parametri, 
         azienda, annoParametri(parametri), dipendente, datiSupplementari, busta, nuovoConguaglio);
     char posizione[LUNGHEZZA_POSIZIONE_INPS];
     std::memset(posizione, ' ', sizeof posizione);
-    if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione) <= 0) return -1;
+    if (fnLeggiPosizioneINPS_BustaInLavoro(azienda, busta, posizione) <= 0) return -1;
 
     std::vector<char> r(recordLavoratore, recordLavoratore + mt::tracciato.lunghezza);
     pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 1);
@@ -265,7 +265,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     // The payslip's position.
     char posizione[LUNGHEZZA_POSIZIONE_INPS];
     std::memset(posizione, ' ', sizeof posizione);
-    if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione) <= 0) return 1;
+    if (fnLeggiPosizioneINPS_BustaInLavoro(azienda, busta, posizione) <= 0) return 1;
     // Qualification and its table record.
     pds::setIntero(r, mt::MT_QUALIFICA, pds::intero(busta, bu::BU_QUALIFICA));
     std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, ' ');
@@ -644,6 +644,62 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         }
     }
     return 0;
+}
+
+namespace {
+
+thread_local MemoriaPosizioneBusta* memoriaPosizione = nullptr;
+static_assert(sizeof MemoriaPosizioneBusta::posizione_ == LUNGHEZZA_POSIZIONE_INPS);
+
+// What the position read takes from the payslip: its kind and its two position numbers.
+void chiavePosizioneBusta(const char* busta, char* chiave) {
+    namespace bu = pds::buste;
+    std::memset(chiave, 0, 16);
+    static_assert(bu::BU_GENERE.lunghezza + bu::BU_POSIZIONE_INPS.lunghezza +
+                      bu::BU_NUMERO_POSIZIONE.lunghezza <=
+                  16);
+    char* p = chiave;
+    for (const pds::Campo* c : {&bu::BU_GENERE, &bu::BU_POSIZIONE_INPS, &bu::BU_NUMERO_POSIZIONE}) {
+        std::memcpy(p, pds::posto(busta, *c), static_cast<std::size_t>(c->lunghezza));
+        p += c->lunghezza;
+    }
+}
+
+}  // namespace
+
+MemoriaPosizioneBusta::MemoriaPosizioneBusta(const char* busta)
+    : busta_(busta), precedente_(memoriaPosizione) {
+    memoriaPosizione = this;
+}
+
+MemoriaPosizioneBusta::~MemoriaPosizioneBusta() {
+    memoriaPosizione = precedente_;
+}
+
+MemoriaPosizioneBusta* MemoriaPosizioneBusta::attiva() {
+    return memoriaPosizione;
+}
+
+int fnLeggiPosizioneINPS_BustaInLavoro(int azienda, const char* busta, char* recordPosizione) {
+    MemoriaPosizioneBusta* m = MemoriaPosizioneBusta::attiva();
+    if (m == nullptr || busta != m->busta_ || recordPosizione == nullptr)
+        return fnLeggiPosizioneINPS_Busta(azienda, busta, recordPosizione);
+    char chiave[sizeof m->chiaveBusta_];
+    chiavePosizioneBusta(busta, chiave);
+    if (m->piena_ && m->azienda_ == azienda &&
+        std::memcmp(chiave, m->chiaveBusta_, sizeof chiave) == 0) {
+        std::memcpy(recordPosizione, m->posizione_, LUNGHEZZA_POSIZIONE_INPS);
+        return 1;
+    }
+    const int esito = fnLeggiPosizioneINPS_Busta(azienda, busta, recordPosizione);
+    // A position found fills the whole 512-byte record; none found leaves it untouched.
+    if (esito == 1) {
+        m->piena_ = true;
+        m->azienda_ = azienda;
+        std::memcpy(m->chiaveBusta_, chiave, sizeof chiave);
+        std::memcpy(m->posizione_, recordPosizione, LUNGHEZZA_POSIZIONE_INPS);
+    }
+    return esito;
 }
 
 }  // namespace kal::filing

@@ -46,4 +46,27 @@ void sbRegoleTipoContribuzione(const char* busta, char* tipoLavoratore, char* ti
 // 1 when the run is filtered on a position and the payslip's position has another code; else 0.
 int fnIsPosizioneINPSBustaDiversa(const char* parametri, const char* busta);
 
+// The INPS position of the payslip in work, read by several steps of its computation: while a
+// MemoriaPosizioneBusta lives on the thread, fnLeggiPosizioneINPS_BustaInLavoro answers a repeated
+// read for that very payslip record, of the same company and with the same kind and position
+// numbers, with the position the first read found (512 bytes). A read that found none, or of
+// another record, goes to the tables as fnLeggiPosizioneINPS_Busta does.
+class MemoriaPosizioneBusta {
+  public:
+    explicit MemoriaPosizioneBusta(const char* busta);
+    ~MemoriaPosizioneBusta();
+    MemoriaPosizioneBusta(const MemoriaPosizioneBusta&) = delete;
+    MemoriaPosizioneBusta& operator=(const MemoriaPosizioneBusta&) = delete;
+    static MemoriaPosizioneBusta* attiva();
+
+    const char* busta_;
+    MemoriaPosizioneBusta* precedente_;
+    bool piena_ = false;
+    int azienda_ = 0;
+    char chiaveBusta_[16] = {};
+    char posizione_[512] = {};
+};
+
+int fnLeggiPosizioneINPS_BustaInLavoro(int azienda, const char* busta, char* recordPosizione);
+
 }  // namespace kal::filing

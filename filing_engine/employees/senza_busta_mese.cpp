@@ -888,8 +888,7 @@ int DipendenteSenzaBusta::faseFinale() {
         fnIsTipoLavoratoreSportSpettacolo(mtele_.data()) != 0)
         azzeraSettimaneSportSpettacolo();
     // The caps of the absence and CIG event amounts of the worker's "RC" records.
-    fnQuadraImportiEventiTeleR(parametri_, mtele_.data());
-    fnQuadraImportiCigTeleR(parametri_, mtele_.data());
+    fnQuadraImportiEventiECigTeleR(parametri_, mtele_.data());
     char indicatori[NUMERO_INDICATORI_SEZIONE];
     sbComponiIndicatoriSezioni(indicatori);
     if (fnScriviRecordTeleRSezioni(indicatori, mtele_.data(), parametri_) != 0)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
@@ -229,11 +230,50 @@ int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char*
                : 0;
 }
 
+namespace {
+thread_local MemoriaCausali* memoriaCausali = nullptr;
+}  // namespace
+
+MemoriaCausali::MemoriaCausali() : precedente_(memoriaCausali) {
+    memoriaCausali = this;
+}
+
+MemoriaCausali::~MemoriaCausali() {
+    memoriaCausali = precedente_;
+}
+
+MemoriaCausali* MemoriaCausali::attiva() {
+    return memoriaCausali;
+}
+
+const MemoriaCausali::Voce* MemoriaCausali::trova(int codice) const {
+    for (const Voce& v : voci_)
+        if (v.codice == codice) return &v;
+    return nullptr;
+}
+
+void MemoriaCausali::ricorda(int codice, bool trovata, const char* definizione,
+                             std::size_t lunghezza) {
+    Voce v{codice, trovata, {}};
+    if (trovata) v.definizione.assign(definizione, definizione + lunghezza);
+    voci_.push_back(std::move(v));
+}
+
 int fnLeggiCausa(int codice, char* causa) {
-    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSA,
-                                               "/usr/pag/base/causa", causa, 1) == 1
-               ? 1
-               : 0;
+    MemoriaCausali* memoria = MemoriaCausali::attiva();
+    if (memoria != nullptr) {
+        if (const MemoriaCausali::Voce* v = memoria->trova(codice)) {
+            if (!v->trovata) return 0;
+            std::memcpy(causa, v->definizione.data(), v->definizione.size());
+            return 1;
+        }
+    }
+    const int esito = labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSA,
+                                                          "/usr/pag/base/causa", causa, 1);
+    // The read fills the table's record, as catalogued; a missing item leaves `causa` as it was.
+    if (memoria != nullptr && esito >= 0)
+        memoria->ricorda(codice, esito == 1, causa, static_cast<std::size_t>(ca::tracciato.lunghezza));
+    return esito == 1 ? 1 : 0;
 }
 
 int fnVociBustaConClasse(const char* vociBusta, const char* classe) {

@@ -8,6 +8,9 @@
 // pay-item record and the worker's mtele "DC" record of the month (the worker key of every
 // posting). None of them is changed, except the parameter record's work fields.
 
+#include <cstddef>
+#include <vector>
+
 #include "filing_engine/posting/voce_dm10.hpp"
 
 namespace kal::filing {
@@ -23,8 +26,35 @@ constexpr int LUNGHEZZA_RECORD_QUALIFICA = 2048;
 int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char* qualifica);
 
 // Reads the definition of pay item `codice` from "/usr/pag/base/causa" into `causa` (2,048
-// bytes). 1 read, else 0.
+// bytes). 1 read, else 0. While a MemoriaCausali lives on the thread, an item already read (or
+// found missing) in it is answered from what that read gave.
 int fnLeggiCausa(int codice, char* causa);
+
+// The definitions of pay items read while one payslip is computed: its steps look the same items
+// up many times, and nothing writes the pay-item table during a payslip's computation. A failed
+// read (the table cannot be opened) is not kept. The memory is the thread's for its lifetime;
+// the one it replaced comes back when it ends.
+class MemoriaCausali {
+  public:
+    MemoriaCausali();
+    ~MemoriaCausali();
+    MemoriaCausali(const MemoriaCausali&) = delete;
+    MemoriaCausali& operator=(const MemoriaCausali&) = delete;
+    // The memory in work on this thread, or null.
+    static MemoriaCausali* attiva();
+
+    struct Voce {
+        int codice;
+        bool trovata;
+        std::vector<char> definizione;
+    };
+    const Voce* trova(int codice) const;
+    void ricorda(int codice, bool trovata, const char* definizione, std::size_t lunghezza);
+
+  private:
+    std::vector<Voce> voci_;
+    MemoriaCausali* precedente_;
+};
 
 // 1 when one of the items of the pay-item record (up to the first code 0) has the 6-character
 // class `classe` in its definition; else 0.

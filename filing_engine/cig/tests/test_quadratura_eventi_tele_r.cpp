@@ -163,6 +163,33 @@ TEST_F(QuadraturaEventiTeleR, EventiCigEntroLaQuotaMensile) {
     }
 }
 
+// The single walk leaves every record as the absence check followed by the CIG check would:
+// records that neither, one or both caps change, and another worker's record left alone.
+TEST_F(QuadraturaEventiTeleR, UnaSolaLetturaComeLeDueVerifiche) {
+    pds::setDec(mtele, pds::mtele::MTDNUMMENS, dec("13"));
+    const auto carica = [&] {
+        svuota();
+        aggiungiRecord(TELE_R, recordRC({{"COR", "100"}, {"MAL", "200"}}, "1200", 1));
+        aggiungiRecord(TELE_R, recordRC({{"MAL", "700.60"}, {"COR", "100"}}, "500", 2));
+        aggiungiRecord(TELE_R, recordRC({{"AUA", "900"}, {"CSR", "500.50"}}, "1200", 3));
+        aggiungiRecord(TELE_R,
+                       recordRC({{"COR", "1400"}, {"INF", "800"}, {"MA3", "500.40"}}, "1200", 4));
+        aggiungiRecord(TELE_R, recordRC({{"MAL", "900"}, {"COR", "2000"}}, "800", 1,
+                                        "VRDLGU70A01H501X"));
+    };
+    carica();
+    EXPECT_EQ(fnQuadraImportiEventiTeleR(par.data(), mtele.data()), 0);
+    EXPECT_EQ(fnQuadraImportiCigTeleR(par.data(), mtele.data()), 0);
+    const auto dueVerifiche = prova::tutti(TELE_R);
+    carica();
+    EXPECT_EQ(fnQuadraImportiEventiECigTeleR(par.data(), mtele.data()), 0);
+    const auto unaLettura = prova::tutti(TELE_R);
+    ASSERT_EQ(unaLettura.size(), 5u);
+    EXPECT_EQ(unaLettura, dueVerifiche);
+    // Both caps reached the fourth record: 1400 down to 1300, 800 + 500 down to 1200.
+    EXPECT_EQ(importi(unaLettura[3], 3), (std::vector{dec("1300"), dec("700"), dec("500.40")}));
+}
+
 TEST_F(QuadraturaEventiTeleR, ArchivioMancanteSegnalato) {
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_r");
@@ -171,6 +198,10 @@ TEST_F(QuadraturaEventiTeleR, ArchivioMancanteSegnalato) {
     pds::setIntero(altra.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(fnQuadraImportiEventiTeleR(altra.data(), mtele.data()), 1);
     EXPECT_EQ(fnQuadraImportiCigTeleR(altra.data(), mtele.data()), 1);
+    // The single walk shows what the two checks showed.
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_r");
+    prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/lav/0002/tele_r");
+    EXPECT_EQ(fnQuadraImportiEventiECigTeleR(altra.data(), mtele.data()), 1);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "testing/archivi_prova.hpp"
 
 namespace kal::filing {
@@ -173,6 +175,75 @@ TEST_F(CodiceRapportoInd_Det, ApprendistiECodiceImposto) {
                   c.atteso)
             << c.nome;
     }
+}
+
+// Within a payslip's computation the code is asked again with the same records: a change of any
+// byte the code reads, or another payslip's records, gives the code worked out afresh.
+TEST_F(CodiceRapportoInd_Det, MemoriaDellaBustaSoloPerGliStessiDati) {
+    std::string b = busta(2024, 5, 3, 'B').intero("BU_QUALIFICA", 1).dati();
+    b.resize(2048, ' ');
+    std::string d =
+        testing::CostruttoreRecord("dip").testo("DIP_CLASSE_LAVORATORE", "6").dati();
+    std::string dipa(2048, ' ');
+    std::string nc(2048, ' ');
+    const std::string bustaOriginale = b, dipOriginale = d, ncOriginale = nc;
+    struct Caso {
+        const char* nome;
+        void (*cambia)(std::string& b, std::string& d, std::string& dipa, std::string& nc);
+    };
+    const Caso casi[] = {
+        {"stessi dati", [](std::string&, std::string&, std::string&, std::string&) {}},
+        {"classe del dipendente",
+         [](std::string&, std::string& d, std::string&, std::string&) {
+             pds::setTesto(d.data(), pds::dip::DIP_CLASSE_LAVORATORE, " ");
+         }},
+        {"tipo lavoratore dei dati ulteriori",
+         [](std::string&, std::string&, std::string& dipa, std::string&) {
+             pds::setTesto(dipa.data(), pds::dipa::DA_TIPO_LAVORATORE, "Z");
+         }},
+        {"codice imposto nei dati di conguaglio",
+         [](std::string&, std::string&, std::string&, std::string& nc) {
+             pds::setTesto(nc.data(), pds::abuste::AB_CODICE_RAPPORTO, "X");
+         }},
+        {"qualifica della busta",
+         [](std::string& b, std::string&, std::string&, std::string&) {
+             pds::setIntero(b.data(), pds::buste::BU_QUALIFICA, 9);
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        b = bustaOriginale;
+        d = dipOriginale;
+        dipa.assign(2048, ' ');
+        nc = ncOriginale;
+        MemoriaRapportoBusta memoria(b.data(), nc.data());
+        EXPECT_EQ(fnCodificaTipoRapportoInd_Det(AZIENDA, 2024, d.data(), dipa.data(), b.data(),
+                                                nc.data()),
+                  'A');
+        c.cambia(b, d, dipa, nc);
+        const char nellaBusta = fnCodificaTipoRapportoInd_Det(AZIENDA, 2024, d.data(), dipa.data(),
+                                                              b.data(), nc.data());
+        MemoriaRapportoBusta altra(nullptr, nullptr);
+        EXPECT_EQ(nellaBusta, fnCodificaTipoRapportoInd_Det(AZIENDA, 2024, d.data(), dipa.data(),
+                                                            b.data(), nc.data()));
+    }
+    // Another year, or a copy of the payslip in another buffer, is not the payslip in work.
+    MemoriaRapportoBusta memoria(b.data(), nc.data());
+    b = bustaOriginale;
+    d = dipOriginale;
+    nc = ncOriginale;
+    EXPECT_EQ(fnCodificaTipoRapportoInd_Det(AZIENDA, 2024, d.data(), dipa.data(), b.data(),
+                                            nc.data()),
+              'A');
+    EXPECT_EQ(fnCodificaTipoRapportoInd_Det(AZIENDA, 2012, d.data(), dipa.data(), b.data(),
+                                            nc.data()),
+              ' ');
+    const std::string copia = b;
+    pds::setTesto(d.data(), pds::dip::DIP_CLASSE_LAVORATORE, " ");
+    EXPECT_EQ(fnCodificaTipoRapportoInd_Det(AZIENDA, 2024, d.data(), dipa.data(), copia.data(),
+                                            nc.data()),
+              fnCodificaTipoRapportoInd_Det(AZIENDA, 2024, d.data(), dipa.data(), b.data(),
+                                            nc.data()));
 }
 
 class RapportoCorrente : public FixturePaghe {
