@@ -285,7 +285,7 @@ int Connessione::iniziaTransazione() {
         }
     }
     dimentica();
-    if (int e = esegui(db_, "BEGIN IMMEDIATE")) {
+    if (int e = eseguiTransazione(Transazione::InizioScrittura)) {
         sblocca(fdCorsa_, BYTE_CORSA);
         corsaPresa_ = false;
         return e;
@@ -296,7 +296,7 @@ int Connessione::iniziaTransazione() {
 int Connessione::iniziaLettura() {
     if (inTransazione()) return 0;
     dimentica();
-    return esegui(db_, "BEGIN");
+    return eseguiTransazione(Transazione::Inizio);
 }
 
 int Connessione::consegna() {
@@ -306,13 +306,13 @@ int Connessione::consegna() {
         // The other processes' read-ahead must be read again once the commit shows them the run.
         puntoDiUccisione();
         segnaModifica();
-        e = esegui(db_, "COMMIT");
-        if (e != 0 && inTransazione()) esegui(db_, "ROLLBACK");
+        e = eseguiTransazione(Transazione::Consegna);
+        if (e != 0 && inTransazione()) eseguiTransazione(Transazione::Annulla);
         segnaModifica();
     } else if (inTransazione()) {
         // A snapshot of reads only: nothing to write.
-        e = esegui(db_, "COMMIT");
-        if (e != 0 && inTransazione()) esegui(db_, "ROLLBACK");
+        e = eseguiTransazione(Transazione::Consegna);
+        if (e != 0 && inTransazione()) eseguiTransazione(Transazione::Annulla);
     }
     if (corsaPresa_) {
         sblocca(fdCorsa_, BYTE_CORSA);
@@ -387,11 +387,32 @@ void Connessione::finalizza() {
         s = nullptr;
     }
     letture_.assign(intestazione_.chiavi.size() * NUMERO_LETTURE, nullptr);
+    for (sqlite3_stmt*& s : transazione_) {
+        sqlite3_finalize(s);
+        s = nullptr;
+    }
     for (sqlite3_stmt** s : {&inserimento_, &aggiornamento_, &aggiornamentoDati_, &cancellazione_,
                              &perId_, &conteggio_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
     }
+}
+
+// The statements that open and end a transaction are the same for every archive: each connection
+// prepares them once and runs them as many times as its run commits, instead of having SQLite
+// read the text again at every commit. The answer is the one the text run afresh would give.
+int Connessione::eseguiTransazione(Transazione t) {
+    static constexpr const char* testi[NUMERO_TRANSAZIONI] = {"BEGIN", "BEGIN IMMEDIATE",
+                                                              "COMMIT", "ROLLBACK"};
+    const int i = static_cast<int>(t);
+    sqlite3_stmt*& s = transazione_[i];
+    if (s == nullptr) {
+        int errore = 0;
+        if (prepara(s, testi[i], errore) == nullptr) return errore;
+    }
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    return rc == SQLITE_DONE || rc == SQLITE_OK ? 0 : erroreDaSqlite(rc);
 }
 
 sqlite3_stmt* Connessione::prepara(sqlite3_stmt*& s, const std::string& sql, int& errore) {
@@ -733,6 +754,8 @@ void abbandonaConnessioni() {
             s = nullptr;
         c->inserimento_ = c->aggiornamento_ = c->cancellazione_ = c->perId_ = c->conteggio_ =
             nullptr;
+        for (sqlite3_stmt*& s : c->transazione_)
+            s = nullptr;
         c.release();
     }
     r.connessioni.clear();

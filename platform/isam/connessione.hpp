@@ -125,6 +125,10 @@ class Connessione {
     Connessione() = default;
     void finalizza();
     sqlite3_stmt* prepara(sqlite3_stmt*& s, const std::string& sql, int& errore);
+    // The statements of a transaction, by what they do; 0 or the error of the step.
+    enum class Transazione { Inizio, InizioScrittura, Consegna, Annulla };
+    static constexpr int NUMERO_TRANSAZIONI = 4;
+    int eseguiTransazione(Transazione t);
     int verificaDescrizione(const std::string& grezza);
     void mappaContatore(const struct stat& indice);
     void smappaContatore();
@@ -152,6 +156,7 @@ class Connessione {
     sqlite3_stmt* cancellazione_ = nullptr;
     sqlite3_stmt* perId_ = nullptr;
     sqlite3_stmt* conteggio_ = nullptr;
+    sqlite3_stmt* transazione_[NUMERO_TRANSAZIONI] = {};  // by Transazione, prepared on first use
     using Ricordate = std::unordered_map<std::string, LetturaRicordata>;
     Ricordate ricordate_;
     // The answers let go, kept with the room of their texts for the next ones, up to a bound;

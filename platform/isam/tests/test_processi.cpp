@@ -905,5 +905,61 @@ TEST(ArchiviDellaCorsa, OgniRiaperturaTrovaIlSuoArchivioEAllaFineSonoTuttiLiberi
     EXPECT_EQ(f.attendi(), 0);
 }
 
+// A run that commits several times on the same archive: each commit shows the writes so far to
+// another process, the writes after it stay the run's until the next one, and a snapshot of reads
+// between them ends cleanly.
+TEST_F(DueProcessi, OgniConsegnaDellaCorsaMostraAgliAltriLeScrittureFinOra) {
+    const std::string cartellaArchivio = std::filesystem::path(arch).parent_path().string();
+    ASSERT_EQ(iniziaAmbitoCalcolo({cartellaArchivio}), 0);
+    const char* chiavi[] = {"GIRO1", "GIRO2", "GIRO3"};
+    for (int giro = 0; giro < 3; ++giro) {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        Record r = record(chiavi[giro], giro + 1, "20240101", "1", "corsa");
+        ASSERT_EQ(isamwa(fd, r.b), 0);
+        isamcl(fd);
+
+        // Before the commit: the other process does not see this round's record.
+        Figlio prima([&](Figlio& f) {
+            const int h = isamoo(arch.c_str(), 'r', 'm');
+            if (h < 0) return 1;
+            Record c = record(chiavi[giro]);
+            f.diAlPadre(isamrk(h, c.b, 0) == 0 ? 0 : get_iserrno());
+            isamcl(h);
+            return 0;
+        });
+        int n = -1;
+        ASSERT_TRUE(prima.numeroDalFiglio(n));
+        EXPECT_EQ(n, ENOREC) << "round " << giro;
+        EXPECT_EQ(prima.attendi(), 0);
+
+        ASSERT_EQ(consegnaAmbitoCalcolo(), 0) << "round " << giro;
+
+        // A read of the run's own after the commit opens a snapshot that the next write ends.
+        const int lettura = isamoo(arch.c_str(), 'r', 'm');
+        ASSERT_GE(lettura, 0);
+        Record letto = record(chiavi[giro]);
+        ASSERT_EQ(isamrk(lettura, letto.b, 0), 0);
+        isamcl(lettura);
+
+        Figlio dopo([&](Figlio& f) {
+            const int h = isamoo(arch.c_str(), 'u', 'm');
+            if (h < 0) return 1;
+            int visti = 0;
+            for (int k = 0; k <= giro; ++k) {
+                Record c = record(chiavi[k]);
+                if (isamrk(h, c.b, 0) == 0) ++visti;
+            }
+            f.diAlPadre(visti);
+            isamcl(h);
+            return 0;
+        });
+        ASSERT_TRUE(dopo.numeroDalFiglio(n));
+        EXPECT_EQ(n, giro + 1) << "every record committed so far, round " << giro;
+        EXPECT_EQ(dopo.attendi(), 0);
+    }
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
 }  // namespace
 }  // namespace kal::isam
