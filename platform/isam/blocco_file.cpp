@@ -31,15 +31,6 @@ EsitoBlocco bloccaEsclusivo(int fd, long long byte) {
 void sblocca(int fd, long long byte) {
     imposta(fd, F_UNLCK, byte);
 }
-bool occupatoDaAltri(int fd, long long byte) {
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = static_cast<off_t>(byte);
-    fl.l_len = 1;
-    fl.l_pid = 0;
-    return fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
-}
 EsitoBlocco provaEsclusivo(int fd, long long byte) {
     struct flock fl {};
     fl.l_type = F_WRLCK;
@@ -49,6 +40,9 @@ EsitoBlocco provaEsclusivo(int fd, long long byte) {
     fl.l_pid = 0;
     if (fcntl(fd, F_OFD_GETLK, &fl) != 0) return EsitoBlocco::Errore;
     return fl.l_type == F_UNLCK ? EsitoBlocco::Preso : EsitoBlocco::Occupato;
+}
+bool occupatoDaAltri(int fd, long long byte) {
+    return provaEsclusivo(fd, byte) == EsitoBlocco::Occupato;
 }
 
 }  // namespace kal::isam

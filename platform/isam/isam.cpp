@@ -819,20 +819,11 @@ int prendiPerScrittura(Handle& h, sqlite3_int64 id, bool& preso) {
     // this call, under the record manager's lock, with the write unseen by every other process
     // until the run commits: no one can meet it. Whether another handle holds the record is
     // asked without taking it.
-    if (h.connessione->inScrittura()) {
-        switch (provaEsclusivo(h.fdIndice, byteRecord(id))) {
-            case EsitoBlocco::Preso:
-                return 0;
-            case EsitoBlocco::Occupato:
-                return ELOCKED;
-            case EsitoBlocco::Errore:
-                return EDISCO;
-        }
-        return EDISCO;
-    }
-    switch (bloccaEsclusivo(h.fdIndice, byteRecord(id))) {
+    const bool soloProva = h.connessione->inScrittura();
+    switch (soloProva ? provaEsclusivo(h.fdIndice, byteRecord(id))
+                      : bloccaEsclusivo(h.fdIndice, byteRecord(id))) {
         case EsitoBlocco::Preso:
-            preso = true;
+            preso = !soloProva;
             return 0;
         case EsitoBlocco::Occupato:
             return ELOCKED;

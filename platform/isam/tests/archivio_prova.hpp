@@ -86,4 +86,16 @@ inline void costruisci(const std::string& percorso) {
     ASSERT_EQ(ais_build(percorso.c_str(), LUNGHEZZA, 0, chiavi, 4, 'C'), 0) << get_iserrno();
 }
 
+// An archive at `percorso` (its folders made) holding the one record `r`, closed, with its log
+// folded in.
+inline void costruisciCon(const std::string& percorso, const Record& r) {
+    std::filesystem::create_directories(std::filesystem::path(percorso).parent_path());
+    costruisci(percorso);
+    const int fd = isamoo(percorso.c_str(), 'u', 'm');
+    ASSERT_GE(fd, 0) << get_iserrno();
+    ASSERT_EQ(isamwa(fd, r.b), 0) << get_iserrno();
+    ASSERT_EQ(isamcl(fd), 0);
+    ASSERT_EQ(rilasciaArchivio(percorso.c_str()), 0);
+}
+
 }  // namespace kal::isam::prova

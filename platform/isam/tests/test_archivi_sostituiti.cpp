@@ -25,13 +25,7 @@ using prova::record;
 
 // An archive at `percorso` holding the one record `codice`, closed, with its log folded in.
 void archivioCon(const std::string& percorso, const char* codice) {
-    fs::create_directories(fs::path(percorso).parent_path());
-    prova::costruisci(percorso);
-    const int fd = isamoo(percorso.c_str(), 'u', 'm');
-    ASSERT_GE(fd, 0) << get_iserrno();
-    ASSERT_EQ(isamwa(fd, record(codice).b), 0) << get_iserrno();
-    ASSERT_EQ(isamcl(fd), 0);
-    ASSERT_EQ(rilasciaArchivio(percorso.c_str()), 0);
+    prova::costruisciCon(percorso, record(codice));
 }
 
 // The code of the first record of the archive, opened as a run opens it.

@@ -22,13 +22,7 @@ using prova::record;
 
 // An archive at `percorso` holding the one record `codice`, closed, with its log folded in.
 void archivioCon(const std::string& percorso, const char* codice) {
-    fs::create_directories(fs::path(percorso).parent_path());
-    prova::costruisci(percorso);
-    const int fd = isamoo(percorso.c_str(), 'u', 'm');
-    ASSERT_GE(fd, 0) << get_iserrno();
-    ASSERT_EQ(isamwa(fd, record(codice, 1, "20240131", "0", "prima").b), 0) << get_iserrno();
-    ASSERT_EQ(isamcl(fd), 0);
-    ASSERT_EQ(rilasciaArchivio(percorso.c_str()), 0);
+    prova::costruisciCon(percorso, record(codice, 1, "20240131", "0", "prima"));
 }
 
 // The code and note of the first record, opened and closed as the engines do around a look-up.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,6 +97,16 @@ class DueProcessi : public ::testing::Test {
     void SetUp() override {
         arch = cartella.percorso("condiviso");
         prova::costruisci(arch);
+    }
+    // The records `codici` (group 1, 1 January 2024, note "prima") written before a test's run.
+    void scriviPrima(std::initializer_list<const char*> codici) {
+        const int fd = isamoo(arch.c_str(), 'u', 'm');
+        ASSERT_GE(fd, 0);
+        for (const char* codice : codici) {
+            Record r = record(codice, 1, "20240101", "1", "prima");
+            ASSERT_EQ(isamwa(fd, r.b), 0);
+        }
+        isamcl(fd);
     }
     prova::CartellaProva cartella;
     std::string arch;
@@ -641,16 +652,8 @@ TEST_F(DueProcessi, InUnaCorsaIlRecordTenutoSiLiberaAllaChiusura) {
 // when it writes: a record another process replaced since the run's snapshot of reads is the one
 // rewritten; inside the run's own transaction the record found is rewritten with all its keys.
 TEST_F(DueProcessi, InUnaCorsaLaRiscritturaDelRecordNotoTrovaIlRecordDiOra) {
-    {
-        const int fd = isamoo(arch.c_str(), 'u', 'm');
-        ASSERT_GE(fd, 0);
-        // NOTO is not the last one added: added again, it comes under another id.
-        for (const char* codice : {"ALTRO", "NOTO", "ZETA"}) {
-            Record r = record(codice, 1, "20240101", "1", "prima");
-            ASSERT_EQ(isamwa(fd, r.b), 0);
-        }
-        isamcl(fd);
-    }
+    // NOTO is not the last one added: added again, it comes under another id.
+    ASSERT_NO_FATAL_FAILURE(scriviPrima({"ALTRO", "NOTO", "ZETA"}));
     ASSERT_EQ(iniziaAmbitoCalcolo({std::filesystem::path(arch).parent_path().string()}), 0);
     const int fd = isamoo(arch.c_str(), 'u', 'm');
     ASSERT_GE(fd, 0);
@@ -702,15 +705,7 @@ TEST_F(DueProcessi, InUnaCorsaLaRiscritturaDelRecordNotoTrovaIlRecordDiOra) {
 // Inside the run's own write transaction a rewrite finds its record on every key after it: a
 // key it moves is moved, a rewrite that leaves the keys as they are changes the record alone.
 TEST_F(DueProcessi, InUnaCorsaLaRiscritturaAggiornaOgniChiave) {
-    {
-        const int fd = isamoo(arch.c_str(), 'u', 'm');
-        ASSERT_GE(fd, 0);
-        for (const char* codice : {"R1", "R2", "R3", "R4", "R5"}) {
-            Record r = record(codice, 1, "20240101", "1", "prima");
-            ASSERT_EQ(isamwa(fd, r.b), 0);
-        }
-        isamcl(fd);
-    }
+    ASSERT_NO_FATAL_FAILURE(scriviPrima({"R1", "R2", "R3", "R4", "R5"}));
     // The codes in the order of key k; empty when a read fails.
     const auto ordine = [](int h, int k) {
         std::string codici;
@@ -765,15 +760,7 @@ TEST_F(DueProcessi, InUnaCorsaLaRiscritturaAggiornaOgniChiave) {
 // holds, of another process or of this one, fails with 141 as outside it, and succeeds once the
 // record is let go.
 TEST_F(DueProcessi, InUnaCorsaIlRecordTenutoAltroveNonSiRiscrive) {
-    {
-        const int fd = isamoo(arch.c_str(), 'u', 'm');
-        ASSERT_GE(fd, 0);
-        for (const char* codice : {"TENUTO", "LIBERO", "MIO"}) {
-            Record r = record(codice, 1, "20240101", "1", "prima");
-            ASSERT_EQ(isamwa(fd, r.b), 0);
-        }
-        isamcl(fd);
-    }
+    ASSERT_NO_FATAL_FAILURE(scriviPrima({"TENUTO", "LIBERO", "MIO"}));
     ASSERT_EQ(iniziaAmbitoCalcolo({std::filesystem::path(arch).parent_path().string()}), 0);
     const int fd = isamoo(arch.c_str(), 'u', 'm');
     ASSERT_GE(fd, 0);
