@@ -376,7 +376,8 @@ constexpr int LUNGHEZZA_RECORD_TABELLA_GENERALE = 2048;
 void sbOreMeseRecord(const char* parametri, const char* recordAzienda, const char* dipendente,
                      const char* busta, const char* nuovoConguaglio, char* r, int mese, int anno,
                      bool conConguaglio, int flagOre) {
-    std::vector<char> opzioni(LUNGHEZZA_RECORD_TABELLA_GENERALE, ' ');
+    std::array<char, LUNGHEZZA_RECORD_TABELLA_GENERALE> opzioni;
+    opzioni.fill(' ');
     const bool tabella =
         labor::svc4::LeggiArchivioLire_Euro(1, 0, pds::tabe::TIPO_OPZIONI_GENERALI,
                                             "/usr/pag/base/tabe", opzioni.data(), 0) == 1;
