@@ -2,6 +2,7 @@
 #include "filing_engine/employees/fringe_benefit.hpp"
 #include "filing_engine/reliefs/riduzione_contributi_percentuale.hpp"
 
+#include <array>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -110,11 +111,11 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
         anno >= ANNO_SPETTACOLO && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1;
     const bool soloSpettacolo = *pds::posto(mtele, mt::MT_OPZIONE_S) == 'S';
 
-    std::vector<char> conguaglio(LUNGHEZZA_RECORD, 0);
+    std::array<char, LUNGHEZZA_RECORD> conguaglio{};
     if (ab && labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(),
                                                                labor::files::MODO_LEGGI, 0) != 0)
         return;
-    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+    std::array<char, LUNGHEZZA_RECORD_QUALIFICA> qualifica{};
     if (fnPreparaDatiQualifica(busta, ab ? conguaglio.data() : nullptr, qualifica.data()) != 1)
         return;
     pds::setDec(teleR, tr::TR_CONTRIBUTO, core::Dec{});

@@ -1,6 +1,7 @@
 #include "filing_engine/employees/dati_retributivi.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -375,7 +376,8 @@ constexpr int LUNGHEZZA_RECORD_TABELLA_GENERALE = 2048;
 void sbOreMeseRecord(const char* parametri, const char* recordAzienda, const char* dipendente,
                      const char* busta, const char* nuovoConguaglio, char* r, int mese, int anno,
                      bool conConguaglio, int flagOre) {
-    std::vector<char> opzioni(LUNGHEZZA_RECORD_TABELLA_GENERALE, ' ');
+    std::array<char, LUNGHEZZA_RECORD_TABELLA_GENERALE> opzioni;
+    opzioni.fill(' ');
     const bool tabella =
         labor::svc4::LeggiArchivioLire_Euro(1, 0, pds::tabe::TIPO_OPZIONI_GENERALI,
                                             "/usr/pag/base/tabe", opzioni.data(), 0) == 1;
@@ -578,13 +580,15 @@ int fnCostruisciDatiRetributiviLavoratore(
     const char* valore3, const char* causali, int /*mascheraModuli*/) {
     const int azienda = aziendaParametri(parametri);
     const char lettera = pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1];
-    std::vector<char> record(LUNGHEZZA_LAVORO_TELE_R, 0), record2(LUNGHEZZA_TELE_R2, 0);
+    // The step's record images live on the stack: one step per payslip, no allocation.
+    std::array<char, LUNGHEZZA_LAVORO_TELE_R> record{};
+    std::array<char, LUNGHEZZA_TELE_R2> record2{};
     char* r = record.data();
     int esito = 0;
     // Preparation: the worker's records of the month, new ones over their blank layouts.
     if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_LAVORO_TELE_R, LAYOUT_TELE_R) != 0)
         esito = 1;
-    std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
+    std::array<char, LUNGHEZZA_RECORD_QUALIFICA> qualifica{};
     if (esito == 0 && fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 0)
         esito = 1;
     if (esito == 0) {
@@ -857,7 +861,7 @@ int fnCostruisciDatiRetributiviLavoratore(
     }
 
     // End: a hiring day after the termination day of the worker's 'P' record is cleared.
-    std::vector<char> p(LUNGHEZZA_LAVORO_TELE_R, 0);
+    std::array<char, LUNGHEZZA_LAVORO_TELE_R> p{};
     if (fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_LEGGI) == 0) {
         const int assunzione = pds::intero(p.data(), tr::TR_GIORNO_ASSUNZIONE);
         const int cessazione = pds::intero(p.data(), tr::TR_GIORNO_CESSAZIONE);

@@ -1,5 +1,6 @@
 #include "filing_engine/employees/retribuzione_teorica.hpp"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,8 @@ Dec importoContrattoSpettacolo(const char* dipendente) {
 // The month-bound body items of the payslip, each as its definition reduces it.
 Dec vociMensili(const char* vociBusta) {
     Dec totale;
-    std::vector<char> causa(LUNGHEZZA_RECORD, ' ');
+    std::array<char, LUNGHEZZA_RECORD> causa;
+    causa.fill(' ');
     for (int i = 0; i < NUMERO_VOCI; ++i) {
         const int codice = pds::intero(vociBusta, cb::CB_CODICE, i);
         if (codice < 1) break;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -150,7 +151,8 @@ void sbVociCongedoParentale(const char* parametri, const char* /*recordAzienda*/
         return;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
-    std::vector<char> dettaglio(LUNGHEZZA_RECORD, ' ');
+    std::array<char, LUNGHEZZA_RECORD> dettaglio;
+    dettaglio.fill(' ');
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
         const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice < 1) break;

@@ -1,5 +1,6 @@
 #include "filing_engine/posting/voci_legge_104.hpp"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -90,8 +91,9 @@ void sbVociLegge104(const char* parametri, const char* recordLavoratore, const c
     char percorso[300];
     const bool conDettagli =
         fnPathArchivioBusCausa(aziendaParametri(parametri), percorso, sizeof percorso) > 0;
-    std::vector<char> definizione(LUNGHEZZA_RECORD, ' ');
-    std::vector<char> dettaglio(LUNGHEZZA_RECORD, ' ');
+    std::array<char, LUNGHEZZA_RECORD> definizione, dettaglio;
+    definizione.fill(' ');
+    dettaglio.fill(' ');
     for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
         const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice < 1) break;

@@ -68,7 +68,7 @@ bool contaRecordA(int azienda, const char* record) {
 std::map<std::string, Gruppo> perCodice(const char* percorso, char genere, int azienda,
                                         const char* busta, bool* visti, int* fd) {
     std::map<std::string, Gruppo> somme;
-    std::vector<char> r(bf::tracciato.lunghezza, 0);
+    std::array<char, bf::tracciato.lunghezza> r{};
     for (int letto = fnLeggiPrimoBusConfs(percorso, genere, busta, fd, r.data()); letto == 1;
          letto = fnLeggiSuccessivoBusConfs(percorso, genere, busta, fd, r.data(), 0)) {
         *visti = true;
