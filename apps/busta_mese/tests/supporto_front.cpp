@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "apps/busta_mese/busta_mese.hpp"
+
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -24,6 +26,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/archivi_prova.hpp"
+#include "tools/dati_esempio/anagrafiche_esempio.hpp"
 
 namespace kal::app::prova {
 
@@ -240,6 +243,33 @@ void senzaBustaDiMarzoNeDetrazioni() {
         ASSERT_EQ(buste.cancella(b), 0);
     }
     senzaDetrazioniInScheda();
+}
+
+void operaioEdile(int tabella, const char* reddito,
+                  const std::function<void(char* anagrafica)>& ritocca) {
+    std::string contratto;
+    ASSERT_EQ(strumenti::aggiornaAnagraficheDipendenti([&](char* a) {
+                  namespace di = pds::dip;
+                  if (pds::intero(a, di::DIP_NUMERO) != 1) return;
+                  pds::setIntero(a, di::DIP_237, tabella);
+                  pds::setLettera(a, di::DIP_USA_REDDITO_PRESUNTO, 'S');
+                  pds::setDec(a, di::DIP_REDDITO_PRESUNTO, *core::Dec::daTesto(reddito));
+                  if (ritocca) ritocca(a);
+                  contratto = std::string(pds::testo(a, di::DIP_CONTRATTO));
+              }),
+              0);
+    ASSERT_NO_FATAL_FAILURE(contrattoEdile(contratto));
+    ASSERT_NO_FATAL_FAILURE(scriviTabellaCassaEdile(tabella));
+    ASSERT_NO_FATAL_FAILURE(senzaBustaDiMarzoNeDetrazioni());
+}
+
+Esecuzione calcolaESalva(int mese, const char* operazione) {
+    return eseguiCatturando([&] {
+        app::RichiestaBusta r{1, 1, 2024, mese};
+        r.operazione = operazione;
+        r.salva = true;
+        return app::calcolaBustaMese(r, stdout);
+    });
 }
 
 }  // namespace kal::app::prova

@@ -48,6 +48,17 @@ void contrattoEdile(const std::string& contratto);
 // sheet, so that a new payslip of the month is worked from his current data.
 void senzaBustaDiMarzoNeDetrazioni();
 
+// The sample's employee 1 made a building worker: his master names the province fund table
+// `tabella` and the declared income `reddito` and takes what `ritocca` changes; his contract's rows
+// carry the building minimum kind, the fund table is written, and March 2024 has no payslip nor
+// recorded deductions. Fails the running test when an archive cannot be written.
+void operaioEdile(int tabella, const char* reddito,
+                  const std::function<void(char* anagrafica)>& ritocca = {});
+
+// Employee 1's payslip of `mese` 2024 in company 1 computed by `operazione` ("IMM" a new one,
+// "DIP" the stored one again) and saved, run as the command runs it.
+Esecuzione calcolaESalva(int mese, const char* operazione);
+
 // No work deduction recorded on employee 1's 2024 numeric sheet.
 void senzaDetrazioniInScheda();
 

@@ -33,16 +33,6 @@ using namespace kal;
 namespace bu = pds::buste;
 namespace nu = pds::numerica;
 
-// The clerk's December payslip computed with the operation kind and saved.
-app::prova::Esecuzione calcolaDicembre(const char* operazione) {
-    return app::prova::eseguiCatturando([operazione] {
-        app::RichiestaBusta r{1, 1, 2024, 12};
-        r.operazione = operazione;
-        r.salva = true;
-        return app::calcolaBustaMese(r, stdout);
-    });
-}
-
 class BustaDicembre : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -58,7 +48,7 @@ class BustaDicembre : public ::testing::Test {
 // The year's TFR: 25,937.52 / 13.5 = 1,921.30, less 0.50 % of the year's INPS base 25,938.00
 // (129.69), less the 1,633.61 accrued to November: 158.00.
 TEST_F(BustaDicembre, FigureDiDicembreETFRDiFineAnno) {
-    const app::prova::Esecuzione e = calcolaDicembre("IMM");
+    const app::prova::Esecuzione e = app::prova::calcolaESalva(12, "IMM");
     ASSERT_EQ(e.esito, 0) << e.testo;
     EXPECT_NE(e.testo.find("Esito: 0 (busta calcolata)"), std::string::npos) << e.testo;
     EXPECT_NE(e.testo.find("(busta registrata)"), std::string::npos) << e.testo;

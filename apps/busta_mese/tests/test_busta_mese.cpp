@@ -93,15 +93,6 @@ std::string diversi(const std::map<std::string, std::string>& a,
     return nomi;
 }
 
-// The month's stored payslip computed with the operation kind and saved.
-Esecuzione salva(const char* operazione) {
-    return eseguiCatturando([operazione] {
-        app::RichiestaBusta r{1, 1, 2024, 3};
-        r.operazione = operazione;
-        r.salva = true;
-        return app::calcolaBustaMese(r, stdout);
-    });
-}
 // An action of the front on the month's stored payslip.
 Esecuzione azione(const char* nome) {
     return eseguiCatturando([nome] {
@@ -249,7 +240,7 @@ class BustaCampione : public ::testing::Test {
 // A new payslip carries the release of the installed program that computed it, into the archive.
 TEST_F(BustaCampione, LaNuovaBustaPortaLaReleaseInstallata) {
     std::ofstream(env::radiceProgrammi() + "/pag.mew") << "14.32.1\n";
-    const Esecuzione salvata = salva("DIP");
+    const Esecuzione salvata = app::prova::calcolaESalva(3, "DIP");
     ASSERT_EQ(salvata.esito, 0) << salvata.testo;
     const std::string b = app::prova::bustaMemorizzata(1, 3);
     ASSERT_FALSE(b.empty()) << salvata.testo;
@@ -260,7 +251,7 @@ TEST_F(BustaCampione, LaNuovaBustaPortaLaReleaseInstallata) {
 // saved, then the variation undone: every record of every archive of the company is back as it
 // was before the payslip was reopened.
 TEST_F(BustaCampione, SalvataggioRiaperturaEAnnulloDellaVariazione) {
-    const Esecuzione salvata = salva("DIP");
+    const Esecuzione salvata = app::prova::calcolaESalva(3, "DIP");
     ASSERT_EQ(salvata.esito, 0) << salvata.testo;
     EXPECT_NE(salvata.testo.find("Salvataggio: -1 (busta registrata)"), std::string::npos);
     const auto primaDellaRiapertura = recordAzienda();
@@ -277,7 +268,7 @@ TEST_F(BustaCampione, SalvataggioRiaperturaEAnnulloDellaVariazione) {
 
     // The variation: the payslip registered again, then its stored figures and one companion
     // changed as a host's edit would.
-    ASSERT_EQ(salva("DIP2").esito, 0);
+    ASSERT_EQ(app::prova::calcolaESalva(3, "DIP2").esito, 0);
     {
         namespace bu = pds::buste;
         isam::ArchivioAperto buste("/usr/pag/0001/buste", 'u', 'm');
@@ -300,7 +291,7 @@ TEST_F(BustaCampione, SalvataggioRiaperturaEAnnulloDellaVariazione) {
 // The deletion takes every record of the payslip's key out of the payslip's archives and leaves
 // every other record of the company where it was.
 TEST_F(BustaCampione, LaCancellazioneTogliesoloLaBustaDellaChiave) {
-    ASSERT_EQ(salva("DIP").esito, 0);
+    ASSERT_EQ(app::prova::calcolaESalva(3, "DIP").esito, 0);
     const auto prima = recordAzienda();
     // The wage-supplement, solidarity-fund and attendance steps of the deletion, which the sample
     // company does not use, stand here as routines that only say they were called.
@@ -368,7 +359,7 @@ TEST_F(BustaCampione, UnCompagnoNonScrivibileLasciaLaBustaComEra) {
         return tutti;
     };
     const auto prima = archiviBusta();
-    const Esecuzione e = salva("DIP");
+    const Esecuzione e = app::prova::calcolaESalva(3, "DIP");
     EXPECT_EQ(e.esito, 1) << e.testo;
     // The archive that could not be used is named, and the save reports its failure.
     EXPECT_NE(e.testo.find("bustece"), std::string::npos) << e.testo;
@@ -441,7 +432,7 @@ TEST_F(BustaDiRiferimento, MarzoDuemilaventiquattroCalcolataERegistrata) {
 // year worked by hand above (1,266.14) and its days onto the 2024 numeric sheet, the income the
 // deductions were worked on into the master.
 TEST_F(BustaDiRiferimento, IlSalvataggioPortaLeDetrazioniSullaSchedaNumerica) {
-    const Esecuzione e = salva("DIP");
+    const Esecuzione e = app::prova::calcolaESalva(3, "DIP");
     ASSERT_EQ(e.esito, 0) << e.testo;
     namespace bu = pds::buste;
     namespace nu = pds::numerica;
@@ -472,7 +463,7 @@ TEST_F(BustaDiRiferimento, IlSalvataggioPortaLeDetrazioniSullaSchedaNumerica) {
 // is filed, an action on the March payslip warns that the form must be looked at again; before it
 // is filed, nothing is said.
 TEST_F(BustaCampione, UnaDelegaGiaElaborataVieneSegnalata) {
-    ASSERT_EQ(salva("DIP").esito, 0);
+    ASSERT_EQ(app::prova::calcolaESalva(3, "DIP").esito, 0);
     {
         isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'u', 'm');
         std::string d(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
@@ -523,21 +514,9 @@ class BustaOperaioEdile : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
-        std::string contratto;
-        ASSERT_EQ(strumenti::aggiornaAnagraficheDipendenti([&contratto](char* a) {
-                      if (pds::intero(a, pds::dip::DIP_NUMERO) != 1) return;
-                      pds::setIntero(a, pds::dip::DIP_237, TABELLA_FONDO);
-                      pds::setLettera(a, pds::dip::DIP_USA_REDDITO_PRESUNTO, 'S');
-                      pds::setDec(a, pds::dip::DIP_REDDITO_PRESUNTO,
-                                  *core::Dec::daTesto("39000.00"));
-                      contratto = std::string(pds::testo(a, pds::dip::DIP_CONTRATTO));
-                  }),
-                  0);
-        // His contract's rows carry the building contract's minimum kind.
-        ASSERT_NO_FATAL_FAILURE(app::prova::contrattoEdile(contratto));
-        ASSERT_NO_FATAL_FAILURE(app::prova::scriviTabellaCassaEdile(TABELLA_FONDO));
-        // No payslip of the month yet, no deduction recorded on the numeric sheet.
-        ASSERT_NO_FATAL_FAILURE(app::prova::senzaBustaDiMarzoNeDetrazioni());
+        // A building worker on fund table 31 declaring 39,000.00, the rest of March 2024 as for a
+        // new payslip.
+        ASSERT_NO_FATAL_FAILURE(app::prova::operaioEdile(TABELLA_FONDO, "39000.00"));
     }
     kal::testing::RadiceTemporanea radice_;
 };
@@ -545,12 +524,7 @@ class BustaOperaioEdile : public ::testing::Test {
 // The new payslip of a building worker: the host confirms the fund data it is shown, the
 // payslip runs to its net and is saved with the fund's figures.
 TEST_F(BustaOperaioEdile, NuovaBustaDiMarzoFinoAlNetto) {
-    const Esecuzione e = eseguiCatturando([] {
-        app::RichiestaBusta r{1, 1, 2024, 3};
-        r.operazione = "IMM";
-        r.salva = true;
-        return app::calcolaBustaMese(r, stdout);
-    });
+    const Esecuzione e = app::prova::calcolaESalva(3, "IMM");
     ASSERT_EQ(e.esito, 0) << e.testo;
     EXPECT_NE(e.testo.find("Richiesta del motore: azione 5\n"), std::string::npos);
     namespace bu = pds::buste;

@@ -56,43 +56,27 @@ class BustaOperaioOrario : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
-        std::string contratto;
-        ASSERT_EQ(strumenti::aggiornaAnagraficheDipendenti([&contratto](char* a) {
-                      namespace di = pds::dip;
-                      if (pds::intero(a, di::DIP_NUMERO) != 1) return;
-                      pds::setIntero(a, di::DIP_237, TABELLA_FONDO);
-                      pds::setLettera(a, di::DIP_USA_REDDITO_PRESUNTO, 'S');
-                      pds::setDec(a, di::DIP_REDDITO_PRESUNTO, d("30000.00"));
-                      // Paid by the hour: 12.00 an hour on the 173-hour divisor, 8 hours a
-                      // day from Monday to Friday.
-                      pds::setLettera(a, di::DIP_CLASSE_ORARIO, '1');
-                      pds::setLettera(a, di::DIP_664, ' ');
-                      pds::setDec(a, di::DIP_ORE_GIORNALIERE, d("8"));
-                      pds::setIntero(a, di::DIP_CODICE_ORARIO, CALENDARIO_CINQUE_GIORNI);
-                      pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, d("173"));
-                      // His personal superminimum brings the level's pay to 12.00 x 173.
-                      pds::setDec(a, di::DIP_SUPERMINIMO_PERSONALE,
-                                  pds::dec(a, di::DIP_SUPERMINIMO_PERSONALE) - d("74.00"));
-                      contratto = std::string(pds::testo(a, di::DIP_CONTRATTO));
-                  }),
-                  0);
-        // His contract's rows carry the building contract's minimum kind.
-        ASSERT_NO_FATAL_FAILURE(app::prova::contrattoEdile(contratto));
-        ASSERT_NO_FATAL_FAILURE(app::prova::scriviTabellaCassaEdile(TABELLA_FONDO));
-        // No payslip of the month yet, no deduction recorded on the numeric sheet.
-        ASSERT_NO_FATAL_FAILURE(app::prova::senzaBustaDiMarzoNeDetrazioni());
+        // A building worker on fund table 31, the rest of March 2024 as for a new payslip.
+        ASSERT_NO_FATAL_FAILURE(app::prova::operaioEdile(TABELLA_FONDO, "30000.00", [](char* a) {
+            namespace di = pds::dip;
+            // Paid by the hour: 12.00 an hour on the 173-hour divisor, 8 hours a day from
+            // Monday to Friday.
+            pds::setLettera(a, di::DIP_CLASSE_ORARIO, '1');
+            pds::setLettera(a, di::DIP_664, ' ');
+            pds::setDec(a, di::DIP_ORE_GIORNALIERE, d("8"));
+            pds::setIntero(a, di::DIP_CODICE_ORARIO, CALENDARIO_CINQUE_GIORNI);
+            pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, d("173"));
+            // His personal superminimum brings the level's pay to 12.00 x 173.
+            pds::setDec(a, di::DIP_SUPERMINIMO_PERSONALE,
+                        pds::dec(a, di::DIP_SUPERMINIMO_PERSONALE) - d("74.00"));
+        }));
     }
     kal::testing::RadiceTemporanea radice_;
 };
 
 // The new payslip of the hourly worker runs to its net on the hours the calendar gives him.
 TEST_F(BustaOperaioOrario, NuovaBustaDiMarzoFinoAlNetto) {
-    const Esecuzione e = eseguiCatturando([] {
-        app::RichiestaBusta r{1, 1, 2024, 3};
-        r.operazione = "IMM";
-        r.salva = true;
-        return app::calcolaBustaMese(r, stdout);
-    });
+    const Esecuzione e = app::prova::calcolaESalva(3, "IMM");
     ASSERT_EQ(e.esito, 0) << e.testo;
     namespace bu = pds::buste;
     const std::string b = app::prova::bustaMemorizzata(1, 3);

@@ -27,15 +27,6 @@ app::prova::RecordArchivi archiviSenzaLog() {
     return tutti;
 }
 
-Esecuzione calcolaERegistra() {
-    return app::prova::eseguiCatturando([] {
-        app::RichiestaBusta r{1, 1, 2024, 3};
-        r.operazione = "DIP2";
-        r.salva = true;
-        return app::calcolaBustaMese(r, stdout);
-    });
-}
-
 TEST(BustaSenzaLog, GliArchiviSonoGliStessiConESenzaLogDeiCalcoli) {
     kal::testing::RadiceTemporanea radice;
     ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice.cartella() + "/campione"), 0);
@@ -43,14 +34,14 @@ TEST(BustaSenzaLog, GliArchiviSonoGliStessiConESenzaLogDeiCalcoli) {
     auto& passi = payslip::passiBusta();
     const payslip::PassiBusta salvati = passi;
     passi.sbImpostaLogCalcoliBinding = nullptr;
-    const Esecuzione senza = calcolaERegistra();
+    const Esecuzione senza = app::prova::calcolaESalva(3, "DIP2");
     const auto archiviSenza = archiviSenzaLog();
     const std::string bustaSenza = app::prova::bustaMemorizzata(1, 3);
     passi = salvati;
     ASSERT_EQ(senza.esito, 0) << senza.testo;
 
     const auto logPrima = app::prova::recordAzienda();
-    const Esecuzione con = calcolaERegistra();
+    const Esecuzione con = app::prova::calcolaESalva(3, "DIP2");
     ASSERT_EQ(con.esito, 0) << con.testo;
     // The log was really kept this time: its archive took the payslip's rows.
     EXPECT_NE(app::prova::diversi(app::prova::recordAzienda(), logPrima).find("bustelog"),

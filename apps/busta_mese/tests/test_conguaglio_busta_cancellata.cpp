@@ -79,12 +79,7 @@ void conguaglioFiscale(payslip::CalcoloBustaContext* ctx, char*, char*) {
 // 23 % 509.34, the month's work deduction 189.43, net tax 319.91; net before the adjustment
 // 2,287.52 - 72.99 - 319.91 = 1,894.62 (the adjustment's balance then settles the euro net).
 TEST_F(ConguaglioBustaCancellata, IlConguaglioTornaSullaBustaPrecedenteRicalcolata) {
-    const app::prova::Esecuzione e = app::prova::eseguiCatturando([] {
-        app::RichiestaBusta r{1, 1, 2024, 12};
-        r.operazione = "IMM";
-        r.salva = true;
-        return app::calcolaBustaMese(r, stdout);
-    });
+    const app::prova::Esecuzione e = app::prova::calcolaESalva(12, "IMM");
     ASSERT_EQ(e.esito, 0) << e.testo;
     const payslip::PassiNettoBusta passi = payslip::passiNettoBusta();
     struct Caso {

@@ -98,12 +98,7 @@ TEST(RicalcoloBustaAperta, LaBustaRiapertaERicalcolataEComeLaNuova) {
             pds::setIntero(r.data(), *c, 0);
     };
     // The payslip the engine makes new, saved over the stored one.
-    const Esecuzione calcolata = eseguiCatturando([] {
-        app::RichiestaBusta r{1, 1, 2024, 3};
-        r.operazione = "DIP";
-        r.salva = true;
-        return app::calcolaBustaMese(r, stdout);
-    });
+    const Esecuzione calcolata = app::prova::calcolaESalva(3, "DIP");
     ASSERT_EQ(calcolata.esito, 0) << calcolata.testo;
     const auto nuova = recordAzienda(senzaData);
 
