@@ -68,6 +68,19 @@ bool nelMese(int32_t giorno, int mese, int anno) {
     const core::DataCivile d = core::dataDaNumero(giorno);
     return d.mese == mese && d.anno == anno;
 }
+// Whether day numbers fall in one month, by the month's first and last day numbers (a month
+// without them, not a calendar date, is asked day by day).
+struct GiorniMese {
+    int mese, anno;
+    int32_t primo = 0, ultimo = 0;
+    GiorniMese(int m, int a) : mese(m), anno(a) {
+        primo = core::numeroGiorno(anno, mese, 1);
+        if (primo != 0) ultimo = primo + core::giorniNelMese(anno, mese) - 1;
+    }
+    bool contiene(int32_t giorno) const {
+        return primo != 0 ? giorno >= primo && giorno <= ultimo : nelMese(giorno, mese, anno);
+    }
+};
 // The last day of the month of `giorno`.
 int32_t fineDelMese(int32_t giorno) {
     const core::DataCivile d = core::dataDaNumero(giorno);
@@ -81,6 +94,15 @@ int settimanaDi(int32_t giorno) {
 // Whether the day number is a Saturday (day 1 was a Monday; no day before it is one).
 bool eSabato(int32_t giorno) {
     return giorno > 0 && (giorno - 1) % 7 + 1 == SABATO;
+}
+// The first Saturday from the day number `giorno` on (a positive day).
+int32_t prossimoSabato(int32_t giorno) {
+    return giorno + (SABATO - ((giorno - 1) % 7 + 1) + 7) % 7;
+}
+// A day row that a walk only counts, unless its day closes the week: not out of service, no
+// extension day, no event kind.
+bool giornoSemplice(const RigaEvento& r) {
+    return r.stato != GIORNO_NON_IN_FORZA && r.stato != GIORNO_ESTENSIONE && !conTipi(r);
 }
 
 // The company's attendance and event archives, open while the weeks are built.
@@ -264,6 +286,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     const bool dipendentePrecedente = *pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S' ||
                                       *pds::posto(dipendente, dp::DIP_1831) == 'S';
     const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
+    const GiorniMese giorniMesePrecedente(mesePrecedente, annoPrecedente);
+    const bool assunzioneMesePrecedente = giorniMesePrecedente.contiene(assunzione);
 
     const auto scrivi = [&](const char* tipo, int settimana, RigaEvento* tabella, int32_t data) {
         fnScriviSettimana(righe, parametri, fdMtele, mtele, busta, dipendente, dipendenteAggiuntivo,
@@ -299,6 +323,22 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
         } else if (saltaNonInForza) {
             while (k < rigaFine && righe[k].stato == GIORNO_NON_IN_FORZA)
                 ++k;
+        }
+        // The days up to the next one that may close the week (a Saturday, the end of a month,
+        // the end of the range), whose rows carry nothing, are only counted (when no event is
+        // needed): the day the run stops at is the first one with more to do.
+        if (!sportSpettacolo && k < rigaFine && giornoSemplice(righe[k])) {
+            const int32_t primo = inizioFinestra + k - 1;
+            if (primo > 0 && primo <= fine && (numeroBusta <= 0 || primo >= inizio)) {
+                if (primo > fineMeseCorrente) fineMeseCorrente = fineDelMese(primo);
+                const int32_t chiusura = std::min({prossimoSabato(primo), fineMeseCorrente, fine});
+                const int limite =
+                    static_cast<int>(std::min<int64_t>(int64_t{k} + (chiusura - primo), rigaFine));
+                const int partenza = k;
+                while (k < limite && giornoSemplice(righe[k]))
+                    ++k;
+                if (!soloEventi) s.giorni += k - partenza;
+            }
         }
         const int32_t giorno = inizioFinestra + k - 1;
         if (numeroBusta > 0 && giorno < inizio) continue;
@@ -376,13 +416,13 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
                 scrivi(tipoGennaio, settimanaDi(primoGennaio), s.tabella.data(), giorno);
             }
         } else if (!uniemensCig) {
-            const bool mesePrec = nelMese(dataSettimana, mesePrecedente, annoPrecedente);
+            const bool mesePrec = giorniMesePrecedente.contiene(dataSettimana);
             if ((modo & SETTIMANE_SALTA_NON_IN_FORZA) && dataSettimana < inizio &&
                 ((precedenteDichiarato && mesePrec) ||
                  (dipendentePrecedente && periodoAzienda && mesePrec) ||
                  (cessazione != 0 && cessazione <= dataSettimana) ||
                  (periodoAzienda && assunzione != 0 &&
-                  nelMese(assunzione, mesePrecedente, annoPrecedente) &&
+                  assunzioneMesePrecedente &&
                   dataSettimana >= assunzione))) {
                 scrivi(tipoRP, settimanaDi(dataSettimana), nullptr, dataSettimana);
             } else if (dataSettimana >= inizio && dataSettimana <= fine &&

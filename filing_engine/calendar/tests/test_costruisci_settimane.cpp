@@ -354,6 +354,48 @@ TEST_F(CostruisciSettimane, GiorniSaltatiDaiPassaggiDeiSoliEventi) {
     }
 }
 
+// The days of a week before the one that may close it count for the Saturday alone at the start of
+// a range, which waits for the next week on a five-day calendar: the days out of the relationship
+// before the hiring do not count, a day out of it inside the week stops none of the others, an
+// extension day or an event day inside the week is folded as before.
+TEST_F(CostruisciSettimane, GiorniContatiFinoAlGiornoCheChiudeLaSettimana) {
+    struct Caso {
+        const char* nome;
+        int assunzione;       // first day in the relationship, June 2024
+        int fuoriRapporto;    // one more day of June out of it (0: none)
+        int estensione;       // an extension day of June (0: none)
+        std::vector<std::string> attese;
+    } const casi[] = {
+        // 2-8 June is week 23: from Friday 7 it has two days, Saturday 8 alone waits.
+        {"assunto lunedi 3", 3, 0, 0, {"RC:1:0:23,24,25,26,"}},
+        {"assunto venerdi 7", 7, 0, 0, {"RC:1:0:23,24,25,26,"}},
+        {"assunto sabato 8", 8, 0, 0, {"RC:1:0:24,25,26,"}},
+        {"fuori rapporto mercoledi 12", 3, 12, 0, {"RC:1:0:23,24,25,26,"}},
+        {"fuori rapporto venerdi 7", 3, 7, 0, {"RC:1:0:23,24,25,26,"}},
+        {"estensione giovedi 13", 3, 0, 13, {"RC:1:0:23,24,25,26,"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        creaArchivio("tele_r", TELE_R);
+        dichiarazione(2024, 6);
+        for (int k = 1; k < fnIndiceGiornoFinestra(par.data(), giorno(2024, 6, c.assunzione)); ++k)
+            righe[static_cast<std::size_t>(k)].stato = GIORNO_NON_IN_FORZA;
+        if (c.fuoriRapporto != 0)
+            righe[static_cast<std::size_t>(
+                      fnIndiceGiornoFinestra(par.data(), giorno(2024, 6, c.fuoriRapporto)))]
+                .stato = GIORNO_NON_IN_FORZA;
+        if (c.estensione != 0) {
+            RigaEvento& r = righe[static_cast<std::size_t>(
+                fnIndiceGiornoFinestra(par.data(), giorno(2024, 6, c.estensione)))];
+            r.stato = GIORNO_ESTENSIONE;
+            r.oreGiorno = *core::Dec::daTesto("8");
+        }
+        evento(2024, 6, 19);
+        ASSERT_EQ(costruisci(), 0);
+        EXPECT_EQ(settimane(TELE_R), c.attese);
+    }
+}
+
 // The walks over one payslip that keep the day classes the first one read write the same records
 // as walks that read them each time.
 TEST_F(CostruisciSettimane, PassateConDatiConservatiScrivonoGliStessiRecord) {
