@@ -97,7 +97,9 @@ bool eSabato(int32_t giorno) {
 }
 // The first Saturday from the day number `giorno` on (a positive day).
 int32_t prossimoSabato(int32_t giorno) {
-    return giorno + (SABATO - ((giorno - 1) % 7 + 1) + 7) % 7;
+    // 0 Monday ... 5 Saturday, 6 Sunday.
+    const int32_t posto = (giorno - 1) % 7;
+    return giorno + (posto <= SABATO - 1 ? SABATO - 1 - posto : 6);
 }
 // A day row that a walk only counts, unless its day closes the week: not out of service, no
 // extension day, no event kind.
@@ -317,9 +319,14 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
         // without events when only events count) are skipped in one go: the day after them is
         // the first the checks below can take.
         if (s.ultimoEvento == 0) {
-            while (k < rigaFine &&
-                   (righe[k].stato == GIORNO_NON_IN_FORZA || (soloEventi && !conTipi(righe[k]))))
-                ++k;
+            if (soloEventi) {
+                while (k < rigaFine &&
+                       (!conTipi(righe[k]) || righe[k].stato == GIORNO_NON_IN_FORZA))
+                    ++k;
+            } else {
+                while (k < rigaFine && righe[k].stato == GIORNO_NON_IN_FORZA)
+                    ++k;
+            }
         } else if (saltaNonInForza) {
             while (k < rigaFine && righe[k].stato == GIORNO_NON_IN_FORZA)
                 ++k;

@@ -25,12 +25,13 @@ namespace tc = pds::tabco;
 constexpr const char* ORARI = "/usr/pag/base/orari";
 constexpr int TABELLA_CONTRATTI = '3';
 constexpr int LUNGHEZZA_TABELLA = 2048;
+// The months of a history window of two years and some.
+constexpr std::size_t RIPRESE_ATTESE = 32;
 }  // namespace
 
 int FonteOrari::ripresa(int dipendente, int anno, int mese) {
-    const auto chiave = std::make_tuple(dipendente, anno, mese);
-    if (const auto trovata = riprese_.find(chiave); trovata != riprese_.end())
-        return trovata->second;
+    for (auto r = riprese_.rbegin(); r != riprese_.rend(); ++r)
+        if (r->mese == mese && r->anno == anno && r->dipendente == dipendente) return r->codice;
     if (!ripres_) ripres_.emplace("ripres", 'r', 'm');
     int codice = 0;
     if (*ripres_) {
@@ -41,7 +42,8 @@ int FonteOrari::ripresa(int dipendente, int anno, int mese) {
         pds::setIntero(r.data(), rp::RP_DIPENDENTE, dipendente);
         if (ripres_->leggiEsatto(r) == 0) codice = pds::intero(r.data(), rp::RP_CODICE_ORARIO);
     }
-    riprese_[chiave] = codice;
+    if (riprese_.empty()) riprese_.reserve(RIPRESE_ATTESE);
+    riprese_.push_back({dipendente, anno, mese, codice});
     return codice;
 }
 

@@ -6,7 +6,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/isam/archivio_aperto.hpp"
@@ -34,7 +33,12 @@ class FonteOrari {
 
   private:
     std::optional<isam::ArchivioAperto> ripres_, orari_;
-    std::map<std::tuple<int, int, int>, int> riprese_;
+    // The resumptions asked for, (employee, year, month) and code: a walk asks for each month
+    // of the window once or twice, in order, so the latest are looked at first.
+    struct Ripresa {
+        int dipendente, anno, mese, codice;
+    };
+    std::vector<Ripresa> riprese_;
     std::map<int, std::vector<char>> orariLetti_;  // empty: missing
     std::map<std::string, std::vector<char>> contratti_;
     bool erroreMostrato_ = false;
