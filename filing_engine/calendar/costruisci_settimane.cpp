@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,6 +132,11 @@ struct Settimana {
     uint32_t tipiTabellaBassi = 0;
 
     bool conEventi() const { return tipiBassi != 0 || tipiAlti != 0; }
+    // Nothing folded into the table and no event kind of the week so far.
+    bool senzaNulla() const {
+        return ultimoEvento == 0 && tipiBassi == 0 && tipiAlti == 0 && righeToccate == 0 &&
+               tipiTabellaBassi == 0;
+    }
     // Whether a row of the table may hold a CIG or solidarity kind: without one the week is
     // no CIG week and its rows need not be read.
     bool conTipiCig() const { return (tipiTabellaBassi & TIPI_CIG_SETTIMANA) != 0; }
@@ -290,6 +296,17 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
     const GiorniMese giorniMesePrecedente(mesePrecedente, annoPrecedente);
     const bool assunzioneMesePrecedente = giorniMesePrecedente.contiene(assunzione);
+    // The first day whose week, closed without events, may be written: a week without events
+    // that closes earlier is written nowhere.
+    int32_t primaSenzaEventiScritta = inizio;
+    if (precedenteDichiarato || (dipendentePrecedente && periodoAzienda))
+        primaSenzaEventiScritta =
+            std::min(primaSenzaEventiScritta, giorniMesePrecedente.primo != 0
+                                                  ? giorniMesePrecedente.primo
+                                                  : std::numeric_limits<int32_t>::min());
+    if (cessazione != 0) primaSenzaEventiScritta = std::min(primaSenzaEventiScritta, cessazione);
+    if (periodoAzienda && assunzione != 0 && assunzioneMesePrecedente)
+        primaSenzaEventiScritta = std::min(primaSenzaEventiScritta, assunzione);
 
     const auto scrivi = [&](const char* tipo, int settimana, RigaEvento* tabella, int32_t data) {
         fnScriviSettimana(righe, parametri, fdMtele, mtele, busta, dipendente, dipendenteAggiuntivo,
@@ -345,6 +362,16 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
                 while (k < limite && giornoSemplice(righe[k]))
                     ++k;
                 if (!soloEventi) s.giorni += k - partenza;
+                // That day closes a week without events before any such week is written: it
+                // only starts the next week. A Saturday alone in its week goes the whole way (it
+                // may look at the attendance sheet).
+                if (!soloEventi && k == limite && inizioFinestra + k - 1 == chiusura &&
+                    chiusura < primaSenzaEventiScritta && s.senzaNulla() &&
+                    giornoSemplice(righe[k]) &&
+                    !(s.giorni == 0 && sabatoCorto && eSabato(chiusura))) {
+                    s.azzera();
+                    continue;
+                }
             }
         }
         const int32_t giorno = inizioFinestra + k - 1;

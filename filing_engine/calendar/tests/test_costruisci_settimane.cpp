@@ -396,6 +396,37 @@ TEST_F(CostruisciSettimane, GiorniContatiFinoAlGiornoCheChiudeLaSettimana) {
     }
 }
 
+// The weeks without events before the payslip's range: written as the previous month's only from
+// the day that lets them be (the ending date, the previous month of a worker whose hours were
+// declared there), every earlier one closed unwritten.
+TEST_F(CostruisciSettimane, SettimaneSenzaEventiPrimaDelPeriodoScritteSoloDalPrimoGiornoAmmesso) {
+    struct Caso {
+        const char* nome;
+        int cessazione;      // June 2024 (0: none)
+        bool oreDichiarate;  // company by its own period, hours declared in May
+        std::vector<std::string> attese;
+    } const casi[] = {
+        {"nessuna", 0, false, {"RC:1:0:24,25,26,"}},
+        // 2-8 June closes after the ending date; the range keeps only the event's week.
+        {"cessazione martedi 4", 4, false, {"RC:1:0:25,", "RP:1:0:23,"}},
+        // May's weeks, from the one of 1 May; none before.
+        {"ore dichiarate a maggio", 0, true, {"RC:1:0:25,", "RP:1:0:18,19,20,21,22,"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        creaArchivio("tele_r", TELE_R);
+        dichiarazione(2024, 6);
+        dataBusta(pds::buste::BU_PERIODO_INIZIO, giorno(2024, 6, 12));
+        if (c.cessazione != 0)
+            dataBusta(pds::buste::BU_DATA_CESSAZIONE, giorno(2024, 6, c.cessazione));
+        pds::setLettera(azienda, pds::ditte::DT_569, c.oreDichiarate ? 'S' : 'N');
+        pds::setLettera(dipendente, pds::dip::DIP_ORE_DICHIARATE, c.oreDichiarate ? 'S' : 'N');
+        evento(2024, 6, 19);
+        ASSERT_EQ(costruisci(), 0);
+        EXPECT_EQ(settimane(TELE_R), c.attese);
+    }
+}
+
 // The walks over one payslip that keep the day classes the first one read write the same records
 // as walks that read them each time.
 TEST_F(CostruisciSettimane, PassateConDatiConservatiScrivonoGliStessiRecord) {
