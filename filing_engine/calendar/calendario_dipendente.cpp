@@ -165,10 +165,10 @@ void sbClasseGiornoTurno(char* griglia, const char* orario, const char* dipenden
 namespace {
 
 // The rotation step on one month grid with the master record as given.
+// `primo` is the day number of the month's first day (0 when the month is no date).
 void applicaTurno(FonteOrari& fonte, const char* anagrafica, char* griglia, int anno, int mese,
-                  int primaCella, int ultimaCella) {
-    const int32_t primo = core::numeroGiorno(anno, mese, 1);
-    const int32_t ultimo = core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
+                  int32_t primo, int primaCella, int ultimaCella) {
+    const int32_t ultimo = primo != 0 ? primo + core::giorniNelMese(anno, mese) - 1 : 0;
     const int32_t assunzione = pds::data(anagrafica, dp::DIP_DATA_ASSUNZIONE);
     if (primo == 0 || assunzione > ultimo) return;
     const char* orario = fonte.orario(fonte.codiceOrarioMese(anagrafica, anno, mese));
@@ -206,7 +206,8 @@ void sbApplicaTurnoOrario(const char* dipendente, char* griglia, int anno, int m
             letto.data(), anno, pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) == 0)
         anagrafica = letto.data();
     FonteOrari fonte;
-    applicaTurno(fonte, anagrafica, griglia, anno, mese, primaCella, ultimaCella);
+    applicaTurno(fonte, anagrafica, griglia, anno, mese, core::numeroGiorno(anno, mese, 1),
+                 primaCella, ultimaCella);
 }
 
 namespace {
@@ -338,8 +339,9 @@ int costruisciClassiGiorno(const char* dipendente, const char* azienda, const ch
         std::memcpy(turni, griglia, ca::CELLE_MESE);
         std::memcpy(base.data() + m * ca::CELLE_MESE, griglia, ca::CELLE_MESE);
         if (conOrari) {
-            const int primaCella = core::giornoSettimana(core::numeroGiorno(anno, mese, 1)) - 1;
-            applicaTurno(fonte, anagrafica.data(), turni, anno, mese, primaCella,
+            const int32_t primo = core::numeroGiorno(anno, mese, 1);
+            const int primaCella = core::giornoSettimana(primo) - 1;
+            applicaTurno(fonte, anagrafica.data(), turni, anno, mese, primo, primaCella,
                          primaCella + core::giorniNelMese(anno, mese) - 1);
         }
         if (++mese > 12) {

@@ -455,8 +455,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
                 ((precedenteDichiarato && mesePrec) ||
                  (dipendentePrecedente && periodoAzienda && mesePrec) ||
                  (cessazione != 0 && cessazione <= dataSettimana) ||
-                 (periodoAzienda && assunzione != 0 &&
-                  assunzioneMesePrecedente &&
+                 (periodoAzienda && assunzione != 0 && assunzioneMesePrecedente &&
                   dataSettimana >= assunzione))) {
                 scrivi(tipoRP, settimanaDi(dataSettimana), nullptr, dataSettimana);
             } else if (dataSettimana >= inizio && dataSettimana <= fine &&

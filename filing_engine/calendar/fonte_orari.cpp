@@ -53,6 +53,9 @@ int FonteOrari::codiceOrarioMese(const char* dipendente, int anno, int mese) {
 }
 
 const char* FonteOrari::orario(int codice) {
+    // The months of a walk mostly ask for the timetable of the month before.
+    if (ultimoOrario_ != nullptr && codice == ultimoCodice_)
+        return ultimoOrario_->empty() ? nullptr : ultimoOrario_->data();
     auto trovato = orariLetti_.find(codice);
     if (trovato == orariLetti_.end()) {
         if (!orari_) orari_.emplace(ORARI, 'r', 'm');
@@ -69,6 +72,8 @@ const char* FonteOrari::orario(int codice) {
         }
         trovato = orariLetti_.emplace(codice, std::move(letto)).first;
     }
+    ultimoCodice_ = codice;
+    ultimoOrario_ = &trovato->second;
     return trovato->second.empty() ? nullptr : trovato->second.data();
 }
 

@@ -14,6 +14,9 @@ namespace kal::filing {
 
 class FonteOrari {
   public:
+    FonteOrari() = default;
+    FonteOrari(const FonteOrari&) = delete;
+    FonteOrari& operator=(const FonteOrari&) = delete;
     // The timetable code of the employee's resumption of the month; 0 when there is none or the
     // resumptions cannot be opened.
     int ripresa(int dipendente, int anno, int mese);
@@ -40,6 +43,9 @@ class FonteOrari {
     };
     std::vector<Ripresa> riprese_;
     std::map<int, std::vector<char>> orariLetti_;  // empty: missing
+    // The timetable last asked for (an element of orariLetti_, which keeps its place).
+    int ultimoCodice_ = 0;
+    const std::vector<char>* ultimoOrario_ = nullptr;
     std::map<std::string, std::vector<char>> contratti_;
     bool erroreMostrato_ = false;
 };

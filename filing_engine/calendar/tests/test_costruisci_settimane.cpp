@@ -228,7 +228,8 @@ TEST_F(CostruisciSettimane, CigDelGiornoDiEstensioneFaLaSettimanaCC) {
     estensione.pagaEvento = *core::Dec::daTesto("40");
     evento(2024, 5, 7);
     ASSERT_EQ(costruisci(), 0);
-    EXPECT_EQ(settimane(TELE_R), (std::vector<std::string>{"CC:0:1:19,", "RC:1:0:23,24,25,26,"}));
+    EXPECT_EQ(settimane(TELE_R),
+              (std::vector<std::string>{"CC:0:1:19,", "RC:1:0:23,24,25,26,"}));
 }
 
 // Each week starts from an empty table: the events of one week never reach the next one.
@@ -361,9 +362,9 @@ TEST_F(CostruisciSettimane, GiorniSaltatiDaiPassaggiDeiSoliEventi) {
 TEST_F(CostruisciSettimane, GiorniContatiFinoAlGiornoCheChiudeLaSettimana) {
     struct Caso {
         const char* nome;
-        int assunzione;       // first day in the relationship, June 2024
-        int fuoriRapporto;    // one more day of June out of it (0: none)
-        int estensione;       // an extension day of June (0: none)
+        int assunzione;     // first day in the relationship, June 2024
+        int fuoriRapporto;  // one more day of June out of it (0: none)
+        int estensione;     // an extension day of June (0: none)
         std::vector<std::string> attese;
     } const casi[] = {
         // 2-8 June is week 23: from Friday 7 it has two days, Saturday 8 alone waits.
