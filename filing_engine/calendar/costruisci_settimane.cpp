@@ -337,6 +337,10 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
         // the first the checks below can take.
         if (s.ultimoEvento == 0) {
             if (soloEventi) {
+                // Mostly rows without events: four at a time while all four are.
+                while (k + 3 < rigaFine && !conTipi(righe[k]) && !conTipi(righe[k + 1]) &&
+                       !conTipi(righe[k + 2]) && !conTipi(righe[k + 3]))
+                    k += 4;
                 while (k < rigaFine &&
                        (!conTipi(righe[k]) || righe[k].stato == GIORNO_NON_IN_FORZA))
                     ++k;
