@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -82,10 +84,32 @@ int eseguiAccesso(isam::ArchivioAperto& archivio, std::span<char> record, int mo
 
 // Opens the archive for the mode: reading ('r', 'm') for mode 1, update ('u', 'a') otherwise.
 // On failure shows "Errore <%d> in apertura archivio: %s" with `nome`.
-bool apri(isam::ArchivioAperto& archivio, const std::string& nome) {
+bool apri(isam::ArchivioAperto& archivio, std::string_view nome) {
     if (archivio) return true;
     mostraErroreArchivio("Errore <%d> in apertura archivio: %s", archivio.errore(), nome);
     return false;
+}
+
+// The worker archives of a company, by the order of `NOMI_LAVORATORE`.
+enum ArchivioLavoratore { TELE_P, TELE_R, TELE_R2 };
+constexpr std::string_view NOMI_LAVORATORE[] = {"tele_p", "tele_r", "tele_r2"};
+
+// The path of a worker archive of the company. A worker's records are read and written many
+// times in his run: the thread keeps the paths of the company last asked.
+const std::string& percorsoLavoratore(int azienda, ArchivioLavoratore archivio) {
+    struct Percorsi {
+        bool pronti = false;
+        int azienda = 0;
+        std::string percorso[std::size(NOMI_LAVORATORE)];
+    };
+    thread_local Percorsi ultimi;
+    if (!ultimi.pronti || ultimi.azienda != azienda) {
+        for (std::size_t i = 0; i < std::size(NOMI_LAVORATORE); ++i)
+            ultimi.percorso[i] = percorsoArchivioLav(azienda, NOMI_LAVORATORE[i]);
+        ultimi.azienda = azienda;
+        ultimi.pronti = true;
+    }
+    return ultimi.percorso[archivio];
 }
 
 int accessoPerModo(const std::string& percorso, const std::string& nome, std::span<char> record,
@@ -103,7 +127,7 @@ int fnAccessoRecordTeleP(int azienda, const char* chiaveOrigine, char* record, c
     if (chiaveOrigine == nullptr || record == nullptr || !accessoNoto(modo, true)) return -1;
     costruisciChiave(record, chiaveOrigine, 'P', lettera, 1, false);
     if (modo == ACCESSO_SOLO_CHIAVE) return 0;
-    return accessoPerModo(percorsoArchivioLav(azienda, "tele_p"), "tele_p",
+    return accessoPerModo(percorsoLavoratore(azienda, TELE_P), "tele_p",
                           std::span<char>(record, LUNGHEZZA_TELE), modo);
 }
 
@@ -117,7 +141,7 @@ int fnAccessoRecordTeleRAnno(int azienda, const char* chiaveOrigine, char* recor
     if (chiaveOrigine == nullptr || record == nullptr || !accessoNoto(modo, false)) return -1;
     costruisciChiave(record, chiaveOrigine, 'R', lettera, progressivo, true);
     if (modo == ACCESSO_SOLO_CHIAVE) return 0;
-    return accessoPerModo(percorsoArchivioLav(azienda, "tele_r"), "tele_r",
+    return accessoPerModo(percorsoLavoratore(azienda, TELE_R), "tele_r",
                           std::span<char>(record, LUNGHEZZA_TELE), modo);
 }
 
@@ -126,13 +150,9 @@ int fnAccessoRecordTeleR2Path(int azienda, const char* percorso, const char* chi
     if (chiaveOrigine == nullptr || record == nullptr || !accessoNoto(modo, false)) return -1;
     costruisciChiave(record, chiaveOrigine, 'R', lettera, 1, true);
     if (modo == ACCESSO_SOLO_CHIAVE) return 0;
-    std::string archivio;
-    if (azienda >= 1)
-        archivio = percorsoArchivioLav(azienda, "tele_r2");
-    else if (percorso != nullptr && percorso[0] != '\0')
-        archivio = percorso;
-    else
-        archivio = "tele_r2";
+    std::string proprio;
+    if (azienda < 1) proprio = percorso != nullptr && percorso[0] != '\0' ? percorso : "tele_r2";
+    const std::string& archivio = azienda >= 1 ? percorsoLavoratore(azienda, TELE_R2) : proprio;
     const std::span<char> immagine(record, LUNGHEZZA_TELE_R2);
     if (modo != ACCESSO_LEGGI) return accessoPerModo(archivio, archivio, immagine, modo);
 
@@ -168,7 +188,7 @@ int fnEsisteRecordTeleR_R(int azienda, const char* chiaveOrigine, char* record) 
 
 int fnEsisteRecordTeleP(int azienda, const char* chiaveOrigine, char* record) {
     if (chiaveOrigine == nullptr || record == nullptr) return 0;
-    isam::ArchivioAperto archivio(percorsoArchivioLav(azienda, "tele_p"), 'r', 'm');
+    isam::ArchivioAperto archivio(percorsoLavoratore(azienda, TELE_P), 'r', 'm');
     if (!apri(archivio, "tele_p")) return -1;
     costruisciChiave(record, chiaveOrigine, 'P', chiaveOrigine[1], 1, false);
     return isam::isamrk(archivio.handle(), record, 0) == 0 ? 1 : 0;

@@ -51,7 +51,7 @@ std::string cartellaTemporanea() {
     return t;
 }
 
-int scriviPercorso(const std::string& p, char* percorso, int dimensione) {
+int scriviPercorso(std::string_view p, char* percorso, int dimensione) {
     if (percorso == nullptr || dimensione <= 0) return 0;
     const int n = std::min<int>(static_cast<int>(p.size()), dimensione - 1);
     std::memcpy(percorso, p.data(), static_cast<std::size_t>(n));
@@ -60,6 +60,24 @@ int scriviPercorso(const std::string& p, char* percorso, int dimensione) {
 }
 
 int percorsoArchivioPaghe(int azienda, const char* nome, char* percorso, int dimensione) {
+    // Asked for every walk over a payslip's records: a company of four digits is written
+    // straight in, any other number as the formatter prints it.
+    if (azienda > 0 && azienda <= 9999) {
+        constexpr std::string_view CARTELLA = "/usr/pag/";
+        const std::string_view archivio(nome);
+        char testo[128];
+        if (CARTELLA.size() + 5 + archivio.size() <= sizeof testo) {
+            char* p = std::copy(CARTELLA.begin(), CARTELLA.end(), testo);
+            *p++ = static_cast<char>('0' + azienda / 1000);
+            *p++ = static_cast<char>('0' + azienda / 100 % 10);
+            *p++ = static_cast<char>('0' + azienda / 10 % 10);
+            *p++ = static_cast<char>('0' + azienda % 10);
+            *p++ = '/';
+            p = std::copy(archivio.begin(), archivio.end(), p);
+            return scriviPercorso(std::string_view(testo, static_cast<std::size_t>(p - testo)),
+                                  percorso, dimensione);
+        }
+    }
     if (azienda > 0)
         return scriviPercorso(fmt::format("/usr/pag/{:04d}/{}", azienda, nome), percorso,
                               dimensione);
@@ -91,16 +109,20 @@ bool dellaBusta(const char* record, const char* busta) {
     return true;
 }
 
-// The first key of the payslip's records: `lettera` and the payslip key, then zeroes.
-void chiaveIniziale(std::vector<char>& r, char lettera, const char* busta) {
-    std::fill(r.begin(), r.end(), 0);
-    *pds::posto(r.data(), bu::BU_TIPO) = lettera;
+// The first key of the payslip's records in the `lunghezza` bytes of `r`: `lettera` and the
+// payslip key, then zeroes.
+void chiaveIniziale(char* r, std::size_t lunghezza, char lettera, const char* busta) {
+    std::fill(r, r + lunghezza, 0);
+    *pds::posto(r, bu::BU_TIPO) = lettera;
     for (const pds::Campo* campo : CHIAVE_BUSTA)
-        pds::copia(r.data(), busta, *campo);
+        pds::copia(r, busta, *campo);
     // The integers after the payslip key start from the lowest value.
     for (const pds::Campo* campo : INTERI_DOPO_CHIAVE)
-        if (static_cast<std::size_t>(campo->fine()) <= r.size())
-            pds::setIntero(r.data(), *campo, -32768);
+        if (static_cast<std::size_t>(campo->fine()) <= lunghezza) pds::setIntero(r, *campo, -32768);
+}
+
+void chiaveIniziale(std::vector<char>& r, char lettera, const char* busta) {
+    chiaveIniziale(r.data(), r.size(), lettera, busta);
 }
 
 // Walks the payslip's records of an open archive in key order; the visitor answers false to stop.
@@ -156,11 +178,10 @@ int leggiSuccessivo(const char* percorso, char lettera, const char* busta, int* 
             if (*fd < 0) return -1;
             if (chiave != 0 && isam::isamkey(*fd, chiave) < 0) return -1;
         }
-        std::vector<char> inizio(static_cast<std::size_t>(lunghezza), 0);
-        chiaveIniziale(inizio, lettera, busta);
+        // The starting key is composed in the caller's record, which the read then fills.
+        chiaveIniziale(record, static_cast<std::size_t>(lunghezza), lettera, busta);
         if (chiave != 0 && campoVuoto != nullptr && campoVuoto->fine() <= lunghezza)
-            pds::setTesto(inizio.data(), *campoVuoto, "");
-        std::memcpy(record, inizio.data(), inizio.size());
+            pds::setTesto(record, *campoVuoto, "");
         rc = isam::isamrg(*fd, record, 0);
     } else {
         rc = isam::isamrn(*fd, record, 0);

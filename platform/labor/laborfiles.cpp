@@ -66,7 +66,7 @@ int fnPannelloAzienda_ScriviDataCalcoloW32(const char* lettera, int ditta, int a
 namespace {
 
 // Bytes 1 to 9 of the payslip key: year, employee, month, kind and number.
-constexpr int FINE_CHIAVE_BUSTA = 10;
+constexpr int FINE_CHIAVE_BUSTA = pds::buste::BU_NUMERO.fine();
 
 // The archive of a companion: by bare name in the current company folder, or in the company's
 // folder of the area when a company is given. The collaborators' folder is always named.
@@ -160,10 +160,22 @@ int accediCompagno(const char* archivio, char lettera, int lunghezza, const char
             modo = MODO_SCRIVI;
     }
     if (modo != MODO_LEGGI && modo != MODO_SCRIVI && modo != MODO_CANCELLA) return -1;
-    if (modo == MODO_LEGGI) std::memset(dati, 0, static_cast<std::size_t>(lunghezza));
     dati[0] = lettera;
     std::memcpy(dati + 1, busta + 1, FINE_CHIAVE_BUSTA - 1);
-    return accediRecord(percorsoPaghe(archivio, ditta, area), dati, lunghezza, modo);
+    const int esito = accediRecord(percorsoPaghe(archivio, ditta, area), dati, lunghezza, modo);
+    // A read looks the record up by its key alone and fills the whole record: the caller's
+    // record is cleared around the key only when there is nothing to read.
+    if (esito != 0 && modo == MODO_LEGGI)
+        std::memset(dati + FINE_CHIAVE_BUSTA, 0,
+                    static_cast<std::size_t>(lunghezza - FINE_CHIAVE_BUSTA));
+    return esito;
+}
+
+// The key of an employee record of the year in `dati`.
+void chiaveDipendente(char* dati, int anno, int numero, char lettera) {
+    pds::setLettera(dati, pds::dip::DIP_TIPO, lettera);
+    pds::setIntero(dati, pds::dip::DIP_NUMERO, numero);
+    pds::setIntero(dati, pds::dip::DIP_ANNO, anno);
 }
 
 // An employee record of the year: its letter at 1 ('A', the numeric card 'N'), the employee
@@ -171,11 +183,14 @@ int accediCompagno(const char* archivio, char lettera, int lunghezza, const char
 int accediDipendente(const std::string& percorso, char* dati, int anno, int numero, int modo,
                      char lettera = 'A', int lunghezza = LUNGHEZZA_RECORD_DIPENDENTE) {
     if (dati == nullptr || (modo != MODO_LEGGI && modo != MODO_SCRIVI)) return -1;
-    if (modo == MODO_LEGGI) std::memset(dati, 0, static_cast<std::size_t>(lunghezza));
-    pds::setLettera(dati, pds::dip::DIP_TIPO, lettera);
-    pds::setIntero(dati, pds::dip::DIP_NUMERO, numero);
-    pds::setIntero(dati, pds::dip::DIP_ANNO, anno);
-    return accediRecord(percorso, dati, lunghezza, modo);
+    chiaveDipendente(dati, anno, numero, lettera);
+    const int esito = accediRecord(percorso, dati, lunghezza, modo);
+    // As for the companions: a read that finds nothing leaves the record cleared but for its key.
+    if (esito != 0 && modo == MODO_LEGGI) {
+        std::memset(dati, 0, static_cast<std::size_t>(lunghezza));
+        chiaveDipendente(dati, anno, numero, lettera);
+    }
+    return esito;
 }
 
 // The C data: modes 5 and 7 read and write the whole record, 1 and 3 its first 2,048 bytes.
@@ -193,10 +208,17 @@ int accediDipc(const std::string& percorso, char* dati, int anno, int numero, in
 int accediAltriDatiDipendente(const std::string& percorso, char* dati, int anno, int numero,
                               int modo) {
     if (dati == nullptr || (modo != MODO_LEGGI && modo != MODO_SCRIVI)) return -1;
-    if (modo == MODO_LEGGI) std::memset(dati, 0, LUNGHEZZA_RECORD_DIPENDENTE);
-    pds::setIntero(dati, pds::dipd::DD_ANNO, anno);
-    pds::setIntero(dati, pds::dipd::DD_DIPENDENTE, numero);
-    return accediRecord(percorso, dati, LUNGHEZZA_RECORD_DIPENDENTE, modo);
+    const auto chiave = [&] {
+        pds::setIntero(dati, pds::dipd::DD_ANNO, anno);
+        pds::setIntero(dati, pds::dipd::DD_DIPENDENTE, numero);
+    };
+    chiave();
+    const int esito = accediRecord(percorso, dati, LUNGHEZZA_RECORD_DIPENDENTE, modo);
+    if (esito != 0 && modo == MODO_LEGGI) {
+        std::memset(dati, 0, LUNGHEZZA_RECORD_DIPENDENTE);
+        chiave();
+    }
+    return esito;
 }
 
 }  // namespace

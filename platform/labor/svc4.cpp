@@ -2,7 +2,9 @@
 
 #include <strings.h>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,45 @@ int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char
     percorsoTabella.assign(percorso);
     isam::ArchivioAperto tabella(percorsoTabella, 'r', 'm');
     if (!tabella) return -1;
+    // A table of its catalogued length is read straight into the caller's record: the key parts
+    // built here are written there, and given back as they were when the read fails (a failed read
+    // leaves the record as it was). The read looks the record up by its key parts alone.
+    if (tabella.lunghezzaRecord() == tracciato->lunghezza) {
+        const auto scritte = soloNumeri ? parti : parti.first(1);
+        std::array<char, 16> salvati;
+        std::size_t daSalvare = 0;
+        for (const pds::ParteChiave& parte : scritte)
+            daSalvare += parte.lunghezza;
+        if (daSalvare <= salvati.size()) {
+            const auto scambia = [&](bool salva) {
+                std::size_t n = 0;
+                for (const pds::ParteChiave& parte : scritte) {
+                    char* posto = record + parte.inizio;
+                    if (salva)
+                        std::memcpy(salvati.data() + n, posto, parte.lunghezza);
+                    else
+                        std::memcpy(posto, salvati.data() + n, parte.lunghezza);
+                    n += parte.lunghezza;
+                }
+            };
+            scambia(true);
+            record[0] = static_cast<char>(codiceLayout);
+            if (soloNumeri && parti.size() == 3) {
+                isam::stint(chiave2, record + parti[1].inizio);
+                isam::stint(chiave, record + parti[2].inizio);
+            } else if (soloNumeri) {
+                isam::stint(chiave, record + parti[1].inizio);
+            }
+            const int rc = tabella.leggiEsatto(
+                std::span<char>(record, static_cast<std::size_t>(tracciato->lunghezza)));
+            if (rc != 0) {
+                scambia(false);
+                return rc == isam::ENOREC ? 0 : -1;
+            }
+            if (conversione == 1 && valutaCorrente == 0) convertiInLire(*tracciato, record);
+            return 1;
+        }
+    }
     // The record's image, in a buffer the thread keeps from one read to the next.
     thread_local std::vector<char> immagine;
     immagine.assign(static_cast<std::size_t>(tabella.lunghezzaRecord()), 0);

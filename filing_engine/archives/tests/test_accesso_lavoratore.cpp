@@ -171,6 +171,43 @@ TEST_F(AccessoLavoratore, TeleR2NellaCartellaCorrente) {
         << "company 0 worked on the current folder's tele_r2";
 }
 
+TEST_F(AccessoLavoratore, OgniAziendaNeiSuoiArchivi) {
+    radice_.cartellaDati("/usr/lav/0002");
+    for (const char* nome : {"tele_p", "tele_r", "tele_r2"})
+        ASSERT_GT(
+            base::MCopy((std::string("/usr/lav/idx/") + nome + ".*").c_str(), "/usr/lav/0002"), 0);
+    // The same worker key in two companies, each with its own body.
+    for (const int azienda : {1, 2}) {
+        const char corpo = static_cast<char>('0' + azienda);
+        std::vector<char> r(4096, ' ');
+        *pds::posto(r.data(), pds::tele_p::TP_TESTO_BONUS) = corpo;
+        ASSERT_EQ(fnAccessoRecordTeleP(azienda, origine_.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
+        *pds::posto(r.data(), tr::TR_EVENTO_CODICE) = corpo;
+        ASSERT_EQ(fnAccessoRecordTeleR(azienda, origine_.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
+        pds::setDec(r.data(), pds::tele_r2::TR2_519, kal::testing::dec(std::string(1, corpo)));
+        ASSERT_EQ(fnAccessoRecordTeleR2(azienda, origine_.data(), r.data(), 'C', ACCESSO_SCRIVI),
+                  0);
+    }
+    // Read back from one company to the other and back again: each read is of its company.
+    for (const int azienda : {1, 2, 1, 2}) {
+        const char corpo = static_cast<char>('0' + azienda);
+        std::vector<char> letto(4096, 0);
+        ASSERT_EQ(fnAccessoRecordTeleP(azienda, origine_.data(), letto.data(), 'C', ACCESSO_LEGGI),
+                  0);
+        EXPECT_EQ(*pds::posto(letto.data(), pds::tele_p::TP_TESTO_BONUS), corpo) << azienda;
+        EXPECT_EQ(fnEsisteRecordTeleP(azienda, origine_.data(), letto.data()), 1) << azienda;
+        ASSERT_EQ(fnAccessoRecordTeleR(azienda, origine_.data(), letto.data(), 'C', ACCESSO_LEGGI),
+                  0);
+        EXPECT_EQ(*pds::posto(letto.data(), tr::TR_EVENTO_CODICE), corpo) << azienda;
+        ASSERT_EQ(fnAccessoRecordTeleR2(azienda, origine_.data(), letto.data(), 'C', ACCESSO_LEGGI),
+                  0);
+        EXPECT_EQ(kal::testing::importo(letto.data(), pds::tele_r2::TR2_519),
+                  std::string(1, corpo) + ".00")
+            << azienda;
+    }
+    EXPECT_TRUE(prompt_.mostrati().empty());
+}
+
 TEST_F(AccessoLavoratore, AperturaFallita) {
     prompt_.atteso(base::GenereMessaggio::Errore, "in apertura archivio: tele_p")
         .atteso(base::GenereMessaggio::Errore, "in apertura archivio: tele_r")

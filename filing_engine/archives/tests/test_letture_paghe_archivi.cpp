@@ -80,6 +80,10 @@ TEST_F(ArchiviBusta, Percorsi) {
     EXPECT_STREQ(p, "/usr/pag/0001/buscausa");
     EXPECT_EQ(fnPathArchivioEvCigBs(12, p, sizeof p), 21);
     EXPECT_STREQ(p, "/usr/pag/0012/evcigbs");
+    EXPECT_EQ(fnPathArchivioBusConfs(9999, p, sizeof p), 22);
+    EXPECT_STREQ(p, "/usr/pag/9999/busconfs");
+    EXPECT_EQ(fnPathArchivioBusDimd(12345, p, sizeof p), 22);
+    EXPECT_STREQ(p, "/usr/pag/12345/busdimd") << "a company past four digits in full";
     const std::string temporanea = (std::filesystem::temp_directory_path() / "busres30").string();
     EXPECT_EQ(fnPathArchivioBusRes30(0, p, sizeof p), static_cast<int>(temporanea.size()));
     EXPECT_EQ(temporanea, p);
@@ -221,7 +225,8 @@ TEST_F(ArchiviBusta, IteratoriRes30EConfs) {
          1, 0, -1, &pds::busres30::BR_PROGRESSIVO},
     };
     for (const Caso& c : casi) {
-        std::vector<char> r(2048, 0);
+        // Whatever the caller's record held before, the walk starts at the payslip's first key.
+        std::vector<char> r(2048, 'x');
         int fd = -1, letti = 0, esito;
         std::vector<int> progressivi;
         while ((esito = c.leggi(b_.data(), &fd, r.data(), c.chiave)) == 1) {

@@ -160,8 +160,12 @@ TEST_F(ArchiviPaghe, CompagniDiUnaBustaDelCollaboratore) {
     // The employees' payroll stays the default; the collaborators' folder needs its company.
     ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.data(), letto.data(), 1, 1, 0), 0);
     EXPECT_EQ(*pds::posto(letto.data(), pds::abuste::AB_CATEGORIA), 'q');
+    letto.assign(2048, 'x');
     EXPECT_EQ(lf::fnLAVAccessoAltriDatiBustaWithPathNameW32(b.data(), letto.data(), 1, 0, 0, sub),
               isam::ENOENT_ARCHIVIO);
+    EXPECT_TRUE(std::all_of(letto.begin() + bu::BU_NUMERO.fine(), letto.end(), [](char x) {
+        return x == 0;
+    })) << "no archive: blank but for the key";
     const std::string altra = busta(2024, 5, 3, 'B', 2);
     EXPECT_EQ(
         lf::fnLAVAccessoDatiArchivioRBusteWithPathNameW32(altra.data(), letto.data(), 1, 1, 0, sub),
@@ -193,6 +197,18 @@ TEST_F(ArchiviPaghe, DipendenteDellAnno) {
     EXPECT_EQ(lf::fnLAVAccessoAnagraficaDipendentiExW32("/usr/pag/0009/dip", letto.data(), 2024, 12,
                                                         1, 0),
               isam::ENOENT_ARCHIVIO);
+    // A read that finds no record, or no archive, leaves the record blank but for its key.
+    std::vector<char> atteso(2048, 0);
+    pds::setTesto(atteso.data(), dp::DIP_TIPO, "A");
+    pds::setIntero(atteso.data(), dp::DIP_NUMERO, 12);
+    pds::setIntero(atteso.data(), dp::DIP_ANNO, 2023);
+    for (const char* percorso : {"/usr/pag/0001/dip", "/usr/pag/0009/dip"}) {
+        std::vector<char> vuoto(2048, 'x');
+        EXPECT_NE(lf::fnLAVAccessoAnagraficaDipendentiExW32(percorso, vuoto.data(), 2023, 12, 1, 0),
+                  0)
+            << percorso;
+        EXPECT_EQ(vuoto, atteso) << percorso;
+    }
 }
 
 TEST_F(ArchiviPaghe, ImportoDelleVociDiUnaClasse) {

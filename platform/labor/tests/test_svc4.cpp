@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,45 @@ TEST_F(TabelleCondivise, LetturaPerChiaveEConversione) {
         EXPECT_EQ(pds::dec(contratto.data(), pds::tabco::TC_IMPORTO), valore(c.importo)) << c.anno;
         EXPECT_EQ(pds::dec(contratto.data(), pds::tabco::TC_ORE_GIORNALIERE), valore("8"))
             << "hours stay";
+    }
+}
+
+// A look-up that finds nothing leaves the caller's record byte for byte as it was, whatever key
+// form the table has; the next look-up, found, fills it whatever it held.
+TEST_F(TabelleCondivise, NonTrovatoLasciaIlRecord) {
+    struct Caso {
+        const char* tabella;
+        int chiave, chiave2, tipo;
+        const char* contratto;  // the caller's key of a table keyed by texts
+        const pds::Campo& campo;
+        const char* atteso;
+        std::ptrdiff_t lunghezza;
+    } casi[] = {
+        {"/usr/pag/base/inps", 2, 3, 'A', nullptr, pds::inps::IN_CODICE, "1234567890", 512},
+        {"/usr/pag/base/causa", 501, 0, ' ', nullptr, pds::causa::CA_CLASSE, "INDISP", 2048},
+        {"/usr/pag/base/tabco", 0, 0, '4', "AB", pds::tabco::TC_CONTRATTO, "AB", 2048},
+    };
+    for (const Caso& c : casi) {
+        std::vector<char> r(2048);
+        for (std::size_t i = 0; i < r.size(); ++i)
+            r[i] = static_cast<char>('a' + i % 26);
+        if (c.contratto != nullptr) {
+            pds::setTesto(r.data(), pds::tabco::TC_CONTRATTO, "ZZ");
+            pds::setTesto(r.data(), pds::tabco::TC_LIVELLO, "M");
+        }
+        const std::vector<char> prima = r;
+        EXPECT_EQ(
+            s4::LeggiArchivioLire_Euro(c.chiave + 1, c.chiave2, c.tipo, c.tabella, r.data(), 1), 0)
+            << c.tabella;
+        EXPECT_EQ(r, prima) << c.tabella;
+        if (c.contratto != nullptr) pds::setTesto(r.data(), pds::tabco::TC_CONTRATTO, c.contratto);
+        ASSERT_EQ(s4::LeggiArchivioLire_Euro(c.chiave, c.chiave2, c.tipo, c.tabella, r.data(), 1),
+                  1)
+            << c.tabella;
+        EXPECT_EQ(pds::testo(r.data(), c.campo), c.atteso) << c.tabella;
+        // Past the table's own length the caller's bytes stay.
+        EXPECT_TRUE(std::equal(r.begin() + c.lunghezza, r.end(), prima.begin() + c.lunghezza))
+            << c.tabella;
     }
 }
 
