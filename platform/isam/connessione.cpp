@@ -76,12 +76,14 @@ int esegui(sqlite3* db, const char* sql) {
 
 // Settings of every connection: commits go to the write-ahead log, which survives the death of
 // the process at once and the machine's at the next checkpoint; SQLite's own short locks are
-// waited for, never our record locks.
-int impostaConnessione(sqlite3* db) {
+// waited for, never our record locks. The connection that creates an archive syncs every commit
+// instead (`creazione`), so that the new archive reaches the disk before its sidecar says it
+// exists.
+int impostaConnessione(sqlite3* db, bool creazione = false) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, ATTESA_OCCUPATO_MS);
     if (int e = esegui(db, "PRAGMA journal_mode=WAL")) return e;
-    return esegui(db, "PRAGMA synchronous=NORMAL");
+    return esegui(db, creazione ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
 }
 
 // SQLite's own short locks are waited for, up to ATTESA_OCCUPATO_MS in all; a write that meets
@@ -415,9 +417,9 @@ int Connessione::eseguiTransazione(Transazione t) {
     return rc == SQLITE_DONE || rc == SQLITE_OK ? 0 : erroreDaSqlite(rc);
 }
 
-sqlite3_stmt* Connessione::prepara(sqlite3_stmt*& s, const std::string& sql, int& errore) {
+sqlite3_stmt* Connessione::prepara(sqlite3_stmt*& s, std::string_view sql, int& errore) {
     if (s != nullptr) return s;
-    const int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()),
+    const int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()),
                                       SQLITE_PREPARE_PERSISTENT, &s, nullptr);
     if (rc != SQLITE_OK) {
         errore = erroreDaSqlite(rc);
@@ -776,9 +778,7 @@ int creaFileDati(const std::string& dat, const std::string& grezza, const Intest
         sqlite3_close_v2(db);
         return e;
     };
-    if (int e = impostaConnessione(db)) return fine(e);
-    // The new archive reaches the disk before its sidecar says it exists.
-    if (int e = esegui(db, "PRAGMA synchronous=FULL")) return fine(e);
+    if (int e = impostaConnessione(db, true)) return fine(e);
     std::string schema = fmt::format("PRAGMA application_id = {};", ID_APPLICAZIONE);
     schema += "BEGIN;CREATE TABLE archivio(descrizione BLOB NOT NULL);";
     schema += "CREATE TABLE rec(id INTEGER PRIMARY KEY, dati BLOB NOT NULL";
