@@ -124,7 +124,9 @@ class Connessione {
     friend int riferimentiConnessione(const Connessione*);
     Connessione() = default;
     void finalizza();
-    sqlite3_stmt* prepara(sqlite3_stmt*& s, const std::string& sql, int& errore);
+    // The text is read only when the statement is not prepared yet: a statement asked for again
+    // costs no copy of its text.
+    sqlite3_stmt* prepara(sqlite3_stmt*& s, std::string_view sql, int& errore);
     // The statements of a transaction, by what they do; 0 or the error of the step.
     enum class Transazione { Inizio, InizioScrittura, Consegna, Annulla };
     static constexpr int NUMERO_TRANSAZIONI = 4;

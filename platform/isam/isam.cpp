@@ -166,6 +166,13 @@ struct Stato {
     std::unordered_set<std::string> mancanti;
     // The path of the archive being opened, mapped under the lock into the room of the last one.
     std::string nomeAperto;
+    // Texts of the reads and writes, used under the lock and kept with their room: the question
+    // of a remembered read, the record read under an automatic lock, the key bytes of a write and
+    // of the record it acts on.
+    std::string domanda;
+    std::string datiBloccato;
+    std::vector<std::string> chiaviScritte;
+    std::string chiaveRecord, chiaveCorrente;
 };
 
 thread_local int iserrno = 0;
@@ -349,6 +356,8 @@ bool toccaArchivio(const std::string& base, std::string_view cambiato) {
 // The changes of the watched folders so far: the archives they touch are looked up again at
 // their next open.
 void leggiCambiamenti(Stato& s) {
+    // Asked at every open of a parked archive: most of the time nothing came.
+    if (s.sorveglianza.senzaNovita()) return;
     const bool completi = s.sorveglianza.eventi([&](std::string_view cambiato) {
         for (auto& [base, v] : s.parcheggio)
             for (Parcheggiato& p : v)
@@ -611,7 +620,7 @@ int leggi(int fd, char* record, Lettura modo) {
     // handle as the query would have.
     const bool ricordabile =
         !sequenziale && !automatico(*h) && s.ambito && c.conContatore() && c.inTransazione();
-    thread_local std::string domanda;
+    std::string& domanda = s.domanda;
     if (ricordabile) {
         domanda.assign(1, static_cast<char>(h->chiave));
         domanda.push_back(modo == Lettura::Esatta ? 'k' : 'g');
@@ -642,7 +651,7 @@ int leggi(int fd, char* record, Lettura modo) {
     // for the record manager's lock): the record found is the one the lock then holds, and is
     // not read a second time.
     const bool lettoPerLaCorsa = automatico(*h) && c.inScrittura();
-    thread_local std::string datiBloccato;
+    std::string& datiBloccato = s.datiBloccato;
     for (int p = 0; p < numeroPassi; ++p) {
         int e = 0;
         sqlite3_stmt* st = c.lettura(h->chiave, passi[p], e);
@@ -762,13 +771,14 @@ bool stesseChiavi(const Connessione& c, const char* a, const char* b, int quante
 // primary key allows duplicates, the record read last when its primary key is the buffer's,
 // else the first with that key. 0 with its id, or ENOREC. With `chiaviUguali`, a record found in
 // the archive says there whether the buffer leaves every one of its keys as it is.
-int bersaglio(Handle& h, const char* record, sqlite3_int64& id, bool* chiaviUguali = nullptr) {
+int bersaglio(Stato& s, Handle& h, const char* record, sqlite3_int64& id,
+              bool* chiaviUguali = nullptr) {
     Connessione& c = *h.connessione;
     const DescrizioneChiave& primaria = c.intestazione().chiavi[0];
-    std::string k;
+    std::string& k = s.chiaveRecord;
     componiChiave(primaria, record, k);
     if (ammetteDuplicati(primaria) && h.corrente) {
-        std::string kc;
+        std::string& kc = s.chiaveCorrente;
         componiChiave(primaria, datiCorrente(h), kc);
         if (kc == k) {
             id = h.idCorrente;
@@ -875,7 +885,7 @@ int modificaHandle(Stato& s, Handle* h, const char* record, Scrittura tipo,
         // the look-up and the write: when the buffer leaves its keys as the record has them, the
         // record alone is rewritten, as for a record held under the automatic lock.
         bool chiaviUguali = false;
-        e = bersaglio(*h, record, id, c.inScrittura() ? &chiaviUguali : nullptr);
+        e = bersaglio(s, *h, record, id, c.inScrittura() ? &chiaviUguali : nullptr);
         soloDati = tipo == Scrittura::Riscrivi && chiaviUguali;
     }
     bool preso = false;
@@ -891,7 +901,7 @@ int modificaHandle(Stato& s, Handle* h, const char* record, Scrittura tipo,
                                                        : c.aggiornamento(e);
         if (st != nullptr) {
             Ripristino r{st};
-            std::vector<std::string> chiavi;
+            std::vector<std::string>& chiavi = s.chiaviScritte;
             if (soloDati) {
                 sqlite3_bind_blob(st, 1, record, c.lunghezzaRecord(), SQLITE_STATIC);
                 sqlite3_bind_int64(st, 2, id);
@@ -1135,8 +1145,7 @@ int isamwa(int fd, const char* record) {
     sqlite3_stmt* st = c.inserimento(e);
     if (st == nullptr) return fallisce(e);
     Ripristino r{st};
-    thread_local std::vector<std::string> chiavi;
-    legaRecord(st, c, record, chiavi);
+    legaRecord(st, c, record, s.chiaviScritte);
     c.segnaModifica();
     const int rc = passo(st);
     c.segnaModifica();
@@ -1172,7 +1181,8 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
     const bool stessoStato = c.inScrittura() || (!s.ambito && !c.inTransazione());
     bool trovato = false;
     RecordNoto noto;
-    thread_local std::string k, kc;
+    std::string& k = s.chiaveRecord;
+    std::string& kc = s.chiaveCorrente;
     componiChiave(primaria, record, k);
     if (h->corrente) {
         componiChiave(primaria, datiCorrente(*h), kc);

@@ -41,6 +41,9 @@ class SorveglianzaCartelle {
     // deleted or renamed in a watched folder, or of a watched folder moved or deleted. False when
     // the kernel lost events: nothing is watched any more and every path must be looked up.
     bool eventi(const std::function<void(std::string_view)>& cambiato);
+    // Whether `eventi` has nothing to hand over now (nothing watched, or no report can have come
+    // since the last read): the caller then need not ask.
+    bool senzaNovita() const { return fd_ < 0 || nessunArrivo(); }
 
     // At the start of a run: whether the signal still comes to this thread is checked again
     // (another handler may have taken it, or the run is on another thread), and the reports are
