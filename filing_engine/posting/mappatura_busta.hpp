@@ -51,8 +51,19 @@ class MemoriaCausali {
     const Voce* trova(int codice) const;
     void ricorda(int codice, bool trovata, const char* definizione, std::size_t lunghezza);
 
+    // The payslip's qualification work record as fnPreparaDatiQualifica read it: the steps of a
+    // payslip prepare the same qualification several times, and nothing writes the
+    // qualification table during its computation either. A read is answered from here only when
+    // the work record it starts from is the same, byte for byte, as the one of the read kept.
+    struct Qualifica {
+        std::vector<char> prima, dopo;
+    };
+    const Qualifica* trovaQualifica(const char* preparata, std::size_t lunghezza) const;
+    void ricordaQualifica(const char* preparata, const char* letta, std::size_t lunghezza);
+
   private:
     std::vector<Voce> voci_;
+    std::vector<Qualifica> qualifiche_;
     MemoriaCausali* precedente_;
 };
 
