@@ -282,8 +282,8 @@ const MemoriaCausali::Qualifica* MemoriaCausali::trovaQualifica(const char* prep
 
 void MemoriaCausali::ricordaQualifica(const char* preparata, const char* letta,
                                       std::size_t lunghezza) {
-    qualifiche_.push_back(
-        {std::vector<char>(preparata, preparata + lunghezza), std::vector<char>(letta, letta + lunghezza)});
+    qualifiche_.push_back({std::vector<char>(preparata, preparata + lunghezza),
+                           std::vector<char>(letta, letta + lunghezza)});
 }
 
 int fnLeggiCausa(int codice, char* causa) {

@@ -161,8 +161,8 @@ TEST_F(MemoriaCausaliTest, QualificaComeLaLetturaDellaTabella) {
         char riempimento;
     };
     const std::string nc5 = conguaglio(5), nc7 = conguaglio(7);
-    const Caso casi[] = {{1, nc5.data(), 0},    {1, nc5.data(), 'x'}, {1, nc7.data(), 0},
-                         {1, nullptr, 0},        {9, nc5.data(), 0},   {9, nullptr, 'x'}};
+    const Caso casi[] = {{1, nc5.data(), 0}, {1, nc5.data(), 'x'}, {1, nc7.data(), 0},
+                         {1, nullptr, 0},    {9, nc5.data(), 0},   {9, nullptr, 'x'}};
     const auto prepara = [&](const Caso& c, int& esito) {
         const std::string b = busta(c.codice);
         std::vector<char> q(LUNGHEZZA_RECORD_QUALIFICA, c.riempimento);
