@@ -224,10 +224,15 @@ int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char*
         return 0;
     }
     pds::setIntero(qualifica, tq::TQ_CODICE, codice);
+    return fnLeggiQualifica(codice, modo, qualifica) == 1 ? 1 : 0;
+}
+
+int fnLeggiQualifica(int codice, int modo, char* qualifica) {
     constexpr std::size_t LUNGHEZZA = LUNGHEZZA_RECORD_QUALIFICA;
     MemoriaCausali* memoria = MemoriaCausali::attiva();
     if (memoria != nullptr) {
-        if (const MemoriaCausali::Qualifica* q = memoria->trovaQualifica(qualifica, LUNGHEZZA)) {
+        if (const MemoriaCausali::Qualifica* q =
+                memoria->trovaQualifica(codice, modo, qualifica, LUNGHEZZA)) {
             std::memcpy(qualifica, q->dopo.data(), LUNGHEZZA);
             return 1;
         }
@@ -238,9 +243,9 @@ int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char*
     if (memoria != nullptr) preparata.assign(qualifica, qualifica + LUNGHEZZA);
     const int esito = labor::svc4::LeggiArchivioLire_Euro(codice, modo, CODICE_TABELLA_QUALIFICHE,
                                                           "/usr/pag/base/tabqu", qualifica, 1);
-    if (esito != 1) return 0;
-    if (memoria != nullptr) memoria->ricordaQualifica(preparata.data(), qualifica, LUNGHEZZA);
-    return 1;
+    if (esito == 1 && memoria != nullptr)
+        memoria->ricordaQualifica(codice, modo, preparata.data(), qualifica, LUNGHEZZA);
+    return esito;
 }
 
 namespace {
@@ -272,17 +277,19 @@ void MemoriaCausali::ricorda(int codice, bool trovata, const char* definizione,
     voci_.push_back(std::move(v));
 }
 
-const MemoriaCausali::Qualifica* MemoriaCausali::trovaQualifica(const char* preparata,
+const MemoriaCausali::Qualifica* MemoriaCausali::trovaQualifica(int codice, int modo,
+                                                                const char* preparata,
                                                                 std::size_t lunghezza) const {
     for (const Qualifica& q : qualifiche_)
-        if (q.prima.size() == lunghezza && std::memcmp(q.prima.data(), preparata, lunghezza) == 0)
+        if (q.codice == codice && q.modo == modo && q.prima.size() == lunghezza &&
+            std::memcmp(q.prima.data(), preparata, lunghezza) == 0)
             return &q;
     return nullptr;
 }
 
-void MemoriaCausali::ricordaQualifica(const char* preparata, const char* letta,
-                                      std::size_t lunghezza) {
-    qualifiche_.push_back({std::vector<char>(preparata, preparata + lunghezza),
+void MemoriaCausali::ricordaQualifica(int codice, int modo, const char* preparata,
+                                      const char* letta, std::size_t lunghezza) {
+    qualifiche_.push_back({codice, modo, std::vector<char>(preparata, preparata + lunghezza),
                            std::vector<char>(letta, letta + lunghezza)});
 }
 

@@ -190,6 +190,29 @@ TEST_F(MemoriaCausaliTest, QualificaComeLaLetturaDellaTabella) {
         }
 }
 
+// The reader kept by the payslip answers for the code and mode asked, whatever the work record
+// it starts from: the same blank record gives qualification 1, nothing for a missing code (its
+// record left as it was) and the table's answer again for code 1 in the other mode.
+TEST_F(MemoriaCausaliTest, QualificaPerCodiceEModo) {
+    MemoriaCausali memoria;
+    struct Caso {
+        int codice, modo, esito;
+    };
+    for (const Caso c :
+         {Caso{1, 3, 1}, Caso{9, 3, 0}, Caso{1, 3, 1}, Caso{1, 1, 1}, Caso{9, 1, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.codice << " " << c.modo);
+        std::vector<char> q(LUNGHEZZA_RECORD_QUALIFICA, ' ');
+        EXPECT_EQ(fnLeggiQualifica(c.codice, c.modo, q.data()), c.esito);
+        if (c.esito == 1) {
+            EXPECT_EQ(pds::intero(q.data(), pds::tabqu::TQ_CODICE), c.codice);
+            EXPECT_EQ(pds::dec(q.data(), pds::tabqu::TQ_PERCENTUALE_RIDUZIONE),
+                      core::Dec::daIntero(10));
+        } else {
+            EXPECT_EQ(q, std::vector<char>(LUNGHEZZA_RECORD_QUALIFICA, ' '));
+        }
+    }
+}
+
 // The qualification kept ends with its payslip, and one the table lacked is looked for again by
 // the next step of the same payslip.
 TEST_F(MemoriaCausaliTest, QualificaNonSopravviveAllaBusta) {
