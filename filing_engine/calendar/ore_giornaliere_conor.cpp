@@ -6,6 +6,7 @@
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -27,7 +28,6 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int VOCI = 40;
-constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int CODICE_TABELLA_CONTRATTI = 49;
 constexpr int GIORNI_SETTIMANA_CORTA = 5;
 constexpr int GIORNI_SETTIMANA = 6;
@@ -59,9 +59,7 @@ int fnOreGiornaliereConor(const char* /*parametri*/, const char* recordAzienda,
     for (int i = 0; i < VOCI && trovata < 0; ++i) {
         const int codice = pds::intero(voci, cb::CB_CODICE, i);
         if (codice <= 0) continue;
-        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_TABELLA_CAUSALI,
-                                                "/usr/pag/base/causa", definizione.data(), 1) != 1)
-            continue;
+        if (fnLeggiCausa(codice, definizione.data()) != 1) continue;
         if (std::memcmp(pds::posto(definizione.data(), ca::CA_CLASSE), "CONOR", 5) == 0 &&
             !escluso(pds::posto(definizione.data(), ca::CA_CODICE_DM10)))
             trovata = i;

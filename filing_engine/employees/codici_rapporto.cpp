@@ -10,6 +10,7 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -78,8 +79,6 @@ struct ArchivioBuste {
 // Read modes of the qualification table: the dated version of the period, or the plain record.
 constexpr int LETTURA_QUALIFICA_PERIODO = 3;
 constexpr int LETTURA_QUALIFICA = 1;
-// The table reader's record kind of the qualifications.
-constexpr int TABELLA_QUALIFICHE = 50;
 constexpr int ANNO_REGOLE_APPRENDISTI = 2012;
 
 bool letteraEventoRapporto(char lettera) {
@@ -101,9 +100,7 @@ int fnLeggiQualificaPeriodo(const char* busta, const char* nuovoConguaglio, char
                     tq::TQ_CONGUAGLIO_168.lunghezza);
         modo = LETTURA_QUALIFICA_PERIODO;
     }
-    return labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), modo,
-                                               TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
-                                               recordQualifica, 1);
+    return fnLeggiQualifica(pds::intero(busta, bu::BU_QUALIFICA), modo, recordQualifica);
 }
 
 namespace {

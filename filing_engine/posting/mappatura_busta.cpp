@@ -224,10 +224,28 @@ int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char*
         return 0;
     }
     pds::setIntero(qualifica, tq::TQ_CODICE, codice);
-    return labor::svc4::LeggiArchivioLire_Euro(codice, modo, CODICE_TABELLA_QUALIFICHE,
-                                               "/usr/pag/base/tabqu", qualifica, 1) == 1
-               ? 1
-               : 0;
+    return fnLeggiQualifica(codice, modo, qualifica) == 1 ? 1 : 0;
+}
+
+int fnLeggiQualifica(int codice, int modo, char* qualifica) {
+    constexpr std::size_t LUNGHEZZA = LUNGHEZZA_RECORD_QUALIFICA;
+    MemoriaCausali* memoria = MemoriaCausali::attiva();
+    if (memoria != nullptr) {
+        if (const MemoriaCausali::Qualifica* q =
+                memoria->trovaQualifica(codice, modo, qualifica, LUNGHEZZA)) {
+            std::memcpy(qualifica, q->dopo.data(), LUNGHEZZA);
+            return 1;
+        }
+    }
+    // Only a read that found the qualification is kept: a missing one, or a table that cannot be
+    // opened, is read again by the next step.
+    thread_local std::vector<char> preparata;
+    if (memoria != nullptr) preparata.assign(qualifica, qualifica + LUNGHEZZA);
+    const int esito = labor::svc4::LeggiArchivioLire_Euro(codice, modo, CODICE_TABELLA_QUALIFICHE,
+                                                          "/usr/pag/base/tabqu", qualifica, 1);
+    if (esito == 1 && memoria != nullptr)
+        memoria->ricordaQualifica(codice, modo, preparata.data(), qualifica, LUNGHEZZA);
+    return esito;
 }
 
 namespace {
@@ -257,6 +275,22 @@ void MemoriaCausali::ricorda(int codice, bool trovata, const char* definizione,
     Voce v{codice, trovata, {}};
     if (trovata) v.definizione.assign(definizione, definizione + lunghezza);
     voci_.push_back(std::move(v));
+}
+
+const MemoriaCausali::Qualifica* MemoriaCausali::trovaQualifica(int codice, int modo,
+                                                                const char* preparata,
+                                                                std::size_t lunghezza) const {
+    for (const Qualifica& q : qualifiche_)
+        if (q.codice == codice && q.modo == modo && q.prima.size() == lunghezza &&
+            std::memcmp(q.prima.data(), preparata, lunghezza) == 0)
+            return &q;
+    return nullptr;
+}
+
+void MemoriaCausali::ricordaQualifica(int codice, int modo, const char* preparata,
+                                      const char* letta, std::size_t lunghezza) {
+    qualifiche_.push_back({codice, modo, std::vector<char>(preparata, preparata + lunghezza),
+                           std::vector<char>(letta, letta + lunghezza)});
 }
 
 int fnLeggiCausa(int codice, char* causa) {

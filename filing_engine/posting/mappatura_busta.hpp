@@ -25,6 +25,12 @@ constexpr int LUNGHEZZA_RECORD_QUALIFICA = 2048;
 // for a payslip of any other kind, which has no qualification).
 int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char* qualifica);
 
+// Reads qualification `codice` of "/usr/pag/base/tabqu" in mode `modo` into the work record
+// `qualifica` (2,048 bytes) as the table read gives it: 1 read, 0 missing, -1 the table cannot
+// be read. While a MemoriaCausali lives on the thread, a read already made in it from the same
+// work record is answered from what that read gave.
+int fnLeggiQualifica(int codice, int modo, char* qualifica);
+
 // Reads the definition of pay item `codice` from "/usr/pag/base/causa" into `causa` (2,048
 // bytes). 1 read, else 0. While a MemoriaCausali lives on the thread, an item already read (or
 // found missing) in it is answered from what that read gave.
@@ -51,8 +57,22 @@ class MemoriaCausali {
     const Voce* trova(int codice) const;
     void ricorda(int codice, bool trovata, const char* definizione, std::size_t lunghezza);
 
+    // The qualification work records as fnLeggiQualifica read them: the steps of a payslip read
+    // the same qualification several times, and nothing writes the qualification table during
+    // its computation either. A read is answered from here only for the same code and mode and
+    // a work record that starts the same, byte for byte, as the one of the read kept.
+    struct Qualifica {
+        int codice, modo;
+        std::vector<char> prima, dopo;
+    };
+    const Qualifica* trovaQualifica(int codice, int modo, const char* preparata,
+                                    std::size_t lunghezza) const;
+    void ricordaQualifica(int codice, int modo, const char* preparata, const char* letta,
+                          std::size_t lunghezza);
+
   private:
     std::vector<Voce> voci_;
+    std::vector<Qualifica> qualifiche_;
     MemoriaCausali* precedente_;
 };
 

@@ -7,6 +7,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/cessazione_nel_mese.hpp"
 #include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
 #include "filing_engine/reliefs/anttre_mese.hpp"
 #include "filing_engine/reliefs/codici_riduzione_ivs.hpp"
@@ -41,7 +42,6 @@ using core::Dec;
 constexpr int NUMERO_VOCI = 40;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LAYOUT_VOCE = 36;
-constexpr int CODICE_TABELLA_CAUSALI = 32;
 constexpr int CODICE_TABELLA_SGRAVI = 65;
 constexpr int ARROTONDA_UNITA = 1;
 
@@ -124,9 +124,7 @@ int fnPostaRiduzioneIVSBusta(char* parametri, const char* recordAzienda, const c
         if (causale == 0) break;
         const Dec importoVoce = pds::dec(causali, cb::CB_IMPORTO, i);
         if (importoVoce.zero()) continue;
-        if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, CODICE_TABELLA_CAUSALI,
-                                                "/usr/pag/base/causa", definizione.data(), 1) != 1)
-            continue;
+        if (fnLeggiCausa(causale, definizione.data()) != 1) continue;
         if (causale == 10465 && importoVoce.segno() > 0 &&
             (fnRiduzioneIVSStornataAltraBusta(azienda, dipendente, busta, causale) == 1 ||
              fnRiduzioneIVSStornataAltraBustaDip(azienda, dipendente, busta, causale) == 1))
