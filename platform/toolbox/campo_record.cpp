@@ -1,6 +1,7 @@
 #include "platform/toolbox/campo_record.hpp"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -150,20 +151,29 @@ void RecordField::Svuota() {
 
 bool RecordField::Vuoto() const {
     // Asked for every mapped element of a file: the bytes are looked at as they stand, without
-    // reading the value. A number is zero exactly when all its stored bytes are.
+    // reading the value, eight at a time. A number is zero exactly when all its stored bytes are;
+    // a text is empty when each byte is a blank or zero, the two bytes that clearing bit 0x20
+    // leaves zero.
     const char* p = dati();
-    const auto tutti = [p](int n, auto vuoto) {
-        for (int i = 0; i < n; ++i)
-            if (!vuoto(p[i])) return false;
+    const auto tutti = [p](std::size_t n, std::uint64_t maschera) {
+        std::size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            if ((w & maschera) != 0) return false;
+        }
+        for (; i < n; ++i)
+            if ((static_cast<unsigned char>(p[i]) & (maschera & 0xFF)) != 0) return false;
         return true;
     };
-    const auto nullo = [](char c) { return c == '\0'; };
-    if (tipoTesto(d_->tipo))
-        return tutti(d_->lunghezza, [](char c) { return c == ' ' || c == '\0'; });
+    constexpr std::uint64_t ogniBit = ~std::uint64_t{0};
+    constexpr std::uint64_t senzaSpazio = ~std::uint64_t{0x2020202020202020};
+    if (tipoTesto(d_->tipo)) return tutti(static_cast<std::size_t>(d_->lunghezza), senzaSpazio);
     if (tipoDecimale(d_->tipo))
-        return d_->lunghezza < 1 || d_->lunghezza > 16 || tutti(d_->lunghezza, nullo);
-    if (d_->tipo == static_cast<int>(TipoRecordField::Intero)) return tutti(2, nullo);
-    if (tipoQuattroByte(d_->tipo)) return tutti(4, nullo);
+        return d_->lunghezza < 1 || d_->lunghezza > 16 ||
+               tutti(static_cast<std::size_t>(d_->lunghezza), ogniBit);
+    if (d_->tipo == static_cast<int>(TipoRecordField::Intero)) return tutti(2, ogniBit);
+    if (tipoQuattroByte(d_->tipo)) return tutti(4, ogniBit);
     return true;
 }
 
