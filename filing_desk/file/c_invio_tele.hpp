@@ -14,6 +14,7 @@
 // been saved: a discarded output or a failed save marks nobody as sent, so that the next run that
 // leaves out the workers already sent does not lose them.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -307,6 +308,11 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
         bool retributiva = false;
         // The element's place among the names with a rule of their own (0: none).
         int regolaSpeciale = 0;
+        // The fields that the rule names, in the engine's record of the rule: found once for
+        // that record, which lives as long as the engine (null: no such field).
+        bool campiTrovati = false;
+        const toolbox::AISRecord* recordCampi = nullptr;
+        std::array<const toolbox::RecordField*, 8> campi = {};
     };
     const TabelleSezione& fnTabelleSezione(const xml::SezioneEsportazione& oSezione);
     // By the section's number in the map.

@@ -96,12 +96,8 @@ int MotoreEsportazioneXml::StatoDocumento() const {
     return vuoto ? StatoNuovo : StatoInCorso;
 }
 
-toolbox::AISRecord* MotoreEsportazioneXml::RecordMappa(int numeroLayout) {
-    // Asked for at every section: the records of the low layout numbers are found by position.
+toolbox::AISRecord* MotoreEsportazioneXml::recordMappaDaCreare(int numeroLayout) {
     const bool basso = numeroLayout > 0 && numeroLayout < LayoutPerPosizione;
-    if (basso && static_cast<std::size_t>(numeroLayout) < recordPerPosizione_.size() &&
-        recordPerPosizione_[numeroLayout] != nullptr)
-        return recordPerPosizione_[numeroLayout];
     auto it = record_.find(numeroLayout);
     if (it != record_.end()) return it->second.get();
     const pds::Tracciato* t = pds::trovaLayout(numeroLayout);
