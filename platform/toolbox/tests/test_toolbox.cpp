@@ -201,6 +201,24 @@ TEST(CampoRecord, VuotoSuCampiLunghi) {
     immagine[35] = ' ';
     r.ImpostaBuffer(immagine);
     EXPECT_FALSE(r.Campo("D")->Vuoto());
+    // Every length from one byte: a value at each place, the neighbours outside never counted.
+    for (int lunghezza = 1; lunghezza <= 16; ++lunghezza) {
+        AISRecord c(0);
+        ASSERT_TRUE(c.AggiungiCampo("T", 0, 1, lunghezza, lunghezza, 0));
+        ASSERT_TRUE(c.AggiungiCampo("N", 5, 1, lunghezza, 2 * lunghezza - 1, 0));
+        std::string fuori(static_cast<std::size_t>(lunghezza) + 2, '\0');
+        fuori.front() = fuori.back() = 'X';
+        c.ImpostaBuffer(fuori);
+        EXPECT_TRUE(c.Campo("T")->Vuoto()) << lunghezza;
+        EXPECT_TRUE(c.Campo("N")->Vuoto()) << lunghezza;
+        for (int i = 1; i <= lunghezza; ++i) {
+            std::string valore = fuori;
+            valore[static_cast<std::size_t>(i)] = '\x01';
+            c.ImpostaBuffer(valore);
+            EXPECT_FALSE(c.Campo("T")->Vuoto()) << lunghezza << " byte " << i;
+            EXPECT_FALSE(c.Campo("N")->Vuoto()) << lunghezza << " byte " << i;
+        }
+    }
 }
 
 TEST(CampoRecord, AggiuntaDeiCampi) {
