@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <unordered_set>
 
@@ -444,16 +445,16 @@ void LettoriDatiRetributivi::sbEsportaDatiRetributivi() {
     impostaCampo(chiaveTr[4], testo(*s_.recMtele, "MTCFDIP"));
     impostaCampoIntero(chiaveTr[5], intero(*s_.recMtele, "MTNUMELE"));
     auto campione = recordVuoto(5);
-    ChiaveTeleR chiaveCampione{};
-    if (campione != nullptr) {
-        campione->ImpostaBuffer(tr.Buffer());
-        chiaveCampione = campiChiaveTeleR(*campione);
-    }
+    if (campione != nullptr) campione->ImpostaBuffer(tr.Buffer());
+    // The sample's key fields, found at the first row read.
+    std::optional<ChiaveTeleR> chiaveCampione;
     std::string primoTeleR;
     std::string primoTeleP;
     bool primo = true;
     for (int stato = tr.Requery(); stato == 0; stato = tr.MoveNext()) {
-        if (campione == nullptr || !stessaChiaveTeleR(chiaveTr, chiaveCampione)) break;
+        if (campione == nullptr) break;
+        if (!chiaveCampione) chiaveCampione = campiChiaveTeleR(*campione);
+        if (!stessaChiaveTeleR(chiaveTr, *chiaveCampione)) break;
         // The additional-information rows of the pay data take the identifiers of the
         // month's wage-supplement events of the daily calendar.
         sbAggiornaInfoAggiuntiveCig('C', 'C', static_cast<int32_t>(s_.azienda), tr);
@@ -589,10 +590,12 @@ bool LettoriDatiRetributivi::fnEsportaMesePrecedente(bool soloVerifica) {
     auto campione = recordVuoto(5);
     if (campione == nullptr) return false;
     campione->ImpostaBuffer(tr.Buffer());
-    const ChiaveTeleR chiaveCampione = campiChiaveTeleR(*campione);
+    // The sample's key fields, found at the first row read.
+    std::optional<ChiaveTeleR> chiaveCampione;
     bool esportato = false;
     for (int stato = tr.Requery(); stato == 0; stato = tr.MoveNext()) {
-        if (!stessaChiaveTeleR(chiaveTr, chiaveCampione)) break;
+        if (!chiaveCampione) chiaveCampione = campiChiaveTeleR(*campione);
+        if (!stessaChiaveTeleR(chiaveTr, *chiaveCampione)) break;
         // The previous month's wage-supplement events of the daily calendar give their
         // identifiers to the additional-information rows.
         sbAggiornaInfoAggiuntiveCig('P', 'C', static_cast<int32_t>(s_.azienda), tr);
