@@ -505,8 +505,11 @@ void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& C
                                      m_sDescrizioneLavoratore + "|" +
                                      fnDescrizioneSezione(oSezione));
     // The families with archives of their own first: their elements carry names that the pay
-    // data use too.
-    if (fnGestisciFamiglia(oSezione, Cancel)) return;
+    // data use too. An element of no family is not theirs.
+    const TabelleSezione& perFamiglia = fnTabelleSezione(oSezione);
+    if ((perFamiglia.famiglia != nullptr || perFamiglia.famigliaSenzaArchivio) &&
+        fnGestisciFamiglia(oSezione, Cancel))
+        return;
     // The pay-data elements: their readers and rules.
     const TabelleSezione& tabelle = fnTabelleSezione(oSezione);
     if (m_oLettoriDatiRetributivi != nullptr && tabelle.retributiva &&
@@ -530,6 +533,7 @@ const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezione(
         t.regola = fnRegolaSezione(oSezione.Nome());
         t.retributiva = LettoriDatiRetributivi::fnElementoDellaFamiglia(oSezione.Nome());
         t.regolaSpeciale = numeroRegolaSpeciale(oSezione.Nome());
+        t.famigliaSenzaArchivio = fnElementoFamigliaSenzaArchivio(oSezione.Nome());
     }
     return t;
 }

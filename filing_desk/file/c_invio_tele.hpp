@@ -197,6 +197,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // figurative events, wage-supplement events): true when the element is one of theirs and
     // the answer is given.
     bool fnGestisciFamiglia(xml::SezioneEsportazione& oSezione, bool& Cancel);
+    // The element names that fnGestisciFamiglia answers though no family holds them.
+    static bool fnElementoFamigliaSenzaArchivio(std::string_view nome);
     void sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
                                  xml::SezioneEsportazione& oSezione, bool& Cancel);
     void sbRegolaFamigliaSpeciale(const RegolaFamiglia& regola, xml::SezioneEsportazione& oSezione,
@@ -308,6 +310,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
         bool retributiva = false;
         // The element's place among the names with a rule of their own (0: none).
         int regolaSpeciale = 0;
+        // One of the names that the families answer without a family of their own.
+        bool famigliaSenzaArchivio = false;
         // The fields that the rule names, in the engine's record of the rule: found once for
         // that record, which lives as long as the engine (null: no such field).
         bool campiTrovati = false;
