@@ -519,7 +519,7 @@ void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& C
     if (tabelle.regola != nullptr) sbApplicaRegola(*tabelle.regola, oSezione, Cancel);
 }
 
-const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezione(
+const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezioneNuove(
     const xml::SezioneEsportazione& oSezione) {
     // The map's sections live as long as the run's engine, and their names do not change
     // while the elements are written. Asked for every element: found by the section's number.

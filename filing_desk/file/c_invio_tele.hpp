@@ -14,6 +14,7 @@
 // been saved: a discarded output or a failed save marks nobody as sent, so that the next run that
 // leaves out the workers already sent does not lose them.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -318,7 +319,15 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
         const toolbox::AISRecord* recordCampi = nullptr;
         std::array<const toolbox::RecordField*, 8> campi = {};
     };
-    const TabelleSezione& fnTabelleSezione(const xml::SezioneEsportazione& oSezione);
+    // Asked several times for every element: the section's answers found already are read
+    // without a call.
+    const TabelleSezione& fnTabelleSezione(const xml::SezioneEsportazione& oSezione) {
+        const auto indice = static_cast<std::size_t>(std::max(oSezione.Indice(), 0));
+        if (indice < tabelleSezioni_.size() && tabelleSezioni_[indice].sezione == &oSezione)
+            return tabelleSezioni_[indice];
+        return fnTabelleSezioneNuove(oSezione);
+    }
+    const TabelleSezione& fnTabelleSezioneNuove(const xml::SezioneEsportazione& oSezione);
     // By the section's number in the map.
     std::vector<TabelleSezione> tabelleSezioni_;
     long ditteSelezionate_ = 0;
