@@ -291,10 +291,10 @@ pugi::xml_node MotoreEsportazioneXml::inserisci(SezioneEsportazione& sezione,
 
 bool MotoreEsportazioneXml::esportaAlbero(SezioneEsportazione& sezione, pugi::xml_node padre,
                                           Estensione estensione) {
-    std::string valore;
+    // The value goes straight into the section's own text, whose room serves element after
+    // element.
     bool vuoto = true;
-    valoreCampo(sezione, valore, vuoto);
-    sezione.ImpostaValore(std::move(valore));
+    valoreCampo(sezione, sezione.valore_, vuoto);
     bool annulla = false;
     if (ascoltatore_ != nullptr) ascoltatore_->BeforeExportSezione(sezione, annulla);
     if (annulla) return false;
