@@ -505,8 +505,11 @@ void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& C
                                      m_sDescrizioneLavoratore + "|" +
                                      fnDescrizioneSezione(oSezione));
     // The families with archives of their own first: their elements carry names that the pay
-    // data use too.
-    if (fnGestisciFamiglia(oSezione, Cancel)) return;
+    // data use too. An element of no family is not theirs.
+    const TabelleSezione& perFamiglia = fnTabelleSezione(oSezione);
+    if ((perFamiglia.famiglia != nullptr || perFamiglia.famigliaSenzaArchivio) &&
+        fnGestisciFamiglia(oSezione, Cancel))
+        return;
     // The pay-data elements: their readers and rules.
     const TabelleSezione& tabelle = fnTabelleSezione(oSezione);
     if (m_oLettoriDatiRetributivi != nullptr && tabelle.retributiva &&
@@ -516,7 +519,7 @@ void cInvioTele::BeforeExportSezione(xml::SezioneEsportazione& oSezione, bool& C
     if (tabelle.regola != nullptr) sbApplicaRegola(*tabelle.regola, oSezione, Cancel);
 }
 
-const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezione(
+const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezioneNuove(
     const xml::SezioneEsportazione& oSezione) {
     // The map's sections live as long as the run's engine, and their names do not change
     // while the elements are written. Asked for every element: found by the section's number.
@@ -524,11 +527,13 @@ const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezione(
     if (indice >= tabelleSezioni_.size()) tabelleSezioni_.resize(indice + 1);
     TabelleSezione& t = tabelleSezioni_[indice];
     if (t.sezione != &oSezione) {
+        t = TabelleSezione{};
         t.sezione = &oSezione;
         t.famiglia = fnFamigliaSezione(oSezione);
         t.regola = fnRegolaSezione(oSezione.Nome());
         t.retributiva = LettoriDatiRetributivi::fnElementoDellaFamiglia(oSezione.Nome());
         t.regolaSpeciale = numeroRegolaSpeciale(oSezione.Nome());
+        t.famigliaSenzaArchivio = fnElementoFamigliaSenzaArchivio(oSezione.Nome());
     }
     return t;
 }
@@ -536,12 +541,29 @@ const cInvioTele::TabelleSezione& cInvioTele::fnTabelleSezione(
 void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsportazione& oSezione,
                                  bool& Cancel) {
     toolbox::AISRecord* record = regola.record > 0 ? m_oExp->RecordMappa(regola.record) : nullptr;
-    const auto campo = [record](std::string_view nome) -> const toolbox::RecordField* {
-        return record != nullptr && !nome.empty() ? record->Campo(nome) : nullptr;
-    };
-    const auto vuoto = [&campo](std::string_view nome) {
-        const auto* c = campo(nome);
+    // The rule's fields by their place in its list, looked up by name once per section. A copy:
+    // the readers called below may add sections to the table.
+    fnTabelleSezione(oSezione);
+    TabelleSezione& tabelle =
+        tabelleSezioni_[static_cast<std::size_t>(std::max(oSezione.Indice(), 0))];
+    if (!tabelle.campiTrovati || tabelle.recordCampi != record) {
+        for (std::size_t i = 0; i < regola.campi.size(); ++i)
+            tabelle.campi[i] = record != nullptr && !regola.campi[i].empty()
+                                   ? record->Campo(regola.campi[i])
+                                   : nullptr;
+        tabelle.recordCampi = record;
+        tabelle.campiTrovati = true;
+    }
+    const auto campiRegola = tabelle.campi;
+    const auto campo = [&campiRegola](std::size_t i) { return campiRegola[i]; };
+    const auto vuoto = [&campiRegola](std::size_t i) {
+        const auto* c = campiRegola[i];
         return c == nullptr || c->Vuoto();
+    };
+    const auto tuttiVuoti = [&regola, &vuoto] {
+        for (std::size_t i = 0; i < regola.campi.size(); ++i)
+            if (!regola.campi[i].empty() && !vuoto(i)) return false;
+        return true;
     };
     switch (regola.risposta) {
         case RispostaSezione::EsclusaSeVuota:
@@ -552,31 +574,28 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
             break;
         case RispostaSezione::PredefinitaSeVuota:
             if (m_oExp->SezioneVuota(oSezione))
-                oSezione.ImpostaValore(vuoto(regola.campi[0]) ? std::string(regola.predefinito)
-                                                              : campo(regola.campi[0])->Valore());
+                oSezione.ImpostaValore(vuoto(0) ? std::string(regola.predefinito)
+                                                : campo(0)->Valore());
             break;
         case RispostaSezione::EsclusaSenzaContenuto:
             if (!m_oExp->SezioneValorizzata(oSezione, true)) Cancel = true;
             break;
         case RispostaSezione::EsclusaSeCampiVuoti:
-            if (std::all_of(regola.campi.begin(), regola.campi.end(),
-                            [&vuoto](std::string_view n) { return n.empty() || vuoto(n); }))
-                Cancel = true;
+            if (tuttiVuoti()) Cancel = true;
             break;
         case RispostaSezione::Centesimi:
         case RispostaSezione::Millesimi:
-            if (vuoto(regola.campi[0]))
+            if (vuoto(0))
                 Cancel = true;
             else
-                oSezione.ImpostaValore(
-                    regola.risposta == RispostaSezione::Centesimi
-                        ? fnCentesimiUniemens(campo(regola.campi[0])->Decimale())
-                        : fnMillesimiUniemens(campo(regola.campi[0])->Decimale()));
+                oSezione.ImpostaValore(regola.risposta == RispostaSezione::Centesimi
+                                           ? fnCentesimiUniemens(campo(0)->Decimale())
+                                           : fnMillesimiUniemens(campo(0)->Decimale()));
             break;
         case RispostaSezione::AnnoMese:
         case RispostaSezione::AnnoMeseDaAnno: {
-            const long anno = campo(regola.campi[0]) ? campo(regola.campi[0])->Intero() : 0;
-            const long mese = campo(regola.campi[1]) ? campo(regola.campi[1])->Intero() : 0;
+            const long anno = campo(0) ? campo(0)->Intero() : 0;
+            const long mese = campo(1) ? campo(1)->Intero() : 0;
             if (auto periodo =
                     fnAnnoMeseUniemens(anno, mese, regola.risposta == RispostaSezione::AnnoMese))
                 oSezione.ImpostaValore(*periodo);
@@ -611,13 +630,12 @@ void cInvioTele::sbApplicaRegola(const RegolaSezione& regola, xml::SezioneEsport
             Cancel = true;
             break;
         case RispostaSezione::PresenteSeCampiORighe:
-            if (std::all_of(regola.campi.begin(), regola.campi.end(),
-                            [&vuoto](std::string_view n) { return n.empty() || vuoto(n); }) &&
+            if (tuttiVuoti() &&
                 !fnEsistonoRigheVoci(regola.codice, regola.recordRighe, regola.nome))
                 Cancel = true;
             break;
         case RispostaSezione::ZeroSeSoloSecondo:
-            if (vuoto(regola.campi[0]) && !vuoto(regola.campi[1])) oSezione.ImpostaValore("0");
+            if (vuoto(0) && !vuoto(1)) oSezione.ImpostaValore("0");
             break;
         case RispostaSezione::SoloCifreTelefono:
             oSezione.ImpostaValore(fnTelefonoUniemens(oSezione.Valore()));

@@ -14,6 +14,8 @@
 // been saved: a discarded output or a failed save marks nobody as sent, so that the next run that
 // leaves out the workers already sent does not lose them.
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -196,6 +198,8 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // figurative events, wage-supplement events): true when the element is one of theirs and
     // the answer is given.
     bool fnGestisciFamiglia(xml::SezioneEsportazione& oSezione, bool& Cancel);
+    // The element names that fnGestisciFamiglia answers though no family holds them.
+    static bool fnElementoFamigliaSenzaArchivio(std::string_view nome);
     void sbEsportaRadiceFamiglia(const FamigliaSezioni& famiglia,
                                  xml::SezioneEsportazione& oSezione, bool& Cancel);
     void sbRegolaFamigliaSpeciale(const RegolaFamiglia& regola, xml::SezioneEsportazione& oSezione,
@@ -307,8 +311,23 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
         bool retributiva = false;
         // The element's place among the names with a rule of their own (0: none).
         int regolaSpeciale = 0;
+        // One of the names that the families answer without a family of their own.
+        bool famigliaSenzaArchivio = false;
+        // The fields that the rule names, in the engine's record of the rule: found once for
+        // that record, which lives as long as the engine (null: no such field).
+        bool campiTrovati = false;
+        const toolbox::AISRecord* recordCampi = nullptr;
+        std::array<const toolbox::RecordField*, 8> campi = {};
     };
-    const TabelleSezione& fnTabelleSezione(const xml::SezioneEsportazione& oSezione);
+    // Asked several times for every element: the section's answers found already are read
+    // without a call.
+    const TabelleSezione& fnTabelleSezione(const xml::SezioneEsportazione& oSezione) {
+        const auto indice = static_cast<std::size_t>(std::max(oSezione.Indice(), 0));
+        if (indice < tabelleSezioni_.size() && tabelleSezioni_[indice].sezione == &oSezione)
+            return tabelleSezioni_[indice];
+        return fnTabelleSezioneNuove(oSezione);
+    }
+    const TabelleSezione& fnTabelleSezioneNuove(const xml::SezioneEsportazione& oSezione);
     // By the section's number in the map.
     std::vector<TabelleSezione> tabelleSezioni_;
     long ditteSelezionate_ = 0;

@@ -38,6 +38,11 @@ bool vuotoDi(const toolbox::AISRecord* record, std::string_view nome) {
 
 }  // namespace
 
+bool cInvioTele::fnElementoFamigliaSenzaArchivio(std::string_view nome) {
+    return nome == "IndVolo50PerCento" || nome == "GestioneEventiCIG" ||
+           nome == "GestioneEventiCIGMP";
+}
+
 bool cInvioTele::fnGestisciFamiglia(xml::SezioneEsportazione& oSezione, bool& Cancel) {
     // A view: every element of the map passes here, and most differ from these in length.
     const std::string_view nome = oSezione.Nome();

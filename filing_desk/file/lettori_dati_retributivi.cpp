@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <unordered_set>
 
@@ -55,6 +56,58 @@ bool stessiCampi(const toolbox::AISRecord& riga, const toolbox::AISRecord& chiav
                  std::initializer_list<std::string_view> campi) {
     return std::all_of(campi.begin(), campi.end(),
                        [&](std::string_view c) { return testo(riga, c) == testo(chiave, c); });
+}
+
+// The key of a worker's pay-data rows in tele_r, in the order the walks compare it.
+constexpr std::array<std::string_view, 6> CampiChiaveTeleR = {
+    "TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"};
+using ChiaveTeleR = std::array<toolbox::RecordField*, CampiChiaveTeleR.size()>;
+
+// The key fields of a record, found once for a walk over its rows (null: the record has none).
+ChiaveTeleR campiChiaveTeleR(toolbox::AISRecord& r) {
+    ChiaveTeleR campi{};
+    for (std::size_t i = 0; i < campi.size(); ++i)
+        campi[i] = r.Campo(CampiChiaveTeleR[i]);
+    return campi;
+}
+
+// Whether two fields give the same value as text (a missing field gives the empty text); two
+// texts are compared as they stand, without their trailing blanks and zero bytes.
+bool stessoValore(const toolbox::RecordField* a, const toolbox::RecordField* b) {
+    constexpr int Testo = static_cast<int>(toolbox::TipoRecordField::Testo);
+    if (a != nullptr && b != nullptr && a->Tipo() == Testo && b->Tipo() == Testo) {
+        const auto senzaCoda = [](std::string_view t) {
+            while (!t.empty() && (t.back() == ' ' || t.back() == '\0'))
+                t.remove_suffix(1);
+            return t;
+        };
+        return senzaCoda(a->Testo()) == senzaCoda(b->Testo());
+    }
+    // Integers are written in decimal digits: the same text exactly for the same number.
+    const auto intero = [](const toolbox::RecordField* c) {
+        using T = toolbox::TipoRecordField;
+        return c != nullptr && (c->Tipo() == static_cast<int>(T::Intero) ||
+                                c->Tipo() == static_cast<int>(T::Long) ||
+                                c->Tipo() == static_cast<int>(T::ChiaveLunga));
+    };
+    if (intero(a) && intero(b)) return a->Intero() == b->Intero();
+    return (a != nullptr ? a->Valore() : std::string()) ==
+           (b != nullptr ? b->Valore() : std::string());
+}
+
+// `stessiCampi` over the tele_r key, on the fields found beforehand.
+bool stessaChiaveTeleR(const ChiaveTeleR& riga, const ChiaveTeleR& chiave) {
+    for (std::size_t i = 0; i < riga.size(); ++i)
+        if (!stessoValore(riga[i], chiave[i])) return false;
+    return true;
+}
+
+// Sets a field found beforehand, as `imposta` and `impostaIntero` do by name.
+void impostaCampo(toolbox::RecordField* c, std::string_view valore) {
+    if (c != nullptr) c->ImpostaValore(valore);
+}
+void impostaCampoIntero(toolbox::RecordField* c, long valore) {
+    if (c != nullptr) c->ImpostaIntero(valore);
 }
 
 // The union-dues and arrears elements: the row type letter and whether the rows are keyed by the
@@ -384,22 +437,24 @@ void LettoriDatiRetributivi::sbEsportaDatiRetributivi() {
     auto& tr = *s_.recTeleR;
     tr.Svuota();
     svuotaInMotore(5);
-    imposta(tr, "TRTR_PER", "R" + meseLettera());
-    impostaIntero(tr, "TRANNO", s_.anno);
-    impostaIntero(tr, "TRMESE", s_.mese);
-    imposta(tr, "TRMATRINPS", testo(*s_.recMtele, "MTMATRINPS"));
-    imposta(tr, "TRCFDIP", testo(*s_.recMtele, "MTCFDIP"));
-    impostaIntero(tr, "TRNUMELE", intero(*s_.recMtele, "MTNUMELE"));
+    const ChiaveTeleR chiaveTr = campiChiaveTeleR(tr);
+    impostaCampo(chiaveTr[0], "R" + meseLettera());
+    impostaCampoIntero(chiaveTr[1], s_.anno);
+    impostaCampoIntero(chiaveTr[2], s_.mese);
+    impostaCampo(chiaveTr[3], testo(*s_.recMtele, "MTMATRINPS"));
+    impostaCampo(chiaveTr[4], testo(*s_.recMtele, "MTCFDIP"));
+    impostaCampoIntero(chiaveTr[5], intero(*s_.recMtele, "MTNUMELE"));
     auto campione = recordVuoto(5);
     if (campione != nullptr) campione->ImpostaBuffer(tr.Buffer());
+    // The sample's key fields, found at the first row read.
+    std::optional<ChiaveTeleR> chiaveCampione;
     std::string primoTeleR;
     std::string primoTeleP;
     bool primo = true;
     for (int stato = tr.Requery(); stato == 0; stato = tr.MoveNext()) {
-        if (campione == nullptr ||
-            !stessiCampi(tr, *campione,
-                         {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"}))
-            break;
+        if (campione == nullptr) break;
+        if (!chiaveCampione) chiaveCampione = campiChiaveTeleR(*campione);
+        if (!stessaChiaveTeleR(chiaveTr, *chiaveCampione)) break;
         // The additional-information rows of the pay data take the identifiers of the
         // month's wage-supplement events of the daily calendar.
         sbAggiornaInfoAggiuntiveCig('C', 'C', static_cast<int32_t>(s_.azienda), tr);
@@ -525,20 +580,22 @@ bool LettoriDatiRetributivi::fnEsportaMesePrecedente(bool soloVerifica) {
     auto& tr = *s_.recTeleR;
     tr.Svuota();
     svuotaInMotore(5);
-    imposta(tr, "TRTR_PER", "R" + meseLettera());
-    impostaIntero(tr, "TRANNO", s_.anno);
-    impostaIntero(tr, "TRMESE", s_.mese);
-    imposta(tr, "TRMATRINPS", testo(*s_.recMtele, "MTMATRINPS"));
-    imposta(tr, "TRCFDIP", testo(*s_.recMtele, "MTCFDIP"));
-    impostaIntero(tr, "TRNUMELE", intero(*s_.recMtele, "MTNUMELE"));
+    const ChiaveTeleR chiaveTr = campiChiaveTeleR(tr);
+    impostaCampo(chiaveTr[0], "R" + meseLettera());
+    impostaCampoIntero(chiaveTr[1], s_.anno);
+    impostaCampoIntero(chiaveTr[2], s_.mese);
+    impostaCampo(chiaveTr[3], testo(*s_.recMtele, "MTMATRINPS"));
+    impostaCampo(chiaveTr[4], testo(*s_.recMtele, "MTCFDIP"));
+    impostaCampoIntero(chiaveTr[5], intero(*s_.recMtele, "MTNUMELE"));
     auto campione = recordVuoto(5);
     if (campione == nullptr) return false;
     campione->ImpostaBuffer(tr.Buffer());
+    // The sample's key fields, found at the first row read.
+    std::optional<ChiaveTeleR> chiaveCampione;
     bool esportato = false;
     for (int stato = tr.Requery(); stato == 0; stato = tr.MoveNext()) {
-        if (!stessiCampi(tr, *campione,
-                         {"TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"}))
-            break;
+        if (!chiaveCampione) chiaveCampione = campiChiaveTeleR(*campione);
+        if (!stessaChiaveTeleR(chiaveTr, *chiaveCampione)) break;
         // The previous month's wage-supplement events of the daily calendar give their
         // identifiers to the additional-information rows.
         sbAggiornaInfoAggiuntiveCig('P', 'C', static_cast<int32_t>(s_.azienda), tr);

@@ -196,6 +196,13 @@ void AISRecord::Svuota() {
 int AISRecord::leggi(int (*lettura)(int, char*, int), int modo) {
     const int lunghezzaArchivio = isam::GetRecSize(numeroArchivio_);
     if (lunghezzaArchivio <= 0) return esito(-1);
+    if (static_cast<std::size_t>(lunghezzaArchivio) == dati_.size()) {
+        // Of the same length the record is read in place: the record manager writes the
+        // buffer only with the record it found, and leaves it as it was on a failure.
+        if (lettura(numeroArchivio_, dati_.data(), modo) < 0) return esito(-1);
+        notificaTutti();
+        return esito(0);
+    }
     appoggio_.assign(static_cast<std::size_t>(lunghezzaArchivio), '\0');
     const std::size_t comuni = std::min(appoggio_.size(), dati_.size());
     std::memcpy(appoggio_.data(), dati_.data(), comuni);

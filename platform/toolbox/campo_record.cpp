@@ -1,6 +1,7 @@
 #include "platform/toolbox/campo_record.hpp"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -44,7 +45,7 @@ bool tipoAmmesso(int tipo, int lunghezza) {
 RecordField::RecordField(AISRecord& record, const DescrizioneCampo& descrizione)
     : record_(&record), d_(&descrizione) {}
 
-const char* RecordField::dati() const {
+inline const char* RecordField::dati() const {
     return record_->dati_.data() + d_->offset;
 }
 char* RecordField::dati() {
@@ -150,20 +151,43 @@ void RecordField::Svuota() {
 
 bool RecordField::Vuoto() const {
     // Asked for every mapped element of a file: the bytes are looked at as they stand, without
-    // reading the value. A number is zero exactly when all its stored bytes are.
+    // reading the value, up to eight at a time. A number is zero exactly when all its stored
+    // bytes are; a text is empty when each byte is a blank or zero, the two bytes that clearing
+    // bit 0x20 leaves zero.
     const char* p = dati();
-    const auto tutti = [p](int n, auto vuoto) {
-        for (int i = 0; i < n; ++i)
-            if (!vuoto(p[i])) return false;
-        return true;
+    // The loads overlap where the length is not a multiple of theirs: every byte is looked at.
+    const auto tutti = [p](std::size_t n, std::uint64_t maschera) {
+        if (n >= 8) {
+            std::uint64_t w;
+            for (std::size_t i = 0; i + 8 < n; i += 8) {
+                std::memcpy(&w, p + i, 8);
+                if ((w & maschera) != 0) return false;
+            }
+            std::memcpy(&w, p + n - 8, 8);
+            return (w & maschera) == 0;
+        }
+        if (n >= 4) {
+            std::uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            return ((a | b) & static_cast<std::uint32_t>(maschera)) == 0;
+        }
+        if (n >= 2) {
+            std::uint16_t a, b;
+            std::memcpy(&a, p, 2);
+            std::memcpy(&b, p + n - 2, 2);
+            return ((a | b) & static_cast<std::uint16_t>(maschera)) == 0;
+        }
+        return n == 0 || (static_cast<unsigned char>(p[0]) & (maschera & 0xFF)) == 0;
     };
-    const auto nullo = [](char c) { return c == '\0'; };
-    if (tipoTesto(d_->tipo))
-        return tutti(d_->lunghezza, [](char c) { return c == ' ' || c == '\0'; });
+    constexpr std::uint64_t ogniBit = ~std::uint64_t{0};
+    constexpr std::uint64_t senzaSpazio = ~std::uint64_t{0x2020202020202020};
+    if (tipoTesto(d_->tipo)) return tutti(static_cast<std::size_t>(d_->lunghezza), senzaSpazio);
     if (tipoDecimale(d_->tipo))
-        return d_->lunghezza < 1 || d_->lunghezza > 16 || tutti(d_->lunghezza, nullo);
-    if (d_->tipo == static_cast<int>(TipoRecordField::Intero)) return tutti(2, nullo);
-    if (tipoQuattroByte(d_->tipo)) return tutti(4, nullo);
+        return d_->lunghezza < 1 || d_->lunghezza > 16 ||
+               tutti(static_cast<std::size_t>(d_->lunghezza), ogniBit);
+    if (d_->tipo == static_cast<int>(TipoRecordField::Intero)) return tutti(2, ogniBit);
+    if (tipoQuattroByte(d_->tipo)) return tutti(4, ogniBit);
     return true;
 }
 

@@ -29,7 +29,36 @@ struct MotoreEsportazioneXml::Stato {
         pugi::xml_node nodo;
         std::uint64_t ordine = 0;  // when it became the latest: the newest parent wins a tie
     };
-    std::unordered_map<const SezioneEsportazione*, Ultimo> ultimi;
+    // The latest element of each section, as a table by the section's number in its map: one is
+    // written for almost every element of the file. A place holds one section at a time, the one
+    // it names.
+    class Ultimi {
+      public:
+        Ultimo* trova(const SezioneEsportazione* s) {
+            const auto i = static_cast<std::size_t>(s->Indice());
+            return i < voci_.size() && voci_[i].sezione == s ? &voci_[i].ultimo : nullptr;
+        }
+        // The section's entry, a new empty one when it has none.
+        Ultimo& operator[](const SezioneEsportazione* s) {
+            const auto i = static_cast<std::size_t>(s->Indice());
+            if (i >= voci_.size()) voci_.resize(i + 1);
+            Voce& v = voci_[i];
+            if (v.sezione != s) v = {s, Ultimo{}};
+            return v.ultimo;
+        }
+        void togli(const SezioneEsportazione* s) {
+            if (trova(s) != nullptr) voci_[static_cast<std::size_t>(s->Indice())] = Voce{};
+        }
+        void svuota() { voci_.clear(); }
+
+      private:
+        struct Voce {
+            const SezioneEsportazione* sezione = nullptr;
+            Ultimo ultimo;
+        };
+        std::vector<Voce> voci_;
+    };
+    Ultimi ultimi;
     std::uint64_t contatore = 0;
     std::string accodato;  // the elements already moved to the output, laid out
     std::set<const SezioneEsportazione*> campiMancanti;  // reported once per document
@@ -96,12 +125,8 @@ int MotoreEsportazioneXml::StatoDocumento() const {
     return vuoto ? StatoNuovo : StatoInCorso;
 }
 
-toolbox::AISRecord* MotoreEsportazioneXml::RecordMappa(int numeroLayout) {
-    // Asked for at every section: the records of the low layout numbers are found by position.
+toolbox::AISRecord* MotoreEsportazioneXml::recordMappaDaCreare(int numeroLayout) {
     const bool basso = numeroLayout > 0 && numeroLayout < LayoutPerPosizione;
-    if (basso && static_cast<std::size_t>(numeroLayout) < recordPerPosizione_.size() &&
-        recordPerPosizione_[numeroLayout] != nullptr)
-        return recordPerPosizione_[numeroLayout];
     auto it = record_.find(numeroLayout);
     if (it != record_.end()) return it->second.get();
     const pds::Tracciato* t = pds::trovaLayout(numeroLayout);
@@ -198,8 +223,8 @@ pugi::xml_node MotoreEsportazioneXml::padreDi(const SezioneEsportazione& sezione
     const SezioneEsportazione* padre = sezione.Padre();
     if (padre == nullptr) return {};
     if (padre == mappa_.Radice()) return documento_.document_element();
-    const auto it = stato_->ultimi.find(padre);
-    return it == stato_->ultimi.end() ? pugi::xml_node() : it->second.nodo;
+    const Stato::Ultimo* u = stato_->ultimi.trova(padre);
+    return u == nullptr ? pugi::xml_node() : u->nodo;
 }
 
 SezioneEsportazione* MotoreEsportazioneXml::scegliSezione(std::string_view nome) const {
@@ -215,9 +240,9 @@ SezioneEsportazione* MotoreEsportazioneXml::scegliSezione(std::string_view nome)
         if (padre == mappa_.Radice()) {
             ordine = 1;  // the root is always there, and older than any other element
         } else {
-            const auto it = stato_->ultimi.find(padre);
-            if (it == stato_->ultimi.end()) continue;
-            ordine = it->second.ordine + 1;
+            const Stato::Ultimo* u = stato_->ultimi.trova(padre);
+            if (u == nullptr) continue;
+            ordine = u->ordine + 1;
         }
         if (ordine > migliore) {
             migliore = ordine;
@@ -266,10 +291,10 @@ pugi::xml_node MotoreEsportazioneXml::inserisci(SezioneEsportazione& sezione,
 
 bool MotoreEsportazioneXml::esportaAlbero(SezioneEsportazione& sezione, pugi::xml_node padre,
                                           Estensione estensione) {
-    std::string valore;
+    // The value goes straight into the section's own text, whose room serves element after
+    // element.
     bool vuoto = true;
-    valoreCampo(sezione, valore, vuoto);
-    sezione.ImpostaValore(std::move(valore));
+    valoreCampo(sezione, sezione.valore_, vuoto);
     bool annulla = false;
     if (ascoltatore_ != nullptr) ascoltatore_->BeforeExportSezione(sezione, annulla);
     if (annulla) return false;
@@ -305,11 +330,11 @@ bool MotoreEsportazioneXml::esportaAlbero(SezioneEsportazione& sezione, pugi::xm
 // is taken out again (an empty container is not a valid element of the file). The element the
 // caller exported itself stays, as asked.
 void MotoreEsportazioneXml::togliSeVuoto(SezioneEsportazione& sezione, pugi::xml_node padre) {
-    const auto it = stato_->ultimi.find(&sezione);
-    if (it == stato_->ultimi.end()) return;
-    const pugi::xml_node nodo = it->second.nodo;
+    const Stato::Ultimo* u = stato_->ultimi.trova(&sezione);
+    if (u == nullptr) return;
+    const pugi::xml_node nodo = u->nodo;
     if (nodo.parent() != padre || nodo.first_child() || nodo.first_attribute()) return;
-    stato_->ultimi.erase(it);
+    stato_->ultimi.togli(&sezione);
     padre.remove_child(nodo);
 }
 
@@ -325,9 +350,9 @@ bool MotoreEsportazioneXml::esporta(SezioneEsportazione& sezione, pugi::xml_node
         const pugi::xml_node scritta = it->second;
         stato_->foglieDelPadre.erase(it);
         if (scritta.parent() == padre) {
-            if (const auto u = stato_->ultimi.find(&sezione);
-                u != stato_->ultimi.end() && u->second.nodo == scritta)
-                stato_->ultimi.erase(u);
+            if (const Stato::Ultimo* u = stato_->ultimi.trova(&sezione);
+                u != nullptr && u->nodo == scritta)
+                stato_->ultimi.togli(&sezione);
             padre.remove_child(scritta);
         }
     }
@@ -415,7 +440,7 @@ void MotoreEsportazioneXml::AccodaParziale(const std::string& percorso, bool& es
     stato_->accodato += parte;
     while (radice.first_child())
         radice.remove_child(radice.first_child());
-    stato_->ultimi.clear();
+    stato_->ultimi.svuota();
     stato_->foglieDelPadre.clear();
     esito = true;
 }

@@ -75,7 +75,14 @@ class MotoreEsportazioneXml {
 
     // The working record of catalogue layout n, created empty on first use; null for a layout the
     // catalogue does not know.
-    toolbox::AISRecord* RecordMappa(int numeroLayout);
+    // Asked for at every section: the records of the low layout numbers made already are found
+    // by position without a call.
+    toolbox::AISRecord* RecordMappa(int numeroLayout) {
+        if (numeroLayout > 0 && static_cast<std::size_t>(numeroLayout) < recordPerPosizione_.size())
+            if (toolbox::AISRecord* r = recordPerPosizione_[static_cast<std::size_t>(numeroLayout)])
+                return r;
+        return recordMappaDaCreare(numeroLayout);
+    }
 
     // Exports the first section of that name whose parent section holds an element (the most
     // recently written parent when several do). `esito` true when written, false when cancelled
@@ -122,6 +129,7 @@ class MotoreEsportazioneXml {
     bool esporta(SezioneEsportazione& sezione, pugi::xml_node padre, int modo);
     bool esportaAlbero(SezioneEsportazione& sezione, pugi::xml_node padre, Estensione estensione);
     void togliSeVuoto(SezioneEsportazione& sezione, pugi::xml_node padre);
+    toolbox::AISRecord* recordMappaDaCreare(int numeroLayout);
     pugi::xml_node inserisci(SezioneEsportazione& sezione, pugi::xml_node padre);
     pugi::xml_node padreDi(const SezioneEsportazione& sezione) const;
     SezioneEsportazione* scegliSezione(std::string_view nome) const;

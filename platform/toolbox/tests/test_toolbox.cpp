@@ -172,6 +172,55 @@ TEST(CampoRecord, VuotoSuiByteDelCampo) {
     EXPECT_TRUE(r.Campo("I")->Vuoto());
 }
 
+// Fields longer than a machine word, not aligned in the buffer: a single byte that is not the
+// empty form, at any place of the field (its head, a whole word, the tail past the last word),
+// makes it a value; blanks and NULs mixed leave a text empty, a blank does not leave a number so.
+TEST(CampoRecord, VuotoSuCampiLunghi) {
+    AISRecord r(0);
+    ASSERT_TRUE(r.AggiungiCampo("T", 0, 1, 19, 19, 0));
+    ASSERT_TRUE(r.AggiungiCampo("D", 5, 20, 16, 31, 2));
+    const auto immagineVuota = [] {
+        std::string immagine(36, '\0');
+        for (std::size_t i = 1; i < 20; i += 2)
+            immagine[i] = ' ';
+        return immagine;
+    };
+    const char bytes[] = {'A', '\x01', '\x80', '\xa0', '\x60', '\xdf'};
+    for (int offset = 1; offset < 36; ++offset)
+        for (const char b : bytes) {
+            std::string immagine = immagineVuota();
+            immagine[static_cast<std::size_t>(offset)] = b;
+            r.ImpostaBuffer(immagine);
+            EXPECT_EQ(r.Campo("T")->Vuoto(), offset >= 20) << "byte " << offset;
+            EXPECT_EQ(r.Campo("D")->Vuoto(), offset < 20) << "byte " << offset;
+        }
+    std::string immagine = immagineVuota();
+    r.ImpostaBuffer(immagine);
+    EXPECT_TRUE(r.Campo("T")->Vuoto());
+    EXPECT_TRUE(r.Campo("D")->Vuoto());
+    immagine[35] = ' ';
+    r.ImpostaBuffer(immagine);
+    EXPECT_FALSE(r.Campo("D")->Vuoto());
+    // Every length from one byte: a value at each place, the neighbours outside never counted.
+    for (int lunghezza = 1; lunghezza <= 16; ++lunghezza) {
+        AISRecord c(0);
+        ASSERT_TRUE(c.AggiungiCampo("T", 0, 1, lunghezza, lunghezza, 0));
+        ASSERT_TRUE(c.AggiungiCampo("N", 5, 1, lunghezza, 2 * lunghezza - 1, 0));
+        std::string fuori(static_cast<std::size_t>(lunghezza) + 2, '\0');
+        fuori.front() = fuori.back() = 'X';
+        c.ImpostaBuffer(fuori);
+        EXPECT_TRUE(c.Campo("T")->Vuoto()) << lunghezza;
+        EXPECT_TRUE(c.Campo("N")->Vuoto()) << lunghezza;
+        for (int i = 1; i <= lunghezza; ++i) {
+            std::string valore = fuori;
+            valore[static_cast<std::size_t>(i)] = '\x01';
+            c.ImpostaBuffer(valore);
+            EXPECT_FALSE(c.Campo("T")->Vuoto()) << lunghezza << " byte " << i;
+            EXPECT_FALSE(c.Campo("N")->Vuoto()) << lunghezza << " byte " << i;
+        }
+    }
+}
+
 TEST(CampoRecord, AggiuntaDeiCampi) {
     AISRecord r(4);
     struct Caso {
