@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -765,102 +764,7 @@ void abbandonaConnessioni() {
     r.inattive = 0;
 }
 
-namespace {
-
-// A new archive is the same file whatever its name: the file SQLite leaves for a description is
-// kept, and an archive built again with that description in this process (the temporary archives
-// of a run are built afresh for every company) is written from it instead of being created
-// statement by statement. Only a file SQLite left whole is kept (no log beside it), and a write
-// of the image that fails leaves nothing behind: the archive is then created by SQLite as the
-// first one was, with the error it meets.
-constexpr size_t MAX_IMMAGINI_VUOTE = 32;
-struct ImmagineVuota {
-    std::string grezza;
-    std::string byte;
-};
-// The one built last at the back; used under the record manager's lock, as the connections are.
-std::vector<ImmagineVuota>& immaginiVuote() {
-    static auto* i = new std::vector<ImmagineVuota>;  // never destroyed: builds may come at exit
-    return *i;
-}
-
-bool immagineVuota(const std::string& grezza, std::string& byte) {
-    for (const ImmagineVuota& i : immaginiVuote()) {
-        if (i.grezza == grezza) {
-            byte = i.byte;
-            return true;
-        }
-    }
-    return false;
-}
-
-void ricordaImmagine(const std::string& dat, const std::string& grezza) {
-    struct stat st {};
-    if (stat((dat + "-wal").c_str(), &st) == 0 || errno != ENOENT) return;
-    const int fd = open(dat.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;
-    std::string byte;
-    bool letto = fstat(fd, &st) == 0 && st.st_size > 0;
-    if (letto) {
-        byte.resize(static_cast<size_t>(st.st_size));
-        size_t fatti = 0;
-        while (letto && fatti < byte.size()) {
-            const ssize_t n = read(fd, byte.data() + fatti, byte.size() - fatti);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0)
-                letto = false;
-            else
-                fatti += static_cast<size_t>(n);
-        }
-    }
-    close(fd);
-    if (!letto) return;
-    std::vector<ImmagineVuota>& v = immaginiVuote();
-    if (v.size() >= MAX_IMMAGINI_VUOTE) v.erase(v.begin());
-    v.push_back({grezza, std::move(byte)});
-}
-
-// The image into a new file `dat`, with the mode SQLite gives the files it creates whatever the
-// process's mask, on the disk before the answer (as SQLite's own creation syncs its commit and
-// its folder). False when not done, with nothing left behind.
-constexpr mode_t MODO_ARCHIVIO = 0644;
-bool scriviImmagine(const std::string& dat, const std::string& byte) {
-    const int fd = open(dat.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, MODO_ARCHIVIO);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool scritto = fstat(fd, &st) == 0 &&
-                   ((st.st_mode & 0777) == MODO_ARCHIVIO || fchmod(fd, MODO_ARCHIVIO) == 0);
-    size_t fatti = 0;
-    while (scritto && fatti < byte.size()) {
-        const ssize_t n = write(fd, byte.data() + fatti, byte.size() - fatti);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            scritto = false;
-        else
-            fatti += static_cast<size_t>(n);
-    }
-    scritto = scritto && fdatasync(fd) == 0;
-    scritto = close(fd) == 0 && scritto;
-    if (!scritto) {
-        unlink(dat.c_str());
-        return false;
-    }
-    const size_t barra = dat.rfind('/');
-    const std::string cartella = barra == std::string::npos ? "."
-                                 : barra == 0               ? "/"
-                                                            : dat.substr(0, barra);
-    if (const int d = open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); d >= 0) {
-        fsync(d);
-        close(d);
-    }
-    return true;
-}
-
-}  // namespace
-
 int creaFileDati(const std::string& dat, const std::string& grezza, const Intestazione& i) {
-    if (std::string immagine; immagineVuota(grezza, immagine) && scriviImmagine(dat, immagine))
-        return 0;
     configuraLibreria();
     sqlite3* db = nullptr;
     int rc =
@@ -903,9 +807,7 @@ int creaFileDati(const std::string& dat, const std::string& grezza, const Intest
     }
     if (int e = esegui(db, "COMMIT")) return fine(e);
     rc = sqlite3_close_v2(db);
-    if (rc != SQLITE_OK) return erroreDaSqlite(rc);
-    ricordaImmagine(dat, grezza);
-    return 0;
+    return rc == SQLITE_OK ? 0 : erroreDaSqlite(rc);
 }
 
 }  // namespace kal::isam
