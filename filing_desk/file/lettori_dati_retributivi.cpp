@@ -59,8 +59,8 @@ bool stessiCampi(const toolbox::AISRecord& riga, const toolbox::AISRecord& chiav
 }
 
 // The key of a worker's pay-data rows in tele_r, in the order the walks compare it.
-constexpr std::array<std::string_view, 6> CampiChiaveTeleR = {
-    "TRTR_PER", "TRANNO", "TRMESE", "TRMATRINPS", "TRCFDIP", "TRNUMELE"};
+constexpr std::array<std::string_view, 6> CampiChiaveTeleR = {"TRTR_PER",   "TRANNO",  "TRMESE",
+                                                              "TRMATRINPS", "TRCFDIP", "TRNUMELE"};
 using ChiaveTeleR = std::array<toolbox::RecordField*, CampiChiaveTeleR.size()>;
 
 // The key fields of a record, found once for a walk over its rows (null: the record has none).
@@ -108,6 +108,20 @@ void impostaCampo(toolbox::RecordField* c, std::string_view valore) {
 }
 void impostaCampoIntero(toolbox::RecordField* c, long valore) {
     if (c != nullptr) c->ImpostaIntero(valore);
+}
+
+// The key of the worker's pay-data rows of the month (`tipo` is "R" and the month's letter) set on
+// `tr` from his mtele record; the key fields, found once, for the rows read after it.
+ChiaveTeleR impostaChiaveTeleR(toolbox::AISRecord& tr, std::string_view tipo, long anno, long mese,
+                               const toolbox::AISRecord& mtele) {
+    const ChiaveTeleR chiave = campiChiaveTeleR(tr);
+    impostaCampo(chiave[0], tipo);
+    impostaCampoIntero(chiave[1], anno);
+    impostaCampoIntero(chiave[2], mese);
+    impostaCampo(chiave[3], testo(mtele, "MTMATRINPS"));
+    impostaCampo(chiave[4], testo(mtele, "MTCFDIP"));
+    impostaCampoIntero(chiave[5], intero(mtele, "MTNUMELE"));
+    return chiave;
 }
 
 // The union-dues and arrears elements: the row type letter and whether the rows are keyed by the
@@ -437,13 +451,8 @@ void LettoriDatiRetributivi::sbEsportaDatiRetributivi() {
     auto& tr = *s_.recTeleR;
     tr.Svuota();
     svuotaInMotore(5);
-    const ChiaveTeleR chiaveTr = campiChiaveTeleR(tr);
-    impostaCampo(chiaveTr[0], "R" + meseLettera());
-    impostaCampoIntero(chiaveTr[1], s_.anno);
-    impostaCampoIntero(chiaveTr[2], s_.mese);
-    impostaCampo(chiaveTr[3], testo(*s_.recMtele, "MTMATRINPS"));
-    impostaCampo(chiaveTr[4], testo(*s_.recMtele, "MTCFDIP"));
-    impostaCampoIntero(chiaveTr[5], intero(*s_.recMtele, "MTNUMELE"));
+    const ChiaveTeleR chiaveTr =
+        impostaChiaveTeleR(tr, "R" + meseLettera(), s_.anno, s_.mese, *s_.recMtele);
     auto campione = recordVuoto(5);
     if (campione != nullptr) campione->ImpostaBuffer(tr.Buffer());
     // The sample's key fields, found at the first row read.
@@ -580,13 +589,8 @@ bool LettoriDatiRetributivi::fnEsportaMesePrecedente(bool soloVerifica) {
     auto& tr = *s_.recTeleR;
     tr.Svuota();
     svuotaInMotore(5);
-    const ChiaveTeleR chiaveTr = campiChiaveTeleR(tr);
-    impostaCampo(chiaveTr[0], "R" + meseLettera());
-    impostaCampoIntero(chiaveTr[1], s_.anno);
-    impostaCampoIntero(chiaveTr[2], s_.mese);
-    impostaCampo(chiaveTr[3], testo(*s_.recMtele, "MTMATRINPS"));
-    impostaCampo(chiaveTr[4], testo(*s_.recMtele, "MTCFDIP"));
-    impostaCampoIntero(chiaveTr[5], intero(*s_.recMtele, "MTNUMELE"));
+    const ChiaveTeleR chiaveTr =
+        impostaChiaveTeleR(tr, "R" + meseLettera(), s_.anno, s_.mese, *s_.recMtele);
     auto campione = recordVuoto(5);
     if (campione == nullptr) return false;
     campione->ImpostaBuffer(tr.Buffer());
