@@ -33,13 +33,60 @@ int32_t sabatoDaData(int32_t giorno) {
 // A cleared row is all zero bytes (amounts, bit sets, counter and identifier) but for its three
 // blank letters.
 static_assert(std::is_trivially_copyable_v<RigaEvento>);
+static_assert(sizeof(RigaEvento) % sizeof(uint64_t) == 0);
+
+namespace {
+
+// The cleared rows, as a free day and as a day out of the relationship; static, so their
+// padding is zero bytes too.
+const RigaEvento& rigaVuota() {
+    static const RigaEvento vuota{};
+    return vuota;
+}
+const RigaEvento& rigaNonInForza() {
+    static const RigaEvento fuori = [] {
+        RigaEvento r{};
+        r.stato = GIORNO_NON_IN_FORZA;
+        return r;
+    }();
+    return fuori;
+}
+
+bool stessiByte(const RigaEvento& a, const RigaEvento& b) {
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    uint64_t diversi = 0;
+    for (std::size_t i = 0; i < sizeof(RigaEvento); i += sizeof(uint64_t)) {
+        uint64_t x, y;
+        std::memcpy(&x, pa + i, sizeof x);
+        std::memcpy(&y, pb + i, sizeof y);
+        diversi |= x ^ y;
+    }
+    return diversi == 0;
+}
+
+// The work areas are thousands of rows long and are made again for every payslip, mostly as
+// they already stand: a row is written, whole, only when one of its bytes differs from the
+// model, so that the rows left as they were stay clean in the cache.
+void rendiComeModello(RigaEvento& riga, const RigaEvento& modello) {
+    if (!stessiByte(riga, modello)) std::memcpy(&riga, &modello, sizeof(RigaEvento));
+}
+
+}  // namespace
 
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
     if (numero <= 0) return;
-    // The work areas are thousands of rows long and are cleared for every payslip, mostly out of
-    // the cache: each row is written once, as a copy of a cleared row.
-    static const RigaEvento vuota{};
-    std::fill_n(righe, numero, vuota);
+    const RigaEvento& vuota = rigaVuota();
+    for (int k = 0; k < numero; ++k)
+        rendiComeModello(righe[k], vuota);
+}
+
+void sbRigheCalendarioMese(RigaEvento* righe, const LimitiCalendarioMese& limiti) {
+    const RigaEvento& vuota = rigaVuota();
+    const RigaEvento& fuori = rigaNonInForza();
+    for (int k = 0; k < RIGHE_FINESTRA; ++k)
+        rendiComeModello(righe[k],
+                         limiti.stato(k) == GIORNO_NON_IN_FORZA ? fuori : vuota);
 }
 
 RigaEvento* AreaEventiRiusata::azzerata() {
@@ -47,10 +94,28 @@ RigaEvento* AreaEventiRiusata::azzerata() {
         sbAzzeraRigheEventi(righe_.data(), RIGHE_FINESTRA);
         scritta_ = false;
     } else {
+        // Only the states were set: a state already free is not written again.
         for (RigaEvento& r : righe_)
-            r.stato = GIORNO_LIBERO;
+            if (r.stato != GIORNO_LIBERO) r.stato = GIORNO_LIBERO;
     }
     return righe_.data();
+}
+
+int AreaEventiRiusata::calendario(const char* parametri, const char* dipendente,
+                                  const char* busta) {
+    LimitiCalendarioMese limiti;
+    const int esito = fnLimitiCalendarioMese(&limiti, parametri, dipendente, busta);
+    if (scritta_) {
+        sbRigheCalendarioMese(righe_.data(), limiti);
+        scritta_ = false;
+    } else {
+        for (int k = 0; k < RIGHE_FINESTRA; ++k) {
+            const char stato = limiti.stato(k);
+            if (righe_[static_cast<std::size_t>(k)].stato != stato)
+                righe_[static_cast<std::size_t>(k)].stato = stato;
+        }
+    }
+    return esito;
 }
 
 int32_t fnInizioFinestraStorico(const char* parametri) {
@@ -68,8 +133,8 @@ int fnIndiceGiornoFinestra(const char* parametri, int32_t giorno) {
     return static_cast<int>(giorno - fnInizioFinestraStorico(parametri)) + 1;
 }
 
-int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char* dipendente,
-                            const char* busta) {
+int fnLimitiCalendarioMese(LimitiCalendarioMese* limiti, const char* parametri,
+                           const char* dipendente, const char* busta) {
     int esito = 0;
     int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     if (cessazione == 0 && pds::lettera(busta, bu::BU_GENERE) == 'A' &&
@@ -88,17 +153,24 @@ int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char
     const int32_t inizio = fnInizioFinestraStorico(parametri);
     // Row k holds the day inizio + k - 1: the days before the hiring are the rows up to
     // assunzione - inizio, the days after the end the rows from cessazione - inizio + 2.
-    if (assunzione > 0) {
-        const int ultima =
+    *limiti = LimitiCalendarioMese{};
+    if (assunzione > 0)
+        limiti->ultimaPrimaAssunzione =
             static_cast<int>(std::min<int64_t>(GIORNI_FINESTRA, int64_t{assunzione} - inizio));
-        for (int k = 1; k <= ultima; ++k)
-            righe[k].stato = GIORNO_NON_IN_FORZA;
-    }
-    if (cessazione > 0) {
-        const int prima = static_cast<int>(std::max<int64_t>(1, int64_t{cessazione} - inizio + 2));
-        for (int k = prima; k <= GIORNI_FINESTRA; ++k)
-            if (righe[k].stato == GIORNO_LIBERO) righe[k].stato = GIORNO_NON_IN_FORZA;
-    }
+    if (cessazione > 0)
+        limiti->primaDopoFine =
+            static_cast<int>(std::max<int64_t>(1, int64_t{cessazione} - inizio + 2));
+    return esito;
+}
+
+int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char* dipendente,
+                            const char* busta) {
+    LimitiCalendarioMese limiti;
+    const int esito = fnLimitiCalendarioMese(&limiti, parametri, dipendente, busta);
+    for (int k = 1; k <= limiti.ultimaPrimaAssunzione; ++k)
+        righe[k].stato = GIORNO_NON_IN_FORZA;
+    for (int k = limiti.primaDopoFine; k <= GIORNI_FINESTRA; ++k)
+        if (righe[k].stato == GIORNO_LIBERO) righe[k].stato = GIORNO_NON_IN_FORZA;
     return esito;
 }
 

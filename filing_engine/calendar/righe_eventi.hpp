@@ -44,7 +44,8 @@ struct RigaEvento {
     int32_t contatore = 0;
 };
 
-// Clears `numero` rows from `righe`: free state, amounts and bit sets 0, no identifier.
+// Clears `numero` rows from `righe`: free state, amounts and bit sets 0, no identifier. Every
+// byte of every row, padding included, ends as a cleared row's.
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero);
 
 // A work area of RIGHE_FINESTRA rows kept from one payslip to the next and handed out cleared.
@@ -55,6 +56,9 @@ class AreaEventiRiusata {
   public:
     // The rows, every one cleared.
     RigaEvento* azzerata();
+    // The rows as the calendar of the payslip's relationship: azzerata() then
+    // sbPreparaCalendarioMese, with its outcome.
+    int calendario(const char* parametri, const char* dipendente, const char* busta);
     // The rows as they stand.
     RigaEvento* righe() { return righe_.data(); }
     // Rows of the area may hold more than their states.
@@ -80,5 +84,25 @@ int fnIndiceGiornoFinestra(const char* parametri, int32_t giorno);
 // for and the payslips could not be opened (shown; the hiring date is still marked).
 int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char* dipendente,
                             const char* busta);
+
+// The days sbPreparaCalendarioMese marks, as rows of the window: '#' from row 1 to
+// `ultimaPrimaAssunzione` and from `primaDopoFine` to GIORNI_FINESTRA (either range may be
+// empty). Its outcome and messages are sbPreparaCalendarioMese's.
+struct LimitiCalendarioMese {
+    int ultimaPrimaAssunzione = 0;
+    int primaDopoFine = GIORNI_FINESTRA + 1;
+    // State of row `k` of a cleared area the calendar was set in.
+    char stato(int k) const {
+        return (k >= 1 && k <= ultimaPrimaAssunzione) || (k >= primaDopoFine && k <= GIORNI_FINESTRA)
+                   ? GIORNO_NON_IN_FORZA
+                   : GIORNO_LIBERO;
+    }
+};
+int fnLimitiCalendarioMese(LimitiCalendarioMese* limiti, const char* parametri,
+                           const char* dipendente, const char* busta);
+
+// Makes `righe` (RIGHE_FINESTRA rows) cleared rows carrying the states of `limiti`, byte for
+// byte as sbAzzeraRigheEventi then the calendar's marks would leave them.
+void sbRigheCalendarioMese(RigaEvento* righe, const LimitiCalendarioMese& limiti);
 
 }  // namespace kal::filing
