@@ -52,17 +52,22 @@ const RigaEvento& rigaNonInForza() {
     return fuori;
 }
 
+// Sixteen bytes compared at a time: a row is ten of them.
+using Blocco = uint64_t __attribute__((vector_size(16)));
+static_assert(sizeof(RigaEvento) % sizeof(Blocco) == 0);
+
 bool stessiByte(const RigaEvento& a, const RigaEvento& b) {
     const auto* pa = reinterpret_cast<const unsigned char*>(&a);
     const auto* pb = reinterpret_cast<const unsigned char*>(&b);
-    uint64_t diversi = 0;
-    for (std::size_t i = 0; i < sizeof(RigaEvento); i += sizeof(uint64_t)) {
-        uint64_t x, y;
+    Blocco diversi{};
+#pragma GCC unroll 16
+    for (std::size_t i = 0; i < sizeof(RigaEvento); i += sizeof(Blocco)) {
+        Blocco x, y;
         std::memcpy(&x, pa + i, sizeof x);
         std::memcpy(&y, pb + i, sizeof y);
         diversi |= x ^ y;
     }
-    return diversi == 0;
+    return (diversi[0] | diversi[1]) == 0;
 }
 
 // The work areas are thousands of rows long and are made again for every payslip, mostly as
@@ -82,11 +87,19 @@ void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
 }
 
 void sbRigheCalendarioMese(RigaEvento* righe, const LimitiCalendarioMese& limiti) {
+    // Row 0 and the days in the relationship are free, the rows of the two marked ranges out of
+    // the relationship: the rows are walked range by range, each with its model.
     const RigaEvento& vuota = rigaVuota();
     const RigaEvento& fuori = rigaNonInForza();
-    for (int k = 0; k < RIGHE_FINESTRA; ++k)
-        rendiComeModello(righe[k],
-                         limiti.stato(k) == GIORNO_NON_IN_FORZA ? fuori : vuota);
+    const int finePrima = std::clamp(limiti.ultimaPrimaAssunzione, 0, GIORNI_FINESTRA);
+    const int inizioDopo = std::clamp(limiti.primaDopoFine, finePrima + 1, GIORNI_FINESTRA + 1);
+    rendiComeModello(righe[0], vuota);
+    for (int k = 1; k <= finePrima; ++k)
+        rendiComeModello(righe[k], fuori);
+    for (int k = finePrima + 1; k < inizioDopo; ++k)
+        rendiComeModello(righe[k], vuota);
+    for (int k = inizioDopo; k <= GIORNI_FINESTRA; ++k)
+        rendiComeModello(righe[k], fuori);
 }
 
 RigaEvento* AreaEventiRiusata::azzerata() {

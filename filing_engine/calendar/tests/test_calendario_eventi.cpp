@@ -375,9 +375,13 @@ TEST_F(CalendarioMese, TabelleEAreaTornanoByteAByteComeAppenaAzzerate) {
         }
         return n;
     };
-    // One payslip's use: every third row of each table overwritten byte for byte.
+    // One payslip's use: in every third row a single byte left, at an offset that walks the
+    // whole row (padding included), and every seventh row overwritten whole.
     const auto usa = [](RigaEvento* righe, unsigned char byte) {
         for (int k = 0; k < RIGHE_FINESTRA; k += 3)
+            reinterpret_cast<unsigned char*>(&righe[k])[static_cast<std::size_t>(k) %
+                                                        sizeof(RigaEvento)] = byte;
+        for (int k = 0; k < RIGHE_FINESTRA; k += 7)
             std::memset(static_cast<void*>(&righe[k]), byte, sizeof(RigaEvento));
     };
     const auto prepara = [&](const std::string& b) {
