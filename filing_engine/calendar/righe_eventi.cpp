@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -52,9 +53,10 @@ const RigaEvento& rigaNonInForza() {
     return fuori;
 }
 
-// Sixteen bytes compared at a time: a row is ten of them.
+// Sixteen bytes compared at a time: a row is eight of them.
 using Blocco = uint64_t __attribute__((vector_size(16)));
 static_assert(sizeof(RigaEvento) % sizeof(Blocco) == 0);
+static_assert(sizeof(RigaEvento) == 128);
 
 bool stessiByte(const RigaEvento& a, const RigaEvento& b) {
     const auto* pa = reinterpret_cast<const unsigned char*>(&a);
@@ -77,6 +79,13 @@ void rendiComeModello(RigaEvento& riga, const RigaEvento& modello) {
     if (!stessiByte(riga, modello)) std::memcpy(&riga, &modello, sizeof(RigaEvento));
 }
 
+// The rows out of the relationship as two ranges that do not overlap: 1 to the first value,
+// and from the second to GIORNI_FINESTRA.
+std::pair<int, int> intervalli(const LimitiCalendarioMese& limiti) {
+    const int finePrima = std::clamp(limiti.ultimaPrimaAssunzione, 0, GIORNI_FINESTRA);
+    return {finePrima, std::clamp(limiti.primaDopoFine, finePrima + 1, GIORNI_FINESTRA + 1)};
+}
+
 }  // namespace
 
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
@@ -91,8 +100,7 @@ void sbRigheCalendarioMese(RigaEvento* righe, const LimitiCalendarioMese& limiti
     // the relationship: the rows are walked range by range, each with its model.
     const RigaEvento& vuota = rigaVuota();
     const RigaEvento& fuori = rigaNonInForza();
-    const int finePrima = std::clamp(limiti.ultimaPrimaAssunzione, 0, GIORNI_FINESTRA);
-    const int inizioDopo = std::clamp(limiti.primaDopoFine, finePrima + 1, GIORNI_FINESTRA + 1);
+    const auto [finePrima, inizioDopo] = intervalli(limiti);
     rendiComeModello(righe[0], vuota);
     for (int k = 1; k <= finePrima; ++k)
         rendiComeModello(righe[k], fuori);
@@ -122,11 +130,17 @@ int AreaEventiRiusata::calendario(const char* parametri, const char* dipendente,
         sbRigheCalendarioMese(righe_.data(), limiti);
         scritta_ = false;
     } else {
-        for (int k = 0; k < RIGHE_FINESTRA; ++k) {
-            const char stato = limiti.stato(k);
-            if (righe_[static_cast<std::size_t>(k)].stato != stato)
-                righe_[static_cast<std::size_t>(k)].stato = stato;
-        }
+        // Only the states were set: each is written only where it differs, range by range.
+        RigaEvento* righe = righe_.data();
+        const auto segna = [righe](int da, int a, char stato) {
+            for (int k = da; k < a; ++k)
+                if (righe[k].stato != stato) righe[k].stato = stato;
+        };
+        const auto [finePrima, inizioDopo] = intervalli(limiti);
+        segna(0, 1, GIORNO_LIBERO);
+        segna(1, finePrima + 1, GIORNO_NON_IN_FORZA);
+        segna(finePrima + 1, inizioDopo, GIORNO_LIBERO);
+        segna(inizioDopo, RIGHE_FINESTRA, GIORNO_NON_IN_FORZA);
     }
     return esito;
 }

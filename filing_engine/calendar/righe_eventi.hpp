@@ -24,24 +24,26 @@ constexpr char GIORNO_EVENTO = '1';
 constexpr char GIORNO_EVENTO_FESTIVO = '2';
 
 struct RigaEvento {
-    char stato = GIORNO_LIBERO;
+    // The amounts first and the letters last: the row packs into 128 bytes, and the work areas
+    // of thousands of rows are walked for every payslip.
     core::Dec pagaGiorno;
     core::Dec pagaEvento;
+    core::Dec oreGiorno;
+    core::Dec oreEvento;
+    core::Dec importoOrario;
     // Event kinds and their qualifiers, 64-bit sets as two words each.
     uint32_t tipiBassi = 0;
     uint32_t tipiAlti = 0;
     uint32_t qualificatoriBassi = 0;
     uint32_t qualificatoriAlti = 0;
-    core::Dec oreGiorno;
-    core::Dec oreEvento;
+    // Week-table rows: the days of kind bit 22 added up; 0 in day rows.
+    int32_t contatore = 0;
+    char stato = GIORNO_LIBERO;
     // 'C' certificate code, 'D' date "YYYY-MM-DD", 'M' sickness record code, 'A' authorisation
     // text, 'T' other text; blank when the row has no identifier.
     char tipoIdentificativo = ' ';
     char identificativo[LUNGHEZZA_IDENTIFICATIVO] = {};
     char flagIdentificativo = ' ';
-    core::Dec importoOrario;
-    // Week-table rows: the days of kind bit 22 added up; 0 in day rows.
-    int32_t contatore = 0;
 };
 
 // Clears `numero` rows from `righe`: free state, amounts and bit sets 0, no identifier. Every
@@ -91,12 +93,6 @@ int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char
 struct LimitiCalendarioMese {
     int ultimaPrimaAssunzione = 0;
     int primaDopoFine = GIORNI_FINESTRA + 1;
-    // State of row `k` of a cleared area the calendar was set in.
-    char stato(int k) const {
-        return (k >= 1 && k <= ultimaPrimaAssunzione) || (k >= primaDopoFine && k <= GIORNI_FINESTRA)
-                   ? GIORNO_NON_IN_FORZA
-                   : GIORNO_LIBERO;
-    }
 };
 int fnLimitiCalendarioMese(LimitiCalendarioMese* limiti, const char* parametri,
                            const char* dipendente, const char* busta);

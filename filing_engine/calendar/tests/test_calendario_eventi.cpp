@@ -379,8 +379,8 @@ TEST_F(CalendarioMese, TabelleEAreaTornanoByteAByteComeAppenaAzzerate) {
     // whole row (padding included), and every seventh row overwritten whole.
     const auto usa = [](RigaEvento* righe, unsigned char byte) {
         for (int k = 0; k < RIGHE_FINESTRA; k += 3)
-            reinterpret_cast<unsigned char*>(&righe[k])[static_cast<std::size_t>(k) %
-                                                        sizeof(RigaEvento)] = byte;
+            reinterpret_cast<unsigned char*>(
+                &righe[k])[static_cast<std::size_t>(k) % sizeof(RigaEvento)] = byte;
         for (int k = 0; k < RIGHE_FINESTRA; k += 7)
             std::memset(static_cast<void*>(&righe[k]), byte, sizeof(RigaEvento));
     };
