@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -33,13 +34,80 @@ int32_t sabatoDaData(int32_t giorno) {
 // A cleared row is all zero bytes (amounts, bit sets, counter and identifier) but for its three
 // blank letters.
 static_assert(std::is_trivially_copyable_v<RigaEvento>);
+static_assert(sizeof(RigaEvento) % sizeof(uint64_t) == 0);
+
+namespace {
+
+// The cleared rows, as a free day and as a day out of the relationship; static, so their
+// padding is zero bytes too.
+const RigaEvento& rigaVuota() {
+    static const RigaEvento vuota{};
+    return vuota;
+}
+const RigaEvento& rigaNonInForza() {
+    static const RigaEvento fuori = [] {
+        RigaEvento r{};
+        r.stato = GIORNO_NON_IN_FORZA;
+        return r;
+    }();
+    return fuori;
+}
+
+// Sixteen bytes compared at a time: a row is eight of them.
+using Blocco = uint64_t __attribute__((vector_size(16)));
+static_assert(sizeof(RigaEvento) % sizeof(Blocco) == 0);
+static_assert(sizeof(RigaEvento) == 128);
+
+bool stessiByte(const RigaEvento& a, const RigaEvento& b) {
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    Blocco diversi{};
+#pragma GCC unroll 16
+    for (std::size_t i = 0; i < sizeof(RigaEvento); i += sizeof(Blocco)) {
+        Blocco x, y;
+        std::memcpy(&x, pa + i, sizeof x);
+        std::memcpy(&y, pb + i, sizeof y);
+        diversi |= x ^ y;
+    }
+    return (diversi[0] | diversi[1]) == 0;
+}
+
+// The work areas are thousands of rows long and are made again for every payslip, mostly as
+// they already stand: a row is written, whole, only when one of its bytes differs from the
+// model, so that the rows left as they were stay clean in the cache.
+void rendiComeModello(RigaEvento& riga, const RigaEvento& modello) {
+    if (!stessiByte(riga, modello)) std::memcpy(&riga, &modello, sizeof(RigaEvento));
+}
+
+// The rows out of the relationship as two ranges that do not overlap: 1 to the first value,
+// and from the second to GIORNI_FINESTRA.
+std::pair<int, int> intervalli(const LimitiCalendarioMese& limiti) {
+    const int finePrima = std::clamp(limiti.ultimaPrimaAssunzione, 0, GIORNI_FINESTRA);
+    return {finePrima, std::clamp(limiti.primaDopoFine, finePrima + 1, GIORNI_FINESTRA + 1)};
+}
+
+}  // namespace
 
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
     if (numero <= 0) return;
-    // The work areas are thousands of rows long and are cleared for every payslip, mostly out of
-    // the cache: each row is written once, as a copy of a cleared row.
-    static const RigaEvento vuota{};
-    std::fill_n(righe, numero, vuota);
+    const RigaEvento& vuota = rigaVuota();
+    for (int k = 0; k < numero; ++k)
+        rendiComeModello(righe[k], vuota);
+}
+
+void sbRigheCalendarioMese(RigaEvento* righe, const LimitiCalendarioMese& limiti) {
+    // Row 0 and the days in the relationship are free, the rows of the two marked ranges out of
+    // the relationship: the rows are walked range by range, each with its model.
+    const RigaEvento& vuota = rigaVuota();
+    const RigaEvento& fuori = rigaNonInForza();
+    const auto [finePrima, inizioDopo] = intervalli(limiti);
+    rendiComeModello(righe[0], vuota);
+    for (int k = 1; k <= finePrima; ++k)
+        rendiComeModello(righe[k], fuori);
+    for (int k = finePrima + 1; k < inizioDopo; ++k)
+        rendiComeModello(righe[k], vuota);
+    for (int k = inizioDopo; k <= GIORNI_FINESTRA; ++k)
+        rendiComeModello(righe[k], fuori);
 }
 
 RigaEvento* AreaEventiRiusata::azzerata() {
@@ -47,10 +115,34 @@ RigaEvento* AreaEventiRiusata::azzerata() {
         sbAzzeraRigheEventi(righe_.data(), RIGHE_FINESTRA);
         scritta_ = false;
     } else {
+        // Only the states were set: a state already free is not written again.
         for (RigaEvento& r : righe_)
-            r.stato = GIORNO_LIBERO;
+            if (r.stato != GIORNO_LIBERO) r.stato = GIORNO_LIBERO;
     }
     return righe_.data();
+}
+
+int AreaEventiRiusata::calendario(const char* parametri, const char* dipendente,
+                                  const char* busta) {
+    LimitiCalendarioMese limiti;
+    const int esito = fnLimitiCalendarioMese(&limiti, parametri, dipendente, busta);
+    if (scritta_) {
+        sbRigheCalendarioMese(righe_.data(), limiti);
+        scritta_ = false;
+    } else {
+        // Only the states were set: each is written only where it differs, range by range.
+        RigaEvento* righe = righe_.data();
+        const auto segna = [righe](int da, int a, char stato) {
+            for (int k = da; k < a; ++k)
+                if (righe[k].stato != stato) righe[k].stato = stato;
+        };
+        const auto [finePrima, inizioDopo] = intervalli(limiti);
+        segna(0, 1, GIORNO_LIBERO);
+        segna(1, finePrima + 1, GIORNO_NON_IN_FORZA);
+        segna(finePrima + 1, inizioDopo, GIORNO_LIBERO);
+        segna(inizioDopo, RIGHE_FINESTRA, GIORNO_NON_IN_FORZA);
+    }
+    return esito;
 }
 
 int32_t fnInizioFinestraStorico(const char* parametri) {
@@ -68,8 +160,8 @@ int fnIndiceGiornoFinestra(const char* parametri, int32_t giorno) {
     return static_cast<int>(giorno - fnInizioFinestraStorico(parametri)) + 1;
 }
 
-int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char* dipendente,
-                            const char* busta) {
+int fnLimitiCalendarioMese(LimitiCalendarioMese* limiti, const char* parametri,
+                           const char* dipendente, const char* busta) {
     int esito = 0;
     int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     if (cessazione == 0 && pds::lettera(busta, bu::BU_GENERE) == 'A' &&
@@ -88,17 +180,24 @@ int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char
     const int32_t inizio = fnInizioFinestraStorico(parametri);
     // Row k holds the day inizio + k - 1: the days before the hiring are the rows up to
     // assunzione - inizio, the days after the end the rows from cessazione - inizio + 2.
-    if (assunzione > 0) {
-        const int ultima =
+    *limiti = LimitiCalendarioMese{};
+    if (assunzione > 0)
+        limiti->ultimaPrimaAssunzione =
             static_cast<int>(std::min<int64_t>(GIORNI_FINESTRA, int64_t{assunzione} - inizio));
-        for (int k = 1; k <= ultima; ++k)
-            righe[k].stato = GIORNO_NON_IN_FORZA;
-    }
-    if (cessazione > 0) {
-        const int prima = static_cast<int>(std::max<int64_t>(1, int64_t{cessazione} - inizio + 2));
-        for (int k = prima; k <= GIORNI_FINESTRA; ++k)
-            if (righe[k].stato == GIORNO_LIBERO) righe[k].stato = GIORNO_NON_IN_FORZA;
-    }
+    if (cessazione > 0)
+        limiti->primaDopoFine =
+            static_cast<int>(std::max<int64_t>(1, int64_t{cessazione} - inizio + 2));
+    return esito;
+}
+
+int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char* dipendente,
+                            const char* busta) {
+    LimitiCalendarioMese limiti;
+    const int esito = fnLimitiCalendarioMese(&limiti, parametri, dipendente, busta);
+    for (int k = 1; k <= limiti.ultimaPrimaAssunzione; ++k)
+        righe[k].stato = GIORNO_NON_IN_FORZA;
+    for (int k = limiti.primaDopoFine; k <= GIORNI_FINESTRA; ++k)
+        if (righe[k].stato == GIORNO_LIBERO) righe[k].stato = GIORNO_NON_IN_FORZA;
     return esito;
 }
 

@@ -24,27 +24,30 @@ constexpr char GIORNO_EVENTO = '1';
 constexpr char GIORNO_EVENTO_FESTIVO = '2';
 
 struct RigaEvento {
-    char stato = GIORNO_LIBERO;
+    // The amounts first and the letters last: the row packs into 128 bytes, and the work areas
+    // of thousands of rows are walked for every payslip.
     core::Dec pagaGiorno;
     core::Dec pagaEvento;
+    core::Dec oreGiorno;
+    core::Dec oreEvento;
+    core::Dec importoOrario;
     // Event kinds and their qualifiers, 64-bit sets as two words each.
     uint32_t tipiBassi = 0;
     uint32_t tipiAlti = 0;
     uint32_t qualificatoriBassi = 0;
     uint32_t qualificatoriAlti = 0;
-    core::Dec oreGiorno;
-    core::Dec oreEvento;
+    // Week-table rows: the days of kind bit 22 added up; 0 in day rows.
+    int32_t contatore = 0;
+    char stato = GIORNO_LIBERO;
     // 'C' certificate code, 'D' date "YYYY-MM-DD", 'M' sickness record code, 'A' authorisation
     // text, 'T' other text; blank when the row has no identifier.
     char tipoIdentificativo = ' ';
     char identificativo[LUNGHEZZA_IDENTIFICATIVO] = {};
     char flagIdentificativo = ' ';
-    core::Dec importoOrario;
-    // Week-table rows: the days of kind bit 22 added up; 0 in day rows.
-    int32_t contatore = 0;
 };
 
-// Clears `numero` rows from `righe`: free state, amounts and bit sets 0, no identifier.
+// Clears `numero` rows from `righe`: free state, amounts and bit sets 0, no identifier. Every
+// byte of every row, padding included, ends as a cleared row's.
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero);
 
 // A work area of RIGHE_FINESTRA rows kept from one payslip to the next and handed out cleared.
@@ -55,6 +58,9 @@ class AreaEventiRiusata {
   public:
     // The rows, every one cleared.
     RigaEvento* azzerata();
+    // The rows as the calendar of the payslip's relationship: azzerata() then
+    // sbPreparaCalendarioMese, with its outcome.
+    int calendario(const char* parametri, const char* dipendente, const char* busta);
     // The rows as they stand.
     RigaEvento* righe() { return righe_.data(); }
     // Rows of the area may hold more than their states.
@@ -80,5 +86,19 @@ int fnIndiceGiornoFinestra(const char* parametri, int32_t giorno);
 // for and the payslips could not be opened (shown; the hiring date is still marked).
 int sbPreparaCalendarioMese(RigaEvento* righe, const char* parametri, const char* dipendente,
                             const char* busta);
+
+// The days sbPreparaCalendarioMese marks, as rows of the window: '#' from row 1 to
+// `ultimaPrimaAssunzione` and from `primaDopoFine` to GIORNI_FINESTRA (either range may be
+// empty). Its outcome and messages are sbPreparaCalendarioMese's.
+struct LimitiCalendarioMese {
+    int ultimaPrimaAssunzione = 0;
+    int primaDopoFine = GIORNI_FINESTRA + 1;
+};
+int fnLimitiCalendarioMese(LimitiCalendarioMese* limiti, const char* parametri,
+                           const char* dipendente, const char* busta);
+
+// Makes `righe` (RIGHE_FINESTRA rows) cleared rows carrying the states of `limiti`, byte for
+// byte as sbAzzeraRigheEventi then the calendar's marks would leave them.
+void sbRigheCalendarioMese(RigaEvento* righe, const LimitiCalendarioMese& limiti);
 
 }  // namespace kal::filing

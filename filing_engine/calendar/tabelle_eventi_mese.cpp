@@ -17,31 +17,24 @@ RigaEvento* fnTabellaEventiMese(int indice) {
 void sbPreparaTabelleEventiMese(const char* parametri, const char* azienda, const char* dipendente,
                                 const char* busta, const char* altriDati, char* causali,
                                 bool conEventiBusta, int* flagClassi, char* classi) {
-    // The three tables start as the same calendar of the relationship: it is built once and
-    // copied, unless building it met an error, which each table then meets and shows again.
-    // The calendar sets only the days' states of the cleared rows, so each copy is written as
-    // cleared rows carrying the first table's states: the rows are only written, never read
-    // back whole.
+    // The three tables start as the same calendar of the relationship: it is worked out once
+    // and each table is made that calendar over cleared rows, unless working it out met an
+    // error, which each table then meets and shows again. The tables mostly stand as the
+    // previous payslip left them: only the rows that differ are written.
     RigaEvento* prima = fnTabellaEventiMese(0);
-    sbAzzeraRigheEventi(prima, RIGHE_FINESTRA);
-    const bool copiabile = sbPreparaCalendarioMese(prima, parametri, dipendente, busta) == 0;
-    if (copiabile) {
-        static const RigaEvento vuota{};
-        for (int i = 1; i < NUMERO_TABELLE_EVENTI; ++i) {
-            RigaEvento* t = fnTabellaEventiMese(i);
-            for (int k = 0; k < RIGHE_FINESTRA; ++k) {
-                t[k] = vuota;
-                t[k].stato = prima[k].stato;
-            }
-        }
-    }
+    LimitiCalendarioMese limiti;
+    const bool copiabile = fnLimitiCalendarioMese(&limiti, parametri, dipendente, busta) == 0;
+    sbRigheCalendarioMese(prima, limiti);
+    if (copiabile)
+        for (int i = 1; i < NUMERO_TABELLE_EVENTI; ++i)
+            sbRigheCalendarioMese(fnTabellaEventiMese(i), limiti);
     // The first table loses the event days before the hiring.
     sbSbiancaGiorniEventiAntecedenti(prima, parametri, azienda, dipendente, busta);
     if (!copiabile) {
         for (int i = 1; i < NUMERO_TABELLE_EVENTI; ++i) {
-            RigaEvento* t = fnTabellaEventiMese(i);
-            sbAzzeraRigheEventi(t, RIGHE_FINESTRA);
-            sbPreparaCalendarioMese(t, parametri, dipendente, busta);
+            LimitiCalendarioMese propri;
+            fnLimitiCalendarioMese(&propri, parametri, dipendente, busta);
+            sbRigheCalendarioMese(fnTabellaEventiMese(i), propri);
         }
     }
     if (conEventiBusta)

@@ -388,7 +388,7 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
     std::vector<RigaEvento> areaPropria;
     const bool riusa = !areaInUso;
     if (!riusa) areaPropria.resize(RIGHE_FINESTRA);
-    RigaEvento* const righe = riusa ? areaVariazioni().azzerata() : areaPropria.data();
+    RigaEvento* const righe = riusa ? areaVariazioni().righe() : areaPropria.data();
     struct InUso {
         bool attivo;
         ~InUso() {
@@ -396,7 +396,11 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
         }
     } inUso{riusa};
     if (riusa) areaInUso = true;
-    sbPreparaCalendarioMese(righe, parametri, dipendente, busta);
+    // The kept area is made the calendar writing only the rows that differ from it.
+    if (riusa)
+        areaVariazioni().calendario(parametri, dipendente, busta);
+    else
+        sbPreparaCalendarioMese(righe, parametri, dipendente, busta);
     std::vector<char> primaVariazione(LUNGHEZZA_RECORD, '\0');
     int esito = 0;
     // The worker's payslips of the earlier months are read once, a year at a time; the steps of

@@ -332,6 +332,93 @@ TEST_F(CalendarioMese, UnSoloResiduoDellaBustaPrecedenteNonResta) {
     EXPECT_EQ(atteso[static_cast<std::size_t>(inForza)].stato, GIORNO_LIBERO);
 }
 
+// Every byte of the rows handed out, padding included, is a freshly cleared row's carrying the
+// calendar's state: the tables and the kept area are written by one payslip's use (whole rows
+// full of other bytes, the states of another relationship), then made ready for the next
+// payslip, whose relationship differs at both ends.
+TEST_F(CalendarioMese, TabelleEAreaTornanoByteAByteComeAppenaAzzerate) {
+    kal::testing::creaArchivio("evcig", "/usr/pag/0001/evcig");
+    testing::PromptScriptato prompt;
+    const std::string azienda = testing::CostruttoreRecord("ditte").dati();
+    std::string causali(4096, ' '), altri(4096, ' ');
+    std::vector<char> classi(4096, ' ');
+    int flagClassi = 0;
+    const std::string precedente = busta(2024, 6, 6, 'B')
+                                       .data("BU_DATA_ASSUNZIONE", 2024, 2, 1)
+                                       .data("BU_DATA_CESSAZIONE", 2024, 6, 20)
+                                       .dati();
+    const std::string successiva = busta(2024, 6, 7, 'B')
+                                       .data("BU_DATA_ASSUNZIONE", 2023, 9, 15)
+                                       .data("BU_DATA_CESSAZIONE", 2024, 5, 15)
+                                       .dati();
+    const auto statiAttesi = [&](const std::string& b) {
+        std::vector<RigaEvento> righe(RIGHE_FINESTRA);
+        sbAzzeraRigheEventi(righe.data(), RIGHE_FINESTRA);
+        EXPECT_EQ(sbPreparaCalendarioMese(righe.data(), par.data(), dip.data(), b.data()), 0);
+        std::string stati;
+        for (const RigaEvento& r : righe)
+            stati += r.stato;
+        return stati;
+    };
+    const std::string stati = statiAttesi(successiva);
+    ASSERT_NE(stati, statiAttesi(precedente));
+    // Rows that differ from a cleared row with the expected state. A static row, so that its
+    // padding is zero bytes.
+    static const RigaEvento vuota{};
+    const auto righeDiverse = [&](const RigaEvento* righe) {
+        int n = 0;
+        for (int k = 0; k < RIGHE_FINESTRA; ++k) {
+            RigaEvento atteso;
+            std::memcpy(static_cast<void*>(&atteso), &vuota, sizeof(RigaEvento));
+            atteso.stato = stati[static_cast<std::size_t>(k)];
+            if (std::memcmp(&righe[k], &atteso, sizeof(RigaEvento)) != 0) ++n;
+        }
+        return n;
+    };
+    // One payslip's use: in every third row a single byte left, at an offset that walks the
+    // whole row (padding included), and every seventh row overwritten whole.
+    const auto usa = [](RigaEvento* righe, unsigned char byte) {
+        for (int k = 0; k < RIGHE_FINESTRA; k += 3)
+            reinterpret_cast<unsigned char*>(
+                &righe[k])[static_cast<std::size_t>(k) % sizeof(RigaEvento)] = byte;
+        for (int k = 0; k < RIGHE_FINESTRA; k += 7)
+            std::memset(static_cast<void*>(&righe[k]), byte, sizeof(RigaEvento));
+    };
+    const auto prepara = [&](const std::string& b) {
+        prompt.atteso(base::GenereMessaggio::Errore, "evcigbs");
+        sbPreparaTabelleEventiMese(par.data(), azienda.data(), dip.data(), b.data(), altri.data(),
+                                   causali.data(), false, &flagClassi, classi.data());
+    };
+    prepara(precedente);
+    for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t)
+        usa(fnTabellaEventiMese(t), static_cast<unsigned char>(0xA5 + t));
+    prepara(successiva);
+    for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t)
+        EXPECT_EQ(righeDiverse(fnTabellaEventiMese(t)), 0) << "table " << t;
+    // Prepared again for the same payslip, untouched in between: still the same bytes.
+    prepara(successiva);
+    for (int t = 0; t < NUMERO_TABELLE_EVENTI; ++t)
+        EXPECT_EQ(righeDiverse(fnTabellaEventiMese(t)), 0) << "table " << t << ", again";
+
+    // The kept area: a use that wrote whole rows, then one that set only states.
+    AreaEventiRiusata area;
+    ASSERT_EQ(area.calendario(par.data(), dip.data(), precedente.data()), 0);
+    usa(area.righe(), 0x5A);
+    area.segnaScritta();
+    ASSERT_EQ(area.calendario(par.data(), dip.data(), successiva.data()), 0);
+    EXPECT_EQ(righeDiverse(area.righe()), 0) << "after whole rows";
+    ASSERT_EQ(area.calendario(par.data(), dip.data(), precedente.data()), 0);
+    for (int k = 100; k < 200; ++k)
+        area.righe()[k].stato = GIORNO_EVENTO;
+    ASSERT_EQ(area.calendario(par.data(), dip.data(), successiva.data()), 0);
+    EXPECT_EQ(righeDiverse(area.righe()), 0) << "after states";
+    usa(area.righe(), 0x3C);
+    area.segnaScritta();
+    const RigaEvento* azzerate = area.azzerata();
+    for (int k = 0; k < RIGHE_FINESTRA; ++k)
+        ASSERT_EQ(std::memcmp(&azzerate[k], &vuota, sizeof(RigaEvento)), 0) << "row " << k;
+}
+
 TEST(EventiPeriodo, OpzioniNeiQualificatori) {
     const OpzioniPeriodo o = fnOpzioniPeriodo(0x100025u);
     EXPECT_TRUE(o.soloGiorniConClasse);
