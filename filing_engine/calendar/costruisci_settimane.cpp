@@ -96,12 +96,6 @@ int settimanaDi(int32_t giorno) {
 bool eSabato(int32_t giorno) {
     return giorno > 0 && (giorno - 1) % 7 + 1 == SABATO;
 }
-// The first Saturday from the day number `giorno` on (a positive day).
-int32_t prossimoSabato(int32_t giorno) {
-    // 0 Monday ... 5 Saturday, 6 Sunday.
-    const int32_t posto = (giorno - 1) % 7;
-    return giorno + (posto <= SABATO - 1 ? SABATO - 1 - posto : 6);
-}
 // A day row that a walk only counts, unless its day closes the week: not out of service, no
 // extension day, no event kind.
 bool giornoSemplice(const RigaEvento& r) {
@@ -359,7 +353,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
             const int32_t primo = inizioFinestra + k - 1;
             if (primo > 0 && primo <= fine && (numeroBusta <= 0 || primo >= inizio)) {
                 if (primo > fineMeseCorrente) fineMeseCorrente = fineDelMese(primo);
-                const int32_t chiusura = std::min({prossimoSabato(primo), fineMeseCorrente, fine});
+                const int32_t chiusura =
+                    std::min({core::sabatoDaGiorno(primo), fineMeseCorrente, fine});
                 const int limite =
                     static_cast<int>(std::min<int64_t>(int64_t{k} + (chiusura - primo), rigaFine));
                 const int partenza = k;

@@ -75,12 +75,6 @@ int32_t domenicaPrima(int32_t g) {
     return g;
 }
 
-int32_t sabatoDopo(int32_t g) {
-    while (core::giornoSettimana(g) != SABATO)
-        ++g;
-    return g;
-}
-
 // Event-code qualifiers of a 3-letter code of a period of a statement.
 void qualificatoreCodicePeriodo(std::string_view codice, uint32_t& bassi, uint32_t& alti) {
     struct Voce {
@@ -459,7 +453,7 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
                 --e;
             }
         }
-        fine = sabatoDopo(e);
+        fine = core::sabatoDaGiorno(e);
     }
     if (e < s) return 0;
 

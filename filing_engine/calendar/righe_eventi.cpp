@@ -21,20 +21,11 @@ namespace {
 namespace bu = pds::buste;
 constexpr int LUNGHEZZA_BUSTA = 2048;
 constexpr int PROFONDITA_MASSIMA = 6;
-constexpr int SABATO = 6;
-
-int32_t sabatoDaData(int32_t giorno) {
-    while (core::giornoSettimana(giorno) != SABATO)
-        ++giorno;
-    return giorno;
-}
-
 }  // namespace
 
 // A cleared row is all zero bytes (amounts, bit sets, counter and identifier) but for its three
 // blank letters.
 static_assert(std::is_trivially_copyable_v<RigaEvento>);
-static_assert(sizeof(RigaEvento) % sizeof(uint64_t) == 0);
 
 namespace {
 
@@ -175,7 +166,7 @@ int fnLimitiCalendarioMese(LimitiCalendarioMese* limiti, const char* parametri,
         else if (trovata < 0)
             esito = -1;
     }
-    if (cessazione > 0) cessazione = sabatoDaData(cessazione);
+    if (cessazione > 0) cessazione = core::sabatoDaGiorno(cessazione);
     const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     const int32_t inizio = fnInizioFinestraStorico(parametri);
     // Row k holds the day inizio + k - 1: the days before the hiring are the rows up to

@@ -60,7 +60,7 @@ class MemoriaCausali {
     // The qualification work records as fnLeggiQualifica read them: the steps of a payslip read
     // the same qualification several times, and nothing writes the qualification table during
     // its computation either. A read is answered from here only for the same code and mode and
-    // a work record that starts the same, byte for byte, as the one of the read kept.
+    // a work record the same, byte for byte, as the one of the read kept.
     struct Qualifica {
         int codice, modo;
         std::vector<char> prima, dopo;

@@ -59,6 +59,12 @@ int giornoSettimana(int32_t numero) {
     return (numero - 1) % 7 + 1;
 }
 
+int32_t sabatoDaGiorno(int32_t numero) {
+    constexpr int SABATO = 6;
+    if (numero <= 0) return SABATO;
+    return numero + (SABATO + 7 - giornoSettimana(numero)) % 7;
+}
+
 int32_t numeroGiornoDaTesto(const char* t) {
     int v[8];
     for (int i = 0; i < 8; ++i) {

@@ -52,6 +52,9 @@ int32_t numeroGiorno(int anno, int mese, int giorno);
 DataCivile dataDaNumero(int32_t numero);
 // Weekday of a day number: 1 Monday ... 7 Sunday; 0 for no date.
 int giornoSettimana(int32_t numero);
+// The day number of the first Saturday on or after `numero`; for no date (0 or below) the first
+// Saturday of the day numbers, 1900-01-06.
+int32_t sabatoDaGiorno(int32_t numero);
 int giorniNelMese(int anno, int mese);
 
 // "YYYYMMDD" (8 digits) to a day number; 0 when the text is blank, all zeros or not a valid date.

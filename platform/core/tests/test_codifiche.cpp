@@ -71,6 +71,25 @@ TEST(Codifiche, DayNumbersCountFromTheFirstOf1900) {
     }
 }
 
+TEST(Codifiche, TheSaturdayOnOrAfterADay) {
+    struct Caso {
+        int32_t giorno, sabato;
+    } casi[] = {
+        {45291, 45296},                   // Monday 2024-01-01: Saturday 2024-01-06
+        {45295, 45296},                   // Friday
+        {45296, 45296},                   // Saturday itself
+        {45297, 45303},                   // Sunday: the next one
+        {45350, 45352},                   // Thursday 2024-02-29: Saturday 2024-03-02
+        {1, 6},         {0, 6}, {-3, 6},  // no date: the first Saturday of the day numbers
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(sabatoDaGiorno(c.giorno), c.sabato) << c.giorno;
+        if (c.giorno > 0) {
+            EXPECT_EQ(giornoSettimana(sabatoDaGiorno(c.giorno)), 6) << c.giorno;
+        }
+    }
+}
+
 TEST(Codifiche, ConsecutiveDaysDifferByOneAcrossTheCenturies) {
     int32_t precedente = 0;
     for (int anno = 1900; anno <= 2100; ++anno) {
