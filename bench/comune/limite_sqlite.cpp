@@ -156,9 +156,7 @@ double RegistroIstruzioni::riproduci(const std::string& radiceRun, const std::st
             continue;
         }
         // The record manager's settings.
-        sqlite3_busy_timeout(d, 5000);
-        sqlite3_exec(d, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-        sqlite3_exec(d, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        isam::impostaConnessione(d);
         db[a].reset(d);
     }
     // Every statement prepared once per archive, before the clock starts.

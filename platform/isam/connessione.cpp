@@ -74,18 +74,6 @@ int esegui(sqlite3* db, const char* sql) {
     return rc == SQLITE_OK ? 0 : erroreDaSqlite(rc);
 }
 
-// Settings of every connection: commits go to the write-ahead log, which survives the death of
-// the process at once and the machine's at the next checkpoint; SQLite's own short locks are
-// waited for, never our record locks. The connection that creates an archive syncs every commit
-// instead (`creazione`), so that the new archive reaches the disk before its sidecar says it
-// exists.
-int impostaConnessione(sqlite3* db, bool creazione = false) {
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, ATTESA_OCCUPATO_MS);
-    if (int e = esegui(db, "PRAGMA journal_mode=WAL")) return e;
-    return esegui(db, creazione ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
-}
-
 // SQLite's own short locks are waited for, up to ATTESA_OCCUPATO_MS in all; a write that meets
 // the transaction of another process's run gives up at once (the run may last minutes).
 int attesaOccupato(void* p, int volte) {
@@ -333,6 +321,22 @@ constexpr size_t MAX_BYTE_RICORDATI = 128 * 1024;
 // room is bounded as the answers kept are (the same nodes, with the room of their texts).
 constexpr size_t MAX_RISERVA = MAX_LETTURE_RICORDATE;
 }  // namespace
+
+// Settings of every connection: commits go to the write-ahead log, which survives the death of
+// the process at once and the machine's at the next checkpoint; SQLite's own short locks are
+// waited for, never our record locks. The connection that creates an archive syncs every commit
+// instead (`creazione`), so that the new archive reaches the disk before its sidecar says it
+// exists.
+// A run writes a company's month in one transaction per archive: each connection keeps up to
+// 16 MB of pages (taken only as they are read), so that the run's changed pages stay in memory
+// until the commit instead of going to the log half-way, and are not read back from it.
+int impostaConnessione(sqlite3* db, bool creazione) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, ATTESA_OCCUPATO_MS);
+    if (int e = esegui(db, "PRAGMA journal_mode=WAL")) return e;
+    if (int e = esegui(db, "PRAGMA cache_size=-16384")) return e;
+    return esegui(db, creazione ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+}
 
 void Connessione::dimentica() {
     while (!ricordate_.empty() && riserva_.size() < MAX_RISERVA)

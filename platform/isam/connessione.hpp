@@ -174,6 +174,11 @@ class Connessione {
 void puntoDiUccisione();
 long puntiDiUccisione();
 
+// The settings every connection to an archive is given (the log, how commits reach the disk, the
+// page cache, SQLite's short locks); `creazione`: the connection that builds a new archive, whose
+// every commit is synced. 0, or the record manager's error.
+int impostaConnessione(sqlite3* db, bool creazione = false);
+
 // The benchmarks replay the statements of a run straight on SQLite: an observer set here sees each
 // step of a statement of the record manager before it is taken (`prosegue`: a further row of the
 // same execution). Null (the default) observes nothing.
