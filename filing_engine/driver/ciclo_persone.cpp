@@ -297,10 +297,12 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
                 lf::fnLAVAccessoDatiNuovoConguaglioW32(p, nuovoConguaglio.data(), lf::MODO_LEGGI,
                                                        0) != 0)
                 continue;
-            sbMostraProgresso(finestraProgresso,
-                              fmt::format(" | |Coll.   [{:04d}]  [{:20.20}] [{:20.20}]|",
-                                          dipendente, pds::testo(persona, dp::DIP_COGNOME),
-                                          pds::testo(persona, dp::DIP_NOME)));
+            // The progress text is composed only when there is a label to show it.
+            if (finestraProgresso != 0)
+                sbMostraProgresso(finestraProgresso,
+                                  fmt::format(" | |Coll.   [{:04d}]  [{:20.20}] [{:20.20}]|",
+                                              dipendente, pds::testo(persona, dp::DIP_COGNOME),
+                                              pds::testo(persona, dp::DIP_NOME)));
             esito = BUSTE_PRESE;
             if (fnElaboraBustaLavoratore(parametri, recordAzienda, sezione, mteleHandle, persona,
                                          datiSupplementari, b.data(), altri.data(), sequenza,
@@ -339,10 +341,11 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
             esito = BUSTE_SCARTATE;
             continue;
         }
-        sbMostraProgresso(
-            finestraProgresso,
-            fmt::format(" | |Dip.    [{:04d}]  [{:20.20}] [{:20.20}]|", dipendente,
-                        pds::testo(persona, dp::DIP_COGNOME), pds::testo(persona, dp::DIP_NOME)));
+        if (finestraProgresso != 0)
+            sbMostraProgresso(finestraProgresso,
+                              fmt::format(" | |Dip.    [{:04d}]  [{:20.20}] [{:20.20}]|",
+                                          dipendente, pds::testo(persona, dp::DIP_COGNOME),
+                                          pds::testo(persona, dp::DIP_NOME)));
         esito = BUSTE_PRESE;
         if (fnElaboraBustaLavoratore(parametri, recordAzienda, sezione, mteleHandle, persona,
                                      datiSupplementari, b.data(), altri.data(), sequenza,

@@ -20,15 +20,22 @@ constexpr const char* NOME = "uniemedm";
 // than the rest of the payslip's mapping; emptying the one of the previous payslip is cheap.
 bool listaAperta = false;
 
+// The archive of the started list: composed when the list is started, so that the codes of the
+// payslip go to the archive that was emptied for it, without asking for the setting each time.
+std::string& percorsoLista() {
+    static std::string percorso;
+    return percorso;
+}
+
 std::string percorso() {
     return env::KalGetEnv32("HOME") + "/" + NOME;
 }
 
 // Empties the archive left by an earlier payslip: false when it is not there or not of this
 // layout, so that it is built again.
-bool svuotaArchivioEsistente() {
+bool svuotaArchivioEsistente(const std::string& nome) {
     const auto& t = pds::uniemedm::tracciato;
-    isam::ArchivioAperto archivio(percorso(), 'u', 'x');
+    isam::ArchivioAperto archivio(nome, 'u', 'x');
     if (!archivio || archivio.lunghezzaRecord() != t.lunghezza) return false;
     std::vector<char> record(static_cast<std::size_t>(t.lunghezza));
     while (archivio.leggiPrimo(record) == 0) {
@@ -41,11 +48,13 @@ bool svuotaArchivioEsistente() {
 
 int fnCreaArchivioCodiciPostati() {
     listaAperta = false;
-    if (!svuotaArchivioEsistente()) {
+    std::string& nome = percorsoLista();
+    nome = percorso();
+    if (!svuotaArchivioEsistente(nome)) {
         sbCancellaArchivioTemp(NOME);
         const auto& t = pds::uniemedm::tracciato;
         const auto chiavi = pds::descrizioniChiavi(t);
-        const int rc = isam::ais_build(percorso().c_str(), t.lunghezza, 0, chiavi.data(),
+        const int rc = isam::ais_build(nome.c_str(), t.lunghezza, 0, chiavi.data(),
                                        static_cast<int>(chiavi.size()), 'C');
         if (rc < 0) return rc;
     }
@@ -64,7 +73,7 @@ void sbCancellaArchivioCodiciPostati() {
 
 int fnRegistraCodicePostato(const char* codice) {
     if (!listaAperta) return 0;
-    isam::ArchivioAperto archivio(percorso(), 'u', 'm');
+    isam::ArchivioAperto archivio(percorsoLista(), 'u', 'm');
     if (!archivio) return 0;
     std::vector<char> record(static_cast<std::size_t>(archivio.lunghezzaRecord()), ' ');
     std::memcpy(pds::posto(record.data(), pds::uniemedm::UM_CODICE), codice,
