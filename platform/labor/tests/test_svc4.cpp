@@ -178,6 +178,41 @@ TEST_F(TabelleCondivise, NonTrovatoLasciaIlRecord) {
     }
 }
 
+// Each path reads with the layout of the table it names, whichever tables were read before it
+// and however many: the same table under other spellings of its path, tables of other layouts
+// and names outside the catalogue, in turn, more of them than a payslip reads.
+TEST_F(TabelleCondivise, OgniPercorsoColTracciatoDellaSuaTabella) {
+    struct Caso {
+        const char* tabella;
+        int chiave, chiave2, tipo;
+        int esito;
+        const pds::Campo* campo;
+        const char* atteso;
+    } casi[] = {
+        {"/usr/pag/base/inps", 2, 3, 'A', 1, &pds::inps::IN_CODICE, "1234567890"},
+        {"/usr/pag/base/causa", 501, 0, ' ', 1, &pds::causa::CA_CLASSE, "INDISP"},
+        {"/usr/pag/base/nonce", 1, 0, 'A', -1, nullptr, nullptr},
+        {"/USR/PAG/BASE/INPS", 2, 3, 'A', 1, &pds::inps::IN_CODICE, "1234567890"},
+        {"/usr/pag/base/tabqu", 1, 0, '2', -1, nullptr, nullptr},
+        {"\\usr\\pag\\base\\causa", 501, 0, ' ', 1, &pds::causa::CA_CLASSE, "INDISP"},
+        {"/usr/pag/base/inps", 3, 2, 'A', 0, nullptr, nullptr},
+        {"/usr/pag/base/altra", 1, 0, 'A', -1, nullptr, nullptr},
+        {"/USR/PAG/BASE/CAUSA", 502, 0, ' ', 0, nullptr, nullptr},
+        {"\\usr\\pag\\base\\inps", 2, 3, 'A', 1, &pds::inps::IN_CODICE, "1234567890"},
+    };
+    for (int giro = 0; giro < 3; ++giro)
+        for (const Caso& c : casi) {
+            std::vector<char> r(2048, 0);
+            ASSERT_EQ(
+                s4::LeggiArchivioLire_Euro(c.chiave, c.chiave2, c.tipo, c.tabella, r.data(), 1),
+                c.esito)
+                << c.tabella << " round " << giro;
+            if (c.campo != nullptr) {
+                EXPECT_EQ(pds::testo(r.data(), *c.campo), c.atteso) << c.tabella;
+            }
+        }
+}
+
 TEST_F(TabelleCondivise, Errori) {
     std::vector<char> r(2048, 0);
     EXPECT_EQ(s4::LeggiArchivioLire_Euro(1, 0, 'A', "/usr/pag/base/nonce", r.data(), 1), -1);
