@@ -77,18 +77,23 @@ void rendiComeModello(RigaEvento& riga, const RigaEvento& modello) {
 constexpr int RIGHE_BLOCCO = 16;
 using BloccoModello = std::array<RigaEvento, RIGHE_BLOCCO>;
 
-BloccoModello bloccoDi(const RigaEvento& modello) {
-    BloccoModello blocco;
+// Fills the block in place, every byte of each row from the model (no copy of the block
+// afterwards, which need not carry the padding).
+bool riempiBlocco(BloccoModello& blocco, const RigaEvento& modello) {
     for (RigaEvento& r : blocco)
-        std::memcpy(&r, &modello, sizeof(RigaEvento));
-    return blocco;
+        std::memcpy(static_cast<void*>(&r), &modello, sizeof(RigaEvento));
+    return true;
 }
 const BloccoModello& bloccoVuoto() {
-    static const BloccoModello blocco = bloccoDi(rigaVuota());
+    static BloccoModello blocco;
+    static const bool pieno = riempiBlocco(blocco, rigaVuota());
+    (void)pieno;
     return blocco;
 }
 const BloccoModello& bloccoNonInForza() {
-    static const BloccoModello blocco = bloccoDi(rigaNonInForza());
+    static BloccoModello blocco;
+    static const bool pieno = riempiBlocco(blocco, rigaNonInForza());
+    (void)pieno;
     return blocco;
 }
 
