@@ -258,6 +258,7 @@ void MemoriaClassiGiorno::conserva(const char* dipendente, const char* azienda,
                                    const char* parametri, const char* busta, std::string& classi,
                                    std::string& classiBase) {
     const PartiChiaveClassi parti{{dipendente, azienda, parametri, busta}};
+    chiave_.reserve(PartiChiaveClassi::totale);
     chiave_.assign(parti.dati[0], PartiChiaveClassi::lunghezze[0]);
     for (int i = 1; i < 4; ++i)
         chiave_.append(parti.dati[i], PartiChiaveClassi::lunghezze[i]);
