@@ -214,14 +214,16 @@ namespace {
 
 thread_local MemoriaClassiGiorno* memoriaClassi = nullptr;
 
-// The records the classes are built from, as one key.
-void componiChiaveClassi(std::string& chiave, const char* dipendente, const char* azienda,
-                         const char* parametri, const char* busta) {
-    chiave.assign(dipendente, static_cast<std::size_t>(dp::tracciato.lunghezza));
-    chiave.append(azienda, static_cast<std::size_t>(dt::tracciato.lunghezza));
-    chiave.append(parametri, static_cast<std::size_t>(pds::parametri::tracciato.lunghezza));
-    chiave.append(busta, static_cast<std::size_t>(bu::tracciato.lunghezza));
-}
+// The records the classes are built from, with their lengths, in the order of the key.
+struct PartiChiaveClassi {
+    const char* dati[4];
+    static constexpr std::size_t lunghezze[4] = {
+        static_cast<std::size_t>(dp::tracciato.lunghezza),
+        static_cast<std::size_t>(dt::tracciato.lunghezza),
+        static_cast<std::size_t>(pds::parametri::tracciato.lunghezza),
+        static_cast<std::size_t>(bu::tracciato.lunghezza)};
+    static constexpr std::size_t totale = lunghezze[0] + lunghezze[1] + lunghezze[2] + lunghezze[3];
+};
 
 int costruisciClassiGiorno(const char* dipendente, const char* azienda, const char* parametri,
                            const char* busta, char* classi, char* classiBase);
@@ -240,9 +242,26 @@ MemoriaClassiGiorno* MemoriaClassiGiorno::attiva() {
     return memoriaClassi;
 }
 
-void MemoriaClassiGiorno::conserva(std::string& chiave, std::string& classi,
+bool MemoriaClassiGiorno::tiene(const char* dipendente, const char* azienda, const char* parametri,
+                                const char* busta) const {
+    if (!valida_ || chiave_.size() != PartiChiaveClassi::totale) return false;
+    const PartiChiaveClassi parti{{dipendente, azienda, parametri, busta}};
+    const char* c = chiave_.data();
+    for (int i = 0; i < 4; ++i) {
+        if (std::memcmp(c, parti.dati[i], PartiChiaveClassi::lunghezze[i]) != 0) return false;
+        c += PartiChiaveClassi::lunghezze[i];
+    }
+    return true;
+}
+
+void MemoriaClassiGiorno::conserva(const char* dipendente, const char* azienda,
+                                   const char* parametri, const char* busta, std::string& classi,
                                    std::string& classiBase) {
-    chiave_.swap(chiave);
+    const PartiChiaveClassi parti{{dipendente, azienda, parametri, busta}};
+    chiave_.reserve(PartiChiaveClassi::totale);
+    chiave_.assign(parti.dati[0], PartiChiaveClassi::lunghezze[0]);
+    for (int i = 1; i < 4; ++i)
+        chiave_.append(parti.dati[i], PartiChiaveClassi::lunghezze[i]);
     classi_.swap(classi);
     classiBase_.swap(classiBase);
     valida_ = true;
@@ -253,9 +272,7 @@ int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, con
     MemoriaClassiGiorno* memoria = MemoriaClassiGiorno::attiva();
     if (memoria == nullptr)
         return costruisciClassiGiorno(dipendente, azienda, parametri, busta, classi, classiBase);
-    thread_local std::string chiave;
-    componiChiaveClassi(chiave, dipendente, azienda, parametri, busta);
-    if (!memoria->tiene(chiave)) {
+    if (!memoria->tiene(dipendente, azienda, parametri, busta)) {
         // Both strings are built, so that the next call finds either.
         std::string nuove(LUNGHEZZA_CLASSI_GIORNO, ' '), nuoveBase(LUNGHEZZA_CLASSI_GIORNO, ' ');
         const long messaggi = base::messaggiMostrati();
@@ -266,7 +283,7 @@ int fnLeggiCalendarioDipendente(const char* dipendente, const char* azienda, con
         if (classiBase != nullptr)
             std::memcpy(classiBase + 1, nuoveBase.data() + 1, GIORNI_FINESTRA_CLASSI);
         if (base::messaggiMostrati() == messaggi)
-            memoria->conserva(chiave, nuove, nuoveBase);
+            memoria->conserva(dipendente, azienda, parametri, busta, nuove, nuoveBase);
         else
             memoria->dimentica();
         return 0;

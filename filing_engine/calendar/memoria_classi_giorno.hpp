@@ -21,18 +21,22 @@ class MemoriaClassiGiorno {
 
     // The innermost object of the thread; null when there is none.
     static MemoriaClassiGiorno* attiva();
-    // Whether classes are kept for `chiave` (the four records, one after the other).
-    bool tiene(const std::string& chiave) const { return valida_ && chiave_ == chiave; }
+    // Whether classes are kept for these four records (compared where they stand).
+    bool tiene(const char* dipendente, const char* azienda, const char* parametri,
+               const char* busta) const;
     const std::string& classi() const { return classi_; }
     const std::string& classiBase() const { return classiBase_; }
-    // Keeps the classes of `chiave` in place of the earlier ones (the strings are taken over).
-    void conserva(std::string& chiave, std::string& classi, std::string& classiBase);
+    // Keeps the classes of the four records in place of the earlier ones (the strings are taken
+    // over).
+    void conserva(const char* dipendente, const char* azienda, const char* parametri,
+                  const char* busta, std::string& classi, std::string& classiBase);
     // Keeps nothing.
     void dimentica() { valida_ = false; }
 
   private:
     MemoriaClassiGiorno* precedente_ = nullptr;
     bool valida_ = false;
+    // The four records, one after the other.
     std::string chiave_;
     std::string classi_, classiBase_;
 };

@@ -1,6 +1,7 @@
 #include "filing_engine/calendar/righe_eventi.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <type_traits>
 #include <utility>
@@ -70,6 +71,44 @@ void rendiComeModello(RigaEvento& riga, const RigaEvento& modello) {
     if (!stessiByte(riga, modello)) std::memcpy(&riga, &modello, sizeof(RigaEvento));
 }
 
+// Rows of one model side by side, copied byte for byte from it. A range of rows is compared
+// with them a block at a time (the library's comparison reads wider words than a row's); only
+// a block that differs is walked row by row, and there only the rows that differ are written.
+constexpr int RIGHE_BLOCCO = 16;
+using BloccoModello = std::array<RigaEvento, RIGHE_BLOCCO>;
+
+// Fills the block in place, every byte of each row from the model (no copy of the block
+// afterwards, which need not carry the padding).
+bool riempiBlocco(BloccoModello& blocco, const RigaEvento& modello) {
+    for (RigaEvento& r : blocco)
+        std::memcpy(static_cast<void*>(&r), &modello, sizeof(RigaEvento));
+    return true;
+}
+const BloccoModello& bloccoVuoto() {
+    static BloccoModello blocco;
+    static const bool pieno = riempiBlocco(blocco, rigaVuota());
+    (void)pieno;
+    return blocco;
+}
+const BloccoModello& bloccoNonInForza() {
+    static BloccoModello blocco;
+    static const bool pieno = riempiBlocco(blocco, rigaNonInForza());
+    (void)pieno;
+    return blocco;
+}
+
+// Makes the rows from `da` to `a` (excluded) as the model of `blocco`.
+void rendiIntervalloComeModello(RigaEvento* righe, int da, int a, const BloccoModello& blocco) {
+    for (int k = da; k < a; k += RIGHE_BLOCCO) {
+        const int n = std::min(RIGHE_BLOCCO, a - k);
+        if (std::memcmp(righe + k, blocco.data(),
+                        static_cast<std::size_t>(n) * sizeof(RigaEvento)) == 0)
+            continue;
+        for (int j = k; j < k + n; ++j)
+            rendiComeModello(righe[j], blocco[0]);
+    }
+}
+
 // The rows out of the relationship as two ranges that do not overlap: 1 to the first value,
 // and from the second to GIORNI_FINESTRA.
 std::pair<int, int> intervalli(const LimitiCalendarioMese& limiti) {
@@ -81,6 +120,10 @@ std::pair<int, int> intervalli(const LimitiCalendarioMese& limiti) {
 
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
     if (numero <= 0) return;
+    if (numero >= RIGHE_BLOCCO) {
+        rendiIntervalloComeModello(righe, 0, numero, bloccoVuoto());
+        return;
+    }
     const RigaEvento& vuota = rigaVuota();
     for (int k = 0; k < numero; ++k)
         rendiComeModello(righe[k], vuota);
@@ -89,16 +132,11 @@ void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
 void sbRigheCalendarioMese(RigaEvento* righe, const LimitiCalendarioMese& limiti) {
     // Row 0 and the days in the relationship are free, the rows of the two marked ranges out of
     // the relationship: the rows are walked range by range, each with its model.
-    const RigaEvento& vuota = rigaVuota();
-    const RigaEvento& fuori = rigaNonInForza();
     const auto [finePrima, inizioDopo] = intervalli(limiti);
-    rendiComeModello(righe[0], vuota);
-    for (int k = 1; k <= finePrima; ++k)
-        rendiComeModello(righe[k], fuori);
-    for (int k = finePrima + 1; k < inizioDopo; ++k)
-        rendiComeModello(righe[k], vuota);
-    for (int k = inizioDopo; k <= GIORNI_FINESTRA; ++k)
-        rendiComeModello(righe[k], fuori);
+    rendiComeModello(righe[0], rigaVuota());
+    rendiIntervalloComeModello(righe, 1, finePrima + 1, bloccoNonInForza());
+    rendiIntervalloComeModello(righe, finePrima + 1, inizioDopo, bloccoVuoto());
+    rendiIntervalloComeModello(righe, inizioDopo, GIORNI_FINESTRA + 1, bloccoNonInForza());
 }
 
 RigaEvento* AreaEventiRiusata::azzerata() {

@@ -68,6 +68,60 @@ TEST(RigheEventi, AzzeraSoloLeRigheIndicate) {
     EXPECT_EQ(righe[3].contatore, 3);
 }
 
+// The rows are compared with their model many at a time: one byte left in any row, at either
+// end of a run of rows of one model or in the middle of one, at any offset of the row (padding
+// included), is found and made as the calendar has it, and every other row stays as it was.
+TEST(RigheEventi, UnByteDiversoInQualsiasiRigaVieneRifatto) {
+    static const RigaEvento vuota{};
+    LimitiCalendarioMese limiti;
+    limiti.ultimaPrimaAssunzione = 37;
+    limiti.primaDopoFine = 2001;
+    const auto atteso = [&](int k) {
+        RigaEvento r;
+        std::memcpy(static_cast<void*>(&r), &vuota, sizeof(RigaEvento));
+        if ((k >= 1 && k <= limiti.ultimaPrimaAssunzione) || k >= limiti.primaDopoFine)
+            r.stato = GIORNO_NON_IN_FORZA;
+        return r;
+    };
+    std::vector<RigaEvento> righe(RIGHE_FINESTRA);
+    sbRigheCalendarioMese(righe.data(), limiti);
+    const auto diverse = [&] {
+        std::vector<int> k;
+        for (int i = 0; i < RIGHE_FINESTRA; ++i) {
+            const RigaEvento a = atteso(i);
+            if (std::memcmp(&righe[static_cast<std::size_t>(i)], &a, sizeof(RigaEvento)) != 0)
+                k.push_back(i);
+        }
+        return k;
+    };
+    ASSERT_TRUE(diverse().empty());
+    const int casiRighe[] = {0,    1,    2,    15,   16,   17,   36,   37,
+                             38,   39,   53,   54,   1000, 1999, 2000, 2001,
+                             2002, 2016, 2017, 2215, 2216, 2217, 2231, GIORNI_FINESTRA};
+    const std::size_t casiByte[] = {0, 1, 63, 64, 100, 118, sizeof(RigaEvento) - 1};
+    for (int k : casiRighe) {
+        for (std::size_t b : casiByte) {
+            reinterpret_cast<unsigned char*>(&righe[static_cast<std::size_t>(k)])[b] ^= 0x5A;
+            sbRigheCalendarioMese(righe.data(), limiti);
+            EXPECT_TRUE(diverse().empty()) << "row " << k << ", byte " << b;
+        }
+    }
+    // Two rows of one run, and the whole of a run, left different at once.
+    for (int k : {20, 31, 2100, 2101, 2102})
+        std::memset(static_cast<void*>(&righe[static_cast<std::size_t>(k)]), 0xC3,
+                    sizeof(RigaEvento));
+    sbRigheCalendarioMese(righe.data(), limiti);
+    EXPECT_TRUE(diverse().empty());
+    // Wider limits: the rows once out of the relationship are days in it now, and back again.
+    LimitiCalendarioMese tutto;
+    sbRigheCalendarioMese(righe.data(), tutto);
+    for (int i = 0; i < RIGHE_FINESTRA; ++i)
+        ASSERT_EQ(std::memcmp(&righe[static_cast<std::size_t>(i)], &vuota, sizeof(RigaEvento)), 0)
+            << "row " << i;
+    sbRigheCalendarioMese(righe.data(), limiti);
+    EXPECT_TRUE(diverse().empty());
+}
+
 TEST(RigheEventi, InizioDellaFinestraPerMeseEProfondita) {
     const struct {
         int anno, mese, profondita;

@@ -16,7 +16,10 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/domi.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/orari.hpp"
@@ -751,6 +754,49 @@ TEST_F(CalendarioLavoratore, ClassiTenuteFinoAUnAltroRecord) {
     const std::string dopo = leggi(b);
     EXPECT_EQ(classe(dopo, 2023, 7, 1), 'L');
     EXPECT_EQ(classe(dopo, 2024, 6, 24), 'F');
+}
+
+// The kept classes serve only the very records they were built from: one byte changed at either
+// end of any of the four (employee master, company, run parameters, payslip) has them built
+// again, from the calendars as they stand by then.
+TEST_F(CalendarioLavoratore, ClassiRifattePerUnByteDiversoInUnoDeiRecord) {
+    // The calendar of 2023 rewritten: Saturdays off (1) or worked (2).
+    const auto calendario2023 = [&](int tipo) {
+        isam::ArchivioAperto calenda(CALENDA, 'u', 'm');
+        ASSERT_TRUE(calenda);
+        const std::string r = calendario(1, 2023, tipo);
+        if (calenda.riscrivi(r) != 0) {
+            ASSERT_EQ(calenda.aggiungi(r), 0);
+        }
+    };
+    std::string records[] = {dip, azienda, par, b};
+    const std::size_t lunghezze[] = {static_cast<std::size_t>(pds::dip::tracciato.lunghezza),
+                                     static_cast<std::size_t>(pds::ditte::tracciato.lunghezza),
+                                     static_cast<std::size_t>(pds::parametri::tracciato.lunghezza),
+                                     static_cast<std::size_t>(pds::buste::tracciato.lunghezza)};
+    const auto sabato = [&](const std::string* r) {
+        std::string s(LUNGHEZZA_CLASSI_GIORNO, '?');
+        EXPECT_EQ(fnLeggiCalendarioDipendente(r[0].data(), r[1].data(), r[2].data(), r[3].data(),
+                                              s.data(), nullptr),
+                  0);
+        return classe(s, 2023, 7, 1);
+    };
+    MemoriaClassiGiorno memoria;
+    int tipo = 1;
+    calendario2023(tipo);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_GE(records[i].size(), lunghezze[i]);
+        for (const std::size_t posizione : {std::size_t{0}, lunghezze[i] - 1}) {
+            const char tenuto = sabato(records);
+            tipo = 3 - tipo;
+            calendario2023(tipo);
+            EXPECT_EQ(sabato(records), tenuto) << "record " << i << ", byte " << posizione;
+            std::string altri[4] = {records[0], records[1], records[2], records[3]};
+            altri[i][posizione] = static_cast<char>(altri[i][posizione] ^ 0x01);
+            EXPECT_EQ(sabato(altri), tipo == 1 ? 'S' : 'L')
+                << "record " << i << ", byte " << posizione;
+        }
+    }
 }
 
 // Classes whose build showed a message are built again, message and all, at every call.
