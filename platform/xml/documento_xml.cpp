@@ -240,10 +240,11 @@ bool LeggiFileIntero(const std::string& percorso, std::string& testo, bool* comp
     if (completo != nullptr) *completo = false;
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    // Read in one go at the size the file has now, then on while it grows.
+    // Read in one go at the size the file has now, then on while it grows: one byte more, so
+    // that the read that finds the end needs no room of its own.
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        testo.resize(static_cast<std::size_t>(st.st_size));
+        testo.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t letti = 0;
     bool ok = true;
     for (;;) {
