@@ -1978,12 +1978,13 @@ void cInvioTele::sbSegnaDenunciaInviata() {
 void cInvioTele::sbAccodaDaSegnare(DenunciaDaSegnare d) {
     // A worker is queued once, whatever element wrote him: he joins the queue, and leaves it
     // again when his key was there already.
+    d.impronta = improntaDaSegnare(d);
     daSegnare_.push_back(std::move(d));
-    if (!chiaviDaSegnare_.insert(daSegnare_.size() - 1).second) daSegnare_.pop_back();
+    if (!chiaviDaSegnare_.insert({daSegnare_.size() - 1, daSegnare_.back().impronta}).second)
+        daSegnare_.pop_back();
 }
 
-std::size_t cInvioTele::HashDaSegnare::operator()(std::size_t i) const {
-    const DenunciaDaSegnare& d = (*coda)[i];
+std::size_t cInvioTele::improntaDaSegnare(const DenunciaDaSegnare& d) {
     std::size_t h = std::hash<long>{}(d.azienda);
     const auto unisci = [&h](std::size_t v) {
         h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -1997,9 +1998,11 @@ std::size_t cInvioTele::HashDaSegnare::operator()(std::size_t i) const {
     return h;
 }
 
-bool cInvioTele::StessaDaSegnare::operator()(std::size_t a, std::size_t b) const {
-    const DenunciaDaSegnare& x = (*coda)[a];
-    const DenunciaDaSegnare& y = (*coda)[b];
+bool cInvioTele::StessaDaSegnare::operator()(const VoceDaSegnare& a,
+                                             const VoceDaSegnare& b) const {
+    if (a.impronta != b.impronta) return false;
+    const DenunciaDaSegnare& x = (*coda)[a.indice];
+    const DenunciaDaSegnare& y = (*coda)[b.indice];
     return x.azienda == y.azienda && x.anno == y.anno && x.mese == y.mese &&
            x.elemento == y.elemento && x.tipo == y.tipo && x.matricola == y.matricola &&
            x.codiceFiscale == y.codiceFiscale;
@@ -2008,7 +2011,7 @@ bool cInvioTele::StessaDaSegnare::operator()(std::size_t a, std::size_t b) const
 void cInvioTele::sbRiallineaChiaviDaSegnare() {
     chiaviDaSegnare_.clear();
     for (std::size_t i = 0; i < daSegnare_.size(); ++i)
-        chiaviDaSegnare_.insert(i);
+        chiaviDaSegnare_.insert({i, daSegnare_[i].impronta});
 }
 
 void cInvioTele::sbScriviFlagInviati() {

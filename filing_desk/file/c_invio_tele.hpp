@@ -116,6 +116,9 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
         // A worker of the UniEmens-CIG flow marked under another month than his own: when that
         // month has no record of him nothing is marked, and nothing is reported.
         bool assenteSenzaErrore = false;
+        // The hash of the key, taken once as the worker is queued: the queue's look-up table
+        // asks for it again each time it grows.
+        std::size_t impronta = 0;
     };
 
     int sbFunzioneInvioTelematico();
@@ -289,17 +292,23 @@ class cInvioTele : public xml::AscoltatoreEsportazione {
     // The queued workers by their key (company, kind, year, month, position, tax code and
     // element), as places in the queue, so that queueing one more costs one look-up however
     // many are queued; realigned whenever workers leave the queue.
+    // A place in the queue with its worker's hash, which the table reads without the queue.
+    struct VoceDaSegnare {
+        std::size_t indice;
+        std::size_t impronta;
+    };
     struct HashDaSegnare {
-        const std::vector<DenunciaDaSegnare>* coda;
-        std::size_t operator()(std::size_t i) const;
+        std::size_t operator()(const VoceDaSegnare& v) const { return v.impronta; }
     };
     struct StessaDaSegnare {
         const std::vector<DenunciaDaSegnare>* coda;
-        bool operator()(std::size_t a, std::size_t b) const;
+        bool operator()(const VoceDaSegnare& a, const VoceDaSegnare& b) const;
     };
-    std::unordered_set<std::size_t, HashDaSegnare, StessaDaSegnare> chiaviDaSegnare_{
-        0, HashDaSegnare{&daSegnare_}, StessaDaSegnare{&daSegnare_}};
+    std::unordered_set<VoceDaSegnare, HashDaSegnare, StessaDaSegnare> chiaviDaSegnare_{
+        0, HashDaSegnare{}, StessaDaSegnare{&daSegnare_}};
     void sbRiallineaChiaviDaSegnare();
+    // The hash of a queued worker's key (the fields `StessaDaSegnare` compares).
+    static std::size_t improntaDaSegnare(const DenunciaDaSegnare& d);
     // What the handler's tables answer for an element of the run's map, found once per run
     // (every element is asked about over and over, one worker after the other): the family with
     // archives of its own, the element's rule, whether the pay-data readers answer it.

@@ -141,8 +141,22 @@ bool AISRecord::AggiungiCampo(std::string_view nome, int tipo, int offset, int l
     return true;
 }
 
-// The name is hashed once for both indexes: the layout's, then the record's own fields.
 inline RecordField* AISRecord::cerca(std::string_view nome) const {
+    const auto dove = reinterpret_cast<std::uintptr_t>(nome.data());
+    NomeRicordato& r = ricordati_[((dove >> 3) ^ (dove >> 9) ^ nome.size()) % NomiRicordati];
+    if (r.testo == nome.data() && r.campo != nullptr) {
+        const std::string& proprio = r.campo->Nome();
+        if (proprio.size() == nome.size() &&
+            std::memcmp(proprio.data(), nome.data(), nome.size()) == 0)
+            return r.campo;
+    }
+    RecordField* campo = cercaNegliIndici(nome);
+    if (campo != nullptr) r = {nome.data(), campo};
+    return campo;
+}
+
+// The name is hashed once for both indexes: the layout's, then the record's own fields.
+RecordField* AISRecord::cercaNegliIndici(std::string_view nome) const {
     const IndiceNomi::Chiave chiave = IndiceNomi::chiave(nome);
     if (struttura_ != nullptr) {
         const std::uint32_t i = struttura_->perNome.trova(chiave);

@@ -19,6 +19,8 @@
 // Names in use elsewhere for the same operations: ReadEqual (Refresh), ReadGreaterEqual (Requery),
 // ReadNext (MoveNext), Write (Save), ArchiveHandle (the archive number), AttachControl (Attach).
 
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -105,6 +107,7 @@ class AISRecord {
     void legaCampiTracciato();
     // The field of that name, from a const record as from another.
     RecordField* cerca(std::string_view nome) const;
+    RecordField* cercaNegliIndici(std::string_view nome) const;
 
     friend class RecordField;
     void notificaCampo(const RecordField& campo);
@@ -130,6 +133,15 @@ class AISRecord {
     // The archive's record on its way to and from the record manager, kept between operations.
     std::string appoggio_;
     std::vector<std::pair<ComponenteCampo*, const RecordField*>> componenti_;
+    // The fields found last by name, by where the name's text lies: a name asked for again from
+    // the same place (mostly a caller's literal) is answered without the indexes once its text
+    // is seen to be the field's own name, which the indexes give that field for.
+    struct NomeRicordato {
+        const char* testo = nullptr;
+        RecordField* campo = nullptr;
+    };
+    static constexpr std::size_t NomiRicordati = 16;
+    mutable std::array<NomeRicordato, NomiRicordati> ricordati_{};
     int numeroArchivio_ = -1;
     int stato_ = 0;
     int erroreIsam_ = 0;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -175,6 +176,63 @@ struct ScrittoreStringa : pugi::xml_writer {
     }
 };
 
+// A file's bytes in a block of the documents' own allocator, which a document can take over.
+class BloccoDocumento {
+  public:
+    BloccoDocumento() = default;
+    ~BloccoDocumento() {
+        if (dati_ != nullptr) pugi::get_memory_deallocation_function()(dati_);
+    }
+    BloccoDocumento(const BloccoDocumento&) = delete;
+    BloccoDocumento& operator=(const BloccoDocumento&) = delete;
+
+    char* libero() { return dati_ + usati; }
+    std::size_t spazio() const { return capacita_ - usati; }
+    // Room for `n` bytes in all, the bytes read kept.
+    void riserva(std::size_t n) {
+        if (n <= capacita_) return;
+        auto* nuovo = static_cast<char*>(pugi::get_memory_allocation_function()(n));
+        if (nuovo == nullptr) throw std::bad_alloc();
+        if (usati > 0) std::memcpy(nuovo, dati_, usati);
+        if (dati_ != nullptr) pugi::get_memory_deallocation_function()(dati_);
+        dati_ = nuovo;
+        capacita_ = n;
+    }
+    // The block, now the caller's.
+    char* cedi() {
+        char* d = dati_;
+        dati_ = nullptr;
+        capacita_ = usati = 0;
+        return d;
+    }
+
+    std::size_t usati = 0;
+
+  private:
+    char* dati_ = nullptr;
+    std::size_t capacita_ = 0;
+};
+
+// The bytes of the file, read as `LeggiFileIntero` reads them; false when it cannot be opened.
+bool leggiInBlocco(const std::string& percorso, BloccoDocumento& blocco) {
+    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // One byte more than the file holds now, so that the read that finds its end needs no room
+    // of its own; then on while it grows.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        blocco.riserva(static_cast<std::size_t>(st.st_size) + 1);
+    for (;;) {
+        if (blocco.spazio() == 0) blocco.riserva(blocco.usati + 16384);
+        const ssize_t n = ::read(fd, blocco.libero(), blocco.spazio());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        blocco.usati += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return true;
+}
+
 }  // namespace
 
 bool LeggiFileIntero(const std::string& percorso, std::string& testo, bool* completo) {
@@ -182,10 +240,11 @@ bool LeggiFileIntero(const std::string& percorso, std::string& testo, bool* comp
     if (completo != nullptr) *completo = false;
     const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    // Read in one go at the size the file has now, then on while it grows.
+    // Read in one go at the size the file has now, then on while it grows: one byte more, so
+    // that the read that finds the end needs no room of its own.
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        testo.resize(static_cast<std::size_t>(st.st_size));
+        testo.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t letti = 0;
     bool ok = true;
     for (;;) {
@@ -207,14 +266,22 @@ bool LeggiFileIntero(const std::string& percorso, std::string& testo, bool* comp
 bool CaricaFileXml(const std::string& percorso, pugi::xml_document& documento,
                    ErroreCaricamento& errore) {
     errore = {};
-    std::string testo;
-    if (!LeggiFileIntero(percorso, testo)) {
+    constexpr unsigned int opzioni = pugi::parse_default | pugi::parse_declaration;
+    BloccoDocumento blocco;
+    if (!leggiInBlocco(percorso, blocco)) {
         errore.messaggio = fmt::format("impossibile leggere il file {}", percorso);
         return false;
     }
-    const pugi::xml_parse_result r = documento.load_buffer(
-        testo.data(), testo.size(), pugi::parse_default | pugi::parse_declaration);
+    // The document takes the bytes over and parses them where they are.
+    const std::size_t letti = blocco.usati;
+    const pugi::xml_parse_result r =
+        letti > 0 ? documento.load_buffer_inplace_own(blocco.cedi(), letti, opzioni)
+                  : documento.load_buffer("", 0, opzioni);
     if (r) return true;
+    // The parse rewrote the bytes before the failure: its line and column are counted on the
+    // file as it was read.
+    std::string testo;
+    LeggiFileIntero(percorso, testo);
     errore.messaggio = r.description();
     const std::size_t fine =
         std::min<std::size_t>(static_cast<std::size_t>(r.offset), testo.size());

@@ -418,10 +418,13 @@ void MotoreEsportazioneXml::AccodaParziale(const std::string& percorso, bool& es
         return;
     }
     pugi::xml_node radice = documento_.document_element();
-    // The part is written straight from the tree, which is dropped once the part is out.
-    std::string parte;
+    // The part is written straight from the tree, which is dropped once the part is out, at
+    // the end of the output already moved out, where it stays once written.
+    std::string& accodato = stato_->accodato;
+    const std::size_t inizio = accodato.size();
     for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
-        if (f.type() == pugi::node_element) AccodaTestoNodoXml(f, 1, parte);
+        if (f.type() == pugi::node_element) AccodaTestoNodoXml(f, 1, accodato);
+    const std::string_view parte(accodato.data() + inizio, accodato.size() - inizio);
     const std::string nome = mappa_.Radice()->NomeElemento();
     // The part goes to the file as it is, between the root's tags, and is kept only once more:
     // in the output.
@@ -432,12 +435,12 @@ void MotoreEsportazioneXml::AccodaParziale(const std::string& percorso, bool& es
     if (!ScriviFileDiLavoro(percorso, {apertura, parte, chiusura}, motivo)) {
         // The part stays in the document, so that a later save still holds it, laid out as the
         // text that was written.
+        accodato.resize(inizio);
         for (pugi::xml_node f = radice.first_child(); f; f = f.next_sibling())
             if (f.type() == pugi::node_element) IndentaNodoXml(f, 1);
         errore(ErrFile, motivo);
         return;
     }
-    stato_->accodato += parte;
     while (radice.first_child())
         radice.remove_child(radice.first_child());
     stato_->ultimi.svuota();

@@ -270,6 +270,33 @@ TEST(CampoRecord, RicercaPerNome) {
     EXPECT_EQ(r.Campo("mtcfdip")->Offset(), pds::mtele::MTCFDIP.offset);
 }
 
+// A name asked for again from the same text finds its field; the same text rewritten with
+// another name finds that name's field (or none), from a const record as from another.
+TEST(CampoRecord, RicercaConLoStessoTestoRiscritto) {
+    AISRecord r(pds::mtele::tracciato);
+    ASSERT_TRUE(r.AggiungiCampo("MTAGG", 0, 2000, 4, 4, 0));
+    const AISRecord& costante = r;
+    char nome[16] = {};
+    const char* casi[][2] = {
+        {"MTCFDIP", "MTCFDIP"}, {"MTCFDIP", "MTCFDIP"}, {"MTANNO", "MTANNO"},
+        {"mtanno", "MTANNO"},   {"MTANNO", "MTANNO"},   {"MTMESE", "MTMESE"},
+        {"MTAGG", "MTAGG"},     {"MTMESX", nullptr},    {"MTMESE", "MTMESE"},
+    };
+    for (const auto& c : casi) {
+        std::strncpy(nome, c[0], sizeof nome - 1);
+        const std::string_view v(nome, std::strlen(nome));
+        const toolbox::RecordField* trovati[] = {r.Campo(v), costante.Campo(v)};
+        for (const toolbox::RecordField* campo : trovati) {
+            if (c[1] == nullptr) {
+                EXPECT_EQ(campo, nullptr) << c[0];
+            } else {
+                ASSERT_NE(campo, nullptr) << c[0];
+                EXPECT_EQ(campo->Nome(), c[1]);
+            }
+        }
+    }
+}
+
 TEST(CampoRecord, BufferSostituitoESvuotato) {
     PdsDescrittore pds;
     ASSERT_TRUE(pds.ApriDescrittore("lavmente"));

@@ -87,6 +87,29 @@ TEST(RifinituraFile, FileIlleggibileNonSiToccaEDiceDove) {
     EXPECT_FALSE(manca.errore.empty());
 }
 
+// The place of a parse failure is counted on the file's bytes as they stand: line breaks are
+// line feeds only, and escapes or lone carriage returns before it count as the bytes they are.
+TEST(RifinituraFile, IlGuastoSiContaSulFileComEra) {
+    const struct {
+        const char* testo;
+        int linea;
+        int colonna;
+    } casi[] = {
+        {"<a>\n  <b>x&amp;y&lt;z</b>\r\n  <c>w</d>\n</a>", 3, 9},
+        {"<a>\r  <b>uno\r\rdue</b>\r  <c>tre</e></a>", 1, 33},
+    };
+    for (const auto& c : casi) {
+        testing::RadiceTemporanea radice;
+        const std::string percorso = radice.cartella() + "/f.xml";
+        scriviFile(percorso, c.testo);
+        const EsitoRifinitura e = RifinisciFileSalvato(percorso);
+        EXPECT_FALSE(e.caricato) << c.testo;
+        EXPECT_EQ(e.linea, c.linea) << c.testo;
+        EXPECT_EQ(e.colonna, c.colonna) << c.testo;
+        EXPECT_EQ(leggiFile(percorso), c.testo);
+    }
+}
+
 // What the engine saves and what the finishing rewrites share one layout: removing the empty pay
 // data gives the file the engine would have written without them.
 TEST(RifinituraFile, StessaImpaginazioneDelMotore) {
