@@ -316,10 +316,10 @@ namespace {
 // against the memory of a run over hundreds of archives.
 constexpr size_t MAX_LETTURE_RICORDATE = 512;
 constexpr size_t MAX_BYTE_RICORDATI = 128 * 1024;
-// The answers let go that an archive keeps for the next ones: all of them, since the answers of
-// an archive the run also writes go at each write and the next worker asks as many again. Their
-// room is bounded as the answers kept are (the same nodes, with the room of their texts).
-constexpr size_t MAX_RISERVA = MAX_LETTURE_RICORDATE;
+// The table of the answers starts small and doubles while more than half of it would be taken,
+// up to twice the answers kept.
+constexpr size_t PRIMI_POSTI_RICORDATI = 32;
+static_assert((PRIMI_POSTI_RICORDATI & (PRIMI_POSTI_RICORDATI - 1)) == 0);
 }  // namespace
 
 // Settings of every connection: commits go to the write-ahead log, which survives the death of
@@ -339,21 +339,43 @@ int impostaConnessione(sqlite3* db, bool creazione) {
 }
 
 void Connessione::dimentica() {
-    while (!ricordate_.empty() && riserva_.size() < MAX_RISERVA)
-        riserva_.push_back(ricordate_.extract(ricordate_.begin()));
-    ricordate_.clear();
+    // The places of the round ending become free, with the room of their texts.
+    ++giro_;
+    vive_ = 0;
     byteRicordati_ = 0;
+}
+
+Connessione::PostoRicordato& Connessione::postoRicordato(std::string_view domanda, size_t hash) {
+    // Never full: at most half of the places hold an answer of the round.
+    const size_t maschera = posti_.size() - 1;
+    for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
+        PostoRicordato& p = posti_[i];
+        if (p.giro != giro_ || (p.hash == hash && p.domanda == domanda)) return p;
+    }
+}
+
+void Connessione::allargaRicordate() {
+    std::vector<PostoRicordato> vecchi = std::move(posti_);
+    posti_.clear();
+    posti_.resize(vecchi.empty() ? PRIMI_POSTI_RICORDATI : vecchi.size() * 2);
+    // The answers of the round move to their places in the larger table; the room of the
+    // others goes with the old one.
+    for (PostoRicordato& v : vecchi) {
+        if (v.giro != giro_) continue;
+        PostoRicordato& p = postoRicordato(v.domanda, v.hash);
+        p = std::move(v);
+    }
 }
 
 const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& domanda,
                                                             uint64_t versione) {
-    if (ricordate_.empty()) return nullptr;
+    if (vive_ == 0) return nullptr;
     if (versione != versioneRicordate_ || !inTransazione()) {
         dimentica();
         return nullptr;
     }
-    const auto it = ricordate_.find(domanda);
-    return it == ricordate_.end() ? nullptr : &it->second;
+    const PostoRicordato& p = postoRicordato(domanda, std::hash<std::string_view>{}(domanda));
+    return p.giro == giro_ ? &p.lettura : nullptr;
 }
 
 void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool trovato,
@@ -364,26 +386,28 @@ void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool tr
         versioneRicordate_ = versione;
     }
     const size_t byte = domanda.size() + chiave.size() + dati.size();
-    if (ricordate_.size() >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI)
+    if (vive_ >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI)
         dimentica();
     byteRicordati_ += byte;
-    const auto scrivi = [&](LetturaRicordata& r) {
-        r.trovato = trovato;
-        r.id = id;
-        r.chiave.assign(chiave);
-        r.dati.assign(dati);
-    };
-    // One look-up of the question: an answer kept under it is written over.
-    if (riserva_.empty()) {
-        scrivi(ricordate_[domanda]);
-        return;
+    const size_t hash = std::hash<std::string_view>{}(domanda);
+    // One search of the question: an answer kept under it is written over.
+    if ((vive_ + 1) * 2 > posti_.size()) {
+        if (PostoRicordato* p = posti_.empty() ? nullptr : &postoRicordato(domanda, hash);
+            p == nullptr || p->giro != giro_)
+            allargaRicordate();
     }
-    Ricordate::node_type nodo = std::move(riserva_.back());
-    riserva_.pop_back();
-    nodo.key() = domanda;
-    auto esito = ricordate_.insert(std::move(nodo));
-    scrivi(esito.position->second);
-    if (!esito.inserted) riserva_.push_back(std::move(esito.node));
+    PostoRicordato& p = postoRicordato(domanda, hash);
+    if (p.giro != giro_) {
+        p.giro = giro_;
+        p.hash = hash;
+        p.domanda.assign(domanda);
+        ++vive_;
+    }
+    LetturaRicordata& r = p.lettura;
+    r.trovato = trovato;
+    r.id = id;
+    r.chiave.assign(chiave);
+    r.dati.assign(dati);
 }
 
 void Connessione::finalizza() {
@@ -692,7 +716,11 @@ int massimoConnessioniInattive() {
 void rilasciaConnessione(Connessione* c) {
     Raccolta& r = raccolta();
     if (--c->riferimenti_ > 0) return;
-    c->riserva_.clear();
+    // A pooled connection keeps no room for answers it does not keep.
+    if (c->vive_ == 0) {
+        c->posti_.clear();
+        c->posti_.shrink_to_fit();
+    }
     c->ultimoUso_ = ++r.orologio;
     ++r.inattive;
     while (r.inattive > massimoConnessioniInattive()) {

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/isam/file_indice.hpp"
@@ -159,13 +158,26 @@ class Connessione {
     sqlite3_stmt* perId_ = nullptr;
     sqlite3_stmt* conteggio_ = nullptr;
     sqlite3_stmt* transazione_[NUMERO_TRANSAZIONI] = {};  // by Transazione, prepared on first use
-    using Ricordate = std::unordered_map<std::string, LetturaRicordata>;
-    Ricordate ricordate_;
-    // The answers let go, kept with the room of their texts for the next ones, up to a bound;
-    // emptied when no handle holds the connection.
-    std::vector<Ricordate::node_type> riserva_;
+    // The answers kept, in a table of open addressing whose size is a power of two, at most
+    // half full: a place holds an answer of the current round (`giro_`) or is free, so that
+    // letting every answer go is one step, and the places let go keep the room of their texts
+    // for the next answers. The table goes when no handle holds the connection and no answer
+    // is kept.
+    struct PostoRicordato {
+        uint64_t giro = 0;
+        size_t hash = 0;
+        std::string domanda;
+        LetturaRicordata lettura;
+    };
+    std::vector<PostoRicordato> posti_;
+    uint64_t giro_ = 1;
+    size_t vive_ = 0;                 // the answers of the current round
     uint64_t versioneRicordate_ = 0;  // the change counter the answers kept were read at
     size_t byteRicordati_ = 0;
+    // The place of the question: its own when kept in this round, else the free one its search
+    // stops at.
+    PostoRicordato& postoRicordato(std::string_view domanda, size_t hash);
+    void allargaRicordate();
 };
 
 // The crash tests set KAL_PROVA_UCCIDI_A=N: the process then kills itself (SIGKILL, no clean-up of

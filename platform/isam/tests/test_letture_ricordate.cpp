@@ -153,6 +153,61 @@ TEST(LettureRicordate, LaCorsaVedeLaModificaAltruiAllaConsegna) {
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
+// Many more look-ups than an archive keeps answers for, each asked again, between rewrites,
+// additions and deletions through a second handle: every answer is the record as it is then,
+// in a run that writes the table and in one that only reads it, as outside any run.
+std::vector<std::string> moltiCodici(const std::string& arch) {
+    std::vector<std::string> v;
+    const int fd = isamoo(arch.c_str(), 'r', 'm');
+    const int altro = isamoo(arch.c_str(), 'u', 'm');
+    if (fd < 0 || altro < 0) return {"apertura fallita"};
+    constexpr int CODICI = 700;
+    const auto codice = [](int i) { return "K" + std::to_string(i); };
+    for (int i = 0; i < CODICI; i += 2) {
+        const Record r = record(codice(i).c_str(), i % 7, "20240101", "1", "iniziale");
+        if (isamwa(altro, r.b) != 0) return {"scrittura fallita"};
+    }
+    // The first and last rounds only read: the answers kept pass their bound.
+    for (int giro = 0; giro < 4; ++giro) {
+        for (int i = 0; i < CODICI; ++i) {
+            for (int volta = 0; volta < 2; ++volta) {
+                Record r = record(codice(i).c_str());
+                const int rc = isamrk(fd, r.b, 0);
+                v.push_back(std::to_string(giro) + ":" + codice(i) + "=" + esito(rc, r));
+            }
+            if (giro == 0 || giro == 3) continue;
+            const std::string nota = "giro" + std::to_string(giro);
+            Record nuovo = record(codice(i).c_str(), i % 5, "20240102", "2", nota.c_str());
+            if (i % 3 == 0) {
+                v.push_back(std::to_string(isamrw(altro, nuovo.b)));
+            } else if (i % 11 == 0) {
+                v.push_back(std::to_string(isamdr(altro, nuovo.b)));
+            } else if (i % 13 == 0) {
+                v.push_back(std::to_string(isamwa(altro, nuovo.b)));
+            }
+        }
+    }
+    isamcl(altro);
+    isamcl(fd);
+    return v;
+}
+
+TEST(LettureRicordate, MoltiCodiciChiestiDiNuovoDannoIlRecordAttuale) {
+    prova::CartellaProva cartella;
+    const std::string fuori = cartella.percorso("fuori"), corsa = cartella.percorso("corsa"),
+                      letture = cartella.percorso("letture");
+    for (const std::string& a : {fuori, corsa, letture})
+        prova::costruisci(a);
+    const std::vector<std::string> atteso = moltiCodici(fuori);
+    ASSERT_GT(atteso.size(), 4000u);
+    ASSERT_EQ(iniziaAmbitoCalcolo({cartella.percorso("")}), 0);
+    EXPECT_EQ(moltiCodici(corsa), atteso);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    ASSERT_EQ(iniziaAmbitoCalcolo({"/nessuna/cartella"}), 0);
+    EXPECT_EQ(moltiCodici(letture), atteso);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
 // Another archive renamed onto the table's name while the run keeps the table open: its records.
 TEST(LettureRicordate, LArchivioSostituitoSottoIlSuoNomeSiLeggeDaCapo) {
     prova::CartellaProva cartella;
