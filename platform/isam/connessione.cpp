@@ -286,11 +286,17 @@ int Connessione::iniziaTransazione() {
 int Connessione::iniziaLettura() {
     if (inTransazione()) return 0;
     dimentica();
+    letturaPerBlocchi_ = false;
+    daRinnovare_ = false;
+    // Read before the snapshot's first statement: a change that ends after this moves the
+    // counter past it.
+    versioneLettura_ = versione();
     return eseguiTransazione(Transazione::Inizio);
 }
 
 int Connessione::consegna() {
     dimentica();
+    daRinnovare_ = false;
     int e = 0;
     if (inScrittura()) {
         // The other processes' read-ahead must be read again once the commit shows them the run.
@@ -386,8 +392,7 @@ void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool tr
         versioneRicordate_ = versione;
     }
     const size_t byte = domanda.size() + chiave.size() + dati.size();
-    if (vive_ >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI)
-        dimentica();
+    if (vive_ >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI) dimentica();
     byteRicordati_ += byte;
     const size_t hash = std::hash<std::string_view>{}(domanda);
     // One search of the question: an answer kept under it is written over.

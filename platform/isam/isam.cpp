@@ -286,6 +286,7 @@ int preparaScrittura(Stato& s, Connessione& c) {
     puntoDiUccisione();
     // The snapshot of the run's reads ends: the write acts on the archive as it is now.
     if (c.inTransazione() && !c.inScrittura()) {
+        if (c.letturaPerBlocchi()) c.segnaBlocchiSenzaIstantanea();
         if (int e = c.consegna()) return e;
     }
     for (const std::string& cartella : s.cartelle) {
@@ -481,12 +482,31 @@ bool automatico(const Handle& h) {
 
 // Before a read in a run scope: plain reads share one snapshot of the archive until the run's
 // next commit or write (the archive is then read once per run, not once per statement); a read
-// that takes its record's lock reads the archive as it is now, since it is read to be rewritten.
+// that takes its record's lock reads the archive as it is now, since it is read to be rewritten:
+// in the snapshot while no process has changed the records since it began, else on its own.
 int preparaLettura(Stato& s, Handle& h) {
     if (!s.ambito) return 0;
     Connessione& c = *h.connessione;
-    if (automatico(h)) return c.inTransazione() && !c.inScrittura() ? c.consegna() : 0;
-    return c.iniziaLettura();
+    if (!automatico(h)) {
+        if (c.daRinnovare()) {
+            c.segnaDaRinnovare(false);
+            if (c.inTransazione() && !c.inScrittura() && !c.letturaAttuale()) {
+                if (int e = c.consegna()) return e;
+            }
+        }
+        return c.iniziaLettura();
+    }
+    if (c.inScrittura()) return 0;
+    if (c.letturaAttuale()) {
+        c.segnaDaRinnovare(true);
+        return 0;
+    }
+    if (c.inTransazione()) return c.consegna();
+    if (!c.conContatore() || c.blocchiSenzaIstantanea()) return 0;
+    if (int e = c.iniziaLettura()) return e;
+    c.segnaLetturaPerBlocchi();
+    c.segnaDaRinnovare(true);
+    return 0;
 }
 
 // An automatic lock lasts until the handle's next operation.
@@ -737,6 +757,14 @@ int leggi(int fd, char* record, Lettura modo) {
             return fallisce(EDISCO);
     }
     if (!lettoPerLaCorsa) {
+        // The record is read again as it is now: in the snapshot only while no process has
+        // changed the records since it began (a change before the lock was taken is seen).
+        if (c.inTransazione() && !c.inScrittura() && !c.letturaAttuale()) {
+            if (int e2 = c.consegna()) {
+                sblocca(h->fdIndice, byteRecord(id));
+                return fallisce(e2);
+            }
+        }
         if (int e2 = rileggi(*h, id, datiBloccato)) {
             sblocca(h->fdIndice, byteRecord(id));
             return fallisce(e2);
@@ -1178,6 +1206,11 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
     // keeps every other process's writes out, or outside any run, each statement on its own). A
     // look-up in a snapshot of the run's reads, or before the run's transaction begins, may be
     // older than the archive the rewrite meets: the rewrite then looks the record up itself.
+    // After a read under a lock served in the snapshot, the look-up reads the archive as it is
+    // now, as it would on its own.
+    if (c.daRinnovare() && c.inTransazione() && !c.inScrittura() && !c.letturaAttuale()) {
+        if (c.consegna() != 0) return 1;
+    }
     const bool stessoStato = c.inScrittura() || (!s.ambito && !c.inTransazione());
     bool trovato = false;
     RecordNoto noto;

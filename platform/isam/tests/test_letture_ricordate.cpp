@@ -208,6 +208,67 @@ TEST(LettureRicordate, MoltiCodiciChiestiDiNuovoDannoIlRecordAttuale) {
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
+// A read under an automatic lock during a run reads the record as it is now, whatever the run's
+// snapshot holds; a plain read after it reads the archive as a snapshot begun then would, and the
+// plain reads after that share that snapshot until the run commits.
+TEST(LettureRicordate, LaLetturaConBloccoVedeLArchivioComEOra) {
+    for (const bool nelleCartelle : {false, true}) {
+        SCOPED_TRACE(nelleCartelle ? "archive in the run's folders" : "archive read only");
+        prova::CartellaProva cartella;
+        const std::string arch = cartella.percorso("tabella");
+        prova::costruisci(arch);
+        const auto scrivi = [&](const char* codice, const char* nota, bool riscrivi) {
+            const int h = isamoo(arch.c_str(), 'u', 'm');
+            Record r = record(codice, 1, "20240101", "1", nota);
+            const int rc = h < 0 ? -1 : riscrivi ? isamrw(h, r.b) : isamwa(h, r.b);
+            if (h >= 0) isamcl(h);
+            return rc == 0 ? 0 : 1;
+        };
+        ASSERT_EQ(scrivi("UNO", "prima", false) | scrivi("DUE", "prima", false), 0);
+        const auto altrove = [&](const char* codice, const char* nota) {
+            return inUnAltroProcesso([&] { return scrivi(codice, nota, true); });
+        };
+        ASSERT_EQ(iniziaAmbitoCalcolo({nelleCartelle ? cartella.percorso("") : "/nessuna"}), 0);
+        const int piano = isamoo(arch.c_str(), 'r', 'm');
+        const int bloccato = isamoo(arch.c_str(), 'u', 'a');
+        ASSERT_GE(piano, 0);
+        ASSERT_GE(bloccato, 0);
+        const auto leggi = [&](int fd, const char* codice) {
+            Record r = record(codice);
+            const int rc = isamrk(fd, r.b, 0);
+            // The automatic lock goes with the handle's next operation.
+            if (fd == bloccato) isamkey(fd, 0);
+            return rc == 0 ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
+        };
+        EXPECT_EQ(leggi(bloccato, "UNO"), "prima");
+        EXPECT_EQ(leggi(piano, "UNO"), "prima");
+        ASSERT_EQ(altrove("UNO", "seconda"), 0);
+        EXPECT_EQ(leggi(bloccato, "UNO"), "seconda");
+        EXPECT_EQ(leggi(piano, "UNO"), "seconda");
+        ASSERT_EQ(altrove("UNO", "terza"), 0);
+        EXPECT_EQ(leggi(piano, "UNO"), "seconda") << "the run's snapshot";
+        EXPECT_EQ(leggi(bloccato, "UNO"), "terza");
+        EXPECT_EQ(leggi(bloccato, "DUE"), "prima");
+        ASSERT_EQ(altrove("DUE", "seconda"), 0);
+        EXPECT_EQ(leggi(piano, "DUE"), "seconda");
+        EXPECT_EQ(leggi(bloccato, "DUE"), "seconda");
+        ASSERT_EQ(altrove("UNO", "quarta"), 0);
+        EXPECT_EQ(leggi(bloccato, "UNO"), "quarta");
+        // The look-up of a rewrite after a read under the lock: as it is now.
+        EXPECT_EQ(leggi(bloccato, "UNO"), "quarta");
+        ASSERT_EQ(inUnAltroProcesso([&] { return scrivi("TRE", "aggiunta", false); }), 0);
+        Record tre = record("TRE", 1, "20240101", "1", "corsa");
+        EXPECT_EQ(riscriviSeRegistrato(bloccato, tre.b, true), 0);
+        EXPECT_EQ(leggi(bloccato, "TRE"), "corsa");
+        isamcl(bloccato);
+        isamcl(piano);
+        ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+        const int dopo = isamoo(arch.c_str(), 'r', 'm');
+        EXPECT_EQ(leggi(dopo, "TRE"), "corsa");
+        isamcl(dopo);
+    }
+}
+
 // Another archive renamed onto the table's name while the run keeps the table open: its records.
 TEST(LettureRicordate, LArchivioSostituitoSottoIlSuoNomeSiLeggeDaCapo) {
     prova::CartellaProva cartella;
