@@ -351,6 +351,26 @@ void Connessione::dimentica() {
     byteRicordati_ = 0;
 }
 
+namespace {
+// The hash of a question (the key number, the kind of read, the key bytes), eight bytes a step.
+size_t hashDomanda(std::string_view d) {
+    const size_t n = d.size();
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, d.data() + i, 8);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 29;
+    }
+    uint64_t w = 0;
+    std::memcpy(&w, d.data() + i, n - i);
+    h = (h ^ w) * 0x94D049BB133111EBULL;
+    h ^= h >> 32;
+    return static_cast<size_t>(h);
+}
+}  // namespace
+
 Connessione::PostoRicordato& Connessione::postoRicordato(std::string_view domanda, size_t hash) {
     // Never full: at most half of the places hold an answer of the round.
     const size_t maschera = posti_.size() - 1;
@@ -380,7 +400,7 @@ const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& d
         dimentica();
         return nullptr;
     }
-    const PostoRicordato& p = postoRicordato(domanda, std::hash<std::string_view>{}(domanda));
+    const PostoRicordato& p = postoRicordato(domanda, hashDomanda(domanda));
     return p.giro == giro_ ? &p.lettura : nullptr;
 }
 
@@ -394,7 +414,7 @@ void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool tr
     const size_t byte = domanda.size() + chiave.size() + dati.size();
     if (vive_ >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI) dimentica();
     byteRicordati_ += byte;
-    const size_t hash = std::hash<std::string_view>{}(domanda);
+    const size_t hash = hashDomanda(domanda);
     // One search of the question: an answer kept under it is written over.
     if ((vive_ + 1) * 2 > posti_.size()) {
         if (PostoRicordato* p = posti_.empty() ? nullptr : &postoRicordato(domanda, hash);

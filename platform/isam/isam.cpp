@@ -522,12 +522,11 @@ int passo(sqlite3_stmt* s) {
     return sqlite3_step(s);
 }
 
+// Every statement of the record manager binds each of its parameters before every step: the
+// bindings are written over, not cleared.
 struct Ripristino {
     sqlite3_stmt* s;
-    ~Ripristino() {
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-    }
+    ~Ripristino() { sqlite3_reset(s); }
 };
 
 // The record of the id, read again after its lock was taken (it may have changed in between).
@@ -969,8 +968,12 @@ int modifica(int fd, const char* record, Scrittura tipo) {
     return modificaHandle(s, trova(s, fd), record, tipo, nullptr);
 }
 
-bool letteraValida(int v, const char* ammesse) {
-    return v > 0 && v < 128 && std::strchr(ammesse, v) != nullptr;
+// Asked at every open: the letters are compared in line.
+bool accessoValido(int v) {
+    return v == 'r' || v == 'u';
+}
+bool bloccoValido(int v) {
+    return v == 'm' || v == 'a' || v == 'x';
 }
 
 // The open of the archive `base` (the path resolved), under the record manager's lock.
@@ -1067,7 +1070,7 @@ int isamoo(const char* percorso, int accesso, int blocco) {
 
 int apriArchivio(const char* percorso, int accesso, int blocco, int& lunghezza) {
     if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
-    if (!letteraValida(accesso, "ru") || !letteraValida(blocco, "max")) return fallisce(EMODO);
+    if (!accessoValido(accesso) || !bloccoValido(blocco)) return fallisce(EMODO);
     Stato& s = stato();
     std::lock_guard lock(s.m);
     // The run opens the same archives again and again: the name is mapped into a text that
