@@ -363,8 +363,16 @@ size_t hashDomanda(std::string_view d) {
         h = (h ^ w) * 0xBF58476D1CE4E5B9ULL;
         h ^= h >> 29;
     }
+    // The last bytes: the eight that end the question (some hashed twice), or the few there are.
     uint64_t w = 0;
-    std::memcpy(&w, d.data() + i, n - i);
+    if (i < n) {
+        if (n >= 8) {
+            std::memcpy(&w, d.data() + n - 8, 8);
+        } else {
+            for (; i < n; ++i)
+                w = (w << 8) | static_cast<unsigned char>(d[i]);
+        }
+    }
     h = (h ^ w) * 0x94D049BB133111EBULL;
     h ^= h >> 32;
     return static_cast<size_t>(h);

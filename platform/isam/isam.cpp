@@ -764,15 +764,19 @@ int leggi(int fd, char* record, Lettura modo) {
                 return fallisce(e2);
             }
         }
-        if (int e2 = rileggi(*h, id, datiBloccato)) {
+        // Read straight into the handle's current record: a failed read leaves it as it was.
+        if (int e2 = rileggi(*h, id, h->recordCorrente)) {
             sblocca(h->fdIndice, byteRecord(id));
             return fallisce(e2);
         }
+    } else {
+        // The record read before the lock becomes the current one; the room of the one before
+        // stays for the next read.
+        h->recordCorrente.swap(datiBloccato);
     }
     h->trattiene = true;
     h->idTrattenuto = id;
-    std::memcpy(record, datiBloccato.data(), datiBloccato.size());
-    h->recordCorrente.assign(datiBloccato);
+    std::memcpy(record, h->recordCorrente.data(), h->recordCorrente.size());
     h->rigaCorrente = -1;
     h->idCorrente = id;
     h->corrente = true;
