@@ -286,11 +286,17 @@ int Connessione::iniziaTransazione() {
 int Connessione::iniziaLettura() {
     if (inTransazione()) return 0;
     dimentica();
+    letturaPerBlocchi_ = false;
+    daRinnovare_ = false;
+    // Read before the snapshot's first statement: a change that ends after this moves the
+    // counter past it.
+    versioneLettura_ = versione();
     return eseguiTransazione(Transazione::Inizio);
 }
 
 int Connessione::consegna() {
     dimentica();
+    daRinnovare_ = false;
     int e = 0;
     if (inScrittura()) {
         // The other processes' read-ahead must be read again once the commit shows them the run.
@@ -316,10 +322,10 @@ namespace {
 // against the memory of a run over hundreds of archives.
 constexpr size_t MAX_LETTURE_RICORDATE = 512;
 constexpr size_t MAX_BYTE_RICORDATI = 128 * 1024;
-// The answers let go that an archive keeps for the next ones: all of them, since the answers of
-// an archive the run also writes go at each write and the next worker asks as many again. Their
-// room is bounded as the answers kept are (the same nodes, with the room of their texts).
-constexpr size_t MAX_RISERVA = MAX_LETTURE_RICORDATE;
+// The table of the answers starts small and doubles while more than half of it would be taken,
+// up to twice the answers kept.
+constexpr size_t PRIMI_POSTI_RICORDATI = 32;
+static_assert((PRIMI_POSTI_RICORDATI & (PRIMI_POSTI_RICORDATI - 1)) == 0);
 }  // namespace
 
 // Settings of every connection: commits go to the write-ahead log, which survives the death of
@@ -339,21 +345,71 @@ int impostaConnessione(sqlite3* db, bool creazione) {
 }
 
 void Connessione::dimentica() {
-    while (!ricordate_.empty() && riserva_.size() < MAX_RISERVA)
-        riserva_.push_back(ricordate_.extract(ricordate_.begin()));
-    ricordate_.clear();
+    // The places of the round ending become free, with the room of their texts.
+    ++giro_;
+    vive_ = 0;
     byteRicordati_ = 0;
+}
+
+namespace {
+// The hash of a question (the key number, the kind of read, the key bytes), eight bytes a step.
+size_t hashDomanda(std::string_view d) {
+    const size_t n = d.size();
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, d.data() + i, 8);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 29;
+    }
+    // The last bytes: the eight that end the question (some hashed twice), or the few there are.
+    uint64_t w = 0;
+    if (i < n) {
+        if (n >= 8) {
+            std::memcpy(&w, d.data() + n - 8, 8);
+        } else {
+            for (; i < n; ++i)
+                w = (w << 8) | static_cast<unsigned char>(d[i]);
+        }
+    }
+    h = (h ^ w) * 0x94D049BB133111EBULL;
+    h ^= h >> 32;
+    return static_cast<size_t>(h);
+}
+}  // namespace
+
+Connessione::PostoRicordato& Connessione::postoRicordato(std::string_view domanda, size_t hash) {
+    // Never full: at most half of the places hold an answer of the round.
+    const size_t maschera = posti_.size() - 1;
+    for (size_t i = hash & maschera;; i = (i + 1) & maschera) {
+        PostoRicordato& p = posti_[i];
+        if (p.giro != giro_ || (p.hash == hash && p.domanda == domanda)) return p;
+    }
+}
+
+void Connessione::allargaRicordate() {
+    std::vector<PostoRicordato> vecchi = std::move(posti_);
+    posti_.clear();
+    posti_.resize(vecchi.empty() ? PRIMI_POSTI_RICORDATI : vecchi.size() * 2);
+    // The answers of the round move to their places in the larger table; the room of the
+    // others goes with the old one.
+    for (PostoRicordato& v : vecchi) {
+        if (v.giro != giro_) continue;
+        PostoRicordato& p = postoRicordato(v.domanda, v.hash);
+        p = std::move(v);
+    }
 }
 
 const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& domanda,
                                                             uint64_t versione) {
-    if (ricordate_.empty()) return nullptr;
+    if (vive_ == 0) return nullptr;
     if (versione != versioneRicordate_ || !inTransazione()) {
         dimentica();
         return nullptr;
     }
-    const auto it = ricordate_.find(domanda);
-    return it == ricordate_.end() ? nullptr : &it->second;
+    const PostoRicordato& p = postoRicordato(domanda, hashDomanda(domanda));
+    return p.giro == giro_ ? &p.lettura : nullptr;
 }
 
 void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool trovato,
@@ -364,26 +420,27 @@ void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool tr
         versioneRicordate_ = versione;
     }
     const size_t byte = domanda.size() + chiave.size() + dati.size();
-    if (ricordate_.size() >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI)
-        dimentica();
+    if (vive_ >= MAX_LETTURE_RICORDATE || byteRicordati_ + byte > MAX_BYTE_RICORDATI) dimentica();
     byteRicordati_ += byte;
-    const auto scrivi = [&](LetturaRicordata& r) {
-        r.trovato = trovato;
-        r.id = id;
-        r.chiave.assign(chiave);
-        r.dati.assign(dati);
-    };
-    // One look-up of the question: an answer kept under it is written over.
-    if (riserva_.empty()) {
-        scrivi(ricordate_[domanda]);
-        return;
+    const size_t hash = hashDomanda(domanda);
+    // One search of the question: an answer kept under it is written over.
+    if ((vive_ + 1) * 2 > posti_.size()) {
+        if (PostoRicordato* p = posti_.empty() ? nullptr : &postoRicordato(domanda, hash);
+            p == nullptr || p->giro != giro_)
+            allargaRicordate();
     }
-    Ricordate::node_type nodo = std::move(riserva_.back());
-    riserva_.pop_back();
-    nodo.key() = domanda;
-    auto esito = ricordate_.insert(std::move(nodo));
-    scrivi(esito.position->second);
-    if (!esito.inserted) riserva_.push_back(std::move(esito.node));
+    PostoRicordato& p = postoRicordato(domanda, hash);
+    if (p.giro != giro_) {
+        p.giro = giro_;
+        p.hash = hash;
+        p.domanda.assign(domanda);
+        ++vive_;
+    }
+    LetturaRicordata& r = p.lettura;
+    r.trovato = trovato;
+    r.id = id;
+    r.chiave.assign(chiave);
+    r.dati.assign(dati);
 }
 
 void Connessione::finalizza() {
@@ -692,7 +749,11 @@ int massimoConnessioniInattive() {
 void rilasciaConnessione(Connessione* c) {
     Raccolta& r = raccolta();
     if (--c->riferimenti_ > 0) return;
-    c->riserva_.clear();
+    // A pooled connection keeps no room for answers it does not keep.
+    if (c->vive_ == 0) {
+        c->posti_.clear();
+        c->posti_.shrink_to_fit();
+    }
     c->ultimoUso_ = ++r.orologio;
     ++r.inattive;
     while (r.inattive > massimoConnessioniInattive()) {

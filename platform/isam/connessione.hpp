@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/isam/file_indice.hpp"
@@ -86,6 +85,24 @@ class Connessione {
     // The reads of a run scope share one snapshot of the archive until the next commit: 0 or the
     // error. A write of the process ends the snapshot first.
     int iniziaLettura();
+    // The snapshot of reads open began while the archive's change counter stood where it stands
+    // now: no process has changed the records since, and the snapshot reads the archive as it is
+    // now, as a statement on its own would.
+    bool letturaAttuale() const {
+        return contatore_ != nullptr && inTransazione() && !corsaPresa_ &&
+               versioneLettura_ == versione();
+    }
+    // A read under a lock was served in the snapshot: the next plain read reads the archive as
+    // one beginning a snapshot of its own then would (the snapshot stays while it is that).
+    bool daRinnovare() const { return daRinnovare_; }
+    void segnaDaRinnovare(bool si) { daRinnovare_ = si; }
+    // The reads under an automatic lock of a run share a snapshot while it is the archive as it
+    // is now, unless the process has been seen to write the archive after such reads (the
+    // snapshot would then end at every record).
+    bool letturaPerBlocchi() const { return letturaPerBlocchi_; }
+    void segnaLetturaPerBlocchi() { letturaPerBlocchi_ = true; }
+    bool blocchiSenzaIstantanea() const { return blocchiSenzaIstantanea_; }
+    void segnaBlocchiSenzaIstantanea() { blocchiSenzaIstantanea_ = true; }
     int consegna();
     // Whether another process's run holds the archive's transaction.
     bool corsaAltrui();
@@ -159,13 +176,30 @@ class Connessione {
     sqlite3_stmt* perId_ = nullptr;
     sqlite3_stmt* conteggio_ = nullptr;
     sqlite3_stmt* transazione_[NUMERO_TRANSAZIONI] = {};  // by Transazione, prepared on first use
-    using Ricordate = std::unordered_map<std::string, LetturaRicordata>;
-    Ricordate ricordate_;
-    // The answers let go, kept with the room of their texts for the next ones, up to a bound;
-    // emptied when no handle holds the connection.
-    std::vector<Ricordate::node_type> riserva_;
+    // The answers kept, in a table of open addressing whose size is a power of two, at most
+    // half full: a place holds an answer of the current round (`giro_`) or is free, so that
+    // letting every answer go is one step, and the places let go keep the room of their texts
+    // for the next answers. The table goes when no handle holds the connection and no answer
+    // is kept.
+    struct PostoRicordato {
+        uint64_t giro = 0;
+        size_t hash = 0;
+        std::string domanda;
+        LetturaRicordata lettura;
+    };
+    std::vector<PostoRicordato> posti_;
+    uint64_t giro_ = 1;
+    size_t vive_ = 0;                 // the answers of the current round
+    uint64_t versioneLettura_ = 0;    // the change counter before the snapshot of reads began
+    bool letturaPerBlocchi_ = false;  // the snapshot open began for a read under a lock
+    bool daRinnovare_ = false;
+    bool blocchiSenzaIstantanea_ = false;
     uint64_t versioneRicordate_ = 0;  // the change counter the answers kept were read at
     size_t byteRicordati_ = 0;
+    // The place of the question: its own when kept in this round, else the free one its search
+    // stops at.
+    PostoRicordato& postoRicordato(std::string_view domanda, size_t hash);
+    void allargaRicordate();
 };
 
 // The crash tests set KAL_PROVA_UCCIDI_A=N: the process then kills itself (SIGKILL, no clean-up of

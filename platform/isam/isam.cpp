@@ -286,6 +286,7 @@ int preparaScrittura(Stato& s, Connessione& c) {
     puntoDiUccisione();
     // The snapshot of the run's reads ends: the write acts on the archive as it is now.
     if (c.inTransazione() && !c.inScrittura()) {
+        if (c.letturaPerBlocchi()) c.segnaBlocchiSenzaIstantanea();
         if (int e = c.consegna()) return e;
     }
     for (const std::string& cartella : s.cartelle) {
@@ -481,12 +482,31 @@ bool automatico(const Handle& h) {
 
 // Before a read in a run scope: plain reads share one snapshot of the archive until the run's
 // next commit or write (the archive is then read once per run, not once per statement); a read
-// that takes its record's lock reads the archive as it is now, since it is read to be rewritten.
+// that takes its record's lock reads the archive as it is now, since it is read to be rewritten:
+// in the snapshot while no process has changed the records since it began, else on its own.
 int preparaLettura(Stato& s, Handle& h) {
     if (!s.ambito) return 0;
     Connessione& c = *h.connessione;
-    if (automatico(h)) return c.inTransazione() && !c.inScrittura() ? c.consegna() : 0;
-    return c.iniziaLettura();
+    if (!automatico(h)) {
+        if (c.daRinnovare()) {
+            c.segnaDaRinnovare(false);
+            if (c.inTransazione() && !c.inScrittura() && !c.letturaAttuale()) {
+                if (int e = c.consegna()) return e;
+            }
+        }
+        return c.iniziaLettura();
+    }
+    if (c.inScrittura()) return 0;
+    if (c.letturaAttuale()) {
+        c.segnaDaRinnovare(true);
+        return 0;
+    }
+    if (c.inTransazione()) return c.consegna();
+    if (!c.conContatore() || c.blocchiSenzaIstantanea()) return 0;
+    if (int e = c.iniziaLettura()) return e;
+    c.segnaLetturaPerBlocchi();
+    c.segnaDaRinnovare(true);
+    return 0;
 }
 
 // An automatic lock lasts until the handle's next operation.
@@ -502,12 +522,11 @@ int passo(sqlite3_stmt* s) {
     return sqlite3_step(s);
 }
 
+// Every statement of the record manager binds each of its parameters before every step: the
+// bindings are written over, not cleared.
 struct Ripristino {
     sqlite3_stmt* s;
-    ~Ripristino() {
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-    }
+    ~Ripristino() { sqlite3_reset(s); }
 };
 
 // The record of the id, read again after its lock was taken (it may have changed in between).
@@ -737,15 +756,27 @@ int leggi(int fd, char* record, Lettura modo) {
             return fallisce(EDISCO);
     }
     if (!lettoPerLaCorsa) {
-        if (int e2 = rileggi(*h, id, datiBloccato)) {
+        // The record is read again as it is now: in the snapshot only while no process has
+        // changed the records since it began (a change before the lock was taken is seen).
+        if (c.inTransazione() && !c.inScrittura() && !c.letturaAttuale()) {
+            if (int e2 = c.consegna()) {
+                sblocca(h->fdIndice, byteRecord(id));
+                return fallisce(e2);
+            }
+        }
+        // Read straight into the handle's current record: a failed read leaves it as it was.
+        if (int e2 = rileggi(*h, id, h->recordCorrente)) {
             sblocca(h->fdIndice, byteRecord(id));
             return fallisce(e2);
         }
+    } else {
+        // The record read before the lock becomes the current one; the room of the one before
+        // stays for the next read.
+        h->recordCorrente.swap(datiBloccato);
     }
     h->trattiene = true;
     h->idTrattenuto = id;
-    std::memcpy(record, datiBloccato.data(), datiBloccato.size());
-    h->recordCorrente.assign(datiBloccato);
+    std::memcpy(record, h->recordCorrente.data(), h->recordCorrente.size());
     h->rigaCorrente = -1;
     h->idCorrente = id;
     h->corrente = true;
@@ -941,8 +972,12 @@ int modifica(int fd, const char* record, Scrittura tipo) {
     return modificaHandle(s, trova(s, fd), record, tipo, nullptr);
 }
 
-bool letteraValida(int v, const char* ammesse) {
-    return v > 0 && v < 128 && std::strchr(ammesse, v) != nullptr;
+// Asked at every open: the letters are compared in line.
+bool accessoValido(int v) {
+    return v == 'r' || v == 'u';
+}
+bool bloccoValido(int v) {
+    return v == 'm' || v == 'a' || v == 'x';
 }
 
 // The open of the archive `base` (the path resolved), under the record manager's lock.
@@ -1039,7 +1074,7 @@ int isamoo(const char* percorso, int accesso, int blocco) {
 
 int apriArchivio(const char* percorso, int accesso, int blocco, int& lunghezza) {
     if (percorso == nullptr || *percorso == '\0') return fallisce(EPERCORSO);
-    if (!letteraValida(accesso, "ru") || !letteraValida(blocco, "max")) return fallisce(EMODO);
+    if (!accessoValido(accesso) || !bloccoValido(blocco)) return fallisce(EMODO);
     Stato& s = stato();
     std::lock_guard lock(s.m);
     // The run opens the same archives again and again: the name is mapped into a text that
@@ -1178,6 +1213,11 @@ int riscriviSeRegistrato(int fd, const char* record, bool cercaChiave) {
     // keeps every other process's writes out, or outside any run, each statement on its own). A
     // look-up in a snapshot of the run's reads, or before the run's transaction begins, may be
     // older than the archive the rewrite meets: the rewrite then looks the record up itself.
+    // After a read under a lock served in the snapshot, the look-up reads the archive as it is
+    // now, as it would on its own.
+    if (c.daRinnovare() && c.inTransazione() && !c.inScrittura() && !c.letturaAttuale()) {
+        if (c.consegna() != 0) return 1;
+    }
     const bool stessoStato = c.inScrittura() || (!s.ambito && !c.inTransazione());
     bool trovato = false;
     RecordNoto noto;

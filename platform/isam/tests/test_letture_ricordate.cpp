@@ -153,6 +153,122 @@ TEST(LettureRicordate, LaCorsaVedeLaModificaAltruiAllaConsegna) {
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
+// Many more look-ups than an archive keeps answers for, each asked again, between rewrites,
+// additions and deletions through a second handle: every answer is the record as it is then,
+// in a run that writes the table and in one that only reads it, as outside any run.
+std::vector<std::string> moltiCodici(const std::string& arch) {
+    std::vector<std::string> v;
+    const int fd = isamoo(arch.c_str(), 'r', 'm');
+    const int altro = isamoo(arch.c_str(), 'u', 'm');
+    if (fd < 0 || altro < 0) return {"apertura fallita"};
+    constexpr int CODICI = 700;
+    const auto codice = [](int i) { return "K" + std::to_string(i); };
+    for (int i = 0; i < CODICI; i += 2) {
+        const Record r = record(codice(i).c_str(), i % 7, "20240101", "1", "iniziale");
+        if (isamwa(altro, r.b) != 0) return {"scrittura fallita"};
+    }
+    // The first and last rounds only read: the answers kept pass their bound.
+    for (int giro = 0; giro < 4; ++giro) {
+        for (int i = 0; i < CODICI; ++i) {
+            for (int volta = 0; volta < 2; ++volta) {
+                Record r = record(codice(i).c_str());
+                const int rc = isamrk(fd, r.b, 0);
+                v.push_back(std::to_string(giro) + ":" + codice(i) + "=" + esito(rc, r));
+            }
+            if (giro == 0 || giro == 3) continue;
+            const std::string nota = "giro" + std::to_string(giro);
+            Record nuovo = record(codice(i).c_str(), i % 5, "20240102", "2", nota.c_str());
+            if (i % 3 == 0) {
+                v.push_back(std::to_string(isamrw(altro, nuovo.b)));
+            } else if (i % 11 == 0) {
+                v.push_back(std::to_string(isamdr(altro, nuovo.b)));
+            } else if (i % 13 == 0) {
+                v.push_back(std::to_string(isamwa(altro, nuovo.b)));
+            }
+        }
+    }
+    isamcl(altro);
+    isamcl(fd);
+    return v;
+}
+
+TEST(LettureRicordate, MoltiCodiciChiestiDiNuovoDannoIlRecordAttuale) {
+    prova::CartellaProva cartella;
+    const std::string fuori = cartella.percorso("fuori"), corsa = cartella.percorso("corsa"),
+                      letture = cartella.percorso("letture");
+    for (const std::string& a : {fuori, corsa, letture})
+        prova::costruisci(a);
+    const std::vector<std::string> atteso = moltiCodici(fuori);
+    ASSERT_GT(atteso.size(), 4000u);
+    ASSERT_EQ(iniziaAmbitoCalcolo({cartella.percorso("")}), 0);
+    EXPECT_EQ(moltiCodici(corsa), atteso);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    ASSERT_EQ(iniziaAmbitoCalcolo({"/nessuna/cartella"}), 0);
+    EXPECT_EQ(moltiCodici(letture), atteso);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+}
+
+// A read under an automatic lock during a run reads the record as it is now, whatever the run's
+// snapshot holds; a plain read after it reads the archive as a snapshot begun then would, and the
+// plain reads after that share that snapshot until the run commits.
+TEST(LettureRicordate, LaLetturaConBloccoVedeLArchivioComEOra) {
+    for (const bool nelleCartelle : {false, true}) {
+        SCOPED_TRACE(nelleCartelle ? "archive in the run's folders" : "archive read only");
+        prova::CartellaProva cartella;
+        const std::string arch = cartella.percorso("tabella");
+        prova::costruisci(arch);
+        const auto scrivi = [&](const char* codice, const char* nota, bool riscrivi) {
+            const int h = isamoo(arch.c_str(), 'u', 'm');
+            Record r = record(codice, 1, "20240101", "1", nota);
+            const int rc = h < 0 ? -1 : riscrivi ? isamrw(h, r.b) : isamwa(h, r.b);
+            if (h >= 0) isamcl(h);
+            return rc == 0 ? 0 : 1;
+        };
+        ASSERT_EQ(scrivi("UNO", "prima", false) | scrivi("DUE", "prima", false), 0);
+        const auto altrove = [&](const char* codice, const char* nota) {
+            return inUnAltroProcesso([&] { return scrivi(codice, nota, true); });
+        };
+        ASSERT_EQ(iniziaAmbitoCalcolo({nelleCartelle ? cartella.percorso("") : "/nessuna"}), 0);
+        const int piano = isamoo(arch.c_str(), 'r', 'm');
+        const int bloccato = isamoo(arch.c_str(), 'u', 'a');
+        ASSERT_GE(piano, 0);
+        ASSERT_GE(bloccato, 0);
+        const auto leggi = [&](int fd, const char* codice) {
+            Record r = record(codice);
+            const int rc = isamrk(fd, r.b, 0);
+            // The automatic lock goes with the handle's next operation.
+            if (fd == bloccato) isamkey(fd, 0);
+            return rc == 0 ? prova::nota(r) : "errore " + std::to_string(get_iserrno());
+        };
+        EXPECT_EQ(leggi(bloccato, "UNO"), "prima");
+        EXPECT_EQ(leggi(piano, "UNO"), "prima");
+        ASSERT_EQ(altrove("UNO", "seconda"), 0);
+        EXPECT_EQ(leggi(bloccato, "UNO"), "seconda");
+        EXPECT_EQ(leggi(piano, "UNO"), "seconda");
+        ASSERT_EQ(altrove("UNO", "terza"), 0);
+        EXPECT_EQ(leggi(piano, "UNO"), "seconda") << "the run's snapshot";
+        EXPECT_EQ(leggi(bloccato, "UNO"), "terza");
+        EXPECT_EQ(leggi(bloccato, "DUE"), "prima");
+        ASSERT_EQ(altrove("DUE", "seconda"), 0);
+        EXPECT_EQ(leggi(piano, "DUE"), "seconda");
+        EXPECT_EQ(leggi(bloccato, "DUE"), "seconda");
+        ASSERT_EQ(altrove("UNO", "quarta"), 0);
+        EXPECT_EQ(leggi(bloccato, "UNO"), "quarta");
+        // The look-up of a rewrite after a read under the lock: as it is now.
+        EXPECT_EQ(leggi(bloccato, "UNO"), "quarta");
+        ASSERT_EQ(inUnAltroProcesso([&] { return scrivi("TRE", "aggiunta", false); }), 0);
+        Record tre = record("TRE", 1, "20240101", "1", "corsa");
+        EXPECT_EQ(riscriviSeRegistrato(bloccato, tre.b, true), 0);
+        EXPECT_EQ(leggi(bloccato, "TRE"), "corsa");
+        isamcl(bloccato);
+        isamcl(piano);
+        ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+        const int dopo = isamoo(arch.c_str(), 'r', 'm');
+        EXPECT_EQ(leggi(dopo, "TRE"), "corsa");
+        isamcl(dopo);
+    }
+}
+
 // Another archive renamed onto the table's name while the run keeps the table open: its records.
 TEST(LettureRicordate, LArchivioSostituitoSottoIlSuoNomeSiLeggeDaCapo) {
     prova::CartellaProva cartella;
