@@ -452,12 +452,12 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
             busteDellAnno(buste, anno, dip, primo, ultimo, b, m, fine);
             for (int mese = primo; mese <= ultimo; ++mese) {
                 int flag = 0;
-                eventiBusteB(righe, parametri, azienda, dipendente, b[static_cast<size_t>(mese)],
-                             &flag);
-                esito +=
-                    variazioniDaBusteM(righe, parametri, azienda, dipendente, datiSupplementari,
-                                       fdMtele, mtele, primaVariazione.data(), busta, altriDati,
-                                       voci, m[static_cast<size_t>(mese)], mese, anno, flag);
+                eventiBusteB(righe, parametri, azienda, dipendente,
+                             b[static_cast<size_t>(mese)], &flag);
+                esito += variazioniDaBusteM(righe, parametri, azienda, dipendente,
+                                            datiSupplementari, fdMtele, mtele,
+                                            primaVariazione.data(), busta, altriDati, voci,
+                                            m[static_cast<size_t>(mese)], mese, anno, flag);
             }
         }
         return esito;
@@ -467,7 +467,8 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
         const int ultimo = anno == PRIMO_ANNO ? 12 : (anno < annoRun ? 12 : meseRun - 1);
         for (int mese = primo; mese <= ultimo; ++mese) {
             int flag = 0;
-            fnCercaBusteBMese(righe, parametri, azienda, dipendente, busta, mese, anno, &flag);
+            fnCercaBusteBMese(righe, parametri, azienda, dipendente, busta, mese, anno,
+                              &flag);
             esito += fnRecordVariazioneDaBusteM(
                 righe, parametri, azienda, dipendente, datiSupplementari, fdMtele, mtele,
                 primaVariazione.data(), busta, altriDati, voci, mese, anno, flag);
