@@ -1,5 +1,6 @@
 #include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -382,7 +383,7 @@ void busteDellAnno(isam::ArchivioAperto& buste, int anno, int dip, int primo, in
         fine.valida && (fine.esito != 0 || dopoLAnno(fine.record.data(), anno, dip));
     if (fineNota) {
         rc = fine.esito;
-        if (rc == 0) r = fine.record;
+        if (rc == 0) std::copy(fine.record.begin(), fine.record.end(), r.begin());
     } else {
         chiaveBuste(r.data(), anno, dip, primo, 'B');
         rc = buste.leggiDaChiave(record);
