@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <span>
@@ -112,6 +113,21 @@ const std::string& percorsoLavoratore(int azienda, ArchivioLavoratore archivio) 
     return ultimi.percorso[archivio];
 }
 
+// The blank layout of a worker's tele_r2 record, from the descriptor's fixed tables: made once.
+struct VuotoTeleR2 {
+    bool pronto = false;
+    std::array<char, LUNGHEZZA_TELE_R2> record{};
+};
+const VuotoTeleR2& vuotoTeleR2() {
+    static const VuotoTeleR2 vuoto = [] {
+        VuotoTeleR2 v;
+        v.pronto = labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
+                       "lavmente", v.record.data(), LUNGHEZZA_TELE_R2, LAYOUT_VUOTO_TELE_R2) == 0;
+        return v;
+    }();
+    return vuoto;
+}
+
 int accessoPerModo(const std::string& percorso, const std::string& nome, std::span<char> record,
                    int modo) {
     isam::ArchivioAperto archivio(percorso, modo == ACCESSO_LEGGI ? 'r' : 'u',
@@ -160,11 +176,9 @@ int fnAccessoRecordTeleR2Path(int azienda, const char* percorso, const char* chi
     if (!apri(aperto, archivio)) return 1;
     if (isam::isamrk(aperto.handle(), record, 0) == 0) return 0;
     // No record of the worker yet: the body is the blank layout, the key stays as built.
-    std::vector<char> vuoto(LUNGHEZZA_TELE_R2);
-    if (labor::svc4::fnLAVAzzeraBufferConLimiteExW32("lavmente", vuoto.data(), LUNGHEZZA_TELE_R2,
-                                                     LAYOUT_VUOTO_TELE_R2) != 0)
-        return -1;
-    std::memcpy(record + FINE_CHIAVE_TELE_R, vuoto.data() + FINE_CHIAVE_TELE_R,
+    const VuotoTeleR2& vuoto = vuotoTeleR2();
+    if (!vuoto.pronto) return -1;
+    std::memcpy(record + FINE_CHIAVE_TELE_R, vuoto.record.data() + FINE_CHIAVE_TELE_R,
                 LUNGHEZZA_TELE_R2 - FINE_CHIAVE_TELE_R);
     return 0;
 }

@@ -333,20 +333,19 @@ int fnLeggiResiduiFeper(const char* recordAzienda, const char* dipendente, char*
         inizio = {annoInizio, meseInizio};
         fine = {annoInizio + 1, meseInizio - 1};
     }
-    // From the last residue record inside the window.
+    // The last residue record inside the window, and its period, where the movements start:
+    // the walk reads the records in key order, so the last one it sees is the latest.
     Periodo ultimo = inizio;
-    scorriRegistro(registro, famiglia, numeroDipendente, '1', inizio, fine, periodoBusta,
-                   [&](const char*, Periodo p) { ultimo = p; });
-    inizio = ultimo;
-
     int trovato = 0;
     scorriRegistro(registro, famiglia, numeroDipendente, '1', inizio, fine, periodoBusta,
-                   [&](const char* r, Periodo) {
+                   [&](const char* r, Periodo p) {
+                       ultimo = p;
                        std::memcpy(residui, r, LUNGHEZZA_RECORD_FEPER);
-                       adattaResidui(residui, annoScadenza, numeroBusta);
                        trovato = 1;
                    });
+    inizio = ultimo;
     if (!trovato) return 0;
+    adattaResidui(residui, annoScadenza, numeroBusta);
     ordinaSlot(residui);
 
     scorriRegistro(registro, famiglia, numeroDipendente, '8', inizio, fine, periodoBusta,

@@ -1,6 +1,8 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -113,19 +115,53 @@ int fnCercaRecordMtele(int azienda, const char* tipo, int anno, int mese, const 
     impostaTesto(r, mt::MT_POSIZIONE, conPosizione ? posizione : nullptr);
     std::memcpy(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
     pds::setIntero(r, mt::MT_PROGRESSIVO, progressivo);
-    for (int rc = m.archivio.leggiDaChiave(m.record()); rc == 0;
-         rc = m.archivio.leggiSuccessivo(m.record())) {
-        if (!uguali(pds::posto(r, mt::MT_TIPO), tipo, mt::MT_TIPO.lunghezza) ||
-            pds::intero(r, mt::MT_ANNO) != anno || pds::intero(r, mt::MT_MESE) != mese)
-            break;
-        const bool stessoLavoratore =
-            uguali(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza) &&
-            pds::intero(r, mt::MT_PROGRESSIVO) == progressivo;
-        if (stessoLavoratore && (!conPosizione || uguali(pds::posto(r, mt::MT_POSIZIONE), posizione,
-                                                         mt::MT_POSIZIONE.lunghezza))) {
+    const auto delMese = [&] {
+        return uguali(pds::posto(r, mt::MT_TIPO), tipo, mt::MT_TIPO.lunghezza) &&
+               pds::intero(r, mt::MT_ANNO) == anno && pds::intero(r, mt::MT_MESE) == mese;
+    };
+    // Where the record read stands against the worker's key under its own position.
+    const auto controLavoratore = [&] {
+        const int c =
+            std::memcmp(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
+        if (c != 0) return c;
+        const int n = pds::intero(r, mt::MT_PROGRESSIVO);
+        return n < progressivo ? -1 : (n > progressivo ? 1 : 0);
+    };
+    // The month's records lie by position, then worker and progressive, one record to a key.
+    int rc = m.archivio.leggiDaChiave(m.record());
+    if (conPosizione) {
+        // Under the given position only the record at the key can be the worker's.
+        if (rc != 0 || !delMese() || controLavoratore() != 0 ||
+            !uguali(pds::posto(r, mt::MT_POSIZIONE), posizione, mt::MT_POSIZIONE.lunghezza))
+            return 0;
+        m.copiaIn(record);
+        return 1;
+    }
+    // Under any position: the first in key order of the worker's records of the month. Each
+    // position is looked at the worker's key alone, the records of the other workers passed over
+    // by the key.
+    char posizioneLetta[mt::MT_POSIZIONE.lunghezza];
+    while (rc == 0 && delMese()) {
+        const int verso = controLavoratore();
+        if (verso == 0) {
             m.copiaIn(record);
             return 1;
         }
+        if (verso < 0) {
+            // Before the worker's key under this position: to it.
+            std::memcpy(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
+            pds::setIntero(r, mt::MT_PROGRESSIVO, progressivo);
+            rc = m.archivio.leggiDaChiave(m.record());
+            continue;
+        }
+        // Past it: to the first record of the next position.
+        std::memcpy(posizioneLetta, pds::posto(r, mt::MT_POSIZIONE), sizeof posizioneLetta);
+        std::memset(pds::posto(r, mt::MT_LAVORATORE), 0xFF, mt::MT_LAVORATORE.lunghezza);
+        pds::setIntero(r, mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::max());
+        rc = m.archivio.leggiDaChiave(m.record());
+        while (rc == 0 && delMese() &&
+               uguali(pds::posto(r, mt::MT_POSIZIONE), posizioneLetta, sizeof posizioneLetta))
+            rc = m.archivio.leggiSuccessivo(m.record());
     }
     return 0;
 }

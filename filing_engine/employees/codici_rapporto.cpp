@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
@@ -63,9 +64,28 @@ struct ArchivioBuste {
         pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
         pds::setIntero(r.data(), bu::BU_MESE, mese);
         pds::setLettera(r, bu::BU_GENERE, 'A');
-        return archivio.leggiDaChiave(r) == 0;
+        esito = archivio.leggiDaChiave(r);
+        return esito == 0;
     }
-    bool successivo() { return archivio.leggiSuccessivo(r) == 0; }
+    bool successivo() {
+        esito = archivio.leggiSuccessivo(r);
+        return esito == 0;
+    }
+    // Whether the last read already answered posiziona(anno, dipendente, mese), when every payslip
+    // it passed over lies before that key: it stopped at the end of the archive, or at a payslip
+    // at or after the key in the archive's order (kind, year, employee, month, kind of payslip,
+    // number).
+    bool giaPosizionato(int anno, int dipendente, int mese) const {
+        if (esito == isam::ENOREC || esito == isam::ENOCURR) return true;
+        if (esito != 0) return false;
+        const auto t = static_cast<unsigned char>(tipo());
+        if (t != 'B') return t > 'B';
+        const auto g = static_cast<unsigned char>(genere());
+        const int numero = pds::intero(r.data(), bu::BU_NUMERO);
+        return std::tuple(this->anno(), this->dipendente(), this->mese(), g, numero) >=
+               std::tuple(anno, dipendente, mese, static_cast<unsigned char>('A'), 0);
+    }
+    int esito = 0;
     int anno() const { return pds::intero(r.data(), bu::BU_ANNO); }
     int mese() const { return pds::intero(r.data(), bu::BU_MESE); }
     int dipendente() const { return pds::intero(r.data(), bu::BU_DIPENDENTE); }
@@ -283,10 +303,17 @@ int fnLeggiEventoBustaMesePrecedente(const char* busta, char* lettera, int32_t* 
     int trovato = 0;
     // The previous month and the payslip's own month, each from its own key: in January the two
     // months lie in different years, and the payslips of other employees lie between them.
+    // The walk of the previous month stops at the first payslip after it: when that is at or
+    // after the key of the own month, it is where the second walk starts.
     const int periodi[2][2] = {{annoPrecedente, mesePrecedente}, {anno, mese}};
+    bool primo = true;
     for (const auto& periodo : periodi) {
-        for (bool ok = buste.posiziona(periodo[0], dipendente, periodo[1]); ok;
-             ok = buste.successivo()) {
+        const bool giaLetto = !primo && periodi[0][0] * 100 + periodi[0][1] < anno * 100 + mese &&
+                              buste.giaPosizionato(periodo[0], dipendente, periodo[1]);
+        primo = false;
+        for (bool ok = giaLetto ? buste.esito == 0
+                                : buste.posiziona(periodo[0], dipendente, periodo[1]);
+             ok; ok = buste.successivo()) {
             if (buste.tipo() != 'B' || buste.dipendente() != dipendente) break;
             if (buste.anno() * 100 + buste.mese() > anno * 100 + mese) break;
             // Only the payslips of this month: the next period has its own pass.

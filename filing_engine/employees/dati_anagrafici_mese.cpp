@@ -1,13 +1,15 @@
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
-#include "filing_engine/employees/altra_posizione_inps.hpp"
 #include "filing_engine/calendar/ore_calendario_mese.hpp"
 #include "filing_engine/calendar/ore_giornaliere_conor.hpp"
+#include "filing_engine/employees/altra_posizione_inps.hpp"
 #include "filing_engine/employees/mappatura_contratto.hpp"
 #include "filing_engine/employees/passaggio_diretto.hpp"
 #include "filing_engine/employees/percentuale_orario_semestre.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -213,29 +215,56 @@ int fnCercaRecordMteleLavoratore(char* recordLavoratore, const char* parametri, 
     std::vector<char> r(recordLavoratore, recordLavoratore + mt::tracciato.lunghezza);
     pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 1);
     const char* chiave = recordLavoratore;
-    for (int rc = isam::isamrg(fdMtele, r.data(), 0); rc == 0;
-         rc = isam::isamrn(fdMtele, r.data(), 0)) {
+    const char* lavoratore = pds::posto(chiave, mt::MT_LAVORATORE);
+    int rc = isam::isamrg(fdMtele, r.data(), 0);
+    while (rc == 0) {
         // Key order: kind, year, month lead, so the first record of another kind or month ends
         // the worker's records of the month.
         if (std::memcmp(r.data(), chiave, 2) != 0 ||
             pds::intero(r.data(), mt::MT_ANNO) != pds::intero(chiave, mt::MT_ANNO) ||
             pds::intero(r.data(), mt::MT_MESE) != pds::intero(chiave, mt::MT_MESE))
             break;
-        if (std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE),
-                        pds::posto(chiave, mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza) != 0)
+        // Then position, worker and progressive: the other workers' records are passed over by
+        // the key, to the worker's under the same position or to the next position's records.
+        const int verso = std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
+                                      mt::MT_LAVORATORE.lunghezza);
+        if (verso < 0) {
+            std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
+                        mt::MT_LAVORATORE.lunghezza);
+            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::min());
+            rc = isam::isamrg(fdMtele, r.data(), 0);
             continue;
+        }
+        if (verso > 0) {
+            char posizioneLetta[mt::MT_POSIZIONE.lunghezza];
+            std::memcpy(posizioneLetta, pds::posto(r.data(), mt::MT_POSIZIONE),
+                        sizeof posizioneLetta);
+            std::memset(pds::posto(r.data(), mt::MT_LAVORATORE), 0xFF, mt::MT_LAVORATORE.lunghezza);
+            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::max());
+            rc = isam::isamrg(fdMtele, r.data(), 0);
+            while (rc == 0 && std::memcmp(r.data(), chiave, 2) == 0 &&
+                   std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), posizioneLetta,
+                               sizeof posizioneLetta) == 0 &&
+                   pds::intero(r.data(), mt::MT_ANNO) == pds::intero(chiave, mt::MT_ANNO) &&
+                   pds::intero(r.data(), mt::MT_MESE) == pds::intero(chiave, mt::MT_MESE))
+                rc = isam::isamrn(fdMtele, r.data(), 0);
+            continue;
+        }
+        // A record of the worker.
         const int diversa =
             fnQualificaContribuzioneDiversa(r.data(), datiSupplementari, busta, parametri);
         if (diversa < 0) return -1;
-        if (diversa != 0) continue;
-        if (std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE),
-                        pds::posto(posizione, pds::inps::IN_CODICE), LUNGHEZZA_POSIZIONE) != 0)
-            continue;
-        if (*pds::posto(r.data(), mt::MT_PART_TIME) != partTime ||
-            *pds::posto(r.data(), mt::MT_TEMPO_DETERMINATO) != determinato)
-            continue;
-        std::memcpy(recordLavoratore, r.data(), LUNGHEZZA_RECORD);
-        return 1;
+        const bool suo =
+            diversa == 0 &&
+            std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE),
+                        pds::posto(posizione, pds::inps::IN_CODICE), LUNGHEZZA_POSIZIONE) == 0 &&
+            *pds::posto(r.data(), mt::MT_PART_TIME) == partTime &&
+            *pds::posto(r.data(), mt::MT_TEMPO_DETERMINATO) == determinato;
+        if (suo) {
+            std::memcpy(recordLavoratore, r.data(), LUNGHEZZA_RECORD);
+            return 1;
+        }
+        rc = isam::isamrn(fdMtele, r.data(), 0);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -346,23 +347,54 @@ int variazioniDaBusteM(RigaEvento* righe, const char* parametri, const char* azi
     return passi;
 }
 
+// Where the walk of a year stopped: the answer of its last read (0 with the record that ended
+// it, past the worker's payslips of that year, or the end of the archive) while nothing was read
+// for him, so that nothing else ran before the next year's walk.
+struct FineGiro {
+    bool valida = false;
+    int esito = 0;
+    std::vector<char> record;
+};
+
+// Whether the record at which a walk stopped comes, in the archive's key order (kind, year,
+// employee, ...), after every payslip of the employee's year `anno`: then it is also the first
+// record from that year's key on.
+bool dopoLAnno(const char* r, int anno, int dip) {
+    const auto tipo = static_cast<unsigned char>(*pds::posto(r, bu::BU_TIPO));
+    if (tipo != 'B') return tipo > 'B';
+    const int a = pds::intero(r, bu::BU_ANNO);
+    return a > anno || (a == anno && pds::intero(r, bu::BU_DIPENDENTE) > dip);
+}
+
 // The worker's payslips of the year's months `primo` to `ultimo`, base and linked, read in one
 // walk: per month, the base payslips and the 'M' ones from number 0 on, as the month's own walks
-// would find them.
+// would find them. A walk of an earlier year that found none of his payslips and stopped past
+// this year's (or at the end of the archive) has already read where this one starts.
 void busteDellAnno(isam::ArchivioAperto& buste, int anno, int dip, int primo, int ultimo,
-                   std::vector<ListaBuste>& b, std::vector<ListaBuste>& m) {
+                   std::vector<ListaBuste>& b, std::vector<ListaBuste>& m, FineGiro& fine) {
     for (int k = primo; k <= ultimo; ++k) {
         b[static_cast<size_t>(k)].clear();
         m[static_cast<size_t>(k)].clear();
     }
     std::vector<char> r(LUNGHEZZA_RECORD, '\0');
-    chiaveBuste(r.data(), anno, dip, primo, 'B');
     const std::span<char> record(r.data(), r.size());
-    for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
+    int rc;
+    const bool fineNota =
+        fine.valida && (fine.esito != 0 || dopoLAnno(fine.record.data(), anno, dip));
+    if (fineNota) {
+        rc = fine.esito;
+        if (rc == 0) std::copy(fine.record.begin(), fine.record.end(), r.begin());
+    } else {
+        chiaveBuste(r.data(), anno, dip, primo, 'B');
+        rc = buste.leggiDaChiave(record);
+    }
+    bool trovate = false;
+    for (; rc == 0; rc = buste.leggiSuccessivo(record)) {
         const char* x = r.data();
         if (*pds::posto(x, bu::BU_TIPO) != 'B' || pds::intero(x, bu::BU_ANNO) != anno ||
             pds::intero(x, bu::BU_DIPENDENTE) != dip)
             break;
+        trovate = true;
         const int mese = pds::intero(x, bu::BU_MESE);
         if (mese > ultimo) break;
         if (mese < primo || pds::intero(x, bu::BU_NUMERO) < 0) continue;
@@ -372,6 +404,10 @@ void busteDellAnno(isam::ArchivioAperto& buste, int anno, int dip, int primo, in
         else if (genere == 'M')
             m[static_cast<size_t>(mese)].push_back(r);
     }
+    // Only the end of the archive or a record past the year is kept.
+    fine.valida = !trovate && (rc == 0 || rc == isam::ENOREC || rc == isam::ENOCURR);
+    fine.esito = rc;
+    if (fine.valida && rc == 0) fine.record = r;
 }
 
 }  // namespace
@@ -409,11 +445,12 @@ int fnVariazioniMesiPrecedenti(const char* parametri, const char* azienda, const
     if (buste) {
         const int dip = pds::intero(busta, bu::BU_DIPENDENTE);
         std::vector<ListaBuste> b(13), m(13);
+        FineGiro fine;
         for (int anno = PRIMO_ANNO; anno <= annoRun; ++anno) {
             const int primo = anno == PRIMO_ANNO ? PRIMO_MESE_2020 : 1;
             const int ultimo = anno == PRIMO_ANNO ? 12 : (anno < annoRun ? 12 : meseRun - 1);
             if (ultimo < primo) continue;
-            busteDellAnno(buste, anno, dip, primo, ultimo, b, m);
+            busteDellAnno(buste, anno, dip, primo, ultimo, b, m, fine);
             for (int mese = primo; mese <= ultimo; ++mese) {
                 int flag = 0;
                 eventiBusteB(righe, parametri, azienda, dipendente,

@@ -131,6 +131,52 @@ TEST_F(AccessoRecord, CercaRecordMteleConESenzaPosizione) {
     EXPECT_EQ(fnCercaRecordMtele(2, "DC", 2024, 5, nullptr, w1.data(), 1, trovato.data()), -1);
 }
 
+TEST_F(AccessoRecord, CercaRecordMteleTraPiuPosizioniELavoratori) {
+    // The month's records by position: the worker's first record in key order answers a search
+    // without position, whatever lies before it under other positions and workers.
+    const struct {
+        const char* posizione;
+        const char* lavoratore;
+        int progressivo;
+    } registrati[] = {{"P1", "W0", 1}, {"P1", "W2", 1}, {"P2", "W1", 2}, {"P2", "W3", 1},
+                      {"P3", "W1", 1}, {"P4", "W9", 1}, {"P4", "W1", 1}};
+    for (const auto& x : registrati)
+        kal::testing::aggiungiRecord(
+            "/usr/lav/0001/mtele",
+            recordTele("mtele", "DC", 2024, 5, x.posizione, x.lavoratore, x.progressivo));
+    kal::testing::aggiungiRecord("/usr/lav/0001/mtele",
+                                 recordTele("mtele", "DC", 2024, 6, "P1", "W5"));
+    const auto lavoratore = [](const char* w) { return std::string(w) + std::string(14, ' '); };
+    const struct {
+        const char* posizione;  // nullptr: any
+        const char* lavoratore;
+        int progressivo;
+        const char* trovata;  // the position of the record found, nullptr: none
+    } casi[] = {{nullptr, "W1", 1, "P3"},         {nullptr, "W1", 2, "P2"},
+                {nullptr, "W9", 1, "P4"},         {nullptr, "W0", 1, "P1"},
+                {nullptr, "W3", 1, "P2"},         {nullptr, "W5", 1, nullptr},
+                {nullptr, "W1", 3, nullptr},      {"P4        ", "W1", 1, "P4"},
+                {"P1        ", "W1", 1, nullptr}, {"P2        ", "W3", 1, "P2"},
+                {"P3        ", "W9", 1, nullptr}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.posizione ? c.posizione : "-") + c.lavoratore +
+                     std::to_string(c.progressivo));
+        std::string trovato(2048, '#');
+        const std::string w = lavoratore(c.lavoratore);
+        EXPECT_EQ(fnCercaRecordMtele(AZIENDA, "DC", 2024, 5, c.posizione, w.data(), c.progressivo,
+                                     trovato.data()),
+                  c.trovata ? 1 : 0);
+        if (c.trovata == nullptr) {
+            EXPECT_EQ(trovato, std::string(2048, '#')) << "left untouched";
+            continue;
+        }
+        EXPECT_EQ(pds::testo(trovato.data(), pds::mtele::MT_POSIZIONE),
+                  std::string(c.trovata) + std::string(8, ' '));
+        EXPECT_EQ(pds::testo(trovato.data(), pds::mtele::MT_LAVORATORE), w);
+        EXPECT_EQ(pds::intero(trovato.data(), pds::mtele::MT_PROGRESSIVO), c.progressivo);
+    }
+}
+
 TEST_F(AccessoRecord, CercaRecordTeleSPerSettimanaOPeriodo) {
     const std::string chiave = recordTele("tele_s", "XC", 2024, 5, "P1", "W1", 1, 2);
     for (int terzo : {1, 2}) {

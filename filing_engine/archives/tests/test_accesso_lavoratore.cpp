@@ -157,6 +157,12 @@ TEST_F(AccessoLavoratore, TeleR2MancanteDaVuoto) {
     std::vector<char> letto(4096, 0);
     ASSERT_EQ(fnAccessoRecordTeleR2(1, origine_.data(), letto.data(), 'C', ACCESSO_LEGGI), 0);
     EXPECT_EQ(kal::testing::importo(letto.data(), pds::tele_r2::TR2_519), "2.50");
+    // Another worker still missing: his body is the empty layout again, not the one written.
+    std::string altro = origine_;
+    pds::setTesto(altro.data(), tr::TR_LAVORATORE, "VRDLGU75B02F205A");
+    ASSERT_EQ(fnAccessoRecordTeleR2(1, altro.data(), letto.data(), 'C', ACCESSO_LEGGI), 0);
+    EXPECT_EQ(pds::testo(letto.data(), tr::TR_LAVORATORE), "VRDLGU75B02F205A");
+    EXPECT_TRUE(std::equal(letto.begin() + corpo, letto.end(), vuoto.begin() + corpo));
 }
 
 TEST_F(AccessoLavoratore, TeleR2NellaCartellaCorrente) {

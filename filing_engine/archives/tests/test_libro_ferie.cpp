@@ -257,6 +257,32 @@ TEST_F(LibroFerie, ResiduiDopoIMovimenti) {
     EXPECT_EQ(pds::dec(r.data(), fp::FP_RESIDUO_2, 0), dec("8"));
 }
 
+TEST_F(LibroFerie, UltimoResiduoDellaFinestraEMovimentiDaLui) {
+    contratto(0);
+    // Three residue records: January and March inside the window, May after the payslip. The
+    // March one is taken; only the movements from March on are deducted from it, though its
+    // slot was last brought up to date in January.
+    ASSERT_EQ(kal::testing::aggiungiRecord(
+                  "feper", residui(2024, 1, 0,
+                                   {{2023, "3", 2024, 1, 0, 'G'}, {2024, "10", 2024, 1, 0, 'G'}})),
+              0);
+    ASSERT_EQ(
+        kal::testing::aggiungiRecord("feper", residui(2024, 3, 0, {{2024, "6", 2024, 1, 0, 'G'}})),
+        0);
+    ASSERT_EQ(
+        kal::testing::aggiungiRecord("feper", residui(2024, 5, 0, {{2024, "99", 2024, 5, 0, 'G'}})),
+        0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("feper", movimento(2024, 2, 0, "5", "40")), 0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("feper", movimento(2024, 3, 0, "2", "16")), 0);
+    const std::string a = azienda(), d = dipendente(), b = busta(2024, 4, 1);
+    std::vector<char> r(256, 0);
+    ASSERT_EQ(fnLeggiResiduiFeper(a.data(), d.data(), r.data(), 'F', b.data()), 1);
+    EXPECT_EQ(pds::intero(r.data(), fp::FP_MESE), 3) << "the latest record of the window";
+    EXPECT_EQ(pds::intero(r.data(), fp::FP_ANNO_MATURAZIONE, 0), 2024);
+    EXPECT_EQ(pds::dec(r.data(), fp::FP_RESIDUO, 0), dec("4")) << "March's movement only";
+    EXPECT_EQ(pds::intero(r.data(), fp::FP_ANNO_MATURAZIONE, 1), 0) << "January's slots gone";
+}
+
 TEST_F(LibroFerie, NessunResiduoOLedgerAssente) {
     const std::string a = azienda(), d = dipendente(), b = busta(2024, 4, 0);
     std::vector<char> r(256, 0);

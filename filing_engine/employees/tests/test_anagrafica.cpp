@@ -414,6 +414,35 @@ TEST_F(RecordDelMese, TrovaIlRecordDellaStessaPosizioneECodici) {
     EXPECT_EQ(cerca(r, senzaPosizione), -1);
 }
 
+TEST_F(RecordDelMese, PassaIRecordDegliAltriLavoratori) {
+    // The month's records by position and worker: the walk from the record's own position reaches
+    // the worker's records under the payslip's position past the other workers' records.
+    const auto di = [](const char* lavoratore, int progressivo, const char* posizione,
+                       const char* partTime, const char* cognome = "") {
+        std::string r = candidato(progressivo, posizione, partTime, cognome);
+        pds::setTesto(r, pds::mtele::MT_LAVORATORE, lavoratore);
+        return r;
+    };
+    for (const std::string& r :
+         {di("BNCLRD70A01H501A", 1, "0000000001", "F"),
+          di("VRDGPP85M41F205X", 1, "0000000001", "F"),
+          di("BNCLRD70A01H501A", 1, "1234567890", "F"),
+          candidato(2, "1234567890", "P", "PART TIME"), candidato(3, "1234567890", "F", "TROVATO"),
+          di("VRDGPP85M41F205X", 1, "1234567890", "F"),
+          di("BNCLRD70A01H501A", 1, "5555555555", "F"), candidato(1, "5555555555", "F", "ALTRA")})
+        kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r);
+    std::string r = candidato(9, "0000000001", "F");
+    ASSERT_EQ(cerca(r, b), 1);
+    EXPECT_EQ(pds::testo(r, pds::mtele::MT_COGNOME).substr(0, 7), "TROVATO");
+    EXPECT_EQ(pds::intero(r.data(), pds::mtele::MT_PROGRESSIVO), 3);
+    // A worker with no record of his own under the position, between the others in key order.
+    std::string nessuno = candidato(1, "0000000001", "F");
+    pds::setTesto(nessuno, pds::mtele::MT_LAVORATORE, "MRNLCU90C12L219F");
+    const std::string prima = nessuno;
+    EXPECT_EQ(cerca(nessuno, b), 0);
+    EXPECT_EQ(nessuno, prima);
+}
+
 TEST_F(RecordDelMese, TipoContribuzioneDelCandidato) {
     const std::string p = parametri(2024, 3);
     const struct {

@@ -98,6 +98,26 @@ TEST_F(EventoMesePrecedente, GennaioLeggeDicembreEGennaio) {
     EXPECT_EQ(s, gen);
 }
 
+// The own month is read from kind A number 0 on, whether its walk starts where the previous
+// month's stopped or from its own key: a payslip numbered below 0 is not the month's.
+TEST_F(EventoMesePrecedente, MesePropioDallaChiaveAZero) {
+    const int32_t feb = giorno(2024, 2, 10), mar = giorno(2024, 3, 10);
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste",
+                                 conEvento(2024, 5, 2, 'B', 0, 'E', feb, feb));
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste",
+                                 conEvento(2024, 5, 3, 'A', -1, 'S', mar, mar));
+    const std::string marzo = busta(2024, 5, 3, 'B').dati();
+    char lettera;
+    int32_t p, s;
+    EXPECT_EQ(fnLeggiEventoBustaMesePrecedente(marzo.data(), &lettera, &p, &s), 1);
+    EXPECT_EQ(lettera, 'E') << "number -1 lies before the month's key";
+    kal::testing::aggiungiRecord("/usr/pag/0001/buste",
+                                 conEvento(2024, 5, 3, 'B', 0, 'C', mar, mar));
+    EXPECT_EQ(fnLeggiEventoBustaMesePrecedente(marzo.data(), &lettera, &p, &s), 1);
+    EXPECT_EQ(lettera, 'C');
+    EXPECT_EQ(p, mar);
+}
+
 TEST_F(FixturePaghe, RicercheBusteSenzaArchivioMostranoLErrore) {
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: buste")

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -186,6 +188,100 @@ TEST_F(VariazioneDaBusteM, VariazioneUlterioreScrittaConIlSuoProgressivo) {
         EXPECT_EQ(*pds::posto(c[0].data(), tr::TR_INDICATORI_SEZIONE_2, i), 'S') << i;
     }
     EXPECT_EQ(pds::testo(c[0].data(), tr::TR_LAVORATORE), CF);
+}
+
+// A run of March 2023: the worker's base payslip of February 2022 links a reworking payslip
+// whose CIG event refers to March 2023. No payslip lies in 2020; another employee's of 2021 is
+// where the walk of 2020 stops, past the worker's 2021: the walk of 2022 still finds his.
+class VariazioniDopoAnniSenzaBuste : public VariazioniMesiPrecedenti {
+  protected:
+    VariazioniDopoAnniSenzaBuste() {
+        chiaveBusta(busta, 2023, 3, 'B');
+        mtele = prova::recordTele("mtele", "DC", 2023, 3, POSIZIONE, CF);
+        prova::creaDaModello("tele_r");
+        prova::creaDaModello("mtele");
+        for (int indice : {1, 2, 3}) {
+            std::string rp = prova::recordTele("tele_r", "RP", 2023, 3, POSIZIONE, CF, 1, indice);
+            pds::setIntero(rp.data(), tr::TR_ANNO_RIFERIMENTO, 2022);
+            pds::setIntero(rp.data(), tr::TR_MESE_RIFERIMENTO, 5 + indice);
+            EXPECT_EQ(prova::aggiungi("/usr/lav/0001/tele_r", rp), 0);
+        }
+        EXPECT_EQ(prova::aggiungi("/usr/lav/0001/tele_r",
+                                  prova::recordTele("tele_r", "RC", 2022, 2, POSIZIONE, CF, 1, 1)),
+                  0);
+        EXPECT_EQ(prova::aggiungi("/usr/lav/0001/mtele",
+                                  prova::recordTele("mtele", "DC", 2022, 2, POSIZIONE, CF)),
+                  0);
+        for (const char* a : {"buste", "cbuste", "abuste"})
+            kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+
+        std::string altro(2048, ' ');
+        chiaveBusta(altro, 2021, 5, 'B');
+        pds::setIntero(altro.data(), bu::BU_DIPENDENTE, DIPENDENTE + 2);
+        pds::setIntero(altro.data(), bu::BU_NUMERO, 0);
+        EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", altro), 0);
+
+        std::string base(2048, ' '), m(2048, ' ');
+        chiaveBusta(base, 2022, 2, 'B');
+        pds::setIntero(base.data(), bu::BU_NUMERO, 0);
+        pds::setIntero(base.data(), bu::BU_POSIZIONE_INPS, 1);
+        pds::setTesto(base.data(), bu::BU_MALATTIA, "S");
+        pds::setIntero(base.data(), bu::BU_112, 0);
+        pds::setIntero(base.data(), bu::BU_114, 0);
+        chiaveBusta(m, 2022, 2, 'M');
+        pds::setIntero(m.data(), bu::BU_NUMERO, 0);
+        pds::setIntero(m.data(), bu::BU_LEGAME_M, 0);
+        pds::setIntero(m.data(), bu::BU_LEGAME_M_2, 0);
+        std::memcpy(pds::posto(base.data(), bu::BU_CHIAVE_BUSTE_M),
+                    pds::posto(m.data(), bu::BU_TIPO), bu::BU_CHIAVE_BUSTE_M.lunghezza);
+        std::memcpy(pds::posto(m.data(), bu::BU_CHIAVE_COLLEGATA),
+                    pds::posto(base.data(), bu::BU_TIPO), bu::BU_CHIAVE_COLLEGATA.lunghezza);
+        *pds::posto(m.data(), bu::BU_TIPO_EVENTO_M) = '1';
+        pds::setTesto(m.data(), bu::BU_CARENZA_M, "N");
+        for (int k = 0; k < bu::BU_DATE_EVENTO_M.ripetizioni; ++k)
+            pds::setData(m.data(), bu::BU_DATE_EVENTO_M, 0, k);
+        pds::setTesto(m.data(), bu::BU_CODICE_AUTORIZZAZIONE_CIG, "MV6");
+        pds::setTesto(m.data(), bu::BU_AUTORIZZAZIONE_CIG, "EVENTO-1");
+        pds::setData(m.data(), bu::BU_INIZIO_AUTORIZZAZIONE_CIG, core::numeroGiorno(2022, 2, 1));
+        pds::setData(m.data(), bu::BU_FINE_AUTORIZZAZIONE_CIG, core::numeroGiorno(2022, 2, 10));
+        pds::setIntero(m.data(), bu::BU_ANNO_AUTORIZZAZIONE_CIG, 2023);
+        pds::setIntero(m.data(), bu::BU_MESE_AUTORIZZAZIONE_CIG, 3);
+        EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", base), 0);
+        EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", m), 0);
+        // The payslip's pay items and other data, under its key.
+        EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste",
+                                               kal::testing::CostruttoreRecord("cbuste")
+                                                   .testo("CB_TIPO", "C")
+                                                   .intero("CB_ANNO", 2022)
+                                                   .intero("CB_DIPENDENTE", DIPENDENTE)
+                                                   .intero("CB_MESE", 2)
+                                                   .testo("CB_GENERE", "B")
+                                                   .intero("CB_NUMERO", 0)
+                                                   .dati()),
+                  0);
+        EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste",
+                                               kal::testing::CostruttoreRecord("abuste")
+                                                   .testo("AB_TIPO", "D")
+                                                   .intero("AB_ANNO", 2022)
+                                                   .intero("AB_DIPENDENTE", DIPENDENTE)
+                                                   .intero("AB_MESE", 2)
+                                                   .testo("AB_GENERE", "B")
+                                                   .intero("AB_NUMERO", 0)
+                                                   .dati()),
+                  0);
+    }
+};
+
+TEST_F(VariazioniDopoAnniSenzaBuste, LaVariazioneDelLAnnoDopoEScritta) {
+    prompt.atteso(GenereMessaggio::Errore, "tele_cg").atteso(GenereMessaggio::Errore, "mtele");
+    variazioni(prova::parametri(2023, 3));
+    std::vector<std::string> c;
+    for (const std::string& r : prova::tutti("/usr/lav/0001/tele_r"))
+        if (pds::testo(r.data(), tr::TR_TIPO) == "RC" && pds::intero(r.data(), tr::TR_ANNO) == 2023)
+            c.push_back(r);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(pds::intero(c[0].data(), tr::TR_PROGRESSIVO_2), 4);
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 }  // namespace
