@@ -412,9 +412,11 @@ const Connessione::LetturaRicordata* Connessione::ricordata(const std::string& d
     return p.giro == giro_ ? &p.lettura : nullptr;
 }
 
-void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool trovato,
-                          sqlite3_int64 id, std::string_view chiave, std::string_view dati) {
-    if (!inTransazione()) return;
+std::shared_ptr<const std::string> Connessione::ricorda(const std::string& domanda,
+                                                       uint64_t versione, bool trovato,
+                                                       sqlite3_int64 id, std::string_view chiave,
+                                                       std::string_view dati) {
+    if (!inTransazione()) return nullptr;
     if (versione != versioneRicordate_) {
         dimentica();
         versioneRicordate_ = versione;
@@ -440,7 +442,13 @@ void Connessione::ricorda(const std::string& domanda, uint64_t versione, bool tr
     r.trovato = trovato;
     r.id = id;
     r.chiave.assign(chiave);
-    r.dati.assign(dati);
+    if (!trovato) return nullptr;
+    // A text a handle still holds as its current record stays as it is.
+    if (r.dati == nullptr || r.dati.use_count() > 1)
+        r.dati = std::make_shared<std::string>(dati);
+    else
+        r.dati->assign(dati);
+    return r.dati;
 }
 
 void Connessione::finalizza() {

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,16 +114,20 @@ class Connessione {
     // key bytes. An answer from another transaction (another snapshot) or from before a change of
     // the records, by this process or another, is never given: the answers go when the
     // transaction ends, when the counter moves and when the statements are prepared afresh.
+    // The record of an answer may also be a handle's current record: a text still shared with
+    // a handle is never written over, the next answer kept in its place takes a text of its own.
     struct LetturaRicordata {
         bool trovato = false;
         sqlite3_int64 id = 0;
-        std::string chiave;  // the key bytes of the record found
-        std::string dati;
+        std::string chiave;                  // the key bytes of the record found
+        std::shared_ptr<std::string> dati;  // the record found (not looked at when not found)
     };
     const LetturaRicordata* ricordata(const std::string& domanda, uint64_t versione);
-    // Keeps the answer (`chiave` and `dati` are left empty for a record not found).
-    void ricorda(const std::string& domanda, uint64_t versione, bool trovato, sqlite3_int64 id,
-                 std::string_view chiave, std::string_view dati);
+    // Keeps the answer (`chiave` and `dati` are left empty for a record not found) and gives
+    // the record kept, null when it is not kept.
+    std::shared_ptr<const std::string> ricorda(const std::string& domanda, uint64_t versione,
+                                               bool trovato, sqlite3_int64 id,
+                                               std::string_view chiave, std::string_view dati);
 
     // Adds a key to the archive file and to the sidecar (open on `fdIndice`); 0 or an error.
     int aggiungiChiave(const DescrizioneChiave& d, int fdIndice);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -88,6 +89,9 @@ struct Handle {
     std::string recordCorrente;
     // A record served from the read-ahead stays there: -1, or its row.
     long rigaCorrente = -1;
+    // A record served from (or kept among) the remembered answers of the connection is shared
+    // with them instead of copied: null, or that record.
+    std::shared_ptr<const std::string> recordRicordato;
     // The record held by an automatic lock.
     bool trattiene = false;
     sqlite3_int64 idTrattenuto = 0;
@@ -121,6 +125,7 @@ void azzeraHandle(Handle& h) {
     h.idCorrente = nuovo.idCorrente;
     h.recordCorrente.clear();
     h.rigaCorrente = nuovo.rigaCorrente;
+    h.recordRicordato.reset();
     h.trattiene = nuovo.trattiene;
     h.idTrattenuto = nuovo.idTrattenuto;
     h.appoggio.clear();
@@ -137,7 +142,7 @@ void azzeraHandle(Handle& h) {
 }
 // Every field of a handle is reset above: a field added to Handle changes its size and must be
 // added there too.
-static_assert(sizeof(Handle) == 280, "azzeraHandle resets every field of Handle");
+static_assert(sizeof(Handle) == 296, "azzeraHandle resets every field of Handle");
 
 // More than that many archives closed during a run give back their lock files, oldest first.
 constexpr size_t MAX_PARCHEGGIATI = 64;
@@ -549,6 +554,7 @@ int rileggi(Handle& h, sqlite3_int64 id, std::string& dati) {
 const char* datiCorrente(const Handle& h) {
     if (h.rigaCorrente >= 0)
         return h.anticipo.righe[static_cast<size_t>(h.rigaCorrente)].dati.data();
+    if (h.recordRicordato != nullptr) return h.recordRicordato->data();
     return h.recordCorrente.data();
 }
 
@@ -568,6 +574,7 @@ bool daAnticipo(Handle& h, char* record, bool avanti) {
     h.idPosizione = r.id;
     h.posizionato = true;
     h.rigaCorrente = static_cast<long>(a.prossima - 1);
+    h.recordRicordato.reset();
     h.idCorrente = r.id;
     h.corrente = true;
     return true;
@@ -651,8 +658,8 @@ int leggi(int fd, char* record, Lettura modo) {
             h->chiavePosizione = r->chiave;
             h->idPosizione = r->id;
             h->posizionato = true;
-            std::memcpy(record, r->dati.data(), r->dati.size());
-            h->recordCorrente = r->dati;
+            std::memcpy(record, r->dati->data(), r->dati->size());
+            h->recordRicordato = r->dati;
             h->rigaCorrente = -1;
             h->idCorrente = r->id;
             h->corrente = true;
@@ -714,12 +721,15 @@ int leggi(int fd, char* record, Lettura modo) {
             break;
         }
         std::memcpy(record, sqlite3_column_blob(st, 1), static_cast<size_t>(c.lunghezzaRecord()));
-        h->recordCorrente.assign(record, static_cast<size_t>(c.lunghezzaRecord()));
+        const std::string_view letto(record, static_cast<size_t>(c.lunghezzaRecord()));
+        // The answer kept is the handle's current record too; else the handle keeps its copy.
+        h->recordRicordato =
+            ricordabile ? c.ricorda(domanda, versioneLettura, true, id, h->chiavePosizione, letto)
+                        : nullptr;
+        if (h->recordRicordato == nullptr) h->recordCorrente.assign(letto);
         h->rigaCorrente = -1;
         h->idCorrente = id;
         h->corrente = true;
-        if (ricordabile)
-            c.ricorda(domanda, versioneLettura, true, id, h->chiavePosizione, h->recordCorrente);
         if (stessaPosizione) {
             a.valido = true;
             a.versione = versioneAnticipo;
@@ -778,6 +788,7 @@ int leggi(int fd, char* record, Lettura modo) {
     h->idTrattenuto = id;
     std::memcpy(record, h->recordCorrente.data(), h->recordCorrente.size());
     h->rigaCorrente = -1;
+    h->recordRicordato.reset();
     h->idCorrente = id;
     h->corrente = true;
     return 0;
@@ -957,6 +968,7 @@ int modificaHandle(Stato& s, Handle* h, const char* record, Scrittura tipo,
     if (tipo == Scrittura::Riscrivi) {
         h->recordCorrente.assign(record, static_cast<size_t>(c.lunghezzaRecord()));
         h->rigaCorrente = -1;
+        h->recordRicordato.reset();
         h->idCorrente = id;
         h->corrente = true;
     } else if (h->corrente && h->idCorrente == id) {

@@ -301,5 +301,76 @@ TEST(LettureRicordate, LArchivioSostituitoSottoIlSuoNomeSiLeggeDaCapo) {
     ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
 }
 
+// Handles that stand on records read by key, while the same look-ups are answered again for
+// another handle after the records changed (and the answers kept grow past their first table):
+// each handle goes on from the record it read, as it was when it read it.
+std::vector<std::string> correntiDopoNuoveRisposte(const std::string& arch) {
+    std::vector<std::string> v;
+    const int altro = isamoo(arch.c_str(), 'u', 'm');
+    if (altro < 0) return {"apertura fallita"};
+    const char* codici[] = {"A01", "A02", "B01", "C01"};
+    const int gruppi[] = {2, 1, 2, 2};
+    for (int i = 0; i < 4; ++i) {
+        Record r = record(codici[i], gruppi[i], "20240101", "1", "prima");
+        if (isamwa(altro, r.b) != 0) return {"scrittura fallita"};
+    }
+    int fd[4];
+    Record r;
+    for (int i = 0; i < 4; ++i) {
+        fd[i] = isamoo(arch.c_str(), 'r', 'm');
+        if (fd[i] < 0) return {"apertura fallita"};
+        // The first two ask twice: their record is a look-up answered again.
+        for (int volte = i < 2 ? 2 : 1; volte > 0; --volte) {
+            r = record(codici[i]);
+            v.push_back(esito(isamrk(fd[i], r.b, 0), r));
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        Record cambiato = record(codici[i], 3, "20240201", "2", "dopo");
+        v.push_back(std::to_string(isamrw(altro, cambiato.b)));
+    }
+    const int terzo = isamoo(arch.c_str(), 'r', 'm');
+    if (terzo < 0) return {"apertura fallita"};
+    for (int giro = 0; giro < 2; ++giro) {
+        for (const char* c : codici) {
+            r = record(c);
+            v.push_back(esito(isamrk(terzo, r.b, 0), r));
+        }
+        for (int n = 0; n < 40; ++n) {
+            r = record(("X" + std::to_string(n)).c_str());
+            v.push_back(esito(isamrk(terzo, r.b, 0), r));
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        // The position on the group key comes from the handle's own record.
+        v.push_back(std::to_string(isamkey(fd[i], 1)));
+        v.push_back(esito(isamrn(fd[i], r.b, 0), r));
+        isamcl(fd[i]);
+    }
+    isamcl(terzo);
+    isamcl(altro);
+    return v;
+}
+
+TEST(LettureRicordate, IlRecordAttualeResistaAlleRisposteNuove) {
+    prova::CartellaProva cartella;
+    const std::string fuori = cartella.percorso("fuori"), corsa = cartella.percorso("corsa"),
+                      letture = cartella.percorso("letture");
+    for (const std::string& a : {fuori, corsa, letture})
+        prova::costruisci(a);
+    const std::vector<std::string> atteso = correntiDopoNuoveRisposte(fuori);
+    ASSERT_GT(atteso.size(), 90u);
+    // From the record each handle read: A01 and A02 go on to the first record of group 3.
+    EXPECT_EQ(atteso[atteso.size() - 7].substr(0, 7), "0/0/A01");
+    EXPECT_EQ(atteso[atteso.size() - 5].substr(0, 7), "0/0/A01");
+    ASSERT_EQ(iniziaAmbitoCalcolo({cartella.percorso("")}), 0);
+    EXPECT_EQ(correntiDopoNuoveRisposte(corsa), atteso);
+    ASSERT_EQ(chiudiAmbitoCalcolo(), 0);
+    {
+        const AmbitoLetture ambito;
+        EXPECT_EQ(correntiDopoNuoveRisposte(letture), atteso);
+    }
+}
+
 }  // namespace
 }  // namespace kal::isam
