@@ -350,9 +350,16 @@ struct PercorsiMappati {
             for (std::size_t i = 0; i < NUMERO_VARIABILI && stesse; ++i)
                 if (presente[i] && e[posizione[i]] != voce[i]) stesse = false;
             if (stesse) {
-                for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i)
-                    if (presente[i] && valore[i] != voce[i] + LUNGHEZZE_VARIABILI[i] + 1)
+                // The value is compared up to its known length and must end there: one pass
+                // over the entry, without measuring it first (a value holds no zero byte).
+                for (std::size_t i = 0; i < NUMERO_VARIABILI; ++i) {
+                    if (!presente[i]) continue;
+                    const char* v = voce[i] + LUNGHEZZE_VARIABILI[i] + 1;
+                    const std::string& atteso = valore[i];
+                    if (std::strncmp(v, atteso.data(), atteso.size()) != 0 ||
+                        v[atteso.size()] != '\0')
                         return false;
+                }
                 return true;
             }
         }

@@ -108,6 +108,12 @@ TEST_F(AmbienteTest, TheMappingFollowsEveryChangeOfWhatItDependsOn) {
         {"that string written over",
          [] { std::memcpy(voceProgramma + std::strlen("KAL_PATHARC="), "/dati/set", 9); },
          "/dati/set/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"that string cut shorter",
+         [] { voceProgramma[std::strlen("KAL_PATHARC=/dati/s")] = '\0'; },
+         "/dati/s/lav/0001/tele_p /dati/uno/pag/0002/buste"},
+        {"that string made longer again",
+         [] { voceProgramma[std::strlen("KAL_PATHARC=/dati/s")] = 'e'; },
+         "/dati/set/lav/0001/tele_p /dati/uno/pag/0002/buste"},
         {"one variable gone and one come",
          [] {
              unsetenv("KAL_ALTRA_VOCE");
