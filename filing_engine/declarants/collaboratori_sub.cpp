@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -248,22 +250,28 @@ int fnCercaRecordMteleCollaboratore(const char* parametri, int archivioMtele, ch
     Buffer r = buffer(isam::GetRecSize(archivioMtele));
     std::memcpy(r.data(), recordMtele, LUNGHEZZA_RECORD);
     pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 1);
-    for (int rc = isam::isamrg(archivioMtele, r.data(), 0); rc == 0;
-         rc = isam::isamrn(archivioMtele, r.data(), 0)) {
-        if (pds::testo(r.data(), mt::MT_TIPO) != pds::testo(recordMtele, mt::MT_TIPO) ||
-            pds::intero(r.data(), mt::MT_ANNO) != pds::intero(recordMtele, mt::MT_ANNO) ||
-            pds::intero(r.data(), mt::MT_MESE) != pds::intero(recordMtele, mt::MT_MESE))
-            return 0;
-        if (pds::testo(r.data(), mt::MT_LAVORATORE) != pds::testo(recordMtele, mt::MT_LAVORATORE))
-            continue;
-        if (std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE),
-                        pds::posto(posizione, in::IN_CODICE_COLLABORATORI),
-                        mt::MT_POSIZIONE.lunghezza) != 0)
-            continue;
-        std::memcpy(recordMtele, r.data(), LUNGHEZZA_RECORD);
-        return 1;
+    // The month's records lie by position, then worker and progressive; they are looked at from
+    // the record's own position and progressive 1 on. The first of the worker's records under the
+    // position number is then the one at his key there: from progressive 1 under the record's own
+    // position, from the first under a later one; none under an earlier one.
+    const char* cercata = pds::posto(posizione, in::IN_CODICE_COLLABORATORI);
+    const int verso =
+        std::memcmp(cercata, pds::posto(r.data(), mt::MT_POSIZIONE), mt::MT_POSIZIONE.lunghezza);
+    if (verso < 0) return 0;
+    if (verso > 0) {
+        std::memcpy(pds::posto(r.data(), mt::MT_POSIZIONE), cercata, mt::MT_POSIZIONE.lunghezza);
+        pds::setIntero(r.data(), mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::min());
     }
-    return 0;
+    if (isam::isamrg(archivioMtele, r.data(), 0) != 0) return 0;
+    if (pds::testo(r.data(), mt::MT_TIPO) != pds::testo(recordMtele, mt::MT_TIPO) ||
+        pds::intero(r.data(), mt::MT_ANNO) != pds::intero(recordMtele, mt::MT_ANNO) ||
+        pds::intero(r.data(), mt::MT_MESE) != pds::intero(recordMtele, mt::MT_MESE) ||
+        pds::testo(r.data(), mt::MT_LAVORATORE) != pds::testo(recordMtele, mt::MT_LAVORATORE) ||
+        std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), cercata, mt::MT_POSIZIONE.lunghezza) !=
+            0)
+        return 0;
+    std::memcpy(recordMtele, r.data(), LUNGHEZZA_RECORD);
+    return 1;
 }
 
 int fnCostruisciDenunciaCollaboratoreSub(char* parametri, const char* dittaPaghe, int archivioMtele,

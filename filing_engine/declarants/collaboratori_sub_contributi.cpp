@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -132,14 +134,41 @@ void perRecordMese(isam::ArchivioAperto& archivio, const char* mtele, int mese, 
     pds::setTesto(r.data(), mt::MT_TIPO, pds::testo(mtele, mt::MT_TIPO));
     pds::setIntero(r.data(), mt::MT_ANNO, anno);
     pds::setIntero(r.data(), mt::MT_MESE, mese);
-    for (int rc = archivio.leggiDaChiave(letto); rc == 0; rc = archivio.leggiSuccessivo(letto)) {
-        if (pds::testo(r.data(), mt::MT_TIPO) != pds::testo(mtele, mt::MT_TIPO) ||
-            pds::intero(r.data(), mt::MT_ANNO) != anno || pds::intero(r.data(), mt::MT_MESE) != mese)
-            break;
-        if (pds::testo(r.data(), mt::MT_LAVORATORE) != pds::testo(mtele, mt::MT_LAVORATORE) ||
-            pds::posto(r.data(), mt::MT_TIPO)[1] == 'I')
+    const auto delMese = [&] {
+        return pds::testo(r.data(), mt::MT_TIPO) == pds::testo(mtele, mt::MT_TIPO) &&
+               pds::intero(r.data(), mt::MT_ANNO) == anno &&
+               pds::intero(r.data(), mt::MT_MESE) == mese;
+    };
+    const char* lavoratore = pds::posto(mtele, mt::MT_LAVORATORE);
+    // The month's records lie by position, then worker and progressive: under each position the
+    // collaborator's records are reached by the key, the other workers' passed over.
+    int rc = archivio.leggiDaChiave(letto);
+    while (rc == 0 && delMese()) {
+        const int verso = std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
+                                      mt::MT_LAVORATORE.lunghezza);
+        if (verso < 0) {
+            // Before the collaborator under this position: to his first record.
+            std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
+                        mt::MT_LAVORATORE.lunghezza);
+            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::min());
+            rc = archivio.leggiDaChiave(letto);
             continue;
-        if (!fai(r.data())) return;
+        }
+        if (verso > 0) {
+            // Past him under this position: to the next position's first record.
+            char posizione[mt::MT_POSIZIONE.lunghezza];
+            std::memcpy(posizione, pds::posto(r.data(), mt::MT_POSIZIONE), sizeof posizione);
+            std::memset(pds::posto(r.data(), mt::MT_LAVORATORE), 0xFF, mt::MT_LAVORATORE.lunghezza);
+            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::max());
+            rc = archivio.leggiDaChiave(letto);
+            while (rc == 0 && delMese() &&
+                   std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), posizione,
+                               sizeof posizione) == 0)
+                rc = archivio.leggiSuccessivo(letto);
+            continue;
+        }
+        if (pds::posto(r.data(), mt::MT_TIPO)[1] != 'I' && !fai(r.data())) return;
+        rc = archivio.leggiSuccessivo(letto);
     }
 }
 
@@ -188,12 +217,13 @@ struct RecuperoCollaboratore {
     char recuperoP[LUNGHEZZA_DEC] = {}, recuperoQ[LUNGHEZZA_DEC] = {};
 
     RecuperoCollaboratore() {
-        for (char* c : {totaleP, totaleQ, recuperoP, recuperoQ}) Dec().salva(c, LUNGHEZZA_DEC);
+        for (char* c : {totaleP, totaleQ, recuperoP, recuperoQ})
+            Dec().salva(c, LUNGHEZZA_DEC);
     }
     void confronta() {
         if (mesePagamento == 0) return;
-        sbConfrontaEccedenzeDichiarate(*mtele, recordMtele, mesePagamento, parametri,
-                                       collaboratore, totaleP, recuperoP, totaleQ, recuperoQ);
+        sbConfrontaEccedenzeDichiarate(*mtele, recordMtele, mesePagamento, parametri, collaboratore,
+                                       totaleP, recuperoP, totaleQ, recuperoQ);
         Dec().salva(totaleP, LUNGHEZZA_DEC);
         Dec().salva(totaleQ, LUNGHEZZA_DEC);
     }
@@ -214,7 +244,8 @@ int fnCallbackRecuperoBusta2022(char* busta, void* dati) {
     if (pagato <= tetto) return 1;
     const Dec eccedenza = arrotondatoValuta(pagato - tetto, 1);
     auto aggiungi = [&](char* totale, Dec aliquota) {
-        (Dec::carica(totale, LUNGHEZZA_DEC) + arrotondatoValuta(percentuale(eccedenza, aliquota), 0))
+        (Dec::carica(totale, LUNGHEZZA_DEC) +
+         arrotondatoValuta(percentuale(eccedenza, aliquota), 0))
             .salva(totale, LUNGHEZZA_DEC);
     };
     aggiungi(r.totaleP, r.p);
@@ -236,7 +267,8 @@ int fnCallbackTotaliBusta2022(char* busta, void* dati) {
     const Dec pagato = pds::dec(busta, sb::SB_IMPORTO_698);
     t.base += t.selettore == '1' ? pagato : pds::dec(busta, sb::SB_IMPORTO_517);
     if (t.m220)
-        t.limitato += std::min(Dec::daIntero(pds::intero(busta, sb::SB_GIORNI)) * t.massimo, pagato);
+        t.limitato +=
+            std::min(Dec::daIntero(pds::intero(busta, sb::SB_GIORNI)) * t.massimo, pagato);
     return 1;
 }
 
@@ -340,10 +372,9 @@ void sbPostaEccedenzaMassimale(const char* parametri, const char* recordMtele, c
                                      arrotondatoValuta(percentuale(base, q), 0));
 }
 
-void sbConfrontaEccedenzeDichiarate(isam::ArchivioAperto& mtele, const char* recordMtele,
-                                    int mese, const char* parametri, const char* collaboratore,
-                                    char* totaleP, char* recuperoP, char* totaleQ,
-                                    char* recuperoQ) {
+void sbConfrontaEccedenzeDichiarate(isam::ArchivioAperto& mtele, const char* recordMtele, int mese,
+                                    const char* parametri, const char* collaboratore, char* totaleP,
+                                    char* recuperoP, char* totaleQ, char* recuperoQ) {
     const int azienda = aziendaParametri(parametri);
     const int codice = pds::intero(collaboratore, sd::SD_CODICE);
     // Declared only when the month has a declaration record of his other than a cancellation.
@@ -354,8 +385,8 @@ void sbConfrontaEccedenzeDichiarate(isam::ArchivioAperto& mtele, const char* rec
     });
     Dec r808, r809;
     if (conRecord)
-        dichiaratoCollaboratore(azienda, codice, pds::intero(recordMtele, mt::MT_ANNO), mese,
-                                &r808, &r809);
+        dichiaratoCollaboratore(azienda, codice, pds::intero(recordMtele, mt::MT_ANNO), mese, &r808,
+                                &r809);
     const auto confronta = [](Dec dichiarato, char* totale, char* recupero) {
         const Dec differenza = dichiarato - Dec::carica(totale, LUNGHEZZA_DEC);
         if (differenza <= Dec()) return;
@@ -401,8 +432,9 @@ void sbPostaRecuperoE775E776(const char* parametri, const char* dittaSub, const 
     r.massimo = pds::dec(minimali, cm::CM_MASSIMO);
     const std::string percorso = fmt::format("/usr/sub/{:04d}/buste", azienda);
     if (labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
-            percorso.c_str(), annoParametri(parametri), 1, pds::intero(collaboratore, sd::SD_CODICE),
-            "AB", 0, 12, ' ', 0, 0, fnCallbackRecuperoBusta2022, &r) < 0)
+            percorso.c_str(), annoParametri(parametri), 1,
+            pds::intero(collaboratore, sd::SD_CODICE), "AB", 0, 12, ' ', 0, 0,
+            fnCallbackRecuperoBusta2022, &r) < 0)
         return;
     r.confronta();
     const char* codici[] = {"E775", "E776"};
@@ -432,10 +464,9 @@ void sbPostaVociM219M220(int codiceAzienda, const char* parametri, const char* r
                       pds::dec(minimali, cm::CM_MASSIMO), Dec(), Dec()};
     if (selettore == '1' || selettore == '2') {
         const std::string percorso = fmt::format("/usr/sub/{:04d}/buste", codiceAzienda);
-        labor::files::fnLAVFunzioneStandardLetturaBusteExW32(percorso.c_str(), 2022, 1,
-                                                             pds::intero(busta, sb::SB_COLLABORATORE),
-                                                             "B", 0, 4, ' ', 0, 0,
-                                                             fnCallbackTotaliBusta2022, &t);
+        labor::files::fnLAVFunzioneStandardLetturaBusteExW32(
+            percorso.c_str(), 2022, 1, pds::intero(busta, sb::SB_COLLABORATORE), "B", 0, 4, ' ', 0,
+            0, fnCallbackTotaliBusta2022, &t);
     }
     // An item without a base declares nothing.
     if (!aliquotaM219.zero() && !t.base.zero())

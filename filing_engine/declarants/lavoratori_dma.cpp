@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -183,9 +185,33 @@ bool stessoMese(const char* r, int anno, int mese) {
            pds::intero(r, mt::MT_MESE) == mese;
 }
 
-bool stessoLavoratoreMtele(const char* r, const char* lavoratore) {
-    return std::memcmp(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza) ==
-           0;
+// From the outcome `rc` of a read of the month's records into `r`: the first record at or after
+// it that is one of the worker's under its position, or that lies past the month. The month's
+// records lie by position, then worker and progressive: the other workers' records are passed
+// over by the key. The outcome of the last read.
+int alLavoratore(int fd, char* r, int anno, int mese, const char* lavoratore, int rc) {
+    while (rc == 0 && stessoMese(r, anno, mese)) {
+        const int verso =
+            std::memcmp(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
+        if (verso == 0) break;
+        if (verso < 0) {
+            // Before the worker under this position: to his first record.
+            std::memcpy(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
+            pds::setIntero(r, mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::min());
+            rc = isam::isamrg(fd, r, 0);
+            continue;
+        }
+        // Past the worker under this position: to the next position's first record.
+        char posizione[mt::MT_POSIZIONE.lunghezza];
+        std::memcpy(posizione, pds::posto(r, mt::MT_POSIZIONE), sizeof posizione);
+        std::memset(pds::posto(r, mt::MT_LAVORATORE), 0xFF, mt::MT_LAVORATORE.lunghezza);
+        pds::setIntero(r, mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::max());
+        rc = isam::isamrg(fd, r, 0);
+        while (rc == 0 && stessoMese(r, anno, mese) &&
+               std::memcmp(pds::posto(r, mt::MT_POSIZIONE), posizione, sizeof posizione) == 0)
+            rc = isam::isamrn(fd, r, 0);
+    }
+    return rc;
 }
 
 // Reads the record of the public-sector table `archivio` whose key `chiave` writes into
@@ -216,16 +242,17 @@ void fnCancellaDichiarazioneLavoratoreDma(int fdMtele, const char* parametri,
     std::vector<char> buffer = bufferArchivio(fdMtele);
     char* r = buffer.data();
     chiaveMtele(r, anno, mese, lavoratore);
-    for (int rc = isam::isamrg(fdMtele, r, 0); rc == 0 && stessoMese(r, anno, mese);) {
+    for (int rc = alLavoratore(fdMtele, r, anno, mese, lavoratore, isam::isamrg(fdMtele, r, 0));
+         rc == 0 && stessoMese(r, anno, mese);) {
         bool cancellato = false;
-        if (stessoLavoratoreMtele(r, lavoratore) && pds::intero(r, mt::MTI_ENTE) == ente &&
-            pds::intero(r, mt::MTI_SEDE) == sede && cancellaRetribuzioniLavoratore(azienda, r)) {
+        if (pds::intero(r, mt::MTI_ENTE) == ente && pds::intero(r, mt::MTI_SEDE) == sede &&
+            cancellaRetribuzioniLavoratore(azienda, r)) {
             cancellato = isam::isamdr(fdMtele, r) == 0;
             if (!cancellato)
                 mostraErroreArchivio("Errore <%d> in cancellazione archivio: %s",
                                      isam::get_iserrno(), "mtele");
         }
-        rc = prossimo(fdMtele, r, cancellato);
+        rc = alLavoratore(fdMtele, r, anno, mese, lavoratore, prossimo(fdMtele, r, cancellato));
     }
 }
 
@@ -261,9 +288,9 @@ int fnCostruisciRecordMteleDma(int fdMtele, char* record, const char* parametri,
             pds::copia(r, record, *c);
         int ultimo = 0;
         bool trovato = false;
-        for (int rc = isam::isamrg(fdMtele, r, 0); rc == 0 && stessoMese(r, anno, mese);
-             rc = isam::isamrn(fdMtele, r, 0)) {
-            if (!stessoLavoratoreMtele(r, lavoratore)) continue;
+        for (int rc = alLavoratore(fdMtele, r, anno, mese, lavoratore, isam::isamrg(fdMtele, r, 0));
+             rc == 0 && stessoMese(r, anno, mese);
+             rc = alLavoratore(fdMtele, r, anno, mese, lavoratore, isam::isamrn(fdMtele, r, 0))) {
             if (pds::intero(r, mt::MTI_ENTE) == ente && pds::intero(r, mt::MTI_SEDE) == sede) {
                 std::memcpy(record, r, static_cast<std::size_t>(mt::tracciatoI.lunghezza));
                 trovato = true;

@@ -1,7 +1,10 @@
 #include "filing_engine/posting/massimali_spettacolo.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
@@ -127,22 +130,82 @@ constexpr int PRIMO_MESE_CONTROLLO = 10;
 constexpr int PRIMO_MESE_RICALCOLO = 7;
 constexpr int ULTIMO_MESE_RICALCOLO = 9;
 
-// Calls `fai` with each declaration record of the worker of `mtele` in month `mese` of its year;
-// `fai` answers false to stop.
-template <typename Azione>
-void perRecordMese(int fdMtele, const char* mtele, int mese, Azione fai) {
+}  // namespace
+
+void perRecordMeseLavoratore(int fdMtele, const char* mtele, int mese,
+                             const std::function<bool(const char*)>& fai) {
+    // Key order: kind, year, month, position, worker, progressive. Each kind of the section
+    // letter is looked at in the month alone, and under each position at the worker's key alone:
+    // the other months and the other workers' records are passed over by the key.
     std::vector<char> r(LUNGHEZZA_RECORD, 0);
     const int anno = pds::intero(mtele, mt::MT_ANNO);
-    for (int rc = isam::isamrf(fdMtele, r.data(), 0); rc == 0;
-         rc = isam::isamrn(fdMtele, r.data(), 0)) {
-        if (r[0] != mtele[0] || pds::intero(r.data(), mt::MT_MESE) != mese ||
-            pds::intero(r.data(), mt::MT_ANNO) != anno ||
-            std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE),
-                        pds::posto(mtele, mt::MT_LAVORATORE), mt::MT_LAVORATORE.lunghezza) != 0)
+    const char* lavoratore = pds::posto(mtele, mt::MT_LAVORATORE);
+    constexpr int16_t MINIMO = std::numeric_limits<int16_t>::min();
+    constexpr int16_t MASSIMO = std::numeric_limits<int16_t>::max();
+    // The position, worker and progressive of the key at their lowest.
+    const auto daPosizione = [&] {
+        std::memset(pds::posto(r.data(), mt::MT_POSIZIONE), 0, mt::MT_POSIZIONE.lunghezza);
+        std::memset(pds::posto(r.data(), mt::MT_LAVORATORE), 0, mt::MT_LAVORATORE.lunghezza);
+        pds::setIntero(r.data(), mt::MT_PROGRESSIVO, MINIMO);
+    };
+    r[0] = mtele[0];
+    pds::setIntero(r.data(), mt::MT_ANNO, MINIMO);
+    pds::setIntero(r.data(), mt::MT_MESE, MINIMO);
+    daPosizione();
+    int rc = isam::isamrg(fdMtele, r.data(), 0);
+    while (rc == 0 && r[0] == mtele[0]) {
+        const int annoLetto = pds::intero(r.data(), mt::MT_ANNO);
+        const int meseLetto = pds::intero(r.data(), mt::MT_MESE);
+        if (annoLetto < anno || (annoLetto == anno && meseLetto < mese)) {
+            // Before the month in this kind: to the month.
+            pds::setIntero(r.data(), mt::MT_ANNO, anno);
+            pds::setIntero(r.data(), mt::MT_MESE, mese);
+            daPosizione();
+            rc = isam::isamrg(fdMtele, r.data(), 0);
             continue;
+        }
+        if (annoLetto != anno || meseLetto != mese) {
+            // Past the month in this kind: to the next kind.
+            if (static_cast<unsigned char>(r[1]) == 0xFF) break;
+            r[1] = static_cast<char>(static_cast<unsigned char>(r[1]) + 1);
+            pds::setIntero(r.data(), mt::MT_ANNO, MINIMO);
+            pds::setIntero(r.data(), mt::MT_MESE, MINIMO);
+            daPosizione();
+            rc = isam::isamrg(fdMtele, r.data(), 0);
+            continue;
+        }
+        const int verso = std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
+                                      mt::MT_LAVORATORE.lunghezza);
+        if (verso < 0) {
+            // Before the worker under this position: to his first record.
+            std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
+                        mt::MT_LAVORATORE.lunghezza);
+            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, MINIMO);
+            rc = isam::isamrg(fdMtele, r.data(), 0);
+            continue;
+        }
+        if (verso > 0) {
+            // Past the worker under this position: to the next position's first record.
+            char tipo[mt::MT_TIPO.lunghezza], posizione[mt::MT_POSIZIONE.lunghezza];
+            std::memcpy(tipo, pds::posto(r.data(), mt::MT_TIPO), sizeof tipo);
+            std::memcpy(posizione, pds::posto(r.data(), mt::MT_POSIZIONE), sizeof posizione);
+            std::memset(pds::posto(r.data(), mt::MT_LAVORATORE), 0xFF, mt::MT_LAVORATORE.lunghezza);
+            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, MASSIMO);
+            rc = isam::isamrg(fdMtele, r.data(), 0);
+            while (rc == 0 && std::memcmp(r.data(), tipo, sizeof tipo) == 0 &&
+                   pds::intero(r.data(), mt::MT_ANNO) == anno &&
+                   pds::intero(r.data(), mt::MT_MESE) == mese &&
+                   std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), posizione,
+                               sizeof posizione) == 0)
+                rc = isam::isamrn(fdMtele, r.data(), 0);
+            continue;
+        }
         if (!fai(r.data())) return;
+        rc = isam::isamrn(fdMtele, r.data(), 0);
     }
 }
+
+namespace {
 
 // The amount of the code already declared for the worker's record.
 Dec dichiarato(int azienda, int dipendente, const char* record, const char* codice) {
@@ -209,7 +272,7 @@ void sbConfrontaSopraMassimaleMese(int fdMtele, const char* mtele, int mese, con
     const int azienda = aziendaParametri(parametri);
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     Dec dichiarato1, dichiarato2;
-    perRecordMese(fdMtele, mtele, mese, [&](const char* record) {
+    perRecordMeseLavoratore(fdMtele, mtele, mese, [&](const char* record) {
         if (pds::posto(record, mt::MT_TIPO)[1] == 'I') return true;
         dichiarato1 += dichiarato(azienda, numero, record, "R808");
         dichiarato2 += dichiarato(azienda, numero, record, "R809");
@@ -249,7 +312,7 @@ int fnRecuperoContributiSopraMassimale(const char* parametri, const char* aziend
     // A correction already declared from October on is not made again.
     for (int mese = PRIMO_MESE_CONTROLLO; mese <= meseDenuncia; ++mese) {
         bool presente = false;
-        perRecordMese(archivio.handle(), mtele, mese, [&](const char* record) {
+        perRecordMeseLavoratore(archivio.handle(), mtele, mese, [&](const char* record) {
             for (const char* codice : {"E775", "E776"}) {
                 VoceDM10 voce;
                 std::memset(&voce, 0, sizeof voce);

@@ -4,6 +4,8 @@
 // ceiling contributions of a payslip under the qualification's codes, and the above-ceiling items
 // R808 and R809.
 
+#include <functional>
+
 namespace kal::filing {
 
 // The two ceiling contributions of the payslip: for each of the qualification's rates (762 with
@@ -20,6 +22,12 @@ void sbPostaContributiEnpals(const char* parametri, const char* mtele, const cha
 void sbPostaContributiSopraMassimale(const char* parametri, const char* mtele,
                                      const char* qualifica, const char* busta,
                                      const char* datiMese);
+
+// Calls `fai` with each declaration record of mtele (handle `fdMtele` on its primary key) of the
+// worker of `mtele` in month `mese` of its year, of every kind with the same section letter, in
+// key order; `fai` answers false to stop.
+void perRecordMeseLavoratore(int fdMtele, const char* mtele, int mese,
+                             const std::function<bool(const char*)>& fai);
 
 // Compares, for the worker's declaration records of month `mese` (same kind letter, year and
 // worker code as `mtele`, records of kind letter 'I' left out), the R808 and R809 amounts already

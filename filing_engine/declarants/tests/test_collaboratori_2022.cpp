@@ -7,12 +7,15 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/declarants/collaboratori_sub_contributi.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
@@ -22,6 +25,7 @@
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/sub/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/connessione.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -51,9 +55,9 @@ class Collaboratori2022 : public ::testing::Test {
         for (const char* codice : {"M219", "M220", "R808", "R809", "E775", "E776"}) {
             std::string r(512, ' ');
             pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
-            for (const pds::Campo* c : {&pds::codm10::CDM_FLAG_LAVORATORI,
-                                        &pds::codm10::CDM_FLAG_IMPONIBILE,
-                                        &pds::codm10::CDM_FLAG_IMPORTO})
+            for (const pds::Campo* c :
+                 {&pds::codm10::CDM_FLAG_LAVORATORI, &pds::codm10::CDM_FLAG_IMPONIBILE,
+                  &pds::codm10::CDM_FLAG_IMPORTO})
                 pds::setTesto(r.data(), *c, "X");
             pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, 5);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", r), 0);
@@ -168,11 +172,7 @@ TEST_F(Collaboratori2022, VociM219M220DiLuglio2022) {
         char selettore;
         Voci attese;
     } casi[] = {
-        {"selettore 1 con M220",
-         "2.220",
-         "1.060",
-         '1',
-         {{"M219", "34.98"}, {"M220", "23.50"}}},
+        {"selettore 1 con M220", "2.220", "1.060", '1', {{"M219", "34.98"}, {"M220", "23.50"}}},
         {"selettore 2 senza M220", "2.000", "1.060", '2', {{"M219", "23.32"}}},
         {"selettore 3: nessuna base", "2.220", "1.060", '3', {}},
         {"senza aliquota M219", "2.220", "0", '1', {}},
@@ -203,8 +203,8 @@ TEST_F(Collaboratori2022, RecuperoE775E776DelleEccedenzeDichiarate) {
     const std::string corrente = busta(11, 'B', 20, "1000", "0", 11);
     auto recupera = [&](int mese) {
         const std::string p = parametri(mese), m = mtele(mese);
-        sbPostaRecuperoE775E776(p.data(), dittaSub_.data(), corrente.data(),
-                                collaboratore_.data(), m.data(), nullptr, minimi.data());
+        sbPostaRecuperoE775E776(p.data(), dittaSub_.data(), corrente.data(), collaboratore_.data(),
+                                m.data(), nullptr, minimi.data());
     };
 
     pds::setIntero(dittaSub_.data(), pds::sub_ditte::DS_MESE_RECUPERO_2022, 12);
@@ -219,6 +219,58 @@ TEST_F(Collaboratori2022, RecuperoE775E776DelleEccedenzeDichiarate) {
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", mtele(11)), 0);
     recupera(12);
     EXPECT_EQ(postati(), (Voci{{"E775", "82.00"}, {"E776", "3.50"}}));
+}
+
+long righeLette = 0;
+void contaRighe(sqlite3_stmt*, bool) {
+    ++righeLette;
+}
+
+// What was declared counts only in a month with a record of the collaborator's own: his records
+// lie under a later position among the other workers' records, are reached by the key under each
+// position, and the other workers' records are not all read.
+TEST_F(Collaboratori2022, DichiaratoDelMeseConUnRecordDelCollaboratore) {
+    const auto sotto = [](const char* tipo, int mese, const char* posizione,
+                          const std::string& lavoratore) {
+        return prova::recordTele("mtele", tipo, 2022, mese, posizione, lavoratore);
+    };
+    std::vector<std::string> registrati = {sotto("DC", 7, "0000000001", "AAAAAA60A01H501A"),
+                                           sotto("DC", 7, "0000000001", "ZZZZZZ60A01H501Z"),
+                                           sotto("DC", 7, POSIZIONE, CODICE_FISCALE),
+                                           sotto("DC", 8, "0000000001", "AAAAAA60A01H501A"),
+                                           sotto("DI", 8, POSIZIONE, CODICE_FISCALE),
+                                           sotto("DC", 9, POSIZIONE, CODICE_FISCALE)};
+    for (int i = 0; i < 30; ++i)
+        for (int mese : {7, 8})
+            registrati.push_back(
+                sotto("DC", mese, "5000000000", "BNCMRA" + std::to_string(60 + i) + "A01H501B"));
+    for (const std::string& r : registrati)
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r), 0);
+    riconciliato(7, "250", "6");
+    riconciliato(8, "30", "3.5");
+    isam::ArchivioAperto archivio("/usr/lav/0001/mtele", 'r', 'm');
+    ASSERT_TRUE(archivio);
+    const struct {
+        int mese;
+        const char* recuperoP;
+        const char* recuperoQ;
+    } casi[] = {{7, "250.00", "6.00"}, {8, "0.00", "0.00"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.mese);
+        const std::string p = parametri(c.mese), m = mtele(c.mese);
+        std::string totaleP(7, '\0'), recuperoP(7, '\0'), totaleQ(7, '\0'), recuperoQ(7, '\0');
+        for (std::string* d : {&totaleP, &recuperoP, &totaleQ, &recuperoQ})
+            core::Dec().salva(d->data(), 7);
+        righeLette = 0;
+        isam::impostaOsservatoreIstruzioni(contaRighe);
+        sbConfrontaEccedenzeDichiarate(archivio, m.data(), c.mese, p.data(), collaboratore_.data(),
+                                       totaleP.data(), recuperoP.data(), totaleQ.data(),
+                                       recuperoQ.data());
+        isam::impostaOsservatoreIstruzioni(nullptr);
+        EXPECT_EQ(core::Dec::carica(recuperoP.data(), 7).testo(2), c.recuperoP);
+        EXPECT_EQ(core::Dec::carica(recuperoQ.data(), 7).testo(2), c.recuperoQ);
+        EXPECT_LT(righeLette, 20) << "rows read";
+    }
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "platform/descriptors/sub/contrmin.hpp"
 #include "platform/descriptors/sub/dip.hpp"
 #include "platform/descriptors/tracciato.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
@@ -355,9 +356,9 @@ TEST_F(CollaboratoriSub, July2022ItemM219OnTheFirstFourMonths) {
     for (const char* voce : {"M219", "10  "}) {
         std::string codice(512, ' ');
         pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, voce);
-        for (const pds::Campo* c : {&pds::codm10::CDM_FLAG_LAVORATORI,
-                                    &pds::codm10::CDM_FLAG_IMPONIBILE,
-                                    &pds::codm10::CDM_FLAG_IMPORTO})
+        for (const pds::Campo* c :
+             {&pds::codm10::CDM_FLAG_LAVORATORI, &pds::codm10::CDM_FLAG_IMPONIBILE,
+              &pds::codm10::CDM_FLAG_IMPORTO})
             pds::setTesto(codice.data(), *c, "X");
         pds::setIntero(codice.data(), pds::codm10::CDM_SEZIONE, 5);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/codm10", codice), 0);
@@ -417,6 +418,70 @@ TEST_F(CollaboratoriSub, CategoryOfTheEntertainmentDeclaration) {
         sbCategoriaSpettacoloCollaboratore(d.data(), categoria);
         EXPECT_EQ(std::string(categoria, 2), c.categoria) << c.codice;
     }
+}
+
+// The month's "DC" records of several positions and workers: the record of the worker under the
+// position number found by the key is the one the walk from the record's own position finds.
+TEST(RecordMteleCollaboratore, ComeIlGiroDalRecordDelMese) {
+    kal::testing::RadiceTemporanea radice{true};
+    radice.cartellaDati("/usr/lav/0001");
+    prova::creaDaModello("mtele");
+    namespace mt = pds::mtele;
+    const char* lavoratori[] = {"BNCLRD70A01H501A", "RSSMRA80A01H501U", "VRDGPP85M41F205X"};
+    for (const char* posizione : {"1000000001", "2000000002", "3000000003"})
+        for (const char* lavoratore : lavoratori)
+            for (int progressivo : {0, 1, 2}) {
+                // Gaps: not every worker under every position, not every progressive.
+                if (posizione[0] == '2' && lavoratore[0] == 'R') continue;
+                if (progressivo == 0 && posizione[0] != '3') continue;
+                if (progressivo == 1 && posizione[0] == '3' && lavoratore[0] == 'V') continue;
+                std::string r =
+                    prova::recordTele("mtele", "DC", 2024, 3, posizione, lavoratore, progressivo);
+                pds::setTesto(r.data(), mt::MT_COGNOME, std::string(posizione) + lavoratore);
+                ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r), 0);
+            }
+    ASSERT_EQ(kal::testing::aggiungiRecord(
+                  "/usr/lav/0001/mtele",
+                  prova::recordTele("mtele", "DC", 2024, 4, "2000000002", lavoratori[1], 1)),
+              0);
+    const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    // The walk over the rest of the month from the record's own key.
+    const auto giro = [&](std::string& record, const char* cercata) {
+        std::string r = record;
+        pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 1);
+        for (int rc = isam::isamrg(fd, r.data(), 0); rc == 0; rc = isam::isamrn(fd, r.data(), 0)) {
+            if (pds::testo(r.data(), mt::MT_TIPO) != "DC" ||
+                pds::intero(r.data(), mt::MT_MESE) != 3)
+                return 0;
+            if (pds::testo(r.data(), mt::MT_LAVORATORE) !=
+                    pds::testo(record.data(), mt::MT_LAVORATORE) ||
+                pds::testo(r.data(), mt::MT_POSIZIONE) != cercata)
+                continue;
+            record = r;
+            return 1;
+        }
+        return 0;
+    };
+    int trovati = 0;
+    for (const char* propria : {"1000000001", "2000000002", "3000000003", "4000000004"})
+        for (const char* cercata : {"1000000001", "2000000002", "3000000003", "0000000000"})
+            for (const char* lavoratore : {lavoratori[0], lavoratori[1], lavoratori[2]}) {
+                SCOPED_TRACE(std::string(propria) + " " + cercata + " " + lavoratore);
+                std::string posizione(2048, ' ');
+                pds::setTesto(posizione.data(), pds::inps::IN_CODICE_COLLABORATORI, cercata);
+                std::string atteso =
+                    prova::recordTele("mtele", "DC", 2024, 3, propria, lavoratore, 7);
+                std::string trovato = atteso;
+                const int esito = giro(atteso, cercata);
+                EXPECT_EQ(
+                    fnCercaRecordMteleCollaboratore(nullptr, fd, trovato.data(), posizione.data()),
+                    esito);
+                EXPECT_EQ(trovato, atteso);
+                trovati += esito;
+            }
+    isam::isamcl(fd);
+    EXPECT_GT(trovati, 10);
 }
 
 }  // namespace

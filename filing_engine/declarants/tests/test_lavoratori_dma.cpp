@@ -20,6 +20,7 @@
 #include "platform/descriptors/lav/dmaditte.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/connessione.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -185,6 +186,77 @@ TEST_F(LavoratoriDma, DataDelLavoratoreSegnaLaSezione) {
     isam::isamcl(fd);
     EXPECT_EQ(pds::data(record.data(), mt::MTI_DATA_321), giorno);
     EXPECT_EQ(indicatori(record, mt::MT_INDICATORI_SEZIONE), "SSSS ");
+}
+
+long righeLette = 0;
+void contaRighe(sqlite3_stmt*, bool) {
+    ++righeLette;
+}
+
+TEST_F(LavoratoriDma, AssegnazioniSottoPiuPosizioni) {
+    // W's assignments lie under several positions among other workers' records (A and B before
+    // him, Z after, a position without him): each is reached by the key, the others passed over.
+    const auto sotto = [](const char* posizione, const std::string& lavoratore, int progressivo,
+                          int ente, int sede, const char* tipo = "IC", int mese = MESE) {
+        std::string r = lavoratoreMtele(lavoratore, progressivo, ente, sede, mese);
+        pds::setTesto(r.data(), mt::MT_TIPO, tipo);
+        pds::setTesto(r.data(), mt::MT_POSIZIONE, posizione);
+        return r;
+    };
+    std::vector<std::string> registrati = {
+        sotto("P1", "A", 1, 1, 0),      sotto("P1", "W", 1, 1, 0),
+        sotto("P1", "W", 2, 2, 0),      sotto("P1", "Z", 1, 1, 0),
+        sotto("P2", "A", 1, 1, 0),      sotto("P2", "Z", 1, 1, 0),
+        sotto("P3", "W", 3, 1, 0),      sotto("P3", "W", 4, 1, 5),
+        sotto("P3", "Z", 2, 1, 0),      sotto("P1", "W", 5, 1, 0, "IC", 4),
+        sotto("P1", "W", 1, 1, 0, "IP")};
+    for (int i = 0; i < 30; ++i)
+        registrati.push_back(sotto("P2", "B" + std::to_string(10 + i), 1, 1, 0));
+    for (const std::string& r : registrati)
+        ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", r), 0);
+    const auto elenco = [] {
+        std::vector<std::string> esito;
+        for (const std::string& r : prova::tutti("/usr/lav/0001/mtele")) {
+            if (*pds::posto(r.data(), mt::MT_LAVORATORE) == 'B') continue;
+            esito.push_back(std::string(pds::testo(r.data(), mt::MT_TIPO)) +
+                            std::to_string(pds::intero(r.data(), mt::MT_MESE)) + ":" +
+                            std::string(pds::testo(r.data(), mt::MT_POSIZIONE)).substr(0, 2) + ":" +
+                            *pds::posto(r.data(), mt::MT_LAVORATORE) +
+                            std::to_string(pds::intero(r.data(), mt::MT_PROGRESSIVO)));
+        }
+        return esito;
+    };
+    const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    std::string record(2048, '\0');
+    int progressivo = 0;
+    const auto costruisci = [&](int ente, int sede) {
+        righeLette = 0;
+        isam::impostaOsservatoreIstruzioni(contaRighe);
+        const int esito =
+            fnCostruisciRecordMteleDma(fd, record.data(), parametri.data(), dmaditte.data(),
+                                       dmadip("W").data(), nullptr, ente, sede, &progressivo);
+        isam::impostaOsservatoreIstruzioni(nullptr);
+        return esito;
+    };
+    // A new assignment follows W's last progressive of the month in key order, whatever the
+    // position (and is written under the blank position); the 39 records of the month are not
+    // all read.
+    ASSERT_EQ(costruisci(9, 0), 0);
+    EXPECT_EQ(progressivo, 5);
+    EXPECT_LT(righeLette, 30) << "rows read";
+    // The stored record of the same assignment under a later position is taken over.
+    ASSERT_EQ(costruisci(1, 5), 0);
+    EXPECT_EQ(progressivo, 4);
+    EXPECT_EQ(pds::testo(record.data(), mt::MT_POSIZIONE), campo("P3", 10));
+
+    // The deletion of assignment 1/0 takes W's records of it under every position, and only
+    // those of the month's "IC" records.
+    fnCancellaDichiarazioneLavoratoreDma(fd, parametri.data(), campo("W", 16).c_str(), 1, 0);
+    isam::isamcl(fd);
+    EXPECT_EQ(elenco(), (std::vector<std::string>{
+                            "IC3:  :W5", "IC3:P1:A1", "IC3:P1:W2", "IC3:P1:Z1", "IC3:P2:A1",
+                            "IC3:P2:Z1", "IC3:P3:W4", "IC3:P3:Z2", "IC4:P1:W5", "IP3:P1:W1"}));
 }
 
 class AteleDma : public LavoratoriDma {

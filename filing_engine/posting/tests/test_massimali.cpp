@@ -4,11 +4,14 @@
 
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/posting/massimali_spettacolo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
@@ -20,6 +23,8 @@
 #include "platform/descriptors/pag/enpals.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/connessione.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -141,6 +146,81 @@ TEST_F(Massimali, VociSopraIlMassimale) {
     sbPostaContributiSopraMassimale(parametri_.data(), mtele_.data(), qualifica_.data(),
                                     busta(2024, 20, "3000.40").data(), datiMese.data());
     EXPECT_EQ(postati(), (Voci{{"R808", "100.00"}, {"R809", "10.00"}}));
+}
+
+long righeLette = 0;
+void contaRighe(sqlite3_stmt*, bool) {
+    ++righeLette;
+}
+
+TEST_F(Massimali, RecordDelMeseDelLavoratoreInOrdineDiChiave) {
+    // The month's records of several kinds, years, months, positions and workers: the walk by the
+    // key visits the worker's records of the section letter in the month exactly as a walk over
+    // the whole archive filtering them would, in the same order, and reads fewer rows.
+    const char* lavoratori[] = {"BNCLRD70A01H501A", "RSSMRA80A01H501U", "VRDGPP85M41F205X"};
+    for (const char* tipo : {"CC", "DC", "DI", "DP", "EC"})
+        for (int anno : {2023, 2024})
+            for (int mese : {2, 3, 4})
+                for (const char* posizione : {"0000000001", "1234567890", "5555555555"})
+                    for (const char* lavoratore : lavoratori)
+                        for (int progressivo : {1, 2}) {
+                            // Not every worker in every position: gaps the walk must pass.
+                            if (posizione[0] == '5' && lavoratore[0] == 'R' && mese == 3) continue;
+                            if (posizione[0] == '0' && progressivo == 2 && lavoratore[0] != 'R')
+                                continue;
+                            ASSERT_EQ(kal::testing::aggiungiRecord(
+                                          "/usr/lav/0001/mtele",
+                                          prova::recordTele("mtele", tipo, anno, mese, posizione,
+                                                            lavoratore, progressivo)),
+                                      0);
+                        }
+    isam::ArchivioAperto a("/usr/lav/0001/mtele", 'r', 'm');
+    ASSERT_TRUE(a);
+    using Chiave = std::tuple<std::string, int, int, std::string, std::string, int>;
+    const auto chiave = [](const char* r) {
+        namespace mt = pds::mtele;
+        return Chiave{std::string(pds::testo(r, mt::MT_TIPO)),
+                      pds::intero(r, mt::MT_ANNO),
+                      pds::intero(r, mt::MT_MESE),
+                      std::string(pds::testo(r, mt::MT_POSIZIONE)),
+                      std::string(pds::testo(r, mt::MT_LAVORATORE)),
+                      pds::intero(r, mt::MT_PROGRESSIVO)};
+    };
+    for (const char* tipo : {"DC", "EP", "CC"})
+        for (const char* lavoratore : {"BNCLRD70A01H501A", "RSSMRA80A01H501U", "MRNLCU90C12L219F"})
+            for (int mese : {1, 3, 4})
+                for (int quanti : {0, 1}) {  // 0: every record, 1: the walk stops at the first
+                    SCOPED_TRACE(std::string(tipo) + lavoratore + std::to_string(mese) +
+                                 std::to_string(quanti));
+                    const std::string m =
+                        prova::recordTele("mtele", tipo, 2024, 3, "9999999999", lavoratore);
+                    std::vector<Chiave> attesi;
+                    std::string r(2048, '\0');
+                    righeLette = 0;
+                    isam::impostaOsservatoreIstruzioni(contaRighe);
+                    for (int rc = isam::isamrf(a.handle(), r.data(), 0); rc == 0;
+                         rc = isam::isamrn(a.handle(), r.data(), 0)) {
+                        namespace mt = pds::mtele;
+                        if (r[0] == m[0] && pds::intero(r.data(), mt::MT_ANNO) == 2024 &&
+                            pds::intero(r.data(), mt::MT_MESE) == mese &&
+                            pds::testo(r.data(), mt::MT_LAVORATORE) ==
+                                pds::testo(m.data(), mt::MT_LAVORATORE))
+                            attesi.push_back(chiave(r.data()));
+                        if (quanti == 1 && !attesi.empty()) break;
+                    }
+                    const long righeIntere = righeLette;
+                    std::vector<Chiave> visitati;
+                    righeLette = 0;
+                    perRecordMeseLavoratore(a.handle(), m.data(), mese, [&](const char* record) {
+                        visitati.push_back(chiave(record));
+                        return quanti == 0;
+                    });
+                    isam::impostaOsservatoreIstruzioni(nullptr);
+                    EXPECT_EQ(visitati, attesi);
+                    if (quanti == 0) {
+                        EXPECT_LT(righeLette * 4, righeIntere);
+                    }
+                }
 }
 
 // The yearly correction of the above-ceiling items: employee 7 of 2024 with a July payslip of
