@@ -259,6 +259,40 @@ TEST_F(LavoratoriDma, AssegnazioniSottoPiuPosizioni) {
                             "IC3:P2:Z1", "IC3:P3:W4", "IC3:P3:Z2", "IC4:P1:W5", "IP3:P1:W1"}));
 }
 
+TEST_F(LavoratoriDma, UnRecordDiUnAltroLavoratoreTenutoNonFermaLaScorsa) {
+    // W has records under the blank position and under P1, with A's and B's between them; B's
+    // record is held by another handle. The walks of W's assignments pass over the other
+    // workers' records by the key, so B's held record cannot end them before W's record under
+    // P1: the new assignment takes the progressive after both of W's (not a second 2), and the
+    // declaration's deletion removes both.
+    const auto sotto = [](const char* posizione, const std::string& lavoratore, int progressivo,
+                          int ente) {
+        std::string r = lavoratoreMtele(lavoratore, progressivo, ente, 0);
+        pds::setTesto(r.data(), mt::MT_POSIZIONE, posizione);
+        return r;
+    };
+    for (const std::string& r : {sotto("", "W", 1, 1), sotto("P1", "A", 1, 1),
+                                 sotto("P1", "B", 1, 1), sotto("P1", "W", 2, 1)})
+        ASSERT_EQ(prova::aggiungi("/usr/lav/0001/mtele", r), 0);
+    const int tiene = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+    ASSERT_GE(tiene, 0);
+    std::string tenuto = sotto("P1", "B", 1, 1);
+    ASSERT_EQ(isam::isamrk(tiene, tenuto.data(), 0), 0);
+
+    const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+    ASSERT_GE(fd, 0);
+    std::string record(2048, '\0');
+    int progressivo = 0;
+    ASSERT_EQ(fnCostruisciRecordMteleDma(fd, record.data(), parametri.data(), dmaditte.data(),
+                                         dmadip("W").data(), nullptr, 9, 0, &progressivo),
+              0);
+    EXPECT_EQ(progressivo, 3);
+    fnCancellaDichiarazioneLavoratoreDma(fd, parametri.data(), campo("W", 16).c_str(), 1, 0);
+    isam::isamcl(fd);
+    isam::isamcl(tiene);
+    EXPECT_EQ(chiavi("mtele", 1), (std::vector<std::string>{"W3", "A1", "B1"}));
+}
+
 class AteleDma : public LavoratoriDma {
   protected:
     void SetUp() override {
