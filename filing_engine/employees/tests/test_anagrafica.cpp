@@ -443,6 +443,38 @@ TEST_F(RecordDelMese, PassaIRecordDegliAltriLavoratori) {
     EXPECT_EQ(nessuno, prima);
 }
 
+// On a handle that locks each record it reads, a record of another worker of the month held by
+// another handle does not end the search: the other workers' records are passed over by the key,
+// so the worker's record past the held one is found, with the other handle holding it or not.
+TEST_F(RecordDelMese, RecordDiAltriTenutoNonFermaLaRicercaABloccoAutomatico) {
+    const auto di = [](const char* lavoratore, const char* posizione) {
+        std::string r = candidato(1, posizione, "F", "ALTRO");
+        pds::setTesto(r, pds::mtele::MT_LAVORATORE, lavoratore);
+        return r;
+    };
+    const std::string tenuto = di("ZNNMRA60A01F205Y", "0000000001");
+    for (const std::string& r : {di("VRDGPP85M41F205X", "0000000001"), tenuto,
+                                 candidato(3, "1234567890", "F", "TROVATO")})
+        kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r);
+    const int altro = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+    ASSERT_GE(altro, 0);
+    std::string chiave = tenuto;
+    ASSERT_EQ(isam::isamrk(altro, chiave.data(), 0), 0);
+    const std::string p = parametri(2024, 3);
+    for (bool tenutoAncora : {true, false}) {
+        if (!tenutoAncora) isam::isamcl(altro);
+        std::string r = candidato(9, "0000000001", "F");
+        const int fd = isam::isamoo("/usr/lav/0001/mtele", 'u', 'a');
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(fnCercaRecordMteleLavoratore(r.data(), p.data(), fd, b.data(), nullptr,
+                                               dip.data(), dipa.data()),
+                  1)
+            << (tenutoAncora ? "held" : "let go");
+        EXPECT_EQ(pds::testo(r, pds::mtele::MT_COGNOME).substr(0, 7), "TROVATO");
+        isam::isamcl(fd);
+    }
+}
+
 TEST_F(RecordDelMese, TipoContribuzioneDelCandidato) {
     const std::string p = parametri(2024, 3);
     const struct {
