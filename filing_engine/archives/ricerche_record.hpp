@@ -1,7 +1,47 @@
 #pragma once
 // Look-ups of a worker's records in the declaration archives of a company.
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
+#include "platform/isam/isam.hpp"
+
 namespace kal::filing {
+
+// From the outcome `rc` of a read of mtele (handle `fd`, key 0) into `r`: the first record at or
+// after it that is one of the worker `lavoratore`'s, or one for which `nelMese(r)` is false (past
+// the records of the month the walk is in). Key 0 lies by kind, year, month, position, worker and
+// progressive: under each position the worker's records are reached by the key and the other
+// workers' passed over. The outcome of the last read (0: `r` holds the record).
+template <class NelMese>
+int fnAlLavoratoreMtele(int fd, char* r, const char* lavoratore, int rc, NelMese nelMese) {
+    namespace mt = pds::mtele;
+    while (rc == 0 && nelMese(static_cast<const char*>(r))) {
+        const int verso =
+            std::memcmp(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
+        if (verso == 0) break;
+        if (verso < 0) {
+            // Before the worker under this position: to his first record.
+            std::memcpy(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
+            pds::setIntero(r, mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::min());
+            rc = isam::isamrg(fd, r, 0);
+            continue;
+        }
+        // Past the worker under this position: to the next position's first record.
+        char posizione[mt::MT_POSIZIONE.lunghezza];
+        std::memcpy(posizione, pds::posto(r, mt::MT_POSIZIONE), sizeof posizione);
+        std::memset(pds::posto(r, mt::MT_LAVORATORE), 0xFF, mt::MT_LAVORATORE.lunghezza);
+        pds::setIntero(r, mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::max());
+        rc = isam::isamrg(fd, r, 0);
+        while (rc == 0 && nelMese(static_cast<const char*>(r)) &&
+               std::memcmp(pds::posto(r, mt::MT_POSIZIONE), posizione, sizeof posizione) == 0)
+            rc = isam::isamrn(fd, r, 0);
+    }
+    return rc;
+}
 
 // 1 when mtele holds, for the parameters' year and month (and position filter), a record whose
 // kind begins with the parameters' section letter, or any record for the letter 'T'; 0 otherwise

@@ -15,6 +15,7 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/declarants/collaboratori_sub.hpp"
 #include "filing_engine/declarants/collaboratori_sub_calendario.hpp"
 #include "filing_engine/declarants/righe_dettaglio_enpals.hpp"
@@ -134,39 +135,14 @@ void perRecordMese(isam::ArchivioAperto& archivio, const char* mtele, int mese, 
     pds::setTesto(r.data(), mt::MT_TIPO, pds::testo(mtele, mt::MT_TIPO));
     pds::setIntero(r.data(), mt::MT_ANNO, anno);
     pds::setIntero(r.data(), mt::MT_MESE, mese);
-    const auto delMese = [&] {
-        return pds::testo(r.data(), mt::MT_TIPO) == pds::testo(mtele, mt::MT_TIPO) &&
-               pds::intero(r.data(), mt::MT_ANNO) == anno &&
-               pds::intero(r.data(), mt::MT_MESE) == mese;
+    const auto delMese = [mtele, anno, mese](const char* x) {
+        return pds::testo(x, mt::MT_TIPO) == pds::testo(mtele, mt::MT_TIPO) &&
+               pds::intero(x, mt::MT_ANNO) == anno && pds::intero(x, mt::MT_MESE) == mese;
     };
     const char* lavoratore = pds::posto(mtele, mt::MT_LAVORATORE);
-    // The month's records lie by position, then worker and progressive: under each position the
-    // collaborator's records are reached by the key, the other workers' passed over.
     int rc = archivio.leggiDaChiave(letto);
-    while (rc == 0 && delMese()) {
-        const int verso = std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
-                                      mt::MT_LAVORATORE.lunghezza);
-        if (verso < 0) {
-            // Before the collaborator under this position: to his first record.
-            std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
-                        mt::MT_LAVORATORE.lunghezza);
-            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::min());
-            rc = archivio.leggiDaChiave(letto);
-            continue;
-        }
-        if (verso > 0) {
-            // Past him under this position: to the next position's first record.
-            char posizione[mt::MT_POSIZIONE.lunghezza];
-            std::memcpy(posizione, pds::posto(r.data(), mt::MT_POSIZIONE), sizeof posizione);
-            std::memset(pds::posto(r.data(), mt::MT_LAVORATORE), 0xFF, mt::MT_LAVORATORE.lunghezza);
-            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::max());
-            rc = archivio.leggiDaChiave(letto);
-            while (rc == 0 && delMese() &&
-                   std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), posizione,
-                               sizeof posizione) == 0)
-                rc = archivio.leggiSuccessivo(letto);
-            continue;
-        }
+    while ((rc = fnAlLavoratoreMtele(archivio.handle(), r.data(), lavoratore, rc, delMese)) == 0 &&
+           delMese(r.data())) {
         if (pds::posto(r.data(), mt::MT_TIPO)[1] != 'I' && !fai(r.data())) return;
         rc = archivio.leggiSuccessivo(letto);
     }

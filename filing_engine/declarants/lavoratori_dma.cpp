@@ -16,6 +16,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/declarants/archivi_dma.hpp"
 #include "filing_engine/declarants/retribuzioni_dma.hpp"
 #include "platform/core/codifiche.hpp"
@@ -185,33 +186,11 @@ bool stessoMese(const char* r, int anno, int mese) {
            pds::intero(r, mt::MT_MESE) == mese;
 }
 
-// From the outcome `rc` of a read of the month's records into `r`: the first record at or after
-// it that is one of the worker's under its position, or that lies past the month. The month's
-// records lie by position, then worker and progressive: the other workers' records are passed
-// over by the key. The outcome of the last read.
+// From the outcome `rc` of a read of the month's records into `r`: the first of the worker's
+// records at or after it, or the first past the month.
 int alLavoratore(int fd, char* r, int anno, int mese, const char* lavoratore, int rc) {
-    while (rc == 0 && stessoMese(r, anno, mese)) {
-        const int verso =
-            std::memcmp(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
-        if (verso == 0) break;
-        if (verso < 0) {
-            // Before the worker under this position: to his first record.
-            std::memcpy(pds::posto(r, mt::MT_LAVORATORE), lavoratore, mt::MT_LAVORATORE.lunghezza);
-            pds::setIntero(r, mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::min());
-            rc = isam::isamrg(fd, r, 0);
-            continue;
-        }
-        // Past the worker under this position: to the next position's first record.
-        char posizione[mt::MT_POSIZIONE.lunghezza];
-        std::memcpy(posizione, pds::posto(r, mt::MT_POSIZIONE), sizeof posizione);
-        std::memset(pds::posto(r, mt::MT_LAVORATORE), 0xFF, mt::MT_LAVORATORE.lunghezza);
-        pds::setIntero(r, mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::max());
-        rc = isam::isamrg(fd, r, 0);
-        while (rc == 0 && stessoMese(r, anno, mese) &&
-               std::memcmp(pds::posto(r, mt::MT_POSIZIONE), posizione, sizeof posizione) == 0)
-            rc = isam::isamrn(fd, r, 0);
-    }
-    return rc;
+    return fnAlLavoratoreMtele(fd, r, lavoratore, rc,
+                               [anno, mese](const char* x) { return stessoMese(x, anno, mese); });
 }
 
 // Reads the record of the public-sector table `archivio` whose key `chiave` writes into

@@ -23,6 +23,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/driver/liste_avvisi.hpp"
 #include "filing_engine/employees/codici_rapporto.hpp"
@@ -216,40 +217,16 @@ int fnCercaRecordMteleLavoratore(char* recordLavoratore, const char* parametri, 
     pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 1);
     const char* chiave = recordLavoratore;
     const char* lavoratore = pds::posto(chiave, mt::MT_LAVORATORE);
+    // Key order: kind, year, month lead, so the first record of another kind or month ends the
+    // worker's records of the month.
+    const auto nelMese = [chiave](const char* x) {
+        return std::memcmp(x, chiave, 2) == 0 &&
+               pds::intero(x, mt::MT_ANNO) == pds::intero(chiave, mt::MT_ANNO) &&
+               pds::intero(x, mt::MT_MESE) == pds::intero(chiave, mt::MT_MESE);
+    };
     int rc = isam::isamrg(fdMtele, r.data(), 0);
-    while (rc == 0) {
-        // Key order: kind, year, month lead, so the first record of another kind or month ends
-        // the worker's records of the month.
-        if (std::memcmp(r.data(), chiave, 2) != 0 ||
-            pds::intero(r.data(), mt::MT_ANNO) != pds::intero(chiave, mt::MT_ANNO) ||
-            pds::intero(r.data(), mt::MT_MESE) != pds::intero(chiave, mt::MT_MESE))
-            break;
-        // Then position, worker and progressive: the other workers' records are passed over by
-        // the key, to the worker's under the same position or to the next position's records.
-        const int verso = std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
-                                      mt::MT_LAVORATORE.lunghezza);
-        if (verso < 0) {
-            std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
-                        mt::MT_LAVORATORE.lunghezza);
-            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::min());
-            rc = isam::isamrg(fdMtele, r.data(), 0);
-            continue;
-        }
-        if (verso > 0) {
-            char posizioneLetta[mt::MT_POSIZIONE.lunghezza];
-            std::memcpy(posizioneLetta, pds::posto(r.data(), mt::MT_POSIZIONE),
-                        sizeof posizioneLetta);
-            std::memset(pds::posto(r.data(), mt::MT_LAVORATORE), 0xFF, mt::MT_LAVORATORE.lunghezza);
-            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, std::numeric_limits<int16_t>::max());
-            rc = isam::isamrg(fdMtele, r.data(), 0);
-            while (rc == 0 && std::memcmp(r.data(), chiave, 2) == 0 &&
-                   std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), posizioneLetta,
-                               sizeof posizioneLetta) == 0 &&
-                   pds::intero(r.data(), mt::MT_ANNO) == pds::intero(chiave, mt::MT_ANNO) &&
-                   pds::intero(r.data(), mt::MT_MESE) == pds::intero(chiave, mt::MT_MESE))
-                rc = isam::isamrn(fdMtele, r.data(), 0);
-            continue;
-        }
+    while ((rc = fnAlLavoratoreMtele(fdMtele, r.data(), lavoratore, rc, nelMese)) == 0 &&
+           nelMese(r.data())) {
         // A record of the worker.
         const int diversa =
             fnQualificaContribuzioneDiversa(r.data(), datiSupplementari, busta, parametri);

@@ -10,6 +10,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
@@ -141,7 +142,6 @@ void perRecordMeseLavoratore(int fdMtele, const char* mtele, int mese,
     const int anno = pds::intero(mtele, mt::MT_ANNO);
     const char* lavoratore = pds::posto(mtele, mt::MT_LAVORATORE);
     constexpr int16_t MINIMO = std::numeric_limits<int16_t>::min();
-    constexpr int16_t MASSIMO = std::numeric_limits<int16_t>::max();
     // The position, worker and progressive of the key at their lowest.
     const auto daPosizione = [&] {
         std::memset(pds::posto(r.data(), mt::MT_POSIZIONE), 0, mt::MT_POSIZIONE.lunghezza);
@@ -174,32 +174,15 @@ void perRecordMeseLavoratore(int fdMtele, const char* mtele, int mese,
             rc = isam::isamrg(fdMtele, r.data(), 0);
             continue;
         }
-        const int verso = std::memcmp(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
-                                      mt::MT_LAVORATORE.lunghezza);
-        if (verso < 0) {
-            // Before the worker under this position: to his first record.
-            std::memcpy(pds::posto(r.data(), mt::MT_LAVORATORE), lavoratore,
-                        mt::MT_LAVORATORE.lunghezza);
-            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, MINIMO);
-            rc = isam::isamrg(fdMtele, r.data(), 0);
-            continue;
-        }
-        if (verso > 0) {
-            // Past the worker under this position: to the next position's first record.
-            char tipo[mt::MT_TIPO.lunghezza], posizione[mt::MT_POSIZIONE.lunghezza];
-            std::memcpy(tipo, pds::posto(r.data(), mt::MT_TIPO), sizeof tipo);
-            std::memcpy(posizione, pds::posto(r.data(), mt::MT_POSIZIONE), sizeof posizione);
-            std::memset(pds::posto(r.data(), mt::MT_LAVORATORE), 0xFF, mt::MT_LAVORATORE.lunghezza);
-            pds::setIntero(r.data(), mt::MT_PROGRESSIVO, MASSIMO);
-            rc = isam::isamrg(fdMtele, r.data(), 0);
-            while (rc == 0 && std::memcmp(r.data(), tipo, sizeof tipo) == 0 &&
-                   pds::intero(r.data(), mt::MT_ANNO) == anno &&
-                   pds::intero(r.data(), mt::MT_MESE) == mese &&
-                   std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE), posizione,
-                               sizeof posizione) == 0)
-                rc = isam::isamrn(fdMtele, r.data(), 0);
-            continue;
-        }
+        // In the month of this kind: to the worker's records under each position.
+        char tipo[mt::MT_TIPO.lunghezza];
+        std::memcpy(tipo, pds::posto(r.data(), mt::MT_TIPO), sizeof tipo);
+        const auto nelMese = [&tipo, anno, mese](const char* x) {
+            return std::memcmp(x, tipo, sizeof tipo) == 0 && pds::intero(x, mt::MT_ANNO) == anno &&
+                   pds::intero(x, mt::MT_MESE) == mese;
+        };
+        rc = fnAlLavoratoreMtele(fdMtele, r.data(), lavoratore, rc, nelMese);
+        if (rc != 0 || !nelMese(r.data())) continue;
         if (!fai(r.data())) return;
         rc = isam::isamrn(fdMtele, r.data(), 0);
     }
