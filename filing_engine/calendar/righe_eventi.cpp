@@ -119,14 +119,7 @@ std::pair<int, int> intervalli(const LimitiCalendarioMese& limiti) {
 }  // namespace
 
 void sbAzzeraRigheEventi(RigaEvento* righe, int numero) {
-    if (numero <= 0) return;
-    if (numero >= RIGHE_BLOCCO) {
-        rendiIntervalloComeModello(righe, 0, numero, bloccoVuoto());
-        return;
-    }
-    const RigaEvento& vuota = rigaVuota();
-    for (int k = 0; k < numero; ++k)
-        rendiComeModello(righe[k], vuota);
+    if (numero > 0) rendiIntervalloComeModello(righe, 0, numero, bloccoVuoto());
 }
 
 void sbRigheCalendarioMese(RigaEvento* righe, const LimitiCalendarioMese& limiti) {

@@ -209,11 +209,9 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
         const char* d = m.data();
         if (!recordDellaPosizione(d, anno, mese, posizione)) break;
         if (*pds::posto(d, mt::MT_OPZIONE_N) == 'S') continue;
-        // The worker's progress text is composed only when there is a label to show it.
-        if (finestra != 0)
-            sbMostraProgresso(finestra, fmt::format(" | |Dip.            [{:20.20}] [{:20.20}]|",
-                                                    std::string(pds::posto(d, mt::MT_COGNOME), 20),
-                                                    std::string(pds::posto(d, mt::MT_NOME), 20)));
+        sbMostraProgressoComposto(finestra, " | |Dip.            [{:20.20}] [{:20.20}]|",
+                                  std::string(pds::posto(d, mt::MT_COGNOME), 20),
+                                  std::string(pds::posto(d, mt::MT_NOME), 20));
         if (*pds::posto(d, mt::MT_505) == ' ') acc.nessunoDaCalcolare = false;
         const std::string lavoratore(pds::posto(d, mt::MT_LAVORATORE), 16);
         const int progressivo = pds::intero(d, mt::MT_PROGRESSIVO);

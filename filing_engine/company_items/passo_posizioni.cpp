@@ -419,13 +419,10 @@ int fnCalcolaLavoratoriRegistroLav(const char* parametri, char* recordAziendaLav
             std::memcmp(pds::posto(r.data(), lv::LV_CODICE_LAVORATORE), primoLavoratore,
                         lv::LV_CODICE_LAVORATORE.lunghezza) != 0)
             break;
-        // The worker's progress text is composed only when there is a label to show it.
-        if (finestraProgresso != 0)
-            sbMostraProgresso(finestraProgresso,
-                              fmt::format(" | |Lav.    [{:04d}]  [{:20.20}] [{:20.20}]|",
-                                          pds::intero(r.data(), lv::LV_NUMERO),
-                                          pds::testo(r.data(), lv::LV_COGNOME),
-                                          pds::testo(r.data(), lv::LV_NOME)));
+        sbMostraProgressoComposto(finestraProgresso, " | |Lav.    [{:04d}]  [{:20.20}] [{:20.20}]|",
+                                  pds::intero(r.data(), lv::LV_NUMERO),
+                                  pds::testo(r.data(), lv::LV_COGNOME),
+                                  pds::testo(r.data(), lv::LV_NOME));
         for (const TipoRegistro& t : tipiRegistro) {
             if ((lettera != 'T' && lettera != t.tipo) || !dichiarato(r.data(), t)) continue;
             if (fnCreaDenunciaDaRegistroLav(parametri, recordAziendaLav, r.data(), t.tipo,

@@ -320,11 +320,10 @@ int fnCalcolaCodiciL238_L239(const char* parametri, const char* azienda, char* d
             if (fnTotaleVociTeleRVPerCodice(parametri, lavoratore, -1, dati.data(), "L238") != 0 ||
                 fnEsisteCodiceL983_L990(numeroAzienda, anno, mese, numero, matricola) != 0)
                 continue;
-            if (finestraProgresso != 0)
-                sbMostraProgresso(finestraProgresso,
-                                  fmt::format(" | |Dip.    [{:04d}]  [{:20.20}] [{:20.20}]|",
-                                              numero, pds::testo(rapporto.data(), dp::DIP_COGNOME),
-                                              pds::testo(rapporto.data(), dp::DIP_NOME)));
+            sbMostraProgressoComposto(finestraProgresso,
+                                      " | |Dip.    [{:04d}]  [{:20.20}] [{:20.20}]|", numero,
+                                      pds::testo(rapporto.data(), dp::DIP_COGNOME),
+                                      pds::testo(rapporto.data(), dp::DIP_NOME));
             sbAccumulaBaseDipendente(parametri, azienda, denuncia, rapporto.data(), dati.data(),
                                      totaliL238.data(), "L238", nullptr);
             ++lavoratoriL238;

@@ -297,12 +297,9 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
                 lf::fnLAVAccessoDatiNuovoConguaglioW32(p, nuovoConguaglio.data(), lf::MODO_LEGGI,
                                                        0) != 0)
                 continue;
-            // The progress text is composed only when there is a label to show it.
-            if (finestraProgresso != 0)
-                sbMostraProgresso(finestraProgresso,
-                                  fmt::format(" | |Coll.   [{:04d}]  [{:20.20}] [{:20.20}]|",
-                                              dipendente, pds::testo(persona, dp::DIP_COGNOME),
-                                              pds::testo(persona, dp::DIP_NOME)));
+            sbMostraProgressoComposto(
+                finestraProgresso, " | |Coll.   [{:04d}]  [{:20.20}] [{:20.20}]|", dipendente,
+                pds::testo(persona, dp::DIP_COGNOME), pds::testo(persona, dp::DIP_NOME));
             esito = BUSTE_PRESE;
             if (fnElaboraBustaLavoratore(parametri, recordAzienda, sezione, mteleHandle, persona,
                                          datiSupplementari, b.data(), altri.data(), sequenza,
@@ -341,11 +338,9 @@ int fnElaboraBusteLavoratore(char* parametri, const char* recordAzienda, int sez
             esito = BUSTE_SCARTATE;
             continue;
         }
-        if (finestraProgresso != 0)
-            sbMostraProgresso(finestraProgresso,
-                              fmt::format(" | |Dip.    [{:04d}]  [{:20.20}] [{:20.20}]|",
-                                          dipendente, pds::testo(persona, dp::DIP_COGNOME),
-                                          pds::testo(persona, dp::DIP_NOME)));
+        sbMostraProgressoComposto(finestraProgresso, " | |Dip.    [{:04d}]  [{:20.20}] [{:20.20}]|",
+                                  dipendente, pds::testo(persona, dp::DIP_COGNOME),
+                                  pds::testo(persona, dp::DIP_NOME));
         esito = BUSTE_PRESE;
         if (fnElaboraBustaLavoratore(parametri, recordAzienda, sezione, mteleHandle, persona,
                                      datiSupplementari, b.data(), altri.data(), sequenza,

@@ -2,6 +2,7 @@
 
 #include "platform/descriptors/record.hpp"
 
+#include <array>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -77,18 +78,25 @@ const IndiceCatalogo& indiceCatalogo() {
 }  // namespace
 
 const Tracciato* trovaTracciato(std::string_view nome) {
-    // A routine that reads record after record asks for the same name again and again: the
-    // thread keeps the last name asked, as it came, with its answer (the catalogue never changes).
+    // A payslip reads record after record of a handful of tables in turn (qualifications, items,
+    // sectors, ...): the thread keeps the last names asked, as they came, with their answers (the
+    // catalogue never changes).
     constexpr std::size_t MASSIMO = 64;
-    struct Ultima {
+    constexpr std::size_t POSTI = 8;
+    struct Posto {
         char nome[MASSIMO];
         std::size_t lunghezza = MASSIMO + 1;
         const Tracciato* tracciato = nullptr;
     };
-    thread_local Ultima ultima;
-    if (nome.size() == ultima.lunghezza &&
-        (nome.empty() || std::memcmp(nome.data(), ultima.nome, nome.size()) == 0))
-        return ultima.tracciato;
+    struct Ultime {
+        std::array<Posto, POSTI> posto;
+        std::size_t prossimo = 0;
+    };
+    thread_local Ultime ultime;
+    for (const Posto& p : ultime.posto)
+        if (nome.size() == p.lunghezza &&
+            (nome.empty() || std::memcmp(nome.data(), p.nome, nome.size()) == 0))
+            return p.tracciato;
     const auto& perNome = indiceCatalogo().perNome;
     // Lowered into the buffer; a name longer than it is lowered into a text of its own.
     if (nome.size() > MASSIMO) {
@@ -102,9 +110,11 @@ const Tracciato* trovaTracciato(std::string_view nome) {
     }
     const auto t = perNome.find(std::string_view(minuscole, nome.size()));
     const Tracciato* trovato = t != perNome.end() ? t->second : nullptr;
-    if (!nome.empty()) std::memcpy(ultima.nome, nome.data(), nome.size());
-    ultima.lunghezza = nome.size();
-    ultima.tracciato = trovato;
+    Posto& p = ultime.posto[ultime.prossimo];
+    ultime.prossimo = (ultime.prossimo + 1) % POSTI;
+    if (!nome.empty()) std::memcpy(p.nome, nome.data(), nome.size());
+    p.lunghezza = nome.size();
+    p.tracciato = trovato;
     return trovato;
 }
 

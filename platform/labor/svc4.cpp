@@ -163,44 +163,10 @@ int fnLAVAzzeraBufferConLimiteExW32(const char* descrittore, char* record, int l
     return esito;
 }
 
-namespace {
-
-// The layout of the table at a path. A payslip reads a handful of tables in turn
-// (qualifications, items, sectors, ...): the thread keeps the last paths asked, as they came, with
-// their layouts (the catalogue never changes), so that a read does not look the name up again.
-const pds::Tracciato* tracciatoTabella(const char* percorso) {
-    constexpr std::size_t POSTI = 8;
-    constexpr std::size_t MASSIMO = 64;
-    struct Posto {
-        char testo[MASSIMO];
-        std::size_t lunghezza = MASSIMO + 1;
-        const pds::Tracciato* tracciato = nullptr;
-    };
-    struct Posti {
-        std::array<Posto, POSTI> posto;
-        std::size_t prossimo = 0;
-    };
-    thread_local Posti posti;
-    const std::size_t n = std::strlen(percorso);
-    for (const Posto& p : posti.posto)
-        if (p.lunghezza == n && std::memcmp(p.testo, percorso, n) == 0) return p.tracciato;
-    const pds::Tracciato* tracciato = pds::trovaTracciato(nomeTabella(percorso));
-    if (n <= MASSIMO) {
-        Posto& p = posti.posto[posti.prossimo];
-        posti.prossimo = (posti.prossimo + 1) % POSTI;
-        std::memcpy(p.testo, percorso, n);
-        p.lunghezza = n;
-        p.tracciato = tracciato;
-    }
-    return tracciato;
-}
-
-}  // namespace
-
 int LeggiArchivioLire_Euro(int chiave, int chiave2, int codiceLayout, const char* percorso,
                            char* record, int conversione) {
     if (percorso == nullptr || record == nullptr) return -1;
-    const pds::Tracciato* tracciato = tracciatoTabella(percorso);
+    const pds::Tracciato* tracciato = pds::trovaTracciato(nomeTabella(percorso));
     if (tracciato == nullptr || tracciato->chiavi.empty()) return -1;
     // The key: the record kind, then one or two number parts built here, or parts the caller
     // has already written into the record (a key with text parts after the kind).
