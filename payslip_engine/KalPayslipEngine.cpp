@@ -3,18 +3,18 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/bus_anfp.hpp"
-#include "payslip_engine/bus_causa.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_anfp.hpp"
+#include "payslip_engine/contesto/bus_causa.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/mese_elaborato.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
 #include "payslip_engine/controllo_mensilita_esportato.hpp"
 #include "payslip_engine/domanda_assegni.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/mese_confronto_apprendista.hpp"
-#include "payslip_engine/mese_elaborato.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/residui_contributivi_busta.hpp"
 #include "payslip_engine/ricalcolo_detrazioni_host.hpp"
@@ -45,8 +45,8 @@
 #include "payslip_engine/tfr_ore_cig.hpp"
 // The building fund's contribution rows.
 #include "payslip_engine/calcolo_cassa_edile.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/visualizzazione_euro.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {

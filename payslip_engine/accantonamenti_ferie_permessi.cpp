@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/numerica.hpp"

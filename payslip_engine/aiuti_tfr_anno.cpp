@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

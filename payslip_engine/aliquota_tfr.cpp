@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dipc.hpp"

@@ -1,6 +1,6 @@
 #include "payslip_engine/altre_indennita_tfr.hpp"
 
-#include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 
 namespace kal::payslip {

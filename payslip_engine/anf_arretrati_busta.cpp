@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_anfp.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "fmt/format.h"
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/copia_variazione.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/evento_cig_dipendente.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/unitop.hpp"

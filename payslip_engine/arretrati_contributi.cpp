@@ -1,7 +1,7 @@
 #include "payslip_engine/arretrati_contributi.hpp"
 
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"

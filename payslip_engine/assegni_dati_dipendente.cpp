@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "payslip_engine/assegni_familiari.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/assegni_dati_dipendente.hpp"
 #include "payslip_engine/assegni_familiari.hpp"
-#include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_anfp.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -4,11 +4,11 @@
 
 #include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/conteggi_infortunio.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/ore_eventi_presenze.hpp"
 #include "payslip_engine/paghe_evento.hpp"
-#include "payslip_engine/part_time.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

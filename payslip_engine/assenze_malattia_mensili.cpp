@@ -7,10 +7,10 @@
 
 #include "payslip_engine/calendario_evento.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/eventi_periodici_busta.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/ore_eventi_presenze.hpp"
 #include "payslip_engine/paghe_evento.hpp"
 #include "payslip_engine/righe_causali.hpp"

@@ -1,6 +1,6 @@
 #include "payslip_engine/avviso_ratei_cig.hpp"
 
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 
 namespace kal::payslip {
 

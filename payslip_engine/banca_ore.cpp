@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"

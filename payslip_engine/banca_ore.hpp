@@ -1,5 +1,5 @@
 #pragma once
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 
 namespace kal::payslip {
 

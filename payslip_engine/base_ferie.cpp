@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/data_riferimento_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/paga_livello_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

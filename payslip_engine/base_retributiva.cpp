@@ -3,17 +3,17 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_ferie.hpp"
+#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/incentivo_dl76.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/passi_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "payslip_engine/calcolo_detrazioni.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/passi_detrazioni.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/detrazione_lavoro.hpp"
 #include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
-#include "payslip_engine/passi_detrazioni.hpp"
 #include "payslip_engine/scorri_buste_anno.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "payslip_engine/bonus_part_time.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

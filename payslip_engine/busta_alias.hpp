@@ -18,7 +18,7 @@
 // The additional pays.
 #include "payslip_engine/ratei_mensilita.hpp"
 // The family-allowance working records.
-#include "payslip_engine/bus_anfp.hpp"
+#include "payslip_engine/contesto/bus_anfp.hpp"
 // The one-off indemnities of 2022.
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
 // The TFR of the payslip.
@@ -32,8 +32,8 @@
 // The monthly increases of the fixed rows.
 #include "payslip_engine/base_retributiva.hpp"
 // The net pay: the currency conversion of the net, the kind of tax adjustment, the loans.
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/conversioni_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
 #include "payslip_engine/tipo_conguaglio.hpp"
@@ -54,7 +54,7 @@
 #include "payslip_engine/libro_ferie_busta.hpp"
 
 // Divide-and-multiply at full precision with one store.
-#include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 // The construction workers' health fund.
 #include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 // The month's holiday rows from the calendar counts.
@@ -731,7 +731,7 @@ inline int sbRicalcolaPresenzeHost(CalcoloBustaContext* ctx, char* altriDati, ch
 }  // namespace kal::payslip
 
 // The kind number of a CIG item, under the name the attendance-sheet CIG links give it.
-#include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
 
 namespace kal::payslip {
 

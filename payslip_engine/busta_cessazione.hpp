@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 
 namespace kal::payslip {
 

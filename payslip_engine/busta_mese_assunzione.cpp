@@ -1,7 +1,7 @@
 #include "payslip_engine/busta_mese_assunzione.hpp"
 
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/giorni_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

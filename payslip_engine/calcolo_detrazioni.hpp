@@ -9,7 +9,7 @@
 // employee's declared income and 10 from the numeric sheet (for all family members or the one
 // selected); 11 over a record of category counts; 12 the host's recalculation data.
 
-#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::payslip {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/giorni_settimana_presenze.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_eventi_presenze.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "platform/base/messaggi.hpp"

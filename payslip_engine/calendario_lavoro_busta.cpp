@@ -5,11 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/elementi_contratto.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/giorni_assegni_presenze.hpp"
@@ -17,10 +20,7 @@
 #include "payslip_engine/giorni_calendario_busta.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/orario_calendario_periodo.hpp"
-#include "payslip_engine/servizi_busta.hpp"
 #include "payslip_engine/settimana_sei_giorni.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"

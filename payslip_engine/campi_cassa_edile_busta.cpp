@@ -1,7 +1,7 @@
 #include "payslip_engine/campi_cassa_edile_busta.hpp"
 
-#include "payslip_engine/aritmetica_log.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

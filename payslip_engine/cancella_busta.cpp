@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/record_causali.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/incentivo_garanzia_giovani.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
-#include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/ricalcolo_conguaglio.hpp"
 #include "payslip_engine/salva_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -3,15 +3,15 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/importi_mensilita.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"

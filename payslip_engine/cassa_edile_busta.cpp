@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/chiamata_host.hpp"
 #include "payslip_engine/codice_cassa_edile.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "payslip_engine/cigsol_busta.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,7 +1,7 @@
 #include "payslip_engine/categoria_busta.hpp"
 
 #include "payslip_engine/causali_tainqcoe.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/labor/laborfiles.hpp"

@@ -1,7 +1,7 @@
 #include "payslip_engine/causale_cmcdt.hpp"
 
 #include "payslip_engine/base_retributiva.hpp"
-#include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 
 namespace kal::payslip {
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_retributiva.hpp"
-#include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/dipendente_idoneo.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/prospetto_congedo.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
-#include "payslip_engine/valori_modulo.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabco.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "payslip_engine/base_retributiva.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -7,7 +7,8 @@
 
 #include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/ore_eventi_presenze.hpp"
@@ -15,7 +16,6 @@
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

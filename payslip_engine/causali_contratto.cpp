@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/data_riferimento_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
 #include "payslip_engine/visite_contratto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
 #include "platform/base/date.hpp"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

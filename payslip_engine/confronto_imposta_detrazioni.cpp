@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "payslip_engine/bonus_irpef_mese.hpp"
-#include "payslip_engine/buste_rapporto.hpp"
 #include "payslip_engine/calcolo_detrazioni.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/buste_rapporto.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/passi_detrazioni.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/detrazione_lavoro.hpp"
 #include "payslip_engine/detrazioni_familiari.hpp"
 #include "payslip_engine/familiari_carico.hpp"
-#include "payslip_engine/passi_detrazioni.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

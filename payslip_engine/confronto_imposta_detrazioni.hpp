@@ -2,7 +2,7 @@
 // The gross income tax against the employee's deductions of the year: the part of a credit or
 // bonus that the deductions leave over the tax, never above its maximum.
 
-#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
 
 namespace kal::payslip {
 

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/bus_res30.hpp"
-#include "payslip_engine/buste_rapporto.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/conversioni_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_res30.hpp"
+#include "payslip_engine/contesto/buste_rapporto.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/conversioni_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

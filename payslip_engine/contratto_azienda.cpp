@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/tcontazp.hpp"

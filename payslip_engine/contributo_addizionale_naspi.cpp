@@ -4,14 +4,14 @@
 #include <span>
 #include <vector>
 
-#include "payslip_engine/conversioni_busta.hpp"
+#include "payslip_engine/contesto/conversioni_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/esoneri_busta.hpp"
 #include "payslip_engine/giorni_notax.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/rilievo_aiuti.hpp"
 #include "payslip_engine/rimborso_addizionale_naspi.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

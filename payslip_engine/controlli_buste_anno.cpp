@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/dipendente_idoneo.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/chiamata_host.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/servizi_controlli.hpp"
 #include "payslip_engine/controlli_buste_anno.hpp"
 #include "payslip_engine/dipendente_idoneo.hpp"
 #include "payslip_engine/fine_apprendistato.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/servizi_controlli.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/controlli_buste_anno.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/griglia_host.hpp"
+#include "payslip_engine/contesto/modalita_web.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/controlli_mensilita.hpp"
-#include "payslip_engine/griglia_host.hpp"
-#include "payslip_engine/modalita_web.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/data_riferimento_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/servizi_controlli.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/servizi_controlli.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aritmetica_log.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/conversioni_busta.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/valori_modulo.hpp"
-#include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/conversioni_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"

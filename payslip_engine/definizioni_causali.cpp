@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "payslip_engine/causali_fisse.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/calcolo_detrazioni.hpp"
-#include "payslip_engine/passi_detrazioni.hpp"
-#include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/passi_detrazioni.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"

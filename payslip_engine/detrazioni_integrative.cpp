@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/core/decimale.hpp"

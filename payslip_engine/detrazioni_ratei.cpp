@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
-#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/ente_settore.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "payslip_engine/assegni_dati_dipendente.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabass.hpp"

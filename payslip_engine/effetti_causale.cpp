@@ -5,18 +5,18 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
 #include "payslip_engine/carenza_malattia.hpp"
 #include "payslip_engine/causale_cig.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/paga_oraria_eldis.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/tredicesima_riga.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -3,15 +3,16 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/causali_formula.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/giorni_mese.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/quote_tfr_presenze.hpp"
@@ -19,7 +20,6 @@
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/part_time.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/incentivo_dl76.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/part_time.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -1,6 +1,6 @@
 #include "payslip_engine/esonero_2022.hpp"
 
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/importo_fisso_qualifica.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/presenze_host.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
-#include "payslip_engine/servizi_busta.hpp"
 #include "payslip_engine/valorizza_causali_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

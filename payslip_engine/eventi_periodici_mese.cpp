@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/file_malpre.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/periodo_busta.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/griglia_host.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/griglia_host.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/presenze_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "platform/descriptors/pag/evcigdip.hpp"

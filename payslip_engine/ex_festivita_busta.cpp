@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

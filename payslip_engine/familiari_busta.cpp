@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/familiari_carico.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/servizi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/copia_variazione.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/rielabora_busta.hpp"
 #include "payslip_engine/variazione_busta.hpp"

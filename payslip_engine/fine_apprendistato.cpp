@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/data_riferimento_ditta.hpp"
 #include "payslip_engine/dipendente_idoneo.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"

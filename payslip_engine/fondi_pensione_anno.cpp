@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/buste_collegate_conguaglio.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/incentivo_dl76.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/previdenza_complementare.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/righe_causali.hpp"

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string>
 
-#include "payslip_engine/chiamata_host.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

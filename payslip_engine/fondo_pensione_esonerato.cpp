@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "payslip_engine/calcolo_fondo_log.hpp"
+#include "payslip_engine/contesto/calcolo_fondo_log.hpp"
 #include "payslip_engine/esoneri_busta.hpp"
 #include "payslip_engine/esoneri_fondo_pensione.hpp"
 #include "payslip_engine/letture_esoneri.hpp"

@@ -6,16 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/bus_confs.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_confs.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/rapporti_lavoratore.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
-#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"

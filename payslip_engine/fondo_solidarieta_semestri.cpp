@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

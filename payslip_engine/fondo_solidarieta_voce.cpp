@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/bus_confs.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_confs.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_mesi.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/rapporti_lavoratore.hpp"
 #include "platform/core/decimale.hpp"

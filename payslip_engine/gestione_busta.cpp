@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/griglia_host.hpp"
-#include "payslip_engine/modalita_web.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/griglia_host.hpp"
+#include "payslip_engine/contesto/modalita_web.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/nuova_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/file.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"

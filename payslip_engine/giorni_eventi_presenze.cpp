@@ -11,11 +11,11 @@
 
 #include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/release_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

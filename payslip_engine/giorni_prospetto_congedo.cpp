@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
-#include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -4,7 +4,7 @@
 // qualification and the part-time kind, the 26-day or divisor-days rule of the parental leave,
 // and whether the employee's calendar of the month has Saturdays off.
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 
 namespace kal::payslip {
 

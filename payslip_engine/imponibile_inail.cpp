@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/part_time.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "payslip_engine/aritmetica_log.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/nome_mese_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/descrizione_incentivo.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/nome_mese_busta.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/gruppi_detrazioni.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/oneri_deducibili.hpp"
 #include "payslip_engine/ulteriore_detrazione.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

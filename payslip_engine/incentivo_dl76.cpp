@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tabelle_base.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

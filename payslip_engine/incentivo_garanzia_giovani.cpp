@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calcolo_fondo_log.hpp"
 #include "payslip_engine/cancella_busta.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/calcolo_fondo_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/rilievo_contributi.hpp"
 #include "payslip_engine/rilievo_elementi.hpp"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "platform/core/decimale.hpp"

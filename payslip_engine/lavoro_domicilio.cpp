@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/esoneri_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

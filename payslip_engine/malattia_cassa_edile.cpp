@@ -8,10 +8,10 @@
 
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_cassa_edile.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
-#include "payslip_engine/log_cassa_edile.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/ore_periodo_busta.hpp"
 #include "payslip_engine/paga_oraria_eldis.hpp"

@@ -1,7 +1,7 @@
 #include "payslip_engine/marche_giorni_mesi.hpp"
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/calendario_evento.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 

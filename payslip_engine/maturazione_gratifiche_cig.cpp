@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/avviso_ratei_cig.hpp"
 #include "payslip_engine/calendario_intervallo.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/servizi_busta.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -3,7 +3,7 @@
 // set-up carries between the calculation context and the payslip: the annual accruals, the
 // amounts of the yearly mode (accrued and residue) and the monthly accruals.
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 
 namespace kal::payslip {
 

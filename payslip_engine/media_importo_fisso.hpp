@@ -4,7 +4,7 @@
 // before the leave, the months counted and the additional pays, turned into the statement's
 // gross pay, its daily divisor (26 or 30) and the daily pay.
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 
 namespace kal::payslip {
 

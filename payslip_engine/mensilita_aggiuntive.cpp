@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/detrazioni_ratei.hpp"
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/festivita_contratto.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/quote_tfr_mensilita.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/recupero_ratei.hpp"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/griglia_host.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/griglia_host.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"

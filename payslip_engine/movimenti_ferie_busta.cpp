@@ -5,15 +5,15 @@
 #include <optional>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_ferie_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/tabelle_base.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

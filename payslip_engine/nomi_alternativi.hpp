@@ -2,8 +2,8 @@
 // The names some callers give to routines of the payslip engine that are built under another
 // name: each forwards to the routine it names.
 
+#include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/tassi_inail_busta.hpp"
-#include "payslip_engine/cigsol_busta.hpp"
 // The opening of a stored payslip.
 #include "payslip_engine/apertura_busta.hpp"
 #include "payslip_engine/copia_variazione.hpp"
@@ -17,15 +17,15 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 // The save's carrying onto the employee's records and the deletion's steps.
-#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/controlli_passaggio_diretto.hpp"
 #include "payslip_engine/fine_apprendistato.hpp"
 #include "payslip_engine/riporto_scheda_numerica.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "payslip_engine/scadenze_dipendente.hpp"
+#include "payslip_engine/testata_busta.hpp"
 #include "payslip_engine/ulteriore_detrazione.hpp"
 #include "payslip_engine/variazione_busta.hpp"
-#include "payslip_engine/testata_busta.hpp"
-#include "payslip_engine/controlli_passaggio_diretto.hpp"
 
 namespace kal::payslip {
 
@@ -196,7 +196,7 @@ inline int fnGiorniCongedoEntroLimite(CalcoloBustaContext* ctx, int azienda, int
 
 // The search for the base payslip that closed the employment in the last twelve months, by the
 // name the solidarity fund's settlement gives it.
-#include "payslip_engine/buste_rapporto.hpp"
+#include "payslip_engine/contesto/buste_rapporto.hpp"
 
 namespace kal::payslip {
 

@@ -8,10 +8,10 @@
 
 #include <fmt/format.h>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/notax_area.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aritmetica_log.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/fondi_tabae.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/limite_condiviso.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

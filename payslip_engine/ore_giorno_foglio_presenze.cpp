@@ -6,7 +6,7 @@
 
 #include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_settimana_presenze.hpp"

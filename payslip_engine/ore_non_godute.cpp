@@ -3,9 +3,9 @@
 #include <span>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"

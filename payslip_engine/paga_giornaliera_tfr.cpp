@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "payslip_engine/aritmetica_log.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"

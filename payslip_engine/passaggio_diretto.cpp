@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "platform/core/decimale.hpp"

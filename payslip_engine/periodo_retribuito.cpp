@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "payslip_engine/chiamata_host.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 

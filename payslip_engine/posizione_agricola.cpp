@@ -3,9 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/chiamata_host.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -3,7 +3,7 @@
 // (when an existing payslip is opened), the employee's supplementary data and the agricultural
 // positions table, corrected by the host in its window (action 8) and kept in the context.
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 
 namespace kal::payslip {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

@@ -5,7 +5,7 @@
 // stored payslip, takes the gross pay of that month by the indemnity table's method, turns it into
 // a yearly pay over the days of the year, and holds it to the daily ceiling of the leave.
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 
 namespace kal::payslip {

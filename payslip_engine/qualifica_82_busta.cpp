@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/retribuzione_riferimento_cig.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -23,8 +23,8 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/isam/archivio_aperto.hpp"
-#include "platform/labor/svc4.hpp"
 #include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/svc4.hpp"
 #include "platform/labor/svc5.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

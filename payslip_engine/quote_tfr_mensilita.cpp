@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/regole_mensilita.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"

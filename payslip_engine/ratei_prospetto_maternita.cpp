@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aritmetica_log.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -9,16 +9,16 @@
 
 #include <fmt/format.h>
 
-#include "payslip_engine/aritmetica_log.hpp"
-#include "payslip_engine/buste_rapporto.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/buste_rapporto.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/nome_mese_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/evento_cig_dipendente.hpp"
-#include "payslip_engine/log_calcoli.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/nome_mese_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

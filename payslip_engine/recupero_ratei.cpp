@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/detrazioni_ratei.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/valori_riga.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

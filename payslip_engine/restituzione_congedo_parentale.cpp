@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

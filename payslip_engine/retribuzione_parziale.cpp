@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "payslip_engine/causali_tainqcoe.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

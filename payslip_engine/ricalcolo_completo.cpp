@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/busta_mese_assunzione.hpp"
 #include "payslip_engine/causali_fisse.hpp"
-#include "payslip_engine/compagni_busta.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/compagni_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/date_cessazione.hpp"
 #include "payslip_engine/documentazione_assegni.hpp"
@@ -22,9 +24,7 @@
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/inps_altri_rapporti.hpp"
-#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "payslip_engine/cigsol_busta.hpp"
-#include "payslip_engine/compagni_busta.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/compagni_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/testata_busta.hpp"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

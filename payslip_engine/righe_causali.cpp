@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "payslip_engine/cig_anno_2020.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/valore_assind.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -8,17 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/causale_cig.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_anfp.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/rapporti_lavoratore.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

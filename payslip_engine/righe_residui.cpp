@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/aritmetica_log.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "payslip_engine/cancella_busta.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/conversioni_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/incentivo_dl76.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/rilievo_elementi.hpp"

@@ -3,10 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/conversioni_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/conversioni_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/fondo_pensione_esonerato.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/rilievo_contributi.hpp"

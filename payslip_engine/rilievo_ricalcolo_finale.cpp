@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/quantita_personalizzazione.hpp"
 #include "payslip_engine/incentivo_garanzia_giovani.hpp"
-#include "payslip_engine/quantita_personalizzazione.hpp"
 #include "payslip_engine/rilievo_costi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/rilievo_contributi.hpp"
 #include "payslip_engine/rilievo_supporto.hpp"
 #include "platform/descriptors/campi.hpp"

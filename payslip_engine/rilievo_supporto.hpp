@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/rilievo_costi.hpp"
-#include "payslip_engine/valori_riga.hpp"
 
 namespace kal::payslip::rilievo {
 

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/familiari_carico.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/rate_sospese.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/nome_mese_busta.hpp"
+#include "payslip_engine/contesto/passi_detrazioni.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/esoneri_busta.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/nome_mese_busta.hpp"
-#include "payslip_engine/passi_detrazioni.hpp"
 #include "payslip_engine/rapporti_lavoratore.hpp"
 #include "payslip_engine/rilievo_aiuti.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/passi_log.hpp"
 #include "platform/core/codifiche.hpp"

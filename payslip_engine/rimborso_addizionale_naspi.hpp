@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "payslip_engine/log_calcoli.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
 
 namespace kal::payslip {
 

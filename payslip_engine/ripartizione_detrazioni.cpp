@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "payslip_engine/calcolo_detrazioni.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/passi_detrazioni.hpp"
-#include "payslip_engine/valori_modulo.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/passi_detrazioni.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/dati_ricalcolo_detrazioni.hpp"

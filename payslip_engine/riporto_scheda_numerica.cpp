@@ -4,7 +4,7 @@
 
 #include "payslip_engine/bonus_irpef_mese.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/dipendente_idoneo.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "platform/descriptors/campi.hpp"

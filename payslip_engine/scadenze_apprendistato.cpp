@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/data_riferimento_busta.hpp"
 #include "payslip_engine/fine_apprendistato.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/servizi_controlli.hpp"
 #include "payslip_engine/dipendente_idoneo.hpp"
 #include "payslip_engine/fine_apprendistato.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/servizi_controlli.hpp"
 #include "payslip_engine/testata_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

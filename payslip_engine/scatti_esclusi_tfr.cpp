@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calcolo_fondo_log.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/calcolo_fondo_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/nome_mese_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/giorni_mese.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/nome_mese_busta.hpp"
 #include "payslip_engine/tempo_lavorato.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
 #include "platform/core/decimale.hpp"

@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/ore_eventi_presenze.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/servizi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/fasce_settore.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

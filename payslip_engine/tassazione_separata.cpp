@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/arretrati_contributi.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/descriptors/base/detraz.hpp"

@@ -5,11 +5,11 @@
 #include <map>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
-#include "payslip_engine/servizi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calcolo_fondo_log.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/calcolo_fondo_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/esoneri_busta.hpp"
 #include "payslip_engine/fondo_pensione_esonerato.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -1,6 +1,6 @@
 #include "payslip_engine/tipo_conguaglio.hpp"
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -3,14 +3,14 @@
 #include <initializer_list>
 #include <utility>
 
-#include "payslip_engine/aritmetica_log.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/valori_modulo.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
-#include "payslip_engine/messaggi_busta.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -1,8 +1,8 @@
 #include "payslip_engine/tredicesima_riga.hpp"
 
 #include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/letture_tabelle_busta.hpp"
-#include "payslip_engine/part_time.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/decimale.hpp"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "payslip_engine/adeguamento_mensilita_2023.hpp"
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/bus_res30.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_res30.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
 #include "platform/descriptors/pag/dip.hpp"

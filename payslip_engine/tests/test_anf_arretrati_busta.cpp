@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "payslip_engine/anf_arretrati_busta.hpp"
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/bus_anfp.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_anfp.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/env/ambiente.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/passi_busta.hpp"
-#include "payslip_engine/record_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/ditte.hpp"

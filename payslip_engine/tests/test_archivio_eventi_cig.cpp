@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
-#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/archivio_eventi_cig.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/copia_variazione.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/evento_cig_dipendente.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "payslip_engine/arretrati_contributi.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/tassazione_separata.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"

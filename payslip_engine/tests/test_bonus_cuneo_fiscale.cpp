@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "payslip_engine/bonus_cuneo_fiscale.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "payslip_engine/bonus_part_time_riga.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/buste.hpp"

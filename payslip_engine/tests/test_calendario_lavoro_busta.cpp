@@ -9,7 +9,7 @@
 
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/calendario_lavoro_busta.hpp"
-#include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "payslip_engine/causale_con151.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/prospetto_congedo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "payslip_engine/causale_imcode.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"

@@ -9,8 +9,8 @@
 
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_carenza_malattia.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"

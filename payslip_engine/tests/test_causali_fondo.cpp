@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/foncau.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "payslip_engine/causali_ulteriori.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/rate_sospese.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

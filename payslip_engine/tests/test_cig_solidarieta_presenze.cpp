@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/cig_solidarieta_presenze.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/commit_causali_busta.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buscommit.hpp"

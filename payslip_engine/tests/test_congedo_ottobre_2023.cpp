@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/congedo_ottobre_2023.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

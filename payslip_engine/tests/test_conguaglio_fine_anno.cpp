@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "payslip_engine/conguaglio_fine_anno.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/home/varbu.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 #include "platform/descriptors/pag/buste.hpp"

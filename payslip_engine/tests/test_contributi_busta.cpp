@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/bus_confs.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/bus_confs.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_rapporti.hpp"
-#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/quota_mensile_massima.hpp"
@@ -23,10 +24,9 @@
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"
-#include "payslip_engine/valori_modulo.hpp"
-#include "platform/core/codifiche.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"

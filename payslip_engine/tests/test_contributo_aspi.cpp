@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
 #include "payslip_engine/nuovo_conguaglio_contributi.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/servizi_controlli.hpp"
 #include "payslip_engine/controlli_inserimento.hpp"
-#include "payslip_engine/servizi_controlli.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"

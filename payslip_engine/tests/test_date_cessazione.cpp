@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "payslip_engine/contesto/servizi_controlli.hpp"
 #include "payslip_engine/date_cessazione.hpp"
-#include "payslip_engine/servizi_controlli.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

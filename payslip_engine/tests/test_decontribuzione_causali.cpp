@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/decontribuzione_causali.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "payslip_engine/calcolo_detrazioni.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/detrazione_lavoro.hpp"
 #include "payslip_engine/detrazioni_familiari.hpp"
 #include "payslip_engine/gruppi_detrazioni.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

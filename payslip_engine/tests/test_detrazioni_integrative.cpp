@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/detrazioni_integrative.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/detrfam_successivo.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/elementi_aggiuntivi.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

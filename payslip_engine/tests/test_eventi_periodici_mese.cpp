@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/eventi_periodici_mese.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

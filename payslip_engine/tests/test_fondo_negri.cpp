@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/fondo_negri.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

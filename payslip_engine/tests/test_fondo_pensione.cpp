@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/esoneri_busta.hpp"
 #include "payslip_engine/esoneri_fondo_pensione.hpp"
 #include "payslip_engine/fondo_pensione_esonerato.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tfr_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

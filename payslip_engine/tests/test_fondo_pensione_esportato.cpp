@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/fondo_pensione_esportato.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

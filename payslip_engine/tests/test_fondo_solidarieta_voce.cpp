@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
-#include "payslip_engine/bus_confs.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_confs.hpp"
 #include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"

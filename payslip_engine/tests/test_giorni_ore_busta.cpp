@@ -10,13 +10,13 @@
 #include <tuple>
 
 #include "payslip_engine/calendario_lavoro.hpp"
-#include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/orario_calendario_periodo.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/home/busta_host.hpp"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imponibile_inail.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/tinail.hpp"
 #include "platform/descriptors/pag/buste.hpp"

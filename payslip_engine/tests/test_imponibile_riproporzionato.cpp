@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imponibile_riproporzionato.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "testing/decimali_prova.hpp"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/prospetto_congedo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"

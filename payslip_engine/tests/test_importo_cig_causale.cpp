@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causale_cig.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/effetti_causale.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
 #include "payslip_engine/importo_cig_causale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"

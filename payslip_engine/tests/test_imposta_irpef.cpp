@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/imposta_lorda.hpp"
 #include "payslip_engine/tassazione_produttivita.hpp"
 #include "payslip_engine/tassazione_separata.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
-#include "payslip_engine/valori_riga.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/base/tdetass.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

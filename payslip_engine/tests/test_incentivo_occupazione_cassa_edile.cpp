@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/incentivo_occupazione_cassa_edile.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "payslip_engine/assenze_malattia_mensili.hpp"
-#include "payslip_engine/busta_successiva_mese.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/busta_successiva_mese.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

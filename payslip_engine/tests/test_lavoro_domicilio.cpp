@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/domi.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
-#include "platform/descriptors/pag/tabe.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"

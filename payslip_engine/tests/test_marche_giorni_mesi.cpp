@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "payslip_engine/aiuti_date_decimali.hpp"
 #include "payslip_engine/calendario_evento.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/marche_giorni_mesi.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

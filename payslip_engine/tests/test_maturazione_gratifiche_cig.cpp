@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
-#include "payslip_engine/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

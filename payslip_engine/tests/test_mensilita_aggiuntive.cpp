@@ -10,13 +10,13 @@
 #include <string>
 #include <tuple>
 
-#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/calcolo_causali.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/festivita_contratto.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

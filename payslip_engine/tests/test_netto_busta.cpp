@@ -9,9 +9,9 @@
 #include <string>
 
 #include "payslip_engine/causali_formula.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/netto_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

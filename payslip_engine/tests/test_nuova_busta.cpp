@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/chiamata_host.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/nuova_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"

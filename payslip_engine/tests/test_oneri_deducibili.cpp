@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/fondi_tabae.hpp"
 #include "payslip_engine/imposta_netta.hpp"
-#include "payslip_engine/log_calcoli.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"

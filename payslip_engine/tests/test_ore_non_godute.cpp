@@ -7,10 +7,10 @@
 #include <string>
 
 #include "payslip_engine/calcolo_causali.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ore_non_godute.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"

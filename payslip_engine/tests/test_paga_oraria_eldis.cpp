@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/paga_oraria_eldis.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

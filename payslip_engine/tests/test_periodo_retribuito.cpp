@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/periodo_retribuito.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "payslip_engine/chiamata_host.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/posizione_agricola.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

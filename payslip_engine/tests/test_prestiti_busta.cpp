@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/decimali_prova.hpp"

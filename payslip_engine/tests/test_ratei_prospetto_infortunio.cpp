@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ratei_prospetto_infortunio.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/infor.hpp"

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/nome_mese_busta.hpp"
+#include "payslip_engine/contesto/nome_mese_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/recuperi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipc.hpp"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/ricalcolo_detrazioni_host.hpp"
-#include "payslip_engine/tracciato_host_busta.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"

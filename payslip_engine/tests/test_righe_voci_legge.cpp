@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/rilievo_aiuti.hpp"
 #include "payslip_engine/rilievo_costi.hpp"
 #include "payslip_engine/rilievo_elementi.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

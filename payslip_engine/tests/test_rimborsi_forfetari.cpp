@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/rimborsi_forfetari.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/detra.hpp"

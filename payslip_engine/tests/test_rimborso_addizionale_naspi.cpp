@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/rimborso_addizionale_naspi.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/cancella_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/copia_variazione.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/salva_busta.hpp"

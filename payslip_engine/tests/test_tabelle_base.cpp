@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "payslip_engine/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/tabelle_base.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

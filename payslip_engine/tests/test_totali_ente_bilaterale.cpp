@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/totali_ente_bilaterale.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tredicesima_riga.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"

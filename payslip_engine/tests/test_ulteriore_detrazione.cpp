@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/ulteriore_detrazione.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"

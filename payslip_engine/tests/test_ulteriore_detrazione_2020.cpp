@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "payslip_engine/calcolo_detrazioni.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/credito_dl32020.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

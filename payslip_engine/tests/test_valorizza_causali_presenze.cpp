@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/archivi_lavoro.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/causali_eventi_presenze.hpp"
-#include "payslip_engine/cigsol_busta.hpp"
-#include "payslip_engine/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/presenze_busta.hpp"
 #include "payslip_engine/presenze_host.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/verifica_sgravio.hpp"
 #include "platform/core/codifiche.hpp"

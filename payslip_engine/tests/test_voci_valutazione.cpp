@@ -10,9 +10,9 @@
 
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calcolo_causali.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/esenzione_fondo_pensione.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valori_modulo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "payslip_engine/contesto_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

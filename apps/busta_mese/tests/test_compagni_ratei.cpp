@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "apps/busta_mese/tests/supporto_front.hpp"
-#include "payslip_engine/compagni_ratei.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/griglia_host.hpp"
+#include "payslip_engine/contesto/compagni_ratei.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/griglia_host.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"

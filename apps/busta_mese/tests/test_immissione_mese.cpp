@@ -15,8 +15,8 @@
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
-#include "payslip_engine/contesto_busta.hpp"
-#include "payslip_engine/mese_elaborato.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/mese_elaborato.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -1,0 +1,32 @@
+#pragma once
+// The host callback: how the engine asks its caller to open a window, choose a value or run one
+// of its programs during a payslip operation. The host hands, at byte 56 of its record, the handle
+// of a `BustaHostCallback` variable (kal::core::registraHandle); the engine calls it with a fresh
+// copy of the record built from the context and an action code from 0 to 40.
+
+#include <cstdint>
+
+#include "payslip_engine/contesto/contesto_busta.hpp"
+
+namespace kal::payslip {
+
+using BustaHostCallback = int32_t (*)(char* hostRecord, int32_t azione);
+
+inline constexpr int ULTIMA_AZIONE_HOST = 40;
+
+// The arguments of an action; which of them an action uses, and where they go in the record, is
+// fixed per action code.
+struct ArgomentiHost {
+    int32_t parola1 = 0;
+    int32_t parola2 = 0;
+    char* buffer1 = nullptr;
+    char* buffer2 = nullptr;
+};
+
+// Calls the host with the action code: -1 when the context has no callback (nothing is
+// allocated) or the code is above 40 (the host is not called); otherwise the host's answer,
+// unchanged. After every call, refused codes included, the payslip, other-data, new-adjustment,
+// RBuste, SBuste and BusteCE blocks of the record come back into the caller's record.
+int fnChiamaHost(CalcoloBustaContext* ctx, int32_t azione, const ArgomentiHost& argomenti = {});
+
+}  // namespace kal::payslip

@@ -1,0 +1,13 @@
+#include "payslip_engine/contesto/servizi_calcolo_causali.hpp"
+
+#include "payslip_engine/causale_foint.hpp"
+
+namespace kal::payslip {
+
+ServiziCalcoloCausali& serviziCausaliBusta() {
+    // The FOINT supplement.
+    static ServiziCalcoloCausali servizi{&sbValorizzaFOINT};
+    return servizi;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,97 @@
+// The small readers of shared tables: the company record, the employee's calendar code of a
+// month through his timetable, and the conventional day count of the month's calendar.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace dt = pds::ditte;
+namespace dip = pds::dip;
+
+class LettureTabelle : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        precedenti_ = passiBusta();
+        passiBusta().fnLAVAccessoAnagraficaDipendentiW32 =
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32;
+        passiBusta().fnCodiceOrarioRipres = nullptr;
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        pds::Record a(dip::tracciato);
+        a.setTesto(dip::DIP_TIPO, "A");
+        a.setIntero(dip::DIP_NUMERO, 12);
+        a.setIntero(dip::DIP_ANNO, 2024);
+        a.setIntero(dip::DIP_CODICE_ORARIO, 4);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", a.immagine()), 0);
+        testing::creaArchivio("orari", "/usr/pag/base/orari");
+        pds::Record o(pds::orari::tracciato);
+        o.setTesto(pds::orari::OR_TIPO, "A");
+        o.setIntero(pds::orari::OR_CODICE, 4);
+        o.setIntero(pds::orari::OR_CALENDARIO, 9);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", o.immagine()), 0);
+        testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+        char c[768];
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, 2, 0, 0, c), 0);
+        pds::setIntero(c, pds::calenda::CA_CODICE, 9);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(c, 768)), 0);
+        testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+        pds::Record d(dt::tracciato);
+        d.setTesto(dt::DT_TIPO, "A");
+        d.setIntero(dt::DT_DITTA, 1);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", d.immagine()), 0);
+    }
+    void TearDown() override {
+        passiBusta() = precedenti_;
+        env::impostaCartellaCorrente("");
+    }
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+    PassiBusta precedenti_;
+};
+
+TEST_F(LettureTabelle, IlRecordDellAziendaOIlSuoMessaggio) {
+    char ditta[DIMENSIONE_RECORD] = {};
+    EXPECT_EQ(fnLeggiArchivioBaseAzienda(1, ditta, "pag", "ditte", 1), 0);
+    EXPECT_EQ(pds::intero(ditta, dt::DT_DITTA), 1);
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "Attenzione !! Azienda <8> non presente");
+    EXPECT_EQ(fnLeggiArchivioBaseAzienda(8, ditta, "pag", "ditte", 1), 1);
+    EXPECT_EQ(fnLeggiArchivioBaseAzienda(8, ditta, "pag", "ditte", 0), 1);  // silent
+    EXPECT_EQ(fnLeggiArchivioBaseAzienda(1, ditta, "pag", "mancante", 0), 1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+TEST_F(LettureTabelle, IlCalendarioDelMeseAttraversoLOrario) {
+    char ditta[DIMENSIONE_RECORD] = {};
+    ASSERT_EQ(fnLeggiArchivioBaseAzienda(1, ditta, "pag", "ditte", 1), 0);
+    EXPECT_EQ(fnCodiceCalendarioDipendentePeriodo(ctx_.busta(), ditta, 2024, 3), 9);
+    int valore = -1;
+    EXPECT_EQ(fnLeggiValoreMeseCalendario(ditta, nullptr, ctx_.busta(), 2024, 3, &valore), 0);
+    EXPECT_EQ(valore, 26);
+    // A company that works without timetables keeps the master's code.
+    pds::setLettera(ditta, dt::DT_424, 'N');
+    EXPECT_EQ(fnCodiceCalendarioDipendentePeriodo(ctx_.busta(), ditta, 2024, 3), 4);
+    EXPECT_EQ(fnLeggiValoreMeseCalendario(ditta, nullptr, ctx_.busta(), 2024, 3, &valore), 0);
+    EXPECT_EQ(valore, 0);  // no calendar 4
+    // The master of another year is missing: the payslip's year answers.
+    pds::setLettera(ditta, dt::DT_424, ' ');
+    EXPECT_EQ(fnCodiceCalendarioDipendentePeriodo(ctx_.busta(), ditta, 2023, 3), 9);
+}
+
+}  // namespace
+}  // namespace kal::payslip
