@@ -14,12 +14,12 @@
 #include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
-#include "payslip_engine/mese_confronto_apprendista.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/residui_contributivi_busta.hpp"
 #include "payslip_engine/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/riposo_compensativo.hpp"
 #include "payslip_engine/salva_busta.hpp"
+#include "payslip_engine/testata/mese_confronto_apprendista.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -33,7 +33,7 @@
 // The CIG absences that reduce the accruals.
 #include "payslip_engine/maturazione_gratifiche_cig.hpp"
 // The year-end adjustment of the month's payslips.
-#include "payslip_engine/conguaglio_fine_anno.hpp"
+#include "payslip_engine/testata/conguaglio_fine_anno.hpp"
 // The development of a wage-supplement item.
 #include "payslip_engine/sviluppo_cig.hpp"
 // The pay-item operations of an open payslip.

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
@@ -16,13 +15,14 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/copia_variazione.hpp"
-#include "payslip_engine/fiscali_periodo.hpp"
-#include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
+#include "payslip_engine/testata/fiscali_periodo.hpp"
+#include "payslip_engine/testata/guardie_fiscali.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
 #include "payslip_engine/totali_busta.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/core/decimale.hpp"

@@ -8,9 +8,9 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contratto_azienda.hpp"
-#include "payslip_engine/data_riferimento_busta.hpp"
-#include "payslip_engine/paga_livello_busta.hpp"
+#include "payslip_engine/testata/contratto_azienda.hpp"
+#include "payslip_engine/testata/data_riferimento_busta.hpp"
+#include "payslip_engine/testata/paga_livello_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -35,8 +35,8 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
+#include "payslip_engine/testata/tipo_conguaglio.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
-#include "payslip_engine/tipo_conguaglio.hpp"
 // The batch immission.
 #include "payslip_engine/rielabora_busta.hpp"
 #include "payslip_engine/scatti_esclusi_tfr.hpp"
@@ -472,7 +472,7 @@ inline void sbCancellaBusConfsBusta(int azienda, const char* percorso, const cha
 
 // The company set-up of a new payslip (the company's and the general deadlines of the month) by
 // the name the employee preparation calls it; the company code is that of the context.
-#include "payslip_engine/scadenze_azienda.hpp"
+#include "payslip_engine/testata/scadenze_azienda.hpp"
 
 namespace kal::payslip {
 
@@ -485,7 +485,7 @@ inline void sbImpostaDittaBusta(CalcoloBustaContext* ctx, int azienda) {
 
 // The deadlines of the month and the apprenticeship expiry at the entry of a new payslip, by the
 // name the immission calls them.
-#include "payslip_engine/scadenze_apprendistato.hpp"
+#include "payslip_engine/testata/scadenze_apprendistato.hpp"
 
 namespace kal::payslip {
 
@@ -496,7 +496,7 @@ inline int fnScadenzeMeseApprendistato(CalcoloBustaContext* ctx) {
 }  // namespace kal::payslip
 
 // The check of the month's additional payslips under the name the export table's map gives it.
-#include "payslip_engine/conguaglio_fine_anno.hpp"
+#include "payslip_engine/testata/conguaglio_fine_anno.hpp"
 
 namespace kal::payslip {
 
@@ -590,7 +590,7 @@ inline int fnOreCausaleDaPresenze(CalcoloBustaContext* ctx, int n, char* ore) {
 
 // The test of the new building-fund contribution calculation, under the name the fund share of
 // the wage-supplement reference pay gives it.
-#include "payslip_engine/contratto_azienda.hpp"
+#include "payslip_engine/testata/contratto_azienda.hpp"
 
 namespace kal::payslip {
 

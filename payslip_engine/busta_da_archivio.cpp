@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "payslip_engine/codice_fine_rapporto.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
@@ -14,7 +13,8 @@
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/sequenza_busta.hpp"
-#include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/testata/codice_fine_rapporto.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -10,7 +10,7 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/tabelle_base.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

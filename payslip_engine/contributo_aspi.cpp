@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_cessazione.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/qualifica_esclusa.hpp"
+#include "payslip_engine/testata/busta_cessazione.hpp"
+#include "payslip_engine/testata/qualifica_esclusa.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -8,7 +8,7 @@
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/controlli_mensilita.hpp"
+#include "payslip_engine/testata/controlli_mensilita.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
 

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/eventi.hpp"

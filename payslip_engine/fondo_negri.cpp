@@ -6,7 +6,7 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
-#include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

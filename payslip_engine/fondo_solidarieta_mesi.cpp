@@ -11,7 +11,7 @@
 #include "payslip_engine/contesto/bus_confs.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
-#include "payslip_engine/rapporti_lavoratore.hpp"
+#include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -16,7 +16,7 @@
 #include "payslip_engine/fondo_solidarieta_mesi.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
-#include "payslip_engine/rapporti_lavoratore.hpp"
+#include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -8,10 +8,10 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/base/detraz.hpp"

@@ -22,7 +22,7 @@
 #include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/settimana_sei_giorni.hpp"
-#include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

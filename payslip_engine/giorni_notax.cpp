@@ -7,7 +7,7 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/qualifica_esclusa.hpp"
+#include "payslip_engine/testata/qualifica_esclusa.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
-#include "payslip_engine/rapporti_lavoratore.hpp"
+#include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

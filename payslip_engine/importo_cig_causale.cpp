@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "payslip_engine/calendario_lavoro.hpp"
-#include "payslip_engine/categoria_assenza.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/campi_log_cig.hpp"
@@ -16,6 +15,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/testata/categoria_assenza.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"

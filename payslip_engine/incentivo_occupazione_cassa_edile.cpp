@@ -5,8 +5,8 @@
 #include <string>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contratto_azienda.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/testata/contratto_azienda.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 

@@ -13,7 +13,7 @@
 #include "payslip_engine/riduzione_ivs.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_voci_legge.hpp"
-#include "payslip_engine/tabelle_base.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

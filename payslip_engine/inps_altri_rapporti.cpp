@@ -11,7 +11,7 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
-#include "payslip_engine/rapporti_lavoratore.hpp"
+#include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

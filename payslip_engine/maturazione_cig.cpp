@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/categoria_assenza.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -18,6 +17,7 @@
 #include "payslip_engine/maturazione_ferie_busta.hpp"
 #include "payslip_engine/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/testata/categoria_assenza.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -13,7 +13,7 @@
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_ferie_busta.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
-#include "payslip_engine/tabelle_base.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

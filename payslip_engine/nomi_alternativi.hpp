@@ -19,11 +19,11 @@
 // The save's carrying onto the employee's records and the deletion's steps.
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/controlli_passaggio_diretto.hpp"
-#include "payslip_engine/fine_apprendistato.hpp"
 #include "payslip_engine/riporto_scheda_numerica.hpp"
 #include "payslip_engine/salva_busta.hpp"
-#include "payslip_engine/scadenze_dipendente.hpp"
-#include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/testata/fine_apprendistato.hpp"
+#include "payslip_engine/testata/scadenze_dipendente.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
 #include "payslip_engine/ulteriore_detrazione.hpp"
 #include "payslip_engine/variazione_busta.hpp"
 

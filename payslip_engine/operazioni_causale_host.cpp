@@ -21,7 +21,7 @@
 #include "payslip_engine/righe_astfr.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"

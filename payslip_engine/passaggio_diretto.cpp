@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

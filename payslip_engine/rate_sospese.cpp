@@ -6,8 +6,8 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -19,7 +19,7 @@
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/tabelle_base.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

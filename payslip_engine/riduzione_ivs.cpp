@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/categoria_busta.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
@@ -23,7 +22,8 @@
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/libreria_denuncia.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/tabelle_base.hpp"
+#include "payslip_engine/testata/categoria_busta.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/variazione_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

@@ -5,9 +5,9 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/familiari_carico.hpp"
 #include "payslip_engine/rate_sospese.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

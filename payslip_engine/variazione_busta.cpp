@@ -8,7 +8,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/copia_variazione.hpp"
-#include "payslip_engine/testata_busta.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/varbu.hpp"

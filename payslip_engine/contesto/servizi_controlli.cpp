@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "payslip_engine/azzera_campi_fiscali.hpp"
-#include "payslip_engine/codice_fine_rapporto.hpp"
 #include "payslip_engine/contesto/buste_rapporto.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
+#include "payslip_engine/testata/azzera_campi_fiscali.hpp"
+#include "payslip_engine/testata/codice_fine_rapporto.hpp"
 
 namespace kal::payslip {
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "payslip_engine/busta_da_archivio.hpp"
-#include "payslip_engine/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -23,7 +22,8 @@
 #include "payslip_engine/orario_calendario_periodo.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
-#include "payslip_engine/periodo_busta.hpp"
+#include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -10,7 +10,7 @@
 #include "payslip_engine/addizionali_rate.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/definizioni_causali.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

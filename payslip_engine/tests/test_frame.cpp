@@ -14,7 +14,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
-#include "payslip_engine/tabelle_base.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/categoria_assenza.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/maturazione_cig.hpp"
+#include "payslip_engine/testata/categoria_assenza.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/guardie_fiscali.hpp"
 #include "payslip_engine/notax_area.hpp"
+#include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/base/detraz.hpp"

@@ -13,7 +13,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/giorni_notax.hpp"
 #include "payslip_engine/notax_area.hpp"
-#include "payslip_engine/qualifica_esclusa.hpp"
+#include "payslip_engine/testata/qualifica_esclusa.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

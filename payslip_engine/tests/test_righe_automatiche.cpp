@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/definizioni_causali.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

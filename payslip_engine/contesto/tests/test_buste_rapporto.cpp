@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/codice_fine_rapporto.hpp"
 #include "payslip_engine/contesto/buste_rapporto.hpp"
+#include "payslip_engine/testata/codice_fine_rapporto.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

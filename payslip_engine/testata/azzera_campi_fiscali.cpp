@@ -1,0 +1,81 @@
+#include "payslip_engine/testata/azzera_campi_fiscali.hpp"
+
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/gruppi_detrazioni.hpp"
+#include "platform/calctrace/modifica_log.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace sb = pds::sbuste;
+using core::Dec;
+
+// The calculation-log fields of the adjustment, in the order they are cleared.
+constexpr int LOG_CONGUAGLIO[] = {209, 34, 35, 36, 37, 38, 347, 39, 40, 41, 42, 43, 348};
+// The group of deduction fields of the adjustment's second calculation.
+constexpr int GRUPPO_CONGUAGLIO = 3;
+
+void azzera(char* record, std::initializer_list<const pds::Campo*> campi) {
+    if (record == nullptr) return;
+    for (const pds::Campo* c : campi)
+        for (int i = 0; i < c->ripetizioni; ++i)
+            pds::setDec(record, *c, Dec{}, i);
+}
+
+}  // namespace
+
+void sbAzzeraCampiConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* compagno) {
+    if (conguaglio != nullptr) {
+        const int mese = pds::intero(ctx->recordBusta, bu::BU_MESE);
+        const bool inizioAnno =
+            (mese == 1 || mese == 2) &&
+            mese == pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO);
+        if (!inizioAnno) pds::setIntero(conguaglio, ab::AB_NC_156, 0);
+        azzera(conguaglio,
+               {&ab::AB_NC_489, &ab::AB_NC_496, &ab::AB_NC_503, &ab::AB_NC_TETTO_NOTAX,
+                &ab::AB_NC_1034, &ab::AB_NC_768, &ab::AB_NC_831, &ab::AB_NC_1097, &ab::AB_NC_62,
+                &ab::AB_NC_ONERI_DEDUCIBILI_NOTAX, &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX,
+                &ab::AB_NC_1104, &ab::AB_NC_1111, &ab::AB_NC_1118, &ab::AB_NC_1812, &ab::AB_NC_1819,
+                &ab::AB_NC_1181, &ab::AB_NC_1125});
+    }
+    sbAzzeraCampiGruppoBusta(conguaglio, compagno, GRUPPO_CONGUAGLIO);
+    azzera(conguaglio,
+           {&ab::AB_NC_1174, &ab::AB_NC_NOTAX_BASE, &ab::AB_NC_NOTAX_AGGIUNTIVA,
+            &ab::AB_NC_DEDUZIONE_NOTAX, &ab::AB_NC_PERCENTUALE_NOTAX, &ab::AB_NC_1349,
+            &ab::AB_NC_CONGUAGLIO_1265, &ab::AB_1244, &ab::AB_1251, &ab::AB_NC_ULTERIORE_DEDUZIONE,
+            &ab::AB_NC_CONGUAGLIO_1286, &ab::AB_NC_1896, &ab::AB_NC_1903,
+            &ab::AB_NC_CONGUAGLIO_2033, &ab::AB_NC_CONGUAGLIO_2014, &ab::AB_NC_CONGUAGLIO_391});
+    azzera(compagno, {&sb::SB_377, &sb::SB_335, &sb::SB_349, &sb::SB_CONGUAGLIO_719, &sb::SB_656,
+                      &sb::SB_CREDITO_CUNEO_CONGUAGLIO, &sb::SB_CREDITO_EROGATO,
+                      &sb::SB_CREDITO_DA_RECUPERARE, &sb::SB_CONGUAGLIO_896, &sb::SB_CONGUAGLIO_882,
+                      &sb::SB_CREDITO_RESIDUO_RECUPERATO});
+}
+
+void sbAzzeraCampiFiscaliBusta(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    azzera(busta, {&bu::BU_1384,         &bu::BU_1473,         &bu::BU_1560,
+                   &bu::BU_FISCALE_1532, &bu::BU_1125,         &bu::BU_ECCEDENZA_FASCIA_ANNUA,
+                   &bu::BU_FISCALE_2021, &bu::BU_FISCALE_2014, &bu::BU_CONGUAGLIO_DATI_INPS,
+                   &bu::BU_202,          &bu::BU_209,          &bu::BU_1798,
+                   &bu::BU_398,          &bu::BU_405,          &bu::BU_412,
+                   &bu::BU_1727,         &bu::BU_FISCALE_2055, &bu::BU_FISCALE_2080,
+                   &bu::BU_176,          &bu::BU_2001,         &bu::BU_FISCALE_1377});
+    pds::setLettera(busta, bu::BU_SOSPENSIONE_220, ' ');
+    Dec{}.salva(ctx->importoConguaglio, 7);
+    sbAzzeraCampiConguaglio(ctx, ctx->datiNuovoConguaglio, ctx->datiSBuste);
+    const LogCalcoliBinding log = fnLogCalcoliContesto(ctx);
+    for (int campo : LOG_CONGUAGLIO)
+        calclog::cancella_campo_log(log, campo);
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,454 @@
+#include "payslip_engine/testata/conguaglio_fine_anno.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "payslip_engine/cancella_busta.hpp"
+#include "payslip_engine/contesto/compagni_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/record_causali.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/copia_variazione.hpp"
+#include "payslip_engine/gruppi_detrazioni.hpp"
+#include "payslip_engine/imponibile_irpef.hpp"
+#include "payslip_engine/netto_busta.hpp"
+#include "payslip_engine/ricalcolo_conguaglio.hpp"
+#include "payslip_engine/testata/azzera_campi_fiscali.hpp"
+#include "payslip_engine/testata/guardie_fiscali.hpp"
+#include "payslip_engine/totali_busta.hpp"
+#include "payslip_engine/ulteriore_detrazione.hpp"
+#include "platform/calctrace/archivio_log.hpp"
+#include "platform/calctrace/modifica_log.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc5.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace dp = pds::dip;
+namespace sb = pds::sbuste;
+using core::Dec;
+
+// The calculation-log fields of the adjustment cleared in the stored log of a payslip that gives
+// it up.
+constexpr int LOG_IMPOSTA_CONGUAGLIO = 209;
+constexpr int LOG_CONGUAGLIO_RIMOSSO[] = {34, 35, 36, 37, 38, 347, 92, 44, 81, 86, 90, 46};
+// The progressive-figure columns of the adjustment: taxable income, exempt amounts, assistance
+// contributions, reductions, deductible charges and the backslash column.
+constexpr char COLONNE_PROGRESSIVI[] = {'Q', '.', 'Z', 'V', ',', '\\'};
+constexpr int GRUPPO_CONGUAGLIO = 3;
+
+void azzera(char* record, std::initializer_list<const pds::Campo*> campi) {
+    for (const pds::Campo* c : campi)
+        for (int i = 0; i < c->ripetizioni; ++i)
+            pds::setDec(record, *c, Dec{}, i);
+}
+
+void errore(const char* formato, int codice) {
+    char testo[120];
+    std::snprintf(testo, sizeof testo, formato, codice);
+    sbErroreBusta(99, testo);
+}
+
+// An earlier payslip of the month standing in the context while its adjustment items are worked
+// out again: its image, new-adjustment data and companions take the place of the current
+// payslip's, and its stored pay items fill the rows. On leaving, its records go back into the
+// caller's buffers and the current payslip, its companions and rows return as they were.
+class BustaPrecedenteInContesto {
+    static constexpr std::size_t LUNGHEZZA_BUSTA = bu::tracciato.lunghezza;
+    static constexpr std::size_t LUNGHEZZA_CONGUAGLIO = ab::tracciato.lunghezza;
+
+  public:
+    BustaPrecedenteInContesto(CalcoloBustaContext* ctx, char* busta, char* nuovoConguaglio,
+                              char* datiSBuste, char* datiBusteCE)
+        : ctx_(ctx),
+          busta_(busta),
+          nuovoConguaglio_(nuovoConguaglio),
+          corrente_(ctx->recordBusta, ctx->recordBusta + host::DIMENSIONE_SLOT),
+          conguaglioCorrente_(ctx->datiNuovoConguaglio,
+                              ctx->datiNuovoConguaglio + host::DIMENSIONE_SLOT),
+          righe_(reinterpret_cast<const char*>(ctx->righeCausali),
+                 reinterpret_cast<const char*>(ctx->righeCausali) + sizeof ctx->righeCausali),
+          rbuste_(host::DIMENSIONE_RBUSTE, '\0'),
+          sbuste_(ctx->datiSBuste),
+          bustece_(ctx->datiBusteCE),
+          rbusteCorrente_(ctx->recordRBuste) {
+        // The slots' work areas past the stored records start empty for the earlier payslip.
+        std::memset(ctx->recordBusta, 0, host::DIMENSIONE_SLOT);
+        std::memset(ctx->datiNuovoConguaglio, 0, host::DIMENSIONE_SLOT);
+        std::memcpy(ctx->recordBusta, busta, LUNGHEZZA_BUSTA);
+        std::memcpy(ctx->datiNuovoConguaglio, nuovoConguaglio, LUNGHEZZA_CONGUAGLIO);
+        ctx->datiSBuste = datiSBuste;
+        ctx->datiBusteCE = datiBusteCE;
+        ctx->recordRBuste = rbuste_.data();
+    }
+    // Its stored companions and pay items into the context; 0 read.
+    int carica(char* altriDati) { return fnCaricaDatiCompagniBusta(ctx_, altriDati, 1); }
+    ~BustaPrecedenteInContesto() {
+        std::memcpy(busta_, ctx_->recordBusta, LUNGHEZZA_BUSTA);
+        std::memcpy(nuovoConguaglio_, ctx_->datiNuovoConguaglio, LUNGHEZZA_CONGUAGLIO);
+        std::memcpy(ctx_->recordBusta, corrente_.data(), corrente_.size());
+        std::memcpy(ctx_->datiNuovoConguaglio, conguaglioCorrente_.data(),
+                    conguaglioCorrente_.size());
+        std::memcpy(reinterpret_cast<char*>(ctx_->righeCausali), righe_.data(), righe_.size());
+        ctx_->datiSBuste = sbuste_;
+        ctx_->datiBusteCE = bustece_;
+        ctx_->recordRBuste = rbusteCorrente_;
+    }
+    BustaPrecedenteInContesto(const BustaPrecedenteInContesto&) = delete;
+    BustaPrecedenteInContesto& operator=(const BustaPrecedenteInContesto&) = delete;
+
+  private:
+    CalcoloBustaContext* ctx_;
+    char* busta_;
+    char* nuovoConguaglio_;
+    const std::vector<char> corrente_, conguaglioCorrente_, righe_;
+    std::vector<char> rbuste_;
+    char* sbuste_;
+    char* bustece_;
+    char* rbusteCorrente_;
+};
+
+bool vuoto(char c) {
+    return c == ' ' || c == '\0';
+}
+
+void avviso(const char* testo) {
+    fnMessaggioBusta(12, 15, 0, 12, testo);
+}
+
+// What the entry tells about an earlier adjustment payslip of the month: 1 when the entry is
+// refused.
+int avvisaConguaglioPrecedente(const CalcoloBustaContext* ctx, const char* precedente) {
+    const bool aggiornata = pds::lettera(precedente, bu::BU_AGGIORNA_SCHEDA) == 'S';
+    const bool ricalcolabile = pds::lettera(precedente, bu::BU_106) == 'S';
+    const bool dicembre = pds::intero(ctx->recordBusta, bu::BU_MESE) == 12;
+    const bool base = pds::lettera(ctx->recordBusta, bu::BU_GENERE) == 'B';
+    if (base && ctx->segnoConguaglioPrevidenziale == 'S') {
+        if (aggiornata) {
+            avviso(
+                "Per il dipendente prescelto, \xe8 gi\xe0 stata elaborata una busta con conguaglio "
+                "previdenziale di fine anno gi\xe0 aggiornata.\nNon \xe8 pi\xf9 possibile inserire alcuna "
+                "busta base o aggiuntiva.");
+            return 1;
+        }
+        avviso(ricalcolabile
+                   ? "Per il dipendente prescelto, \xe8 gia stata elaborata una busta con conguaglio "
+                     "previdenziale di fine anno.\nProseguendo con l'inserimento della busta paga "
+                     "il conguaglio precedente verr\xe0 annullato."
+                   : "Per il dipendente prescelto, \xe8 gi\xe0 stata elaborata una busta con conguaglio "
+                     "previdenziale di fine anno.La busta precedente \xe8 stata registrata come "
+                     "busta non ricalcolabile.\nPrima di proseguire con l'inserimento \xe8 "
+                     "consigliabile modificare il valore della casella \"Calcoli manuali\" della "
+                     "busta precedente.");
+        return 0;
+    }
+    if (aggiornata) {
+        avviso(
+            "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con conguaglio fiscale e "
+            "conguaglio previdenziale di fine anno gi\xe0 aggiornata. Non \xe8 pi\xf9 possibile inserire "
+            "alcuna busta base o aggiuntiva.");
+        return 1;
+    }
+    if (ricalcolabile) {
+        avviso(dicembre
+                   ? "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
+                     "conguaglio fiscale e conguaglio previdenziale di fine anno.\nProseguendo "
+                     "con l'inserimento della busta paga il conguaglio precedente verr\xe0 "
+                     "annullato."
+                   : "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
+                     "conguaglio fiscale di fine anno.\nProseguendo con l'inserimento della "
+                     "busta paga il conguaglio precedente verr\xe0 annullato.");
+        return 0;
+    }
+    // The host's adjustment code, all three marks blank.
+    if (vuoto(ctx->segnoConguaglioFiscale) && vuoto(ctx->segnoConguaglioPrevidenziale) &&
+        vuoto(ctx->terzoSegnoConguaglio))
+        avviso(dicembre ? "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
+                          "conguaglio fiscale e previdenziale di fine anno. La busta precedente \xe8 "
+                          "stata registrata come busta non ricalcolabile.\nPrima di proseguire con "
+                          "l'inserimento \xe8 consigliabile modificare il valore della casella "
+                          "\"Calcoli manuali\" della busta precedente."
+                        : "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con "
+                          "conguaglio fiscale di fine anno. La busta precedente \xe8 stata registrata "
+                          "come busta non ricalcolabile.\nPrima di proseguire con l'inserimento \xe8 "
+                          "consigliabile modificare il valore della casella \"Calcoli manuali\" "
+                          "della busta precedente.");
+    return 0;
+}
+
+}  // namespace
+
+int fnControllaBustaConConguaglioFineAnno(CalcoloBustaContext* ctx, char* nuovoConguaglio,
+                                          char* altriDati) {
+    if (pds::lettera(ctx->anagraficaDipendente, dp::DIP_CLASSE_LAVORATORE) == '5') return 0;
+    const char* busta = ctx->recordBusta;
+    isam::ArchivioAperto buste("buste", 'u', 'm');
+    if (!buste) {
+        errore("Errore <%d> in apertura archivio: buste", buste.errore());
+        return 0;
+    }
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    std::vector<char> r(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, mese);
+    pds::setLettera(r.data(), bu::BU_GENERE, 'B');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    std::vector<char> conguaglio(host::DIMENSIONE_SLOT), altri(host::DIMENSIONE_SLOT),
+        sbuste(host::DIMENSIONE_SBUSTE), bustece(host::DIMENSIONE_BUSTECE);
+    for (int rc = buste.leggiDaChiave(r);
+         rc == 0 && pds::lettera(r.data(), bu::BU_TIPO) == 'B' &&
+         pds::intero(r.data(), bu::BU_ANNO) == anno &&
+         pds::intero(r.data(), bu::BU_DIPENDENTE) == dipendente &&
+         pds::intero(r.data(), bu::BU_MESE) == mese && pds::lettera(r.data(), bu::BU_GENERE) == 'B';
+         rc = buste.leggiSuccessivo(r)) {
+        if (pds::intero(r.data(), bu::BU_NUMERO) > numero ||
+            pds::lettera(r.data(), bu::BU_NON_ATTIVO) == 'S')
+            continue;
+        if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(r.data(), conguaglio.data(), 1, 0) !=
+                0 ||
+            labor::files::fnLAVAccessoAltriDatiBustaW32(r.data(), altri.data(), 1, 0) != 0)
+            continue;
+        if (labor::files::fnLAVAccessoDatiArchivioSBusteW32(r.data(), sbuste.data(), 5, 0) != 0 ||
+            labor::files::fnLAVAccessoDatiArchivioBusteCE_W32(r.data(), bustece.data(), 5, 0) != 0)
+            break;
+        // A termination payslip takes part only when it ends the current employment.
+        if (pds::lettera(r.data(), bu::BU_1920) == 'S' &&
+            labor::svc5::fnLicenziamentoRapportoCorrenteW32(ctx->anagraficaDipendente, r.data()) ==
+                0)
+            continue;
+        if (avvisaConguaglioPrecedente(ctx, r.data()) != 0) return 1;
+        const bool ricalcolabile = pds::lettera(r.data(), bu::BU_AGGIORNA_SCHEDA) != 'S' &&
+                                   pds::lettera(r.data(), bu::BU_106) == 'S';
+        if (!ricalcolabile) continue;
+        // The earlier payslip that is recalculated gives up its adjustment.
+        if (pds::lettera(busta, bu::BU_GENERE) != 'B') {
+            sbSpostaConguaglioSuBustaAggiuntiva(ctx, r.data(), conguaglio.data(), altri.data(),
+                                                sbuste.data(), bustece.data());
+            break;
+        }
+        sbPreparaArchiviCigConguaglio(ctx, r.data());
+        if (sbRimuoviConguaglioBustaPrecedente(ctx, r.data(), conguaglio.data(), altri.data(),
+                                               sbuste.data(), bustece.data(), 0) != 0)
+            break;
+        if (const int riscritta = buste.riscrivi(r); riscritta != 0) {
+            errore("Errore <%d> in aggiornamento archivio: buste", riscritta);
+            break;
+        }
+        labor::files::fnLAVAccessoAltriDatiBustaW32(r.data(), altri.data(), 3, 0);
+        labor::files::fnLAVAccessoDatiNuovoConguaglioW32(r.data(), conguaglio.data(), 3, 0);
+        labor::files::fnLAVAccessoDatiArchivioSBusteW32(r.data(), sbuste.data(), 7, 0);
+        break;
+    }
+    // Outside the main payslip, or in a termination adjustment, the month's adjustment amount is
+    // the previous payslip's.
+    if (numero != 0 || ctx->tipoConguaglio == 1 || ctx->tipoConguaglio == 4)
+        std::memcpy(ctx->importiRiportati[0], ctx->importiRiportati[1],
+                    sizeof ctx->importiRiportati[0]);
+    return 0;
+}
+
+int fnScriviLogBustaConguaglio(CalcoloBustaContext* ctx, const char* busta, int campo) {
+    return calclog::cancella_campo_db_log(fnLogCalcoliContesto(ctx), busta, campo);
+}
+
+void sbRipristinaCausaliConguaglio(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                   char* /*datiBusteCE*/, int /*valore*/) {
+    char* busta = ctx->recordBusta;
+    char* conguaglio = ctx->datiNuovoConguaglio;
+    sbConguagliaUDATT(ctx, busta, conguaglio);
+    sbImpostaRigaRIMDTL(ctx, busta, pds::posto(conguaglio, ab::AB_NC_1181));
+    sbAllineaCampiImpostaBusta(ctx);
+    sbCalcolaCausaliRitenuteAddizionali(ctx, altriDati, datiSBuste);
+    sbArrotondaTotaliBusta(ctx);
+}
+
+int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, char* nuovoConguaglio,
+                                       char* altriDati, char* datiSBuste, char* datiBusteCE,
+                                       int valore) {
+    if (fnCreaArchivioVarbu() == 0) fnSalvaCopiaBustaVarbu(ctx, busta);
+    std::vector<char> scheda(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            scheda.data(), pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_DIPENDENTE),
+            labor::files::MODO_LEGGI, 0) != 0)
+        return 1;
+
+    BustaPrecedenteInContesto precedente(ctx, busta, nuovoConguaglio, datiSBuste, datiBusteCE);
+    if (precedente.carica(altriDati) != 0) return 1;
+    char* b = ctx->recordBusta;
+    char* nc = ctx->datiNuovoConguaglio;
+    pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, ' ');
+    pds::setLettera(b, bu::BU_LETTERA_CONGUAGLIO_2, ' ');
+    pds::setLettera(b, bu::BU_NON_ATTIVO, 'N');
+    pds::setLettera(b, bu::BU_1525, ' ');
+    pds::setLettera(b, bu::BU_SOSPENSIONE_220, ' ');
+    // The amounts at 1979 and 1986 lie across the fund amount at 1981 of the same record: that
+    // field keeps its value.
+    azzera(b, {&bu::BU_1384,
+               &bu::BU_1181,
+               &bu::BU_1125,
+               &bu::BU_ECCEDENZA_FASCIA_ANNUA,
+               &bu::BU_CONGUAGLIO_DATI_INPS,
+               &bu::BU_1798,
+               &bu::BU_209,
+               &bu::BU_202,
+               &bu::BU_398,
+               &bu::BU_405,
+               &bu::BU_1727,
+               &bu::BU_412,
+               &bu::BU_2001,
+               &bu::BU_176,
+               &bu::BU_1473,
+               &bu::BU_1132,
+               &bu::BU_1560,
+               &bu::BU_FISCALE_1377,
+               &bu::BU_FISCALE_1532,
+               &bu::BU_782});
+    fnScriviLogBustaConguaglio(ctx, b, LOG_IMPOSTA_CONGUAGLIO);
+
+    pds::setIntero(nc, ab::AB_NC_156, 0);
+    azzera(nc, {&ab::AB_NC_489, &ab::AB_NC_496, &ab::AB_NC_503, &ab::AB_NC_768, &ab::AB_NC_1034,
+                &ab::AB_NC_IMPOSTA_NETTA, &ab::AB_NC_NETTO, &ab::AB_NC_1097, &ab::AB_NC_62,
+                &ab::AB_NC_1104, &ab::AB_NC_1111, &ab::AB_NC_1118, &ab::AB_NC_1812, &ab::AB_NC_1819,
+                &ab::AB_NC_1181, &ab::AB_NC_1125, &ab::AB_NC_ONERI_DEDUCIBILI_NOTAX,
+                &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX});
+    sbAzzeraCampiGruppoBusta(nc, ctx->datiSBuste, GRUPPO_CONGUAGLIO);
+    azzera(nc, {&ab::AB_NC_1174,
+                &ab::AB_NC_NOTAX_BASE,
+                &ab::AB_NC_NOTAX_AGGIUNTIVA,
+                &ab::AB_NC_DEDUZIONE_NOTAX,
+                &ab::AB_NC_PERCENTUALE_NOTAX,
+                &ab::AB_NC_1349,
+                &ab::AB_NC_CONGUAGLIO_1265,
+                &ab::AB_1244,
+                &ab::AB_1251,
+                &ab::AB_NC_ULTERIORE_DEDUZIONE,
+                &ab::AB_NC_CONGUAGLIO_1286,
+                &ab::AB_NC_CONGUAGLIO_1041,
+                &ab::AB_NC_1896,
+                &ab::AB_NC_1903,
+                &ab::AB_NC_TETTO_NOTAX,
+                &ab::AB_NC_831,
+                &ab::AB_NC_CONGUAGLIO_2033,
+                &ab::AB_NC_CONGUAGLIO_1958,
+                &ab::AB_NC_CONGUAGLIO_2001,
+                &ab::AB_NC_CONGUAGLIO_2014,
+                &ab::AB_NC_CONGUAGLIO_391});
+    azzera(
+        ctx->datiSBuste,
+        {&sb::SB_335, &sb::SB_349, &sb::SB_377, &sb::SB_CONGUAGLIO_719, &sb::SB_656,
+         &sb::SB_CREDITO_CUNEO_CONGUAGLIO, &sb::SB_CREDITO_DA_RECUPERARE, &sb::SB_CREDITO_EROGATO,
+         &sb::SB_CONGUAGLIO_882, &sb::SB_CONGUAGLIO_896, &sb::SB_CREDITO_RESIDUO_RECUPERATO});
+    for (int campo : LOG_CONGUAGLIO_RIMOSSO)
+        fnScriviLogBustaConguaglio(ctx, b, campo);
+
+    const LogCalcoliBinding log = fnLogCalcoliContesto(ctx);
+    calclog::backup_db_log(log, b, 0);
+    sbRipristinaCausaliConguaglio(ctx, altriDati, ctx->datiSBuste, ctx->datiBusteCE, valore);
+    // The re-set items are stored with the payslip.
+    fnScriviRecordCausaliBusta(ctx, 1);
+    calclog::riporta_db_log(log, b, 0, 0, pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA));
+    return 0;
+}
+
+int sbSpostaConguaglioSuBustaAggiuntiva(CalcoloBustaContext* ctx, char* busta,
+                                        char* nuovoConguaglio, char* altriDati, char* datiSBuste,
+                                        char* datiBusteCE) {
+    pds::setLettera(ctx->recordBusta, bu::BU_CONGUAGLIO_FISCALE, 'C');
+    pds::setLettera(ctx->recordBusta, bu::BU_LETTERA_CONGUAGLIO_2,
+                    pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2));
+    isam::ArchivioAperto buste("buste", 'u', 'm');
+    if (!buste) {
+        errore("Errore <%d> in apertura archivio: buste", buste.errore());
+        return 1;
+    }
+    {
+        BustaPrecedenteInContesto precedente(ctx, busta, nuovoConguaglio, datiSBuste, datiBusteCE);
+        if (precedente.carica(altriDati) != 0) return 1;
+        char* b = ctx->recordBusta;
+        pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, ' ');
+        sbAzzeraCampiFiscaliBusta(ctx);
+        const LogCalcoliBinding log = fnLogCalcoliContesto(ctx);
+        for (char colonna : COLONNE_PROGRESSIVI) {
+            char c = colonna;
+            fnColonnaProgressiviPerCessazione(ctx, &c);
+            calclog::cancella_campo_log(log, static_cast<unsigned char>(c));
+        }
+        sbRipristinaCausaliConguaglio(ctx, altriDati, ctx->datiSBuste, ctx->datiBusteCE, 0);
+        fnScriviRecordCausaliBusta(ctx, 1);
+    }
+    if (const int rc = buste.riscrivi(
+            std::span<const char>(busta, static_cast<std::size_t>(buste.lunghezzaRecord())));
+        rc != 0) {
+        errore("Errore <%d> in aggiornamento archivio: buste", rc);
+        return 1;
+    }
+    labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nuovoConguaglio, 3, 0);
+    return 0;
+}
+
+void sbImpostaMarcaConguaglio(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int meseDitta = pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO);
+    if (mese == meseDitta || (meseDitta == 0 && mese == 12)) {
+        pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
+        return;
+    }
+    pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
+    ctx->segnoConguaglioFiscale = ' ';
+    ctx->segnoConguaglioPrevidenziale = ' ';
+    ctx->terzoSegnoConguaglio = ' ';
+    Dec{}.salva(ctx->importoConguaglio, 7);
+}
+
+int fnControllaCassa_Competenza(const char* chiave) {
+    if (pds::lettera(chiave, bu::BU_GENERE) != 'B') return 1;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        errore("Errore <%d> in apertura archivio: buste", buste.errore());
+        return -1;
+    }
+    const int anno = pds::intero(chiave, bu::BU_ANNO);
+    const int mese = pds::intero(chiave, bu::BU_MESE);
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, 0);
+    pds::setIntero(r.data(), bu::BU_MESE, mese);
+    pds::setLettera(r.data(), bu::BU_GENERE, 'A');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    bool trovate = false;
+    for (int rc = buste.leggiDaChiave(r); rc == 0 && pds::lettera(r.data(), bu::BU_TIPO) == 'B' &&
+                                          pds::intero(r.data(), bu::BU_ANNO) == anno;
+         rc = buste.leggiSuccessivo(r)) {
+        if (pds::intero(r.data(), bu::BU_MESE) != mese ||
+            pds::lettera(r.data(), bu::BU_GENERE) != 'A')
+            continue;
+        trovate = true;
+        if (vuoto(pds::lettera(r.data(), bu::BU_CONGUAGLIO_FISCALE))) return 1;
+    }
+    return trovate ? 0 : 1;
+}
+
+}  // namespace kal::payslip

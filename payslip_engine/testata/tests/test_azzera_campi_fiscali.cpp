@@ -1,0 +1,123 @@
+// The clearing of a payslip's fiscal fields: the tax amounts of the payslip, the adjustment
+// record and its SBuste record go to zero, the pay bases stay, and the adjustment's day count
+// stays only for an adjustment made in January or February in the company's adjustment month.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "payslip_engine/testata/azzera_campi_fiscali.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "testing/decimali_prova.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace sb = pds::sbuste;
+
+// The tax amounts the clearing sets to zero, each filled with a figure first.
+const pds::Campo* const FISCALI_BUSTA[] = {
+    &bu::BU_1384,         &bu::BU_1473,         &bu::BU_1560,
+    &bu::BU_FISCALE_1532, &bu::BU_1125,         &bu::BU_ECCEDENZA_FASCIA_ANNUA,
+    &bu::BU_FISCALE_2021, &bu::BU_FISCALE_2014, &bu::BU_CONGUAGLIO_DATI_INPS,
+    &bu::BU_202,          &bu::BU_209,          &bu::BU_1798,
+    &bu::BU_398,          &bu::BU_405,          &bu::BU_412,
+    &bu::BU_1727,         &bu::BU_FISCALE_2055, &bu::BU_FISCALE_2080,
+    &bu::BU_176,          &bu::BU_2001,         &bu::BU_FISCALE_1377};
+const pds::Campo* const TOTALI_CONGUAGLIO[] = {&ab::AB_NC_489,
+                                               &ab::AB_NC_TETTO_NOTAX,
+                                               &ab::AB_NC_1097,
+                                               &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX,
+                                               &ab::AB_NC_1181,
+                                               &ab::AB_NC_NOTAX_BASE,
+                                               &ab::AB_NC_1349,
+                                               &ab::AB_NC_CONGUAGLIO_1265,
+                                               &ab::AB_NC_CONGUAGLIO_1286,
+                                               &ab::AB_NC_1903,
+                                               &ab::AB_NC_CONGUAGLIO_2033,
+                                               &ab::AB_NC_CONGUAGLIO_2014,
+                                               &ab::AB_NC_CONGUAGLIO_391};
+const pds::Campo* const TOTALI_COMPAGNO[] = {&sb::SB_335,
+                                             &sb::SB_349,
+                                             &sb::SB_CONGUAGLIO_719,
+                                             &sb::SB_CREDITO_CUNEO_CONGUAGLIO,
+                                             &sb::SB_CREDITO_EROGATO,
+                                             &sb::SB_CONGUAGLIO_896,
+                                             &sb::SB_CONGUAGLIO_882,
+                                             &sb::SB_CREDITO_RESIDUO_RECUPERATO};
+
+class AzzeraCampiFiscali : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ctx_->datiSBuste = sbuste_.data();
+        char* b = ctx_.busta();
+        // A March 2024 payslip whose termination date is withdrawn: gross 2,150.00, IRPEF base
+        // 2,081.41, the tax of its adjustment still on it.
+        pds::setIntero(b, bu::BU_MESE, 3);
+        pds::setDec(b, bu::BU_TOTALE_LORDO, testing::dec("2150.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_IRPEF, testing::dec("2081.41"));
+        pds::setDec(b, bu::BU_FONDO_1981, testing::dec("40.00"));
+        for (const pds::Campo* c : FISCALI_BUSTA)
+            pds::setDec(b, *c, testing::dec("478.72"));
+        pds::setLettera(b, bu::BU_SOSPENSIONE_220, 'S');
+        testing::dec("61.30").salva(ctx_->importoConguaglio, 7);
+        char* nc = ctx_->datiNuovoConguaglio;
+        pds::setIntero(nc, ab::AB_NC_156, 59);
+        for (const pds::Campo* c : TOTALI_CONGUAGLIO)
+            pds::setDec(nc, *c, testing::dec("25364.50"));
+        for (const pds::Campo* c : TOTALI_COMPAGNO)
+            pds::setDec(sbuste_.data(), *c, testing::dec("100.00"));
+        for (int i = 0; i < sb::SB_377.ripetizioni; ++i)
+            pds::setDec(sbuste_.data(), sb::SB_377, testing::dec("7.75"), i);
+    }
+
+    prova::Contesto ctx_;
+    std::vector<char> sbuste_ = std::vector<char>(4096, '\0');
+};
+
+TEST_F(AzzeraCampiFiscali, ImportiFiscaliAZeroImponibiliRestano) {
+    sbAzzeraCampiFiscaliBusta(ctx_.get());
+    const char* b = ctx_.busta();
+    for (const pds::Campo* c : FISCALI_BUSTA)
+        EXPECT_EQ(testing::importo(b, *c), "0.00") << c->nome;
+    for (const pds::Campo* c : TOTALI_CONGUAGLIO)
+        EXPECT_EQ(testing::importo(ctx_->datiNuovoConguaglio, *c), "0.00") << c->nome;
+    for (const pds::Campo* c : TOTALI_COMPAGNO)
+        EXPECT_EQ(testing::importo(sbuste_.data(), *c), "0.00") << c->nome;
+    for (int i = 0; i < sb::SB_377.ripetizioni; ++i)
+        EXPECT_EQ(testing::importo(sbuste_.data(), sb::SB_377, i), "0.00") << i;
+    EXPECT_EQ(pds::lettera(b, bu::BU_SOSPENSIONE_220), ' ');
+    EXPECT_TRUE(core::Dec::carica(ctx_->importoConguaglio, 7).zero());
+    EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_NC_156), 0);
+    // The pay bases and the building fund's amount stay.
+    EXPECT_EQ(testing::importo(b, bu::BU_TOTALE_LORDO), "2150.00");
+    EXPECT_EQ(testing::importo(b, bu::BU_IMPONIBILE_IRPEF), "2081.41");
+    EXPECT_EQ(testing::importo(b, bu::BU_FONDO_1981), "40.00");
+}
+
+TEST_F(AzzeraCampiFiscali, GiorniDelConguaglioSecondoIlMese) {
+    struct Caso {
+        int mese;
+        int meseConguaglio;
+        int giorni;
+    };
+    for (const Caso& c : {Caso{3, 12, 0}, Caso{2, 2, 59}, Caso{2, 12, 0}, Caso{1, 1, 59}}) {
+        SCOPED_TRACE(c.mese);
+        pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, c.meseConguaglio);
+        pds::setIntero(ctx_->datiNuovoConguaglio, ab::AB_NC_156, 59);
+        sbAzzeraCampiFiscaliBusta(ctx_.get());
+        EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_NC_156), c.giorni);
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
