@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/causale_anfcon.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -16,7 +17,6 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/driver_detrazioni.hpp"
 #include "payslip_engine/familiari_busta.hpp"
-#include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"

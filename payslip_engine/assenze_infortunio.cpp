@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "payslip_engine/calendario_evento.hpp"
+#include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/conteggi_infortunio.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/calendario_evento.hpp"
+#include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"

@@ -5,7 +5,7 @@
 
 #include "payslip_engine/base_ferie.hpp"
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"

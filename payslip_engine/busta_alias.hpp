@@ -396,7 +396,7 @@ inline int fnCausaleEsclusaMaturazioneLivello(CalcoloBustaContext* ctx, const ch
 }  // namespace kal::payslip
 
 // The hours row of the month that the fixed pay refreshes: the reduced-hours item.
-#include "payslip_engine/ore_periodo_busta.hpp"
+#include "payslip_engine/calendario/ore_periodo_busta.hpp"
 
 namespace kal::payslip {
 

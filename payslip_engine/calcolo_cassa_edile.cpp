@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "payslip_engine/calendario/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -18,7 +19,6 @@
 #include "payslip_engine/incentivo_occupazione_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/minimo_ape_cassa_edile.hpp"
-#include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_contributo_cassa_edile.hpp"

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/incentivo_garanzia_giovani.hpp"
-#include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/ricalcolo_conguaglio.hpp"
 #include "payslip_engine/salva_busta.hpp"

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "payslip_engine/calendario/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
@@ -10,7 +11,6 @@
 #include "payslip_engine/importi_mensilita.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
-#include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fmt/format.h"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/campi_log_cig.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
@@ -17,7 +18,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/importo_cig_causale.hpp"
-#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/sviluppo_cig.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/tfr_ore_cig.hpp"

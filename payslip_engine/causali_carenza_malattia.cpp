@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/assenze_malattia_mensili.hpp"
-#include "payslip_engine/calendario_intervallo.hpp"
+#include "payslip_engine/calendario/calendario_intervallo.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/aggiorna_assenze.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali_carenza_malattia.hpp"
 #include "payslip_engine/causali_con151.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"

@@ -5,6 +5,8 @@
 
 #include "payslip_engine/base_retributiva.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/calendario/giorni_mese.hpp"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/causali_formula.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -12,8 +14,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/giorni_mese.hpp"
-#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/quote_tfr_presenze.hpp"
 #include "payslip_engine/riga_evento_tfr.hpp"

@@ -6,6 +6,7 @@
 
 #include "payslip_engine/aggiorna_assenze.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
+#include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causale_solidarieta.hpp"
 #include "payslip_engine/contesto/campi_log_cig.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
@@ -17,7 +18,6 @@
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/gestione_causale.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
-#include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_cig.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calendario_evento.hpp"
+#include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/conteggi_infortunio.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"

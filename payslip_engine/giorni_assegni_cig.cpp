@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "payslip_engine/assegni_familiari.hpp"
-#include "payslip_engine/calendario_evento.hpp"
-#include "payslip_engine/calendario_intervallo.hpp"
+#include "payslip_engine/calendario/calendario_evento.hpp"
+#include "payslip_engine/calendario/calendario_intervallo.hpp"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
@@ -23,7 +24,6 @@
 #include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/libreria_denuncia.hpp"
-#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"

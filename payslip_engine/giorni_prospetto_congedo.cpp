@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "payslip_engine/assenze_malattia_mensili.hpp"
-#include "payslip_engine/calendario_evento.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_evento.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/carenza_malattia.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/busta_successiva_mese.hpp"

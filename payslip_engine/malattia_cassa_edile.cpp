@@ -1,4 +1,4 @@
-#include "payslip_engine/giorni_calendario_busta.hpp"
+#include "payslip_engine/calendario/giorni_calendario_busta.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 
 #include <cstring>
@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/ore_lavorabili_calendario.hpp"
+#include "payslip_engine/calendario/ore_periodo_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
-#include "payslip_engine/ore_lavorabili_calendario.hpp"
-#include "payslip_engine/ore_periodo_busta.hpp"
 #include "payslip_engine/paga_oraria_eldis.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/righe_causali.hpp"

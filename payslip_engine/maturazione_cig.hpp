@@ -4,7 +4,7 @@
 // accrues ("Maturazione ratei"), the hours or the whole month the reduction counts, and the
 // reductions stored on the payslip beside the balances of the accrual.
 
-#include "payslip_engine/calendario_evento.hpp"
+#include "payslip_engine/calendario/calendario_evento.hpp"
 
 namespace kal::payslip {
 

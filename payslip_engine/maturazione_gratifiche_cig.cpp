@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/avviso_ratei_cig.hpp"
-#include "payslip_engine/calendario_intervallo.hpp"
+#include "payslip_engine/calendario/calendario_intervallo.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"

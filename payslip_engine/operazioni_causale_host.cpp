@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "payslip_engine/aggiorna_assenze.hpp"
+#include "payslip_engine/calendario/orario_calendario_periodo.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
@@ -15,7 +16,6 @@
 #include "payslip_engine/gestione_causale.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
-#include "payslip_engine/orario_calendario_periodo.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
 #include "payslip_engine/ricalcolo_finale.hpp"
 #include "payslip_engine/righe_astfr.hpp"

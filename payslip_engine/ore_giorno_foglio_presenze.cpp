@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "payslip_engine/assenze_malattia_mensili.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_settimana_presenze.hpp"

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "payslip_engine/apertura_busta.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/giorni_busta.hpp"
+#include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/causali_fisse.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
-#include "payslip_engine/giorni_busta.hpp"
-#include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -14,7 +15,6 @@
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/nuovo_conguaglio_contributi.hpp"
-#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/quota_mensile_massima.hpp"
 #include "payslip_engine/quote_tfr_mensili.hpp"

@@ -10,6 +10,7 @@
 
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_contratto.hpp"
 #include "payslip_engine/causali_eventi_presenze.hpp"
@@ -25,7 +26,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/elementi_aggiuntivi.hpp"
-#include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"

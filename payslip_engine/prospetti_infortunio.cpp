@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "payslip_engine/assenze_infortunio.hpp"
-#include "payslip_engine/calendario_evento.hpp"
+#include "payslip_engine/calendario/calendario_evento.hpp"
+#include "payslip_engine/calendario/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
 #include "payslip_engine/conteggi_infortunio.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -22,7 +23,6 @@
 #include "payslip_engine/festivita_infortunio.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/ore_eventi_presenze.hpp"
-#include "payslip_engine/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/paghe_evento.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/righe_causali.hpp"

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ore_giorno_foglio_presenze.hpp"
-#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/quota_cassa_edile_cig.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"

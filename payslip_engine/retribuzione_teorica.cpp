@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"

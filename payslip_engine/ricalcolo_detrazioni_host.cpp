@@ -5,6 +5,7 @@
 
 #include "payslip_engine/bonus_irpef_mese.hpp"
 #include "payslip_engine/calcolo_detrazioni.hpp"
+#include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -13,7 +14,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/driver_detrazioni.hpp"
-#include "payslip_engine/giorni_ore_busta.hpp"
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/calendario/valore_assind.hpp"
 #include "payslip_engine/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -12,7 +13,6 @@
 #include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/righe_automatiche.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
-#include "payslip_engine/valore_assind.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/calendario/giorni_mese.hpp"
 #include "payslip_engine/contesto/calcolo_fondo_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/nome_mese_busta.hpp"
-#include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/tempo_lavorato.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"

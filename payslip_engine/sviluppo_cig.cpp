@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/causale_solidarieta.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -22,7 +23,6 @@
 #include "payslip_engine/giorni_assegni_cig.hpp"
 #include "payslip_engine/giorni_eventi_presenze.hpp"
 #include "payslip_engine/importo_cig_causale.hpp"
-#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"

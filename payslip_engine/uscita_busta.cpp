@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/cancella_busta.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
@@ -17,7 +18,6 @@
 #include "payslip_engine/dati_malattia_busta.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/eventi_periodici_busta.hpp"
-#include "payslip_engine/lavoro_domicilio.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"

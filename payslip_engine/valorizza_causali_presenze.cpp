@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/giorni_busta.hpp"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -17,8 +19,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/elementi_contratto.hpp"
 #include "payslip_engine/foglio_presenze.hpp"
-#include "payslip_engine/giorni_busta.hpp"
-#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabella_edile_contributi.hpp"

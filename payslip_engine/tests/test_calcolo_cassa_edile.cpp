@@ -22,7 +22,8 @@
 
 #include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/calcolo_cassa_edile.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/ore_periodo_busta.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
 #include "payslip_engine/cassa_edile_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
@@ -31,7 +32,6 @@
 #include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/gestione_causale.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
-#include "payslip_engine/ore_periodo_busta.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"

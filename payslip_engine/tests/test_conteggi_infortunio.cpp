@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/conteggi_infortunio.hpp"
 #include "payslip_engine/periodi_prospetti.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imponibile_inail.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

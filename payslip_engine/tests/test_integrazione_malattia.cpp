@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "payslip_engine/assenze_malattia_mensili.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/busta_successiva_mese.hpp"
 #include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

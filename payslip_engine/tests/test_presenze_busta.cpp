@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/calendario_evento.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_evento.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/giorni_settimana_presenze.hpp"
 #include "payslip_engine/presenze_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/prospetti_infortunio.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

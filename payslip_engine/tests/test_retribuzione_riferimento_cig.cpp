@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/ore_giorno_foglio_presenze.hpp"
 #include "payslip_engine/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/ore_mensili_part_time.hpp"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/causale_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/giorni_assegni_cig.hpp"
-#include "payslip_engine/ore_mensili_part_time.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/sviluppo_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

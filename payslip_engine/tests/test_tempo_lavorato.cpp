@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/giorni_mese.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
-#include "payslip_engine/giorni_mese.hpp"
 #include "payslip_engine/tempo_lavorato.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

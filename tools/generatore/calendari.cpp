@@ -1,6 +1,6 @@
 #include "tools/generatore/calendari.hpp"
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/record.hpp"
 #include "tools/generatore/archivi.hpp"

@@ -18,7 +18,7 @@
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/cancella_busta.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/salva_busta.hpp"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "payslip_engine/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

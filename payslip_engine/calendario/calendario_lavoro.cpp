@@ -1,0 +1,325 @@
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/giorni_settimana_presenze.hpp"
+#include "payslip_engine/ore_eventi_presenze.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/prospetto_malattia.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace cal = pds::calenda;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+using core::Dec;
+
+constexpr int CELLE = cal::CELLE_MESE;
+constexpr int LUNGHEZZA_CALENDARIO = 768;
+
+// The cells of month m's grid (a view into the record).
+char* griglia(char* record, int mese) {
+    return pds::posto(record, cal::CA_GRIGLIA, mese - 1);
+}
+const char* griglia(const char* record, int mese) {
+    return pds::posto(record, cal::CA_GRIGLIA, mese - 1);
+}
+
+bool festivitaNazionale(int anno, int mese, int giorno, int32_t lunediPasqua, int meseSanto,
+                        int giornoSanto) {
+    static constexpr int FISSE[][2] = {{1, 1},  {1, 6},  {4, 25},  {5, 1},   {8, 15},
+                                       {11, 1}, {12, 8}, {12, 25}, {12, 26}, {6, 2}};
+    for (const auto& f : FISSE)
+        if (f[0] == mese && f[1] == giorno) return true;
+    if (core::numeroGiorno(anno, mese, giorno) == lunediPasqua) return true;
+    return meseSanto != 0 && giornoSanto != 0 && mese == meseSanto && giorno == giornoSanto;
+}
+
+char tipoGiornoStandard(int anno, int mese, int giorno, int giornoSettimana, int tipoCalendario,
+                        int32_t lunediPasqua, int meseSanto, int giornoSanto) {
+    if (festivitaNazionale(anno, mese, giorno, lunediPasqua, meseSanto, giornoSanto))
+        return giornoSettimana == 7 ? 'E' : 'F';
+    // The 150th anniversary of the unification, a holiday of 2011 only.
+    if (anno == 2011 && mese == 3 && giorno == 17) return 'F';
+    if (mese == 11 && giorno == 4) {
+        if (anno == 2011) return 'L';
+        return giornoSettimana == 7 ? 'E' : 'C';
+    }
+    if (giornoSettimana == 7) return 'D';
+    if (giornoSettimana == 6 && tipoCalendario == 1) return 'S';
+    return 'L';
+}
+
+// Reads the calendar record of code and year into `record`; 0 read, else the ISAM error (-1 when
+// the archive could not be opened: the open message is shown).
+int leggiRecordCalendario(int codice, int anno, char* record) {
+    isam::ArchivioAperto calenda(ARCHIVIO_CALENDA, 'r', 'm');
+    if (!calenda) {
+        sbErroreAperturaArchivio(ARCHIVIO_CALENDA, calenda.errore());
+        return -1;
+    }
+    std::vector<char> immagine(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);
+    pds::setIntero(immagine.data(), cal::CA_CODICE, codice);
+    pds::setIntero(immagine.data(), cal::CA_ANNO, anno);
+    const int rc = calenda.leggiEsatto(immagine);
+    if (rc == 0)
+        std::memcpy(record, immagine.data(),
+                    std::min<std::size_t>(immagine.size(), LUNGHEZZA_CALENDARIO));
+    return rc;
+}
+
+}  // namespace
+
+int32_t fnDataPasqua(int anno) {
+    const int d = (19 * (anno % 19) + 24) % 30;
+    const int e = (2 * (anno % 4) + 4 * (anno % 7) + 6 * d + 5) % 7;
+    if (d + e <= 9) return core::numeroGiorno(anno, 3, 22 + d + e);
+    int giorno = d + e - 9;
+    if (giorno == 26) giorno = 19;
+    if (giorno == 25 && d == 28) giorno = 18;
+    return core::numeroGiorno(anno, 4, giorno);
+}
+
+void sbContaGiorniMeseCalendario(char* record, int mese) {
+    const char* celle = griglia(record, mese);
+    int l = 0;
+    int f = 0;
+    int c = 0;
+    int sabati = 0;
+    for (int i = 0; i < CELLE; ++i) {
+        if (celle[i] == 'L') ++l;
+        if (celle[i] == 'F') ++f;
+        if (celle[i] == 'C') ++c;
+        if (i % 7 == 5 && celle[i] != 'N') ++sabati;
+    }
+    pds::setIntero(record, cal::CA_LAVORATIVI, l, mese - 1);
+    pds::setIntero(record, cal::CA_GIORNI_STANDARD, 26, mese - 1);
+    pds::setIntero(record, cal::CA_FESTIVI, f, mese - 1);
+    pds::setIntero(record, cal::CA_4_NOVEMBRE, c, mese - 1);
+    pds::setIntero(record, cal::CA_SABATI, sabati, mese - 1);
+}
+
+int fnCreaCalendarioStandard(int anno, int tipoCalendario, int meseSanto, int giornoSanto,
+                             char* record) {
+    if (record == nullptr) return 1;
+    // The calendar's blank layout of the payroll descriptor; the catalogue's empty calendar
+    // record when the descriptor does not hold it.
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", record, LUNGHEZZA_CALENDARIO,
+                                                     34) != 0) {
+        std::memset(record, 0, LUNGHEZZA_CALENDARIO);
+        pds::recordVuoto(cal::tracciato, record);
+    }
+    pds::setIntero(record, cal::CA_CODICE, tipoCalendario);
+    pds::setIntero(record, cal::CA_ANNO, anno);
+    const int32_t lunediPasqua = fnDataPasqua(anno) + 1;
+    for (int mese = 1; mese <= 12; ++mese) {
+        char* celle = griglia(record, mese);
+        std::memset(celle, 'N', CELLE);
+        const int primo = core::giornoSettimana(core::numeroGiorno(anno, mese, 1));
+        const int giorni = core::giorniNelMese(anno, mese);
+        for (int g = 1; g <= giorni; ++g) {
+            const int settimana = (primo - 1 + g - 1) % 7 + 1;
+            celle[primo - 1 + g - 1] = tipoGiornoStandard(anno, mese, g, settimana, tipoCalendario,
+                                                          lunediPasqua, meseSanto, giornoSanto);
+        }
+        sbContaGiorniMeseCalendario(record, mese);
+    }
+    return 0;
+}
+
+int fnCodiceCalendarioDipendente(CalcoloBustaContext* ctx, int codice) {
+    if (ctx->codiceCalendario >= 0) return ctx->codiceCalendario;
+    if (ctx->gestionePresenze == 0) return codice;
+    int orario = 0;
+    if (passiBusta().fnCodiceOrarioRipres != nullptr)
+        orario = passiBusta().fnCodiceOrarioRipres(
+            pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO), ctx->annoRiferimento,
+            ctx->meseRiferimento);
+    if (orario == 0) orario = codice;
+    isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
+    if (!orari) return codice;
+    std::vector<char> record(static_cast<std::size_t>(orari.lunghezzaRecord()), 0);
+    pds::setLettera(record.data(), pds::orari::OR_TIPO, 'A');
+    pds::setIntero(record.data(), pds::orari::OR_CODICE, orario);
+    if (orari.leggiEsatto(record) != 0) return codice;
+    return pds::intero(record.data(), pds::orari::OR_CALENDARIO);
+}
+
+int fnLeggiCalendarioAnnoMese(CalcoloBustaContext* ctx, char* record, int anno, int mese) {
+    const int codice = fnCodiceCalendarioDipendente(
+        ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO));
+    const int rc = leggiRecordCalendario(codice, anno, record);
+    if (rc < 0) return 1;
+    if (rc != 0) {
+        char testo[200];
+        if (rc == isam::ENOREC)
+            std::snprintf(testo, sizeof testo,
+                          " Attenzione !! Cod.Calendario <%d> Anno <%d> non e' piu' presente in "
+                          "archivio ",
+                          codice, anno);
+        else
+            std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : %s", rc,
+                          ARCHIVIO_CALENDA);
+        sbErroreBusta(99, testo);
+        return 1;
+    }
+    labor::svc5::sbSettaFestivitaSantoPatronoW32(record, ctx->recordDitta, ctx->meseRiferimento,
+                                                 ctx->anagraficaDipendente, -1, -1);
+    ctx->tabelle.meseVistaCalendario = mese;
+    return 0;
+}
+
+int fnLeggiCalendarioAnno(CalcoloBustaContext* ctx, char* record) {
+    return fnLeggiCalendarioAnnoMese(ctx, record, pds::intero(ctx->recordBusta, bu::BU_ANNO),
+                                     ctx->meseRiferimento);
+}
+
+int fnTipoGiornoOrario(const CalcoloBustaContext* ctx, int giorno, char* tipo, const char* record) {
+    *tipo = ' ';
+    const int mese = ctx->tabelle.meseVistaCalendario;
+    if (mese < 1 || mese > 12 || giorno < 1) return 0;
+    const char* celle = griglia(record, mese);
+    int visti = 0;
+    for (int i = 0; i < CELLE; ++i) {
+        if (celle[i] == 'N') continue;
+        if (++visti == giorno) {
+            *tipo = celle[i];
+            break;
+        }
+    }
+    return 0;
+}
+
+void sbCercaSabatoLavorativo(const CalcoloBustaContext* ctx, const char* record, int* trovato) {
+    const int mese = ctx->tabelle.meseVistaCalendario;
+    if (mese < 1 || mese > 12) return;
+    const char* celle = griglia(record, mese);
+    for (int settimana = 0; settimana < 6; ++settimana)
+        if (celle[settimana * 7 + 5] == 'L') *trovato = 1;
+}
+
+int fnCalendarioHaGiorniS(CalcoloBustaContext* ctx, int codice) {
+    if (ctx->calendarioConGiorniS >= 0) return ctx->calendarioConGiorniS;
+    char record[LUNGHEZZA_CALENDARIO];
+    const int calendario = fnCodiceCalendarioDipendente(ctx, codice);
+    if (leggiRecordCalendario(calendario, pds::intero(ctx->recordBusta, bu::BU_ANNO), record) != 0)
+        return 0;
+    labor::svc5::sbSettaFestivitaSantoPatronoW32(record, ctx->recordDitta, ctx->meseRiferimento,
+                                                 ctx->anagraficaDipendente, -1, -1);
+    const char* gennaio = griglia(record, 1);
+    return std::memchr(gennaio, 'S', CELLE) != nullptr ? 1 : 0;
+}
+
+int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, int tipo, int mese,
+                            int anno) {
+    const int meseSalvato = ctx->meseRiferimento;
+    const int annoSalvato = ctx->annoRiferimento;
+    ctx->meseRiferimento = mese;
+    ctx->annoRiferimento = anno;
+    char record[LUNGHEZZA_CALENDARIO];
+    const int letto =
+        fnLeggiCalendarioAnnoMese(ctx, record, pds::intero(ctx->recordBusta, bu::BU_ANNO), mese);
+    ctx->meseRiferimento = meseSalvato;
+    ctx->annoRiferimento = annoSalvato;
+    if (letto != 0) return 1;
+
+    int primo = 1;
+    int ultimo = fnGiorniMeseAnno(mese, anno);
+    if (tipo != 1 && tipo != 4) {
+        const core::DataCivile assunzione =
+            core::dataDaNumero(pds::data(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE));
+        if (assunzione.anno == anno && assunzione.mese == mese) primo = assunzione.giorno;
+        const core::DataCivile cessazione =
+            core::dataDaNumero(pds::data(ctx->recordBusta, bu::BU_DATA_CESSAZIONE));
+        if (cessazione.anno == anno && cessazione.mese == mese) ultimo = cessazione.giorno;
+    }
+    const bool sabatiLiberi =
+        tipo == 3 && fnCalendarioHaGiorniS(
+                         ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO)) == 1;
+    int conteggio = 0;
+    for (int g = primo; g <= ultimo; ++g) {
+        char kind = ' ';
+        fnTipoGiornoOrario(ctx, g, &kind, record);
+        if (kind == 'D' || kind == 'E' || kind == 'S' || kind == ' ') continue;
+        if (kind == 'F' && sabatiLiberi &&
+            core::giornoSettimana(core::numeroGiorno(anno, mese, g)) == 6)
+            continue;
+        ++conteggio;
+    }
+    if (conteggio == 0) return 0;
+    const Dec giorniContati = Dec::daIntero(conteggio);
+    const char* anagrafica = ctx->anagraficaDipendente;
+    if (ctx->gestionePresenze == 0) {
+        giorniContati.salva(giorni, 7);
+        (giorniContati * pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE)).salva(ore, 7);
+        return 0;
+    }
+    // The company keeps attendance: the hours (and, for kind 3, the days) come from the sheet,
+    // day by day until the first day it lacks. The walk covers the days counted above: before
+    // the hiring the sheet has no days of the employee. A sheet that gives no hours at all (no
+    // ordinary-hours entries, or no day of the employee) leaves the caller's hours as they were:
+    // a zero there would make the callers divide a pay by nothing.
+    if (tipo != 3) giorniContati.salva(giorni, 7);
+    if (tipo == 1) {
+        char oreOrdinarie[7];
+        Dec{}.salva(oreOrdinarie, 7);
+        char oreGiorno[7];
+        pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE).salva(oreGiorno, 7);
+        char dipendente[pds::prospetto_malattia::tracciato.lunghezza] = {};
+        pds::setIntero(dipendente, pds::prospetto_malattia::PM_DIPENDENTE,
+                       pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE));
+        for (int g = primo; g <= ultimo; ++g)
+            if (fnGiorniDaFoglioPresenze(dipendente, oreOrdinarie, nullptr, oreGiorno, "ORD",
+                                         core::numeroGiorno(anno, mese, g), 0, 0, 0, 0) == 0)
+                break;
+        if (!Dec::carica(oreOrdinarie, 7).zero()) std::memcpy(ore, oreOrdinarie, 7);
+        return 0;
+    }
+    Dec oreFoglio;
+    int giorniFoglio = 0;
+    fnGiorniEventoPeriodoDaPresenze(ctx, ctx->recordBusta, &oreFoglio, &giorniFoglio,
+                                    core::numeroGiorno(anno, mese, primo),
+                                    core::numeroGiorno(anno, mese, ultimo), anagrafica);
+    if (!oreFoglio.zero()) oreFoglio.salva(ore, 7);
+    if (tipo == 3 && giorniFoglio != 0) Dec::daIntero(giorniFoglio).salva(giorni, 7);
+    // Vertical and mixed part-timers and cyclic timetables measure their workable time in hours.
+    const char orario = pds::lettera(anagrafica, dip::DIP_TIPO_ORARIO);
+    if ((tipo == 4 || tipo == 5) &&
+        (orario == 'V' || orario == 'M' ||
+         fnTestOrarioDipendenteMese(anagrafica, ctx->annoRiferimento, ctx->meseRiferimento) != 0))
+        oreFoglio.salva(giorni, 7);
+    return 0;
+}
+
+int fnSettimanaDellAnno(const char* data) {
+    const int32_t giorno = core::caricaInt32(data);
+    const core::DataCivile d = core::dataDaNumero(giorno);
+    if (d.anno == 0) return 0;
+    const int32_t capodanno = core::numeroGiorno(d.anno, 1, 1);
+    // Back to the Sunday on or before 1 January (weekday 7 is Sunday).
+    const int32_t domenica = capodanno - core::giornoSettimana(capodanno) % 7;
+    const int32_t n = giorno - domenica + 1;
+    return static_cast<int>((n + 6) / 7);
+}
+
+}  // namespace kal::payslip

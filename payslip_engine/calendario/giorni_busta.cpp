@@ -1,0 +1,787 @@
+#include "payslip_engine/calendario/giorni_busta.hpp"
+#include "payslip_engine/giorni_assegni_presenze.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/giorni_calendario_busta.hpp"
+#include "payslip_engine/calendario/giorni_mese.hpp"
+#include "payslip_engine/calendario/giorni_ore_busta.hpp"
+#include "payslip_engine/calendario/settimana_sei_giorni.hpp"
+#include "payslip_engine/causali_automatiche_mese.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/servizi_busta.hpp"
+#include "payslip_engine/elementi_contratto.hpp"
+#include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/giorni_eventi_presenze.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
+#include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/infor.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/festivita_calendario.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cal = pds::calenda;
+namespace dip = pds::dip;
+namespace inf = pds::infor;
+namespace tc = pds::tabco;
+using core::Dec;
+
+constexpr int MASSIMO_GIORNI = 26;
+constexpr int SEZIONE_BASE_TFR = 0;
+constexpr int SEZIONE_TFR_PRESUNTO = 328;
+constexpr int DECIMALI_LOG = 5;
+
+// The day of a date when it falls in the given month of the given year, else 0.
+int giornoNelMese(int32_t data, int anno, int mese) {
+    if (data <= 0) return 0;
+    const core::DataCivile c = core::dataDaNumero(data);
+    return c.anno == anno && c.mese == mese ? c.giorno : 0;
+}
+
+bool aggiuntivaN(const char* busta) {
+    return pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+           pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N';
+}
+
+// Hourly pay forms ("O2", "I2") and the master's 'S' at 1452 count hours, not days.
+bool formaOraria(const CalcoloBustaContext* ctx) {
+    const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
+    return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+}
+
+int intero(const Dec& d) {
+    return static_cast<int>(d.parteIntera());
+}
+
+using Classi = ConteggioClassiGiorni;
+
+// The month of the calendar record the context has in view.
+class Mese {
+  public:
+    Mese(const CalcoloBustaContext* ctx, const char* record)
+        : ctx_(ctx), record_(record), mese_(ctx->tabelle.meseVistaCalendario),
+          anno_(ctx->annoRiferimento) {}
+    int giorni() const { return fnGiorniMese(mese_, anno_); }
+    char tipo(int giorno) const {
+        char t = ' ';
+        fnTipoGiornoOrario(ctx_, giorno, &t, record_);
+        return t;
+    }
+    bool sabato(int giorno) const { return fnGiornoSettimana(giorno, mese_, anno_) == 6; }
+    int totale(const pds::Campo& c) const { return pds::intero(record_, c, mese_ - 1); }
+    // The accrual value of a month of hiring or termination: the paid days of the first block.
+    int valoreRateo() const { return pds::intero(record_, cal::CA_GIORNI_STANDARD, 0); }
+    int numero() const { return mese_; }
+    int anno() const { return anno_; }
+
+  private:
+    const CalcoloBustaContext* ctx_;
+    const char* record_;
+    int mese_;
+    int anno_;
+};
+
+// A subtraction that never leaves a day count below zero; a count that was not above zero
+// becomes zero.
+void sottrai(char* busta, const pds::Campo& campo, int giorni) {
+    const int valore = pds::intero(busta, campo);
+    pds::setIntero(busta, campo, valore > 0 && valore - giorni > 0 ? valore - giorni : 0);
+}
+
+struct ArchivioProspetti {
+    const char* nome;
+    char genere;          // the kind the reading starts from
+    char genereAmmesso;   // a second kind read with it (0 none)
+    const pds::Campo& inizio;
+    const pds::Campo& fine;
+    const pds::Campo& stato;
+    bool conGiorniRestituiti;  // the sickness statements give back their paid day count
+};
+
+const ArchivioProspetti MALATTIA{"buste", 'M', 'N', bu::BU_PRIMO_GIORNO_PROSPETTO,
+                                 bu::BU_ULTIMO_GIORNO_PROSPETTO, bu::BU_PROSPETTO_CONFERMATO,
+                                 true};
+const ArchivioProspetti INFORTUNIO{"infor", 'I', 0, inf::IF_INIZIO, inf::IF_FINE,
+                                   inf::IF_PROSPETTO_CONFERMATO, false};
+
+// The sickness and injury days the confirmed statements of the month have already paid: their
+// working days off the days worked, their days that are not rest days off the contribution base,
+// the day counts of the sickness statements paid in full given back to it. False when the
+// archive cannot be opened (told).
+bool giorniGiaPagati(CalcoloBustaContext* ctx, const ArchivioProspetti& a, const Mese& mese,
+                     bool oraria, const Dec& oreMensili) {
+    char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    isam::ArchivioAperto archivio(a.nome, 'r', 'm');
+    if (!archivio) {
+        char testo[120];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: busta",
+                      archivio.errore());
+        sbErroreBusta(99, testo);
+        return false;
+    }
+    std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int numeroMese = pds::intero(busta, bu::BU_MESE);
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(r.data(), bu::BU_ANNO, anno);
+    pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(r.data(), bu::BU_MESE, numeroMese);
+    pds::setLettera(r.data(), bu::BU_GENERE, a.genere);
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    const int32_t primoMese = core::numeroGiorno(anno, numeroMese, 1);
+    const int32_t ultimoMese = core::numeroGiorno(anno, numeroMese, mese.giorni());
+    const bool cassaEdile = pds::intero(busta, bu::BU_110) != 0;
+    for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+        const char genere = pds::lettera(r.data(), bu::BU_GENERE);
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+            pds::intero(r.data(), bu::BU_ANNO) != anno ||
+            pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente ||
+            pds::intero(r.data(), bu::BU_MESE) != numeroMese ||
+            (genere != a.genere && (a.genereAmmesso == 0 || genere != a.genereAmmesso)))
+            break;
+        if (pds::lettera(r.data(), a.stato) != 'S') continue;
+        const int32_t inizio = pds::data(r.data(), a.inizio);
+        const int32_t fine = pds::data(r.data(), a.fine);
+        if (fine > 0 && fine < primoMese) continue;
+        const int dal = inizio < primoMese ? 1 : core::dataDaNumero(inizio).giorno;
+        const int al = fine <= 0 || fine > ultimoMese ? mese.giorni() : core::dataDaNumero(fine).giorno;
+        int lavorativi = 0, nonRiposo = 0;
+        for (int g = dal; g <= al; ++g) {
+            const char t = mese.tipo(g);
+            if (t == 'L') ++lavorativi;
+            if (t != 'D' && t != 'E') ++nonRiposo;
+        }
+        pds::setIntero(busta, bu::BU_GIORNI, pds::intero(busta, bu::BU_GIORNI) - lavorativi);
+        sbRiportaGiorniSuRecordCompagno(ctx);
+        Dec base = pds::dec(busta, bu::BU_GG_ORE_MINIMALE) - Dec::daIntero(nonRiposo);
+        if (a.conGiorniRestituiti) {
+            const int giorniPagati = pds::intero(r.data(), bu::BU_M_GIORNI_PROSPETTO);
+            const Dec percentuale = pds::dec(r.data(), bu::BU_M_PERCENTUALE_PROSPETTO);
+            if (giorniPagati != 0 && percentuale >= Dec::daIntero(cassaEdile ? 1 : 100)) {
+                base = base + (oraria && !oreMensili.zero()
+                                   ? Dec::daIntero(giorniPagati) *
+                                         pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE)
+                                   : Dec::daIntero(giorniPagati));
+            }
+        }
+        if (base < Dec{}) base = Dec{};
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, base);
+    }
+    return true;
+}
+
+// The calendar form of the days already paid: the confirmed sickness and maternity statements
+// sought from the payslip's own statement key, then the injury statements; their days within the
+// days in service, totalled and taken off the days worked and the contribution base once; a
+// statement of the whole month takes the whole base; the day counts of the sickness statements
+// paid in full given back once. False when an archive cannot be opened (told).
+bool giorniGiaPagatiCalendario(CalcoloBustaContext* ctx, const Mese& mese, int assunzione,
+                               int cessazione, bool oraria, const Dec& oreMensili) {
+    char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int numeroMese = pds::intero(busta, bu::BU_MESE);
+    const int32_t primoMese = core::numeroGiorno(anno, numeroMese, 1);
+    const int32_t ultimoMese = core::numeroGiorno(anno, numeroMese, mese.giorni());
+    const bool cassaEdile = pds::intero(busta, bu::BU_110) != 0;
+    const Dec base = pds::dec(busta, bu::BU_GG_ORE_MINIMALE);
+    int lavorativi = 0, nonRiposo = 0, restituiti = 0;
+    bool meseIntero = false;
+    struct Archivio {
+        const char* nome;
+        const char* messaggio;
+        bool malattia;
+    };
+    for (const Archivio& a : {Archivio{"buste", "busta", true}, Archivio{"infor", "infor", false}}) {
+        isam::ArchivioAperto archivio(a.nome, 'r', 'm');
+        if (!archivio) {
+            char testo[120];
+            std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s",
+                          archivio.errore(), a.messaggio);
+            sbErroreBusta(99, testo);
+            return false;
+        }
+        std::vector<char> r(static_cast<std::size_t>(archivio.lunghezzaRecord()), 0);
+        if (a.malattia) {
+            std::memcpy(r.data(), pds::posto(busta, bu::BU_CHIAVE_BUSTE_M),
+                        bu::BU_CHIAVE_BUSTE_M.lunghezza);
+            pds::setLettera(r.data(), bu::BU_GENERE, 'M');
+        } else {
+            pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+            pds::setIntero(r.data(), bu::BU_ANNO, anno);
+            pds::setIntero(r.data(), bu::BU_DIPENDENTE, dipendente);
+            pds::setIntero(r.data(), bu::BU_MESE, numeroMese);
+            pds::setLettera(r.data(), bu::BU_GENERE, 'I');
+            pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+        }
+        for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
+            const char genere = pds::lettera(r.data(), bu::BU_GENERE);
+            const bool genereAmmesso = a.malattia ? genere == 'M' || genere == 'N' : genere == 'I';
+            if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
+                pds::intero(r.data(), bu::BU_ANNO) != anno ||
+                pds::intero(r.data(), bu::BU_DIPENDENTE) != dipendente ||
+                pds::intero(r.data(), bu::BU_MESE) != numeroMese || !genereAmmesso)
+                break;
+            const pds::Campo& stato =
+                a.malattia ? bu::BU_PROSPETTO_CONFERMATO : inf::IF_PROSPETTO_CONFERMATO;
+            if (pds::lettera(r.data(), stato) != 'S') continue;
+            const int32_t inizio =
+                pds::data(r.data(), a.malattia ? bu::BU_PRIMO_GIORNO_PROSPETTO : inf::IF_INIZIO);
+            const int32_t fine =
+                pds::data(r.data(), a.malattia ? bu::BU_ULTIMO_GIORNO_PROSPETTO : inf::IF_FINE);
+            if (fine > 0 && fine < primoMese) continue;
+            int dal = inizio < primoMese ? 1 : core::dataDaNumero(inizio).giorno;
+            int al = fine <= 0 || fine > ultimoMese ? mese.giorni() : core::dataDaNumero(fine).giorno;
+            if (inizio <= primoMese && (fine <= 0 || fine >= ultimoMese)) meseIntero = true;
+            if (assunzione > 0)
+                dal = std::max(dal, assunzione);
+            else if (cessazione > 0)
+                al = std::min(al, cessazione);
+            for (int g = dal; g <= al; ++g) {
+                const char t = mese.tipo(g);
+                if (t == 'L') ++lavorativi;
+                if (t != 'D' && t != 'E') ++nonRiposo;
+            }
+            if (a.malattia) {
+                const int pagati = pds::intero(r.data(), bu::BU_M_GIORNI_PROSPETTO);
+                if (pagati != 0 && pds::dec(r.data(), bu::BU_M_PERCENTUALE_PROSPETTO) >=
+                                       Dec::daIntero(cassaEdile ? 1 : 100))
+                    restituiti += pagati;
+            }
+        }
+    }
+    pds::setIntero(busta, bu::BU_GIORNI, pds::intero(busta, bu::BU_GIORNI) - lavorativi);
+    sbRiportaGiorniSuRecordCompagno(ctx);
+    const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
+    Dec meno = meseIntero ? Dec::daIntero(base.parteIntera()) : Dec::daIntero(nonRiposo);
+    if (oraria && !meseIntero) meno = meno * oreGiorno;
+    Dec nuova = base - meno;
+    nuova = nuova + (oraria && !oreMensili.zero() ? Dec::daIntero(restituiti) * oreGiorno
+                                                  : Dec::daIntero(restituiti));
+    if (nuova < Dec{}) nuova = Dec{};
+    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, nuova);
+    return true;
+}
+
+LogCalcoliArg campoLog(const pds::Campo& c) {
+    return {c.offset, 0, calclog::ARG_NUMERO};
+}
+
+}  // namespace
+
+// The days of the month the INPS minimum of the payslip covers: the monthly days of the
+// contract's minimum table named by the master ("Giorni mensili minimale"), else the monthly days
+// of its conventional minimum; zero without the table. The master's 657 is the month's hours, the
+// divisor of an hourly pay, and never a count of the minimum's days.
+Dec giorniMeseMinimale(const CalcoloBustaContext* ctx) {
+    const int tabella = pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_MINIMI);
+    if (tabella == 0) return Dec{};
+    std::vector<char> minimi(DIMENSIONE_RECORD, ' ');
+    pds::setIntero(minimi.data(), tc::TC_CONTRATTO_NUMERO, tabella);
+    pds::setLettera(minimi.data(), tc::TC_LIVELLO, 'M');
+    if (fnLeggiTabellaBusta(0, 0, '4', "/usr/pag/base/tabco", minimi.data(), 0) != 1) return Dec{};
+    const Dec giorni = pds::dec(minimi.data(), tc::TC_SEZIONE_M_73, 0);
+    return !giorni.zero() ? giorni : pds::dec(minimi.data(), tc::TC_MINIMO_QUANTITA_MESE);
+}
+
+int fnGiornoSettimana(int giorno, int mese, int anno) {
+    return core::giornoSettimana(core::numeroGiorno(anno, mese, giorno));
+}
+
+void sbAzzeraCampiCalcolatiBusta(CalcoloBustaContext* ctx, char* altriDati) {
+    char* busta = ctx->recordBusta;
+    pds::setIntero(busta, bu::BU_GIORNI, 0);
+    sbRiportaGiorniSuRecordCompagno(ctx);
+    pds::setDec(busta, bu::BU_39, Dec{});
+    pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+    pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
+    pds::setIntero(busta, bu::BU_46, 0);
+    pds::setDec(busta, bu::BU_48, Dec{});
+    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec{});
+    if (altriDati != nullptr) {
+        pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, 0);
+        pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, Dec{});
+    }
+    pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
+    const int giorniMese = intero(pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI));
+    if (!aggiuntivaN(busta)) {
+        if (ctx->tipoConguaglio != 0 && ctx->tipoConguaglio != 3)
+            ctx->giorniCalendario.primaAssunzione = giorniMese;
+        if (ctx->tipoConguaglio != 3) ctx->giorniCalendario.dopoCessazione = giorniMese;
+    }
+    ctx->assuntoNelPeriodo = 1;
+}
+
+int fnGiorniPeriodoBusta(CalcoloBustaContext* ctx, const char* anagrafica,
+                         const char* supplementari, char* busta) {
+    (void)supplementari;
+    const int32_t inizio = pds::data(busta, bu::BU_DATA_EVENTO);
+    const int32_t fine = pds::data(busta, bu::BU_DATA_EVENTO_2);
+    if (inizio <= 0 || fine <= 0 || fine < inizio) return 0;
+    const bool calendarioConS =
+        fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
+    const int chiusura = calendarioConS ? 5 : 6;
+    std::vector<char> record(DIMENSIONE_RECORD, 0);
+    // The calendar letters of every month the sub-period touches; the month view is put back on
+    // the period month at the end.
+    int annoLetto = 0, meseLetto = 0;
+    bool letto = false;
+    auto tipo = [&](int32_t data) {
+        const core::DataCivile c = core::dataDaNumero(data);
+        if (c.anno != annoLetto || c.mese != meseLetto) {
+            letto = fnLeggiCalendarioAnnoMese(ctx, record.data(), c.anno, c.mese) == 0;
+            annoLetto = c.anno;
+            meseLetto = c.mese;
+        }
+        char t = ' ';
+        if (letto) fnTipoGiornoOrario(ctx, c.giorno, &t, record.data());
+        return t;
+    };
+    int giorni = 0, giorniAssegni = 0, settimane = 0;
+    bool settimanaAperta = false;
+    bool ok = true;
+    for (int32_t d = inizio; d <= fine; ++d) {
+        const int giornoSettimana = core::giornoSettimana(d);
+        if (giornoSettimana == 1) settimanaAperta = true;
+        if (giornoSettimana == chiusura && settimanaAperta) {
+            ++settimane;
+            settimanaAperta = false;
+        }
+        const char t = tipo(d);
+        if (!letto) {
+            ok = false;
+            break;
+        }
+        if (t == 'L') {
+            ++giorni;
+            ++giorniAssegni;
+        }
+        // A Friday followed by a working Monday inside the sub-period pays the weekend too.
+        if (giornoSettimana == 5 && d + 3 <= fine && tipo(d + 3) == 'L') {
+            giorni += 2;
+            ++giorniAssegni;
+        }
+    }
+    fnLeggiCalendarioAnno(ctx, record.data());
+    if (!ok) return 0;
+    sottrai(busta, bu::BU_NUMERO_POSIZIONE, giorni);
+    if (fnAssegniFamiliariAttivi(ctx) == 1) sottrai(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, giorniAssegni);
+    sottrai(busta, bu::BU_46, settimane);
+    return 0;
+}
+
+namespace {
+
+// The count of the days; `variante` is the form for a payslip with a termination date or with
+// statements, which reads the calendar record itself and takes a missing one for the master's
+// conventional month.
+int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
+    char* busta = ctx->recordBusta;
+    char* anagrafica = ctx->anagraficaDipendente;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int meseBusta = pds::intero(busta, bu::BU_MESE);
+    const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
+
+    // 1. Positions without a day count of their own.
+    const char posizione = pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE);
+    if (posizione == '3' || posizione == '2' || posizione == '7' || aggiuntivaN(busta)) {
+        sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
+        return 0;
+    }
+    if (posizione == '5' && base && pds::intero(busta, bu::BU_NUMERO) == 0)
+        return fnGiorniMeseAssunzioneCessazione(ctx, busta) == 0 ? 0 : -1;
+
+    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
+    const int32_t dataCessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+    std::vector<char> record(DIMENSIONE_RECORD, 0);
+    bool letto = true;
+    if (variante) {
+        isam::ArchivioAperto calenda("/usr/pag/base/calenda", 'r', 'm');
+        if (!calenda) {
+            char testo[120];
+            std::snprintf(testo, sizeof testo,
+                          "Errore <%d> in apertura archivio: /usr/pag/base/calenda",
+                          calenda.errore());
+            sbErroreBusta(99, testo);
+            return -1;
+        }
+        if (dataCessazione <= 0 && !malattia && !infortunio) return 0;
+        if ((malattia || infortunio) && dataCessazione <= 0 &&
+            ctx->giorniLavorati.valoreBim == 1)
+            return 0;
+        std::vector<char> chiave(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);
+        pds::setIntero(chiave.data(), cal::CA_CODICE,
+                       fnCodiceCalendarioDipendente(
+                           ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)));
+        pds::setIntero(chiave.data(), cal::CA_ANNO, anno);
+        letto = calenda.leggiEsatto(chiave) == 0;
+        if (letto) {
+            std::memcpy(record.data(), chiave.data(), std::min(chiave.size(), record.size()));
+            labor::svc5::sbSettaFestivitaSantoPatronoW32(record.data(), ctx->recordDitta,
+                                                         ctx->meseRiferimento, anagrafica, -1,
+                                                         -1);
+            ctx->tabelle.meseVistaCalendario = ctx->meseRiferimento;
+        }
+    }
+
+    // 2.
+    const bool calendarioConS =
+        fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
+    ctx->assuntoNelPeriodo = 0;
+    ctx->giornoAssunzione = 0;
+    ctx->giorniCalendario = GiorniCalendarioPeriodo{};
+    if (!variante && fnLeggiCalendarioAnno(ctx, record.data()) != 0) return 1;
+    const Mese mese(ctx, record.data());
+    const int giorniMese = letto ? mese.giorni() : fnGiorniMese(meseBusta, anno);
+    const bool conSaldo = pds::lettera(anagrafica, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI) == '2';
+    int saldo = conSaldo && letto ? mese.totale(cal::CA_GIORNI_STANDARD) : 0;
+
+    // 3. Termination inside the payslip's month.
+    const int cessazione = giornoNelMese(dataCessazione, anno, meseBusta);
+    int primaDellaFine = 0;
+    Classi dopo;
+    GiorniCalendarioPeriodo& g = ctx->giorniCalendario;
+    if (cessazione > 0 && letto) {
+        for (int d = 1; d <= giorniMese; ++d) {
+            const char t = mese.tipo(d);
+            if (d <= cessazione) {
+                if (t != 'D' && t != 'S' && t != 'E') ++primaDellaFine;
+                continue;
+            }
+            if (t != 'D' && t != 'E' && !variante) --saldo;
+            if (t != 'D' && t != 'S' && t != 'E') ++g.dopoCessazione;
+            Classi c;
+            c.conta(t, mese.sabato(d));
+            c.l = 0;
+            dopo.c += c.c;
+            dopo.f += c.f;
+            dopo.r += c.r;
+            dopo.e += c.e;
+            dopo.sabati += c.sabati;
+            dopo.festiviSabato += c.festiviSabato;
+        }
+    }
+
+    // 4. The paid sub-period.
+    const int32_t inizioPeriodo = pds::data(busta, bu::BU_DATA_EVENTO);
+    const int32_t finePeriodo = pds::data(busta, bu::BU_DATA_EVENTO_2);
+    const int lunghezzaPeriodo =
+        inizioPeriodo > 0 && finePeriodo > 0 ? finePeriodo - inizioPeriodo + 1 : 0;
+
+    const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;
+    const int assunzione = giornoNelMese(pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE),
+                                         ctx->annoRiferimento, ctx->meseRiferimento);
+    int lavorati = 0;
+    Dec retribuiti;
+    const char tipoRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
+    if (!letto) {
+        // A missing calendar record: the master's conventional month.
+        if (assunzione <= 1) {
+            pds::setIntero(busta, bu::BU_GIORNI,
+                           intero(pds::dec(anagrafica, dip::DIP_ORE_MENSILI)));
+            pds::setIntero(busta, bu::BU_46, 4);
+            pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+            if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+            if (tipoRateo == '3')
+                pds::setDec(busta, bu::BU_GG_ORE_TFR,
+                            pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
+            else if (tipoRateo == '2')
+                pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
+            else if (tipoRateo == '1')
+                pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(anagrafica, dip::DIP_ORE_MENSILI));
+            g = GiorniCalendarioPeriodo{g.primaAssunzione, g.dopoCessazione, -1, -1, -1, -1, -1};
+        }
+    } else if (assunzione > 1) {
+        // 5. Hiring pass.
+        ctx->assuntoNelPeriodo = 1;
+        ctx->giornoAssunzione = assunzione;
+        Classi dal;
+        for (int d = 1; d <= giorniMese; ++d) {
+            const char t = mese.tipo(d);
+            if (d < assunzione) {
+                if (t != 'D' && t != 'E' && !variante) --saldo;
+                if (t != 'D' && t != 'S' && t != 'E') ++g.primaAssunzione;
+                continue;
+            }
+            dal.conta(t, mese.sabato(d));
+        }
+        if (cessazione > 0) dal.togli(dopo);
+        lavorati = primaDellaFine != 0 ? primaDellaFine - dal.r - dal.f - dal.c - g.primaAssunzione
+                                       : dal.l;
+        g.quattroNovembre = dal.c;
+        g.giorniR = dal.r;
+        g.festivi = dal.f;
+        g.festiviDomenica = dal.e;
+        g.festiviSabato = dal.festiviSabato;
+        pds::setIntero(busta, bu::BU_GIORNI, lavorati);
+        pds::setIntero(busta, bu::BU_46, dal.sabati);
+        retribuiti = Dec::daIntero(lavorati + dal.r + dal.c + dal.f +
+                                   (calendarioConS ? dal.sabati : 0));
+        pds::setDec(busta, bu::BU_48, retribuiti);
+        if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(retribuiti));
+    } else {
+        // 6. The whole month.
+        Classi tutto;
+        for (int d = 1; d <= giorniMese; ++d) tutto.conta(mese.tipo(d), mese.sabato(d));
+        const int c = mese.totale(cal::CA_4_NOVEMBRE) - dopo.c;
+        const int r = mese.totale(cal::CA_84) - dopo.r;
+        const int f = mese.totale(cal::CA_FESTIVI) - dopo.f;
+        const int sabati = mese.totale(cal::CA_SABATI) - dopo.sabati;
+        lavorati = mese.totale(cal::CA_LAVORATIVI);
+        if (primaDellaFine != 0) {
+            lavorati = primaDellaFine - r - c - f;
+            retribuiti = Dec::daIntero(lavorati + r + c + f +
+                                       (calendarioConS ? sabati - tutto.festiviSabato : 0));
+            pds::setDec(busta, bu::BU_48, retribuiti);
+            if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(retribuiti));
+        } else {
+            const int pagati = mese.totale(cal::CA_GIORNI_STANDARD);
+            retribuiti = Dec::daIntero(pagati);
+            if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, pagati);
+            pds::setDec(busta, bu::BU_48, retribuiti);
+        }
+        pds::setIntero(busta, bu::BU_GIORNI, lavorati);
+        pds::setIntero(busta, bu::BU_46, sabati);
+        g.quattroNovembre = c;
+        g.giorniR = r;
+        g.festivi = f - dopo.e;
+        g.festiviDomenica = tutto.e;
+        g.festiviSabato = tutto.festiviSabato;
+    }
+
+    // 7. The month's accrual quantity (the calendar form counts a hiring month from the day
+    // after the hiring).
+    const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
+    const bool conTabella = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
+    const Dec giorniMinimale = conTabella ? giorniMeseMinimale(ctx) : Dec{};
+    const bool oraria = formaOraria(ctx);
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreContratto = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
+    const bool assuntoVariante = variante && assunzione > 1;
+    if (!letto) {
+        // The conventional month set above.
+    } else if (assunzione > 1 || cessazione > 0) {
+        const int servizio = (cessazione > 0 ? cessazione : giorniMese) -
+                             (assunzione > 1 ? assunzione : 1) + (assuntoVariante ? 0 : 1) -
+                             lunghezzaPeriodo;
+        Dec rateo;
+        if (servizio >= 15) {
+            rateo = Dec::daIntero(mese.valoreRateo());
+            if (tipoRateo == '3') rateo = rateo * oreGiorno;
+        }
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, rateo);
+    } else if (tipoRateo == '3') {
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_48) * oreGiorno);
+    } else if (tipoRateo == '2') {
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
+    } else if (tipoRateo == '1') {
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_48));
+    }
+
+    // 8. Hours or days of the contribution base.
+    if (!letto) {
+        // The conventional month keeps its fields.
+    } else if (assuntoVariante) {
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, conTabella ? retribuiti : Dec{});
+        if (oraria) {
+            if (!oreMensili.zero()) {
+                pds::setDec(busta, bu::BU_39, oreMensili);
+                if (conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreMensili);
+            } else if (conTabella) {
+                pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreContratto);
+            }
+        }
+    } else if (conTabella)
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE,
+                    primaDellaFine != 0 ? retribuiti : giorniMinimale);
+    else
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    if (letto && !assuntoVariante && oraria) {
+        if (!oreMensili.zero()) {
+            pds::setDec(busta, bu::BU_39, oreMensili);
+            if (cessazione == 0) pds::setDec(busta, bu::BU_48, oreMensili);
+            if (conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreMensili);
+        } else {
+            if (cessazione == 0) pds::setDec(busta, bu::BU_48, oreContratto);
+            if (conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreContratto);
+        }
+    }
+
+    // 9. Days of the month paid, on a base payslip.
+    if (base) {
+        const int fineMese = dataCessazione > 0 ? core::dataDaNumero(dataCessazione).giorno
+                                                : giorniMese;
+        const int32_t dataAssunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
+        const core::DataCivile a = core::dataDaNumero(dataAssunzione);
+        if (dataAssunzione > 0 && a.anno == anno && a.mese == meseBusta)
+            pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, fineMese - a.giorno + 1);
+        else
+            pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, fineMese);
+    }
+
+    // 10. The paid-days balance as the contribution base.
+    if (conSaldo && !(oraria && !oreMensili.zero()))
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(saldo));
+
+    // 11. Sickness and injury days already paid by the month's statements.
+    if (variante) {
+        if (letto &&
+            !giorniGiaPagatiCalendario(ctx, mese, assunzione > 1 ? assunzione : 0, cessazione,
+                                       oraria, oreMensili))
+            return -1;
+    } else if (ctx->giorniLavorati.valoreBim != 0) {
+        if (!giorniGiaPagati(ctx, MALATTIA, mese, oraria, oreMensili)) return -1;
+        if (!giorniGiaPagati(ctx, INFORTUNIO, mese, oraria, oreMensili)) return -1;
+    }
+
+    // 12.
+    {
+        char ore[7];
+        fnMoltiplicaDecimalePerIntero(pds::intero(busta, bu::BU_GIORNI),
+                                      pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
+        pds::setDec(busta, bu::BU_39, Dec::carica(ore, 7));
+    }
+
+    // 13. Hours of a month of hiring or termination.
+    if ((ctx->assuntoNelPeriodo != 0 || cessazione > 0) && oraria) {
+        Dec ore = pds::dec(busta, bu::BU_48) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        const Dec tetto = !oreMensili.zero() ? oreMensili : oreContratto;
+        if (ore > tetto) ore = tetto;
+        pds::setDec(busta, bu::BU_48, ore);
+    }
+
+    // 14. Limits.
+    if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > MASSIMO_GIORNI)
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+    if (oreMensili.zero()) {
+        const Dec limite = giorniMinimale;
+        if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > limite)
+            pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, limite);
+        if (pds::dec(busta, bu::BU_48) > Dec::daIntero(MASSIMO_GIORNI))
+            pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+    }
+
+    // 15. A month without accrual clears the estimated severance pay, step by step in the log.
+    if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
+        (tipoRateo == '4' ||
+         ((tipoRateo == '1' || tipoRateo == '2' || tipoRateo == '3') && dataCessazione <= 0))) {
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
+                   DECIMALI_LOG);
+        LogCalcoliArg descrizione{};
+        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_328),
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza,
+                   DECIMALI_LOG);
+    }
+
+    // 16. The other payslips of the month.
+    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
+        pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
+        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
+    if (variante) {
+        if (!assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+        int altri = 0, altriAssegni = 0, detrazioni = 0;
+        if (fnGiorniAltreBusteMese(ctx, &altri, &altriAssegni, &detrazioni) != 0) return -1;
+        sottrai(busta, bu::BU_NUMERO_POSIZIONE, altri);
+        sottrai(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, altriAssegni);
+    } else if (pds::intero(busta, bu::BU_NUMERO) > 0) {
+        int altri = 0, altriAssegni = 0, detrazioni = 0;
+        if (fnGiorniAltreBusteMese(ctx, &altri, &altriAssegni, &detrazioni) != 0) return -1;
+        if (base) {
+            sottrai(busta, bu::BU_NUMERO_POSIZIONE, altri);
+            sottrai(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, altriAssegni);
+        }
+    }
+
+    // 17. Terminated before his first working day of the month.
+    if (cessazione > 0 && primaDellaFine == 0) {
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
+        pds::setDec(busta, bu::BU_39, Dec{});
+        pds::setIntero(busta, bu::BU_GIORNI, 0);
+        sbRiportaGiorniSuRecordCompagno(ctx);
+    }
+
+    // 18.
+    auto limitiBaseContributiva = [&]() {
+        if (!conTabella || pds::dec(busta, bu::BU_GG_ORE_MINIMALE) < Dec{})
+            pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    };
+    if (!variante && pds::lettera(busta, bu::BU_GENERE) == 'A' && !aggiuntivaN(busta)) {
+        if (!conTabella || pds::lettera(anagrafica, dip::DIP_BASE_ORE_AGGIUNTIVE) == '0')
+            pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    }
+    if (pds::intero(busta, bu::BU_46) < 0) pds::setIntero(busta, bu::BU_46, 0);
+    if (!variante) limitiBaseContributiva();
+
+    // 19. Terminated in an earlier month: nothing of this month is paid.
+    if (dataCessazione > 0 &&
+        fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, meseBusta, 0) < 0) {
+        sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
+        return 0;
+    }
+    if (ctx->tipoConguaglio != 0) sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
+
+    // 20. The day-dependent set-ups of the month.
+    sbRateoMeseAssunzione(ctx);
+    if (pds::lettera(anagrafica, dip::DIP_LAVORO_DOMICILIO) == 'S')
+        sbCalcolaGiorniSettimanaSeiGiorni(ctx, busta);
+    fnContaGiorniLavorativiMese(ctx, altriDati);
+    if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
+        fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
+    // The attendance sheet's event days of the month (a split-month company whose month test is
+    // missing stops the calculation).
+    if (ctx->gestionePresenze != 0 &&
+        fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0) ==
+            GIORNI_EVENTI_SENZA_MESE_DIVISO)
+        return -1;
+    // A seasonal worker paid by the calendar: the calendar's day counts of his period.
+    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+        pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
+        fnGiorniCalendarioBusta(ctx);
+    if (variante) limitiBaseContributiva();
+    if (tipoRateo == '3' && pds::dec(busta, bu::BU_GG_ORE_TFR) > oreContratto)
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, oreContratto);
+    sbElementiPagaDaContratto(ctx, altriDati);
+    return 0;
+}
+
+
+}  // namespace
+
+int fnCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, char* altriDati) {
+    return contaGiorni(ctx, altriDati, false);
+}
+
+int fnCalcolaGiorniLavoratiBustaCalendario(CalcoloBustaContext* ctx, char* altriDati) {
+    return contaGiorni(ctx, altriDati, true);
+}
+
+}  // namespace kal::payslip
