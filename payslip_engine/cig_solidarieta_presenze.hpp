@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "payslip_engine/causali_eventi_presenze.hpp"
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 
 namespace kal::payslip {
 

@@ -6,19 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali_eventi_presenze.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/detrfam_successivo.hpp"
 #include "payslip_engine/familiari_busta.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/giorni_congedo_parentale.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
-#include "payslip_engine/presenze_busta.hpp"
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "platform/core/codifiche.hpp"

@@ -10,7 +10,7 @@
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/presenze_busta.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

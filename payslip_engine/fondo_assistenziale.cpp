@@ -10,7 +10,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/eventi_mese_presenze.hpp"
+#include "payslip_engine/presenze/eventi_mese_presenze.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_settore.hpp"
 #include "platform/base/date.hpp"

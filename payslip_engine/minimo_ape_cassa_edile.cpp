@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/eventi.hpp"

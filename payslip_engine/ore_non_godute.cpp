@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
-#include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"

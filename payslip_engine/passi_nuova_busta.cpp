@@ -39,7 +39,7 @@
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/preparazione_causali.hpp"
-#include "payslip_engine/presenze_busta.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/qualifica_82_busta.hpp"
 #include "payslip_engine/registra_busta.hpp"
@@ -98,9 +98,9 @@
 #include "payslip_engine/testata/periodo_retribuito.hpp"
 // The reset of a payslip the month's calculation passes over.
 #include "payslip_engine/azzera_imponibili_busta.hpp"
-#include "payslip_engine/causali_eventi_presenze.hpp"
 #include "payslip_engine/eventi_periodici_mese.hpp"
-#include "payslip_engine/valorizza_causali_presenze.hpp"
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
+#include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 
 namespace kal::payslip {
 

@@ -15,7 +15,7 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/riduzione_50.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "platform/base/date.hpp"

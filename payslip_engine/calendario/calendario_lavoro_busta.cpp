@@ -21,7 +21,7 @@
 #include "payslip_engine/elementi_contratto.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/giorni_assegni_presenze.hpp"
-#include "payslip_engine/giorni_eventi_presenze.hpp"
+#include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/banca_ore.hpp"
-#include "payslip_engine/presenze_busta.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali_eventi_presenze.hpp"
 #include "payslip_engine/congedo_parentale_presenze.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/giorni_congedo_parentale.hpp"
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/ore_giorno_foglio_presenze.hpp"
+#include "payslip_engine/presenze/ore_giorno_foglio_presenze.hpp"
 #include "payslip_engine/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

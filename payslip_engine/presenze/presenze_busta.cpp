@@ -1,5 +1,5 @@
 #include "payslip_engine/giorni_assegni_presenze.hpp"
-#include "payslip_engine/presenze_busta.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,13 +35,13 @@
 #include "payslip_engine/copia_variazione.hpp"
 #include "payslip_engine/elementi_contratto.hpp"
 #include "payslip_engine/familiari_busta.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
-#include "payslip_engine/giorni_eventi_presenze.hpp"
-#include "payslip_engine/giorni_settimana_presenze.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
+#include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
+#include "payslip_engine/presenze/riepilogo_presenze.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/rielabora_busta.hpp"
-#include "payslip_engine/riepilogo_presenze.hpp"
-#include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/testata/codice_fine_rapporto.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "payslip_engine/valori_presenze.hpp"
+#include "payslip_engine/presenze/valori_presenze.hpp"
 
 namespace kal::payslip {
 

@@ -1,4 +1,4 @@
-#include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 
 #include <algorithm>
 #include <cstdio>

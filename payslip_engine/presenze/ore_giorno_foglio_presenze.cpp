@@ -1,4 +1,4 @@
-#include "payslip_engine/ore_giorno_foglio_presenze.hpp"
+#include "payslip_engine/presenze/ore_giorno_foglio_presenze.hpp"
 
 #include <algorithm>
 #include <span>
@@ -7,10 +7,10 @@
 #include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
-#include "payslip_engine/giorni_settimana_presenze.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/sviluppo_cig.hpp"
-#include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/ore_eventi_presenze.hpp"
+#include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/prospetto_malattia.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/ore_eventi_presenze.hpp"
+#include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 
 #include <cstring>
 #include <span>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,11 +1,11 @@
-#include "payslip_engine/eventi_mese_presenze.hpp"
+#include "payslip_engine/presenze/eventi_mese_presenze.hpp"
 
 #include <algorithm>
 #include <cstring>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali_eventi_presenze.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/file_malpre.hpp"
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/modelli.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/valori_presenze.hpp"
+#include "payslip_engine/presenze/valori_presenze.hpp"
 
 #include <algorithm>
 #include <vector>

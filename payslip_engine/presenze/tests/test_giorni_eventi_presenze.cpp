@@ -11,8 +11,8 @@
 #include <string>
 
 #include "payslip_engine/congedo_parentale_presenze.hpp"
-#include "payslip_engine/giorni_eventi_presenze.hpp"
-#include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"

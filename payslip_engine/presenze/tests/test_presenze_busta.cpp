@@ -13,8 +13,8 @@
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/giorni_settimana_presenze.hpp"
-#include "payslip_engine/presenze_busta.hpp"
+#include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/causali_eventi_presenze.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
-#include "payslip_engine/presenze_busta.hpp"
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
+#include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 #include "payslip_engine/presenze_host.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/valorizza_causali_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/giorni_settimana_presenze.hpp"
+#include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
 
 #include <algorithm>
 #include <map>
@@ -7,9 +7,9 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
-#include "payslip_engine/riepilogo_presenze.hpp"
-#include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/presenze/riepilogo_presenze.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

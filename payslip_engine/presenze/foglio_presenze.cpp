@@ -1,10 +1,10 @@
-#include "payslip_engine/foglio_presenze.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
 
 #include <algorithm>
 #include <span>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/tabella_eventi.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/valorizza_causali_presenze.hpp"
+#include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,11 +18,11 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/elementi_contratto.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/presenze/riepilogo_presenze.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
-#include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/tabella_edile_contributi.hpp"
-#include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

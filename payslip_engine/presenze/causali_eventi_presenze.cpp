@@ -1,4 +1,4 @@
-#include "payslip_engine/causali_eventi_presenze.hpp"
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -21,16 +21,16 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/file_malpre.hpp"
-#include "payslip_engine/foglio_presenze.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/paghe_evento.hpp"
-#include "payslip_engine/presenze_busta.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
+#include "payslip_engine/presenze/riepilogo_presenze.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/quote_mensilita_permessi.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
-#include "payslip_engine/riepilogo_presenze.hpp"
 #include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/tabella_eventi.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
