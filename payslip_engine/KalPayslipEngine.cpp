@@ -25,7 +25,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/labor/laborfiles.hpp"
 // The recalculations after a change of the open payslip.
-#include "payslip_engine/eventi_periodici_precedenti.hpp"
+#include "payslip_engine/eventi/eventi_periodici_precedenti.hpp"
 #include "payslip_engine/modulo_contributi_host.hpp"
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
 // The transfer of TFR-like indemnities onto a TFR record.

@@ -677,7 +677,7 @@ inline void sbCalcolaSingoloModuloContributiINPS(CalcoloBustaContext* ctx, int f
 
 // The periodic events changed in an earlier month, under the name the operation without a host
 // record gives the comparison.
-#include "payslip_engine/eventi_periodici_precedenti.hpp"
+#include "payslip_engine/eventi/eventi_periodici_precedenti.hpp"
 
 namespace kal::payslip {
 
@@ -756,7 +756,7 @@ inline void sbCausaliAssegnoCig(CalcoloBustaContext* ctx, const char* anagrafica
 
 // The building fund's injury day counts, the conventional pay check of the fund data's set-up and
 // the waiting-day reversal of a removed row, under the names their callers give them.
-#include "payslip_engine/conteggi_infortunio.hpp"
+#include "payslip_engine/eventi/conteggi_infortunio.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 

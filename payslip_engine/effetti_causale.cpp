@@ -7,12 +7,12 @@
 
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
-#include "payslip_engine/carenza_malattia.hpp"
 #include "payslip_engine/causale_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/eventi/carenza_malattia.hpp"
 #include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/paga_oraria_eldis.hpp"
 #include "payslip_engine/righe_automatiche.hpp"

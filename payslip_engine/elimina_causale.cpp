@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/aggiorna_assenze.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causale_solidarieta.hpp"
@@ -15,6 +14,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/gestione_causale.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
-#include "payslip_engine/conteggi_infortunio.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/paghe_evento.hpp"
+#include "payslip_engine/eventi/conteggi_infortunio.hpp"
+#include "payslip_engine/eventi/paghe_evento.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/righe_causali.hpp"

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/aggiorna_assenze.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causale_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -20,6 +19,7 @@
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/elimina_causale.hpp"
+#include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_cig.hpp"

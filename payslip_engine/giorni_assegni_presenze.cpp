@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
-#include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"

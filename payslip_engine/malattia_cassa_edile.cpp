@@ -13,7 +13,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/integrazione_malattia.hpp"
+#include "payslip_engine/eventi/integrazione_malattia.hpp"
 #include "payslip_engine/paga_oraria_eldis.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/righe_causali.hpp"

@@ -172,7 +172,7 @@ inline void sbCalcolaCausaleFOINT(CalcoloBustaContext* ctx, int n) { sbValorizza
 }  // namespace kal::payslip
 
 // The parental-leave counts of the attendance rows, by the names the rows give them.
-#include "payslip_engine/giorni_congedo_parentale.hpp"
+#include "payslip_engine/eventi/giorni_congedo_parentale.hpp"
 
 namespace kal::payslip {
 

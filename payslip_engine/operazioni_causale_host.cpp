@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "payslip_engine/aggiorna_assenze.hpp"
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -12,6 +11,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/elimina_causale.hpp"
+#include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/gestione_causale.hpp"
 #include "payslip_engine/indennita_una_tantum_2022.hpp"

@@ -3,7 +3,7 @@
 // worker's daily share of the monthly hours times the hourly pay; with the attendance sheets the
 // days come from the sheet (or, for the holidays within an injury, from the injury statements).
 
-#include "payslip_engine/periodi_prospetti.hpp"
+#include "payslip_engine/eventi/periodi_prospetti.hpp"
 
 namespace kal::payslip {
 

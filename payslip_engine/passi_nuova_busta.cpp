@@ -15,22 +15,22 @@
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
 #include "payslip_engine/campi_cassa_edile_busta.hpp"
 #include "payslip_engine/cassa_edile_busta.hpp"
-#include "payslip_engine/congedo_ottobre_2023.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
 #include "payslip_engine/controlli_passaggio_diretto.hpp"
-#include "payslip_engine/dati_malattia_busta.hpp"
 #include "payslip_engine/documentazione_assegni.hpp"
 #include "payslip_engine/elementi_fissi.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
-#include "payslip_engine/eventi_periodici_busta.hpp"
+#include "payslip_engine/eventi/congedo_ottobre_2023.hpp"
+#include "payslip_engine/eventi/dati_malattia_busta.hpp"
+#include "payslip_engine/eventi/eventi_periodici_busta.hpp"
+#include "payslip_engine/eventi/integrazione_malattia.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/inps_altri_rapporti.hpp"
-#include "payslip_engine/integrazione_malattia.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_ferie_busta.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
@@ -82,13 +82,13 @@
 // The family allowance of earlier periods.
 #include "payslip_engine/assegni_periodi_precedenti.hpp"
 // The end of the sequence.
-#include "payslip_engine/aggiorna_assenze.hpp"
+#include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/sequenza_busta.hpp"
 // The accrual reduction for wage-supplement hours.
 #include "payslip_engine/maturazione_cig.hpp"
 // The injury statements.
-#include "payslip_engine/prospetti_infortunio.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/eventi/prospetti_infortunio.hpp"
 // The building workers' fund.
 #include "payslip_engine/calcolo_cassa_edile.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
@@ -98,7 +98,7 @@
 #include "payslip_engine/testata/periodo_retribuito.hpp"
 // The reset of a payslip the month's calculation passes over.
 #include "payslip_engine/azzera_imponibili_busta.hpp"
-#include "payslip_engine/eventi_periodici_mese.hpp"
+#include "payslip_engine/eventi/eventi_periodici_mese.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/assenze_malattia_mensili.hpp"
 #include "payslip_engine/banca_ore.hpp"
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
@@ -34,6 +33,7 @@
 #include "payslip_engine/controllo_aspi_fine_rapporto.hpp"
 #include "payslip_engine/copia_variazione.hpp"
 #include "payslip_engine/elementi_contratto.hpp"
+#include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"

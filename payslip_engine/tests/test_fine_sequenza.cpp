@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aggiorna_assenze.hpp"
+#include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/netto_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/sequenza_busta.hpp"

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "payslip_engine/congedo_parentale_presenze.hpp"
+#include "payslip_engine/eventi/congedo_parentale_presenze.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -1,0 +1,78 @@
+#include "payslip_engine/eventi/aggiorna_assenze.hpp"
+
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/ferie_non_godute.hpp"
+#include "payslip_engine/netto_busta.hpp"
+#include "payslip_engine/passi_nuova_busta.hpp"
+#include "payslip_engine/ricalcolo_completo.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace rcb = pds::riga_causale_busta;
+using core::Dec;
+
+constexpr int MASSIMO_RIGHE = 39;
+
+// The row's total from its unit amount: by its rate when it has one, else by its quantity.
+void totaleRiga(char* r) {
+    const Dec unitario = valori::unitario(r);
+    const Dec percentuale = valori::percentualeRiga(r);
+    const Dec quantita = valori::quantita(r);
+    Dec totale = unitario;
+    if (!percentuale.zero())
+        totale = Dec::dividi(unitario * percentuale, Dec::daIntero(100));
+    else if (!quantita.zero())
+        totale = unitario * quantita;
+    pds::setDec(r, rcb::RCB_IMPORTO, totale);
+}
+
+}  // namespace
+
+int sbAggiornaAssenzeERicalcola(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                                char* datiBusteCE, int righe, int modo, int ricalcolo) {
+    int limite = righe < MASSIMO_RIGHE ? righe : MASSIMO_RIGHE;
+    if (modo == 1) --limite;
+    for (int n = 0; n < limite; ++n) {
+        if (codiceRiga(ctx, n) == 0) break;
+        char* r = riga(ctx, n);
+        if (pds::lettera(r, rcb::RCB_TIPO_CALCOLO) != 'P') continue;
+        auto* formula = passiNettoBusta().sbValorizzaCausaliCovelTrsin;
+        if (formula == nullptr) {
+            sbErroreBusta(99,
+                          "Calcolo della busta interrotto: la routine "
+                          "sbValorizzaCausaliCovelTrsin non e' ancora disponibile. La busta non "
+                          "e' stata calcolata e non va registrata.");
+            return 1;
+        }
+        formula(ctx, altriDati, n);
+        totaleRiga(r);
+        break;
+    }
+    // The holidays and leave accrued during the wage-supplement periods of the month.
+    ArgomentiPasso a;
+    a.altriDati = altriDati;
+    a.datiSBuste = datiSBuste;
+    a.datiBusteCE = datiBusteCE;
+    a.numero = 1;
+    int risposta = 0;
+    if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::MaturazioneFeriePermessiDuranteCig, ctx, a,
+                                 risposta) ||
+        risposta != 0)
+        return 1;
+    // The holidays and leave taken, then, when the caller asks for it, the whole payslip again.
+    if (sbFeriePermessiGodutiInBusta(ctx, 0, 1) != 0) return 1;
+    if (ricalcolo != 0 &&
+        sbRicalcoloCompletoBusta(ctx, altriDati, datiSBuste, datiBusteCE, ricalcolo) != 0)
+        return 1;
+    return 0;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,585 @@
+#include "payslip_engine/eventi/str_evento_continuato.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/servizi_busta.hpp"
+#include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/presenze/ore_eventi_presenze.hpp"
+#include "payslip_engine/presenze/riepilogo_presenze.hpp"
+#include "payslip_engine/presenze_cig_solidarieta.hpp"
+#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/prospetto_malattia.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+using core::Dec;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace dip = pds::dip;
+namespace rp = pds::ripres;
+namespace tc = pds::tabco;
+namespace ab = pds::abuste;
+namespace di = pds::dip;
+namespace pm = pds::prospetto_malattia;
+
+constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
+
+int32_t ultimoGiorno(int anno, int mese) {
+    return core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese));
+}
+
+// The employee's indemnity record (contract kind '3', letter 'I') into `record`; false without a
+// contract code or record.
+bool leggiIndennita(const CalcoloBustaContext* ctx, char* record) {
+    if (pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_INDENNITA) == 0) return false;
+    std::memset(record, ' ', DIMENSIONE_RECORD);
+    std::memcpy(pds::posto(record, tc::TC_CONTRATTO),
+                pds::posto(ctx->anagraficaDipendente, dip::DIP_TABELLA_INDENNITA), 2);
+    pds::setLettera(record, tc::TC_LIVELLO, 'I');
+    return fnLeggiTabellaBusta(0, 0, '3', ARCHIVIO_TABCO, record, 0) == 1;
+}
+
+// The first entry of the payslip month's summary under `codice` (a split month takes only the
+// entries of its part): its start and end.
+bool continuazioneNelMese(CalcoloBustaContext* ctx, int codice, const char* evento, int32_t* inizio,
+                          int32_t* fine) {
+    std::vector<char> r(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');
+    fnLeggiRipres(pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE), ctx->annoRiferimento,
+                  ctx->meseRiferimento, r.data());
+    if (pds::lettera(r.data(), rp::RP_TIPO) != 'R') return false;
+    const bool diviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V';
+    for (int i = 0; i < rp::EVENTI_PERIODICI; ++i) {
+        const int primo = pds::intero(r.data(), rp::RP_EVP_INIZIO, i);
+        if (primo == 0) break;
+        if (pds::intero(r.data(), rp::RP_EVP_CODICE, i) != codice) continue;
+        if (diviso && fnIsVocePresenzeCigSolidarieta(ctx->recordDitta, primo, evento, 'C') == 0)
+            continue;
+        *inizio = core::numeroGiorno(pds::intero(r.data(), rp::RP_ANNO),
+                                     pds::intero(r.data(), rp::RP_MESE), primo);
+        *fine = pds::data(r.data(), rp::RP_EVP_FINE, i);
+        return true;
+    }
+    return false;
+}
+
+// The band rules of the indemnity record over the days before and the days in total.
+void statoFascia(const char* contratto, DatiStrEvento* dati) {
+    Dec prima, totale;
+    const int fasciaPrima = fnFasciaImportoContratto(dati->giorniPrima, &prima, contratto);
+    const int fasciaTotale = fnFasciaImportoContratto(dati->giorniTotali, &totale, contratto);
+    const int soglia = pds::intero(contratto, tc::TC_STR_SOGLIA_GIORNI);
+    if (pds::lettera(contratto, tc::TC_CARENZA_CONTEGGIO) == 'S' && soglia != 0 &&
+        dati->giorniPrima < soglia && dati->giorniTotali > soglia) {
+        dati->stato = 2;
+        dati->percentualeFascia = totale;
+    }
+    if (pds::lettera(contratto, tc::TC_STR_CAMBIO_FASCIA) == 'S' && fasciaPrima != fasciaTotale) {
+        dati->stato = 1;
+        dati->percentualeFascia = totale;
+    }
+}
+
+struct ScansioneCarenza {
+    int32_t inizio, fine;
+    int causale;
+    DatiStrEvento* dati;
+};
+
+int visitaBustaCarenza(char* busta, void* p) {
+    ScansioneCarenza& s = *static_cast<ScansioneCarenza*>(p);
+    std::vector<char> causali(DIMENSIONE_RECORD + 52, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return 1;
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
+        if (codice == 0) break;
+        if (codice != s.causale || pds::data(causali.data(), cb::CB_DATA_INIZIO, i) != s.inizio ||
+            pds::data(causali.data(), cb::CB_DATA_FINE, i) != s.fine)
+            continue;
+        Dec valore;
+        sbValoreQuantitaCausale(pds::dec(causali.data(), cb::CB_QUANTITA, i), causali.data(), i,
+                                &valore);
+        s.dati->importi[0] += valore;
+        s.dati->percentualePagata = pds::dec(causali.data(), cb::CB_PERCENTUALE, i);
+    }
+    return 1;
+}
+
+// The definition of item `codice` of "/usr/pag/base/causa"; false when it cannot be read.
+bool leggiDefinizione(int codice, std::vector<char>& definizione) {
+    definizione.assign(DIMENSIONE_RECORD, '\0');
+    return codice > 0 && labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', "/usr/pag/base/causa",
+                                                             definizione.data(), 1) >= 1;
+}
+
+std::string_view personalizzazione(const std::vector<char>& definizione) {
+    return pds::testo(definizione.data(), pds::causa::CA_CLASSE);
+}
+
+// The days (end - start + 1) of the payslip's waiting-day items MCAREN and CARRIM.
+int giorniCarenzaBusta(const char* causali) {
+    int giorni = 0;
+    std::vector<char> d;
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
+        if (codice == 0) break;
+        if (!leggiDefinizione(codice, d)) continue;
+        const std::string_view p = personalizzazione(d);
+        if (p.substr(0, 6) != "MCAREN" && p.substr(0, 6) != "CARRIM") continue;
+        giorni +=
+            pds::data(causali, cb::CB_DATA_FINE, i) - pds::data(causali, cb::CB_DATA_INIZIO, i) + 1;
+    }
+    return giorni;
+}
+
+int visitaCarenzaMese(char* busta, void* p) {
+    std::vector<char> causali(DIMENSIONE_RECORD + 52, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) == 0)
+        *static_cast<int*>(p) += giorniCarenzaBusta(causali.data());
+    return 1;
+}
+
+// The sickness statements of kinds 'M' and 'N' of the employee's month, in key order, given to
+// `visita` until it answers false.
+template <typename Visita>
+void scorriProspetti(int anno, int dipendente, int mese, Visita visita) {
+    isam::ArchivioAperto a("buste", 'r', 'm');
+    if (!a) {
+        char testo[80];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: buste", a.errore());
+        sbErroreBusta(99, testo);
+        return;
+    }
+    for (char genere : {'M', 'N'}) {
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        pds::setLettera(r.data(), pm::PM_TIPO, 'B');
+        pds::setIntero(r.data(), pm::PM_ANNO, anno);
+        pds::setIntero(r.data(), pm::PM_DIPENDENTE, dipendente);
+        pds::setIntero(r.data(), pm::PM_MESE, mese);
+        pds::setLettera(r.data(), pm::PM_GENERE, genere);
+        for (int rc = a.leggiDaChiave(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+            if (pds::lettera(r.data(), pm::PM_TIPO) != 'B' ||
+                pds::intero(r.data(), pm::PM_ANNO) != anno ||
+                pds::intero(r.data(), pm::PM_DIPENDENTE) != dipendente ||
+                pds::intero(r.data(), pm::PM_MESE) != mese ||
+                pds::lettera(r.data(), pm::PM_GENERE) != genere)
+                break;
+            if (!visita(r.data())) return;
+        }
+    }
+}
+
+int giorniCertificato(const char* p) {
+    return pds::data(p, pm::PM_DATA_EVENTO_27) - pds::data(p, pm::PM_INIZIO_EVENTO) + 1;
+}
+
+// What one scan of the month before's payslips gathers.
+struct ScansioneStr {
+    int32_t inizio, fine;
+    DatiStrEvento* dati;
+    bool serveCalendario = false;
+};
+
+Dec diviso(Dec a, Dec b) {
+    return b.zero() ? Dec{} : Dec::dividi(a, b);
+}
+
+int visitaBustaStr(char* busta, void* dati) {
+    ScansioneStr& s = *static_cast<ScansioneStr*>(dati);
+    DatiStrEvento& d = *s.dati;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    char m[DIMENSIONE_RECORD] = {};
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(m, anno, dipendente, 1, 0) != 0) return 3;
+    char pr[DIMENSIONE_RECORD] = {};
+    if (fnCertificatoMalattiaBusta(busta, s.inizio, s.fine, pr) != 1) return 3;
+    char nc[DIMENSIONE_RECORD] = {};
+    const bool conNuovoConguaglio =
+        labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc, 1, 0) == 0;
+    char q[DIMENSIONE_RECORD] = {};
+    pds::setData(q, pds::tabqu::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
+    if (fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), conNuovoConguaglio ? 3 : 1, '2',
+                            "/usr/pag/base/tabqu", q, 0) != 1)
+        return 3;
+    const bool partTime = fnIsPartTime(m, q) == 1;
+    const bool tipoI = fnOreMensiliTipoI(m, q) == 1;
+    if (pds::intero(m, di::DIP_TABELLA_INDENNITA) == 0) return 1;
+    char contratto[DIMENSIONE_RECORD];
+    std::memset(contratto, ' ', sizeof contratto);
+    std::memcpy(pds::posto(contratto, tc::TC_CONTRATTO), pds::posto(m, di::DIP_TABELLA_INDENNITA),
+                2);
+    pds::setLettera(contratto, tc::TC_LIVELLO, 'I');
+    if (fnLeggiTabellaBusta(0, 0, '3', ARCHIVIO_TABCO, contratto, 0) != 1) return 3;
+    std::vector<char> causali(DIMENSIONE_RECORD + 52, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return 1;
+    const char* c = causali.data();
+
+    // The statement's days, with those of its linked statements when it is short.
+    const bool ricaduta = pds::lettera(pr, pm::PM_RICADUTA) == 'R';
+    int giorniD = giorniCertificato(pr);
+    if (giorniD < 7 && ricaduta) giorniD += giorniCarenzaBusta(c);
+    if (giorniD < 7) giorniD += fnGiorniCertificatiCollegati(pr, ricaduta ? 'R' : 'N');
+    const bool lungo = giorniD >= 7;
+
+    const int cassa = pds::intero(busta, bu::BU_110);
+    const Dec oreGiorno = pds::dec(m, di::DIP_ORE_GIORNALIERE);
+    const Dec ore673 = pds::dec(pr, pm::PM_ORE_PRIMO_GIORNO);
+    const int pagati = pds::intero(pr, pm::PM_GIORNI_INTEGRAZIONE);
+    const Dec giorniPagati = Dec::daIntero(pagati);
+    const char classe = pds::lettera(contratto, tc::TC_MESI_MN);
+    const char orario = pds::lettera(m, di::DIP_CLASSE_ORARIO);
+    const bool orarioTipoI =
+        !pds::dec(m, di::DIP_305).zero() &&
+        (pds::lettera(q, pds::tabqu::TQ_71) == '2' || pds::lettera(m, di::DIP_1452) == 'S') &&
+        pds::lettera(m, di::DIP_TIPO_PART_TIME) == 'I';
+    const int causaleMalattia = pds::intero(contratto, tc::TC_SEZIONE_I_453);
+    int ultimaMalattia = -1;
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni && pds::intero(c, cb::CB_CODICE, i) != 0; ++i)
+        if (pds::intero(c, cb::CB_CODICE, i) == causaleMalattia) ultimaMalattia = i;
+    char unitaMalattia = '\0';
+    // The waiting-day value of a quantity, into STRCAR and (for a long statement) its day total.
+    auto aCarenza = [&](Dec v, int i, bool inOre) {
+        Dec valore;
+        sbValoreQuantitaCausale(v, c, i, &valore);
+        d.importi[0] += valore;
+        if (lungo) d.totali[0] += inOre ? diviso(v, oreGiorno) : v;
+    };
+    std::vector<char> def;
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(c, cb::CB_CODICE, i);
+        if (codice == 0) break;
+        if (!leggiDefinizione(codice, def)) continue;
+        const char unitaVoce = pds::lettera(def.data(), pds::causa::CA_UNITA);
+        const std::string_view p = personalizzazione(def).substr(0, 6);
+        if (codice == causaleMalattia && causaleMalattia != 0) {
+            if (cassa != 0 ? i != ultimaMalattia
+                           : pds::dec(c, cb::CB_PERCENTUALE, i) !=
+                                 pds::dec(pr, pm::PM_PERCENTUALE_INTEGRAZIONE))
+                continue;
+            unitaMalattia = unitaVoce;
+            Dec v;
+            if (unitaVoce == 'H') {
+                v = giorniPagati * oreGiorno;
+                if (!ore673.zero()) v -= ore673;
+                const Dec prima = v;
+                char x1 = ' ', x2 = ' ';
+                if (tipoI) {
+                    x1 = 'X';
+                    if (pds::dec(m, di::DIP_ORE_MENSILI) > Dec::daIntero(22) && !partTime) x2 = 'X';
+                }
+                char ore[7], perGiorno[7];
+                v.salva(ore, 7);
+                oreGiorno.salva(perGiorno, 7);
+                fnGiorniEventoMalattiaInfortunio(pr, ore, perGiorno, 0, d.ditta, x1, x2, ' ', ' ');
+                v = Dec::carica(ore, 7);
+                if (ricaduta) v = std::min(v, cassa != 0 ? prima : giorniPagati * oreGiorno);
+                if (cassa == 0 && pds::lettera(m, di::DIP_LAVORATORE_DOMESTICO) == 'S') {
+                    const Dec h = pds::dec(m, di::DIP_305).zero()
+                                      ? pds::dec(m, di::DIP_ORE_TEMPO_PIENO)
+                                      : pds::dec(m, di::DIP_305);
+                    const Dec divisore =
+                        Dec::daIntero(pds::intero(contratto, tc::TC_SEZIONE_I_DIVISORE));
+                    v = diviso(v * (giorniPagati * diviso(h, divisore)), v + ore673);
+                }
+            } else {
+                v = ore673.zero() ? giorniPagati : giorniPagati - diviso(ore673, oreGiorno);
+            }
+            Dec valore;
+            sbValoreQuantitaCausale(v, c, i, &valore);
+            d.importi[0] += valore;
+            d.percentualePagata = pds::dec(c, cb::CB_PERCENTUALE, i);
+            if (lungo) d.totali[0] += unitaVoce == 'H' ? diviso(v, oreGiorno) : v;
+        } else if (p == "INMLRP" || p == "INRCRP" || p == "INMLSP") {
+            if (lungo) d.totali[1] += Dec::daIntero(pds::intero(pr, pm::PM_GIORNI_INPS));
+            d.importi[1] += pds::dec(pr, pm::PM_INDENNITA_INPS);
+        } else if (p == "ITMLDT") {
+            if (lungo) {
+                Dec somma;
+                for (int k = 0; k < 3; ++k)
+                    somma += pds::dec(pr, pm::PM_QUANTITA_INTEGRAZIONE, k);
+                const int interruttore =
+                    pds::intero(contratto, partTime ? tc::TC_STR_INTEGRAZIONE_GIORNI_PT
+                                                    : tc::TC_STR_INTEGRAZIONE_GIORNI);
+                if ((interruttore != 0 && unitaVoce == 'H') ||
+                    (cassa == 0 && (orario == '1' || partTime)))
+                    somma = diviso(somma, oreGiorno);
+                d.totali[2] += somma;
+            }
+            const bool conAliquote = cassa != 0 && fnCassaEdileSenzaAliquote(busta) == 0;
+            d.importi[2] +=
+                pds::dec(pr, conAliquote ? pm::PM_INTEGRAZIONE_EDILI : pm::PM_IMPORTO_INTEGRAZIONE);
+        } else if (p == "HHLMAL" || p == "GGLMAL") {
+            const bool ammessa =
+                pds::lettera(pr, pm::PM_INTEGRAZIONE) == 'S' && !ore673.zero() &&
+                (classe == '1' || (classe == '2' && orario == '3' &&
+                                   (pds::lettera(m, di::DIP_664) == 'S' || orarioTipoI)));
+            if (!ammessa) continue;
+            Dec v = ore673;
+            const char decide = pds::intero(contratto, tc::TC_STR_UNITA_PROPRIA_ORE) != 0
+                                    ? (unitaVoce == 'H' ? 'H' : 'G')
+                                    : unitaMalattia;
+            if (decide == 'G')
+                v = diviso(v, oreGiorno);
+            else if (decide != 'H')
+                v = Dec{};
+            aCarenza(v, i, unitaMalattia == 'H');
+        } else if (p == "MALDEH" || p == "MALDEG") {
+            const bool ammessa =
+                !ore673.zero() && classe == '2' &&
+                (orario == '2' ||
+                 (orario == '3' && pds::lettera(m, di::DIP_664) == 'N' && !orarioTipoI));
+            if (!ammessa) continue;
+            const Dec oreBusta = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+            Dec v = oreBusta - ore673;
+            const char decide = pds::intero(contratto, tc::TC_STR_UNITA_PROPRIA_DIFFERENZA) != 0
+                                    ? unitaVoce
+                                    : unitaMalattia;
+            if (decide == 'G') v = diviso(v, oreBusta);
+            aCarenza(v, i, unitaMalattia == 'H');
+        }
+    }
+    // A statement with integration only, and no paid day, has its waiting days in the company
+    // calendar.
+    if (d.totali[0].zero() && pds::lettera(pr, pm::PM_INTEGRAZIONE) == 'C' && pagati == 0) {
+        s.serveCalendario = true;
+        return 3;
+    }
+    return 1;
+}
+
+}  // namespace
+
+void sbAzzeraDatiStr(DatiStrEvento* dati) {
+    *dati = DatiStrEvento{};
+}
+
+int fnFasciaImportoContratto(int giorni, Dec* percentuale, const char* contratto) {
+    for (int i = 0; i < tc::TC_CARENZA_LIMITE_GIORNI.ripetizioni; ++i)
+        if (giorni <= pds::intero(contratto, tc::TC_CARENZA_LIMITE_GIORNI, i)) {
+            *percentuale = pds::dec(contratto, tc::TC_CARENZA_PERCENTUALE_GIORNI, i);
+            return i + 1;
+        }
+    return 0;
+}
+
+void sbValoreQuantitaCausale(Dec quantita, const char* causali, int indice, Dec* valore) {
+    *valore = Dec{};
+    if (quantita.zero()) return;
+    const Dec unitario = pds::dec(causali, cb::CB_TARIFFA, indice);
+    if (!unitario.zero()) {
+        *valore = quantita * unitario;
+        const Dec percentuale = pds::dec(causali, cb::CB_PERCENTUALE, indice);
+        if (!percentuale.zero()) *valore = Dec::dividi(*valore * percentuale, Dec::daIntero(100));
+        return;
+    }
+    const Dec colonna = pds::dec(causali, cb::CB_QUANTITA, indice);
+    if (colonna.zero()) return;
+    *valore = Dec::dividi(pds::dec(causali, cb::CB_IMPORTO, indice), colonna) * quantita;
+}
+
+int fnFasciaEventoCarenza(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine,
+                          const char* riepilogo, int codice, const char* evento,
+                          DatiStrEvento* dati) {
+    char contratto[DIMENSIONE_RECORD];
+    if (!leggiIndennita(ctx, contratto)) return 0;
+    int32_t inizioC = 0, fineC = 0;
+    if (!continuazioneNelMese(ctx, codice, evento, &inizioC, &fineC)) return 0;
+    dati->giorniPrima = fine - inizio + 1;
+    dati->giorniTotali =
+        (ultimoGiorno(pds::intero(riepilogo, rp::RP_ANNO), pds::intero(riepilogo, rp::RP_MESE)) -
+         inizio + 1) +
+        (fineC - inizioC + 1);
+    statoFascia(contratto, dati);
+    return 1;
+}
+
+int fnCausaleStrcarDaCarenza(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine, int anno,
+                             int mese, const char* riepilogo, int codice, const char* evento) {
+    DatiStrEvento dati;
+    sbAzzeraDatiStr(&dati);
+    fnFasciaEventoCarenza(ctx, inizio, fine, riepilogo, codice, evento, &dati);
+    if (dati.stato == 0) return 0;
+    char definizione[DIMENSIONE_RECORD] = {};
+    if (fnLeggiCausalePersonalizzazione("MCAREN", definizione) != 1) return 0;
+    ScansioneCarenza s{inizio, fine, pds::intero(definizione, pds::causa::CA_CODICE), &dati};
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        anno, mese, pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE), "AB", 0, mese, ' ', 0, 0,
+        visitaBustaCarenza, &s);
+    if ((dati.stato == 2 && dati.percentualePagata == dati.percentualeFascia) ||
+        dati.importi[0].zero())
+        return 0;
+    char importo[7];
+    dati.importi[0].salva(importo, 7);
+    sbImpostaRigaCausalePersonalizzazione(ctx, "STRCAR", importo);
+    return 1;
+}
+
+int fnFasciaGiorniContratto(int giorni, const char* contratto) {
+    if (giorni <= pds::intero(contratto, tc::TC_STR_LIMITE_PRIMA)) return 1;
+    if (pds::intero(contratto, tc::TC_STR_SECONDA_DA) <= giorni &&
+        giorni <= pds::intero(contratto, tc::TC_STR_SECONDA_A))
+        return 2;
+    if (giorni > pds::intero(contratto, tc::TC_STR_TERZA_OLTRE)) return 3;
+    return 0;
+}
+
+int fnOreMensiliTipoI(const char* anagrafica, const char* qualifica) {
+    const std::string_view codice = pds::testo(qualifica, pds::tabqu::TQ_70);
+    const bool paga2 = codice == "O2" || codice == "I2";
+    const bool oreMensili = !pds::dec(anagrafica, di::DIP_305).zero();
+    const bool pt = pds::lettera(anagrafica, di::DIP_1452) == 'S';
+    if ((paga2 || pt) && oreMensili && pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'I')
+        return 1;
+    if (pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
+        pds::lettera(anagrafica, di::DIP_664) == 'S' && !pt && !paga2 && !oreMensili)
+        return 1;
+    return 0;
+}
+
+int fnCertificatoMalattiaBusta(const char* busta, int32_t inizio, int32_t fine, char* prospetto) {
+    bool trovato = false;
+    scorriProspetti(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_DIPENDENTE),
+                    pds::intero(busta, bu::BU_MESE), [&](const char* p) {
+                        if (std::memcmp(pds::posto(p, pm::PM_BUSTA_COLLEGATA), busta + 1,
+                                        pm::PM_BUSTA_COLLEGATA.lunghezza) != 0 ||
+                            pds::data(p, pm::PM_INIZIO_PERIODO) != inizio ||
+                            pds::data(p, pm::PM_FINE_PERIODO) != fine)
+                            return true;
+                        std::memcpy(prospetto, p, DIMENSIONE_RECORD);
+                        trovato = true;
+                        return false;
+                    });
+    return trovato ? 1 : 0;
+}
+
+int fnGiorniCertificatiCollegati(const char* prospetto, char modo) {
+    const int anno = pds::intero(prospetto, pm::PM_ANNO);
+    const int dipendente = pds::intero(prospetto, pm::PM_DIPENDENTE);
+    const int mese = pds::intero(prospetto, pm::PM_MESE);
+    int giorni = 0;
+    if (modo == 'N') {
+        const char genere = pds::lettera(prospetto, pm::PM_GENERE);
+        const int numero = pds::intero(prospetto, pm::PM_NUMERO);
+        scorriProspetti(anno, dipendente, mese, [&](const char* p) {
+            if (pds::lettera(p, pm::PM_GENERE) != genere || pds::intero(p, pm::PM_NUMERO) <= numero)
+                return true;
+            if (pds::data(p, pm::PM_INIZIO_EVENTO) == pds::data(prospetto, pm::PM_INIZIO_EVENTO))
+                giorni += pds::data(p, pm::PM_DATA_EVENTO_27) -
+                          pds::data(prospetto, pm::PM_DATA_EVENTO_27);
+            else if (pds::lettera(p, pm::PM_RICADUTA) == 'R')
+                giorni += giorniCertificato(p);
+            return true;
+        });
+        return giorni;
+    }
+    int annoP = anno, meseP = mese - 1;
+    if (meseP < 1) {
+        meseP = 12;
+        --annoP;
+    }
+    int carenza = 0;
+    if (labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+            annoP, meseP, dipendente, "AB", 0, meseP, ' ', 0, 0, visitaCarenzaMese, &carenza) >= 0)
+        giorni += carenza;
+    const int32_t inizio = pds::data(prospetto, pm::PM_INIZIO_PERIODO);
+    scorriProspetti(annoP, dipendente, meseP, [&](const char* p) {
+        if (std::memcmp(p, prospetto, pm::PM_NUMERO.offset + pm::PM_NUMERO.lunghezza) == 0)
+            return false;
+        const int32_t fine = pds::data(p, pm::PM_FINE_PERIODO);
+        if (fine != 0 && fine < inizio && inizio - fine <= 30)
+            giorni += fine - pds::data(p, pm::PM_INIZIO_PERIODO) + 1;
+        return true;
+    });
+    return giorni;
+}
+
+int fnFasciaEventoContinuato(CalcoloBustaContext* ctx, int32_t inizio, int32_t fineVecchia,
+                             int codice, const char* evento, DatiStrEvento* dati) {
+    char contratto[DIMENSIONE_RECORD];
+    if (!leggiIndennita(ctx, contratto)) return 0;
+    int32_t inizioC = 0, fineC = 0;
+    if (!continuazioneNelMese(ctx, codice, evento, &inizioC, &fineC)) return 0;
+    int anno = ctx->annoRiferimento, mese = ctx->meseRiferimento - 1;
+    if (mese < 1) {
+        mese = 12;
+        --anno;
+    }
+    dati->giorniPrima = fineVecchia - inizio + 1;
+    dati->giorniTotali = (ultimoGiorno(anno, mese) - inizio + 1) + (fineC - inizioC + 1);
+    if (pds::lettera(contratto, tc::TC_STR_FASCIA_GIORNI) == 'S' &&
+        fnFasciaGiorniContratto(dati->giorniPrima, contratto) !=
+            fnFasciaGiorniContratto(dati->giorniTotali, contratto))
+        dati->stato = 1;
+    statoFascia(contratto, dati);
+    return 1;
+}
+
+int fnCausaliStrDaEventoContinuato(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine,
+                                   int32_t fineVecchia, int anno, int mese,
+                                   const char* riepilogoPrima, int indice, int codice,
+                                   const char* evento) {
+    (void)fine;
+    DatiStrEvento dati;
+    sbAzzeraDatiStr(&dati);
+    fnFasciaEventoContinuato(ctx, inizio, fineVecchia, codice, evento, &dati);
+    if (dati.stato == 0) return 0;
+    dati.inizio = inizio;
+    const int32_t fineVoce = pds::data(riepilogoPrima, rp::RP_EVP_FINE, indice);
+    const core::DataCivile f = core::dataDaNumero(fineVoce);
+    dati.fine = f.anno == anno && f.mese == mese ? fineVoce : ultimoGiorno(anno, mese);
+    dati.ditta = pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA);
+    ScansioneStr s{dati.inizio, dati.fine, &dati};
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        anno, mese, pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE), "B", 0, mese, ' ', 0, 0,
+        visitaBustaStr, &s);
+    if (s.serveCalendario) {
+        sbErroreBusta(99,
+                      "Calcolo della busta interrotto: i giorni di carenza dal calendario "
+                      "della ditta non sono ancora disponibili. La busta non e' stata "
+                      "calcolata e non va registrata.");
+        return -1;
+    }
+    if (dati.stato == 2 && dati.percentualePagata == dati.percentualeFascia) return 0;
+    static const char* const voci[3] = {"STRCAR", "STRIND", "STRINT"};
+    int esito = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (dati.importi[k].zero() && dati.totali[k].zero()) continue;
+        if (!dati.importi[k].zero()) {
+            char importo[7];
+            dati.importi[k].salva(importo, 7);
+            sbImpostaRigaCausalePersonalizzazione(ctx, voci[k], importo);
+        }
+        esito = 1;
+    }
+    if (esito == 1) {
+        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_2021, dati.totali[2]);
+        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_1951, dati.totali[0]);
+    }
+    return esito;
+}
+
+}  // namespace kal::payslip
