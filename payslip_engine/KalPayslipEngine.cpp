@@ -31,18 +31,18 @@
 // The transfer of TFR-like indemnities onto a TFR record.
 #include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
 // The CIG absences that reduce the accruals.
-#include "payslip_engine/maturazione_gratifiche_cig.hpp"
+#include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 // The year-end adjustment of the month's payslips.
 #include "payslip_engine/testata/conguaglio_fine_anno.hpp"
 // The development of a wage-supplement item.
-#include "payslip_engine/sviluppo_cig.hpp"
+#include "payslip_engine/cig/sviluppo_cig.hpp"
 // The pay-item operations of an open payslip.
 #include "payslip_engine/operazioni_causale_host.hpp"
 // The family-allowance days of the wage-supplement items.
-#include "payslip_engine/giorni_assegni_cig.hpp"
+#include "payslip_engine/cig/giorni_assegni_cig.hpp"
 // The CIG event type descriptions and the event linked to a pay item.
-#include "payslip_engine/archivio_eventi_cig.hpp"
-#include "payslip_engine/tfr_ore_cig.hpp"
+#include "payslip_engine/cig/archivio_eventi_cig.hpp"
+#include "payslip_engine/cig/tfr_ore_cig.hpp"
 // The building fund's contribution rows.
 #include "payslip_engine/calcolo_cassa_edile.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"

@@ -12,9 +12,9 @@
 // The close of the payslip.
 #include "payslip_engine/assistenza_fiscale.hpp"
 // The INPS contribution driver's own steps.
+#include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/quote_tfr_mensili.hpp"
 #include "payslip_engine/retribuzione_contrattuale_busta.hpp"
-#include "payslip_engine/tfr_ore_cig.hpp"
 // The additional pays.
 #include "payslip_engine/ratei_mensilita.hpp"
 // The family-allowance working records.
@@ -689,7 +689,7 @@ inline int fnResetPresenzePerEventoPeriodicoPrec(CalcoloBustaContext* ctx,
 }  // namespace kal::payslip
 
 // The employee's record of a CIG event, under the name the recovery of CIG payments gives it.
-#include "payslip_engine/evento_cig_dipendente.hpp"
+#include "payslip_engine/cig/evento_cig_dipendente.hpp"
 
 namespace kal::payslip {
 
@@ -743,7 +743,7 @@ inline int fnTipoCigDaPersonalizzazione(const char* personalizzazione) {
 
 // The reclaim items of the fund events settled in the month, under the name the preparation of
 // the payslip's further items gives them.
-#include "payslip_engine/recupero_eventi_cig.hpp"
+#include "payslip_engine/cig/recupero_eventi_cig.hpp"
 
 namespace kal::payslip {
 

@@ -7,7 +7,7 @@
 
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/carenza_cassa_edile.hpp"
-#include "payslip_engine/causale_cig.hpp"
+#include "payslip_engine/cig/causale_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"

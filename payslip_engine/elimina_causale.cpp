@@ -6,7 +6,8 @@
 
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
-#include "payslip_engine/causale_solidarieta.hpp"
+#include "payslip_engine/cig/causale_solidarieta.hpp"
+#include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/campi_log_cig.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -18,7 +19,6 @@
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/gestione_causale.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
-#include "payslip_engine/maturazione_cig.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"

@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/causale_cig.hpp"
+#include "payslip_engine/cig/causale_cig.hpp"
+#include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
@@ -22,7 +23,6 @@
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
-#include "payslip_engine/maturazione_cig.hpp"
 #include "payslip_engine/movimenti_ferie_busta.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 #include "payslip_engine/retribuzione_parziale.hpp"

@@ -85,7 +85,7 @@
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/sequenza_busta.hpp"
 // The accrual reduction for wage-supplement hours.
-#include "payslip_engine/maturazione_cig.hpp"
+#include "payslip_engine/cig/maturazione_cig.hpp"
 // The injury statements.
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/eventi/prospetti_infortunio.hpp"

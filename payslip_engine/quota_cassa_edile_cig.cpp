@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/cig/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/avviso_ratei_cig.hpp"
 #include "payslip_engine/base_ferie.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/giorni_mese.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/causali_automatiche_mese.hpp"
+#include "payslip_engine/cig/avviso_ratei_cig.hpp"
+#include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
@@ -21,7 +22,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "payslip_engine/cig/evento_cig_dipendente.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/buste_rapporto.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -16,7 +17,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/nome_mese_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/evento_cig_dipendente.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/calctrace/modifica_log.hpp"

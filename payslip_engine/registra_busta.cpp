@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/archivio_eventi_cig.hpp"
 #include "payslip_engine/avvisi_registrazione.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali_fisse.hpp"
+#include "payslip_engine/cig/archivio_eventi_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/cig/esonero_qualifica_cig.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ente_settore.hpp"
-#include "payslip_engine/esonero_qualifica_cig.hpp"
 #include "payslip_engine/eventi/integrazione_malattia.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/cig/esonero_qualifica_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -17,7 +18,6 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ente_settore.hpp"
-#include "payslip_engine/esonero_qualifica_cig.hpp"
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/libreria_denuncia.hpp"

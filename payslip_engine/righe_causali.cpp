@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/valore_assind.hpp"
-#include "payslip_engine/cig_anno_2020.hpp"
+#include "payslip_engine/cig/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"

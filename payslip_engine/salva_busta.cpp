@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/archivio_eventi_cig.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/cancella_busta.hpp"
+#include "payslip_engine/cig/archivio_eventi_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/causale_solidarieta.hpp"
+#include "payslip_engine/cig/causale_solidarieta.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"

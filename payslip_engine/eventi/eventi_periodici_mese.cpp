@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/cig/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -15,7 +16,6 @@
 #include "payslip_engine/eventi/str_evento_continuato.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
-#include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"

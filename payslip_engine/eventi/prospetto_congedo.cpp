@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "payslip_engine/causali_tainqcoe.hpp"
-#include "payslip_engine/cig_anno_2020.hpp"
+#include "payslip_engine/cig/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/cig/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
@@ -17,7 +18,6 @@
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
-#include "payslip_engine/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/release_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"

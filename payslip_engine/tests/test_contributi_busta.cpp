@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/bus_confs.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
@@ -23,7 +24,6 @@
 #include "payslip_engine/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
-#include "payslip_engine/tfr_ore_cig.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

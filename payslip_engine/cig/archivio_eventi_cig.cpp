@@ -1,0 +1,444 @@
+#include "payslip_engine/cig/archivio_eventi_cig.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fmt/format.h"
+#include "payslip_engine/cig/evento_cig_dipendente.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/copia_variazione.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/unitop.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/evcigdip.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace ec = pds::evcig;
+namespace eb = pds::evcigbs;
+namespace ed = pds::evcigdip;
+namespace rb = pds::rbuste;
+using core::Dec;
+
+std::string percorsoEvcig(int azienda) {
+    return fmt::format("/usr/pag/{:04d}/evcig", azienda);
+}
+
+void errore(const char* formato, int codice) {
+    char testo[160];
+    std::snprintf(testo, sizeof testo, formato, codice);
+    sbErroreBusta(99, testo);
+}
+
+// The hours (first column) and amount (fourth column) of an item in a pay-item record.
+bool oreImportoVoce(const char* causali, int causale, Dec& ore, Dec& importo) {
+    for (int i = 0; i < 40; ++i) {
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
+        if (codice < 1) break;
+        if (codice != causale) continue;
+        ore = pds::dec(causali, cb::CB_QUANTITA, i);
+        importo = pds::dec(causali, cb::CB_IMPORTO, i);
+        return true;
+    }
+    return false;
+}
+
+// The variation copy of the payslip's record of letter `lettera` ('C' pay items, 'R' RBuste).
+bool copiaVariazione(char lettera, const char* busta, std::vector<char>& record) {
+    record.assign(4096, '\0');
+    isam::ArchivioAperto varbu(fnPercorsoVarbu(), 'r', 'm');
+    if (!varbu) return false;
+    std::vector<char> letto = fnRecordVarbu(lettera, busta, nullptr, 0);
+    letto.resize(static_cast<std::size_t>(varbu.lunghezzaRecord()), '\0');
+    if (varbu.leggiEsatto(std::span<char>(letto.data(), letto.size())) != 0) return false;
+    std::copy(
+        letto.begin(),
+        letto.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(4096, letto.size())),
+        record.begin());
+    return true;
+}
+
+// The payslip's pay items: the stored ones ("cbuste") or those of the variation copy.
+bool vociBusta(const char* busta, bool variazione, std::vector<char>& causali) {
+    if (variazione) return copiaVariazione('C', busta, causali);
+    causali.assign(4096, '\0');
+    return labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) == 0;
+}
+
+int rileggiQuotaDipendente(int azienda, const char* evento, int dipendente, Dec ore, char segno,
+                           bool somma) {
+    std::vector<char> quota(1024, '\0');
+    if (fnLeggiEventoCigDip(azienda, dipendente, evento, quota.data()) != 1) return 0;
+    const Dec attuale = pds::dec(quota.data(), ed::ED_ORE_INTEGRATE);
+    Dec nuova = ore;
+    if (segno == '-')
+        nuova = attuale - ore;
+    else if (somma)
+        nuova = attuale + ore;
+    pds::setDec(quota.data(), ed::ED_ORE_INTEGRATE, nuova);
+    return fnRiscriviEventoCigDip(azienda, quota.data());
+}
+
+// Hours and amount of a payslip on event `numero` of its month: added ('+') or taken off ('-').
+// With `dipendente` the employee's share moves too (`somma` false sets it to the hours). 0 done or
+// passed over (missing, or locked and told); 1 when a write failed (told).
+int aggiornaEvento(isam::ArchivioAperto& eventi, const char* busta, int azienda, int numero,
+                   Dec ore, Dec importo, char segno, bool dipendente, bool somma,
+                   const char* bloccato, CalcoloBustaContext* contatori = nullptr,
+                   int causale = 0) {
+    std::vector<char> evento(static_cast<std::size_t>(eventi.lunghezzaRecord()), '\0');
+    pds::setIntero(evento.data(), ec::EC_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(evento.data(), ec::EC_MESE, pds::intero(busta, bu::BU_MESE));
+    pds::setIntero(evento.data(), ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
+    pds::setIntero(evento.data(), ec::EC_EVENTO, numero);
+    const int letto = eventi.leggiEsatto(std::span<char>(evento.data(), evento.size()));
+    if (letto == isam::ELOCKED || letto == isam::EFLOCKED) {
+        char testo[200];
+        std::snprintf(testo, sizeof testo, bloccato, numero);
+        fnMessaggioBusta(0, 0, 0, 12, testo);
+        return 0;
+    }
+    if (letto != 0) return 0;
+    const Dec verso = segno == '-' ? -Dec::daIntero(1) : Dec::daIntero(1);
+    pds::setDec(evento.data(), ec::EC_IMPORTO,
+                pds::dec(evento.data(), ec::EC_IMPORTO) + ore * verso);
+    pds::setDec(evento.data(), ec::EC_IMPORTO_BUSTE,
+                pds::dec(evento.data(), ec::EC_IMPORTO_BUSTE) + importo * verso);
+    int esito = 0;
+    if (dipendente)
+        esito = rileggiQuotaDipendente(azienda, evento.data(),
+                                       pds::intero(busta, bu::BU_DIPENDENTE), ore, segno, somma);
+    if (contatori != nullptr)
+        sbAggiornaContatoriEventoCig(contatori, evento.data(), busta, causale, ore, segno);
+    const int scritto = eventi.riscrivi(std::span<const char>(evento.data(), evento.size()));
+    if (scritto != 0) {
+        errore("Errore <%d> in scrittura archivio: evcig", scritto);
+        esito = 1;
+    }
+    return esito;
+}
+
+constexpr const char* BLOCCATO_CIG =
+    "Un'altra manutenzione utilizza in maniera esclusiva l'archivio 'evcig'.\nNon \xe8 stato "
+    "possibile aggiornare l'evento %d di CIG ordinaria";
+constexpr const char* BLOCCATO_SOLIDARIETA =
+    "Un'altra manutenzione utilizza in maniera esclusiva l'archivio 'evcig'.\nNon \xe8 stato "
+    "possibile aggiornare l'evento %d relativo ai contratti di solidariet\xe0";
+
+struct Aggiornamento {
+    CalcoloBustaContext* ctx;
+    const char* busta;
+    isam::ArchivioAperto* eventi;
+    int fonte;  // 0 the stored items, 1 those of the previous version
+    int modo;
+    char segno;
+    bool quotaAttiva;  // the employee's share moves by the hours
+    bool sommaQuota;   // '+' adds to the share (else sets it)
+    int esito;
+};
+
+// One link of the payslip: its item's hours and amount on its event.
+int aggiornaLegame(const char* legame, void* dati) {
+    auto* a = static_cast<Aggiornamento*>(dati);
+    const int numero = pds::intero(legame, eb::EB_EVENTO);
+    const int causale = pds::intero(legame, eb::EB_CAUSALE);
+    if (numero < 1 || causale < 1) return 1;
+    Dec ore, importo;
+    if (fnLeggiOreImportoCausaleBusta(a->ctx, a->busta, causale, ore, importo, a->fonte, a->modo) !=
+        0)
+        return 1;
+    a->esito |= aggiornaEvento(*a->eventi, a->busta, std::atoi(a->ctx->codiceDittaTesto), numero,
+                               ore, importo, a->segno, a->quotaAttiva || a->segno == '+',
+                               a->sommaQuota, BLOCCATO_CIG, a->ctx, causale);
+    return 1;
+}
+
+// Passes over the payslip in work; stops at another one that holds the item.
+struct AltraBustaConVoce {
+    const char* busta;
+    int causale;
+    bool trovata;
+};
+
+int cercaVoceAltraBusta(char* letta, void* dati) {
+    auto* a = static_cast<AltraBustaConVoce*>(dati);
+    if (pds::lettera(letta, bu::BU_GENERE) == pds::lettera(a->busta, bu::BU_GENERE) &&
+        pds::intero(letta, bu::BU_NUMERO) == pds::intero(a->busta, bu::BU_NUMERO))
+        return 3;
+    std::vector<char> causali(4096, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(letta, causali.data(), 1, 0) != 0) return 1;
+    Dec ore, importo;
+    if (!oreImportoVoce(causali.data(), a->causale, ore, importo)) return 1;
+    a->trovata = true;
+    return 2;
+}
+
+struct Categoria {
+    const pds::Campo* oreSettimanali;
+    const pds::Campo* ore[2];
+    const pds::Campo* numero[2];
+};
+
+constexpr Categoria operai{&ec::EC_ORE_SETTIMANALI_OPERAI,
+                           {&ec::EC_ORE_OPERAI_1, &ec::EC_ORE_OPERAI_2},
+                           {&ec::EC_NUMERO_OPERAI_1, &ec::EC_NUMERO_OPERAI_2}};
+constexpr Categoria impiegati{&ec::EC_ORE_SETTIMANALI_IMPIEGATI,
+                              {&ec::EC_ORE_IMPIEGATI_1, &ec::EC_ORE_IMPIEGATI_2},
+                              {&ec::EC_NUMERO_IMPIEGATI_1, &ec::EC_NUMERO_IMPIEGATI_2}};
+
+constexpr const char* descrizioniTipo[] = {"Indennita' CIG Ordinaria",
+                                           "Indennita' CIG Straordinaria",
+                                           "CIG Ordinaria (Int. Stag.)",
+                                           "CIG Straordinaria (Int. Stag.)",
+                                           "CIG in deroga",
+                                           "CIG Ordinaria figurativa",
+                                           "CIG straordinaria figurativa",
+                                           "CIG in deroga figurativa",
+                                           "Assegno ord.f.do solid.",
+                                           "Assegno ord.fig.f.do sol.",
+                                           "CIG Straord. (contr.solid.)",
+                                           "CIG Straord.fig.(contr.solid.)",
+                                           "Assegno solidarieta'",
+                                           "Assegno solidarieta' fig."};
+
+}  // namespace
+
+int fnLeggiOreImportoCausaleBusta(CalcoloBustaContext* /*ctx*/, const char* busta, int causale,
+                                  Dec& ore, Dec& importo, int fonte, int modo) {
+    ore = Dec{};
+    importo = Dec{};
+    std::vector<char> causali;
+    if (fonte == 1) {
+        if (!copiaVariazione('C', busta, causali)) {
+            if (modo != EVENTI_CIG_REGISTRAZIONE)
+                errore("Errore <%d> in lettura Record Causali archivio: varbu",
+                       isam::get_iserrno());
+            return 1;
+        }
+    } else {
+        std::vector<char> definizione(2048, '\0');
+        if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', "/usr/pag/base/causa",
+                                                definizione.data(), 0) != 1)
+            return 1;
+        causali.assign(4096, '\0');
+        if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) {
+            errore("Errore <%d> in lettura Record Causali archivio: cbuste", isam::get_iserrno());
+            return 1;
+        }
+    }
+    return oreImportoVoce(causali.data(), causale, ore, importo) ? 0 : 1;
+}
+
+void sbAggiornaContatoriEventoCig(CalcoloBustaContext* /*ctx*/, char* evento, const char* busta,
+                                  int causale, Dec ore, char segno) {
+    if (pds::lettera(evento, ec::EC_256) != 'B') return;
+    std::vector<char> definizione(2048, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', "/usr/pag/base/causa",
+                                            definizione.data(), 0) != 1)
+        return;
+    const std::string_view classe = pds::testo(definizione.data(), pds::causa::CA_CLASSE);
+    bool straordinaria = false;
+    for (const char* codice : {"CIGST", "CIGSS", "CIGDE", "CGSFI", "CGDFI", "SOLID"})
+        straordinaria = straordinaria || classe.starts_with(codice);
+    if (!straordinaria) return;
+    std::vector<char> qualifica(2048, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 0, '2',
+                                            "/usr/pag/base/tabqu", qualifica.data(), 0) != 1)
+        return;
+    const char tipo = pds::lettera(qualifica.data(), pds::tabqu::TQ_TIPO_LAVORATORE);
+    if (tipo != 'O' && tipo != 'I') return;
+    const Categoria& c = tipo == 'O' ? operai : impiegati;
+    const char sospensione = pds::lettera(evento, ec::EC_SOSPENSIONE);
+    // 1. One count a month for the employee.
+    AltraBustaConVoce altra{busta, causale, false};
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), mese, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, mese,
+        ' ', 0, 0, cercaVoceAltraBusta, &altra);
+    // 2. The category's weekly hours from the contract.
+    if (pds::dec(evento, *c.oreSettimanali).zero()) {
+        std::vector<char> contratto(2048, '\0');
+        const int codice = pds::intero(busta, bu::BU_CONTRATTO_NUMERO);
+        pds::setLettera(contratto.data(), pds::tabco::TC_TIPO, '1');
+        pds::setIntero(contratto.data(), pds::tabco::TC_CONTRATTO_NUMERO, codice);
+        pds::setLettera(contratto.data(), pds::tabco::TC_LIVELLO,
+                        pds::lettera(busta, bu::BU_LIVELLO));
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, '1', "/usr/pag/base/tabco",
+                                                contratto.data(), 1) == 1)
+            pds::setDec(evento, *c.oreSettimanali,
+                        std::min(pds::dec(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI),
+                                 Dec::daIntero(40)));
+    }
+    // 3. The count and the hours of the suspension kind.
+    if (sospensione != '1' && sospensione != '2') return;
+    const int k = sospensione - '1';
+    const int verso = segno == '-' ? -1 : 1;
+    if (!altra.trovata)
+        pds::setIntero(evento, *c.numero[k], pds::intero(evento, *c.numero[k]) + verso);
+    pds::setDec(evento, *c.ore[k], pds::dec(evento, *c.ore[k]) + ore * Dec::daIntero(verso));
+}
+
+int fnLeggiUnitaOperativa(int azienda, int unita, int posizione, char* record) {
+    namespace uo = pds::unitop;
+    isam::ArchivioAperto a("/usr/lav/base/unitop2", 'r', 'm');
+    if (!a) return 0;
+    std::vector<char> r(static_cast<std::size_t>(std::max(a.lunghezzaRecord(), 2048)), '\0');
+    pds::setLettera(r.data(), uo::UOP_TR, 'A');
+    pds::setIntero(r.data(), uo::UOP_CODAZI, azienda);
+    pds::setIntero(r.data(), uo::UOP_PROGR, unita);
+    pds::setIntero(r.data(), uo::UOP2_POSINPS, posizione);
+    if (a.leggiEsatto(std::span<char>(r.data(), static_cast<std::size_t>(a.lunghezzaRecord()))) !=
+        0)
+        return 0;
+    std::memcpy(record, r.data(), 2048);
+    return 1;
+}
+
+void sbRiportaDescrizioneTipologiaEventoCig(char* destinazione, int tipo) {
+    std::memset(destinazione, ' ', ec::EC_DESCRIZIONE_TIPO.lunghezza);
+    if (tipo < 1 || tipo > 14) return;
+    const char* d = descrizioniTipo[tipo - 1];
+    std::memcpy(destinazione, d, std::strlen(d));
+}
+
+int fnEsisteBustaSuccessiva(int azienda, const char* busta) {
+    isam::ArchivioAperto buste(fmt::format("/usr/pag/{:04d}/buste", azienda), 'r', 'm');
+    if (!buste) return 0;
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
+    std::memcpy(r.data(), busta, std::min<std::size_t>(r.size(), 8));
+    pds::setIntero(r.data(), bu::BU_NUMERO, 1);
+    return buste.leggiEsatto(std::span<char>(r.data(), r.size())) == 0 ? 1 : 0;
+}
+
+int fnGestioneEventiSOLID(CalcoloBustaContext* ctx, char* busta, int modo) {
+    if (ctx->recordRBuste == nullptr) return 0;
+    const int azienda = std::atoi(ctx->codiceDittaTesto);
+    // 1. The previous version of an opened payslip.
+    std::vector<char> rbustePrima, vociPrima;
+    const bool aperta = ctx->modoCalcolo == 1 && ctx->modoHost < 2;
+    if (aperta &&
+        (!copiaVariazione('R', busta, rbustePrima) || !vociBusta(busta, true, vociPrima))) {
+        errore("Errore <%d> in lettura archivio: varbu", isam::get_iserrno());
+        return 1;
+    }
+    isam::ArchivioAperto eventi(percorsoEvcig(azienda), 'u', 'm');
+    if (!eventi) {
+        errore("Errore <%d> in apertura archivio: evcig", eventi.errore());
+        return 1;
+    }
+    std::vector<char> voci;
+    if (modo == 0) vociBusta(busta, false, voci);
+    // 2. The four slots: three solidarity items and the fund's item.
+    auto slot = [](const char* rbuste, int i, int& evento, int& causale) {
+        evento = i < 3 ? pds::intero(rbuste, rb::RB_EVENTO_FONDO, i)
+                       : pds::intero(rbuste, rb::RB_EVENTO_SOLFIG);
+        causale = i < 3 ? pds::intero(rbuste, rb::RB_CAUSALE_FONDO, i)
+                        : pds::intero(rbuste, rb::RB_CAUSALE_SOLFIG);
+    };
+    int esito = 0;
+    for (int i = 0; i < 4; ++i) {
+        // 3. The old figures off the event that held them; on save the new ones on theirs.
+        if (aperta) {
+            int evento = 0, causale = 0;
+            slot(rbustePrima.data(), i, evento, causale);
+            Dec ore, importo;
+            if (evento > 0 && oreImportoVoce(vociPrima.data(), causale, ore, importo))
+                esito |= aggiornaEvento(eventi, busta, azienda, evento, ore, importo, '-', false,
+                                        false, BLOCCATO_SOLIDARIETA);
+        }
+        if (modo == 0) {
+            int evento = 0, causale = 0;
+            slot(ctx->recordRBuste, i, evento, causale);
+            Dec ore, importo;
+            if (evento > 0 && !voci.empty() && oreImportoVoce(voci.data(), causale, ore, importo))
+                esito |= aggiornaEvento(eventi, busta, azienda, evento, ore, importo, '+', false,
+                                        false, BLOCCATO_SOLIDARIETA);
+        }
+    }
+    return esito;
+}
+
+int fnCancellaTuttiEvCigBsBusta(int azienda, const char* busta) {
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioEvCigBs(azienda, percorso) <= 0) return 1;
+    return fnEliminaTuttiEvCigBsBusta(percorso, busta) < 0 ? 1 : 0;
+}
+
+int fnAggiornaArchivioEventiCig(CalcoloBustaContext* ctx, char* busta, char* /*altriDati*/,
+                                int modo, int /*flagRiferimento*/, const int* /*riferimento*/) {
+    if (modo == EVENTI_CIG_VOCE) {
+        sbErroreBusta(99,
+                      "Aggiornamento dell'evento CIG interrotto: la finestra dell'evento non e' "
+                      "ancora disponibile.");
+        return 1;
+    }
+    const int azienda = std::atoi(ctx->codiceDittaTesto);
+    isam::ArchivioAperto eventi(percorsoEvcig(azienda), 'u', 'm');
+    if (!eventi) {
+        errore("Errore <%d> in apertura archivio: evcig", eventi.errore());
+        return 1;
+    }
+    if (modo == EVENTI_CIG_APRI) return 0;
+    if (modo != EVENTI_CIG_REGISTRAZIONE && modo != EVENTI_CIG_CANCELLAZIONE) return 0;
+
+    char aziendale[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioEvCigBs(azienda, aziendale) <= 0) return 1;
+    const bool successiva = pds::intero(busta, bu::BU_NUMERO) > 0 ||
+                            (ctx->modoCalcolo == 1 && fnEsisteBustaSuccessiva(azienda, busta) == 1);
+    int esito = 0;
+    // 1. The previous version of an opened payslip comes off its events.
+    const bool aperta = ctx->modoCalcolo == 1;
+    if (aperta && (modo == EVENTI_CIG_CANCELLAZIONE || ctx->modoHost < 2)) {
+        // A deleted payslip takes its hours off the employee's share even when it was the
+        // month's only one: a later save sets the share again, a deletion would leave it
+        // standing.
+        Aggiornamento a{
+            ctx,   busta, &eventi, 1, modo, '-', successiva || modo == EVENTI_CIG_CANCELLAZIONE,
+            false, 0};
+        fnScorriRecordEvCigBs(aziendale, busta, aggiornaLegame, &a);
+        esito |= a.esito;
+    }
+    // 2. The saved payslip's links replace the company's and go on their events.
+    if (modo == EVENTI_CIG_REGISTRAZIONE) {
+        char lavoro[LUNGHEZZA_PERCORSO] = {};
+        if (fnPathArchivioEvCigBs(0, lavoro) > 0 &&
+            std::filesystem::exists(env::percorsoReale(std::string(lavoro) + ".dat"))) {
+            fnEliminaTuttiEvCigBsBusta(aziendale, busta);
+            fnCopiaRecordEvCigBs(lavoro, aziendale, busta);
+            Aggiornamento a{ctx, busta, &eventi, 0, modo, '+', true, successiva, 0};
+            fnScorriRecordEvCigBs(aziendale, busta, aggiornaLegame, &a);
+            esito |= a.esito;
+        }
+    }
+    return esito;
+}
+
+}  // namespace kal::payslip

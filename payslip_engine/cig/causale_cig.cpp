@@ -1,0 +1,316 @@
+#include "payslip_engine/cig/causale_cig.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fmt/format.h"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/cig/importo_cig_causale.hpp"
+#include "payslip_engine/cig/sviluppo_cig.hpp"
+#include "payslip_engine/cig/tfr_ore_cig.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/campi_log_cig.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
+#include "platform/calctrace/modifica_log.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+using namespace valori;
+
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace ec = pds::evcig;
+namespace eb = pds::evcigbs;
+
+// The log field of the TFR of a CIGS period at zero hours.
+constexpr int CAMPO_LOG_TFR_CIGS_ZERO_ORE = 76;
+
+constexpr const char* DOMANDA_CIGS_ZERO_ORE =
+    "Nel caso di cessazione del rapporto di lavoro al termine del periodo di CIGS a zero ore, le "
+    "quote di TFR maturate durante tale periodo sono a carico dell'INPS.\n"
+    "Si vuole chiedere il rimborso di queste quote tramite l'uniemens del mese?\n"
+    "\n"
+    "NB\n"
+    "In caso di CIG straordinaria figurativa, l'importo della quota TFR sar\xe0 riportato nel "
+    "modello SR41 e non in uniemens.";
+
+void fermaRiga(const char* r, const char* routine) {
+    const std::string testo = std::string("Valorizzazione della causale ") +
+                              std::string(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE)) +
+                              " interrotta: la funzione " + routine + " non e' ancora disponibile.";
+    sbErroreBusta(99, testo.c_str());
+}
+
+// The CIGS TFR data of the payslip cleared: its log, the share and the period.
+void azzeraTfrCigsZeroOre(CalcoloBustaContext* ctx, char* altriDati) {
+    calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), CAMPO_LOG_TFR_CIGS_ZERO_ORE);
+    if (altriDati != nullptr) setDec(altriDati, ab::AB_IMPORTO_CIG_STRAORDINARIA, Dec{});
+    if (ctx->datiNuovoConguaglio != nullptr) {
+        pds::setData(ctx->datiNuovoConguaglio, ab::AB_NC_INIZIO_CIGS_ZERO_ORE, 0);
+        pds::setData(ctx->datiNuovoConguaglio, ab::AB_NC_FINE_CIGS_ZERO_ORE, 0);
+    }
+}
+
+// The CIGS question of step 4: asked once per operation, unless the item's event was closed by
+// hand ('X'), which clears the CIGS TFR data.
+void tfrCigsZeroOre(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    char* busta = ctx->recordBusta;
+    std::vector<char> evento(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiEventoCIG_AssociatoAllaCausale(std::atoi(ctx->codiceDittaTesto), codiceRiga(ctx, n),
+                                              busta, 0, ctx->recordRBuste, evento.data()) >= 1 &&
+        lettera(evento.data(), ec::EC_265) == 'X') {
+        azzeraTfrCigsZeroOre(ctx, altriDati);
+        return;
+    }
+    IntegrazioneSalarialeContesto& stato = ctx->integrazioneSalariale;
+    if (stato.domandaCigsFatta != 0) return;
+    ServiziCausaleCig& servizi = serviziCausaleCig();
+    if (servizi.fnPeriodoCigsAZeroOre == nullptr || servizi.sbTfrCigsAZeroOre == nullptr) {
+        fermaRiga(riga(ctx, n), servizi.fnPeriodoCigsAZeroOre == nullptr ? "fnPeriodoCigsAZeroOre"
+                                                                         : "sbTfrCigsAZeroOre");
+        return;
+    }
+    char importoPeriodo[7] = {};
+    char primo[4] = {};
+    char ultimo[4] = {};
+    bool rimborso = false;
+    if (servizi.fnPeriodoCigsAZeroOre(ctx, importoPeriodo, primo, ultimo, 32) == -1 &&
+        fnMessaggioBusta(0, 0, 0, 140, DOMANDA_CIGS_ZERO_ORE) == 0) {
+        rimborso = true;
+        servizi.sbTfrCigsAZeroOre(ctx, importoPeriodo, primo, ultimo, altriDati, 32);
+        if (altriDati != nullptr && !dec(altriDati, ab::AB_IMPORTO_CIG_STRAORDINARIA).zero() &&
+            ctx->datiNuovoConguaglio != nullptr) {
+            std::memcpy(pds::posto(ctx->datiNuovoConguaglio, ab::AB_NC_INIZIO_CIGS_ZERO_ORE), primo,
+                        4);
+            std::memcpy(pds::posto(ctx->datiNuovoConguaglio, ab::AB_NC_FINE_CIGS_ZERO_ORE), ultimo,
+                        4);
+        }
+    }
+    if (!rimborso) azzeraTfrCigsZeroOre(ctx, altriDati);
+    stato.domandaCigsFatta = 1;
+}
+
+// A row of the new regime, whose cigsol record holds its development, is valued from that
+// record; its log field of the old valuation goes. 1 developed, 0 to be valued the old way;
+// ORE_PART_TIME_NON_DISPONIBILE when the development stopped the payslip, now or at an earlier
+// row of the pass (the context keeps it, so the message is not shown again).
+int daSviluppare(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    IntegrazioneSalarialeContesto& stato = ctx->integrazioneSalariale;
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnNuovaCig_SetPathArc(0, percorso) <= 0 ||
+        fnLeggiRecordCigsol(percorso, codiceRiga(ctx, n), 0, ctx->recordBusta, nullptr) == 0)
+        return 0;
+    if (stato.sviluppoFermato != 0) return ORE_PART_TIME_NON_DISPONIBILE;
+    const int sviluppo =
+        sbNuovaCig_SviluppoCausali(ctx, n, ctx->recordBusta, ctx->datiNuovoConguaglio, altriDati);
+    if (sviluppo == ORE_PART_TIME_NON_DISPONIBILE) {
+        stato.sviluppoFermato = 1;
+        return ORE_PART_TIME_NON_DISPONIBILE;
+    }
+    if (sviluppo == 0) return 0;
+    calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), fnCampoLogCausaleCig(ctx, n));
+    return 1;
+}
+
+}  // namespace
+
+ServiziCausaleCig& serviziCausaleCig() {
+    static ServiziCausaleCig servizi;
+    return servizi;
+}
+
+void sbCausaleCIG(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    char* r = riga(ctx, n);
+    char* busta = ctx->recordBusta;
+    const int causale = codiceRiga(ctx, n);
+    // 1. A development that stopped the payslip leaves the row and the totals as they are.
+    const int sviluppo = daSviluppare(ctx, altriDati, n);
+    if (sviluppo == ORE_PART_TIME_NON_DISPONIBILE) return;
+    if (sviluppo == 0 && fnCalcolaImportoCigCausale(ctx, altriDati, n, -1) != 0) return;
+    // 2. The payslip's totals.
+    if (unaDelle(r, {"CIGOR", "CIGOS"}))
+        aggiungi(busta, bu::BU_INDENNITA_CIG_ORDINARIA, importo(r));
+    if (unaDelle(r, {"CIGST", "CIGSS"}))
+        aggiungi(busta, bu::BU_INDENNITA_CIG_STRAORDINARIA, importo(r));
+    if (personalizzazione(r, "CIGDE") && altriDati != nullptr)
+        aggiungi(altriDati, ab::AB_INDENNITA_CIG_DEROGA, importo(r));
+    // 3. The hours and amount on the payslip's link to the event.
+    if (unaDelle(r, {"CIGOR", "CIGOS", "CIGST", "CIGSS", "CIGDE"})) {
+        char percorso[LUNGHEZZA_PERCORSO] = {};
+        std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+        if (fnPathArchivioEvCigBs(0, percorso) > 0 &&
+            fnLeggiRecordEvCigBs(percorso, busta, causale, legame.data()) == 1) {
+            std::memcpy(pds::posto(legame.data(), eb::EB_ORE_CAUSALE), pds::posto(r, rcb::RCB_ORE),
+                        7);
+            std::memcpy(pds::posto(legame.data(), eb::EB_IMPORTO_CAUSALE),
+                        pds::posto(r, rcb::RCB_IMPORTO), 7);
+            fnScriviRecordEvCigBs(percorso, legame.data());
+        }
+    }
+    // 4. The TFR of a CIGS period at zero hours.
+    if (unaDelle(r, {"CIGST", "CIGSS", "CGSFI"})) tfrCigsZeroOre(ctx, altriDati, n);
+}
+
+void sbCausaleSolidarieta(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    const char* r = riga(ctx, n);
+    if (daSviluppare(ctx, altriDati, n) != 0) return;
+    for (int k = 1; k <= 3; ++k) {
+        const char codice[] = {'S', 'O', 'L', 'I', 'D', static_cast<char>('0' + k)};
+        if (personalizzazione(r, std::string_view(codice, 6))) {
+            fnCalcolaImportoCigCausale(ctx, altriDati, n, k);
+            return;
+        }
+    }
+}
+
+int fnEsisteEventoCig(int azienda, int anno, int mese, int posizione, int evento, char* record) {
+    const std::string percorso =
+        azienda < 1 ? std::string("evcig") : fmt::format("/usr/pag/{:04d}/evcig", azienda);
+    isam::ArchivioAperto eventi(percorso, 'r', 'm');
+    if (!eventi) {
+        sbErroreAperturaArchivio(percorso.c_str(), eventi.errore());
+        return -1;
+    }
+    std::vector<char> r(
+        static_cast<std::size_t>(std::max(eventi.lunghezzaRecord(), DIMENSIONE_RECORD)), '\0');
+    pds::setIntero(r.data(), ec::EC_ANNO, anno);
+    pds::setIntero(r.data(), ec::EC_MESE, mese);
+    pds::setIntero(r.data(), ec::EC_POSIZIONE, posizione);
+    pds::setIntero(r.data(), ec::EC_EVENTO, evento);
+    if (eventi.leggiEsatto(
+            std::span<char>(r.data(), static_cast<std::size_t>(eventi.lunghezzaRecord()))) != 0)
+        return 0;
+    if (record != nullptr) std::memcpy(record, r.data(), DIMENSIONE_RECORD);
+    return 1;
+}
+
+int fnEventoCigFebAprile2020(int azienda, const char* busta, const char* legame, int codice92) {
+    const int tipo = pds::intero(legame, eb::EB_TIPO_CIG);
+    if (tipo != 1 && tipo != 3 && tipo != 5 && tipo != 6 && tipo != 8 && tipo != 9 && tipo != 10)
+        return 0;
+    const core::DataCivile fine = core::dataDaNumero(pds::data(legame, eb::EB_DATA_FINE));
+    if (fine.anno != 2020 || fine.mese < 2 || fine.mese > 4) return 0;
+    std::vector<char> evento(DIMENSIONE_RECORD, '\0');
+    if (fnEsisteEventoCig(azienda, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+                          pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                          pds::intero(legame, eb::EB_EVENTO), evento.data()) != 1)
+        return 0;
+    if (codice92 != 0 && pds::testo(evento.data(), ec::EC_TIPO_CONTRIBUZIONE) != "92") return 0;
+    return 1;
+}
+
+namespace {
+
+struct DatiCIGDR {
+    CalcoloBustaContext* ctx;
+    char* altriDati;
+};
+
+}  // namespace
+
+void sbAggiornaCausaliCIGDeroga(CalcoloBustaContext* ctx, char* altriDati) {
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioEvCigBs(0, percorso) < 1) return;
+    char* busta = ctx->recordBusta;
+    // 2. The CIGDR rows of an earlier pass go.
+    bool tolta = false;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        if (codiceRiga(ctx, n) == 0 || !personalizzazione(riga(ctx, n), "CIGDR")) continue;
+        fnEliminaRigaCausale(ctx, n);
+        tolta = true;
+    }
+    if (tolta) sbCompattaRigheCausali(ctx);
+    // 3. The derogation share of each CIGDE row on its link.
+    std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (!personalizzazione(r, "CIGDE")) continue;
+        if (fnLeggiRecordEvCigBs(percorso, busta, codiceRiga(ctx, n), legame.data()) != 1) continue;
+        const Dec percentuale = dec(legame.data(), eb::EB_PERCENTUALE_DEROGA);
+        setDec(legame.data(), eb::EB_IMPORTO,
+               percentuale.zero() ? Dec{} : arrotonda(perc(importo(r), percentuale), 0));
+        fnScriviRecordEvCigBs(percorso, legame.data());
+    }
+    // 4. One CIGDR row per link with a share.
+    DatiCIGDR dati{ctx, altriDati};
+    fnScorriRecordEvCigBs(percorso, busta, fnInserisciCausaleCIGDR, &dati);
+}
+
+int fnInserisciCausaleCIGDR(const char* legame, void* dati) {
+    auto* d = static_cast<DatiCIGDR*>(dati);
+    CalcoloBustaContext* ctx = d->ctx;
+    std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
+    if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(legame, eb::EB_CAUSALE), 0, ' ',
+                                            ARCHIVIO_CAUSA, definizione.data(), 0) != 1)
+        return 1;
+    const std::string_view classe = pds::testo(definizione.data(), ca::CA_CLASSE);
+    const Dec quota = dec(legame, eb::EB_IMPORTO);
+    if (!classe.starts_with("CIGDE") || quota.zero()) return 1;
+    const char nome[] = {'C', 'I', 'G', 'D', 'R', classe.size() > 5 ? classe[5] : ' ', '\0'};
+    int libera = 0;
+    while (libera < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, libera) != 0)
+        ++libera;
+    if (libera >= riga_causale::NUMERO_RIGHE) return 1;
+    std::vector<char> deroga(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiCausalePersonalizzazione(nome, deroga.data()) != 1) return 1;
+    if (fnCausaleEsclusaTipoBusta(ctx, pds::intero(deroga.data(), ca::CA_CODICE)) != 0) return 1;
+    sbImpostaRigaDaDefinizione(ctx, libera, deroga.data(), 'C');
+    char* r = riga(ctx, libera);
+    const Dec valore = lettera(deroga.data(), ca::CA_SEGNO) == '-' ? -quota : quota;
+    setDec(r, rcb::RCB_IMPORTO_UNITARIO, quota);
+    setDec(r, rcb::RCB_IMPORTO, valore);
+    pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
+    sbCompattaRigheCausali(ctx);
+    if (d->altriDati != nullptr) aggiungi(d->altriDati, ab::AB_INDENNITA_CIG_DEROGA, valore);
+    return 1;
+}
+
+void sbEliminaRigheCollegateEventoCig(CalcoloBustaContext* ctx, int azienda, int causale,
+                                      const char* busta) {
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioEvCigBs(0, percorso) <= 0) return;
+    std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiRecordEvCigBs(percorso, busta, causale, legame.data()) != 1) return;
+    if (fnEventoCigFebAprile2020(azienda, busta, legame.data(), 0) != 1) return;
+    const core::DataCivile fine = core::dataDaNumero(pds::data(legame.data(), eb::EB_DATA_FINE));
+    std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
+    bool tolta = false;
+    // A removed row leaves a gap until the grid is compacted: every row is looked at.
+    for (int j = 0; j < riga_causale::NUMERO_RIGHE; ++j) {
+        if (codiceRiga(ctx, j) == 0) continue;
+        if (labor::svc4::LeggiArchivioLire_Euro(codiceRiga(ctx, j), 0, ' ', ARCHIVIO_CAUSA,
+                                                definizione.data(), 0) != 1)
+            continue;
+        const std::string_view dm10 = pds::testo(definizione.data(), ca::CA_CODICE_DM10);
+        if ((dm10 == "L020" || dm10 == "F110") &&
+            pds::intero(definizione.data(), ca::CA_MESE_RIFERIMENTO) == fine.mese &&
+            pds::intero(definizione.data(), ca::CA_ANNO_RIFERIMENTO) == fine.anno) {
+            fnEliminaRigaCausale(ctx, j);
+            tolta = true;
+        }
+    }
+    if (tolta) sbCompattaRigheCausali(ctx);
+}
+
+}  // namespace kal::payslip

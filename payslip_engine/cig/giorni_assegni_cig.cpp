@@ -1,0 +1,524 @@
+#include "payslip_engine/cig/giorni_assegni_cig.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/calendario/calendario_evento.hpp"
+#include "payslip_engine/calendario/calendario_intervallo.hpp"
+#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/cig/cig_anno_2020.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/domanda_assegni.hpp"
+#include "payslip_engine/libreria_denuncia.hpp"
+#include "payslip_engine/presenze/foglio_presenze.hpp"
+#include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
+#include "payslip_engine/presenze/tabella_eventi.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/unicig_r.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/cigsol.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/eventi.hpp"
+#include "platform/descriptors/pag/mdcigdip.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace md = pds::mdcigdip;
+namespace ur = pds::unicig_r;
+namespace ca = pds::causa;
+namespace cs = pds::cigsol;
+namespace di = pds::dip;
+namespace dt = pds::ditte;
+namespace eb = pds::evcigbs;
+namespace ec = pds::evcig;
+namespace ev = pds::eventi;
+namespace pr = pds::pres;
+
+constexpr int GIORNI_MASSIMI = 26;
+constexpr int SLOT = 5;
+constexpr int SABATO = 6;
+constexpr int DOMENICA = 7;
+constexpr int TIPO_EVENTO_FONDO = 10;
+
+bool figurativa(std::string_view personalizzazione) {
+    const std::string_view p = personalizzazione.substr(0, 5);
+    return p == "CIGFI" || p == "CGSFI" || p == "CGDFI";
+}
+
+bool unoDi(std::string_view v, std::initializer_list<std::string_view> elenco) {
+    return std::find(elenco.begin(), elenco.end(), v) != elenco.end();
+}
+
+// The events of the sheet, each read from the events table once per count.
+class TabellaEventi {
+  public:
+    // The event record, or nullptr for code 0 or an event that cannot be read.
+    const char* evento(int codice) { return eventi_.evento(codice); }
+    // The personalisation of the event's pay item (six characters); empty without item.
+    const std::string& personalizzazione(int codice, const char* e) {
+        auto [it, nuovo] = personalizzazioni_.try_emplace(codice);
+        if (nuovo) {
+            const int causale = pds::intero(e, ev::EV_CAUSALE);
+            std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
+            if (causale != 0 && labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', ARCHIVIO_CAUSA,
+                                                                    definizione.data(), 1) == 1)
+                it->second = std::string(pds::testo(definizione.data(), ca::CA_CLASSE));
+        }
+        return it->second;
+    }
+
+  private:
+    EventiFoglio eventi_;
+    std::map<int, std::string> personalizzazioni_;
+};
+
+bool eventoCigAssegni(TabellaEventi& t, int codice) {
+    const char* e = t.evento(codice);
+    return e != nullptr && figurativa(t.personalizzazione(codice, e));
+}
+
+std::string_view classe(const char* evento) {
+    return pds::testo(evento, ev::EV_MARCA);
+}
+
+// An absence that the allowance of the day already covers: sickness, injury, maternity, blood
+// donation, protected leaves and the like.
+bool assenzaCoperta(TabellaEventi& t, int codice) {
+    const char* e = t.evento(codice);
+    if (e == nullptr || pds::lettera(e, ev::EV_GENERE) != 'A') return false;
+    if (unoDi(classe(e),
+              {"MAL", "MAO", "MAF", "MAS", "EMO", "RIE", "RIS", "RIC", "INF", "MAP", "DON",
+               "IDS", "ALL", "RID", "GIO", "PEP", "ASP", "CON", "CVG", "SCI", "RIN"}))
+        return true;
+    if (pds::lettera(e, ev::EV_123) == 'S') return true;
+    return unoDi(t.personalizzazione(codice, e), {"FAHAN1", "FAHAN2", "HANDIC", "FIHAN1", "ASSING",
+                                                  "PERNOR", "SCIOED", "ASHAND", "CON151"});
+}
+
+int copertoPresenze(TabellaEventi& t, const char* giorno, bool oreFisse) {
+    if (pds::lettera(giorno, pr::PR_FESTIVO) != 'N') {
+        const char* primo = t.evento(pds::intero(giorno, pr::PR_EVENTO, 0));
+        if (primo == nullptr || classe(primo) != "FES") return 0;
+        // The first of the month on a Saturday of a fixed-hours employee is counted by the week.
+        if (oreFisse && pds::intero(giorno, pr::PR_GIORNO) == 1 &&
+            pds::testo(giorno, pr::PR_GIORNO_SETTIMANA) == "SAB")
+            return 0;
+        if (eventoCigAssegni(t, pds::intero(giorno, pr::PR_EVENTO, 1))) return 0;
+        return 1;
+    }
+    if (!pds::dec(giorno, pr::PR_ORE).zero()) return 1;
+    for (int k = 0; k < SLOT; ++k)
+        if (assenzaCoperta(t, pds::intero(giorno, pr::PR_EVENTO, k))) return 1;
+    return 0;
+}
+
+int cigPresenze(TabellaEventi& t, const char* giorno) {
+    for (int k = 0; k < SLOT; ++k)
+        if (eventoCigAssegni(t, pds::intero(giorno, pr::PR_EVENTO, k))) return 1;
+    return 0;
+}
+
+bool festivitaNelGiorno(TabellaEventi& t, const char* giorno) {
+    for (int k = 0; k < SLOT; ++k) {
+        const char* e = t.evento(pds::intero(giorno, pr::PR_EVENTO, k));
+        if (e != nullptr && classe(e) == "FES") return true;
+    }
+    return false;
+}
+
+// Fixed-hours employee: monthly pay on calendar days without own hours, or a part-timer with
+// own hours paid as "I" on a fixed-amount pay code.
+bool oreFisse(const CalcoloBustaContext* ctx, const char* anagrafica) {
+    const bool orePartTime = !pds::dec(anagrafica, di::DIP_305).zero();
+    if (pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
+        pds::lettera(anagrafica, di::DIP_664) == 'S' && !orePartTime)
+        return true;
+    return orePartTime && pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'I' &&
+           (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
+            pds::lettera(anagrafica, di::DIP_1452) == 'S');
+}
+
+// The counters of one week of the walk.
+struct Settimana {
+    int giorni = 0;      // days walked
+    int coperti = 0;     // covered days
+    int cig = 0;         // supplement days inside the event and the period
+    int fuori = 0;       // supplement days outside them
+    int nonCoperti = 0;  // working days neither covered nor under the supplement
+    int32_t inizio = 0;  // first day walked
+};
+
+// The days a closed week adds: a full week of the supplement counts six days (or its days and the
+// Saturday when supplement days outside the event fill its five working days); a week with
+// working days of plain absence, neither worked nor covered nor suspended, counts only its days
+// of supplement.
+int giorniSettimana(const Settimana& s) {
+    if (s.cig > 0 && s.nonCoperti == 0 && s.giorni == 7) {
+        if (s.fuori == 0) return 6;
+        if (s.cig + s.fuori == 5) return s.cig + 1;
+    }
+    return s.cig;
+}
+
+struct Periodo {
+    int32_t dal = 0, al = 0;
+};
+
+Periodo meseDi(int32_t giorno) {
+    const core::DataCivile c = core::dataDaNumero(giorno);
+    return {core::numeroGiorno(c.anno, c.mese, 1),
+            core::numeroGiorno(c.anno, c.mese, core::giorniNelMese(c.anno, c.mese))};
+}
+
+bool stessoMese(int32_t a, int32_t b) {
+    const core::DataCivile x = core::dataDaNumero(a), y = core::dataDaNumero(b);
+    return x.anno == y.anno && x.mese == y.mese;
+}
+
+bool leggiGiorno(isam::ArchivioAperto& pres, std::vector<char>& r, int dipendente, int32_t data) {
+    return leggiGiornoFoglio(pres, r, dipendente, data) == 0;
+}
+
+// The event of the cigsol record's item: its link in evcigbs of company `azienda` (0 the work
+// copy) and the event it names in "evcig". False when either is missing.
+bool eventoDellaCausale(int azienda, const char* busta, int causale, std::vector<char>& legame,
+                        std::vector<char>& evento) {
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnPathArchivioEvCigBs(azienda, percorso) <= 0) return false;
+    legame.assign(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiRecordEvCigBs(percorso, busta, causale, legame.data()) != 1) return false;
+    isam::ArchivioAperto eventi("evcig", 'r', 'm');
+    if (!eventi) return false;
+    evento.assign(static_cast<std::size_t>(std::max(eventi.lunghezzaRecord(), 1024)), '\0');
+    pds::setIntero(evento.data(), ec::EC_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(evento.data(), ec::EC_MESE, pds::intero(busta, bu::BU_MESE));
+    pds::setIntero(evento.data(), ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
+    pds::setIntero(evento.data(), ec::EC_EVENTO, pds::intero(legame.data(), eb::EB_EVENTO));
+    return eventi.leggiEsatto(std::span<char>(
+               evento.data(), static_cast<std::size_t>(eventi.lunghezzaRecord()))) == 0;
+}
+
+// A figurative ordinary allowance of the solidarity fund whose event counts only under the
+// single ceiling of 2022.
+bool esclusaDalTestEventi(int azienda, const char* busta, int causale) {
+    std::vector<char> legame, evento;
+    if (!eventoDellaCausale(azienda, busta, causale, legame, evento)) return false;
+    if (pds::intero(legame.data(), eb::EB_TIPO_CIG) != TIPO_EVENTO_FONDO) return false;
+    const std::string codice(pds::testo(evento.data(), ec::EC_TIPO_CONTRIBUZIONE));
+    const bool blank = codice.find_first_not_of(' ') == std::string::npos;
+    if (!blank && fnIsTipoEventoCigEscluso(codice.c_str()) != 0) return false;
+    using Test = int32_t (*)(const char*);
+    static const Test test =
+        reinterpret_cast<Test>(fnRoutineMotoreDenuncia("PAG_fnTestCigMassimaleUnico2022_W32"));
+    return test == nullptr || test(evento.data()) != 1;
+}
+
+}  // namespace
+
+int fnGiornoCopertoPresenze(const char* giorno, int oreFisse) {
+    TabellaEventi eventi;
+    return copertoPresenze(eventi, giorno, oreFisse != 0);
+}
+
+int fnGiornoCigPresenze(const char* giorno) {
+    TabellaEventi eventi;
+    return cigPresenze(eventi, giorno);
+}
+
+int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
+                              const char* busta, char* cigsol) {
+    // 1.
+    pds::setIntero(cigsol, cs::CS_GIORNI_EVENTO, 0);
+    if (pds::lettera(ditta, dt::DT_424) != 'S' && pds::lettera(ditta, dt::DT_1024) != 'S') return 0;
+    // 2.
+    const int32_t inizioEvento = pds::data(cigsol, cs::CS_DAL);
+    const int32_t fineEvento = pds::data(cigsol, cs::CS_AL);
+    Periodo p{pds::data(busta, bu::BU_PERIODO_INIZIO), pds::data(busta, bu::BU_PERIODO_FINE)};
+    if (p.dal <= 0 || inizioEvento <= 0 || fineEvento < inizioEvento) return 0;
+    if (pds::lettera(ditta, dt::DT_569) == 'V' && !stessoMese(inizioEvento, p.dal))
+        p = meseDi(inizioEvento);
+    const Periodo mese = meseDi(p.dal);
+    const core::DataCivile m = core::dataDaNumero(p.dal);
+    // 3. The calendar tells which days of a whole month are working days.
+    std::string calendario;
+    bool meseInteroCig = false;
+    if (p.dal == mese.dal && p.al == mese.al && fnOrarioConCiclo(anagrafica, m.anno, m.mese) == 1) {
+        calendario.assign(LUNGHEZZA_GIORNI_CALENDARIO, ' ');
+        if (fnOreGiorniCalendarioIntervallo(ctx, m.mese, m.anno, m.mese, m.anno,
+                                            calendario.data()) == 0) {
+            sbMarcaGiorniOrario(ctx, busta, calendario.data(), m.anno, m.mese, 1,
+                                core::giorniNelMese(m.anno, m.mese));
+            meseInteroCig = true;
+        } else {
+            calendario.clear();
+        }
+    }
+    // 4.
+    const bool fisse = oreFisse(ctx, anagrafica);
+    // 5.
+    if (fnAssegniFamiliariDaDatiC(ctx, nullptr, nullptr, nullptr) != 1 &&
+        fnIsDipNonAgricoloSenzaDomandaTelematica(
+            std::atoi(ctx->codiceDittaTesto), pds::intero(busta, bu::BU_DIPENDENTE),
+            pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO)) != 1)
+        return 0;
+    // 6.
+    if (!figurativa(pds::testo(cigsol, cs::CS_PERSONALIZZAZIONE))) return 0;
+    // 7.
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (!pres) return 0;
+    TabellaEventi t;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
+    const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+
+    // The whole month stays under the supplement only while none of its working days is
+    // worked, covered, or free of the supplement.
+    if (meseInteroCig) {
+        for (int32_t d = p.dal; d <= p.al && meseInteroCig; ++d) {
+            const char lettera = calendario[static_cast<std::size_t>(d - mese.dal + 1)];
+            if (lettera != 'L' && lettera != 'X' && lettera != 'Y') continue;
+            if (!leggiGiorno(pres, r, dipendente, d) || copertoPresenze(t, r.data(), fisse) != 0 ||
+                cigPresenze(t, r.data()) == 0)
+                meseInteroCig = false;
+        }
+    }
+
+    int32_t dal = inizioEvento;
+    while (dal > mese.dal && core::giornoSettimana(dal) != DOMENICA)
+        --dal;
+    int32_t al = fineEvento;
+    while (al < mese.al && core::giornoSettimana(al) != SABATO)
+        ++al;
+    al = std::min({al, mese.al, p.al});
+    if (cessazione > 0) al = std::min(al, cessazione);
+
+    // 8-10.
+    int giorni = 0;
+    Settimana s;
+    bool aperta = false;
+    for (int32_t d = std::max(dal, mese.dal); d <= al; ++d) {
+        if (!aperta) {
+            s = Settimana{};
+            s.inizio = d;
+            aperta = true;
+        }
+        ++s.giorni;
+        const bool dentro = d >= inizioEvento && d <= fineEvento && d >= p.dal && d <= p.al;
+        const bool conRecord = leggiGiorno(pres, r, dipendente, d);
+        bool cigGiorno = false;
+        if (conRecord) {
+            if (copertoPresenze(t, r.data(), fisse) != 0) {
+                ++s.coperti;
+            } else if (cigPresenze(t, r.data()) != 0) {
+                cigGiorno = true;
+                ++(dentro ? s.cig : s.fuori);
+            } else if (pds::lettera(r.data(), pr::PR_FESTIVO) == 'N') {
+                ++s.nonCoperti;
+            }
+        }
+        if (core::giornoSettimana(d) != SABATO) continue;
+        aperta = false;
+        if (s.coperti > 0) {
+            giorni = 0;
+            meseInteroCig = false;
+            break;
+        }
+        const bool riposo = conRecord && pds::lettera(r.data(), pr::PR_FESTIVO) == 'S';
+        if (fisse && d == mese.dal && dentro && riposo) {
+            if (festivitaNelGiorno(t, r.data())) ++giorni;
+            continue;
+        }
+        // The Saturday of a week that began before the event counts with its supplement days.
+        if (s.inizio < inizioEvento && s.cig > 0 && s.nonCoperti == 0 && !cigGiorno) ++s.cig;
+        giorni += giorniSettimana(s);
+    }
+    if (aperta) {
+        if (s.coperti > 0)
+            giorni = 0;
+        else
+            giorni += giorniSettimana(s);
+    }
+    // 11.
+    if (giorni > GIORNI_MASSIMI || meseInteroCig) giorni = GIORNI_MASSIMI;
+    pds::setIntero(cigsol, cs::CS_GIORNI_EVENTO, giorni);
+    return 0;
+}
+
+int fnNuovaCig_GiorniAssegniCigFigAltriEventi(int azienda, const char* busta, const char* cigsol,
+                                              int16_t* giorni, int testEventi) {
+    if (giorni != nullptr) *giorni = 0;
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnNuovaCig_SetPathArc(azienda, percorso) <= 0) return 0;
+    const int esclusa = cigsol != nullptr ? pds::intero(cigsol, cs::CS_CAUSALE) : 0;
+    int handle = -1;
+    int totale = 0;
+    bool contati = false;
+    std::vector<char> record(LUNGHEZZA_RECORD_CIGSOL, '\0');
+    while (fnLeggiRecordCigsolSuccessivo(percorso, &handle, busta, record.data()) == 1) {
+        const int causale = pds::intero(record.data(), cs::CS_CAUSALE);
+        if (cigsol != nullptr && causale == esclusa) continue;
+        if (testEventi != 0 && esclusaDalTestEventi(azienda, busta, causale)) continue;
+        totale += pds::intero(record.data(), cs::CS_GIORNI_EVENTO);
+        contati = true;
+    }
+    if (handle >= 0) isam::isamcl(handle);
+    if (giorni != nullptr) *giorni = static_cast<int16_t>(totale);
+    return contati ? 1 : 0;
+}
+void sbRipristinaGiorniAssegniCig(char* busta) {
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnNuovaCig_SetPathArc(0, percorso) <= 0) return;
+    bool senzaGiorni = false;
+    {
+        int handle = -1;
+        std::vector<char> record(LUNGHEZZA_RECORD_CIGSOL, '\0');
+        while (fnLeggiRecordCigsolSuccessivo(percorso, &handle, busta, record.data()) == 1)
+            if (pds::intero(record.data(), cs::CS_GIORNI_EVENTO) == 0) senzaGiorni = true;
+        if (handle >= 0) isam::isamcl(handle);
+    }
+    if (!senzaGiorni) return;
+    // Collect the records first, then rewrite them through the update handle.
+    std::vector<std::vector<char>> conGiorni;
+    int totale = 0;
+    {
+        int handle = -1;
+        std::vector<char> record(LUNGHEZZA_RECORD_CIGSOL, '\0');
+        while (fnLeggiRecordCigsolSuccessivo(percorso, &handle, busta, record.data()) == 1) {
+            const int g = pds::intero(record.data(), cs::CS_GIORNI_EVENTO);
+            if (g == 0) continue;
+            totale += g;
+            pds::setIntero(record.data(), cs::CS_GIORNI_EVENTO, 0);
+            conGiorni.push_back(record);
+        }
+        if (handle >= 0) isam::isamcl(handle);
+    }
+    if (conGiorni.empty()) return;
+    const int fd = isam::isamoo(percorso, 'u', 'm');
+    if (fd < 0) {
+        char testo[LUNGHEZZA_PERCORSO + 64];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s",
+                      isam::get_iserrno(), percorso);
+        sbErroreBusta(99, testo);
+        return;
+    }
+    for (const std::vector<char>& r : conGiorni)
+        fnScriviORiscriviRecord(fd, r.data(), percorso);
+    isam::isamcl(fd);
+    pds::setIntero(
+        busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI,
+        std::min(GIORNI_MASSIMI, pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) + totale));
+}
+
+int fnEventoCigGiaDichiaratoUniemens(int azienda, const char* anagrafica, const char* busta,
+                                     const char* cigsol) {
+    std::vector<char> legame, evento;
+    if (!eventoDellaCausale(azienda, busta, pds::intero(cigsol, cs::CS_CAUSALE), legame, evento))
+        return 0;
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/lav/%04d/unicig_r", azienda);
+    isam::ArchivioAperto unicig(percorso, 'r', 'm');
+    if (!unicig) return 0;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    std::vector<char> r(static_cast<std::size_t>(unicig.lunghezzaRecord()), '\0');
+    const std::span<char> immagine(r);
+    for (const char* tipo : {"UC", "UP"}) {
+        std::fill(r.begin(), r.end(), '\0');
+        pds::setTesto(r.data(), ur::UR_TIPO, tipo);
+        pds::setIntero(r.data(), ur::UR_MESE, mese);
+        pds::setIntero(r.data(), ur::UR_ANNO, anno);
+        for (int esito = unicig.leggiDaChiave(immagine); esito == 0;
+             esito = unicig.leggiSuccessivo(immagine)) {
+            if (pds::testo(r.data(), ur::UR_TIPO) != tipo ||
+                pds::intero(r.data(), ur::UR_MESE) != mese ||
+                pds::intero(r.data(), ur::UR_ANNO) != anno)
+                break;
+            if (pds::testo(r.data(), ur::UR_LAVORATORE) ==
+                    pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE) &&
+                pds::intero(r.data(), ur::UR_EVENTO_CIG) ==
+                    pds::intero(evento.data(), ec::EC_EVENTO) &&
+                pds::data(r.data(), ur::TUCDATAIN) ==
+                    pds::data(evento.data(), ec::EC_PERIODO_INIZIO) &&
+                pds::data(r.data(), ur::TUCDATAFINE) ==
+                    pds::data(evento.data(), ec::EC_PERIODO_FINE) &&
+                pds::testo(r.data(), ur::TUCIDENT) ==
+                    pds::testo(evento.data(), ec::EC_AUTORIZZAZIONE))
+                return 1;
+        }
+    }
+    return 0;
+}
+
+int fnEventoCigInModelloDipendente(int azienda, const char* busta, const char* cigsol) {
+    std::vector<char> legame, evento;
+    if (!eventoDellaCausale(azienda, busta, pds::intero(cigsol, cs::CS_CAUSALE), legame, evento))
+        return 0;
+    char percorso[64];
+    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/mdcigdip", azienda);
+    isam::ArchivioAperto modello(percorso, 'r', 'm');
+    if (!modello) return 0;
+    std::vector<char> r(static_cast<std::size_t>(modello.lunghezzaRecord()), '\0');
+    pds::setLettera(r.data(), md::MD_TIPO, 'D');
+    pds::setIntero(r.data(), md::MD_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(r.data(), md::MD_MESE, pds::intero(busta, bu::BU_MESE));
+    pds::setIntero(r.data(), md::MD_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
+    pds::setIntero(r.data(), md::MD_EVENTO, pds::intero(evento.data(), ec::EC_EVENTO));
+    pds::setIntero(r.data(), md::MD_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
+    return modello.leggiEsatto(std::span<char>(r)) == 0 ? 1 : 0;
+}
+
+void sbGiorniAssegniCigSolidarieta(CalcoloBustaContext* ctx, const char* busta) {
+    const int azienda = std::atoi(ctx->codiceDittaTesto);
+    char percorso[LUNGHEZZA_PERCORSO] = {};
+    if (fnNuovaCig_SetPathArc(azienda, percorso) <= 0) return;
+    std::vector<char> causali(DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return;
+    std::vector<char> record(LUNGHEZZA_RECORD_CIGSOL, '\0');
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
+        if (codice == 0) break;
+        if (fnLeggiRecordCigsol(percorso, codice, 0, busta, record.data()) != 1) continue;
+        const std::string_view p = pds::testo(record.data(), cs::CS_PERSONALIZZAZIONE);
+        if (p.starts_with("SOLID") || p == "SOLFIG" ||
+            pds::intero(record.data(), cs::CS_GIORNI_EVENTO) != 0)
+            continue;
+        if (fnEventoCigGiaDichiaratoUniemens(azienda, ctx->anagraficaDipendente, busta,
+                                             record.data()) == 1 ||
+            fnEventoCigInModelloDipendente(azienda, busta, record.data()) == 1)
+            continue;
+        sbCalcolaGiorniAssegniCig(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                  record.data());
+        sbScriviRecordCigsol(ctx, percorso, record.data());
+    }
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,328 @@
+// The wage-supplement rows of a March 2024 payslip: the hourly amount is the lower of the net
+// hourly pay and the 2024 ceiling over the month's workable hours, the payslip's CIG totals and
+// the payslip's link to the event take the row, and the CIGS question on the TFR of a period at
+// zero hours is asked once.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/cig/causale_cig.hpp"
+#include "payslip_engine/cig/importo_cig_causale.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/effetti_causale.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/masscig.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace eb = pds::evcigbs;
+namespace mc = pds::masscig;
+namespace rcb = pds::riga_causale_busta;
+using base::GenereMessaggio;
+using core::Dec;
+using testing::dec;
+
+constexpr int CALENDARIO = 5;
+constexpr int CIGOR = 601;
+constexpr int CIGST = 602;
+
+// The 2024 ceilings: one monthly ceiling of 1,392.89 since the two bands were merged, 1,671.47
+// for the seasonal building and stone-work supplement; the old reference-pay threshold stays.
+void scriviMassimali2024() {
+    testing::creaArchivio("masscig", "/usr/pag/base/masscig");
+    pds::Record m(mc::tracciato);
+    m.setTesto(mc::MC_TIPO, "A");
+    m.setIntero(mc::MC_ANNO, 2024);
+    pds::setDec(m.dati(), mc::MC_SOGLIA_RETRIBUZIONE, dec("2159.48"));
+    pds::setDec(m.dati(), mc::MC_MASSIMALE_INFERIORE, dec("1392.89"));
+    pds::setDec(m.dati(), mc::MC_MASSIMALE_SUPERIORE, dec("1392.89"));
+    pds::setDec(m.dati(), mc::MC_MASSIMALE_INFERIORE_STAGIONALE, dec("1671.47"));
+    pds::setDec(m.dati(), mc::MC_MASSIMALE_SUPERIORE_STAGIONALE, dec("1671.47"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/masscig", m.immagine()), 0);
+}
+
+class ImportoCig : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        valoriModulo().flagValuta = 1;
+        scriviMassimali2024();
+        testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+        char c[768];
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, c), 0);
+        pds::setIntero(c, pds::calenda::CA_CODICE, CALENDARIO);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(c, 768)), 0);
+        std::strcpy(ctx_->codiceDittaTesto, "   1");
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(dip::tracciato, a);
+        pds::setIntero(a, dip::DIP_CODICE_ORARIO, CALENDARIO);
+        pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("8"));
+        pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
+        // A monthly-paid clerk of 2,150.00 a month.
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
+        pds::setLettera(a, dip::DIP_664, 'S');
+        char* b = ctx_.busta();
+        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
+        pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("2150"));
+        pds::setDec(b, bu::BU_PAGA_ORARIA, dec("12.42775"));
+        ASSERT_GT(fnPathArchivioEvCigBs(0, evcigbs_), 0);
+        ASSERT_EQ(fnCreaArchivioEvCigBs(evcigbs_), 1);
+    }
+    void TearDown() override {
+        valoriModulo().flagValuta = 0;
+        env::impostaCartellaCorrente("");
+    }
+
+    // Row n: `ore` hours of the item, with its link to event 1 in the payslip's work archive.
+    char* rigaCig(int n, int codice, const char* personalizzazione, const char* ore,
+                  int tipoCig = 1) {
+        prova::riga(ctx_.get(), n, 'C', codice, personalizzazione);
+        char* r = ctx_->righeCausali[n];
+        pds::setLettera(r, rcb::RCB_UNITA, 'H');
+        pds::setLettera(r, rcb::RCB_SEGNO, '+');
+        pds::setDec(r, rcb::RCB_ORE, dec(ore));
+        std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+        sbChiaveEvCigBs(ctx_.busta(), legame.data());
+        pds::setIntero(legame.data(), eb::EB_TIPO_CIG, tipoCig);
+        pds::setIntero(legame.data(), eb::EB_PROGRESSIVO, n + 1);
+        pds::setIntero(legame.data(), eb::EB_EVENTO, 1);
+        pds::setIntero(legame.data(), eb::EB_CAUSALE, codice);
+        EXPECT_EQ(fnScriviRecordEvCigBs(evcigbs_, legame.data()), 0);
+        return r;
+    }
+    std::vector<char> legame(int codice) {
+        std::vector<char> l(DIMENSIONE_RECORD, '\0');
+        EXPECT_EQ(fnLeggiRecordEvCigBs(evcigbs_, ctx_.busta(), codice, l.data()), 1);
+        return l;
+    }
+
+    testing::RadiceTemporanea radice_{true};
+    prova::Contesto ctx_;
+    char evcigbs_[LUNGHEZZA_PERCORSO] = {};
+};
+
+// March 2024 has 21 working days: 168 workable hours, so the ceiling is 1,392.89 / 168 =
+// 8.29101 an hour.
+TEST_F(ImportoCig, MassimaleOrarioOPagaNetta) {
+    struct Caso {
+        const char* nome;
+        char classeOrario;  // '3' monthly-paid: hourly pay = fixed elements / workable hours
+        const char* pagaOraria;
+        const char* percentuale;  // of the row, "0" takes the legal 80%
+        const char* unitario;
+        const char* percentualeDopo;
+        const char* importo;
+        bool avviso;
+    };
+    const Caso casi[] = {
+        // 2,150.00 / 168 = 12.79762, at 80% 10.23810: above the ceiling.
+        {"mensilizzato", '3', "12.42775", "0", "8.29101", "0.00000", "331.64", true},
+        // The payslip's hourly pay 12.42775 at 80% is 9.94220: still above.
+        {"orario", '1', "12.42775", "0", "8.29101", "0.00000", "331.64", true},
+        // 9.50 at 80% = 7.60000, below the ceiling: the percentage stays.
+        {"paga bassa", '1', "9.50", "0", "7.60000", "80.00000", "304.00", false},
+        // A row at 60%: 12.42775 x 60% = 7.45665.
+        {"percentuale della riga", '1', "12.42775", "60", "7.45665", "60.00000", "298.27", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, c.classeOrario);
+        pds::setDec(ctx_.busta(), bu::BU_PAGA_ORARIA, dec(c.pagaOraria));
+        ctx_->interruttore = 0;
+        char* r = rigaCig(0, CIGOR, "CIGOR1", "40");
+        pds::setDec(r, rcb::RCB_PERCENTUALE, dec(c.percentuale));
+        testing::PromptScriptato prompt;
+        if (c.avviso) prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG");
+        ASSERT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, 0, -1), 0);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(5), c.unitario);
+        EXPECT_EQ(pds::dec(r, rcb::RCB_PERCENTUALE).testo(5), c.percentualeDopo);
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), c.importo);
+        // The event keeps the hourly pay of its month and the month itself.
+        const std::vector<char> l = legame(CIGOR);
+        EXPECT_EQ(pds::intero(l.data(), eb::EB_MESE_EVENTO), 3);
+        EXPECT_EQ(pds::intero(l.data(), eb::EB_ANNO_EVENTO), 2024);
+        EXPECT_FALSE(pds::dec(l.data(), eb::EB_PAGA_ORARIA).zero());
+        EXPECT_EQ(fnEliminaTuttiEvCigBsBusta(evcigbs_, ctx_.busta()), 1);
+    }
+}
+
+// The ceiling notice shows for the first row above it only, and again after a row below it.
+TEST_F(ImportoCig, AvvisoDelMassimaleUnaVolta) {
+    rigaCig(0, CIGOR, "CIGOR1", "40");
+    rigaCig(1, CIGOR + 10, "CIGOR2", "8");
+    // At 60% the monthly-paid clerk's 12.79762 an hour gives 7.67857, below the ceiling.
+    pds::setDec(rigaCig(2, CIGOR + 20, "CIGOR3", "8"), rcb::RCB_PERCENTUALE, dec("60"));
+    rigaCig(3, CIGOR + 30, "CIGOR4", "4");
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG")
+        .atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG");
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, n, -1), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    const char* attesi[] = {"331.64", "66.33", "61.43", "33.16"};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2), attesi[n]) << n;
+}
+
+// Without the ceilings of the year, or with the amounts as entered, the row is not revalued.
+TEST_F(ImportoCig, SenzaMassimaliOImportiImmessi) {
+    char* r = rigaCig(0, CIGOR, "CIGOR1", "40");
+    pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, dec("7.5"));
+    pds::setDec(r, rcb::RCB_IMPORTO, dec("1"));
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2025);
+    EXPECT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, 0, -1), 1);
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), "1.00");
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
+    pds::setLettera(ctx_.busta(), bu::BU_106, 'N');
+    EXPECT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, 0, -1), 0);
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), "300.00");
+}
+
+// The valued row fills the payslip's ordinary CIG total and the hours and amount of its link.
+TEST_F(ImportoCig, RigaValorizzataNellaBusta) {
+    rigaCig(0, CIGOR, "CIGOR1", "40");
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG");
+    sbEffettiCausaleValorizzata(ctx_.get(), ctx_->altriDatiBusta, 0);
+    EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_INDENNITA_CIG_ORDINARIA).testo(2), "331.64");
+    EXPECT_TRUE(pds::dec(ctx_.busta(), bu::BU_INDENNITA_CIG_STRAORDINARIA).zero());
+    const std::vector<char> l = legame(CIGOR);
+    EXPECT_EQ(pds::dec(l.data(), eb::EB_ORE_CAUSALE).testo(2), "40.00");
+    EXPECT_EQ(pds::dec(l.data(), eb::EB_IMPORTO_CAUSALE).testo(2), "331.64");
+}
+
+// A CIGS month at zero hours: the first CIGS row asks whether the TFR accrued in the period is
+// reclaimed through UniEmens; the share and the period are kept for a yes, cleared for a no.
+TEST_F(ImportoCig, CigsAZeroOre) {
+    struct Periodo {
+        static int cigs(CalcoloBustaContext*, char* importo, char* primo, char* ultimo, int) {
+            Dec::daIntero(168).salva(importo, 7);
+            core::salvaInt32(primo, core::numeroGiorno(2024, 3, 1));
+            core::salvaInt32(ultimo, core::numeroGiorno(2024, 3, 31));
+            return -1;
+        }
+        static void tfr(CalcoloBustaContext*, const char*, const char*, const char*,
+                        char* altriDati, int) {
+            pds::setDec(altriDati, ab::AB_IMPORTO_CIG_STRAORDINARIA, dec("154.69"));
+        }
+    };
+    ServiziCausaleCig& servizi = serviziCausaleCig();
+    const ServiziCausaleCig prima = servizi;
+    servizi.fnPeriodoCigsAZeroOre = &Periodo::cigs;
+    servizi.sbTfrCigsAZeroOre = &Periodo::tfr;
+    for (const int risposta : {0, 1}) {
+        SCOPED_TRACE(risposta);
+        ctx_->integrazioneSalariale.domandaCigsFatta = 0;
+        ctx_->interruttore = 0;
+        pds::setDec(ctx_->altriDatiBusta, ab::AB_IMPORTO_CIG_STRAORDINARIA, Dec{});
+        rigaCig(0, CIGST, "CIGST1", "168", 2);
+        rigaCig(1, CIGST + 10, "CIGST2", "8", 2);
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG")
+            .atteso(GenereMessaggio::Domanda, "tramite l'uniemens del mese?", risposta);
+        sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 0);
+        // The second CIGS row of the operation asks nothing.
+        sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 1);
+        EXPECT_TRUE(prompt.esaurito());
+        // 168 hours at the ceiling and 8 more: 1,392.89 and 66.33.
+        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_INDENNITA_CIG_STRAORDINARIA).testo(2),
+                  risposta == 0 ? "1459.22" : "2918.44");
+        const char* nc = ctx_->datiNuovoConguaglio;
+        EXPECT_EQ(pds::dec(ctx_->altriDatiBusta, ab::AB_IMPORTO_CIG_STRAORDINARIA).testo(2),
+                  risposta == 0 ? "154.69" : "0.00");
+        EXPECT_EQ(pds::data(nc, ab::AB_NC_INIZIO_CIGS_ZERO_ORE),
+                  risposta == 0 ? core::numeroGiorno(2024, 3, 1) : 0);
+        EXPECT_EQ(pds::data(nc, ab::AB_NC_FINE_CIGS_ZERO_ORE),
+                  risposta == 0 ? core::numeroGiorno(2024, 3, 31) : 0);
+        EXPECT_EQ(fnEliminaTuttiEvCigBsBusta(evcigbs_, ctx_.busta()), 1);
+    }
+    servizi = prima;
+}
+
+// Without the routines of the CIGS period the row stops with a message naming the routine.
+TEST_F(ImportoCig, CigsSenzaRoutineDelPeriodo) {
+    rigaCig(0, CIGST, "CIGST1", "16", 2);
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG")
+        .atteso(GenereMessaggio::Errore, "fnPeriodoCigsAZeroOre non e' ancora disponibile");
+    sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(ctx_->integrazioneSalariale.domandaCigsFatta, 0);
+}
+
+// A CIGDE row of 500.00 whose link asks for a 20% derogation share: one CIGDR row of 100.00,
+// also in the other data's CIG in derogation total.
+TEST_F(ImportoCig, CausaleCIGDeroga) {
+    constexpr int CIGDE = 603;
+    constexpr int CIGDR = 604;
+    prova::scriviDefinizioni(
+        {prova::definizione(CIGDE, "CIGDE1"), prova::definizione(CIGDR, "CIGDR1")});
+    char* r = rigaCig(0, CIGDE, "CIGDE1", "40", 5);
+    pds::setDec(r, rcb::RCB_IMPORTO, dec("500"));
+    std::vector<char> l = legame(CIGDE);
+    pds::setDec(l.data(), eb::EB_PERCENTUALE_DEROGA, dec("20"));
+    ASSERT_EQ(fnScriviRecordEvCigBs(evcigbs_, l.data()), 0);
+    for (int volta = 0; volta < 2; ++volta) {
+        sbAggiornaCausaliCIGDeroga(ctx_.get(), ctx_->altriDatiBusta);
+        // A second pass replaces the CIGDR row instead of adding one.
+        ASSERT_EQ(codiceRiga(ctx_.get(), 1), CIGDR) << volta;
+        EXPECT_EQ(codiceRiga(ctx_.get(), 2), 0);
+        EXPECT_EQ(pds::dec(ctx_->righeCausali[1], rcb::RCB_IMPORTO).testo(2), "100.00");
+        if (volta == 0) {
+            EXPECT_EQ(pds::dec(ctx_->altriDatiBusta, ab::AB_INDENNITA_CIG_DEROGA).testo(2),
+                      "100.00");
+        }
+    }
+    EXPECT_EQ(pds::dec(legame(CIGDE).data(), eb::EB_IMPORTO).testo(2), "100.00");
+}
+
+// A SOLID2 row takes the second slot of the RBuste record: its ceiling override and the month of
+// its event, and the hourly pay frozen there.
+TEST_F(ImportoCig, SolidarietaSecondoSlot) {
+    namespace rb = pds::rbuste;
+    std::vector<char> rbuste(DIMENSIONE_RECORD, '\0');
+    ctx_->recordRBuste = rbuste.data();
+    pds::setDec(rbuste.data(), rb::RB_MASSIMALE_SOLIDARIETA, dec("1176"), 1);
+    prova::riga(ctx_.get(), 0, 'C', 702, "SOLID2");
+    char* r = ctx_->righeCausali[0];
+    pds::setLettera(r, rcb::RCB_UNITA, 'H');
+    pds::setDec(r, rcb::RCB_ORE, dec("42"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG");
+    sbCausaleSolidarieta(ctx_.get(), ctx_->altriDatiBusta, 0);
+    EXPECT_TRUE(prompt.esaurito());
+    // 1,176.00 / 168 = 7.00000 an hour, below 10.23810: 42 hours make 294.00.
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(5), "7.00000");
+    EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), "294.00");
+    EXPECT_EQ(pds::intero(rbuste.data(), rb::RB_MESE_SOLIDARIETA, 1), 3);
+    EXPECT_EQ(pds::intero(rbuste.data(), rb::RB_ANNO_SOLIDARIETA, 1), 2024);
+    EXPECT_EQ(pds::dec(rbuste.data(), rb::RB_PAGA_ORARIA_SOLIDARIETA, 1).testo(5), "12.42775");
+    EXPECT_TRUE(pds::dec(rbuste.data(), rb::RB_PAGA_ORARIA_SOLIDARIETA, 0).zero());
+}
+
+}  // namespace
+}  // namespace kal::payslip
