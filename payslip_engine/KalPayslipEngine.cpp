@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
@@ -13,7 +14,6 @@
 #include "payslip_engine/domanda_assegni.hpp"
 #include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"
-#include "payslip_engine/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/residui_contributivi_busta.hpp"
 #include "payslip_engine/ricalcolo_detrazioni_host.hpp"

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
@@ -17,8 +19,6 @@
 #include "payslip_engine/copia_variazione.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
-#include "payslip_engine/righe_automatiche.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"

@@ -7,6 +7,7 @@
 
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/causale_anfcon.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
@@ -19,7 +20,6 @@
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/ulteriore_detrazione.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "payslip_engine/acconti_novembre.hpp"
+#include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/righe_automatiche.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/core/decimale.hpp"

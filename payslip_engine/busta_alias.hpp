@@ -2,25 +2,25 @@
 // The payslip engine's routines under the names their callers use for them.
 
 #include "payslip_engine/bonus_part_time.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/indennita_vitto.hpp"
+#include "payslip_engine/causali/personalizzazione_righe.hpp"
 #include "payslip_engine/detrazioni_integrative.hpp"
 #include "payslip_engine/inail_forfetario.hpp"
-#include "payslip_engine/indennita_vitto.hpp"
-#include "payslip_engine/personalizzazione_righe.hpp"
 #include "payslip_engine/rate_sospese.hpp"
 #include "payslip_engine/rimborsi_forfetari.hpp"
 // The close of the payslip.
 #include "payslip_engine/assistenza_fiscale.hpp"
 // The INPS contribution driver's own steps.
+#include "payslip_engine/causali/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/quote_tfr_mensili.hpp"
-#include "payslip_engine/retribuzione_contrattuale_busta.hpp"
 // The additional pays.
 #include "payslip_engine/ratei_mensilita.hpp"
 // The family-allowance working records.
 #include "payslip_engine/contesto/bus_anfp.hpp"
 // The one-off indemnities of 2022.
-#include "payslip_engine/indennita_una_tantum_2022.hpp"
+#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 // The TFR of the payslip.
 #include "payslip_engine/tfr_busta.hpp"
 // The holiday rows valued from the contract.
@@ -30,7 +30,7 @@
 // The provisions of a cooperative member paid out with the additional pays.
 #include "payslip_engine/accantonamenti_ferie_permessi.hpp"
 // The monthly increases of the fixed rows.
-#include "payslip_engine/base_retributiva.hpp"
+#include "payslip_engine/causali/base_retributiva.hpp"
 // The net pay: the currency conversion of the net, the kind of tax adjustment, the loans.
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
@@ -506,7 +506,7 @@ inline int fnControllaCassaCompetenza(const char* chiave) {
 
 }  // namespace kal::payslip
 
-#include "payslip_engine/elementi_contratto.hpp"
+#include "payslip_engine/causali/elementi_contratto.hpp"
 
 namespace kal::payslip {
 
@@ -536,8 +536,8 @@ inline void sbValorizzaCausaleBusRes30(CalcoloBustaContext* ctx, const char* dit
 
 // The union-dues posting of one valued row, under the name the side effects of a valued row give
 // it: a TRSIN or TRSFIS row goes into the first free slot of the other data's union-dues table.
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contributi_inps.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 
 namespace kal::payslip {

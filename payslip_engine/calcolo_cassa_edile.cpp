@@ -9,8 +9,9 @@
 #include <string_view>
 
 #include "payslip_engine/calendario/ore_lavorabili_calendario.hpp"
-#include "payslip_engine/causali_fisse.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_fisse.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -20,7 +21,6 @@
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/minimo_ape_cassa_edile.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/righe_contributo_cassa_edile.hpp"
 #include "payslip_engine/riposi_annui_cassa_edile.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"

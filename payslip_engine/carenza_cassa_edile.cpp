@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "payslip_engine/calendario/ore_lavorabili_calendario.hpp"
+#include "payslip_engine/causali/imponibili_causale.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/eventi/integrazione_malattia.hpp"
-#include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/importi_mensilita.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"

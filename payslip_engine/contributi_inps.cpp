@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/imponibili_causale.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/righe_settore.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -22,13 +25,10 @@
 #include "payslip_engine/fondi_dirigenti.hpp"
 #include "payslip_engine/fondo_assistenziale.hpp"
 #include "payslip_engine/imponibile_sgravi.hpp"
-#include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/recuperi_2022.hpp"
 #include "payslip_engine/riduzione_50.hpp"
 #include "payslip_engine/riduzione_ivs.hpp"
-#include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/verifica_sgravio.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/calctrace/modifica_log.hpp"

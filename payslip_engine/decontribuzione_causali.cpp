@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -8,14 +8,14 @@
 
 #include <fmt/format.h>
 
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/righe_settore.hpp"
+#include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/fondo_assistenziale.hpp"
-#include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/righe_settore.hpp"
-#include "payslip_engine/righe_voci_legge.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/causali_automatiche_mese.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_automatiche_mese.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"

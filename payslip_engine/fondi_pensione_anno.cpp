@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -17,7 +18,6 @@
 #include "payslip_engine/incentivo_dl76.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "payslip_engine/previdenza_complementare.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/messaggi.hpp"

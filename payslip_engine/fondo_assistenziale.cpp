@@ -5,14 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/righe_settore.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/presenze/eventi_mese_presenze.hpp"
-#include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/righe_settore.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "payslip_engine/calcolo_cassa_edile.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

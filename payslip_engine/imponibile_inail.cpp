@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -15,7 +16,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

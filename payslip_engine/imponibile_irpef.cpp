@@ -6,6 +6,7 @@
 #include <string>
 
 #include "payslip_engine/bonus_cuneo_fiscale.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -18,7 +19,6 @@
 #include "payslip_engine/imposta_lorda.hpp"
 #include "payslip_engine/notax_family.hpp"
 #include "payslip_engine/quota_tfr_parziale.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tassazione_produttivita.hpp"
 #include "payslip_engine/tassazione_separata.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/righe_voci_legge.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

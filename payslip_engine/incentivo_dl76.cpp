@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"

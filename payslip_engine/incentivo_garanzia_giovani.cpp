@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "payslip_engine/cancella_busta.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/calcolo_fondo_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/rilievo_contributi.hpp"
 #include "payslip_engine/rilievo_elementi.hpp"
 #include "payslip_engine/rilievo_supporto.hpp"

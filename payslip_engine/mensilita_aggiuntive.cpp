@@ -9,8 +9,9 @@
 
 #include "payslip_engine/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali/causali_automatiche_mese.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
-#include "payslip_engine/causali_automatiche_mese.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -20,7 +21,6 @@
 #include "payslip_engine/quote_tfr_mensilita.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/recupero_ratei.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/valorizza_mensilita.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

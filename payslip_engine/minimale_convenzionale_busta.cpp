@@ -1,5 +1,6 @@
 #include "payslip_engine/minimale_convenzionale_busta.hpp"
 
+#include "payslip_engine/causali/righe_settore.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -7,7 +8,6 @@
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/righe_settore.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/causali_formula.hpp"
+#include "payslip_engine/causali/causali_formula.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
@@ -17,7 +18,6 @@
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/imponibile_inail.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/totali_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -163,7 +163,7 @@ inline int fnRipristinaBustaDaVarbu(CalcoloBustaContext* ctx, char* altriDati) {
 }  // namespace kal::payslip
 
 // The FOINT supplement of the pay-item computation, by the name its valuation step gives it.
-#include "payslip_engine/causale_foint.hpp"
+#include "payslip_engine/causali/causale_foint.hpp"
 
 namespace kal::payslip {
 

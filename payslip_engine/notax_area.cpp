@@ -8,13 +8,13 @@
 
 #include "platform/core/codifiche.hpp"
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/giorni_notax.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -13,8 +15,6 @@
 #include "payslip_engine/familiari_carico.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/notax_area.hpp"
-#include "payslip_engine/righe_automatiche.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/riporto_scheda_numerica.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"

@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

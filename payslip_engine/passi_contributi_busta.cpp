@@ -6,6 +6,7 @@
 
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/causali/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
@@ -19,7 +20,6 @@
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/quota_mensile_massima.hpp"
 #include "payslip_engine/quote_tfr_mensili.hpp"
-#include "payslip_engine/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/totali_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/riga_tfrmar.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"

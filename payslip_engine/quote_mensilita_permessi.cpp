@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"
-#include "payslip_engine/righe_voci_legge.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

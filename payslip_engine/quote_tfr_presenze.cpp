@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/elementi_fissi.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
@@ -14,10 +16,8 @@
 #include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/elementi_fissi.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/esonero_qualifica_cig.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -18,7 +19,6 @@
 #include "payslip_engine/eventi/integrazione_malattia.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/esonero_qualifica_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
@@ -21,7 +22,6 @@
 #include "payslip_engine/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/libreria_denuncia.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/categoria_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/variazione_busta.hpp"

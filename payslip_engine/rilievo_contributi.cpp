@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "payslip_engine/cancella_busta.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/incentivo_dl76.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/rilievo_elementi.hpp"
 #include "payslip_engine/rilievo_supporto.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/giorni_mese.hpp"
+#include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -16,7 +17,6 @@
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
-#include "payslip_engine/preparazione_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
-#include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/righe_voci_legge.hpp"
 #include "payslip_engine/ritenute_inps_importo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"

@@ -1,6 +1,6 @@
 #include "payslip_engine/tredicesima_riga.hpp"
 
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/detrazioni_familiari.hpp"
 #include "payslip_engine/familiari_carico.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/core/codifiche.hpp"

@@ -9,7 +9,8 @@
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/retribuzione_riferimento_cig.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -20,7 +21,6 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/presenze/ore_giorno_foglio_presenze.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -16,7 +17,6 @@
 #include "payslip_engine/ferie_non_godute.hpp"
 #include "payslip_engine/libro_ferie_busta.hpp"
 #include "payslip_engine/maturazione_ferie_busta.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/imponibili_causale.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
@@ -15,8 +17,6 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/imponibili_causale.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"

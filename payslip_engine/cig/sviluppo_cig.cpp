@@ -10,7 +10,7 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/cig/causale_solidarieta.hpp"
 #include "payslip_engine/cig/giorni_assegni_cig.hpp"
 #include "payslip_engine/cig/importo_cig_causale.hpp"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "payslip_engine/righe_causali.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 

@@ -1,6 +1,6 @@
 #include "payslip_engine/contesto/servizi_calcolo_causali.hpp"
 
-#include "payslip_engine/causale_foint.hpp"
+#include "payslip_engine/causali/causale_foint.hpp"
 
 namespace kal::payslip {
 

@@ -1,5 +1,6 @@
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
@@ -7,7 +8,6 @@
 #include "payslip_engine/netto_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

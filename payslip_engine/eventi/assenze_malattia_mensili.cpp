@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/eventi/eventi_periodici_busta.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/base_retributiva.hpp"
+#include "payslip_engine/causali/base_retributiva.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -12,8 +14,6 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/eventi/prospetto_congedo.hpp"
-#include "payslip_engine/righe_causali.hpp"
-#include "payslip_engine/righe_voci_legge.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_intervallo.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
@@ -15,7 +16,6 @@
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_res30.hpp"
 #include "payslip_engine/contesto/buste_rapporto.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/righe_voci_legge.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -18,7 +19,6 @@
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/presenze/tabella_eventi.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "platform/core/codifiche.hpp"

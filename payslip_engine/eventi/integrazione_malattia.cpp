@@ -12,7 +12,8 @@
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/busta_successiva_mese.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -27,7 +28,6 @@
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"

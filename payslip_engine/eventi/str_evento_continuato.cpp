@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -15,7 +16,6 @@
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

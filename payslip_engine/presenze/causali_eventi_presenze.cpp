@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/cig_anno_2020.hpp"
 #include "payslip_engine/cig/cig_solidarieta_presenze.hpp"
 #include "payslip_engine/cig/presenze_cig_solidarieta.hpp"
@@ -30,7 +31,6 @@
 #include "payslip_engine/presenze/tabella_eventi.hpp"
 #include "payslip_engine/quote_mensilita_permessi.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

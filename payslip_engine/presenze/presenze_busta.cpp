@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/banca_ore.hpp"
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giornate_triennio.hpp"
@@ -20,8 +19,10 @@
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/calendario/marche_giorni_mesi.hpp"
 #include "payslip_engine/calendario/settimana_sei_giorni.hpp"
-#include "payslip_engine/causali_automatiche_mese.hpp"
-#include "payslip_engine/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/banca_ore.hpp"
+#include "payslip_engine/causali/causali_automatiche_mese.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/elementi_contratto.hpp"
 #include "payslip_engine/cig/cig_anno_2020.hpp"
 #include "payslip_engine/cig/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -33,7 +34,6 @@
 #include "payslip_engine/controlli_passaggio_diretto.hpp"
 #include "payslip_engine/controllo_aspi_fine_rapporto.hpp"
 #include "payslip_engine/copia_variazione.hpp"
-#include "payslip_engine/elementi_contratto.hpp"
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali_fisse.hpp"
+#include "payslip_engine/causali/causali_fisse.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,5 +1,5 @@
 #include "payslip_engine/testata/scadenze_apprendistato.hpp"
-#include "payslip_engine/elementi_aggiuntivi.hpp"
+#include "payslip_engine/causali/elementi_aggiuntivi.hpp"
 
 #include <cstdio>
 #include <cstring>

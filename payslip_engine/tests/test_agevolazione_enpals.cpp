@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/righe_settore.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/righe_settore.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

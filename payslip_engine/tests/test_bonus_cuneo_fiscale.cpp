@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "payslip_engine/bonus_cuneo_fiscale.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

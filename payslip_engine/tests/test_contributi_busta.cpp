@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/causali/retribuzione_contrattuale_busta.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/bus_confs.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -21,8 +23,6 @@
 #include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/quota_mensile_massima.hpp"
 #include "payslip_engine/quote_tfr_mensili.hpp"
-#include "payslip_engine/retribuzione_contrattuale_busta.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"

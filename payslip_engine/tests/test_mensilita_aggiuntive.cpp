@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "payslip_engine/calcolo_causali.hpp"
+#include "payslip_engine/causali/calcolo_causali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/festivita_contratto.hpp"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "payslip_engine/causali_formula.hpp"
+#include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/netto_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

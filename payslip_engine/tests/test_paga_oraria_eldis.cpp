@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/causali/effetti_causale.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/paga_oraria_eldis.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/riga_tfrmar.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/env/ambiente.hpp"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/riposi_annui_cassa_edile.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"

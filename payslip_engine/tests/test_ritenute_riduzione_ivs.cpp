@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi_inps.hpp"
-#include "payslip_engine/imponibili_causale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"

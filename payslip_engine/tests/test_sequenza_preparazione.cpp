@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
-#include "payslip_engine/preparazione_causali.hpp"
 #include "payslip_engine/sequenza_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/totali_busta.hpp"
 #include "platform/core/codifiche.hpp"

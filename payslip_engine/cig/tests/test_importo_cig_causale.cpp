@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/causali/effetti_causale.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
 #include "payslip_engine/cig/importo_cig_causale.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/effetti_causale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/effetti_causale.hpp"
+#include "payslip_engine/causali/effetti_causale.hpp"
 #include "payslip_engine/eventi/carenza_malattia.hpp"
 #include "payslip_engine/eventi/integrazione_malattia.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -1,0 +1,416 @@
+#include "payslip_engine/causali/causali_formula.hpp"
+
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/formule.hpp"
+#include "platform/descriptors/pag/istat.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace fo = pds::formule;
+namespace rcb = pds::riga_causale_busta;
+using core::Dec;
+using namespace valori;
+
+constexpr const char* ARCHIVIO_CAUSA = "/usr/pag/base/causa";
+constexpr const char* ARCHIVIO_FORMULE = "/usr/pag/base/formule";
+constexpr int MASSIMO_OPERANDI = 90;
+constexpr std::string_view OPERATORI = "%*+-/";
+constexpr int SLOT_TRSIN = 6;
+
+// The formula of the row being valued, shared by the routines of one valuation.
+thread_local FormulaCausale* formulaCorrente = nullptr;
+
+bool euro() {
+    return valoriModulo().flagValuta != 0;
+}
+
+bool rigaTrsin(CalcoloBustaContext* ctx, int n) {
+    return personalizzazione(riga(ctx, n), "TRSIN");
+}
+
+// The first union-dues slot whose amount is still 0; -1 when all six are taken.
+int slotTrsinLibero(const char* altriDati) {
+    for (int k = 0; k < SLOT_TRSIN; ++k)
+        if (dec(altriDati, ab::AB_QUOTE_SINDACALI, k).zero()) return k;
+    return -1;
+}
+
+void rifiuta(FormulaCausale& f, int codice, const std::string& motivo) {
+    if (!f.valida) return;
+    f.valida = false;
+    sbErroreBusta(99, fmt::format("La formula della causale {} non e' valida: {}. La causale e' "
+                                  "valorizzata a zero.",
+                                  codice, motivo)
+                          .c_str());
+}
+
+int leggiDefinizione(int codice, char* definizione) {
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, 32, ARCHIVIO_CAUSA, definizione, 0);
+}
+
+// The layout of each archive that formulas read, by the selector's number.
+const pds::Tracciato* tracciatoArchivio(int numero) {
+    switch (numero) {
+        case 2:
+            return &pds::istat::tracciato;
+        case 13:
+            return &bu::tracciato;
+        case 15:
+            return &pds::dip::tracciato;
+        case 16:
+            return &pds::dipa::tracciato;
+        case 17:
+            return &pds::ditte::tracciato;
+        case 22:
+        case 25:
+            return &ab::tracciato;
+        default:
+            return nullptr;
+    }
+}
+
+// The text of a field of a record: decimals with at least two decimals in euro (none in lire).
+std::string testoCampo(const char* record, const pds::Campo& campo) {
+    switch (campo.tipo) {
+        case pds::TipoCampo::Decimale: {
+            int decimali = campo.decimali;
+            if (euro() && decimali < 2) decimali = 2;
+            if (decimali > 5) decimali = 5;
+            return Dec::carica(record + campo.offset, campo.lunghezza).testo(decimali);
+        }
+        case pds::TipoCampo::Intero:
+        case pds::TipoCampo::Long:
+        case pds::TipoCampo::Data: {
+            long valore = 0;
+            if (campo.lunghezza == 2) {
+                int16_t v;
+                std::memcpy(&v, record + campo.offset, 2);
+                valore = v;
+            } else if (campo.lunghezza == 4) {
+                int32_t v;
+                std::memcpy(&v, record + campo.offset, 4);
+                valore = v;
+            }
+            return std::to_string(valore);
+        }
+        default: {
+            std::string t(record + campo.offset, campo.lunghezza);
+            while (!t.empty() && (t.back() == ' ' || t.back() == '\0'))
+                t.pop_back();
+            return t;
+        }
+    }
+}
+
+Dec operando(const std::string& testo) {
+    return Dec::daTesto(testo).value_or(Dec{});
+}
+
+}  // namespace
+
+int fnLeggiArchivioOperando(CalcoloBustaContext* ctx, int numero, char* buffer, int /*riga*/) {
+    const char* fonte = nullptr;
+    switch (numero) {
+        case 2:
+            return labor::svc4::LeggiArchivioLire_Euro(pds::intero(ctx->recordBusta, bu::BU_ANNO),
+                                                       0, '5', "/usr/pag/base/istat", buffer,
+                                                       0) == 1
+                       ? 1
+                       : 0;
+        case 13:
+            fonte = ctx->recordBusta;
+            break;
+        case 15:
+            fonte = ctx->anagraficaDipendente;
+            break;
+        case 16:
+            fonte = ctx->datiSupplementariDipendente;
+            break;
+        case 17:
+            fonte = ctx->recordDitta;
+            break;
+        case 22:
+            fonte = ctx->altriDatiBusta;
+            break;
+        case 25:
+            fonte = ctx->datiNuovoConguaglio;
+            break;
+        default:
+            return 0;
+    }
+    if (fonte == nullptr) return 0;
+    std::memcpy(buffer, fonte, DIMENSIONE_RECORD);
+    return 1;
+}
+
+void sbLeggiImportoCausaleRiferita(CalcoloBustaContext* ctx, std::string& token, int n) {
+    std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
+    const int letto = leggiDefinizione(codiceRiga(ctx, n), definizione.data());
+    if (letto != 1) {
+        if (letto == 0)
+            sbErroreBusta(99, fmt::format(" Attenzione !! Cod.Causale <{}> non e' piu' presente "
+                                          "in archivio ",
+                                          codiceRiga(ctx, n))
+                                  .c_str());
+        else
+            sbErroreAperturaArchivio(ARCHIVIO_CAUSA, isam::get_iserrno());
+        return;
+    }
+    int posizione = 0;
+    for (std::size_t i = 1; i < token.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(token[i]))) return;
+        posizione = posizione * 10 + (token[i] - '0');
+        if (posizione > 99) return;
+    }
+    if (posizione < 1 || posizione > ca::CA_INTERI_389.ripetizioni) return;
+    const int codice = pds::intero(definizione.data(), ca::CA_INTERI_389, posizione - 1);
+    if (codice == 0) return;
+    // The same item named twice in the list means its second row of the payslip, and so on.
+    int precedenti = 0;
+    for (int i = 0; i < posizione - 1; ++i)
+        if (pds::intero(definizione.data(), ca::CA_INTERI_389, i) == codice) ++precedenti;
+    for (int r = 0; r < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, r) != 0; ++r) {
+        if (codiceRiga(ctx, r) != codice) continue;
+        if (precedenti-- > 0) continue;
+        const Dec totale = valori::importo(riga(ctx, r));
+        token = euro() ? fmt::format("{:>10}", totale.testo(2))
+                       : fmt::format("{:>12}", totale.arrotondato(0).testo(0));
+        return;
+    }
+}
+
+void sbLeggiCampoFormula(CalcoloBustaContext* ctx, std::string& token, int n) {
+    // An operator with nothing before it (a leading minus) takes 0 as its left operand.
+    if (token.empty()) {
+        token = "0";
+        return;
+    }
+    if (!token.empty() && (token[0] == 'C' || token[0] == 'c') && token.size() > 1 &&
+        std::isdigit(static_cast<unsigned char>(token[1]))) {
+        sbLeggiImportoCausaleRiferita(ctx, token, n);
+        return;
+    }
+    const std::string codice = token;
+    token = "0";
+    if (codice.size() != 4) {
+        if (formulaCorrente != nullptr)
+            rifiuta(*formulaCorrente, codiceRiga(ctx, n),
+                    fmt::format("l'operando \"{}\" non e' un codice di campo", codice));
+        return;
+    }
+    isam::ArchivioAperto formule(ARCHIVIO_FORMULE, 'r', 'm');
+    if (!formule) {
+        sbErroreAperturaArchivio(ARCHIVIO_FORMULE, formule.errore());
+        return;
+    }
+    std::vector<char> voce(static_cast<std::size_t>(formule.lunghezzaRecord()), ' ');
+    if (voce.size() < static_cast<std::size_t>(fo::FO_ARCHIVIO.fine())) return;
+    pds::setTesto(voce.data(), fo::FO_CODICE, codice);
+    if (formule.leggiEsatto(voce) != 0) return;
+    const std::string_view selettore = pds::testo(voce.data(), fo::FO_ARCHIVIO);
+    if (selettore.size() < 3 || !std::isdigit(static_cast<unsigned char>(selettore[1])) ||
+        !std::isdigit(static_cast<unsigned char>(selettore[2])))
+        return;
+    const int numero = (selettore[1] - '0') * 10 + (selettore[2] - '0');
+    const pds::Tracciato* layout = tracciatoArchivio(numero);
+    const int campo = pds::intero(voce.data(), fo::FO_NUMERO_CAMPO);
+    if (layout == nullptr || campo < 1 || campo > static_cast<int>(layout->campi.size())) {
+        if (formulaCorrente != nullptr)
+            rifiuta(*formulaCorrente, codiceRiga(ctx, n),
+                    fmt::format("il campo \"{}\" non e' nel tracciato del suo archivio", codice));
+        return;
+    }
+    std::vector<char> buffer(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiArchivioOperando(ctx, numero, buffer.data(), n) != 1) return;
+    token = testoCampo(buffer.data(), layout->campi[static_cast<std::size_t>(campo - 1)]);
+}
+
+void sbApplicaOperatore(CalcoloBustaContext* ctx, char* altriDati, Dec sinistro, Dec destro,
+                        char operatore, Dec& risultato, int n) {
+    if (rigaTrsin(ctx, n) && altriDati != nullptr) {
+        const int k = slotTrsinLibero(altriDati);
+        if (k >= 0)
+            pds::setDec(altriDati, ab::AB_SINDACALI_SECONDI, operatore == '%' ? destro : sinistro,
+                        k);
+    }
+    switch (operatore) {
+        case '%':
+            risultato = perc(destro, sinistro);
+            break;
+        case '*':
+            risultato = sinistro * destro;
+            break;
+        case '+':
+            risultato = sinistro + destro;
+            break;
+        case '-':
+            risultato = sinistro - destro;
+            break;
+        case '/': {
+            bool zero = false;
+            risultato = Dec::dividi(sinistro, destro, &zero);
+            if (zero)
+                sbErroreBusta(99, fmt::format("Formula della causale {}: divisione per zero, il "
+                                              "risultato e' zero.",
+                                              codiceRiga(ctx, n))
+                                      .c_str());
+            break;
+        }
+        default:
+            risultato = Dec{};
+    }
+}
+
+void sbApplicaPrecedenzaOperatori(CalcoloBustaContext* ctx, char* altriDati,
+                                  std::vector<Dec>& operandi, std::string& operatori, int n) {
+    for (const char passo : std::string_view("%/*-+")) {
+        for (std::size_t i = 0; i < operatori.size();) {
+            if (operatori[i] != passo || i + 1 >= operandi.size()) {
+                ++i;
+                continue;
+            }
+            Dec r;
+            sbApplicaOperatore(ctx, altriDati, operandi[i], operandi[i + 1], passo, r, n);
+            operandi[i] = r;
+            operandi.erase(operandi.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            operatori.erase(i, 1);
+        }
+    }
+}
+
+int fnValutaFormulaCausale(CalcoloBustaContext* ctx, char* altriDati, FormulaCausale& f,
+                           const std::string& formula, std::size_t inizio, Dec& risultato, int n) {
+    std::vector<Dec> operandi;
+    std::string operatori;
+    std::string token;
+    bool operandoPronto = false;  // a sub-formula's value already stands for the next operand
+    const int codice = codiceRiga(ctx, n);
+    auto chiudiToken = [&]() {
+        if (operandoPronto) {
+            if (!token.empty())
+                rifiuta(f, codice, fmt::format("\"{}\" segue una parentesi chiusa", token));
+            token.clear();
+            operandoPronto = false;
+            return;
+        }
+        sbLeggiCampoFormula(ctx, token, n);
+        operandi.push_back(operando(token));
+        token.clear();
+    };
+    std::size_t i = inizio;
+    bool chiusa = false;
+    while (i < formula.size() && f.valida) {
+        const char c = formula[i];
+        if (c == ' ' || c == '\0') {
+            ++i;
+        } else if (OPERATORI.find(c) != std::string_view::npos) {
+            chiudiToken();
+            operatori.push_back(c);
+            ++i;
+        } else if (c == '(') {
+            if (!token.empty() || operandoPronto) {
+                rifiuta(f, codice, "una parentesi aperta non segue un operatore");
+                break;
+            }
+            Dec parziale;
+            i = static_cast<std::size_t>(
+                fnValutaFormulaCausale(ctx, altriDati, f, formula, i + 1, parziale, n));
+            operandi.push_back(parziale);
+            operandoPronto = true;
+        } else if (c == ')') {
+            if (inizio == 0) {
+                rifiuta(f, codice, "una parentesi chiusa non ha la sua aperta");
+                break;
+            }
+            ++i;
+            chiusa = true;
+            break;
+        } else if (std::isalnum(static_cast<unsigned char>(c))) {
+            token.push_back(c);
+            ++i;
+        } else {
+            rifiuta(f, codice, fmt::format("il carattere '{}' non e' un operatore", c));
+            break;
+        }
+        if (operandi.size() > MASSIMO_OPERANDI) rifiuta(f, codice, "troppi operandi");
+    }
+    if (f.valida && inizio != 0 && !chiusa)
+        rifiuta(f, codice, "una parentesi aperta non e' chiusa");
+    if (f.valida) chiudiToken();
+    if (f.valida && operandi.size() != operatori.size() + 1)
+        rifiuta(f, codice, "un operatore manca del suo operando");
+    if (!f.valida) {
+        risultato = Dec{};
+        return static_cast<int>(formula.size());
+    }
+    sbApplicaPrecedenzaOperatori(ctx, altriDati, operandi, operatori, n);
+    risultato = operandi.empty() ? Dec{} : operandi.front();
+    return static_cast<int>(i);
+}
+
+int sbValorizzaCausaliCovelTrsin(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    char* r = riga(ctx, n);
+    Dec valore = unitario(r);
+    int codiceSindacato = 0;
+    if (pds::lettera(ctx->recordBusta, bu::BU_106) == 'S') {
+        FormulaCausale f;
+        f.definizione.assign(DIMENSIONE_RECORD, '\0');
+        if (leggiDefinizione(codiceRiga(ctx, n), f.definizione.data()) == 1) {
+            std::string testo(pds::testo(f.definizione.data(), ca::CA_FORMULA));
+            while (!testo.empty() && (testo.back() == ' ' || testo.back() == '\0'))
+                testo.pop_back();
+            formulaCorrente = &f;
+            fnValutaFormulaCausale(ctx, altriDati, f, testo, 0, valore, n);
+            formulaCorrente = nullptr;
+            codiceSindacato = pds::intero(f.definizione.data(), ca::CA_SINDACATO);
+        } else {
+            valore = Dec{};
+        }
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, valore);
+    }
+    if (personalizzazione(r, "COVEL")) {
+        const Dec a = arrotonda(valore.segno() < 0 ? -valore : valore, 0);
+        pds::setDec(ctx->recordBusta, bu::BU_IMPORTO_COVEL, a);
+    } else if (rigaTrsin(ctx, n) && altriDati != nullptr) {
+        Dec a = arrotonda(valore.segno() < 0 ? -valore : valore, 0);
+        const int k = slotTrsinLibero(altriDati);
+        if (k >= 0) {
+            const Dec q = quantita(r);
+            if (!q.zero()) a = a * q;
+            pds::setDec(altriDati, ab::AB_QUOTE_SINDACALI, a, k);
+            const int supplementare =
+                pds::intero(ctx->datiSupplementariDipendente, pds::dipa::DA_SINDACATO);
+            if (supplementare != 0)
+                pds::setIntero(altriDati, ab::AB_SINDACATI, supplementare, k);
+            else if (codiceSindacato != 0)
+                pds::setIntero(altriDati, ab::AB_SINDACATI, codiceSindacato, k);
+        }
+    }
+    return 0;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,96 @@
+#include "payslip_engine/causali/causali_ulteriori.hpp"
+
+#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali/base_retributiva.hpp"
+#include "payslip_engine/causali/causale_imcode.hpp"
+#include "payslip_engine/causali/recuperi_busta.hpp"
+#include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/fringe_benefit.hpp"
+#include "payslip_engine/righe_residui.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+// The rows in use: the rows are compact, so the first free row counts them.
+int righeInUso(const CalcoloBustaContext* ctx) {
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
+        if (codiceRiga(ctx, n) <= 0) return n;
+    return riga_causale::NUMERO_RIGHE;
+}
+
+}  // namespace
+
+int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBusta, int* conteggio) {
+    if (ctx == nullptr || conteggio == nullptr || ctx->recordBusta == nullptr) return -1;
+    // The items write into the other-data record the caller hands over; the context's own pointer
+    // is put back when the preparation ends.
+    struct AltriDati {
+        CalcoloBustaContext* ctx;
+        char* precedenti;
+        ~AltriDati() { ctx->altriDatiBusta = precedenti; }
+    } ripristino{ctx, ctx->altriDatiBusta};
+    if (altriDatiBusta != nullptr) ctx->altriDatiBusta = altriDatiBusta;
+    char* busta = ctx->recordBusta;
+    char* anagrafica = ctx->anagraficaDipendente;
+    auto aggiorna = [&] { *conteggio = righeInUso(ctx); };
+    // The fringe-benefit notice is shown at most once in the operation.
+    if (ctx->preparazioneCausali.avvisoBenefit == 0) ctx->preparazioneCausali.avvisoBenefit = 1;
+
+    sbCausaliRimborsoFondo(ctx, busta);
+    aggiorna();
+    sbCausaliFondoImposte(ctx, busta);
+    aggiorna();
+    // The carried-over adjustment of the first payslip's refund.
+    sbInserisciCausaleIMCODE(ctx, busta);
+    aggiorna();
+    sbInserisciCausaleBONFAM(ctx);
+    aggiorna();
+    sbCausaliSospensioneRitenute(ctx, busta);
+    aggiorna();
+    // The monthly accrual items of an employee paid them month by month, without amount yet.
+    sbPreparaRigheMaggiorazioni(ctx, anagrafica);
+    aggiorna();
+    sbInserisciRigheVittoAlloggio(ctx, anagrafica);
+    aggiorna();
+    // Holidays, leave, other absences: each kind's residue rows in that order.
+    for (const char tipo : {'F', 'P', 'A'}) {
+        sbValorizzaResiduiFeriePermessi(ctx, tipo);
+        aggiorna();
+    }
+    // The recovery of wage supplement advanced beyond what was granted; then the tax-assistance
+    // reimbursement and recovery of the employee's C data, once in the year.
+    sbRecuperiIntegrazioneCig(ctx, busta);
+    aggiorna();
+    sbRecuperiDatiC(ctx, busta);
+    aggiorna();
+    // The allowance advanced on the fund events settled in the month, reclaimed item by item.
+    sbCausaliAssegnoCig(ctx, anagrafica, busta, ctx->altriDatiBusta);
+    aggiorna();
+    sbCausaleBonusP(ctx, ctx->datiSupplementariDipendente, busta);
+    aggiorna();
+    sbCausaliDetrazioniIntegrative(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
+    aggiorna();
+    sbCausaleIndennita(ctx, busta, anagrafica, ctx->recordDitta);
+    aggiorna();
+    sbCausaleInailG(ctx, busta, anagrafica, ctx->recordDitta);
+    aggiorna();
+    sbCausaliCongedoParentale(ctx, busta, anagrafica, ctx->recordDitta);
+    aggiorna();
+    fnControllaLimiteFringeBenefit(ctx, ctx->recordDitta, anagrafica, busta);
+    aggiorna();
+
+    if (ctx->preparazioneCausali.parolaErrore != 0) return ctx->preparazioneCausali.parolaErrore;
+    if (pds::lettera(busta, pds::buste::BU_SENZA_SOGLIA_BENEFIT) != 'X') {
+        sbCalcolaFringeBenefitSoglia(ctx, nullptr, anagrafica, busta);
+        aggiorna();
+    }
+    return 0;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,534 @@
+#include "payslip_engine/causali/gestione_causale.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali/elimina_causale.hpp"
+#include "payslip_engine/causali/retribuzione_parziale.hpp"
+#include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/cig/causale_cig.hpp"
+#include "payslip_engine/cig/maturazione_cig.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_causa.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/part_time.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/eventi/aggiorna_assenze.hpp"
+#include "payslip_engine/ferie_non_godute.hpp"
+#include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/movimenti_ferie_busta.hpp"
+#include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
+#include "payslip_engine/ricalcolo_completo.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+using namespace valori;
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace di = pds::dip;
+namespace rcb = pds::riga_causale_busta;
+using core::Dec;
+
+constexpr int RIGA_LAVORO = riga_causale::NUMERO_RIGHE;
+
+// The household-allowance window: the kind's three values of the other data go to the work
+// record and come back from it.
+int finestraAssegniFamiliari(CalcoloBustaContext* ctx, char* altriDati, int tipo) {
+    if (altriDati == nullptr) return 1;
+    char* lavoro = ctx->recordLavoro;
+    const pds::Campo* codice[2] = {&ab::AB_FA95_CODICE_R, &ab::AB_FA95_CODICE_T};
+    const pds::Campo* valori[2] = {&ab::AB_FA95_VALORE_R, &ab::AB_FA95_VALORE_T};
+    if (tipo == 3) {
+        pds::setIntero(lavoro, ab::AB_FA95_CODICE_CS,
+                       pds::intero(altriDati, ab::AB_FA95_CODICE_CS));
+    } else {
+        // The kind's group into the first places, the other group's code into the second.
+        const int mio = tipo - 1;
+        const int altro = 1 - mio;
+        pds::setIntero(lavoro, ab::AB_FA95_CODICE_R, pds::intero(altriDati, *codice[mio]));
+        for (int k = 0; k < 2; ++k)
+            pds::setIntero(lavoro, ab::AB_FA95_VALORE_R, pds::intero(altriDati, *valori[mio], k),
+                           k);
+        pds::setIntero(lavoro, ab::AB_FA95_CODICE_T, pds::intero(altriDati, *codice[altro]));
+    }
+    ArgomentiHost argomenti;
+    argomenti.parola1 = tipo;
+    argomenti.buffer1 = lavoro;
+    const int esito = fnChiamaHost(ctx, 29, argomenti);
+    if (esito <= 0) return 0;
+    if (tipo == 3) {
+        pds::setIntero(altriDati, ab::AB_FA95_CODICE_CS,
+                       pds::intero(lavoro, ab::AB_FA95_CODICE_CS));
+    } else {
+        const int mio = tipo - 1;
+        pds::setIntero(altriDati, *codice[mio], pds::intero(lavoro, ab::AB_FA95_CODICE_R));
+        for (int k = 0; k < 2; ++k)
+            pds::setIntero(altriDati, *valori[mio], pds::intero(lavoro, ab::AB_FA95_VALORE_R, k),
+                           k);
+    }
+    return 1;
+}
+
+using Finestra = int (*)(CalcoloBustaContext*, char*, int, int);
+
+int apri(CalcoloBustaContext* ctx, char* altriDati, int n, Finestra finestra, const char* nome,
+         int tipo) {
+    if (!fnServizioCausaleDisponibile(reinterpret_cast<const void*>(finestra), nome)) return 0;
+    return finestra(ctx, altriDati, n, tipo);
+}
+
+// The number a text holds: leading blanks skipped, an optional sign, the digits up to the first
+// other character; 0 when there are none.
+int numeroTesto(std::string_view t) {
+    std::size_t i = 0;
+    while (i < t.size() && t[i] == ' ')
+        ++i;
+    int segno = 1;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) segno = t[i++] == '-' ? -1 : 1;
+    int v = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+        v = v * 10 + (t[i++] - '0');
+    return segno * v;
+}
+
+// The work row from the typed entry (the first entry of the pay-item record) and row n.
+void rigaDaEntrata(CalcoloBustaContext* ctx, const char* entrata, int n) {
+    char* w = riga(ctx, RIGA_LAVORO);
+    const char* r = riga(ctx, n);
+    scriviParola(w, rcb::RCB_CODICE, pds::intero(entrata, cb::CB_CODICE));
+    pds::setLettera(w, rcb::RCB_TIPO, pds::lettera(entrata, cb::CB_SEGNO));
+    pds::setDec(w, rcb::RCB_ORE, pds::dec(entrata, cb::CB_QUANTITA));
+    pds::setDec(w, rcb::RCB_PERCENTUALE, pds::dec(entrata, cb::CB_PERCENTUALE));
+    pds::setDec(w, rcb::RCB_IMPORTO_UNITARIO, pds::dec(entrata, cb::CB_TARIFFA));
+    pds::setLettera(w, rcb::RCB_BLOCCATA,
+                    static_cast<char>(numeroTesto(pds::testo(entrata, cb::CB_MARCA))));
+    pds::setData(w, rcb::RCB_DATA_INIZIO, pds::data(entrata, cb::CB_DATA_INIZIO));
+    pds::setData(w, rcb::RCB_DATA_FINE, pds::data(entrata, cb::CB_DATA_FINE));
+    const char conferma = pds::lettera(entrata, cb::CB_PERIODO_CONGEDO);
+    pds::setLettera(w, rcb::RCB_FLAG_PERIODO, conferma == 'S' ? 'S' : 'N');
+    for (int k = 0; k < rcb::RCB_TERNA.ripetizioni; ++k)
+        scriviParola(w, rcb::RCB_TERNA, leggiParola(r, rcb::RCB_TERNA, k), k);
+    const char forzatura = pds::lettera(r, rcb::RCB_FORZATURA);
+    if (forzatura == 'X' || forzatura == 'Y') pds::setLettera(w, rcb::RCB_FORZATURA, forzatura);
+}
+
+// The paid quantity of the month in the unit of an ASSING row.
+Dec quantitaRetribuita(const CalcoloBustaContext* ctx, char u) {
+    const Dec pagate = pds::dec(ctx->recordBusta, bu::BU_48);
+    const Dec orario = pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_GIORNALIERE);
+    const bool partTime = fnDipendentePartTime(ctx) == 1;
+    if (u == 'G') return partTime ? Dec::dividi(pagate, orario) : pagate;
+    if (u == 'H') return partTime ? pagate : pagate * orario;
+    return Dec{};
+}
+
+std::string formatoResiduo(Dec v) {
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%16s", v.testo(3).c_str());
+    return testo;
+}
+
+// The holidays or leave typed above what the employee has still to take.
+void controllaResiduo(CalcoloBustaContext* ctx, int n) {
+    const char* w = riga(ctx, RIGA_LAVORO);
+    const char classe = pds::lettera(w, rcb::RCB_CLASSE_ASSENZA);
+    const bool precedente = classe == '5' || classe == '2';
+    const bool corrente = classe == '6' || classe == '8';
+    if (!precedente && !corrente) return;
+    const bool ferie = classe == '5' || classe == '6';
+    const char classeFerie = precedente ? '5' : '6';
+    const char classePermessi = precedente ? '2' : '8';
+    Dec altre;
+    for (int k = 0; k < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k) {
+        if (k == n) continue;
+        const char* r = riga(ctx, k);
+        const char c = pds::lettera(r, rcb::RCB_CLASSE_ASSENZA);
+        if ((c == classeFerie && !personalizzazione(r, "NGOFEG") &&
+             !personalizzazione(r, "NGOFEH")) ||
+            (c == classePermessi && !personalizzazione(r, "NGOPER")))
+            altre += quantita(r);
+    }
+    const MaturazioniContratto& m = ctx->maturazioni;
+    Dec residuo;
+    const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
+    if (fnNuovaGestioneFeriePermessi(anno) != 0) {
+        char risultato[7] = {};
+        fnCalcolaResiduiFeper(ctx, ctx->recordDitta, ctx->anagraficaDipendente, ferie ? 'F' : 'P',
+                              anno, pds::intero(ctx->recordBusta, bu::BU_MESE),
+                              pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE),
+                              precedente ? '#' : '5', risultato, codiceRiga(ctx, RIGA_LAVORO), 0, 0,
+                              "");
+        residuo = Dec::carica(risultato, 7);
+    } else if (precedente) {
+        residuo = Dec::carica(ferie ? m.residuoFerie : m.residuoPermessi, 7);
+    } else {
+        residuo = Dec::carica(ferie ? m.maturatoFerie : m.maturatoPermessi, 7) +
+                  Dec::carica(ferie ? m.residuoFerie : m.residuoPermessi, 7);
+    }
+    residuo -= altre;
+    if (residuo < Dec{}) residuo = Dec{};
+    if (quantita(w) <= residuo || (precedente && residuo.zero())) return;
+    const std::string valore = formatoResiduo(residuo);
+    std::string testo;
+    if (precedente)
+        testo = ferie
+                    ? "Il numero di ore/giorni di ferie inserite risulta superiore alle ferie non "
+                      "godute dall'anno precedente, ammontanti a " +
+                          valore +
+                          ".\nIl valore eccedente verr\xe0 stornato dal monte dell'anno corrente."
+                    : "Il numero di ore di permessi inseriti risulta superiore ai permessi non "
+                      "goduti dall'anno precedente, ammontanti a " +
+                          valore +
+                          ".\nIl valore eccedente verr\xe0 stornato dal monte dell'anno corrente.";
+    else
+        testo = ferie
+                    ? "Il numero di ore/giorni di ferie inserite risulta superiore alle ferie non "
+                      "godute dall'anno corrente, ammontanti a " +
+                          valore +
+                          ". Il valore in eccesso verr\xe0 considerato come valore negativo del non "
+                          "goduto dell'anno corrente."
+                    : "Il numero di ore di permessi inseriti risulta superiore ai permessi non "
+                      "goduti dall'anno corrente, ammontanti a " +
+                          valore +
+                          ". Il valore in eccesso verr\xe0 considerato come valore negativo del non "
+                          "goduto dell'anno corrente.";
+    fnMessaggioBusta(0, 0, 0, 12, testo.c_str());
+}
+
+// Items whose typed value does not mark the row as computed.
+constexpr std::string_view SENZA_MARCA[] = {"INCGIO", "BONIRP", "BIRPNC", "BONUSP",
+                                            "BONU13", "BONU14", "BONU15", "BONU16",
+                                            "CUNIRP", "CUIRNC", "CUNIAP", "BIRPAP"};
+
+// An amount of a message: 10 digits and 2 decimals in euro, 12 digits and no decimals in lire.
+std::string importoMessaggio(Dec v) {
+    char testo[32];
+    if (valoriModulo().flagValuta != 0)
+        std::snprintf(testo, sizeof testo, "%13s", v.testo(2).c_str());
+    else
+        std::snprintf(testo, sizeof testo, "%12s", v.arrotondato(0).testo(0).c_str());
+    return testo;
+}
+
+}  // namespace
+
+ServiziGestioneCausale& serviziGestioneCausale() {
+    static ServiziGestioneCausale s = [] {
+        ServiziGestioneCausale r;
+        r.sbDifferenzaAccantonamentoMalattia = sbDifferenzaAccantonamentoMalattia;
+        // The attendance rows valued again after a waiting-day row goes.
+        r.sbValorizzaCausaliPresenze = [](CalcoloBustaContext* ctx, char* anagrafica, char* busta,
+                                          char* altriDati) {
+            sbValorizzaCausaliPresenze(ctx, anagrafica, busta, altriDati);
+        };
+        return r;
+    }();
+    return s;
+}
+
+bool fnServizioCausaleDisponibile(const void* routine, const char* nome) {
+    if (routine != nullptr) return true;
+    const std::string testo = std::string("Gestione della causale interrotta: la routine ") + nome +
+                              " non e' ancora disponibile.";
+    sbErroreBusta(99, testo.c_str());
+    return false;
+}
+
+int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int azione,
+                          int /*codiceDimensione*/, char* /*opzioni*/, int modo) {
+    if (azione == 11) {
+        sbAnnullaCausalePrecedente(ctx, altriDati, n);
+        return 1;
+    }
+    if (azione != 0) return 1;
+    const char* w = riga(ctx, RIGA_LAVORO);
+    const ServiziGestioneCausale& s = serviziGestioneCausale();
+    constexpr std::string_view CIG[] = {"CIGOR", "CIGOS", "CIGST", "CIGSS", "CIGDE",
+                                        "CIGFI", "CGSFI", "CGDFI", "ASSCI"};
+    constexpr int TIPI_CIG[] = {1, 3, 2, 4, 5, 6, 7, 8, 99};
+    for (int k = 0; k < 9; ++k)
+        if (personalizzazione(w, CIG[k]))
+            return apri(ctx, altriDati, n, s.sbFinestraCig, "sbFinestraCig", TIPI_CIG[k]);
+    if (unaDelle(w, {"INFED2", "INFED3"})) return 1;
+    if (unaDelle(w, {"DOSAN", "DOSAH"}))
+        return apri(ctx, altriDati, n, s.sbFinestraDonazioneSangue, "sbFinestraDonazioneSangue", 0);
+    if (personalizzazione(w, "PREAV"))
+        return apri(ctx, altriDati, n, s.sbFinestraPreavviso, "sbFinestraPreavviso", 0);
+    if (personalizzazione(w, "RICMIL"))
+        return apri(ctx, altriDati, n, s.sbFinestraRichiamo, "sbFinestraRichiamo", 0);
+    constexpr std::string_view SOLIDARIETA[] = {"SOLID1", "SOLID2", "SOLID3", "SOLFIG"};
+    constexpr int TIPI_SOLIDARIETA[] = {1, 2, 3, 99};
+    for (int k = 0; k < 4; ++k)
+        if (personalizzazione(w, SOLIDARIETA[k]))
+            return apri(ctx, altriDati, n, s.sbFinestraSolidarieta, "sbFinestraSolidarieta",
+                        TIPI_SOLIDARIETA[k]);
+    constexpr std::string_view ASSEGNI[] = {"AFA95R", "AFA95T", "FA95CS"};
+    for (int k = 0; k < 3; ++k)
+        if (personalizzazione(w, ASSEGNI[k]))
+            return finestraAssegniFamiliari(ctx, altriDati, k + 1);
+    if (unaDelle(w, {"CONOR", "CDVVGG", "CDVVHH"}))
+        return apri(ctx, altriDati, n, s.sbFinestraCongedoParentale, "sbFinestraCongedoParentale",
+                    modo);
+    if (unaDelle(w, {"FIHAN1", "FIMIN1", "FIMIN2", "FIMIN3", "ASMIN1", "ASMIN2", "ASMIN3", "FAHAN1",
+                     "FAHAN2", "FIOTT1", "FIOTT2", "FIOTT3", "ASOTT1", "ASOTT2", "ASOTT3", "HANDIC",
+                     "ASHAND", "ALCIN", "CON151"}))
+        return apri(ctx, altriDati, n, s.sbFinestraHandicap, "sbFinestraHandicap", 0);
+    if (personalizzazione(w, "BENWEL"))
+        return apri(ctx, altriDati, n, s.sbFinestraBenefitWelfare, "sbFinestraBenefitWelfare", 0);
+    return 1;
+}
+
+int sbAnnullaCausalePrecedente(CalcoloBustaContext* ctx, char* altriDati, int n) {
+    if (n < 0 || n >= riga_causale::NUMERO_RIGHE || codiceRiga(ctx, n) == 0) return 0;
+    const char* r = riga(ctx, n);
+    const int codice = codiceRiga(ctx, n);
+    const std::string p(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE));
+    if (fnIsCausaleCIG(p.c_str()) != 0) {
+        char percorso[260] = {};
+        if (fnPathArchivioEvCigBs(0, percorso) > 0) {
+            sbEliminaRigheCollegateEventoCig(ctx, std::atoi(ctx->codiceDittaTesto), codice,
+                                             ctx->recordBusta);
+            fnEliminaRecordEvCigBs(percorso, ctx->recordBusta, codice);
+        }
+        return 0;
+    }
+    if (altriDati != nullptr) {
+        if (personalizzazione(r, "AFA95R")) {
+            pds::setIntero(altriDati, ab::AB_FA95_CODICE_R, 0);
+            for (int k = 0; k < 2; ++k)
+                pds::setIntero(altriDati, ab::AB_FA95_VALORE_R, 0, k);
+            return 0;
+        }
+        if (personalizzazione(r, "AFA95T")) {
+            pds::setIntero(altriDati, ab::AB_FA95_CODICE_T, 0);
+            for (int k = 0; k < 2; ++k)
+                pds::setIntero(altriDati, ab::AB_FA95_VALORE_T, 0, k);
+            return 0;
+        }
+        if (personalizzazione(r, "FA95CS")) {
+            pds::setIntero(altriDati, ab::AB_FA95_CODICE_CS, 0);
+            return 0;
+        }
+    }
+    if (unaDelle(r, {"DOSAN", "DOSAH", "PREAV", "RICMIL", "SOLID1", "SOLID2", "SOLID3", "SOLFIG",
+                     "CONOR", "CDVVGG", "CDVVHH", "BENWEL"})) {
+        auto* annulla = serviziGestioneCausale().sbAnnullaDatiFinestra;
+        if (!fnServizioCausaleDisponibile(reinterpret_cast<const void*>(annulla),
+                                          "sbAnnullaDatiFinestra"))
+            return 1;
+        return annulla(ctx, altriDati, n);
+    }
+    return 0;
+}
+
+int sbImpostaMensilitaAggiuntiveDaRighe(CalcoloBustaContext* ctx) {
+    constexpr std::string_view MENSILITA[4] = {"TREDI", "QUATT", "QUIND", "SEDIC"};
+    constexpr char LETTERE[4] = {'T', 'Q', 'D', 'S'};
+    for (int n = 0; n <= RIGA_LAVORO; ++n) {
+        if (n < RIGA_LAVORO && codiceRiga(ctx, n) == 0) n = RIGA_LAVORO;
+        const char* r = riga(ctx, n);
+        if (codiceRiga(ctx, n) == 0) continue;
+        for (int k = 0; k < 4; ++k)
+            if (personalizzazione(r, MENSILITA[k])) ctx->mensilita.bustaAggiuntiva[k] = LETTERE[k];
+    }
+    return 0;
+}
+
+int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                           char* datiBusteCE, int n, int* rigaUscita, int* azioneFinestra,
+                           int modifica, int* esitoGoduti) {
+    if (n < 0 || n >= riga_causale::NUMERO_RIGHE) return -1;
+    char* busta = ctx->recordBusta;
+    char* entrata = ctx->recordLavoro;
+    char* w = riga(ctx, RIGA_LAVORO);
+
+    // 1. The work row from the entry; 2. the item's definition over the entry.
+    char tipoRiga = pds::lettera(entrata, cb::CB_SEGNO);
+    rigaDaEntrata(ctx, entrata, n);
+    const int codice = codiceRiga(ctx, RIGA_LAVORO);
+    // An unknown code is refused like an unreadable definition: a row without its definition
+    // would carry no subjection and no personalisation.
+    if (codice <= 0 ||
+        labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, entrata, 1) != 1) {
+        if (rigaUscita != nullptr) *rigaUscita = n;
+        return -1;
+    }
+    if (tipoRiga != 'T' && tipoRiga != 'C') tipoRiga = 'C';
+    sbImpostaRigaDaDefinizione(ctx, RIGA_LAVORO, entrata, tipoRiga);
+    if (modifica == 0) {
+        int32_t& benefit = ctx->preparazioneCausali.avvisoBenefit;
+        if (unaDelle(w, {"FRIBEN", "COMNAT"}))
+            benefit = 0;
+        else
+            benefit =
+                (pds::intero(busta, bu::BU_ANNO) < 2020 || !personalizzazione(w, "FRIPRE")) ? 1 : 0;
+    }
+
+    // 3. A typed value marks the row as computed when the window is to be opened.
+    bool marca = true;
+    for (std::string_view p : SENZA_MARCA)
+        marca = marca && !personalizzazione(w, p);
+    if (marca && ctx->gestioneCausale.rigaDaFinestra < 0)
+        pds::setLettera(w, rcb::RCB_BLOCCATA, unitario(w).zero() ? 0 : 1);
+
+    // 4. A changed item gives back its ledger movements.
+    pds::setLettera(w, rcb::RCB_BYTE_367, ' ');
+    if (modifica != 0 && codiceRiga(ctx, n) != 0 && codiceRiga(ctx, n) != codice)
+        sbCancellaMovimentiLibroRiga(ctx, riga(ctx, n), codiceRiga(ctx, n));
+
+    // 5. The additional pays; the wage-supplement warning and one-time work.
+    sbImpostaMensilitaAggiuntiveDaRighe(ctx);
+    ctx->interruttore = unaDelle(w, {"CIGO", "CIGS", "CIGDE", "CIGFI", "CGSFI", "CGDFI"}) ? 0 : 1;
+    ctx->integrazioneSalariale.domandaCigsFatta = unaDelle(w, {"CIGST", "CIGSS", "CGSFI"}) ? 0 : 1;
+
+    // 6. Unjustified absence: never more than the month's paid quantity.
+    if (personalizzazione(w, "ASSING") && ctx->gestionePresenze == 0) {
+        const Dec pagata = quantitaRetribuita(ctx, unita(w));
+        if (quantita(w) > pagata) {
+            fnMessaggioBusta(0, 0, 0, 12,
+                             "Non \xe8 possibile inserire un numero di ore/giorni maggiori di quelli "
+                             "retribuiti nel mese.");
+            pds::setDec(w, rcb::RCB_ORE, pagata);
+        }
+    }
+
+    // 7. Holidays and leave above the residue; 8. home work without a job order.
+    controllaResiduo(ctx, n);
+    if (personalizzazione(w, "LADOM") && leggiParola(w, rcb::RCB_TERNA, 0) == 0)
+        fnMessaggioBusta(4, 18, 0, 12,
+                         "Per una corretta gestione delle causali relative al lavoro a domicilio, "
+                         "bisogna, prima dell'elaborazione della busta, indicare la commessa "
+                         "sull'apposita gestione");
+
+    // 9. A 13th-pay row outside November and December.
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    if (personalizzazione(w, "TREDI") && mese != 11 && mese != 12 &&
+        pds::lettera(busta, bu::BU_CONTRIBUTIVA) != 'C')
+        fnEliminaRigaCausale(ctx, RIGA_LAVORO);
+
+    // 10. The statement items entered by hand.
+    ctx->gestioneCausale.malattiaManuale =
+        unaDelle(w, {"ASMALH", "ASMALG", "ASINFH", "ASINFG"}) ? 1 : 0;
+    ctx->gestioneCausale.maternitaManuale =
+        unaDelle(w, {"ASMMPH", "ASMMPG", "ASIFPH", "ASIFPG"}) ? 1 : 0;
+
+    // 11. The entry window, then the row in place and the payslip computed again.
+    const int azione = azioneFinestra != nullptr ? *azioneFinestra : 0;
+    if (ctx->gestioneCausale.rigaDaFinestra >= 0 ||
+        fnApriFinestraCausale(ctx, altriDati, n, azione, 32, nullptr, 0) != 0) {
+        const char* vecchia = riga(ctx, n);
+        if (personalizzazione(w, "MAGLD")) ctx->contatori[0] = 0;
+        if (personalizzazione(w, "TFRLD")) ctx->contatori[1] = 0;
+        if (personalizzazione(w, "FNETTO")) ctx->valutazione.flagFnetto = 0;
+        if (personalizzazione(vecchia, "FEFIG") || personalizzazione(vecchia, "FERETH") ||
+            personalizzazione(vecchia, "FERETG"))
+            ctx->contatori[3] = 0;
+        if (modifica != 0 &&
+            pds::testo(vecchia, rcb::RCB_PERSONALIZZAZIONE) !=
+                pds::testo(w, rcb::RCB_PERSONALIZZAZIONE) &&
+            sbAnnullaCausalePrecedente(ctx, altriDati, n) != 0)
+            return -1;
+        std::memcpy(riga(ctx, n), w, riga_causale::DIMENSIONE);
+        const int goduti = sbFeriePermessiGodutiInBusta(ctx, n, 3);
+        if (esitoGoduti != nullptr) *esitoGoduti = goduti;
+        sbCompattaRigheCausali(ctx);
+        fnMaturazioneFeriePermessiDuranteCig(ctx, 1, altriDati);
+        sbFeriePermessiGodutiInBusta(ctx, 0, 1);
+        fnScaricaAssenzeGoduteFeper(ctx, busta, ctx->recordDitta, ctx->anagraficaDipendente, n);
+        if (personalizzazione(w, "RETPAR")) sbValorizzaCausaliRetribuzioneParziale(ctx);
+        if (sbRicalcoloCompletoBusta(ctx, altriDati, datiSBuste, datiBusteCE, 0) != 0) return 0;
+        sbAggiornaAssenzeERicalcola(ctx, altriDati, datiSBuste, datiBusteCE, n, 2,
+                                    pds::lettera(busta, bu::BU_106) != 'S' ? 1 : 0);
+        fnControlloMassimaleL335(ctx);
+    } else {
+        if (azioneFinestra != nullptr) *azioneFinestra = 18;
+        // The typed entry back into the first entry of the pay-item record.
+        pds::setIntero(entrata, cb::CB_CODICE, codiceRiga(ctx, RIGA_LAVORO));
+        pds::setLettera(entrata, cb::CB_SEGNO, pds::lettera(w, rcb::RCB_TIPO));
+        pds::setDec(entrata, cb::CB_QUANTITA, quantita(w));
+        pds::setDec(entrata, cb::CB_PERCENTUALE, percentualeRiga(w));
+        pds::setDec(entrata, cb::CB_TARIFFA, unitario(w));
+    }
+    if (rigaUscita != nullptr) *rigaUscita = n;
+
+    // 12. The unjustified absence taken off the paid quantity.
+    if (personalizzazione(w, "ASSING")) sbSottraiRigheASSING(ctx, altriDati);
+    return 0;
+}
+
+int fnVerificaImportoCausaleBusta(CalcoloBustaContext* ctx, char* entrata, char* busta, int marca) {
+    char definizione[DIMENSIONE_RECORD] = {};
+    const int codice = pds::intero(entrata, cb::CB_CODICE);
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 1) != 1)
+        return 1;
+    const std::string_view p = pds::testo(definizione, pds::causa::CA_CLASSE);
+    const Dec digitato = pds::dec(entrata, cb::CB_TARIFFA);
+    const ProgressiviBusta& pr = ctx->progressivi;
+    struct Addizionale {
+        bool voce;
+        const char* residuo;
+        const char* testo;
+    } addizionali[] = {
+        {p.starts_with("COMUN"), pr.addizionaliComunali,
+         "L'importo inserito sulla causale risulta superiore al residuo dell'Addizionale Comunale "
+         "all'IRPEF ancora da versare che ammonta a C= "},
+        {p == "REGION", pr.addizionaliRegionali,
+         "L'importo inserito sulla causale risulta superiore al residuo dell'Addizionale "
+         "Regionale all'IRPEF ancora da versare che ammonta a C= "},
+        {p == "COMACC", pr.accontoComunale,
+         "L'importo inserito sulla causale risulta superiore al residuo dell'Acconto Addizionale "
+         "Comunale all'IRPEF ancora da versare che ammonta a C= "}};
+    for (const Addizionale& a : addizionali) {
+        if (!a.voce) continue;
+        const Dec residuo = Dec::carica(a.residuo, 7);
+        if (digitato <= residuo) return 1;
+        fnMessaggioBusta(5, 15, 0, 12, (a.testo + importoMessaggio(residuo)).c_str());
+        return 0;
+    }
+    const bool area = p.starts_with("NOTAX");
+    if (area || p == "FNOTAX") {
+        // The payslip's taxable income before its No-Tax rows.
+        const Dec imponibile = Dec::carica(ctx->datiBusta.importoNoTax, 7);
+        if (digitato > imponibile) {
+            fnMessaggioBusta(5, 15, 0, 12,
+                             area ? "La causale corrispondente alla deduzione No Tax Area non pu\xf2 "
+                                    "essere valorizzata con un importo superiore all'imponibile "
+                                    "fiscale della busta."
+                                  : "La causale corrispondente alla deduzione No Tax Family non "
+                                    "pu\xf2 essere valorizzata con un importo superiore "
+                                    "all'imponibile fiscale della busta.");
+            pds::setDec(entrata, cb::CB_TARIFFA, imponibile);
+        }
+        if (marca != 0) pds::setLettera(busta, area ? bu::BU_MODO_NOTAX : bu::BU_MODO_FNOTAX, 'M');
+        return 1;
+    }
+    if (p.starts_with("UDATT") && marca != 0)
+        pds::setLettera(busta, bu::BU_RIGA_UDATT_BLOCCATA, 'M');
+    return 1;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,654 @@
+#include "payslip_engine/causali/preparazione_causali.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/assistenza_fiscale.hpp"
+#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/calendario/lavoro_domicilio.hpp"
+#include "payslip_engine/causali/causali_contratto.hpp"
+#include "payslip_engine/causali/causali_ulteriori.hpp"
+#include "payslip_engine/causali/elementi_aggiuntivi.hpp"
+#include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali_addizionali.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_causa.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/filtro_codici_righe.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/passaggio_diretto.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/passi_nuova_busta.hpp"
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
+#include "payslip_engine/presenze/riepilogo_presenze.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/home/scambio_causale_host.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
+#include "platform/descriptors/pag/tabcae.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/errori.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace rcb = pds::riga_causale_busta;
+namespace sch = pds::scambio_causale_host;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace dip = pds::dip;
+using core::Dec;
+
+constexpr int RIGHE = riga_causale::NUMERO_RIGHE;
+constexpr int AZIONE_CAUSALE_IN_PREPARAZIONE = 28;
+constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
+constexpr const char* ARCHIVIO_TABCAE = "/usr/pag/base/tabcae";
+constexpr const char* ARCHIVIO_ORARI = "/usr/pag/base/orari";
+constexpr std::size_t LUNGHEZZA_PERSONALIZZAZIONE = 6;
+
+// The items whose dates and quantity the host asks when the payslip's items are prepared.
+constexpr std::string_view CHIESTE_ALL_HOST[] = {"DOSAN",  "DOSAH", "MCAREN", "CARRIM", "PREAV",
+                                                 "INFED",  "RICMIL", "CONOR", "CDVVGG", "CDVVHH"};
+
+// The surcharges of a direct transfer, by what the search says the other company's payslip
+// already carries.
+struct AddizionalePassaggio {
+    const char* personalizzazione;
+    int selezione;
+    int32_t PassaggioDirettoEsito::*giaTrattenuta;
+};
+constexpr AddizionalePassaggio ADDIZIONALI_PASSAGGIO[] = {
+    {"COMUN ", 0, &PassaggioDirettoEsito::conComunale},
+    {"REGION", 1, &PassaggioDirettoEsito::conRegionale},
+    {"COMACC", 2, &PassaggioDirettoEsito::conAccontoComunale}};
+
+// The surcharge and tax-assistance withholdings of a month, in the order they take the rows.
+struct Ritenuta {
+    const char* personalizzazione;
+    int selezione;
+    char segno;
+};
+constexpr Ritenuta RITENUTE_PRIMA_ACCONTO[] = {
+    {"IRPAC1", 0, ' '}, {"IRPAC2", 1, '-'}, {"IRPAC3", 20, ' '}, {"IRPAC4", 21, '-'}};
+constexpr Ritenuta RITENUTE_DOPO_ACCONTO[] = {
+    {"TASACC", 2, '-'},  {"TASACO", 24, '-'}, {"IRPVER", 3, '-'},  {"IRPVEC", 19, '-'},
+    {"ADDREG", 10, '-'}, {"IRPIN1", 5, ' '},  {"IRPIN3", 23, ' '}, {"TASINT", 7, ' '},
+    {"TASIN1", 25, ' '}, {"IRPINS", 8, ' '},  {"INIRPC", 22, ' '}, {"INADRE", 11, ' '},
+    {"ADDCOM", 12, '-'}, {"INADCO", 13, ' '}, {"ADCREG", 4, '-'},  {"ADCCOM", 9, '-'},
+    {"INACRE", 6, ' '},  {"INACCO", 14, ' '}, {"AACOMD", 15, '-'}, {"AACOMC", 16, '-'},
+    {"INAACO", 17, '-'}, {"INAACC", 18, '-'}, {"IMPVER", 26, '-'}, {"IMPVEC", 27, '-'},
+    {"IMPINS", 28, ' '}, {"IMIRPC", 29, ' '}, {"CEDVER", 30, '-'}, {"CEDVEC", 31, '-'},
+    {"CEDAC1", 35, '-'}, {"CEDAC3", 37, '-'}, {"CEDAC2", 38, '-'}, {"CEDAC4", 39, '-'},
+    {"CEDINS", 32, ' '}, {"CEINSC", 33, ' '}, {"CEINS1", 34, ' '}, {"CEINS3", 36, ' '}};
+
+// The 730 credits refunded in the payslip, in the order they take the rows, each with the amount
+// the compensation of the month left to refund.
+constexpr const char* RIMBORSI_730[] = {"IRPVER", "IRPVEC", "ADDREG", "ADDCOM", "TASACC",
+                                        "TASACO", "ADCREG", "ADCCOM", "AACOMD", "AACOMC",
+                                        "IMPVER", "IMPVEC", "CEDVER", "CEDVEC"};
+
+int aziendaDelContesto(const CalcoloBustaContext* ctx) {
+    return std::atoi(ctx->codiceDittaTesto);
+}
+
+// The first definition of the open archive whose personalisation is `nome` (six characters, blank
+// padded), read on the personalisation key from code 0. 1 found (into `definizione`), 0 missing
+// (reported), -1 read error (reported).
+int primaDefinizione(isam::ArchivioAperto& causa, std::string_view nome, char* definizione) {
+    if (causa.selezionaChiave(ca::CHIAVE_PERSONALIZZAZIONE) != 0) {
+        sbErroreLetturaArchivio(ARCHIVIO_CAUSA, causa.errore());
+        return -1;
+    }
+    std::vector<char> immagine(static_cast<std::size_t>(causa.lunghezzaRecord()), 0);
+    if (immagine.size() < static_cast<std::size_t>(ca::tracciato.lunghezza)) {
+        sbErroreLetturaArchivio(ARCHIVIO_CAUSA, isam::ELUNGHEZZA);
+        return -1;
+    }
+    pds::setTesto(immagine.data(), ca::CA_CLASSE, nome);
+    pds::setLettera(immagine.data(), ca::CA_TIPO, '\0');
+    pds::setIntero(immagine.data(), ca::CA_CODICE, 0);
+    const int rc = causa.leggiDaChiave(immagine);
+    if (rc == 0 && pds::testo(immagine.data(), ca::CA_CLASSE) == nome) {
+        std::memcpy(definizione, immagine.data(), ca::tracciato.lunghezza);
+        return 1;
+    }
+    if (rc != 0 && rc != isam::ENOREC && rc != isam::ENOCURR) {
+        sbErroreLetturaArchivio(ARCHIVIO_CAUSA, rc);
+        return -1;
+    }
+    fnSegnalaPersonalizzazioneAssente(std::string(nome).c_str());
+    return 0;
+}
+
+void copiaLettera(char* r, const pds::Campo& versoRiga, const char* definizione,
+                  const pds::Campo& daDefinizione) {
+    pds::setLettera(r, versoRiga, pds::lettera(definizione, daDefinizione));
+}
+
+// The year the arrears items of earlier years refer to, for a payslip of the year given.
+int annoRiferimentoArretrati(int annoBusta) {
+    if (annoBusta <= 1999) return 1997;
+    if (annoBusta <= 2002) return 1998;
+    if (annoBusta <= 2004) return 2002;
+    return annoBusta;
+}
+
+// Step 2: the row records of the item work archive are confirmed, except those of rows already
+// confirmed or marked by the engine.
+void confermaRigheBusCausa(CalcoloBustaContext* ctx) {
+    char percorso[LUNGHEZZA_PERCORSO];
+    if (fnPathArchivioBusCausa(0, percorso) <= 0) return;
+    for (int n = 0; n < RIGHE; ++n) {
+        const char* r = riga(ctx, n);
+        if (pds::lettera(r, rcb::RCB_FLAG_PERIODO) == 'S' || pds::lettera(r, rcb::RCB_BYTE_367) == 'X')
+            continue;
+        fnConfermaRecordBusCausa(percorso, ctx->recordBusta, codiceRiga(ctx, n));
+    }
+}
+
+// Step 3: every row goes, with the CIG event records of its item and the ledger movements it
+// had booked.
+void eliminaTutteLeRighe(CalcoloBustaContext* ctx) {
+    char percorso[LUNGHEZZA_PERCORSO];
+    const bool conEventi = fnPathArchivioEvCigBs(0, percorso) > 0;
+    for (int n = 0; n < RIGHE; ++n) {
+        const char* r = riga(ctx, n);
+        if (conEventi && fnIsCausaleCIG(pds::posto(r, rcb::RCB_PERSONALIZZAZIONE)) == 1)
+            fnConfermaRecordEvCigBs(percorso, ctx->recordBusta, codiceRiga(ctx, n));
+        fnEliminaRigaCausale(ctx, n);
+    }
+}
+
+// The surcharges of a direct transfer the other company's payslip does not carry yet.
+void inserisciAddizionaliPassaggio(CalcoloBustaContext* ctx, int* conteggio,
+                                   isam::ArchivioAperto& causa) {
+    const char* busta = ctx->recordBusta;
+    PassaggioDirettoEsito esito{};
+    esito.cosaRaccogliere = RACCOGLI_ADDIZIONALI;
+    fnBustaRapportoPassaggioDiretto(aziendaDelContesto(ctx),
+                                    static_cast<int>(pds::intero(busta, bu::BU_ANNO)),
+                                    static_cast<int>(pds::intero(busta, bu::BU_DIPENDENTE)),
+                                    static_cast<int>(pds::intero(busta, bu::BU_MESE)), &esito);
+    for (const AddizionalePassaggio& a : ADDIZIONALI_PASSAGGIO)
+        if (esito.*a.giaTrattenuta == 0)
+            fnInserisciCausaleAddizionale(ctx, a.personalizzazione, a.selezione, ' ', conteggio,
+                                          causa);
+}
+
+// Step 5: the contract table record of the employee's contract and level must exist; then the
+// automatic sources, 'T' rows first.
+int inserisciCausaliContratto(CalcoloBustaContext* ctx, int* conteggio) {
+    const char* anagrafica = ctx->anagraficaDipendente;
+    char contratto[DIMENSIONE_RECORD] = {};
+    pds::setLettera(contratto, pds::tabco::TC_TIPO, '1');
+    std::memcpy(pds::posto(contratto, pds::tabco::TC_CONTRATTO),
+                pds::posto(anagrafica, dip::DIP_CONTRATTO), pds::tabco::TC_CONTRATTO.lunghezza);
+    copiaLettera(contratto, pds::tabco::TC_LIVELLO, anagrafica, dip::DIP_LIVELLO);
+    const int letto = labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto, 1);
+    if (letto != 1) return letto;
+
+    char chiave[DIMENSIONE_RECORD] = {};
+    std::memcpy(chiave, contratto, static_cast<std::size_t>(pds::tabco::TC_LIVELLO.fine()));
+    // An apprentice takes the items of the contract's apprentices' level, by his interval.
+    const bool apprendista = ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A';
+    for (const char tipo : {'T', 'C'}) {
+        sbCausaliDipendente(ctx, tipo, conteggio);
+        if (apprendista) {
+            sbCausaliContrattoApprendista(ctx, tipo, conteggio, chiave);
+            sbCausaliContrattoAziendaApprendista(ctx, tipo, conteggio);
+        } else {
+            sbCausaliContratto(ctx, tipo, conteggio, chiave);
+            sbCausaliContrattoAzienda(ctx, tipo, conteggio);
+        }
+        // The agreement's additional elements are ordinary rows.
+        if (tipo == 'C') {
+            if (apprendista)
+                sbInserisciElementiTeagcontApprendista(ctx, tipo, conteggio);
+            else
+                sbInserisciElementiTeagcont(ctx, tipo, conteggio);
+        }
+        // A domestic worker's board allowance is a header row, added on the 'C' round.
+        if (tipo == 'C') sbCausaleIndennitaVitto(ctx, 'T', conteggio);
+        sbCausaliFondo(ctx, tipo, conteggio);
+    }
+    sbRimuoviCausaliContributoContratto(ctx, "COCONT", conteggio);
+    return 1;
+}
+
+// Step 6: the items that need their dates and quantity from the user go to the host with the
+// definition work record; a positive answer brings them back into the row.
+}  // namespace
+
+void sbChiediCausaliHostPreparazione(CalcoloBustaContext* ctx) {
+    char* scambio = ctx->recordLavoro;
+    for (int n = 0; n < RIGHE && codiceRiga(ctx, n) > 0; ++n) {
+        const int codice = codiceRiga(ctx, n);
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, scambio, 0) != 1)
+            continue;
+        bool chiesta = pds::lettera(scambio, ca::CA_RICHIESTA_PREPARAZIONE) == 'S';
+        for (std::string_view nome : CHIESTE_ALL_HOST)
+            chiesta = chiesta || pds::inizia(scambio, ca::CA_CLASSE, nome);
+        if (!chiesta) continue;
+        char* r = riga(ctx, n);
+        pds::setIntero(scambio, sch::SCH_CODICE, codice);
+        pds::setData(scambio, sch::SCH_DATA_INIZIO, pds::data(r, rcb::RCB_DATA_INIZIO));
+        pds::setData(scambio, sch::SCH_DATA_FINE, pds::data(r, rcb::RCB_DATA_FINE));
+        pds::setDec(scambio, sch::SCH_QUANTITA, Dec{});
+        ArgomentiHost argomenti;
+        argomenti.buffer1 = scambio;
+        if (fnChiamaHost(ctx, AZIONE_CAUSALE_IN_PREPARAZIONE, argomenti) <= 0) continue;
+        pds::setData(r, rcb::RCB_DATA_INIZIO, pds::data(scambio, sch::SCH_DATA_INIZIO));
+        pds::setData(r, rcb::RCB_DATA_FINE, pds::data(scambio, sch::SCH_DATA_FINE));
+        pds::setDec(r, rcb::RCB_ORE, pds::dec(scambio, sch::SCH_QUANTITA));
+    }
+}
+
+namespace {
+
+// Step 8: the payslip's records of the CIG event and item work archives are cleared.
+void pulisciArchiviLavoro(CalcoloBustaContext* ctx) {
+    char percorso[LUNGHEZZA_PERCORSO];
+    if (fnPathArchivioEvCigBs(0, percorso) > 0)
+        fnCancellaRecordEvCigBsBusta(percorso, ctx->recordBusta, 1);
+    if (fnPathArchivioBusCausa(0, percorso) > 0)
+        fnConfermaOCancellaBusCausaBusta(percorso, ctx->recordBusta, 1);
+    // The wage-supplement records of items no longer on the rows.
+    if (fnNuovaCig_SetPathArc(0, percorso) > 0)
+        fnCancellaRecordCigsolBusta(ctx, percorso, 0, ctx->recordBusta, ctx->datiNuovoConguaglio,
+                                    fnFiltroConservaCodiciRighe, ctx);
+}
+
+// The default days or hours of a row whose quantity is zero.
+void quantitaPredefinita(CalcoloBustaContext* ctx, char* r) {
+    if (!pds::dec(r, rcb::RCB_ORE).zero()) return;
+    const char tipo = pds::lettera(r, rcb::RCB_TIPO);
+    if (tipo == 'C' && pds::lettera(r, rcb::RCB_ESPOSIZIONE) == '0') return;
+    if (tipo != 'T' && tipo != 'C') return;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const char* busta = ctx->recordBusta;
+    const bool paga2 = ctx->tabelle.codiceRetribuzioneQualifica[1] == '2';
+    const bool dip1452 = pds::lettera(anagrafica, dip::DIP_1452) == 'S';
+    Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+    Dec ore = pds::dec(busta, bu::BU_39);
+    if (tipo == 'T') {
+        const Dec ore305 = pds::dec(anagrafica, dip::DIP_305);
+        const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
+        if (!ore305.zero() && pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME) == 'I' &&
+            (paga2 || dip1452)) {
+            // A vertical part-timer's own hours; his days follow from his daily hours.
+            giorni = Dec::dividi(ore305, oreGiorno);
+            ore = ore305;
+        } else if (pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO) == '3' &&
+                   pds::lettera(anagrafica, dip::DIP_664) == 'S' && !paga2 && !dip1452) {
+            giorni = pds::dec(anagrafica, dip::DIP_ORE_MENSILI);
+            ore = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
+        }
+    }
+    switch (pds::lettera(r, rcb::RCB_UNITA)) {
+        case 'G': pds::setDec(r, rcb::RCB_ORE, giorni); break;
+        case 'H': pds::setDec(r, rcb::RCB_ORE, ore); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void sbRicaricaRighePreparate(CalcoloBustaContext* ctx, int conteggio) {
+    if (ctx == nullptr || ctx->recordBusta == nullptr) return;
+    char* definizione = ctx->recordLavoro;
+    char* busta = ctx->recordBusta;
+    for (int n = 0; n < conteggio && n < RIGHE; ++n) {
+        const int codice = codiceRiga(ctx, n);
+        if (codice <= 0) continue;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0) != 1)
+            continue;
+        char* r = riga(ctx, n);
+        std::memcpy(pds::posto(r, rcb::RCB_DESCRIZIONE), pds::posto(definizione, ca::CA_DESCRIZIONE),
+                    rcb::RCB_DESCRIZIONE.lunghezza);
+        sbDescrizioneRigaITMLDT(definizione, busta, pds::posto(r, rcb::RCB_DESCRIZIONE));
+        copiaLettera(r, rcb::RCB_TIPO_CALCOLO, definizione, ca::CA_TIPO_CALCOLO);
+        copiaLettera(r, rcb::RCB_UNITA, definizione, ca::CA_UNITA);
+        copiaLettera(r, rcb::RCB_ESPOSIZIONE, definizione, ca::CA_ESPOSIZIONE);
+        if (pds::intero(busta, bu::BU_ANNO_RIFERIMENTO_VOCI) == 0 &&
+            pds::lettera(definizione, ca::CA_CODICE_FISCALE) == '2')
+            pds::setIntero(busta, bu::BU_ANNO_RIFERIMENTO_VOCI,
+                           annoRiferimentoArretrati(static_cast<int>(pds::intero(busta, bu::BU_ANNO))));
+        quantitaPredefinita(ctx, r);
+        fnCaricaRigaCausale(ctx, n, definizione);
+        // The absences of the row are charged to the holiday and leave ledger.
+        const PassiBusta& passi = passiBusta();
+        const char classe = pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE);
+        if (classe != '2' && classe != '4' && classe != '7' &&
+            fnOpzioneDittaDataDipendenteMese(ctx) == 0 && passi.fnScaricaAssenzeGoduteFeper != nullptr)
+            passi.fnScaricaAssenzeGoduteFeper(ctx, busta, ctx->recordDitta, ctx->anagraficaDipendente,
+                                              n);
+    }
+}
+
+namespace {
+
+// Inserts at row `*conteggio` the first definition of the personalisation as a calculated row
+// (unless the payslip kind refuses it) and hands the row to `completa`. false when nothing was
+// inserted; `*errore` tells a read error that ends the step.
+template <class Completa>
+bool inserisciPrimaDefinizione(CalcoloBustaContext* ctx, isam::ArchivioAperto& causa,
+                               std::string_view nome, int* conteggio, bool* errore,
+                               Completa completa) {
+    *errore = false;
+    if (*conteggio < 0 || *conteggio >= RIGHE) return false;
+    char definizione[DIMENSIONE_RECORD] = {};
+    const int trovata = primaDefinizione(causa, nome, definizione);
+    if (trovata < 0) *errore = true;
+    if (trovata != 1) return false;
+    if (fnCausaleEsclusaTipoBusta(ctx, static_cast<int>(pds::intero(definizione, ca::CA_CODICE))) != 0)
+        return false;
+    const int n = *conteggio;
+    sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
+    sbImpostaRigaDaDefinizione(ctx, n, definizione, 'C');
+    completa(riga(ctx, n), definizione);
+    ++*conteggio;
+    return true;
+}
+
+// Step 10: the TFR-advance item of an employee hired in the period.
+void inserisciAnticipoTfr(CalcoloBustaContext* ctx, int* conteggio, bool* fermati) {
+    *fermati = false;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const char classe = pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE);
+    if (classe == '2' || classe == '4' || ctx->assuntoNelPeriodo != 1) return;
+    const int giorni = ctx->giornoAssunzione;
+    const bool aggiuntiva = pds::lettera(ctx->recordBusta, bu::BU_GENERE) == 'A';
+    if (!((giorni > 0 && !aggiuntiva) || (ctx->tipoConguaglio != 0 && ctx->tipoConguaglio != 3)))
+        return;
+    isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
+    if (!causa) {
+        sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
+        *fermati = true;
+        return;
+    }
+    const std::string_view paga(ctx->tabelle.codiceRetribuzioneQualifica, 2);
+    const bool dip1452 = pds::lettera(anagrafica, dip::DIP_1452) == 'S';
+    const bool orario3 = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO) == '3';
+    const char* nome = nullptr;
+    if (orario3 && pds::lettera(anagrafica, dip::DIP_664) == 'S' && paga != "O2" && paga != "I2" &&
+        !dip1452 && giorni > 0)
+        nome = "ASTFR ";
+    else if (pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME) == 'I' &&
+             !pds::dec(anagrafica, dip::DIP_305).zero() && orario3 && giorni > 0)
+        nome = "ASTFRP";
+    if (nome == nullptr) return;
+    bool errore = false;
+    inserisciPrimaDefinizione(ctx, causa, nome, conteggio, &errore,
+                              [&](char* r, const char*) {
+                                  const char unita = pds::lettera(r, rcb::RCB_UNITA);
+                                  if (unita == 'G') {
+                                      pds::setDec(r, rcb::RCB_ORE, Dec::daIntero(giorni));
+                                  } else if (unita == 'H') {
+                                      char ore[7];
+                                      fnMoltiplicaDecimalePerIntero(
+                                          giorni, pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE),
+                                          ore);
+                                      std::memcpy(pds::posto(r, rcb::RCB_ORE), ore, sizeof ore);
+                                  }
+                              });
+}
+
+}  // namespace
+
+int fnBustaSenzaPreparazioneCausali(const char* busta) {
+    return busta != nullptr && fnIsBustaAggiuntivaTipoN(busta) == 1 ? 1 : 0;
+}
+
+int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
+    if (ctx == nullptr || ctx->recordBusta == nullptr || conteggio == nullptr) return 0;
+    char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const bool passaggioDiretto = pds::lettera(busta, bu::BU_218) == '5';
+
+    // 10. The TFR advance of an employee hired in the period.
+    bool fermati = false;
+    inserisciAnticipoTfr(ctx, conteggio, &fermati);
+    if (fermati) return -1;
+
+    // 11-15. The COVEL and recovery items and the withholdings, from one opening of the
+    // definitions.
+    isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
+    if (causa) {
+        bool errore = false;
+        if (pds::lettera(anagrafica, dip::DIP_COVEL) == 'S')
+            inserisciPrimaDefinizione(ctx, causa, "COVEL ", conteggio, &errore,
+                                      [](char* r, const char* definizione) {
+                                          pds::setDec(r, rcb::RCB_PERCENTUALE,
+                                                      pds::dec(definizione, ca::CA_PERCENTUALE_PROPOSTA));
+                                      });
+        const Dec recupero = Dec::carica(ctx->preparazione.importoRecuperoCompenso, 7);
+        if (!recupero.zero())
+            inserisciPrimaDefinizione(ctx, causa, "RECOM ", conteggio, &errore,
+                                      [&](char* r, const char*) {
+                                          pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, recupero);
+                                          pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
+                                      });
+
+        // 12. The 730 tax assistance of the month: the credits are set against the debts where
+        // the office asks for it, also on the termination payslip that must refund a net credit.
+        fnCalcolaAssistenzaFiscale730(ctx, busta, 1,
+                                      fnControllaEsitoRimborsiAssistenzaFiscale(ctx, 0));
+
+        // 13. The surcharges of the other payslips of a direct transfer.
+        if (passaggioDiretto) inserisciAddizionaliPassaggio(ctx, conteggio, causa);
+
+        // 14. The withholdings of the month, unless the employee was hired in it with his
+        // withholdings suspended.
+        if (fnAssuntoEntroMeseConFlag(dip::DIP_RITENUTE_SOSPESE,
+                                      static_cast<int>(pds::intero(busta, bu::BU_ANNO)),
+                                      static_cast<int>(pds::intero(busta, bu::BU_MESE)),
+                                      static_cast<int>(pds::intero(anagrafica, dip::DIP_NUMERO))) ==
+            0) {
+            for (const Ritenuta& r : RITENUTE_PRIMA_ACCONTO)
+                fnInserisciCausaleAddizionale(ctx, r.personalizzazione, r.selezione, r.segno,
+                                              conteggio, causa);
+            for (const Ritenuta& r : RITENUTE_DOPO_ACCONTO)
+                fnInserisciCausaleAddizionale(ctx, r.personalizzazione, r.selezione, r.segno,
+                                              conteggio, causa);
+        }
+
+        // 15. The refunds of the 730 credits that the compensation left.
+        for (const char* nome : RIMBORSI_730)
+            if (const char* credito = fnImportoCredito730(ctx, nome); credito != nullptr)
+                fnInserisciCausaleAssistenzaFiscale(ctx, nome, credito, conteggio, causa);
+    }
+
+    // 16. The home-work rows of the main base payslip.
+    if (pds::lettera(anagrafica, dip::DIP_LAVORO_DOMICILIO) == 'S' &&
+        pds::intero(busta, bu::BU_NUMERO) == 0 && pds::lettera(busta, bu::BU_GENERE) == 'B')
+        fnAggiornaArchivioDomi(ctx, *conteggio, 0);
+
+    return *conteggio;
+}
+
+int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* datiSBuste,
+                          char* datiBusteCE) {
+    if (ctx == nullptr || ctx->recordBusta == nullptr) return 0;
+    char* busta = ctx->recordBusta;
+    const bool passaggioDiretto = pds::lettera(busta, bu::BU_218) == '5';
+
+    // 1. An additional payslip of a direct transfer keeps what it has.
+    if (passaggioDiretto && fnBustaSenzaPreparazioneCausali(busta) == 1) return 1;
+
+    // 2-3. Every row goes, with what it had left in the work archives.
+    confermaRigheBusCausa(ctx);
+    eliminaTutteLeRighe(ctx);
+
+    int conteggio = 0;
+    // 4. The main payslip of a direct transfer takes only the surcharges the other company has
+    // not withheld.
+    if (passaggioDiretto && fnIsBustaSecondaria(busta) == 0) {
+        isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
+        if (!causa) {
+            sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
+            return 0;
+        }
+        inserisciAddizionaliPassaggio(ctx, &conteggio, causa);
+        return 0;
+    }
+
+    // 5-6. The contract's items, then the host's dates and quantities.
+    if (fnBustaSenzaPreparazioneCausali(busta) == 0) {
+        const int contratto = inserisciCausaliContratto(ctx, &conteggio);
+        if (contratto != 1) return contratto;
+        sbChiediCausaliHostPreparazione(ctx);
+    }
+
+    // 7. The absence items of the attendance sheet: the rows of the month's events; a company that
+    // splits the month between two payslips also takes the events of the month before that
+    // belong to this one.
+    const char classe = pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE);
+    if (ctx->gestionePresenze != 0 && classe != '2' && classe != '4' && classe != '7') {
+        if (fnGeneraCausaliDaEventiMese(ctx, busta, &conteggio) != 0) return PREPARAZIONE_FERMATA;
+        const bool basePrincipale =
+            pds::lettera(busta, bu::BU_GENERE) == 'B' &&
+            (pds::intero(busta, bu::BU_NUMERO) == 0 ||
+             (passaggioDiretto && fnIsBustaSecondaria(busta) == 1));
+        if (basePrincipale && sbGeneraCausaliDaFoglioPresenze(ctx, altriDatiBusta, datiSBuste,
+                                                              datiBusteCE, &conteggio, 1) != 0)
+            return PREPARAZIONE_FERMATA;
+    }
+
+    // 8-9. The work archives are cleared and the rows refilled from their definitions.
+    pulisciArchiviLavoro(ctx);
+    sbRicaricaRighePreparate(ctx, conteggio);
+
+    // 10-16. The automatic items that follow the refilled rows; definitions that cannot be
+    // opened for the TFR advance end the preparation there.
+    if (fnInserisciCausaliDopoRicarica(ctx, &conteggio) < 0) return 0;
+
+    // 17-18. The further automatic items of the month; a stop word one of them set ends the
+    // preparation before the fringe-benefit threshold.
+    const int fermo = fnCausaliUlterioriPreparazione(ctx, altriDatiBusta, &conteggio);
+    if (fermo != 0) return fermo;
+    return 0;
+}
+
+void sbDescrizioneRigaITMLDT(const char* definizione, const char* busta, char* descrizione) {
+    if (definizione == nullptr || busta == nullptr || descrizione == nullptr) return;
+    if (pds::testo(definizione, ca::CA_CLASSE) != "ITMLDT") return;
+    const int tabella = static_cast<int>(pds::intero(busta, bu::BU_110));
+    if (tabella <= 0) return;
+    std::vector<char> cassa(DIMENSIONE_RECORD, 0);
+    if (labor::svc4::LeggiArchivioLire_Euro(tabella, 0, pds::tabcae::TIPO_SECONDO, ARCHIVIO_TABCAE,
+                                            cassa.data(), 1) <= 0)
+        return;
+    const std::string_view testo = pds::testo(cassa.data(), pds::tabcae::TCE3_DESCRIZIONE_ITMLDT);
+    if (testo.find_first_not_of(' ') == std::string_view::npos) return;
+    const std::size_t lunghezza = rcb::RCB_DESCRIZIONE.lunghezza;
+    std::memset(descrizione, ' ', lunghezza);
+    std::memcpy(descrizione, testo.data(), std::min(testo.size(), lunghezza));
+}
+
+int sbConvertiUnitaRigaAssenza(CalcoloBustaContext* ctx, int n) {
+    if (ctx == nullptr || n < 0 || n >= RIGHE) return 0;
+    const int codice = codiceRiga(ctx, n);
+    isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
+    if (!causa) {
+        sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
+        return 0;
+    }
+    std::vector<char> definizione(static_cast<std::size_t>(causa.lunghezzaRecord()), 0);
+    if (definizione.size() < static_cast<std::size_t>(ca::tracciato.lunghezza)) {
+        sbErroreLetturaArchivio(ARCHIVIO_CAUSA, isam::ELUNGHEZZA);
+        return 0;
+    }
+    pds::setLettera(definizione.data(), ca::CA_TIPO, ' ');
+    pds::setIntero(definizione.data(), ca::CA_CODICE, codice);
+    const int letto = causa.selezionaChiave(0) == 0 ? causa.leggiEsatto(definizione) : causa.errore();
+    if (letto != 0) {
+        char testo[96];
+        if (letto == isam::ENOREC)
+            std::snprintf(testo, sizeof testo,
+                          "Attenzione !! Cod. Causale <%d> non e' piu' presente in archivio", codice);
+        else
+            std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : /usr/pag/base/caus",
+                          letto);
+        sbErroreBusta(99, testo);
+        return 0;
+    }
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const char unitaDipendente = pds::lettera(anagrafica, dip::DIP_UNITA_ASSENZE);
+    const char unitaCausale = pds::lettera(definizione.data(), ca::CA_UNITA);
+    if (unitaCausale == unitaDipendente) return 0;
+    const bool versoOre = unitaCausale == 'G' && unitaDipendente == 'H';
+    const bool versoGiorni = unitaCausale == 'H' && unitaDipendente == 'G';
+    if (!versoOre && !versoGiorni) return 0;
+
+    // The timetable of the period: the resumption record's, else the employee's own.
+    char ripresa[pds::ripres::tracciato.lunghezza] = {};
+    int orario = fnLeggiRipres(static_cast<int>(pds::intero(anagrafica, dip::DIP_NUMERO)),
+                               ctx->annoRiferimento, ctx->meseRiferimento, ripresa);
+    if (pds::lettera(ripresa, pds::ripres::RP_TIPO) != 'R') return 0;
+    if (orario == 0) orario = static_cast<int>(pds::intero(anagrafica, dip::DIP_CODICE_ORARIO));
+    std::vector<char> tabellaOrario(DIMENSIONE_RECORD, 0);
+    {
+        isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
+        if (!orari || orari.lunghezzaRecord() < pds::orari::tracciato.lunghezza) {
+            sbErroreAperturaArchivio(ARCHIVIO_ORARI, orari ? isam::ELUNGHEZZA : orari.errore());
+            return 0;
+        }
+        std::vector<char> chiave(static_cast<std::size_t>(orari.lunghezzaRecord()), 0);
+        pds::setLettera(chiave.data(), pds::orari::OR_TIPO, 'A');
+        pds::setIntero(chiave.data(), pds::orari::OR_CODICE, orario);
+        const int rc = orari.leggiEsatto(chiave);
+        if (rc != 0) {
+            char testo[96];
+            std::snprintf(testo, sizeof testo, "Errore <%d> in lettura archivio: %s", rc,
+                          ARCHIVIO_ORARI);
+            sbErroreBusta(99, testo);
+            return 0;
+        }
+        std::memcpy(tabellaOrario.data(), chiave.data(),
+                    std::min(chiave.size(), tabellaOrario.size()));
+    }
+    // The hours of the timetable's first day stand for its working day.
+    const Dec oreGiorno = pds::dec(tabellaOrario.data(), pds::orari::OR_ORE_GIORNO, 0);
+    if (oreGiorno.zero()) return 0;
+
+    const char unitaCercata = versoOre ? 'H' : 'G';
+    pds::setLettera(definizione.data(), ca::CA_TIPO, ' ');
+    pds::setIntero(definizione.data(), ca::CA_CODICE, 1);
+    for (int rc = causa.leggiDaChiave(definizione); rc == 0; rc = causa.leggiSuccessivo(definizione)) {
+        const char* d = definizione.data();
+        const char classe = pds::lettera(d, ca::CA_GRUPPO);
+        if ((classe != '1' && classe != '5' && classe != '6') ||
+            pds::lettera(d, ca::CA_UNITA) != unitaCercata)
+            continue;
+        char* r = riga(ctx, n);
+        scriviParola(r, rcb::RCB_CODICE, static_cast<int32_t>(pds::intero(d, ca::CA_CODICE)));
+        pds::setLettera(r, rcb::RCB_UNITA, unitaCercata);
+        const Dec quantita = pds::dec(r, rcb::RCB_ORE);
+        pds::setDec(r, rcb::RCB_ORE, versoOre ? quantita * oreGiorno : Dec::dividi(quantita, oreGiorno));
+        break;
+    }
+    return 0;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,133 @@
+// The checks and undos of the pay-item entry and removal: the statement rows that only go with
+// their statement, the entry window's undo of an item's data and the windows whose routines are
+// not available, the additional-pay marks of the rows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "payslip_engine/causali/elimina_causale.hpp"
+#include "payslip_engine/causali/gestione_causale.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+
+namespace {
+
+using namespace kal::payslip;
+using prova::Contesto;
+namespace ab = kal::pds::abuste;
+
+TEST(EliminaCausale, RigheDeiProspettiDiMalattiaEInfortunio) {
+    struct Caso {
+        const char* personalizzazione;
+        int malattia;
+        int infortunio;
+    } casi[] = {
+        {"ASMALH", 1, 0}, {"GGLMAL", 1, 0}, {"CAREN ", 1, 0}, {"CARENZ", 1, 0},
+        {"ASINFG", 0, 1}, {"FEING3", 0, 1}, {"CARINF", 0, 1}, {"CAREIF", 0, 1},
+        {"INFDEH", 0, 1}, {"STRAOR", 0, 0}, {"ASMAL ", 0, 0}, {"FEING6", 0, 0},
+    };
+    for (const Caso& c : casi) {
+        Contesto ctx;
+        prova::riga(ctx.get(), 3, 'C', 7, c.personalizzazione);
+        EXPECT_EQ(fnCausaleDaProspettoMalattia(ctx.get(), 3), c.malattia) << c.personalizzazione;
+        EXPECT_EQ(fnCausaleDaProspettoInfortunio(ctx.get(), 3), c.infortunio)
+            << c.personalizzazione;
+    }
+}
+
+// Window action 11 (a row deleted) undoes the household-allowance data of the row's kind only.
+TEST(FinestraCausale, AzioneUndiciAnnullaIDatiDellaCausale) {
+    struct Caso {
+        const char* personalizzazione;
+        int r, t, cs;  // what stays of the three kinds' codes
+    } casi[] = {{"AFA95R", 0, 22, 33},
+                {"AFA95T", 11, 0, 33},
+                {"FA95CS", 11, 22, 0},
+                {"STRAOR", 11, 22, 33}};
+    for (const Caso& c : casi) {
+        Contesto ctx;
+        char* altri = ctx->altriDatiBusta;
+        kal::pds::setIntero(altri, ab::AB_FA95_CODICE_R, 11);
+        kal::pds::setIntero(altri, ab::AB_FA95_VALORE_R, 5, 1);
+        kal::pds::setIntero(altri, ab::AB_FA95_CODICE_T, 22);
+        kal::pds::setIntero(altri, ab::AB_FA95_CODICE_CS, 33);
+        prova::riga(ctx.get(), 0, 'C', 40, c.personalizzazione);
+        EXPECT_EQ(fnApriFinestraCausale(ctx.get(), altri, 0, 11, 32, nullptr, 0), 1);
+        EXPECT_EQ(kal::pds::intero(altri, ab::AB_FA95_CODICE_R), c.r) << c.personalizzazione;
+        EXPECT_EQ(kal::pds::intero(altri, ab::AB_FA95_VALORE_R, 1), c.r == 0 ? 0 : 5);
+        EXPECT_EQ(kal::pds::intero(altri, ab::AB_FA95_CODICE_T), c.t) << c.personalizzazione;
+        EXPECT_EQ(kal::pds::intero(altri, ab::AB_FA95_CODICE_CS), c.cs) << c.personalizzazione;
+    }
+}
+
+// An item without a window goes on; an item whose window routine is not available yet stops the
+// entry (answer 0), as a cancelled window does; any other action but 0 and 11 goes on at once.
+TEST(FinestraCausale, CausaliSenzaFinestraEFinestreNonDisponibili) {
+    struct Caso {
+        const char* personalizzazione;
+        int azione;
+        int esito;
+    } casi[] = {{"STRAOR", 0, 1}, {"INFED2", 0, 1}, {"CIGORD", 0, 0}, {"SOLID2", 0, 0},
+                {"PREAVV", 0, 0}, {"CONORE", 0, 0}, {"BENWEL", 0, 0}, {"CIGORD", 5, 1}};
+    for (const Caso& c : casi) {
+        Contesto ctx;
+        prova::riga(ctx.get(), RIGHE_CONTESTO - 1, 'C', 40, c.personalizzazione);
+        EXPECT_EQ(
+            fnApriFinestraCausale(ctx.get(), ctx->altriDatiBusta, 0, c.azione, 32, nullptr, 0),
+            c.esito)
+            << c.personalizzazione;
+    }
+}
+
+TEST(GestioneCausale, SegniMensilitaAggiuntiveDalleRighe) {
+    Contesto ctx;
+    std::memcpy(ctx->mensilita.bustaAggiuntiva, "    ", 4);
+    prova::riga(ctx.get(), 0, 'T', 1, "PAGBAS");
+    prova::riga(ctx.get(), 1, 'C', 4, "TREDIC");
+    // The row being entered counts too.
+    prova::riga(ctx.get(), RIGHE_CONTESTO - 1, 'C', 9, "QUATTR");
+    sbImpostaMensilitaAggiuntiveDaRighe(ctx.get());
+    EXPECT_EQ(std::string(ctx->mensilita.bustaAggiuntiva, 4), "TQ  ");
+}
+
+// A row leaving a full grid: the rows below move up; the last row, now standing one place up,
+// keeps its ledger movements; a removed last row gives its movements back.
+TEST(EliminaCausale, RigaTolta) {
+    static int movimentiTolti = 0;
+    static int causaleTolta = 0;
+    PassiBusta& passi = passiBusta();
+    const auto salvata = passi.fnCancellaMovimentiFeper;
+    passi.fnCancellaMovimentiFeper = [](char*, char*, char, char, int causale) {
+        ++movimentiTolti;
+        causaleTolta = causale;
+        return 0;
+    };
+    struct Caso {
+        int tolta;
+        int movimenti;
+    } casi[] = {{5, 0}, {38, 0}, {39, 1}};
+    for (const Caso& c : casi) {
+        Contesto ctx;
+        for (int n = 0; n < kal::payslip::riga_causale::NUMERO_RIGHE; ++n) {
+            prova::riga(ctx.get(), n, 'C', 100 + n, "FERIE ");
+            kal::pds::setLettera(ctx->righeCausali[n],
+                                 kal::pds::riga_causale_busta::RCB_CLASSE_ASSENZA, '1');
+        }
+        movimentiTolti = 0;
+        sbTogliRigaCausale(ctx.get(), c.tolta);
+        EXPECT_EQ(movimentiTolti, c.movimenti) << c.tolta;
+        if (c.movimenti != 0) {
+            EXPECT_EQ(causaleTolta, 139);
+        }
+        for (int n = 0; n < 39; ++n)
+            EXPECT_EQ(codiceRiga(ctx.get(), n), n < c.tolta ? 100 + n : 101 + n) << c.tolta;
+        EXPECT_EQ(codiceRiga(ctx.get(), 39), 0) << c.tolta;
+    }
+    passi.fnCancellaMovimentiFeper = salvata;
+}
+
+}  // namespace
