@@ -51,14 +51,14 @@
 // The subsidised part-time bonus of the month.
 #include "payslip_engine/bonus_part_time_riga.hpp"
 // The holiday and leave ledger as the contribution residues read it.
-#include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
 
 // Divide-and-multiply at full precision with one store.
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 // The construction workers' health fund.
 #include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
 // The month's holiday rows from the calendar counts.
-#include "payslip_engine/festivita_contratto.hpp"
+#include "payslip_engine/ferie/festivita_contratto.hpp"
 // The attendance sheet deleted with its payslip.
 #include "payslip_engine/cancella_foglio_presenze.hpp"
 // The accruals covered by the insurer's indemnity of the injury statements.
@@ -373,7 +373,7 @@ inline void sbValorizzaCausaliAssistenzaFiscale(CalcoloBustaContext* ctx) {
 
 // The contractual first element and the items left out of the monthly base of the 13th (mode 1)
 // and 14th (mode 2) accrual: the holiday-pay base of the contract under the same selector.
-#include "payslip_engine/base_ferie.hpp"
+#include "payslip_engine/ferie/base_ferie.hpp"
 
 namespace kal::payslip {
 
@@ -575,7 +575,7 @@ inline int sbCalcolaDetrazioniOneriConguaglio(CalcoloBustaContext* ctx, int gior
 
 // The holiday rows of a domestic worker counted from the attendance sheet, under the names the
 // pay-item computation gives them.
-#include "payslip_engine/ferie_colf_presenze.hpp"
+#include "payslip_engine/ferie/ferie_colf_presenze.hpp"
 
 namespace kal::payslip {
 

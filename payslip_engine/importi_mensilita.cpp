@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "payslip_engine/base_ferie.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/ferie/base_ferie.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

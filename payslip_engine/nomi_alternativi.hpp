@@ -9,7 +9,7 @@
 #include "payslip_engine/copia_variazione.hpp"
 // The registration's, the save's and the checks' services.
 #include "payslip_engine/addizionale_comunale.hpp"
-#include "payslip_engine/movimenti_ferie_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/totali_busta.hpp"

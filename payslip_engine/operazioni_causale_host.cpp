@@ -16,7 +16,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
-#include "payslip_engine/ferie_non_godute.hpp"
+#include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
 #include "payslip_engine/ricalcolo_finale.hpp"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/base_ferie.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/giorni_mese.hpp"
 #include "payslip_engine/causali/causali_automatiche_mese.hpp"
@@ -22,6 +21,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/ferie/base_ferie.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -20,7 +20,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/documentazione_assegni.hpp"
-#include "payslip_engine/ferie_non_godute.hpp"
+#include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/inps_altri_rapporti.hpp"

@@ -22,7 +22,7 @@
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/eventi/dati_malattia_busta.hpp"
 #include "payslip_engine/eventi/eventi_periodici_busta.hpp"
-#include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"

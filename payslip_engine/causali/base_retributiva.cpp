@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/base_ferie.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
@@ -13,6 +12,7 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/ferie/base_ferie.hpp"
 #include "payslip_engine/incentivo_dl76.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/passi_log.hpp"

@@ -8,8 +8,8 @@
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/ferie/righe_residui.hpp"
 #include "payslip_engine/fringe_benefit.hpp"
-#include "payslip_engine/righe_residui.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 

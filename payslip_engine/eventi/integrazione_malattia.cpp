@@ -23,7 +23,7 @@
 #include "payslip_engine/eventi/carenza_malattia.hpp"
 #include "payslip_engine/eventi/eventi_periodici_busta.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"
-#include "payslip_engine/ferie_non_godute.hpp"
+#include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"

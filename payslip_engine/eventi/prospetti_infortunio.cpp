@@ -22,7 +22,7 @@
 #include "payslip_engine/eventi/assenze_infortunio.hpp"
 #include "payslip_engine/eventi/conteggi_infortunio.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"
-#include "payslip_engine/festivita_infortunio.hpp"
+#include "payslip_engine/ferie/festivita_infortunio.hpp"
 #include "payslip_engine/malattia_cassa_edile.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"

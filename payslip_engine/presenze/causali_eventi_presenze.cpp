@@ -24,7 +24,7 @@
 #include "payslip_engine/eventi/congedo_parentale_presenze.hpp"
 #include "payslip_engine/eventi/file_malpre.hpp"
 #include "payslip_engine/eventi/paghe_evento.hpp"
-#include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
-#include "payslip_engine/riposo_compensativo.hpp"
+#include "payslip_engine/ferie/riposo_compensativo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/tabco.hpp"

@@ -13,7 +13,7 @@
 #include "payslip_engine/causali/calcolo_causali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/festivita_contratto.hpp"
+#include "payslip_engine/ferie/festivita_contratto.hpp"
 #include "payslip_engine/mensilita_aggiuntive.hpp"
 #include "payslip_engine/ratei_mensilita.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/maturazioni_contratto.hpp"
+#include "payslip_engine/ferie/maturazioni_contratto.hpp"
 
 #include <cstring>
 #include <vector>

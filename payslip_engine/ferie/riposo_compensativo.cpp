@@ -1,4 +1,4 @@
-#include "payslip_engine/riposo_compensativo.hpp"
+#include "payslip_engine/ferie/riposo_compensativo.hpp"
 
 #include <cstdio>
 #include <cstring>

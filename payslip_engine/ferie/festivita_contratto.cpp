@@ -1,4 +1,4 @@
-#include "payslip_engine/festivita_contratto.hpp"
+#include "payslip_engine/ferie/festivita_contratto.hpp"
 
 #include <cstring>
 #include <string_view>

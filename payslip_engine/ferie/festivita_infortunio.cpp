@@ -1,4 +1,4 @@
-#include "payslip_engine/festivita_infortunio.hpp"
+#include "payslip_engine/ferie/festivita_infortunio.hpp"
 
 #include <cstdio>
 #include <span>

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/libro_ferie_busta.hpp"
-#include "payslip_engine/righe_residui.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/righe_residui.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "payslip_engine/ex_festivita_busta.hpp"
+#include "payslip_engine/ferie/ex_festivita_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "testing/decimali_prova.hpp"

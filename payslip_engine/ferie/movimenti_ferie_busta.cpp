@@ -1,4 +1,4 @@
-#include "payslip_engine/movimenti_ferie_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -10,8 +10,8 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/libro_ferie_busta.hpp"
-#include "payslip_engine/maturazione_ferie_busta.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/decimale.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/ferie_non_godute.hpp"
+#include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/libro_ferie_busta.hpp"
-#include "payslip_engine/maturazione_ferie_busta.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/ferie_colf_presenze.hpp"
+#include "payslip_engine/ferie/ferie_colf_presenze.hpp"
 
 #include <string_view>
 

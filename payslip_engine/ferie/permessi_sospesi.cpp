@@ -1,11 +1,11 @@
-#include "payslip_engine/permessi_sospesi.hpp"
+#include "payslip_engine/ferie/permessi_sospesi.hpp"
 
 #include <cstring>
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/maturazione_ferie_busta.hpp"
+#include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -13,9 +13,9 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/quantita_personalizzazione.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/ex_festivita_busta.hpp"
-#include "payslip_engine/libro_ferie_busta.hpp"
-#include "payslip_engine/movimenti_ferie_busta.hpp"
+#include "payslip_engine/ferie/ex_festivita_busta.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/ex_festivita_busta.hpp"
+#include "payslip_engine/ferie/ex_festivita_busta.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "payslip_engine/ore_non_godute.hpp"
+#include "payslip_engine/ferie/ore_non_godute.hpp"
 
 #include <span>
 #include <vector>

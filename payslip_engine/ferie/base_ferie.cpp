@@ -1,4 +1,4 @@
-#include "payslip_engine/base_ferie.hpp"
+#include "payslip_engine/ferie/base_ferie.hpp"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "payslip_engine/mesi_maturazione_tabco.hpp"
+#include "payslip_engine/ferie/mesi_maturazione_tabco.hpp"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "payslip_engine/ferie_non_godute.hpp"
+#include "payslip_engine/ferie/ferie_non_godute.hpp"
 
 #include <cstring>
 #include <vector>
@@ -8,10 +8,10 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/libro_ferie_busta.hpp"
-#include "payslip_engine/maturazione_ferie_busta.hpp"
-#include "payslip_engine/movimenti_ferie_busta.hpp"
-#include "payslip_engine/permessi_sospesi.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
+#include "payslip_engine/ferie/permessi_sospesi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

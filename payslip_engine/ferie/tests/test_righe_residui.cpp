@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "payslip_engine/righe_residui.hpp"
+#include "payslip_engine/ferie/righe_residui.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
