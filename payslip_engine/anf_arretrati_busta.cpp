@@ -8,7 +8,7 @@
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
-#include "payslip_engine/valorizza_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dipc.hpp"

@@ -7,7 +7,7 @@
 #include "payslip_engine/bonus_part_time.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/valorizza_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

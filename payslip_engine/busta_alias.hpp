@@ -14,21 +14,21 @@
 // The INPS contribution driver's own steps.
 #include "payslip_engine/causali/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
-#include "payslip_engine/quote_tfr_mensili.hpp"
+#include "payslip_engine/mensilita_tfr/quote_tfr_mensili.hpp"
 // The additional pays.
-#include "payslip_engine/ratei_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 // The family-allowance working records.
 #include "payslip_engine/contesto/bus_anfp.hpp"
 // The one-off indemnities of 2022.
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 // The TFR of the payslip.
-#include "payslip_engine/tfr_busta.hpp"
+#include "payslip_engine/mensilita_tfr/tfr_busta.hpp"
 // The holiday rows valued from the contract.
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/fondi_pensione_anno.hpp"
 #include "payslip_engine/previdenza_complementare.hpp"
 // The provisions of a cooperative member paid out with the additional pays.
-#include "payslip_engine/accantonamenti_ferie_permessi.hpp"
+#include "payslip_engine/mensilita_tfr/accantonamenti_ferie_permessi.hpp"
 // The monthly increases of the fixed rows.
 #include "payslip_engine/causali/base_retributiva.hpp"
 // The net pay: the currency conversion of the net, the kind of tax adjustment, the loans.
@@ -38,16 +38,16 @@
 #include "payslip_engine/testata/tipo_conguaglio.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
 // The batch immission.
+#include "payslip_engine/mensilita_tfr/scatti_esclusi_tfr.hpp"
 #include "payslip_engine/rielabora_busta.hpp"
-#include "payslip_engine/scatti_esclusi_tfr.hpp"
 // The closing steps of the pay-item computation: the 13th-pay share, the family-allowance items.
 #include "payslip_engine/anf_arretrati_busta.hpp"
 #include "payslip_engine/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/detrazioni_ratei.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
-#include "payslip_engine/quota_tredicesima.hpp"
-#include "payslip_engine/quote_tfr_mensilita.hpp"
-#include "payslip_engine/recupero_ratei.hpp"
+#include "payslip_engine/mensilita_tfr/quota_tredicesima.hpp"
+#include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"
 // The subsidised part-time bonus of the month.
 #include "payslip_engine/bonus_part_time_riga.hpp"
 // The holiday and leave ledger as the contribution residues read it.
@@ -62,7 +62,7 @@
 // The attendance sheet deleted with its payslip.
 #include "payslip_engine/cancella_foglio_presenze.hpp"
 // The accruals covered by the insurer's indemnity of the injury statements.
-#include "payslip_engine/ratei_prospetto_infortunio.hpp"
+#include "payslip_engine/mensilita_tfr/ratei_prospetto_infortunio.hpp"
 // The empty payslip of the hiring month under the shifted month.
 #include "payslip_engine/busta_mese_assunzione.hpp"
 // The removal of the payslip's solidarity-fund detail.
@@ -454,7 +454,7 @@ inline void sbCalcolaFondoSolidarietaBusta(CalcoloBustaContext* ctx, char* altri
 // The taxable base and contribution part of one TFR-like indemnity row, under the name the
 // transfer of a stored payslip's indemnities onto a TFR record uses (its last argument is not
 // read).
-#include "payslip_engine/altre_indennita_tfr.hpp"
+#include "payslip_engine/mensilita_tfr/altre_indennita_tfr.hpp"
 
 namespace kal::payslip {
 
@@ -519,7 +519,7 @@ inline int fnGiorniDaDurataPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
 
 // The 2023 adjustment of the 13th and 14th month's pay, under the names the pay-item closing
 // steps give it (selector 0 the 13th, 1 the 14th).
-#include "payslip_engine/adeguamento_mensilita_2023.hpp"
+#include "payslip_engine/mensilita_tfr/adeguamento_mensilita_2023.hpp"
 
 namespace kal::payslip {
 

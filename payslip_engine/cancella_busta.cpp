@@ -13,7 +13,7 @@
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/incentivo_garanzia_giovani.hpp"
-#include "payslip_engine/ratei_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/ricalcolo_conguaglio.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "platform/calctrace/archivio_log.hpp"

@@ -24,7 +24,7 @@
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/inps_altri_rapporti.hpp"
-#include "payslip_engine/mensilita_aggiuntive.hpp"
+#include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/sequenza_busta.hpp"

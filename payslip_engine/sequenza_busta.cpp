@@ -14,7 +14,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/documentazione_assegni.hpp"
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
-#include "payslip_engine/mensilita_aggiuntive.hpp"
+#include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aliquota_tfr.hpp"
-#include "payslip_engine/altre_indennita_tfr.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -16,6 +14,8 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/mensilita_tfr/aliquota_tfr.hpp"
+#include "payslip_engine/mensilita_tfr/altre_indennita_tfr.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/aiuti_tfr_anno.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/calcolo_fondo_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -17,8 +16,9 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imponibili_dicembre_2023.hpp"
 #include "payslip_engine/letture_esoneri.hpp"
+#include "payslip_engine/mensilita_tfr/aiuti_tfr_anno.hpp"
+#include "payslip_engine/mensilita_tfr/tfr_busta.hpp"
 #include "payslip_engine/tempo_lavorato.hpp"
-#include "payslip_engine/tfr_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

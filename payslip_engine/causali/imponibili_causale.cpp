@@ -4,15 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/altre_indennita_tfr.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/esenzione_fondo_pensione.hpp"
+#include "payslip_engine/mensilita_tfr/altre_indennita_tfr.hpp"
+#include "payslip_engine/mensilita_tfr/tredicesima_riga.hpp"
 #include "payslip_engine/sgravio_applicabile.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
-#include "payslip_engine/tredicesima_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

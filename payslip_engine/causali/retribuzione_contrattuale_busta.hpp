@@ -4,7 +4,7 @@
 // contract, the increments and the fixed rows, re-proportioned to the time paid and lowered by the
 // absence rows of the month.
 
-#include "payslip_engine/valorizza_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 
 namespace kal::payslip {
 

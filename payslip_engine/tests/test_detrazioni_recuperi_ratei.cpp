@@ -11,8 +11,8 @@
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/detrazioni_ratei.hpp"
-#include "payslip_engine/quote_tfr_mensilita.hpp"
-#include "payslip_engine/recupero_ratei.hpp"
+#include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"

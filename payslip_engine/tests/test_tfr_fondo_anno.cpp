@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/aiuti_tfr_anno.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/mensilita_tfr/aiuti_tfr_anno.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
 #include "platform/core/codifiche.hpp"

@@ -8,7 +8,7 @@
 
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/mensilita_aggiuntive.hpp"
+#include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

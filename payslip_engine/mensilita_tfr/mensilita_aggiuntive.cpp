@@ -1,0 +1,312 @@
+#include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/bonus_part_time_mensilita.hpp"
+#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali/causali_automatiche_mese.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali_addizionali.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/detrazioni_ratei.hpp"
+#include "payslip_engine/ferie/ferie_non_godute.hpp"
+#include "payslip_engine/ferie/festivita_contratto.hpp"
+#include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"
+#include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace bu = pds::buste;
+
+namespace {
+constexpr char LETTERE[] = "TQDSN";
+}  // namespace
+
+int fnIndiceBustaAggiuntiva(char lettera) {
+    if (lettera == '\0') return -1;
+    const char* p = std::strchr(LETTERE, lettera);
+    return p == nullptr ? -1 : static_cast<int>(p - LETTERE);
+}
+
+void perOgniBustaAggiuntivaMese(isam::ArchivioAperto& buste, const char* busta,
+                                const std::function<bool(const char*)>& visita) {
+    std::vector<char> r(
+        std::max<std::size_t>(static_cast<std::size_t>(buste.lunghezzaRecord()), DIMENSIONE_RECORD),
+        '\0');
+    const std::span<char> immagine(r.data(), static_cast<std::size_t>(buste.lunghezzaRecord()));
+    pds::setLettera(r.data(), bu::BU_TIPO, 'B');
+    for (const pds::Campo* c : {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE})
+        pds::copia(r.data(), busta, *c);
+    pds::setLettera(r.data(), bu::BU_GENERE, 'A');
+    pds::setIntero(r.data(), bu::BU_NUMERO, 0);
+    for (int rc = buste.leggiDaChiave(immagine); rc == 0; rc = buste.leggiSuccessivo(immagine)) {
+        const char* t = r.data();
+        if (pds::lettera(t, bu::BU_TIPO) != 'B' || pds::lettera(t, bu::BU_GENERE) != 'A' ||
+            pds::intero(t, bu::BU_ANNO) != pds::intero(busta, bu::BU_ANNO) ||
+            pds::intero(t, bu::BU_MESE) != pds::intero(busta, bu::BU_MESE) ||
+            pds::intero(t, bu::BU_DIPENDENTE) != pds::intero(busta, bu::BU_DIPENDENTE))
+            break;
+        if (!visita(t)) break;
+    }
+}
+
+int fnTipiBusteAggiuntiveMese(CalcoloBustaContext* ctx) {
+    std::memset(ctx->mensilita.bustaAggiuntiva, ' ', sizeof ctx->mensilita.bustaAggiuntiva);
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        sbErroreAperturaArchivio("buste", buste.errore());
+        return 0;
+    }
+    perOgniBustaAggiuntivaMese(buste, ctx->recordBusta, [ctx](const char* t) {
+        const char lettera = pds::lettera(t, bu::BU_SOTTOGENERE);
+        const int i = fnIndiceBustaAggiuntiva(lettera);
+        if (i >= 0) ctx->mensilita.bustaAggiuntiva[i] = lettera;
+        return true;
+    });
+    return 0;
+}
+
+namespace {
+
+namespace dt = pds::ditte;
+namespace di = pds::dip;
+namespace nu = pds::numerica;
+namespace rcb = pds::riga_causale_busta;
+
+char byteDi(const char* r, const pds::Campo& c) {
+    return pds::lettera(r, c);
+}
+
+bool socioModoUno(const char* a) {
+    return byteDi(a, di::DIP_232) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1';
+}
+bool socioNonModoDue(const char* a) {
+    return byteDi(a, di::DIP_232) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2';
+}
+
+struct Mensilita {
+    const pds::Campo* paga;        // company pays it ('S')
+    const pds::Campo* genere;      // company payslip kind ('B' or 'A')
+    const pds::Campo* mese;        // company month of payment
+    const pds::Campo* dipendente;  // employee switch
+    const pds::Campo* modo;        // employee accrual mode, or null
+    char lettera;
+};
+const Mensilita MENSILITA[4] = {
+    {&dt::DT_TREDICESIMA, &dt::DT_TREDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_13,
+     &di::DIP_TREDICESIMA, &di::DIP_TREDICESIMA_2, 'T'},
+    {&dt::DT_QUATTORDICESIMA, &dt::DT_QUATTORDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_14,
+     &di::DIP_QUATTORDICESIMA, &di::DIP_QUATTORDICESIMA_2, 'Q'},
+    {&dt::DT_978, &dt::DT_QUINDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_15, &di::DIP_1605,
+     nullptr, 'D'},
+    {&dt::DT_980, &dt::DT_SEDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_16, &di::DIP_1606, nullptr,
+     'S'},
+};
+
+bool marcata(const CalcoloBustaContext* ctx, int k) {
+    return ctx->mensilita.bustaAggiuntiva[k] == MENSILITA[k].lettera;
+}
+
+// The valuation of pay k (0 the 13th ... 3 the 16th).
+int valorizza(CalcoloBustaContext* ctx, int k) {
+    switch (k) {
+        case 0:
+            return fnCausaleTredicesima(ctx);
+        case 1:
+            return fnCausaleQuattordicesima(ctx);
+        case 2:
+            return sbCausaliQuindicesimaSedicesima(ctx, "QUIND", 5);
+        default:
+            return sbCausaliQuindicesimaSedicesima(ctx, "SEDIC", 5);
+    }
+}
+
+bool leggiContrattoDipendente(CalcoloBustaContext* ctx) {
+    const char* a = ctx->anagraficaDipendente;
+    char* r = ctx->recordLavoro;
+    std::memset(r, 0, DIMENSIONE_RECORD);
+    const int contratto = pds::intero(a, di::DIP_CONTRATTO);
+    pds::setLettera(r, pds::tabco::TC_TIPO, '1');
+    pds::setIntero(r, pds::tabco::TC_CONTRATTO_NUMERO, contratto);
+    pds::setLettera(r, pds::tabco::TC_LIVELLO, byteDi(a, di::DIP_LIVELLO));
+    return labor::svc4::LeggiArchivioLire_Euro(contratto, 0, '1', "/usr/pag/base/tabco", r, 1) == 1;
+}
+
+}  // namespace
+
+void sbRimuoviAnticipoMensilita(CalcoloBustaContext* ctx, int mensilita) {
+    static constexpr const char* ANTICIPI[4] = {"ANTTRE", "ANTQUA", "ANTQUI", "ANTSED"};
+    if (mensilita < 13 || mensilita > 16) return;
+    const std::string_view cercata = ANTICIPI[mensilita - 13];
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        if (codiceRiga(ctx, n) == 0) continue;
+        const char* r = riga(ctx, n);
+        if (pds::testo(r, rcb::RCB_PERSONALIZZAZIONE) != cercata ||
+            pds::lettera(r, rcb::RCB_FLAG_PERIODO) != 'N')
+            continue;
+        fnEliminaRigaCausale(ctx, n);
+        sbCompattaRigheCausali(ctx);
+        return;
+    }
+}
+
+void sbInserisciCausaleRECTRE(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    char* lavoro = ctx->recordLavoro;
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(lavoro, pds::intero(busta, bu::BU_ANNO),
+                                                        pds::intero(busta, bu::BU_DIPENDENTE), 1,
+                                                        1) != 0)
+        return;
+    const core::Dec recupero = pds::dec(lavoro, nu::NU_RECUPERO_TREDICESIMA);
+    if (recupero.zero()) return;
+    int n = -1;
+    if (fnInserisciCausalePersonalizzazione(ctx, "RECTRE", &n, 6) != 1 || n < 0) return;
+    char* r = riga(ctx, n);
+    pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, recupero);
+    const int codice = codiceRiga(ctx, n);
+    if (codice == 0) return;
+    char definizione[DIMENSIONE_RECORD] = {};
+    if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', "/usr/pag/base/causa", definizione,
+                                            1) == 1)
+        std::memcpy(pds::posto(r, rcb::RCB_PERCENTUALE),
+                    pds::posto(definizione, pds::causa::CA_PERCENTUALE_PROPOSTA), 7);
+}
+
+int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati, int modo) {
+    char* busta = ctx->recordBusta;
+    const char* a = ctx->anagraficaDipendente;
+    const char* d = ctx->recordDitta;
+    if ((byteDi(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0) ||
+        fnOpzioneDittaDataDipendenteMese(ctx) != 0 || byteDi(a, di::DIP_LAVORO_DOMICILIO) == 'S')
+        return 0;
+    if (!leggiContrattoDipendente(ctx)) return 1;
+    const bool cassaEdile = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_110)) == 1;
+    if (!cassaEdile && sbMaturazioneMensilitaAggiuntive(ctx, altriDati) != 0)
+        return MENSILITA_NON_DISPONIBILE;
+
+    const char genere = byteDi(busta, bu::BU_GENERE);
+    const bool cessazione = byteDi(busta, bu::BU_1920) == 'S';
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const bool bloccoHost = ctx->interruttore != 0;
+    bool decisa[4] = {false, false, false, false};
+    int esito = 0;
+    if (genere == 'B') {
+        if (cessazione) {
+            ctx->mensilitaAggiuntive.marcatoriCessazione[0] = 1;
+            ctx->mensilitaAggiuntive.marcatoriCessazione[1] = 0;
+            if (!cassaEdile && !bloccoHost) {
+                decisa[0] = byteDi(d, dt::DT_TREDICESIMA) == 'S' && !marcata(ctx, 0);
+                for (int k = 1; k < 4; ++k) {
+                    const Mensilita& m = MENSILITA[k];
+                    const bool modoUno = m.modo == nullptr || byteDi(a, *m.modo) != '2';
+                    decisa[k] = byteDi(d, *m.paga) == 'S' &&
+                                (!marcata(ctx, k) || (byteDi(a, *m.dipendente) == 'S' && modoUno &&
+                                                      mese == pds::intero(d, *m.mese) + 1)) &&
+                                (k == 1 || !socioNonModoDue(a));
+                }
+            }
+        } else {
+            fnInserisciCausaliAutomaticheMese(ctx, altriDati, 0);
+            if (!cassaEdile) {
+                for (int k = 0; k < 4; ++k) {
+                    const Mensilita& m = MENSILITA[k];
+                    bool s = byteDi(d, *m.paga) == 'S' && byteDi(d, *m.genere) == genere &&
+                             pds::intero(d, *m.mese) == mese && !bloccoHost;
+                    if (k == 0)
+                        s = s && ctx->conguaglioCollegato.aggiuntivaTredicesima != 'T';
+                    else
+                        s = s && !marcata(ctx, k);
+                    if (k >= 2) s = s && !socioNonModoDue(a);
+                    if (byteDi(a, *m.dipendente) == 'N' ||
+                        (m.modo != nullptr && byteDi(a, *m.modo) == '2'))
+                        s = false;
+                    decisa[k] = s;
+                }
+            }
+        }
+        for (int k = 0; k < 4; ++k) {
+            if (!decisa[k]) continue;
+            esito = valorizza(ctx, k);
+            if (esito == 0) sbRimuoviAnticipoMensilita(ctx, 13 + k);
+        }
+        if (modo == 0) {
+            sbCausaliDetrazioneRatei(ctx, altriDati);
+            sbCausaliRateiAnticipati(ctx);
+            sbRecuperoRateiBusteAggiuntive(ctx, altriDati, 1, 1);
+            fnRateiMensilitaAggiuntiveInBusta(ctx, d, a, ctx->datiSupplementariDipendente, busta,
+                                              ctx->datiNuovoConguaglio);
+            sbQuoteTFRMensilitaAggiuntive(ctx, busta, a, ctx->datiSupplementariDipendente);
+        }
+        if (esito == 1) return 1;
+    }
+    if (genere == 'B' && cessazione) {
+        if (modo != 0) {
+            sbCausaliFestivitaDaContratto(ctx);
+            sbPagamentoFeriePermessiNonGoduti(ctx, altriDati, 1);
+            if (socioModoUno(a) && ctx->datiBusta.tipoBusta == 'B')
+                sbCausaliAccantonamentoFeriePermessi(ctx);
+        }
+        if (!cassaEdile) sbInserisciCausaleRECTRE(ctx);
+        return 0;
+    }
+    const char genereAperta = ctx->datiBusta.tipoBusta;
+    if (genereAperta == 'A' && modo != 2) {
+        // With an active Cassa Edile table the additional payslip values nothing here.
+        if (cassaEdile) return 0;
+        int r = 0;
+        switch (ctx->datiBusta.letteraOpzione) {
+            case 'T':
+                if (byteDi(a, di::DIP_TREDICESIMA_2) != '1') break;
+                r = fnCausaleTredicesima(ctx);
+                sbInserisciCausaleRECTRE(ctx);
+                if (r == 0) sbRimuoviAnticipoMensilita(ctx, 13);
+                break;
+            case 'Q':
+                if (byteDi(a, di::DIP_QUATTORDICESIMA_2) != '1') break;
+                r = fnCausaleQuattordicesima(ctx);
+                if (r == 0) sbRimuoviAnticipoMensilita(ctx, 14);
+                break;
+            case 'D':
+            case 'S': {
+                const bool quindicesima = ctx->datiBusta.letteraOpzione == 'D';
+                r = sbCausaliQuindicesimaSedicesima(ctx, quindicesima ? "QUIND" : "SEDIC", 5);
+                if (r == 0) sbRimuoviAnticipoMensilita(ctx, quindicesima ? 15 : 16);
+                break;
+            }
+            default:
+                break;
+        }
+        return r;
+    }
+    if (genereAperta == 'B' && !cessazione && modo != 0) sbCausaliFestivitaDaContratto(ctx);
+    if (socioModoUno(a)) {
+        if (genereAperta != 'B') return 0;
+        if (modo != 0) sbCausaliAccantonamentoFeriePermessi(ctx);
+    }
+    if (genereAperta == 'B' && !cassaEdile && decisa[0] &&
+        byteDi(a, di::DIP_TREDICESIMA_2) == '1' && !cessazione)
+        sbInserisciCausaleRECTRE(ctx);
+    return 0;
+}
+
+}  // namespace kal::payslip
