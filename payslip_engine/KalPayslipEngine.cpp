@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "payslip_engine/assegni/domanda_assegni.hpp"
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
@@ -11,7 +12,6 @@
 #include "payslip_engine/contesto/mese_elaborato.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
 #include "payslip_engine/controllo_mensilita_esportato.hpp"
-#include "payslip_engine/domanda_assegni.hpp"
 #include "payslip_engine/ferie/riposo_compensativo.hpp"
 #include "payslip_engine/fondo_pensione_esportato.hpp"
 #include "payslip_engine/gestione_busta.hpp"

@@ -41,7 +41,7 @@
 #include "payslip_engine/mensilita_tfr/scatti_esclusi_tfr.hpp"
 #include "payslip_engine/rielabora_busta.hpp"
 // The closing steps of the pay-item computation: the 13th-pay share, the family-allowance items.
-#include "payslip_engine/anf_arretrati_busta.hpp"
+#include "payslip_engine/assegni/anf_arretrati_busta.hpp"
 #include "payslip_engine/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/detrazioni_ratei.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
@@ -68,7 +68,7 @@
 // The removal of the payslip's solidarity-fund detail.
 #include "payslip_engine/fondo_solidarieta_voce.hpp"
 // The family-allowance increase of July 2021 to February 2022 from the F data.
-#include "payslip_engine/incremento_assegni_dati_f.hpp"
+#include "payslip_engine/assegni/incremento_assegni_dati_f.hpp"
 // The 2023 contribution difference (item 10624).
 #include "payslip_engine/differenza_contributiva_2023.hpp"
 // The solidarity fund's test of the company record.

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/calcolo_detrazioni.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"
 #include "payslip_engine/detrazione_lavoro.hpp"
-#include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/familiari_carico.hpp"
 #include "platform/calctrace/testi_log.hpp"
 #include "platform/core/codifiche.hpp"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/familiari_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"

@@ -6,7 +6,8 @@
 #include "payslip_engine/addizionale_comunale.hpp"
 #include "payslip_engine/addizionali_rate.hpp"
 #include "payslip_engine/anagrafica_altri_dati.hpp"
-#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
+#include "payslip_engine/assegni/documentazione_assegni.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/busta_da_archivio.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
@@ -26,7 +27,6 @@
 #include "payslip_engine/contributi_inps.hpp"
 #include "payslip_engine/contributo_aspi.hpp"
 #include "payslip_engine/controlli_passaggio_diretto.hpp"
-#include "payslip_engine/documentazione_assegni.hpp"
 #include "payslip_engine/enti_bilaterali_busta.hpp"
 #include "payslip_engine/eventi/congedo_ottobre_2023.hpp"
 #include "payslip_engine/eventi/dati_malattia_busta.hpp"
@@ -80,7 +80,7 @@
 #include "payslip_engine/testata/dati_contratto_busta.hpp"
 #include "payslip_engine/testata/figure_contributive.hpp"
 // The family allowance of earlier periods.
-#include "payslip_engine/assegni_periodi_precedenti.hpp"
+#include "payslip_engine/assegni/assegni_periodi_precedenti.hpp"
 // The end of the sequence.
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/sequenza_busta.hpp"

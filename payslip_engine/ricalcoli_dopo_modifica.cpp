@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/anf_arretrati_busta.hpp"
+#include "payslip_engine/assegni/anf_arretrati_busta.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/assegni/documentazione_assegni.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/busta_mese_assunzione.hpp"
@@ -19,7 +20,6 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi_inps.hpp"
-#include "payslip_engine/documentazione_assegni.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
 #include "payslip_engine/impostazione_busta.hpp"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "payslip_engine/assegni/documentazione_assegni.hpp"
 #include "payslip_engine/calendario/giorni_mese.hpp"
 #include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -12,7 +13,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/documentazione_assegni.hpp"
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/passi_busta.hpp"

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "payslip_engine/assegni/familiari_busta.hpp"
+#include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_calendario_busta.hpp"
@@ -19,8 +21,6 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
-#include "payslip_engine/familiari_busta.hpp"
-#include "payslip_engine/giorni_assegni_presenze.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -1,11 +1,12 @@
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
-#include "payslip_engine/giorni_assegni_presenze.hpp"
+#include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_calendario_busta.hpp"
@@ -17,7 +18,6 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
-#include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
-#include "payslip_engine/familiari_busta.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
+#include "payslip_engine/assegni/domanda_assegni.hpp"
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/calendario_intervallo.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
@@ -20,7 +21,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/domanda_assegni.hpp"
 #include "payslip_engine/libreria_denuncia.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"

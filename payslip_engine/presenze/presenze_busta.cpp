@@ -1,4 +1,4 @@
-#include "payslip_engine/giorni_assegni_presenze.hpp"
+#include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giornate_triennio.hpp"
@@ -35,7 +36,6 @@
 #include "payslip_engine/controllo_aspi_fine_rapporto.hpp"
 #include "payslip_engine/copia_variazione.hpp"
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
-#include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/codice_cassa_edile.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
@@ -15,7 +16,6 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/dicembre_2023.hpp"
-#include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/ferie/maturazioni_contratto.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/bonus_irpef_mese.hpp"
 #include "payslip_engine/calcolo_detrazioni.hpp"
 #include "payslip_engine/confronto_imposta_detrazioni.hpp"

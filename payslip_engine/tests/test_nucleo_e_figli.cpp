@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/assegni/nucleo_familiare.hpp"
 #include "payslip_engine/detrazioni_familiari.hpp"
 #include "payslip_engine/familiari_carico.hpp"
-#include "payslip_engine/nucleo_familiare.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/assegni_dati_dipendente.hpp"
+#include "payslip_engine/assegni/assegni_dati_dipendente.hpp"
+#include "payslip_engine/assegni/domanda_assegni.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
-#include "payslip_engine/domanda_assegni.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/domanda_assegni.hpp"
+#include "payslip_engine/assegni/domanda_assegni.hpp"
 
 #include <cstdio>
 #include <string>
@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/assegni_dati_dipendente.hpp"
+#include "payslip_engine/assegni/assegni_dati_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/nucleo_familiare.hpp"
+#include "payslip_engine/assegni/nucleo_familiare.hpp"
 
 #include <cstring>
 #include <vector>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/familiari_busta.hpp"
+#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/familiari_carico.hpp"
 #include "payslip_engine/ferie/maturazioni_contratto.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_supplementari.hpp"

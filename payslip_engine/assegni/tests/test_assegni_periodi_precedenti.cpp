@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "payslip_engine/assegni_periodi_precedenti.hpp"
+#include "payslip_engine/assegni/assegni_periodi_precedenti.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"

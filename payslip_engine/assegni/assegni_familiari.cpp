@@ -1,12 +1,13 @@
-#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
 
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/assegni/causale_anfcon.hpp"
+#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
-#include "payslip_engine/causale_anfcon.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -17,7 +18,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/driver_detrazioni.hpp"
-#include "payslip_engine/familiari_busta.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/ulteriore_detrazione.hpp"

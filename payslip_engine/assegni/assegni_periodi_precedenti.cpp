@@ -1,9 +1,9 @@
-#include "payslip_engine/assegni_periodi_precedenti.hpp"
+#include "payslip_engine/assegni/assegni_periodi_precedenti.hpp"
 
 #include <string>
 
-#include "payslip_engine/assegni_dati_dipendente.hpp"
-#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/assegni/assegni_dati_dipendente.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"

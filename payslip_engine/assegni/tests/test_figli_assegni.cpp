@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "payslip_engine/figli_assegni.hpp"
-#include "platform/base/codici_fiscali.hpp"
+#include "payslip_engine/assegni/figli_assegni.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/base/codici_fiscali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/anf_arretrati_busta.hpp"
+#include "payslip_engine/assegni/anf_arretrati_busta.hpp"
 
 #include <string>
 

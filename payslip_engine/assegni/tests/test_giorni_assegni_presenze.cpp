@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/giorni_assegni_presenze.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

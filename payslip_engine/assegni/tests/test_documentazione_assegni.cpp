@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "payslip_engine/documentazione_assegni.hpp"
+#include "payslip_engine/assegni/documentazione_assegni.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

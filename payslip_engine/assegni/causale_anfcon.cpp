@@ -1,4 +1,4 @@
-#include "payslip_engine/causale_anfcon.hpp"
+#include "payslip_engine/assegni/causale_anfcon.hpp"
 
 #include <cstdio>
 #include <cstdlib>

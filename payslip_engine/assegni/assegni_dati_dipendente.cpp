@@ -1,9 +1,9 @@
-#include "payslip_engine/assegni_dati_dipendente.hpp"
+#include "payslip_engine/assegni/assegni_dati_dipendente.hpp"
 
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

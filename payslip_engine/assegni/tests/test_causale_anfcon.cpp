@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causale_anfcon.hpp"
+#include "payslip_engine/assegni/causale_anfcon.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"

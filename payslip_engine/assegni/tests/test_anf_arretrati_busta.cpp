@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/anf_arretrati_busta.hpp"
+#include "payslip_engine/assegni/anf_arretrati_busta.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"

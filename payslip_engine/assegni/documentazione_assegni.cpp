@@ -1,4 +1,4 @@
-#include "payslip_engine/documentazione_assegni.hpp"
+#include "payslip_engine/assegni/documentazione_assegni.hpp"
 
 #include <cstdlib>
 #include <cstring>
@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/assegni_dati_dipendente.hpp"
-#include "payslip_engine/assegni_familiari.hpp"
+#include "payslip_engine/assegni/assegni_dati_dipendente.hpp"
+#include "payslip_engine/assegni/assegni_familiari.hpp"
+#include "payslip_engine/assegni/figli_assegni.hpp"
+#include "payslip_engine/assegni/nucleo_familiare.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/figli_assegni.hpp"
-#include "payslip_engine/nucleo_familiare.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/figli_assegni.hpp"
+#include "payslip_engine/assegni/figli_assegni.hpp"
 
 #include <cstdio>
 #include <span>

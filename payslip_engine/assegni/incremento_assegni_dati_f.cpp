@@ -1,4 +1,4 @@
-#include "payslip_engine/incremento_assegni_dati_f.hpp"
+#include "payslip_engine/assegni/incremento_assegni_dati_f.hpp"
 
 #include <cstring>
 #include <vector>

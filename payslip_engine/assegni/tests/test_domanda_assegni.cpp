@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "payslip_engine/KalPayslipEngine.hpp"
-#include "payslip_engine/domanda_assegni.hpp"
+#include "payslip_engine/assegni/domanda_assegni.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
