@@ -1,12 +1,12 @@
 #pragma once
 // The payslip engine's routines under the names their callers use for them.
 
-#include "payslip_engine/bonus_part_time.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/causali/indennita_vitto.hpp"
 #include "payslip_engine/causali/personalizzazione_righe.hpp"
+#include "payslip_engine/contributi/bonus_part_time.hpp"
+#include "payslip_engine/contributi/inail_forfetario.hpp"
 #include "payslip_engine/detrazioni_integrative.hpp"
-#include "payslip_engine/inail_forfetario.hpp"
 #include "payslip_engine/rate_sospese.hpp"
 #include "payslip_engine/rimborsi_forfetari.hpp"
 // The close of the payslip.
@@ -42,14 +42,14 @@
 #include "payslip_engine/rielabora_busta.hpp"
 // The closing steps of the pay-item computation: the 13th-pay share, the family-allowance items.
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
-#include "payslip_engine/bonus_part_time_mensilita.hpp"
+#include "payslip_engine/contributi/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/detrazioni_ratei.hpp"
 #include "payslip_engine/impostazione_righe.hpp"
 #include "payslip_engine/mensilita_tfr/quota_tredicesima.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"
 // The subsidised part-time bonus of the month.
-#include "payslip_engine/bonus_part_time_riga.hpp"
+#include "payslip_engine/contributi/bonus_part_time_riga.hpp"
 // The holiday and leave ledger as the contribution residues read it.
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 
@@ -66,11 +66,11 @@
 // The empty payslip of the hiring month under the shifted month.
 #include "payslip_engine/busta_mese_assunzione.hpp"
 // The removal of the payslip's solidarity-fund detail.
-#include "payslip_engine/fondo_solidarieta_voce.hpp"
+#include "payslip_engine/contributi/fondo_solidarieta_voce.hpp"
 // The family-allowance increase of July 2021 to February 2022 from the F data.
 #include "payslip_engine/assegni/incremento_assegni_dati_f.hpp"
 // The 2023 contribution difference (item 10624).
-#include "payslip_engine/differenza_contributiva_2023.hpp"
+#include "payslip_engine/contributi/differenza_contributiva_2023.hpp"
 // The solidarity fund's test of the company record.
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -537,7 +537,7 @@ inline void sbValorizzaCausaleBusRes30(CalcoloBustaContext* ctx, const char* dit
 // The union-dues posting of one valued row, under the name the side effects of a valued row give
 // it: a TRSIN or TRSFIS row goes into the first free slot of the other data's union-dues table.
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 
 namespace kal::payslip {
@@ -659,7 +659,7 @@ inline int sbDeduzioneNoTaxFamilyConguaglio(CalcoloBustaContext* ctx, char* cong
 
 // The INPS contributions of one form of the payroll cost survey, under the name the host's
 // operation gives them.
-#include "payslip_engine/rilievo_costi.hpp"
+#include "payslip_engine/contributi/rilievo_costi.hpp"
 
 namespace kal::payslip {
 

@@ -12,7 +12,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/incentivo_garanzia_giovani.hpp"
+#include "payslip_engine/contributi/incentivo_garanzia_giovani.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/ricalcolo_conguaglio.hpp"
 #include "payslip_engine/salva_busta.hpp"

@@ -3,7 +3,7 @@
 // and 2021, for one deduction computation; and the credit of the month when the year's adjustment
 // lies in another payslip.
 
-#include "payslip_engine/fondo_solidarieta_semestri.hpp"
+#include "payslip_engine/contributi/fondo_solidarieta_semestri.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::payslip {

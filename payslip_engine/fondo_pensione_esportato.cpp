@@ -6,7 +6,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/fondo_pensione_esonerato.hpp"
+#include "payslip_engine/contributi/fondo_pensione_esonerato.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

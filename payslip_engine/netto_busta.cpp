@@ -16,7 +16,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/imponibile_inail.hpp"
+#include "payslip_engine/contributi/imponibile_inail.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/totali_busta.hpp"
 #include "platform/core/decimale.hpp"

@@ -3,7 +3,7 @@
 // name: each forwards to the routine it names.
 
 #include "payslip_engine/contesto/cigsol_busta.hpp"
-#include "payslip_engine/tassi_inail_busta.hpp"
+#include "payslip_engine/contributi/tassi_inail_busta.hpp"
 // The opening of a stored payslip.
 #include "payslip_engine/apertura_busta.hpp"
 #include "payslip_engine/copia_variazione.hpp"

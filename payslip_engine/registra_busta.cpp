@@ -19,7 +19,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
-#include "payslip_engine/incentivo_garanzia_giovani.hpp"
+#include "payslip_engine/contributi/incentivo_garanzia_giovani.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/ricalcolo_finale.hpp"

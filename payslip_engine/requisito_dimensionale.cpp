@@ -11,7 +11,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busdimd.hpp"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "payslip_engine/arretrati_contributi.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/contributi/arretrati_contributi.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/imponibile_irpef.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/base/messaggi.hpp"

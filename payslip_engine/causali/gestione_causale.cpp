@@ -22,7 +22,7 @@
 #include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"

@@ -12,7 +12,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/totale_causali_altra_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/riduzione_ivs.hpp"
+#include "payslip_engine/contributi/riduzione_ivs.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

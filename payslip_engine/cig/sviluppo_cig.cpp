@@ -23,7 +23,7 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/fondo_solidarieta_busta.hpp"
+#include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
@@ -15,6 +14,7 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contributi/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/detrazioni_ratei.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/festivita_contratto.hpp"

@@ -9,7 +9,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/nome_mese_busta.hpp"
-#include "payslip_engine/tempo_lavorato.hpp"
+#include "payslip_engine/contributi/tempo_lavorato.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/tfr_fondo_anno.hpp"
 #include "platform/core/decimale.hpp"

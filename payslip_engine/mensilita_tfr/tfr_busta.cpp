@@ -6,8 +6,8 @@
 
 #include "payslip_engine/contesto/calcolo_fondo_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/esoneri_busta.hpp"
-#include "payslip_engine/fondo_pensione_esonerato.hpp"
+#include "payslip_engine/contributi/esoneri_busta.hpp"
+#include "payslip_engine/contributi/fondo_pensione_esonerato.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

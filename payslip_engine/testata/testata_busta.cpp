@@ -15,7 +15,7 @@
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/dicembre_2023.hpp"
+#include "payslip_engine/contributi/dicembre_2023.hpp"
 #include "payslip_engine/ferie/maturazioni_contratto.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"

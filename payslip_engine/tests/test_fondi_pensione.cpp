@@ -9,9 +9,9 @@
 #include <string>
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/fondi_pensione.hpp"
-#include "payslip_engine/passi_contributi_busta.hpp"
 #include "payslip_engine/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -8,7 +8,7 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/ritenute_inps_importo.hpp"
+#include "payslip_engine/contributi/ritenute_inps_importo.hpp"
 #include "payslip_engine/tassazione_produttivita.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/modelli.hpp"

@@ -10,8 +10,8 @@
 
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
-#include "payslip_engine/incentivo_garanzia_giovani.hpp"
-#include "payslip_engine/rilievo_costi.hpp"
+#include "payslip_engine/contributi/incentivo_garanzia_giovani.hpp"
+#include "payslip_engine/contributi/rilievo_costi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

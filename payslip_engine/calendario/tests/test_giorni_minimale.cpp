@@ -8,7 +8,7 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
-#include "payslip_engine/contributi_inps.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"

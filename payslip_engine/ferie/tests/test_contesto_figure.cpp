@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "payslip_engine/contributi/posizione_agricola.hpp"
 #include "payslip_engine/ferie/maturazioni_contratto.hpp"
-#include "payslip_engine/posizione_agricola.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "testing/decimali_prova.hpp"
 

@@ -1,0 +1,483 @@
+#include "payslip_engine/contributi/rilievo_contributi.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/cancella_busta.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/conversioni_busta.hpp"
+#include "payslip_engine/contributi/incentivo_dl76.hpp"
+#include "payslip_engine/contributi/rilievo_elementi.hpp"
+#include "payslip_engine/contributi/rilievo_supporto.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/modulo_contributi_rilsalari.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/ipsema.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/sgravi.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+using namespace rilievo;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace di = pds::dip;
+namespace sb = pds::sbuste;
+namespace tq = pds::tabqu;
+namespace tc = pds::tabco;
+namespace mc = pds::modulo_contributi_rilsalari;
+
+constexpr const char* ARCHIVIO_QUALIFICHE = "/usr/pag/base/tabqu";
+constexpr const char* ARCHIVIO_CONTRATTI = "/usr/pag/base/tabco";
+constexpr const char* ARCHIVIO_SGRAVI = "/usr/pag/base/sgravi";
+constexpr const char* ARCHIVIO_IPSEMA = "/usr/pag/base/ipsema";
+// Results of the element's own contributions below this stay out of the survey.
+const Dec SOGLIA_CONTRIBUTI = Dec::daScalato(5000);
+
+bool generiAB(const char* busta) {
+    const char g = pds::lettera(busta, bu::BU_GENERE);
+    return g == 'A' || g == 'B';
+}
+
+bool impostato(const char* p) {
+    for (int i = 0; i < 4; ++i)
+        if (p[i] != ' ' && p[i] != '\0') return true;
+    return false;
+}
+
+// The employer rate of the payslip as step 2 and 3 of the employer contributions give it.
+Dec aliquotaDatore(const char* anagrafica, const char* supplementari, const char* qualifica,
+                   const char* busta, const char* nuovoConguaglio, const char* sbuste, int ditta) {
+    Dec aliquota = pds::dec(busta, bu::BU_ALIQUOTA_2) - pds::dec(busta, bu::BU_ALIQUOTA);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    if (anno >= 2014) {
+        const Dec marittima = pds::dec(anagrafica, di::DIP_ALIQUOTA_MARITTIMA);
+        if (!marittima.zero()) {
+            aliquota += marittima;
+        } else if (pds::intero(anagrafica, di::DIP_CODICE_IPSEMA) != 0) {
+            std::vector<char> ipsema(2048, '\0');
+            pds::setLettera(ipsema.data(), pds::ipsema::IP_TIPO, 'A');
+            pds::setIntero(ipsema.data(), pds::ipsema::IP_CODICE,
+                           pds::intero(anagrafica, di::DIP_CODICE_IPSEMA));
+            pds::setIntero(ipsema.data(), pds::ipsema::IP_DITTA, ditta);
+            if (labor::svc4::LeggiArchivioLire_Euro(ditta, 0, 'A', ARCHIVIO_IPSEMA, ipsema.data(),
+                                                    1) == 1)
+                aliquota += pds::dec(ipsema.data(), pds::ipsema::IP_ALIQUOTA);
+        }
+    }
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const Dec esente = pds::dec(supplementari, pds::dipa::DA_PERCENTUALE_RIDUZIONE);
+    if (sbuste != nullptr && nuovoConguaglio != nullptr &&
+        fnFlagAttivoDaMarzo2019(supplementari, mese, anno) == 1 &&
+        !pds::dec(sbuste, sb::SB_IMPORTO_1).zero() && !esente.zero()) {
+        const Dec x = perc(aliquota - pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) +
+                               pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE) -
+                               pds::dec(qualifica, tq::TQ_ALIQUOTA_ADDIZIONALE),
+                           esente);
+        aliquota = nonNegativo((aliquota - x).arrotondato(2));
+    }
+    return aliquota;
+}
+
+bool leggiSupplementari(const char* anagrafica, std::vector<char>& record) {
+    record.assign(2048, '\0');
+    return labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+               record.data(), pds::intero(anagrafica, di::DIP_ANNO),
+               pds::intero(anagrafica, di::DIP_NUMERO), 1, 0) == 0;
+}
+
+// "Rid.(" and the set codes of a group joined by ",", then ")".
+std::string testoRiduzione(const char (&codici)[4][5]) {
+    std::string t = "Rid.(";
+    bool primo = true;
+    for (const auto& c : codici) {
+        if (!impostato(c)) continue;
+        if (!primo) t += ",";
+        t += std::string(c, 4);
+        primo = false;
+    }
+    return t + ")";
+}
+
+}  // namespace
+
+bool fnLeggiQualificaRilSalari(const char* busta, const char* nuovoConguaglio,
+                               std::vector<char>& record) {
+    record.assign(2048, '\0');
+    int modo = 1;
+    if (generiAB(busta)) {
+        pds::setData(record.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
+        if (nuovoConguaglio != nullptr) {
+            pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_166,
+                           pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_166));
+            pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_168,
+                           pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_168));
+            modo = 3;
+        }
+    } else {
+        pds::setData(record.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA_CIL));
+    }
+    return labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA),
+                                               modo == 3 ? 1 : 0, '2', ARCHIVIO_QUALIFICHE,
+                                               record.data(), 1) == 1;
+}
+
+int fnLeggiSgravio(char* record, int codice) {
+    std::memset(record, 0, 2048);
+    pds::setLettera(record, pds::sgravi::SG_TIPO, 'A');
+    pds::setIntero(record, pds::sgravi::SG_CHIAVE, codice);
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'A', ARCHIVIO_SGRAVI, record, 1) == 1 ? 1
+                                                                                                : 0;
+}
+
+void sbCaricaRiduzioniContributiveBusta(RiduzioniContributiveBusta& rid, const char* busta,
+                                        const char* nuovoConguaglio, const char* anagrafica,
+                                        int qualifica, int contratto, char variante,
+                                        const pds::Campo& baseSgravio, const int* unita, int) {
+    rid = RiduzioniContributiveBusta{};
+    (void)qualifica;  // the payslip's own code (1747) keys the reading
+    std::vector<char> q;
+    if (!fnLeggiQualificaRilSalari(busta, nuovoConguaglio, q)) return;
+    std::vector<char> c(2048, '\0');
+    pds::setLettera(c.data(), tc::TC_TIPO, '1');
+    pds::setIntero(c.data(), tc::TC_CONTRATTO_NUMERO, contratto);
+    pds::setLettera(c.data(), tc::TC_LIVELLO, variante);
+    if (labor::svc4::LeggiArchivioLire_Euro(contratto, 0, '1', ARCHIVIO_CONTRATTI, c.data(), 1) !=
+        1)
+        return;
+    const char* qr = q.data();
+    if (pds::lettera(anagrafica, di::DIP_MASSIMALE) == 'S')
+        rid.aliquotaAnte2016 = pds::dec(qr, tq::TQ_ALIQUOTA_MASSIMALE);
+
+    if (pds::intero(qr, tq::TQ_SETTORE) < 1 || pds::intero(qr, tq::TQ_FASCIA) < 1) {
+        for (int i = 0; i < 4; ++i) {
+            std::memcpy(rid.codiciPrimoGruppo[i], pds::posto(qr, tq::TQ_CODICI, i), 4);
+            rid.aliquotaPrimoGruppo += pds::dec(qr, tq::TQ_ALIQUOTE_CODICI, i);
+        }
+        const bool ab = generiAB(busta);
+        const Dec totale =
+            ab ? pds::dec(busta, bu::BU_ALIQUOTA_2) : pds::dec(qr, tq::TQ_RIFERIMENTO_PRIMO);
+        const Dec dipendente =
+            ab ? pds::dec(busta, bu::BU_ALIQUOTA) : pds::dec(qr, tq::TQ_ALIQUOTA_LAVORATORE);
+        const char k = pds::lettera(qr, tq::TQ_71);
+        const char tipo70 = pds::lettera(qr, tq::TQ_TIPO_CONTRIBUZIONE);
+        auto secondo = [&](int i) {
+            std::memcpy(rid.codiciSecondoGruppo[i], pds::posto(qr, tq::TQ_CODICI_ULTERIORI, i), 4);
+            rid.aliquotaSecondoGruppo += pds::dec(qr, tq::TQ_ALIQUOTE_ULTERIORI, i);
+        };
+        if ((k == '3' && totale == dipendente) || k == '4' || k == '5' || tipo70 == 'C') {
+            int v = 0, w = 1;
+            if (k == '4') v = 1, w = 0;
+            if (k == '5') v = 1, w = 2;
+            for (int i = 0; i < 4; ++i) {
+                const char flag = pds::lettera(qr, tq::TQ_FLAG_ULTERIORI, i);
+                if (tipo70 == 'C' && flag == 'P') {
+                    secondo(i);
+                    break;
+                }
+                if (i == v || i == w) {
+                    const int pos =
+                        pds::lettera(anagrafica, di::DIP_ASSICURATO_INAIL) == 'S' ? v : w;
+                    if (i == pos)
+                        rid.contributoUnitario = pds::dec(qr, tq::TQ_ALIQUOTE_ULTERIORI, i);
+                } else if (flag == 'P') {
+                    secondo(i);
+                }
+            }
+        } else if (k == '3') {
+            for (int i = 0; i < 2; ++i)
+                if (pds::lettera(qr, tq::TQ_FLAG_ULTERIORI, i) == 'P') secondo(i);
+        }
+    } else {
+        const std::string_view t = pds::testo(qr, tq::TQ_70);
+        if (t == "C1" || t == "C2")
+            rid.contributoUnitario = pds::dec(qr, tq::TQ_CONTRIBUTO_UNITARIO);
+    }
+    if (unita != nullptr) rid.numeroUnita = Dec::daIntero(*unita);
+
+    if (pds::lettera(anagrafica, di::DIP_SGRAVI_TABCO) == 'S') {
+        // The agricultural position's own rate is read by the declaration engine's reader, which
+        // the payslip engine does not reach: the contract's rates stand.
+        rid.aliquotaFiscalizzazione = pds::lettera(anagrafica, di::DIP_CLASSE_SGRAVIO) == '1'
+                                          ? pds::dec(c.data(), tc::TC_SGRAVIO_CLASSE_1)
+                                          : pds::dec(c.data(), tc::TC_SGRAVIO_ALTRE_CLASSI);
+    }
+
+    const int codiceSgravio = pds::intero(anagrafica, di::DIP_CODICE_SGRAVIO);
+    if (pds::lettera(anagrafica, di::DIP_FLAG_SGRAVIO) != 'S' ||
+        pds::intero(anagrafica, di::DIP_POSIZIONE_AGRICOLA) == 0 ||
+        pds::lettera(anagrafica, di::DIP_OPZIONE) != 'N' || codiceSgravio == 0)
+        return;
+    std::vector<char> s(2048, '\0');
+    if (fnLeggiSgravio(s.data(), codiceSgravio) != 1) return;
+    const std::string_view descrizione = pds::testo(s.data(), pds::sgravi::SG_DESCRIZIONE);
+    std::memcpy(rid.descrizioneSgravio, descrizione.data(),
+                std::min<std::size_t>(descrizione.size(), 15));
+    rid.baseSgravio = pds::dec(busta, baseSgravio);
+    if (rid.baseSgravio.zero()) return;
+    const Dec daAnagrafica = pds::dec(anagrafica, di::DIP_ALIQUOTA_SGRAVIO);
+    if (!daAnagrafica.zero()) {
+        rid.aliquotaSgravio = daAnagrafica;
+        return;
+    }
+    rid.aliquotaSgravio = pds::dec(s.data(), pds::sgravi::SG_ALIQUOTA);
+    if (codiceSgravio == 1 || codiceSgravio == 2)
+        rid.aliquotaSgravio -= rid.aliquotaFiscalizzazione;
+}
+
+ContributiDatore sbContributiDatoreImporto(int ditta, const char* anagrafica, const char* qualifica,
+                                           const char* busta, const char* nuovoConguaglio,
+                                           const char* sbuste, Dec imponibile,
+                                           const Dec* imponibileAggiuntivo) {
+    ContributiDatore c;
+    std::vector<char> supplementari;
+    if (!leggiSupplementari(anagrafica, supplementari)) return c;
+    c.letto = true;
+    c.aliquota = aliquotaDatore(anagrafica, supplementari.data(), qualifica, busta, nuovoConguaglio,
+                                sbuste, ditta);
+    c.imponibile = arrotonda(imponibile, 0);
+    c.contributi = arrotonda(perc(imponibile, c.aliquota), 0);
+    c.totale = c.contributi;
+    if (imponibileAggiuntivo != nullptr) {
+        c.aliquotaAggiuntiva = pds::dec(busta, bu::BU_ALIQUOTA_MASSIMALE) -
+                               pds::dec(busta, bu::BU_ALIQUOTA_DIPENDENTE_MASSIMALE);
+        c.imponibileAggiuntivo = arrotonda(*imponibileAggiuntivo, 0);
+        c.contributiAggiuntivi = arrotonda(perc(*imponibileAggiuntivo, c.aliquotaAggiuntiva), 0);
+        c.totale = c.contributi + c.contributiAggiuntivi;
+    }
+    c.imponibileTotale = c.imponibile + c.imponibileAggiuntivo;
+    return c;
+}
+
+Dec sbContributiElementoRilSalari(const RecordRilievo& r, const VociRilievo& voci,
+                                  const RiduzioniContributiveBusta& rid, Dec imponibile,
+                                  const Dec* imponibileAggiuntivo, int tipo, char* modulo,
+                                  bool* ok) {
+    *ok = true;
+    std::vector<char> q;
+    if (!fnLeggiQualificaRilSalari(r.busta, r.nuovoConguaglio, q)) return Dec{};
+    char* busta = r.busta;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const bool proprio = tipo == TIPO_CONTRIBUTI_BUSTA;
+    char* meta = modulo == nullptr
+                     ? nullptr
+                     : modulo + (tipo == TIPO_PARTE_A_PARTE ? mc::DIMENSIONE_META : 0);
+
+    const ContributiDatore u =
+        sbContributiDatoreImporto(r.ditta, r.anagrafica, q.data(), busta, r.nuovoConguaglio,
+                                  r.sbuste, imponibile, imponibileAggiuntivo);
+    const Dec w = u.imponibileTotale;
+    if (meta != nullptr) {
+        pds::setDec(meta, mc::MC_IMPONIBILE, u.imponibile);
+        pds::setDec(meta, mc::MC_ALIQUOTA, u.aliquota);
+        pds::setDec(meta, mc::MC_CONTRIBUTI, u.contributi);
+        pds::setDec(meta, mc::MC_TOTALE_CONTRIBUTI, u.totale);
+        pds::setDec(meta, mc::MC_IMPONIBILE_TOTALE, w);
+        if (imponibileAggiuntivo != nullptr) {
+            pds::setDec(meta, mc::MC_IMPONIBILE_AGGIUNTIVO, u.imponibileAggiuntivo);
+            pds::setDec(meta, mc::MC_ALIQUOTA_AGGIUNTIVA, u.aliquotaAggiuntiva);
+            pds::setDec(meta, mc::MC_CONTRIBUTI_AGGIUNTIVI, u.contributiAggiuntivi);
+        }
+    }
+    auto quota = [&](Dec aliquota) { return arrotonda(perc(w, aliquota), 0); };
+    Dec m, p, v, x, rr, n, d, e, g, f, i;
+    if (anno <= 2015) m = quota(rid.aliquotaAnte2016);
+    p = quota(rid.aliquotaPrimoGruppo);
+    v = quota(rid.aliquotaSecondoGruppo);
+    x = quota(rid.aliquotaFiscalizzazione);
+    if (proprio && r.sbuste != nullptr)
+        pds::setDec(r.sbuste, pds::sbuste::SB_RILIEVO_FISCALIZZAZIONE, x);
+    const Dec baseSgravio = proprio ? rid.baseSgravio : w;
+    rr = arrotonda(perc(baseSgravio, rid.aliquotaSgravio), 0);
+    if (proprio) rr = nonNegativo(rr - sbTotaleCausale10453(voci));
+    if (proprio) {
+        n = arrotonda(rid.contributoUnitario * rid.numeroUnita, 0);
+        d = sbBaseContributoSolidarieta(r, voci, q.data());
+        if (meta == nullptr) pds::setDec(busta, bu::BU_BASE_SOLIDARIETA, d);
+        if (r.nuovoConguaglio != nullptr) e = pds::dec(r.nuovoConguaglio, ab::AB_NC_RIMBORSO);
+        g = nonNegativo(arrotonda(
+            perc(sbTotaleCausaliFerieContributi(voci, 0), pds::dec(busta, bu::BU_ALIQUOTA)), 0));
+    }
+    {
+        auto* naspi = routineRilievoSalari().sbContributoAddizionaleNASpI;
+        if (naspi == nullptr) {
+            *ok = false;
+            fnRoutineNonDisponibile("sbContributoAddizionaleNASpI");
+            return Dec{};
+        }
+        char base[7], contributo[7], rimborso[7], incremento[7];
+        w.salva(base, 7);
+        Dec{}.salva(contributo, 7);
+        Dec{}.salva(rimborso, 7);
+        Dec{}.salva(incremento, 7);
+        int flagGiovani = 1, flagLettera = 1;
+        naspi(busta, r.anagrafica, r.nuovoConguaglio, base, contributo, rimborso, incremento, 1,
+              r.ctx == nullptr ? 1 : 0, &flagGiovani, r.ditta, &flagLettera);
+        f = Dec::carica(contributo, 7);
+        if (fnIsElementoRateoRilSalari(tipo) == 1) f += Dec::carica(incremento, 7);
+    }
+    if (proprio && r.altriDati != nullptr)
+        i = pds::dec(r.altriDati, ab::AB_IMPORTI_ANNUALI, 0) +
+            pds::dec(r.altriDati, ab::AB_IMPORTI_ANNUALI, 2);
+    Dec risultato = u.totale - m - p - v - x - rr - e + n + d + f + g - i;
+
+    Dec incentivi, correzioni, enti;
+    if (proprio) {
+        if (r.ctx != nullptr) {
+            char contributo[7], incentivo[7];
+            risultato.salva(contributo, 7);
+            Dec{}.salva(incentivo, 7);
+            sbIncentivoAssunzioniDL76(r.ctx, contributo, incentivo, 0);
+            const Dec inc = Dec::carica(incentivo, 7);
+            if (!inc.zero()) {
+                fnImpostaRigaPersonalizzazioneImporto(r.ctx, "INCGIO", 'C', incentivo);
+                incentivi += inc;
+            }
+            if (pds::intero(busta, bu::BU_POSIZIONE_AGRICOLA) != 0 &&
+                pds::lettera(r.anagrafica, di::DIP_OPZIONE) == 'N')
+                incentivi += sbTotaleCausaleRighe(r.ctx, "GARGIO");
+        }
+        if (r.nuovoConguaglio != nullptr) {
+            const char* nc = r.nuovoConguaglio;
+            correzioni =
+                pds::dec(nc, ab::AB_NC_CORREZIONE_1661) + pds::dec(nc, ab::AB_NC_CORREZIONE_1560) -
+                pds::dec(nc, ab::AB_NC_CORREZIONE_1668) - pds::dec(nc, ab::AB_NC_CORREZIONE_1574);
+        }
+        risultato = risultato - incentivi + correzioni;
+    }
+    const bool residuo = tipo == 18 || tipo == 20 || tipo == 22;
+    if (anno >= 2015 && proprio) {
+        enti = sbContributoIvsAltriDatiBusta(r.anagrafica, busta, r.altriDati, r.sbuste);
+        risultato += enti;
+        if (risultato < SOGLIA_CONTRIBUTI) risultato = Dec{};
+    } else if (!(residuo && risultato <= -SOGLIA_CONTRIBUTI) && risultato < SOGLIA_CONTRIBUTI) {
+        risultato = Dec{};
+    }
+
+    if (meta != nullptr) {
+        pds::setDec(meta, mc::MC_ALIQUOTA_ANTE_2016, rid.aliquotaAnte2016);
+        pds::setDec(meta, mc::MC_IMPORTO_ANTE_2016, m);
+        pds::setTesto(meta, mc::MC_TESTO_RIDUZIONE_1, testoRiduzione(rid.codiciPrimoGruppo));
+        pds::setDec(meta, mc::MC_ALIQUOTA_RIDUZIONE_1, rid.aliquotaPrimoGruppo);
+        pds::setDec(meta, mc::MC_IMPORTO_RIDUZIONE_1, p);
+        pds::setTesto(meta, mc::MC_TESTO_RIDUZIONE_2, testoRiduzione(rid.codiciSecondoGruppo));
+        pds::setDec(meta, mc::MC_ALIQUOTA_RIDUZIONE_2, rid.aliquotaSecondoGruppo);
+        pds::setDec(meta, mc::MC_IMPORTO_RIDUZIONE_2, v);
+        pds::setDec(meta, mc::MC_ALIQUOTA_FISCALIZZAZIONE, rid.aliquotaFiscalizzazione);
+        pds::setDec(meta, mc::MC_IMPORTO_FISCALIZZAZIONE, x);
+        pds::setTesto(meta, mc::MC_TESTO_FISCALIZZAZIONE,
+                      rid.fiscalizzazioneAgricola == 'S' ? "Fiscalizzazione (Az.agricola)"
+                                                         : "Fiscalizzazione");
+        char testo[40];
+        std::snprintf(testo, sizeof testo, "Sgravio (%15.15s)", rid.descrizioneSgravio);
+        pds::setTesto(meta, mc::MC_TESTO_SGRAVIO, testo);
+        pds::setDec(meta, mc::MC_BASE_SGRAVIO, baseSgravio);
+        pds::setDec(meta, mc::MC_ALIQUOTA_SGRAVIO, rid.aliquotaSgravio);
+        pds::setDec(meta, mc::MC_IMPORTO_SGRAVIO, rr);
+        pds::setDec(meta, mc::MC_CONTRIBUTO_UNITARIO, rid.contributoUnitario);
+        pds::setDec(meta, mc::MC_NUMERO_UNITA, rid.numeroUnita);
+        pds::setDec(meta, mc::MC_IMPORTO_UNITARIO, n);
+        pds::setDec(meta, mc::MC_BASE_SOLIDARIETA, d);
+        pds::setDec(meta, mc::MC_RIMBORSO_NUOVO_CONGUAGLIO, e);
+        pds::setDec(meta, mc::MC_ADDIZIONALE_NASPI, f);
+        pds::setDec(meta, mc::MC_FERIE_NON_GODUTE, g);
+        pds::setDec(meta, mc::MC_INCENTIVI, incentivi);
+        pds::setDec(meta, mc::MC_ALTRI_DATI, i);
+        pds::setDec(meta, mc::MC_CORREZIONI, correzioni);
+        pds::setDec(meta, mc::MC_ENTI_SETTORE, enti);
+        pds::setDec(meta, mc::MC_CONTRIBUTI_NETTI, risultato);
+    }
+    return risultato;
+}
+
+bool sbContributiBustaRilSalari(const RecordRilievo& r, const VociRilievo& voci,
+                                const RiduzioniContributiveBusta& rid,
+                                std::vector<ElementoRilSalari>& elenco, Dec& totale, Dec& base) {
+    std::vector<char> supplementari;
+    if (!leggiSupplementari(r.anagrafica, supplementari)) return true;
+    const char* busta = r.busta;
+    const Dec e1412 = pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI);
+    const Dec e1419 = pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE);
+    Dec s999, s1006, s196;
+    if (r.sbuste != nullptr) {
+        s999 = pds::dec(r.sbuste, pds::sbuste::SB_ECCEDENZA_2);
+        s1006 = pds::dec(r.sbuste, pds::sbuste::SB_ECCEDENZA_3);
+        s196 = pds::dec(r.sbuste, pds::sbuste::SB_IMPONIBILE_SGRAVATO);
+    }
+    const bool sbusteImpostate = !s999.zero() || !s1006.zero();
+    Dec b;
+    if (!e1412.zero() || !e1419.zero()) b = e1412 + e1419;
+    if (sbusteImpostate) b += s999 + s1006;
+    Dec a;
+    const Dec i677 = pds::dec(busta, bu::BU_677);
+    if (!i677.zero() || pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero()) {
+        a = i677 - e1412 - e1419 - s196;
+        if (sbusteImpostate) a -= s999 + s1006;
+    } else {
+        a = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
+    }
+    a = nonNegativo(a + sbTotaleCausaliFerieContributi(voci, 0));
+    bool ok = true;
+    const Dec c =
+        sbContributiElementoRilSalari(r, voci, rid, a, &b, TIPO_CONTRIBUTI_BUSTA, nullptr, &ok);
+    if (!ok) return false;
+    if (c < Dec{}) return true;
+    if (c.zero()) {
+        if (a.zero() && b.zero()) return true;
+        std::vector<char> q;
+        if (!fnLeggiQualificaRilSalari(busta, r.nuovoConguaglio, q)) return true;
+        if (aliquotaDatore(r.anagrafica, supplementari.data(), q.data(), busta, r.nuovoConguaglio,
+                           r.sbuste, r.ditta)
+                .zero())
+            return true;
+    }
+    elenco.push_back({TIPO_CONTRIBUTI_BUSTA, Dec{}, c, a, b});
+    totale += c;
+    base += a + b;
+    return true;
+}
+
+Dec sbTotaleCausale10453(const VociRilievo& voci) {
+    Dec t;
+    for (const VoceRilievo& v : voci.voci)
+        if (v.codice == 10453) t += v.importo;
+    return arrotonda(t, 0);
+}
+
+Dec sbTotaleCausaliFerieContributi(const VociRilievo& voci, int esteso) {
+    Dec t;
+    for (const VoceRilievo& v : voci.voci) {
+        if (unaDelle(v, {"FERCOH", "FERCOG", "PERCOH", "ALTCOH", "ALTCOG"}))
+            t += arrotonda(v.importo, 0);
+        else if (esteso != 0 && unaDelle(v, {"FGOACH", "FGOACG", "PGOACH", "AGOACH", "AGOACG"}))
+            t += v.importo;
+    }
+    return arrotonda(t, 0);
+}
+
+Dec sbTotaleCausaleRighe(const CalcoloBustaContext* ctx, const char* personalizzazione) {
+    Dec t;
+    if (ctx == nullptr) return t;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* rg = riga(ctx, n);
+        if (pds::testo(rg, pds::riga_causale_busta::RCB_PERSONALIZZAZIONE) ==
+            std::string_view(personalizzazione, 6))
+            t += pds::dec(rg, pds::riga_causale_busta::RCB_IMPORTO);
+    }
+    return arrotonda(t, 0);
+}
+
+}  // namespace kal::payslip

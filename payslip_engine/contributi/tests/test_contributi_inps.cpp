@@ -1,0 +1,585 @@
+// The employee's INPS contribution of a March 2024 payslip: the conventional minimum and the INPS
+// minimum wage, the L.335/95 ceiling below, at and above its limit, the additional 1 % above the
+// first pension band monthly and on the year (with the year-end refund), the contribution worked
+// by hand over a table of bases, the once-only warnings and a step that does not exist yet.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dinps.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/numerica.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/pag/tcosol.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace tc = pds::tabco;
+namespace tq = pds::tabqu;
+namespace rcb = pds::riga_causale_busta;
+using core::Dec;
+using testing::dec;
+
+constexpr int TABELLA_MINIMI = 7;
+constexpr int QUALIFICA = 1;
+
+std::string importo(const char* r, const pds::Campo& c) {
+    return pds::dec(r, c).testo(2);
+}
+
+int nessunPasso(CalcoloBustaContext*, DatiPassoContributi&) {
+    return 0;
+}
+
+// A clerk of company 0001 (employee 12) on the 2024 tables: ceiling 119,650.00, first band
+// 55,448.00 a year and 4,621.00 a month, additional rate 1 %; IVS 33 % of which 9.19 % his.
+class ContributiInps : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        valoriModulo().flagValuta = 1;
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"tabco", "tabqu", "dinps", "tabe", "idsett"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        pds::Record inps(pds::dinps::tracciato);
+        inps.setTesto(pds::dinps::DI_TIPO, "A");
+        inps.setIntero(pds::dinps::DI_ANNO, 2024);
+        inps.setDec(pds::dinps::DI_MASSIMALE_L335, dec("119650"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_ANNUA, dec("55448"));
+        inps.setDec(pds::dinps::DI_PRIMA_FASCIA_MENSILE, dec("4621"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/dinps", inps.immagine()), 0);
+        pds::Record generale(pds::tabe::tracciato);
+        generale.setTesto(pds::tabe::TE_TIPO, "1");
+        generale.setIntero(pds::tabe::TE_NUMERO, 1);
+        generale.setDec(pds::tabe::TE_1_ALIQUOTA_CONTRIBUTO_AGGIUNTIVO, dec("1"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale.immagine()), 0);
+
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(dip::tracciato, a);
+        pds::setLettera(a, dip::DIP_TIPO, 'A');
+        pds::setIntero(a, dip::DIP_ANNO, 2024);
+        pds::setIntero(a, dip::DIP_NUMERO, 12);
+        pds::setLettera(a, dip::DIP_232, 'N');
+        pds::setLettera(a, dip::DIP_673, 'N');
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
+        std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
+        dec("33").salva(ctx_->tabelle.aliquotaQualifica, 7);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
+        pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
+        pds::setDec(b, bu::BU_ALIQUOTA_2, dec("33"));
+        pds::setDec(b, bu::BU_GG_ORE_MINIMALE, dec("26"));
+        for (auto& p : passiContributiINPS().passi) p = nessunPasso;
+    }
+    void TearDown() override { passiContributiINPS() = produzione_; }
+
+    // The contract's minimum record: monthly and daily INPS minimum, the days of the monthly
+    // minimum, and the monthly conventional minimum with its days.
+    void minimi(const char* mensile, const char* giornaliero, const char* convenzionale = "0",
+                const char* giorni = "26") {
+        pds::Record r(tc::tracciato);
+        r.setTesto(tc::TC_TIPO, "4");
+        r.setIntero(tc::TC_CONTRATTO_NUMERO, TABELLA_MINIMI);
+        r.setTesto(tc::TC_LIVELLO, "M");
+        r.setDec(tc::TC_MINIMO_MENSILE, dec(mensile));
+        r.setDec(tc::TC_MINIMO_GIORNALIERO, dec(giornaliero));
+        pds::setDec(r.dati(), tc::TC_SEZIONE_M_73, dec("26"), 0);
+        r.setDec(tc::TC_MINIMO_IMPORTO_MESE, dec(convenzionale));
+        r.setDec(tc::TC_MINIMO_QUANTITA_MESE, dec(giorni));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", r.immagine()), 0);
+        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, TABELLA_MINIMI);
+    }
+    // The year's INPS base and additional contribution already posted to the numeric card.
+    void scheda(const char* imponibile, const char* aggiuntivo = "0") {
+        std::vector<char> s(2048, '\0');
+        pds::setDec(s.data(), pds::numerica::NU_IMPONIBILE_INPS, dec(imponibile));
+        pds::setDec(s.data(), pds::numerica::NU_CONTRIBUTO_AGGIUNTIVO, dec(aggiuntivo));
+        ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(s.data(), 2024, 12,
+                                                                  labor::files::MODO_SCRIVI, 1),
+                  0);
+    }
+    void qualifica(int classe, const char* totale) {
+        pds::Record q(tq::tracciato);
+        q.setTesto(tq::TQ_TIPO, "2");
+        q.setIntero(tq::TQ_CODICE, QUALIFICA);
+        q.setTesto(tq::TQ_DESCRIZIONE, "  IMPIEGATO   ");
+        q.setIntero(tq::TQ_CLASSE_INPS, classe);
+        q.setDec(tq::TQ_RIFERIMENTO_PRIMO, dec(totale));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    }
+    void base(const char* previdenziale) {
+        pds::setDec(ctx_.busta(), bu::BU_677, dec(previdenziale));
+        pds::setDec(ctx_.busta(), bu::BU_TOTALE_LORDO, dec(previdenziale));
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+    // The engine's own steps, as they stand before the tests put theirs in their place.
+    PassiContributiINPS produzione_ = passiContributiINPS();
+};
+
+// The conventional minimum: the whole month takes the monthly amount as it stands, a part of it
+// the daily share; a fixed-amount clerk whose contract has no minimum record gets none; a payslip
+// without minimum and a contract whose minimum the driver handles keep their base.
+TEST_F(ContributiInps, MinimaleConvenzionale) {
+    struct Caso {
+        const char* perche;
+        bool record;
+        const char* giorni;
+        bool fisso;
+        char senzaMinimo;
+        const char* atteso;
+    } casi[] = {
+        {"monthly days equal", true, "26", false, ' ', "1500.00"},
+        {"20 of 26 days: 1,500 / 26 x 20 = 1,153.85, to the euro", true, "20", false, ' ',
+         "1154.00"},
+        {"fixed amount, no minimum record", false, "20", true, ' ', "0.00"},
+        {"+224 'S': no minimum", true, "20", false, 'S', "2000.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.perche);
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        ctx_->contributiInps = ContributiINPSContesto{};
+        if (c.record) minimi("0", "0", "1500", "26");
+        else pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, TABELLA_MINIMI);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1452, c.fisso ? 'S' : ' ');
+        char* b = ctx_.busta();
+        pds::setDec(b, bu::BU_GG_ORE_MINIMALE, dec(c.giorni));
+        pds::setLettera(b, bu::BU_224, c.senzaMinimo);
+        pds::setDec(b, bu::BU_677, dec("2000"));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, dec("173"));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
+        sbMinimaleConvenzionale(ctx_.get());
+        EXPECT_EQ(importo(b, bu::BU_677), c.atteso);
+        if (c.senzaMinimo != 'S') {
+            EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_1202), c.atteso);
+        }
+    }
+}
+
+// The 2024 INPS minimum wage (56.87 a day, 1,478.62 a month of 26 days): a pay below it on 10
+// days is raised to 56.87 x 10 = 568.70, 569 to the euro, marked 'M'; a pay above it stays ('F').
+TEST_F(ContributiInps, MinimaleINPSGiornaliero2024) {
+    minimi("1478.62", "56.87");
+    struct Caso {
+        const char* pagato;
+        const char* giorni;
+        const char* imponibile;
+        char base;
+    } casi[] = {{"400", "10", "569.00", 'M'}, {"2000", "26", "2000.00", 'F'}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.pagato);
+        char* b = ctx_.busta();
+        pds::setDec(b, bu::BU_677, dec(c.pagato));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec(c.pagato));
+        pds::setDec(b, bu::BU_GG_ORE_MINIMALE, dec(c.giorni));
+        sbApplicaMinimaleINPS(ctx_.get(), ctx_->altriDatiBusta);
+        EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
+        EXPECT_EQ(importo(b, bu::BU_677), c.imponibile);
+        EXPECT_EQ(pds::lettera(b, bu::BU_BASE_MINIMALE), c.base);
+    }
+}
+
+// The ceiling on the year's INPS base: 110,000 + 9,000 stays below it, 110,650 + 9,000 reaches it
+// exactly (nothing exceeds), 115,000 + 9,000 exceeds it by 4,350, which leaves the month's base
+// and is charged only the employee's 0.30 % of the qualification that is not IVS (13.05).
+TEST_F(ContributiInps, MassimaleL335) {
+    pds::Record q(tq::tracciato);
+    q.setTesto(tq::TQ_TIPO, "2");
+    q.setIntero(tq::TQ_CODICE, QUALIFICA);
+    q.setDec(tq::TQ_RIFERIMENTO_PRIMO, dec("33.30"));
+    q.setDec(tq::TQ_ALIQUOTA_1_BASE, dec("33"));
+    q.setDec(tq::TQ_ALIQUOTA_2_BASE, dec("9.19"));
+    q.setDec(tq::TQ_ALIQUOTA_LAVORATORE, dec("9.49"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1947, 'S');
+    struct Caso {
+        const char* anno;
+        const char* eccedenza;
+        const char* contributo;
+    } casi[] = {{"110000", "0.00", "0.00"}, {"110650", "0.00", "0.00"},
+                {"115000", "4350.00", "13.05"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.anno);
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        scheda(c.anno);
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("9000"));
+        char a[7], b[7];
+        sbMassimaleL335Busta(ctx_.get(), ctx_->altriDatiBusta, a, b);
+        EXPECT_EQ(Dec::carica(a, 7).testo(2), c.eccedenza);
+        EXPECT_EQ(Dec::carica(b, 7).testo(2), c.contributo);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_ECCEDENZA_MASSIMALE), c.eccedenza);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_COPIA_ECCEDENZA_MASSIMALE), c.eccedenza);
+    }
+    // Without the option nothing leaves the base; the copy stays, and the warning tells so once.
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1947, ' ');
+    char a[7], b[7];
+    sbMassimaleL335Busta(ctx_.get(), ctx_->altriDatiBusta, a, b);
+    EXPECT_EQ(Dec::carica(a, 7).testo(2), "0.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_ECCEDENZA_MASSIMALE), "0.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_COPIA_ECCEDENZA_MASSIMALE), "4350.00");
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Avviso, "attualmente \xe8 di euro 119.650,00.\nVerificare");
+    fnControlloMassimaleL335(ctx_.get());
+    fnControlloMassimaleL335(ctx_.get());
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(prompt.mostrati().size(), 1u);
+}
+
+// The additional 1 % of the month on the base above the 2024 monthly band of 4,621.00: 5,000.00
+// gives 379.00 and 3.79; at the band and below it nothing.
+TEST_F(ContributiInps, ContributoAggiuntivoMensile) {
+    struct Caso {
+        const char* imponibile;
+        const char* eccedente;
+        const char* contributo;
+    } casi[] = {{"5000", "379.00", "3.79"}, {"4621", "0.00", "0.00"}, {"3000", "0.00", "0.00"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.imponibile);
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
+        sbContributoAggiuntivoMensile(ctx_.get());
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPORTO_DATI_INPS), c.eccedente);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_384), c.contributo);
+    }
+}
+
+// December: the year's base against the annual band of 55,448.00. 52,000 + 4,000 = 56,000 owes
+// 1 % of 552.00 = 5.52, less the 3.79 already charged: 1.73. A year that stays under the band
+// (40,000 + 3,000) gives back the 20.00 charged during the year.
+TEST_F(ContributiInps, ImponibileAnnualeIVS) {
+    struct Caso {
+        const char* anno;
+        const char* trattenuto;
+        const char* mese;
+        const char* eccedente;
+        const char* conguaglio;
+        const char* ritenute;
+    } casi[] = {{"52000", "3.79", "4000", "552.00", "1.73", "369.33"},
+                {"40000", "20", "3000", "0.00", "-20.00", "255.70"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.anno);
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        scheda(c.anno, c.trattenuto);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_MESE, 12);
+        pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.mese));
+        // The month's contribution at 9.19 % with no additional contribution of its own.
+        pds::setDec(b, bu::BU_705, core::Dec::daTesto(c.mese).value() * dec("0.0919"));
+        pds::setDec(b, bu::BU_384, Dec{});
+        pds::setDec(b, bu::BU_705, pds::dec(b, bu::BU_705).arrotondato(2));
+        sbImponibileAnnualeIVS(ctx_.get(), ctx_->altriDatiBusta, 0);
+        EXPECT_EQ(importo(b, bu::BU_ECCEDENZA_FASCIA_ANNUA), c.eccedente);
+        EXPECT_EQ(importo(b, bu::BU_CONGUAGLIO_DATI_INPS), c.conguaglio);
+        EXPECT_EQ(importo(b, bu::BU_384), c.conguaglio);
+        EXPECT_EQ(importo(b, bu::BU_705), c.ritenute);
+    }
+}
+
+// The contribution worked by hand: the base rounded to the euro, times 9.19 %, rounded to the
+// cent; above the monthly band the additional 1 % joins it.
+TEST_F(ContributiInps, RitenuteBaseVolteAliquota) {
+    qualifica(99, "33");
+    struct Caso {
+        const char* pagato;
+        const char* imponibile;
+        const char* ritenute;
+    } casi[] = {
+        {"2000.00", "2000.00", "183.80"},   // 183.80
+        {"1993.04", "1993.00", "183.16"},   // 1,993 x 9.19 % = 183.1567
+        {"2130.56", "2131.00", "195.84"},   // 2,131 x 9.19 % = 195.8389
+        {"1478.62", "1479.00", "135.92"},   // 1,479 x 9.19 % = 135.9201
+        {"4621.00", "4621.00", "424.67"},   // 424.6699, at the band: no additional
+        {"5000.49", "5000.00", "463.29"},   // 459.50 + 1 % of 379 = 3.79
+        {"2150.00", "2150.00", "197.59"},   // 197.585: the half cent goes up
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.pagato);
+        base(c.pagato);
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), c.ritenute);
+    }
+}
+
+// A qualification without a sector table warns once per context, however often the payslip is
+// computed; an INPS class that needs no table never warns.
+TEST_F(ContributiInps, AvvisiUnaVoltaPerContesto) {
+    qualifica(1, "33");
+    base("2000");
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Avviso, "(codice: 1 - IMPIEGATO) non risulta associata");
+    for (int volta = 0; volta < 3; ++volta)
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(prompt.mostrati().size(), 1u);
+}
+
+// A step the payslip reaches that does not exist yet stops the driver with its name: no
+// contribution is left in the payslip.
+TEST_F(ContributiInps, PassoMancanteFermaIlCalcolo) {
+    qualifica(99, "33");
+    base("2000");
+    passiContributiINPS().passi[static_cast<int>(PassoContributiINPS::EntiBilaterali)] = nullptr;
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "sbEntiBilateraliBusta");
+    EXPECT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 1);
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), "0.00");
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// A manager (pay code D1) in his third month of the year whose qualification names a solidarity
+// record applying 1.00 % to the base: on 6,000.00 he pays 60.00 more than a clerk with the same
+// base, kept apart in the payslip, and the payslip keeps his month count.
+TEST_F(ContributiInps, ContributoDelDirigente) {
+    pds::Record q(tq::tracciato);
+    q.setTesto(tq::TQ_TIPO, "2");
+    q.setIntero(tq::TQ_CODICE, QUALIFICA);
+    q.setTesto(tq::TQ_DESCRIZIONE, "  DIRIGENTE   ");
+    q.setIntero(tq::TQ_CLASSE_INPS, 99);
+    q.setDec(tq::TQ_RIFERIMENTO_PRIMO, dec("33"));
+    q.setIntero(tq::TQ_CHIAVE_TCOSOL, 4);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    testing::creaArchivio("tcosol", "/usr/pag/base/tcosol");
+    pds::Record s(pds::tcosol::tracciato);
+    s.setTesto(pds::tcosol::TS_TIPO, "A");
+    s.setIntero(pds::tcosol::TS_CODICE, 4);
+    s.setIntero(pds::tcosol::TS_SU_IMPONIBILE, 1);
+    s.setDec(pds::tcosol::TS_ALIQUOTA_2, dec("1"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tcosol", s.immagine()), 0);
+    const int dirigenti = static_cast<int>(PassoContributiINPS::ContributiDirigenti);
+    passiContributiINPS().passi[dirigenti] = produzione_.passi[dirigenti];
+    ctx_->malattiaFondi.mesiDirigente = 3;
+
+    base("6000");
+    ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+    const Dec impiegato = pds::dec(ctx_.busta(), bu::BU_705);
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA), "0.00");
+
+    std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "D1", 2);
+    base("6000");
+    testing::PromptScriptato prompt;
+    ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA), "60.00");
+    EXPECT_EQ((pds::dec(ctx_.busta(), bu::BU_705) - impiegato).testo(2), "60.00");
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_MESI_DIRIGENTE), 3);
+}
+
+// The manager's solidarity is worked out afresh on every calculation: a payslip that held 45.00
+// from an earlier calculation keeps none of it when the qualification names no solidarity rate,
+// nor when the employee is no longer a manager; the 45.00 never reaches his INPS withholding.
+// With the 1.00 % rate 6,000.00 gives 60.00 again.
+TEST_F(ContributiInps, SolidarietaDelDirigenteRifattaAOgniCalcolo) {
+    for (const auto& [codice, tcosol] : {std::pair{QUALIFICA, 4}, std::pair{QUALIFICA + 1, 0}}) {
+        pds::Record q(tq::tracciato);
+        q.setTesto(tq::TQ_TIPO, "2");
+        q.setIntero(tq::TQ_CODICE, codice);
+        q.setTesto(tq::TQ_DESCRIZIONE, "  DIRIGENTE   ");
+        q.setIntero(tq::TQ_CLASSE_INPS, 99);
+        q.setDec(tq::TQ_RIFERIMENTO_PRIMO, dec("33"));
+        q.setIntero(tq::TQ_CHIAVE_TCOSOL, tcosol);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    }
+    testing::creaArchivio("tcosol", "/usr/pag/base/tcosol");
+    pds::Record s(pds::tcosol::tracciato);
+    s.setTesto(pds::tcosol::TS_TIPO, "A");
+    s.setIntero(pds::tcosol::TS_CODICE, 4);
+    s.setIntero(pds::tcosol::TS_SU_IMPONIBILE, 1);
+    s.setDec(pds::tcosol::TS_ALIQUOTA_2, dec("1"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tcosol", s.immagine()), 0);
+    const int dirigenti = static_cast<int>(PassoContributiINPS::ContributiDirigenti);
+    passiContributiINPS().passi[dirigenti] = produzione_.passi[dirigenti];
+
+    // The contribution of the same base with nothing held from before.
+    base("6000");
+    ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+    const Dec senzaSolidarieta = pds::dec(ctx_.busta(), bu::BU_705);
+
+    const struct {
+        const char* perche;
+        const char* codiceRetribuzione;
+        int qualifica;
+        const char* solidarieta;
+        const char* inpsInPiu;
+    } casi[] = {
+        {"manager, qualification without a solidarity rate", "D1", QUALIFICA + 1, "0.00", "0.00"},
+        {"no longer a manager", "33", QUALIFICA, "0.00", "0.00"},
+        {"manager at 1.00 %", "D1", QUALIFICA, "60.00", "60.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.perche);
+        std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, c.codiceRetribuzione, 2);
+        pds::setIntero(ctx_.busta(), bu::BU_QUALIFICA, c.qualifica);
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA, dec("45"));
+        base("6000");
+        testing::PromptScriptato prompt;
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA), c.solidarieta);
+        EXPECT_EQ((pds::dec(ctx_.busta(), bu::BU_705) - senzaSolidarieta).testo(2), c.inpsInPiu);
+    }
+}
+
+// Union dues: a 1 % row of a 2,000.00 base withholds 20.00, a row without rate or quantity its
+// base; each goes into the next free slot of the table with the employee's union; with the six
+// slots taken a seventh row stays unposted.
+TEST_F(ContributiInps, TrattenuteSindacali) {
+    namespace ab = pds::abuste;
+    pds::setIntero(ctx_->datiSupplementariDipendente, pds::dipa::DA_SINDACATO, 3);
+    const char* basi[] = {"2000", "15", "1", "2", "3", "4", "5"};
+    for (int n = 0; n < 7; ++n) {
+        prova::riga(ctx_.get(), n, 'P', 5, "TRSIN ");
+        char* r = ctx_->righeCausali[n];
+        pds::setLettera(r, rcb::RCB_SEGNO, '-');
+        pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, dec(basi[n]));
+        if (n == 0) pds::setDec(r, rcb::RCB_PERCENTUALE, dec("1"));
+    }
+    char* altri = ctx_->altriDatiBusta;
+    pds::setDec(altri, ab::AB_QUOTE_SINDACALI, dec("99"), 2);
+    sbCalcolaTrattenutaSindacale(ctx_.get(), altri);
+    EXPECT_EQ(importo(ctx_->righeCausali[0], rcb::RCB_IMPORTO), "-20.00");
+    const char* attesi[] = {"20.00", "15.00", "1.00", "2.00", "3.00", "4.00"};
+    for (int slot = 0; slot < 6; ++slot) {
+        EXPECT_EQ(pds::dec(altri, ab::AB_QUOTE_SINDACALI, slot).testo(2), attesi[slot]) << slot;
+        EXPECT_EQ(pds::intero(altri, ab::AB_SINDACATI, slot), 3) << slot;
+    }
+    EXPECT_EQ(importo(ctx_->righeCausali[6], rcb::RCB_IMPORTO), "-5.00");
+}
+
+// The corrected base: a 5,000.00 month less a second correction of 300.00 leaves 4,700.00, 79.00
+// above the 4,621.00 band (0.79 at 1 %), and 431.93 at 9.19 % with it: 432.72. Taken down to the
+// band exactly nothing is above it; below it the contribution is the 9.19 % alone. The payslip's
+// own figures are those of the uncorrected base.
+TEST_F(ContributiInps, ContributoAggiuntivoCorretto) {
+    struct Caso {
+        const char* correzione;
+        const char* imponibile;
+        const char* eccedente;
+        const char* aggiuntivo;
+        const char* contributo;
+    } casi[] = {{"300", "4700.00", "79.00", "0.79", "432.72"},
+                {"379", "4621.00", "0.00", "0.00", "424.67"},
+                {"1000", "4000.00", "0.00", "0.00", "367.60"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.correzione);
+        dec(c.correzione).salva(ctx_->contributiInps.secondaCorrezione, 7);
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("5000"));
+        sbContributoAggiuntivoMensile(ctx_.get());
+        sbContributoAggiuntivoCorretto(ctx_.get());
+        const ContributoAggiuntivoCorrettoContesto& k = ctx_->aggiuntivoCorretto;
+        EXPECT_EQ(Dec::carica(k.imponibileMese, 7).testo(2), c.imponibile);
+        EXPECT_EQ(Dec::carica(k.eccedenteMese, 7).testo(2), c.eccedente);
+        EXPECT_EQ(Dec::carica(k.aggiuntivoMese, 7).testo(2), c.aggiuntivo);
+        EXPECT_EQ(Dec::carica(k.contributoMese, 7).testo(2), c.contributo);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPORTO_DATI_INPS), "379.00");
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_384), "3.79");
+    }
+}
+
+// December with a second correction: 52,000 + 4,000 less 300.00 is 55,700.00, 252.00 above the
+// annual band (2.52 due, 1.27 back of the 3.79 charged); taken to the band exactly or below it
+// nothing is due and the whole 3.79 comes back. The payslip keeps the uncorrected balance 1.73.
+TEST_F(ContributiInps, ContributoAggiuntivoAnnualeCorretto) {
+    struct Caso {
+        const char* correzione;
+        const char* eccedente;
+        const char* dovuto;
+        const char* conguaglio;
+    } casi[] = {{"300", "252.00", "2.52", "-1.27"},
+                {"552", "0.00", "0.00", "-3.79"},
+                {"600", "0.00", "0.00", "-3.79"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.correzione);
+        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        scheda("52000", "3.79");
+        dec(c.correzione).salva(ctx_->contributiInps.secondaCorrezione, 7);
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_MESE, 12);
+        pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("4000"));
+        pds::setDec(b, bu::BU_705, dec("367.60"));
+        pds::setDec(b, bu::BU_384, Dec{});
+        sbImponibileAnnualeIVS(ctx_.get(), ctx_->altriDatiBusta, 0);
+        const ContributoAggiuntivoCorrettoContesto& k = ctx_->aggiuntivoCorretto;
+        EXPECT_EQ(Dec::carica(k.eccedenteAnno, 7).testo(2), c.eccedente);
+        EXPECT_EQ(Dec::carica(k.aggiuntivoAnno, 7).testo(2), c.dovuto);
+        EXPECT_EQ(Dec::carica(k.conguaglioAnno, 7).testo(2), c.conguaglio);
+        EXPECT_EQ(importo(b, bu::BU_CONGUAGLIO_DATI_INPS), "1.73");
+    }
+}
+
+// The NASpI additional contribution of a fixed-term clerk goes into the new-adjustment data:
+// 1.40 % of the INPS base 2,000.00 = 28.00, no renewal and no refund; a domestic worker's
+// contribution and refund are cleared (his hourly contributions carry them); a batch reading
+// leaves the stored figures as they are.
+TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
+    namespace ab = pds::abuste;
+    namespace da = pds::dipa;
+    for (const char* a : {"dipa", "dipc", "diptpdet"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    testing::creaArchivio("dinps", "/usr/pag/base/dinps");
+    pds::Record inps(pds::dinps::tracciato);
+    inps.setTesto(pds::dinps::DI_TIPO, "A");
+    inps.setIntero(pds::dinps::DI_ANNO, 2024);
+    inps.setDec(pds::dinps::DI_ALIQUOTA, dec("1.40"));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/dinps", inps.immagine()), 0);
+    std::vector<char> s(2048, '\0'), dipc(4096, '\0');
+    pds::recordVuoto(da::tracciato, s.data());
+    pds::setLettera(s.data(), da::DA_ADDIZIONALE_NASPI, 'S');
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+                  s.data(), 2024, 12, labor::files::MODO_SCRIVI, 1),
+              0);
+    ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+                  dipc.data(), 2024, 12, labor::files::MODO_SCRIVI, 1),
+              0);
+    std::memcpy(ctx_->codiceDittaTesto, "   1", 5);
+    qualifica(99, "33");
+    struct Caso {
+        char domestico;
+        int modo;
+        const char* contributo;
+        const char* rimborso;
+    } casi[] = {{' ', 0, "28.00", "0.00"}, {'S', 0, "0.00", "0.00"}, {' ', 2, "5.00", "5.00"}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(1, c.domestico) + std::to_string(c.modo));
+        ctx_->modoCalcolo = c.modo;
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1768, 'S');
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO, c.domestico);
+        base("2000");
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2000"));
+        char* nc = ctx_->datiNuovoConguaglio;
+        pds::setDec(nc, ab::AB_NC_IMPORTO_1, dec("5"));
+        pds::setDec(nc, ab::AB_NC_RIMBORSO, dec("5"));
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_1), c.contributo);
+        EXPECT_EQ(importo(nc, ab::AB_NC_RIMBORSO), c.rimborso);
+        EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_2), "0.00");
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip

@@ -1,0 +1,349 @@
+// The reduction of the employee's IVS rate on the 2024 payslips: 7 points up to a month's pay of
+// 1,923 and 6 points up to 2,692 (item 10465; the month's pay is taken in whole euros, as the
+// INPS base is), never above the employee's own rate; on a
+// 13th-month payslip 3 and 2 points within the bands of the accrued months (item 10467); the
+// month judged over all its payslips, less what an earlier payslip of the month already took; and
+// no reduction for a worker who does not take it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/riduzione_ivs.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace di = pds::dip;
+using testing::dec;
+
+constexpr int DIPENDENTE = 12;
+
+int senzaFondo(int, int, int, char*) {
+    return 0;
+}
+
+class RiduzioneIVS : public ::testing::Test {
+  protected:
+    RiduzioneIVS() : sBuste_(4096, '\0') {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        valoriModulo().flagValuta = 1;
+        serviziRiduzioneIVS().fnLeggiTabellaFondoSolidarieta = senzaFondo;
+        prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'),
+                                  prova::definizione(4, "TREDIG", '+', 'M'),
+                                  prova::definizione(10465, "      ", '-', 'M'),
+                                  prova::definizione(10466, "      ", '-', 'M'),
+                                  prova::definizione(10467, "      ", '-', 'M')});
+        for (const char* a : {"buste", "abuste", "cbuste", "dipc", "dipd", "tabqu"})
+            testing::creaArchivio(a, std::string(a) == "tabqu" ? "/usr/pag/base/tabqu"
+                                                               : "/usr/pag/0001/" + std::string(a));
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+        char* an = ctx_->anagraficaDipendente;
+        pds::setIntero(an, di::DIP_ANNO, 2024);
+        pds::setIntero(an, di::DIP_NUMERO, DIPENDENTE);
+        pds::setLettera(an, di::DIP_TIPO_TREDICESIMA, 'M');
+        pds::setData(an, di::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+        char* b = ctx_.busta();
+        pds::setLettera(b, bu::BU_TIPO, 'B');
+        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setData(b, bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+        pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
+        periodo(3);
+        ctx_->datiSBuste = sBuste_.data();
+        prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
+        opzione('S');
+    }
+    ~RiduzioneIVS() override {
+        valoriModulo().flagValuta = 0;
+        serviziRiduzioneIVS() = servizi_;
+    }
+    void periodo(int mese) {
+        char* b = ctx_.busta();
+        pds::setIntero(b, bu::BU_MESE, mese);
+        pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, mese, 1));
+        pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, mese, 1));
+        pds::setData(b, bu::BU_PERIODO_FINE,
+                     core::numeroGiorno(2024, mese, mese == 12 ? 31 : (mese == 3 ? 31 : 30)));
+    }
+    void opzione(char flag) {
+        pds::Record c(pds::dipc::tracciato);
+        c.setTesto(pds::dipc::DC_TIPO, "A");
+        c.setIntero(pds::dipc::DC_NUMERO, DIPENDENTE);
+        c.setIntero(pds::dipc::DC_ANNO, 2024);
+        pds::setLettera(c.dati(), pds::dipc::DC_RIDUZIONE_IVS, flag);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
+    }
+    // The 13th-month months accrued before the payslip.
+    void rateiMaturati(int primo, int secondo) {
+        std::string d(2048, '\0');
+        pds::setIntero(d.data(), pds::dipd::DD_ANNO, 2024);
+        pds::setIntero(d.data(), pds::dipd::DD_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(d.data(), pds::dipd::DD_RATEI_TREDICESIMA_1, primo);
+        pds::setIntero(d.data(), pds::dipd::DD_RATEI_TREDICESIMA_2, secondo);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipd", d), 0);
+    }
+    // An earlier additional payslip of March with its INPS base and the reduction it took.
+    void aggiuntivaPrecedente(const char* imponibile, const char* riduzione,
+                              int dipendente = DIPENDENTE, int qualifica = 0) {
+        pds::Record b(bu::tracciato);
+        b.setTesto(bu::BU_TIPO, "B");
+        b.setIntero(bu::BU_ANNO, 2024);
+        b.setIntero(bu::BU_DIPENDENTE, dipendente);
+        b.setIntero(bu::BU_MESE, 3);
+        b.setTesto(bu::BU_GENERE, "A");
+        b.setIntero(bu::BU_NUMERO, 1);
+        b.setTesto(bu::BU_BASE_N, "N");
+        pds::setData(b.dati(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+        pds::setDec(b.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
+        b.setIntero(bu::BU_QUALIFICA, qualifica);
+        // Full time, open-ended.
+        b.setTesto(bu::BU_PART_TIME, "F");
+        b.setTesto(bu::BU_198, "I");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
+        std::string a(2048, '\0');
+        prova::copiaChiave(a.data(), b.dati(), 'D');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", a), 0);
+        pds::Record c(cb::tracciato);
+        c.setTesto(cb::CB_TIPO, "C");
+        for (const pds::Campo* f : {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE})
+            c.setIntero(*f, pds::intero(b.dati(), f == &cb::CB_ANNO   ? bu::BU_ANNO
+                                                  : f == &cb::CB_MESE ? bu::BU_MESE
+                                                                      : bu::BU_DIPENDENTE));
+        c.setTesto(cb::CB_GENERE, "A");
+        c.setIntero(cb::CB_NUMERO, 1);
+        c.setIntero(cb::CB_CODICE, 10465, 0);
+        pds::setDec(c.dati(), cb::CB_IMPORTO, -dec(riduzione), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+    }
+    // The amount of the item's row, blank when the payslip has none.
+    std::string voce(int codice) {
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+            if (codiceRiga(ctx_.get(), n) == codice)
+                return testing::importo(riga(ctx_.get(), n), prova::rcb::RCB_IMPORTO);
+        return "";
+    }
+    std::string aliquotaApplicata() {
+        return testing::importo(sBuste_.data(), pds::sbuste::SB_ALIQUOTA_TAGLIO_CUNEO);
+    }
+    int calcola() {
+        return sbCalcolaRiduzioneAliquotaIVS(ctx_.get(), ctx_->altriDatiBusta, sBuste_.data());
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+    std::vector<char> sBuste_;
+    // The engine's own bindings, given back after each test.
+    const ServiziRiduzioneIVS servizi_ = serviziRiduzioneIVS();
+};
+
+TEST_F(RiduzioneIVS, PuntiDelMeseSulleDueFasce2024) {
+    struct Caso {
+        const char* imponibile;
+        const char* aliquotaDipendente;
+        const char* riduzione;  // item 10465, blank when none
+        const char* aliquota;   // the rate applied
+    } casi[] = {
+        {"1923.00", "9.19", "-134.61", "7.00"},  // up to 1,923: 7 points
+        {"1923.01", "9.19", "-134.61", "7.00"},  // the month's pay counts in whole euros
+        {"1924.00", "9.19", "-115.44", "6.00"},  // above: 6 points
+        {"2150.00", "9.19", "-129.00", "6.00"},  // 6 points of a 197.59 IVS share
+        {"2692.00", "9.19", "-161.52", "6.00"},  // the threshold itself is reduced
+        {"2692.01", "9.19", "-161.52", "6.00"},  // still 2,692 in whole euros
+        {"2693.00", "9.19", "", "0.00"},         // above the threshold: nothing
+        {"1500.00", "5.00", "-75.00", "5.00"},   // never above the employee's own rate
+    };
+    for (const Caso& c : casi) {
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
+        pds::setDec(ctx_.busta(), bu::BU_ALIQUOTA, dec(c.aliquotaDipendente));
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(voce(10465), c.riduzione) << c.imponibile;
+        EXPECT_EQ(aliquotaApplicata(), c.aliquota) << c.imponibile;
+    }
+}
+
+TEST_F(RiduzioneIVS, BustaTredicesimaSulleFasceDeiRatei) {
+    // December: eleven months accrued before the 13th-month payslip, twelve with it; bands of
+    // 12 x 160 = 1,920 and 12 x 224 = 2,688, the 13th-month points 3 and 2.
+    rateiMaturati(6, 5);
+    periodo(12);
+    pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
+    pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
+    pds::setLettera(ctx_.busta(), bu::BU_BASE_N, 'T');
+    struct Caso {
+        const char* imponibile;
+        const char* riduzione;
+    } casi[] = {
+        {"1920.00", "-57.60"},  // 3 points
+        {"1921.00", "-38.42"},  // 2 points
+        {"2688.00", "-53.76"},  // 2 points at the upper band
+        {"2689.00", ""},        // above the band: no rate
+        {"2693.00", ""},        // above the monthly threshold
+    };
+    for (const Caso& c : casi) {
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(voce(10467), c.riduzione) << c.imponibile;
+        EXPECT_EQ(voce(10465), "") << c.imponibile;
+    }
+}
+
+TEST_F(RiduzioneIVS, MeseGiudicatoSuTutteLeBuste) {
+    // An additional payslip of 400.00 took 28.00; the base payslip of 1,600.00 brings the month
+    // to 2,000.00: 6 points = 120.00, less the 28.00 already taken.
+    aggiuntivaPrecedente("400", "28");
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1600"));
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(voce(10465), "-92.00");
+    // Above the threshold the month's earlier reduction is taken back.
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2400"));
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(voce(10465), "28.00");
+}
+
+TEST_F(RiduzioneIVS, MeseGiudicatoAncheSugliAltriRapportiDellaPersona) {
+    // The person has a second employment in the company (employee 13, same fiscal code), whose
+    // March payslip of 400.00 took 28.00; employee 11 and employee 14 are other people whose
+    // payslips do not count. The month is 2,000.00: 120.00, less the 28.00 already taken.
+    // Every payslip of the company goes into the same monthly declaration.
+    serviziRiduzioneIVS().PAG_fnBustePagaStessaDenunciaUniemensW32 =
+        [](int, const char*, const char*, const char*) { return 1; };
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    const char* persona = "RSSMRA80A01H501U";
+    pds::setTesto(ctx_->anagraficaDipendente, di::DIP_CODICE_LAVORATORE, persona);
+    for (const auto& [numero, codice] :
+         {std::pair{11, "BNCNNA85B41H501V"}, std::pair{DIPENDENTE, persona}, std::pair{13, persona},
+          std::pair{14, "VRDLCU75C03H501U"}}) {
+        pds::Record d(di::tracciato);
+        d.setTesto(di::DIP_TIPO, "A");
+        d.setIntero(di::DIP_ANNO, 2024);
+        d.setIntero(di::DIP_NUMERO, numero);
+        d.setTesto(di::DIP_CODICE_LAVORATORE, codice);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.immagine()), 0);
+    }
+    aggiuntivaPrecedente("400", "28", 11);
+    aggiuntivaPrecedente("400", "28", 13);
+    aggiuntivaPrecedente("400", "28", 14);
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1600"));
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(voce(10465), "-92.00");
+}
+
+TEST_F(RiduzioneIVS, NienteSenzaRiduzioneOMeseNonChiuso) {
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1800"));
+    // A payslip that does not reach the month's end gets nothing.
+    pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 15));
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(voce(10465), "");
+    periodo(3);
+    // A worker excluded on his master, or without the reduction in his C data.
+    pds::setLettera(ctx_->anagraficaDipendente, di::DIP_LAVORATORE_DOMESTICO, 'S');
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(voce(10465), "");
+    pds::setLettera(ctx_->anagraficaDipendente, di::DIP_LAVORATORE_DOMESTICO, ' ');
+    pds::setIntero(ctx_->anagraficaDipendente, di::DIP_NUMERO, DIPENDENTE + 1);
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(voce(10465), "");
+    // Before April 2022 there is no reduction at all.
+    pds::setIntero(ctx_->anagraficaDipendente, di::DIP_NUMERO, DIPENDENTE);
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2022);
+    ASSERT_EQ(calcola(), 0);
+    EXPECT_EQ(voce(10465), "");
+}
+
+TEST_F(RiduzioneIVS, SenzaLetturaFondoLaBustaSiFerma) {
+    serviziRiduzioneIVS().fnLeggiTabellaFondoSolidarieta = nullptr;
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1800"));
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "fnLeggiTabellaFondoSolidarieta");
+    EXPECT_EQ(calcola(), 1);
+    EXPECT_EQ(voce(10465), "");
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+// The person's second employment in the company (employee 13, hired on the same day) is weighed
+// by the declaration engine's own check, bound from its library: his March payslip counts when it
+// goes into the same monthly declaration (same qualification, both employments on the same
+// terms), and then the month is 2,000.00 (6 points = 120.00, less the 28.00 it took); with a
+// qualification of its own it goes into a declaration record of its own and the month is the
+// payslip's 1,600.00 alone (7 points = 112.00). Either way the payslip is computed.
+TEST_F(RiduzioneIVS, SecondoRapportoNellaStessaDenunciaDellAzienda) {
+    ASSERT_NE(serviziRiduzioneIVS().PAG_fnBustePagaStessaDenunciaUniemensW32, nullptr);
+    for (const char* a : {"dip", "dipa"})
+        testing::creaArchivio(a, "/usr/pag/0001/" + std::string(a));
+    const char* persona = "RSSMRA80A01H501U";
+    pds::setTesto(ctx_->anagraficaDipendente, di::DIP_CODICE_LAVORATORE, persona);
+    for (int numero : {DIPENDENTE, DIPENDENTE + 1}) {
+        pds::Record d(di::tracciato);
+        d.setTesto(di::DIP_TIPO, "A");
+        d.setIntero(di::DIP_ANNO, 2024);
+        d.setIntero(di::DIP_NUMERO, numero);
+        d.setTesto(di::DIP_CODICE_LAVORATORE, persona);
+        pds::setData(d.dati(), di::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.immagine()), 0);
+        pds::Record a(pds::dipa::tracciato);
+        a.setTesto(pds::dipa::DA_TIPO, "A");
+        a.setIntero(pds::dipa::DA_NUMERO, numero);
+        a.setIntero(pds::dipa::DA_ANNO, 2024);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", a.immagine()), 0);
+    }
+    aggiuntivaPrecedente("400", "28", DIPENDENTE + 1, 1);
+    // The new-adjustment data of that payslip and of the one computed, as their archive holds
+    // them: the check reads each payslip's contribution type there.
+    pds::Record altra(bu::tracciato);
+    altra.setIntero(bu::BU_ANNO, 2024);
+    altra.setIntero(bu::BU_DIPENDENTE, DIPENDENTE + 1);
+    altra.setIntero(bu::BU_MESE, 3);
+    altra.setTesto(bu::BU_GENERE, "A");
+    altra.setIntero(bu::BU_NUMERO, 1);
+    for (const char* busta :
+         {static_cast<const char*>(altra.dati()), static_cast<const char*>(ctx_.busta())}) {
+        std::string conguaglio(2048, '\0');
+        prova::copiaChiave(conguaglio.data(), busta, 'E');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", conguaglio), 0);
+    }
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1600"));
+    pds::setLettera(ctx_.busta(), bu::BU_PART_TIME, 'F');
+    pds::setLettera(ctx_.busta(), bu::BU_198, 'I');
+    const struct {
+        const char* caso;
+        int qualifica;  // of the payslip computed; the other employment's is 1
+        const char* riduzione;
+    } casi[] = {
+        {"same declaration", 1, "-92.00"},
+        {"a declaration record of its own", 2, "-112.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        pds::setIntero(ctx_.busta(), bu::BU_QUALIFICA, c.qualifica);
+        ASSERT_EQ(calcola(), 0);
+        EXPECT_EQ(voce(10465), c.riduzione);
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
