@@ -44,9 +44,9 @@
 #include "payslip_engine/cig/archivio_eventi_cig.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 // The building fund's contribution rows.
-#include "payslip_engine/calcolo_cassa_edile.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
+#include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
+#include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "platform/base/visualizzazione_euro.hpp"
 
 int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {

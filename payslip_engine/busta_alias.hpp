@@ -24,9 +24,9 @@
 // The TFR of the payslip.
 #include "payslip_engine/mensilita_tfr/tfr_busta.hpp"
 // The holiday rows valued from the contract.
-#include "payslip_engine/fondi_pensione.hpp"
-#include "payslip_engine/fondi_pensione_anno.hpp"
-#include "payslip_engine/previdenza_complementare.hpp"
+#include "payslip_engine/fondi/fondi_pensione.hpp"
+#include "payslip_engine/fondi/fondi_pensione_anno.hpp"
+#include "payslip_engine/fondi/previdenza_complementare.hpp"
 // The provisions of a cooperative member paid out with the additional pays.
 #include "payslip_engine/mensilita_tfr/accantonamenti_ferie_permessi.hpp"
 // The monthly increases of the fixed rows.
@@ -34,9 +34,9 @@
 // The net pay: the currency conversion of the net, the kind of tax adjustment, the loans.
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
+#include "payslip_engine/fondi/tfr_fondo_anno.hpp"
 #include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/testata/tipo_conguaglio.hpp"
-#include "payslip_engine/tfr_fondo_anno.hpp"
 // The batch immission.
 #include "payslip_engine/mensilita_tfr/scatti_esclusi_tfr.hpp"
 #include "payslip_engine/rielabora_busta.hpp"
@@ -56,7 +56,7 @@
 // Divide-and-multiply at full precision with one store.
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 // The construction workers' health fund.
-#include "payslip_engine/fondo_sanitario_cassa_edile.hpp"
+#include "payslip_engine/fondi/fondo_sanitario_cassa_edile.hpp"
 // The month's holiday rows from the calendar counts.
 #include "payslip_engine/ferie/festivita_contratto.hpp"
 // The attendance sheet deleted with its payslip.
@@ -757,8 +757,8 @@ inline void sbCausaliAssegnoCig(CalcoloBustaContext* ctx, const char* anagrafica
 // The building fund's injury day counts, the conventional pay check of the fund data's set-up and
 // the waiting-day reversal of a removed row, under the names their callers give them.
 #include "payslip_engine/eventi/conteggi_infortunio.hpp"
-#include "payslip_engine/malattia_cassa_edile.hpp"
-#include "payslip_engine/retribuzioni_convenzionali_cassa_edile.hpp"
+#include "payslip_engine/fondi/malattia_cassa_edile.hpp"
+#include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"
 
 namespace kal::payslip {
 

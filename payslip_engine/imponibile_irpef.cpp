@@ -14,7 +14,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/importo_rdclav.hpp"
-#include "payslip_engine/fondi_pensione_anno.hpp"
+#include "payslip_engine/fondi/fondi_pensione_anno.hpp"
 #include "payslip_engine/gruppi_detrazioni.hpp"
 #include "payslip_engine/imposta_lorda.hpp"
 #include "payslip_engine/mensilita_tfr/quota_tfr_parziale.hpp"

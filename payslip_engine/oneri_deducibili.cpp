@@ -11,7 +11,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/fondi_tabae.hpp"
+#include "payslip_engine/fondi/fondi_tabae.hpp"
 #include "payslip_engine/limite_condiviso.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/calctrace/modifica_log.hpp"

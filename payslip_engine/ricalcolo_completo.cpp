@@ -22,7 +22,7 @@
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/inps_altri_rapporti.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
-#include "payslip_engine/fondi_pensione.hpp"
+#include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/passi_busta.hpp"

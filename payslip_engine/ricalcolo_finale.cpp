@@ -17,7 +17,7 @@
 #include "payslip_engine/contributi/massimale_l335.hpp"
 #include "payslip_engine/contributi/rilievo_ricalcolo_finale.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
-#include "payslip_engine/fondi_pensione.hpp"
+#include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/base/arrotondamento.hpp"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "payslip_engine/busta_alias.hpp"
-#include "payslip_engine/carenza_cassa_edile.hpp"
 #include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
@@ -15,8 +14,9 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/eventi/carenza_malattia.hpp"
+#include "payslip_engine/fondi/carenza_cassa_edile.hpp"
+#include "payslip_engine/fondi/paga_oraria_eldis.hpp"
 #include "payslip_engine/mensilita_tfr/tredicesima_riga.hpp"
-#include "payslip_engine/paga_oraria_eldis.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

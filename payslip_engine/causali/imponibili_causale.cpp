@@ -9,7 +9,7 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/sgravio_applicabile.hpp"
-#include "payslip_engine/esenzione_fondo_pensione.hpp"
+#include "payslip_engine/fondi/esenzione_fondo_pensione.hpp"
 #include "payslip_engine/mensilita_tfr/altre_indennita_tfr.hpp"
 #include "payslip_engine/mensilita_tfr/tredicesima_riga.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"

@@ -9,7 +9,7 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -10,7 +10,7 @@
 #include "payslip_engine/contributi/rilievo_contributi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
-#include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -13,7 +13,7 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
-#include "payslip_engine/malattia_cassa_edile.hpp"
+#include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"

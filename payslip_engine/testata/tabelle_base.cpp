@@ -9,7 +9,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/fondi_pensione.hpp"
+#include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/fasce_settore.hpp"

@@ -20,7 +20,7 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/fondi_tabae.hpp"
+#include "payslip_engine/fondi/fondi_tabae.hpp"
 #include "payslip_engine/imposta_netta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"

@@ -20,7 +20,7 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ferie/ferie_colf_presenze.hpp"
-#include "payslip_engine/quota_cassa_edile_riga.hpp"
+#include "payslip_engine/fondi/quota_cassa_edile_riga.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"

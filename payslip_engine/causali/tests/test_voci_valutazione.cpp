@@ -11,7 +11,7 @@
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/calcolo_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/esenzione_fondo_pensione.hpp"
+#include "payslip_engine/fondi/esenzione_fondo_pensione.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
