@@ -29,7 +29,7 @@
 #include "payslip_engine/modulo_contributi_host.hpp"
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
 // The transfer of TFR-like indemnities onto a TFR record.
-#include "payslip_engine/tassazione_altre_indennita_tfr.hpp"
+#include "payslip_engine/imposta/tassazione_altre_indennita_tfr.hpp"
 // The CIG absences that reduce the accruals.
 #include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 // The year-end adjustment of the month's payslips.

@@ -5,7 +5,7 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/imponibile_inail.hpp"
-#include "payslip_engine/gruppi_detrazioni.hpp"
+#include "payslip_engine/imposta/gruppi_detrazioni.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

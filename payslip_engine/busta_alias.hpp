@@ -6,11 +6,11 @@
 #include "payslip_engine/causali/personalizzazione_righe.hpp"
 #include "payslip_engine/contributi/bonus_part_time.hpp"
 #include "payslip_engine/contributi/inail_forfetario.hpp"
-#include "payslip_engine/detrazioni_integrative.hpp"
-#include "payslip_engine/rate_sospese.hpp"
-#include "payslip_engine/rimborsi_forfetari.hpp"
+#include "payslip_engine/imposta/detrazioni_integrative.hpp"
+#include "payslip_engine/imposta/rate_sospese.hpp"
+#include "payslip_engine/imposta/rimborsi_forfetari.hpp"
 // The close of the payslip.
-#include "payslip_engine/assistenza_fiscale.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
 // The INPS contribution driver's own steps.
 #include "payslip_engine/causali/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
@@ -35,7 +35,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/fondi/tfr_fondo_anno.hpp"
-#include "payslip_engine/prestiti_busta.hpp"
+#include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/testata/tipo_conguaglio.hpp"
 // The batch immission.
 #include "payslip_engine/mensilita_tfr/scatti_esclusi_tfr.hpp"
@@ -43,8 +43,8 @@
 // The closing steps of the pay-item computation: the 13th-pay share, the family-allowance items.
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
 #include "payslip_engine/contributi/bonus_part_time_mensilita.hpp"
-#include "payslip_engine/detrazioni_ratei.hpp"
-#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/imposta/detrazioni_ratei.hpp"
+#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/mensilita_tfr/quota_tredicesima.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"
@@ -555,8 +555,8 @@ inline void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n) {
 
 // The deductions step of the tax adjustment and its deductible and tax-deductible charges, under
 // the names the income-tax steps give them.
-#include "payslip_engine/imposta_netta.hpp"
-#include "payslip_engine/oneri_deducibili.hpp"
+#include "payslip_engine/imposta/imposta_netta.hpp"
+#include "payslip_engine/imposta/oneri_deducibili.hpp"
 
 namespace kal::payslip {
 
@@ -603,7 +603,7 @@ inline int fnIsNuovoCalcoloContributiCassaEdileVersione(const char* busta, const
 
 // The exemption of the supplementary master over the payslip's period, as the exemption steps of
 // the pay and of the pension fund ask for it.
-#include "payslip_engine/contributo_addizionale_naspi.hpp"
+#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
 
 namespace kal::payslip {
 
@@ -615,8 +615,8 @@ inline int sbDatePrimoUltimoGiornoMese(const char* datiSupplementari, const char
 
 // The routines of the host's No Tax and deductions windows under the names the windows' operations
 // give them.
-#include "payslip_engine/notax_area.hpp"
-#include "payslip_engine/notax_stagionali.hpp"
+#include "payslip_engine/imposta/notax_area.hpp"
+#include "payslip_engine/imposta/notax_stagionali.hpp"
 #include "payslip_engine/ricalcolo_detrazioni_host.hpp"
 
 namespace kal::payslip {
@@ -642,7 +642,7 @@ inline int sbRicalcolaDetrazioniFamiliari(CalcoloBustaContext* ctx, char* altriD
 
 // The No Tax Family deduction under the names its callers give it: the payslip's income for the
 // computation (the year's projected total income), and the year-end step of the adjustment.
-#include "payslip_engine/notax_family.hpp"
+#include "payslip_engine/imposta/notax_family.hpp"
 
 namespace kal::payslip {
 

@@ -8,23 +8,23 @@
 #include "payslip_engine/apertura_busta.hpp"
 #include "payslip_engine/copia_variazione.hpp"
 // The registration's, the save's and the checks' services.
-#include "payslip_engine/addizionale_comunale.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
-#include "payslip_engine/prestiti_busta.hpp"
+#include "payslip_engine/imposta/addizionale_comunale.hpp"
+#include "payslip_engine/imposta/prestiti_busta.hpp"
+#include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
-#include "payslip_engine/totali_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 // The save's carrying onto the employee's records and the deletion's steps.
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/controlli_passaggio_diretto.hpp"
+#include "payslip_engine/imposta/ulteriore_detrazione.hpp"
 #include "payslip_engine/riporto_scheda_numerica.hpp"
 #include "payslip_engine/salva_busta.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
-#include "payslip_engine/ulteriore_detrazione.hpp"
 #include "payslip_engine/variazione_busta.hpp"
 
 namespace kal::payslip {

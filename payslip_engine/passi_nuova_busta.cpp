@@ -3,12 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "payslip_engine/addizionale_comunale.hpp"
-#include "payslip_engine/addizionali_rate.hpp"
 #include "payslip_engine/anagrafica_altri_dati.hpp"
 #include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/assegni/documentazione_assegni.hpp"
-#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/busta_da_archivio.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
@@ -39,7 +36,11 @@
 #include "payslip_engine/fondi/cassa_edile_busta.hpp"
 #include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
 #include "payslip_engine/fondi/righe_contributo_cassa_edile.hpp"
-#include "payslip_engine/imponibile_irpef.hpp"
+#include "payslip_engine/imposta/addizionale_comunale.hpp"
+#include "payslip_engine/imposta/addizionali_rate.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
+#include "payslip_engine/imposta/imponibile_irpef.hpp"
+#include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/paga_giornaliera_tfr.hpp"
@@ -47,7 +48,6 @@
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
-#include "payslip_engine/prestiti_busta.hpp"
 #include "payslip_engine/registra_busta.hpp"
 #include "payslip_engine/requisito_dimensionale.hpp"
 #include "payslip_engine/salva_busta.hpp"
@@ -64,8 +64,8 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 // The close of the payslip.
-#include "payslip_engine/netto_busta.hpp"
-#include "payslip_engine/totali_busta.hpp"
+#include "payslip_engine/imposta/netto_busta.hpp"
+#include "payslip_engine/imposta/totali_busta.hpp"
 // The first half of the calculation sequence: managers' fund, contract data, contribution figures,
 // the hiring month, the seniority increments and the accrual months.
 #include "payslip_engine/busta_mese_assunzione.hpp"

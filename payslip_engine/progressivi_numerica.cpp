@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "payslip_engine/assegni/documentazione_assegni.hpp"
-#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/busta_mese_assunzione.hpp"
 #include "payslip_engine/calendario/giorni_calendario_busta.hpp"
@@ -23,6 +22,7 @@
 #include "payslip_engine/contributi/inps_altri_rapporti.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/passi_busta.hpp"

@@ -3,17 +3,17 @@
 #include <cstring>
 #include <memory>
 
-#include "payslip_engine/bonus_irpef_mese.hpp"
-#include "payslip_engine/calcolo_detrazioni.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
-#include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/driver_detrazioni.hpp"
+#include "payslip_engine/imposta/bonus_irpef_mese.hpp"
+#include "payslip_engine/imposta/calcolo_detrazioni.hpp"
+#include "payslip_engine/imposta/causali_addizionali.hpp"
+#include "payslip_engine/imposta/driver_detrazioni.hpp"
 #include "payslip_engine/ricalcoli_dopo_modifica.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"

@@ -14,7 +14,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/copia_variazione.hpp"
-#include "payslip_engine/gruppi_detrazioni.hpp"
+#include "payslip_engine/imposta/gruppi_detrazioni.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -7,7 +7,7 @@
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -9,7 +9,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
-#include "payslip_engine/familiari_carico.hpp"
+#include "payslip_engine/imposta/familiari_carico.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"

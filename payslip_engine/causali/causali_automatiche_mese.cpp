@@ -7,14 +7,14 @@
 
 #include <fmt/format.h>
 
-#include "payslip_engine/addizionali_rate.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/imposta/addizionali_rate.hpp"
+#include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "platform/core/decimale.hpp"

@@ -9,7 +9,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/ferie/righe_residui.hpp"
-#include "payslip_engine/fringe_benefit.hpp"
+#include "payslip_engine/imposta/fringe_benefit.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 

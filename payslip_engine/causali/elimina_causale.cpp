@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/gestione_causale.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
@@ -21,6 +20,7 @@
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
 #include "platform/calctrace/modifica_log.hpp"

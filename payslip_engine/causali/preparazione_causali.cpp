@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/causali_contratto.hpp"
@@ -16,7 +15,6 @@
 #include "payslip_engine/causali/elementi_aggiuntivi.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
@@ -27,6 +25,8 @@
 #include "payslip_engine/contesto/filtro_codici_righe.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
+#include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/passaggio_diretto.hpp"
 #include "payslip_engine/passi_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -17,6 +16,7 @@
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
+#include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -8,7 +8,7 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
-#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -17,7 +17,7 @@
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ente_settore.hpp"
 #include "payslip_engine/eventi/integrazione_malattia.hpp"
-#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -20,7 +20,7 @@
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ente_settore.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
-#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/libreria_denuncia.hpp"
 #include "payslip_engine/testata/categoria_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "payslip_engine/contributo_addizionale_naspi.hpp"
+#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::payslip {

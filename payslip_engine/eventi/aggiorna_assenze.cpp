@@ -5,7 +5,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
-#include "payslip_engine/netto_busta.hpp"
+#include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/ricalcolo_completo.hpp"
 #include "platform/core/decimale.hpp"

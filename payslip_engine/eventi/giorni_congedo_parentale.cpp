@@ -14,7 +14,7 @@
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/detrfam_successivo.hpp"
+#include "payslip_engine/imposta/detrfam_successivo.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"

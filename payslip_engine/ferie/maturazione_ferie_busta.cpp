@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "payslip_engine/calendario/giorni_mese.hpp"
-#include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -16,6 +15,7 @@
 #include "payslip_engine/ferie/ex_festivita_busta.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
+#include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -23,7 +23,7 @@
 #include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/fondi/righe_contributo_cassa_edile.hpp"
 #include "payslip_engine/fondi/riposi_annui_cassa_edile.hpp"
-#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

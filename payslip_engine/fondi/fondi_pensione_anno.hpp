@@ -3,7 +3,7 @@
 // the deductible limit, which goes back into the IRPEF base, the exempt amounts of the items paid
 // into a second fund, and the key of the fund an item is paid into.
 
-#include "payslip_engine/limite_produttivita.hpp"
+#include "payslip_engine/imposta/limite_produttivita.hpp"
 
 namespace kal::payslip {
 

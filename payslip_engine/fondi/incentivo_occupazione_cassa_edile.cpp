@@ -5,7 +5,7 @@
 #include <string>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/bustece.hpp"

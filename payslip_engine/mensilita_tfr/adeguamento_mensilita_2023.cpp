@@ -11,7 +11,7 @@
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/esoneri_busta.hpp"
 #include "payslip_engine/contributi/imponibili_dicembre_2023.hpp"
-#include "payslip_engine/impostazione_righe.hpp"
+#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busres30.hpp"

@@ -10,7 +10,7 @@
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/detrazioni_ratei.hpp"
+#include "payslip_engine/imposta/detrazioni_ratei.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"

@@ -2,7 +2,7 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
-#include "payslip_engine/gruppi_detrazioni.hpp"
+#include "payslip_engine/imposta/gruppi_detrazioni.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/causali_addizionali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_controlli.hpp"
+#include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/testata/controlli_buste_anno.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "payslip_engine/assegni/familiari_busta.hpp"
-#include "payslip_engine/assistenza_fiscale.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
@@ -17,6 +16,7 @@
 #include "payslip_engine/contributi/dicembre_2023.hpp"
 #include "payslip_engine/ferie/maturazioni_contratto.hpp"
 #include "payslip_engine/fondi/codice_cassa_edile.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/impostazione_busta.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/passi_busta.hpp"

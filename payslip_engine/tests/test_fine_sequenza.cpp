@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
-#include "payslip_engine/netto_busta.hpp"
+#include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/passi_nuova_busta.hpp"
 #include "payslip_engine/sequenza_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -9,7 +9,7 @@
 
 #include "payslip_engine/causali/causali_ulteriori.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/rate_sospese.hpp"
+#include "payslip_engine/imposta/rate_sospese.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

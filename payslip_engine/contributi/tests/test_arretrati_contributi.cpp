@@ -10,7 +10,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/arretrati_contributi.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
-#include "payslip_engine/tassazione_separata.hpp"
+#include "payslip_engine/imposta/tassazione_separata.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

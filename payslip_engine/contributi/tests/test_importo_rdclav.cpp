@@ -10,7 +10,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/importo_rdclav.hpp"
-#include "payslip_engine/imponibile_irpef.hpp"
+#include "payslip_engine/imposta/imponibile_irpef.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/acconti_novembre.hpp"
 #include "payslip_engine/fondi/codice_cassa_edile.hpp"
+#include "payslip_engine/imposta/acconti_novembre.hpp"
 #include "payslip_engine/testata/data_riferimento_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

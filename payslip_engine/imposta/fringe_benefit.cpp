@@ -1,0 +1,424 @@
+#include "payslip_engine/imposta/fringe_benefit.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/righe_voci_legge.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/imposta/impostazione_righe.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
+#include "platform/base/testi.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/detrfam.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipf.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace rcb = pds::riga_causale_busta;
+namespace bu = pds::buste;
+namespace ca = pds::causa;
+namespace cb = pds::cbuste;
+namespace dip = pds::dip;
+namespace dp = pds::dipprec;
+using core::Dec;
+
+constexpr int RIGHE = riga_causale::NUMERO_RIGHE;
+constexpr int PROSEGUI = 1;
+
+bool personalizzazione(const char* record, const pds::Campo& campo, std::string_view nome) {
+    return pds::inizia(record, campo, nome);
+}
+
+bool bustaDiFineAnno(const char* busta) {
+    return (pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_MESE) == 12) ||
+           pds::lettera(busta, bu::BU_1920) == 'S';
+}
+
+// The numeric card and the supplementary data of the employee's year; false when either fails.
+bool leggiSchedaESupplementari(const char* anagrafica, std::vector<char>& scheda,
+                               std::vector<char>& supplementari) {
+    scheda.assign(DIMENSIONE_RECORD, 0);
+    supplementari.assign(DIMENSIONE_RECORD, 0);
+    const int anno = pds::intero(anagrafica, dip::DIP_ANNO);
+    const int dipendente = pds::intero(anagrafica, dip::DIP_NUMERO);
+    return labor::files::fnLAVAccessoNumericaDipendentiW32(scheda.data(), anno, dipendente, 1, 1) ==
+               0 &&
+           labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari.data(), anno,
+                                                                    dipendente, 1, 1) == 0;
+}
+
+// Walks the items of the employee's earlier payslips of the year (base and additional, of the
+// current employment), handing each item with its definition to `voce`.
+template <typename F>
+void scorriVociBuste(const char* anagrafica, const char* busta, int flag, F voce) {
+    struct Dati {
+        const char* anagrafica;
+        F* voce;
+    } dati{anagrafica, &voce};
+    auto visitatore = [](char* letta, void* d) -> int {
+        auto& x = *static_cast<Dati*>(d);
+        // A payslip of an earlier employment of the worker is not this employment's.
+        if (pds::data(letta, bu::BU_DATA_ASSUNZIONE) !=
+            pds::data(x.anagrafica, dip::DIP_DATA_ASSUNZIONE))
+            return PROSEGUI;
+        std::vector<char> causali(DIMENSIONE_RECORD, 0);
+        if (labor::files::fnLAVLeggiRecordCausaleW32(letta, causali.data(), 1, 0) != 0)
+            return PROSEGUI;
+        std::vector<char> definizione(DIMENSIONE_RECORD, 0);
+        for (int j = 0; j < cb::CB_CODICE.ripetizioni; ++j) {
+            const int codice = pds::intero(causali.data(), cb::CB_CODICE, j);
+            if (codice == 0) break;
+            std::fill(definizione.begin(), definizione.end(), 0);
+            if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA,
+                                                    definizione.data(), 0) != 1)
+                continue;
+            (*x.voce)(letta, codice, definizione.data(),
+                      pds::dec(causali.data(), cb::CB_IMPORTO, j));
+        }
+        return PROSEGUI;
+    };
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "AB", -1,
+        pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
+        pds::intero(busta, bu::BU_NUMERO), flag, visitatore, &dati);
+}
+
+// Walks the previous employments of the worker the numeric card names, handing each record that
+// is not excluded to `rapporto`.
+template <typename F>
+void scorriRapportiPrecedenti(const char* ditta, const char* scheda, F rapporto) {
+    labor::svc5::StrutturaArchDipPrec richiesta;
+    labor::svc5::sbInizializzaStruttura_ArchDipPrecW32(&richiesta);
+    if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
+            &richiesta, "pag", pds::intero(ditta, pds::ditte::DT_DITTA), scheda) != 0)
+        return;
+    const auto visitatore = [](char* r, void* d) -> int {
+        if (pds::lettera(r, dp::DPR_SOLO_CERTIFICAZIONE) == 'S' ||
+            pds::lettera(r, dp::DPR_PASSAGGIO_DIRETTO) == 'S')
+            return labor::svc5::VISITA_DIPPREC_PROSEGUI;
+        (*static_cast<F*>(d))(r);
+        return labor::svc5::VISITA_DIPPREC_PROSEGUI;
+    };
+    labor::svc5::fnLetturaArchivioDipPREC_W32(&richiesta, visitatore, &rapporto);
+}
+
+// The earlier employer is another one: a tax code given that is not the company's.
+bool altroSostituto(const char* ditta, const char* rapporto) {
+    const std::string_view codice = pds::testo(rapporto, dp::DPR_CODICE_FISCALE_DATORE);
+    if (codice.find_first_not_of(" \0", 0, 2) == std::string_view::npos) return false;
+    return codice != pds::testo(ditta, pds::ditte::DT_CODICE_FISCALE);
+}
+
+void salva(char* record, const pds::Campo& campo, Dec valore) {
+    if (record != nullptr) pds::setDec(record, campo, valore);
+}
+
+// The FRIPRE benefit counts with FRIBEN from 2020.
+bool contaBenefit(const char* record, const pds::Campo& campo, int anno) {
+    return personalizzazione(record, campo, "FRIBEN") ||
+           (anno >= 2020 && personalizzazione(record, campo, "FRIPRE"));
+}
+
+// 1 when a dependent child (or a member in a child's place) is marked in any month of the year.
+bool figliACarico(int anno, int dipendente) {
+    namespace df = pds::detrfam;
+    isam::ArchivioAperto detrfam("detrfam", 'r', 'm');
+    if (!detrfam || detrfam.lunghezzaRecord() < df::tracciato.lunghezza) return false;
+    std::vector<char> immagine(static_cast<std::size_t>(detrfam.lunghezzaRecord()), 0);
+    char* r = immagine.data();
+    pds::setLettera(r, df::DF_TIPO, 'A');
+    pds::setIntero(r, df::DF_ANNO, anno);
+    pds::setIntero(r, df::DF_DIPENDENTE, dipendente);
+    pds::setIntero(r, df::DF_PROGRESSIVO, 0);
+    for (int rc = detrfam.leggiDaChiave(immagine); rc == 0;
+         rc = detrfam.leggiSuccessivo(immagine)) {
+        if (pds::lettera(r, df::DF_TIPO) != 'A' || pds::intero(r, df::DF_ANNO) != anno ||
+            pds::intero(r, df::DF_DIPENDENTE) != dipendente)
+            break;
+        const char parentela = pds::lettera(r, df::DF_PARENTELA);
+        if (parentela != 'P' && parentela != 'F') continue;
+        for (int m = 0; m < df::DF_MESI.ripetizioni; ++m)
+            if (pds::lettera(r, df::DF_MESI, m) != 'N') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void fnLimiteEsenzioneFringeBenefit(CalcoloBustaContext* ctx, char* limite) {
+    const char* busta = ctx->recordBusta;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const char* predefinito = anno == 2020 || anno == 2021 ? "516.46"
+                              : anno == 2022               ? "3000.00"
+                                                           : "258.23";
+    Dec valore = *Dec::daTesto(predefinito);
+    if (anno >= 2023) {
+        std::vector<char> detraz(DIMENSIONE_RECORD, 0);
+        if (labor::svc4::LeggiArchivioLire_Euro(anno, 0, 'O', "/usr/base/detraz", detraz.data(),
+                                                0) > 0) {
+            const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+            // Without the employee's F data the family members decide.
+            std::vector<char> datiF(DIMENSIONE_RECORD, 0);
+            const char scelta = labor::files::fnLAVAccessoDatiSupplementariDipFDipendentiW32(
+                                    datiF.data(), anno, dipendente, 1, 1) == 0
+                                    ? pds::lettera(datiF.data(), pds::dipf::DF_LIMITE_BENEFIT)
+                                    : ' ';
+            const bool conFigli =
+                scelta == '2' || (scelta != '3' && figliACarico(anno, dipendente));
+            const Dec tabella =
+                pds::dec(detraz.data(), conFigli ? pds::detraz::DZ_LIMITE_BENEFIT_FIGLI
+                                                 : pds::detraz::DZ_LIMITE_BENEFIT);
+            if (!tabella.zero()) valore = tabella;
+        }
+    }
+    valore.salva(limite, 7);
+}
+
+int fnControllaLimiteFringeBenefit(CalcoloBustaContext* ctx, const char* ditta,
+                                   const char* anagrafica, char* busta) {
+    if (ditta == nullptr) ditta = ctx->recordDitta;
+    salva(ctx->datiSBuste, pds::sbuste::SB_BENEFIT_ESENTI_BUSTA, Dec{});
+    if (bustaDiFineAnno(busta)) return 0;
+    std::vector<char> scheda, supplementari;
+    if (!leggiSchedaESupplementari(anagrafica, scheda, supplementari)) return 0;
+    char campoLimite[7];
+    fnLimiteEsenzioneFringeBenefit(ctx, campoLimite);
+    const Dec limite = Dec::carica(campoLimite, 7);
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+
+    Dec friben, fripre, benefit, tassati;
+    int ultima = -1;
+    for (int n = 0; n < RIGHE && codiceRiga(ctx, n) > 0; ++n) {
+        char* r = riga(ctx, n);
+        const Dec importo = pds::dec(r, rcb::RCB_IMPORTO);
+        const bool esente = personalizzazione(r, rcb::RCB_PERSONALIZZAZIONE, "FRIBEN");
+        const bool premio =
+            anno >= 2020 && personalizzazione(r, rcb::RCB_PERSONALIZZAZIONE, "FRIPRE");
+        if (esente || premio) {
+            (esente ? friben : fripre) += importo;
+            benefit += importo;
+            pds::setLettera(r, rcb::RCB_FORZATURA, ' ');
+            pds::setLettera(r, rcb::RCB_CODICE_FISCALE, '0');
+            pds::setLettera(r, rcb::RCB_CODICE_PREVIDENZIALE, '0');
+            ultima = n;
+        } else if (personalizzazione(r, rcb::RCB_PERSONALIZZAZIONE, "COMNAT")) {
+            tassati += importo;
+        }
+    }
+    if (!benefit.zero()) {
+        benefit += pds::dec(supplementari.data(), pds::dipa::DA_BENEFIT_ESENTI_ESTERNI);
+        tassati += pds::dec(scheda.data(), dip::DIP_N_BENEFIT_TASSATI);
+        scorriVociBuste(
+            anagrafica, busta, -1,
+            [&](const char* letta, int, const char* definizione, Dec importo) {
+                if (contaBenefit(definizione, ca::CA_CLASSE, pds::intero(letta, bu::BU_ANNO)))
+                    benefit += importo;
+                else if (personalizzazione(definizione, ca::CA_CLASSE, "COMNAT"))
+                    tassati += importo;
+            });
+        Dec precedenti;
+        scorriRapportiPrecedenti(ditta, scheda.data(), [&](const char* r) {
+            if (altroSostituto(ditta, r)) return;
+            precedenti += pds::dec(r, dp::DPR_BENEFIT_ESENTI) +
+                          pds::dec(r, dp::DPR_BENEFIT_AZIENDA) +
+                          pds::dec(r, dp::DPR_BENEFIT_TASSATI);
+        });
+        if (benefit + tassati + precedenti > limite) {
+            for (int n = 0; n <= ultima; ++n) {
+                char* r = riga(ctx, n);
+                if (!contaBenefit(r, rcb::RCB_PERSONALIZZAZIONE, anno)) continue;
+                pds::setLettera(r, rcb::RCB_FORZATURA, 'Y');
+                pds::setLettera(r, rcb::RCB_CODICE_FISCALE, '1');
+                pds::setLettera(r, rcb::RCB_CODICE_PREVIDENZIALE, '1');
+            }
+            if (ctx->preparazioneCausali.avvisoBenefit == 1) {
+                char importo[16];
+                std::snprintf(importo, sizeof importo, "%12s", limite.testo(2).c_str());
+                base::FormatStr(importo, 5, 12, 2);
+                std::string_view valore(importo);
+                valore.remove_prefix(std::min(valore.find_first_not_of(' '), valore.size()));
+                const std::string testo =
+                    "Con l'importo del benefit erogato in busta risulta superato il limite di " +
+                    std::string(valore) +
+                    " euro e pertanto i benefit erogati risultano assoggettabili a contribuzione "
+                    "previdenziale ed a ritenuta fiscale per l'intero importo erogato.Gli importi "
+                    "erogati nella presente busta verranno interamente assoggettati a ritenute "
+                    "fiscali e previdenziali. Gli importi precedentemente erogati e gli eventuali "
+                    "benefit erogati da altri sostituti verranno assoggettati in fase di "
+                    "conguaglio.";
+                if (pds::lettera(busta, bu::BU_NON_ATTIVO) != 'N') {
+                    fnMessaggioBusta(0, 0, 0, 12, testo.c_str());
+                    ctx->preparazioneCausali.avvisoBenefit = 2;
+                }
+            }
+        }
+    }
+    salva(ctx->datiSBuste, pds::sbuste::SB_BENEFIT_ESENTI_BUSTA,
+          anno >= 2020 ? friben + fripre : friben);
+    return 0;
+}
+
+void sbCalcolaFringeBenefitSoglia(CalcoloBustaContext* ctx, const char* ditta,
+                                  const char* anagrafica, char* busta) {
+    if (ditta == nullptr) ditta = ctx->recordDitta;
+    salva(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_BENEFIT_ESENTI_ANNO, Dec{});
+    salva(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_BENEFIT_RAPPORTI_PRECEDENTI, Dec{});
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    Dec ex, tx, pe, be, bt, sx, sc, da, db, dc, co, az, ng;
+    Dec limite, regolato;
+    std::vector<char> scheda, supplementari;
+    if (pds::lettera(busta, bu::BU_GENERE) == 'B' && bustaDiFineAnno(busta) &&
+        leggiSchedaESupplementari(anagrafica, scheda, supplementari)) {
+        char campoLimite[7];
+        fnLimiteEsenzioneFringeBenefit(ctx, campoLimite);
+        limite = Dec::carica(campoLimite, 7);
+        regolato = pds::dec(supplementari.data(), pds::dipa::DA_BENEFIT_REGOLATI);
+        const bool riaperta = ctx->tipoConguaglio == 1;
+        if (!riaperta) {
+            ex = pds::dec(supplementari.data(), pds::dipa::DA_BENEFIT_ESENTI_ESTERNI);
+            tx = pds::dec(scheda.data(), dip::DIP_N_BENEFIT_TASSATI);
+        }
+        for (int n = 0; n < RIGHE && codiceRiga(ctx, n) > 0; ++n) {
+            const char* r = riga(ctx, n);
+            const Dec importo = pds::dec(r, rcb::RCB_IMPORTO);
+            if (contaBenefit(r, rcb::RCB_PERSONALIZZAZIONE, anno)) {
+                ex += importo;
+            } else if (personalizzazione(r, rcb::RCB_PERSONALIZZAZIONE, "COMNAT")) {
+                tx += importo;
+            } else if (anno < 2023 && personalizzazione(r, rcb::RCB_PERSONALIZZAZIONE, "BONBEN")) {
+                const char fiscale = pds::lettera(r, rcb::RCB_CODICE_FISCALE);
+                if (fiscale == '0') be += importo;
+                if (fiscale == '1') bt += importo;
+            }
+        }
+        scorriVociBuste(
+            anagrafica, busta, 0,
+            [&](const char* letta, int codice, const char* definizione, Dec importo) {
+                const bool aggiornata = pds::lettera(letta, bu::BU_AGGIORNA_SCHEDA) == 'S';
+                const int annoBusta = pds::intero(letta, bu::BU_ANNO);
+                const bool bonus = personalizzazione(definizione, ca::CA_CLASSE, "BONBEN");
+                if (!riaperta && aggiornata && !bonus) return;
+                if (contaBenefit(definizione, ca::CA_CLASSE, annoBusta)) {
+                    ex += importo;
+                } else if (personalizzazione(definizione, ca::CA_CLASSE, "FRBECO") ||
+                           codice == CAUSALE_RESTITUZIONE_BENEFIT) {
+                    co += importo;
+                    if (pds::lettera(definizione, ca::CA_SEGNO) == '-' && !aggiornata)
+                        ng += importo;
+                } else if (personalizzazione(definizione, ca::CA_CLASSE, "FRBEAZ")) {
+                    az += importo;
+                } else if (personalizzazione(definizione, ca::CA_CLASSE, "COMNAT")) {
+                    tx += importo;
+                } else if (bonus && annoBusta < 2023) {
+                    const char fiscale = pds::lettera(definizione, ca::CA_CODICE_FISCALE);
+                    if (fiscale == '0') be += importo;
+                    if (fiscale == '1') bt += importo;
+                } else if (codice == CAUSALE_RETTIFICA_RESTITUZIONE_BENEFIT) {
+                    ng -= importo;
+                }
+            });
+        scorriRapportiPrecedenti(ditta, scheda.data(), [&](const char* r) {
+            const Dec a = pds::dec(r, dp::DPR_BENEFIT_ESENTI);
+            const Dec b = pds::dec(r, dp::DPR_BENEFIT_AZIENDA);
+            const Dec c = pds::dec(r, dp::DPR_BENEFIT_TASSATI);
+            const bool oltre = a + b + c > limite;
+            if (altroSostituto(ditta, r)) {
+                pe += a + b + c;
+                if (oltre) db += a + b + c;
+            } else {
+                sx += a;
+                pe += b;
+                sc += c;
+                if (oltre) {
+                    da += a;
+                    db += b;
+                    dc += c;
+                }
+            }
+        });
+    }
+
+    const Dec soglia200 = Dec::daIntero(200);
+    be = be > soglia200 ? be - soglia200 : Dec{};
+    tx += bt;
+    ex += sx;
+    ex += be;
+    salva(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_BENEFIT_ESENTI_ANNO, ex);
+    salva(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_BENEFIT_RAPPORTI_PRECEDENTI, pe);
+    salva(ctx->datiSBuste, pds::sbuste::SB_BENEFIT_TASSATI_ANNO, tx + sc);
+    const Dec totale = ex + pe + tx + sc;
+
+    auto rimuoviRestituzioni = [&] {
+        sbEliminaRighePersonalizzazioneTipo(ctx, "FRBECO", '-');
+        fnRimuoviRigheCodiceCausale(ctx, CAUSALE_RESTITUZIONE_BENEFIT);
+    };
+    auto importo7 = [](Dec v, char* campo) { v.salva(campo, 7); };
+    if (totale > limite) {
+        ex = ex - da - co + sc - dc;
+        if (regolato > Dec{}) ex -= regolato;
+        if (ex < Dec{}) ex = Dec{};
+        rimuoviRestituzioni();
+        pe = pe - db - az;
+        if (pe < Dec{}) pe = Dec{};
+    } else {
+        tx += regolato;
+        if (tx <= Dec{}) {
+            ex = Dec{};
+            pe = Dec{};
+        } else {
+            rimuoviRestituzioni();
+            if (ng < Dec{}) tx += ng;
+            if (tx > Dec{}) {
+                char valore[7];
+                importo7(tx, valore);
+                if (pds::lettera(ditta, pds::ditte::DT_OPZIONE_BENEFIT) == 'X' || anno >= 2023)
+                    fnImpostaRigaCausaleDaCodice(ctx, busta, CAUSALE_RESTITUZIONE_BENEFIT, 'C',
+                                                 nullptr, valore, valore, 1);
+                else
+                    fnImpostaRigaPersonalizzazioneSegnoImporto(ctx, valore, "FRBECO", '-');
+            }
+            sbEliminaRighePersonalizzazioneTipo(ctx, "FRBECO", '+');
+            sbEliminaRighePersonalizzazioneTipo(ctx, "FRBEAZ", '+');
+            return;
+        }
+    }
+    char valore[7];
+    if (ex.zero()) {
+        sbEliminaRighePersonalizzazione(ctx, "FRBECO");
+        fnRimuoviRigheCodiceCausale(ctx, CAUSALE_RESTITUZIONE_BENEFIT);
+    } else {
+        importo7(ex, valore);
+        fnImpostaRigaPersonalizzazioneSegnoImporto(ctx, valore, "FRBECO", '+');
+    }
+    if (pe.zero()) {
+        sbEliminaRighePersonalizzazioneTipo(ctx, "FRBEAZ", '+');
+    } else {
+        importo7(pe, valore);
+        fnImpostaRigaPersonalizzazioneSegnoImporto(ctx, valore, "FRBEAZ", '+');
+    }
+}
+
+}  // namespace kal::payslip

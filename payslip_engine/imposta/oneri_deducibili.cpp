@@ -1,0 +1,466 @@
+#include "payslip_engine/imposta/oneri_deducibili.hpp"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/fondi/fondi_tabae.hpp"
+#include "payslip_engine/imposta/limite_condiviso.hpp"
+#include "payslip_engine/testata/guardie_fiscali.hpp"
+#include "platform/calctrace/modifica_log.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/enbilbus.hpp"
+#include "platform/labor/conversione_euro.hpp"
+#include "platform/labor/enti_bilaterali.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+using core::Dec;
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace da = pds::dipa;
+namespace dc = pds::dipc;
+namespace dd = pds::dipd;
+namespace dz = pds::detraz;
+namespace rcb = pds::riga_causale_busta;
+namespace bil = labor::bilaterali;
+
+constexpr int DIMENSIONE_DATI = 2048;
+constexpr int DIMENSIONE_DATI_C = 4096;
+// The charges table holds its limits from 2015: earlier years take the 2015 record.
+constexpr int PRIMO_ANNO_TABELLA_ONERI = 2015;
+// From 2014 the insurance premiums take in the contributions to the sector's funds, and the
+// APAST items stop counting with them.
+constexpr int PRIMO_ANNO_FONDI_SETTORE = 2014;
+// The contributions for domestic workers are a deductible category from 2018.
+constexpr int PRIMO_ANNO_ADDETTI_DOMESTICI = 2018;
+// The medical expenses of family members not dependent, with an exempt illness, count up to this
+// amount.
+constexpr Dec LIMITE_SPESE_SANITARIE_FAMILIARI = Dec::daScalato(619'748'000);
+
+constexpr const char* DESCRIZIONE_PRECEDENTI =
+    "Causali oneri deducibili buste precedenti non aggiornate";
+constexpr const char* DESCRIZIONE_ENTI = "Conguaglio oneri deducibili enti bilaterali";
+constexpr const char* DA_TABELLA = ", da tabella Deduz.,Detraz e scaglioni di Red.";
+
+// The kinds of tax-deductible charge that pay items of the payslip carry.
+enum Onere {
+    EROSAN,
+    SPEDEA,
+    PREASS,
+    INTABI,
+    INTIMM,
+    INTEDI,
+    INTPRE,
+    SPECOR,
+    SPEFUN,
+    ALTONE,
+    SPECAN,
+    SPEVET,
+    SPERAT,
+    SPEINT,
+    NUMERO_ONERI
+};
+
+struct CodiceOnere {
+    std::string_view codice;
+    Onere onere;
+};
+constexpr CodiceOnere CODICI_DETRAIBILI[] = {
+    {"EROSAN", EROSAN}, {"SPEDEA", SPEDEA}, {"PREASS", PREASS}, {"INTABI", INTABI},
+    {"INTIMM", INTIMM}, {"INTEDI", INTEDI}, {"INTPRE", INTPRE}, {"SPECOR", SPECOR},
+    {"SPEFUN", SPEFUN}, {"ALTONE", ALTONE}, {"SPECAN", SPECAN}, {"SPEVET", SPEVET},
+    {"SPERAT", SPERAT}, {"SPEINT", SPEINT}};
+constexpr std::string_view CODICI_DEDUCIBILI[] = {"CONOBL", "ASSCON", "ONEDED"};
+
+// The amounts of the other data that a company still in lire keeps in lire for the year before.
+constexpr const pds::Campo* CAMPI_IN_LIRE[] = {
+    &dd::DD_ONERI_EROSAN,  &dd::DD_ONERI_SPEDEA,    &dd::DD_ONERI_INTABI,
+    &dd::DD_ONERI_INTIMM,  &dd::DD_ONERI_INTEDI,    &dd::DD_ONERI_INTPRE,
+    &dd::DD_ONERI_PREASS,  &dd::DD_ONERI_PREMI_240, &dd::DD_ONERI_SPECOR,
+    &dd::DD_ONERI_SPEFUN,  &dd::DD_ONERI_ALTONE,    &dd::DD_ONERI_275,
+    &dd::DD_ONERI_282,     &dd::DD_ONERI_289,       &dd::DD_ONERI_296,
+    &dd::DD_DEDUCIBILI_01, &dd::DD_DEDUCIBILI_04,   &dd::DD_DEDUCIBILI_07,
+    &dd::DD_DEDUCIBILI_05, &dd::DD_DEDUCIBILI_02,   &dd::DD_DEDUCIBILI_11,
+    &dd::DD_ONERI_775,     &dd::DD_ONERI_782,       &dd::DD_ONERI_SANITARI_1350,
+    &dd::DD_ONERI_SPEVET,  &dd::DD_ONERI_1371,      &dd::DD_ONERI_1378,
+    &dd::DD_ONERI_1385,    &dd::DD_ONERI_1392,      &dd::DD_ONERI_SPECAN,
+    &dd::DD_DEDUCIBILI_10, &dd::DD_ONERI_SPERAT,    &dd::DD_ONERI_SPEINT,
+    &dd::DD_DEDUCIBILI_09, &dd::DD_IMPORTO_1606};
+
+// A deductible category of the employee's data: where its amount is recorded, its limit in the
+// charges table and the short description of its log steps.
+enum class Fonte { AltriDati, DatiC };
+struct Categoria {
+    Fonte fonte;
+    const pds::Campo& importo;
+    const pds::Campo& limite;
+    const char* descrizione;
+};
+const Categoria CAT_01{Fonte::AltriDati, dd::DD_DEDUCIBILI_01, dz::DZ_LIMITE_DEDUCIBILI_01,
+                       "01 - Contributi previdenziali e assistenziali versati"};
+const Categoria CAT_02{Fonte::AltriDati, dd::DD_DEDUCIBILI_02, dz::DZ_LIMITE_DEDUCIBILI_02,
+                       "02 - Assegni periodici corrisposti al coniuge"};
+const Categoria CAT_03{Fonte::DatiC, dc::DC_DEDUCIBILI_03, dz::DZ_LIMITE_DEDUCIBILI_03,
+                       "03 - Contributi per gli addetti ai servizi domestici e familiari"};
+const Categoria CAT_04{Fonte::AltriDati, dd::DD_DEDUCIBILI_04, dz::DZ_LIMITE_DEDUCIBILI_04,
+                       "04 - Erogazioni liberali a favore di istituzioni religiose"};
+const Categoria CAT_05{
+    Fonte::AltriDati, dd::DD_DEDUCIBILI_05, dz::DZ_LIMITE_DEDUCIBILI_05,
+    "05 - Spese mediche e di assistenza specifica per persone con disabilit\xe0"};
+const Categoria CAT_06{
+    Fonte::AltriDati, dd::DD_DEDUCIBILI_06, dz::DZ_LIMITE_DEDUCIBILI_06,
+    "06 - Contributi versati ai fondi integrativi al Servizio sanitario nazionale"};
+const Categoria CAT_07{
+    Fonte::AltriDati, dd::DD_DEDUCIBILI_07, dz::DZ_LIMITE_DEDUCIBILI_07,
+    "07 - Contributi, donazioni e oblaz. erogate alle organizzaz. non governative"};
+const Categoria CAT_09{
+    Fonte::AltriDati, dd::DD_DEDUCIBILI_09, dz::DZ_LIMITE_DEDUCIBILI_09,
+    "09 - Erogazioni in denaro a favore di enti universitari, di ricerca pubblica"};
+const Categoria CAT_10{
+    Fonte::AltriDati, dd::DD_DEDUCIBILI_10, dz::DZ_LIMITE_DEDUCIBILI_10,
+    "10 - Somme che in preced. periodi d'imposta sono state assogg. a tassazione"};
+const Categoria CAT_11{Fonte::AltriDati, dd::DD_DEDUCIBILI_11, dz::DZ_LIMITE_DEDUCIBILI_11,
+                       "11 - Altri oneri deducibili"};
+// The order in which the categories leave the taxable income, and the order in which they join
+// the deductible total.
+const Categoria* const ORDINE_IMPONIBILE[] = {&CAT_01, &CAT_03, &CAT_04, &CAT_07, &CAT_05,
+                                              &CAT_02, &CAT_11, &CAT_06, &CAT_09, &CAT_10};
+const Categoria* const ORDINE_ONERI[] = {&CAT_01, &CAT_03, &CAT_04, &CAT_07, &CAT_05,
+                                         &CAT_02, &CAT_09, &CAT_10, &CAT_11, &CAT_06};
+
+LogCalcoliArg campoLog(const pds::Campo& c) {
+    return {c.offset, 0, calclog::ARG_NUMERO};
+}
+LogCalcoliArg testoLog(const char* t) {
+    LogCalcoliArg d{};
+    return fnLogArgTesto(&d, t);
+}
+
+// field += importo, or -= when `togli`, logged under the column with the description.
+void passo(CalcoloBustaContext* ctx, int colonna, char* record, const pds::Campo& campo,
+           Dec importo, const char* descrizione, bool togli = false) {
+    char x[7];
+    importo.salva(x, 7);
+    if (togli)
+        meno_dec_log(ctx, colonna, "", record, campoLog(campo), x, testoLog(descrizione), record,
+                     campoLog(campo));
+    else
+        piu_dec_log(ctx, colonna, "", record, campoLog(campo), x, testoLog(descrizione), record,
+                    campoLog(campo));
+}
+
+Dec entro(Dec totale, Dec limite) {
+    return totale > limite ? limite : totale;
+}
+// A limit of the table that a count of the employee's data multiplies when it is set.
+Dec perNumero(Dec limite, int numero) {
+    return numero != 0 ? limite * Dec::daIntero(numero) : limite;
+}
+
+std::string testoRiga(const char* r) {
+    std::string t(pds::testo(r, rcb::RCB_DESCRIZIONE));
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\0'))
+        t.pop_back();
+    return t;
+}
+
+}  // namespace
+
+int fnVisitaBustaOneriDeducibili(char* busta, void* dati) {
+    char* totale = static_cast<char*>(dati);
+    if (fnIsBustaAggiornata(busta) != 0) return 1;
+    std::vector<char> causali(static_cast<std::size_t>(pds::cbuste::tracciato.lunghezza), '\0');
+    if (labor::files::fnLAVLeggiRecordCausaleW32(busta, causali.data(), 1, 0) != 0) return 1;
+    for (std::string_view codice : CODICI_DEDUCIBILI) {
+        char importo[7] = {};
+        const std::string classe(codice);
+        labor::files::fnLAVLeggiImportoCausaleW32(causali.data(), importo, classe.c_str(), 0);
+        valori::aggiungi(totale, valori::leggi(importo));
+    }
+    return 1;
+}
+
+void sbTotaleOneriDeducibiliBustePrecedenti(const char* busta, char* totale) {
+    Dec{}.salva(totale, 7);
+    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "AB", -1,
+        pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
+        pds::intero(busta, bu::BU_NUMERO), -1, fnVisitaBustaOneriDeducibili, totale);
+}
+
+int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati, int tipo,
+                                       char* conguaglio, int /*riservato*/) {
+    if (ctx == nullptr || conguaglio == nullptr) return 1;
+    char* busta = ctx->recordBusta;
+    const bool ritenute = tipo == ONERI_DEDUCIBILI_RITENUTE;
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const int meseDitta = pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO);
+    const bool cessazione = pds::lettera(busta, bu::BU_1920) == 'S';
+
+    // 1. The columns of the deductible charges and of the taxable income.
+    char colonnaOneri = ',';
+    char colonnaImponibile = 'Q';
+    fnColonnaProgressiviPerCessazione(ctx, &colonnaOneri);
+    fnColonnaProgressiviPerCessazione(ctx, &colonnaImponibile);
+    const int oneri = static_cast<unsigned char>(colonnaOneri);
+    const int imponibile = static_cast<unsigned char>(colonnaImponibile);
+    const LogCalcoliBinding log = fnLogCalcoliContesto(ctx);
+    pds::setDec(conguaglio, ab::AB_NC_768, Dec{});
+    calclog::cancella_campo_log(log, oneri);
+    Dec totali[NUMERO_ONERI] = {};
+    pds::setDec(conguaglio, ab::AB_NC_496, Dec{});
+
+    // A deductible charge taken at once: off the taxable income in the withholding run, into
+    // the deductible total in every run.
+    auto deducibile = [&](Dec importo, const char* descrizione) {
+        if (ritenute)
+            passo(ctx, imponibile, conguaglio, ab::AB_NC_1097, importo, descrizione, true);
+        passo(ctx, oneri, conguaglio, ab::AB_NC_768, importo, descrizione);
+    };
+    auto imponibileConNoTax = [&] {
+        pds::setDec(
+            busta, bu::BU_1384,
+            pds::dec(conguaglio, ab::AB_NC_1097) + pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX));
+    };
+
+    // 2. The deductible pay items of the earlier payslips not yet on the numeric sheet.
+    char precedenti[7];
+    sbTotaleOneriDeducibiliBustePrecedenti(busta, precedenti);
+    deducibile(valori::leggi(precedenti), DESCRIZIONE_PRECEDENTI);
+
+    // 3. The payslip's pay items.
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
+        const char* r = ctx->righeCausali[n];
+        if (leggiParola(r, rcb::RCB_CODICE) == 0) break;
+        const Dec importo = valori::importo(r);
+        bool trovata = false;
+        for (const CodiceOnere& c : CODICI_DETRAIBILI) {
+            if (valori::personalizzazione(r, c.codice) ||
+                (c.onere == PREASS && anno < PRIMO_ANNO_FONDI_SETTORE &&
+                 valori::personalizzazione(r, "APAST"))) {
+                totali[c.onere] += importo;
+                trovata = true;
+                break;
+            }
+        }
+        if (trovata || !valori::unaDelle(r, {"CONOBL", "ASSCON", "ONEDED"})) continue;
+        const bool assicurativo = valori::personalizzazione(r, "ASSCON");
+        const std::string descrizione = testoRiga(r);
+        deducibile(assicurativo && importo.segno() < 0 ? -importo : importo, descrizione.c_str());
+    }
+
+    // 4. The sector's fund contributions join the insurance premiums.
+    if (anno >= PRIMO_ANNO_FONDI_SETTORE) {
+        char premi[7];
+        valori::scrivi(premi, totali[PREASS]);
+        sbSommaFondiTabae(busta, altriDati, premi);
+        totali[PREASS] = valori::leggi(premi);
+    }
+
+    // 5.
+    imponibileConNoTax();
+
+    // 6. The charges table of the master's year.
+    std::vector<char> tabella(DIMENSIONE_DATI, '\0');
+    const int annoAnagrafica = pds::intero(ctx->anagraficaDipendente, pds::dip::DIP_ANNO);
+    if (labor::svc4::LeggiArchivioLire_Euro(
+            annoAnagrafica < PRIMO_ANNO_TABELLA_ONERI ? PRIMO_ANNO_TABELLA_ONERI : annoAnagrafica,
+            0, 'O', "/usr/base/detraz", tabella.data(), 1) != 1)
+        return 1;
+    auto t = [&](const pds::Campo& c) { return pds::dec(tabella.data(), c); };
+
+    // 7. The other data of the year the adjustment settles: the payslip's own in the company's
+    // adjustment month (January and February settle the year before), in December for a company
+    // without one, and on termination; the year before otherwise.
+    const bool annoCorrente = (mese == meseDitta && mese != 1 && mese != 2) ||
+                              (mese == 12 && meseDitta == 0) || cessazione;
+    const int annoDati = annoCorrente ? anno : anno - 1;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<char> altri(DIMENSIONE_DATI, '\0');
+    if (labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), annoDati, dipendente, 1,
+                                                         0) != 0)
+        return 1;
+    const int valuta = valoriModulo().flagValuta;
+    if (!annoCorrente && valuta != 0 && valuta == anno && valuta > annoDati)
+        for (const pds::Campo* c : CAMPI_IN_LIRE)
+            labor::svc4::ConvertiCampoinEURO(pds::posto(altri.data(), *c), 2);
+
+    // 8. The supplementary data and the data C of the same year.
+    std::vector<char> supplementari(DIMENSIONE_DATI, '\0');
+    std::vector<char> datiC(DIMENSIONE_DATI_C, '\0');
+    if (labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari.data(), annoDati,
+                                                                 dipendente, 1, 0) != 0 ||
+        labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(datiC.data(), annoDati,
+                                                                     dipendente, 1, 0) != 0)
+        return 1;
+
+    // 9. The withholding run of a second adjustment, or of a December termination in a company
+    // adjusting in November, counts only the pay items.
+    const bool soloCausali = ritenute && (ctx->terzoSegnoConguaglio == 'S' ||
+                                          (meseDitta == 11 && mese == 12 && cessazione));
+    auto od = [&](const pds::Campo& c) { return soloCausali ? Dec{} : pds::dec(altri.data(), c); };
+    auto sd = [&](const pds::Campo& c) {
+        return soloCausali ? Dec{} : pds::dec(supplementari.data(), c);
+    };
+    auto dC = [&](const pds::Campo& c) { return soloCausali ? Dec{} : pds::dec(datiC.data(), c); };
+
+    // 10. The tax-deductible lines, each within its limit.
+    const Dec franchigia = t(dz::DZ_FRANCHIGIA_SPESE_SANITARIE);
+    const Dec sanitarie = totali[EROSAN] + od(dd::DD_ONERI_EROSAN);
+    const Dec riga1 = sanitarie > franchigia ? sanitarie - franchigia : Dec{};
+    Dec riga2 = entro(od(dd::DD_ONERI_SANITARI_1350), LIMITE_SPESE_SANITARIE_FAMILIARI);
+    if (riga1.zero()) riga2 -= franchigia - sanitarie;
+    if (riga2.segno() < 0) riga2 = Dec{};
+    const Dec veterinarie = totali[SPEVET] + od(dd::DD_ONERI_SPEVET);
+    const Dec soglia = t(dz::DZ_SOGLIA_SPESE_VETERINARIE);
+    const Dec riga5 = veterinarie < soglia
+                          ? Dec{}
+                          : entro(veterinarie, t(dz::DZ_LIMITE_SPESE_VETERINARIE)) - soglia;
+    const Dec riga9 = entro(totali[PREASS] + od(dd::DD_ONERI_PREASS) +
+                                valori::leggi(ctx->imponibileAnnuo.contributiAssistenzaAggiuntive),
+                            t(dz::DZ_LIMITE_PREMI_ASSICURATIVI));
+    const Dec spazioPremi = t(dz::DZ_LIMITE_PREMI_COMPLESSIVO) - riga9;
+    Dec riga10 = spazioPremi.segno() > 0 ? entro(od(dd::DD_ONERI_PREMI_240), spazioPremi) : Dec{};
+    if (riga10.segno() < 0) riga10 = Dec{};
+    const int funerali = pds::intero(altri.data(), dd::DD_MOLTIPLICATORE_361);
+    char condivisa[7];
+    {
+        char primo[7];
+        char secondo[7];
+        valori::scrivi(primo, od(dd::DD_ONERI_289));
+        valori::scrivi(secondo, sd(da::DA_ONERI_319));
+        sbImportoConLimiteCondiviso(primo, secondo, tabella.data(), condivisa, 0);
+    }
+    const Dec righe[] = {
+        riga1,
+        riga2,
+        totali[SPEDEA] + od(dd::DD_ONERI_SPEDEA),
+        entro(totali[INTABI] + od(dd::DD_ONERI_INTABI), t(dz::DZ_LIMITE_INTERESSI_ABITAZIONE)),
+        riga5,
+        entro(totali[INTIMM] + od(dd::DD_ONERI_INTIMM), t(dz::DZ_LIMITE_ONERI_94)),
+        entro(totali[INTEDI] + od(dd::DD_ONERI_INTEDI), t(dz::DZ_LIMITE_ONERI_108)),
+        totali[INTPRE] + od(dd::DD_ONERI_INTPRE),
+        riga9,
+        riga10,
+        totali[SPECOR] + od(dd::DD_ONERI_SPECOR),
+        entro(totali[SPEFUN] + od(dd::DD_ONERI_SPEFUN),
+              perNumero(t(dz::DZ_LIMITE_SPESE_FUNEBRI), funerali > 0 ? funerali : 0)),
+        totali[ALTONE] + od(dd::DD_ONERI_ALTONE),
+        entro(od(dd::DD_ONERI_296), t(dz::DZ_LIMITE_ONERI_248)),
+        od(dd::DD_ONERI_1371),
+        od(dd::DD_ONERI_1378),
+        od(dd::DD_ONERI_1385),
+        od(dd::DD_ONERI_1392),
+        entro(od(dd::DD_ONERI_275), t(dz::DZ_LIMITE_ONERI_66)),
+        entro(od(dd::DD_ONERI_282), t(dz::DZ_LIMITE_ONERI_122)),
+        valori::leggi(condivisa),
+        entro(od(dd::DD_ONERI_775), t(dz::DZ_LIMITE_ONERI_234)),
+        od(dd::DD_ONERI_782),
+        totali[SPECAN] + od(dd::DD_ONERI_SPECAN),
+        totali[SPERAT] + od(dd::DD_ONERI_SPERAT),
+        totali[SPEINT] + od(dd::DD_ONERI_SPEINT),
+        entro(sd(da::DA_ONERI_284), t(dz::DZ_LIMITE_ONERI_192)),
+        entro(sd(da::DA_ONERI_291), t(dz::DZ_LIMITE_ONERI_164)),
+        entro(sd(da::DA_ONERI_298),
+              perNumero(t(dz::DZ_LIMITE_ONERI_178),
+                        pds::intero(supplementari.data(), da::DA_MOLTIPLICATORE_278))),
+        entro(sd(da::DA_ONERI_305), t(dz::DZ_LIMITE_ONERI_206)),
+        sd(da::DA_ONERI_312),
+        entro(od(dd::DD_ONERI_1448),
+              perNumero(t(dz::DZ_LIMITE_ONERI_136),
+                        pds::intero(altri.data(), dd::DD_MOLTIPLICATORE_1581))),
+        od(dd::DD_ONERI_789),
+        sd(da::DA_ONERI_494),
+        entro(od(dd::DD_ONERI_389),
+              perNumero(t(dz::DZ_LIMITE_ONERI_290),
+                        pds::intero(altri.data(), dd::DD_MOLTIPLICATORE_1823))),
+        entro(dC(dc::DC_ONERI_1859), t(dz::DZ_LIMITE_ONERI_696)),
+        dC(dc::DC_ONERI_1866),
+        dC(dc::DC_ONERI_1873),
+    };
+    Dec detraibili;
+    for (const Dec& r : righe)
+        detraibili += r;
+    pds::setDec(conguaglio, ab::AB_NC_1896,
+                valori::arrotonda(pds::dec(conguaglio, ab::AB_NC_1896) + detraibili, 0));
+    Dec detrazione = valori::arrotonda(
+        valori::perc(pds::dec(conguaglio, ab::AB_NC_1896), t(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI)), 0);
+    if (pds::lettera(altri.data(), dd::DD_DETRAZIONE_FISSA_ONERI) == 'S')
+        detrazione += t(dz::DZ_DETRAZIONE_FISSA_ONERI);
+    pds::setDec(conguaglio, ab::AB_NC_496, detrazione);
+
+    if (!soloCausali) {
+        // 11. The deductible categories, each up to its limit.
+        struct Importo {
+            Dec valore;
+            std::string descrizione;
+        };
+        auto importoDi = [&](const Categoria& c) {
+            const Dec registrato =
+                pds::dec(c.fonte == Fonte::DatiC ? datiC.data() : altri.data(), c.importo);
+            const Dec limite = t(c.limite);
+            if (registrato > limite)
+                return Importo{limite, std::string(c.descrizione) + DA_TABELLA};
+            return Importo{registrato, c.descrizione};
+        };
+        auto applicata = [&](const Categoria* c) {
+            return c != &CAT_03 || anno >= PRIMO_ANNO_ADDETTI_DOMESTICI;
+        };
+        if (ritenute)
+            for (const Categoria* c : ORDINE_IMPONIBILE)
+                if (applicata(c)) {
+                    const Importo i = importoDi(*c);
+                    passo(ctx, imponibile, conguaglio, ab::AB_NC_1097, i.valore,
+                          i.descrizione.c_str(), true);
+                }
+        for (const Categoria* c : ORDINE_ONERI)
+            if (applicata(c)) {
+                const Importo i = importoDi(*c);
+                passo(ctx, oneri, conguaglio, ab::AB_NC_768, i.valore, i.descrizione.c_str());
+            }
+
+        // 12. The deductible contributions to the bilateral bodies.
+        bil::StrutturaENBILBUS s;
+        bil::sbInizializzaStrutturaENBILBUS_W32(&s);
+        s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
+        s.Anno = anno;
+        s.Dipendente = dipendente;
+        s.Mese = mese;
+        s.Genere = pds::lettera(busta, bu::BU_GENERE);
+        s.Numero = pds::intero(busta, bu::BU_NUMERO);
+        s.Ditta = std::atoi(ctx->codiceDittaTesto);
+        std::vector<char> enti(DIMENSIONE_DATI, '\0');
+        bil::fnSommaCampiNumericiENBILBUS_W32(&s, enti.data());
+        deducibile(pds::dec(enti.data(), pds::enbilbus::EN_TOTALE_ANNUO), DESCRIZIONE_ENTI);
+    }
+    imponibileConNoTax();
+
+    // 13. No deductible charge at all leaves the column empty.
+    if (pds::dec(conguaglio, ab::AB_NC_768).zero()) calclog::cancella_campo_log(log, oneri);
+    return 0;
+}
+
+}  // namespace kal::payslip

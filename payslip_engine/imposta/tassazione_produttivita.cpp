@@ -1,0 +1,284 @@
+#include "payslip_engine/imposta/tassazione_produttivita.hpp"
+
+#include <string>
+#include <vector>
+
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/causali/righe_voci_legge.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/ritenute_inps_importo.hpp"
+#include "payslip_engine/imposta/imponibile_irpef.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/calctrace/log_calcoli_arg.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/aliquota_detassazione.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/rapporti_precedenti.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+using namespace valori;
+
+namespace {
+// The calculation-log section of the payslip's detaxable amount.
+constexpr int SEZIONE_LOG_DETASSABILE = 13;
+}  // namespace
+
+AgganciProduttivita agganciProduttivita = [] {
+    AgganciProduttivita a;
+    // The row's amount net of the employee's INPS on it, at the payslip's employee rate, with the
+    // entity rates of the payslip's other data.
+    a.sbRitenuteINPSImporto = [](CalcoloBustaContext* ctx, char subordinazione, char* importo) {
+        sbRitenuteINPSImporto(SEZIONE_LOG_DETASSABILE, subordinazione, importo, nullptr,
+                              pds::posto(ctx->recordBusta, pds::buste::BU_ALIQUOTA), ctx,
+                              ctx->altriDatiBusta);
+    };
+    a.fnProporzionaGiorniLavorati = [](CalcoloBustaContext* ctx, char* importo) {
+        fnProporzionaGiorniLavorati(SEZIONE_LOG_DETASSABILE, ctx, ctx->recordBusta, importo, 0);
+    };
+    return a;
+}();
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace di = pds::dip;
+
+constexpr const char* ARCHIVIO_CAUSA = "/usr/pag/base/causa";
+constexpr int DIMENSIONE_CAUSA = 32;
+
+int fermaPerMancante(const char* routine) {
+    base::segnalaDiagnostica(std::string("sbTassazioneAgevolataProduttivita: ") + routine +
+                             " non e' ancora disponibile; nessun importo detassato");
+    return 1;
+}
+
+// The detaxed amounts of the employee's earlier payslips of the year: what each one took off its
+// base (other data 1700).
+struct DetassatoAnno {
+    Dec totale;
+};
+int sommaDetassato(char* letta, void* dati) {
+    auto* s = static_cast<DetassatoAnno*>(dati);
+    char altri[2048] = {};
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(letta, altri, 1, 0) != 0) return 3;
+    s->totale += pds::dec(altri, ab::AB_IMPONIBILE_IRPEF_L208);
+    return 1;
+}
+
+// 1 when the archive of the payslips cannot be read (told).
+int detassatoBustePrecedenti(const char* busta, Dec& totale) {
+    DetassatoAnno s{};
+    const int esito = labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+        pds::intero(busta, bu::BU_ANNO), 1, pds::intero(busta, bu::BU_DIPENDENTE), "AB", -1,
+        pds::intero(busta, bu::BU_MESE), pds::lettera(busta, bu::BU_GENERE),
+        pds::intero(busta, bu::BU_NUMERO), 0, sommaDetassato, &s);
+    if (esito < 0) {
+        sbErroreAperturaArchivio("buste", isam::get_iserrno());
+        return 1;
+    }
+    totale = s.totale;
+    return 0;
+}
+
+}  // namespace
+
+int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, const char* busta,
+                                char* importo, int modo) {
+    Dec a = leggi(importo);
+    const char* anagrafica = ctx->anagraficaDipendente;
+    std::vector<char> letta;
+    if (modo == 1) {
+        // A fixed-amount payslip only follows the part-time percentage.
+        if (pds::lettera(busta, bu::BU_PART_TIME) == 'P') {
+            scrivi(importo, Dec::dividi(a * pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME),
+                                        Dec::daIntero(100)));
+            return 0;
+        }
+        letta.assign(DIMENSIONE_RECORD, '\0');
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+                letta.data(), pds::intero(busta, bu::BU_ANNO),
+                pds::intero(busta, bu::BU_DIPENDENTE), 1, 0) != 0)
+            return 0;
+        anagrafica = letta.data();
+    }
+    const char tipoPaga = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO);
+    const Dec orario = pds::dec(anagrafica, di::DIP_ORE_TEMPO_PIENO);
+    const Dec giornaliero = pds::dec(anagrafica, di::DIP_ORE_MENSILI);
+    // The amount over a divisor times the time worked; a master without the divisor leaves the
+    // amount as it is rather than bringing it to zero.
+    const auto proporziona = [&](Dec divisore, Dec tempo) {
+        if (!divisore.zero()) scrivi(importo, Dec::dividi(a, divisore) * tempo);
+    };
+    if (modo == 0 && tipoPaga != '1' && tipoPaga != '2') {
+        const Dec fissa = pds::dec(anagrafica, di::DIP_305);
+        const bool fisso = !fissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
+                                            pds::lettera(anagrafica, di::DIP_1452) == 'S');
+        if (fisso) {
+            const int anno = pds::intero(busta, bu::BU_ANNO);
+            const int mese = pds::intero(busta, bu::BU_MESE);
+            const bool meseParziale =
+                fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, mese) == 1 ||
+                fnDataInAnnoMese(pds::posto(anagrafica, di::DIP_DATA_ASSUNZIONE), anno, mese) == 1;
+            proporziona(orario, meseParziale ? pds::dec(busta, bu::BU_48) : fissa);
+            return 0;
+        }
+    }
+    const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+    switch (tipoPaga) {
+        case '1':
+            proporziona(orario, pds::dec(busta, bu::BU_39));
+            break;
+        case '2':
+            proporziona(giornaliero, giorni);
+            break;
+        case '3':
+            switch (pds::lettera(anagrafica, di::DIP_664)) {
+                case ' ':
+                case '\0':
+                case 'N':
+                    proporziona(giornaliero, giorni);
+                    break;
+                case 'R':
+                    proporziona(giornaliero, pds::dec(busta, bu::BU_48));
+                    break;
+                case 'S':
+                    if (pds::dec(busta, bu::BU_48) < giornaliero) proporziona(giornaliero, giorni);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+Dec fnLimiteDetassabileAnno(int anno, bool aumentato, bool annullaAumento) {
+    if (anno < 2008) return Dec{};
+    if (anno == 2008) return Dec::daIntero(3000);
+    if (anno <= 2011) return Dec::daIntero(6000);
+    if (anno <= 2013) return Dec::daIntero(2500);
+    if (anno == 2014) return Dec::daIntero(3000);
+    if (anno == 2015) return Dec::daIntero(2000);
+    if (anno == 2016) return Dec::daIntero(aumentato ? 2500 : 2000);
+    return Dec::daIntero(aumentato && !annullaAumento ? 4000 : 3000);
+}
+
+int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati) {
+    char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    const AgganciProduttivita& ag = agganciProduttivita;
+    pds::setDec(altriDati, ab::AB_PRODUTTIVITA_ORDINARIA, Dec{});
+    pds::setDec(altriDati, ab::AB_IMPONIBILE_IRPEF_L208, Dec{});
+    pds::setDec(altriDati, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA, Dec{});
+    if (pds::lettera(anagrafica, di::DIP_RECUPERI_L) != 'S') return 0;
+
+    // The payslip's detaxable amount.
+    Dec z;
+    bool trovata = false;
+    for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
+        const char* r = riga(ctx, n);
+        if (personalizzazione(r, "STRSOS") || personalizzazione(r, "SUPSOS")) continue;
+        if (lettera(r, rcb::RCB_CODICE_FISCALE) != '1') continue;
+        char definizione[DIMENSIONE_RECORD] = {};
+        if (labor::svc4::LeggiArchivioLire_Euro(codiceRiga(ctx, n), 0, DIMENSIONE_CAUSA,
+                                                ARCHIVIO_CAUSA, definizione, 1) != 1)
+            continue;
+        const char tipo = lettera(r, rcb::RCB_TIPO);
+        if (fnCausaleDetassazione(busta, definizione, tipo) == 0) continue;
+        trovata = true;
+        Dec a;
+        if (personalizzazione(r, "DETASS")) {
+            if (unita(r) == 'H') a = quantita(r) * pds::dec(busta, bu::BU_PAGA_ORARIA);
+            else if (unita(r) == 'G') a = quantita(r) * pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
+        } else if (personalizzazione(r, "MAGDET") && lettera(r, rcb::RCB_BYTE_211) != 'S') {
+            const Dec base = unitario(r) * quantita(r);
+            a = base + perc(base, percentualeRiga(r));
+        } else {
+            a = importo(r);
+        }
+        char valore[7];
+        scrivi(valore, a);
+        if (tipo == 'T') ag.fnProporzionaGiorniLavorati(ctx, valore);
+        ag.sbRitenuteINPSImporto(ctx, lettera(r, rcb::RCB_CODICE_PREVIDENZIALE), valore);
+        Dec netto = leggi(valore);
+        if (pds::lettera(anagrafica, di::DIP_RIDUZIONE_28_PRODUTTIVITA) == 'S' &&
+            lettera(r, rcb::RCB_BYTE_213) == 'D')
+            netto -= perc(netto, Dec::daIntero(28));
+        z += netto;
+    }
+    if (!trovata) return 0;
+
+    if (pds::lettera(altriDati, ab::AB_TASSAZIONE_ORDINARIA) == 'S') {
+        pds::setDec(altriDati, ab::AB_PRODUTTIVITA_ORDINARIA, z);
+        return 0;
+    }
+
+    // What the year has already detaxed: the earlier payslips and the previous employments.
+    Dec x;
+    if (detassatoBustePrecedenti(busta, x) != 0) return 0;
+    // The numeric sheet of the year keys the previous employments; without it nothing is detaxed.
+    char scheda[DIMENSIONE_RECORD] = {};
+    if (labor::files::fnLAVAccessoNumericaDipendentiW32(
+            scheda, pds::intero(anagrafica, di::DIP_ANNO), pds::intero(anagrafica, di::DIP_NUMERO),
+            1, 0) != 0)
+        return 0;
+    labor::svc5::StrutturaArchDipPrec precedenti;
+    if (labor::svc5::fnImpostaStruttura_ArchDipPrecW32(
+            &precedenti, "pag", pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA), scheda) == 0 &&
+        labor::svc5::fnSommaCampiArchivioDipPREC_W32(&precedenti) > 0)
+        x += leggi(precedenti.ImponibileDetassato);
+
+    const int anno = pds::intero(busta, bu::BU_ANNO);
+    char limite[7], usato[7], detassabile[7];
+    scrivi(limite, fnLimiteDetassabileAnno(
+                       anno, pds::lettera(anagrafica, di::DIP_LIMITE_PRODUTTIVITA_AUMENTATO) == 'S',
+                       pds::lettera(anagrafica, di::DIP_FLAG_1617) == 'S'));
+    scrivi(usato, x);
+    scrivi(detassabile, z);
+    if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
+        pds::lettera(altriDati, ab::AB_RECUPERO_L) != 'X') {
+        if (ag.sbRevisioneDetassazioneConguaglio == nullptr)
+            return fermaPerMancante(
+                "la revisione della detassazione a conguaglio (sbRevisioneDetassazioneConguaglio)");
+        ag.sbRevisioneDetassazioneConguaglio(ctx, limite, usato, detassabile);
+    }
+    const Dec c = leggi(limite);
+    x = leggi(usato);
+    z = leggi(detassabile);
+    if (x >= c) return 0;
+    const Dec residuo = c - x;
+    const Dec detassato = z < residuo ? z : residuo;
+    pds::setDec(altriDati, ab::AB_IMPONIBILE_IRPEF_L208, detassato);
+
+    char aliquota[7];
+    if (labor::svc5::fnGetAliquotaDetassazioneW32(anno, aliquota) == 1)
+        pds::setDec(altriDati, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA,
+                    arrotonda(perc(detassato, leggi(aliquota)), 0));
+
+    sbMenoImponibileIRPEF(ctx, altriDati, ab::AB_IMPONIBILE_IRPEF_L208);
+
+    const Dec decimo = Dec::daScalato(Dec::SCALA / 10);
+    const Dec base = pds::dec(busta, bu::BU_IMPONIBILE_IRPEF);
+    if (base < decimo) {
+        if (base < Dec{}) scrivi(ctx->imposta.imponibileIRPEFNegativo, -base);
+        pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF, Dec{});
+    }
+    if (leggi(ctx->imposta.imponibileIRPEFCalcolo) < decimo)
+        scrivi(ctx->imposta.imponibileIRPEFCalcolo, Dec{});
+    return 0;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,439 @@
+// The IRPEF base of the month and its tax: the 2024 monthly brackets worked by hand, the items
+// taxed apart, a negative base, the earlier payslips' tax; the base step with the payslip's base
+// and the working base kept equal, and a one-cent change of the income carried to every figure;
+// the productivity pay at the 2024 substitute rate within what is left of the yearly ceiling.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/imposta/imponibile_irpef.hpp"
+#include "payslip_engine/imposta/imposta_lorda.hpp"
+#include "payslip_engine/imposta/tassazione_produttivita.hpp"
+#include "payslip_engine/imposta/tassazione_separata.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/base/detraz.hpp"
+#include "platform/descriptors/base/tdetass.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipprec.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace di = pds::dip;
+using core::Dec;
+using testing::dec;
+
+std::string campo(const char* record, const pds::Campo& c) { return pds::dec(record, c).testo(2); }
+std::string lavoro(const char* valore) { return Dec::carica(valore, 7).testo(2); }
+
+// The 2024 brackets (23 % to 28,000, 35 % to 50,000, 43 % above) made monthly over 12 months:
+// each upper limit divided by 12 and rounded to the cent, each band from the cent above the one
+// before.
+void fasce2024(CalcoloBustaContext* ctx) {
+    const char* ampiezze[] = {"2333.33", "1833.33", "999999999"};
+    const char* aliquote[] = {"23", "35", "43"};
+    for (int i = 0; i < 3; ++i) {
+        dec(ampiezze[i]).salva(ctx->fiscali.ampiezzaFasce[i], 7);
+        dec(aliquote[i]).salva(ctx->fiscali.aliquotaFasce[i], 7);
+    }
+}
+
+class ImpostaIrpef : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        valoriModulo().flagValuta = 1;
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        testing::creaArchivio("buste", "/usr/pag/0001/buste");
+        testing::creaArchivio("tabae", "/usr/pag/base/tabae");
+        testing::creaArchivio("tdetass", "/usr/base/tdetass");
+        pds::Record aliquota(pds::tdetass::tracciato);
+        aliquota.setIntero(pds::tdetass::TD_ANNO, 2024);
+        aliquota.setDec(pds::tdetass::TD_ALIQUOTA, dec("5"));
+        ASSERT_EQ(testing::aggiungiRecord("/usr/base/tdetass", aliquota.immagine()), 0);
+        pds::recordVuoto(pds::abuste::tracciato, ctx_->altriDatiBusta);
+        pds::recordVuoto(pds::dip::tracciato, ctx_->anagraficaDipendente);
+        fasce2024(ctx_.get());
+        pds::setDec(ctx_.busta(), bu::BU_ALIQUOTA, dec("9.19"));
+        agganciImponibileIrpef = {};
+        agganciImponibileIrpef.sbSottraiCampiGruppoBusta = &detrazioniProva;
+    }
+    void TearDown() override { agganciImponibileIrpef = salvati_; }
+    // The deductions of the month in the tests: 100.00.
+    static void detrazioniProva(CalcoloBustaContext* ctx, int) {
+        pds::setDec(ctx->recordBusta, bu::BU_IMPOSTA_DOVUTA,
+                    pds::dec(ctx->recordBusta, bu::BU_IMPOSTA_DOVUTA) - dec("100"));
+    }
+    void base(const char* imponibile) {
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF, dec(imponibile));
+        dec(imponibile).salva(ctx_->imposta.imponibileIRPEFCalcolo, 7);
+    }
+    std::string lorda() {
+        sbCalcolaImpostaLordaBusta(ctx_.get(), zero_, ctx_->altriDatiBusta);
+        return campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA);
+    }
+
+    testing::RadiceTemporanea radice_;
+    prova::Contesto ctx_;
+    char zero_[7] = {};
+    // The engine's own routines, as they stand before a test puts its own in their place.
+    AgganciImponibileIrpef salvati_ = agganciImponibileIrpef;
+};
+
+TEST_F(ImpostaIrpef, ScaglioniMensili2024) {
+    // Worked by hand from the yearly brackets: 2,000.00 x 23 %; 3,000.00 = 2,333.33 x 23 % +
+    // 666.67 x 35 %; 5,000.00 a month is 60,000 a year: (6,440 + 7,700 + 4,300) / 12.
+    const struct {
+        const char* imponibile;
+        const char* imposta;
+    } casi[] = {{"2000", "460.00"}, {"2333.33", "536.67"}, {"3000", "770.00"},
+                {"4166.66", "1178.33"}, {"5000", "1536.67"}, {"0", "0.00"}};
+    for (const auto& c : casi) {
+        base(c.imponibile);
+        EXPECT_EQ(lorda(), c.imposta) << c.imponibile;
+        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF),
+                  lavoro(ctx_->imposta.imponibileIRPEFCalcolo));
+    }
+}
+
+TEST_F(ImpostaIrpef, CausaliAssoggettamento4ENegativo) {
+    // 1,000.00 of tax code '4': 91.90 of contributions (9.19 %), 908.10 taxed on its own walk
+    // (208.86) and the ordinary base 2,091.90 on its own (481.14); the base gains the 1,000.00.
+    base("2000");
+    dec("1000").salva(ctx_->valutazione.totaleFiscale4, 7);
+    EXPECT_EQ(lorda(), "690.00");
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3000.00");
+    EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), "3000.00");
+    Dec{}.salva(ctx_->valutazione.totaleFiscale4, 7);
+
+    // A negative base: kept apart as a positive amount, the base 0 and no tax.
+    base("-120.50");
+    EXPECT_EQ(lorda(), "0.00");
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "0.00");
+    EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFNegativo), "120.50");
+    EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), "0.00");
+
+    // The earlier payslips' tax is taken off, never below 0; outside IRPEF no tax at all.
+    base("2000");
+    dec("400").salva(zero_, 7);
+    EXPECT_EQ(lorda(), "60.00");
+    dec("500").salva(zero_, 7);
+    EXPECT_EQ(lorda(), "0.00");
+    Dec{}.salva(zero_, 7);
+    pds::setLettera(ctx_->anagraficaDipendente, di::DIP_DETRAZIONI, 'S');
+    EXPECT_EQ(lorda(), "0.00");
+}
+
+TEST_F(ImpostaIrpef, ImponibileDelMeseEUnCentesimo) {
+    // Gross fiscal 2,403.93, INPS withholdings 230.00: base 2,173.93, tax 500.0039 -> 500.00,
+    // less 100.00 of deductions. One cent more: base 2,173.94, tax 500.0062 -> 500.01.
+    const struct {
+        const char* lordo;
+        const char* imponibile;
+        const char* imposta;
+        const char* dovuta;
+    } casi[] = {{"2403.93", "2173.93", "500.00", "400.00"},
+                {"2403.94", "2173.94", "500.01", "400.01"}};
+    for (const auto& c : casi) {
+        base(c.lordo);
+        pds::setDec(ctx_.busta(), bu::BU_705, dec("230"));
+        sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), c.imponibile);
+        EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), c.imponibile);
+        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), c.imposta);
+        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), c.dovuta);
+    }
+
+    // The deductions larger than the tax: the excess is carried in the other data.
+    base("500");
+    pds::setDec(ctx_.busta(), bu::BU_705, dec("0"));
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), "115.00");
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "15.00");
+
+    // Without the deductions routine the step stops after the gross tax, with no tax due.
+    agganciImponibileIrpef.sbSottraiCampiGruppoBusta = nullptr;
+    base("2403.93");
+    pds::setDec(ctx_.busta(), bu::BU_705, dec("230"));
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), "500.00");
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "0.00");
+}
+
+// A clerk paid his severance pay month by month (supplementary data '2'): the TFRPAR row of
+// 1,032.00 is taxed apart (23 % of the first bracket, 237.36 withheld on a TFRMAR row), so the
+// month's base of 3,182.00 gross less 68.59 INPS, 3,113.41, loses it: 2,081.41.
+TEST_F(ImpostaIrpef, AnticipoTfrTassatoASeParte) {
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record t(pds::detraz::tracciato);
+    t.setTesto(pds::detraz::DZ_TIPO, "I");
+    t.setIntero(pds::detraz::DZ_ANNO, 2024);
+    pds::setDec(t.dati(), pds::detraz::DZ_ALIQUOTA, dec("23"), 0);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", t.immagine()), 0);
+    testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
+    prova::scriviDefinizioni(
+        {prova::definizione(640, "TFRPAR"), prova::definizione(650, "TFRMAR", '-', 'I')});
+    std::vector<char> sbuste(4096, '\0');
+    ctx_->datiSBuste = sbuste.data();
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO_FISCALE, 2024);
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE, '2');
+    prova::riga(ctx_.get(), 0, 'C', 640, "TFRPAR");
+    pds::setDec(ctx_->righeCausali[0], pds::riga_causale_busta::RCB_IMPORTO, dec("1032"));
+    agganciImponibileIrpef.sbImponibileAnticipazioneTFR = salvati_.sbImponibileAnticipazioneTFR;
+
+    base("3182");
+    pds::setDec(ctx_.busta(), bu::BU_705, dec("68.59"));
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_BASE_TFR_PARZIALE), "1032.00");
+    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_468), "237.36");
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "2081.41");
+    EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), "2081.41");
+
+    // The next calculation of a month without the advance keeps neither the base nor the 237.36
+    // withheld on it, and the whole 3,113.41 is ordinary pay.
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE, ' ');
+    base("3182");
+    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_BASE_TFR_PARZIALE), "0.00");
+    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_468), "0.00");
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3113.41");
+    pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE, '2');
+
+    // An MMGTFR quota that cannot be brought to the fund's basis leaves the severance pay without
+    // its own base: the step stops rather than tax it as ordinary pay.
+    prova::scriviDefinizioni({prova::definizione(640, "TFRPAR"), prova::definizione(645, "MMGTFR"),
+                              prova::definizione(650, "TFRMAR", '-', 'I')});
+    int n = 0;
+    while (codiceRiga(ctx_.get(), n) != 0) ++n;
+    prova::riga(ctx_.get(), n, 'C', 645, "MMGTFR");
+    pds::setDec(ctx_->righeCausali[n], pds::riga_causale_busta::RCB_IMPORTO, dec("350"));
+    base("3182");
+    EXPECT_EQ(sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta), 1);
+    ctx_->datiSBuste = nullptr;
+}
+
+// Every step that moves the base moves the payslip's base and the working base together: from a
+// gross fiscal 3,000.00 with 275.70 of INPS withholdings (9.19 %), each case brings in one more
+// amount, and at the end the two bases agree on the figure worked by hand.
+TEST_F(ImpostaIrpef, OgniPassoMuoveInsiemeLeDueBasi) {
+    const struct {
+        const char* perche;
+        const char* cassaEdileEsente;  // Cassa Edile withholdings exempt from IRPEF: taken off
+        const char* gratificaFerie;    // Cassa Edile holiday bonus: added
+        const char* fondi;             // each of the two pension-fund amounts: taken off
+        char conguaglio;               // 'C': the payslip carries the adjustment
+        const char* storno;            // other contributions on notice items: back into the base
+        const char* inpsNette;         // INPS withholdings net of those on notice items
+        const char* atteso;
+    } casi[] = {
+        {"INPS withholdings only", "0", "0", "0", ' ', "0", "0", "2724.30"},
+        {"Cassa Edile exempt withholdings", "50", "0", "0", ' ', "0", "0", "2674.30"},
+        {"Cassa Edile holiday bonus", "0", "40", "0", ' ', "0", "0", "2764.30"},
+        {"pension funds on a payslip without the adjustment", "0", "0", "45", ' ', "0", "0",
+         "2634.30"},
+        {"pension funds left to the adjustment", "0", "0", "45", 'C', "0", "0", "2724.30"},
+        {"other contributions on notice items given back", "0", "0", "0", ' ', "12", "0",
+         "2736.30"},
+        {"INPS withholdings net of the notice items", "0", "0", "0", ' ', "0", "200", "2800.00"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.perche);
+        char* b = ctx_.busta();
+        base("3000");
+        pds::setDec(b, bu::BU_705, dec("275.70"));
+        pds::setDec(b, bu::BU_RITENUTE_CE_ESENTI_IRPEF, dec(c.cassaEdileEsente));
+        pds::setDec(b, bu::BU_GRATIFICA_FERIE_CE, dec(c.gratificaFerie));
+        pds::setDec(b, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, dec(c.fondi));
+        pds::setDec(b, bu::BU_FP_RETRIBUZIONE_UTILE_TFR, dec(c.fondi));
+        pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, c.conguaglio);
+        dec(c.storno).salva(ctx_->fondiSettore.stornoAltriContributiPreavviso, 7);
+        dec(c.inpsNette).salva(ctx_->imposta.ritenuteINPSNetteCausaliPreavviso, 7);
+        sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
+        EXPECT_EQ(campo(b, bu::BU_IMPONIBILE_IRPEF), c.atteso);
+        EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), c.atteso);
+    }
+}
+
+TEST_F(ImpostaIrpef, AllineamentoImpostaFissa) {
+    // The host's fixed amount against the tax due: larger, equal, smaller.
+    const struct {
+        const char* dovuta;
+        const char* host;
+        const char* trattenuta;
+        const char* eccedenza;
+        const char* resto;
+    } casi[] = {{"300", "350", "300.00", "50.00", "0.00"},
+                {"300", "300", "300.00", "0.00", "0.00"},
+                {"300", "200", "200.00", "0.00", "100.00"},
+                {"-20", "0", "0.00", "0.00", "0.00"}};
+    for (const auto& c : casi) {
+        pds::setDec(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA, dec(c.dovuta));
+        pds::setDec(ctx_.busta(), bu::BU_1181, Dec{});
+        dec(c.host).salva(ctx_->imposta.importoImpostaHost, 7);
+        sbAllineaCampiImpostaBusta(ctx_.get());
+        EXPECT_EQ(campo(ctx_.busta(), bu::BU_782), c.trattenuta) << c.host;
+        EXPECT_EQ(campo(ctx_.busta(), bu::BU_1181), c.eccedenza) << c.host;
+        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), c.resto) << c.host;
+    }
+}
+
+// The employee's numeric sheet of 2024, and an earlier employment of the year that detaxed
+// `detassato` (none for "0").
+void precedenti(CalcoloBustaContext* ctx, const char* detassato) {
+    namespace dp = pds::dipprec;
+    pds::setIntero(ctx->anagraficaDipendente, di::DIP_ANNO, 2024);
+    pds::setIntero(ctx->anagraficaDipendente, di::DIP_NUMERO, 12);
+    pds::setIntero(ctx->recordDitta, pds::ditte::DT_DITTA, 1);
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    pds::Record scheda(di::tracciato);
+    scheda.setTesto(di::DIP_TIPO, "N");
+    scheda.setIntero(di::DIP_NUMERO, 12);
+    scheda.setIntero(di::DIP_ANNO, 2024);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", scheda.immagine()), 0);
+    testing::creaArchivio("dipprec", "/usr/pag/0001/dipprec");
+    if (std::string(detassato) == "0") return;
+    pds::Record p(dp::tracciato);
+    p.setTesto(dp::DPR_TIPO, "N");
+    p.setIntero(dp::DPR_ANNO, 2024);
+    p.setIntero(dp::DPR_DIPENDENTE, 12);
+    p.setIntero(dp::DPR_PROGRESSIVO, 1);
+    p.setDec(dp::DPR_IMPONIBILE_DETASSATO, dec(detassato));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipprec", p.immagine()), 0);
+}
+
+TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
+    prova::scriviDefinizioni({prova::definizione(500, "MAGDET")});
+    pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'S');
+    prova::riga(ctx_.get(), 0, 'C', 500, "MAGDET");
+    char* r = ctx_->righeCausali[0];
+    pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_FISCALE, '1');
+    pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_PREVIDENZIALE, '1');
+    pds::setLettera(r, pds::riga_causale_busta::RCB_BYTE_211, 'S');
+    pds::setDec(r, pds::riga_causale_busta::RCB_IMPORTO, dec("1000"));
+    // A bonus of 1,000.00: 908.10 net of the employee's INPS at the payslip's 9.19 % (91.90,
+    // no IVS reduction and no contribution table), all within the 3,000.00 ceiling, taxed at 5 %
+    // (45.41); 2,400.00 already detaxed elsewhere leave 600.00, taxed 30.00.
+    const struct {
+        const char* precedenti;
+        const char* detassato;
+        const char* sostitutiva;
+        const char* imponibile;
+    } casi[] = {{"0", "908.10", "45.41", "2091.90"},
+                {"2400", "600.00", "30.00", "2400.00"},
+                {"3000", "0.00", "0.00", "3000.00"}};
+    for (const auto& c : casi) {
+        precedenti(ctx_.get(), c.precedenti);
+        base("3000");
+        ASSERT_EQ(sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta), 0);
+        EXPECT_EQ(campo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208), c.detassato);
+        EXPECT_EQ(campo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA),
+                  c.sostitutiva);
+        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), c.imponibile);
+        EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), c.imponibile);
+    }
+
+    // Not entitled: nothing detaxed. Ordinary taxation chosen: the amount stays in the base.
+    pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'N');
+    base("3000");
+    sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(campo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208), "0.00");
+    pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'S');
+    pds::setLettera(ctx_->altriDatiBusta, ab::AB_TASSAZIONE_ORDINARIA, 'S');
+    precedenti(ctx_.get(), "0");
+    sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta);
+    EXPECT_EQ(campo(ctx_->altriDatiBusta, ab::AB_PRODUTTIVITA_ORDINARIA), "908.10");
+    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3000.00");
+
+    // The yearly ceilings.
+    EXPECT_EQ(fnLimiteDetassabileAnno(2024, false, false).testo(2), "3000.00");
+    EXPECT_EQ(fnLimiteDetassabileAnno(2024, true, false).testo(2), "4000.00");
+    EXPECT_EQ(fnLimiteDetassabileAnno(2024, true, true).testo(2), "3000.00");
+    EXPECT_EQ(fnLimiteDetassabileAnno(2016, true, false).testo(2), "2500.00");
+    EXPECT_EQ(fnLimiteDetassabileAnno(2007, false, false).testo(2), "0.00");
+}
+
+// The 2024 tax table of the separate taxation: yearly limits, and the monthly limits the band
+// rate is looked up in.
+void tabella2024() {
+    namespace dz = pds::detraz;
+    testing::creaArchivio("detraz", "/usr/base/detraz");
+    pds::Record r(dz::tracciato);
+    r.setTesto(dz::DZ_TIPO, "I");
+    r.setIntero(dz::DZ_ANNO, 2024);
+    const char* inferiori[] = {"0", "2333.34", "4166.68"};
+    const char* mensili[] = {"2333.33", "4166.67", "999999999.99"};
+    const char* annui[] = {"28000", "50000", "999999999.99"};
+    const char* aliquote[] = {"23", "35", "43"};
+    for (int k = 0; k < 3; ++k) {
+        r.setDec(dz::DZ_LIMITE_INFERIORE, dec(inferiori[k]), k);
+        r.setDec(dz::DZ_LIMITE_MENSILE, dec(mensili[k]), k);
+        r.setDec(dz::DZ_LIMITE_ANNUO, dec(annui[k]), k);
+        r.setDec(dz::DZ_AMPIEZZA, dec(mensili[k]) - dec(inferiori[k]), k);
+        r.setDec(dz::DZ_ALIQUOTA, dec(aliquote[k]), k);
+    }
+    ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", r.immagine()), 0);
+}
+
+TEST_F(ImpostaIrpef, TassazioneSeparata) {
+    tabella2024();
+    char* b = ctx_.busta();
+    pds::setIntero(b, bu::BU_ANNO_FISCALE, 2024);
+    pds::setIntero(b, bu::BU_ANNO_RIFERIMENTO_VOCI, 2024);
+
+    // Arrears of 5,000.00 without contributions; previous incomes 30,000 and 40,000: average
+    // 35,000, its tax 6,440 + 2,450 = 8,890, the average rate 25.4 %: 1,270.00.
+    pds::setDec(b, bu::BU_TOTALE_FISCALE_2, dec("5000"));
+    base("2000");
+    ASSERT_EQ(sbTassazioneSeparataArretrati(ctx_.get(), ctx_->altriDatiBusta), 0);
+    pds::setDec(ctx_->anagraficaDipendente, di::DIP_REDDITO_ANNO_PRECEDENTE_1, dec("30000"));
+    pds::setDec(ctx_->anagraficaDipendente, di::DIP_REDDITO_ANNO_PRECEDENTE_2, dec("40000"));
+    sbImpostaArretratiAliquotaMedia(ctx_.get());
+    EXPECT_EQ(campo(b, bu::BU_IMPOSTA_SEPARATA), "1270.00");
+    EXPECT_EQ(campo(b, bu::BU_TOTALE_FISCALE_2), "35000.00");
+    EXPECT_EQ(campo(b, bu::BU_IMPONIBILE_IRPEF), "2000.00");
+    // No income in the two years: the first band's rate, and 985 ends at 0.
+    pds::setDec(ctx_->anagraficaDipendente, di::DIP_REDDITO_ANNO_PRECEDENTE_1, Dec{});
+    pds::setDec(ctx_->anagraficaDipendente, di::DIP_REDDITO_ANNO_PRECEDENTE_2, Dec{});
+    sbImpostaArretratiAliquotaMedia(ctx_.get());
+    EXPECT_EQ(campo(b, bu::BU_IMPOSTA_SEPARATA), "1150.00");
+    EXPECT_EQ(campo(b, bu::BU_TOTALE_FISCALE_2), "0.00");
+
+    // Band rate: a base of 3,000.00 lies in the 35 % band; 100.00 already withheld.
+    const struct {
+        const char* base;
+        const char* importo;
+        const char* gia;
+        const char* imposta;
+        const char* resta;
+    } casi[] = {{"3000", "1000", "100", "250.00", "1000.00"},
+                {"2000", "1000", "0", "230.00", "1000.00"},
+                {"3000", "-50", "20", "0.00", "0.00"}};
+    for (const auto& c : casi) {
+        base(c.base);
+        pds::setDec(b, bu::BU_TOTALE_TERZI, dec(c.importo));
+        pds::setDec(b, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE, dec(c.gia));
+        sbTassazioneAliquotaScaglione(ctx_.get());
+        EXPECT_EQ(campo(b, bu::BU_1048), c.imposta) << c.base;
+        EXPECT_EQ(campo(b, bu::BU_TOTALE_TERZI), c.resta) << c.base;
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip
