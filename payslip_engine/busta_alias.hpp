@@ -38,8 +38,8 @@
 #include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/testata/tipo_conguaglio.hpp"
 // The batch immission.
+#include "payslip_engine/interfaccia/rielabora_busta.hpp"
 #include "payslip_engine/mensilita_tfr/scatti_esclusi_tfr.hpp"
-#include "payslip_engine/rielabora_busta.hpp"
 // The closing steps of the pay-item computation: the 13th-pay share, the family-allowance items.
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
 #include "payslip_engine/contributi/bonus_part_time_mensilita.hpp"
@@ -60,11 +60,11 @@
 // The month's holiday rows from the calendar counts.
 #include "payslip_engine/ferie/festivita_contratto.hpp"
 // The attendance sheet deleted with its payslip.
-#include "payslip_engine/cancella_foglio_presenze.hpp"
+#include "payslip_engine/interfaccia/cancella_foglio_presenze.hpp"
 // The accruals covered by the insurer's indemnity of the injury statements.
 #include "payslip_engine/mensilita_tfr/ratei_prospetto_infortunio.hpp"
 // The empty payslip of the hiring month under the shifted month.
-#include "payslip_engine/busta_mese_assunzione.hpp"
+#include "payslip_engine/interfaccia/busta_mese_assunzione.hpp"
 // The removal of the payslip's solidarity-fund detail.
 #include "payslip_engine/contributi/fondo_solidarieta_voce.hpp"
 // The family-allowance increase of July 2021 to February 2022 from the F data.
@@ -75,7 +75,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 // A payslip made from a statement loaded again.
-#include "payslip_engine/ricalcolo_completo.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 
 namespace kal::payslip {
 
@@ -617,7 +617,7 @@ inline int sbDatePrimoUltimoGiornoMese(const char* datiSupplementari, const char
 // give them.
 #include "payslip_engine/imposta/notax_area.hpp"
 #include "payslip_engine/imposta/notax_stagionali.hpp"
-#include "payslip_engine/ricalcolo_detrazioni_host.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 
 namespace kal::payslip {
 
@@ -702,7 +702,7 @@ inline int fnLeggiEventoCigDipendente(int ditta, int dipendente, const char* eve
 
 // The absence-period code and dates of the hand-over file, under the name the attendance side
 // gives them.
-#include "payslip_engine/variazione_busta.hpp"
+#include "payslip_engine/interfaccia/variazione_busta.hpp"
 
 namespace kal::payslip {
 
@@ -714,8 +714,8 @@ inline void sbCodiceAssenzaPeriodo(const char* busta, char* codice, char* inizio
 
 // The employee hand-over file DIPE.TMP and the attendance refresh, under the names the statement
 // settling and the variation file give them.
-#include "payslip_engine/presenze_host.hpp"
-#include "payslip_engine/variazione_busta.hpp"
+#include "payslip_engine/interfaccia/presenze_host.hpp"
+#include "payslip_engine/interfaccia/variazione_busta.hpp"
 
 namespace kal::payslip {
 

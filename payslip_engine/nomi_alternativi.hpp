@@ -5,27 +5,27 @@
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contributi/tassi_inail_busta.hpp"
 // The opening of a stored payslip.
-#include "payslip_engine/apertura_busta.hpp"
-#include "payslip_engine/copia_variazione.hpp"
+#include "payslip_engine/interfaccia/apertura_busta.hpp"
+#include "payslip_engine/interfaccia/copia_variazione.hpp"
 // The registration's, the save's and the checks' services.
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/imposta/addizionale_comunale.hpp"
 #include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
-#include "payslip_engine/requisito_dimensionale.hpp"
+#include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 // The save's carrying onto the employee's records and the deletion's steps.
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
-#include "payslip_engine/controlli_passaggio_diretto.hpp"
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
-#include "payslip_engine/riporto_scheda_numerica.hpp"
-#include "payslip_engine/salva_busta.hpp"
+#include "payslip_engine/interfaccia/controlli_passaggio_diretto.hpp"
+#include "payslip_engine/interfaccia/riporto_scheda_numerica.hpp"
+#include "payslip_engine/interfaccia/salva_busta.hpp"
+#include "payslip_engine/interfaccia/variazione_busta.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
-#include "payslip_engine/variazione_busta.hpp"
 
 namespace kal::payslip {
 

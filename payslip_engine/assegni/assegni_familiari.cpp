@@ -20,7 +20,7 @@
 #include "payslip_engine/imposta/driver_detrazioni.hpp"
 #include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
-#include "payslip_engine/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/scambio_assegni_host.hpp"

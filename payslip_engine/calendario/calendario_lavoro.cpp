@@ -8,7 +8,7 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "platform/base/messaggi.hpp"

@@ -19,7 +19,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/presenze/ore_giorno_foglio_presenze.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -5,7 +5,7 @@
 
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/base/date.hpp"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/base/campi.hpp"

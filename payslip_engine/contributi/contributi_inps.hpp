@@ -7,7 +7,7 @@
 // Contributions are base x rate / 100 rounded to the cent (mode 0); bases are rounded to the
 // whole euro (mode 1).
 
-#include "payslip_engine/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 
 namespace kal::payslip {
 

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/cancella_busta.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/calcolo_fondo_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -15,6 +14,7 @@
 #include "payslip_engine/contributi/rilievo_contributi.hpp"
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
+#include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/calctrace/archivio_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/cancella_busta.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
+#include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/modulo_contributi_rilsalari.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

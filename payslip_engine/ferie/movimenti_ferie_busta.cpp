@@ -12,7 +12,7 @@
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
-#include "payslip_engine/passaggio_diretto.hpp"
+#include "payslip_engine/interfaccia/passaggio_diretto.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

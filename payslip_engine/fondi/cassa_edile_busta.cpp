@@ -10,7 +10,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/fondi/codice_cassa_edile.hpp"
-#include "payslip_engine/impostazione_busta.hpp"
+#include "payslip_engine/interfaccia/impostazione_busta.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

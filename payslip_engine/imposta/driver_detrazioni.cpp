@@ -16,7 +16,7 @@
 #include "payslip_engine/imposta/giorni_notax.hpp"
 #include "payslip_engine/imposta/gruppi_detrazioni.hpp"
 #include "payslip_engine/imposta/ripartizione_detrazioni.hpp"
-#include "payslip_engine/scorri_buste_anno.hpp"
+#include "payslip_engine/interfaccia/scorri_buste_anno.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/detraz.hpp"

@@ -15,7 +15,7 @@
 #include "payslip_engine/imposta/familiari_carico.hpp"
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
 #include "payslip_engine/imposta/notax_area.hpp"
-#include "payslip_engine/riporto_scheda_numerica.hpp"
+#include "payslip_engine/interfaccia/riporto_scheda_numerica.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/core/codifiche.hpp"

@@ -22,7 +22,7 @@
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ferie/base_ferie.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
-#include "payslip_engine/passaggio_diretto.hpp"
+#include "payslip_engine/interfaccia/passaggio_diretto.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"

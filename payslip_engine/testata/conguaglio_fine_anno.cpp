@@ -5,20 +5,20 @@
 #include <initializer_list>
 #include <vector>
 
-#include "payslip_engine/cancella_busta.hpp"
 #include "payslip_engine/contesto/compagni_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/copia_variazione.hpp"
 #include "payslip_engine/imposta/gruppi_detrazioni.hpp"
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
 #include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
-#include "payslip_engine/ricalcolo_conguaglio.hpp"
+#include "payslip_engine/interfaccia/cancella_busta.hpp"
+#include "payslip_engine/interfaccia/copia_variazione.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_conguaglio.hpp"
 #include "payslip_engine/testata/azzera_campi_fiscali.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/calctrace/archivio_log.hpp"

@@ -6,7 +6,7 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/passaggio_diretto.hpp"
+#include "payslip_engine/interfaccia/passaggio_diretto.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -8,7 +8,7 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/data_riferimento_ditta.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "platform/base/testi.hpp"

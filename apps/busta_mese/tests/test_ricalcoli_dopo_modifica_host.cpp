@@ -16,11 +16,11 @@
 
 #include "apps/busta_mese/busta_mese.hpp"
 #include "apps/busta_mese/tests/supporto_front.hpp"
-#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contributi/rilievo_costi.hpp"
-#include "payslip_engine/ricalcoli_dopo_modifica.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
+#include "payslip_engine/interfaccia/ricalcoli_dopo_modifica.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/base/detraz.hpp"

@@ -9,7 +9,7 @@
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -9,7 +9,7 @@
 
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/domi.hpp"

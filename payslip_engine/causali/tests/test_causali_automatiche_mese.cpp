@@ -9,7 +9,7 @@
 
 #include "payslip_engine/causali/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"

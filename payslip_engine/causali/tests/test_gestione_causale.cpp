@@ -9,7 +9,7 @@
 #include "payslip_engine/causali/elimina_causale.hpp"
 #include "payslip_engine/causali/gestione_causale.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -12,13 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/cig/archivio_eventi_cig.hpp"
 #include "payslip_engine/cig/evento_cig_dipendente.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
-#include "payslip_engine/copia_variazione.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
+#include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/lav/unitop.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"

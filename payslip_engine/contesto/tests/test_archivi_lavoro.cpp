@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/bus_confs.hpp"
 #include "payslip_engine/contesto/bus_res30.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/assenza.hpp"

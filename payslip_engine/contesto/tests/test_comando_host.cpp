@@ -7,8 +7,8 @@
 #include <string>
 
 #include "payslip_engine/contesto/chiamata_host.hpp"
-#include "payslip_engine/passi_nuova_busta.hpp"
-#include "payslip_engine/rielabora_busta.hpp"
+#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/rielabora_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributo_aspi.hpp"
 #include "payslip_engine/contributi/nuovo_conguaglio_contributi.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "payslip_engine/contributi/massimale_l335.hpp"
-#include "payslip_engine/ricalcolo_finale.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contributi/residui_contributivi_busta.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/eventi/eventi_periodici_precedenti.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

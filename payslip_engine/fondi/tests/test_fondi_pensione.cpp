@@ -12,7 +12,7 @@
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
-#include "payslip_engine/ricalcolo_finale.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

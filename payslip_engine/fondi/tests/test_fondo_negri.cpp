@@ -9,7 +9,7 @@
 
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/fondi/fondo_negri.hpp"
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -19,7 +19,7 @@
 #include "payslip_engine/imposta/driver_detrazioni.hpp"
 #include "payslip_engine/imposta/giorni_notax.hpp"
 #include "payslip_engine/imposta/reddito_detrazioni.hpp"
-#include "payslip_engine/ricalcolo_detrazioni_host.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"

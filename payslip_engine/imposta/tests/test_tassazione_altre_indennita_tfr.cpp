@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/KalPayslipEngine.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/tassazione_altre_indennita_tfr.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/ripres.hpp"

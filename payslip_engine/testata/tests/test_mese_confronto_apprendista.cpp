@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/KalPayslipEngine.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "payslip_engine/testata/mese_confronto_apprendista.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

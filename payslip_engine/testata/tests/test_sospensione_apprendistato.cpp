@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/ricalcolo_finale.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/passi_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -1,0 +1,643 @@
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
+
+#include <cstring>
+#include <vector>
+
+#include "payslip_engine/assegni/domanda_assegni.hpp"
+#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_anfp.hpp"
+#include "payslip_engine/contesto/bus_causa.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/mese_elaborato.hpp"
+#include "payslip_engine/contributi/contributo_aspi.hpp"
+#include "payslip_engine/contributi/residui_contributivi_busta.hpp"
+#include "payslip_engine/ferie/riposo_compensativo.hpp"
+#include "payslip_engine/interfaccia/controllo_mensilita_esportato.hpp"
+#include "payslip_engine/interfaccia/fondo_pensione_esportato.hpp"
+#include "payslip_engine/interfaccia/gestione_busta.hpp"
+#include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
+#include "payslip_engine/interfaccia/salva_busta.hpp"
+#include "payslip_engine/testata/mese_confronto_apprendista.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/labor/laborfiles.hpp"
+// The recalculations after a change of the open payslip.
+#include "payslip_engine/eventi/eventi_periodici_precedenti.hpp"
+#include "payslip_engine/interfaccia/modulo_contributi_host.hpp"
+#include "payslip_engine/interfaccia/ricalcoli_dopo_modifica.hpp"
+// The transfer of TFR-like indemnities onto a TFR record.
+#include "payslip_engine/imposta/tassazione_altre_indennita_tfr.hpp"
+// The CIG absences that reduce the accruals.
+#include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
+// The year-end adjustment of the month's payslips.
+#include "payslip_engine/testata/conguaglio_fine_anno.hpp"
+// The development of a wage-supplement item.
+#include "payslip_engine/cig/sviluppo_cig.hpp"
+// The pay-item operations of an open payslip.
+#include "payslip_engine/interfaccia/operazioni_causale_host.hpp"
+// The family-allowance days of the wage-supplement items.
+#include "payslip_engine/cig/giorni_assegni_cig.hpp"
+// The CIG event type descriptions and the event linked to a pay item.
+#include "payslip_engine/cig/archivio_eventi_cig.hpp"
+#include "payslip_engine/cig/tfr_ore_cig.hpp"
+// The building fund's contribution rows.
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
+#include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"
+#include "platform/base/visualizzazione_euro.hpp"
+
+int32_t fnGestioneBusta(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneBusta(ambiente, hostRecord);
+}
+
+int32_t ANFPerPrec_sbCancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
+int32_t BusCausa_sbCancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
+int32_t BusMalTmp_sbCancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
+int32_t BusRes30_sbCancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
+int32_t EventiCigBusta_sbCancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
+int32_t sbNuovaCig_CancellaFileTempW32(const char* p) {
+    return kal::payslip::sbCancellaFileTemp(p);
+}
+
+int32_t ANFPerPrec_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioBusAnfp(a, p);
+}
+int32_t BusCausa_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioBusCausa(a, p);
+}
+int32_t BusMalTmp_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioBusMalat(a, p);
+}
+int32_t BusRes30_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioBusRes30(a, p);
+}
+int32_t EventiCigBusta_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioEvCigBs(a, p);
+}
+int32_t ContrFonSol_fnSetPathArcW32(int32_t a, char* p) {
+    return kal::payslip::fnPathArchivioBusConfs(a, p);
+}
+
+int32_t SogliaDimensionale_sbRegistraDettaglioW32(const char* ditta, const char* anagrafica,
+                                                  const char* busta) {
+    // The payslip's new-adjustment data as stored in the company of the record.
+    std::vector<char> nuovoConguaglio(kal::pds::abuste::tracciato.lunghezza, '\0');
+    const int azienda = kal::pds::intero(ditta, kal::pds::ditte::DT_DITTA);
+    if (const int rc = kal::labor::files::fnLAVAccessoDatiNuovoConguaglioWithPathNameW32(
+            busta, nuovoConguaglio.data(), 1, azienda, 0);
+        rc != 0)
+        return rc;
+    return kal::payslip::sbRegistraDettaglioSoglia(ditta, anagrafica, busta,
+                                                   nuovoConguaglio.data());
+}
+
+int32_t BusCausa_fnLeggiAzzeraDaCausaleW32(const char* percorso, const char* busta, int32_t riga,
+                                           char* record) {
+    return kal::payslip::fnLeggiAzzeraBusCausa(percorso, busta, riga, record);
+}
+void EventiCigBusta_sbDescrizioneTipologiaW32(int32_t tipo, char* campo, int32_t lunghezza) {
+    kal::payslip::sbDescrizioneTipologiaCig(tipo, campo, lunghezza);
+}
+int32_t EventiCigBusta_fnCampiFuoriFillerW32(int32_t azienda, int32_t dipendente, char* record) {
+    return kal::payslip::fnCampiFuoriFillerEvCigBs(azienda, dipendente, record);
+}
+
+int32_t ANFPerPrec_fnCancellaTuttiExW32(const char* percorso, const char* busta, int32_t lettera) {
+    return kal::payslip::fnCancellaRecordBusAnfpTipo(percorso, busta, static_cast<char>(lettera));
+}
+int32_t ANFPerPrec_fnLeggiFiltraTuttiW32(const char* percorso, const char* busta, int32_t* handle,
+                                         char* record) {
+    return kal::payslip::fnLeggiRecordBusAnfpSuccessivo(percorso, busta, handle, record);
+}
+int32_t ANFPerPrec_fnAttivaNewVisW32(const char* busta) {
+    return kal::payslip::fnNuovaVisualizzazioneAnfAttiva(busta);
+}
+int32_t BusCausa_fnRegistraExtW32(const char* percorso, const char* record) {
+    return kal::payslip::fnScriviRecordBusCausa(percorso, record);
+}
+int32_t EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32(const char* percorso,
+                                                              const char* busta, int32_t causale,
+                                                              int32_t evento, char* record) {
+    return kal::payslip::fnLeggiEvCigBsDaCausaleEvento(percorso, busta, causale, evento, record);
+}
+
+int32_t fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnSalvaBustaPaga(ambiente, hostRecord);
+}
+
+int32_t fnAnnullaVariazione(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnAnnullaVariazione(ambiente, hostRecord);
+}
+
+int32_t fnCancellaBusta(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnCancellaBusta(ambiente, hostRecord);
+}
+
+void CausaleDL144_2022_sbEsisteCausaleW32(int32_t azienda, const char* busta) {
+    kal::payslip::CausaleDL144_2022_sbEsisteCausale(azienda, busta);
+}
+
+void sbContributoASpIFineRapporto_CalcolaRigaW32(const char* busta, char* nuovoConguaglio,
+                                                 int32_t riga) {
+    kal::payslip::sbRigaContributoASpI(busta, nuovoConguaglio, riga);
+}
+
+void sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32(const char* busta,
+                                                              char* nuovoConguaglio) {
+    kal::payslip::sbMesiNonMaturazioneASpI(busta, nuovoConguaglio);
+}
+
+void sbContributoASpIFineRapporto_TotalizzaW32(const char* nuovoConguaglio, char* totale) {
+    kal::payslip::sbTotaleContributoASpI(nuovoConguaglio, totale);
+}
+
+int32_t fnCalcolaFondoPensioneEsoneratoW32(char* busta, char* altriDati, char* nuovoConguaglio,
+                                           char* sBuste, int32_t ditta, char* testo) {
+    return kal::payslip::fnCalcolaFondoPensioneEsoneratoEsportato(busta, altriDati, nuovoConguaglio,
+                                                                  sBuste, ditta, testo);
+}
+
+int32_t fnMFIsUniEmensElaboratoW32(int32_t azienda, const char* busta, int32_t flag) {
+    return kal::payslip::fnIsUniEmensElaborato(azienda, busta, flag);
+}
+
+int32_t fnVerificaMeseLivelloApprendista(const char* busta, int32_t /*riservato*/) {
+    return kal::payslip::fnVerificaMeseLivelloApprendistaBusta(busta);
+}
+
+int32_t fnIsDipNonAgricoloSenzaDomandaTelematicaW32(int32_t azienda, int32_t dipendente,
+                                                    int32_t mese, int32_t anno) {
+    return kal::payslip::fnIsDipNonAgricoloSenzaDomandaTelematica(azienda, dipendente, mese, anno);
+}
+
+int32_t fnTabellaMinimaleConImportoOrarioW32(int32_t codice) {
+    return kal::payslip::fnTabellaMinimaleConImportoOrario(codice);
+}
+
+int32_t ResiduiContributiviBustaPaga_fnScriviFileTempW32(const char* percorso, int32_t azienda,
+                                                         const char* busta) {
+    return kal::payslip::fnScriviResiduiContributiviBusta(percorso, azienda, busta);
+}
+
+int32_t fnMFIsDelegaElaborataW32(int32_t azienda, const char* busta) {
+    return kal::payslip::fnIsDelegaElaborata(azienda, busta);
+}
+
+int32_t fnCancellaProspetti(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnCancellaProspetti(ambiente, hostRecord);
+}
+
+int32_t fnMFIsEdileElaboratoW32(int32_t azienda, const char* busta) {
+    return kal::payslip::fnIsEdileElaborato(azienda, busta);
+}
+
+int32_t fnIsRilevCostiSalariElaborataW32(int32_t azienda, const char* busta) {
+    return kal::payslip::fnIsRilevCostiSalariElaborata(azienda, busta);
+}
+
+int32_t fnControllaMensilitaAggiuntiva(const char* busta, int32_t azienda, int32_t /*nonUsato*/,
+                                       int32_t chiedi) {
+    return kal::payslip::fnControllaMensilitaAggiuntivaEsportato(busta, azienda, chiedi);
+}
+
+int32_t fnGestioneEsc(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneEsc(ambiente, hostRecord);
+}
+
+// The recalculations after a change of the open payslip.
+void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
+    kal::payslip::sbCalcolaImportiCalcMan(ambiente, hostRecord);
+}
+void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaDopoModificaDetrazioni(ambiente, hostRecord);
+}
+void sbRicalcolaDopoModificaOreQuotaTFRcINPS(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaDopoModificaOreQuotaTFRcINPS(ambiente, hostRecord);
+}
+
+void sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32(char* busta, char* tfr) {
+    kal::payslip::sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(busta, tfr);
+}
+
+void sbMaturazioneGratifiche_FeriePermessiW32(const char* ditta, const char* anagrafica,
+                                              const char* busta, const char* causali,
+                                              int32_t indice, const char* definizione,
+                                              int32_t classe, char* classeOut,
+                                              char* accumulatore) {
+    kal::payslip::sbMaturazioneGratifiche_FeriePermessi(ditta, anagrafica, busta, causali, indice,
+                                                        definizione, static_cast<char>(classe),
+                                                        classeOut, accumulatore);
+}
+
+void sbMaturazioneGratifiche_MensilitaAggiuntiveW32(const char* ditta, const char* anagrafica,
+                                                    const char* busta, const char* causali,
+                                                    int32_t indice, const char* definizione,
+                                                    int32_t classe, int32_t partTime,
+                                                    char* assenza, int32_t giorniDaEventi,
+                                                    const char* oreCig) {
+    kal::payslip::sbMaturazioneGratifiche_MensilitaAggiuntive(
+        ditta, anagrafica, busta, causali, indice, definizione, static_cast<char>(classe),
+        partTime, assenza, giorniDaEventi, oreCig, nullptr);
+}
+
+int32_t sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
+    return kal::payslip::sbDatiRicalcoloDetrazioni(ambiente, hostRecord);
+}
+// The recalculation after a change of the parental-leave restitution.
+void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaDopoModificaRestituzCongedoParentale(ambiente, hostRecord);
+}
+void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaDopoModificaANFPeriodiPrec(ambiente, hostRecord);
+}
+// The check of the month's additional payslips against the year-end adjustment.
+int32_t fnControllaCassa_Competenza(const char* chiave) {
+    return kal::payslip::fnControllaCassa_Competenza(chiave);
+}
+
+int32_t fnNuovaCig_SviluppoCausale_Ricalcola2W32(int32_t azienda, const char* anagrafica,
+                                                 const char* busta, const char* lavoro,
+                                                 const char* rbuste, char* cigsol,
+                                                 const char* retribuzioneManuale,
+                                                 const char* divisoreManuale, int32_t importoFisso,
+                                                 int32_t mese, int32_t anno) {
+    return kal::payslip::fnNuovaCig_SviluppoCausale_Ricalcola2(
+        azienda, anagrafica, busta, lavoro, rbuste, cigsol, retribuzioneManuale, divisoreManuale,
+        importoFisso, mese, anno);
+}
+
+// The pay-item operations of an open payslip.
+int32_t fnGestioneCausale(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneCausale(ambiente, hostRecord);
+}
+void sbEliminaCausale(void** ambiente, char* hostRecord) {
+    kal::payslip::sbEliminaCausale(ambiente, hostRecord);
+}
+int32_t fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnVerificaImportoCausale(ambiente, hostRecord);
+}
+int32_t fnGestioneTestata(void** ambiente, char* hostRecord) {
+    return kal::payslip::fnGestioneTestata(ambiente, hostRecord);
+}
+
+int32_t fnNuovaCig_GiorniAssegniCigFigAltriEventiW32(int32_t azienda, const char* busta,
+                                                     const char* cigsol, int16_t* giorni,
+                                                     int32_t testEventi) {
+    return kal::payslip::fnNuovaCig_GiorniAssegniCigFigAltriEventi(azienda, busta, cigsol, giorni,
+                                                                   testEventi);
+}
+
+// The host's No Tax and deductions windows.
+void sbDatiRicalcoloNoTaxArea(void** ambiente, char* hostRecord) {
+    kal::payslip::sbDatiRicalcoloNoTaxArea(ambiente, hostRecord);
+}
+void sbDatiRicalcoloNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbDatiRicalcoloNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbGiorniDeduzioneNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxFamily(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaNoTaxFamily(ambiente, hostRecord);
+}
+void sbDatiRicalcoloNoTaxFamily(void** ambiente, char* hostRecord) {
+    kal::payslip::sbDatiRicalcoloNoTaxFamily(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxArea(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaNoTaxArea(ambiente, hostRecord);
+}
+void sbRicalcolaBustaNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag(ambiente, hostRecord);
+}
+void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
+    kal::payslip::sbRicalcolaBustaDetrazioni(ambiente, hostRecord);
+}
+int32_t fnResetPresenzePerEventoPeriodicoPrecW32(const char* riepilogoPrima, int32_t chiedi,
+                                                 const char* busta, const char* altriDati,
+                                                 const char* rbuste, int32_t ditta,
+                                                 int32_t valuta) {
+    return kal::payslip::fnResetPresenzePerEventoPeriodicoPrecEsportato(
+        riepilogoPrima, chiedi, busta, altriDati, rbuste, ditta, valuta);
+}
+int32_t fnCalcolaSingoloFormContributiINPS_RilSalari(void** ambiente, char* hostRecord,
+                                                     int32_t offset, int32_t flag) {
+    return kal::payslip::fnCalcolaSingoloFormContributiINPS_RilSalari(ambiente, hostRecord, offset,
+                                                                      flag);
+}
+
+void sbRiportaDescrizioneTipologiaEventoCigW32(char* destinazione, int32_t tipo) {
+    kal::payslip::sbRiportaDescrizioneTipologiaEventoCig(destinazione, tipo);
+}
+int32_t fnLeggiEventoCIG_AssociatoAllaCausaleW32(int32_t azienda, int32_t causale,
+                                                 const char* busta, int32_t modo,
+                                                 const char* rbuste, char* evento) {
+    return kal::payslip::fnLeggiEventoCIG_AssociatoAllaCausale(azienda, causale, busta, modo,
+                                                               rbuste, evento);
+}
+int32_t fnLeggiEventoCIG_AssociatoAllaCausaleExtW32(int32_t azienda, int32_t causale,
+                                                    const char* busta, int32_t modo,
+                                                    const char* rbuste, char* evento,
+                                                    int32_t annoArchivio) {
+    return kal::payslip::fnLeggiEventoCIG_AssociatoAllaCausaleExt(azienda, causale, busta, modo,
+                                                                  rbuste, evento, annoArchivio);
+}
+
+// The building fund's contribution rows. Every operation but the clearing of a line first takes
+// the engine's currency setting.
+namespace {
+void valutaVisualizzata() {
+    kal::payslip::valoriModulo().flagValuta = kal::base::KalTestVisualizzaEuro();
+}
+}  // namespace
+void sbInizializzaStrutturaContributoCassaEdile_W32(void* linea) {
+    *static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea) = {};
+    static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea)->assoggettamento = ' ';
+    std::memset(static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea)->etichetta, ' ',
+                sizeof(kal::payslip::StrutturaContributoCassaEdile::etichetta));
+}
+void sbValorizzaStrutturaContributoCassaEdile_W32(void* linea, int32_t lato,
+                                                  int32_t assoggettamento, int32_t tipo,
+                                                  const char* etichetta, const char* imponibile,
+                                                  const char* aliquota, const char* importo) {
+    valutaVisualizzata();
+    kal::payslip::sbValorizzaStrutturaContributoCassaEdile(
+        static_cast<kal::payslip::StrutturaContributoCassaEdile*>(linea), lato, assoggettamento,
+        tipo, etichetta, imponibile, aliquota, importo);
+}
+void sbValorizzaRigaContributoCassaEdile_W32(int32_t /*nonLetto*/, char* record,
+                                             const char* tabella, const void* linea, int32_t riga,
+                                             int32_t lato) {
+    valutaVisualizzata();
+    kal::payslip::sbValorizzaRigaContributoCassaEdile(
+        record, tabella, static_cast<const kal::payslip::StrutturaContributoCassaEdile*>(linea),
+        riga, lato);
+}
+void sbTotalizzaSingolaRigaContributoCassaEdile_W32(char* record, int32_t riga) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaSingolaRigaContributoCassaEdile(record, riga);
+}
+void sbTotalizzaRigaFSNContributoCassaEdile_W32(char* record) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaRigaFSNContributoCassaEdile(record);
+}
+void sbTotalizzaSingolaColonnaContributoCassaEdile_W2(char* record, int32_t colonna,
+                                                      int32_t conFsn) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaSingolaColonnaContributoCassaEdile(record, colonna, conFsn);
+}
+void sbTotalizzaRigheColonneContributoCassaEdile_W32(char* record, int32_t conFsn) {
+    valutaVisualizzata();
+    kal::payslip::sbTotalizzaRigheColonneContributoCassaEdile(record, conFsn);
+}
+// The building fund's taxable bases of a stored payslip, without a calculation log.
+void sbImponibileCassaEdile_GNF_W32(const char* busta, const char* sbuste, const char* tabella,
+                                    const void* convenzionale, const void* importi, char* risultato,
+                                    int32_t modo) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_GNF(
+        nullptr, busta, sbuste, tabella,
+        static_cast<const kal::payslip::RetribuzioniConvenzionaliCassaEdile*>(convenzionale),
+        static_cast<const kal::payslip::ImportiCausaliCassaEdile*>(importi), risultato, 0, -1,
+        modo);
+}
+void sbImponibileCassaEdile_GNM_W32(const char* busta, const char* sbuste, const char* tabella,
+                                    const void* convenzionale, const void* importi, char* risultato,
+                                    int32_t modo) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_GNM(
+        nullptr, busta, sbuste, tabella,
+        static_cast<const kal::payslip::RetribuzioniConvenzionaliCassaEdile*>(convenzionale),
+        static_cast<const kal::payslip::ImportiCausaliCassaEdile*>(importi), risultato, 0, -1,
+        modo);
+}
+void sbImponibileCassaEdile_TFR_W32(const char* busta, int32_t codiceTabella, char* risultato) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_TFR(nullptr, busta, codiceTabella, risultato, 0, -1);
+}
+void sbImponibileCassaEdile_CON_W32(const char* busta, const char* sbuste, const char* provincia,
+                                    const char* anagrafica, const char* tabella, char* risultato,
+                                    const void* basi, int32_t modo) {
+    valutaVisualizzata();
+    kal::payslip::sbImponibileCassaEdile_CON(
+        nullptr, busta, sbuste, provincia, anagrafica, tabella, risultato,
+        static_cast<const kal::payslip::ImponibiliCassaEdile*>(basi), 1, 0, -1, modo);
+}
+void sbLeggiRetribuzioniConvenzionali_W32(void* convenzionale, int32_t codiceTabella,
+                                          const char* anagrafica, const char* busta,
+                                          int32_t /*nonLetto*/) {
+    kal::payslip::sbLeggiRetribuzioniConvenzionali(
+        static_cast<kal::payslip::RetribuzioniConvenzionaliCassaEdile*>(convenzionale),
+        codiceTabella, anagrafica, busta);
+}
+
+namespace kal::payslip {
+
+namespace {
+
+template <class F>
+constexpr void (*voce(F* routine))() {
+    return reinterpret_cast<void (*)()>(routine);
+}
+
+const VoceEsportazione esportazioni[] = {
+    {"fnGestioneBusta", voce(&::fnGestioneBusta)},
+    {"_fnGestioneBustaW32@8", voce(&::fnGestioneBusta)},
+    {"ANFPerPrec_sbCancellaFileTempW32", voce(&::ANFPerPrec_sbCancellaFileTempW32)},
+    {"BusCausa_sbCancellaFileTempW32", voce(&::BusCausa_sbCancellaFileTempW32)},
+    {"BusMalTmp_sbCancellaFileTempW32", voce(&::BusMalTmp_sbCancellaFileTempW32)},
+    {"BusRes30_sbCancellaFileTempW32", voce(&::BusRes30_sbCancellaFileTempW32)},
+    {"EventiCigBusta_sbCancellaFileTempW32", voce(&::EventiCigBusta_sbCancellaFileTempW32)},
+    {"sbNuovaCig_CancellaFileTempW32", voce(&::sbNuovaCig_CancellaFileTempW32)},
+    {"ANFPerPrec_fnSetPathArcW32", voce(&::ANFPerPrec_fnSetPathArcW32)},
+    {"BusCausa_fnSetPathArcW32", voce(&::BusCausa_fnSetPathArcW32)},
+    {"BusMalTmp_fnSetPathArcW32", voce(&::BusMalTmp_fnSetPathArcW32)},
+    {"BusRes30_fnSetPathArcW32", voce(&::BusRes30_fnSetPathArcW32)},
+    {"EventiCigBusta_fnSetPathArcW32", voce(&::EventiCigBusta_fnSetPathArcW32)},
+    {"ContrFonSol_fnSetPathArcW32", voce(&::ContrFonSol_fnSetPathArcW32)},
+    {"BusCausa_fnLeggiAzzeraDaCausaleW32", voce(&::BusCausa_fnLeggiAzzeraDaCausaleW32)},
+    {"EventiCigBusta_sbDescrizioneTipologiaW32", voce(&::EventiCigBusta_sbDescrizioneTipologiaW32)},
+    {"EventiCigBusta_fnCampiFuoriFillerW32", voce(&::EventiCigBusta_fnCampiFuoriFillerW32)},
+    {"ANFPerPrec_fnCancellaTuttiExW32", voce(&::ANFPerPrec_fnCancellaTuttiExW32)},
+    {"ANFPerPrec_fnLeggiFiltraTuttiW32", voce(&::ANFPerPrec_fnLeggiFiltraTuttiW32)},
+    {"ANFPerPrec_fnAttivaNewVisW32", voce(&::ANFPerPrec_fnAttivaNewVisW32)},
+    {"BusCausa_fnRegistraExtW32", voce(&::BusCausa_fnRegistraExtW32)},
+    {"EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32",
+     voce(&::EventiCigBusta_fnLeggiEventoDaCausale_NumeroEventoW32)},
+    // Save, undo of a variation and deletion of a payslip.
+    {"fnSalvaBustaPaga", voce(&::fnSalvaBustaPaga)},
+    {"_fnSalvaBustaPagaW32@8", voce(&::fnSalvaBustaPaga)},
+    {"fnAnnullaVariazione", voce(&::fnAnnullaVariazione)},
+    {"_fnAnnullaVariazioneW32@8", voce(&::fnAnnullaVariazione)},
+    {"fnCancellaBusta", voce(&::fnCancellaBusta)},
+    {"_fnCancellaBustaW32@8", voce(&::fnCancellaBusta)},
+    // The workforce-threshold detail of the solidarity fund.
+    {"SogliaDimensionale_sbRegistraDettaglioW32",
+     voce(&::SogliaDimensionale_sbRegistraDettaglioW32)},
+    // The one-off indemnity of November 2022 seen from an additional payslip.
+    {"CausaleDL144_2022_sbEsisteCausaleW32", voce(&::CausaleDL144_2022_sbEsisteCausaleW32)},
+    // The rows and the total of the ASpI contribution of a termination.
+    {"sbContributoASpIFineRapporto_CalcolaRigaW32",
+     voce(&::sbContributoASpIFineRapporto_CalcolaRigaW32)},
+    {"sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32",
+     voce(&::sbContributoASpIFineRapporto_CalcolaMesiNoMaturazioneW32)},
+    {"sbContributoASpIFineRapporto_TotalizzaW32",
+     voce(&::sbContributoASpIFineRapporto_TotalizzaW32)},
+    // The pension-fund share of a stored payslip for the wage-cost survey.
+    {"fnCalcolaFondoPensioneEsoneratoW32", voce(&::fnCalcolaFondoPensioneEsoneratoW32)},
+    // The month's UniEmens declaration already made.
+    {"fnMFIsUniEmensElaboratoW32", voce(&::fnMFIsUniEmensElaboratoW32)},
+    // The comparison month of an apprentice.
+    {"fnVerificaMeseLivelloApprendista", voce(&::fnVerificaMeseLivelloApprendista)},
+    {"_fnVerificaMeseLivelloApprendistaW32@8", voce(&::fnVerificaMeseLivelloApprendista)},
+    // The family-allowance claim and the minimum table with an hourly amount.
+    {"fnIsDipNonAgricoloSenzaDomandaTelematicaW32",
+     voce(&::fnIsDipNonAgricoloSenzaDomandaTelematicaW32)},
+    {"fnTabellaMinimaleConImportoOrarioW32", voce(&::fnTabellaMinimaleConImportoOrarioW32)},
+    // The contribution residues of holidays and leave.
+    {"ResiduiContributiviBustaPaga_fnScriviFileTempW32",
+     voce(&::ResiduiContributiviBustaPaga_fnScriviFileTempW32)},
+    {"fnMFIsDelegaElaborataW32", voce(&::fnMFIsDelegaElaborataW32)},
+    {"fnCancellaProspetti", voce(&::fnCancellaProspetti)},
+    {"_fnCancellaProspettiW32@8", voce(&::fnCancellaProspetti)},
+    {"fnMFIsEdileElaboratoW32", voce(&::fnMFIsEdileElaboratoW32)},
+    {"fnIsRilevCostiSalariElaborataW32", voce(&::fnIsRilevCostiSalariElaborataW32)},
+    // The settings check before an additional payslip of the 13th to 16th pay is created.
+    {"fnControllaMensilitaAggiuntiva", voce(&::fnControllaMensilitaAggiuntiva)},
+    {"_fnControllaMensilitaAggiuntivaW32@16", voce(&::fnControllaMensilitaAggiuntiva)},
+    // The exit from the payslip window without saving.
+    {"fnGestioneEsc", voce(&::fnGestioneEsc)},
+    {"_fnGestioneEscW32@8", voce(&::fnGestioneEsc)},
+    // The recalculations after a change of the open payslip.
+    {"sbCalcolaImportiCalcMan", voce(&::sbCalcolaImportiCalcMan)},
+    {"_sbCalcolaImportiCalcManW32@8", voce(&::sbCalcolaImportiCalcMan)},
+    {"sbRicalcolaDopoModificaDetrazioni", voce(&::sbRicalcolaDopoModificaDetrazioni)},
+    {"_sbRicalcolaDopoModificaDetrazioniW32@8", voce(&::sbRicalcolaDopoModificaDetrazioni)},
+    {"sbRicalcolaDopoModificaOreQuotaTFRcINPS", voce(&::sbRicalcolaDopoModificaOreQuotaTFRcINPS)},
+    {"_sbRicalcolaDopoModificaOreQuotaTFRcINPSW32@8",
+     voce(&::sbRicalcolaDopoModificaOreQuotaTFRcINPS)},
+    // The transfer of a stored payslip's TFR-like indemnities onto a TFR record.
+    {"sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32",
+     voce(&::sbAdeguaCampiImponibileERitenuteAltreIndennitaTFR_W32)},
+    // The CIG absences of one pay item, for holidays and leave and for the additional pays.
+    {"sbMaturazioneGratifiche_FeriePermessiW32",
+     voce(&::sbMaturazioneGratifiche_FeriePermessiW32)},
+    {"sbMaturazioneGratifiche_MensilitaAggiuntiveW32",
+     voce(&::sbMaturazioneGratifiche_MensilitaAggiuntiveW32)},
+    // The deductions worked out again for the desk.
+    {"sbDatiRicalcoloDetrazioni", voce(&::sbDatiRicalcoloDetrazioni)},
+    {"_sbDatiRicalcoloDetrazioniW32@8", voce(&::sbDatiRicalcoloDetrazioni)},
+    // The recalculation after a change of the parental-leave restitution.
+    {"sbRicalcolaDopoModificaRestituzCongedoParentale",
+     voce(&::sbRicalcolaDopoModificaRestituzCongedoParentale)},
+    {"_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8",
+     voce(&::sbRicalcolaDopoModificaRestituzCongedoParentale)},
+    {"sbRicalcolaDopoModificaANFPeriodiPrec", voce(&::sbRicalcolaDopoModificaANFPeriodiPrec)},
+    {"_sbRicalcolaDopoModificaANFPeriodiPrecW32@8", voce(&::sbRicalcolaDopoModificaANFPeriodiPrec)},
+    // The check of the month's additional payslips against the year-end adjustment.
+    {"fnControllaCassa_Competenza", voce(&::fnControllaCassa_Competenza)},
+    {"_fnControllaCassa_CompetenzaW32@4", voce(&::fnControllaCassa_Competenza)},
+    // The development of a wage-supplement item.
+    {"fnNuovaCig_SviluppoCausale_Ricalcola2W32",
+     voce(&::fnNuovaCig_SviluppoCausale_Ricalcola2W32)},
+    // The pay-item operations of an open payslip.
+    {"fnGestioneCausale", voce(&::fnGestioneCausale)},
+    {"_fnGestioneCausaleW32@8", voce(&::fnGestioneCausale)},
+    {"sbEliminaCausale", voce(&::sbEliminaCausale)},
+    {"_sbEliminaCausaleW32@8", voce(&::sbEliminaCausale)},
+    {"fnVerificaImportoCausale", voce(&::fnVerificaImportoCausale)},
+    {"_fnVerificaImportoCausaleW32@8", voce(&::fnVerificaImportoCausale)},
+    {"fnGestioneTestata", voce(&::fnGestioneTestata)},
+    {"_fnGestioneTestataW32@8", voce(&::fnGestioneTestata)},
+    {"fnNuovaCig_GiorniAssegniCigFigAltriEventiW32",
+     voce(&::fnNuovaCig_GiorniAssegniCigFigAltriEventiW32)},
+    // The host's No Tax and deductions windows.
+    {"sbDatiRicalcoloNoTaxArea", voce(&::sbDatiRicalcoloNoTaxArea)},
+    {"_sbDatiRicalcoloNoTaxAreaW32@8", voce(&::sbDatiRicalcoloNoTaxArea)},
+    {"sbDatiRicalcoloNoTaxAreaLavStag", voce(&::sbDatiRicalcoloNoTaxAreaLavStag)},
+    {"_sbDatiRicalcoloNoTaxAreaLavStagW32@8", voce(&::sbDatiRicalcoloNoTaxAreaLavStag)},
+    {"sbGiorniDeduzioneNoTaxAreaLavStag", voce(&::sbGiorniDeduzioneNoTaxAreaLavStag)},
+    {"_sbGiorniDeduzioneNoTaxAreaLavStagW32@8", voce(&::sbGiorniDeduzioneNoTaxAreaLavStag)},
+    {"sbDatiRicalcoloNoTaxFamily", voce(&::sbDatiRicalcoloNoTaxFamily)},
+    {"_sbDatiRicalcoloNoTaxFamilyW32@8", voce(&::sbDatiRicalcoloNoTaxFamily)},
+    {"sbRicalcolaBustaNoTaxFamily", voce(&::sbRicalcolaBustaNoTaxFamily)},
+    {"_sbRicalcolaBustaNoTaxFamilyW32@8", voce(&::sbRicalcolaBustaNoTaxFamily)},
+    {"sbRicalcolaBustaNoTaxArea", voce(&::sbRicalcolaBustaNoTaxArea)},
+    {"_sbRicalcolaBustaNoTaxAreaW32@8", voce(&::sbRicalcolaBustaNoTaxArea)},
+    {"sbRicalcolaBustaNoTaxAreaLavStag", voce(&::sbRicalcolaBustaNoTaxAreaLavStag)},
+    {"_sbRicalcolaBustaNoTaxAreaLavStagW32@8", voce(&::sbRicalcolaBustaNoTaxAreaLavStag)},
+    {"sbRicalcolaBustaDeduzioniNoTaxAreaLavStag",
+     voce(&::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag)},
+    {"_sbRicalcolaBustaDeduzioniNoTaxAreaLavStagW32@8",
+     voce(&::sbRicalcolaBustaDeduzioniNoTaxAreaLavStag)},
+    {"sbRicalcolaBustaDetrazioni", voce(&::sbRicalcolaBustaDetrazioni)},
+    {"_sbRicalcolaBustaDetrazioniW32@8", voce(&::sbRicalcolaBustaDetrazioni)},
+    // The periodic events changed in an earlier month.
+    {"fnResetPresenzePerEventoPeriodicoPrecW32", voce(&::fnResetPresenzePerEventoPeriodicoPrecW32)},
+    // The INPS contributions of one form of the payroll cost survey.
+    {"fnCalcolaSingoloFormContributiINPS_RilSalari",
+     voce(&::fnCalcolaSingoloFormContributiINPS_RilSalari)},
+    {"_fnCalcolaSingoloFormContributiINPS_RilSalariW32@16",
+     voce(&::fnCalcolaSingoloFormContributiINPS_RilSalari)},
+    {"sbRiportaDescrizioneTipologiaEventoCigW32",
+     voce(&::sbRiportaDescrizioneTipologiaEventoCigW32)},
+    {"fnLeggiEventoCIG_AssociatoAllaCausaleW32", voce(&::fnLeggiEventoCIG_AssociatoAllaCausaleW32)},
+    {"fnLeggiEventoCIG_AssociatoAllaCausaleExtW32",
+     voce(&::fnLeggiEventoCIG_AssociatoAllaCausaleExtW32)},
+    // The building fund's contribution rows.
+    {"sbInizializzaStrutturaContributoCassaEdile_W32",
+     voce(&::sbInizializzaStrutturaContributoCassaEdile_W32)},
+    {"sbValorizzaStrutturaContributoCassaEdile_W32",
+     voce(&::sbValorizzaStrutturaContributoCassaEdile_W32)},
+    {"sbValorizzaRigaContributoCassaEdile_W32", voce(&::sbValorizzaRigaContributoCassaEdile_W32)},
+    {"sbTotalizzaSingolaRigaContributoCassaEdile_W32",
+     voce(&::sbTotalizzaSingolaRigaContributoCassaEdile_W32)},
+    {"sbTotalizzaRigaFSNContributoCassaEdile_W32",
+     voce(&::sbTotalizzaRigaFSNContributoCassaEdile_W32)},
+    {"sbTotalizzaSingolaColonnaContributoCassaEdile_W2",
+     voce(&::sbTotalizzaSingolaColonnaContributoCassaEdile_W2)},
+    {"sbTotalizzaRigheColonneContributoCassaEdile_W32",
+     voce(&::sbTotalizzaRigheColonneContributoCassaEdile_W32)},
+    // The building fund's taxable bases of a stored payslip.
+    {"sbImponibileCassaEdile_GNF_W32", voce(&::sbImponibileCassaEdile_GNF_W32)},
+    {"sbImponibileCassaEdile_GNM_W32", voce(&::sbImponibileCassaEdile_GNM_W32)},
+    {"sbImponibileCassaEdile_TFR_W32", voce(&::sbImponibileCassaEdile_TFR_W32)},
+    {"sbImponibileCassaEdile_CON_W32", voce(&::sbImponibileCassaEdile_CON_W32)},
+    {"sbLeggiRetribuzioniConvenzionali_W32", voce(&::sbLeggiRetribuzioniConvenzionali_W32)},
+};
+
+}  // namespace
+
+std::span<const VoceEsportazione> tabellaEsportazioni() {
+    return esportazioni;
+}
+
+void (*trovaEsportazione(const char* nome))() {
+    if (nome == nullptr) return nullptr;
+    for (const VoceEsportazione& v : esportazioni) {
+        if (std::strcmp(v.nome, nome) == 0) return v.routine;
+    }
+    return nullptr;
+}
+
+std::span<const char* const> esportazioniInSospeso() {
+    // Every export of the table is bound to its operation.
+    return {};
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,194 @@
+#include "payslip_engine/interfaccia/gestione_busta.hpp"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/griglia_host.hpp"
+#include "payslip_engine/contesto/modalita_web.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/interfaccia/nuova_busta.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "platform/base/file.hpp"
+#include "platform/base/memoria.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace bha = pds::busta_host_archivi;
+namespace bhc = pds::busta_host_bustece;
+namespace bu = pds::buste;
+namespace cbu = pds::cbuste;
+
+// Refuses, before anything is written, a mode or operation kind that no routine handles and a
+// mode whose routine is not available. True when the operation may start.
+bool operazioneAmmessa(const char* hostRecord) {
+    const int modo = leggiParola(hostRecord, bh::BH_MODO);
+    const PassiBusta& passi = passiBusta();
+    std::string motivo;
+    if (modo < 0 || modo > 3) {
+        motivo = "modo " + std::to_string(modo) + " non previsto";
+    } else if (modo == 0 && !fnTipoOperazioneNuovaBusta(pds::posto(host::operazione(hostRecord),
+                                                                   bho::BHO_TIPO_OPERAZIONE))) {
+        motivo =
+            "tipo operazione [" +
+            std::string(pds::posto(host::operazione(hostRecord), bho::BHO_TIPO_OPERAZIONE),
+                        strnlen(pds::posto(host::operazione(hostRecord), bho::BHO_TIPO_OPERAZIONE),
+                                host::LUNGHEZZA_TIPO_OPERAZIONE)) +
+            "] non previsto";
+    } else if ((modo == 0 && passi.fnGestioneNuovaBusta == nullptr) ||
+               (modo == 1 && passi.fnApriBusta == nullptr) ||
+               (modo >= 2 && passi.fnElaborazioneCollettivaBuste == nullptr)) {
+        motivo = "modo " + std::to_string(modo) + " non disponibile";
+    }
+    if (motivo.empty()) return true;
+    base::segnalaDiagnostica("fnGestioneBusta: " + motivo + ", operazione rifiutata");
+    return false;
+}
+
+// Creates every missing temporary work archive from its template.
+void creaArchiviTemporanei() {
+    const PassiBusta& passi = passiBusta();
+    char percorso[LUNGHEZZA_PERCORSO];
+    auto crea = [&](int (*path)(int, char*), int (*creazione)(const char*)) {
+        if (path == nullptr || creazione == nullptr || path(0, percorso) <= 0) return;
+        const std::string dati = std::string(percorso) + ".dat";
+        if (base::Exists(dati.c_str()) == 0) creazione(percorso);
+    };
+    crea(fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs);
+    crea(fnPathArchivioBusAnfp, fnCreaArchivioBusAnfp);
+    crea(passi.fnPathArchivioCigSol, passi.fnCreaArchivioCigSol);
+    if (passi.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
+        passi.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0) {
+        crea(passi.GestioneCantieri_fnSetPathArcW32, passi.GestioneCantieri_fnCreaFileTempW32);
+    }
+    crea(fnPathArchivioBusCausa, fnCreaArchivioBusCausa);
+    crea(fnPathArchivioBusRes30, fnCreaArchivioBusRes30);
+    crea(fnPathArchivioBusMalat, fnCreaArchivioBusMalat);
+}
+
+// The results of a completed new or opened payslip into the caller's record.
+void riportaUscite(const CalcoloBustaContext* ctx, char* hostRecord) {
+    // Buffer 1 holds a pay-item record of the payslip: its note lines and option fields.
+    char* causali = pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1);
+    std::memcpy(pds::posto(causali, cbu::CB_RIGHE_NOTE), ctx->righeNote, sizeof ctx->righeNote);
+    std::memcpy(pds::posto(causali, cbu::CB_OPZIONE_CODICE), ctx->uscita1356, 2);
+    std::memcpy(pds::posto(causali, cbu::CB_CHIAVE_QUALIFICA), ctx->uscita1707, 2);
+    std::memcpy(pds::posto(causali, cbu::CB_OPZIONE_NUMERO), ctx->uscita1705, 2);
+    std::memcpy(pds::posto(host::operazione(hostRecord), bho::BHO_IMPORTI_RIPORTATI),
+                ctx->importiRiportati, sizeof ctx->importiRiportati);
+    *pds::posto(host::operazione(hostRecord), bho::BHO_TERZO_SEGNO_CONGUAGLIO) =
+        ctx->terzoSegnoConguaglio;
+    std::memcpy(pds::posto(host::operazione(hostRecord), bho::BHO_IMPORTO_CONGUAGLIO),
+                ctx->importoConguaglio, 7);
+    scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
+    scriviParola(hostRecord, bh::BH_INTERRUTTORE, ctx->interruttore);
+    scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+}
+
+}  // namespace
+
+int fnGestioneBusta(void** ambiente, char* hostRecord) {
+    GuardiaModalitaWeb guardiaWeb;
+    if (hostRecord == nullptr || !operazioneAmmessa(hostRecord)) return 1;
+    char* tabella = fnTabellaRigheHost(ambiente);
+    if (tabella == nullptr) {
+        base::segnalaDiagnostica("fnGestioneBusta: tabella delle causali mancante");
+        return 1;
+    }
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
+    if (!contesto) return 1;
+    CalcoloBustaContext* ctx = contesto.get();
+    std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
+
+    const PassiBusta& passi = passiBusta();
+    const int modo = leggiParola(hostRecord, bh::BH_MODO);
+    const int azienda = leggiParola(hostRecord, bh::BH_AZIENDA);
+    char* busta = pds::posto(hostRecord, bh::BH_SLOT_BUSTA);
+
+    char byte1587 = *pds::posto(busta, bu::BU_1587);
+    if (modo == 0) {
+        int procedi = 1;
+        if (passi.fnControlloFineApprendistato != nullptr)
+            passi.fnControlloFineApprendistato(nullptr, busta, azienda, nullptr, 0, &procedi, 0);
+        byte1587 = *pds::posto(busta, bu::BU_1587);
+        *pds::posto(hostRecord, bh::BH_BUSTA_2354) = ' ';
+        if (procedi == 0) return 1;
+    }
+
+    // A context that could not be set up is a failure, never a completed operation.
+    if (fnInizializzaContestoBusta(ctx, hostRecord, modo == 2 || modo == 3 ? 0 : 1) == 0) return 1;
+
+    if (passi.cancella_log != nullptr) passi.cancella_log(ctx);
+    creaArchiviTemporanei();
+    *pds::posto(busta, bu::BU_2047) = ' ';
+
+    int esito = 0;
+    switch (modo) {
+        case 0:
+            for (int i = 0; i < host::NUMERO_CONTATORI; ++i)
+                scriviParola(hostRecord, bh::BH_CONTATORI, 0, i);
+            scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, 0);
+            *pds::posto(busta, bu::BU_1587) = byte1587;
+            esito = passi.fnGestioneNuovaBusta(
+                ctx, pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1));
+            break;
+        case 1:
+            esito = passi.fnApriBusta(ctx);
+            break;
+        default:
+            esito = passi.fnElaborazioneCollettivaBuste(
+                ctx, leggiParola(hostRecord, bh::BH_ARGOMENTO_1));
+            break;
+    }
+    if (esito != 0) {
+        std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+        return esito;
+    }
+
+    const bool collettiva = modo == 2 || modo == 3;
+    if (!collettiva) {
+        riportaUscite(ctx, hostRecord);
+        if (ctx->flagVariazione == 0) {
+            if (passi.sbRicalcoloFinaleBusta != nullptr)
+                passi.sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 0);
+            if (passi.fnIndennitaUnaTantumINDEN2 != nullptr)
+                passi.fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
+                                                 ctx->recordDitta, 1);
+        }
+        if (passi.fnImpostaRicalcoloDetrazioniFamiliari != nullptr)
+            passi.fnImpostaRicalcoloDetrazioniFamiliari(ctx, ctx->recordBusta, ctx->altriDatiBusta,
+                                                        ctx->anagraficaDipendente,
+                                                        ctx->recordDitta);
+    }
+    if (ctx->flagVariazione == 0 && passi.sbAvvisoMensilitaAggiuntiveInDetrazione != nullptr)
+        passi.sbAvvisoMensilitaAggiuntiveInDetrazione(ctx);
+
+    if (modo == 0) {
+        if (passi.sbImpostaFlagLog != nullptr) passi.sbImpostaFlagLog(0);
+        if (passi.riporta_db_log != nullptr)
+            passi.riporta_db_log(ctx, ctx->recordBusta, 0, 1, azienda);
+        if (passi.fnReleaseMewCorrente != nullptr)
+            passi.fnReleaseMewCorrente(ctx, ctx->recordBusta);
+    } else if (modo == 1 && ctx->flagVariazione == 0) {
+        if (passi.riporta_db_log != nullptr)
+            passi.riporta_db_log(ctx, ctx->recordBusta, 0, 0, azienda);
+    }
+
+    std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+    return 0;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,252 @@
+#include "payslip_engine/interfaccia/operazioni_causale_host.hpp"
+
+#include <cstring>
+
+#include "payslip_engine/calendario/orario_calendario_periodo.hpp"
+#include "payslip_engine/causali/elimina_causale.hpp"
+#include "payslip_engine/causali/gestione_causale.hpp"
+#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
+#include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/griglia_host.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/modalita_web.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/eventi/aggiorna_assenze.hpp"
+#include "payslip_engine/ferie/ferie_non_godute.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
+#include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
+#include "payslip_engine/mensilita_tfr/righe_astfr.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
+#include "platform/calctrace/archivio_log.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+using namespace valori;
+
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace bu = pds::buste;
+namespace rcb = pds::riga_causale_busta;
+
+constexpr int RIGA_LAVORO = riga_causale::NUMERO_RIGHE;
+// The change flag of a row that comes from the item's data window.
+constexpr int DA_FINESTRA = 1024;
+
+// The frame of the operations: the context of the host record with its loads and the grid, the
+// body, the grid copied back. A context that cannot be set up copies nothing back.
+template <typename Corpo>
+void cornice(void** ambiente, char* hostRecord, Corpo corpo, int caricamento = 1) {
+    GuardiaModalitaWeb guardiaWeb;
+    if (hostRecord == nullptr) return;
+    char* tabella = fnTabellaRigheHost(ambiente);
+    if (tabella == nullptr) return;
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
+    if (!contesto) return;
+    CalcoloBustaContext* ctx = contesto.get();
+    std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
+    if (fnInizializzaContestoBusta(ctx, hostRecord, caricamento) == 0) return;
+    corpo(ctx);
+    std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+}
+
+bool caricaTestata(CalcoloBustaContext* ctx) {
+    return fnCaricaTestataBusta(ctx, ctx->altriDatiBusta,
+                                pds::intero(ctx->recordBusta, bu::BU_ANNO), 1) == 0;
+}
+
+// The agricultural position of the payslip into the context, which the pay-item record keeps.
+void copiaPosizioneAgricola(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    DatiPosizioneAgricola& d = ctx->posizioneAgricola;
+    d.carattere = pds::lettera(busta, bu::BU_FLAG_RETRIBUZIONE);
+    std::memcpy(d.data, pds::posto(busta, bu::BU_COMUNE), sizeof d.data);
+    std::memcpy(d.testo, pds::posto(busta, bu::BU_GRADO), sizeof d.testo);
+}
+
+// The final recalculation of a changed payslip and the one-off indemnity of 2022.
+void chiusura(CalcoloBustaContext* ctx) {
+    sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
+    fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente, ctx->recordDitta,
+                               1);
+}
+
+void riportaLog(CalcoloBustaContext* ctx) {
+    calclog::riporta_db_log(fnLogCalcoliContesto(ctx), ctx->recordBusta, 0, 0,
+                            pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA));
+}
+
+// The header's holiday rows that the calendar of the month no longer supports: the counts of the
+// holidays ('F' and 'E' days), of the 'R' days and of the 'C' days (-1 when the calendar record
+// is missing).
+void togliFestivitaSenzaGiorni(CalcoloBustaContext* ctx) {
+    const GiorniCalendarioPeriodo& g = ctx->giorniCalendario;
+    const int festivita =
+        (g.festivi < 0 || g.festiviDomenica < 0) ? -1 : g.festivi + g.festiviDomenica;
+    if (festivita <= 0)
+        for (const char* p : {"FERETH", "FERETG", "FEFIG"})
+            sbEliminaRighePersonalizzazione(ctx, p);
+    if (g.giorniR <= 0)
+        for (const char* p : {"FERSOH", "FERSOG"})
+            sbEliminaRighePersonalizzazione(ctx, p);
+    if (g.quattroNovembre <= 0)
+        for (const char* p : {"FECSOH", "FECSOG"})
+            sbEliminaRighePersonalizzazione(ctx, p);
+}
+
+// Whether the confirmed header computes the additional monthly pays: a payslip of a position or
+// a termination that carries them only on the base payslip of the company's 13th or 14th month.
+bool calcolaMensilita(const CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    const char posizione = pds::lettera(busta, bu::BU_218);
+    const bool aggiuntivaConOpzione =
+        pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) != 'N';
+    if (!((posizione == '4' || posizione == '2' || posizione == '7' ||
+           pds::lettera(busta, bu::BU_1920) == 'S') &&
+          !aggiuntivaConOpzione))
+        return true;
+    const char* a = ctx->anagraficaDipendente;
+    const char* ditta = ctx->recordDitta;
+    const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    namespace dt = pds::ditte;
+    namespace di = pds::dip;
+    return (base && pds::lettera(a, di::DIP_TREDICESIMA) == 'S' &&
+            pds::lettera(ditta, dt::DT_TREDICESIMA_IN_BUSTA) == 'B' &&
+            mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_13)) ||
+           (base && pds::lettera(a, di::DIP_QUATTORDICESIMA) == 'S' &&
+            pds::lettera(ditta, dt::DT_QUATTORDICESIMA_IN_BUSTA) == 'B' &&
+            mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_14));
+}
+
+}  // namespace
+
+int fnGestioneTestata(void** ambiente, char* hostRecord) {
+    if (hostRecord == nullptr) return 0;
+    const int modo = leggiParola(hostRecord, bh::BH_MODO);
+    cornice(
+        ambiente, hostRecord,
+        [&](CalcoloBustaContext* ctx) {
+            char* busta = ctx->recordBusta;
+            char* altri = ctx->altriDatiBusta;
+            if (fnCaricaTestataBusta(ctx, altri, pds::intero(busta, bu::BU_ANNO), 0) != 0) return;
+            if (ctx->gestionePresenze == 0) togliFestivitaSenzaGiorni(ctx);
+            sbEliminaRighePersonalizzazione(ctx, "RICODE");
+            if (calcolaMensilita(ctx)) {
+                if (ctx->contatori[2] == 0) {
+                    sbCalcolaMensilitaAggiuntiveBusta(ctx, altri, 2);
+                    if (pds::lettera(busta, bu::BU_GENERE) == 'B' && ctx->gestionePresenze == 0)
+                        sbAggiornaRigheASTFR(ctx);
+                }
+                sbFeriePermessiGodutiInBusta(ctx, 0, 1);
+            }
+            const int formule = pds::lettera(busta, bu::BU_106) == 'S' ? 0 : 1;
+            if (sbRicalcoloCompletoBusta(ctx, altri, ctx->datiSBuste, ctx->datiBusteCE, 0) == 0)
+                sbAggiornaAssenzeERicalcola(ctx, altri, ctx->datiSBuste, ctx->datiBusteCE,
+                                            riga_causale::NUMERO_RIGHE, 0, formule);
+            if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0 &&
+                pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
+                sbInserisciCausaleRICODE(ctx, busta);
+            copiaPosizioneAgricola(ctx);
+            sbRicalcoloFinaleBusta(ctx, altri, 0);
+            scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+            riportaLog(ctx);
+        },
+        (modo == 2 || modo == 3) ? 0 : 1);
+    return 0;
+}
+
+int fnVerificaImportoCausale(void** ambiente, char* hostRecord) {
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        if (!caricaTestata(ctx)) return;
+        fnVerificaImportoCausaleBusta(
+            ctx, pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1), ctx->recordBusta,
+            leggiParola(hostRecord, bh::BH_ARGOMENTO_1));
+    });
+    return 1;
+}
+
+int fnGestioneCausale(void** ambiente, char* hostRecord) {
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        char* lavoro = ctx->recordLavoro;
+        if (fnCaricaOrarioCalendarioPeriodo(ctx) == 0 && caricaTestata(ctx)) {
+            const int n = leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
+            int v = leggiParola(hostRecord, bh::BH_ARGOMENTO_2);
+            ctx->gestioneCausale.rigaDaFinestra = -1;
+            if (v >= DA_FINESTRA) {
+                ctx->gestioneCausale.rigaDaFinestra = n;
+                v -= DA_FINESTRA;
+            }
+            copiaPosizioneAgricola(ctx);
+            std::memcpy(lavoro, pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1),
+                        DIMENSIONE_RECORD);
+            scriviParola(riga(ctx, RIGA_LAVORO), rcb::RCB_CODICE,
+                         pds::intero(lavoro, pds::cbuste::CB_CODICE));
+            fnEliminaRigaCausale(ctx, RIGA_LAVORO);
+            pds::setLettera(riga(ctx, RIGA_LAVORO), rcb::RCB_BYTE_358, v == 0 ? 'N' : 'S');
+            if (n >= 0 && n < riga_causale::NUMERO_RIGHE) {
+                const char* r = riga(ctx, n);
+                if (v != 0)
+                    ctx->preparazioneCausali.avvisoBenefit =
+                        (unaDelle(r, {"FRIBEN", "COMNAT"}) ||
+                         (pds::intero(ctx->recordBusta, bu::BU_ANNO) >= 2020 &&
+                          personalizzazione(r, "FRIPRE")))
+                            ? 0
+                            : 1;
+                sbRipristinaQuantitaRigaASSING(ctx, ctx->altriDatiBusta, "ASSING", n);
+                int rigaUscita = n;
+                int azione = 0;
+                int goduti = 0;
+                fnGestioneCausaleBusta(ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE,
+                                       n, &rigaUscita, &azione, v, &goduti);
+                scriviParola(hostRecord, bh::BH_INTERRUTTORE, ctx->interruttore);
+                // The header load took the month's accruals into the context: the final
+                // recalculation gives them back also when the entry was refused.
+                chiusura(ctx);
+            }
+        }
+        std::memcpy(pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_2), lavoro,
+                    DIMENSIONE_RECORD);
+        scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+        riportaLog(ctx);
+    });
+    return 1;
+}
+
+void sbEliminaCausale(void** ambiente, char* hostRecord) {
+    cornice(ambiente, hostRecord, [&](CalcoloBustaContext* ctx) {
+        const int n = leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
+        bool eseguita = false;
+        if (n >= 0 && n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0 &&
+            fnCausaleDaProspettoMalattia(ctx, n) == 0 &&
+            fnCausaleDaProspettoInfortunio(ctx, n) == 0 &&
+            fnCaricaOrarioCalendarioPeriodo(ctx) == 0 && caricaTestata(ctx)) {
+            eseguita = true;
+            copiaPosizioneAgricola(ctx);
+            sbRipristinaQuantitaRigaASSING(ctx, ctx->altriDatiBusta, "ASSING", n);
+            sbEliminaCausaleBusta(ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE, n,
+                                  11);
+            chiusura(ctx);
+            for (int k = 0; k < host::NUMERO_CONTATORI; ++k)
+                scriviParola(hostRecord, bh::BH_CONTATORI, ctx->contatori[k], k);
+            scriviParola(hostRecord, bh::BH_INTERRUTTORE, ctx->interruttore);
+        }
+        scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+        if (eseguita) riportaLog(ctx);
+    });
+}
+
+}  // namespace kal::payslip

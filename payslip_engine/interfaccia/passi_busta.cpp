@@ -1,0 +1,106 @@
+#include "payslip_engine/interfaccia/passi_busta.hpp"
+
+#include <memory>
+
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/giorni_busta.hpp"
+#include "payslip_engine/calendario/giorni_ore_busta.hpp"
+#include "payslip_engine/causali/causali_fisse.hpp"
+#include "payslip_engine/causali/imponibili_causale.hpp"
+#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
+#include "payslip_engine/interfaccia/apertura_busta.hpp"
+#include "payslip_engine/interfaccia/nuova_busta.hpp"
+#include "payslip_engine/interfaccia/release_busta.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
+#include "payslip_engine/presenze/riepilogo_presenze.hpp"
+#include "payslip_engine/testata/fine_apprendistato.hpp"
+#include "payslip_engine/testata/fiscali_periodo.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/presenze_azienda.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+// The routines that exist; every other entry stays null until its routine is built.
+PassiBusta passiDiProduzione() {
+    PassiBusta p;
+    p.sbImpostaLogCalcoliBinding = sbImpostaLogCalcoliBinding;
+    p.cancella_log = sbCancellaLogBusta;
+    p.sbImpostaFlagLog = sbImpostaFlagLog;
+    p.riporta_db_log = fnRiportaLogBusta;
+    p.fnLAVAccessoAnagraficaDipendentiW32 = labor::files::fnLAVAccessoAnagraficaDipendentiW32;
+    p.fnLAVAccessoAnagraficaSupplementareDipendentiW32 =
+        labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32;
+    // An employee returning from leave inside the payslip's period is computed in force.
+    p.fnPeriodoBustaGiaImpostato = fnPeriodoBustaGiaImpostato;
+    // Whether the company keeps its attendance with the attendance module: its payslips then
+    // take days, hours and absences from the month's sheet.
+    p.CheckModPresenze_Azi = labor::svc5::CheckModPresenze_Azi;
+    p.fnCodiceCalendarioDipendente = fnCodiceCalendarioDipendente;
+    p.fnCalendarioHaGiorniS = fnCalendarioHaGiorniS;
+    p.fnCaricaTabelleBase = fnCaricaTabelleBase;
+    p.fnControllaTabellaDetrazioni = fnVerificaAnnoTabellaDetrazioni;
+    p.sbCaricaTabelleAltriDati = sbCaricaTabelleFiscaliPeriodo;
+    // The period set-up of the context: the day counts of the month by the work calendar,
+    // computed only, nothing written into the payslip.
+    p.sbImpostaPeriodoDipendente = [](CalcoloBustaContext* ctx, char*, char* lavoro,
+                                      int soloCalcolo) {
+        sbCalcolaGiorniOreBusta(ctx, ctx->recordBusta, lavoro, soloCalcolo);
+    };
+    p.fnIsBustaAggiuntivaEsclusa = fnIsBustaAggiuntivaEsclusa;
+    p.fnCodiceOrarioRipres = fnCodiceOrarioRipres;
+    // Mode 0: the new payslip.
+    p.fnGestioneNuovaBusta = fnGestioneNuovaBusta;
+    // The frame runs the check before its context exists: the master written back after a change
+    // of qualification compares its year with the payslip's, so it gets a context holding the
+    // payslip.
+    p.fnControlloFineApprendistato = [](CalcoloBustaContext* ctx, char* busta, int azienda,
+                                        char* secondaCopia, int modo, int* prosegui, int fase) {
+        if (ctx != nullptr)
+            return fnCambioQualificaFineApprendistato(ctx, busta, azienda, secondaCopia, modo,
+                                                      prosegui, fase);
+        auto proprio = std::make_unique<CalcoloBustaContext>();
+        proprio->recordBusta = busta;
+        return fnCambioQualificaFineApprendistato(proprio.get(), busta, azienda, secondaCopia,
+                                                  modo, prosegui, fase);
+    };
+    p.sbAzzeraCampiCalcolatiBusta = sbAzzeraCampiCalcolatiBusta;
+    p.fnCancellaMovimentiFeper = fnCancellaMovimentiFeper;
+    // The wage-supplement work archive cigsol, created in the TEMP folder when missing.
+    p.fnPathArchivioCigSol = fnNuovaCig_SetPathArc;
+    p.fnCreaArchivioCigSol = fnCreaArchivioCigsol;
+    // The taken movements of the holiday and leave ledger.
+    p.fnScaricaAssenzeGoduteFeper = fnScaricaAssenzeGoduteFeper;
+    // The final recalculation of the computed payslip.
+    p.sbRicalcoloFinaleBusta = [](CalcoloBustaContext* ctx, char* altriDati, int modo) {
+        sbRicalcoloFinaleBusta(ctx, altriDati, modo);
+    };
+    // The one-off indemnity of November 2022, after the final recalculation.
+    p.fnIndennitaUnaTantumINDEN2 = fnIndennitaUnaTantumINDEN2;
+    // Mode 1: the opening of a stored payslip.
+    p.fnApriBusta = fnApriBusta;
+    // The subjections of the rows the home-work payslip sets itself.
+    p.sbImponibileTFRCausale = sbImponibileTFRCausale;
+    // The new payslip and the full recalculation carry the release of the installed program.
+    p.fnReleaseMewCorrente = [](CalcoloBustaContext*, char* busta) {
+        return fnReleaseMewCorrente(busta);
+    };
+    return p;
+}
+
+}  // namespace
+
+PassiBusta& passiBusta() {
+    static PassiBusta passi = passiDiProduzione();
+    return passi;
+}
+
+}  // namespace kal::payslip

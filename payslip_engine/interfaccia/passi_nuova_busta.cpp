@@ -1,0 +1,740 @@
+#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+
+#include <cstdlib>
+#include <string>
+
+#include "payslip_engine/assegni/assegni_familiari.hpp"
+#include "payslip_engine/assegni/documentazione_assegni.hpp"
+#include "payslip_engine/calendario/giorni_busta.hpp"
+#include "payslip_engine/calendario/lavoro_domicilio.hpp"
+#include "payslip_engine/calendario/orario_calendario_periodo.hpp"
+#include "payslip_engine/causali/calcolo_causali.hpp"
+#include "payslip_engine/causali/elementi_fissi.hpp"
+#include "payslip_engine/causali/preparazione_causali.hpp"
+#include "payslip_engine/causali/retribuzione_parziale.hpp"
+#include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/contributi/contributo_aspi.hpp"
+#include "payslip_engine/contributi/inps_altri_rapporti.hpp"
+#include "payslip_engine/contributi/qualifica_82_busta.hpp"
+#include "payslip_engine/eventi/congedo_ottobre_2023.hpp"
+#include "payslip_engine/eventi/dati_malattia_busta.hpp"
+#include "payslip_engine/eventi/eventi_periodici_busta.hpp"
+#include "payslip_engine/eventi/integrazione_malattia.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
+#include "payslip_engine/ferie/riposo_compensativo.hpp"
+#include "payslip_engine/fondi/campi_cassa_edile_busta.hpp"
+#include "payslip_engine/fondi/cassa_edile_busta.hpp"
+#include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
+#include "payslip_engine/fondi/righe_contributo_cassa_edile.hpp"
+#include "payslip_engine/imposta/addizionale_comunale.hpp"
+#include "payslip_engine/imposta/addizionali_rate.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
+#include "payslip_engine/imposta/imponibile_irpef.hpp"
+#include "payslip_engine/imposta/prestiti_busta.hpp"
+#include "payslip_engine/interfaccia/anagrafica_altri_dati.hpp"
+#include "payslip_engine/interfaccia/busta_da_archivio.hpp"
+#include "payslip_engine/interfaccia/controlli_passaggio_diretto.hpp"
+#include "payslip_engine/interfaccia/impostazione_busta.hpp"
+#include "payslip_engine/interfaccia/passaggio_diretto.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/interfaccia/registra_busta.hpp"
+#include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
+#include "payslip_engine/interfaccia/salva_busta.hpp"
+#include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
+#include "payslip_engine/mensilita_tfr/paga_giornaliera_tfr.hpp"
+#include "payslip_engine/mensilita_tfr/righe_astfr.hpp"
+#include "payslip_engine/presenze/presenze_busta.hpp"
+#include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
+#include "payslip_engine/testata/contratto_azienda.hpp"
+#include "payslip_engine/testata/controlli_inserimento.hpp"
+#include "payslip_engine/testata/guardie_fiscali.hpp"
+#include "payslip_engine/testata/livello_contratto_busta.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
+#include "payslip_engine/testata/scadenze_apprendistato.hpp"
+#include "payslip_engine/testata/scadenze_azienda.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
+#include "payslip_engine/testata/tipo_conguaglio.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+// The close of the payslip.
+#include "payslip_engine/imposta/netto_busta.hpp"
+#include "payslip_engine/imposta/totali_busta.hpp"
+// The first half of the calculation sequence: managers' fund, contract data, contribution figures,
+// the hiring month, the seniority increments and the accrual months.
+#include "payslip_engine/contributi/esonero_2022.hpp"
+#include "payslip_engine/contributi/fondo_solidarieta_rapporti.hpp"
+#include "payslip_engine/contributi/passi_contributi_busta.hpp"
+#include "payslip_engine/contributi/quota_mensile_massima.hpp"
+#include "payslip_engine/contributi/quota_meta_2013.hpp"
+#include "payslip_engine/ferie/mesi_maturazione_tabco.hpp"
+#include "payslip_engine/fondi/fondo_negri.hpp"
+#include "payslip_engine/interfaccia/busta_mese_assunzione.hpp"
+#include "payslip_engine/mensilita_tfr/scatti_anzianita.hpp"
+#include "payslip_engine/testata/dati_contratto_busta.hpp"
+#include "payslip_engine/testata/figure_contributive.hpp"
+// The family allowance of earlier periods.
+#include "payslip_engine/assegni/assegni_periodi_precedenti.hpp"
+// The end of the sequence.
+#include "payslip_engine/eventi/aggiorna_assenze.hpp"
+#include "payslip_engine/interfaccia/sequenza_busta.hpp"
+// The accrual reduction for wage-supplement hours.
+#include "payslip_engine/cig/maturazione_cig.hpp"
+// The injury statements.
+#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/eventi/prospetti_infortunio.hpp"
+// The building workers' fund.
+#include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
+#include "payslip_engine/fondi/malattia_cassa_edile.hpp"
+// The year-end adjustment check on entry.
+#include "payslip_engine/testata/conguaglio_fine_anno.hpp"
+// The paid period of the payslip.
+#include "payslip_engine/testata/periodo_retribuito.hpp"
+// The reset of a payslip the month's calculation passes over.
+#include "payslip_engine/eventi/eventi_periodici_mese.hpp"
+#include "payslip_engine/interfaccia/azzera_imponibili_busta.hpp"
+#include "payslip_engine/presenze/causali_eventi_presenze.hpp"
+#include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+
+constexpr const char* NOMI[] = {
+    "sbImpostaDittaBusta",
+    "fnControllaTabellaDetrazioni",
+    "fnLAVAccessoUnificatoAnagraficaDipendenteW32",
+    "fnBustaRapportoPassaggioDiretto",
+    "fnRicaricaAnagraficaDipendente",
+    "fnControllaBustaPrimaPassaggioDiretto",
+    "fnControlliInserimentoBusta",
+    "fnEsisteRecuperoLMesiAnno",
+    "fnCancellaMovimentiFeper",
+    "fnCancellaRecordCigSolBusta",
+    "GestioneCantieri_fnCancellaTuttiW32",
+    "fnCancellaPrestitiBusta",
+    "sbCancellaEntiBilateraliBusta",
+    "fnCaricaBusRes30Da2023",
+    "fnCaricaOrarioCalendarioPeriodo",
+    "fnScadenzeMeseApprendistato",
+    "fnLeggiBusteCollegateConguaglio",
+    "fnDeterminaFlagTipoConguaglio",
+    "fnControllaBustaConConguaglioFineAnno",
+    "fnCaricaTestataBusta",
+    "sbRequisitoDimensionaleImmissione",
+    "fnEsisteBustaTipi",
+    "fnCancellaRecordBusDimd",
+    "sbImpostaPeriodoBusta",
+    "sbAllineaFlagBustaDipendente",
+    "fnImpostaCassaEdileBusta",
+    "fnControllaFondoNegri",
+    "fnAvvisoCompensazioneAssistenzaFiscale",
+    "fnCaricaTabelleBase",
+    "fnControllaFineRapportoDaPresenze",
+    "fnDataFinePeriodoEBustaPrecedente",
+    "fnChiediPeriodoRetribuito",
+    "fnPeriodoBustaGiaImpostato",
+    "sbGestionePresenzeBusta",
+    "sbValorizzaCausaliPresenze",
+    "fnAddizionaleComunaleDelComune",
+    "fnChiediDocumentazioneAssegniFamiliari",
+    "sbCaricaDatiContrattoBusta",
+    "sbRegistraEntiBilateraliBusta",
+    "sbCopiaCampiAnagraficaAltriDati",
+    "fnLivelloContrattoBusta",
+    "sbFigureContributiveBusta",
+    "fnLAVAccessoQualifContribuzDecorrW32",
+    "fnQuotaMetaDifferenzaDal2013",
+    "fnAliquotaFondoSolidarietaBusta",
+    "fnEsonero2022RequisitoOccupazionale",
+    "fnControllaEventiPeriodiciAperti",
+    "fnCalcolaGiorniLavoratiBusta",
+    "fnCalcolaGiorniLavoratiBustaCalendario",
+    "fnAzzeraBustaMeseAssunzione",
+    "fnMaturazioneFeriePermessiDuranteCig",
+    "sbMaturazioneFeriePermessiFeper",
+    "fnPreparaCausaliBusta",
+    "fnMesiMaturazioneDaTabco",
+    "sbSottraiRigheASSING",
+    "fnOpzioneScattoDaContratto",
+    "fnAggiornaScattoAnzianita",
+    "sbCalcolaElementiFissiGiorniLavorati",
+    "sbValorizzaCausaliRetribuzioneParziale",
+    "sbAzzeraCampiCassaEdileBusta",
+    "sbCalcolaPagaGiornalieraTFR",
+    "fnTipiBusteAggiuntiveMese",
+    "sbCalcolaMensilitaAggiuntiveBusta",
+    "sbValorizzaCausaliAddizionali",
+    "sbAggiornaRigheASTFR",
+    "fnIsBustaAggiornata",
+    "sbIntegrazioneMalattia",
+    "sbCalcolaDifferenzaMalattiaCassaEdile",
+    "sbProspettiMalattiaInfortunio",
+    "sbAzzeraRigheContributoCassaEdile",
+    "fnAzzeraRigheAssegniFamiliari",
+    "fnCalcolaCausaliBusta",
+    "sbCalcolaAssegniNucleoFamiliare",
+    "sbAssegniPeriodiPrecedentiDaBusAnfp",
+    "sbCalcolaArretratiAssegniFamiliari",
+    "sbMaturazioneFeriePermessi",
+    "sbRiportaFeriePermessiInBusta",
+    "sbCalcolaContributiCassaEdile",
+    "fnIsNuovoCalcoloContributiCassaEdile",
+    "sbImportoCausaleSaniceCassaEdile",
+    "sbCalcolaLavoroDomicilio",
+    "sbMinimaleConvenzionale",
+    "sbCalcolaContributiINPS",
+    "fnAvvisoRiposoCompensativo",
+    "sbImponibileAnnualeIVS",
+    "sbCalcolaQuotaMensileMassima",
+    "sbCalcolaImponibileIRPEF",
+    "sbCalcolaCausaliRitenuteAddizionali",
+    "sbArrotondaTotaliBusta",
+    "sbGiorniNonMaturatiMese",
+    "sbEliminaRighePersonalizzazione",
+    "sbImponibileFondoSolidarietaRapporti",
+    "fnEsisteBustaConCampo",
+    "sbCalcoloPosizione2AltreAziendeA",
+    "sbConguaglioFiscaleBusta",
+    "sbAzzeraImponibiliMensilitaAggiuntive",
+    "sbValorizzaCausaleSgrmar",
+    "sbTotaliCausaliSospese",
+    "sbAggiornaAssenzeERicalcola",
+    "fnControlloMassimaleL335",
+    "sbGeneraCausaliDaFoglioPresenze",
+    "sbCaricaEventiPeriodiciMese",
+    "sbInserisciCausaleRICODE",
+    "fnImmissioneBustaDaArchivio",
+    "fnEsisteBustaNonStoricizzata",
+    "fnImmissioneBustaBIM",
+    "fnCancellaBustaTemporanea",
+    "fnCancellaDatiMalattiaBusta",
+    "fnRegistraBustaPaga",
+};
+static_assert(std::size(NOMI) == static_cast<std::size_t>(PassoNuovaBusta::NumeroPassi));
+
+void imposta(TabellaPassiNuovaBusta& t, PassoNuovaBusta p, Passo passo) {
+    t[static_cast<std::size_t>(p)] = passo;
+}
+
+// The steps that exist; every other entry stays empty until its routine is built.
+TabellaPassiNuovaBusta passiDiProduzione() {
+    using P = PassoNuovaBusta;
+    TabellaPassiNuovaBusta t{};
+    // The company's side of a new payslip: the context holds the company record of the operation;
+    // its deadlines and the general ones of the month are shown.
+    imposta(t, P::ImpostaDittaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbScadenzeAziendaMese(ctx);
+        return 0;
+    });
+    imposta(t, P::ControllaTabellaDetrazioni, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        const auto controllo = passiBusta().fnControllaTabellaDetrazioni;
+        return controllo != nullptr ? controllo(ctx) : 1;
+    });
+    // Master and supplementary data of the payslip's employee for the year asked.
+    imposta(t, P::LeggiAnagraficaDipendente, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        const PassiBusta& p = passiBusta();
+        if (p.fnLAVAccessoAnagraficaDipendentiW32 == nullptr) return 1;
+        const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
+        if (p.fnLAVAccessoAnagraficaDipendentiW32(ctx->anagraficaDipendente, a.numero, dipendente,
+                                                  1, 1) != 0)
+            return 1;
+        // As at the set-up of the operation, a worker without supplementary data has none.
+        if (p.fnLAVAccessoAnagraficaSupplementareDipendentiW32 != nullptr)
+            p.fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente,
+                                                               a.numero, dipendente, 1, 1);
+        return 0;
+    });
+    imposta(t, P::BustaRapportoPassaggioDiretto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        PassaggioDirettoEsito esito{};
+        esito.cosaRaccogliere = RACCOGLI_MOVIMENTI_FERIE;
+        const char* busta = ctx->recordBusta;
+        fnBustaRapportoPassaggioDiretto(
+            std::stoi(ctx->codiceDittaTesto), pds::intero(busta, bu::BU_ANNO),
+            pds::intero(busta, bu::BU_DIPENDENTE), pds::intero(busta, bu::BU_MESE), &esito);
+        return (esito.movimenti[0] != 0 ? 1 : 0) | (esito.movimenti[1] != 0 ? 2 : 0) |
+               (esito.movimenti[2] != 0 ? 4 : 0);
+    });
+    imposta(t, P::RicaricaAnagraficaDipendente, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnRicaricaAnagraficaDipendente(ctx);
+    });
+    imposta(t, P::CaricaTestataBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCaricaTestataBusta(ctx, a.altriDati, a.numero, 1);
+    });
+    imposta(t, P::AvvisoCompensazioneAssistenzaFiscale,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return fnAvvisoCompensazioneAssistenzaFiscale(ctx);
+            });
+    imposta(t, P::CaricaTabelleBase, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        const auto carica = passiBusta().fnCaricaTabelleBase;
+        return carica != nullptr ? carica(ctx, a.altriDati) : 1;
+    });
+    imposta(t, P::PeriodoBustaGiaImpostato, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnPeriodoBustaGiaImpostato(ctx, a.numero);
+    });
+    imposta(t, P::IsNuovoCalcoloContributiCassaEdile,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return fnIsNuovoCalcoloContributiCassaEdile(ctx->recordBusta, a.datiBusteCE,
+                                                            std::atoi(ctx->codiceDittaTesto),
+                                                            ctx->modoCalcolo);
+            });
+    imposta(t, P::PreparaCausaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnPreparaCausaliBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    imposta(t, P::SottraiRigheASSING, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbSottraiRigheASSING(ctx, a.altriDati);
+        return 0;
+    });
+    imposta(t, P::CalcolaPagaGiornalieraTFR, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbCalcolaPagaGiornalieraTFR(ctx, a.altriDati);
+        return 0;
+    });
+    imposta(t, P::ValorizzaCausaliAddizionali, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbValorizzaCausaliAddizionali(ctx);
+    });
+    imposta(t, P::CalcolaLavoroDomicilio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbCalcolaLavoroDomicilio(ctx, a.altriDati);
+        return 0;
+    });
+    imposta(t, P::EliminaRigheRICODE, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbEliminaRighePersonalizzazione(ctx, "RICODE");
+        return 0;
+    });
+    imposta(
+        t, P::ControllaBustaPrimaPassaggioDiretto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+            return fnControlloBustaPrimaPassaggioDiretto(ctx, ctx->recordBusta, ctx->recordDitta);
+        });
+    imposta(t, P::ControlliInserimentoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnControlliInserimentoBusta(ctx);
+    });
+    // The deadlines of the month and the cut of a payslip at the end of an apprenticeship.
+    imposta(t, P::ScadenzeMeseApprendistato, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnControlliScadenzaApprendistato(ctx);
+    });
+    imposta(t, P::AllineaFlagBustaDipendente, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbAllineaFlagBustaDipendente(ctx->recordBusta, ctx->anagraficaDipendente,
+                                     ctx->datiSupplementariDipendente, 0);
+        return 0;
+    });
+    imposta(t, P::CalcolaGiorniLavoratiBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCalcolaGiorniLavoratiBusta(ctx, a.altriDati);
+    });
+    imposta(t, P::CalcolaGiorniLavoratiCalendario, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCalcolaGiorniLavoratiBustaCalendario(ctx, a.altriDati);
+    });
+    imposta(t, P::IsBustaAggiornata, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnIsBustaAggiornata(ctx->recordBusta);
+    });
+    // The pay items; a wage-supplement development that stopped (its message shown) ends the
+    // calculation, the payslip not computed.
+    imposta(t, P::CalcolaCausaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        ctx->integrazioneSalariale.sviluppoFermato = 0;
+        fnCalcolaCausaliBusta(ctx, a.altriDati, a.numero);
+        return ctx->integrazioneSalariale.sviluppoFermato != 0 ? 1 : 0;
+    });
+    imposta(t, P::AvvisoRiposoCompensativo, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnAvvisoRiposoCompensativo(ctx, a.altriDati);
+    });
+    // The payslip's movements of the holiday and leave ledger: kind in the low byte of `numero`,
+    // movement code above it, every pay item.
+    imposta(t, P::CancellaMovimentiFeper, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta,
+                                        static_cast<char>(a.numero & 0xFF),
+                                        static_cast<char>((a.numero >> 8) & 0xFF), -1);
+    });
+    // The end-of-employment items, the sickness statements and the periodic events.
+    imposta(t, P::AggiornaRigheASTFR, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbAggiornaRigheASTFR(ctx);
+        return 0;
+    });
+    imposta(t, P::GiorniNonMaturatiMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbGiorniNonMaturatiMese(ctx->recordDitta, ctx->anagraficaDipendente, ctx->recordBusta,
+                                ctx->datiNuovoConguaglio);
+        return 0;
+    });
+    imposta(t, P::IntegrazioneMalattia, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbIntegrazioneMalattia(ctx, a.importoLavoro, a.altriDati);
+        return 0;
+    });
+    imposta(t, P::ControllaEventiPeriodiciAperti, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbChiediEventiAperti(ctx, a.altriDati, a.datiSBuste, a.numero);
+        return 0;
+    });
+    // The bilateral bodies of the payslip.
+    imposta(t, P::RegistraEntiBilateraliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbRegistraEntiBilateraliBusta(ctx);
+        return 0;
+    });
+    imposta(t, P::CancellaEntiBilateraliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbCancellaEntiBilateraliBusta(ctx);
+        return 0;
+    });
+    // The INPS contribution and the income-tax base.
+    imposta(t, P::MinimaleConvenzionale, passoMinimaleConvenzionale);
+    imposta(t, P::CalcolaContributiINPS, passoCalcolaContributiINPS);
+    imposta(t, P::ImponibileAnnualeIVS, passoImponibileAnnualeIVS);
+    imposta(t, P::ControlloMassimaleL335, passoControlloMassimaleL335);
+    imposta(t, P::CalcolaImponibileIRPEF, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCalcolaImponibileIRPEF(ctx, a.altriDati);
+    });
+    imposta(t, P::InserisciCausaleRICODE, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbInserisciCausaleRICODE(ctx, ctx->recordBusta);
+        return 0;
+    });
+    imposta(t, P::CaricaOrarioCalendarioPeriodo, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCaricaOrarioCalendarioPeriodo(ctx);
+    });
+    imposta(t, P::LeggiBusteCollegateConguaglio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnLeggiBusteCollegateConguaglio(ctx);
+    });
+    imposta(t, P::ImpostaPeriodoBusta,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) { return sbImpostaPeriodoBusta(ctx); });
+    imposta(t, P::DataFinePeriodoEBustaPrecedente, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnDataFinePeriodoEBustaPrecedente(ctx);
+    });
+    // The rebuild of the stored payslip of the host's key.
+    imposta(t, P::ImmissioneBustaDaArchivio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnImmissioneBustaDaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // The immission's own work-archive steps: cigsol records of the TEMP copy.
+    imposta(t, P::CancellaCigSolBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCancellaCigSolImmissione(ctx);
+    });
+    // The loan instalments the payslip deducted at an earlier calculation.
+    imposta(t, P::CancellaPrestitiBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCancellaPrestitiImmissione(ctx);
+    });
+    // The kind of the year-end tax adjustment, decided once per payslip.
+    imposta(t, P::DeterminaFlagTipoConguaglio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnDeterminaFlagTipoConguaglio(ctx, ctx->recordBusta);
+    });
+    // The payslip's workforce-threshold record: registered at the immission, taken away again
+    // when the calculation refuses a payslip that is the employee's only base one of the month.
+    imposta(t, P::RequisitoDimensionaleImmissione, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbRequisitoDimensionaleImmissione(ctx, ctx->recordBusta, std::atoi(ctx->codiceDittaTesto),
+                                          a.numero, 0);
+        return 0;
+    });
+    imposta(t, P::EsisteAltraBustaBaseMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnEsisteBustaTipi(ctx->recordBusta, "B");
+    });
+    imposta(t, P::CancellaRecordBusDimd, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCancellaRecordBusDimdBusta(std::atoi(ctx->codiceDittaTesto), ctx->recordBusta);
+    });
+    // The October 2023 parental-leave difference (nothing for any other payslip).
+    imposta(t, P::BusRes30Ottobre2023, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCongediOttobre2023Immissione(ctx);
+    });
+    // The payslip's stored sickness (numero 0) or injury (1) statements.
+    imposta(t, P::CancellaDatiMalattiaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnCancellaDatiMalattiaBusta(ctx, a.numero);
+    });
+    // The batch immission's count of statements not yet confirmed.
+    imposta(t, P::EsisteBustaNonStoricizzata, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnEsisteBustaNonStoricizzata(ctx);
+    });
+    // The municipal surcharge of the month and the master data carried in the other data.
+    imposta(t, P::AddizionaleComunaleBusta, passoAddizionaleComunaleBusta);
+    imposta(t, P::CopiaCampiAnagraficaAltriDati, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbCopiaCampiAnagraficaAltriDati(ctx, a.altriDati);
+        return 0;
+    });
+    // The Cassa Edile set-up of the immission and of the rebuild asked as "DIP1".
+    imposta(t, P::ImpostaCassaEdileBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnImpostaCassaEdileBusta(ctx, a.altriDati);
+    });
+    // The family-allowance documentation of the payslip.
+    imposta(t, P::ChiediDocumentazioneAssegniFamiliari,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return fnChiediDocumentazioneAssegniFamiliari(ctx);
+            });
+    // The contract level of the payslip, apprentices' levels for a pay code beginning 'A'.
+    imposta(t, P::LivelloContrattoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        fnLivelloContrattoBusta(ctx->recordBusta, ctx->tabelle.codiceRetribuzioneQualifica[0]);
+        return 0;
+    });
+    // The close of the payslip: net pay, tax adjustment, relief, suspended items and rounding.
+    imposta(t, P::CalcolaCausaliRitenuteAddizionali,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return sbCalcolaCausaliRitenuteAddizionali(ctx, a.altriDati, a.datiSBuste);
+            });
+    imposta(t, P::ConguaglioFiscaleBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbConguaglioFiscaleBusta(ctx, a.altriDati, a.datiSBuste);
+    });
+    imposta(t, P::ValorizzaCausaleSgrmar, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbValorizzaCausaleSgrmar(ctx);
+    });
+    imposta(t, P::TotaliCausaliSospese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbTotaliCausaliSospese(ctx);
+        return 0;
+    });
+    imposta(t, P::ArrotondaTotaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbArrotondaTotaliBusta(ctx);
+        return 0;
+    });
+    imposta(t, P::AzzeraImponibiliMensilitaAggiuntive,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                sbAzzeraImponibiliMensilitaAggiuntive(ctx);
+                return 0;
+            });
+    // Registration of the computed payslip with the mode the step carries; 0 registered.
+    imposta(t, P::RegistraBustaPaga, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnRegistraBustaPaga(ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta,
+                                   a.numero) == 1
+                   ? 0
+                   : 1;
+    });
+    // The deletion of a payslip written for the caller only.
+    imposta(t, P::CancellaBustaTemporanea, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnCancellaBustaTemporanea(ctx);
+    });
+    // The month's movements of the holiday and leave ledger.
+    imposta(t, P::MaturazioneFeriePermessiFeper, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbMaturazioneFeriePermessiFeper(ctx);
+    });
+    // The holiday, leave and other-absence balances of the payslip.
+    imposta(t, P::MaturazioneFeriePermessi, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbMaturazioneFeriePermessi(
+            ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
+    });
+    imposta(t, P::RiportaFeriePermessiInBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbRiportaFeriePermessiInBusta(ctx,
+                                      a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
+        return 0;
+    });
+    // The fixed elements and working time, the partial pay and the additional payslips' marks.
+    imposta(t, P::CalcolaElementiFissiGiorniLavorati,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return sbCalcolaElementiFissiGiorniLavorati(ctx);
+            });
+    imposta(t, P::ValorizzaCausaliRetribuzioneParziale,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return sbValorizzaCausaliRetribuzioneParziale(ctx);
+            });
+    imposta(t, P::CalcolaAssegniNucleoFamiliare, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCalcolaAssegniNucleoFamiliare(ctx, a.altriDati, 0, 1);
+    });
+    imposta(t, P::AzzeraRigheAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnAzzeraRigheAssegniFamiliari(ctx, a.altriDati, 0, 1);
+    });
+    imposta(t, P::AzzeraRigheContributoCassaEdile, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        sbAzzeraRigheContributoCassaEdile(a.datiBusteCE != nullptr ? a.datiBusteCE
+                                                                   : ctx->datiBusteCE);
+        return 0;
+    });
+    // A worker the month's calculation passes over (building fund 'S' or 'C'): the payslip's
+    // totals and bases reset, then the fund's provision and bonus bases cleared in the log too.
+    imposta(t, P::AzzeraCampiCassaEdileBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbAzzeraImponibiliBusta(ctx);
+        sbAzzeraCampiCassaEdileBusta(ctx);
+        return 0;
+    });
+    imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnTipiBusteAggiuntiveMese(ctx);
+    });
+    // The managers' fund, the contract data and contribution figures of the payslip, the hiring
+    // month, the seniority increments and the accrual months.
+    imposta(t, P::ControllaFondoNegri, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnControllaFondoNegri(ctx, a.altriDati);
+    });
+    imposta(t, P::CaricaDatiContrattoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbCaricaDatiContrattoBusta(ctx);
+    });
+    imposta(t, P::FigureContributiveBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbFigureContributiveBusta(ctx);
+        return 0;
+    });
+    imposta(t, P::QuotaMetaDifferenzaDal2013, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnQuotaMetaDifferenzaDal2013(ctx->recordDitta, ctx->anagraficaDipendente,
+                                            ctx->datiSupplementariDipendente, ctx->recordBusta,
+                                            ctx->datiNuovoConguaglio);
+    });
+    imposta(
+        t, P::Esonero2022RequisitoOccupazionale, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+            return fnEsonero2022RequisitoOccupazionale(ctx, ctx->recordDitta,
+                                                       ctx->anagraficaDipendente, ctx->recordBusta,
+                                                       ctx->datiNuovoConguaglio, a.numero);
+        });
+    imposta(t, P::AzzeraBustaMeseAssunzione, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnAzzeraBustaMeseAssunzione(ctx, a.altriDati);
+    });
+    imposta(t, P::OpzioneScattoDaContratto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        int scatto = 0;
+        fnOpzioneScattoDaContratto(ctx, &scatto);
+        return scatto;
+    });
+    imposta(t, P::AggiornaScattoAnzianita, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnAggiornaScattoAnzianita(ctx);
+    });
+    imposta(t, P::MesiMaturazioneDaTabco, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnMesiMaturazioneDaTabco(ctx);
+    });
+    // The relief's monthly maximum quota, the solidarity-fund set-up of the new payslip and the
+    // fund settled over months.
+    imposta(t, P::CalcolaQuotaMensileMassima, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbCalcolaQuotaMensileMassima(ctx);
+        return 0;
+    });
+    imposta(t, P::FondoSolidarietaBusta, passoFondoSolidarietaBusta);
+    imposta(t, P::ImponibileFondoSolidarietaRapporti,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+                return sbImponibileFondoSolidarietaRapporti(ctx);
+            });
+    // The additional pays of the payslip: accrual, the pays due, their rows; `numero` the mode.
+    imposta(t, P::CalcolaMensilitaAggiuntiveBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCalcolaMensilitaAggiuntiveBusta(
+            ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta, a.numero);
+    });
+    // The end of the sequence: the absences and the formula row of the payslip, and whether a
+    // payslip of the year carries a gross pay.
+    imposta(t, P::AggiornaAssenzeERicalcola, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbAggiornaAssenzeERicalcola(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE,
+                                           riga_causale::NUMERO_RIGHE, 0, 0);
+    });
+    imposta(t, P::EsisteBustaConImponibile, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnEsisteBustaConCampo(ctx->recordBusta, bu::BU_TOTALE_LORDO);
+    });
+    // The family allowance of earlier periods and the arrears of its increase.
+    imposta(t, P::AssegniPeriodiPrecedentiDaBusAnfp, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbAssegniPeriodiPrecedentiDaBusAnfp(ctx);
+    });
+    imposta(t, P::CalcolaArretratiAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return sbCalcolaArretratiAssegniFamiliari(ctx);
+    });
+    // The reduction of the accruals for the month's wage-supplement hours (numero: the mode).
+    imposta(t, P::MaturazioneFeriePermessiDuranteCig,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return fnMaturazioneFeriePermessiDuranteCig(
+                    ctx, a.numero, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
+            });
+    // The injury statements of the payslip.
+    imposta(t, P::ProspettiMalattiaInfortunio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbProspettiMalattiaInfortunio(ctx, 0);
+        return 0;
+    });
+    // The batch immission "BIM": the stored payslip processed again from the archive.
+    imposta(t, P::ImmissioneBustaBIM, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return fnImmissioneBustaBIM(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // The building workers' fund: the sickness step, the fund's calculation driver and, for a
+    // worker with a fund table of his own on a payslip without one, the health-fund amount and
+    // the fund rows.
+    imposta(t, P::CalcolaDifferenzaMalattiaCassaEdile,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                char ore[7] = {};
+                return sbCalcolaDifferenzaMalattiaCassaEdile(ctx, a.importoLavoro != nullptr
+                                                                      ? a.importoLavoro
+                                                                      : ore);
+            });
+    imposta(t, P::CalcolaContributiCassaEdile, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCalcolaContributiCassaEdile(ctx, a.altriDati,
+                                             a.datiSBuste != nullptr ? a.datiSBuste
+                                                                     : ctx->datiSBuste);
+    });
+    imposta(t, P::ContributiCassaEdileNuovoCalcolo,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                char* ce = a.datiBusteCE != nullptr ? a.datiBusteCE : ctx->datiBusteCE;
+                sbImportoCausaleSaniceCassaEdile(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
+                                                 0, 1);
+                if (ce == nullptr) return 0;
+                fnCaricaVociVersamentoCassaEdile(ctx->recordDitta, ctx->recordBusta, ce,
+                                                 ctx->anagraficaDipendente);
+                sbTotalizzaRigheColonneContributoCassaEdile(ce, 1);
+                return 0;
+            });
+    // The year-end adjustment check of a payslip entered after the one that carries it.
+    imposta(t, P::ControllaBustaConConguaglioFineAnno,
+            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+                return fnControllaBustaConConguaglioFineAnno(ctx, ctx->datiNuovoConguaglio,
+                                                             a.altriDati);
+            });
+    // The paid period of a suspended or ending relationship, asked of the host.
+    imposta(t, P::ChiediPeriodoRetribuito, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnChiediPeriodoRetribuito(ctx);
+    });
+    // The attendance sheet: the end of a deceased worker's employment, the import and the day
+    // quantities of the month.
+    imposta(t, P::ControllaFineRapportoDaPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnControllaFineRapportoDaPresenze(ctx, ctx->recordBusta);
+    });
+    imposta(t, P::GestionePresenzeBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbGestionePresenzeBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    // The 2022 recovery passes of a worker on leave over the other companies' payslips.
+    imposta(t, P::CalcoloPosizione2AltreAziende, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        if (sbCalcoloPosizione2AltreAziendeA(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                             ctx->recordBusta, a.altriDati,
+                                             ctx->datiNuovoConguaglio) != 0)
+            return 1;
+        return sbCalcoloPosizione2AltreAziendeB(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                                ctx->recordBusta, a.altriDati,
+                                                ctx->datiNuovoConguaglio);
+    });
+    // The total rate of a decree contribution of type "82" as in force today.
+    imposta(t, P::ContribuzioneQualifica82, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnContribuzioneQualifica82InVigore(ctx);
+    });
+    // The company set-up of the new payslip under the name the employee preparation calls.
+    imposta(t, P::ImpostaDittaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        sbImpostaDittaBusta(ctx, std::atoi(ctx->codiceDittaTesto));
+        return 0;
+    });
+    // The deadlines of the month and the apprenticeship expiry, under the immission's name.
+    imposta(t, P::ScadenzeMeseApprendistato, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
+        return fnScadenzeMeseApprendistato(ctx);
+    });
+    // The payslip quantities valued from the attendance sheets of the month and the month before.
+    imposta(t, P::ValorizzaCausaliPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
+                                          a.altriDati);
+    });
+    // The periodic events of the month before's sheet that a split month pays in this payslip;
+    // its rows follow those in use. -1 when it stopped (told).
+    imposta(t, P::GeneraCausaliDaFoglioPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        int righe = 0;
+        while (righe < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, righe) != 0)
+            ++righe;
+        return sbGeneraCausaliDaFoglioPresenze(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE,
+                                               &righe, a.numero);
+    });
+    // The month's periodic sickness and injury events to their statements.
+    imposta(t, P::CaricaEventiPeriodiciMese, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+        return sbCaricaEventiPeriodiciMese(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+    });
+    return t;
+}
+
+}  // namespace
+
+TabellaPassiNuovaBusta& passiNuovaBusta() {
+    static TabellaPassiNuovaBusta passi = passiDiProduzione();
+    return passi;
+}
+
+const char* nomePassoNuovaBusta(PassoNuovaBusta passo) {
+    return NOMI[static_cast<std::size_t>(passo)];
+}
+
+bool fnEseguiPassoNuovaBusta(PassoNuovaBusta passo, CalcoloBustaContext* ctx,
+                             ArgomentiPasso& argomenti, int& risposta) {
+    const Passo routine = passiNuovaBusta()[static_cast<std::size_t>(passo)];
+    if (routine == nullptr) {
+        const std::string testo =
+            std::string("Calcolo della busta interrotto: il passo ") + nomePassoNuovaBusta(passo) +
+            " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
+        sbErroreBusta(99, testo.c_str());
+        return false;
+    }
+    risposta = routine(ctx, argomenti);
+    return true;
+}
+
+}  // namespace kal::payslip

@@ -1,0 +1,473 @@
+#include "payslip_engine/interfaccia/progressivi_numerica.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/record_causali.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
+#include "payslip_engine/testata/definizioni_causali.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipd.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace da = pds::dipa;
+namespace dd = pds::dipd;
+namespace dt = pds::ditte;
+using core::Dec;
+
+constexpr const char* ARCHIVIO_BUSTE = "buste";
+constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
+constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
+
+// The tax-assistance withholdings whose amount still due an earlier payslip of the instalments
+// reduces, in the order of the context's figures.
+constexpr const char* RITENUTE_ASSISTENZA[18] = {
+    "IRPVER", "IRPVEC", "IRPAC1", "IRPAC3", "TASACC", "TASACO", "ADDREG", "ADDCOM", "ADCREG",
+    "ADCCOM", "AACOMD", "AACOMC", "IMPVER", "IMPVEC", "CEDVER", "CEDVEC", "CEDAC1", "CEDAC3"};
+
+// A qualification record of the payroll's qualification table into `record`: 1 read, 0 not,
+// -1 the table cannot be read.
+int leggiQualifica(const CalcoloBustaContext* ctx, int codice, char* record) {
+    std::memset(record, 0, DIMENSIONE_RECORD);
+    pds::setData(record, pds::tabqu::TQ_DATA_PERIODO, pds::data(ctx->recordBusta, bu::BU_DATA));
+    return labor::svc4::LeggiArchivioLire_Euro(codice, 1, '2', ARCHIVIO_TABQU, record, 1);
+}
+
+// The employee's contract record ("1", contract code, sector letter) into `record`.
+int leggiContratto(const CalcoloBustaContext* ctx, char* record) {
+    std::memset(record, ' ', DIMENSIONE_RECORD);
+    std::memcpy(pds::posto(record, pds::tabco::TC_CONTRATTO),
+                pds::posto(ctx->anagraficaDipendente, dip::DIP_CONTRATTO), 2);
+    std::memcpy(pds::posto(record, pds::tabco::TC_LIVELLO),
+                pds::posto(ctx->anagraficaDipendente, dip::DIP_LIVELLO), 1);
+    return labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, record, 1);
+}
+
+void aggiungi(char* figura, Dec importo) {
+    (Dec::carica(figura, 7) + importo).salva(figura, 7);
+}
+// Takes the amount off the figure, never below zero.
+void togli(char* figura, Dec importo) {
+    Dec resto = Dec::carica(figura, 7) - importo;
+    if (resto.segno() < 0) resto = Dec();
+    resto.salva(figura, 7);
+}
+
+// The total of the item record's withholdings (sign '-') of the personalisation, negative as the
+// record stores them; 0 when the item table cannot be read.
+Dec importoRitenuta(const char* causali, const char* classe) {
+    char importo[7];
+    labor::files::fnLAVLeggiImpCausaleSegnoW32(causali, importo, classe, '-', 1);
+    return Dec::carica(importo, 7);
+}
+
+// The negated amount of the first item of the personalisation on an item record (a withholding
+// stored negative gives its positive amount).
+Dec totalePersonalizzazione(const char* causali, std::string_view classe) {
+    namespace cb = pds::cbuste;
+    namespace ca = pds::causa;
+    char definizione[DIMENSIONE_RECORD];
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(causali, cb::CB_CODICE, i);
+        if (codice <= 0) break;
+        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0) != 1)
+            continue;
+        if (pds::inizia(definizione, ca::CA_CLASSE, classe)) return -pds::dec(causali, cb::CB_IMPORTO, i);
+    }
+    return Dec();
+}
+
+bool creditiAssistenza(const char* altri, const char* supplementari) {
+    const pds::Campo* altriDati[] = {&dd::DD_CREDITO_ASSISTENZA_915, &dd::DD_CREDITO_ASSISTENZA_1013,
+                                     &dd::DD_CREDITO_ASSISTENZA_1062, &dd::DD_CREDITO_ASSISTENZA_1097,
+                                     &dd::DD_CREDITO_ASSISTENZA_1132, &dd::DD_CREDITO_ASSISTENZA_1167};
+    const pds::Campo* supplementare[] = {
+        &da::DA_CREDITO_ASSISTENZA_201, &da::DA_CREDITO_ASSISTENZA_243,
+        &da::DA_CREDITO_ASSISTENZA_368, &da::DA_CREDITO_ASSISTENZA_531,
+        &da::DA_CREDITO_ASSISTENZA_650, &da::DA_CREDITO_ASSISTENZA_692,
+        &da::DA_CREDITO_ASSISTENZA_1418, &da::DA_CREDITO_ASSISTENZA_1460};
+    for (const pds::Campo* c : altriDati)
+        if (!pds::dec(altri, *c).zero()) return true;
+    for (const pds::Campo* c : supplementare)
+        if (!creditoSupplementare730(supplementari, *c).zero()) return true;
+    return false;
+}
+
+// One of the company's four additional monthly pays.
+struct Mensilita {
+    const pds::Campo& opzione;
+    const pds::Campo& genere;
+    const pds::Campo& mese;
+    char opzioneAggiuntiva;  // the option of an additional payslip that pays it on its own
+    const pds::Campo& dipendente;
+};
+
+bool mensilitaDovuta(const CalcoloBustaContext* ctx, const Mensilita& m) {
+    const char* ditta = ctx->recordDitta;
+    const char* busta = ctx->recordBusta;
+    if (pds::lettera(ditta, m.opzione) != 'S' ||
+        pds::lettera(ctx->anagraficaDipendente, m.dipendente) != 'S')
+        return false;
+    if (pds::lettera(busta, bu::BU_GENERE) == pds::lettera(ditta, m.genere) &&
+        pds::intero(busta, bu::BU_MESE) == pds::intero(ditta, m.mese))
+        return true;
+    return m.opzioneAggiuntiva != ' ' && pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+           pds::lettera(busta, bu::BU_SOTTOGENERE) == m.opzioneAggiuntiva;
+}
+
+int avviso(int riga, int colonna, int stile, const std::string& testo) {
+    fnMessaggioBusta(riga, colonna, 0, stile, testo.c_str());
+    return 1;
+}
+
+const char* const NUMERICA_NON_AGGIORNATA =
+    "La scheda numerica del dipendente non risulta aggiornata con i progressivi di tutte le buste "
+    "elaborate nell'anno.";
+
+}  // namespace
+
+int fnContrattoConTipoPaga1(CalcoloBustaContext* ctx) {
+    char contratto[DIMENSIONE_RECORD];
+    return leggiContratto(ctx, contratto) == 1 &&
+                   pds::lettera(contratto, pds::tabco::TC_TIPO_PAGA) == '1'
+               ? 1
+               : 0;
+}
+
+int fnConfrontaPercentualiQualifica(CalcoloBustaContext* ctx, int nuova, int vecchia) {
+    char recordNuova[DIMENSIONE_RECORD];
+    char recordVecchia[DIMENSIONE_RECORD];
+    if (leggiQualifica(ctx, nuova, recordNuova) != 1 ||
+        leggiQualifica(ctx, vecchia, recordVecchia) != 1)
+        return 0;
+    const Dec percentualeNuova = pds::dec(recordNuova, pds::tabqu::TQ_PERCENTUALE_RIDUZIONE);
+    const Dec percentualeVecchia = pds::dec(recordVecchia, pds::tabqu::TQ_PERCENTUALE_RIDUZIONE);
+
+    char* busta = ctx->recordBusta;
+    const char* supplementari = ctx->datiSupplementariDipendente;
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
+    int32_t dal = pds::data(supplementari, da::DA_DATA_ASSUNZIONE);
+    int32_t al = pds::data(supplementari, da::DA_FINE_ESONERO);
+    bool dentro = false;
+    if (inizio > 0 && fine > 0 && pds::lettera(supplementari, da::DA_ESONERO_PRESENTE) == 'S' &&
+        dal > 0 && al > 0) {
+        if (pds::lettera(busta, bu::BU_GENERE) == 'A') {
+            const core::DataCivile d = core::dataDaNumero(dal);
+            dal = core::numeroGiorno(d.anno, d.mese, 1);
+            const core::DataCivile a = core::dataDaNumero(al);
+            al = core::numeroGiorno(a.anno, a.mese, core::giorniNelMese(a.anno, a.mese));
+        }
+        dentro = inizio >= dal && fine <= al;
+    }
+    pds::setDec(busta, bu::BU_PERCENTUALE_QUALIFICA_PRECEDENTE,
+                dentro ? Dec::daIntero(100) : percentualeVecchia);
+    return percentualeNuova != percentualeVecchia ? 1 : 0;
+}
+
+int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
+    // "buste" is closed once the walk is over, before the refusals are told.
+    std::optional<isam::ArchivioAperto> aperto;
+    aperto.emplace(ARCHIVIO_BUSTE, 'r', 'm');
+    isam::ArchivioAperto& buste = *aperto;
+    if (!buste) {
+        char testo[120];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: buste", buste.errore());
+        sbErroreBusta(99, testo);
+        return 1;
+    }
+    char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    char qualifica[DIMENSIONE_RECORD];
+    const int qualificaLetta = leggiQualifica(ctx, pds::intero(anagrafica, dip::DIP_QUALIFICA), qualifica);
+    if (qualificaLetta < 0) sbErroreLetturaArchivio(ARCHIVIO_TABQU, isam::get_iserrno());
+    if (qualificaLetta != 1) return 1;
+
+    ProgressiviBusta& p = ctx->progressivi;
+    const bool solaLettura = ctx->flagVariazione != 0;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    const char opzione = pds::lettera(busta, bu::BU_SOTTOGENERE);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    const bool conguaglio = pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C';
+    const bool cessazione = pds::lettera(busta, bu::BU_1920) == 'S';
+    const bool dicembreOCessazione = mese == 12 || cessazione;
+
+    // Tax-assistance credits to refund from the month the instalments start.
+    p.rimborsoAssistenza = 0;
+    p.rischioRimborso = 0;
+    p.mesiPrecedenti = 0;
+    p.ratei = 0;
+    if (genere == 'B' && numero == 0 && mese == p.primoMeseRate) {
+        char supplementari[DIMENSIONE_RECORD];
+        char altri[DIMENSIONE_RECORD];
+        if (labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari, anno, dipendente,
+                                                                     1, 1) == 0 &&
+            labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri, anno, dipendente, 1, 1) == 0 &&
+            creditiAssistenza(altri, supplementari))
+            p.rimborsoAssistenza = 1;
+    }
+
+    const bool contrattoTipo1 = !solaLettura && fnContrattoConTipoPaga1(ctx) == 1;
+    char* letta = ctx->recordLavoro;
+    std::memset(letta, 0, DIMENSIONE_RECORD);
+    pds::setLettera(letta, bu::BU_TIPO, 'B');
+    pds::setIntero(letta, bu::BU_ANNO, anno);
+    pds::setIntero(letta, bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(letta, bu::BU_MESE, 1);
+    pds::setLettera(letta, bu::BU_GENERE, ' ');
+    pds::setIntero(letta, bu::BU_NUMERO, 0);
+    std::vector<char> record(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
+    std::memcpy(record.data(), letta, std::min<std::size_t>(record.size(), DIMENSIONE_RECORD));
+    const std::size_t copiati = std::min<std::size_t>(record.size(), DIMENSIONE_RECORD);
+    for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
+        std::memcpy(letta, record.data(), copiati);
+        if (pds::lettera(letta, bu::BU_TIPO) != 'B' || pds::intero(letta, bu::BU_ANNO) != anno ||
+            pds::intero(letta, bu::BU_DIPENDENTE) != dipendente ||
+            pds::intero(letta, bu::BU_MESE) > mese)
+            break;
+        const int meseLetta = pds::intero(letta, bu::BU_MESE);
+        const char genereLetta = pds::lettera(letta, bu::BU_GENERE);
+        const int numeroLetta = pds::intero(letta, bu::BU_NUMERO);
+        const bool stessoMese = meseLetta == mese;
+        const bool stessoGenere = stessoMese && genereLetta == genere;
+        const bool precedente = meseLetta < mese || (stessoGenere && numeroLetta < numero);
+        const bool corrente = stessoGenere && numeroLetta == numero;
+
+        // A payslip whose item record is missing contributes only what stands in the payslip.
+        char causali[DIMENSIONE_RECORD];
+        const bool conCausali = labor::files::fnLAVLeggiRecordCausaleW32(letta, causali, 1, 0) == 0;
+        if (anno == 2000 && ctx->modoCalcolo == 1 && genereLetta == 'B' && corrente && conCausali &&
+            !totalePersonalizzazione(causali, "RESIMP").zero())
+            p.segnoImponibileResiduo = 'R';
+        if (corrente) {
+            p.carattere185 = pds::lettera(letta, bu::BU_FLAG_RETRIBUZIONE);
+            if (conCausali) fnLeggiRecordCausaliBusta(ctx, nullptr, nullptr);
+            continue;
+        }
+        if (stessoGenere && numeroLetta > numero) continue;
+        if (genereLetta != 'A' && genereLetta != 'B') continue;
+
+        if (contrattoTipo1)
+            pds::setIntero(busta, bu::BU_TOTALE_GIORNI_ASSENZA,
+                           pds::intero(letta, bu::BU_TOTALE_GIORNI_ASSENZA) +
+                               pds::intero(letta, bu::BU_GIORNI_ASSENZA));
+        p.carattere171Precedente = pds::lettera(letta, bu::BU_171);
+        p.qualificaPrecedente = pds::intero(letta, bu::BU_QUALIFICA);
+        std::memcpy(p.livelloPrecedente, pds::posto(letta, bu::BU_LIVELLO_QUALIFICA), 4);
+        p.progressivoLivelloPrecedente = pds::intero(letta, bu::BU_PROGRESSIVO_LIVELLO);
+        if (pds::lettera(letta, bu::BU_AGGIORNA_SCHEDA) == 'S') continue;
+
+        aggiungi(p.imponibiliAnno[0], pds::dec(letta, bu::BU_2040));
+        aggiungi(p.imponibiliAnno[1], pds::dec(letta, bu::BU_2033));
+        aggiungi(p.imponibiliAnno[2], pds::dec(letta, bu::BU_2033));
+        aggiungi(p.imponibiliAnno[3], pds::dec(letta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO));
+        aggiungi(p.imponibiliAnno[4], pds::dec(letta, bu::BU_1805));
+        aggiungi(p.imponibiliAnno[5], pds::dec(letta, bu::BU_1661));
+        char altriDati[DIMENSIONE_RECORD];
+        if (labor::files::fnLAVAccessoAltriDatiBustaW32(letta, altriDati, 1, 0) != 0) continue;
+
+        if (precedente && conCausali) {
+            togli(p.addizionaliComunali, totalePersonalizzazione(causali, "COMUN"));
+            togli(p.addizionaliRegionali, totalePersonalizzazione(causali, "REGION"));
+            togli(p.accontoComunale, totalePersonalizzazione(causali, "COMACC"));
+            {
+                char ore[7] = {};
+                labor::files::fnLAVLeggiOreCausaleW32(causali, ore, "STFIG", 0);
+                aggiungi(p.oreStraordinarioFigurativo, Dec::carica(ore, 7));
+                if (mese + 1 - p.primoMeseRate <= p.numeroRate && numeroLetta == 0) {
+                    for (int i = 0; i < 18; ++i) {
+                        const Dec ritenuta = importoRitenuta(causali, RITENUTE_ASSISTENZA[i]);
+                        if (ritenuta.segno() < 0) togli(p.residuiAssistenza[i], -ritenuta);
+                    }
+                }
+            }
+        }
+        if (dicembreOCessazione && stessoMese &&
+            (genereLetta == 'A' || (stessoGenere && numeroLetta < numero))) {
+            aggiungi(p.importiMeseConguaglio[0], pds::dec(letta, bu::BU_384));
+            aggiungi(p.importiMeseConguaglio[1], pds::dec(letta, bu::BU_IMPONIBILE_CONTRIBUTI));
+        }
+        // The accrual figures of a base payslip, or of an additional one with option "N", need
+        // the contract: without its record the figures cannot be trusted.
+        const bool baseDelloStessoMese = genere == 'A' && opzione != 'N' && genereLetta == 'B' &&
+                                         stessoMese && numeroLetta == numero;
+        if ((genereLetta == 'B' || pds::lettera(letta, bu::BU_SOTTOGENERE) == 'N') &&
+            !baseDelloStessoMese) {
+            char contratto[DIMENSIONE_RECORD];
+            if (leggiContratto(ctx, contratto) != 1) return 1;
+        }
+        if ((stessoGenere && numeroLetta < numero) ||
+            (genere == 'B' && genereLetta == 'A' && pds::lettera(letta, bu::BU_SOTTOGENERE) != 'N')) {
+            aggiungi(p.importiBustePrecedenti[0], pds::dec(letta, bu::BU_761));
+            aggiungi(p.importiBustePrecedenti[1], pds::dec(letta, bu::BU_663));
+            aggiungi(p.importiBustePrecedenti[2], pds::dec(letta, bu::BU_328));
+        }
+        if (!stessoMese) {
+            p.mesiPrecedenti = 1;
+            if (opzione != 'N') p.ratei = 1;
+        }
+        if (genereLetta == 'B' && numeroLetta == 0) ++p.mesiElaborati;
+        if (p.rimborsoAssistenza != 0 && meseLetta < mese) p.rischioRimborso = 1;
+
+        if (ctx->modoCalcolo != 0) {
+            if (!conguaglio) {
+                (pds::dec(busta, bu::BU_1181) + pds::dec(busta, bu::BU_782))
+                    .salva(p.importoRiportato, 7);
+            } else if (genereLetta == 'B' &&
+                       !(genere == 'A' && opzione == 'T' &&
+                         pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '1' &&
+                         meseLetta >= mese)) {
+                pds::dec(letta, bu::BU_1181).salva(p.importoRiportato, 7);
+            }
+        } else if (pds::lettera(letta, bu::BU_NON_ATTIVO) != 'S' &&
+                   (genereLetta == 'B' || !conguaglio) &&
+                   pds::dec(letta, bu::BU_1181) < Dec::carica(p.importoRiportato, 7)) {
+            pds::dec(letta, bu::BU_1181).salva(p.importoRiportato, 7);
+        }
+        if (precedente)
+            for (int i = 0; i < 4; ++i)
+                if (!pds::dec(altriDati, pds::abuste::AB_IMPORTI_CONTATI, i).zero())
+                    ++p.contatoriAltriDati[i];
+    }
+    aperto.reset();
+
+    // Level change since the previous payslip.
+    const bool riapertura = ctx->modoCalcolo == 1;
+    const int qualificaCorrente = riapertura ? pds::intero(busta, bu::BU_QUALIFICA)
+                                             : pds::intero(anagrafica, dip::DIP_QUALIFICA);
+    const std::string_view livelloCorrente =
+        riapertura ? pds::testo(busta, bu::BU_LIVELLO_QUALIFICA)
+                   : pds::testo(anagrafica, dip::DIP_LIVELLO_QUALIFICA);
+    const int progressivoCorrente = riapertura ? pds::intero(busta, bu::BU_PROGRESSIVO_LIVELLO)
+                                               : pds::intero(anagrafica, dip::DIP_PROGRESSIVO_LIVELLO);
+    const std::string_view livelloPrecedente(p.livelloPrecedente, 4);
+    const bool livelloPresente =
+        livelloPrecedente.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos;
+    p.cambioLivello = (livelloPresente && progressivoCorrente == 0 &&
+                       livelloPrecedente != livelloCorrente) ||
+                              (p.progressivoLivelloPrecedente != 0 &&
+                               p.progressivoLivelloPrecedente != progressivoCorrente)
+                          ? 1
+                          : 0;
+
+    // Qualification change, written on the payslip.
+    if (!solaLettura) {
+        int cambio = 0;
+        if (p.qualificaPrecedente != 0 && p.qualificaPrecedente != qualificaCorrente)
+            cambio = fnConfrontaPercentualiQualifica(ctx, qualificaCorrente, p.qualificaPrecedente) == 1
+                         ? 1
+                         : 2;
+        pds::setIntero(busta, bu::BU_CAMBIO_QUALIFICA, cambio);
+    }
+
+    // Refusals: the numeric card must be up to date.
+    const int meseConguaglio = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
+    if (p.mesiPrecedenti != 0 && conguaglio) {
+        const bool meseDiConguaglio = mese == meseConguaglio || (mese == 12 && meseConguaglio == 0);
+        if (!meseDiConguaglio) {
+            if (cessazione)
+                avviso(11, 11, 12,
+                       std::string(NUMERICA_NON_AGGIORNATA) +
+                           "\nE' obbligatorio, prima d'affrontare la fase di conguaglio fine "
+                           "rapporto, compiere un controllo ed eventualmente eseguire "
+                           "l'aggiornamento ciclo mensile.");
+            return 1;
+        }
+        if (mese != 1 && mese != 2)
+            return avviso(11, 12, 12,
+                          std::string(NUMERICA_NON_AGGIORNATA) +
+                              "\nE' obbligatorio, prima d'affrontare la fase di conguaglio di fine "
+                              "anno, compiere un controllo ed eventualmente eseguire "
+                              "l'aggiornamento ciclo mensile.");
+    } else {
+        if (p.mesiPrecedenti != 0 && mese == 12 && genere == 'B' && !conguaglio)
+            return avviso(11, 15, 12,
+                          std::string(NUMERICA_NON_AGGIORNATA) +
+                              "\nE' obbligatorio, prima d'affrontare la fase di conguaglio di fine "
+                              "anno, compiere un controllo ed eventualmente eseguire "
+                              "l'aggiornamento ciclo mensile.");
+        if (p.ratei != 0 && (genere == 'B' || (genere == 'A' && opzione != 'N'))) {
+            const Mensilita mensilita[] = {
+                {dt::DT_TREDICESIMA, dt::DT_TREDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_13, ' ',
+                 dip::DIP_TREDICESIMA},
+                {dt::DT_QUATTORDICESIMA, dt::DT_QUATTORDICESIMA_IN_BUSTA,
+                 dt::DT_FINE_MATURAZIONE_14, 'Q', dip::DIP_QUATTORDICESIMA},
+                {dt::DT_978, dt::DT_QUINDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_15, 'D',
+                 dip::DIP_1605},
+                {dt::DT_980, dt::DT_SEDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_16, 'S',
+                 dip::DIP_1606}};
+            for (const Mensilita& m : mensilita)
+                if (mensilitaDovuta(ctx, m))
+                    return avviso(12, 13, 12,
+                                  "Per un corretto sviluppo dei ratei di mensilit\xe0 aggiuntive, "
+                                  "\xe8 obbligatorio eseguire l'aggiornamento di tutte le buste "
+                                  "precedenti.\nSi ricorda che i dati di maturazione dei ratei di "
+                                  "mensilit\xe0 aggiuntive vengono letti dalla numerica del "
+                                  "dipendente.");
+        }
+    }
+    if (p.rischioRimborso != 0)
+        return avviso(0, 0, 4,
+                      "In numerica risultano presenti crediti da assistenza fiscale da "
+                      "rimborsare.\nPer poter effettuare il riporto automatico del rimborso "
+                      "sulla busta in elaborazione \xe8 obbligatorio aggiornare tutte le buste "
+                      "sino al mese precedente a quello di inizio delle operazioni di assistenza "
+                      "fiscale.\nProcedere all'aggiornamento della numerica prima di proseguire "
+                      "con l'elaborazione della busta.");
+    return 0;
+}
+
+int fnFlagUltimaBustaBase(CalcoloBustaContext* ctx) {
+    isam::ArchivioAperto buste(ARCHIVIO_BUSTE, 'r', 'm');
+    if (!buste) return 1;
+    const char* busta = ctx->recordBusta;
+    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    std::vector<char> record(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
+    pds::setLettera(record.data(), bu::BU_TIPO, 'B');
+    pds::setIntero(record.data(), bu::BU_ANNO, pds::intero(busta, bu::BU_ANNO));
+    pds::setIntero(record.data(), bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(record.data(), bu::BU_MESE, pds::intero(busta, bu::BU_MESE));
+    pds::setLettera(record.data(), bu::BU_GENERE, ' ');
+    pds::setIntero(record.data(), bu::BU_NUMERO, 0);
+    int rc = buste.leggiDaChiave(record);
+    rc = rc == 0 ? buste.leggiPrecedente(record) : buste.leggiUltimo(record);
+    for (; rc == 0; rc = buste.leggiPrecedente(record)) {
+        if (pds::lettera(record.data(), bu::BU_TIPO) != 'B') break;
+        if (pds::intero(record.data(), bu::BU_DIPENDENTE) != dipendente ||
+            pds::lettera(record.data(), bu::BU_GENERE) != 'B')
+            continue;
+        ctx->progressivi.carattereUltimaBustaBase = pds::lettera(record.data(), bu::BU_121);
+        break;
+    }
+    return 0;
+}
+
+}  // namespace kal::payslip

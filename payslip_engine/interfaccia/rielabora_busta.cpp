@@ -1,0 +1,396 @@
+#include "payslip_engine/interfaccia/rielabora_busta.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/compagni_busta.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/imposta/gruppi_detrazioni.hpp"
+#include "payslip_engine/interfaccia/copia_variazione.hpp"
+#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/testata/fiscali_periodo.hpp"
+#include "platform/calctrace/modifica_log.hpp"
+#include "platform/core/decimale.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
+namespace dt = pds::ditte;
+using P = PassoNuovaBusta;
+
+constexpr int FERMO = 1;
+
+char byteDi(const char* record, const pds::Campo& campo) {
+    return *pds::posto(record, campo);
+}
+void copia(char* verso, const pds::Campo& a, const char* da, const pds::Campo& campo) {
+    std::memcpy(pds::posto(verso, a), pds::posto(da, campo),
+                static_cast<std::size_t>(std::min(a.lunghezza, campo.lunghezza)));
+}
+calclog::LogCalcoliArg campoLog(const pds::Campo& campo) {
+    return {campo.offset, 0, calclog::ARG_NUMERO};
+}
+
+class Rielaborazione : public EsecutorePassiBusta {
+  public:
+    Rielaborazione(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste, char* datiBusteCE)
+        : EsecutorePassiBusta(ctx, altriDati, datiSBuste, datiBusteCE),
+          busta_(ctx->recordBusta),
+          anagrafica_(ctx->anagraficaDipendente) {}
+
+    int calcola();
+
+  private:
+    char genere() const { return byteDi(busta_, bu::BU_GENERE); }
+    char opzione() const { return byteDi(busta_, bu::BU_SOTTOGENERE); }
+    bool cassaEdileAnagrafica() const {
+        const char c = byteDi(anagrafica_, dip::DIP_232);
+        return c == 'S' || c == 'C';
+    }
+    bool caricaCompagni();
+    bool aggiornaIntestazione();
+    bool azzeraCassaEdile();
+    bool maturazioneOCarico();
+    bool imponibileContributiConguaglio();
+    bool ramoOrdinario(bool aggiornata);
+    int chiusura();
+    int chiusuraCassaEdile();
+
+    char* busta_;
+    char* anagrafica_;
+};
+
+// The stored payslip's companions and pay items; false (shown) when one cannot be read.
+bool Rielaborazione::caricaCompagni() {
+    if (fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1) == 0) return true;
+    sbErroreBusta(99,
+                  "Calcolo della busta interrotto: i dati collegati della busta memorizzata non "
+                  "sono leggibili. La busta non e' stata calcolata e non va registrata.");
+    return false;
+}
+
+// The header of the payslip brought up to the employee's master data, in their order.
+bool Rielaborazione::aggiornaIntestazione() {
+    char* altri = a_.altriDati;
+    *pds::posto(busta_, bu::BU_218) = byteDi(anagrafica_, dip::DIP_POSIZIONE);
+    copia(busta_, bu::BU_QUALIFICA, anagrafica_, dip::DIP_QUALIFICA);
+    copia(busta_, bu::BU_CODICE_1455, anagrafica_, dip::DIP_CODICE_331);
+    copia(busta_, bu::BU_DATA_ASSUNZIONE, anagrafica_, dip::DIP_DATA_ASSUNZIONE);
+    copia(busta_, bu::BU_224, anagrafica_, dip::DIP_FLAG_1874);
+    copia(busta_, bu::BU_LIVELLO_QUALIFICA, anagrafica_, dip::DIP_LIVELLO_QUALIFICA);
+    copia(busta_, bu::BU_PROGRESSIVO_LIVELLO, anagrafica_, dip::DIP_PROGRESSIVO_LIVELLO);
+    copia(busta_, bu::BU_SETTORE, anagrafica_, dip::DIP_SETTORE);
+    if (!fai(P::RegistraEntiBilateraliBusta)) return false;
+    copia(busta_, bu::BU_CONTRATTO, anagrafica_, dip::DIP_CONTRATTO);
+    copia(busta_, bu::BU_LIVELLO, anagrafica_, dip::DIP_LIVELLO);
+    if (!fai(P::LivelloContrattoBusta)) return false;
+    copia(busta_, bu::BU_ORE_GIORNALIERE, anagrafica_, dip::DIP_ORE_GIORNALIERE);
+    copia(busta_, bu::BU_CODICE_ASSICURATIVO, anagrafica_, dip::DIP_CODICE_ASSICURATIVO);
+    copia(busta_, bu::BU_CODICE_FONDO, anagrafica_, dip::DIP_CODICE_FONDO);
+    copia(busta_, bu::BU_SOTTOCODICE_FONDO, anagrafica_, dip::DIP_SOTTOCODICE_FONDO);
+    if (altri != nullptr) copia(altri, ab::AB_CATEGORIA, anagrafica_, dip::DIP_CATEGORIA);
+    // The rates of the qualification and the first relief item of the period's tables.
+    const TabellePeriodo& t = ctx_->tabelle;
+    std::memcpy(pds::posto(busta_, bu::BU_ALIQUOTA_2), t.aliquotaQualifica, 7);
+    std::memcpy(pds::posto(busta_, bu::BU_726), t.aliquotaSgravio[0], 7);
+    std::memcpy(pds::posto(busta_, bu::BU_ALIQUOTA),
+                t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0], 7);
+    return true;
+}
+
+// A payslip without a building-fund code carries none of its amounts.
+bool Rielaborazione::azzeraCassaEdile() {
+    if (pds::intero(busta_, bu::BU_110) >= 1) return true;
+    const LogCalcoliBinding log = fnLogCalcoliContesto(ctx_);
+    for (int sezione : {17, 18, 19, 20})
+        calclog::cancella_campo_log(log, sezione);
+    for (const pds::Campo* c :
+         {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_GRATIFICA_FERIE_CE,
+          &bu::BU_ANTICIPAZIONE_CE, &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_RITENUTE_CE_AZIENDA,
+          &bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+          &bu::BU_IMPONIBILE_MALATTIA, &bu::BU_971})
+        pds::setDec(busta_, *c, core::Dec{});
+    return true;
+}
+
+// Holiday and leave accrued on a base payslip (or an additional one with option "N"), otherwise
+// the accruals carried into the payslip.
+bool Rielaborazione::maturazioneOCarico() {
+    const bool matura = genere() == 'B' || opzione() == 'N';
+    return fai(matura ? P::MaturazioneFeriePermessi : P::RiportaFeriePermessiInBusta);
+}
+
+// The contribution base of the adjustment from the month's base, then the tax adjustment.
+bool Rielaborazione::imponibileContributiConguaglio() {
+    movebyte_log(ctx_, 11, "", busta_, campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_,
+                 campoLog(bu::BU_677), bu::BU_677.lunghezza);
+    return fai(P::ConguaglioFiscaleBusta);
+}
+
+// The payslip of an ordinary relationship: pay items, contributions, tax and rounding.
+bool Rielaborazione::ramoOrdinario(bool aggiornata) {
+    if (!fai(P::CalcolaPagaGiornalieraTFR)) return false;
+    if (byteDi(busta_, bu::BU_MALATTIA) == 'S' && !aggiornata) {
+        if (!fai(P::IntegrazioneMalattia)) return false;
+        if (pds::intero(busta_, bu::BU_110) != 0 && !fai(P::CalcolaDifferenzaMalattiaCassaEdile))
+            return false;
+    }
+    if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && !aggiornata &&
+        !fai(P::ProspettiMalattiaInfortunio))
+        return false;
+    const char o = opzione();
+    if (ctx_->datiBusta.tipoBusta == 'A' && o != '\0' && std::strchr("TQSD", o) != nullptr)
+        pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, core::Dec{});
+    if (!fai(P::AzzeraRigheContributoCassaEdile) || !completo(P::CalcolaCausaliBusta, 0) ||
+        !maturazioneOCarico())
+        return false;
+    if (pds::intero(busta_, bu::BU_110) != 0) {
+        if (!fai(P::CalcolaContributiCassaEdile)) return false;
+    } else if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) != 0) {
+        int nuovo = 0;
+        if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
+        if (nuovo == 1 && !fai(P::ContributiCassaEdileNuovoCalcolo)) return false;
+    }
+    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S' && !fai(P::CalcolaLavoroDomicilio))
+        return false;
+    int minimale = 0;
+    if (!chiedi(P::MinimaleConvenzionale, minimale, 0)) return false;
+    if (minimale != 0 && !fai(P::MinimaleConvenzionale, 1)) return false;
+    if (!completo(P::CalcolaContributiINPS)) return false;
+    if (std::memcmp(ctx_->tipoOperazione, "BIM", 3) == 0 && !fai(P::ControlloMassimaleL335))
+        return false;
+    if (!fai(P::AvvisoRiposoCompensativo)) return false;
+    if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
+        ((genere() == 'B' && pds::intero(busta_, bu::BU_MESE) == 12) ||
+         byteDi(busta_, bu::BU_1920) == 'S') &&
+        !fai(P::ImponibileAnnualeIVS, 0))
+        return false;
+    return fai(P::CalcolaQuotaMensileMassima) && completo(P::CalcolaImponibileIRPEF) &&
+           completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
+}
+
+// The suspended items, absences and the payslip computed again over its rows; the payslip
+// written for the host is taken out of the archive, and registered again in mode 1.
+int Rielaborazione::chiusura() {
+    if (!fai(P::TotaliCausaliSospese) || !completo(P::AggiornaAssenzeERicalcola)) return FERMO;
+    if (!fai(P::CancellaBustaTemporanea)) return FERMO;
+    if (ctx_->modoCalcolo == 1 && !completo(P::RegistraBustaPaga, 0)) return FERMO;
+    return 0;
+}
+
+// The employee paid by the building fund: no amounts of the fund on the payslip.
+int Rielaborazione::chiusuraCassaEdile() {
+    if (!fai(P::CancellaBustaTemporanea)) return FERMO;
+    if (ctx_->modoCalcolo == 1 && !completo(P::RegistraBustaPaga, 0)) return FERMO;
+    return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
+}
+
+int Rielaborazione::calcola() {
+    core::Dec{}.salva(ctx_->importoConguaglio, 7);
+    core::Dec{}.salva(ctx_->datiBusta.importoLavoro, 7);
+    std::memset(ctx_->righeNote, ' ', sizeof ctx_->righeNote);
+    if (!fai(P::CaricaTabelleBase)) return FERMO;
+
+    int aggiornata = 0;
+    if (!chiedi(P::IsBustaAggiornata, aggiornata)) return FERMO;
+    if (aggiornata != 0 || byteDi(busta_, bu::BU_RIMBORSI_ASSISTENZA) == 'S' ||
+        byteDi(busta_, bu::BU_106) == 'N') {
+        // Nothing is computed: the stored values are only reloaded.
+        if (!caricaCompagni()) return FERMO;
+        return cassaEdileAnagrafica() ? chiusuraCassaEdile() : chiusura();
+    }
+
+    if (!aggiornaIntestazione()) return FERMO;
+
+    // The contribution figures of the period, as the new payslip's sequence sets them.
+    if (pds::inizia(ctx_->datiNuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE, "82") &&
+        pds::dec(busta_, bu::BU_PERCENTUALE_QUALIFICA) == core::Dec::daIntero(50) &&
+        !fai(P::ContribuzioneQualifica82))
+        return FERMO;
+    int esonero = 1;
+    int r = 0;
+    if (!chiedi(P::FondoSolidarietaBusta, esonero) || esonero < 0) return FERMO;
+    if (!chiedi(P::Esonero2022RequisitoOccupazionale, r, esonero) || r < 0) return FERMO;
+
+    if (!azzeraCassaEdile()) return FERMO;
+    for (const pds::Campo* c :
+         {&bu::BU_IMPONIBILE_RIDOTTO, &bu::BU_TOTALE_TIPO_1, &bu::BU_TOTALE_TIPO_2,
+          &bu::BU_LIMITE_QUOTA, &bu::BU_ECCEDENZA_QUOTA, &bu::BU_TOTALE_FISCALE_3})
+        pds::setDec(busta_, *c, core::Dec{});
+    sbAzzeraCampiGruppoBusta(busta_, a_.datiSBuste, 1);
+    pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA, core::Dec{});
+
+    const bool presenze = ctx_->gestionePresenze != 0;
+    if (!presenze && !fai(P::CalcolaGiorniLavoratiBusta)) return FERMO;
+    if (genere() == 'B' && !completo(P::CalcolaAssegniNucleoFamiliare)) return FERMO;
+    if (!caricaCompagni()) return FERMO;
+    if (presenze) {
+        // The attendance hours and items of a company that keeps attendance are not computed
+        // here yet.
+        sbErroreBusta(99,
+                      "Calcolo della busta interrotto: il ricalcolo delle presenze della busta "
+                      "(sbRicalcolaOrePresenzeDaOrario, fnImportaPresenzeInBusta) non e' ancora "
+                      "disponibile. La busta non e' stata calcolata e non va registrata.");
+        return FERMO;
+    }
+    if (!fai(P::SottraiRigheASSING) || !fai(P::DataFinePeriodoEBustaPrecedente)) return FERMO;
+    if (!completo(P::CalcolaElementiFissiGiorniLavorati)) return FERMO;
+    if (cassaEdileAnagrafica()) return chiusuraCassaEdile();
+
+    switch (byteDi(busta_, bu::BU_218)) {
+        case '4':
+            if (!maturazioneOCarico() || !imponibileContributiConguaglio()) return FERMO;
+            break;
+        case '2':
+        case '7':
+            if (!fai(P::RiportaFeriePermessiInBusta) || !imponibileContributiConguaglio())
+                return FERMO;
+            break;
+        default:
+            if (!ramoOrdinario(aggiornata != 0)) return FERMO;
+            break;
+    }
+    return chiusura();
+}
+
+// The stored payslip of the context's year, month, kind and number and of the master's employee,
+// read into the payslip slot. False (shown) when the archive cannot be opened or the payslip is
+// not there.
+bool leggiBustaArchivio(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        sbErroreAperturaArchivio("buste", buste.errore());
+        return false;
+    }
+    std::vector<char> r(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
+    for (const pds::Campo* c : {&bu::BU_TIPO, &bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE,
+                                &bu::BU_GENERE, &bu::BU_NUMERO})
+        pds::copia(r.data(), busta, *c);
+    const int dipendente = pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO);
+    const int numero = pds::intero(busta, bu::BU_NUMERO);
+    for (int rc = buste.leggiDaChiave(r); rc == 0; rc = buste.leggiSuccessivo(r)) {
+        if (pds::lettera(r.data(), bu::BU_TIPO) != 'B') break;
+        if (pds::intero(r.data(), bu::BU_ANNO) == ctx->annoRiferimento &&
+            pds::intero(r.data(), bu::BU_MESE) == ctx->meseRiferimento &&
+            pds::intero(r.data(), bu::BU_DIPENDENTE) == dipendente &&
+            pds::lettera(r.data(), bu::BU_GENERE) == ctx->datiBusta.tipoBusta &&
+            pds::intero(r.data(), bu::BU_NUMERO) == numero) {
+            std::memcpy(busta, r.data(), r.size());
+            return true;
+        }
+    }
+    sbErroreBusta(99, "Busta da rielaborare non presente in archivio: buste");
+    return false;
+}
+
+}  // namespace
+
+int fnCalcolaBustaRielaborata(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                              char* datiBusteCE) {
+    Rielaborazione rielaborazione(ctx, altriDati, datiSBuste, datiBusteCE);
+    return rielaborazione.calcola();
+}
+
+int fnRielaboraBustaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                             char* datiBusteCE) {
+    char* busta = ctx->recordBusta;
+    ArgomentiPasso a;
+    a.altriDati = altriDati;
+    a.datiSBuste = datiSBuste;
+    a.datiBusteCE = datiBusteCE;
+    int r = 0;
+    if (!fnEseguiPassoNuovaBusta(P::RicaricaAnagraficaDipendente, ctx, a, r) || r == 1)
+        return FERMO;
+    pds::setIntero(busta, bu::BU_DIPENDENTE,
+                   pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
+    if (!leggiBustaArchivio(ctx)) return FERMO;
+
+    // The context follows the stored payslip.
+    DatiBustaContesto& d = ctx->datiBusta;
+    d.letteraOpzione = byteDi(busta, bu::BU_SOTTOGENERE);
+    std::memcpy(d.testo13, pds::posto(busta, bu::BU_TESTO_13), bu::BU_TESTO_13.lunghezza);
+    d.testo13[bu::BU_TESTO_13.lunghezza] = '\0';
+    std::memcpy(d.data33, pds::posto(busta, bu::BU_DATA), bu::BU_DATA.lunghezza);
+    ctx->segnoConguaglioFiscale = byteDi(busta, bu::BU_CONGUAGLIO_FISCALE);
+    ctx->segnoConguaglioPrevidenziale = byteDi(busta, bu::BU_LETTERA_CONGUAGLIO_2);
+    ctx->tipoConguaglio = pds::intero(busta, bu::BU_TIPO_CONGUAGLIO);
+    *pds::posto(busta, bu::BU_STORICIZZATA) = '0';
+
+    a.numero = valoriModulo().annoBusta;
+    if (!fnEseguiPassoNuovaBusta(P::CaricaTestataBusta, ctx, a, r) || r != 0) return FERMO;
+    sbCaricaTabelleFiscaliPeriodo(ctx, altriDati);
+
+    const char genere = byteDi(busta, bu::BU_GENERE);
+    const int meseConguaglio = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
+    const int mese = pds::intero(busta, bu::BU_MESE);
+    if (genere == 'B' && pds::intero(busta, bu::BU_NUMERO) > 0 &&
+        mese == (meseConguaglio == 0 ? 12 : meseConguaglio))
+        fnRileggiVarbu(ctx, 0);
+    if (genere == 'B') {
+        ctx->tipoConguaglio = 0;
+        core::Dec{}.salva(ctx->importoConguaglio, 7);
+        if (!fnEseguiPassoNuovaBusta(P::LeggiBusteCollegateConguaglio, ctx, a, r)) return FERMO;
+    } else if (genere == 'A' && byteDi(busta, bu::BU_SOTTOGENERE) == 'N') {
+        ctx->tipoConguaglio = pds::intero(busta, bu::BU_TIPO_CONGUAGLIO);
+    }
+    return fnCalcolaBustaRielaborata(ctx, altriDati, datiSBuste, datiBusteCE);
+}
+
+int fnEseguiComandoHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
+                        char* datiBusteCE, const char* comando) {
+    if (comando == nullptr) return -1;
+    const std::string_view testo(comando);
+    struct Presenze {
+        const char* comando;
+        int azione;
+    };
+    for (const Presenze& p :
+         {Presenze{"paggespr pagvispr NEWGES", 17}, Presenze{"paggespr pagvispr CALGES", 18},
+          Presenze{"paggespr pagvispr CIMGES", 19}, Presenze{"paggespr pagvispr CCAGES", 20}}) {
+        if (testo != p.comando) continue;
+        fnChiamaHost(ctx, p.azione);
+        return -99;
+    }
+    for (const char* funzione : {"IMP1", "IMP2", "IMP3", "IMPR"}) {
+        struct Prospetto {
+            const char* programma;
+            int azione;
+            const pds::Campo* segno;
+        };
+        for (const Prospetto& p : {Prospetto{"paginf02 paginf02 ", 23, &bu::BU_INFORTUNIO},
+                                   Prospetto{"pagmal02 pagmal02 ", 22, &bu::BU_MALATTIA}}) {
+            if (testo != std::string(p.programma) + funzione) continue;
+            if (fnChiamaHost(ctx, p.azione) != 0) {
+                *pds::posto(ctx->recordBusta, *p.segno) = 'S';
+                fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
+            } else {
+                ArgomentiPasso a;
+                int r = 0;
+                fnEseguiPassoNuovaBusta(P::CancellaBustaTemporanea, ctx, a, r);
+            }
+            return 0;
+        }
+    }
+    return -1;
+}
+
+}  // namespace kal::payslip

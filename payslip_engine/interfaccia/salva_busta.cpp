@@ -1,0 +1,505 @@
+#include "payslip_engine/interfaccia/salva_busta.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/cig/archivio_eventi_cig.hpp"
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/bus_anfp.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/griglia_host.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
+#include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/modalita_web.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/eventi/dati_malattia_busta.hpp"
+#include "payslip_engine/eventi/eventi_periodici_busta.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
+#include "payslip_engine/interfaccia/cancella_busta.hpp"
+#include "payslip_engine/interfaccia/passaggio_diretto.hpp"
+#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/interfaccia/registra_busta.hpp"
+#include "payslip_engine/interfaccia/riporto_scheda_numerica.hpp"
+#include "payslip_engine/interfaccia/uscita_busta.hpp"
+#include "payslip_engine/interfaccia/variazione_busta.hpp"
+#include "payslip_engine/nomi_alternativi.hpp"
+#include "payslip_engine/testata/controlli_buste_anno.hpp"
+#include "payslip_engine/testata/scadenze_dipendente.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
+#include "platform/base/memoria.hpp"
+#include "platform/base/messaggi.hpp"
+#include "platform/calctrace/archivio_log.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
+
+namespace kal::payslip {
+
+namespace {
+
+namespace bu = pds::buste;
+namespace ab = pds::abuste;
+namespace cb = pds::cbuste;
+namespace dt = pds::ditte;
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+
+void errore(const char* formato, int codice) {
+    char testo[200];
+    std::snprintf(testo, sizeof testo, formato, codice);
+    sbErroreBusta(99, testo);
+}
+
+int nonDisponibile(const char* nome) {
+    const std::string testo = std::string("Operazione sulla busta interrotta: la routine ") + nome +
+                              " non e' ancora disponibile. Gli archivi della busta non sono stati "
+                              "modificati.";
+    sbErroreBusta(99, testo.c_str());
+    return 0;
+}
+
+// A record of the archive keyed as the payslip, with its letter.
+std::vector<char> chiaveCompagno(const char* busta, char lettera, int lunghezza) {
+    std::vector<char> r(static_cast<std::size_t>(lunghezza), 0);
+    for (const pds::Campo* c :
+         {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO})
+        pds::copia(r.data(), busta, *c);
+    pds::setLettera(r.data(), bu::BU_TIPO, lettera);
+    return r;
+}
+
+struct Cancellazione {
+    const char* archivio;
+    char lettera;
+    int lunghezza;
+    const char* messaggio;
+};
+
+// The deletion chain, archive by archive in this order.
+const Cancellazione CATENA[] = {
+    {"buste", 'B', bu::tracciato.lunghezza, "Errore <%d> in cancellazione archivio: buste"},
+    {"cbuste", 'C', cb::tracciato.lunghezza, "Errore <%d> in cancellazione archivio: cbuste"},
+    {"abuste", 'D', ab::tracciato.lunghezza,
+     "Errore <%d> in cancellazione archivio: abuste - Record 'D'"},
+    {"abuste", 'E', ab::tracciato.lunghezza,
+     "Errore <%d> in cancellazione archivio: abuste - Record 'E'"},
+    {"rbuste", 'R', pds::rbuste::tracciato.lunghezza,
+     "Errore <%d> in cancellazione archivio: rbuste"},
+    {"sbuste", 'S', pds::sbuste::tracciato.lunghezza,
+     "Errore <%d> in cancellazione archivio: sbuste"},
+    {"bustece", 'F', pds::bustece::tracciato.lunghezza,
+     "Errore <%d> in cancellazione archivio: bustece"},
+};
+
+int azienda(const CalcoloBustaContext* ctx) {
+    return pds::intero(ctx->recordDitta, dt::DT_DITTA);
+}
+
+// The company's month that governs the accrual movements of a ledger kind.
+const pds::Campo& meseTipoFeper(char tipo) {
+    return tipo == 'F'   ? dt::DT_INIZIO_FERIE
+           : tipo == 'P' ? dt::DT_INIZIO_PERMESSI
+                         : dt::DT_INIZIO_ALTRI;
+}
+
+// The caller's grid: in web mode the designated pointer is the grid itself, otherwise the word
+// at byte 12 of the host structure is the grid's handle.
+
+// The frame of the four end-of-work operations: context allocated, the grid copied in, the
+// context set up with its loads; the body; the grid copied back. `fallita` answers when the
+// context cannot be set up.
+template <typename Corpo>
+int cornice(void** ambiente, char* hostRecord, int fallita, Corpo corpo) {
+    GuardiaModalitaWeb guardiaWeb;
+    if (hostRecord == nullptr) return fallita;
+    char* tabella = fnTabellaRigheHost(ambiente);
+    if (tabella == nullptr) return fallita;
+    ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
+    if (!contesto) return fallita;
+    CalcoloBustaContext* ctx = contesto.get();
+    std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
+    if (fnInizializzaContestoBusta(ctx, hostRecord, 1) == 0) return fallita;
+    const int esito = corpo(ctx);
+    std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
+    return esito;
+}
+
+}  // namespace
+
+ServiziSalvataggio& serviziSalvataggio() {
+    static ServiziSalvataggio s = [] {
+        ServiziSalvataggio r;
+        r.sbArrotondaTotaliBusta = servizi::sbArrotondaTotaliBusta;
+        r.fnCancellaPrestitiBusta = servizi::fnCancellaPrestitiBusta;
+        r.fnCancellaDatiMalattiaBusta = fnCancellaDatiMalattiaBusta;
+        r.fnCancellaRecordBusDimdBusta = servizi::fnCancellaRecordBusDimdBusta;
+        r.fnCancellaRecordCigsolBusta = servizi::fnCancellaRecordCigsolBusta;
+        r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
+        // The attendance sheet goes with its payslip.
+        r.sbCancellaPresenzeBusta = sbCancellaPresenzeBusta;
+        // The payslip's hours and amounts come off its wage-supplement and solidarity events.
+        r.fnAggiornaArchivioEventiCig = fnAggiornaArchivioEventiCig;
+        r.fnGestioneEventiSOLID = fnGestioneEventiSOLID;
+        return r;
+    }();
+    return s;
+}
+
+namespace {
+
+// Every archive of the deletion chain opened for update: false, after the message of the first
+// that does not open, when one cannot be.
+bool apriCatena(std::deque<isam::ArchivioAperto>& aperti) {
+    for (const Cancellazione& c : CATENA) {
+        aperti.emplace_back(c.archivio, 'u', 'm');
+        if (!aperti.back()) {
+            char testo[120];
+            std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: %s",
+                          aperti.back().errore(), c.archivio);
+            sbErroreBusta(99, testo);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int fnCancellaBustaArchivio(const char* busta) {
+    // A payslip goes with all its companions or not at all: no record is deleted until every
+    // archive of the chain is open.
+    std::deque<isam::ArchivioAperto> aperti;
+    if (!apriCatena(aperti)) return 1;
+    int esito = 0;
+    for (std::size_t i = 0; i < std::size(CATENA); ++i) {
+        const Cancellazione& c = CATENA[i];
+        isam::ArchivioAperto& a = aperti[i];
+        const std::vector<char> r = chiaveCompagno(busta, c.lettera, c.lunghezza);
+        if (const int rc = a.cancella(r); rc != 0 && rc != isam::ENOREC) {
+            errore(c.messaggio, rc);
+            esito = 2;
+        }
+    }
+    return esito;
+}
+
+int fnCancellaBustaTemporanea(CalcoloBustaContext* ctx) {
+    char* busta = ctx->recordBusta;
+    {
+        isam::ArchivioAperto buste("buste", 'u', 'm');
+        if (!buste) {
+            errore("Errore <%d> in apertura archivio: buste", buste.errore());
+            return 1;
+        }
+        std::vector<char> r = chiaveCompagno(busta, 'B', bu::tracciato.lunghezza);
+        if (const int rc = buste.leggiEsatto(r); rc != 0) {
+            errore("Errore <%d> in lettura archivio(TEMPORANEO): buste", rc);
+            return 1;
+        }
+        if (const int rc = buste.cancella(r); rc != 0)
+            errore("Errore <%d> in cancellazione archivio(TEMPORANEO): buste", rc);
+    }
+    {
+        isam::ArchivioAperto cbuste("cbuste", 'u', 'm');
+        if (!cbuste) {
+            errore("Errore <%d> in apertura archivio: cbuste", cbuste.errore());
+            return 1;
+        }
+        std::vector<char> r = chiaveCompagno(busta, 'C', cb::tracciato.lunghezza);
+        if (const int rc = cbuste.leggiEsatto(r); rc != 0) {
+            errore(" Errore %d in lettura archivio : cbuste", rc);
+            return 1;
+        }
+        if (const int rc = cbuste.cancella(r); rc != 0)
+            errore("Errore <%d> in cancellazione archivio(TEMPORANEO): cbuste", rc);
+    }
+    std::vector<char> dati(static_cast<std::size_t>(host::DIMENSIONE_SBUSTE), 0);
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, dati.data(), 4, 1) != 0 ||
+        labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, dati.data(), 4, 1) != 0 ||
+        labor::files::fnLAVAccessoDatiArchivioRBusteW32(busta, dati.data(), 4, 1) != 0 ||
+        labor::files::fnLAVAccessoDatiArchivioSBusteW32(busta, dati.data(), 4, 1) != 0)
+        return 1;
+    if (std::memcmp(ctx->tipoOperazione, "CANC", 4) == 0) {
+        char percorso[LUNGHEZZA_PERCORSO];
+        const int ditta = azienda(ctx);
+        if (fnPathArchivioEvCigBs(ditta, percorso) > 0)
+            fnCancellaRecordLavoroBusta(percorso, busta, -1, ' ');
+        if (fnPathArchivioBusAnfp(ditta, percorso) > 0)
+            fnCancellaRecordBusAnfpBusta(percorso, busta);
+        const ServiziSalvataggio& s = serviziSalvataggio();
+        if (s.fnNuovaCig_SetPathArc != nullptr && s.fnCancellaRecordCigsolBusta != nullptr &&
+            s.fnNuovaCig_SetPathArc(ditta, percorso) > 0)
+            s.fnCancellaRecordCigsolBusta(ctx, percorso, busta, ctx->datiNuovoConguaglio);
+    }
+    return 0;
+}
+
+int fnConfermaCancellazioneConProspetti(CalcoloBustaContext* ctx) {
+    const char* busta = ctx->recordBusta;
+    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
+    const char* testo;
+    if (pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S')
+        testo =
+            "Busta gi\xe0 aggiornata sulla scheda numerica del dipendente!\nDopo aver cancellato "
+            "la busta \xe8 obbligatorio eseguire la ricostruzione delle schede numeriche per "
+            "salvaguardare la correttezza dei progressivi numerici.\n\nConferma cancellazione?";
+    else if (malattia && infortunio)
+        testo =
+            "A questa busta sono collegati prospetti di malattia e di infortunio.\nConfermando "
+            "la cancellazione verranno eliminati anche i prospetti su indicati.\nConferma "
+            "cancellazione?";
+    else if (malattia)
+        testo =
+            "A questa busta \xe8 collegato un prospetto di malattia.\nConfermando la "
+            "cancellazione verr\xe0 eliminato anche il prospetto su indicato.\nConferma "
+            "cancellazione?";
+    else if (infortunio)
+        testo =
+            "A questa busta \xe8 collegato un prospetto di infortunio.\nConfermando la "
+            "cancellazione verr\xe0 eliminato anche il prospetto su indicato.\nConferma "
+            "cancellazione?";
+    else
+        testo = "Conferma cancellazione?";
+    return fnMessaggioBusta(9, 23, 0, 140, testo) == 0 ? -1 : 0;
+}
+
+int fnLeggiStatoBustaArchivio(const char* busta, char* destinazione) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return -1;
+    std::vector<char> r = chiaveCompagno(busta, 'B', bu::tracciato.lunghezza);
+    if (buste.leggiEsatto(r) != 0) return -2;
+    *destinazione = pds::lettera(r.data(), bu::BU_222);
+    return 0;
+}
+
+int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
+    // What the host may have edited: the option fields and the note lines of its pay-item buffer.
+    const char* causali = pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1);
+    std::memcpy(ctx->uscita1356, pds::posto(causali, cb::CB_OPZIONE_CODICE), 2);
+    std::memcpy(ctx->uscita1707, pds::posto(causali, cb::CB_CHIAVE_QUALIFICA), 2);
+    std::memcpy(ctx->uscita1705, pds::posto(causali, cb::CB_OPZIONE_NUMERO), 2);
+    std::memcpy(ctx->righeNote, pds::posto(causali, cb::CB_RIGHE_NOTE), sizeof ctx->righeNote);
+
+    char* busta = ctx->recordBusta;
+    char* altriDati = ctx->altriDatiBusta;
+    const int modoHost = leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
+    if (modoHost != 0) return fnRegistraBustaPaga(ctx, altriDati, modoHost) == 1 ? -1 : 0;
+
+    const ServiziSalvataggio& s = serviziSalvataggio();
+    if (s.sbArrotondaTotaliBusta == nullptr) return nonDisponibile("sbArrotondaTotaliBusta");
+    if (ctx->modoCalcolo != 0) {
+        // The copy is for the caller's comparisons; a missing one has been reported.
+        fnLeggiVariazioneBusta(ctx);
+        char stato = pds::lettera(busta, bu::BU_222);
+        fnLeggiStatoBustaArchivio(busta, &stato);
+        pds::setLettera(busta, bu::BU_222, stato);
+    }
+    if (pds::lettera(ctx->datiNuovoConguaglio, ab::AB_NC_1921) == 'S')
+        pds::setLettera(ctx->datiNuovoConguaglio, ab::AB_NC_1922, 'X');
+    s.sbArrotondaTotaliBusta(ctx, altriDati);
+    if (fnRegistraBustaPaga(ctx, altriDati, REGISTRAZIONE_FINALE) == 0) return 0;
+    // The payslip's tax figures onto the employee's records, the old way before 2007.
+    if (pds::intero(busta, bu::BU_ANNO) < 2007) {
+        fnRiportaFiscaliSuNumericaPre2007(ctx, busta);
+        fnRiportaNoTaxFamilySuNumerica(ctx);
+    } else {
+        fnRiportaDetrazioniSuDatiDipendente(ctx, busta);
+    }
+    if (ctx->modoCalcolo == 0) fnScriviFileDipeTmp(ctx);
+    return -1;
+}
+
+int fnAnnullaVariazioneContesto(CalcoloBustaContext* ctx) {
+    if (fnLeggiVariazioneBusta(ctx) != 0) return 0;
+    if (sbRipristinaVariazioneBusta(ctx, ctx->altriDatiBusta) != 0) return 0;
+    // The calculation log goes back to the copy the opening took, so that it describes the
+    // payslip put back and not the variation.
+    // The restore answers 1 when its archives cannot be opened (-1 lines put back, 0 none).
+    if (calclog::restore_db_log(fnLogCalcoliContesto(ctx), ctx->recordBusta) > 0) {
+        sbErroreBusta(99,
+                      "Annullamento della variazione: il registro dei calcoli della busta non e' "
+                      "stato ripristinato.");
+        return 0;
+    }
+    return -1;
+}
+
+int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
+    char* busta = ctx->recordBusta;
+    const ServiziSalvataggio& s = serviziSalvataggio();
+    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
+    // Everything the deletion calls must be there before anything goes.
+    if (serviziRegistrazione().fnAggiornaFeperDaBusta == nullptr)
+        return nonDisponibile("fnAggiornaFeperDaBusta");
+    if (s.fnCancellaPrestitiBusta == nullptr) return nonDisponibile("fnCancellaPrestitiBusta");
+    if ((malattia || infortunio) && s.fnCancellaDatiMalattiaBusta == nullptr)
+        return nonDisponibile("fnCancellaDatiMalattiaBusta");
+    if (s.fnAggiornaArchivioEventiCig == nullptr)
+        return nonDisponibile("fnAggiornaArchivioEventiCig");
+    if (s.fnGestioneEventiSOLID == nullptr) return nonDisponibile("fnGestioneEventiSOLID");
+    const bool aggiuntiva = pds::lettera(busta, bu::BU_GENERE) == 'A';
+    if (!aggiuntiva && s.sbCancellaPresenzeBusta == nullptr)
+        return nonDisponibile("sbCancellaPresenzeBusta");
+    // Nor does anything go when the payslip's own archives cannot all be opened.
+    {
+        std::deque<isam::ArchivioAperto> aperti;
+        if (!apriCatena(aperti)) return 0;
+    }
+    // The month's commit record goes with the employee's last payslip of the month.
+    const bool ultimaDelMese = fnEsisteAltraBustaTipi(busta, "AB") == 0;
+    if (ultimaDelMese && serviziCancellazione().fnCancellaRecord_BusCommitW32 == nullptr)
+        return nonDisponibile("fnCancellaRecord_BusCommitW32");
+    // A payslip with statements or already on the numeric sheet is deleted record by record.
+    const bool conProspetti =
+        malattia || infortunio || pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S';
+    if (!conProspetti && fnServiziSistemazioneBuste(ctx, busta) == 0) return 0;
+
+    PassaggioDirettoEsito passaggio{};
+    passaggio.cosaRaccogliere = 1;
+    const int ditta = azienda(ctx);
+    fnBustaRapportoPassaggioDiretto(ditta, pds::intero(busta, bu::BU_ANNO),
+                                    pds::intero(busta, bu::BU_DIPENDENTE),
+                                    pds::intero(busta, bu::BU_MESE), &passaggio);
+    std::vector<char> copia(busta, busta + bu::tracciato.lunghezza);
+
+    if (fnConfermaCancellazioneBusta(ctx) != -1) {
+        scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+        return 0;
+    }
+
+    // The ledger movements the payslip wrote, kind by kind unless the direct transfer keeps them.
+    const char tipi[] = {'F', 'A', 'P'};
+    const int indice[] = {0, 2, 1};
+    for (int i = 0; i < 3; ++i) {
+        const char tipo = tipi[i];
+        if (passaggio.movimenti[indice[i]] != 0) continue;
+        const int meseDitta = pds::intero(ctx->recordDitta, meseTipoFeper(tipo));
+        if (pds::lettera(busta, bu::BU_1545) != 'A' || (meseDitta != 0 && meseDitta != 12))
+            fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, '5', -1);
+        for (char codice : {'6', '1', '8'})
+            fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, codice, -1);
+    }
+    for (char tipo : {'F', 'P', 'A'})
+        serviziRegistrazione().fnAggiornaFeperDaBusta(
+            ctx->recordDitta, ctx->anagraficaDipendente, copia.data(), tipo,
+            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+            pds::intero(busta, bu::BU_DIPENDENTE), 1);
+
+    sbCancellaScadenzeDipendente(ctx, busta, ctx->anagraficaDipendente, ctx->recordDitta);
+    s.fnCancellaPrestitiBusta(ctx->recordDitta, busta, 0);
+    sbCancellaEntiBilateraliBusta(ctx);
+    if (malattia) s.fnCancellaDatiMalattiaBusta(ctx, 0);
+    if (infortunio) s.fnCancellaDatiMalattiaBusta(ctx, 1);
+    s.fnAggiornaArchivioEventiCig(ctx, copia.data(), ctx->altriDatiBusta, 3, 32, nullptr);
+    s.fnGestioneEventiSOLID(ctx, copia.data(), 1);
+
+    char percorso[LUNGHEZZA_PERCORSO];
+    if (fnPathArchivioEvCigBs(ditta, percorso) > 0)
+        fnCancellaRecordLavoroBusta(percorso, copia.data(), -1, ' ');
+    if (fnPathArchivioBusAnfp(ditta, percorso) > 0)
+        fnCancellaRecordBusAnfpBusta(percorso, copia.data());
+    if (s.fnCancellaRecordBusDimdBusta != nullptr &&
+        fnEsisteAltraBustaTipi(copia.data(), "B") == 0 &&
+        fnPathArchivioBusDimd(ditta, percorso) > 0)
+        s.fnCancellaRecordBusDimdBusta(percorso, copia.data());
+    if (s.fnNuovaCig_SetPathArc != nullptr && s.fnCancellaRecordCigsolBusta != nullptr &&
+        s.fnNuovaCig_SetPathArc(ditta, percorso) > 0)
+        s.fnCancellaRecordCigsolBusta(ctx, percorso, copia.data(), ctx->datiNuovoConguaglio);
+
+    if (ultimaDelMese)
+        serviziCancellazione().fnCancellaRecord_BusCommitW32(
+            pds::intero(copia.data(), bu::BU_ANNO), pds::intero(copia.data(), bu::BU_MESE),
+            pds::intero(copia.data(), bu::BU_DIPENDENTE), ditta, 0);
+    int esito = 0;
+    if (conProspetti) {
+        esito = fnCancellaBustaArchiviLetti(ctx);
+        std::memcpy(busta, copia.data(), copia.size());
+    } else {
+        esito = fnCancellaBustaArchivi(ctx, copia.data(), ctx->altriDatiBusta, ctx->datiSBuste,
+                                       ctx->datiBusteCE) == 1
+                    ? 0
+                    : 1;
+        std::memcpy(busta, copia.data(), copia.size());
+    }
+    // The payslip's calculation log goes with it.
+    calclog::cancella_db_log(fnLogCalcoliContesto(ctx), copia.data());
+    if (!aggiuntiva) s.sbCancellaPresenzeBusta(ctx);
+    sbAvvisoEventiSaldati(ctx, 0);
+    sbAvvisoEventiSaldati(ctx, 1);
+    scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+    return esito == 0 ? -1 : 0;
+}
+
+int fnCancellaProspettiContesto(CalcoloBustaContext* ctx) {
+    if (ctx->modoCalcolo != 0) return 0;
+    const char* busta = ctx->recordBusta;
+    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
+    if (!malattia && !infortunio) return 0;
+    const ServiziSalvataggio& s = serviziSalvataggio();
+    if (s.fnCancellaDatiMalattiaBusta == nullptr) {
+        nonDisponibile("fnCancellaDatiMalattiaBusta");
+        return 0;
+    }
+    if (malattia) s.fnCancellaDatiMalattiaBusta(ctx, 0);
+    if (infortunio) s.fnCancellaDatiMalattiaBusta(ctx, 1);
+    return 0;
+}
+
+int fnSalvaBustaPaga(void** ambiente, char* hostRecord) {
+    return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+        return fnSalvaBustaPagaContesto(ctx, hostRecord);
+    });
+}
+
+int fnAnnullaVariazione(void** ambiente, char* hostRecord) {
+    return cornice(ambiente, hostRecord, 0,
+                   [&](CalcoloBustaContext* ctx) { return fnAnnullaVariazioneContesto(ctx); });
+}
+
+int fnCancellaBusta(void** ambiente, char* hostRecord) {
+    return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+        return fnCancellaBustaContesto(ctx, hostRecord);
+    });
+}
+
+int fnCancellaProspetti(void** ambiente, char* hostRecord) {
+    return cornice(ambiente, hostRecord, 0,
+                   [](CalcoloBustaContext* ctx) { return fnCancellaProspettiContesto(ctx); });
+}
+
+int fnGestioneEscContesto(CalcoloBustaContext* ctx, char* hostRecord) {
+    const int esito = fnGestioneEscBusta(
+        ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE,
+        leggiParola(hostRecord, bh::BH_ARGOMENTO_1), leggiParola(hostRecord, bh::BH_ARGOMENTO_2));
+    scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
+    return esito;
+}
+
+int fnGestioneEsc(void** ambiente, char* hostRecord) {
+    return cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
+        return fnGestioneEscContesto(ctx, hostRecord);
+    });
+}
+
+}  // namespace kal::payslip

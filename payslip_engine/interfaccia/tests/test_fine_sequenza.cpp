@@ -1,0 +1,134 @@
+// The last steps of the calculation sequence: the formula row and the wage-supplement accrual
+// after the absences, and whether a payslip of the employee's year carries a gross pay.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payslip_engine/eventi/aggiorna_assenze.hpp"
+#include "payslip_engine/imposta/netto_busta.hpp"
+#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/sequenza_busta.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bu = pds::buste;
+namespace rcb = pds::riga_causale_busta;
+using P = PassoNuovaBusta;
+
+std::vector<int> valutate;
+int maturazioniCig = 0;
+
+void formulaProva(CalcoloBustaContext* ctx, char*, int n) {
+    valutate.push_back(n);
+    pds::setDec(ctx->righeCausali[n], rcb::RCB_IMPORTO_UNITARIO, testing::dec("200"));
+}
+int maturazioneCigProva(CalcoloBustaContext*, ArgomentiPasso& a) {
+    if (a.numero == 1) ++maturazioniCig;
+    return 0;
+}
+
+class AggiornaAssenze : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        netto_ = passiNettoBusta();
+        cig_ = passo();
+        passiNettoBusta().sbValorizzaCausaliCovelTrsin = formulaProva;
+        passo() = maturazioneCigProva;
+        valutate.clear();
+        maturazioniCig = 0;
+        prova::riga(ctx_.get(), 0, 'C', 5);
+        prova::riga(ctx_.get(), 1, 'C', 6, "COVEL ");
+        pds::setLettera(ctx_->righeCausali[1], rcb::RCB_TIPO_CALCOLO, 'P');
+        pds::setDec(ctx_->righeCausali[1], rcb::RCB_PERCENTUALE, testing::dec("50"));
+        prova::riga(ctx_.get(), 2, 'C', 7, "TRSIN ");
+        pds::setLettera(ctx_->righeCausali[2], rcb::RCB_TIPO_CALCOLO, 'P');
+    }
+    void TearDown() override {
+        passiNettoBusta() = netto_;
+        passo() = cig_;
+    }
+    static Passo& passo() {
+        return passiNuovaBusta()[static_cast<std::size_t>(P::MaturazioneFeriePermessiDuranteCig)];
+    }
+    int aggiorna(int righe, int modo) {
+        return sbAggiornaAssenzeERicalcola(ctx_.get(), altri_.data(), nullptr, nullptr, righe, modo,
+                                           0);
+    }
+
+    prova::Contesto ctx_;
+    std::vector<char> altri_ = std::vector<char>(2048, '\0');
+    PassiNettoBusta netto_;
+    Passo cig_ = nullptr;
+};
+
+// Only the first formula row is valued, its total by its rate; the accrual of the CIG periods
+// follows with mode 1.
+TEST_F(AggiornaAssenze, PrimaRigaAFormulaEMaturazioneCig) {
+    ASSERT_EQ(aggiorna(40, 0), 0);
+    EXPECT_EQ(valutate, std::vector<int>{1});
+    EXPECT_EQ(testing::importo(ctx_->righeCausali[1], rcb::RCB_IMPORTO), "100.00");
+    EXPECT_EQ(maturazioniCig, 1);
+    // In mode 1 the walk stops a row earlier: with two rows the formula row is not reached.
+    valutate.clear();
+    ASSERT_EQ(aggiorna(2, 1), 0);
+    EXPECT_TRUE(valutate.empty());
+}
+
+TEST_F(AggiornaAssenze, RoutineMancanteFermaIlCalcolo) {
+    {
+        passiNettoBusta().sbValorizzaCausaliCovelTrsin = nullptr;
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "sbValorizzaCausaliCovelTrsin");
+        EXPECT_EQ(aggiorna(40, 0), 1);
+        EXPECT_EQ(maturazioniCig, 0);
+    }
+    {
+        passiNettoBusta().sbValorizzaCausaliCovelTrsin = formulaProva;
+        passo() = nullptr;
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, "fnMaturazioneFeriePermessiDuranteCig");
+        EXPECT_EQ(aggiorna(40, 0), 1);
+    }
+}
+
+// A gross pay on any of the employee's payslips of the year; other employees and years do not
+// count.
+TEST(BustaConImponibile, LordoNellAnnoDelDipendente) {
+    testing::RadiceTemporanea radice(true);
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+    auto busta = [](int anno, int dipendente, int mese, const char* lordo) {
+        pds::Record r(bu::tracciato);
+        r.setTesto(bu::BU_TIPO, "B");
+        r.setIntero(bu::BU_ANNO, anno);
+        r.setIntero(bu::BU_DIPENDENTE, dipendente);
+        r.setIntero(bu::BU_MESE, mese);
+        r.setTesto(bu::BU_GENERE, "B");
+        r.setDec(bu::BU_TOTALE_LORDO, testing::dec(lordo));
+        return r;
+    };
+    for (const pds::Record& r :
+         {busta(2024, 12, 1, "0"), busta(2024, 13, 2, "1500"), busta(2023, 12, 12, "1500")})
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", r.immagine()), 0);
+    const pds::Record corrente = busta(2024, 12, 3, "0");
+    EXPECT_EQ(fnEsisteBustaConCampo(corrente.dati(), bu::BU_TOTALE_LORDO), 0);
+    ASSERT_EQ(
+        testing::aggiungiRecord("/usr/pag/0001/buste", busta(2024, 12, 2, "980.5").immagine()), 0);
+    EXPECT_EQ(fnEsisteBustaConCampo(corrente.dati(), bu::BU_TOTALE_LORDO), 1);
+    env::impostaCartellaCorrente("");
+}
+
+}  // namespace
+}  // namespace kal::payslip

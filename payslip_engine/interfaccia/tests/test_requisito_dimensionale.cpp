@@ -1,0 +1,199 @@
+// The base payslip's workforce-threshold record: full-time and part-time registration, the
+// positions and qualifications left out, the substitute's payslip, and the deletion.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busdimd.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/fonsol.hpp"
+#include "platform/descriptors/pag/fosoltip.hpp"
+#include "platform/descriptors/pag/inps.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace bd = pds::busdimd;
+namespace bu = pds::buste;
+namespace tq = pds::tabqu;
+using core::Dec;
+
+constexpr const char* BUSDIMD = "/usr/pag/0001/busdimd";
+
+class Soglia : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testing::creaArchivio("busdimd", BUSDIMD);
+        testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        testing::creaArchivio("inps", "/usr/pag/base/inps");
+        qualifica(3, ' ', "  ");
+        qualifica(4, 'Z', "  ");
+        qualifica(5, '5', "  ");
+        pds::Record posizione(pds::inps::tracciato);
+        posizione.setTesto(pds::inps::IN_TIPO, "A");
+        posizione.setIntero(pds::inps::IN_DITTA, 1);
+        posizione.setIntero(pds::inps::IN_NUMERO, 2);
+        posizione.setTesto(pds::inps::IN_ESCLUSA_SOGLIA, "S");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inps", posizione.immagine()), 0);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(pds::dip::tracciato, a);
+        pds::setTesto(a, pds::dip::DIP_COGNOME, "BIANCHI");
+        pds::setTesto(a, pds::dip::DIP_NOME, "ANNA");
+        pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, 1);
+        pds::setIntero(ctx_.busta(), bu::BU_QUALIFICA, 3);
+    }
+    void qualifica(int codice, char classe, const char* coppia) {
+        pds::Record q(tq::tracciato);
+        q.setTesto(tq::TQ_TIPO, "2");
+        q.setIntero(tq::TQ_CODICE, codice);
+        q.setTesto(tq::TQ_TIPO_QUALIFICA, std::string(1, classe));
+        q.setTesto(tq::TQ_70, coppia);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+    }
+    // The registered record of the payslip's employee, when there is one.
+    bool letto(std::vector<char>& r) {
+        r.assign(static_cast<std::size_t>(bd::tracciato.lunghezza), '\0');
+        *pds::posto(r.data(), bd::BD_TIPO) = 'A';
+        pds::setIntero(r.data(), bd::BD_POSIZIONE,
+                       pds::intero(ctx_.busta(), bu::BU_POSIZIONE_INPS));
+        pds::setIntero(r.data(), bd::BD_ANNO, 2024);
+        pds::setIntero(r.data(), bd::BD_MESE, 3);
+        pds::setIntero(r.data(), bd::BD_DIPENDENTE, 12);
+        const int fd = isam::isamoo(BUSDIMD, 'r', 'm');
+        const bool trovato = fd >= 0 && isam::isamrk(fd, r.data(), 0) == 0;
+        if (fd >= 0) isam::isamcl(fd);
+        return trovato;
+    }
+
+    testing::RadiceTemporanea radice_{true};
+    prova::Contesto ctx_;
+};
+
+TEST_F(Soglia, RegistrazioneDellaBustaBase) {
+    struct Caso {
+        const char* nome;
+        char genere;
+        int posizione;
+        int qualifica;
+        const char* contribuzione;
+        Dec partTime;
+        char atteso;  // kind registered, or 0 for none
+    };
+    const Caso casi[] = {
+        {"tempo pieno", 'B', 1, 3, "  ", {}, 'F'},
+        {"part-time", 'B', 1, 3, "  ", Dec::daIntero(50), 'P'},
+        {"busta aggiuntiva", 'A', 1, 3, "  ", {}, 0},
+        {"posizione esclusa", 'B', 2, 3, "  ", {}, 0},
+        {"classe Z", 'B', 1, 4, "  ", {}, 0},
+        {"agevolato", 'B', 1, 3, "B1", {}, 0},
+        {"agevolato di classe 5", 'B', 1, 5, "B1", {}, 'F'},
+        {"qualifica mancante", 'B', 1, 9, "  ", {}, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        pds::setLettera(ctx_.busta(), bu::BU_GENERE, c.genere);
+        pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, c.posizione);
+        pds::setIntero(ctx_.busta(), bu::BU_QUALIFICA, c.qualifica);
+        pds::setDec(ctx_.busta(), bu::BU_PERCENTUALE_PART_TIME, c.partTime);
+        pds::setTesto(ctx_->datiNuovoConguaglio, pds::abuste::AB_TIPO_CONTRIBUZIONE,
+                      c.contribuzione);
+        sbRequisitoDimensionaleImmissione(ctx_.get(), ctx_.busta(), 1, 0, 0);
+        std::vector<char> r;
+        ASSERT_EQ(letto(r), c.atteso != 0);
+        if (c.atteso == 0) continue;
+        EXPECT_EQ(*pds::posto(r.data(), bd::BD_GENERE), c.atteso);
+        EXPECT_EQ(pds::dec(r.data(), bd::BD_VALORE), c.partTime);
+        EXPECT_EQ(pds::testo(r.data(), bd::BD_COGNOME).substr(0, 7), "BIANCHI");
+        EXPECT_EQ(fnCancellaRecordBusDimdBusta(1, ctx_.busta()), 0);
+        EXPECT_FALSE(letto(r));
+    }
+}
+
+TEST(SogliaIntermittenti, CodiciDiContribuzione) {
+    for (const char* c : {"H0", "H1", "G0", "G1"})
+        EXPECT_EQ(fnIsContribuzioneIntermittente(c), 1) << c;
+    for (const char* c : {"H2", "  ", "B1"})
+        EXPECT_EQ(fnIsContribuzioneIntermittente(c), 0) << c;
+}
+
+// The payslip's subjection to the solidarity fund of its position: the company's fund 10018 of
+// type "11" with its threshold bands, a fund without bands asks for them, a company without fund
+// or a missing fund row is not subject, a missing company record changes nothing.
+TEST(FondoSolidarietaPosizione, RequisitoDimensionaleAzienda) {
+    testing::RadiceTemporanea radice(true);
+    testing::creaArchivio("ditte", "/usr/pag/base/ditte");
+    testing::creaArchivio("fonsol", "/usr/pag/base/fonsol");
+    testing::creaArchivio("fosoltip", "/usr/pag/base/fosoltip");
+    const struct {
+        int ditta;
+        int fondo;
+    } ditte[] = {{1, 10018}, {2, 10019}, {3, 0}, {4, 10020}};
+    for (const auto& d : ditte) {
+        pds::Record r(pds::ditte::tracciato);
+        r.setTesto(pds::ditte::DT_TIPO, "A");
+        r.setIntero(pds::ditte::DT_DITTA, d.ditta);
+        r.setIntero(pds::ditte::DT_FONDO_SOLIDARIETA, d.fondo);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", r.immagine()), 0);
+    }
+    for (const auto& [codice, tipo] : {std::pair{10018, "11"}, std::pair{10019, "12"}}) {
+        pds::Record f(pds::fonsol::tracciato);
+        f.setTesto(pds::fonsol::FS_TIPO, "F");
+        f.setIntero(pds::fonsol::FS_CODICE, codice);
+        f.setTesto(pds::fonsol::FS_DESCRIZIONE, "FONDO INTEGRAZIONE SALARIALE");
+        f.setTesto(pds::fonsol::FS_TIPO_FONDO, tipo);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fonsol", f.immagine()), 0);
+    }
+    pds::Record t(pds::fosoltip::tracciato);
+    t.setTesto(pds::fosoltip::FT_TIPO, "A");
+    t.setTesto(pds::fosoltip::FT_CODICE, "11");
+    t.setDec(pds::fosoltip::FT_FASCIA0_DA, Dec::daIntero(0));
+    t.setDec(pds::fosoltip::FT_FASCIA0_A, Dec::daIntero(5));
+    t.setDec(pds::fosoltip::FT_FASCIA1_DA, Dec::daScalato(501 * Dec::SCALA / 100));
+    t.setDec(pds::fosoltip::FT_FASCIA1_A, Dec::daIntero(15));
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/fosoltip", t.immagine()), 0);
+
+    const struct Caso {
+        int ditta;
+        char prima;
+        int esito;
+        char dopo;
+        const char* messaggio;
+        base::GenereMessaggio genere = base::GenereMessaggio::Avviso;
+    } casi[] = {
+        {1, ' ', 1, 'S', nullptr},
+        {2, ' ', 1, 'S', "per la tipologia fondo 12"},
+        {3, ' ', 0, 'N', nullptr},
+        {4, 'S', 0, 'N', nullptr},  // the company's fund has no row
+        {9, ' ', 0, ' ', "Azienda <9>", base::GenereMessaggio::Errore},  // no company record
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.ditta);
+        testing::PromptScriptato prompt;
+        if (c.messaggio != nullptr) prompt.atteso(c.genere, c.messaggio);
+        prova::Contesto ctx;
+        pds::setIntero(ctx.busta(), bu::BU_POSIZIONE_INPS, 1);
+        pds::setLettera(ctx.busta(), bu::BU_1719, c.prima);
+        EXPECT_EQ(fnRequisitoDimensionaleAzienda(ctx.get(), ctx.busta(), c.ditta), c.esito);
+        EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_1719), c.dopo);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+}
+
+}  // namespace
+}  // namespace kal::payslip

@@ -1,0 +1,184 @@
+// The final recalculation of a payslip: the master data of the month by mode and payslip state,
+// the part-time percentage, the balances, the accruals of an open payslip and the routine they
+// need, the blanks that become 'N' and the status after a leave that ended in the period.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+namespace ab = pds::abuste;
+namespace bu = pds::buste;
+namespace di = pds::dip;
+
+int ratei = 0;
+void rateiProva(CalcoloBustaContext*, char*) {
+    ++ratei;
+}
+
+class RicalcoloFinale : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"tabqu", "tabco", "calenda"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        salvate_ = routineRicalcoloFinale();
+        routineRicalcoloFinale().sbMaturazioneRateiMensilitaAggiuntive = rateiProva;
+        ratei = 0;
+        char* a = ctx_->anagraficaDipendente;
+        pds::recordVuoto(di::tracciato, a);
+        pds::setIntero(a, di::DIP_NUMERO, 12);
+        pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, testing::dec("40"));
+        // A home worker: the holiday accrual of an open payslip has nothing to do.
+        pds::setLettera(a, di::DIP_LAVORO_DOMICILIO, 'S');
+        pds::recordVuoto(ab::tracciato, altri_.data());
+        pds::recordVuoto(ab::tracciato, ctx_->datiNuovoConguaglio);
+        pds::setLettera(ctx_.busta(), bu::BU_106, 'S');
+    }
+    void TearDown() override {
+        routineRicalcoloFinale() = salvate_;
+        env::impostaCartellaCorrente("");
+    }
+    int ricalcola(int modo) { return sbRicalcoloFinaleBusta(ctx_.get(), altri_.data(), modo); }
+    void partTime(const char* ore, const char* percentuale) {
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, di::DIP_1452, 'S');
+        pds::setDec(a, di::DIP_305, testing::dec(ore));
+        pds::setDec(a, di::DIP_PERCENTUALE_PART_TIME, testing::dec(percentuale));
+        pds::setLettera(a, di::DIP_TIPO_ORARIO, 'O');
+    }
+
+    testing::RadiceTemporanea radice_{true};
+    prova::Contesto ctx_;
+    std::vector<char> altri_ = std::vector<char>(2048, '\0');
+    RoutineRicalcoloFinale salvate_;
+};
+
+TEST_F(RicalcoloFinale, TempoParzialeEPieno) {
+    struct Caso {
+        const char* nome;
+        const char* ore;
+        const char* percentuale;
+        char atteso;
+        const char* percentualeAttesa;
+        char codice;
+    };
+    const Caso casi[] = {
+        {"percentuale del master", "20", "62.5", 'P', "62.50", '3'},
+        {"percentuale dalle ore", "20", "0", 'P', "50.00", '3'},
+        {"percentuale arrotondata", "13.33", "0", 'P', "33.33", '3'},
+        {"tempo pieno: la percentuale resta", "0", "0", 'F', "0.00", ' '},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        partTime(c.ore, c.percentuale);
+        pds::setLettera(ctx_.busta(), bu::BU_CODICE_PART_TIME_CONTRIBUTI, ' ');
+        pds::setDec(ctx_.busta(), bu::BU_PERCENTUALE_PART_TIME, {});
+        ASSERT_EQ(ricalcola(0), 0);
+        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_PART_TIME), c.atteso);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_PERCENTUALE_PART_TIME),
+                  c.percentualeAttesa);
+        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_CODICE_PART_TIME_CONTRIBUTI), c.codice);
+        EXPECT_EQ(pds::lettera(ctx_->datiNuovoConguaglio, ab::AB_TIPO_PART_TIME),
+                  c.atteso == 'P' ? 'O' : ' ');
+    }
+}
+
+// The balances are the differences of their amounts with the sign changed; calculation types 1
+// and 4 only change the sign of an open payslip.
+TEST_F(RicalcoloFinale, Saldi) {
+    struct Caso {
+        int tipo;
+        const char* atteso1798;
+        const char* atteso412;
+        const char* atteso1230;
+    };
+    for (const Caso& c : {Caso{0, "70.00", "-5.00", "12.00"}, Caso{1, "-3.00", "-4.00", "-2.00"}}) {
+        SCOPED_TRACE(c.tipo);
+        SetUp();
+        ctx_->tipoConguaglio = c.tipo;
+        pds::setDec(ctx_.busta(), bu::BU_202, testing::dec("100"));
+        pds::setDec(ctx_.busta(), bu::BU_209, testing::dec("30"));
+        pds::setDec(ctx_.busta(), bu::BU_398, testing::dec("10"));
+        pds::setDec(ctx_.busta(), bu::BU_405, testing::dec("5"));
+        pds::setDec(ctx_.busta(), bu::BU_1798, testing::dec("3"));
+        pds::setDec(ctx_.busta(), bu::BU_412, testing::dec("4"));
+        pds::setDec(altri_.data(), ab::AB_1200, testing::dec("8"));
+        pds::setDec(altri_.data(), ab::AB_1207, testing::dec("20"));
+        pds::setDec(altri_.data(), ab::AB_1230, testing::dec("2"));
+        ASSERT_EQ(ricalcola(0), 0);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_1798), c.atteso1798);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_412), c.atteso412);
+        EXPECT_EQ(testing::importo(altri_.data(), ab::AB_1230), c.atteso1230);
+    }
+}
+
+// Mode 2 leaves the month's master data and the accruals alone; mode 1 on a payslip no longer
+// computed with its formulas only applies the 677/684 rule; both still turn blanks into 'N'.
+TEST_F(RicalcoloFinale, ModiEStatoDellaBusta) {
+    struct Caso {
+        const char* nome;
+        int modo;
+        char byte106;
+        char partTime;  // expected at 187
+        int ratei;
+        bool azzera684;
+    };
+    const Caso casi[] = {
+        {"nuova busta", 0, 'S', 'P', 1, true},
+        {"solo i passi comuni", 2, 'S', ' ', 0, false},
+        {"busta aperta", 1, 'S', 'P', 1, true},
+        {"busta non piu' calcolata", 1, 'N', ' ', 0, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        SetUp();
+        partTime("20", "0");
+        pds::setLettera(ctx_.busta(), bu::BU_PART_TIME, ' ');
+        pds::setLettera(ctx_.busta(), bu::BU_106, c.byte106);
+        pds::setLettera(ctx_.busta(), bu::BU_200, ' ');
+        pds::setLettera(altri_.data(), ab::AB_219, ' ');
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+                    testing::dec("99"));
+        ASSERT_EQ(ricalcola(c.modo), 0);
+        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_PART_TIME), c.partTime);
+        EXPECT_EQ(ratei, c.ratei);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO),
+                  c.azzera684 ? "0.00" : "99.00");
+        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_200), 'N');
+        EXPECT_EQ(pds::lettera(altri_.data(), ab::AB_219), 'N');
+    }
+}
+
+// A payslip carried onto the numeric sheet gets no accrual; without the additional pays'
+// accrual routine an open base payslip stops with its name.
+TEST_F(RicalcoloFinale, MaturazioniDellaBustaAperta) {
+    pds::setLettera(ctx_.busta(), bu::BU_AGGIORNA_SCHEDA, 'S');
+    ASSERT_EQ(ricalcola(0), 0);
+    EXPECT_EQ(ratei, 0);
+    pds::setLettera(ctx_.busta(), bu::BU_AGGIORNA_SCHEDA, 'N');
+    routineRicalcoloFinale().sbMaturazioneRateiMensilitaAggiuntive = nullptr;
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore, "sbMaturazioneRateiMensilitaAggiuntive");
+    EXPECT_EQ(ricalcola(0), -1);
+    EXPECT_TRUE(prompt.esaurito());
+}
+
+}  // namespace
+}  // namespace kal::payslip

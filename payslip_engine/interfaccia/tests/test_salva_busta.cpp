@@ -1,0 +1,489 @@
+// Save, deletion and temporary deletion of a payslip: the deletion removes every record of the
+// payslip's key (payslip, companions, work archives) and nothing of the other payslips; a
+// declined confirmation changes nothing; the save registers a new payslip and tells the caller.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/interfaccia/cancella_busta.hpp"
+#include "payslip_engine/interfaccia/copia_variazione.hpp"
+#include "payslip_engine/interfaccia/registra_busta.hpp"
+#include "payslip_engine/interfaccia/salva_busta.hpp"
+#include "payslip_engine/interfaccia/uscita_busta.hpp"
+#include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/home/varbu.hpp"
+#include "platform/descriptors/modelli.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/isam/isam.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+
+namespace kal::payslip {
+namespace {
+
+using prova::copiaChiave;
+
+namespace bu = pds::buste;
+namespace fs = std::filesystem;
+using base::GenereMessaggio;
+
+const std::string CARTELLA = "/usr/pag/0003/";
+
+struct Archivio {
+    const char* nome;
+    const pds::Tracciato* tracciato;
+    char lettera;
+};
+const Archivio ARCHIVI[] = {{"buste", &bu::tracciato, 'B'},
+                            {"cbuste", &pds::cbuste::tracciato, 'C'},
+                            {"abuste", &pds::abuste::tracciato, 'D'},
+                            {"abuste", &pds::abuste::tracciato, 'E'},
+                            {"rbuste", &pds::rbuste::tracciato, 'R'},
+                            {"sbuste", &pds::sbuste::tracciato, 'S'},
+                            {"bustece", &pds::bustece::tracciato, 'F'}};
+
+std::vector<std::string> chiamate;
+int feperProva(char*, char*, char*, char tipo, int, int, int, int azione) {
+    chiamate.push_back(std::string("feper ") + tipo + std::to_string(azione));
+    return 0;
+}
+int prestitiProva(char*, char*, int) {
+    chiamate.emplace_back("prestiti");
+    return 0;
+}
+void arrotondaProva(CalcoloBustaContext*, char*) {
+    chiamate.emplace_back("arrotonda");
+}
+int pathCigsol(int, char* p) {
+    return std::snprintf(p, LUNGHEZZA_PERCORSO, "cigsol");
+}
+int cigsolProva(CalcoloBustaContext*, const char*, const char*, char*) {
+    return 0;
+}
+int copiaCigsol(const char*, const char*, const char*) {
+    return 0;
+}
+int eventiCigProva(CalcoloBustaContext*, char*, char*, int azione, int, const int*) {
+    chiamate.push_back("eventi cig " + std::to_string(azione));
+    return 0;
+}
+int solidProva(CalcoloBustaContext*, char*, int azione) {
+    chiamate.push_back("solid " + std::to_string(azione));
+    return 0;
+}
+void presenzeProva(CalcoloBustaContext*) {
+    chiamate.emplace_back("presenze");
+}
+int commitProva(int, int mese, int dipendente, int, int) {
+    chiamate.push_back("commit " + std::to_string(dipendente) + "/" + std::to_string(mese));
+    return 0;
+}
+void incentivoProva(CalcoloBustaContext*, char*, char* busta, char*, char*) {
+    chiamate.push_back("incentivo " + std::to_string(pds::intero(busta, bu::BU_NUMERO)));
+}
+int ricalcoloProva(CalcoloBustaContext* ctx, char*, char*, char*) {
+    chiamate.push_back("ricalcolo " + std::to_string(pds::intero(ctx->recordBusta, bu::BU_NUMERO)));
+    return 0;
+}
+
+class SalvaBusta : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* t = std::getenv("TMPDIR");
+        tmp_ = t != nullptr ? t : "";
+        temp_ = radice_.cartella() + "/temp";
+        fs::create_directories(temp_);
+        setenv("TMPDIR", temp_.c_str(), 1);
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0003"));
+        env::impostaImpostazione("HOME", radice_.home());
+        for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece",
+                              "buscausa", "busanfp", "busres30", "evcigbs", "feper", "infor"})
+            testing::creaArchivio(a, CARTELLA + a);
+        for (const char* a : {"buscausa", "busanfp", "busres30"})
+            testing::creaArchivio(a, temp_ + "/" + a);
+        for (const char* a : {"tabqu", "calenda", "causa", "orari"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 3);
+        std::memcpy(ctx_->codiceProgramma, "pagbus02", 8);
+        ctx_->recordRBuste = rbuste_.data();
+        ctx_->datiSBuste = sbuste_.data();
+        ctx_->datiBusteCE = bustece_.data();
+        chiamate.clear();
+        registrazione_ = serviziRegistrazione();
+        salvataggio_ = serviziSalvataggio();
+        serviziRegistrazione() = {};
+        serviziRegistrazione().fnAggiornaFeperDaBusta = feperProva;
+        serviziRegistrazione().fnNuovaCig_SetPathArc = pathCigsol;
+        serviziRegistrazione().fnCancellaRecordCigsolBusta = cigsolProva;
+        serviziRegistrazione().fnApriArchivioCigsol = copiaCigsol;
+        // The saved payslip's events.
+        serviziRegistrazione().fnAggiornaArchivioEventiCig = eventiCigProva;
+        serviziRegistrazione().fnGestioneEventiSOLID = solidProva;
+        serviziSalvataggio() = {};
+        serviziSalvataggio().fnCancellaPrestitiBusta = prestitiProva;
+        serviziSalvataggio().sbArrotondaTotaliBusta = arrotondaProva;
+        serviziSalvataggio().fnAggiornaArchivioEventiCig = eventiCigProva;
+        serviziSalvataggio().fnGestioneEventiSOLID = solidProva;
+        serviziSalvataggio().sbCancellaPresenzeBusta = presenzeProva;
+        cancellazione_ = serviziCancellazione();
+        serviziCancellazione() = {commitProva, incentivoProva, ricalcoloProva};
+    }
+    void TearDown() override {
+        serviziRegistrazione() = registrazione_;
+        serviziSalvataggio() = salvataggio_;
+        serviziCancellazione() = cancellazione_;
+        if (tmp_.empty())
+            unsetenv("TMPDIR");
+        else
+            setenv("TMPDIR", tmp_.c_str(), 1);
+        env::impostaCartellaCorrente("");
+        env::impostaImpostazione("HOME", "");
+    }
+    // A record of payslip `numero` (employee 12, March 2024, base).
+    static std::string record(const Archivio& a, int numero, int mese = 3) {
+        pds::Record r(*a.tracciato);
+        pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_LETTERA, a.lettera);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_ANNO, 2024);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_DIPENDENTE, 12);
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_MESE, mese);
+        pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_GENERE, 'B');
+        pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_NUMERO, numero);
+        return r.immagine();
+    }
+    static bool presente(const Archivio& a, int numero, int mese = 3) {
+        return !memorizzata(a, numero, mese).empty();
+    }
+    // The stored record of payslip `numero` in the archive; empty when it is not stored.
+    static std::string memorizzata(const Archivio& a, int numero, int mese = 3) {
+        isam::ArchivioAperto f(CARTELLA + a.nome, 'r', 'm');
+        std::string r = record(a, numero, mese);
+        return f.leggiEsatto(std::span<char>(r.data(), r.size())) == 0 ? r : std::string();
+    }
+    static std::string anfp(int numero, int progressivo) {
+        pds::Record r(pds::busanfp::tracciato);
+        const std::string b = record(ARCHIVI[0], numero);
+        sbChiaveBusta(b.data(), r.dati(), 'B');
+        r.setIntero(pds::busanfp::BA_ANNO_PERIODO, progressivo);
+        return r.immagine();
+    }
+    static int anfpDi(int numero) {
+        isam::ArchivioAperto f(CARTELLA + "busanfp", 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(f.lunghezzaRecord()), 0);
+        int n = 0;
+        for (int rc = f.leggiPrimo(r); rc == 0; rc = f.leggiSuccessivo(r))
+            if (pds::intero(r.data(), pds::chiave_lavoro_busta::KLB_NUMERO) == numero) ++n;
+        return n;
+    }
+    // Payslips 0 and 1 stored with all their companions and arrears; the context on `numero`.
+    void dueBuste(int numero) {
+        for (int n : {0, 1}) {
+            for (const Archivio& a : ARCHIVI)
+                ASSERT_EQ(testing::aggiungiRecord(CARTELLA + a.nome, record(a, n)), 0);
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "busanfp", anfp(n, 1)), 0);
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "busanfp", anfp(n, 2)), 0);
+        }
+        const std::string b = record(ARCHIVI[0], numero);
+        std::memcpy(ctx_.busta(), b.data(), b.size());
+    }
+
+    testing::RadiceTemporanea radice_;
+    std::string tmp_, temp_;
+    prova::Contesto ctx_;
+    std::vector<char> rbuste_ = std::vector<char>(host::DIMENSIONE_RBUSTE, 0);
+    std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, 0);
+    std::vector<char> bustece_ = std::vector<char>(host::DIMENSIONE_BUSTECE, 0);
+    std::vector<char> host_ = std::vector<char>(host::DIMENSIONE, 0);
+    ServiziRegistrazione registrazione_;
+    ServiziSalvataggio salvataggio_;
+    ServiziCancellazione cancellazione_;
+};
+
+TEST_F(SalvaBusta, LaCancellazioneTogliePropriTuttiIRecordDellaChiaveENientAltro) {
+    dueBuste(1);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+    ASSERT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), -1);
+    EXPECT_TRUE(prompt.esaurito());
+    for (const Archivio& a : ARCHIVI) {
+        SCOPED_TRACE(std::string(a.nome) + " " + a.lettera);
+        EXPECT_FALSE(presente(a, 1));
+        EXPECT_TRUE(presente(a, 0));
+    }
+    EXPECT_EQ(anfpDi(1), 0);
+    EXPECT_EQ(anfpDi(0), 2);
+    EXPECT_EQ(chiamate, (std::vector<std::string>{"feper F1", "feper P1", "feper A1", "prestiti",
+                                                  "eventi cig 3", "solid 1", "presenze"}));
+}
+
+TEST_F(SalvaBusta, UnaCancellazioneNonConfermataONonDisponibileNonToccaNulla) {
+    dueBuste(0);
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 1);
+        EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
+    }
+    // Each routine the deletion needs, taken out, stops it before anything goes.
+    for (const char* nome : {"fnAggiornaArchivioEventiCig", "fnGestioneEventiSOLID",
+                             "sbCancellaPresenzeBusta", "fnCancellaPrestitiBusta"}) {
+        SCOPED_TRACE(nome);
+        const ServiziSalvataggio completi = serviziSalvataggio();
+        ServiziSalvataggio& s = serviziSalvataggio();
+        const std::string n = nome;
+        if (n == "fnAggiornaArchivioEventiCig") s.fnAggiornaArchivioEventiCig = nullptr;
+        if (n == "fnGestioneEventiSOLID") s.fnGestioneEventiSOLID = nullptr;
+        if (n == "sbCancellaPresenzeBusta") s.sbCancellaPresenzeBusta = nullptr;
+        if (n == "fnCancellaPrestitiBusta") s.fnCancellaPrestitiBusta = nullptr;
+        testing::PromptScriptato prompt;
+        prompt.atteso(GenereMessaggio::Errore, nome);
+        EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
+        serviziSalvataggio() = completi;
+    }
+    for (const Archivio& a : ARCHIVI)
+        EXPECT_TRUE(presente(a, 0)) << a.nome << " " << a.lettera;
+    EXPECT_EQ(anfpDi(0), 2);
+    EXPECT_TRUE(chiamate.empty());
+}
+
+// A companion archive that cannot be opened stops the deletion before the first record goes.
+TEST_F(SalvaBusta, UnArchivioCompagnoMancanteNonLasciaLaBustaAMeta) {
+    dueBuste(1);
+    for (const char* estensione : {".dat", ".idx"})
+        fs::remove(env::percorsoReale(CARTELLA + "rbuste" + estensione));
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: rbuste");
+    EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    for (const Archivio& a : ARCHIVI) {
+        if (std::string(a.nome) == "rbuste") continue;
+        EXPECT_TRUE(presente(a, 1)) << a.nome << " " << a.lettera;
+    }
+    EXPECT_EQ(anfpDi(1), 2);
+    EXPECT_TRUE(chiamate.empty());
+    prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: rbuste");
+    EXPECT_EQ(fnCancellaBustaArchivio(ctx_.busta()), 1);
+    EXPECT_TRUE(presente(ARCHIVI[0], 1));
+}
+
+TEST_F(SalvaBusta, LaBustaTemporaneaVaViaConISuoiCompagni) {
+    dueBuste(0);
+    std::memcpy(ctx_->tipoOperazione, "CANC", 4);
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    ASSERT_EQ(fnCancellaBustaTemporanea(ctx_.get()), 0);
+    for (const Archivio& a : ARCHIVI) {
+        if (a.lettera == 'F') continue;  // the building-fund record is not the temporary's
+        EXPECT_FALSE(presente(a, 0)) << a.nome << " " << a.lettera;
+        EXPECT_TRUE(presente(a, 1)) << a.nome << " " << a.lettera;
+    }
+    EXPECT_EQ(anfpDi(0), 0);
+    EXPECT_EQ(anfpDi(1), 2);
+    // A payslip no longer there is reported and fails.
+    prompt.atteso(GenereMessaggio::Errore, "in lettura archivio(TEMPORANEO): buste");
+    EXPECT_EQ(fnCancellaBustaTemporanea(ctx_.get()), 1);
+}
+
+TEST_F(SalvaBusta, IlSalvataggioDiUnaNuovaBustaLaRegistraELaSegnalaAlChiamante) {
+    const std::string b = record(ARCHIVI[0], 0);
+    std::memcpy(ctx_.busta(), b.data(), b.size());
+    pds::setTesto(ctx_->anagraficaDipendente, pds::dip::DIP_COGNOME, "ROSSI");
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    ASSERT_EQ(fnSalvaBustaPagaContesto(ctx_.get(), host_.data()), -1);
+    for (const Archivio& a : ARCHIVI)
+        EXPECT_TRUE(presente(a, 0)) << a.nome << " " << a.lettera;
+    EXPECT_EQ(chiamate.front(), "arrotonda");
+    EXPECT_TRUE(fs::exists(radice_.home() + "/DIPE.TMP"));
+    // Saved again as a new payslip, the key now stored is refused.
+    prompt.atteso(GenereMessaggio::Avviso, "registrata da un altro utente");
+    EXPECT_EQ(fnSalvaBustaPagaContesto(ctx_.get(), host_.data()), 0);
+}
+
+// The deletion of a payslip that is not the month's main one settles the payslips before it: the
+// one before is reopened (its superseded mark cleared) and, in the adjustment month, the payslip
+// that carried the year-end adjustment hands it to the nearest earlier base payslip, which is
+// marked recalculable and calculated again. Other payslips' records stay byte for byte.
+TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
+    struct Caso {
+        const char* nome;
+        int mese;
+        int meseConguaglio;  // the company's (0: December)
+        std::vector<int> memorizzate;
+        int cancellata;
+        char conguaglio;  // the deleted payslip's tax-adjustment mark
+        int ricevente;    // the payslip that receives the adjustment (-1 none)
+        int riaperta;     // the payslip whose superseded mark is cleared (-1 none)
+        std::vector<std::string> chiamate;
+    };
+    const Caso casi[] = {
+        {"principale sola", 3, 0, {0}, 0, ' ', -1, -1, {"commit 12/3"}},
+        {"seconda di marzo", 3, 0, {0, 1, 2}, 2, ' ', -1, 1, {}},
+        {"prima di marzo", 3, 0, {0, 1}, 1, ' ', -1, 0, {}},
+        {"dicembre col conguaglio", 12, 0, {0, 1}, 1, 'C', 0, 0, {"ricalcolo 0"}},
+        {"dicembre senza la busta 2", 12, 0, {0, 1, 3}, 3, 'C', 1, 1, {"ricalcolo 1"}},
+        {"marzo mese del conguaglio", 3, 3, {0, 1}, 1, 'C', 0, 0, {"ricalcolo 0"}},
+        {"marzo fuori dal conguaglio", 3, 12, {0, 1}, 1, 'C', -1, 0, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        // Each case starts from empty payslip archives.
+        for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece"}) {
+            isam::rilasciaArchivio(env::percorsoReale(CARTELLA + a).c_str());
+            testing::creaArchivio(a, CARTELLA + a);
+        }
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, c.meseConguaglio);
+        ctx_->modoHost = 1;
+        for (int n : c.memorizzate) {
+            for (const Archivio& a : ARCHIVI) {
+                std::string r = record(a, n, c.mese);
+                if (a.lettera == 'B') {
+                    // Every earlier payslip is superseded by the one after it.
+                    pds::setLettera(r.data(), bu::BU_NON_ATTIVO, n < c.cancellata ? 'S' : ' ');
+                    pds::setLettera(r.data(), bu::BU_106, 'N');
+                    if (n == c.cancellata)
+                        pds::setLettera(r.data(), bu::BU_CONTRIBUTIVA, c.conguaglio);
+                }
+                ASSERT_EQ(testing::aggiungiRecord(CARTELLA + a.nome, r), 0);
+            }
+        }
+        std::vector<std::string> prima;
+        for (int n : c.memorizzate)
+            prima.push_back(memorizzata(ARCHIVI[0], n, c.mese));
+        const std::string b = memorizzata(ARCHIVI[0], c.cancellata, c.mese);
+        std::memcpy(ctx_.busta(), b.data(), b.size());
+
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+        if (c.ricevente >= 0)
+            prompt.atteso(GenereMessaggio::Avviso,
+                          c.mese == 12 ? "il conguaglio fiscale ed il conguaglio previdenziale "
+                                         "verranno effettuati sulla busta precedente"
+                                       : "il conguaglio fiscale verr\xe0 effettuato sulla busta "
+                                         "precedente");
+        chiamate.clear();
+        ASSERT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), -1);
+        EXPECT_TRUE(prompt.esaurito());
+        std::vector<std::string> attese = {"feper F1", "feper P1",     "feper A1",
+                                           "prestiti", "eventi cig 3", "solid 1"};
+        for (const std::string& x : c.chiamate)
+            attese.push_back(x);
+        attese.push_back("presenze");
+        EXPECT_EQ(chiamate, attese);
+
+        for (const Archivio& a : ARCHIVI)
+            EXPECT_FALSE(presente(a, c.cancellata, c.mese)) << a.nome << " " << a.lettera;
+        for (std::size_t i = 0; i < c.memorizzate.size(); ++i) {
+            const int n = c.memorizzate[i];
+            if (n == c.cancellata) continue;
+            SCOPED_TRACE(n);
+            std::string atteso = prima[i];
+            if (n == c.riaperta) pds::setLettera(atteso.data(), bu::BU_NON_ATTIVO, ' ');
+            if (n == c.ricevente) {
+                pds::setLettera(atteso.data(), bu::BU_NON_ATTIVO, ' ');
+                pds::setLettera(atteso.data(), bu::BU_106, 'S');
+                pds::setLettera(atteso.data(), bu::BU_CONTRIBUTIVA, 'C');
+            }
+            EXPECT_EQ(memorizzata(ARCHIVI[0], n, c.mese), atteso);
+        }
+    }
+}
+
+// Leaving a new payslip undoes what it wrote and reopens the payslip before it; a linked sickness
+// statement goes only when the user confirms the exit.
+TEST_F(SalvaBusta, LUscitaDaUnaNuovaBustaRiapreLaPrecedente) {
+    dueBuste(0);
+    std::string principale = memorizzata(ARCHIVI[0], 0);
+    pds::setLettera(principale.data(), bu::BU_NON_ATTIVO, 'S');
+    {
+        isam::ArchivioAperto f(CARTELLA + "buste", 'u', 'm');
+        ASSERT_EQ(f.riscrivi(principale), 0);
+    }
+    // The new payslip number 2 is not stored: the exit leaves the stored ones but the reopened
+    // payslip 0 as they were.
+    std::string nuova = record(ARCHIVI[0], 2);
+    pds::setLettera(nuova.data(), bu::BU_MALATTIA, 'S');
+    std::memcpy(ctx_.busta(), nuova.data(), nuova.size());
+    ctx_->modoCalcolo = 0;
+    const std::string primaDellUscita = memorizzata(ARCHIVI[0], 1);
+    {
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        prompt.atteso(GenereMessaggio::Domanda, "Confermando l'uscita verr\xe0 eliminato", 1);
+        EXPECT_EQ(fnGestioneEscBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
+                                     bustece_.data(), 0, 0),
+                  1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    EXPECT_TRUE(chiamate.empty());
+    {
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        prompt.atteso(GenereMessaggio::Domanda, "Confermando l'uscita verr\xe0 eliminato", 0);
+        EXPECT_EQ(fnGestioneEscBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
+                                     bustece_.data(), 0, 0),
+                  0);
+        EXPECT_TRUE(prompt.esaurito());
+    }
+    EXPECT_EQ(chiamate, (std::vector<std::string>{"prestiti"}));
+    pds::setLettera(principale.data(), bu::BU_NON_ATTIVO, ' ');
+    EXPECT_EQ(memorizzata(ARCHIVI[0], 0), principale);
+    EXPECT_EQ(memorizzata(ARCHIVI[0], 1), primaDellUscita);
+    // The new payslip stays the context's.
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO), 2);
+}
+
+// Leaving an opened payslip puts it and its companions back from the variation copy, byte for
+// byte, whatever the variation changed in the archives.
+TEST_F(SalvaBusta, LUscitaDaUnaBustaApertaLaRimetteComEra) {
+    dueBuste(0);
+    ctx_->modoCalcolo = 1;
+    std::vector<std::string> prima;
+    for (const Archivio& a : ARCHIVI)
+        prima.push_back(memorizzata(a, 0));
+    {
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        ASSERT_EQ(pds::generaModello(radice_.dati(), pds::varbu::tracciato), 0);
+        ASSERT_EQ(fnCreaArchivioVarbu(), 0);
+        ASSERT_EQ(fnSalvaCopiaBustaVarbu(ctx_.get(), ctx_.busta()), 0);
+    }
+    const std::string copiata = memorizzata(ARCHIVI[0], 0);
+    // The variation rewrote the payslip and every companion.
+    for (const Archivio& a : ARCHIVI) {
+        std::string r = memorizzata(a, 0);
+        r.back() = 'V';
+        isam::ArchivioAperto f(CARTELLA + a.nome, 'u', 'm');
+        ASSERT_EQ(f.riscrivi(r), 0) << a.nome;
+    }
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    EXPECT_EQ(
+        fnGestioneEscBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(), bustece_.data(), 0, 0),
+        0);
+    for (std::size_t i = 0; i < std::size(ARCHIVI); ++i) {
+        SCOPED_TRACE(std::string(ARCHIVI[i].nome) + " " + ARCHIVI[i].lettera);
+        // The payslip's copy carries the adjustment kind the context had.
+        EXPECT_EQ(memorizzata(ARCHIVI[i], 0), i == 0 ? copiata : prima[i]);
+    }
+    EXPECT_TRUE(chiamate.empty());
+}
+
+}  // namespace
+}  // namespace kal::payslip
