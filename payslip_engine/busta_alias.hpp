@@ -42,9 +42,9 @@
 #include "payslip_engine/mensilita_tfr/scatti_esclusi_tfr.hpp"
 // The closing steps of the pay-item computation: the 13th-pay share, the family-allowance items.
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/contributi/bonus_part_time_mensilita.hpp"
 #include "payslip_engine/imposta/detrazioni_ratei.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/mensilita_tfr/quota_tredicesima.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/decimale.hpp"

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

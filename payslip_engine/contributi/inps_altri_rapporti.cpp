@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/esonero_qualifica_cig.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
@@ -17,7 +18,6 @@
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ente_settore.hpp"
 #include "payslip_engine/eventi/integrazione_malattia.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/calctrace/modifica_log.hpp"

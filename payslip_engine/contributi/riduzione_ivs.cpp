@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/esonero_qualifica_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -20,7 +21,6 @@
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/ente_settore.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/interfaccia/libreria_denuncia.hpp"
 #include "payslip_engine/interfaccia/variazione_busta.hpp"
 #include "payslip_engine/testata/categoria_busta.hpp"

@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/busres30.hpp"

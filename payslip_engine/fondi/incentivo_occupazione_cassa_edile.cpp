@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/bustece.hpp"

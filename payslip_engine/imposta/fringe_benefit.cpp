@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/decimale.hpp"

@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/esoneri_busta.hpp"
 #include "payslip_engine/contributi/imponibili_dicembre_2023.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busres30.hpp"

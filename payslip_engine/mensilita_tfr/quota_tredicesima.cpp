@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/imposta/impostazione_righe.hpp"
+#include "payslip_engine/causali/impostazione_righe.hpp"
 
 #include <cstdio>
 #include <cstring>

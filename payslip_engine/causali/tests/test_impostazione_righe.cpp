@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/imposta/impostazione_righe.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/env/ambiente.hpp"
