@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "payslip_engine/assegni/familiari_busta.hpp"
@@ -399,361 +400,360 @@ int fnGiorniPeriodoBusta(CalcoloBustaContext* ctx, const char* anagrafica,
 
 namespace {
 
-// The count of the days; `variante` is the form for a payslip with a termination date or with
-// statements, which reads the calendar record itself and takes a missing one for the master's
-// conventional month.
-int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
-    char* busta = ctx->recordBusta;
-    char* anagrafica = ctx->anagraficaDipendente;
-    const int anno = pds::intero(busta, bu::BU_ANNO);
-    const int meseBusta = pds::intero(busta, bu::BU_MESE);
-    const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
+// One count of the payslip's days: the records, the calendar record, the days of hiring and
+// termination and what each step leaves for the later ones.
+struct ConteggioGiorni {
+    CalcoloBustaContext* ctx;
+    char* altriDati;
+    bool variante;
+    char* busta;
+    char* anagrafica;
+    int anno;
+    int meseBusta;
+    bool base;
+    bool malattia = false;
+    bool infortunio = false;
+    int32_t dataCessazione = 0;
+    std::vector<char> record{};
+    bool letto = true;
+    bool calendarioConS = false;
+    int giorniMese = 0;
+    bool conSaldo = false;
+    int saldo = 0;
+    int cessazione = 0;
+    int primaDellaFine = 0;
+    Classi dopo{};
+    int lunghezzaPeriodo = 0;
+    bool assegni = false;
+    int assunzione = 0;
+    int lavorati = 0;
+    Dec retribuiti{};
+    char tipoRateo = ' ';
+    Dec oreGiorno{};
+    bool conTabella = false;
+    Dec giorniMinimale{};
+    bool oraria = false;
+    Dec oreMensili{};
+    Dec oreContratto{};
+    bool assuntoVariante = false;
+};
 
-    // 1. Positions without a day count of their own.
-    const char posizione = pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE);
-    if (posizione == '3' || posizione == '2' || posizione == '7' || aggiuntivaN(busta)) {
-        sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
+// The positions without a day count of their own: the result of the count, or none to go on.
+std::optional<int> fnPosizioneSenzaConteggio(ConteggioGiorni& v) {
+    const char posizione = pds::lettera(v.anagrafica, dip::DIP_CLASSE_LAVORATORE);
+    if (posizione == '3' || posizione == '2' || posizione == '7' || aggiuntivaN(v.busta)) {
+        sbAzzeraCampiCalcolatiBusta(v.ctx, v.altriDati);
         return 0;
     }
-    if (posizione == '5' && base && pds::intero(busta, bu::BU_NUMERO) == 0)
-        return fnGiorniMeseAssunzioneCessazione(ctx, busta) == 0 ? 0 : -1;
+    if (posizione == '5' && v.base && pds::intero(v.busta, bu::BU_NUMERO) == 0)
+        return fnGiorniMeseAssunzioneCessazione(v.ctx, v.busta) == 0 ? 0 : -1;
+    return std::nullopt;
+}
 
-    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
-    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
-    const int32_t dataCessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
-    std::vector<char> record(DIMENSIONE_RECORD, 0);
-    bool letto = true;
-    if (variante) {
-        isam::ArchivioAperto calenda("/usr/pag/base/calenda", 'r', 'm');
-        if (!calenda) {
-            char testo[120];
-            std::snprintf(testo, sizeof testo,
-                          "Errore <%d> in apertura archivio: /usr/pag/base/calenda",
-                          calenda.errore());
-            sbErroreBusta(99, testo);
-            return -1;
-        }
-        if (dataCessazione <= 0 && !malattia && !infortunio) return 0;
-        if ((malattia || infortunio) && dataCessazione <= 0 &&
-            ctx->giorniLavorati.valoreBim == 1)
-            return 0;
-        std::vector<char> chiave(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);
-        pds::setIntero(chiave.data(), cal::CA_CODICE,
-                       fnCodiceCalendarioDipendente(
-                           ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)));
-        pds::setIntero(chiave.data(), cal::CA_ANNO, anno);
-        letto = calenda.leggiEsatto(chiave) == 0;
-        if (letto) {
-            std::memcpy(record.data(), chiave.data(), std::min(chiave.size(), record.size()));
-            labor::svc5::sbSettaFestivitaSantoPatronoW32(record.data(), ctx->recordDitta,
-                                                         ctx->meseRiferimento, anagrafica, -1,
-                                                         -1);
-            ctx->tabelle.meseVistaCalendario = ctx->meseRiferimento;
-        }
+// The calendar form reads the employee's calendar record of the year itself, and counts only a
+// payslip with a termination date or with statements: the result of the count, or none to go on.
+std::optional<int> fnLeggiCalendarioDipendente(ConteggioGiorni& v) {
+    CalcoloBustaContext* ctx = v.ctx;
+    isam::ArchivioAperto calenda("/usr/pag/base/calenda", 'r', 'm');
+    if (!calenda) {
+        char testo[120];
+        std::snprintf(testo, sizeof testo,
+                      "Errore <%d> in apertura archivio: /usr/pag/base/calenda", calenda.errore());
+        sbErroreBusta(99, testo);
+        return -1;
     }
+    if (v.dataCessazione <= 0 && !v.malattia && !v.infortunio) return 0;
+    if ((v.malattia || v.infortunio) && v.dataCessazione <= 0 && ctx->giorniLavorati.valoreBim == 1)
+        return 0;
+    std::vector<char> chiave(static_cast<std::size_t>(calenda.lunghezzaRecord()), 0);
+    pds::setIntero(
+        chiave.data(), cal::CA_CODICE,
+        fnCodiceCalendarioDipendente(ctx, pds::intero(v.anagrafica, dip::DIP_CODICE_ORARIO)));
+    pds::setIntero(chiave.data(), cal::CA_ANNO, v.anno);
+    v.letto = calenda.leggiEsatto(chiave) == 0;
+    if (v.letto) {
+        std::memcpy(v.record.data(), chiave.data(), std::min(chiave.size(), v.record.size()));
+        labor::svc5::sbSettaFestivitaSantoPatronoW32(v.record.data(), ctx->recordDitta,
+                                                     ctx->meseRiferimento, v.anagrafica, -1, -1);
+        ctx->tabelle.meseVistaCalendario = ctx->meseRiferimento;
+    }
+    return std::nullopt;
+}
 
-    // 2.
-    const bool calendarioConS =
-        fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
-    ctx->assuntoNelPeriodo = 0;
-    ctx->giornoAssunzione = 0;
-    ctx->giorniCalendario = GiorniCalendarioPeriodo{};
-    if (!variante && fnLeggiCalendarioAnno(ctx, record.data()) != 0) return 1;
-    const Mese mese(ctx, record.data());
-    const int giorniMese = letto ? mese.giorni() : fnGiorniMese(meseBusta, anno);
-    const bool conSaldo = pds::lettera(anagrafica, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI) == '2';
-    int saldo = conSaldo && letto ? mese.totale(cal::CA_GIORNI_STANDARD) : 0;
+// The days of a termination inside the payslip's month: the working days up to it, and the days
+// after it by class.
+void sbGiorniDopoCessazione(ConteggioGiorni& v, const Mese& mese) {
+    v.cessazione = giornoNelMese(v.dataCessazione, v.anno, v.meseBusta);
+    GiorniCalendarioPeriodo& g = v.ctx->giorniCalendario;
+    if (v.cessazione <= 0 || !v.letto) return;
+    for (int d = 1; d <= v.giorniMese; ++d) {
+        const char t = mese.tipo(d);
+        if (d <= v.cessazione) {
+            if (t != 'D' && t != 'S' && t != 'E') ++v.primaDellaFine;
+            continue;
+        }
+        if (t != 'D' && t != 'E' && !v.variante) --v.saldo;
+        if (t != 'D' && t != 'S' && t != 'E') ++g.dopoCessazione;
+        Classi c;
+        c.conta(t, mese.sabato(d));
+        c.l = 0;
+        v.dopo.c += c.c;
+        v.dopo.f += c.f;
+        v.dopo.r += c.r;
+        v.dopo.e += c.e;
+        v.dopo.sabati += c.sabati;
+        v.dopo.festiviSabato += c.festiviSabato;
+    }
+}
 
-    // 3. Termination inside the payslip's month.
-    const int cessazione = giornoNelMese(dataCessazione, anno, meseBusta);
-    int primaDellaFine = 0;
-    Classi dopo;
+// A missing calendar record: the master's conventional month.
+void sbGiorniMeseConvenzionale(ConteggioGiorni& v) {
+    char* busta = v.busta;
+    const char* anagrafica = v.anagrafica;
+    GiorniCalendarioPeriodo& g = v.ctx->giorniCalendario;
+    if (v.assunzione > 1) return;
+    pds::setIntero(busta, bu::BU_GIORNI, intero(pds::dec(anagrafica, dip::DIP_ORE_MENSILI)));
+    pds::setIntero(busta, bu::BU_46, 4);
+    pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+    if (v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
+    if (v.tipoRateo == '3')
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
+    else if (v.tipoRateo == '2')
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
+    else if (v.tipoRateo == '1')
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(anagrafica, dip::DIP_ORE_MENSILI));
+    g = GiorniCalendarioPeriodo{g.primaAssunzione, g.dopoCessazione, -1, -1, -1, -1, -1};
+}
+
+// A month of hiring: the days from the hiring day on.
+void sbGiorniDallAssunzione(ConteggioGiorni& v, const Mese& mese) {
+    CalcoloBustaContext* ctx = v.ctx;
+    char* busta = v.busta;
     GiorniCalendarioPeriodo& g = ctx->giorniCalendario;
-    if (cessazione > 0 && letto) {
-        for (int d = 1; d <= giorniMese; ++d) {
-            const char t = mese.tipo(d);
-            if (d <= cessazione) {
-                if (t != 'D' && t != 'S' && t != 'E') ++primaDellaFine;
-                continue;
-            }
-            if (t != 'D' && t != 'E' && !variante) --saldo;
-            if (t != 'D' && t != 'S' && t != 'E') ++g.dopoCessazione;
-            Classi c;
-            c.conta(t, mese.sabato(d));
-            c.l = 0;
-            dopo.c += c.c;
-            dopo.f += c.f;
-            dopo.r += c.r;
-            dopo.e += c.e;
-            dopo.sabati += c.sabati;
-            dopo.festiviSabato += c.festiviSabato;
+    ctx->assuntoNelPeriodo = 1;
+    ctx->giornoAssunzione = v.assunzione;
+    Classi dal;
+    for (int d = 1; d <= v.giorniMese; ++d) {
+        const char t = mese.tipo(d);
+        if (d < v.assunzione) {
+            if (t != 'D' && t != 'E' && !v.variante) --v.saldo;
+            if (t != 'D' && t != 'S' && t != 'E') ++g.primaAssunzione;
+            continue;
         }
+        dal.conta(t, mese.sabato(d));
     }
+    if (v.cessazione > 0) dal.togli(v.dopo);
+    v.lavorati = v.primaDellaFine != 0
+                     ? v.primaDellaFine - dal.r - dal.f - dal.c - g.primaAssunzione
+                     : dal.l;
+    g.quattroNovembre = dal.c;
+    g.giorniR = dal.r;
+    g.festivi = dal.f;
+    g.festiviDomenica = dal.e;
+    g.festiviSabato = dal.festiviSabato;
+    pds::setIntero(busta, bu::BU_GIORNI, v.lavorati);
+    pds::setIntero(busta, bu::BU_46, dal.sabati);
+    v.retribuiti =
+        Dec::daIntero(v.lavorati + dal.r + dal.c + dal.f + (v.calendarioConS ? dal.sabati : 0));
+    pds::setDec(busta, bu::BU_48, v.retribuiti);
+    if (v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(v.retribuiti));
+}
 
-    // 4. The paid sub-period.
-    const int32_t inizioPeriodo = pds::data(busta, bu::BU_DATA_EVENTO);
-    const int32_t finePeriodo = pds::data(busta, bu::BU_DATA_EVENTO_2);
-    const int lunghezzaPeriodo =
-        inizioPeriodo > 0 && finePeriodo > 0 ? finePeriodo - inizioPeriodo + 1 : 0;
-
-    const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;
-    const int assunzione = giornoNelMese(pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE),
-                                         ctx->annoRiferimento, ctx->meseRiferimento);
-    int lavorati = 0;
-    Dec retribuiti;
-    const char tipoRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
-    if (!letto) {
-        // A missing calendar record: the master's conventional month.
-        if (assunzione <= 1) {
-            pds::setIntero(busta, bu::BU_GIORNI,
-                           intero(pds::dec(anagrafica, dip::DIP_ORE_MENSILI)));
-            pds::setIntero(busta, bu::BU_46, 4);
-            pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
-            if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
-            if (tipoRateo == '3')
-                pds::setDec(busta, bu::BU_GG_ORE_TFR,
-                            pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
-            else if (tipoRateo == '2')
-                pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
-            else if (tipoRateo == '1')
-                pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(anagrafica, dip::DIP_ORE_MENSILI));
-            g = GiorniCalendarioPeriodo{g.primaAssunzione, g.dopoCessazione, -1, -1, -1, -1, -1};
-        }
-    } else if (assunzione > 1) {
-        // 5. Hiring pass.
-        ctx->assuntoNelPeriodo = 1;
-        ctx->giornoAssunzione = assunzione;
-        Classi dal;
-        for (int d = 1; d <= giorniMese; ++d) {
-            const char t = mese.tipo(d);
-            if (d < assunzione) {
-                if (t != 'D' && t != 'E' && !variante) --saldo;
-                if (t != 'D' && t != 'S' && t != 'E') ++g.primaAssunzione;
-                continue;
-            }
-            dal.conta(t, mese.sabato(d));
-        }
-        if (cessazione > 0) dal.togli(dopo);
-        lavorati = primaDellaFine != 0 ? primaDellaFine - dal.r - dal.f - dal.c - g.primaAssunzione
-                                       : dal.l;
-        g.quattroNovembre = dal.c;
-        g.giorniR = dal.r;
-        g.festivi = dal.f;
-        g.festiviDomenica = dal.e;
-        g.festiviSabato = dal.festiviSabato;
-        pds::setIntero(busta, bu::BU_GIORNI, lavorati);
-        pds::setIntero(busta, bu::BU_46, dal.sabati);
-        retribuiti = Dec::daIntero(lavorati + dal.r + dal.c + dal.f +
-                                   (calendarioConS ? dal.sabati : 0));
-        pds::setDec(busta, bu::BU_48, retribuiti);
-        if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(retribuiti));
+// The whole month, less the days after a termination.
+void sbGiorniMeseIntero(ConteggioGiorni& v, const Mese& mese) {
+    char* busta = v.busta;
+    const Classi& dopo = v.dopo;
+    GiorniCalendarioPeriodo& g = v.ctx->giorniCalendario;
+    Classi tutto;
+    for (int d = 1; d <= v.giorniMese; ++d)
+        tutto.conta(mese.tipo(d), mese.sabato(d));
+    const int c = mese.totale(cal::CA_4_NOVEMBRE) - dopo.c;
+    const int r = mese.totale(cal::CA_84) - dopo.r;
+    const int f = mese.totale(cal::CA_FESTIVI) - dopo.f;
+    const int sabati = mese.totale(cal::CA_SABATI) - dopo.sabati;
+    v.lavorati = mese.totale(cal::CA_LAVORATIVI);
+    if (v.primaDellaFine != 0) {
+        v.lavorati = v.primaDellaFine - r - c - f;
+        v.retribuiti = Dec::daIntero(v.lavorati + r + c + f +
+                                     (v.calendarioConS ? sabati - tutto.festiviSabato : 0));
+        pds::setDec(busta, bu::BU_48, v.retribuiti);
+        if (v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(v.retribuiti));
     } else {
-        // 6. The whole month.
-        Classi tutto;
-        for (int d = 1; d <= giorniMese; ++d) tutto.conta(mese.tipo(d), mese.sabato(d));
-        const int c = mese.totale(cal::CA_4_NOVEMBRE) - dopo.c;
-        const int r = mese.totale(cal::CA_84) - dopo.r;
-        const int f = mese.totale(cal::CA_FESTIVI) - dopo.f;
-        const int sabati = mese.totale(cal::CA_SABATI) - dopo.sabati;
-        lavorati = mese.totale(cal::CA_LAVORATIVI);
-        if (primaDellaFine != 0) {
-            lavorati = primaDellaFine - r - c - f;
-            retribuiti = Dec::daIntero(lavorati + r + c + f +
-                                       (calendarioConS ? sabati - tutto.festiviSabato : 0));
-            pds::setDec(busta, bu::BU_48, retribuiti);
-            if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(retribuiti));
-        } else {
-            const int pagati = mese.totale(cal::CA_GIORNI_STANDARD);
-            retribuiti = Dec::daIntero(pagati);
-            if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, pagati);
-            pds::setDec(busta, bu::BU_48, retribuiti);
-        }
-        pds::setIntero(busta, bu::BU_GIORNI, lavorati);
-        pds::setIntero(busta, bu::BU_46, sabati);
-        g.quattroNovembre = c;
-        g.giorniR = r;
-        g.festivi = f - dopo.e;
-        g.festiviDomenica = tutto.e;
-        g.festiviSabato = tutto.festiviSabato;
+        const int pagati = mese.totale(cal::CA_GIORNI_STANDARD);
+        v.retribuiti = Dec::daIntero(pagati);
+        if (v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, pagati);
+        pds::setDec(busta, bu::BU_48, v.retribuiti);
     }
+    pds::setIntero(busta, bu::BU_GIORNI, v.lavorati);
+    pds::setIntero(busta, bu::BU_46, sabati);
+    g.quattroNovembre = c;
+    g.giorniR = r;
+    g.festivi = f - dopo.e;
+    g.festiviDomenica = tutto.e;
+    g.festiviSabato = tutto.festiviSabato;
+}
 
-    // 7. The month's accrual quantity (the calendar form counts a hiring month from the day
-    // after the hiring).
-    const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
-    const bool conTabella = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
-    const Dec giorniMinimale = conTabella ? giorniMeseMinimale(ctx) : Dec{};
-    const bool oraria = formaOraria(ctx);
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
-    const Dec oreContratto = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
-    const bool assuntoVariante = variante && assunzione > 1;
-    if (!letto) {
+// The month's accrual quantity (the calendar form counts a hiring month from the day after the
+// hiring).
+void sbRateoMeseGiorni(ConteggioGiorni& v, const Mese& mese) {
+    char* busta = v.busta;
+    if (!v.letto) {
         // The conventional month set above.
-    } else if (assunzione > 1 || cessazione > 0) {
-        const int servizio = (cessazione > 0 ? cessazione : giorniMese) -
-                             (assunzione > 1 ? assunzione : 1) + (assuntoVariante ? 0 : 1) -
-                             lunghezzaPeriodo;
+    } else if (v.assunzione > 1 || v.cessazione > 0) {
+        const int servizio = (v.cessazione > 0 ? v.cessazione : v.giorniMese) -
+                             (v.assunzione > 1 ? v.assunzione : 1) + (v.assuntoVariante ? 0 : 1) -
+                             v.lunghezzaPeriodo;
         Dec rateo;
         if (servizio >= 15) {
             rateo = Dec::daIntero(mese.valoreRateo());
-            if (tipoRateo == '3') rateo = rateo * oreGiorno;
+            if (v.tipoRateo == '3') rateo = rateo * v.oreGiorno;
         }
         pds::setDec(busta, bu::BU_GG_ORE_TFR, rateo);
-    } else if (tipoRateo == '3') {
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_48) * oreGiorno);
-    } else if (tipoRateo == '2') {
+    } else if (v.tipoRateo == '3') {
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_48) * v.oreGiorno);
+    } else if (v.tipoRateo == '2') {
         pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
-    } else if (tipoRateo == '1') {
+    } else if (v.tipoRateo == '1') {
         pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_48));
     }
+}
 
-    // 8. Hours or days of the contribution base.
-    if (!letto) {
+// Hours or days of the contribution base.
+void sbBaseContributivaGiorni(ConteggioGiorni& v) {
+    char* busta = v.busta;
+    if (!v.letto) {
         // The conventional month keeps its fields.
-    } else if (assuntoVariante) {
-        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, conTabella ? retribuiti : Dec{});
-        if (oraria) {
-            if (!oreMensili.zero()) {
-                pds::setDec(busta, bu::BU_39, oreMensili);
-                if (conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreMensili);
-            } else if (conTabella) {
-                pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreContratto);
+    } else if (v.assuntoVariante) {
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, v.conTabella ? v.retribuiti : Dec{});
+        if (v.oraria) {
+            if (!v.oreMensili.zero()) {
+                pds::setDec(busta, bu::BU_39, v.oreMensili);
+                if (v.conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, v.oreMensili);
+            } else if (v.conTabella) {
+                pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, v.oreContratto);
             }
         }
-    } else if (conTabella)
+    } else if (v.conTabella)
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE,
-                    primaDellaFine != 0 ? retribuiti : giorniMinimale);
+                    v.primaDellaFine != 0 ? v.retribuiti : v.giorniMinimale);
     else
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-    if (letto && !assuntoVariante && oraria) {
-        if (!oreMensili.zero()) {
-            pds::setDec(busta, bu::BU_39, oreMensili);
-            if (cessazione == 0) pds::setDec(busta, bu::BU_48, oreMensili);
-            if (conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreMensili);
+    if (v.letto && !v.assuntoVariante && v.oraria) {
+        if (!v.oreMensili.zero()) {
+            pds::setDec(busta, bu::BU_39, v.oreMensili);
+            if (v.cessazione == 0) pds::setDec(busta, bu::BU_48, v.oreMensili);
+            if (v.conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, v.oreMensili);
         } else {
-            if (cessazione == 0) pds::setDec(busta, bu::BU_48, oreContratto);
-            if (conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreContratto);
+            if (v.cessazione == 0) pds::setDec(busta, bu::BU_48, v.oreContratto);
+            if (v.conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, v.oreContratto);
         }
     }
+}
 
-    // 9. Days of the month paid, on a base payslip.
-    if (base) {
-        const int fineMese = dataCessazione > 0 ? core::dataDaNumero(dataCessazione).giorno
-                                                : giorniMese;
-        const int32_t dataAssunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
-        const core::DataCivile a = core::dataDaNumero(dataAssunzione);
-        if (dataAssunzione > 0 && a.anno == anno && a.mese == meseBusta)
-            pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, fineMese - a.giorno + 1);
-        else
-            pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, fineMese);
+// Days of the month paid, on a base payslip: from the hiring day of a hiring month to the end
+// of the month or the termination.
+void sbGiorniMesePagati(const ConteggioGiorni& v) {
+    const int fineMese =
+        v.dataCessazione > 0 ? core::dataDaNumero(v.dataCessazione).giorno : v.giorniMese;
+    const int32_t dataAssunzione = pds::data(v.anagrafica, dip::DIP_DATA_ASSUNZIONE);
+    const core::DataCivile a = core::dataDaNumero(dataAssunzione);
+    if (dataAssunzione > 0 && a.anno == v.anno && a.mese == v.meseBusta)
+        pds::setIntero(v.busta, bu::BU_NUMERO_POSIZIONE, fineMese - a.giorno + 1);
+    else
+        pds::setIntero(v.busta, bu::BU_NUMERO_POSIZIONE, fineMese);
+}
+
+// Sickness and injury days already paid by the month's statements; false when an archive cannot
+// be opened (told).
+bool fnGiorniGiaPagatiMese(ConteggioGiorni& v, const Mese& mese) {
+    if (v.variante)
+        return !v.letto ||
+               giorniGiaPagatiCalendario(v.ctx, mese, v.assunzione > 1 ? v.assunzione : 0,
+                                         v.cessazione, v.oraria, v.oreMensili);
+    if (v.ctx->giorniLavorati.valoreBim == 0) return true;
+    return giorniGiaPagati(v.ctx, MALATTIA, mese, v.oraria, v.oreMensili) &&
+           giorniGiaPagati(v.ctx, INFORTUNIO, mese, v.oraria, v.oreMensili);
+}
+
+// The hours of the days worked; in a month of hiring or termination the paid hours, up to the
+// month's hours.
+void sbOreGiorniLavorati(ConteggioGiorni& v) {
+    char* busta = v.busta;
+    char ore[7];
+    fnMoltiplicaDecimalePerIntero(pds::intero(busta, bu::BU_GIORNI),
+                                  pds::posto(v.anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
+    pds::setDec(busta, bu::BU_39, Dec::carica(ore, 7));
+    if ((v.ctx->assuntoNelPeriodo != 0 || v.cessazione > 0) && v.oraria) {
+        Dec oreMese = pds::dec(busta, bu::BU_48) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        const Dec tetto = !v.oreMensili.zero() ? v.oreMensili : v.oreContratto;
+        if (oreMese > tetto) oreMese = tetto;
+        pds::setDec(busta, bu::BU_48, oreMese);
     }
+}
 
-    // 10. The paid-days balance as the contribution base.
-    if (conSaldo && !(oraria && !oreMensili.zero()))
-        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(saldo));
-
-    // 11. Sickness and injury days already paid by the month's statements.
-    if (variante) {
-        if (letto &&
-            !giorniGiaPagatiCalendario(ctx, mese, assunzione > 1 ? assunzione : 0, cessazione,
-                                       oraria, oreMensili))
-            return -1;
-    } else if (ctx->giorniLavorati.valoreBim != 0) {
-        if (!giorniGiaPagati(ctx, MALATTIA, mese, oraria, oreMensili)) return -1;
-        if (!giorniGiaPagati(ctx, INFORTUNIO, mese, oraria, oreMensili)) return -1;
-    }
-
-    // 12.
-    {
-        char ore[7];
-        fnMoltiplicaDecimalePerIntero(pds::intero(busta, bu::BU_GIORNI),
-                                      pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
-        pds::setDec(busta, bu::BU_39, Dec::carica(ore, 7));
-    }
-
-    // 13. Hours of a month of hiring or termination.
-    if ((ctx->assuntoNelPeriodo != 0 || cessazione > 0) && oraria) {
-        Dec ore = pds::dec(busta, bu::BU_48) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-        const Dec tetto = !oreMensili.zero() ? oreMensili : oreContratto;
-        if (ore > tetto) ore = tetto;
-        pds::setDec(busta, bu::BU_48, ore);
-    }
-
-    // 14. Limits.
-    if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > MASSIMO_GIORNI)
+// The limits of the family-allowance days, the contribution base and the paid days; a month
+// without accrual clears the estimated severance pay, step by step in the log.
+void sbLimitiGiorniMese(ConteggioGiorni& v) {
+    CalcoloBustaContext* ctx = v.ctx;
+    char* busta = v.busta;
+    if (v.assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > MASSIMO_GIORNI)
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
-    if (oreMensili.zero()) {
-        const Dec limite = giorniMinimale;
+    if (v.oreMensili.zero()) {
+        const Dec limite = v.giorniMinimale;
         if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > limite)
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, limite);
         if (pds::dec(busta, bu::BU_48) > Dec::daIntero(MASSIMO_GIORNI))
             pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
     }
-
-    // 15. A month without accrual clears the estimated severance pay, step by step in the log.
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
-        (tipoRateo == '4' ||
-         ((tipoRateo == '1' || tipoRateo == '2' || tipoRateo == '3') && dataCessazione <= 0))) {
+        (v.tipoRateo == '4' || ((v.tipoRateo == '1' || v.tipoRateo == '2' || v.tipoRateo == '3') &&
+                                v.dataCessazione <= 0))) {
         cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
                    DECIMALI_LOG);
         LogCalcoliArg descrizione{};
         cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_328),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza,
-                   DECIMALI_LOG);
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALI_LOG);
     }
+}
 
-    // 16. The other payslips of the month.
-    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
-        pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
+// The days the month's other payslips already took; false when they cannot be read.
+bool fnGiorniAltreBuste(ConteggioGiorni& v) {
+    char* busta = v.busta;
+    if (pds::lettera(v.anagrafica, dip::DIP_665) == 'N' &&
+        pds::lettera(v.anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-    if (variante) {
-        if (!assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+    if (v.variante) {
+        if (!v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
         int altri = 0, altriAssegni = 0, detrazioni = 0;
-        if (fnGiorniAltreBusteMese(ctx, &altri, &altriAssegni, &detrazioni) != 0) return -1;
+        if (fnGiorniAltreBusteMese(v.ctx, &altri, &altriAssegni, &detrazioni) != 0) return false;
         sottrai(busta, bu::BU_NUMERO_POSIZIONE, altri);
         sottrai(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, altriAssegni);
     } else if (pds::intero(busta, bu::BU_NUMERO) > 0) {
         int altri = 0, altriAssegni = 0, detrazioni = 0;
-        if (fnGiorniAltreBusteMese(ctx, &altri, &altriAssegni, &detrazioni) != 0) return -1;
-        if (base) {
+        if (fnGiorniAltreBusteMese(v.ctx, &altri, &altriAssegni, &detrazioni) != 0) return false;
+        if (v.base) {
             sottrai(busta, bu::BU_NUMERO_POSIZIONE, altri);
             sottrai(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, altriAssegni);
         }
     }
+    return true;
+}
 
-    // 17. Terminated before his first working day of the month.
-    if (cessazione > 0 && primaDellaFine == 0) {
-        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
-        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-        pds::setDec(busta, bu::BU_39, Dec{});
-        pds::setIntero(busta, bu::BU_GIORNI, 0);
-        sbRiportaGiorniSuRecordCompagno(ctx);
-    }
+// The contribution base is kept only with the contract's minimum table, and never below zero.
+void sbLimitiBaseContributiva(ConteggioGiorni& v) {
+    if (!v.conTabella || pds::dec(v.busta, bu::BU_GG_ORE_MINIMALE) < Dec{})
+        pds::setDec(v.busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+}
 
-    // 18.
-    auto limitiBaseContributiva = [&]() {
-        if (!conTabella || pds::dec(busta, bu::BU_GG_ORE_MINIMALE) < Dec{})
-            pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-    };
-    if (!variante && pds::lettera(busta, bu::BU_GENERE) == 'A' && !aggiuntivaN(busta)) {
-        if (!conTabella || pds::lettera(anagrafica, dip::DIP_BASE_ORE_AGGIUNTIVE) == '0')
-            pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-    }
-    if (pds::intero(busta, bu::BU_46) < 0) pds::setIntero(busta, bu::BU_46, 0);
-    if (!variante) limitiBaseContributiva();
-
-    // 19. Terminated in an earlier month: nothing of this month is paid.
-    if (dataCessazione > 0 &&
-        fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, meseBusta, 0) < 0) {
-        sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
-        return 0;
-    }
-    if (ctx->tipoConguaglio != 0) sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
-
-    // 20. The day-dependent set-ups of the month.
+// The day-dependent set-ups of the month; -1 when the calculation stops.
+int fnImpostazioniGiorniMese(ConteggioGiorni& v) {
+    CalcoloBustaContext* ctx = v.ctx;
+    char* busta = v.busta;
+    char* anagrafica = v.anagrafica;
     sbRateoMeseAssunzione(ctx);
     if (pds::lettera(anagrafica, dip::DIP_LAVORO_DOMICILIO) == 'S')
         sbCalcolaGiorniSettimanaSeiGiorni(ctx, busta);
-    fnContaGiorniLavorativiMese(ctx, altriDati);
+    fnContaGiorniLavorativiMese(ctx, v.altriDati);
     if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
         fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
     // The attendance sheet's event days of the month (a split-month company whose month test is
@@ -766,11 +766,103 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
         fnGiorniCalendarioBusta(ctx);
-    if (variante) limitiBaseContributiva();
-    if (tipoRateo == '3' && pds::dec(busta, bu::BU_GG_ORE_TFR) > oreContratto)
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, oreContratto);
-    sbElementiPagaDaContratto(ctx, altriDati);
+    if (v.variante) sbLimitiBaseContributiva(v);
+    if (v.tipoRateo == '3' && pds::dec(busta, bu::BU_GG_ORE_TFR) > v.oreContratto)
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, v.oreContratto);
+    sbElementiPagaDaContratto(ctx, v.altriDati);
     return 0;
+}
+
+// The count of the days; `variante` is the form for a payslip with a termination date or with
+// statements, which reads the calendar record itself and takes a missing one for the master's
+// conventional month.
+int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
+    char* busta = ctx->recordBusta;
+    char* anagrafica = ctx->anagraficaDipendente;
+    ConteggioGiorni v{ctx,
+                      altriDati,
+                      variante,
+                      busta,
+                      anagrafica,
+                      pds::intero(busta, bu::BU_ANNO),
+                      pds::intero(busta, bu::BU_MESE),
+                      pds::lettera(busta, bu::BU_GENERE) == 'B'};
+    if (const std::optional<int> esito = fnPosizioneSenzaConteggio(v)) return *esito;
+    v.malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
+    v.infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
+    v.dataCessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+    v.record.assign(DIMENSIONE_RECORD, 0);
+    if (variante)
+        if (const std::optional<int> esito = fnLeggiCalendarioDipendente(v)) return *esito;
+
+    v.calendarioConS =
+        fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
+    ctx->assuntoNelPeriodo = 0;
+    ctx->giornoAssunzione = 0;
+    ctx->giorniCalendario = GiorniCalendarioPeriodo{};
+    if (!variante && fnLeggiCalendarioAnno(ctx, v.record.data()) != 0) return 1;
+    const Mese mese(ctx, v.record.data());
+    v.giorniMese = v.letto ? mese.giorni() : fnGiorniMese(v.meseBusta, v.anno);
+    v.conSaldo = pds::lettera(anagrafica, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI) == '2';
+    v.saldo = v.conSaldo && v.letto ? mese.totale(cal::CA_GIORNI_STANDARD) : 0;
+    sbGiorniDopoCessazione(v, mese);
+
+    // The paid sub-period.
+    const int32_t inizioPeriodo = pds::data(busta, bu::BU_DATA_EVENTO);
+    const int32_t finePeriodo = pds::data(busta, bu::BU_DATA_EVENTO_2);
+    v.lunghezzaPeriodo = inizioPeriodo > 0 && finePeriodo > 0 ? finePeriodo - inizioPeriodo + 1 : 0;
+    v.assegni = fnAssegniFamiliariAttivi(ctx) == 1;
+    v.assunzione = giornoNelMese(pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE),
+                                 ctx->annoRiferimento, ctx->meseRiferimento);
+    v.tipoRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
+    if (!v.letto)
+        sbGiorniMeseConvenzionale(v);
+    else if (v.assunzione > 1)
+        sbGiorniDallAssunzione(v, mese);
+    else
+        sbGiorniMeseIntero(v, mese);
+
+    v.oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
+    v.conTabella = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
+    v.giorniMinimale = v.conTabella ? giorniMeseMinimale(ctx) : Dec{};
+    v.oraria = formaOraria(ctx);
+    v.oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    v.oreContratto = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
+    v.assuntoVariante = variante && v.assunzione > 1;
+    sbRateoMeseGiorni(v, mese);
+    sbBaseContributivaGiorni(v);
+    if (v.base) sbGiorniMesePagati(v);
+    // The paid-days balance as the contribution base.
+    if (v.conSaldo && !(v.oraria && !v.oreMensili.zero()))
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(v.saldo));
+    if (!fnGiorniGiaPagatiMese(v, mese)) return -1;
+    sbOreGiorniLavorati(v);
+    sbLimitiGiorniMese(v);
+    if (!fnGiorniAltreBuste(v)) return -1;
+
+    // Terminated before his first working day of the month.
+    if (v.cessazione > 0 && v.primaDellaFine == 0) {
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
+        pds::setDec(busta, bu::BU_39, Dec{});
+        pds::setIntero(busta, bu::BU_GIORNI, 0);
+        sbRiportaGiorniSuRecordCompagno(ctx);
+    }
+    if (!variante && pds::lettera(busta, bu::BU_GENERE) == 'A' && !aggiuntivaN(busta)) {
+        if (!v.conTabella || pds::lettera(anagrafica, dip::DIP_BASE_ORE_AGGIUNTIVE) == '0')
+            pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    }
+    if (pds::intero(busta, bu::BU_46) < 0) pds::setIntero(busta, bu::BU_46, 0);
+    if (!variante) sbLimitiBaseContributiva(v);
+
+    // Terminated in an earlier month: nothing of this month is paid.
+    if (v.dataCessazione > 0 && fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE),
+                                                        v.anno, v.meseBusta, 0) < 0) {
+        sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
+        return 0;
+    }
+    if (ctx->tipoConguaglio != 0) sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
+    return fnImpostazioniGiorniMese(v);
 }
 
 
