@@ -181,10 +181,12 @@ void fnCalcolaFondoPensioneEsonerato(char* busta, const char* altriDati, const c
     } else {
         char v[7] = {};
         f.salva(v, 7);
-        sbApplicaEsoneriFondoPensione(v, fondoEsonerato, contributiEsonerati, contributiEsonerati2,
-                                      copiaFondoEsonerato, fondoEsoneratoAnno, busta, altriDati,
-                                      nuovoConguaglio, sBuste, anagrafica, sup, ditta, applica,
-                                      modo, log);
+        sbApplicaEsoneriFondoPensione(
+            v,
+            {fondoEsonerato, contributiEsonerati, contributiEsonerati2, copiaFondoEsonerato,
+             fondoEsoneratoAnno},
+            {busta, altriDati, nuovoConguaglio, sBuste, anagrafica, sup, ditta}, applica, modo,
+            log);
         f = Dec::carica(v, 7);
     }
     // 10.

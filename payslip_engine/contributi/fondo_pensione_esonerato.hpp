@@ -26,10 +26,10 @@ int fnDecontribuzioneSudAttiva(const char* ditta, const char* dipc, int anno, in
 
 // The pension-fund share of the payslip into `fondo` (see the file's head). `elementi` is a
 // record with three element rows (amount and exempt share) whose amounts leave the base for a
-// fund of their own, or null. The five exemption outputs are those of
-// sbApplicaEsoneriFondoPensione (each may be null). `modo` 1 first calculation (warnings may
-// ask), 0 recalculation (no warning), 99 the export (no dialogue). `modoAnnuo` 1 subtracts the
-// exempted fund already recorded in the year instead of applying the exemption catalogue.
+// fund of their own, or null. The five exemption outputs are those of UsciteEsoneroFondo (each
+// may be null). `modo` 1 first calculation (warnings may ask), 0 recalculation (no warning), 99
+// the export (no dialogue). `modoAnnuo` 1 subtracts the exempted fund already recorded in the
+// year instead of applying the exemption catalogue.
 void fnCalcolaFondoPensioneEsonerato(char* busta, const char* altriDati, const char* anagrafica,
                                      const char* elementi, char* imponibile, char* fondo,
                                      char* fondoEsonerato, char* contributiEsonerati,
