@@ -549,314 +549,427 @@ int fnMarcaGiorniCertificatiInfortunio(CalcoloBustaContext* ctx, GiornoPresenze*
     });
 }
 
-int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char* busta,
-                               char* altriDati) {
-    char* conguaglio = ctx->datiNuovoConguaglio;
-    char* sbuste = ctx->datiSBuste;
-    const int anno = pds::intero(busta, bu::BU_ANNO);
-    const int mese = pds::intero(busta, bu::BU_MESE);
-    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+namespace {
 
-    // 1. The supplementary data and the cleared quantities.
-    std::vector<char> supplementari(2 * DIMENSIONE_RECORD, '\0');
-    if (labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supplementari.data(), anno,
-                                                                       dipendente, 1, 0) != 0)
-        std::fill(supplementari.begin(), supplementari.end(), '\0');
-    const bool sabatoOre =
-        pds::lettera(supplementari.data(), pds::dipa::DA_SABATO_ORE_SETTIMANALI) == 'S';
-    pds::setDec(busta, bu::BU_48, Dec{});
-    pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
-    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-    pds::setIntero(busta, bu::BU_46, 0);
-    pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, Dec{});
-    pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, 0);
-    pds::setDec(altriDati, ab::AB_ORE_MESE, Dec{});
-    if (conguaglio != nullptr) pds::setDec(conguaglio, ab::AB_NC_ORE_MESE, Dec{});
-    if (fnGiorniDaDurataPeriodo(ctx, altriDati) == 1) return 0;
-
-    TabellaGiorniMese corrente{}, precedente{};
-    sbInizializzaGiorniMese(corrente.data(), GIORNI_TABELLA_MESE);
-    sbInizializzaGiorniMese(precedente.data(), GIORNI_TABELLA_MESE);
-    const bool orarioFisso = fnDipendenteConImportoFisso(ctx) == 1;
-    const bool dichiarate = pds::lettera(anagrafica, dip::DIP_ORE_DICHIARATE) == 'S';
-    const bool dipendente1831 = pds::lettera(anagrafica, dip::DIP_1831) == 'S';
-    const bool calendarioS =
-        fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
-
-    int esito = 0;
-    ConteggioMese c;
+// One valuation of the attendance quantities: the records it reads and writes, the employee's
+// options and the counts the steps leave for the later ones.
+struct ValorizzazionePresenze {
+    CalcoloBustaContext* ctx;
+    char* anagrafica;
+    char* busta;
+    char* altriDati;
+    char* conguaglio;
+    char* sbuste;
+    int anno;
+    int mese;
+    int dipendente;
+    bool sabatoOre = false;
+    bool orarioFisso = false;
+    bool dichiarate = false;
+    bool dipendente1831 = false;
+    bool calendarioS = false;
+    ConteggioMese c{};
     int settimane = 0;
+};
 
-    // 2-3. The waiting periods of the sickness items.
-    sbMarcaAttesaCausali(ctx, corrente.data(), precedente.data(), busta);
-    // 4. The statements.
-    if (pds::lettera(busta, bu::BU_MALATTIA) == 'S')
-        esito = fnMarcaGiorniCertificatiMalattia(ctx, corrente.data(), precedente.data(), busta);
-    if (esito == 0 && pds::lettera(busta, bu::BU_INFORTUNIO) == 'S')
-        esito = fnMarcaGiorniCertificatiInfortunio(ctx, corrente.data(), precedente.data(), busta);
-    // 5. The two sheets.
-    const int annoPrima = mese == 1 ? anno - 1 : anno;
-    const int mesePrima = mese == 1 ? 12 : mese - 1;
+// The payslip month as the day count sees it: the rest days of the rotation, the period of the
+// payslip within the month and the employee's week.
+struct MesePresenze {
+    int giorniMese = 0;
+    bool ciclo = false;
+    bool riposo[GIORNI_TABELLA_MESE] = {};
+    bool conRiposi = false;
+    bool seiGiorni = false;
+    int32_t inizioSupplementare = 0;
+    int32_t fineSupplementare = 0;
+    int primo = 0;
+    int ultimo = 0;
+    bool cessato = false;
+    bool settimanaCalendario = false;
+    bool conOreSettimanali = false;
+    Dec oreSettimanali;
+};
+
+// The hours and the other weekdays with presence of the week running.
+struct SettimanaPresenze {
+    Dec ore, oreLavorate, oreContributive;
+    int altriGiorni = 0;
+};
+
+// One day of the payslip month as the count sees it.
+struct GiornoConteggio {
+    const GiornoPresenze& g;
+    int giorno;
+    bool domenica;
+    bool sabato;
+    bool ore;
+    bool lavorativo;
+    bool fuoriSupplementare;
+    bool fineSettimana;
+};
+
+// Clears the quantities the valuation writes; false when the employee is valued by the length of
+// the period and nothing more is counted.
+bool fnAzzeraQuantitaPresenze(ValorizzazionePresenze& v) {
+    std::vector<char> supplementari(2 * DIMENSIONE_RECORD, '\0');
+    if (labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(supplementari.data(), v.anno,
+                                                                       v.dipendente, 1, 0) != 0)
+        std::fill(supplementari.begin(), supplementari.end(), '\0');
+    v.sabatoOre = pds::lettera(supplementari.data(), pds::dipa::DA_SABATO_ORE_SETTIMANALI) == 'S';
+    pds::setDec(v.busta, bu::BU_48, Dec{});
+    pds::setIntero(v.busta, bu::BU_GIORNI_1785, 0);
+    pds::setDec(v.busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    pds::setIntero(v.busta, bu::BU_46, 0);
+    pds::setDec(v.altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, Dec{});
+    pds::setIntero(v.altriDati, ab::AB_GIORNI_CONTRATTO_MESE, 0);
+    pds::setDec(v.altriDati, ab::AB_ORE_MESE, Dec{});
+    if (v.conguaglio != nullptr) pds::setDec(v.conguaglio, ab::AB_NC_ORE_MESE, Dec{});
+    return fnGiorniDaDurataPeriodo(v.ctx, v.altriDati) != 1;
+}
+
+// Lays the waiting periods, the statements and the two attendance sheets on the day tables; 0,
+// or the answer of the reader that failed.
+int fnMarcaGiorniPresenze(ValorizzazionePresenze& v, TabellaGiorniMese& corrente,
+                          TabellaGiorniMese& precedente, int annoPrima, int mesePrima) {
+    CalcoloBustaContext* ctx = v.ctx;
+    int esito = 0;
+    sbMarcaAttesaCausali(ctx, corrente.data(), precedente.data(), v.busta);
+    if (pds::lettera(v.busta, bu::BU_MALATTIA) == 'S')
+        esito = fnMarcaGiorniCertificatiMalattia(ctx, corrente.data(), precedente.data(), v.busta);
+    if (esito == 0 && pds::lettera(v.busta, bu::BU_INFORTUNIO) == 'S')
+        esito =
+            fnMarcaGiorniCertificatiInfortunio(ctx, corrente.data(), precedente.data(), v.busta);
     if (esito == 0)
-        esito = fnCaricaGiorniDaFoglioPresenze(ctx, precedente.data(), dipendente, annoPrima,
+        esito = fnCaricaGiorniDaFoglioPresenze(ctx, precedente.data(), v.dipendente, annoPrima,
                                                mesePrima, 'N');
     if (esito == 0)
-        esito = fnCaricaGiorniDaFoglioPresenze(ctx, corrente.data(), dipendente, anno, mese, 'S');
+        esito =
+            fnCaricaGiorniDaFoglioPresenze(ctx, corrente.data(), v.dipendente, v.anno, v.mese, 'S');
+    return esito;
+}
 
-    if (esito == 0) {
-        // 7. The month before.
-        contaMesePrecedente(ctx, anagrafica, precedente, annoPrima, mesePrima, calendarioS, c);
-        pds::setIntero(busta, bu::BU_GIORNI_ASSENZA_PRECEDENTE, c.assenzePrecedente);
-        const int assentiPrecedente = c.assentiPrecedente;
+// The rest days of the rotation, the payslip period within the month and the employee's week.
+MesePresenze fnMesePresenze(const ValorizzazionePresenze& v) {
+    MesePresenze m;
+    CalcoloBustaContext* ctx = v.ctx;
+    const int anno = v.anno, mese = v.mese;
+    m.giorniMese = core::giorniNelMese(anno, mese);
+    m.ciclo = fnOrarioConCiclo(v.anagrafica, anno, mese) == 1;
+    for (int d = 1; d <= m.giorniMese; ++d) {
+        m.riposo[d - 1] = fnGiornoRiposoCicloOrario(ctx, v.anagrafica, anno, mese, d) == 1;
+        m.conRiposi = m.conRiposi || m.riposo[d - 1];
+    }
+    m.seiGiorni = fnOrarioSeiGiorniConCalendario(ctx) == 1;
+    sbDatePeriodoSupplementare(ctx, &m.inizioSupplementare, &m.fineSupplementare);
+    const auto giornoDelMese = [&](int32_t data, int fuori) {
+        const core::DataCivile x = core::dataDaNumero(data);
+        if (x.anno * 12 + x.mese < anno * 12 + mese) return 1;
+        if (x.anno * 12 + x.mese > anno * 12 + mese) return fuori;
+        return x.giorno;
+    };
+    m.primo = giornoDelMese(pds::data(v.busta, bu::BU_PERIODO_INIZIO), m.giorniMese + 1);
+    m.ultimo = pds::data(v.busta, bu::BU_PERIODO_FINE) == 0
+                   ? m.giorniMese
+                   : giornoDelMese(pds::data(v.busta, bu::BU_PERIODO_FINE), m.giorniMese);
+    m.cessato = pds::data(v.busta, bu::BU_DATA_CESSAZIONE) != 0;
+    m.settimanaCalendario = v.calendarioS && !v.dipendente1831 && !v.dichiarate;
+    m.conOreSettimanali = v.sabatoOre && oreSettimanaliContratto(v.anagrafica, &m.oreSettimanali);
+    return m;
+}
 
-        // 8. The payslip month.
-        const int giorniMese = core::giorniNelMese(anno, mese);
-        const bool ciclo = fnOrarioConCiclo(anagrafica, anno, mese) == 1;
-        bool riposo[GIORNI_TABELLA_MESE] = {};
-        bool conRiposi = false;
-        for (int d = 1; d <= giorniMese; ++d) {
-            riposo[d - 1] = fnGiornoRiposoCicloOrario(ctx, anagrafica, anno, mese, d) == 1;
-            conRiposi = conRiposi || riposo[d - 1];
-        }
-        const bool seiGiorni = fnOrarioSeiGiorniConCalendario(ctx) == 1;
-        int32_t inizioSupplementare = 0, fineSupplementare = 0;
-        sbDatePeriodoSupplementare(ctx, &inizioSupplementare, &fineSupplementare);
-        const auto giornoDelMese = [&](int32_t data, int fuori) {
-            const core::DataCivile x = core::dataDaNumero(data);
-            if (x.anno * 12 + x.mese < anno * 12 + mese) return 1;
-            if (x.anno * 12 + x.mese > anno * 12 + mese) return fuori;
-            return x.giorno;
-        };
-        const int primo = giornoDelMese(pds::data(busta, bu::BU_PERIODO_INIZIO), giorniMese + 1);
-        const int ultimo = pds::data(busta, bu::BU_PERIODO_FINE) == 0
-                               ? giorniMese
-                               : giornoDelMese(pds::data(busta, bu::BU_PERIODO_FINE), giorniMese);
-        const bool cessato = pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0;
-        const bool settimanaCalendario = calendarioS && !dipendente1831 && !dichiarate;
-        Dec settimana, settimanaLavorata, settimanaContributiva;
-        int altriGiorni = 0;
-        Dec oreSettimanali;
-        const bool conOreSettimanali =
-            sabatoOre && oreSettimanaliContratto(anagrafica, &oreSettimanali);
-        for (int d = 1; d <= giorniMese; ++d) {
-            const GiornoPresenze& g = corrente[static_cast<std::size_t>(d - 1)];
-            const int settimanale = core::giornoSettimana(core::numeroGiorno(anno, mese, d));
-            const bool domenica = settimanale == 7;
-            const bool sabato = settimanale == 6;
-            const bool ore = conOre(g);
-            const bool lavorativo = ciclo ? g.segno3 == 'S' : !domenica;
-            const bool fuoriSupplementare =
-                fnGiornoFuoriPeriodoSupplementare(ctx, inizioSupplementare, fineSupplementare, d) ==
-                1;
-            const bool fineSettimana = conRiposi ? riposo[d - 1] : sabato;
-            const Dec tutte = g.oreLavorate + g.oreEventiPagati + g.oreEventiP + g.oreFestive;
-            const auto pagaGiorno = [&](bool coperto) {
-                ++c.pagati;
-                if (coperto) {
-                    ++c.coperti;
-                    c.oreCoperte += g.oreEventiPagati;
-                }
-                if (fuoriSupplementare) ++c.fuoriSupplementare;
-            };
-            // 1. The week's hours.
-            if (d <= ultimo && ore && g.segno4 != 'S') {
-                settimana += tutte;
-                settimanaLavorata += g.oreLavorate;
-                if (g.segno5 != 'N') settimanaContributiva += tutte;
-            }
-            if (d < primo || d > ultimo) {
-                // 2. A working day outside the payslip period is an absence.
-                if (lavorativo) {
-                    ++c.assenze;
-                    ++c.nonContributivi;
-                }
-            } else if (ore) {
-                // 3. A day with hours.
-                c.oreAssenza += g.oreAssenza;
-                ++c.pagati;
-                if (g.segno2 == 'N' || g.segno2 == 'F') {
-                    ++c.coperti;
-                    c.oreCoperte += g.oreEventiPagati;
-                } else if (!domenica) {
-                    ++altriGiorni;
-                }
-                if (fuoriSupplementare) ++c.fuoriSupplementare;
-                if (g.segno5 == 'N') {
-                    ++c.nonContributivi;
-                    c.oreNonContributive += g.oreEventiPagati;
-                } else {
-                    ++c.contributivi;
-                }
-                c.oreLavorateEPagate += g.oreLavorate + g.oreEventiPagati;
-                c.oreP += g.oreEventiP;
-                c.oreFestive += g.oreFestive;
+// A paid day without hours of its own: covered by an event or not, and outside the
+// supplementary period.
+void sbPagaGiorno(ConteggioMese& c, const GiornoConteggio& d, bool coperto) {
+    ++c.pagati;
+    if (coperto) {
+        ++c.coperti;
+        c.oreCoperte += d.g.oreEventiPagati;
+    }
+    if (d.fuoriSupplementare) ++c.fuoriSupplementare;
+}
+
+// A day of the period with hours.
+void sbContaGiornoConOre(ConteggioMese& c, const GiornoConteggio& d, SettimanaPresenze& s) {
+    const GiornoPresenze& g = d.g;
+    c.oreAssenza += g.oreAssenza;
+    ++c.pagati;
+    if (g.segno2 == 'N' || g.segno2 == 'F') {
+        ++c.coperti;
+        c.oreCoperte += g.oreEventiPagati;
+    } else if (!d.domenica) {
+        ++s.altriGiorni;
+    }
+    if (d.fuoriSupplementare) ++c.fuoriSupplementare;
+    if (g.segno5 == 'N') {
+        ++c.nonContributivi;
+        c.oreNonContributive += g.oreEventiPagati;
+    } else {
+        ++c.contributivi;
+    }
+    c.oreLavorateEPagate += g.oreLavorate + g.oreEventiPagati;
+    c.oreP += g.oreEventiP;
+    c.oreFestive += g.oreFestive;
+}
+
+// A Saturday (or rest day) without hours on a calendar with Saturdays: paid when the week earned
+// it, and counted for contributions likewise.
+void sbContaSabatoCalendario(ValorizzazionePresenze& v, const MesePresenze& m,
+                             const GiornoConteggio& d, SettimanaPresenze& s) {
+    ConteggioMese& c = v.c;
+    const GiornoPresenze& g = d.g;
+    if (v.sabatoOre) {
+        if (m.conOreSettimanali && s.oreLavorate >= m.oreSettimanali) {
+            if (g.segno2 == 'N') {
+                sbPagaGiorno(c, d, true);
             } else {
-                // 4. A day without hours.
-                c.oreAssenza += g.oreAssenza;
-                const bool riposoCiclo = ciclo && riposo[d - 1];
-                if ((!ciclo && domenica) || (g.segno3 != 'S' && !riposoCiclo)) {
-                    // not a day of the count
-                } else if (!sabato && !riposo[d - 1]) {
-                    if (g.segno3 == 'S') {
-                        ++c.assenze;
-                        ++c.nonContributivi;
-                    }
-                } else if (ciclo && notZero(g.oreAssenza)) {
-                    ++c.assenze;
-                    ++c.nonContributivi;
-                } else if (settimanaCalendario) {
-                    if (sabatoOre) {
-                        if (conOreSettimanali && settimanaLavorata >= oreSettimanali) {
-                            if (g.segno2 == 'N') {
-                                pagaGiorno(true);
-                            } else {
-                                pagaGiorno(false);
-                                ++altriGiorni;
-                            }
-                        }
-                    } else if (notZero(settimana) || (d == 1 && g.segno1 != 'N') ||
-                               (seiGiorni && g.segno1 == 'N')) {
-                        if (seiGiorni && g.segno1 == 'N') {
-                            ++c.assenze;
-                        } else {
-                            const bool copre = (!sabato || altriGiorni == 0) &&
-                                               (g.segno2 == 'N' || altriGiorni == 0);
-                            pagaGiorno(copre);
-                        }
-                    }
-                    if (notZero(settimanaContributiva) || (d == 1 && g.segno5 != 'N') ||
-                        (seiGiorni && g.segno5 == 'N')) {
-                        if (seiGiorni && g.segno5 == 'N')
-                            ++c.nonContributivi;
-                        else
-                            ++c.contributivi;
-                    }
-                } else if (g.segno3 == 'S') {
-                    ++c.assenze;
-                    ++c.nonContributivi;
-                }
-            }
-            // 5-6. The end of the week.
-            if (fineSettimana) {
-                if (d >= primo && d <= ultimo) {
-                    if (notZero(settimana) || (settimanaCalendario && d == 1 && g.segno1 != 'N'))
-                        ++settimane;
-                    settimanaLavorata = Dec{};
-                    settimana = Dec{};
-                    settimanaContributiva = Dec{};
-                    altriGiorni = 0;
-                }
-                if (notZero(settimana) && cessato) ++settimane;
-                settimana = Dec{};
-                settimanaContributiva = Dec{};
-                altriGiorni = 0;
+                sbPagaGiorno(c, d, false);
+                ++s.altriGiorni;
             }
         }
-        pds::setIntero(busta, bu::BU_46, settimane);
-
-        // 10. The days are completed to the month or only limited.
-        const int32_t assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
-        const core::DataCivile a = core::dataDaNumero(assunzione);
-        const core::DataCivile f = core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
-        const bool parziale =
-            (pds::lettera(ctx->recordDitta, dt::DT_GIORNI_MESE_PARZIALE_PRESENZE) == 'S' &&
-             ((a.anno == anno && a.mese == mese && a.giorno > 1) ||
-              (f.anno == anno && f.mese == mese && f.giorno < giorniMese) ||
-              (pds::data(busta, bu::BU_DATA_EVENTO) != 0 &&
-               pds::data(busta, bu::BU_DATA_EVENTO_2) != 0))) ||
-            dipendente1831 || dichiarate || sabatoOre ||
-            (orarioFisso && (pds::lettera(anagrafica, dip::DIP_TIPO_ORARIO) == 'M' ||
-                             pds::lettera(anagrafica, dip::DIP_TIPO_ORARIO) == 'V'));
-        if (parziale) {
-            c.pagati = std::min(c.pagati, GIORNI_MASSIMI);
-            c.contributivi = std::min(c.contributivi, GIORNI_MASSIMI);
+    } else if (notZero(s.ore) || (d.giorno == 1 && g.segno1 != 'N') ||
+               (m.seiGiorni && g.segno1 == 'N')) {
+        if (m.seiGiorni && g.segno1 == 'N') {
+            ++c.assenze;
         } else {
-            if (c.assenze == 0)
-                c.pagati = GIORNI_MASSIMI;
-            else if (c.assenze < GIORNI_MASSIMI)
-                c.pagati = std::min(c.pagati, GIORNI_MASSIMI - c.assenze);
-            if (c.nonContributivi == 0)
-                c.contributivi = GIORNI_MASSIMI;
-            else if (c.contributivi != 0 && c.nonContributivi < GIORNI_MASSIMI)
-                c.contributivi = std::min(c.contributivi, GIORNI_MASSIMI - c.nonContributivi);
-        }
-
-        // 11. The quantities.
-        const bool contratto = contrattoPresente(anagrafica);
-        if (orarioFisso) {
-            const Dec mensili = pds::dec(anagrafica, dip::DIP_305);
-            Dec h;
-            if (pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME) == 'I') {
-                const bool meseIntero = primo == 1 && ultimo == giorniMese &&
-                                        pds::data(busta, bu::BU_DATA_EVENTO) == 0 &&
-                                        pds::data(busta, bu::BU_DATA_EVENTO_2) == 0;
-                h = meseIntero ? mensili - c.oreAssenza : std::min(c.oreLavorateEPagate, mensili);
-                h += c.oreFestive;
-            } else {
-                h = c.oreLavorateEPagate + c.oreFestive;
-            }
-            h += c.oreP;
-            if (c.pagati != 0) {
-                pds::setDec(busta, bu::BU_48, h);
-                pds::setIntero(busta, bu::BU_GIORNI_1785, c.pagati);
-                if (contratto) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, h - c.oreNonContributive);
-                h = nonNegativo(h - c.oreNonPagatePrecedente);
-                pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, h);
-            }
-            if (dichiarate)
-                pds::setDec(
-                    altriDati, ab::AB_ORE_MESE,
-                    pds::dec(altriDati, ab::AB_ORE_MESE) + c.oreLavorateEPagate + c.oreFestive);
-        } else {
-            pds::setDec(busta, bu::BU_48, Dec::daIntero(c.pagati));
-            pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
-            if (contratto)
-                pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(c.contributivi));
-            if (dichiarate) {
-                const Dec h = nonNegativo(c.oreLavorateEPagate + c.oreP + c.oreFestive -
-                                          c.oreNonPagatePrecedente);
-                pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, h);
-                pds::setDec(
-                    altriDati, ab::AB_ORE_MESE,
-                    pds::dec(altriDati, ab::AB_ORE_MESE) + c.oreLavorateEPagate + c.oreFestive);
-            } else {
-                pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE,
-                               std::max(0, c.pagati - assentiPrecedente));
-            }
-            if (dipendente1831) pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE, c.pagati);
-        }
-        if (pds::lettera(ctx->recordDitta, dt::DT_MINIMI_QUANTITA_MESE) == 'S' && contratto) {
-            std::vector<char> minimi(DIMENSIONE_RECORD, ' ');
-            pds::setIntero(minimi.data(), tc::TC_CONTRATTO_NUMERO,
-                           pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI));
-            pds::setLettera(minimi.data(), tc::TC_LIVELLO, 'M');
-            if (fnLeggiTabellaBusta(0, 0, '4', ARCHIVIO_TABCO_BASE, minimi.data(), 0) == 1 &&
-                !pds::dec(minimi.data(), tc::TC_MINIMO_IMPORTO_MESE).zero()) {
-                const Dec q = pds::dec(minimi.data(), tc::TC_MINIMO_QUANTITA_MESE);
-                if (orarioFisso) {
-                    const Dec ore = q * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-                    pds::setDec(busta, bu::BU_48, ore);
-                    pds::setIntero(busta, bu::BU_GIORNI_1785, intero(ore));
-                    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
-                    pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, ore);
-                } else {
-                    pds::setDec(busta, bu::BU_48, q);
-                    pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
-                    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, q);
-                    pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, intero(q));
-                }
-            }
+            const bool copre =
+                (!d.sabato || s.altriGiorni == 0) && (g.segno2 == 'N' || s.altriGiorni == 0);
+            sbPagaGiorno(c, d, copre);
         }
     }
+    if (notZero(s.oreContributive) || (d.giorno == 1 && g.segno5 != 'N') ||
+        (m.seiGiorni && g.segno5 == 'N')) {
+        if (m.seiGiorni && g.segno5 == 'N')
+            ++c.nonContributivi;
+        else
+            ++c.contributivi;
+    }
+}
 
-    // 12. The closing steps.
+// A day of the period without hours.
+void sbContaGiornoSenzaOre(ValorizzazionePresenze& v, const MesePresenze& m,
+                           const GiornoConteggio& d, SettimanaPresenze& s) {
+    ConteggioMese& c = v.c;
+    const GiornoPresenze& g = d.g;
+    const bool riposo = m.riposo[d.giorno - 1];
+    c.oreAssenza += g.oreAssenza;
+    const bool riposoCiclo = m.ciclo && riposo;
+    if ((!m.ciclo && d.domenica) || (g.segno3 != 'S' && !riposoCiclo)) {
+        // not a day of the count
+    } else if (!d.sabato && !riposo) {
+        if (g.segno3 == 'S') {
+            ++c.assenze;
+            ++c.nonContributivi;
+        }
+    } else if (m.ciclo && notZero(g.oreAssenza)) {
+        ++c.assenze;
+        ++c.nonContributivi;
+    } else if (m.settimanaCalendario) {
+        sbContaSabatoCalendario(v, m, d, s);
+    } else if (g.segno3 == 'S') {
+        ++c.assenze;
+        ++c.nonContributivi;
+    }
+}
+
+// The end of the week: a week with hours is a worked week.
+void sbChiudiSettimana(ValorizzazionePresenze& v, const MesePresenze& m, const GiornoConteggio& d,
+                       SettimanaPresenze& s) {
+    if (d.giorno >= m.primo && d.giorno <= m.ultimo) {
+        if (notZero(s.ore) || (m.settimanaCalendario && d.giorno == 1 && d.g.segno1 != 'N'))
+            ++v.settimane;
+        s.oreLavorate = Dec{};
+        s.ore = Dec{};
+        s.oreContributive = Dec{};
+        s.altriGiorni = 0;
+    }
+    if (notZero(s.ore) && m.cessato) ++v.settimane;
+    s.ore = Dec{};
+    s.oreContributive = Dec{};
+    s.altriGiorni = 0;
+}
+
+// The days of the payslip month: paid, absent, contribution and covered days, their hours and
+// the worked weeks.
+void sbContaGiorniMese(ValorizzazionePresenze& v, const TabellaGiorniMese& corrente,
+                       const MesePresenze& m) {
+    ConteggioMese& c = v.c;
+    SettimanaPresenze s;
+    for (int d = 1; d <= m.giorniMese; ++d) {
+        const GiornoPresenze& g = corrente[static_cast<std::size_t>(d - 1)];
+        const int settimanale = core::giornoSettimana(core::numeroGiorno(v.anno, v.mese, d));
+        const bool domenica = settimanale == 7;
+        const bool sabato = settimanale == 6;
+        const GiornoConteggio giorno{g,
+                                     d,
+                                     domenica,
+                                     sabato,
+                                     conOre(g),
+                                     m.ciclo ? g.segno3 == 'S' : !domenica,
+                                     fnGiornoFuoriPeriodoSupplementare(v.ctx, m.inizioSupplementare,
+                                                                       m.fineSupplementare, d) == 1,
+                                     m.conRiposi ? m.riposo[d - 1] : sabato};
+        // The week's hours.
+        if (d <= m.ultimo && giorno.ore && g.segno4 != 'S') {
+            const Dec tutte = g.oreLavorate + g.oreEventiPagati + g.oreEventiP + g.oreFestive;
+            s.ore += tutte;
+            s.oreLavorate += g.oreLavorate;
+            if (g.segno5 != 'N') s.oreContributive += tutte;
+        }
+        if (d < m.primo || d > m.ultimo) {
+            // A working day outside the payslip period is an absence.
+            if (giorno.lavorativo) {
+                ++c.assenze;
+                ++c.nonContributivi;
+            }
+        } else if (giorno.ore) {
+            sbContaGiornoConOre(c, giorno, s);
+        } else {
+            sbContaGiornoSenzaOre(v, m, giorno, s);
+        }
+        if (giorno.fineSettimana) sbChiudiSettimana(v, m, giorno, s);
+    }
+}
+
+// The days are completed to the month, or only limited when the month is partial or the
+// quantities are declared.
+void sbLimitaGiorniMese(ValorizzazionePresenze& v, const MesePresenze& m) {
+    ConteggioMese& c = v.c;
+    const char* anagrafica = v.anagrafica;
+    const char* busta = v.busta;
+    const core::DataCivile a = core::dataDaNumero(pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE));
+    const core::DataCivile f = core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
+    const bool parziale =
+        (pds::lettera(v.ctx->recordDitta, dt::DT_GIORNI_MESE_PARZIALE_PRESENZE) == 'S' &&
+         ((a.anno == v.anno && a.mese == v.mese && a.giorno > 1) ||
+          (f.anno == v.anno && f.mese == v.mese && f.giorno < m.giorniMese) ||
+          (pds::data(busta, bu::BU_DATA_EVENTO) != 0 &&
+           pds::data(busta, bu::BU_DATA_EVENTO_2) != 0))) ||
+        v.dipendente1831 || v.dichiarate || v.sabatoOre ||
+        (v.orarioFisso && (pds::lettera(anagrafica, dip::DIP_TIPO_ORARIO) == 'M' ||
+                           pds::lettera(anagrafica, dip::DIP_TIPO_ORARIO) == 'V'));
+    if (parziale) {
+        c.pagati = std::min(c.pagati, GIORNI_MASSIMI);
+        c.contributivi = std::min(c.contributivi, GIORNI_MASSIMI);
+    } else {
+        if (c.assenze == 0)
+            c.pagati = GIORNI_MASSIMI;
+        else if (c.assenze < GIORNI_MASSIMI)
+            c.pagati = std::min(c.pagati, GIORNI_MASSIMI - c.assenze);
+        if (c.nonContributivi == 0)
+            c.contributivi = GIORNI_MASSIMI;
+        else if (c.contributivi != 0 && c.nonContributivi < GIORNI_MASSIMI)
+            c.contributivi = std::min(c.contributivi, GIORNI_MASSIMI - c.nonContributivi);
+    }
+}
+
+// The pay and contribution quantities of an employee on a fixed timetable: hours.
+void sbQuantitaOrarioFisso(ValorizzazionePresenze& v, const MesePresenze& m, bool contratto) {
+    const ConteggioMese& c = v.c;
+    char* busta = v.busta;
+    char* altriDati = v.altriDati;
+    const Dec mensili = pds::dec(v.anagrafica, dip::DIP_305);
+    Dec h;
+    if (pds::lettera(v.anagrafica, dip::DIP_TIPO_PART_TIME) == 'I') {
+        const bool meseIntero = m.primo == 1 && m.ultimo == m.giorniMese &&
+                                pds::data(busta, bu::BU_DATA_EVENTO) == 0 &&
+                                pds::data(busta, bu::BU_DATA_EVENTO_2) == 0;
+        h = meseIntero ? mensili - c.oreAssenza : std::min(c.oreLavorateEPagate, mensili);
+        h += c.oreFestive;
+    } else {
+        h = c.oreLavorateEPagate + c.oreFestive;
+    }
+    h += c.oreP;
+    if (c.pagati != 0) {
+        pds::setDec(busta, bu::BU_48, h);
+        pds::setIntero(busta, bu::BU_GIORNI_1785, c.pagati);
+        if (contratto) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, h - c.oreNonContributive);
+        h = nonNegativo(h - c.oreNonPagatePrecedente);
+        pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, h);
+    }
+    if (v.dichiarate)
+        pds::setDec(altriDati, ab::AB_ORE_MESE,
+                    pds::dec(altriDati, ab::AB_ORE_MESE) + c.oreLavorateEPagate + c.oreFestive);
+}
+
+// The pay and contribution quantities of an employee paid by the day.
+void sbQuantitaGiornaliere(ValorizzazionePresenze& v, bool contratto, int assentiPrecedente) {
+    const ConteggioMese& c = v.c;
+    char* busta = v.busta;
+    char* altriDati = v.altriDati;
+    pds::setDec(busta, bu::BU_48, Dec::daIntero(c.pagati));
+    pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
+    if (contratto) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(c.contributivi));
+    if (v.dichiarate) {
+        const Dec h =
+            nonNegativo(c.oreLavorateEPagate + c.oreP + c.oreFestive - c.oreNonPagatePrecedente);
+        pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, h);
+        pds::setDec(altriDati, ab::AB_ORE_MESE,
+                    pds::dec(altriDati, ab::AB_ORE_MESE) + c.oreLavorateEPagate + c.oreFestive);
+    } else {
+        pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE,
+                       std::max(0, c.pagati - assentiPrecedente));
+    }
+    if (v.dipendente1831) pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE, c.pagati);
+}
+
+// The contract's monthly minimum quantity replaces the counted one, for the companies that ask
+// for it.
+void sbMinimiQuantitaMese(ValorizzazionePresenze& v, bool contratto) {
+    char* busta = v.busta;
+    char* altriDati = v.altriDati;
+    if (pds::lettera(v.ctx->recordDitta, dt::DT_MINIMI_QUANTITA_MESE) != 'S' || !contratto) return;
+    std::vector<char> minimi(DIMENSIONE_RECORD, ' ');
+    pds::setIntero(minimi.data(), tc::TC_CONTRATTO_NUMERO,
+                   pds::intero(v.anagrafica, dip::DIP_TABELLA_MINIMI));
+    pds::setLettera(minimi.data(), tc::TC_LIVELLO, 'M');
+    if (fnLeggiTabellaBusta(0, 0, '4', ARCHIVIO_TABCO_BASE, minimi.data(), 0) != 1 ||
+        pds::dec(minimi.data(), tc::TC_MINIMO_IMPORTO_MESE).zero())
+        return;
+    const Dec q = pds::dec(minimi.data(), tc::TC_MINIMO_QUANTITA_MESE);
+    if (v.orarioFisso) {
+        const Dec ore = q * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        pds::setDec(busta, bu::BU_48, ore);
+        pds::setIntero(busta, bu::BU_GIORNI_1785, intero(ore));
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
+        pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, ore);
+    } else {
+        pds::setDec(busta, bu::BU_48, q);
+        pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, q);
+        pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, intero(q));
+    }
+}
+
+// Counts the two months laid on the day tables into the payslip's quantities.
+void sbContaPresenze(ValorizzazionePresenze& v, const TabellaGiorniMese& corrente,
+                     const TabellaGiorniMese& precedente, int annoPrima, int mesePrima) {
+    contaMesePrecedente(v.ctx, v.anagrafica, precedente, annoPrima, mesePrima, v.calendarioS, v.c);
+    pds::setIntero(v.busta, bu::BU_GIORNI_ASSENZA_PRECEDENTE, v.c.assenzePrecedente);
+    const int assentiPrecedente = v.c.assentiPrecedente;
+    const MesePresenze m = fnMesePresenze(v);
+    sbContaGiorniMese(v, corrente, m);
+    pds::setIntero(v.busta, bu::BU_46, v.settimane);
+    sbLimitaGiorniMese(v, m);
+    const bool contratto = contrattoPresente(v.anagrafica);
+    if (v.orarioFisso)
+        sbQuantitaOrarioFisso(v, m, contratto);
+    else
+        sbQuantitaGiornaliere(v, contratto, assentiPrecedente);
+    sbMinimiQuantitaMese(v, contratto);
+}
+
+// No quantity stays below zero; the absence days of the month before leave the contribution
+// quantity.
+void sbQuantitaNonNegative(ValorizzazionePresenze& v) {
+    char* busta = v.busta;
+    char* altriDati = v.altriDati;
     const core::DataCivile fine = core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
-    if (fine.anno == anno && fine.mese > 0 && fine.mese < mese)
-        sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
+    if (fine.anno == v.anno && fine.mese > 0 && fine.mese < v.mese)
+        sbAzzeraCampiCalcolatiBusta(v.ctx, altriDati);
     if (pds::dec(busta, bu::BU_48).segno() < 0) pds::setDec(busta, bu::BU_48, Dec{});
     if (pds::intero(busta, bu::BU_GIORNI_1785) < 0) pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
     Dec assentiPrima = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI_ASSENZA_PRECEDENTE));
-    if (orarioFisso) assentiPrima = assentiPrima * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    if (v.orarioFisso) assentiPrima = assentiPrima * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE,
                 nonNegativo(pds::dec(busta, bu::BU_GG_ORE_MINIMALE) - assentiPrima));
     pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE,
@@ -865,59 +978,105 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
                    std::max(0, pds::intero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE)));
     pds::setDec(altriDati, ab::AB_ORE_MESE, nonNegativo(pds::dec(altriDati, ab::AB_ORE_MESE)));
     pds::setIntero(busta, bu::BU_46, std::max(0, pds::intero(busta, bu::BU_46)));
-    if (conguaglio != nullptr)
-        pds::setDec(conguaglio, ab::AB_NC_ORE_MESE,
-                    nonNegativo(pds::dec(conguaglio, ab::AB_NC_ORE_MESE)));
-    if (dichiarate) {
-        switch (pds::lettera(anagrafica, dip::DIP_GIORNI_ORE_DICHIARATE)) {
-            case '2':
-                pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE, pds::intero(busta, bu::BU_GIORNI));
-                break;
-            case '3':
-                pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE,
-                               orarioFisso ? pds::intero(busta, bu::BU_GIORNI_1785)
-                                           : intero(pds::dec(busta, bu::BU_48)));
-                break;
-            case '4': {
-                pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE, 0);
-                const int prodotto =
-                    pds::intero(busta, bu::BU_GIORNI) * core::giorniNelMese(anno, mese);
-                char giorni[7] = {}, ore[7] = {};
-                if (prodotto > 0 && fnContaGiorniCalendario(ctx, giorni, ore, 1, mese, anno) == 0) {
-                    const Dec lavorativi = Dec::carica(giorni, 7);
-                    if (!lavorativi.zero())
-                        pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE,
-                                       intero(Dec::dividi(Dec::daIntero(prodotto), lavorativi)));
-                }
-                break;
+    if (v.conguaglio != nullptr)
+        pds::setDec(v.conguaglio, ab::AB_NC_ORE_MESE,
+                    nonNegativo(pds::dec(v.conguaglio, ab::AB_NC_ORE_MESE)));
+}
+
+// The deduction days of an employee with declared quantities, by the master's option.
+void sbGiorniDetrazioneDichiarate(ValorizzazionePresenze& v) {
+    char* busta = v.busta;
+    switch (pds::lettera(v.anagrafica, dip::DIP_GIORNI_ORE_DICHIARATE)) {
+        case '2':
+            pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE, pds::intero(busta, bu::BU_GIORNI));
+            break;
+        case '3':
+            pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE,
+                           v.orarioFisso ? pds::intero(busta, bu::BU_GIORNI_1785)
+                                         : intero(pds::dec(busta, bu::BU_48)));
+            break;
+        case '4': {
+            pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE, 0);
+            const int prodotto =
+                pds::intero(busta, bu::BU_GIORNI) * core::giorniNelMese(v.anno, v.mese);
+            char giorni[7] = {}, ore[7] = {};
+            if (prodotto > 0 &&
+                fnContaGiorniCalendario(v.ctx, giorni, ore, 1, v.mese, v.anno) == 0) {
+                const Dec lavorativi = Dec::carica(giorni, 7);
+                if (!lavorativi.zero())
+                    pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE,
+                                   intero(Dec::dividi(Dec::daIntero(prodotto), lavorativi)));
             }
-            default:
-                break;
+            break;
         }
+        default:
+            break;
     }
-    if (sbuste != nullptr)
-        pds::setIntero(sbuste, pds::sbuste::SB_GIORNI_ESCLUSI_RIDUZIONE,
-                       c.fuoriSupplementare > 0 && c.pagati > 0 ? c.fuoriSupplementare : 0);
-    sbRateoMeseAssunzione(ctx);
-    if (conguaglio != nullptr) {
-        const bool dal2015 = anno > 2015 || (anno == 2015 && mese >= 11);
-        if (dal2015 && pds::lettera(anagrafica, dip::DIP_OPZIONE_MASSIMALE) == 'S' && !dichiarate &&
-            pds::lettera(busta, bu::BU_GENERE) != 'A') {
-            int giorni = orarioFisso ? pds::intero(busta, bu::BU_GIORNI_1785)
-                                     : intero(pds::dec(busta, bu::BU_48));
-            if (c.coperti > 0) giorni = std::max(0, giorni - c.coperti);
-            pds::setIntero(conguaglio, ab::AB_GIORNI_MESE, giorni);
-            if (orarioFisso)
-                pds::setDec(conguaglio, ab::AB_NC_ORE_NETTE_PRESENZE,
-                            nonNegativo(pds::dec(busta, bu::BU_48) - c.oreCoperte));
-            else
-                pds::setIntero(conguaglio, ab::AB_NC_GIORNI_NETTI_PRESENZE, giorni);
-        } else {
-            pds::setIntero(conguaglio, ab::AB_GIORNI_MESE, 0);
-            pds::setIntero(conguaglio, ab::AB_NC_GIORNI_NETTI_PRESENZE, 0);
-            pds::setDec(conguaglio, ab::AB_NC_ORE_NETTE_PRESENZE, Dec{});
-        }
+}
+
+// The days (or hours) of the month net of the covered days, kept in the new-adjustment record
+// for the employees with the ceiling option from November 2015.
+void sbGiorniNettiPresenze(ValorizzazionePresenze& v) {
+    const ConteggioMese& c = v.c;
+    const char* busta = v.busta;
+    char* conguaglio = v.conguaglio;
+    const bool dal2015 = v.anno > 2015 || (v.anno == 2015 && v.mese >= 11);
+    if (dal2015 && pds::lettera(v.anagrafica, dip::DIP_OPZIONE_MASSIMALE) == 'S' && !v.dichiarate &&
+        pds::lettera(busta, bu::BU_GENERE) != 'A') {
+        int giorni = v.orarioFisso ? pds::intero(busta, bu::BU_GIORNI_1785)
+                                   : intero(pds::dec(busta, bu::BU_48));
+        if (c.coperti > 0) giorni = std::max(0, giorni - c.coperti);
+        pds::setIntero(conguaglio, ab::AB_GIORNI_MESE, giorni);
+        if (v.orarioFisso)
+            pds::setDec(conguaglio, ab::AB_NC_ORE_NETTE_PRESENZE,
+                        nonNegativo(pds::dec(busta, bu::BU_48) - c.oreCoperte));
+        else
+            pds::setIntero(conguaglio, ab::AB_NC_GIORNI_NETTI_PRESENZE, giorni);
+    } else {
+        pds::setIntero(conguaglio, ab::AB_GIORNI_MESE, 0);
+        pds::setIntero(conguaglio, ab::AB_NC_GIORNI_NETTI_PRESENZE, 0);
+        pds::setDec(conguaglio, ab::AB_NC_ORE_NETTE_PRESENZE, Dec{});
     }
+}
+
+// The closing steps, run whether or not the count could be made.
+void sbChiusuraPresenze(ValorizzazionePresenze& v) {
+    sbQuantitaNonNegative(v);
+    if (v.dichiarate) sbGiorniDetrazioneDichiarate(v);
+    if (v.sbuste != nullptr)
+        pds::setIntero(v.sbuste, pds::sbuste::SB_GIORNI_ESCLUSI_RIDUZIONE,
+                       v.c.fuoriSupplementare > 0 && v.c.pagati > 0 ? v.c.fuoriSupplementare : 0);
+    sbRateoMeseAssunzione(v.ctx);
+    if (v.conguaglio != nullptr) sbGiorniNettiPresenze(v);
+}
+
+}  // namespace
+
+int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char* busta,
+                               char* altriDati) {
+    ValorizzazionePresenze v{ctx,
+                             anagrafica,
+                             busta,
+                             altriDati,
+                             ctx->datiNuovoConguaglio,
+                             ctx->datiSBuste,
+                             pds::intero(busta, bu::BU_ANNO),
+                             pds::intero(busta, bu::BU_MESE),
+                             pds::intero(busta, bu::BU_DIPENDENTE)};
+    if (!fnAzzeraQuantitaPresenze(v)) return 0;
+    TabellaGiorniMese corrente{}, precedente{};
+    sbInizializzaGiorniMese(corrente.data(), GIORNI_TABELLA_MESE);
+    sbInizializzaGiorniMese(precedente.data(), GIORNI_TABELLA_MESE);
+    v.orarioFisso = fnDipendenteConImportoFisso(ctx) == 1;
+    v.dichiarate = pds::lettera(anagrafica, dip::DIP_ORE_DICHIARATE) == 'S';
+    v.dipendente1831 = pds::lettera(anagrafica, dip::DIP_1831) == 'S';
+    v.calendarioS =
+        fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
+    const int annoPrima = v.mese == 1 ? v.anno - 1 : v.anno;
+    const int mesePrima = v.mese == 1 ? 12 : v.mese - 1;
+    const int esito = fnMarcaGiorniPresenze(v, corrente, precedente, annoPrima, mesePrima);
+    if (esito == 0) sbContaPresenze(v, corrente, precedente, annoPrima, mesePrima);
+    sbChiusuraPresenze(v);
     return esito;
 }
 
