@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -786,127 +787,61 @@ void sbAccorpaEventiMese(CalcoloBustaContext* ctx) {
         ctx->presenzeMese.voci[i] = nuove[i];
 }
 
-int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* giorniConteggiati,
-                             char* fineRapporto, char* calendarioOut, int modo,
-                             core::Dec* oreGiornaliere, char* altriDati, char* datiSBuste,
-                             char* datiBusteCE) {
-    ServiziPresenzeBusta& servizi = serviziPresenzeBusta();
-    char* busta = ctx->recordBusta;
-    char* anagrafica = ctx->anagraficaDipendente;
-    PresenzeMeseContesto& pm = ctx->presenzeMese;
-    const int anno = ctx->annoRiferimento;
-    const int mese = ctx->meseRiferimento;
-    const int numero = pds::intero(busta, bu::BU_NUMERO);
-    const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
-    const char posizione = pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE);
-    auto consegna = [&] { return consegnaAllePresenze(ctx, altriDati, datiSBuste, datiBusteCE); };
+namespace {
 
-    // 1. The notional pay of the sheet.
-    const bool retfig = fnIsRetfigApplicabile(ctx) == 1;
+// One import of the month's attendance sheet into the payslip: the records, the sheet's
+// set-up, the days it walks and the counts the days leave for the closing steps.
+struct ImportazionePresenze {
+    CalcoloBustaContext* ctx;
+    char* fineRapporto;
+    char* altriDati;
+    char* datiSBuste;
+    char* datiBusteCE;
+    ServiziPresenzeBusta& servizi;
+    char* busta;
+    char* anagrafica;
+    PresenzeMeseContesto& pm;
+    int anno;
+    int mese;
+    int numero;
+    bool base;
+    char posizione;
+    bool retfig = false;
     char unitaRetfig = 'H';
-    if (retfig) {
-        pds::setDec(busta, bu::BU_QUANTITA_RETFIG, Dec{});
-        std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
-        if (fnLeggiCausalePersonalizzazione("RETFIG", definizione.data()) == 1)
-            unitaRetfig = pds::lettera(definizione.data(), ca::CA_UNITA);
-    }
+    std::vector<char> contratto{};
+    std::vector<char> riepilogo{};
+    int orarioRiepilogo = 0;
+    int orarioDipendente = 0;
+    int assunzione = 0;
+    int giornoAssunzione = 0;
+    bool agricolo = false;
+    OrarioCalendario oc{};
+    Dec oreGiorno{};
+    int32_t inizio = 0;
+    int32_t fine = 0;
+    int giorniMese = 0;
+    bool seiGiorni = false;
+    int posizioneMese = 0;
+    std::string marche{};
+    int primo = 0;
+    int ultimo = 0;
+    bool diviso = false;
+    bool visto = false;
+    bool conOre = false;
+    int giornoFine = 0;
+    char tipoFine = ' ';
+    int giorniConOre = 0;
+    int sabati = 0;
+    int contati = 0;
+    Dec oreTotali{};
 
-    // 2. The employee's contract.
-    std::vector<char> contratto(DIMENSIONE_RECORD, ' ');
-    pds::setLettera(contratto.data(), tc::TC_TIPO, '1');
-    std::memcpy(pds::posto(contratto.data(), tc::TC_CONTRATTO),
-                pds::posto(anagrafica, dip::DIP_CONTRATTO), tc::TC_CONTRATTO.lunghezza);
-    pds::setLettera(contratto.data(), tc::TC_LIVELLO, pds::lettera(anagrafica, dip::DIP_LIVELLO));
-    if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto.data(), 1) != 1)
-        return 0;
+    int consegna() const { return consegnaAllePresenze(ctx, altriDati, datiSBuste, datiBusteCE); }
 
-    // 3. A worker the sheet of an earlier month already dismissed.
-    pm.giorniLavorativi = 0;
-    pm.giorniRiposo = 0;
-    if (fnLicenziatoNeiMesiPrecedenti(ctx) == 1) {
-        fnMessaggioBusta(12, 20, 0, 12,
-                         "Per il dipendente selezionato non pu\xf2 essere inserita la busta del "
-                         "mese, poich\xe8 risulta gi\xe0 licenziato.");
-        return 0;
-    }
-
-    // 4-5. The month's summary: without it the sheet was never computed for the payslip.
-    azzeraTabella(ctx);
-    pm.meseParziale = 0;
-    std::vector<char> riepilogo;
-    if (!leggiRiepilogo(ctx, riepilogo)) return consegna();
-    const int orarioRiepilogo = pds::intero(riepilogo.data(), rp::RP_CODICE_ORARIO);
-    const int orarioDipendente = pds::intero(anagrafica, dip::DIP_CODICE_ORARIO);
-    const int assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
-    const int giornoAssunzione = giornoNelMese(assunzione, anno, mese);
-
-    // 6. A later base payslip of the month whose sheet no longer fits it.
-    if (base && numero > 0) {
-        if (orarioRiepilogo != orarioDipendente) {
-            if (fnRicalcoloOrarioDiverso(ctx, riepilogo.data()) == 1) return consegna();
-        } else if (giornoAssunzione > 0 &&
-                   fnEsisteGiornoCessazionePresenze(ctx, 1, giornoAssunzione) == 1) {
-            if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 0;
-            if (fnCancellaGiorniPresenzePeriodo(ctx, 1) == 1) return consegna();
-        } else if (posizione == '2' || posizione == '4') {
-            if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 0;
-            const int primo = giornoNelMese(pds::data(busta, bu::BU_PERIODO_INIZIO), anno, mese);
-            const int ultimo = giornoNelMese(pds::data(busta, bu::BU_PERIODO_FINE), anno, mese);
-            if (fnEsisteEventoTipoBustaPresenze(ctx, primo, ultimo) == 0 &&
-                fnCancellaGiorniPresenzePeriodo(ctx, 0) == 1)
-                return consegna();
-        }
-    }
-
-    // 7. The agricultural day tracking.
-    const bool agricolo = base && pds::lettera(anagrafica, dip::DIP_ORE_DICHIARATE) == 'S' &&
-                          pds::lettera(anagrafica, dip::DIP_ESCLUSO_LIMITE_GIORNATE) != 'S';
-    if (agricolo) {
-        if (servizi.sbAvviaGiorniAgricoli == nullptr || servizi.sbGiornoAgricolo == nullptr ||
-            servizi.fnGiorniAgricoliContati == nullptr ||
-            servizi.sbLimiteGiorniAgricoli == nullptr) {
-            nonDisponibile("sbAvviaGiorniAgricoli");
-            return 0;
-        }
-        servizi.sbAvviaGiorniAgricoli(ctx);
-    }
-
-    // 8. Timetable and calendar of the sheet.
-    OrarioCalendario oc;
-    if (!leggiOrarioCalendario(ctx, orarioRiepilogo != 0 ? orarioRiepilogo : orarioDipendente, oc))
-        return 0;
-    const pds::Campo* campiMese[7] = {
-        &cal::CA_LAVORATIVI, &cal::CA_SABATI,  &cal::CA_GIORNI_STANDARD, &cal::CA_4_NOVEMBRE,
-        &cal::CA_84,         &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
-    for (int i = 0; i < 7; ++i)
-        pm.posizioniCalendario[i] = campiMese[i]->offsetDi(mese - 1);
-    const Dec oreGiorno = pds::dec(oc.orario.data(), orr::OR_ORE_EXTRA);
-    if (oreGiornaliere != nullptr) *oreGiornaliere = oreGiorno;
-    if (calendarioOut != nullptr)
-        std::memcpy(calendarioOut, oc.calendario.data(),
-                    std::min<std::size_t>(oc.calendario.size(), cal::tracciato.lunghezza));
-
-    // 9. The sheet and the payslip period.
-    isam::ArchivioAperto pres("pres", 'r', 'm');
-    if (!apriPres(pres)) return 0;
-    if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 0;
-    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
-    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
-    const int giorniMese = core::giorniNelMese(anno, mese);
-    if (inizio > pds::data(busta, bu::BU_DATA)) {
-        const core::DataCivile c = core::dataDaNumero(inizio);
-        return c.giorno < giorniMese && c.anno == anno && c.mese == mese ? 0 : 1;
-    }
-
-    // 10. A domestic worker's events are brought to a six-day week by the days of their week,
-    // which read the day marks of the month before, of the sheet's month and of the month after
-    // (a week of the month's last days runs into it), corrected by a cyclic timetable; they are
+    // A domestic worker's events are brought to a six-day week by the days of their week, which
+    // read the day marks of the month before, of the sheet's month and of the month after (a
+    // week of the month's last days runs into it), corrected by a cyclic timetable; they are
     // built when the first such event is met.
-    const bool seiGiorni = pds::lettera(anagrafica, dip::DIP_LAVORATORE_DOMESTICO) == 'S';
-    const int posizioneMese =
-        fnGiorniMese(mese == 1 ? 12 : mese - 1, mese == 1 ? anno - 1 : anno) + 1;
-    std::string marche;
-    auto marcheDelMese = [&]() -> std::string_view {
+    std::string_view marcheDelMese() {
         if (marche.empty()) {
             marche.assign(LUNGHEZZA_GIORNI_TRE_MESI_CALENDARIO, ' ');
             // Without the calendar the marks stay blank: the week counts the sheet's days only.
@@ -914,286 +849,498 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
                 sbMarcaGiorniTreMesi(ctx, busta, marche.data(), anno, mese, 0);
         }
         return marche;
+    }
+};
+
+// One day of the sheet inside the payslip period, as its event slots see it.
+struct GiornoFoglio {
+    const char* r;
+    int giorno;
+    int32_t data;
+    int settimana;
+    const Giornata& giornata;
+};
+
+// The notional pay of the sheet: its quantity is cleared and the unit of the RETFIG item kept
+// (hours when the item is missing).
+void sbRetribuzioneFigurativaFoglio(ImportazionePresenze& p) {
+    p.retfig = fnIsRetfigApplicabile(p.ctx) == 1;
+    if (!p.retfig) return;
+    pds::setDec(p.busta, bu::BU_QUANTITA_RETFIG, Dec{});
+    std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
+    if (fnLeggiCausalePersonalizzazione("RETFIG", definizione.data()) == 1)
+        p.unitaRetfig = pds::lettera(definizione.data(), ca::CA_UNITA);
+}
+
+// The employee's contract record; false when it cannot be read.
+bool fnLeggiContrattoFoglio(ImportazionePresenze& p) {
+    p.contratto.assign(DIMENSIONE_RECORD, ' ');
+    char* contratto = p.contratto.data();
+    pds::setLettera(contratto, tc::TC_TIPO, '1');
+    std::memcpy(pds::posto(contratto, tc::TC_CONTRATTO),
+                pds::posto(p.anagrafica, dip::DIP_CONTRATTO), tc::TC_CONTRATTO.lunghezza);
+    pds::setLettera(contratto, tc::TC_LIVELLO, pds::lettera(p.anagrafica, dip::DIP_LIVELLO));
+    return labor::svc4::LeggiArchivioLire_Euro(0, 0, '1', ARCHIVIO_TABCO, contratto, 1) == 1;
+}
+
+// A worker the sheet of an earlier month already dismissed is refused (told); the day counters
+// start from zero.
+bool fnLicenziatoInFoglioPrecedente(ImportazionePresenze& p) {
+    p.pm.giorniLavorativi = 0;
+    p.pm.giorniRiposo = 0;
+    if (fnLicenziatoNeiMesiPrecedenti(p.ctx) != 1) return false;
+    fnMessaggioBusta(12, 20, 0, 12,
+                     "Per il dipendente selezionato non pu\xf2 essere inserita la busta del "
+                     "mese, poich\xe8 risulta gi\xe0 licenziato.");
+    return true;
+}
+
+// The month's summary (without it the sheet was never computed for the payslip) and, on a later
+// base payslip of the month, whether the sheet still fits it. The result of the import when the
+// sheet goes back to the attendance program or the import stops; none to go on.
+std::optional<int> fnRiepilogoFoglio(ImportazionePresenze& p) {
+    CalcoloBustaContext* ctx = p.ctx;
+    azzeraTabella(ctx);
+    p.pm.meseParziale = 0;
+    if (!leggiRiepilogo(ctx, p.riepilogo)) return p.consegna();
+    p.orarioRiepilogo = pds::intero(p.riepilogo.data(), rp::RP_CODICE_ORARIO);
+    p.orarioDipendente = pds::intero(p.anagrafica, dip::DIP_CODICE_ORARIO);
+    p.assunzione = pds::data(p.anagrafica, dip::DIP_DATA_ASSUNZIONE);
+    p.giornoAssunzione = giornoNelMese(p.assunzione, p.anno, p.mese);
+    if (!p.base || p.numero <= 0) return std::nullopt;
+    if (p.orarioRiepilogo != p.orarioDipendente) {
+        if (fnRicalcoloOrarioDiverso(ctx, p.riepilogo.data()) == 1) return p.consegna();
+    } else if (p.giornoAssunzione > 0 &&
+               fnEsisteGiornoCessazionePresenze(ctx, 1, p.giornoAssunzione) == 1) {
+        if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 0;
+        if (fnCancellaGiorniPresenzePeriodo(ctx, 1) == 1) return p.consegna();
+    } else if (p.posizione == '2' || p.posizione == '4') {
+        if (fnDataFinePeriodoEBustaPrecedente(ctx) != 0) return 0;
+        const int primo = giornoNelMese(pds::data(p.busta, bu::BU_PERIODO_INIZIO), p.anno, p.mese);
+        const int ultimo = giornoNelMese(pds::data(p.busta, bu::BU_PERIODO_FINE), p.anno, p.mese);
+        if (fnEsisteEventoTipoBustaPresenze(ctx, primo, ultimo) == 0 &&
+            fnCancellaGiorniPresenzePeriodo(ctx, 0) == 1)
+            return p.consegna();
+    }
+    return std::nullopt;
+}
+
+// The agricultural day tracking of a base payslip with declared hours; false when its steps are
+// missing (told).
+bool fnAvviaGiorniAgricoliFoglio(ImportazionePresenze& p) {
+    ServiziPresenzeBusta& servizi = p.servizi;
+    p.agricolo = p.base && pds::lettera(p.anagrafica, dip::DIP_ORE_DICHIARATE) == 'S' &&
+                 pds::lettera(p.anagrafica, dip::DIP_ESCLUSO_LIMITE_GIORNATE) != 'S';
+    if (!p.agricolo) return true;
+    if (servizi.sbAvviaGiorniAgricoli == nullptr || servizi.sbGiornoAgricolo == nullptr ||
+        servizi.fnGiorniAgricoliContati == nullptr || servizi.sbLimiteGiorniAgricoli == nullptr) {
+        nonDisponibile("sbAvviaGiorniAgricoli");
+        return false;
+    }
+    servizi.sbAvviaGiorniAgricoli(p.ctx);
+    return true;
+}
+
+// The timetable and calendar of the sheet, the month's calendar fields in the context, the
+// daily hours and the calendar record to the caller; false when they cannot be read (told).
+bool fnOrarioCalendarioFoglio(ImportazionePresenze& p, char* calendarioOut,
+                              core::Dec* oreGiornaliere) {
+    if (!leggiOrarioCalendario(
+            p.ctx, p.orarioRiepilogo != 0 ? p.orarioRiepilogo : p.orarioDipendente, p.oc))
+        return false;
+    const pds::Campo* campiMese[7] = {
+        &cal::CA_LAVORATIVI, &cal::CA_SABATI,  &cal::CA_GIORNI_STANDARD, &cal::CA_4_NOVEMBRE,
+        &cal::CA_84,         &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
+    for (int i = 0; i < 7; ++i)
+        p.pm.posizioniCalendario[i] = campiMese[i]->offsetDi(p.mese - 1);
+    p.oreGiorno = pds::dec(p.oc.orario.data(), orr::OR_ORE_EXTRA);
+    if (oreGiornaliere != nullptr) *oreGiornaliere = p.oreGiorno;
+    if (calendarioOut != nullptr)
+        std::memcpy(calendarioOut, p.oc.calendario.data(),
+                    std::min<std::size_t>(p.oc.calendario.size(), cal::tracciato.lunghezza));
+    return true;
+}
+
+// The sheet and the payslip period: the result of the import when the sheet cannot be opened
+// (0) or the period starts after the pay period; none to go on.
+std::optional<int> fnPeriodoFoglio(ImportazionePresenze& p, isam::ArchivioAperto& pres) {
+    if (!apriPres(pres)) return 0;
+    if (fnDataFinePeriodoEBustaPrecedente(p.ctx) != 0) return 0;
+    p.inizio = pds::data(p.busta, bu::BU_PERIODO_INIZIO);
+    p.fine = pds::data(p.busta, bu::BU_PERIODO_FINE);
+    p.giorniMese = core::giorniNelMese(p.anno, p.mese);
+    if (p.inizio > pds::data(p.busta, bu::BU_DATA)) {
+        const core::DataCivile c = core::dataDaNumero(p.inizio);
+        return c.giorno < p.giorniMese && c.anno == p.anno && c.mese == p.mese ? 0 : 1;
+    }
+    return std::nullopt;
+}
+
+// The days the import walks, from the hiring day of a hiring month to the month's end, and the
+// counters the walk fills.
+void sbGiorniDaImportare(ImportazionePresenze& p) {
+    const int mese = p.mese, anno = p.anno;
+    p.seiGiorni = pds::lettera(p.anagrafica, dip::DIP_LAVORATORE_DOMESTICO) == 'S';
+    p.posizioneMese = fnGiorniMese(mese == 1 ? 12 : mese - 1, mese == 1 ? anno - 1 : anno) + 1;
+    if (p.numero == 0 && p.giornoAssunzione > 0) p.pm.meseParziale = 1;
+    p.primo = p.giornoAssunzione > 0 ? p.giornoAssunzione : 1;
+    p.ultimo = p.giorniMese;
+    pds::setIntero(p.ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO, 0);
+    pds::setIntero(p.busta, bu::BU_FESTIVITA_MESE, 0);
+    p.diviso = pds::lettera(p.ctx->recordDitta, dt::DT_569) == 'V';
+    *p.fineRapporto = ' ';
+}
+
+// A day the payslip does not cover: the month becomes partial and a working day of the calendar
+// counts as not covered, before or after the end of employment.
+void sbGiornoNonCoperto(ImportazionePresenze& p, char tipoCal) {
+    p.pm.meseParziale = 1;
+    if (lavorativoInCalendario(tipoCal))
+        ++(*p.fineRapporto == 'S' ? p.pm.nonCopertiDopo : p.pm.nonCopertiPrima);
+}
+
+// Sundays, counted days and Saturdays of a day of the period, and its worked hours.
+void sbContaGiornoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, char genere, char tipoCal,
+                         Dec ore) {
+    if (genere == 'S' && g.settimana == 7 && tipoCal == 'E')
+        pds::setIntero(p.busta, bu::BU_FESTIVITA_MESE,
+                       pds::intero(p.busta, bu::BU_FESTIVITA_MESE) + 1);
+    if (g.settimana != 7 || !ore.zero()) ++p.contati;
+    if (g.settimana == 6 &&
+        (p.conOre || (p.pm.meseParziale == 0 && *p.fineRapporto != 'S') ||
+         (p.pm.meseParziale != 0 && *p.fineRapporto != 'S' && g.giorno >= p.giornoAssunzione)))
+        ++p.sabati;
+    if (!ore.zero()) {
+        ++p.giorniConOre;
+        p.conOre = true;
+        if (p.agricolo && genere == 'N') p.servizi.sbGiornoAgricolo(p.ctx, g.r);
+    }
+    p.oreTotali += ore;
+}
+
+// The day's hours with its absences, the notional hours and the hours moved to the next
+// payslip; the day's hours, at most those of the timetable.
+Dec fnOreGiornoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, Dec ore,
+                      EventiFoglio& eventi) {
+    const char* r = g.r;
+    Dec h = ore, figurative, spostate;
+    for (int k = 0; k < SLOT_EVENTI; ++k) {
+        const char* e = eventi.evento(pds::intero(r, pr::PR_EVENTO, k));
+        if (e == nullptr || pds::lettera(e, ev::EV_GENERE) != 'A') continue;
+        const Dec oreSlot = pds::dec(r, pr::PR_ORE_EVENTO, k);
+        h += oreSlot;
+        if (p.diviso && fnIsVocePresenzeCigSolidarieta(p.ctx->recordDitta, g.giorno, e, 'C') == 0)
+            spostate += oreSlot;
+        if (p.retfig && pds::lettera(e, ev::EV_RETRIBUZIONE_FIGURATIVA) == 'S')
+            figurative += oreSlot;
+    }
+    if (p.retfig) {
+        if (p.unitaRetfig == 'G' && !h.zero() && !figurative.zero())
+            figurative = Dec::dividi(figurative, h);
+        pds::setDec(p.busta, bu::BU_QUANTITA_RETFIG,
+                    pds::dec(p.busta, bu::BU_QUANTITA_RETFIG) + figurative);
+    }
+    if (p.diviso) {
+        if (!spostate.zero() && ore.zero()) ++p.giorniConOre;
+        p.oreTotali += spostate;
+    }
+    if (h > p.oreGiorno || h.zero()) h = p.oreGiorno;
+    return h;
+}
+
+// The quantity of a holiday slot ("FES"): the contract's holiday provision for a timetable of
+// class 1, twice the quantity on 25 April 2011 (two holidays on one day) for classes 2 and 3;
+// false when the provision's step is missing (told).
+bool fnQuantitaFestivoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, Dec& q) {
+    const char orario = pds::lettera(p.anagrafica, dip::DIP_CLASSE_ORARIO);
+    const bool doppia = p.anno == 2011 && p.mese == 4 && g.giorno == 25;
+    const int settimana = g.settimana;
+    CalcoloBustaContext* ctx = p.ctx;
+    ServiziPresenzeBusta& servizi = p.servizi;
+    const char* r = g.r;
+    if (orario == '1') {
+        if (servizi.sbValorizzaFestivoLavorato == nullptr) {
+            nonDisponibile("sbValorizzaFestivoLavorato");
+            return false;
+        }
+        const Dec slot = q;
+        servizi.sbValorizzaFestivoLavorato(ctx, p.contratto.data(), r, settimana == 6,
+                                           settimana == 7, &q);
+        if (doppia && settimana < 6) {
+            Dec domenica = slot;
+            servizi.sbValorizzaFestivoLavorato(ctx, p.contratto.data(), r, 0, 1, &domenica);
+            q += domenica;
+        }
+    } else if ((orario == '2' ||
+                (orario == '3' && pds::lettera(p.anagrafica, dip::DIP_664) != 'S')) &&
+               doppia) {
+        q = q * Dec::daIntero(2);
+    }
+    return true;
+}
+
+// The entry of one event slot of the day in the month event table: its item, raw hours, dates
+// and valued quantity, then the event's further items. `h` is the day's hours (a CONOR item's
+// daily quantity replaces them for the later slots), `hLimitate` the day's hours before that.
+// False when a step of the valuation is missing (told).
+bool fnVoceEventoSlot(ImportazionePresenze& p, const GiornoFoglio& g, VoceEventoMese* v, int k,
+                      Dec& h, Dec hLimitate) {
+    CalcoloBustaContext* ctx = p.ctx;
+    PresenzeMeseContesto& pm = p.pm;
+    const char* r = g.r;
+    const int codice = pds::intero(r, pr::PR_EVENTO, k);
+    std::vector<char> evento(ev::tracciato.lunghezza, '\0');
+    int causale = 0;
+    char unita = 'H';
+    const int classe =
+        fnClassificaEventoCausale(ctx, codice, &causale, 0, evento.data(), &unita, 0);
+    const char* e = evento.data();
+    if (p.diviso && fnIsVocePresenzeCigSolidarieta(ctx->recordDitta, g.giorno, e, 'C') == 0)
+        return true;
+    const Dec oreSlot = pds::dec(r, pr::PR_ORE_EVENTO, k);
+    salva7(v->oreGrezze, dec7(v->oreGrezze) + oreSlot);
+    if (classe > 0) salva7(pm.oreGrezzeTotali, dec7(pm.oreGrezzeTotali) + oreSlot);
+    std::vector<char> definizione;
+    const bool letta = leggiCausale(pds::intero(e, ev::EV_CAUSALE), definizione);
+    if (letta) {
+        if (causaleDatata(definizione)) {
+            v->primaData = g.data;
+            v->ultimaData = v->primaData;
+        }
+        const Dec conor = pds::dec(ctx->datiNuovoConguaglio, ab::AB_NC_IMPORTO_CONOR);
+        const std::string personale(personalizzazione(definizione));
+        if (iniziaCon(personale, {"CONOR"}) && !conor.zero() &&
+            fnIsCodiceConorSenzaEventoCig(personale.c_str()) == 0 &&
+            fnIsCausaleConorSenzaEventoCig(pds::intero(e, ev::EV_CAUSALE)) == 0)
+            h = conor;
+    }
+    v->evento = codice;
+    v->causale = causale;
+    if (classe == CLASSE_PRESENZA_STRAORDINARIO) {
+        const auto codiceStraordinario = p.servizi.fnCodiceStraordinarioDaPresenze;
+        if (codiceStraordinario == nullptr) {
+            nonDisponibile("fnCodiceStraordinarioDaPresenze");
+            return false;
+        }
+        const std::string classeStr(pds::testo(e, ev::EV_CLASSE_STRAORDINARIO));
+        v->causale = codiceStraordinario(ctx, classeStr.c_str(),
+                                         pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
+        v->primaData = g.data;
+        salva7(v->quantita, oreSlot);
+        return true;
+    }
+    Dec q = oreSlot;
+    if (!letta || fnIsCausaleCIG(std::string(personalizzazione(definizione)).c_str()) == 1)
+        q = q.arrotondato(2);
+    if (unita == 'G') q = Dec::dividi(q, h);
+    q = maggiorazioneSabato(g.giornata, e, q);
+    if (pds::lettera(e, ev::EV_SETTIMANA_SEI_GIORNI) == 'S' && p.seiGiorni) {
+        // The days the week around the day counts; a week in which no day counts leaves the
+        // quantity as it is.
+        Dec oreSettimana;
+        int w = 0;
+        sbGiorniEventoSettimanaDaPresenze(ctx, r, &oreSettimana, &w, p.marcheDelMese(),
+                                          p.posizioneMese + g.giorno - 1);
+        if (w > 0) q = Dec::dividi(q * Dec::daIntero(6), Dec::daIntero(w));
+    }
+    if (pds::testo(r, pr::PR_MARCA_EVENTO, k) == "FES" && !fnQuantitaFestivoFoglio(p, g, q))
+        return false;
+    salva7(v->quantita, q);
+    const bool paternita = labor::svc5::NuovoCongedoPaternita_fnIsCausalePaternitaW32(
+                               pds::intero(e, ev::EV_CAUSALE)) == 1;
+    causaliAggiuntive(g.giornata, k, paternita ? hLimitate : h, 0);
+    return true;
+}
+
+// One day of the sheet: outside the employment or the payslip period it is only counted;
+// inside, its counts, hours and event slots are imported. False when a step of the valuation is
+// missing (told).
+bool fnImportaGiornoFoglio(ImportazionePresenze& p, const char* r, int d, EventiFoglio& eventi) {
+    CalcoloBustaContext* ctx = p.ctx;
+    PresenzeMeseContesto& pm = p.pm;
+    const char tipoCal = tipoGiornoCalendario(ctx, d, p.oc.calendario.data());
+    // Outside the employment.
+    if (d < p.primo || d > p.ultimo) {
+        if (lavorativoInCalendario(tipoCal))
+            pds::setIntero(
+                ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO,
+                pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO) + 1);
+        return true;
+    }
+    const int32_t data = core::numeroGiorno(p.anno, p.mese, d);
+    // Outside the payslip period.
+    if (data < p.inizio || data > p.fine) {
+        sbGiornoNonCoperto(p, tipoCal);
+        return true;
+    }
+    p.visto = true;
+    if (pds::lettera(r, pr::PR_GIORNO_RIFERIMENTO) == 'S' && *p.fineRapporto == ' ') {
+        p.giornoFine = d;
+        p.tipoFine = pds::lettera(r, pr::PR_TIPO_CESSAZIONE);
+        *p.fineRapporto = 'S';
+        p.ultimo = d;
+    }
+    const char genere = pds::lettera(r, pr::PR_FESTIVO);
+    if (genere == 'N') ++pm.giorniLavorativi;
+    if (genere == 'S') ++pm.giorniRiposo;
+    if (genere == '1' || genere == '2') {
+        sbGiornoNonCoperto(p, tipoCal);
+        return true;
+    }
+    const Dec ore = pds::dec(r, pr::PR_ORE);
+    const Giornata giornata{ctx, r, d, p.oc.calendario.data()};
+    const GiornoFoglio g{r, d, data, core::giornoSettimana(data), giornata};
+    sbContaGiornoFoglio(p, g, genere, tipoCal, ore);
+    Dec h = fnOreGiornoFoglio(p, g, ore, eventi);
+    const Dec hLimitate = h;
+    // One entry per event slot.
+    for (int k = 0; k < SLOT_EVENTI; ++k) {
+        if (pds::intero(r, pr::PR_EVENTO, k) == 0) continue;
+        VoceEventoMese* v = vocaLibera(ctx);
+        if (v == nullptr) break;
+        if (!fnVoceEventoSlot(p, g, v, k, h, hLimitate)) return false;
+    }
+    return true;
+}
+
+// The end of employment the sheet carries goes into the payslip; without it the payslip's
+// termination marks are cleared and, in the company's adjustment month, the tax adjustment is
+// set (not for an employee hired in the year of an adjustment in January or February, nor for a
+// direct transfer, told).
+void sbFineRapportoFoglio(ImportazionePresenze& p) {
+    CalcoloBustaContext* ctx = p.ctx;
+    char* busta = p.busta;
+    const int anno = p.anno, mese = p.mese;
+    if (*p.fineRapporto == 'S') {
+        const bool principale = !(p.posizione == '5' && fnIsBustaSecondaria(busta) == 1);
+        registraCessazione(ctx, core::numeroGiorno(anno, mese, p.giornoFine), p.tipoFine,
+                           principale);
+        return;
+    }
+    pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
+    pds::setLettera(busta, bu::BU_1920, ' ');
+    pds::setData(busta, bu::BU_DATA_CESSAZIONE, 0);
+    pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, ' ');
+    pds::setTesto(busta, bu::BU_MOTIVO_CESSAZIONE, "  ");
+    pds::setLettera(busta, bu::BU_1572, 'N');
+    int meseConguaglio = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
+    if (meseConguaglio == 0) meseConguaglio = 12;
+    if (mese != meseConguaglio) return;
+    const bool annoAssunzione = p.assunzione > 0 && core::dataDaNumero(p.assunzione).anno == anno;
+    auto senzaConguaglio = [&] {
+        ctx->segnoConguaglioFiscale = ' ';
+        ctx->segnoConguaglioPrevidenziale = ' ';
+        pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
+        pds::setLettera(busta, bu::BU_LETTERA_CONGUAGLIO_2, ' ');
     };
+    if ((meseConguaglio == 1 || meseConguaglio == 2) && annoAssunzione) {
+        senzaConguaglio();
+    } else if (ctx->terzoSegnoConguaglio != 'S') {
+        if (pds::lettera(p.anagrafica, dip::DIP_TRASFERIMENTO) == ' ') {
+            pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
+        } else {
+            fnMessaggioBusta(12, 18, 0, 12,
+                             "Con la valorizzazione del campo <Passaggio diretto> "
+                             "presente in anagrafica il dipendente risulta trasferito ad "
+                             "altra azienda tramite passaggio diretto e pertanto nella "
+                             "busta non verr\xe0 sviluppato il conguaglio fiscale.");
+            senzaConguaglio();
+        }
+    }
+}
 
-    // 11. The days the import walks.
-    if (numero == 0 && giornoAssunzione > 0) pm.meseParziale = 1;
-    const int primo = giornoAssunzione > 0 ? giornoAssunzione : 1;
-    int ultimo = giorniMese;
-    pds::setIntero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO, 0);
-    pds::setIntero(busta, bu::BU_FESTIVITA_MESE, 0);
+// A termination needs every payslip of the year on the numeric sheet and no open direct
+// transfer (told, false); the payslip period then ends on the termination date.
+bool fnVerificaCessazioneFoglio(ImportazionePresenze& p) {
+    char* busta = p.busta;
+    const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
+    if (cessazione <= 0) return true;
+    if (fnEsisteAltraBustaPrecedenteAnno(p.ctx) == 1) {
+        fnMessaggioBusta(12, 18, 0, 12,
+                         "La scheda numerica del dipendente non risulta aggiornata con i "
+                         "progressivi di tutte le buste elaborate nell'anno.\nSi consiglia "
+                         "prima d'affrontare la fase di conguaglio fine rapporto, di compiere "
+                         "un controllo ed eventualmente eseguire l'aggiornamento ciclo "
+                         "mensile.");
+        return false;
+    }
+    if (fnAvvisoPassaggioDiretto(p.anagrafica, busta, 1) == 1) return false;
+    if (cessazione < pds::data(busta, bu::BU_PERIODO_FINE))
+        pds::setData(busta, bu::BU_PERIODO_FINE, cessazione);
+    return true;
+}
 
-    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
-    Foglio foglio(pres, dipendenteBusta(ctx), anno, mese);
+// The sheet's totals into the payslip and the two counts to the caller; mode 1 also sets the
+// payslip's day quantities.
+void sbTotaliFoglio(ImportazionePresenze& p, int* conteggio, int* giorniConteggiati, int modo) {
+    CalcoloBustaContext* ctx = p.ctx;
+    char* busta = p.busta;
+    // Hired on the 1st and covered to the month's end: a whole month.
+    if (p.assunzione == core::numeroGiorno(p.anno, p.mese, 1) && p.primo == p.giornoAssunzione &&
+        p.ultimo == p.giorniMese)
+        p.pm.meseParziale = 0;
+    pds::setDec(busta, bu::BU_39, p.oreTotali);
+    pds::setIntero(busta, bu::BU_GIORNI, p.giorniConOre);
+    sbRiportaGiorniSuRecordCompagno(ctx);
+    pds::setIntero(busta, bu::BU_46, p.sabati);
+    if (conteggio != nullptr) *conteggio = 0;
+    if (giorniConteggiati != nullptr) *giorniConteggiati = p.contati;
+    if (modo != 1) return;
+    EsitoImport e{p.contati, *p.fineRapporto, p.oreGiorno, p.oc.calendario.data()};
+    quantitaRetribuite(ctx, e, periodo(ctx, *p.fineRapporto));
+    if (p.numero > 0) fnLimitaGiorniConAltreBuste(ctx, busta, *p.fineRapporto);
+    if (pds::intero(p.anagrafica, dip::DIP_TABELLA_MINIMI) == 0)
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    if (p.posizione == '4' || p.posizione == '2') pds::setIntero(busta, bu::BU_46, 0);
+}
+
+}  // namespace
+
+int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* giorniConteggiati,
+                             char* fineRapporto, char* calendarioOut, int modo,
+                             core::Dec* oreGiornaliere, char* altriDati, char* datiSBuste,
+                             char* datiBusteCE) {
+    char* busta = ctx->recordBusta;
+    ImportazionePresenze p{ctx,
+                           fineRapporto,
+                           altriDati,
+                           datiSBuste,
+                           datiBusteCE,
+                           serviziPresenzeBusta(),
+                           busta,
+                           ctx->anagraficaDipendente,
+                           ctx->presenzeMese,
+                           ctx->annoRiferimento,
+                           ctx->meseRiferimento,
+                           pds::intero(busta, bu::BU_NUMERO),
+                           pds::lettera(busta, bu::BU_GENERE) == 'B',
+                           pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE)};
+    sbRetribuzioneFigurativaFoglio(p);
+    if (!fnLeggiContrattoFoglio(p)) return 0;
+    if (fnLicenziatoInFoglioPrecedente(p)) return 0;
+    if (const std::optional<int> esito = fnRiepilogoFoglio(p)) return *esito;
+    if (!fnAvviaGiorniAgricoliFoglio(p)) return 0;
+    if (!fnOrarioCalendarioFoglio(p, calendarioOut, oreGiornaliere)) return 0;
+    isam::ArchivioAperto pres("pres", 'r', 'm');
+    if (const std::optional<int> esito = fnPeriodoFoglio(p, pres)) return *esito;
+    sbGiorniDaImportare(p);
+    Foglio foglio(pres, dipendenteBusta(ctx), p.anno, p.mese);
     EventiFoglio eventi;
-    bool visto = false;
-    bool conOre = false;
-    int giornoFine = 0;
-    char tipoFine = ' ';
-    int giorniConOre = 0, sabati = 0, contati = 0;
-    Dec oreTotali;
-    *fineRapporto = ' ';
-
-    for (int d = 1; d <= giorniMese; ++d) {
+    for (int d = 1; d <= p.giorniMese; ++d) {
         const char* r = foglio.giorno(d);
         if (r == nullptr) continue;
-        const char tipoCal = tipoGiornoCalendario(ctx, d, oc.calendario.data());
-        // 12. Outside the employment.
-        if (d < primo || d > ultimo) {
-            if (lavorativoInCalendario(tipoCal))
-                pds::setIntero(
-                    ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO,
-                    pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO) + 1);
-            continue;
-        }
-        const int32_t data = core::numeroGiorno(anno, mese, d);
-        auto nonCoperto = [&] {
-            pm.meseParziale = 1;
-            if (lavorativoInCalendario(tipoCal))
-                ++(*fineRapporto == 'S' ? pm.nonCopertiDopo : pm.nonCopertiPrima);
-        };
-        // 13. Outside the payslip period.
-        if (data < inizio || data > fine) {
-            nonCoperto();
-            continue;
-        }
-        // 14. A day of the period.
-        visto = true;
-        if (pds::lettera(r, pr::PR_GIORNO_RIFERIMENTO) == 'S' && *fineRapporto == ' ') {
-            giornoFine = d;
-            tipoFine = pds::lettera(r, pr::PR_TIPO_CESSAZIONE);
-            *fineRapporto = 'S';
-            ultimo = d;
-        }
-        const char genere = pds::lettera(r, pr::PR_FESTIVO);
-        if (genere == 'N') ++pm.giorniLavorativi;
-        if (genere == 'S') ++pm.giorniRiposo;
-        if (genere == '1' || genere == '2') {
-            nonCoperto();
-            continue;
-        }
-        // 15. Sundays, counted days and Saturdays.
-        const Dec ore = pds::dec(r, pr::PR_ORE);
-        const int settimana = core::giornoSettimana(data);
-        if (genere == 'S' && settimana == 7 && tipoCal == 'E')
-            pds::setIntero(busta, bu::BU_FESTIVITA_MESE,
-                           pds::intero(busta, bu::BU_FESTIVITA_MESE) + 1);
-        if (settimana != 7 || !ore.zero()) ++contati;
-        if (settimana == 6 &&
-            (conOre || (pm.meseParziale == 0 && *fineRapporto != 'S') ||
-             (pm.meseParziale != 0 && *fineRapporto != 'S' && d >= giornoAssunzione)))
-            ++sabati;
-        // 16. Worked hours.
-        if (!ore.zero()) {
-            ++giorniConOre;
-            conOre = true;
-            if (agricolo && genere == 'N') servizi.sbGiornoAgricolo(ctx, r);
-        }
-        oreTotali += ore;
-
-        // 17-18. The day's hours with its absences, the notional hours, the hours moved to the
-        // next payslip.
-        Dec h = ore, figurative, spostate;
-        for (int k = 0; k < SLOT_EVENTI; ++k) {
-            const char* e = eventi.evento(pds::intero(r, pr::PR_EVENTO, k));
-            if (e == nullptr || pds::lettera(e, ev::EV_GENERE) != 'A') continue;
-            const Dec oreSlot = pds::dec(r, pr::PR_ORE_EVENTO, k);
-            h += oreSlot;
-            if (diviso && fnIsVocePresenzeCigSolidarieta(ctx->recordDitta, d, e, 'C') == 0)
-                spostate += oreSlot;
-            if (retfig && pds::lettera(e, ev::EV_RETRIBUZIONE_FIGURATIVA) == 'S')
-                figurative += oreSlot;
-        }
-        if (retfig) {
-            if (unitaRetfig == 'G' && !h.zero() && !figurative.zero())
-                figurative = Dec::dividi(figurative, h);
-            pds::setDec(busta, bu::BU_QUANTITA_RETFIG,
-                        pds::dec(busta, bu::BU_QUANTITA_RETFIG) + figurative);
-        }
-        if (diviso) {
-            if (!spostate.zero() && ore.zero()) ++giorniConOre;
-            oreTotali += spostate;
-        }
-        // 19. A day counts at most its timetable hours.
-        if (h > oreGiorno || h.zero()) h = oreGiorno;
-        const Dec hLimitate = h;
-
-        // 20. One entry per event slot.
-        const Giornata giornata{ctx, r, d, oc.calendario.data()};
-        for (int k = 0; k < SLOT_EVENTI; ++k) {
-            const int codice = pds::intero(r, pr::PR_EVENTO, k);
-            if (codice == 0) continue;
-            VoceEventoMese* v = vocaLibera(ctx);
-            if (v == nullptr) break;
-            std::vector<char> evento(ev::tracciato.lunghezza, '\0');
-            int causale = 0;
-            char unita = 'H';
-            const int classe =
-                fnClassificaEventoCausale(ctx, codice, &causale, 0, evento.data(), &unita, 0);
-            const char* e = evento.data();
-            if (diviso && fnIsVocePresenzeCigSolidarieta(ctx->recordDitta, d, e, 'C') == 0)
-                continue;
-            const Dec oreSlot = pds::dec(r, pr::PR_ORE_EVENTO, k);
-            salva7(v->oreGrezze, dec7(v->oreGrezze) + oreSlot);
-            if (classe > 0) salva7(pm.oreGrezzeTotali, dec7(pm.oreGrezzeTotali) + oreSlot);
-            std::vector<char> definizione;
-            const bool letta = leggiCausale(pds::intero(e, ev::EV_CAUSALE), definizione);
-            if (letta) {
-                if (causaleDatata(definizione)) {
-                    v->primaData = data;
-                    v->ultimaData = v->primaData;
-                }
-                const Dec conor = pds::dec(ctx->datiNuovoConguaglio, ab::AB_NC_IMPORTO_CONOR);
-                const std::string p(personalizzazione(definizione));
-                if (iniziaCon(p, {"CONOR"}) && !conor.zero() &&
-                    fnIsCodiceConorSenzaEventoCig(p.c_str()) == 0 &&
-                    fnIsCausaleConorSenzaEventoCig(pds::intero(e, ev::EV_CAUSALE)) == 0)
-                    h = conor;
-            }
-            v->evento = codice;
-            v->causale = causale;
-            if (classe == CLASSE_PRESENZA_STRAORDINARIO) {
-                const auto codiceStraordinario = servizi.fnCodiceStraordinarioDaPresenze;
-                if (codiceStraordinario == nullptr) {
-                    nonDisponibile("fnCodiceStraordinarioDaPresenze");
-                    return 0;
-                }
-                const std::string classeStr(pds::testo(e, ev::EV_CLASSE_STRAORDINARIO));
-                v->causale = codiceStraordinario(ctx, classeStr.c_str(),
-                                                 pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
-                v->primaData = data;
-                salva7(v->quantita, oreSlot);
-                continue;
-            }
-            Dec q = oreSlot;
-            if (!letta || fnIsCausaleCIG(std::string(personalizzazione(definizione)).c_str()) == 1)
-                q = q.arrotondato(2);
-            if (unita == 'G') q = Dec::dividi(q, h);
-            q = maggiorazioneSabato(giornata, e, q);
-            if (pds::lettera(e, ev::EV_SETTIMANA_SEI_GIORNI) == 'S' && seiGiorni) {
-                // The days the week around the day counts; a week in which no day counts
-                // leaves the quantity as it is.
-                Dec oreSettimana;
-                int w = 0;
-                sbGiorniEventoSettimanaDaPresenze(ctx, r, &oreSettimana, &w, marcheDelMese(),
-                                                  posizioneMese + d - 1);
-                if (w > 0) q = Dec::dividi(q * Dec::daIntero(6), Dec::daIntero(w));
-            }
-            if (pds::testo(r, pr::PR_MARCA_EVENTO, k) == "FES") {
-                const char orario = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO);
-                const bool doppia = anno == 2011 && mese == 4 && d == 25;
-                if (orario == '1') {
-                    if (servizi.sbValorizzaFestivoLavorato == nullptr) {
-                        nonDisponibile("sbValorizzaFestivoLavorato");
-                        return 0;
-                    }
-                    const Dec slot = q;
-                    servizi.sbValorizzaFestivoLavorato(ctx, contratto.data(), r, settimana == 6,
-                                                       settimana == 7, &q);
-                    if (doppia && settimana < 6) {
-                        Dec domenica = slot;
-                        servizi.sbValorizzaFestivoLavorato(ctx, contratto.data(), r, 0, 1,
-                                                           &domenica);
-                        q += domenica;
-                    }
-                } else if ((orario == '2' ||
-                            (orario == '3' && pds::lettera(anagrafica, dip::DIP_664) != 'S')) &&
-                           doppia) {
-                    q = q * Dec::daIntero(2);
-                }
-            }
-            salva7(v->quantita, q);
-            const bool paternita = labor::svc5::NuovoCongedoPaternita_fnIsCausalePaternitaW32(
-                                       pds::intero(e, ev::EV_CAUSALE)) == 1;
-            causaliAggiuntive(giornata, k, paternita ? hLimitate : h, 0);
-        }
+        if (!fnImportaGiornoFoglio(p, r, d, eventi)) return 0;
     }
-
-    // 22. The agricultural limit.
-    if (agricolo) {
-        const int giorni = servizi.fnGiorniAgricoliContati(ctx);
-        if (giorni >= 370) servizi.sbLimiteGiorniAgricoli(ctx, giorni, 400 - giorni);
+    // The agricultural limit.
+    if (p.agricolo) {
+        const int giorni = p.servizi.fnGiorniAgricoliContati(ctx);
+        if (giorni >= 370) p.servizi.sbLimiteGiorniAgricoli(ctx, giorni, 400 - giorni);
     }
-    // 23. A sheet without any day of the period is computed again.
-    if (!visto) return consegna();
-
-    // 24-25. The end of employment.
-    if (*fineRapporto == 'S') {
-        const bool principale = !(posizione == '5' && fnIsBustaSecondaria(busta) == 1);
-        registraCessazione(ctx, core::numeroGiorno(anno, mese, giornoFine), tipoFine, principale);
-    } else {
-        pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
-        pds::setLettera(busta, bu::BU_1920, ' ');
-        pds::setData(busta, bu::BU_DATA_CESSAZIONE, 0);
-        pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, ' ');
-        pds::setTesto(busta, bu::BU_MOTIVO_CESSAZIONE, "  ");
-        pds::setLettera(busta, bu::BU_1572, 'N');
-        int meseConguaglio = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
-        if (meseConguaglio == 0) meseConguaglio = 12;
-        if (mese == meseConguaglio) {
-            const bool annoAssunzione =
-                assunzione > 0 && core::dataDaNumero(assunzione).anno == anno;
-            auto senzaConguaglio = [&] {
-                ctx->segnoConguaglioFiscale = ' ';
-                ctx->segnoConguaglioPrevidenziale = ' ';
-                pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
-                pds::setLettera(busta, bu::BU_LETTERA_CONGUAGLIO_2, ' ');
-            };
-            if ((meseConguaglio == 1 || meseConguaglio == 2) && annoAssunzione) {
-                senzaConguaglio();
-            } else if (ctx->terzoSegnoConguaglio != 'S') {
-                if (pds::lettera(anagrafica, dip::DIP_TRASFERIMENTO) == ' ') {
-                    pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
-                } else {
-                    fnMessaggioBusta(12, 18, 0, 12,
-                                     "Con la valorizzazione del campo <Passaggio diretto> "
-                                     "presente in anagrafica il dipendente risulta trasferito ad "
-                                     "altra azienda tramite passaggio diretto e pertanto nella "
-                                     "busta non verr\xe0 sviluppato il conguaglio fiscale.");
-                    senzaConguaglio();
-                }
-            }
-        }
-    }
-
-    // 26. A termination needs every payslip of the year on the numeric sheet.
-    if (const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE); cessazione > 0) {
-        if (fnEsisteAltraBustaPrecedenteAnno(ctx) == 1) {
-            fnMessaggioBusta(12, 18, 0, 12,
-                             "La scheda numerica del dipendente non risulta aggiornata con i "
-                             "progressivi di tutte le buste elaborate nell'anno.\nSi consiglia "
-                             "prima d'affrontare la fase di conguaglio fine rapporto, di compiere "
-                             "un controllo ed eventualmente eseguire l'aggiornamento ciclo "
-                             "mensile.");
-            return 0;
-        }
-        if (fnAvvisoPassaggioDiretto(anagrafica, busta, 1) == 1) return 0;
-        if (cessazione < pds::data(busta, bu::BU_PERIODO_FINE))
-            pds::setData(busta, bu::BU_PERIODO_FINE, cessazione);
-    }
-
-    // 27. Hired on the 1st and covered to the month's end: a whole month.
-    if (assunzione == core::numeroGiorno(anno, mese, 1) && primo == giornoAssunzione &&
-        ultimo == giorniMese)
-        pm.meseParziale = 0;
-
-    // 28. The sheet's totals.
-    pds::setDec(busta, bu::BU_39, oreTotali);
-    pds::setIntero(busta, bu::BU_GIORNI, giorniConOre);
-    sbRiportaGiorniSuRecordCompagno(ctx);
-    pds::setIntero(busta, bu::BU_46, sabati);
-    if (conteggio != nullptr) *conteggio = 0;
-    if (giorniConteggiati != nullptr) *giorniConteggiati = contati;
-
-    // 29. The day quantities on request.
-    if (modo == 1) {
-        EsitoImport e{contati, *fineRapporto, oreGiorno, oc.calendario.data()};
-        quantitaRetribuite(ctx, e, periodo(ctx, *fineRapporto));
-        if (numero > 0) fnLimitaGiorniConAltreBuste(ctx, busta, *fineRapporto);
-        if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0)
-            pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-        if (posizione == '4' || posizione == '2') pds::setIntero(busta, bu::BU_46, 0);
-    }
+    // A sheet without any day of the period is computed again.
+    if (!p.visto) return p.consegna();
+    sbFineRapportoFoglio(p);
+    if (!fnVerificaCessazioneFoglio(p)) return 0;
+    sbTotaliFoglio(p, conteggio, giorniConteggiati, modo);
     return 1;
 }
 
