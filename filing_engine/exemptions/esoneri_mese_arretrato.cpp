@@ -308,6 +308,517 @@ void posta(const char* parametri, const char* recordLavoratore, const char* dati
                         tipo, codice, campo);
 }
 
+// The records an arrears month reads and the worker's tele_r work record it fills.
+struct RecordArretrato {
+    const char* parametri;
+    const char* recordAzienda;
+    const char* dipendente;
+    const char* datiSupplementari;
+    const char* busta;
+    const char* nuovoConguaglio;
+    const char* recordLavoratore;
+    char* teleR;
+};
+
+// The exemption of one arrears month as its steps work it out: the records, the run, the kind
+// and its parts, the payslips' scan and the amounts each step leaves for the later ones.
+struct CalcoloArretrato {
+    const RecordArretrato& r;
+    int anno;
+    int m;
+    int tipo;
+    int azienda = 0;
+    int annoRun = 0;
+    int meseRun = 0;
+    const char* lavoratoreRecord = nullptr;
+    const char* lavoratoreTeleR = nullptr;
+    int progressivoTeleR = 0;
+    int secondo = 0;
+    bool dueParti = false;
+    Dec giaApplicato{};
+    char secondoAnnuo[LD] = {};
+    char annuo[LD] = {};
+    Dec annuale_{};
+    EsoneroScansioneBuste scansione{};
+    char aliquotaEnte[LD] = {};
+    Dec riporto{};
+    Dec contributi{}, quotaLavoratore{}, aliquota{}, teleS{}, x{};
+    Dec tassato{};
+    Dec quota{}, secondaQuota{};
+    Dec capienza{}, capienzaIntera{};
+    Dec applicato{}, eccedenza{}, recupero{};
+    Dec t4{};
+
+    void postaVoce(int tipoVoce, const char* codice, Dec valore) const {
+        posta(r.parametri, r.recordLavoratore, r.datiSupplementari, r.busta, r.nuovoConguaglio,
+              tipoVoce, codice, valore);
+    }
+};
+
+// The two parts of the kinds that split into a first incentive (kind 7) and a second one, or
+// that take a reduced kind when the later months already applied it.
+void sbDuePartiArretrato(CalcoloArretrato& c) {
+    const char* datiSupplementari = c.r.datiSupplementari;
+    const int m = c.m;
+    if ((c.tipo == 11 || c.tipo == 13) &&
+        pds::posto(datiSupplementari, da::DA_CONDIZIONATO_2020)[0] == 'S') {
+        c.tipo = 7;
+        c.dueParti = true;
+    } else if (c.tipo == 11 || c.tipo == 13) {
+        if (m <= 3)
+            c.giaApplicato = applicatiMesiSuccessivi(c.r.parametri, c.lavoratoreRecord, m, 3);
+        if (c.giaApplicato.zero() && m <= 2) {
+            c.secondo = c.tipo;
+            c.tipo = 7;
+            c.dueParti = true;
+        } else {
+            c.secondo = -1;
+            c.tipo = c.tipo == 11 ? 10 : 12;
+        }
+    } else if (c.tipo == 15) {
+        c.giaApplicato = applicatiMesiSuccessivi(c.r.parametri, c.lavoratoreRecord, m, 4);
+        if (c.giaApplicato.zero()) {
+            c.secondo = 15;
+            c.tipo = 7;
+            c.dueParti = true;
+        } else {
+            c.secondo = -1;
+            c.tipo = 14;
+        }
+    } else if (c.tipo == 23 &&
+               !totalePrincipale(c.azienda, c.anno, m, c.lavoratoreTeleR, c.progressivoTeleR)
+                    .zero()) {
+        c.secondo = 23;
+        c.tipo = 7;
+        c.dueParti = true;
+    }
+}
+
+// The annual amounts of the kind and of its second part; false when the kind has none.
+bool fnImportiAnnuiArretrato(CalcoloArretrato& c) {
+    const RecordArretrato& r = c.r;
+    Dec{}.salva(c.secondoAnnuo, LD);
+    if (c.secondo > 0)
+        sbImportoAnnuoEsoneroBusta(c.secondo, r.recordAzienda, r.datiSupplementari, r.busta,
+                                   c.secondoAnnuo);
+    if (tra(c.tipo, 29, 41))
+        sbImportoAnnuoEsonero(c.tipo, r.recordAzienda, r.datiSupplementari, r.busta, c.annuo, 1);
+    else
+        sbImportoAnnuoEsoneroBusta(c.tipo, r.recordAzienda, r.datiSupplementari, r.busta, c.annuo);
+    c.annuale_ = campo7(c.annuo);
+    return !c.annuale_.zero();
+}
+
+// The payslips of the earlier month: the days they cover, their reliefs and carries.
+void sbScansioneBusteArretrato(CalcoloArretrato& c, const char* archivio) {
+    const RecordArretrato& r = c.r;
+    EsoneroScansioneBuste& scansione = c.scansione;
+    scansione.parametri = r.parametri;
+    scansione.dipendente = r.dipendente;
+    scansione.datiSupplementari = r.datiSupplementari;
+    scansione.recordLavoratore = r.recordLavoratore;
+    scansione.recordAzienda = r.recordAzienda;
+    scansione.archivioAspi = archivio != nullptr ? archivio : "bus_aspi";
+    scansione.arretrato = true;
+    std::memcpy(scansione.annuoProporzionato, c.annuo, LD);
+    Dec{}.salva(c.aliquotaEnte, LD);
+    scansione.aliquotaEnte = c.aliquotaEnte;
+    lf::fnLAVFunzioneStandardLetturaBusteW32(c.anno, c.m, pds::intero(r.busta, bu::BU_DIPENDENTE),
+                                             "ABCIL", 0, c.m, ' ', 0, 0, fnVisitaBustaEsonero,
+                                             &scansione);
+}
+
+// The solidarity fund's rates of the payslip (the same for every record of the month).
+struct FondoArretrato {
+    bool presente = false;
+    Dec aliquota1{}, aliquota2{};
+};
+
+FondoArretrato fnFondoSolidarietaArretrato(const CalcoloArretrato& c) {
+    const RecordArretrato& r = c.r;
+    const char* busta = r.busta;
+    const int azienda = c.azienda;
+    FondoArretrato f;
+    if (pds::posto(r.datiSupplementari, da::DA_SENZA_FONDO)[0] == 'S' || r.recordAzienda == nullptr)
+        return f;
+    const char genere = pds::posto(busta, bu::BU_GENERE)[0];
+    const pds::Campo& posizione =
+        genere == 'A' || genere == 'B' ? bu::BU_POSIZIONE_INPS : bu::BU_NUMERO_POSIZIONE;
+    std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
+    if (fnLeggiFondoSolidarieta(azienda, pds::intero(r.recordAzienda, dt::DT_FONDO_SOLIDARIETA),
+                                pds::intero(busta, posizione), fondo.data(), busta) != 1)
+        return f;
+    f.presente = true;
+    char f1[LD];
+    char f2[LD];
+    char forza[LD];
+    Dec{}.salva(f1, LD);
+    Dec{}.salva(f2, LD);
+    Dec{}.salva(forza, LD);
+    const char modo = pds::posto(fondo.data(), fs::FS_FORZA_AZIENDALE)[0];
+    if (modo == 'S')
+        fnElaboraPosizioniINPSAzienda(azienda, pds::intero(busta, posizione),
+                                      pds::intero(busta, bu::BU_ANNO),
+                                      pds::intero(busta, bu::BU_MESE), nullptr, forza);
+    fnElaboraPosizioniINPSAziendaV(azienda, busta, fondo.data(), modo,
+                                   modo == 'S' ? forza : nullptr, f1, f2);
+    f.aliquota1 = campo7(f1);
+    f.aliquota2 = campo7(f2);
+    if (f.aliquota1.zero() && f.aliquota2.zero()) {
+        f.aliquota1 = pds::dec(fondo.data(), fs::FS_ALIQUOTA);
+        f.aliquota2 = pds::dec(fondo.data(), fs::FS_ALIQUOTA_DIP);
+    }
+    return f;
+}
+
+// The work areas of the walk over the month's declaration records.
+struct ContributiRecordArretrato {
+    FondoArretrato fondo;
+    char percentualeRicordata[LD] = {};
+    char totaleNC[LD] = {};
+    bool conPercentuale = false;
+    std::vector<char> rTeleR = std::vector<char>(LUNGHEZZA_LAVORO_TELE_R, '\0');
+    std::vector<char> rTeleP = std::vector<char>(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> qualifica = std::vector<char>(LUNGHEZZA_RECORD, '\0');
+};
+
+// Whether the kind takes the declaration record (by its fixed-term code and contribution kind);
+// the annual kinds remember the record's part-time percentage.
+bool fnRecordDelTipoArretrato(const CalcoloArretrato& c, ContributiRecordArretrato& k,
+                              const char* rec) {
+    const int tipo = c.tipo;
+    const char codice128 = pds::posto(rec, mt::MT_TEMPO_DETERMINATO)[0];
+    if (annuale(tipo)) {
+        if (!pds::dec(rec, mt::MTDPERCPT).zero()) {
+            std::memcpy(k.percentualeRicordata, pds::posto(rec, mt::MTDPERCPT), LD);
+            k.conPercentuale = true;
+        }
+        return fnBustaRapportoDopoAssunzione(c.r.parametri, c.r.dipendente, c.r.datiSupplementari,
+                                             rec) != 0;
+    }
+    if (tipo == 31 || tipo == 32 || tipo == 40 || tipo == 41)
+        return std::memcmp(pds::posto(rec, mt::MT_TIPO_CONTRIBUZIONE), "55", 2) != 0;
+    if (tipo == 33) return codice128 != 'I';
+    return codice128 == 'I' || tipo == 4 || tipo == 20 || tipo == 21 || tipo == 26 || tipo == 29 ||
+           tipo == 30 || tipo == 34 || tipo == 35 || tipo == 38 || tipo == 39;
+}
+
+// The contributions of one declaration record of the month: its company rate net of the worker
+// and fund shares, its tele_r and tele_p contributions, its tele_s items and (annual kinds) its
+// adjustment items; false when its records cannot be read (the walk stops).
+bool fnContributiRecordArretrato(CalcoloArretrato& c, ContributiRecordArretrato& k,
+                                 const char* rec) {
+    const RecordArretrato& r = c.r;
+    const int azienda = c.azienda;
+    const int tipo = c.tipo;
+    if (!fnRecordDelTipoArretrato(c, k, rec)) return true;
+    const bool tipo55 = std::memcmp(pds::posto(rec, mt::MT_TIPO_CONTRIBUZIONE), "55", 2) == 0;
+    char* rTeleR = k.rTeleR.data();
+    if (fnAccessoRecordTeleR(azienda, rec, rTeleR, r.recordLavoratore[1], ACCESSO_LEGGI) != 0 ||
+        fnAccessoRecordTeleP(azienda, rec, k.rTeleP.data(), rec[1], ACCESSO_LEGGI) != 0)
+        return false;
+    c.aliquota =
+        pds::dec(rTeleR, tr::TR_ALIQUOTA) + pds::dec(rTeleR, tr::TR_1448) - campo7(c.aliquotaEnte);
+    if (qualificaDelRecord(r.parametri, azienda, r.busta, r.nuovoConguaglio, rec,
+                           k.qualifica.data())) {
+        // The worker rate without the share of the solidarity fund.
+        char campoW[LD];
+        std::memcpy(campoW, pds::posto(k.qualifica.data(), tq::TQ_ALIQUOTA_LAVORATORE), LD);
+        sbSottraiAliquotaFondo(r.recordAzienda, r.busta, campoW);
+        const Dec w = campo7(campoW);
+        c.quotaLavoratore += percento(pds::dec(rTeleR, tr::TR_IMPONIBILE), w);
+        c.aliquota -= w;
+        if (k.fondo.presente)
+            c.aliquota -= fnIsEsoneroAssunzioneOpzione1(r.datiSupplementari) == 1
+                              ? k.fondo.aliquota1
+                              : k.fondo.aliquota2;
+        if (fnIsEsoneroAssunzioneOpzione2(r.datiSupplementari) == 1)
+            c.aliquota -= pds::dec(k.qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
+    }
+    c.contributi += pds::dec(rTeleR, tr::TR_CONTRIBUTO);
+    for (const pds::Campo* campo :
+         {&tp::TP_CONTRIBUTO, &tp::TP_CONTRIBUTO_2, &tp::TP_CONTRIBUTO_3, &tp::TP_CONTRIBUTO_4})
+        c.contributi += pds::dec(k.rTeleP.data(), *campo);
+    char totale[LD] = {};
+    Dec{}.salva(totale, LD);
+    const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
+    fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, azienda, 'C', c.anno, c.m,
+                                pds::posto(rec, mt::MT_POSIZIONE),
+                                pds::posto(rec, mt::MT_LAVORATORE),
+                                pds::intero(rec, mt::MT_PROGRESSIVO),
+                                pds::intero(rTeleR, tr::TR_PROGRESSIVO_2), totale, 0, 1);
+    c.teleS += campo7(totale);
+    // The M7XX adjustment items of the record.
+    if (annuale(tipo))
+        fnTotaleVociTeleRV_NC(azienda, pds::intero(rec, mt::MT_ANNO), pds::intero(rec, mt::MT_MESE),
+                              pds::posto(rec, mt::MT_POSIZIONE), pds::posto(rec, mt::MT_LAVORATORE),
+                              pds::intero(rec, mt::MT_PROGRESSIVO),
+                              pds::intero(r.teleR, tr::TR_PROGRESSIVO_2), k.totaleNC);
+    if (annuale(tipo) && tipo55)
+        c.x += pds::dec(rTeleR, tr::TR_CONTRIBUTO) - pds::dec(rTeleR, tr::TR_1672);
+    return true;
+}
+
+// The quota of the month: the annual amount proportioned by the payslips (annual kinds, by the
+// part-time average when the records give one), the month's instalment of a whole month, its
+// share by days, or the carried quota of the part-time payslips.
+void sbQuotaMeseArretrato(CalcoloArretrato& c, const ContributiRecordArretrato& k) {
+    const RecordArretrato& r = c.r;
+    const EsoneroScansioneBuste& scansione = c.scansione;
+    const int tipo = c.tipo, m = c.m, anno = c.anno, secondo = c.secondo;
+    const int giorniMese = fnGiorniMese(m, anno);
+    const int coperti = scansione.giorniCoperti;
+    const bool partTime = fnIsBustaPartTime(r.dipendente, r.busta) == 1;
+    auto limita27 = [&](Dec quota) {
+        char campo[LD];
+        quota.salva(campo, LD);
+        if (fnLimitaEsoneroTipo27(tipo, campo) != 0 && partTime)
+            fnProporzioneArrotondata(campo, pds::posto(r.dipendente, dp::DIP_ORE_TEMPO_PIENO),
+                                     pds::posto(r.busta, bu::BU_ORE));
+        return campo7(campo);
+    };
+    const int mesiTipo = fnMesiEsonero(tipo, r.datiSupplementari);
+    const int mesiSecondo = secondo > 0 ? fnMesiEsonero(secondo, r.datiSupplementari) : 0;
+    const Dec annuale_ = c.annuale_;
+    if (annuale(tipo)) {
+        c.quota = campo7(scansione.annuoProporzionato);
+        char media[LD] = {};
+        if (k.conPercentuale &&
+            fnPercentualePartTimeMediaEsonero(c.azienda, pds::posto(r.teleR, mt::MT_POSIZIONE),
+                                              c.lavoratoreTeleR, m, anno, k.percentualeRicordata,
+                                              media, r.datiSupplementari) != 0)
+            c.quota = arrotondatoValuta(percento(annuale_, campo7(media)));
+    } else if (campo7(scansione.riporto1).zero() && campo7(scansione.riporto2).zero()) {
+        const core::DataCivile di = core::dataDaNumero(scansione.inizio);
+        const core::DataCivile df = core::dataDaNumero(scansione.fine);
+        const bool meseIntero =
+            scansione.inizio > 0 && di.giorno == 1 && df.mese == m && df.giorno == giorniMese;
+        if (meseIntero) {
+            c.quota = troncato(limita27(diviso(annuale_, mesiTipo)));
+            if (secondo > 0) c.secondaQuota = troncato(diviso(campo7(c.secondoAnnuo), mesiSecondo));
+        } else {
+            const bool mensile = tra(tipo, 7, 16) || tra(tipo, 19, 23) || tra(tipo, 25, 35) ||
+                                 tipo == 37 || tipo == 40 || tipo == 41;
+            if (mensile) {
+                c.quota = diviso(limita27(diviso(annuale_, mesiTipo)), giorniMese);
+                if (secondo > 0)
+                    c.secondaQuota =
+                        troncato(diviso(diviso(campo7(c.secondoAnnuo), mesiSecondo), giorniMese)) *
+                        Dec::daIntero(coperti);
+            } else {
+                c.quota = diviso(annuale_, fnGiorniAnnoEsonero(tipo, r.datiSupplementari));
+            }
+            c.quota = troncato(c.quota) * Dec::daIntero(coperti);
+        }
+    } else {
+        const bool mensile = tipo == 28 || tra(tipo, 31, 35) || tipo == 40 || tipo == 41;
+        const Dec giornaliera =
+            mensile ? diviso(diviso(annuale_, mesiTipo), giorniMese)
+                    : diviso(annuale_, fnGiorniAnnoEsonero(tipo, r.datiSupplementari));
+        c.quota = decimale(r.teleR, fnOffsetImportoEvento1(m)) +
+                  troncato(giornaliera) * Dec::daIntero(coperti) + campo7(scansione.riporto1);
+        c.secondaQuota += campo7(scansione.riporto2);
+    }
+}
+
+// The contributions available for the exemption: the month's contributions less the worker
+// share, the reliefs, the tele_s items and the rated amount; some kinds may cover only a share.
+void sbCapienzaArretrato(CalcoloArretrato& c) {
+    const RecordArretrato& r = c.r;
+    const EsoneroScansioneBuste& scansione = c.scansione;
+    const int tipo = c.tipo;
+    c.capienza = c.contributi - arrotondatoValuta(c.quotaLavoratore) -
+                 arrotondatoValuta(campo7(scansione.sgravio2)) -
+                 arrotondatoValuta(campo7(scansione.sgravio1)) - c.teleS - c.tassato;
+    if (c.capienza.segno() <= 0) {
+        c.capienza = Dec{};
+        c.quota = Dec{};
+    }
+    c.capienzaIntera = c.capienza;
+    const bool ridotta = pds::posto(r.datiSupplementari, da::DA_PERCENTUALE_RIDOTTA)[0] == 'S';
+    if (tipo == 2) {
+        c.capienza = arrotondatoValuta(percento(c.capienza, Dec::daIntero(40)));
+    } else if (tipo == 4 && mesi(c.annoRun, c.meseRun) >= mesi(2017, 6) &&
+               pds::posto(r.recordLavoratore, mt::MT_TEMPO_DETERMINATO)[0] != 'I' && ridotta) {
+        c.capienza = arrotondatoValuta(percento(c.capienza, Dec::daIntero(50)));
+    } else if ((tipo == 7 || tipo == 8) && (ridotta || c.dueParti)) {
+        c.capienza = arrotondatoValuta(percento(c.capienza, Dec::daIntero(50)));
+    }
+}
+
+// What an annual kind already used before the month: the coded items of the months from July
+// 2023 (the September 2023 kinds) and the third amounts of the event groups.
+Dec fnUsatoAnnualeArretrato(const CalcoloArretrato& c) {
+    const RecordArretrato& r = c.r;
+    const int azienda = c.azienda;
+    Dec usato;
+    const bool settembre29 = fnEsonero29_30Set2023(r.parametri, c.tipo) != 0;
+    if (settembre29 || fnEsonero38_39Set2023(r.parametri, c.tipo) != 0) {
+        const std::string codice(pds::posto(r.datiSupplementari, da::DA_CODICE_ESONERO), 4);
+        for (int mm = 7; mm < c.meseRun; ++mm)
+            perRecordDelMese(azienda, 2023, mm, pds::posto(r.dipendente, dp::DIP_CODICE_LAVORATORE),
+                             [&](const char* rec, int) {
+                                 char a[LD] = {};
+                                 char b[LD] = {};
+                                 Dec{}.salva(a, LD);
+                                 Dec{}.salva(b, LD);
+                                 fnLeggiVociEsoneroTeleRV(
+                                     azienda, 2023, mm, pds::posto(rec, mt::MT_POSIZIONE),
+                                     pds::posto(rec, mt::MT_LAVORATORE),
+                                     pds::intero(r.recordLavoratore, mt::MT_PROGRESSIVO), -1,
+                                     codice.c_str(), a, b, nullptr);
+                                 usato += campo7(a) + campo7(b);
+                                 return true;
+                             });
+    }
+    char terzi[LD] = {};
+    Dec{}.salva(terzi, LD);
+    fnSommaGruppiEvento(r.teleR, settembre29 ? 12 : c.m - 1, nullptr, nullptr, terzi, nullptr,
+                        nullptr);
+    return usato + campo7(terzi);
+}
+
+// The amount applied within the contributions available: an annual kind what its quota leaves
+// after what it already used; the others the quota, with the excess carried and a carry
+// recovered from the room left (kinds that do not carry keep neither).
+void sbApplicatoArretrato(CalcoloArretrato& c) {
+    const int tipo = c.tipo;
+    if (annuale(tipo)) {
+        const Dec usato = fnUsatoAnnualeArretrato(c);
+        if (c.quota > usato + c.capienza)
+            c.applicato = c.capienza;
+        else if ((c.quota - usato).segno() > 0)
+            c.applicato = c.quota - usato;
+    } else {
+        Dec spazio = c.capienza;
+        if (c.secondo == -1) {
+            spazio = c.capienza - c.giaApplicato;
+            if (spazio.segno() < 0) spazio = Dec{};
+        }
+        if (c.quota > spazio) {
+            c.applicato = spazio;
+            c.eccedenza = c.quota - spazio;
+            c.riporto += c.eccedenza;
+        } else {
+            c.applicato = c.quota;
+            if (spazio > c.quota && c.riporto.segno() > 0) {
+                c.recupero = minimo(spazio - c.quota, c.riporto);
+                c.riporto -= c.recupero;
+            }
+        }
+    }
+    if (tra(tipo, 7, 16) || tra(tipo, 19, 23) || tra(tipo, 25, 41)) {
+        c.eccedenza = Dec{};
+        c.riporto = Dec{};
+        c.recupero = Dec{};
+    }
+}
+
+// The incentives already declared in the month, posted as their corrections and taken off the
+// applied amount (January also against February's).
+void sbIncentiviDichiaratiArretrato(CalcoloArretrato& c) {
+    const RecordArretrato& r = c.r;
+    const int tipo = c.tipo, m = c.m, anno = c.anno, azienda = c.azienda;
+    if (c.secondo != -1 && tipo != 36 && tipo != 37) {
+        const bool famigliaPluriennale = tipo == 31 || tipo == 32 || tipo == 40 || tipo == 41;
+        if (famigliaPluriennale || annuale(tipo)) {
+            IncentiviMese i =
+                incentiviFamiglia(r.parametri, r.dipendente, r.datiSupplementari, tipo, anno, m);
+            if (!i.desu.zero()) {
+                i.t3 += i.desu;
+                i.t4 -= i.desu;
+            }
+            if (i.t2.segno() > 0) c.postaVoce(0, "M472", i.t2);
+            if (annuale(tipo) && c.x.segno() > 0) c.postaVoce(0, "M431", c.x);
+            if (!i.t3.zero()) c.postaVoce(0, "M543", i.t3);
+            if (!i.t1.zero()) {
+                const char* codice = tipo == 31 || tipo == 32   ? "GI36/GI48"
+                                     : tipo == 40 || tipo == 41 ? "EG36/EG48"
+                                     : tipo == 29 || tipo == 30 ? "INDO"
+                                                                : "ED23";
+                sbAvvisoEsoneroArretratoDisabili(azienda, r.dipendente, m, anno, codice);
+            }
+            c.t4 = i.t4;
+        } else {
+            c.t4 = totalePrincipale(azienda, anno, m, c.lavoratoreTeleR, -1);
+        }
+    }
+    auto confronta = [&](Dec dichiarati) {
+        if (dichiarati >= c.applicato) {
+            c.applicato = c.eccedenza = c.riporto = Dec{};
+        } else {
+            c.applicato -= dichiarati;
+        }
+    };
+    if (c.t4.segno() > 0) {
+        confronta(c.t4);
+    } else if (m == 1 && !tra(tipo, 29, 32) && !tra(tipo, 37, 41)) {
+        const Dec febbraio =
+            totalePrincipale(azienda, anno, 2, c.lavoratoreTeleR, c.progressivoTeleR);
+        if (febbraio.segno() > 0) confronta(febbraio);
+    }
+}
+
+// The remaining yearly allowance of an annual kind.
+void sbResiduoAnnualeArretrato(CalcoloArretrato& c) {
+    if (!annuale(c.tipo)) return;
+    Dec inizio = c.tipo == 38 || c.tipo == 39
+                     ? riportoMesePrecedente(c.r.parametri, c.lavoratoreRecord)
+                     : c.quota;
+    char terzi[LD] = {};
+    Dec{}.salva(terzi, LD);
+    fnSommaGruppiEvento(c.r.teleR, c.m - 1, nullptr, nullptr, terzi, nullptr, nullptr);
+    c.riporto = inizio - campo7(terzi) - c.applicato;
+    if (c.riporto.segno() < 0) c.riporto = Dec{};
+}
+
+// Posts the main part (kinds 27-41 as an informative coded item), then the second part within
+// what the contributions still leave.
+void sbPostaPartiArretrato(CalcoloArretrato& c) {
+    const RecordArretrato& r = c.r;
+    const std::string codicePrincipale(pds::posto(r.datiSupplementari, da::DA_CODICE_ESONERO), 4);
+    if (!c.applicato.zero()) {
+        if (tra(c.tipo, 27, 41)) {
+            char campo[LD];
+            c.applicato.salva(campo, LD);
+            sbPostaVoceInformativaEsonero(r.parametri, r.teleR, r.datiSupplementari, r.busta,
+                                          r.nuovoConguaglio, c.tipo, c.m, c.anno, campo);
+            statoCalcolo().vociEsoneroTeleRV = true;
+        } else {
+            c.postaVoce(c.tipo, c.dueParti ? codicePrincipale.c_str() : nullptr, -c.applicato);
+        }
+    }
+    if (c.secondo > 0) {
+        c.capienza = c.capienzaIntera;
+        Dec resto = c.capienzaIntera - c.applicato - c.t4;
+        Dec secondaApplicata = minimo(c.secondaQuota, resto);
+        if (secondaApplicata.segno() < 0) secondaApplicata = Dec{};
+        c.quota += c.secondaQuota;
+        c.applicato += secondaApplicata;
+        if (!secondaApplicata.zero()) c.postaVoce(c.secondo, nullptr, -secondaApplicata);
+    }
+}
+
+// The month's event group of the work record (quota, available, applied, excess, carry), then
+// the recovery of the carry.
+void sbRegistraGruppoArretrato(const CalcoloArretrato& c) {
+    const RecordArretrato& r = c.r;
+    char* teleR = r.teleR;
+    const int m = c.m;
+    salvaDecimale(teleR, fnOffsetImportoEvento1(m), c.quota);
+    salvaDecimale(teleR, fnOffsetImportoEvento2(m), c.capienza);
+    salvaDecimale(teleR, fnOffsetImportoEvento3(m), c.applicato);
+    salvaDecimale(teleR, fnOffsetImportoEvento4(m), c.eccedenza);
+    salvaDecimale(teleR, fnOffsetImportoEvento5(m), c.riporto);
+    if (fnHaImportiEventi(teleR, 1 << (m - 1), 0) != 0) statoCalcolo().importiEventiEsonero = true;
+    if (!c.recupero.zero()) {
+        char campo[LD];
+        c.recupero.salva(campo, LD);
+        sbPostaRecuperoEsonero(r.parametri, r.recordLavoratore, r.datiSupplementari, r.busta,
+                               r.nuovoConguaglio, c.tipo, campo, 0);
+    }
+}
+
 }  // namespace
 
 void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
@@ -322,437 +833,54 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
     const int32_t fineEsonero = pds::data(datiSupplementari, da::DA_FINE_ESONERO);
     const core::DataCivile fe = core::dataDaNumero(fineEsonero);
     if (fineEsonero <= 0 || mesi(anno, m) > mesi(fe.anno, fe.mese)) return;
-    int tipo = fnTipoEsoneroDipendente(datiSupplementari);
+    const int tipo = fnTipoEsoneroDipendente(datiSupplementari);
     pds::setIntero(teleR, tr::TR_TIPO_ESONERO, static_cast<int16_t>(tipo));
-    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
-    const int annoRun = pds::intero(parametri, par::PAR_ANNO);
-    const int meseRun = pds::intero(parametri, par::PAR_MESE);
-    const char* lavoratoreRecord = pds::posto(recordLavoratore, mt::MT_LAVORATORE);
-    const char* lavoratoreTeleR = pds::posto(teleR, mt::MT_LAVORATORE);
-    const int progressivoTeleR = pds::intero(teleR, mt::MT_PROGRESSIVO);
-
     if (tipo == 42 || tipo == 43) {
         esonero4243(parametri, recordAzienda, dipendente, datiSupplementari, busta, nuovoConguaglio,
                     recordLavoratore, teleR, anno, m, archivio, passante, tipo);
         return;
     }
-
-    // The two parts.
-    int secondo = 0;
-    bool dueParti = false;
-    Dec giaApplicato;
-    if ((tipo == 11 || tipo == 13) &&
-        pds::posto(datiSupplementari, da::DA_CONDIZIONATO_2020)[0] == 'S') {
-        tipo = 7;
-        dueParti = true;
-    } else if (tipo == 11 || tipo == 13) {
-        if (m <= 3) giaApplicato = applicatiMesiSuccessivi(parametri, lavoratoreRecord, m, 3);
-        if (giaApplicato.zero() && m <= 2) {
-            secondo = tipo;
-            tipo = 7;
-            dueParti = true;
-        } else {
-            secondo = -1;
-            tipo = tipo == 11 ? 10 : 12;
-        }
-    } else if (tipo == 15) {
-        giaApplicato = applicatiMesiSuccessivi(parametri, lavoratoreRecord, m, 4);
-        if (giaApplicato.zero()) {
-            secondo = 15;
-            tipo = 7;
-            dueParti = true;
-        } else {
-            secondo = -1;
-            tipo = 14;
-        }
-    } else if (tipo == 23 &&
-               !totalePrincipale(azienda, anno, m, lavoratoreTeleR, progressivoTeleR).zero()) {
-        secondo = 23;
-        tipo = 7;
-        dueParti = true;
-    }
-    char secondoAnnuo[LD] = {};
-    Dec{}.salva(secondoAnnuo, LD);
-    if (secondo > 0)
-        sbImportoAnnuoEsoneroBusta(secondo, recordAzienda, datiSupplementari, busta, secondoAnnuo);
-
-    char annuo[LD] = {};
-    if (tra(tipo, 29, 41))
-        sbImportoAnnuoEsonero(tipo, recordAzienda, datiSupplementari, busta, annuo, 1);
-    else
-        sbImportoAnnuoEsoneroBusta(tipo, recordAzienda, datiSupplementari, busta, annuo);
-    const Dec annuale_ = campo7(annuo);
-    if (annuale_.zero()) return;
-
-    // The payslips of the earlier month.
-    EsoneroScansioneBuste scansione;
-    scansione.parametri = parametri;
-    scansione.dipendente = dipendente;
-    scansione.datiSupplementari = datiSupplementari;
-    scansione.recordLavoratore = recordLavoratore;
-    scansione.recordAzienda = recordAzienda;
-    scansione.archivioAspi = archivio != nullptr ? archivio : "bus_aspi";
-    scansione.arretrato = true;
-    std::memcpy(scansione.annuoProporzionato, annuo, LD);
-    char aliquotaEnte[LD];
-    Dec{}.salva(aliquotaEnte, LD);
-    scansione.aliquotaEnte = aliquotaEnte;
-    lf::fnLAVFunzioneStandardLetturaBusteW32(anno, m, pds::intero(busta, bu::BU_DIPENDENTE),
-                                             "ABCIL", 0, m, ' ', 0, 0, fnVisitaBustaEsonero,
-                                             &scansione);
+    const RecordArretrato record{parametri, recordAzienda,   dipendente,       datiSupplementari,
+                                 busta,     nuovoConguaglio, recordLavoratore, teleR};
+    CalcoloArretrato c{record, anno, m, tipo};
+    c.azienda = pds::intero(parametri, par::PAR_AZIENDA);
+    c.annoRun = pds::intero(parametri, par::PAR_ANNO);
+    c.meseRun = pds::intero(parametri, par::PAR_MESE);
+    c.lavoratoreRecord = pds::posto(recordLavoratore, mt::MT_LAVORATORE);
+    c.lavoratoreTeleR = pds::posto(teleR, mt::MT_LAVORATORE);
+    c.progressivoTeleR = pds::intero(teleR, mt::MT_PROGRESSIVO);
+    sbDuePartiArretrato(c);
+    if (!fnImportiAnnuiArretrato(c)) return;
+    sbScansioneBusteArretrato(c, archivio);
 
     // The carry chain of the kinds that carry.
-    const int oQuota = fnOffsetImportoEvento1(m);
-    const int oCapienza = fnOffsetImportoEvento2(m);
-    const int oApplicato = fnOffsetImportoEvento3(m);
-    const int oEccedenza = fnOffsetImportoEvento4(m);
-    const int oRiporto = fnOffsetImportoEvento5(m);
     const bool senzaRiporto =
-        tra(tipo, 7, 16) || tra(tipo, 19, 23) || tra(tipo, 25, 28) || tra(tipo, 31, 41);
-    Dec riporto = senzaRiporto ? decimale(teleR, oRiporto)
-                               : riportoIniziale(parametri, lavoratoreRecord, teleR, tipo, m);
+        tra(c.tipo, 7, 16) || tra(c.tipo, 19, 23) || tra(c.tipo, 25, 28) || tra(c.tipo, 31, 41);
+    c.riporto = senzaRiporto ? decimale(teleR, fnOffsetImportoEvento5(m))
+                             : riportoIniziale(parametri, c.lavoratoreRecord, teleR, c.tipo, m);
 
     // The contributions of the month.
-    Dec contributi, quotaLavoratore, aliquota, teleS, x;
-    char percentualeRicordata[LD] = {};
-    char totaleNC[LD];
-    Dec{}.salva(totaleNC, LD);
-    bool conPercentuale = false;
-    std::vector<char> rTeleR(LUNGHEZZA_LAVORO_TELE_R, '\0');
-    std::vector<char> rTeleP(LUNGHEZZA_RECORD, '\0');
-    std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
-    const char genere = pds::posto(busta, bu::BU_GENERE)[0];
-    const pds::Campo& posizione =
-        genere == 'A' || genere == 'B' ? bu::BU_POSIZIONE_INPS : bu::BU_NUMERO_POSIZIONE;
-    // The solidarity fund's rates of the payslip (the same for every record of the month).
-    bool conFondo = false;
-    Dec fondo1, fondo2;
-    if (pds::posto(datiSupplementari, da::DA_SENZA_FONDO)[0] != 'S' && recordAzienda != nullptr) {
-        std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-        if (fnLeggiFondoSolidarieta(azienda, pds::intero(recordAzienda, dt::DT_FONDO_SOLIDARIETA),
-                                    pds::intero(busta, posizione), fondo.data(), busta) == 1) {
-            conFondo = true;
-            fondo1 = fondo2 = Dec{};
-            char f1[LD];
-            char f2[LD];
-            char forza[LD];
-            Dec{}.salva(f1, LD);
-            Dec{}.salva(f2, LD);
-            Dec{}.salva(forza, LD);
-            const char modo = pds::posto(fondo.data(), fs::FS_FORZA_AZIENDALE)[0];
-            if (modo == 'S')
-                fnElaboraPosizioniINPSAzienda(azienda, pds::intero(busta, posizione),
-                                              pds::intero(busta, bu::BU_ANNO),
-                                              pds::intero(busta, bu::BU_MESE), nullptr, forza);
-            fnElaboraPosizioniINPSAziendaV(azienda, busta, fondo.data(), modo,
-                                           modo == 'S' ? forza : nullptr, f1, f2);
-            fondo1 = campo7(f1);
-            fondo2 = campo7(f2);
-            if (fondo1.zero() && fondo2.zero()) {
-                fondo1 = pds::dec(fondo.data(), fs::FS_ALIQUOTA);
-                fondo2 = pds::dec(fondo.data(), fs::FS_ALIQUOTA_DIP);
-            }
-        }
+    ContributiRecordArretrato k;
+    Dec{}.salva(k.totaleNC, LD);
+    k.fondo = fnFondoSolidarietaArretrato(c);
+    perRecordDelMese(c.azienda, anno, m, pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+                     [&](const char* rec, int) { return fnContributiRecordArretrato(c, k, rec); });
+    if (annuale(c.tipo)) {
+        c.x = c.x - campo7(c.scansione.totaleA) + campo7(c.scansione.totaleB);
+        c.contributi += campo7(k.totaleNC) + c.x;
     }
-    perRecordDelMese(
-        azienda, anno, m, pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
-        [&](const char* r, int) {
-            const char codice128 = pds::posto(r, mt::MT_TEMPO_DETERMINATO)[0];
-            const bool tipo55 = std::memcmp(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), "55", 2) == 0;
-            if (annuale(tipo)) {
-                if (!pds::dec(r, mt::MTDPERCPT).zero()) {
-                    std::memcpy(percentualeRicordata, pds::posto(r, mt::MTDPERCPT), LD);
-                    conPercentuale = true;
-                }
-                if (fnBustaRapportoDopoAssunzione(parametri, dipendente, datiSupplementari, r) == 0)
-                    return true;
-            } else if (tipo == 31 || tipo == 32 || tipo == 40 || tipo == 41) {
-                if (tipo55) return true;
-            } else if (tipo == 33) {
-                if (codice128 == 'I') return true;
-            } else if (codice128 != 'I' &&
-                       !(tipo == 4 || tipo == 20 || tipo == 21 || tipo == 26 || tipo == 29 ||
-                         tipo == 30 || tipo == 34 || tipo == 35 || tipo == 38 || tipo == 39)) {
-                return true;
-            }
-            if (fnAccessoRecordTeleR(azienda, r, rTeleR.data(), recordLavoratore[1],
-                                     ACCESSO_LEGGI) != 0 ||
-                fnAccessoRecordTeleP(azienda, r, rTeleP.data(), r[1], ACCESSO_LEGGI) != 0)
-                return false;
-            aliquota = pds::dec(rTeleR.data(), tr::TR_ALIQUOTA) +
-                       pds::dec(rTeleR.data(), tr::TR_1448) - campo7(aliquotaEnte);
-            if (qualificaDelRecord(parametri, azienda, busta, nuovoConguaglio, r,
-                                   qualifica.data())) {
-                // The worker rate without the share of the solidarity fund.
-                char campoW[LD];
-                std::memcpy(campoW, pds::posto(qualifica.data(), tq::TQ_ALIQUOTA_LAVORATORE), LD);
-                sbSottraiAliquotaFondo(recordAzienda, busta, campoW);
-                const Dec w = campo7(campoW);
-                quotaLavoratore += percento(pds::dec(rTeleR.data(), tr::TR_IMPONIBILE), w);
-                aliquota -= w;
-                if (conFondo)
-                    aliquota -=
-                        fnIsEsoneroAssunzioneOpzione1(datiSupplementari) == 1 ? fondo1 : fondo2;
-                if (fnIsEsoneroAssunzioneOpzione2(datiSupplementari) == 1)
-                    aliquota -= pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
-            }
-            contributi += pds::dec(rTeleR.data(), tr::TR_CONTRIBUTO);
-            for (const pds::Campo* c : {&tp::TP_CONTRIBUTO, &tp::TP_CONTRIBUTO_2,
-                                        &tp::TP_CONTRIBUTO_3, &tp::TP_CONTRIBUTO_4})
-                contributi += pds::dec(rTeleP.data(), *c);
-            char totale[LD] = {};
-            Dec{}.salva(totale, LD);
-            const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
-            fnTotaleVociArchivioSezione(
-                "tele_s", 1, "G  ", offsetTeleS, azienda, 'C', anno, m,
-                pds::posto(r, mt::MT_POSIZIONE), pds::posto(r, mt::MT_LAVORATORE),
-                pds::intero(r, mt::MT_PROGRESSIVO),
-                pds::intero(rTeleR.data(), tr::TR_PROGRESSIVO_2), totale, 0, 1);
-            teleS += campo7(totale);
-            // The M7XX adjustment items of the record.
-            if (annuale(tipo))
-                fnTotaleVociTeleRV_NC(azienda, pds::intero(r, mt::MT_ANNO),
-                                      pds::intero(r, mt::MT_MESE), pds::posto(r, mt::MT_POSIZIONE),
-                                      pds::posto(r, mt::MT_LAVORATORE),
-                                      pds::intero(r, mt::MT_PROGRESSIVO),
-                                      pds::intero(teleR, tr::TR_PROGRESSIVO_2), totaleNC);
-            if (annuale(tipo) && tipo55)
-                x += pds::dec(rTeleR.data(), tr::TR_CONTRIBUTO) -
-                     pds::dec(rTeleR.data(), tr::TR_1672);
-            return true;
-        });
-    if (annuale(tipo)) {
-        x = x - campo7(scansione.totaleA) + campo7(scansione.totaleB);
-        contributi += campo7(totaleNC) + x;
-    }
-    quotaLavoratore += campo7(scansione.quotaLavoratore);
-    Dec tassato = arrotondatoValuta(campo7(scansione.importoTassato));
-    if (!tassato.zero() && aliquota.segno() > 0)
-        tassato = arrotondatoValuta(percento(tassato, aliquota));
+    c.quotaLavoratore += campo7(c.scansione.quotaLavoratore);
+    c.tassato = arrotondatoValuta(campo7(c.scansione.importoTassato));
+    if (!c.tassato.zero() && c.aliquota.segno() > 0)
+        c.tassato = arrotondatoValuta(percento(c.tassato, c.aliquota));
 
-    // The quota of the month.
-    const int giorniMese = fnGiorniMese(m, anno);
-    const int coperti = scansione.giorniCoperti;
-    const bool partTime = fnIsBustaPartTime(dipendente, busta) == 1;
-    auto limita27 = [&](Dec quota) {
-        char c[LD];
-        quota.salva(c, LD);
-        if (fnLimitaEsoneroTipo27(tipo, c) != 0 && partTime)
-            fnProporzioneArrotondata(c, pds::posto(dipendente, dp::DIP_ORE_TEMPO_PIENO),
-                                     pds::posto(busta, bu::BU_ORE));
-        return campo7(c);
-    };
-    const int mesiTipo = fnMesiEsonero(tipo, datiSupplementari);
-    const int mesiSecondo = secondo > 0 ? fnMesiEsonero(secondo, datiSupplementari) : 0;
-    Dec quota, secondaQuota;
-    if (annuale(tipo)) {
-        quota = campo7(scansione.annuoProporzionato);
-        char media[LD] = {};
-        if (conPercentuale && fnPercentualePartTimeMediaEsonero(
-                                  azienda, pds::posto(teleR, mt::MT_POSIZIONE), lavoratoreTeleR, m,
-                                  anno, percentualeRicordata, media, datiSupplementari) != 0)
-            quota = arrotondatoValuta(percento(annuale_, campo7(media)));
-    } else if (campo7(scansione.riporto1).zero() && campo7(scansione.riporto2).zero()) {
-        const core::DataCivile di = core::dataDaNumero(scansione.inizio);
-        const core::DataCivile df = core::dataDaNumero(scansione.fine);
-        const bool meseIntero =
-            scansione.inizio > 0 && di.giorno == 1 && df.mese == m && df.giorno == giorniMese;
-        if (meseIntero) {
-            quota = troncato(limita27(diviso(annuale_, mesiTipo)));
-            if (secondo > 0) secondaQuota = troncato(diviso(campo7(secondoAnnuo), mesiSecondo));
-        } else {
-            const bool mensile = tra(tipo, 7, 16) || tra(tipo, 19, 23) || tra(tipo, 25, 35) ||
-                                 tipo == 37 || tipo == 40 || tipo == 41;
-            if (mensile) {
-                quota = diviso(limita27(diviso(annuale_, mesiTipo)), giorniMese);
-                if (secondo > 0)
-                    secondaQuota =
-                        troncato(diviso(diviso(campo7(secondoAnnuo), mesiSecondo), giorniMese)) *
-                        Dec::daIntero(coperti);
-            } else {
-                quota = diviso(annuale_, fnGiorniAnnoEsonero(tipo, datiSupplementari));
-            }
-            quota = troncato(quota) * Dec::daIntero(coperti);
-        }
-    } else {
-        const bool mensile = tipo == 28 || tra(tipo, 31, 35) || tipo == 40 || tipo == 41;
-        const Dec giornaliera =
-            mensile ? diviso(diviso(annuale_, mesiTipo), giorniMese)
-                    : diviso(annuale_, fnGiorniAnnoEsonero(tipo, datiSupplementari));
-        quota = decimale(teleR, oQuota) + troncato(giornaliera) * Dec::daIntero(coperti) +
-                campo7(scansione.riporto1);
-        secondaQuota += campo7(scansione.riporto2);
-    }
-
-    // The contributions available and the applied amount.
-    Dec capienza = contributi - arrotondatoValuta(quotaLavoratore) -
-                   arrotondatoValuta(campo7(scansione.sgravio2)) -
-                   arrotondatoValuta(campo7(scansione.sgravio1)) - teleS - tassato;
-    if (capienza.segno() <= 0) {
-        capienza = Dec{};
-        quota = Dec{};
-    }
-    Dec capienzaIntera = capienza;
-    const bool ridotta = pds::posto(datiSupplementari, da::DA_PERCENTUALE_RIDOTTA)[0] == 'S';
-    if (tipo == 2) {
-        capienza = arrotondatoValuta(percento(capienza, Dec::daIntero(40)));
-    } else if (tipo == 4 && mesi(annoRun, meseRun) >= mesi(2017, 6) &&
-               pds::posto(recordLavoratore, mt::MT_TEMPO_DETERMINATO)[0] != 'I' && ridotta) {
-        capienza = arrotondatoValuta(percento(capienza, Dec::daIntero(50)));
-    } else if ((tipo == 7 || tipo == 8) && (ridotta || dueParti)) {
-        capienza = arrotondatoValuta(percento(capienza, Dec::daIntero(50)));
-    }
-    Dec applicato, eccedenza, recupero;
-    if (annuale(tipo)) {
-        Dec usato;
-        const bool settembre29 = fnEsonero29_30Set2023(parametri, tipo) != 0;
-        if (settembre29 || fnEsonero38_39Set2023(parametri, tipo) != 0) {
-            const std::string codice(pds::posto(datiSupplementari, da::DA_CODICE_ESONERO), 4);
-            for (int mm = 7; mm < meseRun; ++mm)
-                perRecordDelMese(
-                    azienda, 2023, mm, pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
-                    [&](const char* r, int) {
-                        char a[LD] = {};
-                        char b[LD] = {};
-                        Dec{}.salva(a, LD);
-                        Dec{}.salva(b, LD);
-                        fnLeggiVociEsoneroTeleRV(azienda, 2023, mm, pds::posto(r, mt::MT_POSIZIONE),
-                                                 pds::posto(r, mt::MT_LAVORATORE),
-                                                 pds::intero(recordLavoratore, mt::MT_PROGRESSIVO),
-                                                 -1, codice.c_str(), a, b, nullptr);
-                        usato += campo7(a) + campo7(b);
-                        return true;
-                    });
-        }
-        char terzi[LD] = {};
-        Dec{}.salva(terzi, LD);
-        fnSommaGruppiEvento(teleR, settembre29 ? 12 : m - 1, nullptr, nullptr, terzi, nullptr,
-                            nullptr);
-        usato += campo7(terzi);
-        if (quota > usato + capienza)
-            applicato = capienza;
-        else if ((quota - usato).segno() > 0)
-            applicato = quota - usato;
-    } else {
-        Dec spazio = capienza;
-        if (secondo == -1) {
-            spazio = capienza - giaApplicato;
-            if (spazio.segno() < 0) spazio = Dec{};
-        }
-        if (quota > spazio) {
-            applicato = spazio;
-            eccedenza = quota - spazio;
-            riporto += eccedenza;
-        } else {
-            applicato = quota;
-            if (spazio > quota && riporto.segno() > 0) {
-                recupero = minimo(spazio - quota, riporto);
-                riporto -= recupero;
-            }
-        }
-    }
-    if (tra(tipo, 7, 16) || tra(tipo, 19, 23) || tra(tipo, 25, 41)) {
-        eccedenza = Dec{};
-        riporto = Dec{};
-        recupero = Dec{};
-    }
-
-    // The incentives already declared in the month.
-    Dec t4;
-    if (secondo != -1 && tipo != 36 && tipo != 37) {
-        const bool famigliaPluriennale = tipo == 31 || tipo == 32 || tipo == 40 || tipo == 41;
-        if (famigliaPluriennale || annuale(tipo)) {
-            IncentiviMese i =
-                incentiviFamiglia(parametri, dipendente, datiSupplementari, tipo, anno, m);
-            if (!i.desu.zero()) {
-                i.t3 += i.desu;
-                i.t4 -= i.desu;
-            }
-            if (i.t2.segno() > 0)
-                posta(parametri, recordLavoratore, datiSupplementari, busta, nuovoConguaglio, 0,
-                      "M472", i.t2);
-            if (annuale(tipo) && x.segno() > 0)
-                posta(parametri, recordLavoratore, datiSupplementari, busta, nuovoConguaglio, 0,
-                      "M431", x);
-            if (!i.t3.zero())
-                posta(parametri, recordLavoratore, datiSupplementari, busta, nuovoConguaglio, 0,
-                      "M543", i.t3);
-            if (!i.t1.zero()) {
-                const char* codice = tipo == 31 || tipo == 32   ? "GI36/GI48"
-                                     : tipo == 40 || tipo == 41 ? "EG36/EG48"
-                                     : tipo == 29 || tipo == 30 ? "INDO"
-                                                                : "ED23";
-                sbAvvisoEsoneroArretratoDisabili(azienda, dipendente, m, anno, codice);
-            }
-            t4 = i.t4;
-        } else {
-            t4 = totalePrincipale(azienda, anno, m, lavoratoreTeleR, -1);
-        }
-    }
-    auto confronta = [&](Dec dichiarati) {
-        if (dichiarati >= applicato) {
-            applicato = eccedenza = riporto = Dec{};
-        } else {
-            applicato -= dichiarati;
-        }
-    };
-    if (t4.segno() > 0) {
-        confronta(t4);
-    } else if (m == 1 && !tra(tipo, 29, 32) && !tra(tipo, 37, 41)) {
-        const Dec febbraio = totalePrincipale(azienda, anno, 2, lavoratoreTeleR, progressivoTeleR);
-        if (febbraio.segno() > 0) confronta(febbraio);
-    }
-
-    // The remaining yearly allowance.
-    if (annuale(tipo)) {
-        Dec inizio =
-            tipo == 38 || tipo == 39 ? riportoMesePrecedente(parametri, lavoratoreRecord) : quota;
-        char terzi[LD] = {};
-        Dec{}.salva(terzi, LD);
-        fnSommaGruppiEvento(teleR, m - 1, nullptr, nullptr, terzi, nullptr, nullptr);
-        riporto = inizio - campo7(terzi) - applicato;
-        if (riporto.segno() < 0) riporto = Dec{};
-    }
-
-    // The main part.
-    const std::string codicePrincipale(pds::posto(datiSupplementari, da::DA_CODICE_ESONERO), 4);
-    if (!applicato.zero()) {
-        if (tra(tipo, 27, 41)) {
-            char c[LD];
-            applicato.salva(c, LD);
-            sbPostaVoceInformativaEsonero(parametri, teleR, datiSupplementari, busta,
-                                          nuovoConguaglio, tipo, m, anno, c);
-            statoCalcolo().vociEsoneroTeleRV = true;
-        } else {
-            posta(parametri, recordLavoratore, datiSupplementari, busta, nuovoConguaglio, tipo,
-                  dueParti ? codicePrincipale.c_str() : nullptr, -applicato);
-        }
-    }
-    // The second part.
-    if (secondo > 0) {
-        capienza = capienzaIntera;
-        Dec resto = capienzaIntera - applicato - t4;
-        Dec secondaApplicata = minimo(secondaQuota, resto);
-        if (secondaApplicata.segno() < 0) secondaApplicata = Dec{};
-        quota += secondaQuota;
-        applicato += secondaApplicata;
-        if (!secondaApplicata.zero())
-            posta(parametri, recordLavoratore, datiSupplementari, busta, nuovoConguaglio, secondo,
-                  nullptr, -secondaApplicata);
-    }
-    salvaDecimale(teleR, oQuota, quota);
-    salvaDecimale(teleR, oCapienza, capienza);
-    salvaDecimale(teleR, oApplicato, applicato);
-    salvaDecimale(teleR, oEccedenza, eccedenza);
-    salvaDecimale(teleR, oRiporto, riporto);
-    if (fnHaImportiEventi(teleR, 1 << (m - 1), 0) != 0) statoCalcolo().importiEventiEsonero = true;
-    // The recovery of the carry.
-    if (!recupero.zero()) {
-        char c[LD];
-        recupero.salva(c, LD);
-        sbPostaRecuperoEsonero(parametri, recordLavoratore, datiSupplementari, busta,
-                               nuovoConguaglio, tipo, c, 0);
-    }
+    sbQuotaMeseArretrato(c, k);
+    sbCapienzaArretrato(c);
+    sbApplicatoArretrato(c);
+    sbIncentiviDichiaratiArretrato(c);
+    sbResiduoAnnualeArretrato(c);
+    sbPostaPartiArretrato(c);
+    sbRegistraGruppoArretrato(c);
 }
 
 }  // namespace kal::filing
