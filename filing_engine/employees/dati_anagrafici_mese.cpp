@@ -246,89 +246,119 @@ int fnCercaRecordMteleLavoratore(char* recordLavoratore, const char* parametri, 
     return 0;
 }
 
-int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, const char* dipendente,
-                                const char* datiSupplementari, const char* busta,
-                                const char* altriDatiBusta, const char* nuovoConguaglio,
-                                const char* causaliBusta, char* r, int modo, int moduli) {
-    const int azienda = aziendaParametri(parametri);
-    const int anno = pds::intero(r, mt::MT_ANNO), mese = pds::intero(r, mt::MT_MESE);
-    const int giorniMese = fnGiorniMese(mese, anno);
-    auto dal = [&](int a, int m) { return periodo(anno, mese) >= periodo(a, m); };
+namespace {
 
-    // Part-time payslip; event data in the worker's tele_p record of the month.
-    const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
+// The records the month's worker data are built from, the declaration record they fill and
+// what the steps read once for the later ones.
+struct DatiLavoratoreMese {
+    char* parametri;
+    const char* recordAzienda;
+    const char* dipendente;
+    const char* datiSupplementari;
+    const char* busta;
+    const char* altriDatiBusta;
+    const char* nuovoConguaglio;
+    const char* causaliBusta;
+    char* r;
+    int modo;
+    int moduli;
+    int azienda;
+    int anno;
+    int mese;
+    int giorniMese;
+    bool partTime = false;
     bool conEventi = false;
-    {
-        std::vector<char> teleP(static_cast<std::size_t>(pds::tele_p::tracciato.lunghezza), 0);
-        if (fnAccessoRecordTeleP(azienda, r, teleP.data(), r[1], ACCESSO_LEGGI) == 0)
-            conEventi = fnHaDatiGruppiEvento(teleP.data()) != 0;
-    }
-    // The payslip's integers for the reconciliation key.
+    bool orarioCalcolato = false;
+    std::vector<char> qualifica = std::vector<char>(LUNGHEZZA_QUALIFICA, ' ');
+    char tipo[3] = {' ', ' ', '\0'};
+    std::vector<char> contratto = std::vector<char>(LUNGHEZZA_RECORD, ' ');
+
+    bool dal(int a, int m) const { return periodo(anno, mese) >= periodo(a, m); }
+    // The adjustment data's value is taken only when the company does not compute the timetable.
+    const char* conguaglio() const { return !orarioCalcolato ? nuovoConguaglio : nullptr; }
+};
+
+// The payslip's integers for the reconciliation key, its INPS position, its qualification and
+// contribution type; false when one cannot be read, or an apprentice still computed under the
+// old rules stops the worker.
+bool fnQualificaPosizioneLavoratore(DatiLavoratoreMese& d) {
+    const char* busta = d.busta;
+    char* parametri = d.parametri;
     pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1, pds::intero(busta, bu::BU_112));
     pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2, pds::intero(busta, bu::BU_114));
     pds::setIntero(parametri, pds::parametri::PAR_LAVORO_3,
                    pds::intero(busta, bu::BU_POSIZIONE_INPS));
-    // The payslip's position.
     char posizione[LUNGHEZZA_POSIZIONE_INPS];
     std::memset(posizione, ' ', sizeof posizione);
-    if (fnLeggiPosizioneINPS_BustaInLavoro(azienda, busta, posizione) <= 0) return 1;
-    // Qualification and its table record.
-    pds::setIntero(r, mt::MT_QUALIFICA, pds::intero(busta, bu::BU_QUALIFICA));
-    std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, ' ');
-    if (fnLeggiQualificaPeriodo(busta, nuovoConguaglio, qualifica.data()) <= 0) return 1;
-    char tipo[3] = {' ', ' ', '\0'};
-    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) < 1) return 1;
-    // Apprentices still computed under the old rules stop the worker.
-    if (modo == MODO_DATI_LAVORATORE_BUSTA &&
-        fnAvvisoApprendistaVecchieRegole(recordAzienda, dipendente, busta, qualifica.data(),
-                                         tipo) != 0)
-        return 1;
-    // The yes/no indicators.
-    sbImpostaIndicatoriNonPresenti(r);
-    // Category; entertainment and sports workers.
+    if (fnLeggiPosizioneINPS_BustaInLavoro(d.azienda, busta, posizione) <= 0) return false;
+    pds::setIntero(d.r, mt::MT_QUALIFICA, pds::intero(busta, bu::BU_QUALIFICA));
+    if (fnLeggiQualificaPeriodo(busta, d.nuovoConguaglio, d.qualifica.data()) <= 0) return false;
+    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, d.tipo, d.azienda, 0, 0) < 1)
+        return false;
+    return !(d.modo == MODO_DATI_LAVORATORE_BUSTA &&
+             fnAvvisoApprendistaVecchieRegole(d.recordAzienda, d.dipendente, busta,
+                                              d.qualifica.data(), d.tipo) != 0);
+}
+
+// The category from 2015: an entertainment or sports worker is marked, or listed and left out
+// (false) when the run does not declare them.
+bool fnCategoriaLavoratore(DatiLavoratoreMese& d) {
+    const char* dipendente = d.dipendente;
+    char* r = d.r;
     char categoria[2];
     std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), 2);
-    if (anno >= 2015) {
-        *pds::posto(r, mt::MT_209) = *pds::posto(dipendente, dp::DIP_1947);
-        sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
-                             pds::posto(altriDatiBusta, pds::abuste::AB_CATEGORIA), categoria);
-        if (fnIsCategoriaSpettacoloSport(dipendente, categoria)) {
-            if ((moduli & MODULO_SPETTACOLO_SPORT) == 0) {
-                const DatiLavoratoreLista dati{pds::intero(dipendente, dp::DIP_NUMERO),
-                                               pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
-                                               pds::posto(dipendente, dp::DIP_COGNOME),
-                                               pds::posto(dipendente, dp::DIP_NOME)};
-                fnScriviLavTmp(&dati, 'C');
-                return 1;
-            }
-            *pds::posto(r, mt::MT_SPORTIVO_SPETTACOLO) = 'D';
-        }
+    if (d.anno < 2015) return true;
+    *pds::posto(r, mt::MT_209) = *pds::posto(dipendente, dp::DIP_1947);
+    sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
+                         pds::posto(d.altriDatiBusta, pds::abuste::AB_CATEGORIA), categoria);
+    if (!fnIsCategoriaSpettacoloSport(dipendente, categoria)) return true;
+    if ((d.moduli & MODULO_SPETTACOLO_SPORT) == 0) {
+        const DatiLavoratoreLista dati{pds::intero(dipendente, dp::DIP_NUMERO),
+                                       pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
+                                       pds::posto(dipendente, dp::DIP_COGNOME),
+                                       pds::posto(dipendente, dp::DIP_NOME)};
+        fnScriviLavTmp(&dati, 'C');
+        return false;
     }
-    // Worker type.
+    *pds::posto(r, mt::MT_SPORTIVO_SPETTACOLO) = 'D';
+    return true;
+}
+
+// The worker type, the relationship codes (part time, fixed term) and the contribution type.
+void sbTipoLavoratoreRapporto(DatiLavoratoreMese& d) {
+    const char* dipendente = d.dipendente;
+    const char* busta = d.busta;
+    char* r = d.r;
     *pds::posto(r, mt::MT_TIPO_LAVORATORE) =
-        fnCodiceTipoQualifica(nuovoConguaglio, datiSupplementari, qualifica.data());
-    if (anno == 2022 && mese == 7 &&
+        fnCodiceTipoQualifica(d.nuovoConguaglio, d.datiSupplementari, d.qualifica.data());
+    if (d.anno == 2022 && d.mese == 7 &&
         traCodici(pds::posto(dipendente, dp::DIP_CATEGORIA), {"G2", "G3", "G4", "G5", "G6", "G7"}))
         *pds::posto(r, mt::MT_TIPO_LAVORATORE) = 'P';
-    // Relationship codes.
     const char tipoLavoratore = *pds::posto(r, mt::MT_TIPO_LAVORATORE);
     if (tipoLavoratore != 'A' && tipoLavoratore != 'Z') {
-        *pds::posto(r, mt::MT_PART_TIME) = fnCodificaTipoRapportoPT_FT(busta, dipendente, azienda);
+        *pds::posto(r, mt::MT_PART_TIME) =
+            fnCodificaTipoRapportoPT_FT(busta, dipendente, d.azienda);
         if (tipoLavoratore != 'I')
             *pds::posto(r, mt::MT_TEMPO_DETERMINATO) =
-                fnCodificaTipoRapportoInd_Det(azienda, annoParametri(parametri), dipendente,
-                                              datiSupplementari, busta, nuovoConguaglio);
+                fnCodificaTipoRapportoInd_Det(d.azienda, annoParametri(d.parametri), dipendente,
+                                              d.datiSupplementari, busta, d.nuovoConguaglio);
     }
-    // Contribution type.
-    sbRegoleTipoContribuzione(busta, &*pds::posto(r, mt::MT_TIPO_LAVORATORE), tipo);
-    std::memcpy(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), tipo, 2);
-    if (nuovoConguaglio != nullptr)
-        std::memcpy(pds::posto(r, mt::MT_374), pds::posto(nuovoConguaglio, ab::AB_NC_CODICE_374),
+    sbRegoleTipoContribuzione(busta, &*pds::posto(r, mt::MT_TIPO_LAVORATORE), d.tipo);
+    std::memcpy(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), d.tipo, 2);
+    if (d.nuovoConguaglio != nullptr)
+        std::memcpy(pds::posto(r, mt::MT_374), pds::posto(d.nuovoConguaglio, ab::AB_NC_CODICE_374),
                     ab::AB_NC_CODICE_374.lunghezza);
+}
+
+// The place of work, the codes copied from the employee and the supplementary data, and the
+// e-mail address.
+void sbCodiciAnagraficiLavoratore(const DatiLavoratoreMese& d) {
+    const char* dipendente = d.dipendente;
+    const char* datiSupplementari = d.datiSupplementari;
+    char* r = d.r;
     // Place of work: the employee's municipality code.
     if (pieno(dipendente, dp::DIP_603))
         std::memcpy(pds::posto(r, mt::MT_COMUNE), pds::posto(dipendente, dp::DIP_603), 4);
-    // Codes copied from the employee and the supplementary data; the e-mail address.
     std::memcpy(pds::posto(r, mt::MT_288), pds::posto(dipendente, dp::DIP_1808), 3);
     struct CodicePredefinito {
         const pds::Campo& campo;
@@ -338,7 +368,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     for (const CodicePredefinito& c :
          {CodicePredefinito{mt::MT_365, ab::AB_CODICE_365, pds::dipa::DA_CODICE_365},
           CodicePredefinito{mt::MT_483, ab::AB_CODICE_483, pds::dipa::DA_CODICE_483}}) {
-        const char* predefinito = pds::posto(altriDatiBusta, c.predefinito);
+        const char* predefinito = pds::posto(d.altriDatiBusta, c.predefinito);
         char* campo = pds::posto(r, c.campo);
         const bool altro = pieno(campo, 0, 2) && std::memcmp(campo, predefinito, 2) != 0;
         const bool supplementareDiverso =
@@ -353,302 +383,407 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     std::memcpy(pds::posto(r, mt::MT_341), pds::posto(dipendente, dp::DIP_1405), 12);
     std::memcpy(pds::posto(r, mt::MT_353), pds::posto(dipendente, dp::DIP_76),
                 dp::DIP_76.lunghezza);
-    // Contract table.
-    std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
-    if (leggiContratto(busta, contratto.data()) != 0) return 1;
+}
+
+// The contract's weekly hours, unless the adjustment data give them or the worker type or
+// contribution type has none.
+void sbOreContrattoLavoratore(const DatiLavoratoreMese& d) {
+    const char* nc = d.conguaglio();
+    char* r = d.r;
+    Dec oreContratto = nc ? pds::dec(nc, ab::AB_NC_ORE_CONTRATTO) : Dec();
+    if (oreContratto.zero() &&
+        std::strchr("6AEFGHLMNS", *pds::posto(r, mt::MT_TIPO_LAVORATORE)) == nullptr &&
+        !traCodici(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), {"G1", "H1", "G0", "H0"})) {
+        oreContratto = pds::dec(d.contratto.data(), pds::tabco::TC_ORE_SETTIMANALI);
+        if (oreContratto > ORE_SETTIMANALI_MASSIME) oreContratto = ORE_SETTIMANALI_MASSIME;
+    }
+    pds::setDec(r, mt::MT_ORE_CONTRATTO, oreContratto);
+}
+
+// The part-time percentage and the second one (the calendar's share of the month for the
+// companies that compute the timetable).
+void sbPercentualePartTimeLavoratore(const DatiLavoratoreMese& d) {
+    const char* nc = d.conguaglio();
+    const char* busta = d.busta;
+    const char* dipendente = d.dipendente;
+    char* r = d.r;
+    Dec percentuale = nc ? pds::dec(nc, ab::AB_NC_PERCENTUALE_PART_TIME) : Dec();
+    // Full time has no percentage; otherwise the payslip's, else the hours' share of full time.
+    if (percentuale.zero() && *pds::posto(busta, bu::BU_PART_TIME) != 'F') {
+        if (*pds::posto(busta, bu::BU_PART_TIME) == 'P')
+            percentuale = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
+        if (percentuale.zero()) {
+            Dec ore = pds::dec(busta, bu::BU_ORE);
+            if (ore.zero()) ore = pds::dec(dipendente, dp::DIP_305);
+            percentuale =
+                dividiSegnalando(ore * CENTO, pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO),
+                                 d.parametri, r, "percentuale part-time")
+                    .arrotondato(2);
+        }
+    }
+    pds::setDec(r, mt::MTDPERCPT, percentuale);
+    if (nc) pds::setDec(r, mt::MT_367, pds::dec(nc, ab::AB_NC_SECONDA_PERCENTUALE));
+    if (d.orarioCalcolato) {
+        char percentualeCalendario[LUNGHEZZA_DECIMALE_CALENDARIO];
+        if (fnCalcolaOreCalendarioMese(d.parametri, d.recordAzienda, dipendente, busta, nullptr,
+                                       percentualeCalendario, 0) == 1)
+            pds::setDec(r, mt::MT_367,
+                        Dec::carica(percentualeCalendario, LUNGHEZZA_DECIMALE_CALENDARIO));
+    }
+}
+
+// The monthly pays: the adjustment data's, else 12 and the additional pays of company and
+// employee (their ratio of the contract's, or the part-time worker's own).
+void sbMensilitaLavoratore(const DatiLavoratoreMese& d) {
+    const char* nc = d.conguaglio();
+    const char* recordAzienda = d.recordAzienda;
+    const char* dipendente = d.dipendente;
+    const char* contratto = d.contratto.data();
+    char* r = d.r;
+    Dec mensilita = nc ? pds::dec(nc, ab::AB_NC_MENSILITA) : Dec();
+    if (mensilita.zero()) {
+        mensilita = Dec::daIntero(12);
+        if (*pds::posto(recordAzienda, pds::ditte::DT_TREDICESIMA) == 'S' &&
+            *pds::posto(dipendente, dp::DIP_TREDICESIMA) == 'S')
+            mensilita += mensilitaDaRapporto(
+                d.partTime ? pds::dec(dipendente, dp::DIP_RAPPORTO_TREDICESIMA)
+                           : pds::dec(contratto, pds::tabco::TC_MESI_TREDICESIMA),
+                contratto, d.parametri, r);
+        if (*pds::posto(recordAzienda, pds::ditte::DT_QUATTORDICESIMA) == 'S' &&
+            *pds::posto(dipendente, dp::DIP_QUATTORDICESIMA) == 'S')
+            mensilita += mensilitaDaRapporto(
+                d.partTime ? pds::dec(dipendente, dp::DIP_RAPPORTO_QUATTORDICESIMA)
+                           : pds::dec(contratto, pds::tabco::TC_MESI_QUATTORDICESIMA),
+                contratto, d.parametri, r);
+        if (*pds::posto(recordAzienda, pds::ditte::DT_978) == 'S' &&
+            *pds::posto(dipendente, dp::DIP_1605) == 'S')
+            mensilita += Dec::daIntero(1);
+        if (*pds::posto(recordAzienda, pds::ditte::DT_980) == 'S' &&
+            *pds::posto(dipendente, dp::DIP_1606) == 'S')
+            mensilita += Dec::daIntero(1);
+    }
+    pds::setDec(r, mt::MTDNUMMENS, mensilita);
+}
+
+// The contract code: the contract table's, mapped, and from December 2021 its UniEmens code
+// (else the CNEL code of "CDIV").
+void sbCodiceContrattoLavoratore(const DatiLavoratoreMese& d) {
+    namespace tc = pds::tabco;
+    const char* contratto = d.contratto.data();
+    char* r = d.r;
+    std::memset(pds::posto(r, mt::MT_CONTRATTO), ' ', mt::MT_CONTRATTO.lunghezza);
+    std::memcpy(pds::posto(r, mt::MT_CONTRATTO), pds::posto(contratto, tc::TC_CODICE_CONTRATTO),
+                tc::TC_CODICE_CONTRATTO.lunghezza);
+    if (!pieno(r, mt::MT_CONTRATTO)) return;
+    fnMappaCodiceContratto(d.parametri, contratto, pds::posto(r, mt::MT_CONTRATTO));
+    if (!d.dal(2021, 12)) {
+        std::memcpy(pds::posto(r, mt::MT_TIPO_CODICE_CONTRATTO), "01", 2);
+        return;
+    }
+    if (pieno(contratto, tc::TC_CODICE_UNIEMENS)) {
+        std::memcpy(pds::posto(r, mt::MT_CONTRATTO), pds::posto(contratto, tc::TC_CODICE_UNIEMENS),
+                    tc::TC_CODICE_UNIEMENS.lunghezza);
+    } else {
+        fnLeggiCodiceContrattoUniemens(pds::posto(r, mt::MT_CONTRATTO), "CDIV");
+        fnAggiornaCodiceCnel(d.parametri, pds::posto(r, mt::MT_CONTRATTO));
+    }
+    std::memcpy(pds::posto(r, mt::MT_TIPO_CODICE_CONTRATTO), "02", 2);
+}
+
+// The working-time code (the adjustment data's, else from the employee's timetable class) and
+// the weekly hours.
+void sbCodiceOrarioLavoratore(const DatiLavoratoreMese& d) {
+    const char* nc = d.conguaglio();
+    const char* dipendente = d.dipendente;
+    char* r = d.r;
+    char codice = nc ? *pds::posto(nc, pds::abuste::AB_NC_CODICE_ORARIO) : ' ';
+    if (codice == ' ' || codice == '\0') {
+        const char classe = d.partTime ? *pds::posto(dipendente, dp::DIP_TIPO_PART_TIME)
+                                       : *pds::posto(dipendente, dp::DIP_CLASSE_ORARIO);
+        codice = ' ';
+        if (d.partTime) {
+            if (classe == 'I') codice = 'M';
+            if (classe == 'R') codice = 'H';
+        } else {
+            if (classe == '1') codice = 'H';
+            if (classe == '2') codice = 'G';
+            if (classe == '3') codice = 'M';
+        }
+    }
+    *pds::posto(r, mt::MT_CODICE_ORARIO) = codice;
+    Dec ore = nc ? pds::dec(nc, ab::AB_NC_ORE_SETTIMANALI) : Dec();
+    if (ore.zero()) ore = pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO);
+    pds::setDec(r, mt::MT_ORE_SETTIMANALI, ore * CENTO);
+}
+
+// A direct transfer from another company: the hiring code "2T" and the position the worker
+// came from.
+void sbPassaggioDirettoLavoratore(const DatiLavoratoreMese& d) {
+    const char* dipendente = d.dipendente;
+    char* r = d.r;
+    std::vector<char> passaggio(LUNGHEZZA_RECORD_PASSAGGIO, ' ');
+    if (fnEsistePassaggioDiretto(d.azienda, pds::intero(dipendente, dp::DIP_ANNO),
+                                 pds::intero(dipendente, dp::DIP_NUMERO), passaggio.data()) != 1)
+        return;
+    std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), "2T", 2);
+    const int altraAzienda = pds::intero(passaggio.data(), pds::dipprec::DPR_ALTRA_AZIENDA);
+    char percorsoAltro[64];
+    std::snprintf(percorsoAltro, sizeof percorsoAltro, "/usr/pag/%04d/dip", altraAzienda);
+    std::vector<char> altro(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
+    std::vector<char> posizioneAltra(LUNGHEZZA_POSIZIONE_INPS, ' ');
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
+            percorsoAltro, altro.data(), pds::intero(dipendente, dp::DIP_ANNO),
+            pds::intero(passaggio.data(), pds::dipprec::DPR_ALTRO_DIPENDENTE),
+            labor::files::MODO_LEGGI, 0) == 0 &&
+        fnLeggiPosizioneINPS_Dipendente(altraAzienda, altro.data(), posizioneAltra.data()) > 0)
+        std::memcpy(pds::posto(r, mt::MT_POSIZIONE_PRECEDENTE),
+                    pds::posto(posizioneAltra.data(), pds::inps::IN_CODICE),
+                    mt::MT_POSIZIONE_PRECEDENTE.lunghezza);
+}
+
+// Hiring in the month: its day and code (a direct transfer, an R detail); a record with event
+// data whose day comes earlier keeps neither.
+void sbAssunzioneMeseLavoratore(const DatiLavoratoreMese& d) {
+    const char* busta = d.busta;
+    char* r = d.r;
+    const int giornoAssunzione =
+        giornoNelMese(pds::intero(busta, bu::BU_DATA_ASSUNZIONE), d.anno, d.mese);
+    if (giornoAssunzione == 0) return;
+    const int attuale = pds::intero(r, mt::MT_GIORNO_ASSUNZIONE);
+    if (attuale == 0 || attuale > giornoAssunzione)
+        pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, giornoAssunzione);
+    std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), "1 ", 2);
+    sbPassaggioDirettoLavoratore(d);
+    if (fnIsDettaglioTipoRNelMese(d.parametri, d.dipendente, busta, d.nuovoConguaglio) == 1)
+        std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), "1R", 2);
+    const int giornoRecord = pds::intero(r, mt::MT_GIORNO_ASSUNZIONE);
+    if (d.conEventi && giornoRecord != 0 && giornoRecord < giornoAssunzione) {
+        pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
+        std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
+    }
+}
+
+// A month also declared under another position of the worker: from the start of his period
+// here, with the position he came from.
+void sbAltraPosizioneLavoratore(const DatiLavoratoreMese& d) {
+    char* r = d.r;
+    if (pieno(r, mt::MT_CODICE_ASSUNZIONE)) return;
+    char altra[10];
+    static_assert(sizeof altra == mt::MT_POSIZIONE_PRECEDENTE.lunghezza);
+    if (fnAltraPosizioneINPS(d.azienda, r, altra) != 1) return;
+    const int32_t dal1969 = pds::data(d.dipendente, dp::DIP_DATA_1969);
+    pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE,
+                   dal1969 > 0 ? core::dataDaNumero(dal1969).giorno : 0);
+    pds::setTesto(r, mt::MT_CODICE_ASSUNZIONE, "2");
+    std::memcpy(pds::posto(r, mt::MT_POSIZIONE_PRECEDENTE), altra, sizeof altra);
+}
+
+// Events of the previous month (one running to its last day starts this one) and of the
+// payslip (the day after its end starts the relationship again).
+void sbEventiInizioLavoratore(const DatiLavoratoreMese& d) {
+    const char* busta = d.busta;
+    char* r = d.r;
+    const int anno = d.anno, mese = d.mese;
+    char lettera;
+    int32_t prima = 0, seconda = 0;
+    int mesePrecedente = 0, annoPrecedente = 0;
+    sbMeseAnnoPrecedente(mese, anno, &mesePrecedente, &annoPrecedente);
+    if (fnLeggiEventoBustaMesePrecedente(busta, &lettera, &prima, &seconda) == 1 &&
+        std::strchr("ESBCA", lettera) != nullptr &&
+        seconda == core::numeroGiorno(annoPrecedente, mesePrecedente,
+                                      fnGiorniMese(mesePrecedente, annoPrecedente))) {
+        pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 1);
+        fnCodiceEventoRapporto(lettera, pds::posto(r, mt::MT_CODICE_ASSUNZIONE));
+    }
+    char codiceEvento[2] = {' ', ' '};
+    fnCodiceEventoRapporto(*pds::posto(busta, bu::BU_LETTERA_EVENTO), codiceEvento);
+    const int giornoEvento = giornoNelMese(pds::intero(busta, bu::BU_DATA_EVENTO_2), anno, mese);
+    if (pieno(codiceEvento, 0, 2) && giornoEvento != 0) {
+        if (giornoEvento < d.giorniMese) {
+            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, giornoEvento + 1);
+            std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), codiceEvento, 2);
+        } else {
+            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
+            std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
+        }
+    }
+}
+
+// Hiring after termination with codes '1' and no event data: both are dropped.
+void sbCoerenzaAssunzioneCessazione(const DatiLavoratoreMese& d) {
+    char* r = d.r;
+    const int assunto = pds::intero(r, mt::MT_GIORNO_ASSUNZIONE);
+    const int cessato = pds::intero(r, mt::MT_GIORNO_CESSAZIONE);
+    if (assunto != 0 && cessato != 0 && *pds::posto(r, mt::MT_CODICE_ASSUNZIONE) == '1' &&
+        *pds::posto(r, mt::MT_CODICE_CESSAZIONE) == '1' && assunto > cessato && !d.conEventi) {
+        pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
+        std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
+        pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, 0);
+        std::memset(pds::posto(r, mt::MT_CODICE_CESSAZIONE), ' ', 2);
+    }
+}
+
+// Termination in the month: the payslip's, a transfer's (the period's last day), and the day of
+// an event of the payslip.
+void sbCessazioneMeseLavoratore(const DatiLavoratoreMese& d) {
+    const char* busta = d.busta;
+    char* r = d.r;
+    const int32_t cessazione = pds::intero(busta, bu::BU_DATA_CESSAZIONE);
+    const int giornoCessazione = giornoNelMese(cessazione, d.anno, d.mese);
+    if (giornoCessazione != 0 && cessazione >= pds::intero(busta, bu::BU_DATA_ASSUNZIONE)) {
+        pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, giornoCessazione);
+        std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE),
+                    pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), 2);
+    }
+    const char trasferimento = *pds::posto(d.dipendente, dp::DIP_TRASFERIMENTO);
+    if (trasferimento == '1' || trasferimento == '9') {
+        const int32_t fine = pds::intero(busta, bu::BU_PERIODO_FINE);
+        pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE,
+                       fine != 0 ? core::dataDaNumero(fine).giorno : 0);
+        std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE), "2T", 2);
+    }
+    if (cessazione == 0 && !d.conEventi && *pds::posto(r, mt::MT_CODICE_CESSAZIONE) == '1') {
+        pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, 0);
+        std::memset(pds::posto(r, mt::MT_CODICE_CESSAZIONE), ' ', 2);
+    }
+    char codiceEvento[2] = {' ', ' '};
+    fnCodiceEventoRapporto(*pds::posto(busta, bu::BU_LETTERA_EVENTO), codiceEvento);
+    const int giornoEvento = giornoNelMese(pds::intero(busta, bu::BU_DATA_EVENTO), d.anno, d.mese);
+    if (pieno(codiceEvento, 0, 2) && giornoEvento != 0) {
+        pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, giornoEvento);
+        std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE), codiceEvento, 2);
+    }
+}
+
+// The insurance data of the payslip's insurance code; false when its table cannot be read.
+bool fnDatiAssicurativiLavoratore(const DatiLavoratoreMese& d) {
+    const char* busta = d.busta;
+    char* r = d.r;
+    const int codiceAssicurativo = pds::intero(busta, bu::BU_CODICE_ASSICURATIVO);
+    if (fnIsEsclusoDaDatiSupplementari(d.parametri, d.datiSupplementari, d.mese, d.anno) != 0 ||
+        codiceAssicurativo == 0 ||
+        (pds::dec(busta, bu::BU_859).zero() && pds::dec(busta, bu::BU_440).zero()))
+        return true;
+    std::vector<char> assicurativa(static_cast<std::size_t>(pds::tabass::tracciato.lunghezza), ' ');
+    if (labor::svc4::LeggiArchivioLire_Euro(codiceAssicurativo, 0, TABELLA_ASSICURATIVA,
+                                            "/usr/pag/base/tabass", assicurativa.data(), 1) <= 0)
+        return false;
+    std::memcpy(pds::posto(r, mt::MT_146),
+                pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
+    std::memcpy(pds::posto(r, mt::MT_149), pds::posto(busta, bu::BU_116), 2);
+    std::memcpy(pds::posto(r, mt::MT_151), pds::posto(busta, bu::BU_154), 2);
+    return true;
+}
+
+// February: the card's amounts of the year before, from the employee's numeric sheet; false
+// when it cannot be read.
+bool fnImportoCartaFebbraioLavoratore(const DatiLavoratoreMese& d) {
+    namespace lf = labor::files;
+    char* r = d.r;
+    if (d.modo != MODO_DATI_LAVORATORE_BUSTA || d.mese != 2) return true;
+    std::vector<char> scheda(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
+    if (lf::fnLAVAccessoNumericaDipendentiW32(
+            scheda.data(), pds::intero(d.dipendente, dp::DIP_ANNO),
+            pds::intero(d.dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
+        return false;
+    const char* s = scheda.data();
+    Dec importo = pds::dec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO) +
+                  pds::dec(s, dp::DIP_SCHEDA_ACCANTONATO) +
+                  pds::dec(s, dp::DIP_SCHEDA_ACCANTONATO_2) -
+                  pds::dec(s, dp::DIP_SCHEDA_ANTICIPI_2) - pds::dec(s, dp::DIP_SCHEDA_1540);
+    if (importo.segno() < 0) importo = Dec();
+    pds::setDec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO, importo);
+    return true;
+}
+
+// The daily hours of the payslip's leave item of class "CONOR"; the adjustment data's hours
+// replace them in the declaration when they are given ('N' the item, 'C' the adjustment data).
+void sbOreConorLavoratore(const DatiLavoratoreMese& d) {
+    char* r = d.r;
+    fnOreGiornaliereConor(d.parametri, d.recordAzienda, d.dipendente, d.busta, d.causaliBusta,
+                          d.mese, d.anno, pds::posto(r, mt::MT_ORE_CONOR));
+    if (pds::dec(r, mt::MT_ORE_CONOR).zero()) return;
+    *pds::posto(r, mt::MT_211) = 'N';
+    if (d.nuovoConguaglio != nullptr &&
+        !pds::dec(d.nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR).zero()) {
+        *pds::posto(r, mt::MT_211) = 'C';
+        pds::setDec(r, mt::MT_476, pds::dec(d.nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR));
+    }
+}
+
+}  // namespace
+
+int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, const char* dipendente,
+                                const char* datiSupplementari, const char* busta,
+                                const char* altriDatiBusta, const char* nuovoConguaglio,
+                                const char* causaliBusta, char* r, int modo, int moduli) {
+    const int anno = pds::intero(r, mt::MT_ANNO), mese = pds::intero(r, mt::MT_MESE);
+    DatiLavoratoreMese d{parametri,
+                         recordAzienda,
+                         dipendente,
+                         datiSupplementari,
+                         busta,
+                         altriDatiBusta,
+                         nuovoConguaglio,
+                         causaliBusta,
+                         r,
+                         modo,
+                         moduli,
+                         aziendaParametri(parametri),
+                         anno,
+                         mese,
+                         fnGiorniMese(mese, anno)};
+    // Part-time payslip; event data in the worker's tele_p record of the month.
+    d.partTime = fnIsBustaPartTime(dipendente, busta) != 0;
+    {
+        std::vector<char> teleP(static_cast<std::size_t>(pds::tele_p::tracciato.lunghezza), 0);
+        if (fnAccessoRecordTeleP(d.azienda, r, teleP.data(), r[1], ACCESSO_LEGGI) == 0)
+            d.conEventi = fnHaDatiGruppiEvento(teleP.data()) != 0;
+    }
+    if (!fnQualificaPosizioneLavoratore(d)) return 1;
+    // The yes/no indicators.
+    sbImpostaIndicatoriNonPresenti(r);
+    if (!fnCategoriaLavoratore(d)) return 1;
+    sbTipoLavoratoreRapporto(d);
+    sbCodiciAnagraficiLavoratore(d);
+    if (leggiContratto(busta, d.contratto.data()) != 0) return 1;
     // Working time, part-time percentage and monthly pays.
-    const bool orarioCalcolato = *pds::posto(recordAzienda, pds::ditte::DT_569) == 'S';
-    const char* nc = nuovoConguaglio;
-    if (dal(2008, 7)) {
-        Dec oreContratto = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_ORE_CONTRATTO) : Dec();
-        if (oreContratto.zero() &&
-            std::strchr("6AEFGHLMNS", *pds::posto(r, mt::MT_TIPO_LAVORATORE)) == nullptr &&
-            !traCodici(pds::posto(r, mt::MT_TIPO_CONTRIBUZIONE), {"G1", "H1", "G0", "H0"})) {
-            oreContratto = pds::dec(contratto.data(), pds::tabco::TC_ORE_SETTIMANALI);
-            if (oreContratto > ORE_SETTIMANALI_MASSIME) oreContratto = ORE_SETTIMANALI_MASSIME;
-        }
-        pds::setDec(r, mt::MT_ORE_CONTRATTO, oreContratto);
-
-        Dec percentuale =
-            (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_PERCENTUALE_PART_TIME) : Dec();
-        // Full time has no percentage; otherwise the payslip's, else the hours' share of full
-        // time.
-        if (percentuale.zero() && *pds::posto(busta, bu::BU_PART_TIME) != 'F') {
-            if (*pds::posto(busta, bu::BU_PART_TIME) == 'P')
-                percentuale = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
-            if (percentuale.zero()) {
-                Dec ore = pds::dec(busta, bu::BU_ORE);
-                if (ore.zero()) ore = pds::dec(dipendente, dp::DIP_305);
-                percentuale =
-                    dividiSegnalando(ore * CENTO, pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO),
-                                     parametri, r, "percentuale part-time")
-                        .arrotondato(2);
-            }
-        }
-        pds::setDec(r, mt::MTDPERCPT, percentuale);
-
-        if (!orarioCalcolato && nc)
-            pds::setDec(r, mt::MT_367, pds::dec(nc, ab::AB_NC_SECONDA_PERCENTUALE));
-        // Companies that compute the timetable take the month's part-time share from the calendar.
-        if (orarioCalcolato) {
-            char percentualeCalendario[LUNGHEZZA_DECIMALE_CALENDARIO];
-            if (fnCalcolaOreCalendarioMese(parametri, recordAzienda, dipendente, busta, nullptr,
-                                           percentualeCalendario, 0) == 1)
-                pds::setDec(r, mt::MT_367,
-                            Dec::carica(percentualeCalendario, LUNGHEZZA_DECIMALE_CALENDARIO));
-        }
-
-        Dec mensilita = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_MENSILITA) : Dec();
-        if (mensilita.zero()) {
-            mensilita = Dec::daIntero(12);
-            if (*pds::posto(recordAzienda, pds::ditte::DT_TREDICESIMA) == 'S' &&
-                *pds::posto(dipendente, dp::DIP_TREDICESIMA) == 'S')
-                mensilita += mensilitaDaRapporto(
-                    partTime ? pds::dec(dipendente, dp::DIP_RAPPORTO_TREDICESIMA)
-                             : pds::dec(contratto.data(), pds::tabco::TC_MESI_TREDICESIMA),
-                    contratto.data(), parametri, r);
-            if (*pds::posto(recordAzienda, pds::ditte::DT_QUATTORDICESIMA) == 'S' &&
-                *pds::posto(dipendente, dp::DIP_QUATTORDICESIMA) == 'S')
-                mensilita += mensilitaDaRapporto(
-                    partTime ? pds::dec(dipendente, dp::DIP_RAPPORTO_QUATTORDICESIMA)
-                             : pds::dec(contratto.data(), pds::tabco::TC_MESI_QUATTORDICESIMA),
-                    contratto.data(), parametri, r);
-            if (*pds::posto(recordAzienda, pds::ditte::DT_978) == 'S' &&
-                *pds::posto(dipendente, dp::DIP_1605) == 'S')
-                mensilita += Dec::daIntero(1);
-            if (*pds::posto(recordAzienda, pds::ditte::DT_980) == 'S' &&
-                *pds::posto(dipendente, dp::DIP_1606) == 'S')
-                mensilita += Dec::daIntero(1);
-        }
-        pds::setDec(r, mt::MTDNUMMENS, mensilita);
+    d.orarioCalcolato = *pds::posto(recordAzienda, pds::ditte::DT_569) == 'S';
+    if (d.dal(2008, 7)) {
+        sbOreContrattoLavoratore(d);
+        sbPercentualePartTimeLavoratore(d);
+        sbMensilitaLavoratore(d);
     }
     // The working-time ratio by which an intermittent worker counts in the company's workforce.
     fnImpostaImportoTipiGH(parametri, recordAzienda, dipendente, r);
     // The value kept for the worker in the history archive, else the supplementary data's.
-    if (dal(2019, 2)) {
+    if (d.dal(2019, 2)) {
         char storico[64];
-        std::snprintf(storico, sizeof storico, "/usr/com/%04d/stodip.dat", azienda);
+        std::snprintf(storico, sizeof storico, "/usr/com/%04d/stodip.dat", d.azienda);
         if (!base::Exists(storico))
             std::memcpy(pds::posto(r, mt::MT_492),
                         pds::posto(datiSupplementari, pds::dipa::DA_CODICE_492),
                         pds::dipa::DA_CODICE_492.lunghezza);
     }
-    // Contract code.
-    std::memset(pds::posto(r, mt::MT_CONTRATTO), ' ', mt::MT_CONTRATTO.lunghezza);
-    std::memcpy(pds::posto(r, mt::MT_CONTRATTO),
-                pds::posto(contratto.data(), pds::tabco::TC_CODICE_CONTRATTO),
-                pds::tabco::TC_CODICE_CONTRATTO.lunghezza);
-    if (pieno(r, mt::MT_CONTRATTO)) {
-        fnMappaCodiceContratto(parametri, contratto.data(), pds::posto(r, mt::MT_CONTRATTO));
-        if (dal(2021, 12)) {
-            namespace tc = pds::tabco;
-            if (pieno(contratto.data(), tc::TC_CODICE_UNIEMENS)) {
-                std::memcpy(pds::posto(r, mt::MT_CONTRATTO),
-                            pds::posto(contratto.data(), tc::TC_CODICE_UNIEMENS),
-                            tc::TC_CODICE_UNIEMENS.lunghezza);
-            } else {
-                fnLeggiCodiceContrattoUniemens(pds::posto(r, mt::MT_CONTRATTO), "CDIV");
-                fnAggiornaCodiceCnel(parametri, pds::posto(r, mt::MT_CONTRATTO));
-            }
-            std::memcpy(pds::posto(r, mt::MT_TIPO_CODICE_CONTRATTO), "02", 2);
-        } else {
-            std::memcpy(pds::posto(r, mt::MT_TIPO_CODICE_CONTRATTO), "01", 2);
-        }
-    }
-    // Working-time code and weekly hours.
-    if (dal(2011, 10)) {
-        char codice =
-            (!orarioCalcolato && nc) ? *pds::posto(nc, pds::abuste::AB_NC_CODICE_ORARIO) : ' ';
-        if (codice == ' ' || codice == '\0') {
-            const char classe = partTime ? *pds::posto(dipendente, dp::DIP_TIPO_PART_TIME)
-                                         : *pds::posto(dipendente, dp::DIP_CLASSE_ORARIO);
-            codice = ' ';
-            if (partTime) {
-                if (classe == 'I') codice = 'M';
-                if (classe == 'R') codice = 'H';
-            } else {
-                if (classe == '1') codice = 'H';
-                if (classe == '2') codice = 'G';
-                if (classe == '3') codice = 'M';
-            }
-        }
-        *pds::posto(r, mt::MT_CODICE_ORARIO) = codice;
-        Dec ore = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_ORE_SETTIMANALI) : Dec();
-        if (ore.zero()) ore = pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO);
-        pds::setDec(r, mt::MT_ORE_SETTIMANALI, ore * CENTO);
-    }
-    // Hiring in the month.
-    const int giornoAssunzione =
-        giornoNelMese(pds::intero(busta, bu::BU_DATA_ASSUNZIONE), anno, mese);
-    if (giornoAssunzione != 0) {
-        const int attuale = pds::intero(r, mt::MT_GIORNO_ASSUNZIONE);
-        if (attuale == 0 || attuale > giornoAssunzione)
-            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, giornoAssunzione);
-        std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), "1 ", 2);
-        // A direct transfer from another company: the position the worker came from.
-        std::vector<char> passaggio(LUNGHEZZA_RECORD_PASSAGGIO, ' ');
-        if (fnEsistePassaggioDiretto(azienda, pds::intero(dipendente, dp::DIP_ANNO),
-                                     pds::intero(dipendente, dp::DIP_NUMERO),
-                                     passaggio.data()) == 1) {
-            std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), "2T", 2);
-            const int altraAzienda = pds::intero(passaggio.data(), pds::dipprec::DPR_ALTRA_AZIENDA);
-            char percorsoAltro[64];
-            std::snprintf(percorsoAltro, sizeof percorsoAltro, "/usr/pag/%04d/dip", altraAzienda);
-            std::vector<char> altro(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
-            std::vector<char> posizioneAltra(LUNGHEZZA_POSIZIONE_INPS, ' ');
-            if (labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
-                    percorsoAltro, altro.data(), pds::intero(dipendente, dp::DIP_ANNO),
-                    pds::intero(passaggio.data(), pds::dipprec::DPR_ALTRO_DIPENDENTE),
-                    labor::files::MODO_LEGGI, 0) == 0 &&
-                fnLeggiPosizioneINPS_Dipendente(altraAzienda, altro.data(), posizioneAltra.data()) >
-                    0)
-                std::memcpy(pds::posto(r, mt::MT_POSIZIONE_PRECEDENTE),
-                            pds::posto(posizioneAltra.data(), pds::inps::IN_CODICE),
-                            mt::MT_POSIZIONE_PRECEDENTE.lunghezza);
-        }
-        if (fnIsDettaglioTipoRNelMese(parametri, dipendente, busta, nuovoConguaglio) == 1)
-            std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), "1R", 2);
-        const int giornoRecord = pds::intero(r, mt::MT_GIORNO_ASSUNZIONE);
-        if (conEventi && giornoRecord != 0 && giornoRecord < giornoAssunzione) {
-            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
-            std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
-        }
-    }
-    // A month also declared under another position of the worker: from the start of his
-    // period here, with the position he came from.
-    if (!pieno(r, mt::MT_CODICE_ASSUNZIONE)) {
-        char altra[10];
-        static_assert(sizeof altra == mt::MT_POSIZIONE_PRECEDENTE.lunghezza);
-        if (fnAltraPosizioneINPS(azienda, r, altra) == 1) {
-            const int32_t dal1969 = pds::data(dipendente, dp::DIP_DATA_1969);
-            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE,
-                           dal1969 > 0 ? core::dataDaNumero(dal1969).giorno : 0);
-            pds::setTesto(r, mt::MT_CODICE_ASSUNZIONE, "2");
-            std::memcpy(pds::posto(r, mt::MT_POSIZIONE_PRECEDENTE), altra, sizeof altra);
-        }
-    }
-    // Events of the previous month and of the payslip.
-    {
-        char lettera;
-        int32_t prima = 0, seconda = 0;
-        int mesePrecedente = 0, annoPrecedente = 0;
-        sbMeseAnnoPrecedente(mese, anno, &mesePrecedente, &annoPrecedente);
-        if (fnLeggiEventoBustaMesePrecedente(busta, &lettera, &prima, &seconda) == 1 &&
-            std::strchr("ESBCA", lettera) != nullptr &&
-            seconda == core::numeroGiorno(annoPrecedente, mesePrecedente,
-                                          fnGiorniMese(mesePrecedente, annoPrecedente))) {
-            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 1);
-            fnCodiceEventoRapporto(lettera, pds::posto(r, mt::MT_CODICE_ASSUNZIONE));
-        }
-        char codiceEvento[2] = {' ', ' '};
-        fnCodiceEventoRapporto(*pds::posto(busta, bu::BU_LETTERA_EVENTO), codiceEvento);
-        const int giornoEvento =
-            giornoNelMese(pds::intero(busta, bu::BU_DATA_EVENTO_2), anno, mese);
-        if (pieno(codiceEvento, 0, 2) && giornoEvento != 0) {
-            if (giornoEvento < giorniMese) {
-                pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, giornoEvento + 1);
-                std::memcpy(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), codiceEvento, 2);
-            } else {
-                pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
-                std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
-            }
-        }
-    }
-    // Hiring after termination with codes '1' and no event data: both are dropped.
-    auto coerenza = [&] {
-        const int assunto = pds::intero(r, mt::MT_GIORNO_ASSUNZIONE);
-        const int cessato = pds::intero(r, mt::MT_GIORNO_CESSAZIONE);
-        if (assunto != 0 && cessato != 0 && *pds::posto(r, mt::MT_CODICE_ASSUNZIONE) == '1' &&
-            *pds::posto(r, mt::MT_CODICE_CESSAZIONE) == '1' && assunto > cessato && !conEventi) {
-            pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 0);
-            std::memset(pds::posto(r, mt::MT_CODICE_ASSUNZIONE), ' ', 2);
-            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, 0);
-            std::memset(pds::posto(r, mt::MT_CODICE_CESSAZIONE), ' ', 2);
-        }
-    };
-    coerenza();
-    // Termination in the month.
-    {
-        const int32_t cessazione = pds::intero(busta, bu::BU_DATA_CESSAZIONE);
-        const int giornoCessazione = giornoNelMese(cessazione, anno, mese);
-        if (giornoCessazione != 0 && cessazione >= pds::intero(busta, bu::BU_DATA_ASSUNZIONE)) {
-            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, giornoCessazione);
-            std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE),
-                        pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), 2);
-        }
-        const char trasferimento = *pds::posto(dipendente, dp::DIP_TRASFERIMENTO);
-        if (trasferimento == '1' || trasferimento == '9') {
-            const int32_t fine = pds::intero(busta, bu::BU_PERIODO_FINE);
-            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE,
-                           fine != 0 ? core::dataDaNumero(fine).giorno : 0);
-            std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE), "2T", 2);
-        }
-        if (cessazione == 0 && !conEventi && *pds::posto(r, mt::MT_CODICE_CESSAZIONE) == '1') {
-            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, 0);
-            std::memset(pds::posto(r, mt::MT_CODICE_CESSAZIONE), ' ', 2);
-        }
-        char codiceEvento[2] = {' ', ' '};
-        fnCodiceEventoRapporto(*pds::posto(busta, bu::BU_LETTERA_EVENTO), codiceEvento);
-        const int giornoEvento = giornoNelMese(pds::intero(busta, bu::BU_DATA_EVENTO), anno, mese);
-        if (pieno(codiceEvento, 0, 2) && giornoEvento != 0) {
-            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, giornoEvento);
-            std::memcpy(pds::posto(r, mt::MT_CODICE_CESSAZIONE), codiceEvento, 2);
-        }
-    }
+    sbCodiceContrattoLavoratore(d);
+    if (d.dal(2011, 10)) sbCodiceOrarioLavoratore(d);
+    sbAssunzioneMeseLavoratore(d);
+    sbAltraPosizioneLavoratore(d);
+    sbEventiInizioLavoratore(d);
+    sbCoerenzaAssunzioneCessazione(d);
+    sbCessazioneMeseLavoratore(d);
     // Whole month for the employees marked at 232 and 673.
     if (*pds::posto(dipendente, dp::DIP_232) == 'D' &&
         *pds::posto(dipendente, dp::DIP_673) == 'S') {
         if (pds::intero(r, mt::MT_GIORNO_ASSUNZIONE) != 0)
             pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 1);
         if (pds::intero(r, mt::MT_GIORNO_CESSAZIONE) != 0)
-            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, giorniMese);
+            pds::setIntero(r, mt::MT_GIORNO_CESSAZIONE, d.giorniMese);
     }
-    coerenza();
-    // Insurance data.
-    const int codiceAssicurativo = pds::intero(busta, bu::BU_CODICE_ASSICURATIVO);
-    if (fnIsEsclusoDaDatiSupplementari(parametri, datiSupplementari, mese, anno) == 0 &&
-        codiceAssicurativo != 0 &&
-        (!pds::dec(busta, bu::BU_859).zero() || !pds::dec(busta, bu::BU_440).zero())) {
-        std::vector<char> assicurativa(static_cast<std::size_t>(pds::tabass::tracciato.lunghezza),
-                                       ' ');
-        if (labor::svc4::LeggiArchivioLire_Euro(codiceAssicurativo, 0, TABELLA_ASSICURATIVA,
-                                                "/usr/pag/base/tabass", assicurativa.data(),
-                                                1) <= 0)
-            return 1;
-        std::memcpy(pds::posto(r, mt::MT_146),
-                    pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
-        std::memcpy(pds::posto(r, mt::MT_149), pds::posto(busta, bu::BU_116), 2);
-        std::memcpy(pds::posto(r, mt::MT_151), pds::posto(busta, bu::BU_154), 2);
-    }
-    // February: the card's amounts of the year before.
-    if (modo == MODO_DATI_LAVORATORE_BUSTA && mese == 2) {
-        namespace lf = labor::files;
-        std::vector<char> scheda(lf::LUNGHEZZA_RECORD_DIPENDENTE, 0);
-        if (lf::fnLAVAccessoNumericaDipendentiW32(
-                scheda.data(), pds::intero(dipendente, dp::DIP_ANNO),
-                pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
-            return 1;
-        const char* s = scheda.data();
-        Dec importo = pds::dec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO) +
-                      pds::dec(s, dp::DIP_SCHEDA_ACCANTONATO) +
-                      pds::dec(s, dp::DIP_SCHEDA_ACCANTONATO_2) -
-                      pds::dec(s, dp::DIP_SCHEDA_ANTICIPI_2) - pds::dec(s, dp::DIP_SCHEDA_1540);
-        if (importo.segno() < 0) importo = Dec();
-        pds::setDec(r, mt::MT_IMPORTO_CARTA_FEBBRAIO, importo);
-    }
-    // The daily hours of the payslip's leave item of class "CONOR"; the adjustment data's hours
-    // replace them in the declaration when they are given.
-    fnOreGiornaliereConor(parametri, recordAzienda, dipendente, busta, causaliBusta, mese, anno,
-                          pds::posto(r, mt::MT_ORE_CONOR));
-    // Where the hours come from ('N' the item, 'C' the adjustment data) and the adjustment hours.
-    if (!pds::dec(r, mt::MT_ORE_CONOR).zero()) {
-        *pds::posto(r, mt::MT_211) = 'N';
-        if (nuovoConguaglio != nullptr &&
-            !pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR).zero()) {
-            *pds::posto(r, mt::MT_211) = 'C';
-            pds::setDec(r, mt::MT_476, pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR));
-        }
-    }
+    sbCoerenzaAssunzioneCessazione(d);
+    if (!fnDatiAssicurativiLavoratore(d)) return 1;
+    if (!fnImportoCartaFebbraioLavoratore(d)) return 1;
+    sbOreConorLavoratore(d);
     return 0;
 }
 
