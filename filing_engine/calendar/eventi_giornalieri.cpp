@@ -295,13 +295,401 @@ int fnCassaEdileCopreEvento(int codiceCassa, int fonte) {
     return 0;
 }
 
+namespace {
+
+// One event of a statement laid on the day rows: its kinds and qualifiers, the statement's dates
+// and amounts, its own range and its weeks, as the steps work them out.
+struct CostruzioneEvento {
+    Evento& ev;
+    RigaEvento* righe;
+    uint32_t tipiBassi;
+    uint32_t tipiAlti;
+    uint32_t qualificatoriBassi;
+    uint32_t qualificatoriAlti;
+    bool brevi = false;
+    bool scriviBrevi = false;
+    int annoBusta = 0;
+    int meseBusta = 0;
+    int codiceDipendente = 0;
+    int32_t inizioAssenza = 0;
+    int32_t fineAssenza = 0;
+    int32_t fineIndennita = 0;
+    bool ricaduta = false;
+    int durata = 0;
+    int giorniIndennita = 0;
+    bool periodo = false;
+    int periodi = 0;
+    int32_t s = 0;  // the event's own first and last day
+    int32_t e = 0;
+    Dec percentuale{};
+    int32_t inizio = 0;  // the first and last day of its weeks
+    int32_t fine = 0;
+    bool carenza = false;
+    Dec indennita{};
+    Dec importoAttesa{};
+    Dec primoGiorno{};
+    int tipoAssenza = 0;
+    int sottotipo = 0;
+    int32_t sottoDal = 0;
+    int32_t sottoAl = 0;
+
+    int32_t inizioPeriodo(int k) const {
+        return ev.fonte == FONTE_MALATTIA ? pds::data(ev.denuncia, as::AS_PERIODI_DAL, k)
+                                          : pds::data(ev.denuncia, as::AS_INFORTUNIO_DAL, k);
+    }
+    int32_t finePeriodo(int k) const {
+        return ev.fonte == FONTE_MALATTIA ? pds::data(ev.denuncia, as::AS_PERIODI_AL, k)
+                                          : pds::data(ev.denuncia, as::AS_INFORTUNIO_AL, k);
+    }
+};
+
+// The employee's options of the event: timetables, hourly pay, Saturdays, daily hours and pay,
+// the five-day calendar of the payslip's month and the Cassa Edile's cover.
+void sbOpzioniEvento(Evento& ev, CostruzioneEvento& c) {
+    const char* azienda = ev.azienda;
+    const char* dipendente = ev.dipendente;
+    const char* busta = ev.busta;
+    ev.conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
+    ev.orario = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1' ||
+                fnIsPartTimeTipoR(dipendente, busta) != 0;
+    ev.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
+    ev.sabatiLavorativi = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) != 0;
+    ev.oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+    ev.pagaOraria = pds::dec(busta, bu::BU_PAGA_ORARIA);
+    ev.pagaGiornaliera = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
+    c.annoBusta = pds::intero(busta, bu::BU_ANNO);
+    c.meseBusta = pds::intero(busta, bu::BU_MESE);
+    c.codiceDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    ev.cinque =
+        fnIsGiornoFestivoCalendario(
+            azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, c.annoBusta, c.meseBusta),
+            c.annoBusta, c.meseBusta, c.codiceDipendente) == 1;
+    const int codiceCassa = pds::intero(busta, bu::BU_110);
+    ev.conCassa = codiceCassa != 0 && fnCassaEdileCopreEvento(codiceCassa, ev.fonte) == 1;
+}
+
+// The waiting days: a relapse's own, none (one for injury) when the statement waives them,
+// else three (four for injury) less the days before the indemnity.
+void sbGiorniCarenzaEvento(Evento& ev, const CostruzioneEvento& c) {
+    const char* denuncia = ev.denuncia;
+    int w;
+    if (c.ricaduta)
+        w = pds::intero(denuncia, as::AS_GIORNI_CARENZA);
+    else if (pds::testo(denuncia, as::AS_CARENZA)[0] == 'N')
+        w = ev.fonte == FONTE_MALATTIA ? 0 : 1;
+    else
+        w = (ev.fonte == FONTE_MALATTIA ? 3 : 4) - (ev.inizioIndennita - c.inizioAssenza);
+    ev.carenza = std::max(w, 0);
+}
+
+// The length of the whole absence, with a relapse's waiting days and, for a short one, the
+// days of the statements linked to it.
+int fnDurataAssenzaEvento(const Evento& ev, const CostruzioneEvento& c) {
+    int durata = c.fineAssenza - c.inizioAssenza + 1;
+    if (ev.fonte == FONTE_MALATTIA && c.ricaduta) durata += giorniCarenzaRicaduta(ev.causali);
+    if (durata < 7)
+        durata += fnGiorniEventiCollegati(
+            ev.denuncia, ev.parametri,
+            ev.fonte == FONTE_INFORTUNIO ? ARCHIVIO_INFORTUNI : ARCHIVIO_BUSTE,
+            c.ricaduta ? COLLEGATE_PRECEDENTI : COLLEGATE_SEGUENTI);
+    return durata;
+}
+
+// The event's own range by its index (the waiting days, the first or second waiting part, a
+// period of the statement) and the percentage of the waiting days.
+void sbIntervalloEvento(const Evento& ev, CostruzioneEvento& c) {
+    const char* denuncia = ev.denuncia;
+    const int indice = ev.indice;
+    const int fonte = ev.fonte;
+    const int w = ev.carenza;
+    const int32_t inizioIndennita = ev.inizioIndennita;
+    const int32_t fineAssenza = c.fineAssenza;
+    const Dec percentualeSeconda = pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2).zero()
+                                       ? pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_SEGUENTI)
+                                       : pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2);
+    if (indice == EVENTO_CARENZA && fonte == FONTE_MALATTIA) {
+        c.s = std::min(inizioIndennita, fineAssenza);
+        c.e = std::min(inizioIndennita + w - 1, fineAssenza);
+        c.percentuale = pds::dec(denuncia, as::AS_PERCENTUALE_INTEGRAZIONE);
+    } else if (indice == EVENTO_CARENZA) {
+        c.s = c.e = inizioIndennita;
+        c.percentuale = pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_PRIMO);
+    } else if (indice == EVENTO_CARENZA_INTERA && fonte == FONTE_MALATTIA) {
+        c.s = inizioIndennita +
+              (pds::dec(denuncia, as::AS_IMPORTO_PRIMO_GIORNO_MALATTIA).zero() ? 0 : 1);
+        c.e = inizioIndennita + w - 1;
+        c.s = std::min(c.s, fineAssenza);
+        c.e = std::min(c.e, fineAssenza);
+    } else if (indice == EVENTO_CARENZA_INTERA) {
+        c.s = inizioIndennita +
+              (pds::dec(denuncia, as::AS_IMPORTO_PRIMO_GIORNO_INFORTUNIO).zero() ? 0 : 1);
+        c.e = inizioIndennita;
+    } else if (indice == EVENTO_CARENZA_SECONDA || indice == EVENTO_CARENZA_SECONDA_INTERA) {
+        c.s = std::min(inizioIndennita + (inizioIndennita == c.inizioAssenza ? 1 : 0), fineAssenza);
+        c.e = std::min(inizioIndennita + w - 1, fineAssenza);
+        c.percentuale = percentualeSeconda;
+    } else if (c.periodo && indice < c.periodi) {
+        c.s = c.inizioPeriodo(indice);
+        c.e = c.finePeriodo(indice);
+    }
+}
+
+// Whole weeks: the event's range is extended back to the Sunday before (not before the hiring)
+// and, for the last period, forward to its Saturday, once the rest days closing the indemnity
+// are left out of the range.
+void sbSettimaneIntereEvento(const Evento& ev, CostruzioneEvento& c) {
+    const char* denuncia = ev.denuncia;
+    const int indice = ev.indice;
+    c.inizio = c.s;
+    c.fine = c.e;
+    const int32_t assunzione = pds::data(ev.dipendente, dp::DIP_DATA_ASSUNZIONE);
+    bool estendiIndietro = true, estendiAvanti = true;
+    if (c.periodo) {
+        for (int k = 0; k < indice; ++k)
+            if (c.inizioPeriodo(k) > 0) estendiIndietro = false;
+        for (int k = indice + 1; k < c.periodi; ++k)
+            if (c.inizioPeriodo(k) > 0) estendiAvanti = false;
+    } else {
+        estendiAvanti = false;
+    }
+    if (ev.fonte == FONTE_MALATTIA && pds::testo(denuncia, as::AS_MARCA_U)[0] == 'P') {
+        const core::DataCivile a = core::dataDaNumero(c.inizioAssenza);
+        const core::DataCivile i = core::dataDaNumero(ev.inizioIndennita);
+        if (a.anno != i.anno || a.mese != i.mese) estendiIndietro = false;
+    }
+    if (estendiIndietro) c.inizio = std::max(domenicaPrima(c.s), std::min(assunzione, c.s));
+    if (!estendiAvanti) return;
+    if (!c.brevi) {
+        for (int32_t g = c.fineIndennita; g > 0; --g) {
+            const int k = fnIndiceGiornoFinestra(ev.parametri, g);
+            if (k < 1 || k > GIORNI_FINESTRA) break;
+            const char classe = ev.classi[k];
+            if (classe != GIORNO_DOMENICA && classe != GIORNO_FESTIVO_DOMENICA &&
+                classe != GIORNO_SENZA_ORE_TURNO)
+                break;
+            --c.e;
+        }
+    }
+    c.fine = core::sabatoDaGiorno(c.e);
+}
+
+// The day indemnity (the Cassa Edile's when it covers the statement), the waiting days' amount,
+// the first day's hours and the kind, subtype and sub-period of the absence.
+void sbIndennitaGiornoEvento(const Evento& ev, CostruzioneEvento& c) {
+    const char* denuncia = ev.denuncia;
+    const int fonte = ev.fonte;
+    const int indice = ev.indice;
+    const bool cassaDenuncia = pds::intero(denuncia, as::AS_CASSA_EDILE) != 0 && ev.conCassa;
+    const Dec indennitaTotale =
+        cassaDenuncia
+            ? pds::dec(denuncia, fonte == FONTE_MALATTIA ? as::AS_INDENNITA_MALATTIA_CASSA
+                                                         : as::AS_INDENNITA_INFORTUNIO_CASSA)
+            : pds::dec(denuncia, as::AS_IMPORTO);
+    c.indennita = c.giorniIndennita > 0
+                      ? Dec::dividi(indennitaTotale, Dec::daIntero(c.giorniIndennita))
+                      : Dec{};
+    c.carenza = indice == EVENTO_CARENZA || indice == EVENTO_CARENZA_SECONDA;
+    c.importoAttesa =
+        (indice == EVENTO_CARENZA && fonte == FONTE_MALATTIA) || (indice == EVENTO_CARENZA_SECONDA)
+            ? importoCarenza(ev)
+            : Dec{};
+    c.primoGiorno =
+        pds::dec(denuncia, fonte == FONTE_MALATTIA ? as::AS_IMPORTO_PRIMO_GIORNO_MALATTIA
+                                                   : as::AS_IMPORTO_PRIMO_GIORNO_INFORTUNIO);
+    c.tipoAssenza = pds::testo(denuncia, as::AS_TIPO_ASSENZA)[0];
+    c.sottotipo = pds::testo(denuncia, as::AS_SOTTOTIPO_ASSENZA)[0];
+    c.sottoDal = pds::data(denuncia, as::AS_SOTTOPERIODO_DAL);
+    c.sottoAl = pds::data(denuncia, as::AS_SOTTOPERIODO_AL);
+}
+
+// The day's hours and pay: the timetable's hours with timetables, the pay of the day's own
+// month for a day of another month, else the payslip's hourly or daily pay.
+Dec fnPagaGiornoEvento(const Evento& ev, int32_t g, bool altroMese, Dec altra, Dec& h) {
+    const char* busta = ev.busta;
+    const char* dipendente = ev.dipendente;
+    h = ev.oreGiornaliere;
+    Dec paga;
+    if (ev.conOrari) {
+        char d[4], ore[LD] = {};
+        core::salvaInt32(d, g);
+        fnOreOrarioGiorno(busta, ore, d, ev.parametri, ev.azienda, dipendente);
+        h = Dec::carica(ore, LD);
+        if (ev.orario)
+            paga = altroMese && !altra.zero() && !ev.oreGiornaliere.zero()
+                       ? Dec::dividi(altra, ev.oreGiornaliere) * h
+                       : ev.pagaOraria * h;
+        else if (altroMese && !altra.zero())
+            paga = altra;
+        else if (fnIsEventoAOre(busta, dipendente, 'H') == 0)
+            paga = ev.pagaGiornaliera;
+        else
+            paga = ev.pagaOraria * (h.zero() ? ev.oreGiornaliere : h);
+    } else if (altroMese && !altra.zero()) {
+        paga = altra;
+    } else if (pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1') {
+        paga = ev.pagaOraria * ev.oreGiornaliere;
+    } else if (fnIsEventoAOre(busta, dipendente, 'H') != 0) {
+        paga = ev.pagaOraria * h;
+    } else {
+        paga = ev.pagaGiornaliera;
+    }
+    return paga;
+}
+
+// A day of the event's weeks outside its own dates: an extension day with the day's pay,
+// unless an event already holds it.
+void sbGiornoEstensioneEvento(const CostruzioneEvento& c, RigaEvento& r, int32_t g, char classe,
+                              bool sabatoCorto, Dec paga) {
+    if (r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) return;
+    r.stato = GIORNO_ESTENSIONE;
+    if (!giornoSenzaPaga(classe) && !sabatoCorto) {
+        r.pagaGiorno = paga;
+        r.pagaEvento = paga;
+    }
+    r.tipiBassi = c.tipiBassi;
+    r.tipiAlti = c.tipiAlti;
+    const uint32_t qb = c.qualificatoriBassi & ~CODICE_BASSI;
+    const uint32_t qa = c.qualificatoriAlti & ~CODICE_ALTI;
+    r.qualificatoriBassi |= qb;
+    r.qualificatoriAlti |= qa;
+    identificativo(c.ev, r, g, qb, qa);
+}
+
+// The kinds and qualifiers of a day of the event (a maternity or parental subtype, a sickness
+// sub-period), and its identifier.
+void sbTipiGiornoEvento(const CostruzioneEvento& c, RigaEvento& r, int32_t g) {
+    r.tipiBassi = c.tipiBassi;
+    r.tipiAlti = c.tipiAlti;
+    if (c.tipoAssenza == '2' && c.sottotipo == '2' && c.tipiBassi == (1u << 1) && c.tipiAlti == 0) {
+        r.qualificatoriBassi = 1u << 3;
+        r.qualificatoriAlti = 0;
+    } else if (c.tipoAssenza == '3' && c.sottotipo == '2' && c.tipiBassi == (1u << 2) &&
+               c.tipiAlti == 0) {
+        r.qualificatoriBassi = 1u << 4;
+        r.qualificatoriAlti = 0;
+    }
+    if (c.ev.fonte == FONTE_MALATTIA && fra(g, c.sottoDal, c.sottoAl)) {
+        r.tipiBassi = TIPO_SOTTOPERIODO;
+        r.tipiAlti = 0;
+        r.qualificatoriBassi = 1u << 7;
+        r.qualificatoriAlti = 0;
+    }
+    r.qualificatoriBassi |= c.qualificatoriBassi;
+    r.qualificatoriAlti |= c.qualificatoriAlti;
+    identificativo(c.ev, r, g, c.qualificatoriBassi, c.qualificatoriAlti);
+}
+
+// A day of the event's own dates: its hours charged to the event, kinds and qualifiers, and
+// state, pay and hours (the first event of the day keeps them).
+void sbGiornoDellEvento(const CostruzioneEvento& c, RigaEvento& r, int32_t g, char classe,
+                        bool sabatoCorto, Dec paga, Dec h) {
+    const Evento& ev = c.ev;
+    Dec oreEvento = ev.oreGiornaliere;
+    if (ev.conOrari) {
+        char d[4], ore[LD] = {};
+        core::salvaInt32(d, g);
+        fnGiornoHaClasseEvento(c.codiceDipendente, d, c.tipiBassi, c.tipiAlti, ore, nullptr);
+        oreEvento = Dec::carica(ore, LD);
+    } else if (c.carenza && g == ev.inizioIndennita) {
+        oreEvento -= c.primoGiorno;
+    }
+    sbTipiGiornoEvento(c, r, g);
+    if (classe == GIORNO_FESTIVO && !ev.tipo3) {
+        r.stato = GIORNO_EVENTO_FESTIVO;
+        r.pagaGiorno = paga;
+        r.pagaEvento = paga;
+        return;
+    }
+    if (r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) return;
+    r.stato = GIORNO_EVENTO;
+    r.oreEvento = oreEvento;
+    if (classe == GIORNO_FESTIVO_DOMENICA) {
+        r.stato = GIORNO_EVENTO_FESTIVO;
+        r.pagaGiorno = paga;
+        r.pagaEvento = paga;
+        return;
+    }
+    if (giornoSenzaPaga(classe)) return;
+    Dec pagaEvento;
+    if (c.carenza) {
+        if (c.percentuale.segno() > 0) {
+            if (ev.fonte == FONTE_INFORTUNIO && ev.indice == EVENTO_CARENZA)
+                pagaEvento = c.percentuale < Dec::daIntero(1)
+                                 ? Dec{}
+                                 : Dec::dividi(paga * c.percentuale, Dec::daIntero(100));
+            else
+                pagaEvento = c.importoAttesa;
+        }
+    } else {
+        pagaEvento = c.indennita;
+    }
+    if (!sabatoCorto) {
+        r.pagaGiorno = paga;
+        r.oreGiorno = h;
+    }
+    r.pagaEvento = std::min(pagaEvento, r.pagaGiorno);
+    rateiEvento(ev, r);
+}
+
+// The days of the event's weeks up to the end of the payslip's month; 1 when the seven-day rule
+// left a day out.
+int fnGiorniEvento(const CostruzioneEvento& c) {
+    const Evento& ev = c.ev;
+    const int annoBusta = c.annoBusta, meseBusta = c.meseBusta;
+    const int32_t dopoMese = core::numeroGiorno(meseBusta == 12 ? annoBusta + 1 : annoBusta,
+                                                meseBusta == 12 ? 1 : meseBusta + 1, 1);
+    int saltato = 0;
+    int meseAltra = 0, annoAltra = 0;
+    Dec altra;
+    for (int32_t g = c.inizio; g <= c.fine; ++g) {
+        if (g >= dopoMese) break;
+        const int k = fnIndiceGiornoFinestra(ev.parametri, g);
+        if (k < 1) continue;
+        if (k > GIORNI_FINESTRA) break;
+        RigaEvento& r = c.righe[k];
+        if (r.stato == GIORNO_NON_IN_FORZA) continue;
+        const char classe = ev.classi[k];
+        const core::DataCivile dc = core::dataDaNumero(g);
+        const bool altroMese = dc.anno != annoBusta || dc.mese != meseBusta;
+        if (!altroMese) {
+            altra = Dec{};
+        } else if (dc.anno != annoAltra || dc.mese != meseAltra) {
+            annoAltra = dc.anno;
+            meseAltra = dc.mese;
+            char paga[LD] = {};
+            altra = fnPagaGiornalieraMese(ev.dipendente, ev.busta, dc.anno, dc.mese, paga, ' ',
+                                          nullptr) == 0
+                        ? Dec::carica(paga, LD)
+                        : Dec{};
+        }
+        Dec h;
+        const Dec paga = fnPagaGiornoEvento(ev, g, altroMese, altra, h);
+        const bool sabatoCorto = ev.cinque && core::giornoSettimana(g) == SABATO &&
+                                 classe != GIORNO_SABATO_TURNO && !ev.sabatiLavorativi;
+        const bool dentro = g >= c.s && g <= c.e;
+        // The seven-day rule: a short absence is not written.
+        if (c.durata < 7 && !c.scriviBrevi && !tipiBrevi(c.tipiBassi, c.tipiAlti)) {
+            if (dentro || (r.stato != GIORNO_EVENTO && r.stato != GIORNO_EVENTO_FESTIVO))
+                saltato = 1;
+            continue;
+        }
+        if (!dentro)
+            sbGiornoEstensioneEvento(c, r, g, classe, sabatoCorto, paga);
+        else
+            sbGiornoDellEvento(c, r, g, classe, sabatoCorto, paga, h);
+    }
+    return saltato;
+}
+
+}  // namespace
+
 int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const char* parametri,
                                   const char* dipendente, const char* denuncia, const char* busta,
                                   const char* altriDati, int indice, int fonte, uint32_t tipiBassi,
                                   uint32_t tipiAlti, uint32_t qualificatoriBassi,
                                   uint32_t qualificatoriAlti, const char* causali, int* flagClassi,
                                   char* classi) {
-    // Step 1: the options of short events.
+    // The options of short events.
     const bool brevi = (tipiBassi & OPZIONE_EVENTI_BREVI) != 0;
     tipiBassi &= ~OPZIONE_EVENTI_BREVI;
     char categoria[2];
@@ -320,319 +708,37 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
     Evento ev{azienda, parametri, dipendente, denuncia, busta, causali, flagClassi, classi};
     ev.fonte = fonte;
     ev.indice = indice;
-    ev.conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
-    ev.orario = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1' ||
-                fnIsPartTimeTipoR(dipendente, busta) != 0;
-    ev.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
-    ev.sabatiLavorativi = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) != 0;
-    ev.oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-    ev.pagaOraria = pds::dec(busta, bu::BU_PAGA_ORARIA);
-    ev.pagaGiornaliera = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
-    const int annoBusta = pds::intero(busta, bu::BU_ANNO);
-    const int meseBusta = pds::intero(busta, bu::BU_MESE);
-    const int codiceDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    ev.cinque =
-        fnIsGiornoFestivoCalendario(
-            azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta),
-            annoBusta, meseBusta, codiceDipendente) == 1;
-    const int codiceCassa = pds::intero(busta, bu::BU_110);
-    ev.conCassa = codiceCassa != 0 && fnCassaEdileCopreEvento(codiceCassa, fonte) == 1;
-
-    const int32_t inizioAssenza = pds::data(denuncia, as::AS_INIZIO_EVENTO);
-    const int32_t fineAssenza = pds::data(denuncia, as::AS_FINE_EVENTO);
-    const int32_t inizioIndennita = pds::data(denuncia, as::AS_INIZIO);
-    const int32_t fineIndennita = pds::data(denuncia, as::AS_FINE);
-    ev.inizioIndennita = inizioIndennita;
-    const bool ricaduta = pds::testo(denuncia, as::AS_RICADUTA)[0] == 'R';
-
-    // Step 2: the waiting days.
-    int w;
-    if (ricaduta)
-        w = pds::intero(denuncia, as::AS_GIORNI_CARENZA);
-    else if (pds::testo(denuncia, as::AS_CARENZA)[0] == 'N')
-        w = fonte == FONTE_MALATTIA ? 0 : 1;
-    else
-        w = (fonte == FONTE_MALATTIA ? 3 : 4) - (inizioIndennita - inizioAssenza);
-    ev.carenza = w = std::max(w, 0);
-
-    // Step 3: the length of the whole absence.
-    int durata = fineAssenza - inizioAssenza + 1;
-    if (fonte == FONTE_MALATTIA && ricaduta) durata += giorniCarenzaRicaduta(causali);
-    if (durata < 7)
-        durata += fnGiorniEventiCollegati(
-            denuncia, parametri, fonte == FONTE_INFORTUNIO ? ARCHIVIO_INFORTUNI : ARCHIVIO_BUSTE,
-            ricaduta ? COLLEGATE_PRECEDENTI : COLLEGATE_SEGUENTI);
-    const bool scriviBrevi = brevi || spettacolo;
-
-    // Step 4: the working days of the indemnity.
-    const int giorniIndennita =
-        giorniCalendario(azienda, parametri, dipendente, busta, inizioIndennita + w, fineIndennita,
-                         flagClassi, classi);
-
-    // Step 5: the event's own range.
-    int32_t s = 0, e = 0;
-    Dec percentuale;
-    const bool carenzaIntera =
-        indice == EVENTO_CARENZA_INTERA || indice == EVENTO_CARENZA_SECONDA_INTERA;
-    const bool periodo = indice >= 0;
-    int periodi = fonte == FONTE_MALATTIA ? PERIODI_MATERNITA : PERIODI_INFORTUNIO;
-    auto inizioPeriodo = [&](int k) {
-        return fonte == FONTE_MALATTIA ? pds::data(denuncia, as::AS_PERIODI_DAL, k)
-                                       : pds::data(denuncia, as::AS_INFORTUNIO_DAL, k);
-    };
-    auto finePeriodo = [&](int k) {
-        return fonte == FONTE_MALATTIA ? pds::data(denuncia, as::AS_PERIODI_AL, k)
-                                       : pds::data(denuncia, as::AS_INFORTUNIO_AL, k);
-    };
-    const Dec percentualeSeconda = pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2).zero()
-                                       ? pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_SEGUENTI)
-                                       : pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_SEGUENTI_2);
-    if (indice == EVENTO_CARENZA && fonte == FONTE_MALATTIA) {
-        s = std::min(inizioIndennita, fineAssenza);
-        e = std::min(inizioIndennita + w - 1, fineAssenza);
-        percentuale = pds::dec(denuncia, as::AS_PERCENTUALE_INTEGRAZIONE);
-    } else if (indice == EVENTO_CARENZA) {
-        s = e = inizioIndennita;
-        percentuale = pds::dec(denuncia, as::AS_PERCENTUALE_CARENZA_PRIMO);
-    } else if (indice == EVENTO_CARENZA_INTERA && fonte == FONTE_MALATTIA) {
-        s = inizioIndennita +
-            (pds::dec(denuncia, as::AS_IMPORTO_PRIMO_GIORNO_MALATTIA).zero() ? 0 : 1);
-        e = inizioIndennita + w - 1;
-        s = std::min(s, fineAssenza);
-        e = std::min(e, fineAssenza);
-    } else if (indice == EVENTO_CARENZA_INTERA) {
-        s = inizioIndennita +
-            (pds::dec(denuncia, as::AS_IMPORTO_PRIMO_GIORNO_INFORTUNIO).zero() ? 0 : 1);
-        e = inizioIndennita;
-    } else if (indice == EVENTO_CARENZA_SECONDA || indice == EVENTO_CARENZA_SECONDA_INTERA) {
-        s = std::min(inizioIndennita + (inizioIndennita == inizioAssenza ? 1 : 0), fineAssenza);
-        e = std::min(inizioIndennita + w - 1, fineAssenza);
-        percentuale = percentualeSeconda;
-    } else if (periodo && indice < periodi) {
-        s = inizioPeriodo(indice);
-        e = finePeriodo(indice);
-    }
-    if (s <= 0 || e < s) return 0;
-
-    if (carenzaIntera) {
+    CostruzioneEvento c{ev, righe, tipiBassi, tipiAlti, qualificatoriBassi, qualificatoriAlti};
+    c.brevi = brevi;
+    sbOpzioniEvento(ev, c);
+    c.inizioAssenza = pds::data(denuncia, as::AS_INIZIO_EVENTO);
+    c.fineAssenza = pds::data(denuncia, as::AS_FINE_EVENTO);
+    ev.inizioIndennita = pds::data(denuncia, as::AS_INIZIO);
+    c.fineIndennita = pds::data(denuncia, as::AS_FINE);
+    c.ricaduta = pds::testo(denuncia, as::AS_RICADUTA)[0] == 'R';
+    sbGiorniCarenzaEvento(ev, c);
+    c.durata = fnDurataAssenzaEvento(ev, c);
+    c.scriviBrevi = brevi || spettacolo;
+    // The working days of the indemnity.
+    c.giorniIndennita =
+        giorniCalendario(azienda, parametri, dipendente, busta, ev.inizioIndennita + ev.carenza,
+                         c.fineIndennita, flagClassi, classi);
+    c.periodo = indice >= 0;
+    c.periodi = fonte == FONTE_MALATTIA ? PERIODI_MATERNITA : PERIODI_INFORTUNIO;
+    sbIntervalloEvento(ev, c);
+    if (c.s <= 0 || c.e < c.s) return 0;
+    if (indice == EVENTO_CARENZA_INTERA || indice == EVENTO_CARENZA_SECONDA_INTERA) {
         // Waiting days paid in full: only the hours charged to the event.
-        for (int32_t g = s; g <= e; ++g) {
+        for (int32_t g = c.s; g <= c.e; ++g) {
             const int k = fnIndiceGiornoFinestra(parametri, g);
             if (k >= 1 && k <= GIORNI_FINESTRA) righe[k].oreEvento = ev.oreGiornaliere;
         }
         return 0;
     }
-
-    // Step 6: whole weeks.
-    int32_t inizio = s, fine = e;
-    const int32_t assunzione = pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE);
-    bool estendiIndietro = true, estendiAvanti = true;
-    if (periodo) {
-        for (int k = 0; k < indice; ++k)
-            if (inizioPeriodo(k) > 0) estendiIndietro = false;
-        for (int k = indice + 1; k < periodi; ++k)
-            if (inizioPeriodo(k) > 0) estendiAvanti = false;
-    } else {
-        estendiAvanti = false;
-    }
-    if (fonte == FONTE_MALATTIA && pds::testo(denuncia, as::AS_MARCA_U)[0] == 'P') {
-        const core::DataCivile a = core::dataDaNumero(inizioAssenza);
-        const core::DataCivile i = core::dataDaNumero(inizioIndennita);
-        if (a.anno != i.anno || a.mese != i.mese) estendiIndietro = false;
-    }
-    if (estendiIndietro) inizio = std::max(domenicaPrima(s), std::min(assunzione, s));
-    if (estendiAvanti) {
-        if (!brevi) {
-            for (int32_t g = fineIndennita; g > 0; --g) {
-                const int k = fnIndiceGiornoFinestra(parametri, g);
-                if (k < 1 || k > GIORNI_FINESTRA) break;
-                const char c = classi[k];
-                if (c != GIORNO_DOMENICA && c != GIORNO_FESTIVO_DOMENICA &&
-                    c != GIORNO_SENZA_ORE_TURNO)
-                    break;
-                --e;
-            }
-        }
-        fine = core::sabatoDaGiorno(e);
-    }
-    if (e < s) return 0;
-
-    // Step 7: the day indemnity.
-    const bool cassaDenuncia = pds::intero(denuncia, as::AS_CASSA_EDILE) != 0 && ev.conCassa;
-    const Dec indennitaTotale =
-        cassaDenuncia
-            ? pds::dec(denuncia, fonte == FONTE_MALATTIA ? as::AS_INDENNITA_MALATTIA_CASSA
-                                                         : as::AS_INDENNITA_INFORTUNIO_CASSA)
-            : pds::dec(denuncia, as::AS_IMPORTO);
-    const Dec indennita =
-        giorniIndennita > 0 ? Dec::dividi(indennitaTotale, Dec::daIntero(giorniIndennita)) : Dec{};
-    const bool carenza = indice == EVENTO_CARENZA || indice == EVENTO_CARENZA_SECONDA;
-    const Dec importoAttesa =
-        (indice == EVENTO_CARENZA && fonte == FONTE_MALATTIA) || (indice == EVENTO_CARENZA_SECONDA)
-            ? importoCarenza(ev)
-            : Dec{};
-    const Dec primoGiorno =
-        pds::dec(denuncia, fonte == FONTE_MALATTIA ? as::AS_IMPORTO_PRIMO_GIORNO_MALATTIA
-                                                   : as::AS_IMPORTO_PRIMO_GIORNO_INFORTUNIO);
-    const int tipoAssenza = pds::testo(denuncia, as::AS_TIPO_ASSENZA)[0];
-    const int sottotipo = pds::testo(denuncia, as::AS_SOTTOTIPO_ASSENZA)[0];
-    const int32_t sottoDal = pds::data(denuncia, as::AS_SOTTOPERIODO_DAL);
-    const int32_t sottoAl = pds::data(denuncia, as::AS_SOTTOPERIODO_AL);
-    const int32_t dopoMese = core::numeroGiorno(meseBusta == 12 ? annoBusta + 1 : annoBusta,
-                                                meseBusta == 12 ? 1 : meseBusta + 1, 1);
-
-    int saltato = 0;
-    int meseAltra = 0, annoAltra = 0;
-    Dec altra;
-    for (int32_t g = inizio; g <= fine; ++g) {
-        // Step 8: up to the end of the payslip's month.
-        if (g >= dopoMese) break;
-        const int k = fnIndiceGiornoFinestra(parametri, g);
-        if (k < 1) continue;
-        if (k > GIORNI_FINESTRA) break;
-        RigaEvento& r = righe[k];
-        if (r.stato == GIORNO_NON_IN_FORZA) continue;
-        const char classe = classi[k];
-        const core::DataCivile dc = core::dataDaNumero(g);
-        const bool altroMese = dc.anno != annoBusta || dc.mese != meseBusta;
-        if (!altroMese) {
-            altra = Dec{};
-        } else if (dc.anno != annoAltra || dc.mese != meseAltra) {
-            annoAltra = dc.anno;
-            meseAltra = dc.mese;
-            char paga[LD] = {};
-            altra =
-                fnPagaGiornalieraMese(dipendente, busta, dc.anno, dc.mese, paga, ' ', nullptr) == 0
-                    ? Dec::carica(paga, LD)
-                    : Dec{};
-        }
-
-        // Step 9: the day's hours and pay.
-        Dec h = ev.oreGiornaliere, paga;
-        if (ev.conOrari) {
-            char d[4], ore[LD] = {};
-            core::salvaInt32(d, g);
-            fnOreOrarioGiorno(busta, ore, d, parametri, azienda, dipendente);
-            h = Dec::carica(ore, LD);
-            if (ev.orario)
-                paga = altroMese && !altra.zero() && !ev.oreGiornaliere.zero()
-                           ? Dec::dividi(altra, ev.oreGiornaliere) * h
-                           : ev.pagaOraria * h;
-            else if (altroMese && !altra.zero())
-                paga = altra;
-            else if (fnIsEventoAOre(busta, dipendente, 'H') == 0)
-                paga = ev.pagaGiornaliera;
-            else
-                paga = ev.pagaOraria * (h.zero() ? ev.oreGiornaliere : h);
-        } else if (altroMese && !altra.zero()) {
-            paga = altra;
-        } else if (pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1') {
-            paga = ev.pagaOraria * ev.oreGiornaliere;
-        } else if (fnIsEventoAOre(busta, dipendente, 'H') != 0) {
-            paga = ev.pagaOraria * h;
-        } else {
-            paga = ev.pagaGiornaliera;
-        }
-        const bool sabatoCorto = ev.cinque && core::giornoSettimana(g) == SABATO &&
-                                 classe != GIORNO_SABATO_TURNO && !ev.sabatiLavorativi;
-        const bool dentro = g >= s && g <= e;
-
-        // Step 11.2 (and 10): the seven-day rule.
-        if (durata < 7 && !scriviBrevi && !tipiBrevi(tipiBassi, tipiAlti)) {
-            if (dentro || (r.stato != GIORNO_EVENTO && r.stato != GIORNO_EVENTO_FESTIVO))
-                saltato = 1;
-            continue;
-        }
-
-        if (!dentro) {
-            // Step 10: a day of the event's weeks outside its own dates.
-            if (r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) continue;
-            r.stato = GIORNO_ESTENSIONE;
-            if (!giornoSenzaPaga(classe) && !sabatoCorto) {
-                r.pagaGiorno = paga;
-                r.pagaEvento = paga;
-            }
-            r.tipiBassi = tipiBassi;
-            r.tipiAlti = tipiAlti;
-            const uint32_t qb = qualificatoriBassi & ~CODICE_BASSI;
-            const uint32_t qa = qualificatoriAlti & ~CODICE_ALTI;
-            r.qualificatoriBassi |= qb;
-            r.qualificatoriAlti |= qa;
-            identificativo(ev, r, g, qb, qa);
-            continue;
-        }
-
-        // Step 11.1: the hours charged to the event.
-        Dec oreEvento = ev.oreGiornaliere;
-        if (ev.conOrari) {
-            char d[4], ore[LD] = {};
-            core::salvaInt32(d, g);
-            fnGiornoHaClasseEvento(codiceDipendente, d, tipiBassi, tipiAlti, ore, nullptr);
-            oreEvento = Dec::carica(ore, LD);
-        } else if (carenza && g == inizioIndennita) {
-            oreEvento -= primoGiorno;
-        }
-
-        // Step 11.3: kinds and qualifiers.
-        r.tipiBassi = tipiBassi;
-        r.tipiAlti = tipiAlti;
-        if (tipoAssenza == '2' && sottotipo == '2' && tipiBassi == (1u << 1) && tipiAlti == 0) {
-            r.qualificatoriBassi = 1u << 3;
-            r.qualificatoriAlti = 0;
-        } else if (tipoAssenza == '3' && sottotipo == '2' && tipiBassi == (1u << 2) &&
-                   tipiAlti == 0) {
-            r.qualificatoriBassi = 1u << 4;
-            r.qualificatoriAlti = 0;
-        }
-        if (fonte == FONTE_MALATTIA && fra(g, sottoDal, sottoAl)) {
-            r.tipiBassi = TIPO_SOTTOPERIODO;
-            r.tipiAlti = 0;
-            r.qualificatoriBassi = 1u << 7;
-            r.qualificatoriAlti = 0;
-        }
-        r.qualificatoriBassi |= qualificatoriBassi;
-        r.qualificatoriAlti |= qualificatoriAlti;
-        // Step 11.4: the identifier.
-        identificativo(ev, r, g, qualificatoriBassi, qualificatoriAlti);
-
-        // Step 11.5: state, pay and hours; the first event of the day keeps them.
-        if (classe == GIORNO_FESTIVO && !ev.tipo3) {
-            r.stato = GIORNO_EVENTO_FESTIVO;
-            r.pagaGiorno = paga;
-            r.pagaEvento = paga;
-            continue;
-        }
-        if (r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) continue;
-        r.stato = GIORNO_EVENTO;
-        r.oreEvento = oreEvento;
-        if (classe == GIORNO_FESTIVO_DOMENICA) {
-            r.stato = GIORNO_EVENTO_FESTIVO;
-            r.pagaGiorno = paga;
-            r.pagaEvento = paga;
-            continue;
-        }
-        if (giornoSenzaPaga(classe)) continue;
-        Dec pagaEvento;
-        if (carenza) {
-            if (percentuale.segno() > 0) {
-                if (fonte == FONTE_INFORTUNIO && indice == EVENTO_CARENZA)
-                    pagaEvento = percentuale < Dec::daIntero(1)
-                                     ? Dec{}
-                                     : Dec::dividi(paga * percentuale, Dec::daIntero(100));
-                else
-                    pagaEvento = importoAttesa;
-            }
-        } else {
-            pagaEvento = indennita;
-        }
-        if (!sabatoCorto) {
-            r.pagaGiorno = paga;
-            r.oreGiorno = h;
-        }
-        r.pagaEvento = std::min(pagaEvento, r.pagaGiorno);
-        rateiEvento(ev, r);
-    }
-    return saltato;
+    sbSettimaneIntereEvento(ev, c);
+    if (c.e < c.s) return 0;
+    sbIndennitaGiornoEvento(ev, c);
+    return fnGiorniEvento(c);
 }
 
 namespace {
