@@ -573,306 +573,387 @@ int fnIsCategoriaSenzaOreContratto(const char* categoria) {
     return std::find(std::begin(categorie), std::end(categorie), c) != std::end(categorie) ? 1 : 0;
 }
 
+namespace {
+
+// The records the worker's pay data of the month are built from, the worker's tele_r and
+// tele_r2 records they fill, and what the steps read once for the later ones.
+struct DatiRetributivi {
+    char* parametri;
+    const char* recordAzienda;
+    const char* dipendente;
+    const char* supplementari;
+    const char* busta;
+    const char* altriDati;
+    const char* nuovoConguaglio;
+    const char* sbuste;
+    char* recordLavoratore;
+    const char* imponibile;
+    const char* valore1;
+    const char* valore2;
+    const char* valore3;
+    const char* causali;
+    char* r;
+    char* r2;
+    char* qualifica;
+    int azienda = 0;
+    char lettera = ' ';
+    char genere = ' ';
+    bool principale = false;
+    int periodo = 0;
+};
+
+// The worker's records of the month, new ones over their blank layouts, and the payslip's
+// qualification; 1 when one cannot be prepared or read.
+int fnPreparaRecordRetributivi(DatiRetributivi& d) {
+    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(d.r, LUNGHEZZA_LAVORO_TELE_R, LAYOUT_TELE_R) !=
+        0)
+        return 1;
+    if (fnPreparaDatiQualifica(d.busta, d.nuovoConguaglio, d.qualifica) == 0) return 1;
+    const int lettura =
+        fnAccessoRecordTeleR(d.azienda, d.recordLavoratore, d.r, d.lettera, ACCESSO_LEGGI);
+    if (lettura != 0 && !(lettura < 0 && isam::get_iserrno() == isam::ENOREC)) return 1;
+    return fnAccessoRecordTeleR2(d.azienda, d.recordLavoratore, d.r2, d.lettera, ACCESSO_LEGGI) != 0
+               ? 1
+               : 0;
+}
+
+// The month's termination payslips, once for its main payslip: their items reach the worker's
+// records, which are written first and read again after them.
+void sbBusteCessazioneRetributivi(const DatiRetributivi& d) {
+    char* r = d.r;
+    char* recordLavoratore = d.recordLavoratore;
+    fnAccessoRecordTeleR(d.azienda, recordLavoratore, r, d.lettera, ACCESSO_SCRIVI);
+    ImportiBusteCessazione cessazione;
+    fnSommaImportiBusteCessazione(d.parametri, d.recordAzienda, d.dipendente, d.supplementari,
+                                  d.busta, recordLavoratore, cessazione, true, 0);
+    if (!cessazione.a4.zero() && fnRiduzioneIVSNonRinviata(d.parametri, d.recordAzienda) == 1 &&
+        fnLavoratoreDmaConRiduzione(d.azienda,
+                                    pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE)) == 0) {
+        char imponibileCessazione[LUNGHEZZA_DECIMALE], base[LUNGHEZZA_DECIMALE];
+        cessazione.a1.salva(imponibileCessazione, LUNGHEZZA_DECIMALE);
+        cessazione.a4.salva(base, LUNGHEZZA_DECIMALE);
+        // Posted under the key of the worker's pay record, where the declaration's pay data
+        // find their items.
+        fnPostaRiduzioneIVSBustaTFR(d.parametri, r, imponibileCessazione, base);
+    }
+    fnAccessoRecordTeleR(d.azienda, recordLavoratore, r, d.lettera, ACCESSO_LEGGI);
+    // The one-off indemnity (ELAM) part of the termination payslips.
+    if (!cessazione.a5.zero()) {
+        char elam[LUNGHEZZA_DECIMALE];
+        cessazione.a5.salva(elam, LUNGHEZZA_DECIMALE);
+        fnPostaELAMImporto(d.parametri, r, d.dipendente, elam);
+    }
+    aggiungiImponibile(r, cessazione.a1);
+    pds::setDec(r, tr::TR_1322, pds::dec(r, tr::TR_1322) + cessazione.a2);
+    if (!cessazione.a6.zero()) pds::setDec(r, tr::TR_1308, cessazione.a6);
+    if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S"))
+        pds::setDec(r, tr::TR_1672, pds::dec(r, tr::TR_1672) + cessazione.a4);
+}
+
+// The items of the payslip that reach the worker's records: the IVS reductions, the reformed
+// leave items, the solidarity fund's and the fund contributions' items, the coded items and
+// the months flagged in the solidarity-fund record of the payslip's INPS position.
+void sbVociBustaRetributivi(const DatiRetributivi& d) {
+    char* parametri = d.parametri;
+    const char* recordAzienda = d.recordAzienda;
+    const char* dipendente = d.dipendente;
+    const char* busta = d.busta;
+    const char* causali = d.causali;
+    char* r = d.r;
+    // The IVS reductions of the payslip, unless the company declares April 2022's in May or
+    // the worker's reduction goes to the public-sector declaration.
+    const bool dmaConRiduzione =
+        fnLavoratoreDmaConRiduzione(d.azienda,
+                                    pds::posto(d.recordLavoratore, pds::mtele::MT_LAVORATORE)) == 1;
+    if (fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 && !dmaConRiduzione)
+        fnPostaRiduzioneIVSBusta(parametri, recordAzienda, dipendente, busta, causali, d.altriDati,
+                                 r);
+    // The items of the paternity and parental leave reformed in August 2022, under the key of
+    // the worker's pay record like every leave item below.
+    if (labor::svc5::NuovoCongedoPaternita_fnAttivaCalcoloW32(meseParametri(parametri),
+                                                              annoParametri(parametri)) != 0) {
+        sbVociCongedoParentale(parametri, recordAzienda, dipendente, busta, causali, r);
+        sbVociCongedoPaternitaObbligatorio(parametri, dipendente, busta, r);
+    }
+    // The leave items of Law 104/92 that start from May 2023.
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    if (inizio != 0) {
+        const core::DataCivile data = core::dataDaNumero(inizio);
+        if (fnIsDaMaggio2023(data.mese, data.anno) == 1)
+            sbVociLegge104(parametri, r, dipendente, busta, causali);
+    }
+    sbPostaVociFondoSolidarieta(parametri, recordAzienda, d.recordLavoratore, busta,
+                                d.nuovoConguaglio, d.qualifica);
+    // The fund-contribution recoveries (L029 to M051) of the payslip's busconfs records.
+    fnPostaVociContributoFondo(parametri, recordAzienda, busta, r);
+    fnFringeBenefitFRBI2023(parametri, d.supplementari, dipendente, r);
+    // Coded items of October 2023's section-30 rows and of pay item 10625.
+    if (fnIsOttobre2023(meseParametri(parametri), annoParametri(parametri)) == 1)
+        sbVociTeleRVDaBusRes30(parametri, busta, r);
+    if (!dmaConRiduzione) {
+        VociTeleRVBusta voci10625{parametri, r};
+        sbVociTeleRV10625(const_cast<char*>(busta), &voci10625);
+    }
+    // The months flagged in the solidarity-fund record of the payslip's INPS position.
+    std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO, '\0');
+    if (d.principale && fnFlagDatiSupplementariF(dipendente) == 1 &&
+        fnFondoSolidarietaConFlag(recordAzienda, pds::intero(busta, bu::BU_POSIZIONE_INPS), busta,
+                                  fondo.data()) == 1) {
+        if (fnPeriodoRecordCorrente(fondo.data(), parametri) == 1)
+            fnVociTeleRVDaFlagMese(parametri, recordAzienda, dipendente, nullptr, r, fondo.data());
+        if (fnPeriodoRecordRaggiunto(fondo.data(), busta) == 1)
+            fnVociTeleRVDaFlagMese(parametri, recordAzienda, dipendente, busta, r, fondo.data());
+    }
+}
+
+// Taxable pay of the month. A given taxable pay is already the month's: the pay items and the
+// payslip's days and weeks are not counted again.
+void sbImponibileMeseRetributivi(const DatiRetributivi& d) {
+    char* r = d.r;
+    const char* busta = d.busta;
+    if (d.imponibile != nullptr) {
+        aggiungiImponibile(r, Dec::carica(d.imponibile, LUNGHEZZA_DECIMALE));
+        return;
+    }
+    const bool bustaDelMese =
+        pds::intero(busta, bu::BU_NUMERO) == 0 &&
+        (d.genere == 'B' || (d.genere == 'A' && pds::inizia(busta, bu::BU_BASE_N, "N") &&
+                             fnEsisteBustaBaseAzienda(busta, d.azienda) == 0));
+    if (bustaDelMese) sbBusteCessazioneRetributivi(d);
+    aggiungiImponibile(
+        r, retribuzioneMese(d.parametri, d.dipendente, busta, d.altriDati, d.recordLavoratore, r));
+    sbVociImponibile(r, d.parametri, d.recordAzienda, d.dipendente, d.altriDati, d.recordLavoratore,
+                     busta, d.sbuste, d.causali, d.r2);
+    sbGiorniSettimaneRecord(d.parametri, d.recordAzienda, d.dipendente, d.supplementari, busta,
+                            d.nuovoConguaglio, d.recordLavoratore, r);
+    sbVociBustaRetributivi(d);
+}
+
+// Reductions of the taxable pay (the event parts of an entertainment worker, the relieved
+// taxable pay), then the worker's contribution and the theoretical pay of an adjustment.
+void sbContributoLavoratoreRetributivi(const DatiRetributivi& d) {
+    char* r = d.r;
+    if (pds::inizia(d.dipendente, pds::dip::DIP_1947, "S")) {
+        Dec riduzione = d.imponibile == nullptr ? partiEventoBusta(d.busta)
+                        : d.valore2 != nullptr  ? Dec::carica(d.valore2, LUNGHEZZA_DECIMALE)
+                                                : Dec{};
+        if (d.sbuste != nullptr) riduzione += partiEventoSbuste(d.sbuste);
+        aggiungiImponibile(r, -riduzione);
+        azzeraImponibileNegativo(r);
+    }
+    if (d.sbuste != nullptr)
+        aggiungiImponibile(r, -pds::dec(d.sbuste, pds::sbuste::SB_IMPONIBILE_SGRAVATO));
+    azzeraImponibileNegativo(r);
+    sbCalcolaContributoLavoratore(d.parametri, d.recordAzienda, d.dipendente, d.supplementari,
+                                  d.busta, d.altriDati, d.causali, d.recordLavoratore, r, d.r2,
+                                  d.valore1, d.valore3);
+    sbRetribuzioneTeoricaConguaglio(d.parametri, d.recordAzienda, d.dipendente, d.busta,
+                                    d.nuovoConguaglio, d.causali, r);
+}
+
+// The hiring exemptions: the arrears of earlier months, then the month's own, for the month's
+// main payslip from March 2015 (never with option S); then the South decontribution of
+// earlier months still to recover, the July 2022 catch-up and the reversal of 2020.
+void sbEsoneriAssunzioneRetributivi(const DatiRetributivi& d) {
+    if (pds::inizia(d.recordLavoratore, pds::mtele::MT_OPZIONE_S, "S") || !d.principale ||
+        d.periodo < PERIODO_ESONERI_ASSUNZIONE)
+        return;
+    fnArretratiEsoneroBusta(d.parametri, d.recordAzienda, d.dipendente, d.supplementari, d.busta,
+                            d.nuovoConguaglio, d.recordLavoratore, d.r, d.r2);
+    sbCalcolaEsoneroAssunzione(d.parametri, d.recordAzienda, d.dipendente, d.supplementari, d.busta,
+                               d.altriDati, d.nuovoConguaglio, d.recordLavoratore, d.r, d.r2);
+    sbAccodaEsoneroConArretrati(d.parametri, d.supplementari, d.busta, d.recordLavoratore, d.r);
+    sbArretratiDecontribuzioneSud(d.parametri, d.recordAzienda, d.dipendente, d.supplementari,
+                                  d.busta, d.qualifica, d.recordLavoratore, d.r,
+                                  d.imponibile == nullptr);
+}
+
+// Further item postings of the payslip. Option S keeps only the items of the person's other
+// employee records; a payslip that is not the month's main one starts with the items that
+// need no main payslip.
+void sbVociUlterioriRetributivi(const DatiRetributivi& d) {
+    char* parametri = d.parametri;
+    const char* recordAzienda = d.recordAzienda;
+    const char* dipendente = d.dipendente;
+    const char* supplementari = d.supplementari;
+    const char* busta = d.busta;
+    const char* nuovoConguaglio = d.nuovoConguaglio;
+    const char* causali = d.causali;
+    const char* sbuste = d.sbuste;
+    char* recordLavoratore = d.recordLavoratore;
+    char* r = d.r;
+    const bool opzioneS = pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S");
+    const char* codiceLavoratore = pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE);
+    if (!opzioneS && d.principale) {
+        // The R668 recovery plan of the supplementary data.
+        fnRecuperoR668(parametri, recordAzienda, supplementari, busta, nuovoConguaglio,
+                       recordLavoratore, r);
+        // The family allowance of the payslips of the older releases.
+        const long release = fnReleaseBusta(busta);
+        if (release < RELEASE_ANF_DM10)
+            fnVociANFArretratiMese(parametri, recordAzienda, supplementari, busta, recordLavoratore,
+                                   r, nuovoConguaglio, sbuste, causali);
+        else if (release < RELEASE_ANF_BUS_ANFP)
+            fnVociANFArretratiMeseDM10(parametri, recordAzienda, supplementari, busta,
+                                       recordLavoratore, r, nuovoConguaglio, sbuste, causali);
+    }
+    if (!opzioneS && d.principale && d.periodo >= PERIODO_DA_APRILE_2021) {
+        // In April 2021 the March leave items of code "S123" not yet declared are taken from
+        // the March payslips.
+        if (d.periodo == PERIODO_DA_APRILE_2021) {
+            char dichiarato[LUNGHEZZA_DECIMALE];
+            Dec{}.salva(dichiarato, LUNGHEZZA_DECIMALE);
+            if (fnTotaleVociTeleRV(d.azienda, 2021, 3, nullptr, codiceLavoratore, -1, -1, "S123", 0,
+                                   0, dichiarato) >= 0 &&
+                Dec::carica(dichiarato, LUNGHEZZA_DECIMALE).zero()) {
+                ContestoBustaCONOR contesto{parametri, dipendente, r};
+                labor::files::fnLAVFunzioneStandardLetturaBusteW32(
+                    2021, 3, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, 3, ' ', 0, 0,
+                    fnBustaCONOR, &contesto);
+            }
+        }
+        fnVociCongediDaCausali(parametri, dipendente, nuovoConguaglio, busta, causali, r, sbuste,
+                               -1);
+    }
+    if (!opzioneS && d.imponibile == nullptr) {
+        // The family allowance of the recent releases, of the pay-item definitions and of the
+        // pay items 10445 and 10446.
+        if (labor::fnIsBustaReleaseRecente(busta) == 1)
+            fnVociANFArretratiBusAnfp(parametri, recordAzienda, supplementari, busta,
+                                      recordLavoratore, r, causali);
+        if (d.periodo >= PERIODO_DA_APRILE_2021)
+            fnVociANFDaCausali(parametri, supplementari, busta, causali, r);
+        fnPostaVociANF_DL79(parametri, recordAzienda, supplementari, busta, causali, r);
+    }
+    // The employee's monthly FSTA items (the routine keeps to the month's main payslip).
+    if (!opzioneS && d.imponibile == nullptr)
+        fnPostaVociFSTA(parametri, recordAzienda, dipendente, busta, r);
+    if (!opzioneS && d.imponibile == nullptr &&
+        fnEsisteLavoratoreDmaDip(d.azienda, codiceLavoratore, nullptr, 0) == 0) {
+        fnPostaVociINDENN(parametri, busta, causali, r);
+        fnPostaVociINDEN2(parametri, causali, r, sbuste);
+    }
+    // The 2022 recoveries of the wage-supplement rates over the person's employee records.
+    sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
+                                   nuovoConguaglio, r, "M026", 0);
+    sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
+                                   nuovoConguaglio, r, "M032", 1);
+    sbRecuperoM026AgoOtt2022(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, r,
+                             "M026");
+    for (const auto& [voce, codice] : {std::pair{10504, "L027"}, std::pair{10505, "L028"},
+                                       std::pair{10506, "M027"}, std::pair{10507, "M032"}})
+        sbRecuperoAliquoteBisSettOtt2022(parametri, recordAzienda, dipendente, busta, causali,
+                                         d.altriDati, nuovoConguaglio, r, voce, codice);
+    if (d.imponibile == nullptr) {
+        // The one-off indemnity items, under the key of the worker's pay record.
+        fnPostaVociELAM(parametri, dipendente, busta, causali, r, 10510, "ELAM");
+        fnPostaVociELAMMensili(parametri, dipendente, busta, causali, r, 10511, "ELAM");
+    }
+}
+
+// The hours of the month from October 2011, and the last marks: the weeks of a record without
+// taxable pay, the pay section's indicator, the entertainment workers of companies declaring
+// the previous month's weeks, and the days or hours contributed that follow the record.
+void sbSegniFinaliRetributivi(const DatiRetributivi& d, bool contribuitiDerivati) {
+    char* parametri = d.parametri;
+    char* r = d.r;
+    if (annoParametri(parametri) * 100 + meseParametri(parametri) >= PERIODO_ORE_MESE)
+        sbOreMeseRecord(parametri, d.recordAzienda, d.dipendente, d.busta, d.nuovoConguaglio, r,
+                        meseParametri(parametri), annoParametri(parametri),
+                        !settimaneMesePrecedente(d.recordAzienda), 0);
+    if (pds::dec(r, tr::TR_IMPONIBILE).zero())
+        for (int k = 0; k < tr::TR_SETTIMANA_TIPO.ripetizioni; ++k) {
+            const char tipo = pds::testo(r, tr::TR_SETTIMANA_TIPO, k)[0];
+            if (tipo == 'X' || tipo == '2') pds::setTesto(r, tr::TR_1399, "S");
+        }
+    IndicatoriSezioniLavoratore[INDICATORE_RETRIBUZIONE] = 'S';
+    if (spettacolo530o1831(d.dipendente) && settimaneMesePrecedente(d.recordAzienda)) {
+        pds::setDec(r, tr::TR_ORE_MESE, Dec{});
+        pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, 0);
+        pds::setIntero(r, tr::TR_825, 0);
+        pds::setDec(r, tr::TR_827, Dec{});
+        pds::setIntero(r, tr::TR_SETTIMANE, 0);
+    }
+    if (contribuitiDerivati) {
+        const Contribuiti c = contribuitiDelRecord(d.recordLavoratore, r);
+        pds::setIntero(r, tr::TRRGIOCON, c.giorni);
+        pds::setDec(r, tr::TRRORECON, c.ore);
+    }
+}
+
+// The pay data of the month into the worker's records, written back; 1 when they cannot be
+// written. The CIG steps follow for the employees whose supplementary data ask for them (kind
+// 'B' payslips without a given taxable pay, from 2011).
+int fnCompilaRecordRetributivi(DatiRetributivi& d, bool contribuitiDerivati) {
+    char* parametri = d.parametri;
+    const char* busta = d.busta;
+    char* r = d.r;
+    pds::setTesto(r, tr::TR_1399, "N");
+    pds::setTesto(r, tr::TR_1827, "N");
+    impostaSegno834(parametri, d.recordAzienda, busta, d.recordLavoratore, d.causali, r);
+    if (fnIsCategoriaSenzaOreContratto(pds::posto(r, tr::TR_CATEGORIA)) == 1)
+        pds::setDec(d.recordLavoratore, pds::mtele::MT_ORE_CONTRATTO, Dec{});
+    // The month's main payslip: kind B, or kind A number 0 without a kind B payslip.
+    d.genere = pds::testo(busta, bu::BU_GENERE)[0];
+    d.principale = d.genere == 'B' || (d.genere == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0 &&
+                                       fnEsisteBustaBaseAzienda(busta, d.azienda) == 0);
+    sbImponibileMeseRetributivi(d);
+    fnImpostaCodiceNR00(parametri, d.recordLavoratore, r, d.supplementari, busta, d.dipendente);
+    sbContributoLavoratoreRetributivi(d);
+    d.periodo = annoParametri(parametri) * 12 + meseParametri(parametri);
+    sbEsoneriAssunzioneRetributivi(d);
+    sbVociUlterioriRetributivi(d);
+    sbSegniFinaliRetributivi(d, contribuitiDerivati);
+    if (fnAccessoRecordTeleR(d.azienda, d.recordLavoratore, r, d.lettera, ACCESSO_SCRIVI) != 0 ||
+        fnAccessoRecordTeleR2(d.azienda, d.recordLavoratore, d.r2, d.lettera, ACCESSO_SCRIVI) != 0)
+        return 1;
+    if (d.supplementari != nullptr && pds::inizia(d.supplementari, pds::dipa::DA_RICALCOLO, "S") &&
+        d.genere == 'B' && d.imponibile == nullptr && annoParametri(parametri) >= ANNO_PASSI_CIG)
+        sbPassiCigDatiRetributivi(parametri, d.recordAzienda, d.dipendente, d.supplementari, busta,
+                                  d.altriDati, d.nuovoConguaglio, d.causali, d.recordLavoratore,
+                                  pds::testo(d.qualifica, pds::tabqu::TQ_TIPO_CONTRIBUZIONE)[0], r);
+    return 0;
+}
+
+// A hiring day after the termination day of the worker's 'P' record is cleared.
+void sbCoerenzaRecordP(int azienda, char* recordLavoratore) {
+    std::array<char, LUNGHEZZA_LAVORO_TELE_R> p{};
+    if (fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_LEGGI) != 0) return;
+    const int assunzione = pds::intero(p.data(), tr::TR_GIORNO_ASSUNZIONE);
+    const int cessazione = pds::intero(p.data(), tr::TR_GIORNO_CESSAZIONE);
+    if (assunzione == 0 || cessazione == 0 || assunzione <= cessazione) return;
+    for (const pds::Campo* giorno : {&tr::TR_GIORNO_ASSUNZIONE, &tr::TR_GIORNO_CESSAZIONE})
+        pds::setIntero(p.data(), *giorno, 0);
+    for (const pds::Campo* codice : {&tr::TR_CODICE_ASSUNZIONE, &tr::TR_CODICE_CESSAZIONE})
+        pds::setTesto(p.data(), *codice, "");
+    fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_SCRIVI);
+}
+
+}  // namespace
+
 int fnCostruisciDatiRetributiviLavoratore(
     char* parametri, const char* recordAzienda, const char* dipendente, const char* supplementari,
     const char* busta, const char* altriDati, const char* nuovoConguaglio, const char* sbuste,
     char* recordLavoratore, const char* imponibile, const char* valore1, const char* valore2,
     const char* valore3, const char* causali, int /*mascheraModuli*/) {
-    const int azienda = aziendaParametri(parametri);
-    const char lettera = pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1];
     // The step's record images live on the stack: one step per payslip, no allocation.
     std::array<char, LUNGHEZZA_LAVORO_TELE_R> record{};
     std::array<char, LUNGHEZZA_TELE_R2> record2{};
-    char* r = record.data();
-    int esito = 0;
-    // Preparation: the worker's records of the month, new ones over their blank layouts.
-    if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(r, LUNGHEZZA_LAVORO_TELE_R, LAYOUT_TELE_R) != 0)
-        esito = 1;
     std::array<char, LUNGHEZZA_RECORD_QUALIFICA> qualifica{};
-    if (esito == 0 && fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 0)
-        esito = 1;
-    if (esito == 0) {
-        const int lettura =
-            fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_LEGGI);
-        if (lettura != 0 && !(lettura < 0 && isam::get_iserrno() == isam::ENOREC)) esito = 1;
-    }
-    if (esito == 0 && fnAccessoRecordTeleR2(azienda, recordLavoratore, record2.data(), lettera,
-                                            ACCESSO_LEGGI) != 0)
-        esito = 1;
+    DatiRetributivi d{parametri,      recordAzienda,   dipendente, supplementari,    busta,
+                      altriDati,      nuovoConguaglio, sbuste,     recordLavoratore, imponibile,
+                      valore1,        valore2,         valore3,    causali,          record.data(),
+                      record2.data(), qualifica.data()};
+    d.azienda = aziendaParametri(parametri);
+    d.lettera = pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1];
+    int esito = fnPreparaRecordRetributivi(d);
     // Days or hours contributed that an earlier payslip of the month derived follow the record's
     // figures; any other value was entered by the operator and stays.
     const bool contribuitiDerivati =
-        contribuitiScritti(r) == Contribuiti{} ||
-        contribuitiScritti(r) == contribuitiDelRecord(recordLavoratore, r);
-
-    if (esito == 0) {
-        pds::setTesto(r, tr::TR_1399, "N");
-        pds::setTesto(r, tr::TR_1827, "N");
-        impostaSegno834(parametri, recordAzienda, busta, recordLavoratore, causali, r);
-        if (fnIsCategoriaSenzaOreContratto(pds::posto(r, tr::TR_CATEGORIA)) == 1)
-            pds::setDec(recordLavoratore, pds::mtele::MT_ORE_CONTRATTO, Dec{});
-
-        // The month's main payslip: kind B, or kind A number 0 without a kind B payslip.
-        const char genere = pds::testo(busta, bu::BU_GENERE)[0];
-        const bool principale =
-            genere == 'B' || (genere == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0 &&
-                              fnEsisteBustaBaseAzienda(busta, azienda) == 0);
-        // Taxable pay of the month. A given taxable pay is already the month's: the pay items
-        // and the payslip's days and weeks are not counted again.
-        if (imponibile != nullptr) {
-            aggiungiImponibile(r, Dec::carica(imponibile, LUNGHEZZA_DECIMALE));
-        } else {
-            // The month's termination payslips, once for its main payslip: their items reach
-            // the worker's records, which are written first and read again after them.
-            const bool bustaDelMese =
-                pds::intero(busta, bu::BU_NUMERO) == 0 &&
-                (genere == 'B' || (genere == 'A' && pds::inizia(busta, bu::BU_BASE_N, "N") &&
-                                   fnEsisteBustaBaseAzienda(busta, azienda) == 0));
-            if (bustaDelMese) {
-                fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_SCRIVI);
-                ImportiBusteCessazione cessazione;
-                fnSommaImportiBusteCessazione(parametri, recordAzienda, dipendente, supplementari,
-                                              busta, recordLavoratore, cessazione, true, 0);
-                if (!cessazione.a4.zero() &&
-                    fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 &&
-                    fnLavoratoreDmaConRiduzione(
-                        azienda, pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE)) == 0) {
-                    char imponibileCessazione[LUNGHEZZA_DECIMALE], base[LUNGHEZZA_DECIMALE];
-                    cessazione.a1.salva(imponibileCessazione, LUNGHEZZA_DECIMALE);
-                    cessazione.a4.salva(base, LUNGHEZZA_DECIMALE);
-                    // Posted under the key of the worker's pay record, where the
-                    // declaration's pay data find their items.
-                    fnPostaRiduzioneIVSBustaTFR(parametri, r, imponibileCessazione, base);
-                }
-                fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_LEGGI);
-                // The one-off indemnity (ELAM) part of the termination payslips.
-                if (!cessazione.a5.zero()) {
-                    char elam[LUNGHEZZA_DECIMALE];
-                    cessazione.a5.salva(elam, LUNGHEZZA_DECIMALE);
-                    fnPostaELAMImporto(parametri, r, dipendente, elam);
-                }
-                aggiungiImponibile(r, cessazione.a1);
-                pds::setDec(r, tr::TR_1322, pds::dec(r, tr::TR_1322) + cessazione.a2);
-                if (!cessazione.a6.zero()) pds::setDec(r, tr::TR_1308, cessazione.a6);
-                if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S"))
-                    pds::setDec(r, tr::TR_1672, pds::dec(r, tr::TR_1672) + cessazione.a4);
-            }
-            aggiungiImponibile(
-                r, retribuzioneMese(parametri, dipendente, busta, altriDati, recordLavoratore, r));
-            sbVociImponibile(r, parametri, recordAzienda, dipendente, altriDati, recordLavoratore,
-                             busta, sbuste, causali, record2.data());
-            sbGiorniSettimaneRecord(parametri, recordAzienda, dipendente, supplementari, busta,
-                                    nuovoConguaglio, recordLavoratore, r);
-            // The IVS reductions of the payslip, unless the company declares April 2022's in
-            // May or the worker's reduction goes to the public-sector declaration.
-            const bool dmaConRiduzione =
-                fnLavoratoreDmaConRiduzione(
-                    azienda, pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE)) == 1;
-            if (fnRiduzioneIVSNonRinviata(parametri, recordAzienda) == 1 && !dmaConRiduzione)
-                fnPostaRiduzioneIVSBusta(parametri, recordAzienda, dipendente, busta, causali,
-                                         altriDati, r);
-            // The items of the paternity and parental leave reformed in August 2022, under the
-            // key of the worker's pay record like every leave item below.
-            if (labor::svc5::NuovoCongedoPaternita_fnAttivaCalcoloW32(
-                    meseParametri(parametri), annoParametri(parametri)) != 0) {
-                sbVociCongedoParentale(parametri, recordAzienda, dipendente, busta, causali, r);
-                sbVociCongedoPaternitaObbligatorio(parametri, dipendente, busta, r);
-            }
-            // The leave items of Law 104/92 that start from May 2023.
-            const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
-            if (inizio != 0) {
-                const core::DataCivile d = core::dataDaNumero(inizio);
-                if (fnIsDaMaggio2023(d.mese, d.anno) == 1)
-                    sbVociLegge104(parametri, r, dipendente, busta, causali);
-            }
-            sbPostaVociFondoSolidarieta(parametri, recordAzienda, recordLavoratore, busta,
-                                        nuovoConguaglio, qualifica.data());
-            // The fund-contribution recoveries (L029 to M051) of the payslip's busconfs records.
-            fnPostaVociContributoFondo(parametri, recordAzienda, busta, r);
-            fnFringeBenefitFRBI2023(parametri, supplementari, dipendente, r);
-            // Coded items of October 2023's section-30 rows and of pay item 10625.
-            if (fnIsOttobre2023(meseParametri(parametri), annoParametri(parametri)) == 1)
-                sbVociTeleRVDaBusRes30(parametri, busta, r);
-            if (!dmaConRiduzione) {
-                VociTeleRVBusta voci10625{parametri, r};
-                sbVociTeleRV10625(const_cast<char*>(busta), &voci10625);
-            }
-            // The months flagged in the solidarity-fund record of the payslip's INPS position.
-            std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO, '\0');
-            if (principale && fnFlagDatiSupplementariF(dipendente) == 1 &&
-                fnFondoSolidarietaConFlag(recordAzienda, pds::intero(busta, bu::BU_POSIZIONE_INPS),
-                                          busta, fondo.data()) == 1) {
-                if (fnPeriodoRecordCorrente(fondo.data(), parametri) == 1)
-                    fnVociTeleRVDaFlagMese(parametri, recordAzienda, dipendente, nullptr, r,
-                                           fondo.data());
-                if (fnPeriodoRecordRaggiunto(fondo.data(), busta) == 1)
-                    fnVociTeleRVDaFlagMese(parametri, recordAzienda, dipendente, busta, r,
-                                           fondo.data());
-            }
-        }
-        fnImpostaCodiceNR00(parametri, recordLavoratore, r, supplementari, busta, dipendente);
-
-        // Reductions of the taxable pay, then the worker's contribution.
-        if (pds::inizia(dipendente, pds::dip::DIP_1947, "S")) {
-            Dec riduzione =
-                imponibile == nullptr
-                    ? partiEventoBusta(busta)
-                    : (valore2 != nullptr ? Dec::carica(valore2, LUNGHEZZA_DECIMALE) : Dec{});
-            if (sbuste != nullptr) riduzione += partiEventoSbuste(sbuste);
-            aggiungiImponibile(r, -riduzione);
-            azzeraImponibileNegativo(r);
-        }
-        if (sbuste != nullptr)
-            aggiungiImponibile(r, -pds::dec(sbuste, pds::sbuste::SB_IMPONIBILE_SGRAVATO));
-        azzeraImponibileNegativo(r);
-        sbCalcolaContributoLavoratore(parametri, recordAzienda, dipendente, supplementari, busta,
-                                      altriDati, causali, recordLavoratore, r, record2.data(),
-                                      valore1, valore3);
-        sbRetribuzioneTeoricaConguaglio(parametri, recordAzienda, dipendente, busta,
-                                        nuovoConguaglio, causali, r);
-
-        // The hiring exemptions: the arrears of earlier months, then the month's own, for the
-        // month's main payslip from March 2015 (never with option S).
-        const int periodo = annoParametri(parametri) * 12 + meseParametri(parametri);
-        if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S") && principale &&
-            periodo >= PERIODO_ESONERI_ASSUNZIONE) {
-            fnArretratiEsoneroBusta(parametri, recordAzienda, dipendente, supplementari, busta,
-                                    nuovoConguaglio, recordLavoratore, r, record2.data());
-            sbCalcolaEsoneroAssunzione(parametri, recordAzienda, dipendente, supplementari, busta,
-                                       altriDati, nuovoConguaglio, recordLavoratore, r,
-                                       record2.data());
-            sbAccodaEsoneroConArretrati(parametri, supplementari, busta, recordLavoratore, r);
-            // The South decontribution of earlier months still to recover, the July 2022
-            // catch-up and the reversal of 2020.
-            sbArretratiDecontribuzioneSud(parametri, recordAzienda, dipendente, supplementari,
-                                          busta, qualifica.data(), recordLavoratore, r,
-                                          imponibile == nullptr);
-        }
-
-        // Further item postings of the payslip. Option S keeps only the items of the person's
-        // other employee records; a payslip that is not the month's main one starts with the
-        // items that need no main payslip.
-        const bool opzioneS = pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S");
-        const char* codiceLavoratore = pds::posto(recordLavoratore, pds::mtele::MT_LAVORATORE);
-        if (!opzioneS && principale) {
-            // The R668 recovery plan of the supplementary data.
-            fnRecuperoR668(parametri, recordAzienda, supplementari, busta, nuovoConguaglio,
-                           recordLavoratore, r);
-            // The family allowance of the payslips of the older releases.
-            const long release = fnReleaseBusta(busta);
-            if (release < RELEASE_ANF_DM10)
-                fnVociANFArretratiMese(parametri, recordAzienda, supplementari, busta,
-                                       recordLavoratore, r, nuovoConguaglio, sbuste, causali);
-            else if (release < RELEASE_ANF_BUS_ANFP)
-                fnVociANFArretratiMeseDM10(parametri, recordAzienda, supplementari, busta,
-                                           recordLavoratore, r, nuovoConguaglio, sbuste, causali);
-        }
-        if (!opzioneS && principale && periodo >= PERIODO_DA_APRILE_2021) {
-            // In April 2021 the March leave items of code "S123" not yet declared are taken
-            // from the March payslips.
-            if (periodo == PERIODO_DA_APRILE_2021) {
-                char dichiarato[LUNGHEZZA_DECIMALE];
-                Dec{}.salva(dichiarato, LUNGHEZZA_DECIMALE);
-                if (fnTotaleVociTeleRV(azienda, 2021, 3, nullptr, codiceLavoratore, -1, -1, "S123",
-                                       0, 0, dichiarato) >= 0 &&
-                    Dec::carica(dichiarato, LUNGHEZZA_DECIMALE).zero()) {
-                    ContestoBustaCONOR contesto{parametri, dipendente, r};
-                    labor::files::fnLAVFunzioneStandardLetturaBusteW32(
-                        2021, 3, pds::intero(busta, bu::BU_DIPENDENTE), "AB", 0, 3, ' ', 0, 0,
-                        fnBustaCONOR, &contesto);
-                }
-            }
-            fnVociCongediDaCausali(parametri, dipendente, nuovoConguaglio, busta, causali, r,
-                                   sbuste, -1);
-        }
-        if (!opzioneS && imponibile == nullptr) {
-            // The family allowance of the recent releases, of the pay-item definitions and of
-            // the pay items 10445 and 10446.
-            if (labor::fnIsBustaReleaseRecente(busta) == 1)
-                fnVociANFArretratiBusAnfp(parametri, recordAzienda, supplementari, busta,
-                                          recordLavoratore, r, causali);
-            if (periodo >= PERIODO_DA_APRILE_2021)
-                fnVociANFDaCausali(parametri, supplementari, busta, causali, r);
-            fnPostaVociANF_DL79(parametri, recordAzienda, supplementari, busta, causali, r);
-        }
-        // The employee's monthly FSTA items (the routine keeps to the month's main payslip).
-        if (!opzioneS && imponibile == nullptr)
-            fnPostaVociFSTA(parametri, recordAzienda, dipendente, busta, r);
-        if (!opzioneS && imponibile == nullptr &&
-            fnEsisteLavoratoreDmaDip(azienda, codiceLavoratore, nullptr, 0) == 0) {
-            fnPostaVociINDENN(parametri, busta, causali, r);
-            fnPostaVociINDEN2(parametri, causali, r, sbuste);
-        }
-        // The 2022 recoveries of the wage-supplement rates over the person's employee records.
-        sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
-                                       nuovoConguaglio, r, "M026", 0);
-        sbRecuperoContributoLuglio2022(parametri, recordAzienda, dipendente, busta, causali,
-                                       nuovoConguaglio, r, "M032", 1);
-        sbRecuperoM026AgoOtt2022(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, r,
-                                 "M026");
-        for (const auto& [voce, codice] : {std::pair{10504, "L027"}, std::pair{10505, "L028"},
-                                           std::pair{10506, "M027"}, std::pair{10507, "M032"}})
-            sbRecuperoAliquoteBisSettOtt2022(parametri, recordAzienda, dipendente, busta, causali,
-                                             altriDati, nuovoConguaglio, r, voce, codice);
-        if (imponibile == nullptr) {
-            // The one-off indemnity items, under the key of the worker's pay record.
-            fnPostaVociELAM(parametri, dipendente, busta, causali, r, 10510, "ELAM");
-            fnPostaVociELAMMensili(parametri, dipendente, busta, causali, r, 10511, "ELAM");
-        }
-
-        // The hours of the month, from October 2011.
-        if (annoParametri(parametri) * 100 + meseParametri(parametri) >= PERIODO_ORE_MESE)
-            sbOreMeseRecord(parametri, recordAzienda, dipendente, busta, nuovoConguaglio, r,
-                            meseParametri(parametri), annoParametri(parametri),
-                            !settimaneMesePrecedente(recordAzienda), 0);
-
-        // Last marks.
-        if (pds::dec(r, tr::TR_IMPONIBILE).zero())
-            for (int k = 0; k < tr::TR_SETTIMANA_TIPO.ripetizioni; ++k) {
-                const char tipo = pds::testo(r, tr::TR_SETTIMANA_TIPO, k)[0];
-                if (tipo == 'X' || tipo == '2') pds::setTesto(r, tr::TR_1399, "S");
-            }
-        IndicatoriSezioniLavoratore[INDICATORE_RETRIBUZIONE] = 'S';
-        if (spettacolo530o1831(dipendente) && settimaneMesePrecedente(recordAzienda)) {
-            pds::setDec(r, tr::TR_ORE_MESE, Dec{});
-            pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, 0);
-            pds::setIntero(r, tr::TR_825, 0);
-            pds::setDec(r, tr::TR_827, Dec{});
-            pds::setIntero(r, tr::TR_SETTIMANE, 0);
-        }
-        if (contribuitiDerivati) {
-            const Contribuiti c = contribuitiDelRecord(recordLavoratore, r);
-            pds::setIntero(r, tr::TRRGIOCON, c.giorni);
-            pds::setDec(r, tr::TRRORECON, c.ore);
-        }
-        if (fnAccessoRecordTeleR(azienda, recordLavoratore, r, lettera, ACCESSO_SCRIVI) != 0 ||
-            fnAccessoRecordTeleR2(azienda, recordLavoratore, record2.data(), lettera,
-                                  ACCESSO_SCRIVI) != 0)
-            esito = 1;
-        // The CIG steps: employees whose supplementary data ask for them, kind 'B' payslips
-        // without a given taxable pay, from 2011.
-        if (esito == 0 && supplementari != nullptr &&
-            pds::inizia(supplementari, pds::dipa::DA_RICALCOLO, "S") && genere == 'B' &&
-            imponibile == nullptr && annoParametri(parametri) >= ANNO_PASSI_CIG)
-            sbPassiCigDatiRetributivi(
-                parametri, recordAzienda, dipendente, supplementari, busta, altriDati,
-                nuovoConguaglio, causali, recordLavoratore,
-                pds::testo(qualifica.data(), pds::tabqu::TQ_TIPO_CONTRIBUZIONE)[0], r);
-    }
-
-    // End: a hiring day after the termination day of the worker's 'P' record is cleared.
-    std::array<char, LUNGHEZZA_LAVORO_TELE_R> p{};
-    if (fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_LEGGI) == 0) {
-        const int assunzione = pds::intero(p.data(), tr::TR_GIORNO_ASSUNZIONE);
-        const int cessazione = pds::intero(p.data(), tr::TR_GIORNO_CESSAZIONE);
-        if (assunzione != 0 && cessazione != 0 && assunzione > cessazione) {
-            for (const pds::Campo* giorno : {&tr::TR_GIORNO_ASSUNZIONE, &tr::TR_GIORNO_CESSAZIONE})
-                pds::setIntero(p.data(), *giorno, 0);
-            for (const pds::Campo* codice : {&tr::TR_CODICE_ASSUNZIONE, &tr::TR_CODICE_CESSAZIONE})
-                pds::setTesto(p.data(), *codice, "");
-            fnAccessoRecordTeleR(azienda, recordLavoratore, p.data(), 'P', ACCESSO_SCRIVI);
-        }
-    }
+        contribuitiScritti(d.r) == Contribuiti{} ||
+        contribuitiScritti(d.r) == contribuitiDelRecord(recordLavoratore, d.r);
+    if (esito == 0) esito = fnCompilaRecordRetributivi(d, contribuitiDerivati);
+    sbCoerenzaRecordP(d.azienda, recordLavoratore);
     return esito;
 }
 
