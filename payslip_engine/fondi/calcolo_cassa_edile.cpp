@@ -1602,195 +1602,228 @@ void sbImponibileCassaEdile_TFR(CalcoloBustaContext* /*ctx*/, const char* busta,
     scrivi(risultato, imponibileTFR(busta, codiceTabella, leggi(risultato)));
 }
 
-int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste) {
-    char* busta = ctx->recordBusta;
-    char* bustece = ctx->datiBusteCE;
-    const char* anagrafica = ctx->anagraficaDipendente;
-    const Dec s = pds::dec(busta, bu::BU_663);
-    char generale[DIMENSIONE_RECORD] = {};
-    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", generale, 1) < 1)
-        return 0;
-    char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
-    for (const pds::Campo* f : {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_GRATIFICA_MALATTIA_CE,
-                                &bu::BU_IMPONIBILE_INPS_NETTO_CE, &bu::BU_GRATIFICA_CE_VIRTUALE,
-                                &bu::BU_1903, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_MAGGIORAZIONE_CE,
-                                &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_GRATIFICA_CE_INFORTUNIO,
-                                &bu::BU_RITENUTE_CE_AZIENDA, &bu::BU_ACCANTONAMENTO_CE_INFORTUNIO})
-        pds::setDec(busta, *f, Dec{});
-    auto azzeraAltriDati = [altriDati] {
-        if (altriDati == nullptr) return;
-        for (const pds::Campo* f :
-             {&pds::abuste::AB_CE_DIPENDENTE, &pds::abuste::AB_CE_DIPENDENTE_2,
-              &pds::abuste::AB_CE_AZIENDA, &pds::abuste::AB_ENTI_CASSA_EDILE})
-            pds::setDec(altriDati, *f, Dec{});
-    };
-    azzeraAltriDati();
-    // The health-fund totals come from the pay-item computation, which ran before.
-    {
-        const Dec dipendente = totali.maggiorazioneSaniceDipendente;
-        const Dec aziendaSanice = totali.maggiorazioneSaniceAzienda;
-        totali = TotaliCassaEdile{};
-        totali.maggiorazioneSaniceDipendente = dipendente;
-        totali.maggiorazioneSaniceAzienda = aziendaSanice;
-    }
-    const int azienda = std::atoi(ctx->codiceDittaTesto);
-    const bool nuovo = bustece != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
-                                                 busta, bustece, azienda, ctx->modoCalcolo) != 0;
-    if (pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 5 &&
-        pds::lettera(busta, bu::BU_GENERE) == 'A' &&
-        pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N') {
-        pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE, Dec{});
-        pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE, Dec{});
-        pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, Dec{});
-        azzera(ctx, LOG_MALATTIA, busta, bu::BU_IMPONIBILE_MALATTIA);
-        azzera(ctx, 6, busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA);
-        azzera(ctx, 7, busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA);
-        return 0;
-    }
-    const ValutazioneCausali& v = ctx->valutazione;
-    const Dec totale4 = leggi(v.cassaEdile4);
-    const Dec quotaG4 = leggi(v.cassaEdileAliquote[0]);
-    const Dec quotaA4 = leggi(v.cassaEdileAliquote[1]);
-    const Dec prima = pds::dec(busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA);
-    const Dec seconda = pds::dec(busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA);
+namespace {
+
+// One calculation of the payslip's Cassa Edile contributions: the records, the fund's table,
+// the notional pay and what the steps leave for the later ones.
+struct CalcoloCassaEdile {
+    CalcoloBustaContext* ctx;
+    char* altriDati;
+    char* sbuste;
+    char* busta;
+    char* bustece;
+    const char* anagrafica;
+    Dec tfrIniziale{};  // the TFR base before the fund's gratuity
+    Dec totale4{};      // the pay items of subjection '4', as the valuation left them
+    char t[DIMENSIONE_RECORD] = {};
+    bool nuovo = false;
+    Dec retfig{};
+    bool virtualeNelleBasi = false;
+    bool retfigNellaBase = false;
+    bool tfr = false;
+    char ore[7] = {};
+};
+
+// The health-fund totals come from the pay-item computation, which ran before: every other
+// total starts from zero.
+void sbAzzeraTotaliCassaEdile() {
+    const Dec dipendente = totali.maggiorazioneSaniceDipendente;
+    const Dec aziendaSanice = totali.maggiorazioneSaniceAzienda;
+    totali = TotaliCassaEdile{};
+    totali.maggiorazioneSaniceDipendente = dipendente;
+    totali.maggiorazioneSaniceAzienda = aziendaSanice;
+}
+
+// The fund amounts of the other data start from zero.
+void sbAzzeraAltriDatiCassaEdile(char* altriDati) {
+    if (altriDati == nullptr) return;
+    for (const pds::Campo* f : {&pds::abuste::AB_CE_DIPENDENTE, &pds::abuste::AB_CE_DIPENDENTE_2,
+                                &pds::abuste::AB_CE_AZIENDA, &pds::abuste::AB_ENTI_CASSA_EDILE})
+        pds::setDec(altriDati, *f, Dec{});
+}
+
+// An additional payslip 'N' of an adjustment of kind 5 keeps no fund bases.
+bool fnAggiuntivaSenzaCassaEdile(const CalcoloCassaEdile& c) {
+    CalcoloBustaContext* ctx = c.ctx;
+    char* busta = c.busta;
+    if (pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) != 5 ||
+        pds::lettera(busta, bu::BU_GENERE) != 'A' || pds::lettera(busta, bu::BU_SOTTOGENERE) != 'N')
+        return false;
+    pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE, Dec{});
+    pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE, Dec{});
+    pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, Dec{});
+    azzera(ctx, LOG_MALATTIA, busta, bu::BU_IMPONIBILE_MALATTIA);
+    azzera(ctx, 6, busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA);
+    azzera(ctx, 7, busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA);
+    return true;
+}
+
+// Whether the payslip has a fund base or the pay items of subjection '4' and '5' give one.
+bool fnConImponibiliCassaEdile(const CalcoloCassaEdile& c) {
+    const char* busta = c.busta;
+    const ValutazioneCausali& v = c.ctx->valutazione;
     const Dec zero{};
-    if (!(pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE) > zero ||
-          pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE) > zero || prima > zero ||
-          seconda > zero || totale4 > zero || quotaA4 > zero || quotaG4 > zero ||
-          leggi(v.cassaEdile5Accantonamento) > zero || leggi(v.cassaEdile5Gratifica) > zero)) {
-        if (nuovo) {
-            fnCaricaVociVersamentoCassaEdile(ctx->recordDitta, busta, bustece, anagrafica);
-            if (rigaConPersonalizzazione(ctx, "SANICE")) {
-                char ore[7] = {};
-                return sbCalcolaRitenuteCassaEdile(
-                    ctx, busta, sbuste, bustece, ctx->datiNuovoConguaglio, ore, altriDati,
-                    ctx->recordDitta, anagrafica, ctx->modoCalcolo, ctx->meseRiferimento,
-                    ctx->annoRiferimento, 1, 0, 3);
-            }
-        }
+    return pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE) > zero ||
+           pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE) > zero ||
+           pds::dec(busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA) > zero ||
+           pds::dec(busta, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA) > zero || c.totale4 > zero ||
+           leggi(v.cassaEdileAliquote[1]) > zero || leggi(v.cassaEdileAliquote[0]) > zero ||
+           leggi(v.cassaEdile5Accantonamento) > zero || leggi(v.cassaEdile5Gratifica) > zero;
+}
+
+// Without fund bases only the new calculation's payment items, and its health-fund withholding
+// when a row has the SANICE personalisation.
+int fnSenzaImponibiliCassaEdile(const CalcoloCassaEdile& c) {
+    CalcoloBustaContext* ctx = c.ctx;
+    if (!c.nuovo) return 0;
+    fnCaricaVociVersamentoCassaEdile(ctx->recordDitta, c.busta, c.bustece, c.anagrafica);
+    if (!rigaConPersonalizzazione(ctx, "SANICE")) return 0;
+    char ore[7] = {};
+    return sbCalcolaRitenuteCassaEdile(ctx, c.busta, c.sbuste, c.bustece, ctx->datiNuovoConguaglio,
+                                       ore, c.altriDati, ctx->recordDitta, c.anagrafica,
+                                       ctx->modoCalcolo, ctx->meseRiferimento, ctx->annoRiferimento,
+                                       1, 0, 3);
+}
+
+// The INPS base net of the fund: the gratuity plus the social-security base.
+void sbImponibileINPSNettoCassaEdile(const CalcoloCassaEdile& c) {
+    char* busta = c.busta;
+    pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+    piu(c.ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_677),
+        "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
+}
+
+// The worker's and the company's contributions: the old calculation's, or the new calculation's
+// withholdings.
+int fnContributiCassaEdile(CalcoloCassaEdile& c) {
+    CalcoloBustaContext* ctx = c.ctx;
+    if (!c.nuovo) {
+        sbContributiCassaEdileDipendente(ctx, c.ore, c.altriDati);
+        sbContributiCassaEdileAzienda(ctx, c.ore, c.altriDati);
         return 0;
     }
-    // A table that values the fund on a conventional pay sets the bases on it first.
-    sbBasiRetribuzioneConvenzionaleCassaEdile(ctx, altriDati);
-    const Dec retfig = leggi(v.importoRetfig);
-    const bool virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
-    const bool retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !retfig.zero();
+    return sbCalcolaRitenuteCassaEdile(ctx, c.busta, c.sbuste, c.bustece, ctx->datiNuovoConguaglio,
+                                       c.ore, c.altriDati, ctx->recordDitta, c.anagrafica,
+                                       ctx->modoCalcolo, ctx->meseRiferimento, ctx->annoRiferimento,
+                                       1, 0, 0);
+}
+
+// The first calculation: the bases (on a conventional pay when the table says so), gratuity and
+// provision, the INPS base net of the fund, the notional pay in the base of the contributions,
+// the TFR base with the gratuity and the contributions; 1 when they cannot be worked out.
+int fnPrimoCalcoloCassaEdile(CalcoloCassaEdile& c) {
+    CalcoloBustaContext* ctx = c.ctx;
+    char* busta = c.busta;
+    const char* t = c.t;
+    const ValutazioneCausali& v = ctx->valutazione;
+    sbBasiRetribuzioneConvenzionaleCassaEdile(ctx, c.altriDati);
+    c.retfig = leggi(v.importoRetfig);
+    c.virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
+    c.retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !c.retfig.zero();
     gratificaMalattiaCassaEdile(busta, t, true);
     gratificaEAccantonamento(ctx, t);
-    piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, totale4,
+    piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, c.totale4,
         "Causali con assoggettamento cassa edile '4'");
-    auto imponibileINPSNetto = [&] {
-        pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE,
-                    pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
-        piu(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE,
-            pds::dec(busta, bu::BU_677),
-            "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
-    };
-    imponibileINPSNetto();
+    sbImponibileINPSNettoCassaEdile(c);
     // The notional pay counts in the fund base of the contributions of the first calculation.
-    if (retfigNellaBase)
-        piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, retfig,
+    if (c.retfigNellaBase)
+        piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, c.retfig,
             "Causali con personalizzazione RETFIG");
-    pds::setDec(busta, bu::BU_663, s);
-    if (retfig.zero() && nuovo) sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
+    pds::setDec(busta, bu::BU_663, c.tfrIniziale);
+    if (c.retfig.zero() && c.nuovo) sbCausaleRiposiAnnuiCassaEdile(ctx, t, c.altriDati, c.sbuste);
     // The worker's TFR option code is not loaded by the context: the TFR base takes the gratuity
     // whenever the payslip has TFR days and a TFR base.
-    const bool tfr =
-        !pds::dec(busta, bu::BU_GG_ORE_TFR).zero() && !pds::dec(busta, bu::BU_663).zero();
-    if (tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
-    char ore[7];
-    if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
-    auto contributi = [&] {
-        if (!nuovo) {
-            sbContributiCassaEdileDipendente(ctx, ore, altriDati);
-            sbContributiCassaEdileAzienda(ctx, ore, altriDati);
-            return 0;
-        }
-        return sbCalcolaRitenuteCassaEdile(
-            ctx, busta, sbuste, bustece, ctx->datiNuovoConguaglio, ore, altriDati, ctx->recordDitta,
-            anagrafica, ctx->modoCalcolo, ctx->meseRiferimento, ctx->annoRiferimento, 1, 0, 0);
-    };
-    if (contributi() != 0) return 1;
-    if (retfigNellaBase)
-        meno(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, retfig,
+    c.tfr = !pds::dec(busta, bu::BU_GG_ORE_TFR).zero() && !pds::dec(busta, bu::BU_663).zero();
+    if (c.tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+    if (fnOreLavorabiliMeseDaCalendario(ctx, c.ore) != 0) return 1;
+    if (fnContributiCassaEdile(c) != 0) return 1;
+    if (c.retfigNellaBase)
+        meno(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, c.retfig,
              "Causali con personalizzazione RETFIG");
     totali.maggiorazioneAzienda += totali.maggiorazioneSaniceAzienda;
     totali.maggiorazioneDipendente += totali.maggiorazioneSaniceDipendente;
-    // The surcharge the contributions would bear with the notional pay, set against the final one
-    // at the end.
-    if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S' && !retfig.zero()) {
+    // The surcharge the contributions would bear with the notional pay, set against the final
+    // one at the end.
+    if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S' && !c.retfig.zero()) {
         const Dec quindici = Dec::daIntero(15);
         pds::setDec(busta, bu::BU_1903,
-                    nuovo && virtualeNelleBasi ? Dec{}
-                                               : perc(totali.maggiorazioneDipendente, quindici) +
-                                                     perc(totali.maggiorazioneAzienda, quindici));
+                    c.nuovo && c.virtualeNelleBasi
+                        ? Dec{}
+                        : perc(totali.maggiorazioneDipendente, quindici) +
+                              perc(totali.maggiorazioneAzienda, quindici));
     }
-    if (sbuste != nullptr) {
-        pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, Dec{});
-        pds::setDec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE, Dec{});
-        pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE_2, Dec{});
+    if (c.sbuste != nullptr) {
+        pds::setDec(c.sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, Dec{});
+        pds::setDec(c.sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE, Dec{});
+        pds::setDec(c.sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE_2, Dec{});
     }
-    // The gratuity, the provision and the contributions again with the notional pay taken out of
-    // the gratuity and provision bases; the notional pay's gratuity and provision are kept apart
-    // as virtual amounts.
-    if (!retfig.zero()) {
-        azzera(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE);
-        const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
-        if (baseMalattia == '1' || baseMalattia == '3' || byteTabella(t, tce::TCE_1253, 9) == 'S')
-            pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
-        azzera(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE);
-        azzera(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE);
-        azzera(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA);
-        azzeraAltriDati();
-        pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, Dec{});
-        azzera(ctx, LOG_ACCANTONAMENTO_INFORTUNIO, busta, bu::BU_ACCANTONAMENTO_CE_INFORTUNIO);
-        {
-            const Dec dipendente = totali.maggiorazioneSaniceDipendente;
-            const Dec aziendaSanice = totali.maggiorazioneSaniceAzienda;
-            totali = TotaliCassaEdile{};
-            totali.maggiorazioneSaniceDipendente = dipendente;
-            totali.maggiorazioneSaniceAzienda = aziendaSanice;
-        }
-        azzera(ctx, LOG_GRATIFICA_INFORTUNIO, busta, bu::BU_GRATIFICA_CE_INFORTUNIO);
-        meno(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE, retfig,
-             "Causali con personalizzazione RETFIG");
-        meno(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, retfig,
-             "Causali con personalizzazione RETFIG");
-        pds::setDec(busta, bu::BU_GRATIFICA_CE_VIRTUALE, perc(retfig, percentualeGratifica(t)));
-        gratificaEAccantonamento(ctx, t, true);
-        imponibileINPSNetto();
-        meno(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, retfig,
-             "Causali con personalizzazione RETFIG");
-        pds::setDec(busta, bu::BU_663, s);
-        if (nuovo && sbuste != nullptr) {
-            pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, arrotonda(retfig, 0));
-            pds::setDec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE,
-                        arrotonda(perc(pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE),
-                                       percentualeAccantonamento(t)),
-                                  0));
-        }
-        if (nuovo) {
-            piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
-                pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE), "Gratifica Cassa Edile virtuale");
-            if (sbuste != nullptr)
-                piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE,
-                    pds::dec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE), "Accantonamento virtuale");
-            sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
-        }
-        if (tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
-        if (contributi() != 0) return 1;
+    return 0;
+}
+
+// The gratuity, the provision and the contributions again with the notional pay taken out of
+// the gratuity and provision bases; the notional pay's gratuity and provision are kept apart as
+// virtual amounts. 1 when the contributions cannot be worked out.
+int fnCalcoloSenzaRetribuzioneFigurativa(CalcoloCassaEdile& c) {
+    CalcoloBustaContext* ctx = c.ctx;
+    char* busta = c.busta;
+    char* sbuste = c.sbuste;
+    const char* t = c.t;
+    const Dec retfig = c.retfig;
+    azzera(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE);
+    const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
+    if (baseMalattia == '1' || baseMalattia == '3' || byteTabella(t, tce::TCE_1253, 9) == 'S')
+        pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
+    azzera(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE);
+    azzera(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE);
+    azzera(ctx, LOG_RITENUTE_AZIENDA, busta, bu::BU_RITENUTE_CE_AZIENDA);
+    sbAzzeraAltriDatiCassaEdile(c.altriDati);
+    pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, Dec{});
+    azzera(ctx, LOG_ACCANTONAMENTO_INFORTUNIO, busta, bu::BU_ACCANTONAMENTO_CE_INFORTUNIO);
+    sbAzzeraTotaliCassaEdile();
+    azzera(ctx, LOG_GRATIFICA_INFORTUNIO, busta, bu::BU_GRATIFICA_CE_INFORTUNIO);
+    meno(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE, retfig,
+         "Causali con personalizzazione RETFIG");
+    meno(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, retfig,
+         "Causali con personalizzazione RETFIG");
+    pds::setDec(busta, bu::BU_GRATIFICA_CE_VIRTUALE, perc(retfig, percentualeGratifica(t)));
+    gratificaEAccantonamento(ctx, t, true);
+    sbImponibileINPSNettoCassaEdile(c);
+    meno(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, retfig,
+         "Causali con personalizzazione RETFIG");
+    pds::setDec(busta, bu::BU_663, c.tfrIniziale);
+    if (c.nuovo && sbuste != nullptr) {
+        pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, arrotonda(retfig, 0));
+        pds::setDec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE,
+                    arrotonda(perc(pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE),
+                                   percentualeAccantonamento(t)),
+                              0));
     }
-    // Common end.
+    if (c.nuovo) {
+        piu(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE,
+            pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE), "Gratifica Cassa Edile virtuale");
+        if (sbuste != nullptr)
+            piu(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE,
+                pds::dec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE), "Accantonamento virtuale");
+        sbCausaleRiposiAnnuiCassaEdile(ctx, t, c.altriDati, sbuste);
+    }
+    if (c.tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+    return fnContributiCassaEdile(c);
+}
+
+// The gratuity (and the virtual gratuity, once) into the gross pay and the INPS, TFR and relief
+// bases.
+void sbGratificaNelleBasi(const CalcoloCassaEdile& c, bool sgravio) {
+    CalcoloBustaContext* ctx = c.ctx;
+    char* busta = c.busta;
     for (const pds::Campo* f :
          {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_GRATIFICA_CE_INFORTUNIO, &bu::BU_ACCANTONAMENTI_CE})
         pds::setDec(busta, *f, arrotonda(pds::dec(busta, *f), 0));
-    pds::setDec(busta, bu::BU_663, s);
+    pds::setDec(busta, bu::BU_663, c.tfrIniziale);
     const Dec gratifica = pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE);
     // The virtual gratuity enters the INPS base once: under the fund's rows the calculation
     // without the notional pay has already put it into the gratuity.
     const Dec virtuale =
-        nuovo && !retfig.zero() ? Dec{} : pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
+        c.nuovo && !c.retfig.zero() ? Dec{} : pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
     piu(ctx, LOG_LORDO, busta, bu::BU_TOTALE_LORDO, gratifica,
         "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, gratifica,
@@ -1798,42 +1831,56 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     aggiungi(busta, bu::BU_IMPONIBILE_1202, gratifica);
     piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, virtuale, "Gratifica Cassa Edile virtuale");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, virtuale);
-    if (tfr)
+    if (c.tfr)
         piu(ctx, LOG_TFR, busta, bu::BU_663, gratifica, "Gratifica Ferie/Festivit\xe0 Cassa Edile");
-    const bool sgravio = fnSgravioApplicabile(ctx->recordDitta, anagrafica, busta, nullptr) != 0;
     if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, gratifica);
-    if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S') {
-        const Dec quindici = Dec::daIntero(15);
-        const Dec m = perc(totali.maggiorazioneDipendente, quindici);
-        if (!totali.maggiorazioneDipendente.zero())
-            pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE,
-                        percento(ctx, LOG_MAGGIORAZIONE, totali.maggiorazioneDipendente,
-                                 "Totale contributi dipendente soggetti a maggiorazione", quindici,
-                                 "Maggiorazione su contr. C.E. dipendente"));
-        else
-            pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE, m);
-        const Dec md = pds::dec(busta, bu::BU_MAGGIORAZIONE_CE);
-        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, md, "Maggiorazione 15% Cassa Edile");
-        aggiungi(busta, bu::BU_IMPONIBILE_1202, md);
-        if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, md);
-        const Dec n = totali.maggiorazioneAzienda.zero()
-                          ? Dec{}
-                          : percento(ctx, LOG_MAGGIORAZIONE, totali.maggiorazioneAzienda,
-                                     "Totale contributi azienda soggetti a maggiorazione", quindici,
-                                     "Maggiorazione su contr. C.E. azienda");
+}
+
+// The 15% surcharge on the worker's and the company's contributions into the INPS base (and
+// the relief's), with the virtual surcharge's difference.
+void sbMaggiorazioneCassaEdile(const CalcoloCassaEdile& c, bool sgravio) {
+    CalcoloBustaContext* ctx = c.ctx;
+    char* busta = c.busta;
+    if (pds::lettera(c.t, tce::TCE_MAGGIORAZIONE) != 'S') return;
+    const Dec quindici = Dec::daIntero(15);
+    const Dec m = perc(totali.maggiorazioneDipendente, quindici);
+    if (!totali.maggiorazioneDipendente.zero())
         pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE,
-                    arrotonda(pds::dec(busta, bu::BU_MAGGIORAZIONE_CE) + n, 0));
-        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, n, "Maggiorazione 15% azienda");
-        aggiungi(busta, bu::BU_IMPONIBILE_1202, n);
-        if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, n);
-        if (!pds::dec(busta, bu::BU_1903).zero()) {
-            pds::setDec(busta, bu::BU_1903,
-                        pds::dec(busta, bu::BU_1903) - pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
-            piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, pds::dec(busta, bu::BU_1903),
-                "15% Magg. Previdenziale virtuale");
-            aggiungi(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_1903));
-        }
+                    percento(ctx, LOG_MAGGIORAZIONE, totali.maggiorazioneDipendente,
+                             "Totale contributi dipendente soggetti a maggiorazione", quindici,
+                             "Maggiorazione su contr. C.E. dipendente"));
+    else
+        pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE, m);
+    const Dec md = pds::dec(busta, bu::BU_MAGGIORAZIONE_CE);
+    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, md, "Maggiorazione 15% Cassa Edile");
+    aggiungi(busta, bu::BU_IMPONIBILE_1202, md);
+    if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, md);
+    const Dec n = totali.maggiorazioneAzienda.zero()
+                      ? Dec{}
+                      : percento(ctx, LOG_MAGGIORAZIONE, totali.maggiorazioneAzienda,
+                                 "Totale contributi azienda soggetti a maggiorazione", quindici,
+                                 "Maggiorazione su contr. C.E. azienda");
+    pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE,
+                arrotonda(pds::dec(busta, bu::BU_MAGGIORAZIONE_CE) + n, 0));
+    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, n, "Maggiorazione 15% azienda");
+    aggiungi(busta, bu::BU_IMPONIBILE_1202, n);
+    if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, n);
+    if (!pds::dec(busta, bu::BU_1903).zero()) {
+        pds::setDec(busta, bu::BU_1903,
+                    pds::dec(busta, bu::BU_1903) - pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
+        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, pds::dec(busta, bu::BU_1903),
+            "15% Magg. Previdenziale virtuale");
+        aggiungi(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_1903));
     }
+}
+
+// The amounts exempt from INPS leave its base (and the relief's); the exempt withholdings, the
+// company contribution subject to IRPEF into its base.
+void sbEsentiCassaEdile(const CalcoloCassaEdile& c, bool sgravio) {
+    CalcoloBustaContext* ctx = c.ctx;
+    char* busta = c.busta;
+    char* sbuste = c.sbuste;
+    const bool nuovo = c.nuovo;
     if (nuovo) {
         meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPS, "Importi esenti INPS");
         if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, -totali.esentiINPS);
@@ -1866,13 +1913,26 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     piu(ctx, LOG_IRPEF, busta, bu::BU_IMPONIBILE_IRPEF, totali.contributoAziendaIRPEF,
         "Contributo azienda soggetto IRPEF");
     aggiungi(ctx->imposta.imponibileIRPEFCalcolo, totali.contributoAziendaIRPEF);
+}
+
+// The common end: the gratuity, the surcharge and the exempt amounts into the bases, the
+// subjection-'5' rows back into the fund bases, the recovery of a negative INPS base and the
+// employment-incentive item of the fund's rows.
+int fnFineCalcoloCassaEdile(const CalcoloCassaEdile& c) {
+    CalcoloBustaContext* ctx = c.ctx;
+    char* busta = c.busta;
+    const ValutazioneCausali& v = ctx->valutazione;
+    const bool sgravio = fnSgravioApplicabile(ctx->recordDitta, c.anagrafica, busta, nullptr) != 0;
+    sbGratificaNelleBasi(c, sgravio);
+    sbMaggiorazioneCassaEdile(c, sgravio);
+    sbEsentiCassaEdile(c, sgravio);
     // The subjection-'5' rows, kept out of the bases the fund was valued on, come back into them.
     piu(ctx, LOG_IMPONIBILE_GRATIFICA, busta, bu::BU_IMPONIBILE_GRATIFICA_CE,
         leggi(v.cassaEdile5Gratifica), "Causali con assoggettamento cassa edile '5'");
     piu(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
         leggi(v.cassaEdile5Accantonamento), "Causali con assoggettamento cassa edile '5'");
     aggiungi(busta, bu::BU_IMPONIBILE_SENZA_CONTRIBUTI, -pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
-    if (pds::dec(busta, bu::BU_677) > zero)
+    if (pds::dec(busta, bu::BU_677) > Dec{})
         scrivi(ctx->valutazione.baseContributivaNegativa, Dec{});
     if (pds::lettera(busta, bu::BU_106) == 'S') {
         fnRimuoviRigheCodiceCausale(ctx, 10528);
@@ -1881,9 +1941,43 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                 if (codiceRiga(ctx, n) == 10527)
                     return fermo("il recupero dell'imponibile INPS negativo Cassa Edile");
     }
-    // The employment-incentive item of the fund's rows.
-    if (nuovo) sbCausaleIncentivoOccupazione(ctx, busta, anagrafica, ctx->recordDitta, bustece);
+    if (c.nuovo)
+        sbCausaleIncentivoOccupazione(ctx, busta, c.anagrafica, ctx->recordDitta, c.bustece);
     return 0;
+}
+
+}  // namespace
+
+int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, char* sbuste) {
+    CalcoloCassaEdile c{ctx,
+                        altriDati,
+                        sbuste,
+                        ctx->recordBusta,
+                        ctx->datiBusteCE,
+                        ctx->anagraficaDipendente,
+                        pds::dec(ctx->recordBusta, bu::BU_663)};
+    char* busta = c.busta;
+    char generale[DIMENSIONE_RECORD] = {};
+    if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", generale, 1) < 1)
+        return 0;
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), c.t);
+    for (const pds::Campo* f : {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_GRATIFICA_MALATTIA_CE,
+                                &bu::BU_IMPONIBILE_INPS_NETTO_CE, &bu::BU_GRATIFICA_CE_VIRTUALE,
+                                &bu::BU_1903, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_MAGGIORAZIONE_CE,
+                                &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_GRATIFICA_CE_INFORTUNIO,
+                                &bu::BU_RITENUTE_CE_AZIENDA, &bu::BU_ACCANTONAMENTO_CE_INFORTUNIO})
+        pds::setDec(busta, *f, Dec{});
+    sbAzzeraAltriDatiCassaEdile(altriDati);
+    sbAzzeraTotaliCassaEdile();
+    const int azienda = std::atoi(ctx->codiceDittaTesto);
+    c.nuovo = c.bustece != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
+                                          busta, c.bustece, azienda, ctx->modoCalcolo) != 0;
+    if (fnAggiuntivaSenzaCassaEdile(c)) return 0;
+    c.totale4 = leggi(ctx->valutazione.cassaEdile4);
+    if (!fnConImponibiliCassaEdile(c)) return fnSenzaImponibiliCassaEdile(c);
+    if (fnPrimoCalcoloCassaEdile(c) != 0) return 1;
+    if (!c.retfig.zero() && fnCalcoloSenzaRetribuzioneFigurativa(c) != 0) return 1;
+    return fnFineCalcoloCassaEdile(c);
 }
 
 }  // namespace kal::payslip
