@@ -226,6 +226,266 @@ void rateiEvento(const Contesto& c, RigaEvento& r) {
     r.pagaEvento = Dec::carica(secondo, LD);
 }
 
+// One pay item's period laid on the day rows: the options and kinds, the period and its weeks,
+// the calendar and the amounts the days take, as the steps work them out.
+struct PeriodoSulleRighe {
+    Contesto& c;
+    RigaEvento* righe;
+    int* flagClassi;
+    char* classi;
+    OpzioniPeriodo opzioni;
+    uint32_t tb = 0, ta = 0, qb = 0, qa = 0;
+    bool spettacolo = false;
+    Dec importo{};
+    int32_t s = 0;  // the period's first and last day
+    int32_t e = 0;
+    int32_t inizio = 0;  // the first and last day of its weeks
+    int32_t fine = 0;
+    const char* eventoCig = nullptr;
+    bool trovato = true;
+    bool cinque = false;
+    bool sabatiLavorativi = false;
+    bool conImportoTipo3 = false;
+    Dec importoTipo3{};
+    Dec oreGiornoSenzaOrari{};
+    bool conImportoOrarioFondo = false;
+    Dec importoOrarioFondo{};
+};
+
+// The type-3 worker's daily amount, or his hourly rate rebuilt without "ASTFR" over the
+// period's divisor.
+void sbImportiTipo3Periodo(PeriodoSulleRighe& x) {
+    Contesto& c = x.c;
+    const PeriodoEventoSettimanale& periodo = c.p;
+    const char* busta = c.busta;
+    if (c.tipo3 && pds::intero(busta, bu::BU_110) == 0 && pds::intero(busta, bu::BU_GIORNI) == 0 &&
+        pds::dec(busta, bu::BU_39).zero()) {
+        if (solo(x.tb, x.ta, 22))
+            x.conImportoTipo3 =
+                importoGiornalieroTipo3(c, x.cinque, x.flagClassi, x.classi, x.importoTipo3);
+    }
+    if (!c.tipo3 || !periodo.conDivisore || periodo.divisore.zero()) return;
+    if (pds::lettera(busta, bu::BU_1920) == 'S' && periodo.causali != nullptr) {
+        char astfr[LD] = {};
+        lf::fnLAVLeggiImportoCausaleW32(periodo.causali, astfr, "ASTFR", 0);
+        c.astfr = Dec::carica(astfr, LD);
+        if (c.astfr.segno() < 0) c.astfr = -c.astfr;
+    }
+    c.conTariffaRicostruita = true;
+    c.tariffaRicostruita = Dec::dividi(c.mensile - c.astfr, periodo.divisore);
+    if (pds::lettera(busta, bu::BU_PART_TIME) == 'P' &&
+        pds::lettera(c.dipendente, dp::DIP_TIPO_PART_TIME) == 'I') {
+        const Dec oreBusta = pds::dec(busta, bu::BU_ORE);
+        if (!oreBusta.zero())
+            c.tariffaRicostruita = Dec::dividi(
+                c.tariffaRicostruita * pds::dec(c.dipendente, dp::DIP_ORE_TEMPO_PIENO), oreBusta);
+    }
+}
+
+// Hours of the event per day without timetables: spread over the days that are not five-day
+// Saturdays.
+void sbOreGiornoSenzaOrari(PeriodoSulleRighe& x) {
+    const Contesto& c = x.c;
+    x.oreGiornoSenzaOrari = c.p.ore;
+    if (c.conOrari) return;
+    int sabati = 0;
+    const int d = giorniCalendario(c, x.s, x.e, &sabati, x.flagClassi, x.classi);
+    if (d - sabati > 0)
+        x.oreGiornoSenzaOrari = Dec::dividi(c.p.ore * Dec::daIntero(d), Dec::daIntero(d - sabati));
+}
+
+// The hourly amount of a fund event from the payslips' fund days.
+void sbImportoOrarioFondoPeriodo(PeriodoSulleRighe& x) {
+    const Contesto& c = x.c;
+    const PeriodoEventoSettimanale& periodo = c.p;
+    const char* busta = c.busta;
+    if (!x.opzioni.importoOrarioBusta || periodo.collegato == nullptr ||
+        pds::intero(busta, bu::BU_GIORNI_FONDO) == 0)
+        return;
+    char totale[LD] = {};
+    fnImportoEventoFondoBuste(c.dipendente, aziendaParametri(c.parametri), c.annoBusta, c.meseBusta,
+                              c.codiceDipendente, periodo.collegato, totale, 0);
+    const int32_t b1 = std::max(x.s, pds::data(busta, bu::BU_PERIODO_INIZIO));
+    const int32_t b2 = std::min(x.e, pds::data(busta, bu::BU_PERIODO_FINE));
+    int giorni = 0;
+    for (int32_t g = b1; g <= b2; ++g)
+        if (giorniCalendario(c, g, g, nullptr, x.flagClassi, x.classi) > 0 &&
+            (!c.conOrari || giornoHaClasse(c, g, x.eventoCig, nullptr)))
+            ++giorni;
+    if (giorni > 0) {
+        x.conImportoOrarioFondo = true;
+        x.importoOrarioFondo = Dec::dividi(Dec::carica(totale, LD), Dec::daIntero(giorni));
+    }
+}
+
+// The day's hours and pay: by the item's exposure, the pay of the day's own month for a day of
+// another month, the timetable's hours with timetables.
+Dec fnPagaGiornoPeriodo(const PeriodoSulleRighe& x, int32_t g, bool conAltra, Dec altra,
+                        Dec& oreGiorno) {
+    const Contesto& c = x.c;
+    const PeriodoEventoSettimanale& periodo = c.p;
+    oreGiorno = c.oreGiornaliere;
+    if (!c.conOrari || (!c.orario && periodo.esposizione != 'H')) {
+        if (periodo.esposizione == 'H') return tariffaOraria(c, conAltra, altra) * c.oreGiornaliere;
+        if (conAltra) return altra;
+        if (periodo.esposizione == ' ' && pds::lettera(c.dipendente, dp::DIP_CLASSE_ORARIO) == '1')
+            return c.pagaOraria * c.oreGiornaliere;
+        return c.pagaGiornaliera;
+    }
+    char data[4], ore[LD] = {};
+    core::salvaInt32(data, g);
+    fnOreOrarioGiorno(c.busta, ore, data, c.parametri, c.azienda, c.dipendente);
+    oreGiorno = Dec::carica(ore, LD);
+    if (oreGiorno.zero()) oreGiorno = c.oreGiornaliere;
+    if (periodo.esposizione == 'G' && (x.qa & bitAlto(34)) == 0)
+        return conAltra ? altra : c.pagaGiornaliera;
+    return tariffaOraria(c, conAltra, altra) * oreGiorno;
+}
+
+// A day of the period's weeks outside the period: an extension day with the day's pay (and
+// the kinds, when the attendance has the class).
+void sbGiornoEstensionePeriodo(const PeriodoSulleRighe& x, RigaEvento& r, int32_t g, Dec paga) {
+    const Contesto& c = x.c;
+    const bool eraLibero = r.stato == GIORNO_LIBERO;
+    r.stato = GIORNO_ESTENSIONE;
+    r.pagaEvento = paga;
+    if (!c.conOrari || giornoHaClasse(c, g, x.eventoCig, nullptr)) {
+        r.tipiBassi = x.tb;
+        r.tipiAlti = x.ta;
+        r.qualificatoriBassi = x.qb;
+        r.qualificatoriAlti = x.qa;
+    }
+    if (eraLibero) {
+        r.pagaGiorno = x.conImportoTipo3 ? x.importoTipo3 : paga;
+        if (!x.opzioni.senzaImportiCalendario) rateiEvento(c, r);
+    }
+}
+
+// The identifier and the hours of a new event day.
+void sbNuovoGiornoEvento(const PeriodoSulleRighe& x, RigaEvento& r, int32_t g, bool sabato) {
+    const Contesto& c = x.c;
+    const PeriodoEventoSettimanale& periodo = c.p;
+    if (periodo.collegato != nullptr) {
+        sbIdentificativoDaCollegato(r, periodo.collegato, x.tb, x.ta, x.qa);
+        if (x.conImportoOrarioFondo) r.importoOrario = x.importoOrarioFondo;
+    } else {
+        identificativoDaBusta(c, r, x.spettacolo, x.s);
+    }
+    if (c.conOrari) {
+        char ore[LD] = {};
+        giornoHaClasse(c, g, x.eventoCig, ore);
+        r.oreEvento = Dec::carica(ore, LD);
+    } else if (!(x.cinque && sabato)) {
+        r.oreEvento = x.oreGiornoSenzaOrari;
+    }
+    r.oreGiorno = periodo.ore;
+}
+
+// One day of the period's weeks: an extension day outside the period, a Sunday holiday, a new
+// event day when the attendance has the class, or a day an earlier item of the same kinds
+// wrote (only its pay is brought up to date); then the day's pay and the event's.
+void sbGiornoPeriodo(const PeriodoSulleRighe& x, RigaEvento& r, int32_t g, char classe, bool sabato,
+                     Dec paga) {
+    const Contesto& c = x.c;
+    const PeriodoEventoSettimanale& periodo = c.p;
+    Dec pagaEvento;
+    bool scritto = false;
+    if (r.stato != GIORNO_EVENTO && r.stato != GIORNO_EVENTO_FESTIVO) {
+        if (g < x.s || g > x.e) {
+            sbGiornoEstensionePeriodo(x, r, g, paga);
+            return;
+        }
+        if (classe == GIORNO_FESTIVO_DOMENICA) {
+            r.stato = GIORNO_EVENTO_FESTIVO;
+            r.pagaGiorno = paga;
+            r.pagaEvento = paga;
+            return;
+        }
+        if (!periodo.importoOrario.zero()) pagaEvento = periodo.importoOrario * c.oreGiornaliere;
+        const bool conClasse = !c.conOrari || giornoHaClasse(c, g, x.eventoCig, nullptr) ||
+                               !x.trovato || solo(x.tb, x.ta, 19);
+        if (conClasse) {
+            r.stato = GIORNO_EVENTO;
+            r.tipiBassi = x.tb;
+            r.tipiAlti = x.ta;
+            r.qualificatoriBassi = x.qb;
+            r.qualificatoriAlti = x.qa;
+            if (fnQualificatoreGiornoEvento(x.tb, x.ta, x.s, x.spettacolo))
+                r.qualificatoriBassi |= QUALIFICATORE_GIORNO_EVENTO;
+            scritto = true;
+        }
+    }
+    if (scritto) {
+        sbNuovoGiornoEvento(x, r, g, sabato);
+        pagaEvento += x.importo;
+    } else if ((r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) && g >= x.s &&
+               g <= x.e) {
+        if (!periodo.importoOrario.zero()) pagaEvento = periodo.importoOrario * c.oreGiornaliere;
+        pagaEvento += x.importo;
+    } else {
+        return;
+    }
+    if ((r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) && r.tipiBassi == x.tb &&
+        r.tipiAlti == x.ta) {
+        r.pagaGiorno = x.conImportoTipo3 ? x.importoTipo3 : paga;
+        if (pagaEvento.segno() < 0)
+            r.pagaGiorno += pagaEvento;
+        else
+            r.pagaEvento = pagaEvento;
+        if (!x.opzioni.senzaImportiCalendario) rateiEvento(c, r);
+    }
+}
+
+// The days of the period's weeks, with the daily pay of a month other than the payslip's.
+void sbGiorniPeriodo(const PeriodoSulleRighe& x) {
+    const Contesto& c = x.c;
+    int meseAltra = 0, annoAltra = 0;
+    bool conAltra = false;
+    Dec altra;
+    for (int32_t g = x.inizio; g <= x.fine; ++g) {
+        const int k = fnIndiceGiornoFinestra(c.parametri, g);
+        if (k < 1) continue;
+        if (k > GIORNI_FINESTRA) break;
+        RigaEvento& r = x.righe[k];
+        const char classe = x.classi[k];
+        if (r.stato == GIORNO_NON_IN_FORZA || classe == ' ' || classe == GIORNO_DOMENICA ||
+            classe == GIORNO_NESSUNO || classe == GIORNO_SENZA_ORE_TURNO)
+            continue;
+        const bool sabato = core::giornoSettimana(g) == SABATO;
+        if (x.cinque && sabato && classe != GIORNO_SABATO_TURNO && !x.sabatiLavorativi) continue;
+        const core::DataCivile dc = core::dataDaNumero(g);
+        if (dc.anno == c.annoBusta && dc.mese == c.meseBusta) {
+            conAltra = false;
+            meseAltra = annoAltra = 0;
+        } else if (dc.anno != annoAltra || dc.mese != meseAltra) {
+            annoAltra = dc.anno;
+            meseAltra = dc.mese;
+            char paga[LD] = {};
+            conAltra = fnPagaGiornalieraMese(c.dipendente, c.busta, dc.anno, dc.mese, paga,
+                                             c.p.esposizione, nullptr) == 0;
+            altra = Dec::carica(paga, LD);
+            conAltra = conAltra && !altra.zero();
+        }
+        Dec oreGiorno;
+        const Dec paga = fnPagaGiornoPeriodo(x, g, conAltra, altra, oreGiorno);
+        sbGiornoPeriodo(x, r, g, classe, sabato, paga);
+    }
+}
+
+// A Saturday of the weeks that took no kinds and whose amounts differ is free.
+void sbSabatiLiberiPeriodo(const PeriodoSulleRighe& x) {
+    if (solo(x.tb, x.ta, 20)) return;
+    for (int32_t g = x.inizio; g <= x.fine; ++g) {
+        if (core::giornoSettimana(g) != SABATO) continue;
+        const int k = fnIndiceGiornoFinestra(x.c.parametri, g);
+        if (k < 1 || k > GIORNI_FINESTRA) continue;
+        RigaEvento& r = x.righe[k];
+        if (r.stato == GIORNO_ESTENSIONE && r.tipiBassi == 0 && r.tipiAlti == 0 &&
+            r.pagaGiorno != r.pagaEvento)
+            r.stato = GIORNO_LIBERO;
+    }
+}
+
 }  // namespace
 
 int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const char* parametri,
@@ -233,8 +493,6 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
                                   const PeriodoEventoSettimanale& periodo, int* flagClassi,
                                   char* classi) {
     const OpzioniPeriodo opzioni = fnOpzioniPeriodo(periodo.qualificatoriBassi);
-    const uint32_t tb = periodo.tipiBassi, ta = periodo.tipiAlti;
-    const uint32_t qb = opzioni.qualificatoriBassi, qa = periodo.qualificatoriAlti;
     char categoria[2];
     std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), 2);
     const bool spettacolo =
@@ -266,225 +524,36 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
     c.pagaOraria = pds::dec(busta, bu::BU_PAGA_ORARIA);
     c.pagaGiornaliera = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
     c.mensile = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
+    PeriodoSulleRighe x{c, righe, flagClassi, classi, opzioni};
+    x.tb = periodo.tipiBassi;
+    x.ta = periodo.tipiAlti;
+    x.qb = opzioni.qualificatoriBassi;
+    x.qa = periodo.qualificatoriAlti;
+    x.spettacolo = spettacolo;
+    x.importo = importo;
+    x.s = s;
+    x.e = e;
 
-    // Step 3: with the option, the period only starts on a day whose attendance has the class.
-    const char* eventoCig = opzioni.soloGiorniConClasse ? nullptr : periodo.eventoCig;
-    bool trovato = true;
+    // With the option, the period only starts on a day whose attendance has the class.
+    x.eventoCig = opzioni.soloGiorniConClasse ? nullptr : periodo.eventoCig;
     if (c.conOrari && opzioni.soloGiorniConClasse) {
-        trovato = false;
-        for (int32_t g = s; g <= e && !trovato; ++g)
-            trovato = giornoHaClasse(c, g, nullptr, nullptr);
+        x.trovato = false;
+        for (int32_t g = s; g <= e && !x.trovato; ++g)
+            x.trovato = giornoHaClasse(c, g, nullptr, nullptr);
     }
-    int32_t inizio = s, fine = e;
-    sbEstendiPeriodoSettimane(inizio, fine, pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE));
-    const bool cinque =
+    x.inizio = s;
+    x.fine = e;
+    sbEstendiPeriodoSettimane(x.inizio, x.fine, pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE));
+    x.cinque =
         fnIsGiornoFestivoCalendario(
             azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, c.annoBusta, c.meseBusta),
             c.annoBusta, c.meseBusta, c.codiceDipendente) == 1;
-    const bool sabatiLavorativi = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) != 0;
-
-    // Step 6: the type-3 worker's daily amount, or his hourly rate rebuilt without "ASTFR".
-    bool conImportoTipo3 = false;
-    Dec importoTipo3;
-    if (c.tipo3 && pds::intero(busta, bu::BU_110) == 0 && pds::intero(busta, bu::BU_GIORNI) == 0 &&
-        pds::dec(busta, bu::BU_39).zero()) {
-        if (solo(tb, ta, 22))
-            conImportoTipo3 = importoGiornalieroTipo3(c, cinque, flagClassi, classi, importoTipo3);
-    }
-    if (c.tipo3 && periodo.conDivisore && !periodo.divisore.zero()) {
-        if (pds::lettera(busta, bu::BU_1920) == 'S' && periodo.causali != nullptr) {
-            char astfr[LD] = {};
-            lf::fnLAVLeggiImportoCausaleW32(periodo.causali, astfr, "ASTFR", 0);
-            c.astfr = Dec::carica(astfr, LD);
-            if (c.astfr.segno() < 0) c.astfr = -c.astfr;
-        }
-        c.conTariffaRicostruita = true;
-        c.tariffaRicostruita = Dec::dividi(c.mensile - c.astfr, periodo.divisore);
-        if (pds::lettera(busta, bu::BU_PART_TIME) == 'P' &&
-            pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME) == 'I') {
-            const Dec oreBusta = pds::dec(busta, bu::BU_ORE);
-            if (!oreBusta.zero())
-                c.tariffaRicostruita = Dec::dividi(
-                    c.tariffaRicostruita * pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO), oreBusta);
-        }
-    }
-
-    // Hours of the event per day without timetables: spread over the days that are not
-    // five-day Saturdays.
-    Dec oreGiornoSenzaOrari = periodo.ore;
-    if (!c.conOrari) {
-        int sabati = 0;
-        const int d = giorniCalendario(c, s, e, &sabati, flagClassi, classi);
-        if (d - sabati > 0)
-            oreGiornoSenzaOrari =
-                Dec::dividi(periodo.ore * Dec::daIntero(d), Dec::daIntero(d - sabati));
-    }
-
-    // The hourly amount of a fund event from the payslips' fund days.
-    bool conImportoOrarioFondo = false;
-    Dec importoOrarioFondo;
-    if (opzioni.importoOrarioBusta && periodo.collegato != nullptr &&
-        pds::intero(busta, bu::BU_GIORNI_FONDO) != 0) {
-        char totale[LD] = {};
-        fnImportoEventoFondoBuste(dipendente, aziendaParametri(parametri), c.annoBusta, c.meseBusta,
-                                  c.codiceDipendente, periodo.collegato, totale, 0);
-        const int32_t b1 = std::max(s, pds::data(busta, bu::BU_PERIODO_INIZIO));
-        const int32_t b2 = std::min(e, pds::data(busta, bu::BU_PERIODO_FINE));
-        int giorni = 0;
-        for (int32_t g = b1; g <= b2; ++g)
-            if (giorniCalendario(c, g, g, nullptr, flagClassi, classi) > 0 &&
-                (!c.conOrari || giornoHaClasse(c, g, eventoCig, nullptr)))
-                ++giorni;
-        if (giorni > 0) {
-            conImportoOrarioFondo = true;
-            importoOrarioFondo = Dec::dividi(Dec::carica(totale, LD), Dec::daIntero(giorni));
-        }
-    }
-
-    int meseAltra = 0, annoAltra = 0;
-    bool conAltra = false;
-    Dec altra;
-    for (int32_t g = inizio; g <= fine; ++g) {
-        const int k = fnIndiceGiornoFinestra(parametri, g);
-        if (k < 1) continue;
-        if (k > GIORNI_FINESTRA) break;
-        RigaEvento& r = righe[k];
-        const char classe = classi[k];
-        if (r.stato == GIORNO_NON_IN_FORZA || classe == ' ' || classe == GIORNO_DOMENICA ||
-            classe == GIORNO_NESSUNO || classe == GIORNO_SENZA_ORE_TURNO)
-            continue;
-        const bool sabato = core::giornoSettimana(g) == SABATO;
-        if (cinque && sabato && classe != GIORNO_SABATO_TURNO && !sabatiLavorativi) continue;
-
-        // The daily pay of a month other than the payslip's.
-        const core::DataCivile dc = core::dataDaNumero(g);
-        if (dc.anno == c.annoBusta && dc.mese == c.meseBusta) {
-            conAltra = false;
-            meseAltra = annoAltra = 0;
-        } else if (dc.anno != annoAltra || dc.mese != meseAltra) {
-            annoAltra = dc.anno;
-            meseAltra = dc.mese;
-            char paga[LD] = {};
-            conAltra = fnPagaGiornalieraMese(dipendente, busta, dc.anno, dc.mese, paga,
-                                             periodo.esposizione, nullptr) == 0;
-            altra = Dec::carica(paga, LD);
-            conAltra = conAltra && !altra.zero();
-        }
-
-        // Day hours and day pay.
-        Dec oreGiorno = c.oreGiornaliere, paga;
-        if (!c.conOrari || (!c.orario && periodo.esposizione != 'H')) {
-            if (periodo.esposizione == 'H')
-                paga = tariffaOraria(c, conAltra, altra) * c.oreGiornaliere;
-            else if (conAltra)
-                paga = altra;
-            else if (periodo.esposizione == ' ' &&
-                     pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1')
-                paga = c.pagaOraria * c.oreGiornaliere;
-            else
-                paga = c.pagaGiornaliera;
-        } else {
-            char data[4], ore[LD] = {};
-            core::salvaInt32(data, g);
-            fnOreOrarioGiorno(busta, ore, data, parametri, azienda, dipendente);
-            oreGiorno = Dec::carica(ore, LD);
-            if (oreGiorno.zero()) oreGiorno = c.oreGiornaliere;
-            if (periodo.esposizione == 'G' && (qa & bitAlto(34)) == 0)
-                paga = conAltra ? altra : c.pagaGiornaliera;
-            else
-                paga = tariffaOraria(c, conAltra, altra) * oreGiorno;
-        }
-
-        Dec pagaEvento;
-        bool scritto = false;
-        if (r.stato != GIORNO_EVENTO && r.stato != GIORNO_EVENTO_FESTIVO) {
-            if (g < s || g > e) {
-                // A day of the period's weeks outside the period.
-                const bool eraLibero = r.stato == GIORNO_LIBERO;
-                r.stato = GIORNO_ESTENSIONE;
-                r.pagaEvento = paga;
-                if (!c.conOrari || giornoHaClasse(c, g, eventoCig, nullptr)) {
-                    r.tipiBassi = tb;
-                    r.tipiAlti = ta;
-                    r.qualificatoriBassi = qb;
-                    r.qualificatoriAlti = qa;
-                }
-                if (eraLibero) {
-                    r.pagaGiorno = conImportoTipo3 ? importoTipo3 : paga;
-                    if (!opzioni.senzaImportiCalendario) rateiEvento(c, r);
-                }
-                continue;
-            }
-            if (classe == GIORNO_FESTIVO_DOMENICA) {
-                r.stato = GIORNO_EVENTO_FESTIVO;
-                r.pagaGiorno = paga;
-                r.pagaEvento = paga;
-                continue;
-            }
-            if (!periodo.importoOrario.zero())
-                pagaEvento = periodo.importoOrario * c.oreGiornaliere;
-            const bool conClasse = !c.conOrari || giornoHaClasse(c, g, eventoCig, nullptr) ||
-                                   !trovato || solo(tb, ta, 19);
-            if (conClasse) {
-                r.stato = GIORNO_EVENTO;
-                r.tipiBassi = tb;
-                r.tipiAlti = ta;
-                r.qualificatoriBassi = qb;
-                r.qualificatoriAlti = qa;
-                if (fnQualificatoreGiornoEvento(tb, ta, s, spettacolo))
-                    r.qualificatoriBassi |= QUALIFICATORE_GIORNO_EVENTO;
-                scritto = true;
-            }
-        }
-        if (scritto) {
-            // Identifier and hours of the new event day.
-            if (periodo.collegato != nullptr) {
-                sbIdentificativoDaCollegato(r, periodo.collegato, tb, ta, qa);
-                if (conImportoOrarioFondo) r.importoOrario = importoOrarioFondo;
-            } else {
-                identificativoDaBusta(c, r, spettacolo, s);
-            }
-            if (c.conOrari) {
-                char ore[LD] = {};
-                giornoHaClasse(c, g, eventoCig, ore);
-                r.oreEvento = Dec::carica(ore, LD);
-            } else if (!(cinque && sabato)) {
-                r.oreEvento = oreGiornoSenzaOrari;
-            }
-            r.oreGiorno = periodo.ore;
-            pagaEvento += importo;
-        } else if ((r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) && g >= s &&
-                   g <= e) {
-            // A day an earlier item of the same kinds wrote: only its pay is brought up to date.
-            if (!periodo.importoOrario.zero())
-                pagaEvento = periodo.importoOrario * c.oreGiornaliere;
-            pagaEvento += importo;
-        } else {
-            continue;
-        }
-        if ((r.stato == GIORNO_EVENTO || r.stato == GIORNO_EVENTO_FESTIVO) && r.tipiBassi == tb &&
-            r.tipiAlti == ta) {
-            r.pagaGiorno = conImportoTipo3 ? importoTipo3 : paga;
-            if (pagaEvento.segno() < 0)
-                r.pagaGiorno += pagaEvento;
-            else
-                r.pagaEvento = pagaEvento;
-            if (!opzioni.senzaImportiCalendario) rateiEvento(c, r);
-        }
-    }
-
-    // Step 13: a Saturday of the weeks that took no kinds and whose amounts differ is free.
-    if (!solo(tb, ta, 20)) {
-        for (int32_t g = inizio; g <= fine; ++g) {
-            if (core::giornoSettimana(g) != SABATO) continue;
-            const int k = fnIndiceGiornoFinestra(parametri, g);
-            if (k < 1 || k > GIORNI_FINESTRA) continue;
-            RigaEvento& r = righe[k];
-            if (r.stato == GIORNO_ESTENSIONE && r.tipiBassi == 0 && r.tipiAlti == 0 &&
-                r.pagaGiorno != r.pagaEvento)
-                r.stato = GIORNO_LIBERO;
-        }
-    }
+    x.sabatiLavorativi = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) != 0;
+    sbImportiTipo3Periodo(x);
+    sbOreGiornoSenzaOrari(x);
+    sbImportoOrarioFondoPeriodo(x);
+    sbGiorniPeriodo(x);
+    sbSabatiLiberiPeriodo(x);
     return 0;
 }
 
