@@ -132,6 +132,22 @@ struct DatiBusta {
     }
 };
 
+// One base payslip as its elements see it: its companions, labour type and part-time code,
+// notice pay, the classifiers' sums and event groups.
+struct ElementiBusta {
+    char* busta;
+    DatiBusta dati{};
+    char tipoLavoro = ' ';
+    char partTime = ' ';
+    int mese = 0;
+    Dec importoPreavviso{}, giorniPreavviso{}, ulteriore{}, ulterioriGiorni{};
+    Importo f1{}, f2{}, frbeco{}, w1{}, w2{};
+    int otdgor = 0, cig = 0;
+    GruppoEventiDmag gruppi[NUMERO_GRUPPI_EVENTI_DMAG]{};
+    int flagImporti = 0;
+    const char* s = nullptr;
+};
+
 // The state of one builder call over the worker's payslips of the month.
 struct Lavoratore {
     Lavoratore(int m, char* r, char* p, char* a, const char* d, const char* s, const char* pos,
@@ -223,23 +239,31 @@ struct Lavoratore {
 
     int* bustaTrovata = nullptr;
     void bustaBase(char* busta);
+    bool bustaDellaPosizione(char* busta);
+    void emetti(const ElementiBusta& e, char tipo, Dec paga, Dec giorni, const Dec* ore = nullptr,
+                char lavoro = '\0', int indiceCella = -1);
+    void scriviElementiOrdinari(const ElementiBusta& e);
+    void scriviElementiOti(const ElementiBusta& e);
+    void scriviElementiFondi(const ElementiBusta& e);
+    void scriviElementiCompensazione(const ElementiBusta& e);
     void bustaCessazione(char* busta);
 };
 
-// The base or additional payslip (kind 'A' or 'B') of the month.
-void Lavoratore::bustaBase(char* busta) {
+// The base or additional payslip (kind 'A' or 'B') of the month: whether it is the worker's
+// agricultural payslip of the position; a base payslip of a worker dismissed later in the month
+// carries the dismissal.
+bool Lavoratore::bustaDellaPosizione(char* busta) {
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     if (pds::data(busta, bu::BU_DATA_ASSUNZIONE) != pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE))
-        return;
+        return false;
     sbDatiAgricoliBusta(busta);
     // A payslip without tariff zone (blank or never written) is not agricultural.
     if (pds::testo(busta, ba::BA_ZONA_TARIFFARIA).find_first_not_of(std::string_view(" \0", 2)) ==
         std::string_view::npos)
-        return;
-    if (fnIsAziendaCongiuntaAltroReferente(parametri, busta) != 0) return;
+        return false;
+    if (fnIsAziendaCongiuntaAltroReferente(parametri, busta) != 0) return false;
     if (pds::intero(busta, ba::BA_NUMERO_POSIZIONE) != pds::intero(posizione, pa::PA_POSIZIONE))
-        return;
-    // A base payslip of a worker dismissed later in the month carries the dismissal.
+        return false;
     if (genere == 'A' && pds::lettera(busta, bu::BU_BASE_N) == 'N') {
         Buffer licenziamento = buffer(LUNGHEZZA_BUSTA);
         if (fnBustaLicenziamentoRapporto(parametri, azienda, dipendente, licenziamento.data()) ==
@@ -250,201 +274,156 @@ void Lavoratore::bustaBase(char* busta) {
                           pds::testo(licenziamento.data(), bu::BU_MOTIVO_CESSAZIONE));
         }
     }
-    char indicatori[LUNGHEZZA_INDICATORI_SEZIONI];
-    if (!preparaRecord(busta, indicatori)) return;
-    if (pds::lettera(busta, bu::BU_FLAG_RETRIBUZIONE) == ' ' ||
-        pds::lettera(busta, bu::BU_FLAG_RETRIBUZIONE) == '\0')
-        pds::setLettera(busta, bu::BU_FLAG_RETRIBUZIONE, 'N');
-    DatiBusta dati;
-    if (!dati.leggi(busta)) return;
-    *bustaTrovata = 1;
-    sbTotaliVoci10465(dati.causali.data(), totale10465.b, totale10466.b, totale10467.b);
-    riempiCelle(busta, dati.altri.data(), dati.causali.data());
-    const char tipoLavoro = fnTipoManodoperaDmag(parametri, dipendente, supplementare, busta);
-    const char partTime = fnCodicePartTimeDmag(dipendente, busta, dati.conguaglio.data());
-    const char flagBusta = pds::lettera(busta, bu::BU_FLAG_RETRIBUZIONE);
+    return true;
+}
 
-    // The notice pay of the month: its amount only on a payslip paid by the day or of a
-    // horizontal part-time.
-    const int mese = meseParametri(parametri);
-    const Dec importoPreavviso = Dec::carica(preavviso.data() + 7 * (mese - 1), 7);
-    const Dec giorniPreavviso = Dec::carica(preavviso.data() + 7 * (12 + mese - 1), 7);
-    const Dec ulteriore =
-        (flagBusta == 'N' || partTime == '3' || partTime == '2') ? importoPreavviso : Dec();
-    const Dec ulterioriGiorni = giorniPreavviso;
+// An element of the payslip with its labour type, part-time code, notice pay and event cell.
+void Lavoratore::emetti(const ElementiBusta& e, char tipo, Dec paga, Dec giorni, const Dec* ore,
+                        char lavoro, int indiceCella) {
+    scrivi(lavoro != '\0' ? lavoro : e.tipoLavoro, e.partTime, tipo, paga, giorni, ore, e.ulteriore,
+           e.ulterioriGiorni, e.busta, e.flagImporti, e.s, '\0', false, cella(indiceCella));
+}
 
-    // First classifier: the ordinary element's sums.
-    Importo f1, f2;
-    int otdgor = 0, cig = 0;
-    sbClassificaVociDmag(parametri, dipendente, busta, f1.b, f2.b, &otdgor, &cig, record);
-    if (genere == 'A')
-        flagOrdinario =
-            (f2.valore() > Dec() ||
-             fnEsisteBustaConGiorni(annoParametri(parametri), mese,
-                                    pds::intero(busta, bu::BU_DIPENDENTE), parametri,
-                                    dipendente) != 0 ||
-             !pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero())
-                ? 1
-                : 0;
-    else
-        flagOrdinario = (pds::intero(busta, bu::BU_GIORNI) > 0 || f2.valore() > Dec()) ? 1 : 0;
-    Importo frbeco;
-    fnTotaleVoceFrbeco(dati.causali.data(), frbeco.b);
-
-    // Second classifier: waiting days and event groups.
-    Importo w1, w2;
-    GruppoEventiDmag gruppi[NUMERO_GRUPPI_EVENTI_DMAG];
-    const int flagImporti = fnClassificaEventiDmag(parametri, busta, azienda, dipendente,
-                                                   flagBusta, w1.b, w2.b, partTime, gruppi);
-    const char* s = dati.datiS.data();
-    auto emetti = [&](char tipo, Dec paga, Dec giorni, const Dec* ore = nullptr,
-                      char lavoro = '\0', int indiceCella = -1) {
-        scrivi(lavoro != '\0' ? lavoro : tipoLavoro, partTime, tipo, paga, giorni, ore, ulteriore,
-               ulterioriGiorni, busta, flagImporti, s, '\0', false, cella(indiceCella));
-    };
-
-    if (fnBustaSenzaVociDmag(busta) == 0) {
-        // From April 2019 a payslip of a termination with notice meets the notice case.
-        bool casoPreavviso = false;
-        Importo totalePreavviso;
-        if (fnPeriodoDopoTrimestre(parametri, 2019, 1) != 0 &&
-            fnIsCessazioneConPreavviso(parametri, dipendente, posizione, azienda, mese,
-                                       elementiOrdinari, flagOrdinario, totalePreavviso.b,
-                                       busta) != 0 &&
-            !pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero())
-            casoPreavviso = true;
-        // Steps a and c write with the element buffer prepared once for the payslip.
-        prepara(tipoLavoro, busta);
-        // The attendance days of the OTD workers' "OTDGOR" events and of the OTI workers' CIG
-        // events of code 52: an ordinary element of their own, whose days the next one carries
-        // as its third quantity.
-        Dec giorniPresenze;
-        if ((tipoLavoro == MANODOPERA_OTD && otdgor != 0) ||
-            (tipoLavoro == MANODOPERA_OTI && cig != 0)) {
-            Importo pagaPresenze, giorni, ore, oreEventi;
-            sbGiorniPresenzeOtdgorCig(busta, azienda, dipendente, pagaPresenze.b, giorni.b, ore.b,
-                                      oreEventi.b, tipoLavoro);
-            if (!pagaPresenze.valore().zero() || !giorni.valore().zero()) {
-                const Dec oreElemento = ore.valore();
-                scrivi(tipoLavoro, partTime, 'O', pagaPresenze.valore(), giorni.valore(),
-                       &oreElemento, ulteriore, ulterioriGiorni, busta, flagImporti, s, '7',
-                       true);
-                giorniPresenze = giorni.valore();
-            }
-        }
-        const Dec paga = f1.valore() + w1.valore() + frbeco.valore();
-        const bool dal2019 = fnPeriodoDopoTrimestre(parametri, 2019, 1) != 0;
-        if (!dal2019 || (flagOrdinario != 0 && (!casoPreavviso || !paga.zero()))) {
-            scrivi(tipoLavoro, partTime, 'O', paga, f2.valore(), &giorniPresenze, ulteriore,
-                   ulterioriGiorni, busta, flagImporti, s, '\0', true);
-            ++elementiOrdinari;
-        }
-        if (!pds::dec(s, sb::SB_IMPONIBILE_SGRAVATO).zero() &&
-            !pds::dec(s, sb::SB_IMPORTO_SGRAVATO_203).zero() &&
-            !pds::dec(s, sb::SB_CONTRIBUTO_SGRAVATO).zero()) {
-            scrivi(tipoLavoro, partTime, 'Q', pds::dec(s, sb::SB_IMPONIBILE_SGRAVATO),
-                   f2.valore(), &giorniPresenze, importoPreavviso, giorniPreavviso, busta,
-                   flagImporti, s);
+// The ordinary elements of a payslip with items: the attendance days of the OTD workers'
+// "OTDGOR" events and of the OTI workers' CIG events of code 52 (an ordinary element of their
+// own, whose days the next one carries as its third quantity), the ordinary element and the
+// relieved element.
+void Lavoratore::scriviElementiOrdinari(const ElementiBusta& e) {
+    char* busta = e.busta;
+    const char tipoLavoro = e.tipoLavoro;
+    // From April 2019 a payslip of a termination with notice meets the notice case.
+    bool casoPreavviso = false;
+    Importo totalePreavviso;
+    if (fnPeriodoDopoTrimestre(parametri, 2019, 1) != 0 &&
+        fnIsCessazioneConPreavviso(parametri, dipendente, posizione, azienda, e.mese,
+                                   elementiOrdinari, flagOrdinario, totalePreavviso.b,
+                                   busta) != 0 &&
+        !pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero())
+        casoPreavviso = true;
+    // Steps a and c write with the element buffer prepared once for the payslip.
+    prepara(tipoLavoro, busta);
+    Dec giorniPresenze;
+    if ((tipoLavoro == MANODOPERA_OTD && e.otdgor != 0) ||
+        (tipoLavoro == MANODOPERA_OTI && e.cig != 0)) {
+        Importo pagaPresenze, giorni, ore, oreEventi;
+        sbGiorniPresenzeOtdgorCig(busta, azienda, dipendente, pagaPresenze.b, giorni.b, ore.b,
+                                  oreEventi.b, tipoLavoro);
+        if (!pagaPresenze.valore().zero() || !giorni.valore().zero()) {
+            const Dec oreElemento = ore.valore();
+            scrivi(tipoLavoro, e.partTime, 'O', pagaPresenze.valore(), giorni.valore(),
+                   &oreElemento, e.ulteriore, e.ulterioriGiorni, busta, e.flagImporti, e.s, '7',
+                   true);
+            giorniPresenze = giorni.valore();
         }
     }
-    if (flagImporti != 0) emetti('M', w1.valore(), w2.valore());
-    if (fnPeriodoDopoTrimestre(parametri, 2019, 1) != 0) {
-        Importo totalePreavviso;
-        if (fnIsCessazioneConPreavviso(parametri, dipendente, posizione, azienda, mese,
-                                       elementiOrdinari, flagOrdinario, totalePreavviso.b,
-                                       busta) != 0) {
-            Importo mensilita;
-            sbTotalePreavvisoMensilita(busta, mensilita.b);
-            if (!mensilita.valore().zero()) emetti('W', mensilita.valore(), Dec());
-        }
+    const Dec paga = e.f1.valore() + e.w1.valore() + e.frbeco.valore();
+    const bool dal2019 = fnPeriodoDopoTrimestre(parametri, 2019, 1) != 0;
+    if (!dal2019 || (flagOrdinario != 0 && (!casoPreavviso || !paga.zero()))) {
+        scrivi(tipoLavoro, e.partTime, 'O', paga, e.f2.valore(), &giorniPresenze, e.ulteriore,
+               e.ulterioriGiorni, busta, e.flagImporti, e.s, '\0', true);
+        ++elementiOrdinari;
     }
-    if (!frbeco.valore().zero()) emetti('W', frbeco.valore(), Dec());
+    const char* s = e.s;
+    if (!pds::dec(s, sb::SB_IMPONIBILE_SGRAVATO).zero() &&
+        !pds::dec(s, sb::SB_IMPORTO_SGRAVATO_203).zero() &&
+        !pds::dec(s, sb::SB_CONTRIBUTO_SGRAVATO).zero()) {
+        scrivi(tipoLavoro, e.partTime, 'Q', pds::dec(s, sb::SB_IMPONIBILE_SGRAVATO), e.f2.valore(),
+               &giorniPresenze, e.importoPreavviso, e.giorniPreavviso, busta, e.flagImporti, s);
+    }
+}
 
-    if (tipoLavoro == MANODOPERA_OTI) {
-        Importo importo1, giorni1, importo2, giorni2;
-        const int bit = fnVociInfamtInaomt(parametri, azienda, busta, dipendente, importo1.b,
-                                           giorni1.b, importo2.b, giorni2.b);
-        if ((bit & 1) != 0) {
-            emetti('R', importo1.valore(), giorni1.valore(), nullptr, MANODOPERA_OTI, 4);
+// The OTI worker's elements: the family allowance and the maternity items, the CIG amount and
+// allowance items, and the event groups (a CIG group with its pay item).
+void Lavoratore::scriviElementiOti(const ElementiBusta& e) {
+    char* busta = e.busta;
+    Importo importo1, giorni1, importo2, giorni2;
+    const int bit = fnVociInfamtInaomt(parametri, azienda, busta, dipendente, importo1.b, giorni1.b,
+                                       importo2.b, giorni2.b);
+    if ((bit & 1) != 0) {
+        emetti(e, 'R', importo1.valore(), giorni1.valore(), nullptr, MANODOPERA_OTI, 4);
+    } else {
+        if ((bit & 2) != 0)
+            emetti(e, 'B', importo1.valore(), giorni1.valore(), nullptr, MANODOPERA_OTI, 5);
+        if ((bit & 4) != 0)
+            emetti(e, 'D', importo2.valore(), giorni2.valore(), nullptr, MANODOPERA_OTI, 6);
+    }
+    const Dec cig859 = pds::dec(busta, bu::BU_859);
+    if (!cig859.zero() || !pds::dec(busta, ba::BA_IMPORTO_CIG_866).zero())
+        emetti(e, 'A',
+               cig859 + pds::dec(busta, bu::BU_440) + pds::dec(busta, ba::BA_IMPORTO_CIG_866) +
+                   pds::dec(busta, ba::BA_IMPORTO_CIG_873),
+               Dec::daIntero(pds::intero(busta, ba::BA_GIORNI_CIG)), nullptr, MANODOPERA_OTI);
+    const char* c = e.dati.causali.data();
+    for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
+        const int codice = pds::intero(c, cb::CB_CODICE, i);
+        if (codice == 0) break;
+        if (codice != VOCE_ASSEGNO_CIG) continue;
+        const Dec importo = pds::dec(c, cb::CB_IMPORTO, i);
+        if (importo.zero()) continue;
+        emetti(e, 'A', importo, cig859.zero() ? pds::dec(c, cb::CB_QUANTITA, i) : Dec(), nullptr,
+               MANODOPERA_OTI);
+    }
+    for (const GruppoEventiDmag& g : e.gruppi) {
+        if (g.tipo == ' ' || (g.importo.zero() && g.giorni.zero() && g.ore.zero())) continue;
+        if (g.tipo == 'S') {
+            emetti(e, g.tipo, g.importo, g.giorni, &g.ore, MANODOPERA_OTI, g.cella);
         } else {
-            if ((bit & 2) != 0)
-                emetti('B', importo1.valore(), giorni1.valore(), nullptr, MANODOPERA_OTI, 5);
-            if ((bit & 4) != 0)
-                emetti('D', importo2.valore(), giorni2.valore(), nullptr, MANODOPERA_OTI, 6);
-        }
-        const Dec cig859 = pds::dec(busta, bu::BU_859);
-        if (!cig859.zero() || !pds::dec(busta, ba::BA_IMPORTO_CIG_866).zero())
-            emetti('A',
-                     cig859 + pds::dec(busta, bu::BU_440) +
-                         pds::dec(busta, ba::BA_IMPORTO_CIG_866) +
-                         pds::dec(busta, ba::BA_IMPORTO_CIG_873),
-                     Dec::daIntero(pds::intero(busta, ba::BA_GIORNI_CIG)), nullptr,
-                     MANODOPERA_OTI);
-        const char* c = dati.causali.data();
-        for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
-            const int codice = pds::intero(c, cb::CB_CODICE, i);
-            if (codice == 0) break;
-            if (codice != VOCE_ASSEGNO_CIG) continue;
-            const Dec importo = pds::dec(c, cb::CB_IMPORTO, i);
-            if (importo.zero()) continue;
-            emetti('A', importo, cig859.zero() ? pds::dec(c, cb::CB_QUANTITA, i) : Dec(),
-                     nullptr, MANODOPERA_OTI);
-        }
-        for (const GruppoEventiDmag& g : gruppi) {
-            if (g.tipo == ' ' || (g.importo.zero() && g.giorni.zero() && g.ore.zero())) continue;
-            if (g.tipo == 'S') {
-                emetti(g.tipo, g.importo, g.giorni, &g.ore, MANODOPERA_OTI, g.cella);
-            } else {
-                // The group's pay item goes with the element (the CISOA data of a CIG group).
-                pds::setIntero(parametri, pds::parametri::PAR_CAUSALE_EVENTO_DMAG, g.causale);
-                emetti(g.tipo, g.importo, g.giorni, nullptr, MANODOPERA_OTI, g.cella);
-            }
+            // The group's pay item goes with the element (the CISOA data of a CIG group).
+            pds::setIntero(parametri, pds::parametri::PAR_CAUSALE_EVENTO_DMAG, g.causale);
+            emetti(e, g.tipo, g.importo, g.giorni, nullptr, MANODOPERA_OTI, g.cella);
         }
     }
-    // The severance pay paid into the INPS treasury fund: the quotas collected in the month after
-    // the fund choice and the payslip's own, written into the payslip's other data; "F" with
-    // their sum.
+}
+
+// The severance pay paid into the INPS treasury fund: the quotas collected in the month after
+// the fund choice and the payslip's own, written into the payslip's other data ("F" with their
+// sum); the supplementary fund ("G" for a fund of its own, "Z" for the fund of code 9999); the
+// treasury-fund element of the worker.
+void Lavoratore::scriviElementiFondi(const ElementiBusta& e) {
+    char* busta = e.busta;
     if (annoParametri(parametri) > 2006 && pds::lettera(dipendente, dp::DIP_TESORERIA) == 'S' &&
         fondo.aliquota < Dec::daIntero(100) && !pds::dec(busta, bu::BU_1734).zero()) {
         const Dec mesiPrecedenti = sbTfrFondoTesoreriaMese(parametri, azienda, dipendente);
         const Dec corrente = sbTfrFondoTesoreriaCorrente(parametri, azienda, dipendente, busta);
         sbAggiornaAltriDatiBustaTfr(busta, mesiPrecedenti, corrente);
         const Dec tesoreria = mesiPrecedenti + corrente;
-        if (tesoreria > Dec()) emetti('F', tesoreria, Dec());
+        if (tesoreria > Dec()) emetti(e, 'F', tesoreria, Dec());
     }
-    // The supplementary fund: "G" for a fund of its own, "Z" for the fund of code 9999.
     if (annoParametri(parametri) > 2006 && fondo.letto && !fondo.aliquota.zero() &&
         fondo.codice != CODICE_FONDO_TESORERIA) {
         const Dec quote = pds::dec(busta, bu::BU_TESORERIA_1) + pds::dec(busta, bu::BU_TESORERIA_2);
-        if (!quote.zero()) emetti('G', quote, fondo.aliquota);
+        if (!quote.zero()) emetti(e, 'G', quote, fondo.aliquota);
     }
     if (fondo.letto && fondo.codice == CODICE_FONDO_TESORERIA) {
         const Dec quote = pds::dec(busta, bu::BU_TESORERIA_1) + pds::dec(busta, bu::BU_TESORERIA_2);
-        if (!quote.zero()) emetti('Z', quote, fondo.aliquota);
+        if (!quote.zero()) emetti(e, 'Z', quote, fondo.aliquota);
     }
     if (fondoTesoreria == 0)
-        sbElementiFondoTesoreria(record, modello.data(), tipoLavoro, &fondoTesoreria, mese,
-                                 partTime, ulteriore, ulterioriGiorni, parametri, busta,
+        sbElementiFondoTesoreria(record, modello.data(), e.tipoLavoro, &fondoTesoreria, e.mese,
+                                 e.partTime, e.ulteriore, e.ulterioriGiorni, parametri, busta,
                                  dipendente, supplementare, azienda);
-    // Compensation items ("CORRIN"), unless they are the ASpI or LICE share the supplementary
-    // data declare elsewhere.
+}
+
+// Compensation items ("CORRIN"), unless they are the ASpI or LICE share the supplementary data
+// declare elsewhere; then the elements with a contribution code, on the same payslip data.
+void Lavoratore::scriviElementiCompensazione(const ElementiBusta& e) {
+    char* busta = e.busta;
+    const char* causali = e.dati.causali.data();
     Importo corrin;
-    lf::fnLAVLeggiImportoCausaleW32(dati.causali.data(), corrin.b, "CORRIN", 0);
+    lf::fnLAVLeggiImportoCausaleW32(causali, corrin.b, "CORRIN", 0);
     if (!corrin.valore().zero()) {
         Importo aspi, lice;
-        sbTotaliCausaliAspiLice(dati.causali.data(), aspi.b, lice.b);
+        sbTotaliCausaliAspiLice(causali, aspi.b, lice.b);
         const bool escluso =
             (pds::lettera(supplementare, da::DA_FLAG_ASPI) == 'S' && !aspi.valore().zero()) ||
             (pds::lettera(supplementare, da::DA_FLAG_321) == 'S' &&
              pds::lettera(supplementare, da::DA_CODICE_322) == '4' && !lice.valore().zero());
         if (!escluso)
-            scrivi(tipoLavoro, partTime, 'X', corrin.valore(), Dec(), nullptr, corrin.valore(),
-                   ulterioriGiorni, busta, flagImporti, s);
+            scrivi(e.tipoLavoro, e.partTime, 'X', corrin.valore(), Dec(), nullptr, corrin.valore(),
+                   e.ulterioriGiorni, busta, e.flagImporti, e.s);
     }
-
-    // The elements with a contribution code, on the same payslip data.
     Importo aspi, lice;
-    sbTotaliCausaliAspiLice(dati.causali.data(), aspi.b, lice.b);
+    sbTotaliCausaliAspiLice(causali, aspi.b, lice.b);
     ContestoElementiDmag contesto;
     contesto.parametri = parametri;
     contesto.azienda = azienda;
@@ -452,9 +431,9 @@ void Lavoratore::bustaBase(char* busta) {
     contesto.dipendente = dipendente;
     contesto.supplementare = supplementare;
     contesto.busta = busta;
-    contesto.causali = dati.causali.data();
-    contesto.datiS = s;
-    contesto.manodopera = tipoLavoro;
+    contesto.causali = causali;
+    contesto.datiS = e.s;
+    contesto.manodopera = e.tipoLavoro;
     if (pds::lettera(supplementare, da::DA_FLAG_ASPI) == 'S' && !aspi.valore().zero())
         contesto.totaleRiferimento = aspi.valore();
     else if (pds::lettera(supplementare, da::DA_FLAG_321) == 'S' &&
@@ -463,20 +442,85 @@ void Lavoratore::bustaBase(char* busta) {
     contesto.elemento = elemento.data();
     contesto.celle = celle.data();
     contesto.prepara = [&](char lavoro) { prepara(lavoro, busta); };
-    contesto.scrivi = [&](char tipo, Dec paga, Dec giorni, const Dec* ore, const char* cellaEvento) {
-        sbScriviElementoRetributivoDmag(elemento.data(), partTime, partTime, tipo, paga, giorni,
-                                        ore, ulteriore, ulterioriGiorni, parametri, busta,
-                                        dipendente, supplementare, azienda, flagImporti,
-                                        cellaEvento, s);
+    contesto.scrivi = [&](char tipo, Dec paga, Dec giorni, const Dec* ore,
+                          const char* cellaEvento) {
+        sbScriviElementoRetributivoDmag(elemento.data(), e.partTime, e.partTime, tipo, paga, giorni,
+                                        ore, e.ulteriore, e.ulterioriGiorni, parametri, busta,
+                                        dipendente, supplementare, azienda, e.flagImporti,
+                                        cellaEvento, e.s);
     };
     sbElementiCodiceContributoDmag(contesto);
+}
+
+void Lavoratore::bustaBase(char* busta) {
+    const char genere = pds::lettera(busta, bu::BU_GENERE);
+    if (!bustaDellaPosizione(busta)) return;
+    char indicatori[LUNGHEZZA_INDICATORI_SEZIONI];
+    if (!preparaRecord(busta, indicatori)) return;
+    if (pds::lettera(busta, bu::BU_FLAG_RETRIBUZIONE) == ' ' ||
+        pds::lettera(busta, bu::BU_FLAG_RETRIBUZIONE) == '\0')
+        pds::setLettera(busta, bu::BU_FLAG_RETRIBUZIONE, 'N');
+    ElementiBusta e{busta};
+    if (!e.dati.leggi(busta)) return;
+    *bustaTrovata = 1;
+    const char* causali = e.dati.causali.data();
+    sbTotaliVoci10465(causali, totale10465.b, totale10466.b, totale10467.b);
+    riempiCelle(busta, e.dati.altri.data(), causali);
+    e.tipoLavoro = fnTipoManodoperaDmag(parametri, dipendente, supplementare, busta);
+    e.partTime = fnCodicePartTimeDmag(dipendente, busta, e.dati.conguaglio.data());
+    const char flagBusta = pds::lettera(busta, bu::BU_FLAG_RETRIBUZIONE);
+
+    // The notice pay of the month: its amount only on a payslip paid by the day or of a
+    // horizontal part-time.
+    e.mese = meseParametri(parametri);
+    e.importoPreavviso = Dec::carica(preavviso.data() + 7 * (e.mese - 1), 7);
+    e.giorniPreavviso = Dec::carica(preavviso.data() + 7 * (12 + e.mese - 1), 7);
+    e.ulteriore =
+        (flagBusta == 'N' || e.partTime == '3' || e.partTime == '2') ? e.importoPreavviso : Dec();
+    e.ulterioriGiorni = e.giorniPreavviso;
+
+    // First classifier: the ordinary element's sums.
+    sbClassificaVociDmag(parametri, dipendente, busta, e.f1.b, e.f2.b, &e.otdgor, &e.cig, record);
+    if (genere == 'A')
+        flagOrdinario = (e.f2.valore() > Dec() ||
+                         fnEsisteBustaConGiorni(annoParametri(parametri), e.mese,
+                                                pds::intero(busta, bu::BU_DIPENDENTE), parametri,
+                                                dipendente) != 0 ||
+                         !pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero())
+                            ? 1
+                            : 0;
+    else
+        flagOrdinario = (pds::intero(busta, bu::BU_GIORNI) > 0 || e.f2.valore() > Dec()) ? 1 : 0;
+    fnTotaleVoceFrbeco(causali, e.frbeco.b);
+
+    // Second classifier: waiting days and event groups.
+    e.flagImporti = fnClassificaEventiDmag(parametri, busta, azienda, dipendente, flagBusta, e.w1.b,
+                                           e.w2.b, e.partTime, e.gruppi);
+    e.s = e.dati.datiS.data();
+
+    if (fnBustaSenzaVociDmag(busta) == 0) scriviElementiOrdinari(e);
+    if (e.flagImporti != 0) emetti(e, 'M', e.w1.valore(), e.w2.valore());
+    if (fnPeriodoDopoTrimestre(parametri, 2019, 1) != 0) {
+        Importo totalePreavviso;
+        if (fnIsCessazioneConPreavviso(parametri, dipendente, posizione, azienda, e.mese,
+                                       elementiOrdinari, flagOrdinario, totalePreavviso.b,
+                                       busta) != 0) {
+            Importo mensilita;
+            sbTotalePreavvisoMensilita(busta, mensilita.b);
+            if (!mensilita.valore().zero()) emetti(e, 'W', mensilita.valore(), Dec());
+        }
+    }
+    if (!e.frbeco.valore().zero()) emetti(e, 'W', e.frbeco.valore(), Dec());
+    if (e.tipoLavoro == MANODOPERA_OTI) scriviElementiOti(e);
+    scriviElementiFondi(e);
+    scriviElementiCompensazione(e);
 
     std::memcpy(ultimaBusta.data(), busta, LUNGHEZZA_BUSTA_AGRICOLA);
     bustaMemorizzata = true;
     sbSezioniCompilateMC(aziendaParametri(parametri), record, indicatori);
     const bool scrivere =
         indicatori[6] == 'S' ||
-        fnCercaPersonalizzazioneBusta(dati.causali.data(), &fnIsPersonalizzazioneCigFondo) != 0 ||
+        fnCercaPersonalizzazioneBusta(causali, &fnIsPersonalizzazioneCigFondo) != 0 ||
         (genere == 'B' && pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0 &&
          pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero());
     if (scrivere) scriviRecord(indicatori);
