@@ -191,56 +191,179 @@ int fnConfrontaPercentualiQualifica(CalcoloBustaContext* ctx, int nuova, int vec
     return percentualeNuova != percentualeVecchia ? 1 : 0;
 }
 
-int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
-    // "buste" is closed once the walk is over, before the refusals are told.
-    std::optional<isam::ArchivioAperto> aperto;
-    aperto.emplace(ARCHIVIO_BUSTE, 'r', 'm');
-    isam::ArchivioAperto& buste = *aperto;
-    if (!buste) {
-        char testo[120];
-        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: buste", buste.errore());
-        sbErroreBusta(99, testo);
-        return 1;
-    }
-    char* busta = ctx->recordBusta;
-    const char* anagrafica = ctx->anagraficaDipendente;
-    char qualifica[DIMENSIONE_RECORD];
-    const int qualificaLetta = leggiQualifica(ctx, pds::intero(anagrafica, dip::DIP_QUALIFICA), qualifica);
-    if (qualificaLetta < 0) sbErroreLetturaArchivio(ARCHIVIO_TABQU, isam::get_iserrno());
-    if (qualificaLetta != 1) return 1;
+namespace {
 
-    ProgressiviBusta& p = ctx->progressivi;
-    const bool solaLettura = ctx->flagVariazione != 0;
-    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    const int mese = pds::intero(busta, bu::BU_MESE);
-    const char genere = pds::lettera(busta, bu::BU_GENERE);
-    const char opzione = pds::lettera(busta, bu::BU_SOTTOGENERE);
-    const int numero = pds::intero(busta, bu::BU_NUMERO);
-    const bool conguaglio = pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C';
-    const bool cessazione = pds::lettera(busta, bu::BU_1920) == 'S';
-    const bool dicembreOCessazione = mese == 12 || cessazione;
+// One check of the year's payslips against the numeric card: the payslip in work, its kind and
+// month, and the progressives the walk fills.
+struct ControlloNumerica {
+    CalcoloBustaContext* ctx;
+    int anno;
+    char* busta;
+    const char* anagrafica;
+    ProgressiviBusta& p;
+    bool solaLettura = false;
+    int dipendente = 0;
+    int mese = 0;
+    char genere = ' ';
+    char opzione = ' ';
+    int numero = 0;
+    bool conguaglio = false;
+    bool cessazione = false;
+    bool dicembreOCessazione = false;
+    bool contrattoTipo1 = false;
+};
 
-    // Tax-assistance credits to refund from the month the instalments start.
+// Tax-assistance credits to refund from the month the instalments start.
+void sbRimborsoAssistenzaNumerica(ControlloNumerica& c) {
+    ProgressiviBusta& p = c.p;
     p.rimborsoAssistenza = 0;
     p.rischioRimborso = 0;
     p.mesiPrecedenti = 0;
     p.ratei = 0;
-    if (genere == 'B' && numero == 0 && mese == p.primoMeseRate) {
-        char supplementari[DIMENSIONE_RECORD];
-        char altri[DIMENSIONE_RECORD];
-        if (labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari, anno, dipendente,
-                                                                     1, 1) == 0 &&
-            labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri, anno, dipendente, 1, 1) == 0 &&
-            creditiAssistenza(altri, supplementari))
-            p.rimborsoAssistenza = 1;
-    }
+    if (c.genere != 'B' || c.numero != 0 || c.mese != p.primoMeseRate) return;
+    char supplementari[DIMENSIONE_RECORD];
+    char altri[DIMENSIONE_RECORD];
+    if (labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari, c.anno,
+                                                                 c.dipendente, 1, 1) == 0 &&
+        labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri, c.anno, c.dipendente, 1, 1) == 0 &&
+        creditiAssistenza(altri, supplementari))
+        p.rimborsoAssistenza = 1;
+}
 
-    const bool contrattoTipo1 = !solaLettura && fnContrattoConTipoPaga1(ctx) == 1;
-    char* letta = ctx->recordLavoro;
+// The municipal and regional surtaxes, the notional overtime hours and the tax-assistance
+// withholdings of an earlier payslip.
+void sbRitenutePrecedentiNumerica(ControlloNumerica& c, const char* causali, int numeroLetta) {
+    ProgressiviBusta& p = c.p;
+    togli(p.addizionaliComunali, totalePersonalizzazione(causali, "COMUN"));
+    togli(p.addizionaliRegionali, totalePersonalizzazione(causali, "REGION"));
+    togli(p.accontoComunale, totalePersonalizzazione(causali, "COMACC"));
+    char ore[7] = {};
+    labor::files::fnLAVLeggiOreCausaleW32(causali, ore, "STFIG", 0);
+    aggiungi(p.oreStraordinarioFigurativo, Dec::carica(ore, 7));
+    if (c.mese + 1 - p.primoMeseRate <= p.numeroRate && numeroLetta == 0) {
+        for (int i = 0; i < 18; ++i) {
+            const Dec ritenuta = importoRitenuta(causali, RITENUTE_ASSISTENZA[i]);
+            if (ritenuta.segno() < 0) togli(p.residuiAssistenza[i], -ritenuta);
+        }
+    }
+}
+
+// The amount carried over: the payslip's own in a calculation, else the lowest of the year's
+// active payslips.
+void sbImportoRiportatoNumerica(ControlloNumerica& c, const char* letta) {
+    ProgressiviBusta& p = c.p;
+    const char* busta = c.busta;
+    const char genereLetta = pds::lettera(letta, bu::BU_GENERE);
+    const int meseLetta = pds::intero(letta, bu::BU_MESE);
+    if (c.ctx->modoCalcolo != 0) {
+        if (!c.conguaglio) {
+            (pds::dec(busta, bu::BU_1181) + pds::dec(busta, bu::BU_782))
+                .salva(p.importoRiportato, 7);
+        } else if (genereLetta == 'B' &&
+                   !(c.genere == 'A' && c.opzione == 'T' &&
+                     pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '1' &&
+                     meseLetta >= c.mese)) {
+            pds::dec(letta, bu::BU_1181).salva(p.importoRiportato, 7);
+        }
+    } else if (pds::lettera(letta, bu::BU_NON_ATTIVO) != 'S' &&
+               (genereLetta == 'B' || !c.conguaglio) &&
+               pds::dec(letta, bu::BU_1181) < Dec::carica(p.importoRiportato, 7)) {
+        pds::dec(letta, bu::BU_1181).salva(p.importoRiportato, 7);
+    }
+}
+
+// One payslip of the year read before the payslip in work (or the payslip itself): its
+// progressives; 1 when the contract its accrual figures need cannot be read.
+int fnProgressiviBustaLetta(ControlloNumerica& c, const char* letta) {
+    CalcoloBustaContext* ctx = c.ctx;
+    ProgressiviBusta& p = c.p;
+    char* busta = c.busta;
+    const int anno = c.anno, mese = c.mese, numero = c.numero;
+    const char genere = c.genere;
+    const int meseLetta = pds::intero(letta, bu::BU_MESE);
+    const char genereLetta = pds::lettera(letta, bu::BU_GENERE);
+    const int numeroLetta = pds::intero(letta, bu::BU_NUMERO);
+    const bool stessoMese = meseLetta == mese;
+    const bool stessoGenere = stessoMese && genereLetta == genere;
+    const bool precedente = meseLetta < mese || (stessoGenere && numeroLetta < numero);
+    const bool corrente = stessoGenere && numeroLetta == numero;
+
+    // A payslip whose item record is missing contributes only what stands in the payslip.
+    char causali[DIMENSIONE_RECORD];
+    const bool conCausali = labor::files::fnLAVLeggiRecordCausaleW32(letta, causali, 1, 0) == 0;
+    if (anno == 2000 && ctx->modoCalcolo == 1 && genereLetta == 'B' && corrente && conCausali &&
+        !totalePersonalizzazione(causali, "RESIMP").zero())
+        p.segnoImponibileResiduo = 'R';
+    if (corrente) {
+        p.carattere185 = pds::lettera(letta, bu::BU_FLAG_RETRIBUZIONE);
+        if (conCausali) fnLeggiRecordCausaliBusta(ctx, nullptr, nullptr);
+        return 0;
+    }
+    if (stessoGenere && numeroLetta > numero) return 0;
+    if (genereLetta != 'A' && genereLetta != 'B') return 0;
+
+    if (c.contrattoTipo1)
+        pds::setIntero(busta, bu::BU_TOTALE_GIORNI_ASSENZA,
+                       pds::intero(letta, bu::BU_TOTALE_GIORNI_ASSENZA) +
+                           pds::intero(letta, bu::BU_GIORNI_ASSENZA));
+    p.carattere171Precedente = pds::lettera(letta, bu::BU_171);
+    p.qualificaPrecedente = pds::intero(letta, bu::BU_QUALIFICA);
+    std::memcpy(p.livelloPrecedente, pds::posto(letta, bu::BU_LIVELLO_QUALIFICA), 4);
+    p.progressivoLivelloPrecedente = pds::intero(letta, bu::BU_PROGRESSIVO_LIVELLO);
+    if (pds::lettera(letta, bu::BU_AGGIORNA_SCHEDA) == 'S') return 0;
+
+    aggiungi(p.imponibiliAnno[0], pds::dec(letta, bu::BU_2040));
+    aggiungi(p.imponibiliAnno[1], pds::dec(letta, bu::BU_2033));
+    aggiungi(p.imponibiliAnno[2], pds::dec(letta, bu::BU_2033));
+    aggiungi(p.imponibiliAnno[3], pds::dec(letta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO));
+    aggiungi(p.imponibiliAnno[4], pds::dec(letta, bu::BU_1805));
+    aggiungi(p.imponibiliAnno[5], pds::dec(letta, bu::BU_1661));
+    char altriDati[DIMENSIONE_RECORD];
+    if (labor::files::fnLAVAccessoAltriDatiBustaW32(letta, altriDati, 1, 0) != 0) return 0;
+
+    if (precedente && conCausali) sbRitenutePrecedentiNumerica(c, causali, numeroLetta);
+    if (c.dicembreOCessazione && stessoMese &&
+        (genereLetta == 'A' || (stessoGenere && numeroLetta < numero))) {
+        aggiungi(p.importiMeseConguaglio[0], pds::dec(letta, bu::BU_384));
+        aggiungi(p.importiMeseConguaglio[1], pds::dec(letta, bu::BU_IMPONIBILE_CONTRIBUTI));
+    }
+    // The accrual figures of a base payslip, or of an additional one with option "N", need the
+    // contract: without its record the figures cannot be trusted.
+    const bool baseDelloStessoMese = genere == 'A' && c.opzione != 'N' && genereLetta == 'B' &&
+                                     stessoMese && numeroLetta == numero;
+    if ((genereLetta == 'B' || pds::lettera(letta, bu::BU_SOTTOGENERE) == 'N') &&
+        !baseDelloStessoMese) {
+        char contratto[DIMENSIONE_RECORD];
+        if (leggiContratto(ctx, contratto) != 1) return 1;
+    }
+    if ((stessoGenere && numeroLetta < numero) ||
+        (genere == 'B' && genereLetta == 'A' && pds::lettera(letta, bu::BU_SOTTOGENERE) != 'N')) {
+        aggiungi(p.importiBustePrecedenti[0], pds::dec(letta, bu::BU_761));
+        aggiungi(p.importiBustePrecedenti[1], pds::dec(letta, bu::BU_663));
+        aggiungi(p.importiBustePrecedenti[2], pds::dec(letta, bu::BU_328));
+    }
+    if (!stessoMese) {
+        p.mesiPrecedenti = 1;
+        if (c.opzione != 'N') p.ratei = 1;
+    }
+    if (genereLetta == 'B' && numeroLetta == 0) ++p.mesiElaborati;
+    if (p.rimborsoAssistenza != 0 && meseLetta < mese) p.rischioRimborso = 1;
+    sbImportoRiportatoNumerica(c, letta);
+    if (precedente)
+        for (int i = 0; i < 4; ++i)
+            if (!pds::dec(altriDati, pds::abuste::AB_IMPORTI_CONTATI, i).zero())
+                ++p.contatoriAltriDati[i];
+    return 0;
+}
+
+// The employee's payslips of the year, in key order up to the payslip in work's month; 1 when
+// one stops the check.
+int fnBusteAnnoNumerica(ControlloNumerica& c, isam::ArchivioAperto& buste) {
+    char* letta = c.ctx->recordLavoro;
     std::memset(letta, 0, DIMENSIONE_RECORD);
     pds::setLettera(letta, bu::BU_TIPO, 'B');
-    pds::setIntero(letta, bu::BU_ANNO, anno);
-    pds::setIntero(letta, bu::BU_DIPENDENTE, dipendente);
+    pds::setIntero(letta, bu::BU_ANNO, c.anno);
+    pds::setIntero(letta, bu::BU_DIPENDENTE, c.dipendente);
     pds::setIntero(letta, bu::BU_MESE, 1);
     pds::setLettera(letta, bu::BU_GENERE, ' ');
     pds::setIntero(letta, bu::BU_NUMERO, 0);
@@ -249,151 +372,61 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
     const std::size_t copiati = std::min<std::size_t>(record.size(), DIMENSIONE_RECORD);
     for (int rc = buste.leggiDaChiave(record); rc == 0; rc = buste.leggiSuccessivo(record)) {
         std::memcpy(letta, record.data(), copiati);
-        if (pds::lettera(letta, bu::BU_TIPO) != 'B' || pds::intero(letta, bu::BU_ANNO) != anno ||
-            pds::intero(letta, bu::BU_DIPENDENTE) != dipendente ||
-            pds::intero(letta, bu::BU_MESE) > mese)
+        if (pds::lettera(letta, bu::BU_TIPO) != 'B' || pds::intero(letta, bu::BU_ANNO) != c.anno ||
+            pds::intero(letta, bu::BU_DIPENDENTE) != c.dipendente ||
+            pds::intero(letta, bu::BU_MESE) > c.mese)
             break;
-        const int meseLetta = pds::intero(letta, bu::BU_MESE);
-        const char genereLetta = pds::lettera(letta, bu::BU_GENERE);
-        const int numeroLetta = pds::intero(letta, bu::BU_NUMERO);
-        const bool stessoMese = meseLetta == mese;
-        const bool stessoGenere = stessoMese && genereLetta == genere;
-        const bool precedente = meseLetta < mese || (stessoGenere && numeroLetta < numero);
-        const bool corrente = stessoGenere && numeroLetta == numero;
-
-        // A payslip whose item record is missing contributes only what stands in the payslip.
-        char causali[DIMENSIONE_RECORD];
-        const bool conCausali = labor::files::fnLAVLeggiRecordCausaleW32(letta, causali, 1, 0) == 0;
-        if (anno == 2000 && ctx->modoCalcolo == 1 && genereLetta == 'B' && corrente && conCausali &&
-            !totalePersonalizzazione(causali, "RESIMP").zero())
-            p.segnoImponibileResiduo = 'R';
-        if (corrente) {
-            p.carattere185 = pds::lettera(letta, bu::BU_FLAG_RETRIBUZIONE);
-            if (conCausali) fnLeggiRecordCausaliBusta(ctx, nullptr, nullptr);
-            continue;
-        }
-        if (stessoGenere && numeroLetta > numero) continue;
-        if (genereLetta != 'A' && genereLetta != 'B') continue;
-
-        if (contrattoTipo1)
-            pds::setIntero(busta, bu::BU_TOTALE_GIORNI_ASSENZA,
-                           pds::intero(letta, bu::BU_TOTALE_GIORNI_ASSENZA) +
-                               pds::intero(letta, bu::BU_GIORNI_ASSENZA));
-        p.carattere171Precedente = pds::lettera(letta, bu::BU_171);
-        p.qualificaPrecedente = pds::intero(letta, bu::BU_QUALIFICA);
-        std::memcpy(p.livelloPrecedente, pds::posto(letta, bu::BU_LIVELLO_QUALIFICA), 4);
-        p.progressivoLivelloPrecedente = pds::intero(letta, bu::BU_PROGRESSIVO_LIVELLO);
-        if (pds::lettera(letta, bu::BU_AGGIORNA_SCHEDA) == 'S') continue;
-
-        aggiungi(p.imponibiliAnno[0], pds::dec(letta, bu::BU_2040));
-        aggiungi(p.imponibiliAnno[1], pds::dec(letta, bu::BU_2033));
-        aggiungi(p.imponibiliAnno[2], pds::dec(letta, bu::BU_2033));
-        aggiungi(p.imponibiliAnno[3], pds::dec(letta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO));
-        aggiungi(p.imponibiliAnno[4], pds::dec(letta, bu::BU_1805));
-        aggiungi(p.imponibiliAnno[5], pds::dec(letta, bu::BU_1661));
-        char altriDati[DIMENSIONE_RECORD];
-        if (labor::files::fnLAVAccessoAltriDatiBustaW32(letta, altriDati, 1, 0) != 0) continue;
-
-        if (precedente && conCausali) {
-            togli(p.addizionaliComunali, totalePersonalizzazione(causali, "COMUN"));
-            togli(p.addizionaliRegionali, totalePersonalizzazione(causali, "REGION"));
-            togli(p.accontoComunale, totalePersonalizzazione(causali, "COMACC"));
-            {
-                char ore[7] = {};
-                labor::files::fnLAVLeggiOreCausaleW32(causali, ore, "STFIG", 0);
-                aggiungi(p.oreStraordinarioFigurativo, Dec::carica(ore, 7));
-                if (mese + 1 - p.primoMeseRate <= p.numeroRate && numeroLetta == 0) {
-                    for (int i = 0; i < 18; ++i) {
-                        const Dec ritenuta = importoRitenuta(causali, RITENUTE_ASSISTENZA[i]);
-                        if (ritenuta.segno() < 0) togli(p.residuiAssistenza[i], -ritenuta);
-                    }
-                }
-            }
-        }
-        if (dicembreOCessazione && stessoMese &&
-            (genereLetta == 'A' || (stessoGenere && numeroLetta < numero))) {
-            aggiungi(p.importiMeseConguaglio[0], pds::dec(letta, bu::BU_384));
-            aggiungi(p.importiMeseConguaglio[1], pds::dec(letta, bu::BU_IMPONIBILE_CONTRIBUTI));
-        }
-        // The accrual figures of a base payslip, or of an additional one with option "N", need
-        // the contract: without its record the figures cannot be trusted.
-        const bool baseDelloStessoMese = genere == 'A' && opzione != 'N' && genereLetta == 'B' &&
-                                         stessoMese && numeroLetta == numero;
-        if ((genereLetta == 'B' || pds::lettera(letta, bu::BU_SOTTOGENERE) == 'N') &&
-            !baseDelloStessoMese) {
-            char contratto[DIMENSIONE_RECORD];
-            if (leggiContratto(ctx, contratto) != 1) return 1;
-        }
-        if ((stessoGenere && numeroLetta < numero) ||
-            (genere == 'B' && genereLetta == 'A' && pds::lettera(letta, bu::BU_SOTTOGENERE) != 'N')) {
-            aggiungi(p.importiBustePrecedenti[0], pds::dec(letta, bu::BU_761));
-            aggiungi(p.importiBustePrecedenti[1], pds::dec(letta, bu::BU_663));
-            aggiungi(p.importiBustePrecedenti[2], pds::dec(letta, bu::BU_328));
-        }
-        if (!stessoMese) {
-            p.mesiPrecedenti = 1;
-            if (opzione != 'N') p.ratei = 1;
-        }
-        if (genereLetta == 'B' && numeroLetta == 0) ++p.mesiElaborati;
-        if (p.rimborsoAssistenza != 0 && meseLetta < mese) p.rischioRimborso = 1;
-
-        if (ctx->modoCalcolo != 0) {
-            if (!conguaglio) {
-                (pds::dec(busta, bu::BU_1181) + pds::dec(busta, bu::BU_782))
-                    .salva(p.importoRiportato, 7);
-            } else if (genereLetta == 'B' &&
-                       !(genere == 'A' && opzione == 'T' &&
-                         pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '1' &&
-                         meseLetta >= mese)) {
-                pds::dec(letta, bu::BU_1181).salva(p.importoRiportato, 7);
-            }
-        } else if (pds::lettera(letta, bu::BU_NON_ATTIVO) != 'S' &&
-                   (genereLetta == 'B' || !conguaglio) &&
-                   pds::dec(letta, bu::BU_1181) < Dec::carica(p.importoRiportato, 7)) {
-            pds::dec(letta, bu::BU_1181).salva(p.importoRiportato, 7);
-        }
-        if (precedente)
-            for (int i = 0; i < 4; ++i)
-                if (!pds::dec(altriDati, pds::abuste::AB_IMPORTI_CONTATI, i).zero())
-                    ++p.contatoriAltriDati[i];
+        if (fnProgressiviBustaLetta(c, letta) != 0) return 1;
     }
-    aperto.reset();
+    return 0;
+}
 
-    // Level change since the previous payslip.
+// Level change since the previous payslip, and the qualification change written on the
+// payslip.
+void sbCambiLivelloQualifica(ControlloNumerica& c) {
+    CalcoloBustaContext* ctx = c.ctx;
+    ProgressiviBusta& p = c.p;
+    const char* busta = c.busta;
+    const char* anagrafica = c.anagrafica;
     const bool riapertura = ctx->modoCalcolo == 1;
     const int qualificaCorrente = riapertura ? pds::intero(busta, bu::BU_QUALIFICA)
                                              : pds::intero(anagrafica, dip::DIP_QUALIFICA);
     const std::string_view livelloCorrente =
         riapertura ? pds::testo(busta, bu::BU_LIVELLO_QUALIFICA)
                    : pds::testo(anagrafica, dip::DIP_LIVELLO_QUALIFICA);
-    const int progressivoCorrente = riapertura ? pds::intero(busta, bu::BU_PROGRESSIVO_LIVELLO)
-                                               : pds::intero(anagrafica, dip::DIP_PROGRESSIVO_LIVELLO);
+    const int progressivoCorrente = riapertura
+                                        ? pds::intero(busta, bu::BU_PROGRESSIVO_LIVELLO)
+                                        : pds::intero(anagrafica, dip::DIP_PROGRESSIVO_LIVELLO);
     const std::string_view livelloPrecedente(p.livelloPrecedente, 4);
     const bool livelloPresente =
         livelloPrecedente.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos;
-    p.cambioLivello = (livelloPresente && progressivoCorrente == 0 &&
-                       livelloPrecedente != livelloCorrente) ||
-                              (p.progressivoLivelloPrecedente != 0 &&
-                               p.progressivoLivelloPrecedente != progressivoCorrente)
-                          ? 1
-                          : 0;
+    p.cambioLivello =
+        (livelloPresente && progressivoCorrente == 0 && livelloPrecedente != livelloCorrente) ||
+                (p.progressivoLivelloPrecedente != 0 &&
+                 p.progressivoLivelloPrecedente != progressivoCorrente)
+            ? 1
+            : 0;
+    if (c.solaLettura) return;
+    int cambio = 0;
+    if (p.qualificaPrecedente != 0 && p.qualificaPrecedente != qualificaCorrente)
+        cambio = fnConfrontaPercentualiQualifica(ctx, qualificaCorrente, p.qualificaPrecedente) == 1
+                     ? 1
+                     : 2;
+    pds::setIntero(c.busta, bu::BU_CAMBIO_QUALIFICA, cambio);
+}
 
-    // Qualification change, written on the payslip.
-    if (!solaLettura) {
-        int cambio = 0;
-        if (p.qualificaPrecedente != 0 && p.qualificaPrecedente != qualificaCorrente)
-            cambio = fnConfrontaPercentualiQualifica(ctx, qualificaCorrente, p.qualificaPrecedente) == 1
-                         ? 1
-                         : 2;
-        pds::setIntero(busta, bu::BU_CAMBIO_QUALIFICA, cambio);
-    }
-
-    // Refusals: the numeric card must be up to date.
+// Refusals: the numeric card must be up to date for an adjustment, for the year-end payslip,
+// for the additional pays' accruals and for the tax-assistance refund (told, 1).
+int fnRifiutiNumerica(const ControlloNumerica& c) {
+    CalcoloBustaContext* ctx = c.ctx;
+    const ProgressiviBusta& p = c.p;
+    const int mese = c.mese;
+    const char genere = c.genere;
     const int meseConguaglio = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
-    if (p.mesiPrecedenti != 0 && conguaglio) {
+    if (p.mesiPrecedenti != 0 && c.conguaglio) {
         const bool meseDiConguaglio = mese == meseConguaglio || (mese == 12 && meseConguaglio == 0);
         if (!meseDiConguaglio) {
-            if (cessazione)
+            if (c.cessazione)
                 avviso(11, 11, 12,
                        std::string(NUMERICA_NON_AGGIORNATA) +
                            "\nE' obbligatorio, prima d'affrontare la fase di conguaglio fine "
@@ -408,13 +441,13 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
                               "anno, compiere un controllo ed eventualmente eseguire "
                               "l'aggiornamento ciclo mensile.");
     } else {
-        if (p.mesiPrecedenti != 0 && mese == 12 && genere == 'B' && !conguaglio)
+        if (p.mesiPrecedenti != 0 && mese == 12 && genere == 'B' && !c.conguaglio)
             return avviso(11, 15, 12,
                           std::string(NUMERICA_NON_AGGIORNATA) +
                               "\nE' obbligatorio, prima d'affrontare la fase di conguaglio di fine "
                               "anno, compiere un controllo ed eventualmente eseguire "
                               "l'aggiornamento ciclo mensile.");
-        if (p.ratei != 0 && (genere == 'B' || (genere == 'A' && opzione != 'N'))) {
+        if (p.ratei != 0 && (genere == 'B' || (genere == 'A' && c.opzione != 'N'))) {
             const Mensilita mensilita[] = {
                 {dt::DT_TREDICESIMA, dt::DT_TREDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_13, ' ',
                  dip::DIP_TREDICESIMA},
@@ -443,6 +476,46 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
                       "fiscale.\nProcedere all'aggiornamento della numerica prima di proseguire "
                       "con l'elaborazione della busta.");
     return 0;
+}
+
+}  // namespace
+
+int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
+    // "buste" is closed once the walk is over, before the refusals are told.
+    std::optional<isam::ArchivioAperto> aperto;
+    aperto.emplace(ARCHIVIO_BUSTE, 'r', 'm');
+    isam::ArchivioAperto& buste = *aperto;
+    if (!buste) {
+        char testo[120];
+        std::snprintf(testo, sizeof testo, "Errore <%d> in apertura archivio: buste",
+                      buste.errore());
+        sbErroreBusta(99, testo);
+        return 1;
+    }
+    char* busta = ctx->recordBusta;
+    const char* anagrafica = ctx->anagraficaDipendente;
+    char qualifica[DIMENSIONE_RECORD];
+    const int qualificaLetta =
+        leggiQualifica(ctx, pds::intero(anagrafica, dip::DIP_QUALIFICA), qualifica);
+    if (qualificaLetta < 0) sbErroreLetturaArchivio(ARCHIVIO_TABQU, isam::get_iserrno());
+    if (qualificaLetta != 1) return 1;
+
+    ControlloNumerica c{ctx, anno, busta, anagrafica, ctx->progressivi};
+    c.solaLettura = ctx->flagVariazione != 0;
+    c.dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
+    c.mese = pds::intero(busta, bu::BU_MESE);
+    c.genere = pds::lettera(busta, bu::BU_GENERE);
+    c.opzione = pds::lettera(busta, bu::BU_SOTTOGENERE);
+    c.numero = pds::intero(busta, bu::BU_NUMERO);
+    c.conguaglio = pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C';
+    c.cessazione = pds::lettera(busta, bu::BU_1920) == 'S';
+    c.dicembreOCessazione = c.mese == 12 || c.cessazione;
+    sbRimborsoAssistenzaNumerica(c);
+    c.contrattoTipo1 = !c.solaLettura && fnContrattoConTipoPaga1(ctx) == 1;
+    if (fnBusteAnnoNumerica(c, buste) != 0) return 1;
+    aperto.reset();
+    sbCambiLivelloQualifica(c);
+    return fnRifiutiNumerica(c);
 }
 
 int fnFlagUltimaBustaBase(CalcoloBustaContext* ctx) {
