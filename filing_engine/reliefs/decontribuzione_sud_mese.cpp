@@ -265,6 +265,295 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
     return 1;
 }
 
+namespace {
+
+// The records of the month's South decontribution, the worker's tele_r records it reads and
+// fills, and what the steps work out for the later ones.
+struct DecontribuzioneSud {
+    char* parametri;
+    const char* recordAzienda;
+    const char* dipendente;
+    const char* busta;
+    const char* altriDati;
+    const char* causali;
+    const char* nuovoConguaglio;
+    const char* qualifica;
+    const char* recordLavoratore;
+    const char* teleR;
+    char* teleR2;
+    int ricalcolo;
+    int anno = 0;
+    int mese = 0;
+    DecontribuzioneSudBuste buste{};
+    bool regolaTredicesima = false;
+    Dec t{};  // the month's taxable base
+    Dec resto{};
+    bool aliquoteLavoratore = false;
+    Dec aliquota{};
+    Dec base{};
+    Dec baseTredicesima{};
+    bool proporzionato = false;
+    Dec ncAliquota{};
+    Dec ncLavoratore{};
+    Dec aliquotaAggiuntiva{};
+    bool spettacolo = false;
+    char aliquotaSpettacolo[LD] = {};
+};
+
+// Whether the relief applies to the payslip's month: the company's option, the period after the
+// company's month (unless recomputed), the employee's dipc data and relief period. The dipc data
+// into `dipc`.
+bool fnDecontribuzioneSudApplicabile(const DecontribuzioneSud& x, std::vector<char>& dipc) {
+    const int anno = x.anno, mese = x.mese;
+    if (!pds::inizia(x.recordAzienda, dt::DT_DECONTRIBUZIONE, "S")) return false;
+    if (!x.ricalcolo && fnPeriodoDopoMeseAzienda(mese, anno, x.recordAzienda) == 0) return false;
+    const int numeroDipendente = pds::intero(x.busta, bu::BU_DIPENDENTE);
+    dipc.assign(lf::LUNGHEZZA_RECORD_DIPC, '\0');
+    if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), anno, numeroDipendente,
+                                                           lf::MODO_LEGGI, 0) != 0 ||
+        pds::inizia(dipc.data(), dc::DC_ESCLUSO_DECONTRIBUZIONE, "S") ||
+        pds::data(dipc.data(), dc::DC_INIZIO_DECONTRIBUZIONE) == 0 ||
+        pds::data(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE) == 0)
+        return false;
+    if (!x.ricalcolo && anno == 2021 && mese == 1 &&
+        pds::intero(dipc.data(), dc::DC_GENNAIO_2021) == 0)
+        return false;
+    return fnMeseNelPeriodo(mese, anno, pds::posto(dipc.data(), dc::DC_INIZIO_DECONTRIBUZIONE),
+                            pds::posto(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE)) == 1;
+}
+
+// The thirteenth month of December 2020 (or of the recomputed month) and its advance.
+void sbTredicesimaDecontribuzioneSud(DecontribuzioneSud& x) {
+    const char* busta = x.busta;
+    char* teleR2 = x.teleR2;
+    if (!(((x.anno == 2020 && x.mese == 12) || x.ricalcolo) &&
+          pds::intero(busta, bu::BU_NUMERO) == 0 &&
+          !pds::inizia(x.recordAzienda, dt::DT_SENZA_TREDICESIMA, "X")))
+        return;
+    x.regolaTredicesima = true;
+    std::vector<char> bustaTredicesima(LUNGHEZZA_RECORD, '\0');
+    char tredicesima[LD];
+    fnImportoTredicesima(x.parametri, x.recordLavoratore, busta, x.causali, bustaTredicesima.data(),
+                         tredicesima);
+    pds::setDec(teleR2, r2::TR2_TREDICESIMA,
+                pds::dec(teleR2, r2::TR2_TREDICESIMA) + importo(tredicesima));
+    std::vector<char> conguaglioTredicesima(LUNGHEZZA_RECORD, '\0');
+    if (bustaTredicesima[0] != '\0' &&
+        lf::fnLAVAccessoDatiNuovoConguaglioW32(
+            bustaTredicesima.data(), conguaglioTredicesima.data(), lf::MODO_LEGGI, 0) == 0) {
+        char anticipo[LD];
+        fnAnticipoTredicesimaOttDic(x.dipendente, busta, bustaTredicesima.data(), anticipo);
+        pds::setDec(teleR2, r2::TR2_ANTICIPO_TREDICESIMA,
+                    pds::dec(teleR2, r2::TR2_ANTICIPO_TREDICESIMA) + importo(anticipo));
+    }
+}
+
+// Base and rate of the relief: the month's base less the thirteenth month, with its advance;
+// the record's rate, or the qualification's with the worker's rates.
+void sbBaseAliquotaDecontribuzioneSud(DecontribuzioneSud& x) {
+    const char* teleR = x.teleR;
+    char* teleR2 = x.teleR2;
+    const char* nuovoConguaglio = x.nuovoConguaglio;
+    const char* qualifica = x.qualifica;
+    x.t = pds::dec(teleR, tr::TR_IMPONIBILE);
+    x.resto = x.t - pds::dec(teleR2, r2::TR2_TREDICESIMA);
+    if (x.resto.segno() < 0) x.resto = Dec{};
+    const Dec anticipo = pds::dec(teleR2, r2::TR2_ANTICIPO_TREDICESIMA);
+    pds::setDec(teleR2, r2::TR2_BASE_SGRAVIO, x.resto + anticipo);
+    pds::setDec(teleR2, r2::TR2_BASE_TREDICESIMA, anticipo);
+    x.aliquoteLavoratore =
+        fnTestFlagSS(x.ricalcolo, *pds::posto(x.recordAzienda, dt::DT_MODO_ALIQUOTE),
+                     *pds::posto(x.busta, bu::BU_1797)) == 1;
+    x.aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
+    if (x.aliquoteLavoratore && qualifica != nullptr)
+        x.aliquota =
+            pds::dec(qualifica, tq::TQ_RIFERIMENTO_PRIMO) +
+            (nuovoConguaglio != nullptr ? pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) : Dec{});
+    pds::setDec(teleR2, r2::TR2_ALIQUOTA_SGRAVIO, x.aliquota);
+    x.base = pds::dec(teleR2, r2::TR2_BASE_SGRAVIO);
+    x.baseTredicesima = pds::dec(teleR2, r2::TR2_BASE_TREDICESIMA);
+    x.proporzionato = !x.baseTredicesima.zero() || x.base != x.t;
+    x.ncAliquota =
+        nuovoConguaglio != nullptr ? pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) : Dec{};
+    x.ncLavoratore = nuovoConguaglio != nullptr
+                         ? pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE)
+                         : Dec{};
+    x.aliquotaAggiuntiva =
+        qualifica != nullptr ? pds::dec(qualifica, tq::TQ_ALIQUOTA_ADDIZIONALE) : Dec{};
+}
+
+// The thirteenth month's employer contributions, at the relief's rates.
+Dec fnContributiTredicesimaSud(const DecontribuzioneSud& x) {
+    const char* nuovoConguaglio = x.nuovoConguaglio;
+    const Dec baseTredicesima = x.baseTredicesima;
+    Dec tredicesima = percento(baseTredicesima, x.aliquota) +
+                      percento(baseTredicesima, pds::dec(x.teleR, tr::TR_1448));
+    if (nuovoConguaglio != nullptr) {
+        if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero())
+            tredicesima += percento(baseTredicesima, *Dec::daTesto("1.40"));
+        if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_2).zero())
+            tredicesima +=
+                percento(baseTredicesima,
+                         *Dec::daTesto("0.50") *
+                             Dec::daIntero(pds::intero(nuovoConguaglio, ab::AB_NUMERO_DETTAGLIO)));
+    }
+    tredicesima = arrotondatoValuta(tredicesima);
+    pds::setDec(x.teleR2, r2::TR2_CONTRIBUTI_TREDICESIMA, tredicesima);
+    return tredicesima;
+}
+
+// Employer contributions of the month: at the worker's rates, or the record's (with its tele_p
+// contributions and the renewal items), in proportion when the base was reduced.
+Dec fnContributiDecontribuzioneSud(const DecontribuzioneSud& x) {
+    Dec contributi;
+    if (!x.proporzionato && x.base.zero()) return contributi;
+    char* parametri = x.parametri;
+    const char* recordLavoratore = x.recordLavoratore;
+    const char* teleR = x.teleR;
+    if (x.aliquoteLavoratore) {
+        char campo[LD];
+        sbContributiAliquotaRecord(parametri, recordLavoratore, teleR, x.teleR2, x.nuovoConguaglio,
+                                   campo);
+        contributi = importo(campo);
+    } else {
+        contributi = pds::dec(teleR, tr::TR_CONTRIBUTO);
+        if (!x.proporzionato) {
+            std::vector<char> teleP(LUNGHEZZA_TELE_P, '\0');
+            if (fnEsisteRecordTeleP(aziendaParametri(parametri), recordLavoratore, teleP.data()) ==
+                1)
+                for (const pds::Campo* importoTeleP : TP_CONTRIBUTI)
+                    contributi += pds::dec(teleP.data(), *importoTeleP);
+        }
+        contributi += vociRinnovo(parametri, recordLavoratore, teleR, x.ricalcolo);
+    }
+    if (x.proporzionato) {
+        contributi = arrotondatoValuta(inProporzione(contributi, x.resto, x.t));
+        if (x.regolaTredicesima) contributi += fnContributiTredicesimaSud(x);
+    }
+    return contributi;
+}
+
+// The worker's share, in proportion (with the thirteenth month's part) when the base was
+// reduced.
+Dec fnQuotaLavoratoreDecontribuzioneSud(DecontribuzioneSud& x) {
+    const char* busta = x.busta;
+    Dec aliquotaLavoratore = pds::dec(busta, bu::BU_ALIQUOTA) - x.ncLavoratore;
+    x.spettacolo = x.dipendente != nullptr && x.altriDati != nullptr &&
+                   fnAliquotaTabae(x.dipendente, busta, x.altriDati, x.aliquotaSpettacolo) == 1;
+    Dec quotaLavoratore;
+    if (x.proporzionato) {
+        if (x.spettacolo) aliquotaLavoratore += importo(x.aliquotaSpettacolo);
+        quotaLavoratore =
+            arrotondatoValuta(inProporzione(x.resto, percento(x.t, aliquotaLavoratore), x.t));
+        const Dec parte = arrotondatoValuta(percento(x.baseTredicesima, aliquotaLavoratore));
+        pds::setDec(x.teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parte, PARTE_LAVORATORE);
+        quotaLavoratore += parte;
+    } else if (!x.base.zero()) {
+        quotaLavoratore = arrotondatoValuta(percento(x.t, aliquotaLavoratore)) +
+                          importo(x.buste.altriDati) + pds::dec(x.teleR2, r2::TR2_505) +
+                          pds::dec(x.teleR2, r2::TR2_519);
+    }
+    return quotaLavoratore;
+}
+
+// The tele_s items of the worker record, for the companies that declare them.
+Dec fnTeleSDecontribuzioneSud(const DecontribuzioneSud& x) {
+    if (!pds::inizia(x.recordAzienda, dt::DT_VOCI_TELE_S, "S")) return Dec{};
+    const char* recordLavoratore = x.recordLavoratore;
+    char campo[LD];
+    Dec{}.salva(campo, LD);
+    const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
+    fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, aziendaParametri(x.parametri), 'C',
+                                x.anno, x.mese, pds::posto(recordLavoratore, mt::MT_POSIZIONE),
+                                pds::posto(recordLavoratore, mt::MT_LAVORATORE),
+                                pds::intero(recordLavoratore, mt::MT_PROGRESSIVO),
+                                pds::intero(x.teleR, tr::TR_PROGRESSIVO_2), campo, 0, 1);
+    return importo(campo);
+}
+
+// The new-adjustment, qualification and tele_s parts of the relief.
+struct QuoteEscluseSud {
+    Dec conguaglio{}, qualifica{}, teleS{};
+};
+
+QuoteEscluseSud fnQuoteEscluseDecontribuzioneSud(const DecontribuzioneSud& x, Dec teleS) {
+    QuoteEscluseSud q;
+    char* teleR2 = x.teleR2;
+    const Dec t = x.t, resto = x.resto, baseTredicesima = x.baseTredicesima;
+    if (x.proporzionato) {
+        q.conguaglio = arrotondatoValuta(inProporzione(resto, percento(t, x.ncAliquota), t));
+        const Dec parteConguaglio = arrotondatoValuta(percento(baseTredicesima, x.ncAliquota));
+        pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parteConguaglio, PARTE_CONGUAGLIO);
+        q.conguaglio += parteConguaglio;
+        if (x.qualifica != nullptr) {
+            q.qualifica =
+                arrotondatoValuta(inProporzione(resto, percento(t, x.aliquotaAggiuntiva), t));
+            const Dec parteQualifica =
+                arrotondatoValuta(percento(baseTredicesima, x.aliquotaAggiuntiva));
+            pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parteQualifica, PARTE_QUALIFICA);
+            q.qualifica += parteQualifica;
+        } else {
+            q.qualifica = importo(x.buste.qualifica);
+        }
+        if (!teleS.zero()) {
+            const Dec parteTeleS = arrotondatoValuta(inProporzione(baseTredicesima, teleS, t));
+            pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parteTeleS, PARTE_TELE_S);
+            q.teleS = arrotondatoValuta(inProporzione(resto, teleS, t)) + parteTeleS;
+        }
+    } else if (!x.base.zero()) {
+        q.conguaglio = importo(x.buste.conguaglio);
+        q.qualifica = importo(x.buste.qualifica);
+        q.teleS = teleS;
+    }
+    return q;
+}
+
+// The rated items at the rate the relief does not cover.
+Dec fnTassatoDecontribuzioneSud(const DecontribuzioneSud& x) {
+    const Dec totaleTassato = arrotondatoValuta(importo(x.buste.tassato), 1);
+    if (totaleTassato.zero()) return Dec{};
+    const char* dipendente = x.dipendente;
+    const char* busta = x.busta;
+    const char* qualifica = x.qualifica;
+    char categoria[2];
+    sbCodiceOPredefinito(
+        dipendente != nullptr ? pds::posto(dipendente, pds::dip::DIP_CATEGORIA) : "  ",
+        x.altriDati != nullptr ? pds::posto(x.altriDati, ab::AB_CATEGORIA_PREDEFINITA) : "  ",
+        categoria);
+    Dec r;
+    if (!x.aliquoteLavoratore ||
+        (dipendente != nullptr && fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1)) {
+        r = pds::dec(x.teleR, tr::TR_ALIQUOTA) + pds::dec(x.teleR, tr::TR_1448) -
+            pds::dec(busta, bu::BU_ALIQUOTA) - x.ncAliquota + x.ncLavoratore;
+        if (x.spettacolo) r -= importo(x.aliquotaSpettacolo);
+        if (qualifica != nullptr) r -= x.aliquotaAggiuntiva;
+    } else {
+        r = (qualifica != nullptr
+                 ? pds::dec(qualifica, tq::TQ_RIFERIMENTO_PRIMO) - x.aliquotaAggiuntiva
+                 : Dec{}) -
+            pds::dec(busta, bu::BU_ALIQUOTA);
+    }
+    if (r.segno() < 0) r = Dec{};
+    return arrotondatoValuta(percento(totaleTassato, r));
+}
+
+// The worker record's marker for the declaration after all workers ("mtele700"; a
+// recomputation writes its tele_r2 record first and marks "mtel7002").
+void sbMarcatoreDecontribuzioneSud(const DecontribuzioneSud& x) {
+    const char* recordLavoratore = x.recordLavoratore;
+    std::vector<char> marcatore(recordLavoratore, recordLavoratore + mt::tracciato.lunghezza);
+    std::memcpy(marcatore.data(), "DS", 2);
+    if (!x.ricalcolo) {
+        fnAccodaArchivioTempMtele(marcatore.data(), x.busta, "mtele700");
+        return;
+    }
+    if (fnAccessoRecordTeleR2Path(0, percorsoTeleR2Ricalcolo().c_str(), recordLavoratore, x.teleR2,
+                                  recordLavoratore[1], ACCESSO_SCRIVI) == 0)
+        fnAccodaArchivioTempMtele(marcatore.data(), x.busta, "mtel7002");
+}
+
+}  // namespace
+
 void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const char* dipendente,
                               const char* supplementari, const char* busta, const char* altriDati,
                               const char* causali, const char* nuovoConguaglio,
@@ -273,27 +562,16 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
     if (parametri == nullptr || recordAzienda == nullptr || busta == nullptr ||
         recordLavoratore == nullptr || teleR == nullptr || teleR2 == nullptr)
         return;
-    const int anno = annoParametri(parametri);
-    const int mese = meseParametri(parametri);
-    if (!pds::inizia(recordAzienda, dt::DT_DECONTRIBUZIONE, "S")) return;
-    if (!ricalcolo && fnPeriodoDopoMeseAzienda(mese, anno, recordAzienda) == 0) return;
-    const int numeroDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    std::vector<char> dipc(lf::LUNGHEZZA_RECORD_DIPC, '\0');
-    if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(dipc.data(), anno, numeroDipendente,
-                                                           lf::MODO_LEGGI, 0) != 0 ||
-        pds::inizia(dipc.data(), dc::DC_ESCLUSO_DECONTRIBUZIONE, "S") ||
-        pds::data(dipc.data(), dc::DC_INIZIO_DECONTRIBUZIONE) == 0 ||
-        pds::data(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE) == 0)
-        return;
-    if (!ricalcolo && anno == 2021 && mese == 1 &&
-        pds::intero(dipc.data(), dc::DC_GENNAIO_2021) == 0)
-        return;
-    if (fnMeseNelPeriodo(mese, anno, pds::posto(dipc.data(), dc::DC_INIZIO_DECONTRIBUZIONE),
-                         pds::posto(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE)) != 1)
-        return;
+    DecontribuzioneSud x{parametri,        recordAzienda, dipendente,      busta,
+                         altriDati,        causali,       nuovoConguaglio, qualifica,
+                         recordLavoratore, teleR,         teleR2,          ricalcolo};
+    x.anno = annoParametri(parametri);
+    x.mese = meseParametri(parametri);
+    std::vector<char> dipc;
+    if (!fnDecontribuzioneSudApplicabile(x, dipc)) return;
 
     // The month's payslips.
-    DecontribuzioneSudBuste c;
+    DecontribuzioneSudBuste& c = x.buste;
     c.parametri = parametri;
     c.recordAzienda = recordAzienda;
     c.dipendente = dipendente;
@@ -304,204 +582,24 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
     c.finePeriodo = pds::data(dipc.data(), dc::DC_FINE_DECONTRIBUZIONE);
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     lf::fnLAVFunzioneStandardLetturaBusteW32(pds::intero(busta, bu::BU_ANNO), meseBusta,
-                                             numeroDipendente, "ABCIL", 0, meseBusta, ' ', 0, 0,
-                                             fnDecontribuzioneSud_Busta, &c);
+                                             pds::intero(busta, bu::BU_DIPENDENTE), "ABCIL", 0,
+                                             meseBusta, ' ', 0, 0, fnDecontribuzioneSud_Busta, &c);
     if (c.interrompi) return;
 
-    // The thirteenth month of December 2020 (or of the recomputed month).
-    bool regolaTredicesima = false;
-    if (((anno == 2020 && mese == 12) || ricalcolo) && pds::intero(busta, bu::BU_NUMERO) == 0 &&
-        !pds::inizia(recordAzienda, dt::DT_SENZA_TREDICESIMA, "X")) {
-        regolaTredicesima = true;
-        std::vector<char> bustaTredicesima(LUNGHEZZA_RECORD, '\0');
-        char tredicesima[LD];
-        fnImportoTredicesima(parametri, recordLavoratore, busta, causali, bustaTredicesima.data(),
-                             tredicesima);
-        pds::setDec(teleR2, r2::TR2_TREDICESIMA,
-                    pds::dec(teleR2, r2::TR2_TREDICESIMA) + importo(tredicesima));
-        std::vector<char> conguaglioTredicesima(LUNGHEZZA_RECORD, '\0');
-        if (bustaTredicesima[0] != '\0' &&
-            lf::fnLAVAccessoDatiNuovoConguaglioW32(
-                bustaTredicesima.data(), conguaglioTredicesima.data(), lf::MODO_LEGGI, 0) == 0) {
-            char anticipo[LD];
-            fnAnticipoTredicesimaOttDic(dipendente, busta, bustaTredicesima.data(), anticipo);
-            pds::setDec(teleR2, r2::TR2_ANTICIPO_TREDICESIMA,
-                        pds::dec(teleR2, r2::TR2_ANTICIPO_TREDICESIMA) + importo(anticipo));
-        }
-    }
-
-    // Base and rate of the relief.
-    const Dec t = pds::dec(teleR, tr::TR_IMPONIBILE);
-    Dec resto = t - pds::dec(teleR2, r2::TR2_TREDICESIMA);
-    if (resto.segno() < 0) resto = Dec{};
-    const Dec anticipo = pds::dec(teleR2, r2::TR2_ANTICIPO_TREDICESIMA);
-    pds::setDec(teleR2, r2::TR2_BASE_SGRAVIO, resto + anticipo);
-    pds::setDec(teleR2, r2::TR2_BASE_TREDICESIMA, anticipo);
-    const bool aliquoteLavoratore =
-        fnTestFlagSS(ricalcolo, *pds::posto(recordAzienda, dt::DT_MODO_ALIQUOTE),
-                     *pds::posto(busta, bu::BU_1797)) == 1;
-    Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
-    if (aliquoteLavoratore && qualifica != nullptr)
-        aliquota =
-            pds::dec(qualifica, tq::TQ_RIFERIMENTO_PRIMO) +
-            (nuovoConguaglio != nullptr ? pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) : Dec{});
-    pds::setDec(teleR2, r2::TR2_ALIQUOTA_SGRAVIO, aliquota);
-
-    const Dec base = pds::dec(teleR2, r2::TR2_BASE_SGRAVIO);
-    const Dec baseTredicesima = pds::dec(teleR2, r2::TR2_BASE_TREDICESIMA);
-    const bool proporzionato = !baseTredicesima.zero() || base != t;
-    const Dec ncAliquota =
-        nuovoConguaglio != nullptr ? pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) : Dec{};
-    const Dec ncLavoratore = nuovoConguaglio != nullptr
-                                 ? pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE)
-                                 : Dec{};
-    const Dec aliquotaAggiuntiva =
-        qualifica != nullptr ? pds::dec(qualifica, tq::TQ_ALIQUOTA_ADDIZIONALE) : Dec{};
-    char campo[LD];
-
-    // Employer contributions of the month.
-    Dec contributi;
-    if (proporzionato || !base.zero()) {
-        if (aliquoteLavoratore) {
-            sbContributiAliquotaRecord(parametri, recordLavoratore, teleR, teleR2, nuovoConguaglio,
-                                       campo);
-            contributi = importo(campo);
-        } else {
-            contributi = pds::dec(teleR, tr::TR_CONTRIBUTO);
-            if (!proporzionato) {
-                std::vector<char> teleP(LUNGHEZZA_TELE_P, '\0');
-                if (fnEsisteRecordTeleP(aziendaParametri(parametri), recordLavoratore,
-                                        teleP.data()) == 1)
-                    for (const pds::Campo* importoTeleP : TP_CONTRIBUTI)
-                        contributi += pds::dec(teleP.data(), *importoTeleP);
-            }
-            contributi += vociRinnovo(parametri, recordLavoratore, teleR, ricalcolo);
-        }
-        if (proporzionato) {
-            contributi = arrotondatoValuta(inProporzione(contributi, resto, t));
-            if (regolaTredicesima) {
-                Dec tredicesima = percento(baseTredicesima, aliquota) +
-                                  percento(baseTredicesima, pds::dec(teleR, tr::TR_1448));
-                if (nuovoConguaglio != nullptr) {
-                    if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero())
-                        tredicesima += percento(baseTredicesima, *Dec::daTesto("1.40"));
-                    if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_2).zero())
-                        tredicesima += percento(
-                            baseTredicesima,
-                            *Dec::daTesto("0.50") * Dec::daIntero(pds::intero(
-                                                        nuovoConguaglio, ab::AB_NUMERO_DETTAGLIO)));
-                }
-                tredicesima = arrotondatoValuta(tredicesima);
-                pds::setDec(teleR2, r2::TR2_CONTRIBUTI_TREDICESIMA, tredicesima);
-                contributi += tredicesima;
-            }
-        }
-    }
-
-    // The worker's share.
-    Dec aliquotaLavoratore = pds::dec(busta, bu::BU_ALIQUOTA) - ncLavoratore;
-    char aliquotaSpettacolo[LD];
-    const bool spettacolo = dipendente != nullptr && altriDati != nullptr &&
-                            fnAliquotaTabae(dipendente, busta, altriDati, aliquotaSpettacolo) == 1;
-    Dec quotaLavoratore;
-    if (proporzionato) {
-        if (spettacolo) aliquotaLavoratore += importo(aliquotaSpettacolo);
-        quotaLavoratore =
-            arrotondatoValuta(inProporzione(resto, percento(t, aliquotaLavoratore), t));
-        const Dec parte = arrotondatoValuta(percento(baseTredicesima, aliquotaLavoratore));
-        pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parte, PARTE_LAVORATORE);
-        quotaLavoratore += parte;
-    } else if (!base.zero()) {
-        quotaLavoratore = arrotondatoValuta(percento(t, aliquotaLavoratore)) +
-                          importo(c.altriDati) + pds::dec(teleR2, r2::TR2_505) +
-                          pds::dec(teleR2, r2::TR2_519);
-    }
-
-    // tele_s items of the worker record.
-    Dec teleS;
-    if (pds::inizia(recordAzienda, dt::DT_VOCI_TELE_S, "S")) {
-        Dec{}.salva(campo, LD);
-        const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
-        fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, aziendaParametri(parametri),
-                                    'C', anno, mese, pds::posto(recordLavoratore, mt::MT_POSIZIONE),
-                                    pds::posto(recordLavoratore, mt::MT_LAVORATORE),
-                                    pds::intero(recordLavoratore, mt::MT_PROGRESSIVO),
-                                    pds::intero(teleR, tr::TR_PROGRESSIVO_2), campo, 0, 1);
-        teleS = importo(campo);
-    }
-
-    // New-adjustment, qualification and tele_s parts.
-    Dec quotaConguaglio, quotaQualifica, quotaTeleS;
-    if (proporzionato) {
-        quotaConguaglio = arrotondatoValuta(inProporzione(resto, percento(t, ncAliquota), t));
-        const Dec parteConguaglio = arrotondatoValuta(percento(baseTredicesima, ncAliquota));
-        pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parteConguaglio, PARTE_CONGUAGLIO);
-        quotaConguaglio += parteConguaglio;
-        if (qualifica != nullptr) {
-            quotaQualifica =
-                arrotondatoValuta(inProporzione(resto, percento(t, aliquotaAggiuntiva), t));
-            const Dec parteQualifica =
-                arrotondatoValuta(percento(baseTredicesima, aliquotaAggiuntiva));
-            pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parteQualifica, PARTE_QUALIFICA);
-            quotaQualifica += parteQualifica;
-        } else {
-            quotaQualifica = importo(c.qualifica);
-        }
-        if (!teleS.zero()) {
-            const Dec parteTeleS = arrotondatoValuta(inProporzione(baseTredicesima, teleS, t));
-            pds::setDec(teleR2, r2::TR2_ESCLUSO_TREDICESIMA, parteTeleS, PARTE_TELE_S);
-            quotaTeleS = arrotondatoValuta(inProporzione(resto, teleS, t)) + parteTeleS;
-        }
-    } else if (!base.zero()) {
-        quotaConguaglio = importo(c.conguaglio);
-        quotaQualifica = importo(c.qualifica);
-        quotaTeleS = teleS;
-    }
-
-    // The rated items at the rate the relief does not cover.
-    Dec tassato;
-    const Dec totaleTassato = arrotondatoValuta(importo(c.tassato), 1);
-    if (!totaleTassato.zero()) {
-        char categoria[2];
-        sbCodiceOPredefinito(
-            dipendente != nullptr ? pds::posto(dipendente, pds::dip::DIP_CATEGORIA) : "  ",
-            altriDati != nullptr ? pds::posto(altriDati, ab::AB_CATEGORIA_PREDEFINITA) : "  ",
-            categoria);
-        Dec r;
-        if (!aliquoteLavoratore ||
-            (dipendente != nullptr && fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1)) {
-            r = pds::dec(teleR, tr::TR_ALIQUOTA) + pds::dec(teleR, tr::TR_1448) -
-                pds::dec(busta, bu::BU_ALIQUOTA) - ncAliquota + ncLavoratore;
-            if (spettacolo) r -= importo(aliquotaSpettacolo);
-            if (qualifica != nullptr) r -= aliquotaAggiuntiva;
-        } else {
-            r = (qualifica != nullptr
-                     ? pds::dec(qualifica, tq::TQ_RIFERIMENTO_PRIMO) - aliquotaAggiuntiva
-                     : Dec{}) -
-                pds::dec(busta, bu::BU_ALIQUOTA);
-        }
-        if (r.segno() < 0) r = Dec{};
-        tassato = arrotondatoValuta(percento(totaleTassato, r));
-    }
-
+    sbTredicesimaDecontribuzioneSud(x);
+    sbBaseAliquotaDecontribuzioneSud(x);
+    const Dec contributi = fnContributiDecontribuzioneSud(x);
+    const Dec quotaLavoratore = fnQuotaLavoratoreDecontribuzioneSud(x);
+    const QuoteEscluseSud quote = fnQuoteEscluseDecontribuzioneSud(x, fnTeleSDecontribuzioneSud(x));
+    const Dec tassato = fnTassatoDecontribuzioneSud(x);
     pds::setDec(teleR2, r2::TR2_CONTRIBUTI, contributi);
     pds::setDec(teleR2, r2::TR2_ESCLUSO, quotaLavoratore, PARTE_LAVORATORE);
-    pds::setDec(teleR2, r2::TR2_ESCLUSO, quotaConguaglio, PARTE_CONGUAGLIO);
-    pds::setDec(teleR2, r2::TR2_ESCLUSO, quotaQualifica, PARTE_QUALIFICA);
+    pds::setDec(teleR2, r2::TR2_ESCLUSO, quote.conguaglio, PARTE_CONGUAGLIO);
+    pds::setDec(teleR2, r2::TR2_ESCLUSO, quote.qualifica, PARTE_QUALIFICA);
     pds::setDec(teleR2, r2::TR2_ESCLUSO_337, tassato);
-    pds::setDec(teleR2, r2::TR2_ESCLUSO, quotaTeleS, PARTE_TELE_S);
+    pds::setDec(teleR2, r2::TR2_ESCLUSO, quote.teleS, PARTE_TELE_S);
     sbDecontribuzioneSud_Netto(teleR2, nullptr, pds::posto(teleR2, r2::TR2_SGRAVIO));
-
-    // The worker record's marker for the declaration after all workers.
-    std::vector<char> marcatore(recordLavoratore, recordLavoratore + mt::tracciato.lunghezza);
-    std::memcpy(marcatore.data(), "DS", 2);
-    if (!ricalcolo) {
-        fnAccodaArchivioTempMtele(marcatore.data(), busta, "mtele700");
-        return;
-    }
-    if (fnAccessoRecordTeleR2Path(0, percorsoTeleR2Ricalcolo().c_str(), recordLavoratore, teleR2,
-                                  recordLavoratore[1], ACCESSO_SCRIVI) == 0)
-        fnAccodaArchivioTempMtele(marcatore.data(), busta, "mtel7002");
+    sbMarcatoreDecontribuzioneSud(x);
 }
 
 }  // namespace kal::filing
