@@ -649,205 +649,265 @@ int fnCausaliRicalcoloPresentiMese(int ditta, int dipendente, int mese, const ch
     return s.totale.zero() ? 0 : 1;
 }
 
-int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
-                                char* busta, char* altriDati, char* nuovoConguaglio, char* sBuste) {
-    (void)nuovoConguaglio;
+namespace {
+
+// One IVS rate reduction of the payslip: the records, the payslip's kind, the company and the
+// month, and the totals of the month's payslips and of the employment.
+struct RiduzioneIVS {
+    CalcoloBustaContext* ctx;
+    const char* ditta;
+    const char* anagrafica;
+    char* busta;
+    char* altriDati;
+    char* nuovoConguaglio;
+    char* sBuste;
+    char genere = ' ';
+    char opzione = ' ';
+    int codiceDitta = 0;
+    int anno = 0;
+    int mese = 0;
+    int dipendente = 0;
+    bool ente = false;
+    const char* testoBase = "";
+    TotaliRiduzione mesi{}, rapporto{};
+};
+
+// The reduction's rows and log start again; false when the employee has no reduction or the
+// payslip's kind takes none.
+bool fnBustaConRiduzioneIVS(RiduzioneIVS& x) {
+    CalcoloBustaContext* ctx = x.ctx;
     const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
     for (int codice : {CAUSALE_MESE, CAUSALE_ANTICIPI, CAUSALE_RATEI})
         fnRimuoviRigheCodiceCausale(ctx, codice);
     for (int campo : {LOG_MESE, LOG_ANTICIPI, LOG_RATEI})
         calclog::cancella_campo_log(binding, campo);
-    const char genere = pds::lettera(busta, bu::BU_GENERE);
-    const char opzione = pds::lettera(busta, bu::BU_BASE_N);
-    if (fnOpzioneRiduzioneIVS(anagrafica) == 0) return 0;
-    if (!(genere == 'B' || (genere == 'A' && (opzione == 'T' || opzione == 'N')))) return 0;
-    const int codiceDitta = pds::intero(ditta, pds::ditte::DT_DITTA);
-    const int anno = pds::intero(busta, bu::BU_ANNO);
-    const int mese = pds::intero(busta, bu::BU_MESE);
-    const int dipendente = pds::intero(anagrafica, di::DIP_NUMERO);
-    const bool ente = fnEnteDaTabellaSettore(anagrafica, busta) >= 0;
-    sbImpostaImportoFissoBusta(ctx, busta, nuovoConguaglio);
-    sbImpostaCategoriaBusta(anagrafica, busta);
-    const char* testoBase = ente ? "imponibile IVS" : "imponibile INPS";
+    x.genere = pds::lettera(x.busta, bu::BU_GENERE);
+    x.opzione = pds::lettera(x.busta, bu::BU_BASE_N);
+    if (fnOpzioneRiduzioneIVS(x.anagrafica) == 0) return false;
+    return x.genere == 'B' || (x.genere == 'A' && (x.opzione == 'T' || x.opzione == 'N'));
+}
 
-    TotaliRiduzione mesi, rapporto;
-    if (genere == 'A' && opzione == 'T') {
-        aggiungiPropria(ctx, mesi, ente, false);
-        aggiungiPropria(ctx, rapporto, ente, false);
+// Earlier employments of the year moved into this one by a direct transfer.
+void sbRapportiPrecedentiIVS(RiduzioneIVS& x, StatoMese& s) {
+    std::vector<char> r(DIMENSIONE_RECORD, '\0');
+    const int fd = isam::isamoo(percorsoDitta("dipprec", x.codiceDitta).c_str(), 'r', 'm');
+    if (fd < 0) return;
+    pds::setLettera(r.data(), pds::dipprec::DPR_TIPO, 'N');
+    pds::setIntero(r.data(), pds::dipprec::DPR_ANNO, x.anno);
+    pds::setIntero(r.data(), pds::dipprec::DPR_DIPENDENTE, x.dipendente);
+    for (int e = isam::isamrg(fd, r.data(), 0); e == 0; e = isam::isamrn(fd, r.data(), 0)) {
+        if (pds::lettera(r.data(), pds::dipprec::DPR_TIPO) != 'N' ||
+            pds::intero(r.data(), pds::dipprec::DPR_ANNO) != x.anno ||
+            pds::intero(r.data(), pds::dipprec::DPR_DIPENDENTE) != x.dipendente)
+            break;
+        const int altraDitta = pds::intero(r.data(), pds::dipprec::DPR_ALTRA_AZIENDA);
+        const int altroDip = pds::intero(r.data(), pds::dipprec::DPR_ALTRO_DIPENDENTE);
+        if (pds::lettera(r.data(), pds::dipprec::DPR_PASSAGGIO_DIRETTO) != 'S' || altraDitta == 0 ||
+            altroDip == 0)
+            continue;
+        s.ditta = altraDitta;
+        s.insieme = &x.mesi;
+        s.chiedeUnita = false;
+        leggiMese(s, altroDip, false);
+        s.insieme = &x.rapporto;
+        leggiMese(s, altroDip, false);
+    }
+    isam::isamcl(fd);
+}
+
+// The other employments of the same fiscal code in the company; false when the declaration
+// test they need is not available.
+bool fnAltriRapportiIVS(RiduzioneIVS& x, StatoMese& s) {
+    const char* anagrafica = x.anagrafica;
+    const std::string_view codiceFiscale = pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE);
+    const int fdDip = isam::isamoo(percorsoDitta("dip", x.codiceDitta).c_str(), 'r', 'm');
+    if (fdDip < 0) return true;
+    // Only the person's own employment records of the year, through the worker order (letter,
+    // year, fiscal code): a walk of the whole archive would read every employee of the company
+    // for every payslip.
+    const int annoAnagrafica = pds::intero(anagrafica, di::DIP_ANNO);
+    std::vector<char> d(DIMENSIONE_RECORD, '\0');
+    pds::setLettera(d.data(), di::DIP_TIPO, 'A');
+    pds::setIntero(d.data(), di::DIP_ANNO, annoAnagrafica);
+    pds::setTesto(d.data(), di::DIP_CODICE_LAVORATORE, codiceFiscale);
+    if (isam::isamkey(fdDip, di::CHIAVE_LAVORATORE) < 0) {
+        isam::isamcl(fdDip);
+        return false;
+    }
+    for (int e = isam::isamrg(fdDip, d.data(), 0); e == 0; e = isam::isamrn(fdDip, d.data(), 0)) {
+        if (pds::lettera(d.data(), di::DIP_TIPO) != 'A' ||
+            pds::intero(d.data(), di::DIP_ANNO) != annoAnagrafica ||
+            pds::testo(d.data(), di::DIP_CODICE_LAVORATORE) != codiceFiscale)
+            break;
+        const int altro = pds::intero(d.data(), di::DIP_NUMERO);
+        if (altro == x.dipendente) continue;
+        s.ditta = x.codiceDitta;
+        s.stessoDipendente = false;
+        s.insieme = &x.mesi;
+        s.conFiltro = false;
+        if (!leggiMese(s, altro, false)) {
+            isam::isamcl(fdDip);
+            return false;
+        }
+    }
+    isam::isamcl(fdDip);
+    return true;
+}
+
+// The totals of the month's payslips and of the employment: a 13th-month payslip takes only its
+// own; otherwise the earlier employments moved in, the person's other employments in the company
+// and the current one up to the payslip itself. False when the declaration test they need is
+// not available.
+bool fnTotaliRiduzioneIVS(RiduzioneIVS& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    TotaliRiduzione& mesi = x.mesi;
+    TotaliRiduzione& rapporto = x.rapporto;
+    if (x.genere == 'A' && x.opzione == 'T') {
+        aggiungiPropria(ctx, mesi, x.ente, false);
+        aggiungiPropria(ctx, rapporto, x.ente, false);
         rapporto.stornare = sommaRighe(ctx, Famiglia::AnticipatiDaStornare).importo;
         mesi.stornare = Dec{};
         mesi.anticipi = mesi.ratei = mesi.gratifica = Dec{};
         rapporto.anticipi = rapporto.ratei = rapporto.gratifica = Dec{};
-    } else {
-        StatoMese s;
-        s.ctx = ctx;
-        s.dittaCorrente = codiceDitta;
-        s.ente = ente;
-        // a. Earlier employments of the year moved into this one.
-        std::vector<char> r(DIMENSIONE_RECORD, '\0');
-        const int fd = isam::isamoo(percorsoDitta("dipprec", codiceDitta).c_str(), 'r', 'm');
-        if (fd >= 0) {
-            pds::setLettera(r.data(), pds::dipprec::DPR_TIPO, 'N');
-            pds::setIntero(r.data(), pds::dipprec::DPR_ANNO, anno);
-            pds::setIntero(r.data(), pds::dipprec::DPR_DIPENDENTE, dipendente);
-            for (int e = isam::isamrg(fd, r.data(), 0); e == 0; e = isam::isamrn(fd, r.data(), 0)) {
-                if (pds::lettera(r.data(), pds::dipprec::DPR_TIPO) != 'N' ||
-                    pds::intero(r.data(), pds::dipprec::DPR_ANNO) != anno ||
-                    pds::intero(r.data(), pds::dipprec::DPR_DIPENDENTE) != dipendente)
-                    break;
-                const int altraDitta = pds::intero(r.data(), pds::dipprec::DPR_ALTRA_AZIENDA);
-                const int altroDip = pds::intero(r.data(), pds::dipprec::DPR_ALTRO_DIPENDENTE);
-                if (pds::lettera(r.data(), pds::dipprec::DPR_PASSAGGIO_DIRETTO) != 'S' ||
-                    altraDitta == 0 || altroDip == 0)
-                    continue;
-                s.ditta = altraDitta;
-                s.insieme = &mesi;
-                s.chiedeUnita = false;
-                leggiMese(s, altroDip, false);
-                s.insieme = &rapporto;
-                leggiMese(s, altroDip, false);
-            }
-            isam::isamcl(fd);
-        }
-        // b. The other employments of the same fiscal code in the company.
-        const std::string_view codiceFiscale = pds::testo(anagrafica, di::DIP_CODICE_LAVORATORE);
-        const int fdDip = isam::isamoo(percorsoDitta("dip", codiceDitta).c_str(), 'r', 'm');
-        if (fdDip >= 0) {
-            // Only the person's own employment records of the year, through the worker order
-            // (letter, year, fiscal code): a walk of the whole archive would read every employee
-            // of the company for every payslip.
-            const int annoAnagrafica = pds::intero(anagrafica, di::DIP_ANNO);
-            std::vector<char> d(DIMENSIONE_RECORD, '\0');
-            pds::setLettera(d.data(), di::DIP_TIPO, 'A');
-            pds::setIntero(d.data(), di::DIP_ANNO, annoAnagrafica);
-            pds::setTesto(d.data(), di::DIP_CODICE_LAVORATORE, codiceFiscale);
-            if (isam::isamkey(fdDip, di::CHIAVE_LAVORATORE) < 0) {
-                isam::isamcl(fdDip);
-                return denunciaNonDisponibile();
-            }
-            for (int e = isam::isamrg(fdDip, d.data(), 0); e == 0;
-                 e = isam::isamrn(fdDip, d.data(), 0)) {
-                if (pds::lettera(d.data(), di::DIP_TIPO) != 'A' ||
-                    pds::intero(d.data(), di::DIP_ANNO) != annoAnagrafica ||
-                    pds::testo(d.data(), di::DIP_CODICE_LAVORATORE) != codiceFiscale)
-                    break;
-                const int altro = pds::intero(d.data(), di::DIP_NUMERO);
-                if (altro == dipendente) continue;
-                s.ditta = codiceDitta;
-                s.stessoDipendente = false;
-                s.insieme = &mesi;
-                s.conFiltro = false;
-                if (!leggiMese(s, altro, false)) {
-                    isam::isamcl(fdDip);
-                    return denunciaNonDisponibile();
-                }
-            }
-            isam::isamcl(fdDip);
-        }
-        // c. The current employment, up to the payslip itself.
-        if (!(genere == 'A' && pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 4)) {
-            s.ditta = codiceDitta;
-            s.stessoDipendente = true;
-            s.insieme = &mesi;
-            s.conFiltro = false;
-            if (!leggiMese(s, dipendente, true)) return denunciaNonDisponibile();
-            s.insieme = &rapporto;
-            s.chiedeUnita = true;
-            s.conFiltro = true;
-            s.filtroAssunzione = pds::data(anagrafica, di::DIP_DATA_ASSUNZIONE);
-            leggiMese(s, dipendente, true);
-        }
-        aggiungiPropria(ctx, mesi, ente, true);
-        aggiungiPropria(ctx, rapporto, ente, true);
+        return true;
     }
-    arrotondaTotali(mesi);
-    arrotondaTotali(rapporto);
+    StatoMese s;
+    s.ctx = ctx;
+    s.dittaCorrente = x.codiceDitta;
+    s.ente = x.ente;
+    sbRapportiPrecedentiIVS(x, s);
+    if (!fnAltriRapportiIVS(x, s)) return false;
+    if (!(x.genere == 'A' && pds::intero(x.busta, bu::BU_TIPO_CONGUAGLIO) == 4)) {
+        s.ditta = x.codiceDitta;
+        s.stessoDipendente = true;
+        s.insieme = &mesi;
+        s.conFiltro = false;
+        if (!leggiMese(s, x.dipendente, true)) return false;
+        s.insieme = &rapporto;
+        s.chiedeUnita = true;
+        s.conFiltro = true;
+        s.filtroAssunzione = pds::data(x.anagrafica, di::DIP_DATA_ASSUNZIONE);
+        leggiMese(s, x.dipendente, true);
+    }
+    aggiungiPropria(ctx, mesi, x.ente, true);
+    aggiungiPropria(ctx, rapporto, x.ente, true);
+    return true;
+}
 
-    const bool z = genere == 'A' && opzione == 'N' && chiudeRapporto(ctx);
-    if (genere == 'B' || z) {
-        if (!chiudeMese(ctx)) return 0;
-        // a. The month's pay.
-        const Dec b = baseRettificata(mesi);
-        if (!b.zero() && b <= soglia()) {
-            const Dec r = aliquota(anno, mese, costante("1923"), costante("2692"), CAUSALE_MESE, b);
-            Dec cap;
-            if (!massimaleAliquota(ctx, codiceDitta, cap)) return 1;
-            const Dec a = std::min(r, cap < Dec{} ? Dec{} : cap);
-            if (sBuste != nullptr)
-                a.salva(pds::posto(sBuste, pds::sbuste::SB_ALIQUOTA_TAGLIO_CUNEO), 7);
-            Dec importo = riduzione(ctx, LOG_MESE, testoBase, a, b);
-            if (anno >= 2023 && mesi.conMese) importo -= mesi.gia10465;
-            if (!importo.zero()) impostaVoce(ctx, busta, CAUSALE_MESE, importo);
-        } else if (!mesi.gia10465.zero()) {
-            impostaVoce(ctx, busta, CAUSALE_MESE, -mesi.gia10465);
-        }
-        // b. The 13th-month advances.
-        const Dec v = rapporto.anticipi;
-        if (!v.zero()) {
-            const Dec qa = rapporto.quantitaAnticipi;
-            Dec q;
-            char unita = rapporto.unita;
-            quantitaTredicesima(ctx, q, unita);
-            Dec l, t1, t2;
-            if (unita == 'G' || unita == 'H') {
-                l = dividi(soglia(), q) * qa;
-                l = l.arrotondato(0, core::ModoArrotondamento::Difetto);
-                const Dec m = dividi(qa, treDecimali(dividi(q, dodici())))
-                                  .arrotondato(0, core::ModoArrotondamento::Eccesso);
-                t1 = std::min(m * costante("160"), costante("1923"));
-                t2 = std::min(m * costante("224"), costante("2692"));
-            } else {
-                l = qa * limiteMese();
-                t1 = qa * costante("160");
-                t2 = qa * costante("224");
-            }
-            if (anno == 2022 ? v <= l : v <= t2) {
-                const Dec r = aliquota(anno, mese, t1, t2, CAUSALE_ANTICIPI, v);
-                const Dec importo =
-                    riduzione(ctx, LOG_ANTICIPI, "causali anticipazioni 13^ mensilit\xe0", r, v);
-                if (!importo.zero()) impostaVoce(ctx, busta, CAUSALE_ANTICIPI, importo);
-            }
-        }
-        // c. The building workers' fund gratuity.
-        const Dec g = rapporto.gratifica;
-        if (!g.zero() && g <= limiteMese()) {
-            const Dec r =
-                aliquota(anno, mese, costante("160"), costante("224"), CAUSALE_ANTICIPI, g);
-            const Dec importo = riduzione(ctx, LOG_ANTICIPI, "gratifica cassa edile", r, g);
-            if (!importo.zero()) impostaVoce(ctx, busta, CAUSALE_ANTICIPI, importo);
-        }
-        // d. The 13th-month accruals.
-        const Dec a = rapporto.ratei;
-        if (!a.zero()) {
-            Dec m0 = rateiDipd(codiceDitta, anno, dipendente);
-            if (!pds::dec(altriDati, ab::AB_TREDICESIMA_MATURATA).zero()) m0 += Dec::daIntero(1);
-            const MesiTredicesima m = mesiTredicesima(ctx, codiceDitta, m0);
-            const Dec netto = a - rapporto.stornare;
-            if (netto > Dec{} && !(netto > m.l2 && a > m.l1)) {
-                const Dec r = aliquota(anno, mese, m.t1, m.t2, CAUSALE_RATEI, a);
-                const Dec importo =
-                    riduzione(ctx, LOG_RATEI, "causali ratei 13^ mensilit\xe0", r, netto);
-                if (!importo.zero()) impostaVoce(ctx, busta, CAUSALE_RATEI, importo);
-            }
-        }
-        return 0;
+// The reduction of the month's pay, within the company's ceiling of the rate; 1 when the
+// ceiling cannot be read.
+int fnRiduzionePagaMese(RiduzioneIVS& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    const TotaliRiduzione& mesi = x.mesi;
+    const Dec b = baseRettificata(mesi);
+    if (!b.zero() && b <= soglia()) {
+        const Dec r = aliquota(x.anno, x.mese, costante("1923"), costante("2692"), CAUSALE_MESE, b);
+        Dec cap;
+        if (!massimaleAliquota(ctx, x.codiceDitta, cap)) return 1;
+        const Dec a = std::min(r, cap < Dec{} ? Dec{} : cap);
+        if (x.sBuste != nullptr)
+            a.salva(pds::posto(x.sBuste, pds::sbuste::SB_ALIQUOTA_TAGLIO_CUNEO), 7);
+        Dec importo = riduzione(ctx, LOG_MESE, x.testoBase, a, b);
+        if (x.anno >= 2023 && mesi.conMese) importo -= mesi.gia10465;
+        if (!importo.zero()) impostaVoce(ctx, x.busta, CAUSALE_MESE, importo);
+    } else if (!mesi.gia10465.zero()) {
+        impostaVoce(ctx, x.busta, CAUSALE_MESE, -mesi.gia10465);
     }
-    if (genere == 'A' && opzione == 'T') {
-        // The 13th-month payslip: the band on the pay plus the advanced accruals, the amount on
-        // the pay.
-        const Dec b = baseRettificata(rapporto);
-        const Dec d = rapporto.stornare;
-        if (b.zero() || b > soglia()) return 0;
-        const Dec m0 = rateiDipd(codiceDitta, anno, dipendente) + Dec::daIntero(1);
-        const MesiTredicesima m = mesiTredicesima(ctx, codiceDitta, m0);
-        if (b > m.l2 && b + d > m.l1) return 0;
-        const Dec r = aliquota(anno, mese, m.t1, m.t2, CAUSALE_RATEI, b + d);
-        const Dec importo = riduzione(ctx, LOG_RATEI, "causali ratei 13^ mensilit\xe0", r, b);
-        if (!importo.zero()) impostaVoce(ctx, busta, CAUSALE_RATEI, importo);
-        return 0;
+    return 0;
+}
+
+// The reduction of the 13th-month advances, within the band of their months (by the days or
+// hours of the 13th month for a daily or hourly unit).
+void sbRiduzioneAnticipiTredicesima(RiduzioneIVS& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    const TotaliRiduzione& rapporto = x.rapporto;
+    const Dec v = rapporto.anticipi;
+    if (v.zero()) return;
+    const Dec qa = rapporto.quantitaAnticipi;
+    Dec q;
+    char unita = rapporto.unita;
+    quantitaTredicesima(ctx, q, unita);
+    Dec l, t1, t2;
+    if (unita == 'G' || unita == 'H') {
+        l = dividi(soglia(), q) * qa;
+        l = l.arrotondato(0, core::ModoArrotondamento::Difetto);
+        const Dec m = dividi(qa, treDecimali(dividi(q, dodici())))
+                          .arrotondato(0, core::ModoArrotondamento::Eccesso);
+        t1 = std::min(m * costante("160"), costante("1923"));
+        t2 = std::min(m * costante("224"), costante("2692"));
+    } else {
+        l = qa * limiteMese();
+        t1 = qa * costante("160");
+        t2 = qa * costante("224");
     }
-    // An additional payslip with option 'N' in a month whose reduction another payslip took.
-    if (!rapporto.conMese) return 0;
+    if (x.anno == 2022 ? v <= l : v <= t2) {
+        const Dec r = aliquota(x.anno, x.mese, t1, t2, CAUSALE_ANTICIPI, v);
+        const Dec importo =
+            riduzione(ctx, LOG_ANTICIPI, "causali anticipazioni 13^ mensilit\xe0", r, v);
+        if (!importo.zero()) impostaVoce(ctx, x.busta, CAUSALE_ANTICIPI, importo);
+    }
+}
+
+// The reduction of the 13th-month accruals, within the band of the months accrued.
+void sbRiduzioneRateiTredicesima(RiduzioneIVS& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    const TotaliRiduzione& rapporto = x.rapporto;
+    const Dec a = rapporto.ratei;
+    if (a.zero()) return;
+    Dec m0 = rateiDipd(x.codiceDitta, x.anno, x.dipendente);
+    if (!pds::dec(x.altriDati, ab::AB_TREDICESIMA_MATURATA).zero()) m0 += Dec::daIntero(1);
+    const MesiTredicesima m = mesiTredicesima(ctx, x.codiceDitta, m0);
+    const Dec netto = a - rapporto.stornare;
+    if (netto > Dec{} && !(netto > m.l2 && a > m.l1)) {
+        const Dec r = aliquota(x.anno, x.mese, m.t1, m.t2, CAUSALE_RATEI, a);
+        const Dec importo = riduzione(ctx, LOG_RATEI, "causali ratei 13^ mensilit\xe0", r, netto);
+        if (!importo.zero()) impostaVoce(ctx, x.busta, CAUSALE_RATEI, importo);
+    }
+}
+
+// The month's reductions of a base payslip, or of an additional one closing the employment:
+// the month's pay, the 13th-month advances, the building workers' fund gratuity and the
+// 13th-month accruals; 1 when the rate's ceiling cannot be read.
+int fnRiduzioniMeseIVS(RiduzioneIVS& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    if (!chiudeMese(ctx)) return 0;
+    if (fnRiduzionePagaMese(x) != 0) return 1;
+    sbRiduzioneAnticipiTredicesima(x);
+    const Dec g = x.rapporto.gratifica;
+    if (!g.zero() && g <= limiteMese()) {
+        const Dec r =
+            aliquota(x.anno, x.mese, costante("160"), costante("224"), CAUSALE_ANTICIPI, g);
+        const Dec importo = riduzione(ctx, LOG_ANTICIPI, "gratifica cassa edile", r, g);
+        if (!importo.zero()) impostaVoce(ctx, x.busta, CAUSALE_ANTICIPI, importo);
+    }
+    sbRiduzioneRateiTredicesima(x);
+    return 0;
+}
+
+// The 13th-month payslip: the band on the pay plus the advanced accruals, the amount on the
+// pay.
+void sbRiduzioneBustaTredicesima(RiduzioneIVS& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    const Dec b = baseRettificata(x.rapporto);
+    const Dec d = x.rapporto.stornare;
+    if (b.zero() || b > soglia()) return;
+    const Dec m0 = rateiDipd(x.codiceDitta, x.anno, x.dipendente) + Dec::daIntero(1);
+    const MesiTredicesima m = mesiTredicesima(ctx, x.codiceDitta, m0);
+    if (b > m.l2 && b + d > m.l1) return;
+    const Dec r = aliquota(x.anno, x.mese, m.t1, m.t2, CAUSALE_RATEI, b + d);
+    const Dec importo = riduzione(ctx, LOG_RATEI, "causali ratei 13^ mensilit\xe0", r, b);
+    if (!importo.zero()) impostaVoce(ctx, x.busta, CAUSALE_RATEI, importo);
+}
+
+// An additional payslip with option 'N' in a month whose reduction another payslip took: the
+// operator is told to compute that payslip's reduction again once, and the new-adjustment data
+// remember it.
+void sbAggiuntivaDopoRiduzioneIVS(RiduzioneIVS& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    const TotaliRiduzione& rapporto = x.rapporto;
+    char* busta = x.busta;
+    char* nuovoConguaglio = x.nuovoConguaglio;
+    if (!rapporto.conMese) return;
     char* copia = ctx->variazione.copiaBusta;
     if (ctx->modoCalcolo != 0)
         fnLeggiVariazioneBusta(ctx);
@@ -855,9 +915,9 @@ int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, con
         pds::setDec(copia, bu::BU_IMPONIBILE_CONTRIBUTI, Dec{});
     const Dec imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     const char flag = pds::lettera(nuovoConguaglio, ab::AB_NC_DOPO_BASE);
-    if (imponibile.zero()) return 0;
+    if (imponibile.zero()) return;
     if (flag != ' ' && flag != '\0' && imponibile == pds::dec(copia, bu::BU_IMPONIBILE_CONTRIBUTI))
-        return 0;
+        return;
     if (flag != 'S') {
         const char genereAltra = pds::lettera(rapporto.chiaveMese, bu::BU_GENERE);
         const int numeroAltra = pds::intero(rapporto.chiaveMese, bu::BU_NUMERO);
@@ -873,6 +933,32 @@ int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, con
         fnMessaggioBusta(0, 0, 0, 12, testo);
     }
     pds::setLettera(nuovoConguaglio, ab::AB_NC_DOPO_BASE, 'S');
+}
+
+}  // namespace
+
+int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, const char* anagrafica,
+                                char* busta, char* altriDati, char* nuovoConguaglio, char* sBuste) {
+    RiduzioneIVS x{ctx, ditta, anagrafica, busta, altriDati, nuovoConguaglio, sBuste};
+    if (!fnBustaConRiduzioneIVS(x)) return 0;
+    x.codiceDitta = pds::intero(ditta, pds::ditte::DT_DITTA);
+    x.anno = pds::intero(busta, bu::BU_ANNO);
+    x.mese = pds::intero(busta, bu::BU_MESE);
+    x.dipendente = pds::intero(anagrafica, di::DIP_NUMERO);
+    x.ente = fnEnteDaTabellaSettore(anagrafica, busta) >= 0;
+    sbImpostaImportoFissoBusta(ctx, busta, nuovoConguaglio);
+    sbImpostaCategoriaBusta(anagrafica, busta);
+    x.testoBase = x.ente ? "imponibile IVS" : "imponibile INPS";
+    if (!fnTotaliRiduzioneIVS(x)) return denunciaNonDisponibile();
+    arrotondaTotali(x.mesi);
+    arrotondaTotali(x.rapporto);
+    const bool z = x.genere == 'A' && x.opzione == 'N' && chiudeRapporto(ctx);
+    if (x.genere == 'B' || z) return fnRiduzioniMeseIVS(x);
+    if (x.genere == 'A' && x.opzione == 'T') {
+        sbRiduzioneBustaTredicesima(x);
+        return 0;
+    }
+    sbAggiuntivaDopoRiduzioneIVS(x);
     return 0;
 }
 
