@@ -175,119 +175,153 @@ Dec importoTassato(const char* datiSupplementari, const char* busta, const char*
 
 void calcola(const char* parametri, const char* recordAzienda, const char* dipendente,
              const char* datiSupplementari, const char* busta, const char* nuovoConguaglio,
-             const char* recordLavoratore, char* teleR, char* teleR2, int livello) {
-    if (pds::posto(datiSupplementari, da::DA_ESONERO_PRESENTE)[0] != 'S') return;
-    const int azienda = pds::intero(parametri, par::PAR_AZIENDA);
-    const int anno = pds::intero(parametri, par::PAR_ANNO);
-    const int m = pds::intero(parametri, par::PAR_MESE);
-    int tipo = fnTipoEsoneroDipendente(datiSupplementari);
-    if (tipo <= 0) return;
+             const char* recordLavoratore, char* teleR, char* teleR2, int livello);
 
-    // The months of the kind and its further condition.
-    if (fnIsMeseInFinestraEsonero(tipo, anno, m) == 0) return;
-    const char condizione = fnFinestraEsonero(tipo).condizione;
+// The hiring exemption of one payslip of the month: the records, the run's month, the kind and
+// its parts, the payslips' scan and the amounts the steps leave for the later ones.
+struct EsoneroMese {
+    const char* parametri;
+    const char* recordAzienda;
+    const char* dipendente;
+    const char* datiSupplementari;
+    const char* busta;
+    const char* nuovoConguaglio;
+    const char* recordLavoratore;
+    char* teleR;
+    char* teleR2;
+    int livello;
+    int azienda = 0;
+    int anno = 0;
+    int m = 0;
+    int tipo = 0;
+    int secondoTipo = 0;
+    bool conDueParti = false;
+    char secondoAnnuo[LD] = {};
+    char annuo[LD] = {};
+    EsoneroScansioneBuste scansione{};
+    char quota[LD] = {};
+    char secondaQuota[LD] = {};
+    char capienzaIntera[LD] = {};
+};
+
+// The kinds of 2024 and 2025 (condition 'C'): the arrears of an earlier payslip of the month
+// until February 2025, then the second exemption of kind 43 as its own kind.
+void sbEsoneroCondizioneC(const EsoneroMese& x) {
+    const char* busta = x.busta;
+    const char* dipendente = x.dipendente;
+    const int anno = x.anno, m = x.m;
+    std::vector<char> datiC(LUNGHEZZA_RECORD, '\0');
+    if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+            datiC.data(), pds::intero(dipendente, dp::DIP_ANNO),
+            pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
+        return;
+    if (mese(anno, m) < mese(2025, 2)) {
+        const int32_t fine = fineEsonero4243(x.tipo, x.datiSupplementari, datiC.data());
+        const core::DataCivile f = core::dataDaNumero(fine);
+        bool arretrato = false;
+        if (fine > 0 && mese(anno, m) <= mese(f.anno, f.mese)) {
+            const char genere = pds::posto(busta, bu::BU_GENERE)[0];
+            if (genere == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0)
+                arretrato = fnEsisteBustaBaseAzienda(busta, x.azienda) == 0;
+            else if (genere == 'B')
+                arretrato = fnEsisteBustaBasePrecedente(x.parametri, busta, x.azienda,
+                                                        x.recordLavoratore) == 0;
+        }
+        if (arretrato)
+            fnPostaEsoneroArretratoTeleRV(x.parametri, x.recordLavoratore, x.teleR,
+                                          x.datiSupplementari, m, anno, 0);
+    }
+    if (x.tipo == 42 || x.livello + 1 >= MAX_LIVELLI) return;
+    // The second exemption of kind 43 is computed as its own kind.
+    const std::vector<char> copia = fnDatiSecondoEsonero(x.datiSupplementari, datiC.data());
+    calcola(x.parametri, x.recordAzienda, dipendente, copia.data(), busta, x.nuovoConguaglio,
+            x.recordLavoratore, x.teleR, x.teleR2, x.livello + 1);
+}
+
+// The further condition of the kind's months ('A' and 'B': no arrears declared after the month;
+// 'B' not for contribution kind 55, listed); false when the month takes no exemption.
+bool fnCondizioneEsoneroMese(const EsoneroMese& x, char condizione) {
+    const char* dipendente = x.dipendente;
     if (condizione == 'B' &&
-        fnIsTipoContribuzione55(pds::posto(recordLavoratore, mt::MT_TIPO_CONTRIBUZIONE)) == 1) {
+        fnIsTipoContribuzione55(pds::posto(x.recordLavoratore, mt::MT_TIPO_CONTRIBUZIONE)) == 1) {
         const DatiLavoratoreLista dati{pds::intero(dipendente, dp::DIP_NUMERO),
                                        pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),
                                        pds::posto(dipendente, dp::DIP_COGNOME),
                                        pds::posto(dipendente, dp::DIP_NOME)};
         fnScriviLavTmp(&dati, 'O');
-        return;
+        return false;
     }
-    if ((condizione == 'A' || condizione == 'B') &&
-        fnArretratiGiaDichiaratiDopo(parametri, dipendente, datiSupplementari, m, anno, tipo) != 0)
-        return;
-    if (condizione == 'C') {
-        std::vector<char> datiC(LUNGHEZZA_RECORD, '\0');
-        if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
-                datiC.data(), pds::intero(dipendente, dp::DIP_ANNO),
-                pds::intero(dipendente, dp::DIP_NUMERO), lf::MODO_LEGGI, 0) != 0)
-            return;
-        if (mese(anno, m) < mese(2025, 2)) {
-            const int32_t fine = fineEsonero4243(tipo, datiSupplementari, datiC.data());
-            const core::DataCivile f = core::dataDaNumero(fine);
-            bool arretrato = false;
-            if (fine > 0 && mese(anno, m) <= mese(f.anno, f.mese)) {
-                const char genere = pds::posto(busta, bu::BU_GENERE)[0];
-                if (genere == 'A' && pds::intero(busta, bu::BU_NUMERO) == 0)
-                    arretrato = fnEsisteBustaBaseAzienda(busta, azienda) == 0;
-                else if (genere == 'B')
-                    arretrato = fnEsisteBustaBasePrecedente(parametri, busta, azienda,
-                                                            recordLavoratore) == 0;
-            }
-            if (arretrato)
-                fnPostaEsoneroArretratoTeleRV(parametri, recordLavoratore, teleR, datiSupplementari,
-                                              m, anno, 0);
-        }
-        if (tipo == 42 || livello + 1 >= MAX_LIVELLI) return;
-        // The second exemption of kind 43 is computed as its own kind.
-        const std::vector<char> copia = fnDatiSecondoEsonero(datiSupplementari, datiC.data());
-        calcola(parametri, recordAzienda, dipendente, copia.data(), busta, nuovoConguaglio,
-                recordLavoratore, teleR, teleR2, livello + 1);
-        return;
-    }
+    return !((condizione == 'A' || condizione == 'B') &&
+             fnArretratiGiaDichiaratiDopo(x.parametri, dipendente, x.datiSupplementari, x.m, x.anno,
+                                          x.tipo) != 0);
+}
 
-    // The worker's own exemption period.
-    if (fnIsMeseNelPeriodoEsonero(datiSupplementari, anno, m) == 0) return;
-    pds::setIntero(teleR, tr::TR_TIPO_ESONERO, tipo);
-
-    // The two parts.
-    int secondoTipo = 0;
-    const bool conDueParti = dueParti(tipo);
-    char secondoAnnuo[LD] = {};
-    if (conDueParti) {
-        tipo = fnTipiParteEsonero(tipo, datiSupplementari, anno, m, &secondoTipo);
-        if (secondoTipo < 0)
-            pds::setIntero(teleR, tr::TR_TIPO_ESONERO, 7);
+// The two parts of a two-part kind and the annual amounts; false when the kind's window or
+// annual amount leaves nothing.
+bool fnImportiAnnuiEsoneroMese(EsoneroMese& x) {
+    const char* recordAzienda = x.recordAzienda;
+    const char* datiSupplementari = x.datiSupplementari;
+    const char* busta = x.busta;
+    x.conDueParti = dueParti(x.tipo);
+    if (x.conDueParti) {
+        x.tipo = fnTipiParteEsonero(x.tipo, datiSupplementari, x.anno, x.m, &x.secondoTipo);
+        if (x.secondoTipo < 0)
+            pds::setIntero(x.teleR, tr::TR_TIPO_ESONERO, 7);
         else
-            sbImportoAnnuoEsoneroBusta(secondoTipo, recordAzienda, datiSupplementari, busta,
-                                       secondoAnnuo);
+            sbImportoAnnuoEsoneroBusta(x.secondoTipo, recordAzienda, datiSupplementari, busta,
+                                       x.secondoAnnuo);
     }
-    if (tra(tipo, 29, 32) &&
-        fnVerificaFinestra2022_2023(m, anno, pds::posto(dipendente, dp::DIP_DATA_ASSUNZIONE)) == 0)
-        return;
-
-    char annuo[LD] = {};
-    if (annuoSenzaBusta(tipo))
-        sbImportoAnnuoEsonero(tipo, recordAzienda, datiSupplementari, busta, annuo, 1);
+    if (tra(x.tipo, 29, 32) &&
+        fnVerificaFinestra2022_2023(x.m, x.anno,
+                                    pds::posto(x.dipendente, dp::DIP_DATA_ASSUNZIONE)) == 0)
+        return false;
+    if (annuoSenzaBusta(x.tipo))
+        sbImportoAnnuoEsonero(x.tipo, recordAzienda, datiSupplementari, busta, x.annuo, 1);
     else
-        sbImportoAnnuoEsoneroBusta(tipo, recordAzienda, datiSupplementari, busta, annuo);
-    if (Dec::carica(annuo, LD).zero()) return;
+        sbImportoAnnuoEsoneroBusta(x.tipo, recordAzienda, datiSupplementari, busta, x.annuo);
+    return !Dec::carica(x.annuo, LD).zero();
+}
 
-    // The worker's payslips of the month.
-    EsoneroScansioneBuste scansione;
-    scansione.parametri = parametri;
-    scansione.dipendente = dipendente;
-    scansione.datiSupplementari = datiSupplementari;
-    scansione.recordLavoratore = recordLavoratore;
+// The worker's payslips of the month; false when the scan stopped or covered no day.
+bool fnScansioneBusteEsoneroMese(EsoneroMese& x) {
+    EsoneroScansioneBuste& scansione = x.scansione;
+    const char* busta = x.busta;
+    scansione.parametri = x.parametri;
+    scansione.dipendente = x.dipendente;
+    scansione.datiSupplementari = x.datiSupplementari;
+    scansione.recordLavoratore = x.recordLavoratore;
     scansione.busta = busta;
-    scansione.recordAzienda = recordAzienda;
+    scansione.recordAzienda = x.recordAzienda;
     scansione.archivioAspi = "bus_aspi";
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     lf::fnLAVFunzioneStandardLetturaBusteW32(
         pds::intero(busta, bu::BU_ANNO), meseBusta, pds::intero(busta, bu::BU_DIPENDENTE), "ABCIL",
         0, meseBusta, ' ', 0, 0, fnVisitaBustaEsonero, &scansione);
-    if (scansione.interrompi != 0 || (scansione.giorniCoperti == 0 && scansione.giorniContati == 0))
-        return;
+    return !(scansione.interrompi != 0 ||
+             (scansione.giorniCoperti == 0 && scansione.giorniContati == 0));
+}
 
-    // What the worker's other records of the month already took.
+// The month's quota, net of what the worker's other records of the month already took (the
+// yearly kinds of a part-time worker at the average share over the exemption's months); false
+// when it cannot be worked out.
+bool fnQuotaEsoneroMese(EsoneroMese& x) {
+    const char* busta = x.busta;
+    const char* recordLavoratore = x.recordLavoratore;
+    const EsoneroScansioneBuste& scansione = x.scansione;
     Dec deduzione, deduzioneSeconda;
-    giaPostatoNelMese(azienda, anno, m, dipendente, datiSupplementari, &deduzione,
+    giaPostatoNelMese(x.azienda, x.anno, x.m, x.dipendente, x.datiSupplementari, &deduzione,
                       &deduzioneSeconda);
     char campoDeduzione[LD];
     char campoDeduzioneSeconda[LD];
     deduzione.salva(campoDeduzione, LD);
     deduzioneSeconda.salva(campoDeduzioneSeconda, LD);
-
-    // The month's quota.
-    const int partTime = fnIsBustaPartTime(dipendente, busta);
+    const int partTime = fnIsBustaPartTime(x.dipendente, busta);
     DatiQuotaEsonero dati;
-    dati.tipo = tipo;
-    dati.secondoTipo = secondoTipo;
-    dati.datiSupplementari = datiSupplementari;
-    dati.annuo = annuo;
-    dati.secondoAnnuo = secondoAnnuo;
+    dati.tipo = x.tipo;
+    dati.secondoTipo = x.secondoTipo;
+    dati.datiSupplementari = x.datiSupplementari;
+    dati.annuo = x.annuo;
+    dati.secondoAnnuo = x.secondoAnnuo;
     dati.inizio = scansione.inizio;
     dati.fine = scansione.fine;
     dati.giorniCoperti = scansione.giorniCoperti;
@@ -295,55 +329,62 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     dati.riportoSecondo = scansione.riporto2;
     dati.numeroBusta = pds::intero(busta, bu::BU_NUMERO);
     dati.partTime = partTime;
-    dati.oreDipendente = pds::posto(dipendente, dp::DIP_ORE_TEMPO_PIENO);
+    dati.oreDipendente = pds::posto(x.dipendente, dp::DIP_ORE_TEMPO_PIENO);
     dati.oreBusta = pds::posto(busta, bu::BU_ORE);
     dati.deduzionePrincipale = campoDeduzione;
     dati.deduzioneSeconda = campoDeduzioneSeconda;
-    // The yearly kinds of a part-time worker: the average share over the exemption's months.
     char media[LD] = {};
     const char* percentuale = pds::posto(recordLavoratore, mt::MTDPERCPT);
-    if (annuoSenzaBusta(tipo) && partTime && !pds::dec(recordLavoratore, mt::MTDPERCPT).zero() &&
-        fnPercentualePartTimeMediaEsonero(azienda, pds::posto(recordLavoratore, mt::MT_POSIZIONE),
-                                          pds::posto(recordLavoratore, mt::MT_LAVORATORE), m, anno,
-                                          percentuale, media, datiSupplementari) != 0)
+    if (annuoSenzaBusta(x.tipo) && partTime && !pds::dec(recordLavoratore, mt::MTDPERCPT).zero() &&
+        fnPercentualePartTimeMediaEsonero(x.azienda, pds::posto(recordLavoratore, mt::MT_POSIZIONE),
+                                          pds::posto(recordLavoratore, mt::MT_LAVORATORE), x.m,
+                                          x.anno, percentuale, media, x.datiSupplementari) != 0)
         dati.percentualeMedia = media;
-    char quota[LD] = {};
-    char secondaQuota[LD] = {};
-    if (fnQuotaMeseEsonero(&dati, quota, secondaQuota) != 0) return;
-    std::memcpy(pds::posto(teleR, tr::TR_QUOTA_ESONERO), quota, tr::TR_QUOTA_ESONERO.lunghezza);
+    if (fnQuotaMeseEsonero(&dati, x.quota, x.secondaQuota) != 0) return false;
+    std::memcpy(pds::posto(x.teleR, tr::TR_QUOTA_ESONERO), x.quota, tr::TR_QUOTA_ESONERO.lunghezza);
+    return true;
+}
+
+// The contributions of the month and what the exemption may not absorb (the worker's share,
+// the reliefs, the tele_s items, the rated amount), then the contributions available with the
+// percentage cuts of the kind.
+void sbContributiEsoneroMese(EsoneroMese& x) {
+    const char* busta = x.busta;
+    const char* recordLavoratore = x.recordLavoratore;
+    char* teleR = x.teleR;
+    char* teleR2 = x.teleR2;
+    const EsoneroScansioneBuste& scansione = x.scansione;
     Dec lavoro = Dec::carica(scansione.importoLavoro, LD);
-    if (annuoSenzaBusta(tipo)) {
+    if (annuoSenzaBusta(x.tipo)) {
         char aggiuntivo[LD] = {};
-        fnSommaVociM7XXPendenti(parametri, pds::posto(teleR, mt::MT_LAVORATORE),
+        fnSommaVociM7XXPendenti(x.parametri, pds::posto(teleR, mt::MT_LAVORATORE),
                                 pds::intero(teleR, mt::MT_PROGRESSIVO),
                                 pds::intero(teleR, tr::TR_PROGRESSIVO_2), aggiuntivo);
         lavoro += Dec::carica(aggiuntivo, LD);
     }
-
-    // The contributions of the month and what the exemption may not absorb.
     Dec contributi = pds::dec(teleR, tr::TR_CONTRIBUTO) + lavoro;
     std::vector<char> teleP(LUNGHEZZA_RECORD, '\0');
-    if (fnEsisteRecordTeleP(azienda, recordLavoratore, teleP.data()) == 1)
+    if (fnEsisteRecordTeleP(x.azienda, recordLavoratore, teleP.data()) == 1)
         for (const pds::Campo* c :
              {&tp::TP_CONTRIBUTO, &tp::TP_CONTRIBUTO_2, &tp::TP_CONTRIBUTO_3, &tp::TP_CONTRIBUTO_4})
             contributi += pds::dec(teleP.data(), *c);
     Dec quotaLavoratore;
-    if (tipo != 18 && tipo != 36) {
+    if (x.tipo != 18 && x.tipo != 36) {
         Dec aliquota = pds::dec(busta, bu::BU_ALIQUOTA);
-        if (nuovoConguaglio != nullptr)
-            aliquota -= pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE);
+        if (x.nuovoConguaglio != nullptr)
+            aliquota -= pds::dec(x.nuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE);
         quotaLavoratore = percento(pds::dec(teleR, tr::TR_IMPONIBILE), aliquota) +
                           Dec::carica(scansione.quotaLavoratore, LD) +
                           pds::dec(teleR2, tr2::TR2_505) + pds::dec(teleR2, tr2::TR2_519);
     }
     char teleS[LD] = {};
     const int32_t offsetTeleS[] = {pds::tele_s::TS_IMPORTO_G.offset};
-    fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, azienda, 'C', anno, m,
+    fnTotaleVociArchivioSezione("tele_s", 1, "G  ", offsetTeleS, x.azienda, 'C', x.anno, x.m,
                                 pds::posto(recordLavoratore, mt::MT_POSIZIONE),
                                 pds::posto(recordLavoratore, mt::MT_LAVORATORE),
                                 pds::intero(recordLavoratore, mt::MT_PROGRESSIVO),
                                 pds::intero(teleR, tr::TR_PROGRESSIVO_2), teleS, 0, 1);
-    const Dec tassato = importoTassato(datiSupplementari, busta, nuovoConguaglio, teleR,
+    const Dec tassato = importoTassato(x.datiSupplementari, busta, x.nuovoConguaglio, teleR,
                                        Dec::carica(scansione.importoTassato, LD));
     pds::setDec(teleR, tr::TR_1581, arrotondatoValuta(contributi));
     pds::setDec(teleR, tr::TR_1588, arrotondatoValuta(quotaLavoratore));
@@ -352,19 +393,19 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     pds::setDec(teleR, tr::TR_1609, arrotondatoValuta(Dec::carica(teleS, LD)));
     pds::setDec(teleR, tr::TR_1616, tassato);
     pds::setDec(teleR2, tr2::TR2_512, Dec{});
-
-    // The contributions available, with the percentage cuts of the kind.
-    char capienzaIntera[LD] = {};
-    sbCapienzaMeseEsonero(conDueParti ? 7 : tipo, conDueParti ? 1 : 0, anno, m,
+    sbCapienzaMeseEsonero(x.conDueParti ? 7 : x.tipo, x.conDueParti ? 1 : 0, x.anno, x.m,
                           pds::posto(recordLavoratore, mt::MT_TEMPO_DETERMINATO)[0],
-                          datiSupplementari, teleR, teleR2, capienzaIntera);
+                          x.datiSupplementari, teleR, teleR2, x.capienzaIntera);
+}
 
-    if (!conDueParti) {
-        fnAccodaArchivioTempMtele(recordLavoratore, busta, "mtele700");
-        return;
-    }
-
-    // The two-part kinds are applied and posted at once.
+// The two-part kinds are applied and posted at once: the first part within the contributions
+// available, the second within what it leaves; then the exemption's progressives.
+void sbDuePartiEsoneroMese(const EsoneroMese& x) {
+    const char* parametri = x.parametri;
+    const char* recordLavoratore = x.recordLavoratore;
+    const char* datiSupplementari = x.datiSupplementari;
+    const char* busta = x.busta;
+    char* teleR = x.teleR;
     const std::string codicePrincipale(pds::posto(datiSupplementari, da::DA_CODICE_ESONERO), 4);
     Dec applicato = std::min(pds::dec(teleR, tr::TR_QUOTA_ESONERO),
                              pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO));
@@ -372,14 +413,14 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
     if (!applicato.zero()) {
         char campo[LD];
         applicato.salva(campo, LD);
-        sbPostaEsoneroBusta(parametri, recordLavoratore, datiSupplementari, busta, nuovoConguaglio,
-                            7, codicePrincipale.c_str(), campo);
+        sbPostaEsoneroBusta(parametri, recordLavoratore, datiSupplementari, busta,
+                            x.nuovoConguaglio, 7, codicePrincipale.c_str(), campo);
     }
-    if (secondoTipo > 0) {
-        const Dec intera = Dec::carica(capienzaIntera, LD);
+    if (x.secondoTipo > 0) {
+        const Dec intera = Dec::carica(x.capienzaIntera, LD);
         pds::setDec(teleR, tr::TR_DISPONIBILE_ESONERO, intera);
         const Dec resto = intera - applicato;
-        const Dec seconda = Dec::carica(secondaQuota, LD);
+        const Dec seconda = Dec::carica(x.secondaQuota, LD);
         Dec secondaApplicata = std::min(seconda, resto);
         if (secondaApplicata.segno() < 0) secondaApplicata = Dec{};
         pds::setDec(teleR, tr::TR_QUOTA_ESONERO, pds::dec(teleR, tr::TR_QUOTA_ESONERO) + seconda);
@@ -388,15 +429,49 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
             char campo[LD];
             secondaApplicata.salva(campo, LD);
             sbPostaEsoneroBusta(parametri, recordLavoratore, datiSupplementari, busta,
-                                nuovoConguaglio, secondoTipo, nullptr, campo);
+                                x.nuovoConguaglio, x.secondoTipo, nullptr, campo);
         }
     }
     std::vector<char> progressivi(LUNGHEZZA_LAVORO_PROGRESSIVI, '\0');
     std::memcpy(progressivi.data(), teleR, LUNGHEZZA_TELE_R_LAVORO);
-    sbProgressiviEsonero(parametri, recordAzienda, -1, recordLavoratore, progressivi.data(),
-                         dipendente, datiSupplementari, busta, nuovoConguaglio,
-                         secondoTipo > 0 ? secondoTipo : 7);
+    sbProgressiviEsonero(parametri, x.recordAzienda, -1, recordLavoratore, progressivi.data(),
+                         x.dipendente, datiSupplementari, busta, x.nuovoConguaglio,
+                         x.secondoTipo > 0 ? x.secondoTipo : 7);
     std::memcpy(teleR, progressivi.data(), LUNGHEZZA_TELE_R_LAVORO);
+}
+
+void calcola(const char* parametri, const char* recordAzienda, const char* dipendente,
+             const char* datiSupplementari, const char* busta, const char* nuovoConguaglio,
+             const char* recordLavoratore, char* teleR, char* teleR2, int livello) {
+    if (pds::posto(datiSupplementari, da::DA_ESONERO_PRESENTE)[0] != 'S') return;
+    EsoneroMese x{parametri, recordAzienda,   dipendente,       datiSupplementari,
+                  busta,     nuovoConguaglio, recordLavoratore, teleR,
+                  teleR2,    livello};
+    x.azienda = pds::intero(parametri, par::PAR_AZIENDA);
+    x.anno = pds::intero(parametri, par::PAR_ANNO);
+    x.m = pds::intero(parametri, par::PAR_MESE);
+    x.tipo = fnTipoEsoneroDipendente(datiSupplementari);
+    if (x.tipo <= 0) return;
+    // The months of the kind and its further condition.
+    if (fnIsMeseInFinestraEsonero(x.tipo, x.anno, x.m) == 0) return;
+    const char condizione = fnFinestraEsonero(x.tipo).condizione;
+    if (!fnCondizioneEsoneroMese(x, condizione)) return;
+    if (condizione == 'C') {
+        sbEsoneroCondizioneC(x);
+        return;
+    }
+    // The worker's own exemption period.
+    if (fnIsMeseNelPeriodoEsonero(datiSupplementari, x.anno, x.m) == 0) return;
+    pds::setIntero(teleR, tr::TR_TIPO_ESONERO, x.tipo);
+    if (!fnImportiAnnuiEsoneroMese(x)) return;
+    if (!fnScansioneBusteEsoneroMese(x)) return;
+    if (!fnQuotaEsoneroMese(x)) return;
+    sbContributiEsoneroMese(x);
+    if (!x.conDueParti) {
+        fnAccodaArchivioTempMtele(recordLavoratore, busta, "mtele700");
+        return;
+    }
+    sbDuePartiEsoneroMese(x);
 }
 
 }  // namespace
