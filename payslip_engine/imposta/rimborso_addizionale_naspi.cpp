@@ -366,6 +366,230 @@ void avvisoIncentivoGiovani(int mese, int anno) {
     fnMessaggioBusta(0, 0, 0, 12, testo);
 }
 
+// One refund of the additional NASpI contribution: the records, the payslip's month, the
+// refund month and the relationship refunded, and what the steps count for the later ones.
+struct RimborsoNaspi {
+    LogCalcoliBinding& binding;
+    PassiDetrazioni& passi;
+    char* busta;
+    const char* anagrafica;
+    const char* supplementari;
+    const char* dipc;
+    int bustaMemorizzata;
+    int* flagMessaggioGiovani;
+    int ditta;
+    char genere = ' ';
+    int numero = 0;
+    int anno = 0;
+    int mese = 0;
+    int dipendente = 0;
+    int meseRimborso = 0;
+    int annoRimborso = 0;
+    Dec r{};
+    int precedente = 0;  // month of the earlier payslip of the month that carried a contribution
+    char letteraPrecedente = ' ';
+    int massimo = 0;
+    int32_t inizio = 0;
+    int rapporto = 0;
+    std::string persona{};
+    bool ottobre2019 = false;
+    int ultimo = 0;
+    int vuoti = 0;
+    int conBuste = 0;
+    char totale[7] = {};
+
+    // Whether a payslip is one of the relationship refunded.
+    bool appartiene(const char* b) const {
+        return pds::intero(b, bu::BU_DIPENDENTE) == rapporto && dataAssunzione(b) == inizio;
+    }
+};
+
+// The earlier base payslip of the same month: its contribution, less its exempt share, and the
+// once-only warning of the youth incentive whose refund month it is.
+void sbBustaPrecedenteNaspi(RimborsoNaspi& x) {
+    const char* busta = x.busta;
+    if (x.genere != 'B' || x.numero == 0) return;
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) return;
+    std::vector<char> p(static_cast<size_t>(buste.lunghezzaRecord()), '\0');
+    pds::copia(p.data(), busta, bu::BU_TIPO);
+    pds::copia(p.data(), busta, bu::BU_ANNO);
+    pds::copia(p.data(), busta, bu::BU_DIPENDENTE);
+    pds::copia(p.data(), busta, bu::BU_MESE);
+    pds::setLettera(p.data(), bu::BU_GENERE, 'B');
+    pds::setIntero(p.data(), bu::BU_NUMERO, x.numero - 1);
+    std::vector<char> nc;
+    if (buste.leggiEsatto(p) != 0) return;
+    x.letteraPrecedente = pds::lettera(p.data(), bu::BU_198);
+    if (!leggiConguaglio(p.data(), nc, 1) || pds::dec(nc.data(), ab::AB_NC_IMPORTO_1).zero())
+        return;
+    x.r = x.passi.piu("", x.r, "", pds::dec(nc.data(), ab::AB_NC_IMPORTO_1),
+                      testoBusta(p.data(), false).c_str(), "");
+    const Dec esente = pds::dec(nc.data(), ab::AB_QUOTA_ASPI);
+    if (!esente.zero()) x.r = x.passi.meno("", x.r, "", esente, TESTO_QUOTA_ESENTE, "");
+    x.precedente = mesi(x.anno, x.mese);
+    const int tipo = fnTipoEsoneroCompleto(x.anagrafica, x.supplementari, x.dipc);
+    if (*x.flagMessaggioGiovani == 0 && x.meseRimborso != 0 && x.annoRimborso != 0 &&
+        fnEsoneroCopreBusta(x.supplementari, busta) == 1 &&
+        std::find(std::begin(TIPI_GIOVANI), std::end(TIPI_GIOVANI), tipo) !=
+            std::end(TIPI_GIOVANI) &&
+        x.meseRimborso == x.mese && x.annoRimborso == x.anno && esente.zero() &&
+        pds::dec(nc.data(), ab::AB_NC_RIMBORSO).zero()) {
+        avvisoIncentivoGiovani(x.mese, x.anno);
+        *x.flagMessaggioGiovani = 1;
+    }
+}
+
+// Only the base payslip of the refund month refunds; a later payslip of the month only when it
+// is the first of the open-ended relationship (the relationship the employee is in now).
+bool fnBustaDiRimborsoNaspi(const RimborsoNaspi& x) {
+    const char* anagrafica = x.anagrafica;
+    const char lettera = pds::lettera(anagrafica, di::DIP_297) == 'S'    ? 'S'
+                         : pds::lettera(anagrafica, di::DIP_1768) == 'S' ? 'D'
+                                                                         : 'I';
+    if (x.genere != 'B') return false;
+    if (x.numero != 0 && pds::intero(x.busta, bu::BU_METODO_ORARIO) == 0 &&
+        (lettera != 'I' || x.letteraPrecedente == 'I'))
+        return false;
+    const int n = pds::intero(x.supplementari, da::DA_MESI_RIMBORSO_NASPI);
+    return x.meseRimborso == x.mese && x.annoRimborso == x.anno && n != 0;
+}
+
+// Forward from the start: the last month that carried a contribution and the months without a
+// payslip since the relationship started.
+void sbMesiDalInizioNaspi(RimborsoNaspi& x, isam::ArchivioAperto& dip) {
+    const int annoInizio = core::dataDaNumero(x.inizio).anno;
+    bool avviato = false;
+    for (int y = annoInizio; y <= x.anno; ++y) {
+        const std::vector<int> codici = codiciPersona(dip, y, x.persona);
+        for (int m = 1; m <= (y == x.anno ? x.mese : 12); ++m) {
+            if (y == 2019 && m == 10) x.ottobre2019 = true;
+            sbSommaContributoAddizionaleUniemens(nullptr, x.ditta, x.anagrafica, m, y, &x.massimo,
+                                                 nullptr);
+            bool conBusta = false;
+            bool fatto = false;
+            for (const int codice : codici) {
+                if (x.bustaMemorizzata == 0 && y == x.anno && m == x.mese && codice == x.dipendente)
+                    conBusta = true;
+                for (const auto& b : busteMese(y, m, codice)) {
+                    const char* p = b.data();
+                    const char g = pds::lettera(p, bu::BU_GENERE);
+                    if (generiAB(g)) {
+                        std::vector<char> nc;
+                        if (!leggiConguaglio(p, nc, 1)) continue;
+                        conBusta = true;
+                        if (x.appartiene(p)) avviato = true;
+                        if (y == 2019 && m == 10) x.ottobre2019 = false;
+                        if (x.appartiene(p) && !pds::dec(nc.data(), ab::AB_NC_IMPORTO_1).zero()) {
+                            x.ultimo = mesi(y, m);
+                            fatto = true;
+                            break;
+                        }
+                    } else if (x.appartiene(p) &&
+                               !pds::dec(p, bu::BU_CONTRIBUTO_NASPI_CIL).zero()) {
+                        x.ultimo = mesi(y, m);
+                        break;
+                    }
+                }
+                if (fatto || (conBusta && x.ultimo != 0)) break;
+            }
+            if (avviato && !conBusta && !(x.bustaMemorizzata == 0 && y == x.anno && m == x.mese))
+                ++x.vuoti;
+        }
+    }
+}
+
+// The contribution of a base or additional payslip of the relationship (half of it under the
+// L92 incentive of January to July 2013), less its exempt share; false when it carries none.
+bool fnContributoBustaNaspi(RimborsoNaspi& x, const char* p) {
+    PassiDetrazioni& passi = x.passi;
+    std::vector<char> nc;
+    if (!leggiConguaglio(p, nc, 1)) return false;
+    const Dec contributo = pds::dec(nc.data(), ab::AB_NC_IMPORTO_1);
+    if (contributo.zero()) return false;
+    if (fnIsIncentivoL92Gennaio_Luglio2013(x.supplementari, p) == 1) {
+        Dec meta = passi.sposta("&", contributo, testoBusta(p, false).c_str(), "");
+        meta = passi.divisoIntero("&", meta, "", 2, "2", "");
+        char arrotondato[7];
+        valori::scrivi(arrotondato, meta);
+        LogCalcoliArg d{};
+        calclog::ArrotondLire_Euro_log(x.binding, LOG_ADDIZIONALE_NASPI, "&", arrotondato,
+                                       fnLogArgTesto(&d, ""), 0,
+                                       valoriModulo().flagValuta != 0 ? 1 : 0);
+        x.r = passi.piu("", x.r, "", valori::leggi(arrotondato), testoBusta(p, true).c_str(), "");
+    } else {
+        x.r = passi.piu("", x.r, "", contributo, testoBusta(p, false).c_str(), "");
+    }
+    const Dec esente = pds::dec(nc.data(), ab::AB_QUOTA_ASPI);
+    if (!esente.zero()) x.r = passi.meno("", x.r, "", esente, TESTO_QUOTA_ESENTE, "");
+    return true;
+}
+
+// The window of N months back from the last one, not before 2013: each month's contributions
+// of the relationship and the UniEmens amounts of the months that had a payslip.
+void sbFinestraMesiNaspi(RimborsoNaspi& x, isam::ArchivioAperto& dip) {
+    PassiDetrazioni& passi = x.passi;
+    const int n = pds::intero(x.supplementari, da::DA_MESI_RIMBORSO_NASPI);
+    if ((x.ultimo - 1) / 12 < 2013) return;
+    int k = x.ultimo;
+    for (int i = 0; i < n && (k - 1) / 12 >= 2013; ++i, --k) {
+        const int y = (k - 1) / 12;
+        const int m = (k - 1) % 12 + 1;
+        bool conBusta = false;
+        x.r = valori::leggi(x.totale);
+        for (const int codice : codiciPersona(dip, y, x.persona)) {
+            for (const auto& b : busteMese(y, m, codice)) {
+                const char* p = b.data();
+                if (!x.appartiene(p)) continue;
+                if (generiAB(pds::lettera(p, bu::BU_GENERE))) {
+                    if (fnContributoBustaNaspi(x, p)) conBusta = true;
+                } else {
+                    const Dec contributo = pds::dec(p, bu::BU_CONTRIBUTO_NASPI_CIL);
+                    if (contributo.zero()) continue;
+                    conBusta = true;
+                    x.r = passi.piu("", x.r, "", contributo, testoBusta(p, false).c_str(), "");
+                    const Dec esente = pds::dec(p, bu::BU_QUOTA_ASPI_CIL);
+                    if (!esente.zero())
+                        x.r = passi.meno("", x.r, "", esente, TESTO_QUOTA_ESENTE, "");
+                }
+            }
+        }
+        valori::scrivi(x.totale, x.r);
+        if (conBusta) {
+            if (!(y == x.anno && m == x.mese))
+                sbSommaContributoAddizionaleUniemens(&x.binding, x.ditta, x.anagrafica, m, y,
+                                                     &x.massimo, x.totale);
+            ++x.conBuste;
+        } else if (y == 2019 && m == 10 && x.ottobre2019) {
+            sbSommaContributoAddizionaleUniemens(&x.binding, x.ditta, x.anagrafica, 10, 2019,
+                                                 &x.massimo, x.totale);
+            x.ottobre2019 = false;
+        }
+    }
+}
+
+// The refund, over the months that had a payslip when some months had none, less what an
+// earlier payslip of the month refunded, plus the later payslips' increments.
+void sbImportoRimborsoNaspi(RimborsoNaspi& x, char* rimborso) {
+    PassiDetrazioni& passi = x.passi;
+    Dec importo = valori::leggi(x.totale);
+    if (x.vuoti > 0) {
+        const int k = std::max(x.conBuste - x.vuoti, 0);
+        if (k < x.conBuste) {
+            importo = passi.divisoIntero("", importo, "", x.conBuste, "Mesi con busta", "");
+            importo = passi.perIntero("", importo, "", k, "Numero mensilit\xe0", "");
+        }
+    }
+    char giaRimborsato[7];
+    sbImportoRimborsatoStessoMese(x.busta, giaRimborsato, x.binding);
+    valori::scrivi(rimborso, importo);
+    sbSommaIncrementiBusteSuccessive(x.busta, rimborso, x.binding);
+    const Dec gia = valori::leggi(giaRimborsato);
+    if (!gia.zero())
+        valori::scrivi(rimborso, passi.meno("", valori::leggi(rimborso), "", gia,
+                                            "Importo Rimborsato Stesso Mese", ""));
+}
+
 }  // namespace
 
 void sbRimborsoContributoAddizionaleNASpI(LogCalcoliBinding binding, char* busta,
@@ -373,223 +597,52 @@ void sbRimborsoContributoAddizionaleNASpI(LogCalcoliBinding binding, char* busta
                                           const char* dipc, char* rimborso, int bustaMemorizzata,
                                           int* flagMessaggioGiovani, int ditta) {
     PassiDetrazioni passi(binding, LOG_ADDIZIONALE_NASPI);
-    const char genere = pds::lettera(busta, bu::BU_GENERE);
-    const int numero = pds::intero(busta, bu::BU_NUMERO);
-    const int anno = pds::intero(busta, bu::BU_ANNO);
-    const int mese = pds::intero(busta, bu::BU_MESE);
-    const int dipendente = pds::intero(anagrafica, di::DIP_NUMERO);
-    const int meseRimborso = pds::intero(supplementari, da::DA_MESE_RIMBORSO_NASPI);
-    const int annoRimborso = pds::intero(supplementari, da::DA_ANNO_RIMBORSO_NASPI);
-    Dec r;
-    int precedente = 0;  // month of the earlier payslip of the month that carried a contribution
+    RimborsoNaspi x{binding,
+                    passi,
+                    busta,
+                    anagrafica,
+                    supplementari,
+                    dipc,
+                    bustaMemorizzata,
+                    flagMessaggioGiovani,
+                    ditta};
+    x.genere = pds::lettera(busta, bu::BU_GENERE);
+    x.numero = pds::intero(busta, bu::BU_NUMERO);
+    x.anno = pds::intero(busta, bu::BU_ANNO);
+    x.mese = pds::intero(busta, bu::BU_MESE);
+    x.dipendente = pds::intero(anagrafica, di::DIP_NUMERO);
+    x.meseRimborso = pds::intero(supplementari, da::DA_MESE_RIMBORSO_NASPI);
+    x.annoRimborso = pds::intero(supplementari, da::DA_ANNO_RIMBORSO_NASPI);
+    sbBustaPrecedenteNaspi(x);
+    if (!fnBustaDiRimborsoNaspi(x)) return;
+    // The renewal ceiling of the later payslips of the month.
+    if (x.numero >= 1) fnLeggiMassimoRinnoviMese(busta, &x.massimo);
 
-    // 1. The earlier base payslip of the same month.
-    char letteraPrecedente = ' ';
-    if (genere == 'B' && numero != 0) {
-        isam::ArchivioAperto buste("buste", 'r', 'm');
-        if (buste) {
-            std::vector<char> p(static_cast<size_t>(buste.lunghezzaRecord()), '\0');
-            pds::copia(p.data(), busta, bu::BU_TIPO);
-            pds::copia(p.data(), busta, bu::BU_ANNO);
-            pds::copia(p.data(), busta, bu::BU_DIPENDENTE);
-            pds::copia(p.data(), busta, bu::BU_MESE);
-            pds::setLettera(p.data(), bu::BU_GENERE, 'B');
-            pds::setIntero(p.data(), bu::BU_NUMERO, numero - 1);
-            std::vector<char> nc;
-            if (buste.leggiEsatto(p) == 0) {
-                letteraPrecedente = pds::lettera(p.data(), bu::BU_198);
-                if (leggiConguaglio(p.data(), nc, 1) &&
-                    !pds::dec(nc.data(), ab::AB_NC_IMPORTO_1).zero()) {
-                    r = passi.piu("", r, "", pds::dec(nc.data(), ab::AB_NC_IMPORTO_1),
-                                  testoBusta(p.data(), false).c_str(), "");
-                    const Dec esente = pds::dec(nc.data(), ab::AB_QUOTA_ASPI);
-                    if (!esente.zero()) r = passi.meno("", r, "", esente, TESTO_QUOTA_ESENTE, "");
-                    precedente = mesi(anno, mese);
-                    const int tipo = fnTipoEsoneroCompleto(anagrafica, supplementari, dipc);
-                    if (*flagMessaggioGiovani == 0 && meseRimborso != 0 && annoRimborso != 0 &&
-                        fnEsoneroCopreBusta(supplementari, busta) == 1 &&
-                        std::find(std::begin(TIPI_GIOVANI), std::end(TIPI_GIOVANI), tipo) !=
-                            std::end(TIPI_GIOVANI) &&
-                        meseRimborso == mese && annoRimborso == anno && esente.zero() &&
-                        pds::dec(nc.data(), ab::AB_NC_RIMBORSO).zero()) {
-                        avvisoIncentivoGiovani(mese, anno);
-                        *flagMessaggioGiovani = 1;
-                    }
-                }
-            }
-        }
-    }
-
-    // 2. The relationship the employee is in now.
-    const char lettera = pds::lettera(anagrafica, di::DIP_297) == 'S'    ? 'S'
-                         : pds::lettera(anagrafica, di::DIP_1768) == 'S' ? 'D'
-                                                                         : 'I';
-    // 3. Only the base payslip of the refund month refunds; a later payslip of the month only
-    // when it is the first of the open-ended relationship.
-    if (genere != 'B') return;
-    if (numero != 0 && pds::intero(busta, bu::BU_METODO_ORARIO) == 0 &&
-        (lettera != 'I' || letteraPrecedente == 'I'))
-        return;
-    const int n = pds::intero(supplementari, da::DA_MESI_RIMBORSO_NASPI);
-    if (meseRimborso != mese || annoRimborso != anno || n == 0) return;
-
-    // 4. The renewal ceiling of the later payslips of the month.
-    int massimo = 0;
-    if (numero >= 1) fnLeggiMassimoRinnoviMese(busta, &massimo);
-
-    // 5. The relationship whose contributions are refunded.
+    // The relationship whose contributions are refunded.
     isam::ArchivioAperto buste("buste", 'r', 'm');
     isam::ArchivioAperto dip("dip", 'r', 'm');
     if (!buste || !dip || dip.selezionaChiave(di::CHIAVE_LAVORATORE) != 0) return;
-    int32_t inizio = 0;
-    int rapporto = 0;
-    fnInizioRapportoDaRimborsare(busta, anagrafica, ditta, &inizio, &rapporto);
-    if (inizio <= 0) return;
-    const int annoInizio = core::dataDaNumero(inizio).anno;
-    if (annoInizio > anno) return;
-    const std::string persona = chiaveTesto(anagrafica, di::DIP_CODICE_LAVORATORE);
-    const auto appartiene = [&](const char* b) {
-        return pds::intero(b, bu::BU_DIPENDENTE) == rapporto && dataAssunzione(b) == inizio;
-    };
+    fnInizioRapportoDaRimborsare(busta, anagrafica, ditta, &x.inizio, &x.rapporto);
+    if (x.inizio <= 0) return;
+    if (core::dataDaNumero(x.inizio).anno > x.anno) return;
+    x.persona = chiaveTesto(anagrafica, di::DIP_CODICE_LAVORATORE);
+    sbMesiDalInizioNaspi(x, dip);
 
-    // 6. Forward from the start: the last month that carried a contribution and the months
-    // without a payslip since the relationship started.
-    bool ottobre2019 = false;
-    bool avviato = false;
-    int ultimo = 0;
-    int vuoti = 0;
-    for (int y = annoInizio; y <= anno; ++y) {
-        const std::vector<int> codici = codiciPersona(dip, y, persona);
-        for (int m = 1; m <= (y == anno ? mese : 12); ++m) {
-            if (y == 2019 && m == 10) ottobre2019 = true;
-            sbSommaContributoAddizionaleUniemens(nullptr, ditta, anagrafica, m, y, &massimo,
-                                                 nullptr);
-            bool conBusta = false;
-            bool fatto = false;
-            for (const int codice : codici) {
-                if (bustaMemorizzata == 0 && y == anno && m == mese && codice == dipendente)
-                    conBusta = true;
-                for (const auto& b : busteMese(y, m, codice)) {
-                    const char* x = b.data();
-                    const char g = pds::lettera(x, bu::BU_GENERE);
-                    if (generiAB(g)) {
-                        std::vector<char> nc;
-                        if (!leggiConguaglio(x, nc, 1)) continue;
-                        conBusta = true;
-                        if (appartiene(x)) avviato = true;
-                        if (y == 2019 && m == 10) ottobre2019 = false;
-                        if (appartiene(x) && !pds::dec(nc.data(), ab::AB_NC_IMPORTO_1).zero()) {
-                            ultimo = mesi(y, m);
-                            fatto = true;
-                            break;
-                        }
-                    } else if (appartiene(x) && !pds::dec(x, bu::BU_CONTRIBUTO_NASPI_CIL).zero()) {
-                        ultimo = mesi(y, m);
-                        break;
-                    }
-                }
-                if (fatto || (conBusta && ultimo != 0)) break;
-            }
-            if (avviato && !conBusta && !(bustaMemorizzata == 0 && y == anno && m == mese)) ++vuoti;
-        }
-    }
-
-    // 7. No month with a contribution: no refund.
-    if (ultimo == 0) return;
-    if (precedente == ultimo) {
-        r = Dec{};
+    // No month with a contribution: no refund.
+    if (x.ultimo == 0) return;
+    if (x.precedente == x.ultimo) {
+        x.r = Dec{};
         calclog::cancella_campo_log(binding, LOG_ADDIZIONALE_NASPI);
     }
-    char totale[7];
-    valori::scrivi(totale, r);
-    // 8. October 2019 without a payslip, before the last month.
-    if (ottobre2019 && ultimo < mesi(2019, 10)) {
-        sbSommaContributoAddizionaleUniemens(&binding, ditta, anagrafica, 10, 2019, &massimo,
-                                             totale);
-        ottobre2019 = false;
+    valori::scrivi(x.totale, x.r);
+    // October 2019 without a payslip, before the last month.
+    if (x.ottobre2019 && x.ultimo < mesi(2019, 10)) {
+        sbSommaContributoAddizionaleUniemens(&binding, ditta, anagrafica, 10, 2019, &x.massimo,
+                                             x.totale);
+        x.ottobre2019 = false;
     }
-
-    // 9. The window of N months back from the last one, not before 2013.
-    int conBuste = 0;
-    if ((ultimo - 1) / 12 >= 2013) {
-        int k = ultimo;
-        for (int i = 0; i < n && (k - 1) / 12 >= 2013; ++i, --k) {
-            const int y = (k - 1) / 12;
-            const int m = (k - 1) % 12 + 1;
-            bool conBusta = false;
-            r = valori::leggi(totale);
-            for (const int codice : codiciPersona(dip, y, persona)) {
-                for (const auto& b : busteMese(y, m, codice)) {
-                    const char* x = b.data();
-                    if (!appartiene(x)) continue;
-                    if (generiAB(pds::lettera(x, bu::BU_GENERE))) {
-                        std::vector<char> nc;
-                        if (!leggiConguaglio(x, nc, 1)) continue;
-                        const Dec contributo = pds::dec(nc.data(), ab::AB_NC_IMPORTO_1);
-                        if (contributo.zero()) continue;
-                        conBusta = true;
-                        if (fnIsIncentivoL92Gennaio_Luglio2013(supplementari, x) == 1) {
-                            Dec meta =
-                                passi.sposta("&", contributo, testoBusta(x, false).c_str(), "");
-                            meta = passi.divisoIntero("&", meta, "", 2, "2", "");
-                            char arrotondato[7];
-                            valori::scrivi(arrotondato, meta);
-                            LogCalcoliArg d{};
-                            calclog::ArrotondLire_Euro_log(binding, LOG_ADDIZIONALE_NASPI, "&",
-                                                           arrotondato, fnLogArgTesto(&d, ""), 0,
-                                                           valoriModulo().flagValuta != 0 ? 1 : 0);
-                            r = passi.piu("", r, "", valori::leggi(arrotondato),
-                                          testoBusta(x, true).c_str(), "");
-                        } else {
-                            r = passi.piu("", r, "", contributo, testoBusta(x, false).c_str(), "");
-                        }
-                        const Dec esente = pds::dec(nc.data(), ab::AB_QUOTA_ASPI);
-                        if (!esente.zero())
-                            r = passi.meno("", r, "", esente, TESTO_QUOTA_ESENTE, "");
-                    } else {
-                        const Dec contributo = pds::dec(x, bu::BU_CONTRIBUTO_NASPI_CIL);
-                        if (contributo.zero()) continue;
-                        conBusta = true;
-                        r = passi.piu("", r, "", contributo, testoBusta(x, false).c_str(), "");
-                        const Dec esente = pds::dec(x, bu::BU_QUOTA_ASPI_CIL);
-                        if (!esente.zero())
-                            r = passi.meno("", r, "", esente, TESTO_QUOTA_ESENTE, "");
-                    }
-                }
-            }
-            valori::scrivi(totale, r);
-            if (conBusta) {
-                if (!(y == anno && m == mese))
-                    sbSommaContributoAddizionaleUniemens(&binding, ditta, anagrafica, m, y,
-                                                         &massimo, totale);
-                ++conBuste;
-            } else if (y == 2019 && m == 10 && ottobre2019) {
-                sbSommaContributoAddizionaleUniemens(&binding, ditta, anagrafica, 10, 2019,
-                                                     &massimo, totale);
-                ottobre2019 = false;
-            }
-        }
-    }
-
-    // 10-11. The refund, over the months that had a payslip when some months had none.
-    Dec importo = valori::leggi(totale);
-    if (vuoti > 0) {
-        const int k = std::max(conBuste - vuoti, 0);
-        if (k < conBuste) {
-            importo = passi.divisoIntero("", importo, "", conBuste, "Mesi con busta", "");
-            importo = passi.perIntero("", importo, "", k, "Numero mensilit\xe0", "");
-        }
-    }
-    // 12. Less what an earlier payslip of the month refunded, plus the later payslips'
-    // increments.
-    char giaRimborsato[7];
-    sbImportoRimborsatoStessoMese(busta, giaRimborsato, binding);
-    valori::scrivi(rimborso, importo);
-    sbSommaIncrementiBusteSuccessive(busta, rimborso, binding);
-    const Dec x = valori::leggi(giaRimborsato);
-    if (!x.zero())
-        valori::scrivi(rimborso, passi.meno("", valori::leggi(rimborso), "", x,
-                                            "Importo Rimborsato Stesso Mese", ""));
+    sbFinestraMesiNaspi(x, dip);
+    sbImportoRimborsoNaspi(x, rimborso);
 }
 
 }  // namespace kal::payslip
