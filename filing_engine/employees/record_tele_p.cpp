@@ -272,6 +272,236 @@ void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char
         imposta(INDICATORE_PERIODO_SPECIALE);
 }
 
+namespace {
+
+// The records the worker's tele_p record of the payslip is filled from, the record itself
+// (over its archive) and what the steps read once for the later ones.
+struct CompilazioneTeleP {
+    char* parametri;
+    const char* recordAzienda;
+    const char* dipendente;
+    const char* supplementari;
+    const char* busta;
+    int mteleHandle;
+    char* recordLavoratore;
+    const char* causali;
+    const char* nuovoConguaglio;
+    const char* sbuste;
+    int mascheraModuli;
+    int azienda;
+    int archivio;  // the tele_p archive's handle
+    char* r;
+    char* altriDati;
+    const char* qualifica;
+    bool opzioneS = false;
+    char genere = ' ';
+    bool baseOComeBase = false;
+};
+
+// The items of a base payslip, or of one marked 'N': the termination items of the month's
+// main payslip, the M/N payslips, notice, POSPEN, DISINT and INDISP, and the event groups'
+// dates unless the payslip ending the relationship ends it in the payslip's month; 1 when the
+// termination items cannot be written.
+int fnVociBustaBaseTeleP(const CompilazioneTeleP& c) {
+    char* parametri = c.parametri;
+    const char* dipendente = c.dipendente;
+    const char* busta = c.busta;
+    const char* recordAzienda = c.recordAzienda;
+    char* r = c.r;
+    if (pds::intero(busta, bu::BU_NUMERO) == 0 &&
+        fnVociCessazioneTeleP(r, parametri, dipendente, busta, recordAzienda) != 0)
+        return 1;
+    sbMappaBusteMN(parametri, recordAzienda, dipendente, c.supplementari, busta,
+                   c.recordLavoratore);
+    sbEventoPreavviso(r, parametri, dipendente, busta, recordAzienda, c.causali, c.altriDati,
+                      c.sbuste);
+    sbImportoPOSPEN(r, parametri, dipendente, busta, 0, c.causali);
+    sbVoceDISINT(r, dipendente, recordAzienda, parametri, busta, 0, c.causali);
+    sbEventoINDISP(r, parametri, dipendente, busta, 0, c.causali);
+    std::vector<char> fine(LUNGHEZZA_RECORD, 0);
+    bool cessazioneNelMese = false;
+    if (fnCercaBustaFineRapporto(parametri, recordAzienda, dipendente, c.recordLavoratore,
+                                 fine.data()) == 1) {
+        const int32_t cessazione = pds::data(fine.data(), bu::BU_DATA_CESSAZIONE);
+        const core::DataCivile d = core::dataDaNumero(cessazione);
+        cessazioneNelMese =
+            pds::intero(fine.data(), bu::BU_ANNO) == pds::intero(busta, bu::BU_ANNO) &&
+            pds::intero(fine.data(), bu::BU_MESE) == pds::intero(busta, bu::BU_MESE) &&
+            cessazione > 0 && d.anno == pds::intero(busta, bu::BU_ANNO) &&
+            d.mese == pds::intero(busta, bu::BU_MESE);
+    }
+    if (!cessazioneNelMese) sbAzzeraDateGruppiEvento(r);
+    return 0;
+}
+
+// The items declared once in their windows (L602, L603, M903, M904, M038, L810) and, from
+// September 2019, the renewal items of the month's payslips (in October 2019 also the arrears
+// from July 2018).
+void sbVociFinestreTeleP(const CompilazioneTeleP& c) {
+    char* parametri = c.parametri;
+    const char* dipendente = c.dipendente;
+    const char* supplementari = c.supplementari;
+    char* recordLavoratore = c.recordLavoratore;
+    const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
+    if ((annoRun == 2018 && meseRun == 12) || (annoRun == 2019 && meseRun == 1))
+        fnPostaSgravioL602(parametri, recordLavoratore, dipendente, supplementari);
+    if ((annoRun == 2021 || annoRun == 2022) && (meseRun == 7 || meseRun == 8))
+        fnPostaL603(parametri, recordLavoratore, dipendente, supplementari, nullptr);
+    if (annoRun == 2021 && meseRun >= 11)
+        fnPostaM903(parametri, recordLavoratore, dipendente, supplementari, nullptr);
+    else if (annoRun == 2022 && meseRun <= 3)
+        fnPostaCodicePrimoTrimestre2022(parametri, recordLavoratore, dipendente, supplementari,
+                                        nullptr, "M904");
+    else if (annoRun == 2023 && meseRun <= 3)
+        fnPostaM038(parametri, recordLavoratore, 2022, dipendente, c.busta, c.nuovoConguaglio,
+                    c.qualifica, "M038");
+    if (annoRun == 2020 && meseRun >= 9 && meseRun <= 11) {
+        // L810 works on a blank pay record keyed as the worker's 'R' record.
+        std::vector<char> chiave(LUNGHEZZA_RECORD_TELE_R, '\0');
+        if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(chiave.data(), LUNGHEZZA_RECORD_TELE_R,
+                                                       LAYOUT_TELE_R) == 0) {
+            std::memcpy(chiave.data(), c.r, CHIAVE_TELE_P);
+            *pds::posto(chiave.data(), pds::tele_r::TR_TIPO) = 'R';
+            fnVociL810(parametri, recordLavoratore, chiave.data(), dipendente, supplementari);
+        }
+    }
+    if (periodo(annoRun, meseRun) >= periodo(2019, 9)) {
+        if (annoRun == 2019 && meseRun == 10)
+            fnVociM7XXArretrati(parametri, recordLavoratore, dipendente, supplementari);
+        fnVociM7XXMese(parametri, recordLavoratore, dipendente, supplementari, c.busta, 0);
+    }
+}
+
+// The month's main payslip: the liable amounts, the average daily pay (up to 2014) or the
+// entertainment amounts, the apprentices' contribution codes and the items of the windows.
+void sbVociBustaPrincipaleTeleP(const CompilazioneTeleP& c) {
+    char* parametri = c.parametri;
+    const char* dipendente = c.dipendente;
+    const char* supplementari = c.supplementari;
+    const char* busta = c.busta;
+    char* r = c.r;
+    sbAggiornaImportiTeleP(c.archivio, r, parametri, dipendente, busta, c.nuovoConguaglio, c.sbuste,
+                           c.causali, c.recordLavoratore, 1);
+    if (annoParametri(parametri) <= 2014)
+        sbCalcolaRetribuzioneMediaGiornaliera(r, parametri, meseParametri(parametri),
+                                              annoParametri(parametri), dipendente, busta,
+                                              c.altriDati);
+    else
+        sbImportiSpettacoloTeleP(parametri, dipendente, supplementari, busta, c.altriDati, r,
+                                 meseParametri(parametri), annoParametri(parametri));
+    fnCodiciApprendistiFebbraio2016(parametri, c.recordLavoratore, c.recordAzienda, dipendente,
+                                    supplementari, busta);
+    fnCodiciApprendistiLuglio2018(parametri, c.recordLavoratore, c.recordAzienda, dipendente,
+                                  supplementari, busta);
+    sbVociFinestreTeleP(c);
+}
+
+// The payslip's items without option S: those of a base payslip, the entertainment sections and
+// special periods, the domestic-work periods, the main payslip's, the wage-supplement events,
+// the renewal item, the liable items and "*E07", the FA95 items and the fund items; 1 when one
+// of them cannot be worked out.
+int fnVociBustaTeleP(const CompilazioneTeleP& c) {
+    char* parametri = c.parametri;
+    const char* recordAzienda = c.recordAzienda;
+    const char* dipendente = c.dipendente;
+    const char* supplementari = c.supplementari;
+    const char* busta = c.busta;
+    char* r = c.r;
+    if (c.baseOComeBase && fnVociBustaBaseTeleP(c) != 0) return 1;
+    sbSezioniSpettacoloDaBusta(c.recordLavoratore, r, parametri, recordAzienda, dipendente, busta,
+                               c.altriDati, c.causali);
+    sbImportiPeriodoSpeciale(r, parametri, dipendente, busta);
+    // The domestic-work periods of a base payslip, or of one marked 'N'.
+    if (c.baseOComeBase &&
+        fnElaboraLavoroDomestico(fnTabellaEventiMese(0), parametri, recordAzienda, dipendente,
+                                 supplementari, busta, c.altriDati, c.recordLavoratore, c.causali,
+                                 annoParametri(parametri), meseParametri(parametri)) != 0)
+        return 1;
+    if (c.baseOComeBase && pds::intero(busta, bu::BU_NUMERO) == 0) sbVociBustaPrincipaleTeleP(c);
+    // The month's wage-supplement events of the payslip: the authorised events in the second
+    // table, the fund events in the third.
+    if (c.baseOComeBase) {
+        fnElaboraEventiCigBusta(fnTabellaEventiMese(1), parametri, busta, recordAzienda, dipendente,
+                                annoParametri(parametri), meseParametri(parametri), 0,
+                                supplementari, c.recordLavoratore, c.mascheraModuli);
+        fnSegnaEventiCigBuste(fnTabellaEventiMese(2), parametri, busta, recordAzienda, dipendente,
+                              annoParametri(parametri), meseParametri(parametri), 0);
+    }
+    // The renewal item of a base payslip, or of one marked 'N', itself.
+    if (c.baseOComeBase &&
+        periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2019, 9))
+        fnVociM7XXMese(parametri, c.recordLavoratore, dipendente, supplementari, busta, 1);
+    // Every payslip: its liable items and "*E07", and its fund items.
+    sbAggiornaImportiTeleP(c.archivio, r, parametri, dipendente, busta, c.nuovoConguaglio, c.sbuste,
+                           c.causali, c.recordLavoratore, 0);
+    sbPostaCausaliFA95(r, parametri, dipendente, busta, c.altriDati, c.causali);
+    return sbDatiFondoTFRTeleP(c.recordLavoratore, r, parametri, recordAzienda, dipendente,
+                               supplementari, busta, c.causali, c.nuovoConguaglio) != 0
+               ? 1
+               : 0;
+}
+
+// The weeks of the month's events, the day classes read once for the walks: the payslip's own
+// events, from April 2021 the UniEmens-CIG base elements (one element per event), the
+// authorised and the fund events; without an earlier base payslip of the relationship the
+// credited weeks follow the contract and the overtime lowers the sickness credited.
+void sbSettimaneEventiTeleP(const CompilazioneTeleP& c) {
+    char* parametri = c.parametri;
+    const char* recordAzienda = c.recordAzienda;
+    const char* dipendente = c.dipendente;
+    const char* supplementari = c.supplementari;
+    const char* busta = c.busta;
+    char* recordLavoratore = c.recordLavoratore;
+    ClassiGiornoLette classiLette;
+    auto costruisci = [&](int tabella, int modo) {
+        fnCostruisciSettimane(fnTabellaEventiMese(tabella), parametri, c.mteleHandle,
+                              recordLavoratore, busta, dipendente, supplementari, recordAzienda, 1,
+                              GIORNI_FINESTRA, c.altriDati, c.causali, c.nuovoConguaglio, modo,
+                              &classiLette);
+    };
+    costruisci(0, SETTIMANE_SALTA_NON_IN_FORZA);
+    if (fnIsDaAprile2021(parametri) == 1) {
+        costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_UNIEMENS_CIG);
+        for (char tipo : {'C', 'P'})
+            sbElaboraUniCigR(parametri, recordAzienda, recordLavoratore, dipendente, supplementari,
+                             busta, c.causali, 'U', tipo);
+    }
+    costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
+    costruisci(2, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
+    if (fnEsisteBustaBasePrecedente(parametri, busta, c.azienda, recordLavoratore) != 0) return;
+    sbRiproporzionaSettimaneAccreditate(parametri, nullptr, recordLavoratore, busta, dipendente,
+                                        recordAzienda);
+    sbRiduciMalattiaStraordinari(parametri, recordLavoratore, busta, c.causali, c.nuovoConguaglio,
+                                 dipendente, recordAzienda);
+    // From March 2017 the credited events of the weeks carry their amounts.
+    if (fnIsPeriodoDaMarzo2017(parametri) == 1)
+        sbValorizzaImportiEventiTeleR(parametri, recordAzienda, dipendente, recordLavoratore);
+    if (fnIsDaAprile2021(parametri) == 1)
+        sbRiepilogoEventiUniCig(parametri, recordAzienda, dipendente, recordLavoratore);
+}
+
+// From December 2020 the earlier months' variation records of the reworking payslips (once for
+// the month's main payslip), the payslip's bonus items and the months of 2011 the company's
+// personalisation asks to recalculate.
+void sbVociUltimeTeleP(const CompilazioneTeleP& c) {
+    char* parametri = c.parametri;
+    const char* dipendente = c.dipendente;
+    if (c.opzioneS) return;
+    if (c.baseOComeBase && pds::intero(c.busta, bu::BU_NUMERO) == 0 &&
+        periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2020, 12) &&
+        !(*pds::posto(dipendente, dp::DIP_232) == 'D' &&
+          *pds::posto(dipendente, dp::DIP_673) == 'S'))
+        fnVariazioniMesiPrecedenti(parametri, c.recordAzienda, dipendente, c.supplementari,
+                                   c.mteleHandle, c.recordLavoratore, c.busta, c.altriDati,
+                                   c.causali);
+    sbPostaBonusBusta(c.r, parametri, c.recordAzienda, c.supplementari, c.causali);
+    if (fnElaboraBusteRapporto(parametri, c.recordAzienda, dipendente, c.supplementari, c.busta,
+                               c.mteleHandle, c.recordLavoratore, c.r, c.mascheraModuli) > 0)
+        sbImpostaIndicatoreSezione(INDICATORE_RICALCOLO_2011);
+}
+
+}  // namespace
+
 int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char* dipendente,
                          const char* supplementari, const char* busta, int mteleHandle,
                          char* recordLavoratore, const char* causali, const char* nuovoConguaglio,
@@ -306,177 +536,39 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                                  *pds::posto(dipendente, dp::DIP_673) == 'S'),
                                &flagClassi, classi.data());
 
-    const bool opzioneS = *pds::posto(recordLavoratore, pds::mtele::MT_OPZIONE_S) == 'S';
-    const char genere = *pds::posto(busta, bu::BU_GENERE);
-    const bool baseOComeBase = genere == 'B' || *pds::posto(busta, bu::BU_BASE_N) == 'N';
-    if (!opzioneS) {
-        if (baseOComeBase) {
-            if (pds::intero(busta, bu::BU_NUMERO) == 0 &&
-                fnVociCessazioneTeleP(r, parametri, dipendente, busta, recordAzienda) != 0)
-                return 1;
-            sbMappaBusteMN(parametri, recordAzienda, dipendente, supplementari, busta,
-                           recordLavoratore);
-            sbEventoPreavviso(r, parametri, dipendente, busta, recordAzienda, causali,
-                              altriDati.data(), sbuste);
-            sbImportoPOSPEN(r, parametri, dipendente, busta, 0, causali);
-            sbVoceDISINT(r, dipendente, recordAzienda, parametri, busta, 0, causali);
-            sbEventoINDISP(r, parametri, dipendente, busta, 0, causali);
-            // The groups stay only when the payslip that ends the relationship ends it in the
-            // payslip's month; otherwise only their years and amounts are declared.
-            std::vector<char> fine(LUNGHEZZA_RECORD, 0);
-            bool cessazioneNelMese = false;
-            if (fnCercaBustaFineRapporto(parametri, recordAzienda, dipendente, recordLavoratore,
-                                         fine.data()) == 1) {
-                const int32_t cessazione = pds::data(fine.data(), bu::BU_DATA_CESSAZIONE);
-                const core::DataCivile c = core::dataDaNumero(cessazione);
-                cessazioneNelMese =
-                    pds::intero(fine.data(), bu::BU_ANNO) == pds::intero(busta, bu::BU_ANNO) &&
-                    pds::intero(fine.data(), bu::BU_MESE) == pds::intero(busta, bu::BU_MESE) &&
-                    cessazione > 0 && c.anno == pds::intero(busta, bu::BU_ANNO) &&
-                    c.mese == pds::intero(busta, bu::BU_MESE);
-            }
-            if (!cessazioneNelMese) sbAzzeraDateGruppiEvento(r);
-        }
-        sbSezioniSpettacoloDaBusta(recordLavoratore, r, parametri, recordAzienda, dipendente, busta,
-                                   altriDati.data(), causali);
-        sbImportiPeriodoSpeciale(r, parametri, dipendente, busta);
-        // The domestic-work periods of a base payslip, or of one marked 'N'.
-        if (baseOComeBase && fnElaboraLavoroDomestico(
-                                 fnTabellaEventiMese(0), parametri, recordAzienda, dipendente,
-                                 supplementari, busta, altriDati.data(), recordLavoratore, causali,
-                                 annoParametri(parametri), meseParametri(parametri)) != 0)
-            return 1;
-        // The average daily pay (up to 2014) and the apprentices' contribution codes, once for
-        // the month's main payslip.
-        if (baseOComeBase && pds::intero(busta, bu::BU_NUMERO) == 0) {
-            sbAggiornaImportiTeleP(archivio.handle(), r, parametri, dipendente, busta,
-                                   nuovoConguaglio, sbuste, causali, recordLavoratore, 1);
-            if (annoParametri(parametri) <= 2014)
-                sbCalcolaRetribuzioneMediaGiornaliera(r, parametri, meseParametri(parametri),
-                                                      annoParametri(parametri), dipendente, busta,
-                                                      altriDati.data());
-            else
-                sbImportiSpettacoloTeleP(parametri, dipendente, supplementari, busta,
-                                         altriDati.data(), r, meseParametri(parametri),
-                                         annoParametri(parametri));
-            fnCodiciApprendistiFebbraio2016(parametri, recordLavoratore, recordAzienda, dipendente,
-                                            supplementari, busta);
-            fnCodiciApprendistiLuglio2018(parametri, recordLavoratore, recordAzienda, dipendente,
-                                          supplementari, busta);
-            // The items declared once in their windows.
-            const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
-            if ((annoRun == 2018 && meseRun == 12) || (annoRun == 2019 && meseRun == 1))
-                fnPostaSgravioL602(parametri, recordLavoratore, dipendente, supplementari);
-            if ((annoRun == 2021 || annoRun == 2022) && (meseRun == 7 || meseRun == 8))
-                fnPostaL603(parametri, recordLavoratore, dipendente, supplementari, nullptr);
-            if (annoRun == 2021 && meseRun >= 11)
-                fnPostaM903(parametri, recordLavoratore, dipendente, supplementari, nullptr);
-            else if (annoRun == 2022 && meseRun <= 3)
-                fnPostaCodicePrimoTrimestre2022(parametri, recordLavoratore, dipendente,
-                                                supplementari, nullptr, "M904");
-            else if (annoRun == 2023 && meseRun <= 3)
-                fnPostaM038(parametri, recordLavoratore, 2022, dipendente, busta, nuovoConguaglio,
-                            qualifica.data(), "M038");
-            if (annoRun == 2020 && meseRun >= 9 && meseRun <= 11) {
-                // L810 works on a blank pay record keyed as the worker's 'R' record.
-                std::vector<char> chiave(LUNGHEZZA_RECORD_TELE_R, '\0');
-                if (labor::svc4::fnLAVAzzeraBufferConLimiteW32(
-                        chiave.data(), LUNGHEZZA_RECORD_TELE_R, LAYOUT_TELE_R) == 0) {
-                    std::memcpy(chiave.data(), r, CHIAVE_TELE_P);
-                    *pds::posto(chiave.data(), pds::tele_r::TR_TIPO) = 'R';
-                    fnVociL810(parametri, recordLavoratore, chiave.data(), dipendente,
-                               supplementari);
-                }
-            }
-            // From September 2019 the renewal items of the month's payslips; in October 2019
-            // also the arrears from July 2018.
-            if (periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2019, 9)) {
-                if (annoParametri(parametri) == 2019 && meseParametri(parametri) == 10)
-                    fnVociM7XXArretrati(parametri, recordLavoratore, dipendente, supplementari);
-                fnVociM7XXMese(parametri, recordLavoratore, dipendente, supplementari, busta, 0);
-            }
-        }
-        // The month's wage-supplement events of the payslip: the authorised events in the
-        // second table, the fund events in the third.
-        if (baseOComeBase) {
-            fnElaboraEventiCigBusta(fnTabellaEventiMese(1), parametri, busta, recordAzienda,
-                                    dipendente, annoParametri(parametri), meseParametri(parametri),
-                                    0, supplementari, recordLavoratore, mascheraModuli);
-            fnSegnaEventiCigBuste(fnTabellaEventiMese(2), parametri, busta, recordAzienda,
-                                  dipendente, annoParametri(parametri), meseParametri(parametri),
-                                  0);
-        }
-        // The renewal item of a base payslip, or of one marked 'N', itself.
-        if (baseOComeBase &&
-            periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2019, 9))
-            fnVociM7XXMese(parametri, recordLavoratore, dipendente, supplementari, busta, 1);
-        // Every payslip: its liable items and "*E07", and its fund items.
-        sbAggiornaImportiTeleP(archivio.handle(), r, parametri, dipendente, busta, nuovoConguaglio,
-                               sbuste, causali, recordLavoratore, 0);
-        sbPostaCausaliFA95(r, parametri, dipendente, busta, altriDati.data(), causali);
-        if (sbDatiFondoTFRTeleP(recordLavoratore, r, parametri, recordAzienda, dipendente,
-                                supplementari, busta, causali, nuovoConguaglio) != 0)
-            return 1;
-    }
+    const CompilazioneTeleP c{
+        parametri,
+        recordAzienda,
+        dipendente,
+        supplementari,
+        busta,
+        mteleHandle,
+        recordLavoratore,
+        causali,
+        nuovoConguaglio,
+        sbuste,
+        mascheraModuli,
+        azienda,
+        archivio.handle(),
+        r,
+        altriDati.data(),
+        qualifica.data(),
+        *pds::posto(recordLavoratore, pds::mtele::MT_OPZIONE_S) == 'S',
+        *pds::posto(busta, bu::BU_GENERE),
+        *pds::posto(busta, bu::BU_GENERE) == 'B' || *pds::posto(busta, bu::BU_BASE_N) == 'N'};
+
+    if (!c.opzioneS && fnVociBustaTeleP(c) != 0) return 1;
     // With option S only the relief of 2023 on the bases of 2022.
-    if (opzioneS && annoParametri(parametri) == 2023 && meseParametri(parametri) <= 3)
+    if (c.opzioneS && annoParametri(parametri) == 2023 && meseParametri(parametri) <= 3)
         fnPostaM038(parametri, recordLavoratore, 2022, dipendente, busta, nuovoConguaglio,
                     qualifica.data(), "M038");
     // The weeks of the month's events: for every base payslip, and for an additional one when
     // the month has no base payslip numbered 0 (with option S only for a qualification with
     // relief).
-    const bool settimane =
-        (genere == 'B' || (genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)) &&
-        !(opzioneS && fnIsQualificaConAgevolazione(busta) == 0);
-    if (settimane) {
-        // Both walks are over the same payslip and records: the day classes are read once.
-        ClassiGiornoLette classiLette;
-        auto costruisci = [&](int tabella, int modo) {
-            fnCostruisciSettimane(fnTabellaEventiMese(tabella), parametri, mteleHandle,
-                                  recordLavoratore, busta, dipendente, supplementari, recordAzienda,
-                                  1, GIORNI_FINESTRA, altriDati.data(), causali, nuovoConguaglio,
-                                  modo, &classiLette);
-        };
-        costruisci(0, SETTIMANE_SALTA_NON_IN_FORZA);
-        // From April 2021 the UniEmens-CIG base elements, split into one element per event.
-        if (fnIsDaAprile2021(parametri) == 1) {
-            costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_UNIEMENS_CIG);
-            for (char tipo : {'C', 'P'})
-                sbElaboraUniCigR(parametri, recordAzienda, recordLavoratore, dipendente,
-                                 supplementari, busta, causali, 'U', tipo);
-        }
-        costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
-        costruisci(2, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
-        // Without an earlier base payslip of the relationship, the credited weeks follow the
-        // contract and the overtime lowers the sickness credited.
-        if (fnEsisteBustaBasePrecedente(parametri, busta, azienda, recordLavoratore) == 0) {
-            sbRiproporzionaSettimaneAccreditate(parametri, nullptr, recordLavoratore, busta,
-                                                dipendente, recordAzienda);
-            sbRiduciMalattiaStraordinari(parametri, recordLavoratore, busta, causali,
-                                         nuovoConguaglio, dipendente, recordAzienda);
-            // From March 2017 the credited events of the weeks carry their amounts.
-            if (fnIsPeriodoDaMarzo2017(parametri) == 1)
-                sbValorizzaImportiEventiTeleR(parametri, recordAzienda, dipendente,
-                                              recordLavoratore);
-            if (fnIsDaAprile2021(parametri) == 1)
-                sbRiepilogoEventiUniCig(parametri, recordAzienda, dipendente, recordLavoratore);
-        }
-    }
-    // From December 2020 the earlier months' variation records of the reworking payslips, once
-    // for the month's main payslip.
-    if (!opzioneS && baseOComeBase && pds::intero(busta, bu::BU_NUMERO) == 0 &&
-        periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2020, 12) &&
-        !(*pds::posto(dipendente, dp::DIP_232) == 'D' &&
-          *pds::posto(dipendente, dp::DIP_673) == 'S'))
-        fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari, mteleHandle,
-                                   recordLavoratore, busta, altriDati.data(), causali);
-    // The payslip's bonus items into the worker's tele_p record.
-    if (!opzioneS) sbPostaBonusBusta(r, parametri, recordAzienda, supplementari, causali);
-    // The months of 2011 the company's personalisation asks to recalculate.
-    if (!opzioneS &&
-        fnElaboraBusteRapporto(parametri, recordAzienda, dipendente, supplementari, busta,
-                               mteleHandle, recordLavoratore, r, mascheraModuli) > 0)
-        sbImpostaIndicatoreSezione(INDICATORE_RICALCOLO_2011);
+    if ((c.genere == 'B' || (c.genere == 'A' && fnEsisteBustaBaseAzienda(busta, azienda) == 0)) &&
+        !(c.opzioneS && fnIsQualificaConAgevolazione(busta) == 0))
+        sbSettimaneEventiTeleP(c);
+    sbVociUltimeTeleP(c);
     return fnScriviRecord(archivio.handle(), r, "tele_p") == 0 ? 0 : 1;
 }
 
