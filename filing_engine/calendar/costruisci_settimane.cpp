@@ -306,7 +306,7 @@ void sbInizioIntervalloSettimane(CostruzioneSettimane& c) {
         c.inizio = inizioBusta;
     } else {
         c.inizio = core::numeroGiorno(c.annoBusta, c.meseBusta, 1);
-        if (c.numeroBusta > 0 && pds::lettera(busta, bu::BU_218) != '5') {
+        if (c.numeroBusta > 0 && pds::lettera(busta, bu::BU_STATO_RAPPORTO) != '5') {
             std::vector<char> precedente(LUNGHEZZA_RECORD, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
                 const int32_t finePrecedente = pds::data(precedente.data(), bu::BU_DATA);
@@ -559,8 +559,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     c.uniemensCig = (modo & SETTIMANE_UNIEMENS_CIG) != 0;
     c.sportSpettacolo = annoParametri(parametri) >= ANNO_GIORNI_SPORT_SPETTACOLO &&
                         fnIsTipoLavoratoreSportSpettacolo(mtele) != 0;
-    c.presenze = pds::lettera(azienda, dt::DT_424) == 'S';
-    c.periodoAzienda = pds::lettera(azienda, dt::DT_569) == 'S';
+    c.presenze = pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
+    c.periodoAzienda = pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) == 'S';
     if (!fnApriArchiviPresenze(c)) return 1;
     c.annoBusta = pds::intero(busta, bu::BU_ANNO);
     c.meseBusta = pds::intero(busta, bu::BU_MESE);

@@ -347,10 +347,10 @@ void Lavoratore::scriviElementiOti(const ElementiBusta& e) {
         if ((bit & 4) != 0)
             emetti(e, 'D', importo2.valore(), giorni2.valore(), nullptr, MANODOPERA_OTI, 6);
     }
-    const Dec cig859 = pds::dec(busta, bu::BU_859);
+    const Dec cig859 = pds::dec(busta, bu::BU_IMPORTO_CIG);
     if (!cig859.zero() || !pds::dec(busta, ba::BA_IMPORTO_CIG_866).zero())
         emetti(e, 'A',
-               cig859 + pds::dec(busta, bu::BU_440) + pds::dec(busta, ba::BA_IMPORTO_CIG_866) +
+               cig859 + pds::dec(busta, bu::BU_IMPORTO_CIG_2) + pds::dec(busta, ba::BA_IMPORTO_CIG_866) +
                    pds::dec(busta, ba::BA_IMPORTO_CIG_873),
                Dec::daIntero(pds::intero(busta, ba::BA_GIORNI_CIG)), nullptr, MANODOPERA_OTI);
     const char* c = e.dati.causali.data();
@@ -382,7 +382,7 @@ void Lavoratore::scriviElementiOti(const ElementiBusta& e) {
 void Lavoratore::scriviElementiFondi(const ElementiBusta& e) {
     char* busta = e.busta;
     if (annoParametri(parametri) > 2006 && pds::lettera(dipendente, dp::DIP_TESORERIA) == 'S' &&
-        fondo.aliquota < Dec::daIntero(100) && !pds::dec(busta, bu::BU_1734).zero()) {
+        fondo.aliquota < Dec::daIntero(100) && !pds::dec(busta, bu::BU_QUOTA_TFR_MESE).zero()) {
         const Dec mesiPrecedenti = sbTfrFondoTesoreriaMese(parametri, azienda, dipendente);
         const Dec corrente = sbTfrFondoTesoreriaCorrente(parametri, azienda, dipendente, busta);
         sbAggiornaAltriDatiBustaTfr(busta, mesiPrecedenti, corrente);
@@ -550,7 +550,7 @@ void Lavoratore::bustaCessazione(char* busta) {
     };
     Importo totale;
     if (fnAggiornaBustaCessazione(azienda, busta, totale.b) == 1) {
-        const Dec importo = pds::dec(busta, bu::BU_1435);
+        const Dec importo = pds::dec(busta, bu::BU_IMPORTO_FONDO_TESORERIA);
         if ((genere == 'C' || genere == 'L') && pds::lettera(busta, bu::BU_FLAG_780) != 'S')
             emetti('K', importo);
         else if (genere == 'I')

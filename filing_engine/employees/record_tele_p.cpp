@@ -265,7 +265,7 @@ void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char
     if (*pds::posto(busta, bu::BU_GENERE) == 'B')
         pds::setIntero(
             teleP, unita,
-            pds::intero(teleP, unita) + static_cast<int>(pds::dec(busta, bu::BU_48).parteIntera()));
+            pds::intero(teleP, unita) + static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera()));
     pds::setDec(teleP, importo,
                 pds::dec(teleP, importo) + pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
     if (pds::intero(teleP, unita) != 0 || !pds::dec(teleP, importo).zero())
@@ -489,8 +489,8 @@ void sbVociUltimeTeleP(const CompilazioneTeleP& c) {
     if (c.opzioneS) return;
     if (c.baseOComeBase && pds::intero(c.busta, bu::BU_NUMERO) == 0 &&
         periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2020, 12) &&
-        !(*pds::posto(dipendente, dp::DIP_232) == 'D' &&
-          *pds::posto(dipendente, dp::DIP_673) == 'S'))
+        !(*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+          *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S'))
         fnVariazioniMesiPrecedenti(parametri, c.recordAzienda, dipendente, c.supplementari,
                                    c.mteleHandle, c.recordLavoratore, c.busta, c.altriDati,
                                    c.causali);
@@ -532,8 +532,8 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
     sbPreparaTabelleEventiMese(parametri, recordAzienda, dipendente, busta, altriDati.data(),
                                vociBusta.data(),
-                               !(*pds::posto(dipendente, dp::DIP_232) == 'D' &&
-                                 *pds::posto(dipendente, dp::DIP_673) == 'S'),
+                               !(*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+                                 *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S'),
                                &flagClassi, classi.data());
 
     const CompilazioneTeleP c{

@@ -518,7 +518,7 @@ bool fnContributiRecordArretrato(CalcoloArretrato& c, ContributiRecordArretrato&
         fnAccessoRecordTeleP(azienda, rec, k.rTeleP.data(), rec[1], ACCESSO_LEGGI) != 0)
         return false;
     c.aliquota =
-        pds::dec(rTeleR, tr::TR_ALIQUOTA) + pds::dec(rTeleR, tr::TR_1448) - campo7(c.aliquotaEnte);
+        pds::dec(rTeleR, tr::TR_ALIQUOTA) + pds::dec(rTeleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) - campo7(c.aliquotaEnte);
     if (qualificaDelRecord(r.parametri, azienda, r.busta, r.nuovoConguaglio, rec,
                            k.qualifica.data())) {
         // The worker rate without the share of the solidarity fund.

@@ -139,7 +139,7 @@ bool itmtdtTassati() {
 bool nelPeriodo(const DecontribuzioneSudBuste& c, const char* busta) {
     int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
     int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
-    if ((c.recordAzienda != nullptr && pds::inizia(c.recordAzienda, dt::DT_569, "S") &&
+    if ((c.recordAzienda != nullptr && pds::inizia(c.recordAzienda, dt::DT_ORARIO_CALCOLATO, "S") &&
          c.busta == nullptr) ||
         inizio == 0 || fine == 0) {
         const int anno = pds::intero(busta, bu::BU_ANNO);
@@ -246,7 +246,7 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
     }
 
     // Adjustment payslips: their solidarity-fund share and their qualification's additional rate.
-    const Dec base = pds::dec(busta, bu::BU_437);
+    const Dec base = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
     if (c.supplementari != nullptr &&
         !pds::inizia(c.supplementari, pds::dipa::DA_SENZA_FONDO, "S") &&
         c.recordAzienda != nullptr) {
@@ -363,7 +363,7 @@ void sbBaseAliquotaDecontribuzioneSud(DecontribuzioneSud& x) {
     pds::setDec(teleR2, r2::TR2_BASE_TREDICESIMA, anticipo);
     x.aliquoteLavoratore =
         fnTestFlagSS(x.ricalcolo, *pds::posto(x.recordAzienda, dt::DT_MODO_ALIQUOTE),
-                     *pds::posto(x.busta, bu::BU_1797)) == 1;
+                     *pds::posto(x.busta, bu::BU_MEZZO_SGRAVIO)) == 1;
     x.aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
     if (x.aliquoteLavoratore && qualifica != nullptr)
         x.aliquota =
@@ -387,7 +387,7 @@ Dec fnContributiTredicesimaSud(const DecontribuzioneSud& x) {
     const char* nuovoConguaglio = x.nuovoConguaglio;
     const Dec baseTredicesima = x.baseTredicesima;
     Dec tredicesima = percento(baseTredicesima, x.aliquota) +
-                      percento(baseTredicesima, pds::dec(x.teleR, tr::TR_1448));
+                      percento(baseTredicesima, pds::dec(x.teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO));
     if (nuovoConguaglio != nullptr) {
         if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero())
             tredicesima += percento(baseTredicesima, *Dec::daTesto("1.40"));
@@ -523,7 +523,7 @@ Dec fnTassatoDecontribuzioneSud(const DecontribuzioneSud& x) {
     Dec r;
     if (!x.aliquoteLavoratore ||
         (dipendente != nullptr && fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1)) {
-        r = pds::dec(x.teleR, tr::TR_ALIQUOTA) + pds::dec(x.teleR, tr::TR_1448) -
+        r = pds::dec(x.teleR, tr::TR_ALIQUOTA) + pds::dec(x.teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
             pds::dec(busta, bu::BU_ALIQUOTA) - x.ncAliquota + x.ncLavoratore;
         if (x.spettacolo) r -= importo(x.aliquotaSpettacolo);
         if (qualifica != nullptr) r -= x.aliquotaAggiuntiva;

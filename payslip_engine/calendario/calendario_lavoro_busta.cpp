@@ -56,7 +56,7 @@ int intero(const Dec& d) {
 bool formaOraria(const CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
-           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 // A day count the other payslips of the month have already paid in part: never below zero.
@@ -184,7 +184,7 @@ bool fnPosizioneSenzaCalendario(CalendarioLavoro& c) {
         sbAzzeraCampiCalcolatiBusta(ctx, c.altriDati);
         return true;
     }
-    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0) {
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0) {
         fnGiorniMeseAssunzioneCessazione(ctx, busta);
         return true;
     }
@@ -263,10 +263,10 @@ bool fnGiorniDallAssunzioneCalendario(CalendarioLavoro& c, CalendarioBusta& cale
     g.festiviDomenica = dal.e;
     g.festiviSabato = dal.festiviSabato;
     impostaGiorniLavorati(ctx, busta, c.giorniBatch, c.opzioneGiorni, dal.l, false);
-    pds::setIntero(busta, bu::BU_46, dal.sabati);
+    pds::setIntero(busta, bu::BU_SETTIMANE, dal.sabati);
     c.retribuiti =
         Dec::daIntero(dal.l + dal.r + dal.c + dal.f + (c.calendarioConS ? dal.sabati : 0));
-    pds::setDec(busta, bu::BU_48, c.retribuiti);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, c.retribuiti);
     if (c.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(c.retribuiti));
     // The days of service: the month less the leave period and the days to the hiring day.
     if (c.giorniMese - c.lunghezzaPeriodo - c.giornoAssunzione >= 15) {
@@ -291,28 +291,28 @@ void sbGiorniMeseInteroCalendario(CalendarioLavoro& c, const CalendarioBusta& ca
     if (calendario.letto()) {
         impostaGiorniLavorati(ctx, busta, c.giorniBatch, c.opzioneGiorni,
                               calendario.contatore(cal::CA_LAVORATIVI), true);
-        pds::setIntero(busta, bu::BU_46, calendario.contatore(cal::CA_SABATI));
+        pds::setIntero(busta, bu::BU_SETTIMANE, calendario.contatore(cal::CA_SABATI));
         g.festivi = calendario.contatore(cal::CA_FESTIVI);
-        g.giorniR = calendario.contatore(cal::CA_84);
+        g.giorniR = calendario.contatore(cal::CA_GIORNI_R);
         g.quattroNovembre = calendario.contatore(cal::CA_4_NOVEMBRE);
         g.festiviDomenica = tutto.e;
         g.festiviSabato = tutto.festiviSabato;
         const int convenzionali = calendario.contatore(cal::CA_GIORNI_STANDARD);
         if (c.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, convenzionali);
         c.retribuiti = Dec::daIntero(convenzionali);
-        pds::setDec(busta, bu::BU_48, c.retribuiti);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, c.retribuiti);
         c.rateo = c.baseRateo == '3'   ? c.retribuiti * c.oreGiorno
                   : c.baseRateo == '2' ? Dec::daIntero(MASSIMO_GIORNI)
                                        : c.retribuiti;
     } else {
         impostaGiorniLavorati(ctx, busta, c.giorniBatch, c.opzioneGiorni,
                               intero(pds::dec(anagrafica, dip::DIP_ORE_MENSILI)), true);
-        pds::setIntero(busta, bu::BU_46, 4);
+        pds::setIntero(busta, bu::BU_SETTIMANE, 4);
         c.rateo = c.baseRateo == '3'   ? pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO)
                   : c.baseRateo == '2' ? Dec::daIntero(MASSIMO_GIORNI)
                                        : pds::dec(anagrafica, dip::DIP_ORE_MENSILI);
         c.retribuiti = Dec::daIntero(MASSIMO_GIORNI);
-        pds::setDec(busta, bu::BU_48, c.retribuiti);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, c.retribuiti);
         if (c.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
         g.festivi = g.festiviDomenica = g.festiviSabato = g.quattroNovembre = g.giorniR = -1;
     }
@@ -324,13 +324,13 @@ void sbGiorniMeseInteroCalendario(CalendarioLavoro& c, const CalendarioBusta& ca
 void sbDivisoreCalendario(CalendarioLavoro& c) {
     char* busta = c.busta;
     const char* anagrafica = c.anagrafica;
-    c.oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    c.oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     c.oraria = formaOraria(c.ctx);
     if (c.oraria) {
         if (c.oreMensili.zero()) {
             if (c.conSezione) c.divisore = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         } else {
-            pds::setDec(busta, bu::BU_39, c.oreMensili);
+            pds::setDec(busta, bu::BU_ORE_LAVORATE, c.oreMensili);
             if (c.conSezione) c.divisore = c.oreMensili;
         }
     }
@@ -351,13 +351,13 @@ void sbGiorniOreMeseCalendario(const CalendarioLavoro& c) {
     char oreGiorni[7];
     fnMoltiplicaDecimalePerIntero(pds::intero(busta, bu::BU_GIORNI),
                                   pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), oreGiorni);
-    pds::setDec(busta, bu::BU_39, Dec::carica(oreGiorni, 7));
+    pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec::carica(oreGiorni, 7));
     if (c.giornoAssunzione > 1 && c.oraria) {
-        Dec ore = pds::dec(busta, bu::BU_48) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        Dec ore = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         const Dec tetto =
             !c.oreMensili.zero() ? c.oreMensili : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         if (ore > tetto) ore = tetto;
-        pds::setDec(busta, bu::BU_48, ore);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
     }
 }
 
@@ -372,15 +372,15 @@ void sbLimitiCalendario(const CalendarioLavoro& c) {
     if (c.oreMensili.zero()) {
         if (!c.convenzionale.zero() && pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > c.convenzionale)
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, c.convenzionale);
-        if (pds::dec(busta, bu::BU_48) > Dec::daIntero(MASSIMO_GIORNI))
-            pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+        if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(MASSIMO_GIORNI))
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
     }
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
                    DECIMALI_LOG);
         LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_328),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALI_LOG);
+        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALI_LOG);
     }
     if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
@@ -403,7 +403,7 @@ void sbAltreBusteCalendario(const CalendarioLavoro& c) {
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
     }
-    if (pds::dec(busta, bu::BU_48) < Dec{}) pds::setDec(busta, bu::BU_48, Dec{});
+    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < Dec{}) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
 }
 
 // The day-dependent set-ups of the month.
@@ -420,7 +420,7 @@ void sbImpostazioniGiorniCalendario(const CalendarioLavoro& c) {
     } else {
         if (fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
             fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
-        if (pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+        if (pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
             pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
             fnGiorniCalendarioBusta(ctx);
     }

@@ -70,7 +70,7 @@ bool aggiuntivaN(const char* busta) {
 bool formaOraria(const CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
-           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 int intero(const Dec& d) {
@@ -156,7 +156,7 @@ bool giorniGiaPagati(CalcoloBustaContext* ctx, const ArchivioProspetti& a, const
     pds::setIntero(r.data(), bu::BU_NUMERO, 0);
     const int32_t primoMese = core::numeroGiorno(anno, numeroMese, 1);
     const int32_t ultimoMese = core::numeroGiorno(anno, numeroMese, mese.giorni());
-    const bool cassaEdile = pds::intero(busta, bu::BU_110) != 0;
+    const bool cassaEdile = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0;
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
         const char genere = pds::lettera(r.data(), bu::BU_GENERE);
         if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
@@ -210,7 +210,7 @@ bool giorniGiaPagatiCalendario(CalcoloBustaContext* ctx, const Mese& mese, int a
     const int numeroMese = pds::intero(busta, bu::BU_MESE);
     const int32_t primoMese = core::numeroGiorno(anno, numeroMese, 1);
     const int32_t ultimoMese = core::numeroGiorno(anno, numeroMese, mese.giorni());
-    const bool cassaEdile = pds::intero(busta, bu::BU_110) != 0;
+    const bool cassaEdile = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0;
     const Dec base = pds::dec(busta, bu::BU_GG_ORE_MINIMALE);
     int lavorativi = 0, nonRiposo = 0, restituiti = 0;
     bool meseIntero = false;
@@ -319,11 +319,11 @@ void sbAzzeraCampiCalcolatiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     pds::setIntero(busta, bu::BU_GIORNI, 0);
     sbRiportaGiorniSuRecordCompagno(ctx);
-    pds::setDec(busta, bu::BU_39, Dec{});
+    pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec{});
     pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
     pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-    pds::setIntero(busta, bu::BU_46, 0);
-    pds::setDec(busta, bu::BU_48, Dec{});
+    pds::setIntero(busta, bu::BU_SETTIMANE, 0);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec{});
     if (altriDati != nullptr) {
@@ -394,7 +394,7 @@ int fnGiorniPeriodoBusta(CalcoloBustaContext* ctx, const char* anagrafica,
     if (!ok) return 0;
     sottrai(busta, bu::BU_NUMERO_POSIZIONE, giorni);
     if (fnAssegniFamiliariAttivi(ctx) == 1) sottrai(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, giorniAssegni);
-    sottrai(busta, bu::BU_46, settimane);
+    sottrai(busta, bu::BU_SETTIMANE, settimane);
     return 0;
 }
 
@@ -513,8 +513,8 @@ void sbGiorniMeseConvenzionale(ConteggioGiorni& v) {
     GiorniCalendarioPeriodo& g = v.ctx->giorniCalendario;
     if (v.assunzione > 1) return;
     pds::setIntero(busta, bu::BU_GIORNI, intero(pds::dec(anagrafica, dip::DIP_ORE_MENSILI)));
-    pds::setIntero(busta, bu::BU_46, 4);
-    pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+    pds::setIntero(busta, bu::BU_SETTIMANE, 4);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
     if (v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
     if (v.tipoRateo == '3')
         pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
@@ -552,10 +552,10 @@ void sbGiorniDallAssunzione(ConteggioGiorni& v, const Mese& mese) {
     g.festiviDomenica = dal.e;
     g.festiviSabato = dal.festiviSabato;
     pds::setIntero(busta, bu::BU_GIORNI, v.lavorati);
-    pds::setIntero(busta, bu::BU_46, dal.sabati);
+    pds::setIntero(busta, bu::BU_SETTIMANE, dal.sabati);
     v.retribuiti =
         Dec::daIntero(v.lavorati + dal.r + dal.c + dal.f + (v.calendarioConS ? dal.sabati : 0));
-    pds::setDec(busta, bu::BU_48, v.retribuiti);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, v.retribuiti);
     if (v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(v.retribuiti));
 }
 
@@ -568,7 +568,7 @@ void sbGiorniMeseIntero(ConteggioGiorni& v, const Mese& mese) {
     for (int d = 1; d <= v.giorniMese; ++d)
         tutto.conta(mese.tipo(d), mese.sabato(d));
     const int c = mese.totale(cal::CA_4_NOVEMBRE) - dopo.c;
-    const int r = mese.totale(cal::CA_84) - dopo.r;
+    const int r = mese.totale(cal::CA_GIORNI_R) - dopo.r;
     const int f = mese.totale(cal::CA_FESTIVI) - dopo.f;
     const int sabati = mese.totale(cal::CA_SABATI) - dopo.sabati;
     v.lavorati = mese.totale(cal::CA_LAVORATIVI);
@@ -576,16 +576,16 @@ void sbGiorniMeseIntero(ConteggioGiorni& v, const Mese& mese) {
         v.lavorati = v.primaDellaFine - r - c - f;
         v.retribuiti = Dec::daIntero(v.lavorati + r + c + f +
                                      (v.calendarioConS ? sabati - tutto.festiviSabato : 0));
-        pds::setDec(busta, bu::BU_48, v.retribuiti);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, v.retribuiti);
         if (v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(v.retribuiti));
     } else {
         const int pagati = mese.totale(cal::CA_GIORNI_STANDARD);
         v.retribuiti = Dec::daIntero(pagati);
         if (v.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, pagati);
-        pds::setDec(busta, bu::BU_48, v.retribuiti);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, v.retribuiti);
     }
     pds::setIntero(busta, bu::BU_GIORNI, v.lavorati);
-    pds::setIntero(busta, bu::BU_46, sabati);
+    pds::setIntero(busta, bu::BU_SETTIMANE, sabati);
     g.quattroNovembre = c;
     g.giorniR = r;
     g.festivi = f - dopo.e;
@@ -610,11 +610,11 @@ void sbRateoMeseGiorni(ConteggioGiorni& v, const Mese& mese) {
         }
         pds::setDec(busta, bu::BU_GG_ORE_TFR, rateo);
     } else if (v.tipoRateo == '3') {
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_48) * v.oreGiorno);
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * v.oreGiorno);
     } else if (v.tipoRateo == '2') {
         pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
     } else if (v.tipoRateo == '1') {
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_48));
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
     }
 }
 
@@ -627,7 +627,7 @@ void sbBaseContributivaGiorni(ConteggioGiorni& v) {
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, v.conTabella ? v.retribuiti : Dec{});
         if (v.oraria) {
             if (!v.oreMensili.zero()) {
-                pds::setDec(busta, bu::BU_39, v.oreMensili);
+                pds::setDec(busta, bu::BU_ORE_LAVORATE, v.oreMensili);
                 if (v.conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, v.oreMensili);
             } else if (v.conTabella) {
                 pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, v.oreContratto);
@@ -640,11 +640,11 @@ void sbBaseContributivaGiorni(ConteggioGiorni& v) {
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     if (v.letto && !v.assuntoVariante && v.oraria) {
         if (!v.oreMensili.zero()) {
-            pds::setDec(busta, bu::BU_39, v.oreMensili);
-            if (v.cessazione == 0) pds::setDec(busta, bu::BU_48, v.oreMensili);
+            pds::setDec(busta, bu::BU_ORE_LAVORATE, v.oreMensili);
+            if (v.cessazione == 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, v.oreMensili);
             if (v.conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, v.oreMensili);
         } else {
-            if (v.cessazione == 0) pds::setDec(busta, bu::BU_48, v.oreContratto);
+            if (v.cessazione == 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, v.oreContratto);
             if (v.conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, v.oreContratto);
         }
     }
@@ -682,12 +682,12 @@ void sbOreGiorniLavorati(ConteggioGiorni& v) {
     char ore[7];
     fnMoltiplicaDecimalePerIntero(pds::intero(busta, bu::BU_GIORNI),
                                   pds::posto(v.anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
-    pds::setDec(busta, bu::BU_39, Dec::carica(ore, 7));
+    pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec::carica(ore, 7));
     if ((v.ctx->assuntoNelPeriodo != 0 || v.cessazione > 0) && v.oraria) {
-        Dec oreMese = pds::dec(busta, bu::BU_48) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        Dec oreMese = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         const Dec tetto = !v.oreMensili.zero() ? v.oreMensili : v.oreContratto;
         if (oreMese > tetto) oreMese = tetto;
-        pds::setDec(busta, bu::BU_48, oreMese);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oreMese);
     }
 }
 
@@ -702,17 +702,17 @@ void sbLimitiGiorniMese(ConteggioGiorni& v) {
         const Dec limite = v.giorniMinimale;
         if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > limite)
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, limite);
-        if (pds::dec(busta, bu::BU_48) > Dec::daIntero(MASSIMO_GIORNI))
-            pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+        if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(MASSIMO_GIORNI))
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
     }
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
         (v.tipoRateo == '4' || ((v.tipoRateo == '1' || v.tipoRateo == '2' || v.tipoRateo == '3') &&
                                 v.dataCessazione <= 0))) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
                    DECIMALI_LOG);
         LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_328),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALI_LOG);
+        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALI_LOG);
     }
 }
 
@@ -763,7 +763,7 @@ int fnImpostazioniGiorniMese(ConteggioGiorni& v) {
             GIORNI_EVENTI_SENZA_MESE_DIVISO)
         return -1;
     // A seasonal worker paid by the calendar: the calendar's day counts of his period.
-    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
         fnGiorniCalendarioBusta(ctx);
     if (v.variante) sbLimitiBaseContributiva(v);
@@ -826,7 +826,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     v.conTabella = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
     v.giorniMinimale = v.conTabella ? giorniMeseMinimale(ctx) : Dec{};
     v.oraria = formaOraria(ctx);
-    v.oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    v.oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     v.oreContratto = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
     v.assuntoVariante = variante && v.assunzione > 1;
     sbRateoMeseGiorni(v, mese);
@@ -844,7 +844,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     if (v.cessazione > 0 && v.primaDellaFine == 0) {
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-        pds::setDec(busta, bu::BU_39, Dec{});
+        pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec{});
         pds::setIntero(busta, bu::BU_GIORNI, 0);
         sbRiportaGiorniSuRecordCompagno(ctx);
     }
@@ -852,7 +852,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         if (!v.conTabella || pds::lettera(anagrafica, dip::DIP_BASE_ORE_AGGIUNTIVE) == '0')
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     }
-    if (pds::intero(busta, bu::BU_46) < 0) pds::setIntero(busta, bu::BU_46, 0);
+    if (pds::intero(busta, bu::BU_SETTIMANE) < 0) pds::setIntero(busta, bu::BU_SETTIMANE, 0);
     if (!variante) sbLimitiBaseContributiva(v);
 
     // Terminated in an earlier month: nothing of this month is paid.

@@ -66,7 +66,7 @@ Dec proporziona(Dec v, const char* anagrafica) {
     char x[7];
     v.salva(x, 7);
     fnProporzioneArrotondata(x, pds::posto(anagrafica, dip::DIP_ORE_TEMPO_PIENO),
-                             pds::posto(anagrafica, dip::DIP_305));
+                             pds::posto(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE));
     return Dec::carica(x, 7);
 }
 void scrivi(char* uscita, Dec v) {
@@ -228,7 +228,7 @@ bool fnPeriodoEsonero(CalcoloEsonero& c, EsoneroCatalogo& e) {
     if (c.tipo == 0 || fnEsoneroAmmessoNelPeriodo(c.r.anagrafica, c.tipo, e.dallaData, c.mese,
                                                   c.anno, c.modo == 99 ? 1 : 0) == 0)
         return false;
-    return !(tra(c.tipo, {31, 32, 37, 40, 41}) && pds::lettera(busta, bu::BU_1797) == 'S');
+    return !(tra(c.tipo, {31, 32, 37, 40, 41}) && pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) == 'S');
 }
 
 // The days of the exemption in the period.
@@ -415,7 +415,7 @@ Dec fnAliquotaAziendaEsonero(const CalcoloEsonero& c) {
 void sbContributiAziendaEsonero(const CalcoloEsonero& c, EsoneroCatalogo& e) {
     const Sezione& s = c.s;
     const Dec aliquota = fnAliquotaAziendaEsonero(c);
-    Dec contributi = fondo_log::perc(s, pds::dec(c.r.busta, bu::BU_677), "Imponibile previdenziale",
+    Dec contributi = fondo_log::perc(s, pds::dec(c.r.busta, bu::BU_IMPONIBILE_PREVIDENZIALE), "Imponibile previdenziale",
                                      aliquota, "Aliquota azienda");
     contributi = contributi + pds::dec(c.r.altriDati, ab::AB_CONTRIBUTO_C) +
                  pds::dec(c.r.nuovoConguaglio, ab::AB_NC_IMPORTO_1) +
@@ -535,7 +535,7 @@ void sbDecontribuzioneSud(CalcoloEsonero& c) {
     } else {
         Dec base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
         if (pds::lettera(c.ditRec(), pds::ditte::DT_MODO_ALIQUOTE) == 'N' &&
-            pds::lettera(busta, bu::BU_1797) == 'S')
+            pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) == 'S')
             base = Dec::dividi(base, Dec::daIntero(2));
         char p[7] = {};
         fnPercentualeFondoPensione(c.r.anagrafica, supplementari, busta, p);

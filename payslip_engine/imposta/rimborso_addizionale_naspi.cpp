@@ -146,9 +146,9 @@ int fnVisitaDipPrecRapporto(char* record, void* dati) {
 }
 
 int fnBustaPrecedenteStessoValore(const char* busta, const char* anagrafica) {
-    const char lettera = pds::lettera(busta, bu::BU_198);
+    const char lettera = pds::lettera(busta, bu::BU_CATEGORIA);
     if (lettera == ' ' || lettera == '\0') {
-        if (pds::lettera(anagrafica, di::DIP_297) == 'S' ||
+        if (pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S' ||
             pds::lettera(anagrafica, di::DIP_1768) == 'S')
             return 0;
     } else if (lettera != 'I') {
@@ -202,7 +202,7 @@ void fnInizioRapportoDaRimborsare(const char* busta, const char* anagrafica, int
 
 int fnIsIncentivoL92Gennaio_Luglio2013(const char* supplementari, const char* busta) {
     return pds::lettera(supplementari, da::DA_INCENTIVO_L92) == 'S' &&
-                   pds::lettera(busta, bu::BU_1797) != 'S' &&
+                   pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) != 'S' &&
                    pds::intero(busta, bu::BU_ANNO) == 2013 &&
                    pds::intero(busta, bu::BU_MESE) >= 1 && pds::intero(busta, bu::BU_MESE) <= 7
                ? 1
@@ -420,7 +420,7 @@ void sbBustaPrecedenteNaspi(RimborsoNaspi& x) {
     pds::setIntero(p.data(), bu::BU_NUMERO, x.numero - 1);
     std::vector<char> nc;
     if (buste.leggiEsatto(p) != 0) return;
-    x.letteraPrecedente = pds::lettera(p.data(), bu::BU_198);
+    x.letteraPrecedente = pds::lettera(p.data(), bu::BU_CATEGORIA);
     if (!leggiConguaglio(p.data(), nc, 1) || pds::dec(nc.data(), ab::AB_NC_IMPORTO_1).zero())
         return;
     x.r = x.passi.piu("", x.r, "", pds::dec(nc.data(), ab::AB_NC_IMPORTO_1),
@@ -444,7 +444,7 @@ void sbBustaPrecedenteNaspi(RimborsoNaspi& x) {
 // is the first of the open-ended relationship (the relationship the employee is in now).
 bool fnBustaDiRimborsoNaspi(const RimborsoNaspi& x) {
     const char* anagrafica = x.anagrafica;
-    const char lettera = pds::lettera(anagrafica, di::DIP_297) == 'S'    ? 'S'
+    const char lettera = pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S'    ? 'S'
                          : pds::lettera(anagrafica, di::DIP_1768) == 'S' ? 'D'
                                                                          : 'I';
     if (x.genere != 'B') return false;

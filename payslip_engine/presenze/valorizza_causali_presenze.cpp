@@ -215,7 +215,7 @@ bool oreSettimanaliContratto(const char* anagrafica, Dec* ore) {
 
 int fnOrarioSeiGiorniDivisore22(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
-    return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dip::DIP_664) == 'S' &&
+    return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
                    pds::dec(a, dip::DIP_ORE_MENSILI) >= Dec::daIntero(22) &&
                    fnDipendenteConImportoFisso(ctx) == 0
                ? 1
@@ -277,7 +277,7 @@ int fnCaricaGiorniDaFoglioPresenze(CalcoloBustaContext* ctx, GiornoPresenze* tab
         errore("Errore <%d> in apertura archivio: pres", pres.errore());
         return 1;
     }
-    const bool meseDiviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
+    const bool meseDiviso = pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V';
     Letture letture;
     std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
     const int giorni = core::giorniNelMese(anno, mese);
@@ -308,7 +308,7 @@ int fnCaricaGiorniDaFoglioPresenze(CalcoloBustaContext* ctx, GiornoPresenze* tab
                     if (!armato) continue;
                 }
                 const char* e = letture.evento(codice);
-                if (e != nullptr && pds::lettera(e, ev::EV_123) == 'N') {
+                if (e != nullptr && pds::lettera(e, ev::EV_PAGATO_AZIENDA) == 'N') {
                     g.segno1 = 'N';
                     break;
                 }
@@ -357,7 +357,7 @@ int fnCaricaGiorniDaFoglioPresenze(CalcoloBustaContext* ctx, GiornoPresenze* tab
                 const char* seconda = letture.causaleEvento(pds::intero(giorno, pr::PR_EVENTO, 1));
                 cigDopo = personalizzazioneTra(seconda, {"CIGFI", "CGSFI", "CGDFI"});
             }
-            const char pagaAzienda = pds::lettera(e, ev::EV_123);
+            const char pagaAzienda = pds::lettera(e, ev::EV_PAGATO_AZIENDA);
 
             if (modo == 'S') {
                 if ((pagato || pagaAzienda == 'S' || g.segno1 == 'S') && livello != 2) {
@@ -475,7 +475,7 @@ void marcaAttesa(CalcoloBustaContext* ctx, GiornoPresenze* corrente, GiornoPrese
 
 int fnMarcaGiorniCertificatiMalattia(CalcoloBustaContext* ctx, GiornoPresenze* corrente,
                                      GiornoPresenze* precedente, const char* busta) {
-    const int cassa = pds::intero(busta, bu::BU_110);
+    const int cassa = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     return scorriCertificati("buste", CHIAVE_BUSTE, 'M', busta, [&](const char* m) {
         const char genere = pds::lettera(m, bu::BU_GENERE);
         if ((genere != 'M' && genere != 'N') || !stessaBusta(m, bu::BU_CHIAVE_COLLEGATA, busta))
@@ -509,7 +509,7 @@ int fnMarcaGiorniCertificatiMalattia(CalcoloBustaContext* ctx, GiornoPresenze* c
 int fnMarcaGiorniCertificatiInfortunio(CalcoloBustaContext* ctx, GiornoPresenze* corrente,
                                        GiornoPresenze* precedente, const char* busta) {
     namespace inf = pds::infor;
-    const int cassa = pds::intero(busta, bu::BU_110);
+    const int cassa = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     return scorriCertificati("infor", CHIAVE_INFOR, 'I', busta, [&](const char* m) {
         if (pds::lettera(m, inf::IF_GENERE) != 'I' ||
             !stessaBusta(m, inf::IF_BUSTA_COLLEGATA, busta))
@@ -616,10 +616,10 @@ bool fnAzzeraQuantitaPresenze(ValorizzazionePresenze& v) {
                                                                        v.dipendente, 1, 0) != 0)
         std::fill(supplementari.begin(), supplementari.end(), '\0');
     v.sabatoOre = pds::lettera(supplementari.data(), pds::dipa::DA_SABATO_ORE_SETTIMANALI) == 'S';
-    pds::setDec(v.busta, bu::BU_48, Dec{});
+    pds::setDec(v.busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
     pds::setIntero(v.busta, bu::BU_GIORNI_1785, 0);
     pds::setDec(v.busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-    pds::setIntero(v.busta, bu::BU_46, 0);
+    pds::setIntero(v.busta, bu::BU_SETTIMANE, 0);
     pds::setDec(v.altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, Dec{});
     pds::setIntero(v.altriDati, ab::AB_GIORNI_CONTRATTO_MESE, 0);
     pds::setDec(v.altriDati, ab::AB_ORE_MESE, Dec{});
@@ -867,7 +867,7 @@ void sbQuantitaOrarioFisso(ValorizzazionePresenze& v, const MesePresenze& m, boo
     const ConteggioMese& c = v.c;
     char* busta = v.busta;
     char* altriDati = v.altriDati;
-    const Dec mensili = pds::dec(v.anagrafica, dip::DIP_305);
+    const Dec mensili = pds::dec(v.anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     Dec h;
     if (pds::lettera(v.anagrafica, dip::DIP_TIPO_PART_TIME) == 'I') {
         const bool meseIntero = m.primo == 1 && m.ultimo == m.giorniMese &&
@@ -880,7 +880,7 @@ void sbQuantitaOrarioFisso(ValorizzazionePresenze& v, const MesePresenze& m, boo
     }
     h += c.oreP;
     if (c.pagati != 0) {
-        pds::setDec(busta, bu::BU_48, h);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, h);
         pds::setIntero(busta, bu::BU_GIORNI_1785, c.pagati);
         if (contratto) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, h - c.oreNonContributive);
         h = nonNegativo(h - c.oreNonPagatePrecedente);
@@ -896,7 +896,7 @@ void sbQuantitaGiornaliere(ValorizzazionePresenze& v, bool contratto, int assent
     const ConteggioMese& c = v.c;
     char* busta = v.busta;
     char* altriDati = v.altriDati;
-    pds::setDec(busta, bu::BU_48, Dec::daIntero(c.pagati));
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(c.pagati));
     pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
     if (contratto) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(c.contributivi));
     if (v.dichiarate) {
@@ -928,12 +928,12 @@ void sbMinimiQuantitaMese(ValorizzazionePresenze& v, bool contratto) {
     const Dec q = pds::dec(minimi.data(), tc::TC_MINIMO_QUANTITA_MESE);
     if (v.orarioFisso) {
         const Dec ore = q * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-        pds::setDec(busta, bu::BU_48, ore);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
         pds::setIntero(busta, bu::BU_GIORNI_1785, intero(ore));
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
         pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, ore);
     } else {
-        pds::setDec(busta, bu::BU_48, q);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, q);
         pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, q);
         pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, intero(q));
@@ -948,7 +948,7 @@ void sbContaPresenze(ValorizzazionePresenze& v, const TabellaGiorniMese& corrent
     const int assentiPrecedente = v.c.assentiPrecedente;
     const MesePresenze m = fnMesePresenze(v);
     sbContaGiorniMese(v, corrente, m);
-    pds::setIntero(v.busta, bu::BU_46, v.settimane);
+    pds::setIntero(v.busta, bu::BU_SETTIMANE, v.settimane);
     sbLimitaGiorniMese(v, m);
     const bool contratto = contrattoPresente(v.anagrafica);
     if (v.orarioFisso)
@@ -966,7 +966,7 @@ void sbQuantitaNonNegative(ValorizzazionePresenze& v) {
     const core::DataCivile fine = core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
     if (fine.anno == v.anno && fine.mese > 0 && fine.mese < v.mese)
         sbAzzeraCampiCalcolatiBusta(v.ctx, altriDati);
-    if (pds::dec(busta, bu::BU_48).segno() < 0) pds::setDec(busta, bu::BU_48, Dec{});
+    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).segno() < 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
     if (pds::intero(busta, bu::BU_GIORNI_1785) < 0) pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
     Dec assentiPrima = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI_ASSENZA_PRECEDENTE));
     if (v.orarioFisso) assentiPrima = assentiPrima * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
@@ -977,7 +977,7 @@ void sbQuantitaNonNegative(ValorizzazionePresenze& v) {
     pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE,
                    std::max(0, pds::intero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE)));
     pds::setDec(altriDati, ab::AB_ORE_MESE, nonNegativo(pds::dec(altriDati, ab::AB_ORE_MESE)));
-    pds::setIntero(busta, bu::BU_46, std::max(0, pds::intero(busta, bu::BU_46)));
+    pds::setIntero(busta, bu::BU_SETTIMANE, std::max(0, pds::intero(busta, bu::BU_SETTIMANE)));
     if (v.conguaglio != nullptr)
         pds::setDec(v.conguaglio, ab::AB_NC_ORE_MESE,
                     nonNegativo(pds::dec(v.conguaglio, ab::AB_NC_ORE_MESE)));
@@ -993,7 +993,7 @@ void sbGiorniDetrazioneDichiarate(ValorizzazionePresenze& v) {
         case '3':
             pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE,
                            v.orarioFisso ? pds::intero(busta, bu::BU_GIORNI_1785)
-                                         : intero(pds::dec(busta, bu::BU_48)));
+                                         : intero(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)));
             break;
         case '4': {
             pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE, 0);
@@ -1024,12 +1024,12 @@ void sbGiorniNettiPresenze(ValorizzazionePresenze& v) {
     if (dal2015 && pds::lettera(v.anagrafica, dip::DIP_OPZIONE_MASSIMALE) == 'S' && !v.dichiarate &&
         pds::lettera(busta, bu::BU_GENERE) != 'A') {
         int giorni = v.orarioFisso ? pds::intero(busta, bu::BU_GIORNI_1785)
-                                   : intero(pds::dec(busta, bu::BU_48));
+                                   : intero(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
         if (c.coperti > 0) giorni = std::max(0, giorni - c.coperti);
         pds::setIntero(conguaglio, ab::AB_GIORNI_MESE, giorni);
         if (v.orarioFisso)
             pds::setDec(conguaglio, ab::AB_NC_ORE_NETTE_PRESENZE,
-                        nonNegativo(pds::dec(busta, bu::BU_48) - c.oreCoperte));
+                        nonNegativo(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) - c.oreCoperte));
         else
             pds::setIntero(conguaglio, ab::AB_NC_GIORNI_NETTI_PRESENZE, giorni);
     } else {
