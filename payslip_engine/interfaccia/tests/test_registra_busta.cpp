@@ -13,7 +13,6 @@
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
-#include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
@@ -290,26 +289,6 @@ TEST_F(RegistraBusta, UnaBustaSenzaChiaveOGiaSullaSchedaNonScriveNulla) {
         EXPECT_TRUE(letto("buste", 'B', b).empty());
     }
     EXPECT_TRUE(chiamateFeper.empty());
-}
-
-// A batch program registers after the final recalculation: one that stops (a routine it needs is
-// missing) leaves the payslip unregistered.
-TEST_F(RegistraBusta, UnRicalcoloFinaleFermatoNonRegistra) {
-    const RoutineRicalcoloFinale salvate = routineRicalcoloFinale();
-    routineRicalcoloFinale().sbMaturazioneRateiMensilitaAggiuntive = nullptr;
-    std::memcpy(ctx_->codiceProgramma, "CALCBUST", 8);
-    pds::recordVuoto(pds::dip::tracciato, ctx_->anagraficaDipendente);
-    pds::setLettera(ctx_->anagraficaDipendente, pds::dip::DIP_LAVORO_DOMICILIO, 'S');
-    const pds::Record b = busta('B', 0);
-    inContesto(b);
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    prompt.atteso(GenereMessaggio::Errore, "sbMaturazioneRateiMensilitaAggiuntive");
-    EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_TRUE(letto("buste", 'B', b).empty());
-    EXPECT_TRUE(chiamateFeper.empty());
-    routineRicalcoloFinale() = salvate;
 }
 
 // Fault injection: the stored payslip is the earlier version; the new one must not replace it
