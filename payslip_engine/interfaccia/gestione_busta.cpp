@@ -9,6 +9,7 @@
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/base/file.hpp"
@@ -70,10 +71,8 @@ void creaArchiviTemporanei() {
     crea(fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs);
     crea(fnPathArchivioBusAnfp, fnCreaArchivioBusAnfp);
     crea(passi.fnPathArchivioCigSol, passi.fnCreaArchivioCigSol);
-    if (passi.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
-        passi.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0) {
-        crea(passi.GestioneCantieri_fnSetPathArcW32, passi.GestioneCantieri_fnCreaFileTempW32);
-    }
+    if (GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0)
+        crea(GestioneCantieri_fnSetPathArcW32, GestioneCantieri_fnCreaFileTempW32);
     crea(fnPathArchivioBusCausa, fnCreaArchivioBusCausa);
     crea(fnPathArchivioBusRes30, fnCreaArchivioBusRes30);
     crea(fnPathArchivioBusMalat, fnCreaArchivioBusMalat);

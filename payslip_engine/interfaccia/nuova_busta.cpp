@@ -11,7 +11,7 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "platform/base/file.hpp"
@@ -103,15 +103,14 @@ bool svuotaArchiviLavoro(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
             const char* riga = ctx->righeCausali[n];
             const int codice = leggiParola(riga, rcb::RCB_CODICE);
             if (codice == 0) break;
-            if (byteDi(riga, rcb::RCB_FLAG_PERIODO) != 'S' && byteDi(riga, rcb::RCB_BYTE_367) != 'X')
+            if (byteDi(riga, rcb::RCB_FLAG_PERIODO) != 'S' &&
+                byteDi(riga, rcb::RCB_BYTE_367) != 'X')
                 fnConfermaRecordBusCausa(percorso, busta, codice);
         }
     }
     if (!dip1 && archivioTemporaneo(fnPathArchivioBusAnfp, percorso))
         fnCancellaRecordBusAnfpBusta(percorso, busta);
-    const PassiBusta& pb = passiBusta();
-    if (!dip1 && pb.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
-        pb.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0 &&
+    if (!dip1 && GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0 &&
         !passo(P::CantieriBusta, ctx, a, r))
         return false;
     if (!passo(P::CancellaPrestitiBusta, ctx, a, r)) return false;

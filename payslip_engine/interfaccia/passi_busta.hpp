@@ -35,12 +35,9 @@ struct PassiBusta {
     void (*cancella_log)(CalcoloBustaContext*) = nullptr;
     void (*sbImpostaFlagLog)(int) = nullptr;
     int (*riporta_db_log)(CalcoloBustaContext*, char*, int, int, int) = nullptr;
-    // Work archives kept by other parts: CIG-solidarity and building sites.
+    // The work archive kept by another part: CIG-solidarity.
     int (*fnPathArchivioCigSol)(int, char*) = nullptr;
     int (*fnCreaArchivioCigSol)(const char*) = nullptr;
-    int (*GestioneCantieri_fnIsGestioneAttivataW32)(int) = nullptr;
-    int (*GestioneCantieri_fnSetPathArcW32)(int, char*) = nullptr;
-    int (*GestioneCantieri_fnCreaFileTempW32)(const char*) = nullptr;
     // Mode routines: new payslip (first operation buffer), open payslip, run over employees
     // (window handle).
     int (*fnGestioneNuovaBusta)(CalcoloBustaContext*, char*) = nullptr;

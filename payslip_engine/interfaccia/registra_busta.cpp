@@ -20,7 +20,7 @@
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contributi/incentivo_garanzia_giovani.hpp"
 #include "payslip_engine/interfaccia/avvisi_registrazione.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
@@ -255,29 +255,17 @@ void riportaArchivioLavoro(int (*percorso)(int, char*), int ditta, Cancella canc
 // The building-site records of the payslip carried from TEMP to the company, where the site
 // management is active for the year and the payslip has no site of its own.
 void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
-    const PassiBusta& p = passiBusta();
     const int anno = pds::intero(busta, bu::BU_ANNO);
-    if (p.GestioneCantieri_fnIsGestioneAttivataW32 == nullptr ||
-        p.GestioneCantieri_fnIsGestioneAttivataW32(anno) == 0 ||
-        pds::intero(busta, bu::BU_112) != 0)
+    if (GestioneCantieri_fnIsGestioneAttivataW32(anno) == 0 || pds::intero(busta, bu::BU_112) != 0)
         return;
-    const ServiziRegistrazione& s = serviziRegistrazione();
-    if (p.GestioneCantieri_fnSetPathArcW32 == nullptr ||
-        s.GestioneCantieri_fnCancellaTuttiExW32 == nullptr ||
-        s.GestioneCantieri_fnCopiaRecordDaArchivioSrcAdArchivioDestW32 == nullptr) {
-        sbErroreBusta(99,
-                      "Registrazione della busta: i dati dei cantieri non sono stati riportati "
-                      "(gestione cantieri non disponibile).");
-        return;
-    }
     char temp[LUNGHEZZA_PERCORSO];
     char proprio[LUNGHEZZA_PERCORSO];
-    if (p.GestioneCantieri_fnSetPathArcW32(0, temp) <= 0 ||
-        p.GestioneCantieri_fnSetPathArcW32(ditta, proprio) <= 0)
+    if (GestioneCantieri_fnSetPathArcW32(0, temp) <= 0 ||
+        GestioneCantieri_fnSetPathArcW32(ditta, proprio) <= 0)
         return;
-    s.GestioneCantieri_fnCancellaTuttiExW32(proprio, busta, 32, 1, 0);
-    s.GestioneCantieri_fnCancellaTuttiExW32(proprio, busta, 66, 0, 0);
-    s.GestioneCantieri_fnCopiaRecordDaArchivioSrcAdArchivioDestW32(
+    GestioneCantieri_fnCancellaTuttiExW32(proprio, busta, 32, 1, 0);
+    GestioneCantieri_fnCancellaTuttiExW32(proprio, busta, 66, 0, 0);
+    GestioneCantieri_fnCopiaRecordDaArchivioSrcAdArchivioDestW32(
         temp, proprio, anno, pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
         pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO));
     (void)ctx;
@@ -286,8 +274,8 @@ void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
 }  // namespace
 
 ServiziRegistrazione& serviziRegistrazione() {
-    // The routines of the engine that exist; the severance service's check and the building-site
-    // copies of the payroll services stay empty until those services are there.
+    // The routines of the engine that exist; the severance service's check stays empty until
+    // that service is there.
     static ServiziRegistrazione s = [] {
         ServiziRegistrazione r;
         r.fnAggiornaFeperDaBusta = servizi::fnAggiornaFeperDaBusta;

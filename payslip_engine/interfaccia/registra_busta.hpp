@@ -32,13 +32,6 @@ struct ServiziRegistrazione {
     // The severance service's check of a payslip with an ANTAUT item (payslip): 1 when the
     // payslip must not be registered (the service showed why).
     int (*fnDaiMessaggioPerBusteNonAggiornateW32)(const char*) = nullptr;
-    // The building-site records of the payroll services: all of a payslip deleted (path,
-    // payslip, kind, two flags, 0) and copied from one archive to another (source path, target
-    // path, year, month, employee, kind, number).
-    int (*GestioneCantieri_fnCancellaTuttiExW32)(const char*, const char*, int, int, int) = nullptr;
-    int (*GestioneCantieri_fnCopiaRecordDaArchivioSrcAdArchivioDestW32)(const char*, const char*,
-                                                                        int, int, int, char,
-                                                                        int) = nullptr;
     // The wage-supplement checks of a final registration: 1 when a wage-supplement or solidarity
     // item of the payslip has no event (context, payslip, company, RBuste record; the routine
     // showed why), and the wage-supplement amounts of the new-adjustment record cleared when the

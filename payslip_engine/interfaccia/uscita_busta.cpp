@@ -20,8 +20,8 @@
 #include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"
 #include "payslip_engine/interfaccia/variazione_busta.hpp"
@@ -235,14 +235,10 @@ void cancellaArchiviLavoro(CalcoloBustaContext* ctx, const char* busta) {
     if (s.fnNuovaCig_SetPathArc != nullptr && s.fnCancellaRecordCigsolBusta != nullptr &&
         s.fnNuovaCig_SetPathArc(ditta, percorso) > 0)
         s.fnCancellaRecordCigsolBusta(ctx, percorso, busta, ctx->datiNuovoConguaglio);
-    const PassiBusta& p = passiBusta();
-    const auto cancellaCantieri = serviziRegistrazione().GestioneCantieri_fnCancellaTuttiExW32;
-    if (p.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
-        p.GestioneCantieri_fnSetPathArcW32 != nullptr && cancellaCantieri != nullptr &&
-        p.GestioneCantieri_fnIsGestioneAttivataW32(pds::intero(busta, bu::BU_ANNO)) != 0 &&
+    if (GestioneCantieri_fnIsGestioneAttivataW32(pds::intero(busta, bu::BU_ANNO)) != 0 &&
         pds::intero(busta, bu::BU_112) == 0 &&
-        p.GestioneCantieri_fnSetPathArcW32(ditta, percorso) > 0)
-        cancellaCantieri(percorso, busta, 'B', 0, 1);
+        GestioneCantieri_fnSetPathArcW32(ditta, percorso) > 0)
+        GestioneCantieri_fnCancellaTuttiExW32(percorso, busta, 'B', 0, 1);
     if (s.fnCancellaRecordBusDimdBusta != nullptr && fnEsisteAltraBustaTipi(busta, "B") == 0 &&
         fnPathArchivioBusDimd(ditta, percorso) > 0)
         s.fnCancellaRecordBusDimdBusta(percorso, busta);
