@@ -590,9 +590,8 @@ int fnRicaricaAnagraficaDipendente(CalcoloBustaContext* ctx) {
                                                                    anno, dipendente, 1, 1);
         esito = 0;
     }
-    // Outside a new payslip the batch's counters of the employee start again.
-    if (ctx->modoCalcolo != 0 && passi.sbAzzeraContatoriDipendente != nullptr)
-        passi.sbAzzeraContatoriDipendente(ctx);
+    // Outside a new payslip the batch's counters of the employee would start again here; that
+    // reset is not built yet, and the counters are left as they are.
     return esito;
 }
 
