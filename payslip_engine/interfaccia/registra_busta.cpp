@@ -274,8 +274,7 @@ void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
 }  // namespace
 
 ServiziRegistrazione& serviziRegistrazione() {
-    // The routines of the engine that exist; the severance service's check stays empty until
-    // that service is there.
+    // The routines of the engine.
     static ServiziRegistrazione s = [] {
         ServiziRegistrazione r;
         r.fnAggiornaFeperDaBusta = servizi::fnAggiornaFeperDaBusta;
@@ -296,6 +295,11 @@ ServiziRegistrazione& serviziRegistrazione() {
     return s;
 }
 
+int fnDaiMessaggioPerBusteNonAggiornateW32(const char*) {
+    nonDisponibile("fnDaiMessaggioPerBusteNonAggiornateW32");
+    return 1;
+}
+
 void sbMessaggioDiagnostico(const char* testo) {
     if (env::KalGetEnv32("KAL") == "KAL") base::DispErr(testo);
 }
@@ -304,9 +308,7 @@ int fnVerificaCausaleANTAUT(CalcoloBustaContext* ctx, const char* busta) {
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
         if (codiceRiga(ctx, n) == 0) break;
         if (pds::testo(riga(ctx, n), rcb::RCB_PERSONALIZZAZIONE) != "ANTAUT") continue;
-        auto* verifica = serviziRegistrazione().fnDaiMessaggioPerBusteNonAggiornateW32;
-        if (verifica == nullptr) return nonDisponibile("fnDaiMessaggioPerBusteNonAggiornateW32");
-        return verifica(busta) == 1 ? 0 : 1;
+        return fnDaiMessaggioPerBusteNonAggiornateW32(busta) == 1 ? 0 : 1;
     }
     return 1;
 }

@@ -524,5 +524,21 @@ TEST_F(RegistraBusta, UnaCausaleDiCigSenzaEventoFermaLaRegistrazioneFinale) {
     }
 }
 
+// A payslip with an ANTAUT item waits for the severance service's check, which this back office
+// does not have yet: the final registration is refused by the check's name and writes nothing.
+TEST_F(RegistraBusta, UnaCausaleANTAUTFermaLaRegistrazioneFinale) {
+    testing::creaArchivio("buste", CARTELLA + "buste");
+    const pds::Record b = busta('B', 0);
+    inContesto(b);
+    prova::riga(ctx_.get(), 0, 'C', 1, "VOCE  ");
+    prova::riga(ctx_.get(), 1, 'C', 2, "ANTAUT");
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore,
+                  "fnDaiMessaggioPerBusteNonAggiornateW32 non e' ancora disponibile");
+    EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, REGISTRAZIONE_FINALE), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_TRUE(letto("buste", 'B', b).empty());
+}
+
 }  // namespace
 }  // namespace kal::payslip
