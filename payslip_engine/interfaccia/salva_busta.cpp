@@ -49,6 +49,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/commit_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
@@ -367,8 +368,6 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     }
     // The month's commit record goes with the employee's last payslip of the month.
     const bool ultimaDelMese = fnEsisteAltraBustaTipi(busta, "AB") == 0;
-    if (ultimaDelMese && serviziCancellazione().fnCancellaRecord_BusCommitW32 == nullptr)
-        return nonDisponibile("fnCancellaRecord_BusCommitW32");
     // A payslip with statements or already on the numeric sheet is deleted record by record.
     const bool conProspetti =
         malattia || infortunio || pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S';
@@ -427,7 +426,7 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
         s.fnCancellaRecordCigsolBusta(ctx, percorso, copia.data(), ctx->datiNuovoConguaglio);
 
     if (ultimaDelMese)
-        serviziCancellazione().fnCancellaRecord_BusCommitW32(
+        labor::svc5::fnCancellaRecord_BusCommitW32(
             pds::intero(copia.data(), bu::BU_ANNO), pds::intero(copia.data(), bu::BU_MESE),
             pds::intero(copia.data(), bu::BU_DIPENDENTE), ditta, 0);
     int esito = 0;

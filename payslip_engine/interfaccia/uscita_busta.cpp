@@ -38,6 +38,7 @@
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/commit_busta.hpp"
 
 namespace kal::payslip {
 
@@ -265,16 +266,8 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
         fnRoutineNonDisponibile("fnCancellaPrestitiBusta");
         return 1;
     }
-    if (ultimaDelMese && c.fnCancellaRecord_BusCommitW32 == nullptr) {
-        fnRoutineNonDisponibile("fnCancellaRecord_BusCommitW32");
-        return 1;
-    }
     if (spostaConguaglio && c.sbRicalcolaBustaConguaglio == nullptr) {
         fnRoutineNonDisponibile("sbRicalcolaBustaConguaglio");
-        return 1;
-    }
-    if (nuova && numero > 0 && c.sbRicalcolaIncentivoGaranziaGiovani == nullptr) {
-        fnRoutineNonDisponibile("sbRicalcolaIncentivoGaranziaGiovani");
         return 1;
     }
 
@@ -302,9 +295,9 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
         sbCancellaEntiBilateraliBusta(ctx);
         cancellaArchiviLavoro(ctx, busta);
         if (ultimaDelMese)
-            c.fnCancellaRecord_BusCommitW32(pds::intero(busta, bu::BU_ANNO),
-                                            pds::intero(busta, bu::BU_MESE),
-                                            pds::intero(busta, bu::BU_DIPENDENTE), azienda(ctx), 0);
+            labor::svc5::fnCancellaRecord_BusCommitW32(
+                pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+                pds::intero(busta, bu::BU_DIPENDENTE), azienda(ctx), 0);
     } else {
         // The stored payslip's rows charge the ledger again as they stood.
         fnCaricaDatiCompagniBusta(ctx, altriDati, 0);
