@@ -18,6 +18,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/presenze_azienda.hpp"
 
 namespace kal::payslip {
 
@@ -222,9 +223,9 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     std::snprintf(ctx->codiceDittaTesto, sizeof ctx->codiceDittaTesto, "%4d", azienda);
 
     ctx->tipoConguaglio = pds::intero(ctx->recordBusta, bu::BU_TIPO_CONGUAGLIO);
-    const PassiBusta& passi = passiBusta();
-    ctx->gestionePresenze =
-        passi.CheckModPresenze_Azi != nullptr ? passi.CheckModPresenze_Azi(azienda, 1) : 0;
+    // Whether the company keeps its attendance with the attendance module: its payslips then
+    // take days, hours and absences from the month's sheet.
+    ctx->gestionePresenze = labor::svc5::CheckModPresenze_Azi(azienda, 1);
     for (int32_t& parola : ctx->paroleLavoro)
         parola = 0;
     ctx->segnalazioni = SegnalazioniCalcolo{};

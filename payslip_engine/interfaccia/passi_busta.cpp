@@ -22,7 +22,6 @@
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
-#include "platform/labor/presenze_azienda.hpp"
 
 namespace kal::payslip {
 
@@ -38,9 +37,6 @@ PassiBusta passiDiProduzione() {
         labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32;
     // An employee returning from leave inside the payslip's period is computed in force.
     p.fnPeriodoBustaGiaImpostato = fnPeriodoBustaGiaImpostato;
-    // Whether the company keeps its attendance with the attendance module: its payslips then
-    // take days, hours and absences from the month's sheet.
-    p.CheckModPresenze_Azi = labor::svc5::CheckModPresenze_Azi;
     p.fnCodiceCalendarioDipendente = fnCodiceCalendarioDipendente;
     p.fnCalendarioHaGiorniS = fnCalendarioHaGiorniS;
     p.fnCaricaTabelleBase = fnCaricaTabelleBase;

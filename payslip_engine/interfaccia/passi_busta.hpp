@@ -19,8 +19,6 @@ struct PassiBusta {
     int (*fnLAVAccessoAnagraficaDipendentiW32)(char*, int, int, int, int) = nullptr;
     int (*fnLAVAccessoAnagraficaSupplementareDipendentiW32)(char*, int, int, int, int) = nullptr;
     int (*fnPeriodoBustaGiaImpostato)(CalcoloBustaContext*, int) = nullptr;
-    // Attendance management of the company (company, 1).
-    int (*CheckModPresenze_Azi)(int, int) = nullptr;
     int (*fnCodiceCalendarioDipendente)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCalendarioHaGiorniS)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCaricaTabelleBase)(CalcoloBustaContext*, char*) = nullptr;

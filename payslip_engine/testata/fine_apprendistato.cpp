@@ -8,7 +8,6 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/data_riferimento_ditta.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "platform/base/testi.hpp"
@@ -23,6 +22,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/intervallo_apprendista.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/presenze_azienda.hpp"
 #include "platform/labor/stores.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -235,9 +235,7 @@ int fnCambioQualificaFineApprendistato(CalcoloBustaContext* ctx, char* busta, in
     int32_t riferimento = 0;
     sbDataRiferimentoBustaDitta(busta, azienda, &riferimento);
     if ((fine == 0 || riferimento < fine) && flag == 0) return 0;
-    const PassiBusta& passi = passiBusta();
-    const bool presenze =
-        passi.CheckModPresenze_Azi != nullptr && passi.CheckModPresenze_Azi(azienda, 1) != 0;
+    const bool presenze = labor::svc5::CheckModPresenze_Azi(azienda, 1) != 0;
     int anno = 0, mese = 0;
     periodoBusta(busta, presenze && turnoMeseSfalsato(azienda), &anno, &mese);
     const int32_t inizioPeriodo =
