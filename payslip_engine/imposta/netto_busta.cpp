@@ -185,22 +185,23 @@ void dividiQuote(char* busta, Dec totale, const pds::Campo& parte, const pds::Ca
 
 }  // namespace
 
-PassiNettoBusta& passiNettoBusta() {
-    static PassiNettoBusta passi = [] {
-        PassiNettoBusta p;
-        // The loans repaid through the payslip.
-        p.sbTrattenutaPrestiti = [](CalcoloBustaContext* ctx, char* ditta, char* supplementari,
-                                    char* busta, const pds::Campo& importo, int collaboratore) {
-            kal::payslip::sbTrattenutaPrestiti(ctx, ditta, supplementari, busta, importo,
-                                               collaboratore);
-        };
-        // The formula-valued rows.
-        p.sbValorizzaCausaliCovelTrsin = [](CalcoloBustaContext* ctx, char* altriDati, int riga) {
-            kal::payslip::sbValorizzaCausaliCovelTrsin(ctx, altriDati, riga);
-        };
-        return p;
-    }();
-    return passi;
+// The steps of the close that later work of the payroll builds: each stops the payslip by its
+// name.
+int sbEseguiConguaglioFiscale(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/,
+                              char* /*datiSBuste*/) {
+    manca("sbEseguiConguaglioFiscale");
+    return 1;
+}
+
+int sbValorizzaRecdec2009(CalcoloBustaContext* /*ctx*/, char* /*busta*/) {
+    manca("sbValorizzaRecdec2009");
+    return 1;
+}
+
+int sbQuoteAnnoPrecedenteSenzaResgra(CalcoloBustaContext* /*ctx*/, char* /*busta*/,
+                                     char* /*altriDati*/) {
+    manca("sbQuoteAnnoPrecedenteSenzaResgra");
+    return 1;
 }
 
 Dec fnArrotondaNetto(Dec importo, int modo) {
@@ -382,7 +383,6 @@ int fnPosizioneEnte0003Tabae(const char* busta) {
 int sbConguaglioFiscaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste) {
     char* busta = ctx->recordBusta;
     char* nuovo = ctx->datiNuovoConguaglio;
-    const PassiNettoBusta& p = passiNettoBusta();
     const Genere g = genereDi(busta);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int meseConguaglio = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
@@ -393,16 +393,11 @@ int sbConguaglioFiscaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* da
 
     auto recdec = [&] {
         if (fnPeriodoRecdec2009(busta) == 0) return true;
-        if (p.sbValorizzaRecdec2009 == nullptr) return manca("sbValorizzaRecdec2009");
-        p.sbValorizzaRecdec2009(ctx, busta);
-        return true;
+        return sbValorizzaRecdec2009(ctx, busta) == 0;
     };
     auto resgra = [&] {
         if (fnPeriodoQuoteResgra(busta) == 0) return true;
-        if (p.sbQuoteAnnoPrecedenteSenzaResgra == nullptr)
-            return manca("sbQuoteAnnoPrecedenteSenzaResgra");
-        p.sbQuoteAnnoPrecedenteSenzaResgra(ctx, busta, altriDati);
-        return true;
+        return sbQuoteAnnoPrecedenteSenzaResgra(ctx, busta, altriDati) == 0;
     };
 
     if (baseConguaglio && g.stato == '2' && pds::intero(busta, bu::BU_NUMERO) != 0) {
@@ -429,11 +424,7 @@ int sbConguaglioFiscaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* da
     if (byte(busta, bu::BU_NON_ATTIVO) == 'S' || (g.stato == '5' && g.secondaria)) {
         pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
     } else {
-        if (p.sbEseguiConguaglioFiscale == nullptr) {
-            manca("sbEseguiConguaglioFiscale");
-            return -1;
-        }
-        p.sbEseguiConguaglioFiscale(ctx, altriDati, datiSBuste);
+        if (sbEseguiConguaglioFiscale(ctx, altriDati, datiSBuste) != 0) return -1;
     }
     if ((g.cessazione || inizioAnno) && !recdec()) return -1;
     return resgra() ? 1 : -1;
@@ -443,7 +434,6 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
                                         char* datiSBuste) {
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
-    const PassiNettoBusta& p = passiNettoBusta();
     const int tipo = ctx->tipoConguaglio;
 
     sbRipartisciImponibileQuoteAC(ctx, anagrafica);
@@ -535,11 +525,7 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
             if (modo == 'S' && !percentuale.zero()) {
                 put(r, rcb::RCB_IMPORTO, perc(totale, percentuale));
             } else if (modo == 'P') {
-                if (p.sbValorizzaCausaliCovelTrsin == nullptr) {
-                    manca("sbValorizzaCausaliCovelTrsin");
-                    return 1;
-                }
-                p.sbValorizzaCausaliCovelTrsin(ctx, altriDati, n);
+                sbValorizzaCausaliCovelTrsin(ctx, altriDati, n);
                 const Dec unitario = valori::unitario(r);
                 Dec importo = unitario;
                 if (!valori::percentualeRiga(r).zero())
@@ -586,12 +572,9 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
     }
     sbPassoAssistenzaFiscale(ctx);
     if (recuperoInCorso(ctx) || !recom.zero()) sbRecuperoNettoNegativo(ctx);
-    if (p.sbTrattenutaPrestiti == nullptr) {
-        manca("sbTrattenutaPrestiti");
-        return 1;
-    }
-    p.sbTrattenutaPrestiti(ctx, ctx->recordDitta, ctx->datiSupplementariDipendente, busta,
-                           bu::BU_NETTO_LIRE, 0);
+    // The loans repaid through the payslip.
+    sbTrattenutaPrestiti(ctx, ctx->recordDitta, ctx->datiSupplementariDipendente, busta,
+                         bu::BU_NETTO_LIRE, 0);
 
     netto = val(busta, bu::BU_NETTO_LIRE);
     if (!netto.zero()) {
