@@ -211,16 +211,6 @@ bool importoDaTabella(CalcoloBustaContext* ctx, const char* t) {
 
 }  // namespace
 
-PassiAssegniFamiliari& passiAssegniFamiliari() {
-    static PassiAssegniFamiliari passi = [] {
-        PassiAssegniFamiliari p;
-        // The employee and family deductions of the month.
-        p.sbCalcolaDetrazioniDipendenteFamiliari = sbCalcolaDetrazioniDipendenteFamiliari;
-        return p;
-    }();
-    return passi;
-}
-
 char fnCodiceSituazioneFamiliare(const char* anagrafica) {
     if (pds::lettera(anagrafica, di::DIP_297) == 'S') return 'S';
     if (pds::lettera(anagrafica, di::DIP_1768) == 'S') return 'D';
@@ -418,17 +408,10 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
     }
     const int anno = pds::intero(busta, bu::BU_ANNO);
     if (!base || anno < 2007) return 0;
-    const auto detrazioni = passiAssegniFamiliari().sbCalcolaDetrazioniDipendenteFamiliari;
-    if (detrazioni == nullptr) {
-        sbErroreBusta(99,
-                      "Calcolo della busta interrotto: il passo "
-                      "sbCalcolaDetrazioniDipendenteFamiliari non e' ancora disponibile. La busta "
-                      "non e' stata calcolata e non va registrata.");
-        return 1;
-    }
-    if (detrazioni(ctx, busta, nullptr, altriDati, anno, pds::intero(busta, bu::BU_MESE) - 1,
-                   detrazioniAltre, 0, 1, 0) == DETRAZIONI_INTERROTTE)
-        return 1;
+    // The employee and family deductions of the month.
+    sbCalcolaDetrazioniDipendenteFamiliari(ctx, busta, nullptr, altriDati, anno,
+                                           pds::intero(busta, bu::BU_MESE) - 1, detrazioniAltre, 0,
+                                           1, 0);
     pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA, Dec{});
     pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA_2, Dec{});
     // The further deduction for large families of the month, on the income the deductions took.

@@ -445,7 +445,6 @@ int sbDetrazioniSpettantiBusta(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
                                : -1;
     const int esito =
         fnCalcolaDetrazioni(ctx, s, r->anagrafica, indiceMese, spostamento, ultimoMese);
-    if (esito == -2) return DETRAZIONI_INTERROTTE;
     if (tipo == DETRAZIONI_RICALCOLO && uscita != nullptr) {
         sbSpettantiRicalcolo(s, r, busta, uscita, bustaUlteriore);
         return 0;
@@ -642,10 +641,8 @@ int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* desti
     }
 
     // 11. The amounts due, then the month's share of them.
-    const int esito = sbDetrazioniSpettantiBusta(ctx, &s, &r, destinazione, altro, bustaUlteriore,
-                                                 valoreChiamante, tipo, spostamento, ultimoMese,
-                                                 uscita, ricalcola, contaGiorni);
-    if (esito == DETRAZIONI_INTERROTTE) return esito;
+    sbDetrazioniSpettantiBusta(ctx, &s, &r, destinazione, altro, bustaUlteriore, valoreChiamante,
+                               tipo, spostamento, ultimoMese, uscita, ricalcola, contaGiorni);
     return sbRipartisciDetrazioniMese(ctx, &s, destinazione, busta, ctx->datiNuovoConguaglio,
                                       r.anagrafica, r.numerica, r.datiC, spostamento, ultimoMese,
                                       tipo, bustaUlteriore);

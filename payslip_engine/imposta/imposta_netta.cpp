@@ -49,14 +49,6 @@ bool mesePrimoBimestreConguaglio(const CalcoloBustaContext* ctx, const char* bus
            mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
 }
 
-bool manca(const char* nome) {
-    const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
-                              " non e' ancora disponibile. La busta non e' stata calcolata e "
-                              "non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return false;
-}
-
 // Where each deduction for declared charges takes its amount and keeps its figures.
 enum class Fonte { DatiSupplementari, DatiC };
 struct OneriDichiarati {
@@ -117,17 +109,6 @@ int detrazioneOneri(CalcoloBustaContext* ctx, int caso, char* destinazione,
 
 }  // namespace
 
-PassiImpostaNetta& passiImpostaNetta() {
-    static PassiImpostaNetta passi = [] {
-        PassiImpostaNetta p;
-        p.sbCalcolaDetrazioniDipendenteFamiliari =
-            &kal::payslip::sbCalcolaDetrazioniDipendenteFamiliari;
-        p.sbOneriDeducibiliBusta = &fnCalcolaOneriDeducibiliDetraibili;
-        return p;
-    }();
-    return passi;
-}
-
 int fnLeggiProgressiviNumerica(CalcoloBustaContext* ctx, Dec* primo, Dec* secondo) {
     *primo = Dec{};
     *secondo = Dec{};
@@ -174,12 +155,8 @@ int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int t
         return 0;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     if (tipo == 0 || tipo == 3 || tipo == 4) {
-        const auto oneri = passiImpostaNetta().sbOneriDeducibiliBusta;
-        if (oneri == nullptr) {
-            manca("sbOneriDeducibiliBusta");
-            return 1;
-        }
-        oneri(ctx, ctx->altriDatiBusta, tipo, busta, opzione);
+        // The deductible and tax-deductible charges of the adjustment.
+        fnCalcolaOneriDeducibiliDetraibili(ctx, ctx->altriDatiBusta, tipo, busta, opzione);
         sbDetrazioneOneriDatiSupplementari(ctx, tipo, busta);
         if (anno >= 2018 && ctx->datiSBuste != nullptr) {
             sbDetrazioneOneriDatiC(ctx, tipo, ctx->datiSBuste);
@@ -189,15 +166,10 @@ int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int t
     const bool primoBimestreFino2007 = mesePrimoBimestreConguaglio(ctx, busta) &&
                                        pds::lettera(busta, bu::BU_1920) != 'S' && anno <= 2007;
     if (primoBimestreFino2007) return 0;
-    const auto detrazioni = passiImpostaNetta().sbCalcolaDetrazioniDipendenteFamiliari;
-    if (detrazioni == nullptr) {
-        manca("sbCalcolaDetrazioniDipendenteFamiliari");
-        return 1;
-    }
-    if (detrazioni(ctx, busta, nullptr, ctx->altriDatiBusta, anno,
-                   pds::intero(busta, bu::BU_MESE) - 1, 0, 0, DETRAZIONI_CONGUAGLIO,
-                   0) == DETRAZIONI_INTERROTTE)
-        return 1;
+    // The employee and family deductions of the adjustment.
+    sbCalcolaDetrazioniDipendenteFamiliari(ctx, busta, nullptr, ctx->altriDatiBusta, anno,
+                                           pds::intero(busta, bu::BU_MESE) - 1, 0, 0,
+                                           DETRAZIONI_CONGUAGLIO, 0);
     return 0;
 }
 

@@ -379,8 +379,10 @@ TEST_F(OneriConguaglio, AnnoDellaTabellaEDatiMancanti) {
 
 // The adjustment's deductions step reaches the charges under its own name.
 TEST_F(OneriConguaglio, IlPassoDelleDetrazioniLiCalcola) {
-    EXPECT_EQ(passiImpostaNetta().sbOneriDeducibiliBusta, &fnCalcolaOneriDeducibiliDetraibili);
     annoDelImpiegato();
+    ASSERT_EQ(sbDetrazioniEOneriConguaglio(ctx_.get(), 365, 3, conguaglio(), nullptr, nullptr, 0),
+              0);
+    EXPECT_EQ(valore(ab::AB_NC_768), "5460.20");
     ASSERT_EQ(sbOneriDeducibiliBusta(ctx_.get(), ctx_->altriDatiBusta, 3, conguaglio(), 0), 0);
     EXPECT_EQ(valore(ab::AB_NC_768), "5460.20");
 }
