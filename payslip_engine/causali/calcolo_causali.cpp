@@ -7,6 +7,7 @@
 #include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/causale_cmcdt.hpp"
+#include "payslip_engine/causali/causale_foint.hpp"
 #include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/causali/effetti_causale.hpp"
 #include "payslip_engine/causali/imponibili_causale.hpp"
@@ -18,7 +19,6 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
-#include "payslip_engine/contesto/servizi_calcolo_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/eventi/causale_con151.hpp"
@@ -74,14 +74,6 @@ LogCalcoliArg posizioneLog(const char* record, const pds::Campo& c, int k) {
 LogCalcoliArg testoLog(const char* t) {
     LogCalcoliArg d{};
     return fnLogArgTesto(&d, t);
-}
-
-// A row whose valuation needs a computation this engine does not make yet keeps the values it
-// had, and the fact is reported.
-void nonDisponibile(const char* r, const char* cosa) {
-    base::segnalaDiagnostica("fnCalcolaCausaliBusta: " + std::string(cosa) + " della causale " +
-                             std::string(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE)) +
-                             " non ancora disponibile");
 }
 
 char segnoBlocco(const char* r) { return pds::lettera(r, rcb::RCB_BLOCCATA); }
@@ -552,18 +544,14 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
             continue;
         }
         if (unaDelle(r, {"CON151", "FOINT"}) && segnoBlocco(r) != 1) {
-            if (personalizzazione(r, "CON151") || serviziCausaliBusta().sbValorizzaFOINT != nullptr) {
-                if (personalizzazione(r, "CON151"))
-                    sbCalcolaCausaleCON151(ctx, n);
-                else
-                    serviziCausaliBusta().sbValorizzaFOINT(ctx, n);
-                // A row that went leaves a hole: the rows below move up into its place.
-                if (codiceRiga(ctx, n) == 0) {
-                    sbCompattaRigheCausali(ctx);
-                    --n;
-                }
-            } else {
-                nonDisponibile(r, "calcolo della voce");
+            if (personalizzazione(r, "CON151"))
+                sbCalcolaCausaleCON151(ctx, n);
+            else
+                sbValorizzaFOINT(ctx, n);
+            // A row that went leaves a hole: the rows below move up into its place.
+            if (codiceRiga(ctx, n) == 0) {
+                sbCompattaRigheCausali(ctx);
+                --n;
             }
             continue;
         }
