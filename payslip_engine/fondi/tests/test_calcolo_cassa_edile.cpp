@@ -22,7 +22,6 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_periodo_busta.hpp"
-#include "payslip_engine/causali/gestione_causale.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -1460,7 +1459,7 @@ TEST_F(CalcoloCassaEdile, RigaDiCarenzaToltaAllaRetribuzioneConvenzionale) {
         pds::setLettera(r, rcb::RCB_UNITA, 'G');
         pds::setDec(r, rcb::RCB_ORE, d("1"));
         pds::setTesto(r, rcb::RCB_DESCRIZIONE, "Carenza malattia");
-        serviziGestioneCausale().sbDifferenzaAccantonamentoMalattia(ctx_.get(), 0);
+        sbDifferenzaMalattiaMCARENCassaEdile(ctx_.get(), 0);
         EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), d(c.malattia).testo(4));
         EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4),
                   d(c.accantonamento).testo(4));
