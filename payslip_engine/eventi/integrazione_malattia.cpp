@@ -46,8 +46,6 @@
 
 namespace kal::payslip {
 
-LeggiBustaSuccessivaMese hookLeggiBustaSuccessivaMese = fnLeggiBustaSuccessivaMese;
-
 namespace {
 
 namespace bu = pds::buste;
@@ -615,10 +613,6 @@ void Integrazione::esegui() {
     importoFisso_ = fnDipendenteConImportoFisso(ctx_) == 1;
     fissoMese_ = importoFisso_ && tipoPaga() == '3' && pds::lettera(master(), di::DIP_664) == 'S';
 
-    if (hookLeggiBustaSuccessivaMese == nullptr) {
-        manca("fnLeggiBustaSuccessivaMese");
-        return;
-    }
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     if (!causa) {
         sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
@@ -645,7 +639,7 @@ void Integrazione::esegui() {
     pds::setLettera(p.data(), pm::PM_GENERE, 'M');
     int numero = -1;
     bool trovato = false;
-    while (hookLeggiBustaSuccessivaMese(ctx_, buste.handle(), p.data(), &numero, 0) == 1) {
+    while (fnLeggiBustaSuccessivaMese(ctx_, buste.handle(), p.data(), &numero, 0) == 1) {
         if (std::memcmp(pds::posto(p.data(), pm::PM_BUSTA_COLLEGATA), busta(),
                         pm::PM_BUSTA_COLLEGATA.lunghezza) != 0)
             continue;
