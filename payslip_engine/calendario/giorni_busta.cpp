@@ -756,12 +756,9 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     fnContaGiorniLavorativiMese(ctx, altriDati);
     if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
         fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
-    // The attendance sheet's event days of the month (a split-month company whose month test is
-    // missing stops the calculation).
-    if (ctx->gestionePresenze != 0 &&
-        fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0) ==
-            GIORNI_EVENTI_SENZA_MESE_DIVISO)
-        return -1;
+    // The attendance sheet's event days of the month.
+    if (ctx->gestionePresenze != 0)
+        fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0);
     // A seasonal worker paid by the calendar: the calendar's day counts of his period.
     if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')

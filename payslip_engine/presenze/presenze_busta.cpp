@@ -421,16 +421,17 @@ bool leggiRiepilogo(const CalcoloBustaContext* ctx, std::vector<char>& riepilogo
 
 }  // namespace
 
-ServiziPresenzeBusta& serviziPresenzeBusta() {
-    static ServiziPresenzeBusta servizi = [] {
-        ServiziPresenzeBusta s;
-        s.sbAvviaGiorniAgricoli = &sbAvviaGiornateTriennio;
-        s.sbGiornoAgricolo = &sbGiornoGiornateTriennio;
-        s.fnGiorniAgricoliContati = &fnGiornateTriennioContate;
-        s.sbLimiteGiorniAgricoli = &sbLimiteGiornateTriennio;
-        return s;
-    }();
-    return servizi;
+int fnCodiceStraordinarioDaPresenze(CalcoloBustaContext* /*ctx*/, const char* /*classe*/,
+                                    int /*riposoSettimanale*/) {
+    nonDisponibile("fnCodiceStraordinarioDaPresenze");
+    return PRESENZE_NON_DISPONIBILE;
+}
+
+int sbValorizzaFestivoLavorato(CalcoloBustaContext* /*ctx*/, const char* /*contratto*/,
+                               const char* /*giorno*/, int /*sabato*/, int /*domenica*/,
+                               core::Dec* /*quantita*/) {
+    nonDisponibile("sbValorizzaFestivoLavorato");
+    return PRESENZE_NON_DISPONIBILE;
 }
 
 int fnIsRetfigApplicabile(CalcoloBustaContext* ctx) {
@@ -790,7 +791,6 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
                              char* fineRapporto, char* calendarioOut, int modo,
                              core::Dec* oreGiornaliere, char* altriDati, char* datiSBuste,
                              char* datiBusteCE) {
-    ServiziPresenzeBusta& servizi = serviziPresenzeBusta();
     char* busta = ctx->recordBusta;
     char* anagrafica = ctx->anagraficaDipendente;
     PresenzeMeseContesto& pm = ctx->presenzeMese;
@@ -861,15 +861,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     // 7. The agricultural day tracking.
     const bool agricolo = base && pds::lettera(anagrafica, dip::DIP_ORE_DICHIARATE) == 'S' &&
                           pds::lettera(anagrafica, dip::DIP_ESCLUSO_LIMITE_GIORNATE) != 'S';
-    if (agricolo) {
-        if (servizi.sbAvviaGiorniAgricoli == nullptr || servizi.sbGiornoAgricolo == nullptr ||
-            servizi.fnGiorniAgricoliContati == nullptr ||
-            servizi.sbLimiteGiorniAgricoli == nullptr) {
-            nonDisponibile("sbAvviaGiorniAgricoli");
-            return 0;
-        }
-        servizi.sbAvviaGiorniAgricoli(ctx);
-    }
+    if (agricolo) sbAvviaGiornateTriennio(ctx);
 
     // 8. Timetable and calendar of the sheet.
     OrarioCalendario oc;
@@ -987,7 +979,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
         if (!ore.zero()) {
             ++giorniConOre;
             conOre = true;
-            if (agricolo && genere == 'N') servizi.sbGiornoAgricolo(ctx, r);
+            if (agricolo && genere == 'N') sbGiornoGiornateTriennio(ctx, r);
         }
         oreTotali += ore;
 
@@ -1053,14 +1045,11 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
             v->evento = codice;
             v->causale = causale;
             if (classe == CLASSE_PRESENZA_STRAORDINARIO) {
-                const auto codiceStraordinario = servizi.fnCodiceStraordinarioDaPresenze;
-                if (codiceStraordinario == nullptr) {
-                    nonDisponibile("fnCodiceStraordinarioDaPresenze");
-                    return 0;
-                }
                 const std::string classeStr(pds::testo(e, ev::EV_CLASSE_STRAORDINARIO));
-                v->causale = codiceStraordinario(ctx, classeStr.c_str(),
-                                                 pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
+                const int codiceStraordinario = fnCodiceStraordinarioDaPresenze(
+                    ctx, classeStr.c_str(), pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
+                if (codiceStraordinario == PRESENZE_NON_DISPONIBILE) return 0;
+                v->causale = codiceStraordinario;
                 v->primaData = data;
                 salva7(v->quantita, oreSlot);
                 continue;
@@ -1083,17 +1072,13 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
                 const char orario = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO);
                 const bool doppia = anno == 2011 && mese == 4 && d == 25;
                 if (orario == '1') {
-                    if (servizi.sbValorizzaFestivoLavorato == nullptr) {
-                        nonDisponibile("sbValorizzaFestivoLavorato");
-                        return 0;
-                    }
                     const Dec slot = q;
-                    servizi.sbValorizzaFestivoLavorato(ctx, contratto.data(), r, settimana == 6,
-                                                       settimana == 7, &q);
+                    if (sbValorizzaFestivoLavorato(ctx, contratto.data(), r, settimana == 6,
+                                                   settimana == 7, &q) == PRESENZE_NON_DISPONIBILE)
+                        return 0;
                     if (doppia && settimana < 6) {
                         Dec domenica = slot;
-                        servizi.sbValorizzaFestivoLavorato(ctx, contratto.data(), r, 0, 1,
-                                                           &domenica);
+                        sbValorizzaFestivoLavorato(ctx, contratto.data(), r, 0, 1, &domenica);
                         q += domenica;
                     }
                 } else if ((orario == '2' ||
@@ -1111,8 +1096,8 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
 
     // 22. The agricultural limit.
     if (agricolo) {
-        const int giorni = servizi.fnGiorniAgricoliContati(ctx);
-        if (giorni >= 370) servizi.sbLimiteGiorniAgricoli(ctx, giorni, 400 - giorni);
+        const int giorni = fnGiornateTriennioContate(ctx);
+        if (giorni >= 370) sbLimiteGiornateTriennio(ctx, giorni, 400 - giorni);
     }
     // 23. A sheet without any day of the period is computed again.
     if (!visto) return consegna();
@@ -1376,9 +1361,7 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     }
 
     // 17. The event days of the sheet.
-    if (fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0) ==
-        GIORNI_EVENTI_SENZA_MESE_DIVISO)
-        return 0;
+    fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0);
 
     // 18. The accrual hours of an hourly accrual, the contract's pay elements.
     if (pds::lettera(anagrafica, dip::DIP_TIPO_PAGA) == '3' &&
