@@ -311,7 +311,6 @@ void sbTotaliIncentivoAltreBuste(const char* ditta, char* anagrafica, char* bust
             d->usato->fruitoCausali += questa.fruitoCausali;
             for (int k = 0; k < 3; ++k)
                 d->usato->percentuale[k] += questa.percentuale[k];
-            d->usato->routineMancante = d->usato->routineMancante || questa.routineMancante;
             return 1;
         },
         &dati);
@@ -442,12 +441,6 @@ void sbRicalcolaIncentivoGaranziaGiovani(CalcoloBustaContext* ctx, char* supplem
         TotaliIncentivo corrente, altre;
         sbTotaliIncentivoBustaCorrente(ctx, ditta, anagrafica, busta, metodo, corrente, costo);
         sbTotaliIncentivoAltreBuste(ditta, anagrafica, busta, metodo, altre, costo);
-        // The employer contributions a relief used cannot be known without the NASpI
-        // contribution: the item stays as it is.
-        if (corrente.routineMancante || altre.routineMancante) {
-            fnRoutineNonDisponibile("sbContributoAddizionaleNASpI");
-            return;
-        }
         Dec limite = costo;
         if (limite > Dec{})
             limite = arrotonda(fondo_log::perc(log, costo, "Costo salariale", Dec::daIntero(50),
