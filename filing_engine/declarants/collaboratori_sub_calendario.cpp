@@ -346,16 +346,16 @@ int fnScriviPeriodiTeleS(const char* parametri, const char* collaboratore, const
         pds::setData(r, ts::TS_DATA_INIZIO, inizio);
         pds::setData(r, ts::TS_DATA_FINE, fine);
         const int giorniRun = fine - inizio + 1;
-        pds::setIntero(r, ts::TS_224, giorniRun);
+        pds::setIntero(r, ts::TS_GIORNI_PERIODO, giorniRun);
         const core::Dec quota = pagatiMese > 0
                                     ? core::Dec::dividi(totale, core::Dec::daIntero(pagatiMese)) *
                                           core::Dec::daIntero(giorniRun)
                                     : core::Dec();
-        pds::setDec(r, ts::TS_236, quota);
+        pds::setDec(r, ts::TS_IMPORTO, quota);
         const bool valorizzato =
-            pds::intero(r, ts::TS_224) != 0 || pds::intero(r, ts::TS_226) != 0 ||
+            pds::intero(r, ts::TS_GIORNI_PERIODO) != 0 || pds::intero(r, ts::TS_226) != 0 ||
             pds::data(r, ts::TS_DATA_INIZIO) != 0 || pds::data(r, ts::TS_DATA_FINE) != 0 ||
-            !pds::dec(r, ts::TS_236).zero();
+            !pds::dec(r, ts::TS_IMPORTO).zero();
         if (valorizzato) {
             esito = fnScriviRecordTeleS(azienda, r);
             if (esito == 0) indicatori[78] = 'S';
@@ -370,11 +370,11 @@ void sbCompilaTelePCollaboratore(char* recordMtele, char* recordTeleP, const cha
                                  const char* datiAggiuntivi, char* indicatori) {
     char categoria[2];
     sbCategoriaSpettacoloCollaboratore(collaboratore, categoria);
-    pds::copia(recordTeleP, collaboratore, tp::TP_1280);
-    pds::setIntero(recordTeleP, tp::TP_1282, pds::intero(collaboratore, sd::SD_QUALIFICA));
-    const bool conQualifica = !std::all_of(pds::posto(recordTeleP, tp::TP_1280),
-                                           pds::posto(recordTeleP, tp::TP_1280) + 2, vuoto) ||
-                              pds::intero(recordTeleP, tp::TP_1282) != 0;
+    pds::copia(recordTeleP, collaboratore, tp::TP_CODICE_QUALIFICA);
+    pds::setIntero(recordTeleP, tp::TP_QUALIFICA, pds::intero(collaboratore, sd::SD_QUALIFICA));
+    const bool conQualifica = !std::all_of(pds::posto(recordTeleP, tp::TP_CODICE_QUALIFICA),
+                                           pds::posto(recordTeleP, tp::TP_CODICE_QUALIFICA) + 2, vuoto) ||
+                              pds::intero(recordTeleP, tp::TP_QUALIFICA) != 0;
     if (conQualifica) {
         if (fnIsCategoriaSpettacoloNonCompatibile(recordMtele, recordTeleP, categoria) != 0) {
             const std::string_view cognome = pds::testo(collaboratore, sd::SD_COGNOME);

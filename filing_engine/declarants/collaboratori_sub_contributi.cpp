@@ -462,7 +462,7 @@ int fnIsIndicatoreAnagraficaValido(int anno, int mese, int codice, const char* p
     const core::DataCivile fine =
         core::dataDaNumero(pds::data(r.data(), sd::SD_FINE_INDICATORE_1724));
     if (anno > fine.anno || (anno == fine.anno && mese > fine.mese)) return 0;
-    return pds::inizia(r.data(), sd::SD_1724, "S") ? 1 : 0;
+    return pds::inizia(r.data(), sd::SD_ALTRE_RITENUTE_SOSPESE, "S") ? 1 : 0;
 }
 
 void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, char* recordMtele,
@@ -482,7 +482,7 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     // 3. The year-end adjustment, else the second band.
     if (pds::inizia(busta, sb::SB_GENERE, "B") && !pds::inizia(busta, sb::SB_108, "S") &&
         pds::intero(busta, sb::SB_1457) == 0 &&
-        (pds::intero(busta, sb::SB_MESE) == 12 || pds::inizia(busta, sb::SB_1920, "S"))) {
+        (pds::intero(busta, sb::SB_MESE) == 12 || pds::inizia(busta, sb::SB_FINE_COLLABORAZIONE, "S"))) {
         const Dec differenza =
             pds::dec(dati, sa::SA_PRIMO_IMPORTO_FASCIA, 1) - pds::dec(dati, sa::SA_206);
         if (differenza > Dec())
@@ -536,7 +536,7 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     }
     // 8. The pay-data record.
     char* r = recordTeleR;
-    for (const pds::Campo* campo : {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_1827})
+    for (const pds::Campo* campo : {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
         pds::setTesto(r, *campo, "N");
     pds::setTesto(r, tr::TR_CATEGORIA, std::string(cat));
     if (cat == "SC" || cat == "SR" || cat == "SI" || cat == "ST")
@@ -544,7 +544,7 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     Dec imponibile = pds::dec(r, tr::TR_IMPONIBILE) + pds::dec(dati, sa::SA_BASE_FASCIA, 0);
     if (imponibile < Dec()) imponibile = Dec();
     pds::setDec(r, tr::TR_IMPONIBILE, imponibile);
-    if (conSettore) pds::setDec(r, tr::TR_1448, pds::dec(settore.data(), tb::TB_ALIQUOTA_ENTE));
+    if (conSettore) pds::setDec(r, tr::TR_ALIQUOTA_ENTE_SPETTACOLO, pds::dec(settore.data(), tb::TB_ALIQUOTA_ENTE));
     pds::setDec(r, tr::TR_ALIQUOTA, somma);
     const Dec da = pds::dec(dati, sa::SA_DA_RIPARTIRE);
     const Dec primo = pds::dec(dati, sa::SA_PRIMO_IMPORTO_FASCIA, 0);
@@ -597,10 +597,10 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
         pds::setIntero(
             r, tr::TR_GIORNI_RETRIBUITI,
             pds::intero(r, tr::TR_GIORNI_RETRIBUITI) + pds::intero(busta, sb::SB_GIORNI));
-        pds::setIntero(r, tr::TR_825, pds::intero(r, tr::TR_825) + pds::intero(busta, sb::SB_158));
+        pds::setIntero(r, tr::TR_GIORNI_PAGATI, pds::intero(r, tr::TR_GIORNI_PAGATI) + pds::intero(busta, sb::SB_158));
     } else {
         pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, c.giorni);
-        pds::setIntero(r, tr::TR_825, c.giorni);
+        pds::setIntero(r, tr::TR_GIORNI_PAGATI, c.giorni);
     }
 }
 

@@ -255,7 +255,7 @@ void elementoDisabile(const ContestoElementiDmag& c) {
                            pds::intero(c.supplementare, da::DA_MESE_FINE_DISABILE));
     if (p < dal || p > al) return;
     const int tipo = pds::intero(c.supplementare, da::DA_TIPO_DISABILE);
-    const char rapporto = pds::lettera(c.busta, bu::BU_198);
+    const char rapporto = pds::lettera(c.busta, bu::BU_CATEGORIA);
     const char* codice = nullptr;
     int percentuale = 0;
     if (tipo == 1 && rapporto == 'I') {
@@ -310,7 +310,7 @@ void elementiConor(const ContestoElementiDmag& c) {
         c.scrivi(k.tipo, importo.valore(), giorni.valore(), nullptr, cella);
         if (k.tipo == '3') precedenteTipo3 = pds::dec(c.elemento, ex::DMAGR_RETRPERS);
     }
-    if (pds::lettera(c.azienda, pds::ditte::DT_424) != 'S') return;
+    if (pds::lettera(c.azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S') return;
     struct CodiceOre {
         const char* codice;
         char tipo;

@@ -58,7 +58,7 @@ int centesimiGiorni(const char* busta, const char* altriDati, bool partTime) {
         return 0;
     const Dec divisore = pds::dec(contratto.data(), tc::TC_ORE_GIORNALIERE);
     if (divisore.zero()) return 0;
-    const Dec giorni = Dec::dividi(partTime ? pds::dec(busta, bu::BU_48)
+    const Dec giorni = Dec::dividi(partTime ? pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)
                                             : pds::dec(altriDati, pds::abuste::AB_ORE_MESE),
                                    divisore)
                            .arrotondato(2);
@@ -72,7 +72,7 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
                           const char* parametri, const char* /*azienda*/, const char* dipendente,
                           const char* busta, const char* altriDati, const char* voci,
                           int indiceEnte) {
-    if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(dipendente, pds::dip::DIP_1395)) == 0) return 0;
+    if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)) == 0) return 0;
     const int azienda = aziendaParametri(parametri);
 
     std::vector<char> record(LUNGHEZZA_RECORD, 0);
@@ -81,7 +81,7 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
         return 0;
     int progressivo = 0;
     if (fnCercaRecordTeleS(azienda, 'O', chiaveLavoratore, record.data(),
-                           core::caricaInt16(pds::posto(dipendente, pds::dip::DIP_1395)), -1,
+                           core::caricaInt16(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)), -1,
                            &progressivo) != 1) {
         // Kind 'O' with the key's second letter, then the key's period, position, worker and
         // progressives.
@@ -96,7 +96,7 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
         pds::setIntero(record.data(), ts::TS_PROGRESSIVO_3, prossimo > 0 ? prossimo : 1);
     }
     char* r = record.data();
-    std::memcpy(pds::posto(r, ts::TS_277), pds::posto(dipendente, pds::dip::DIP_1395),
+    std::memcpy(pds::posto(r, ts::TS_277), pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE),
                 ts::TS_277.lunghezza);
 
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
@@ -116,9 +116,9 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
     if (fineBusta > fine) fine = fineBusta;
     pds::setData(r, ts::TS_DATA_INIZIO, inizio);
     pds::setData(r, ts::TS_DATA_FINE, fine);
-    if (inizio != 0 && fine != 0) pds::setIntero(r, ts::TS_224, fine - inizio + 1);
+    if (inizio != 0 && fine != 0) pds::setIntero(r, ts::TS_GIORNI_PERIODO, fine - inizio + 1);
 
-    Dec imponibile = pds::dec(r, ts::TS_236);
+    Dec imponibile = pds::dec(r, ts::TS_IMPORTO);
     if (indiceEnte >= 0)
         imponibile += pds::dec(altriDati, pds::abuste::AB_IMPONIBILI_ENTI, indiceEnte);
     char ferie[LUNGHEZZA_DEC];
@@ -135,8 +135,8 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
     }
     // A pay below zero is no pay to declare: the record is left as it was.
     if (imponibile.segno() < 0) return 0;
-    pds::setDec(r, ts::TS_236, imponibile);
-    if (pds::intero(r, ts::TS_224) == 0 && pds::intero(r, ts::TS_226) == 0 && inizio == 0 &&
+    pds::setDec(r, ts::TS_IMPORTO, imponibile);
+    if (pds::intero(r, ts::TS_GIORNI_PERIODO) == 0 && pds::intero(r, ts::TS_226) == 0 && inizio == 0 &&
         fine == 0)
         return 0;
     const int esito = fnScriviRecordTeleS(azienda, r);

@@ -126,7 +126,7 @@ core::Dec aliquotaDichiarata(const char* parametri, const char* dipendente, cons
     if (fnQualificaContribuzioneDiversa(dc.data(), rapporto, busta, parametri) != 0) return {};
     std::vector<char> teleR(LUNGHEZZA_RECORD, ' ');
     if (fnEsisteRecordTeleR_R(azienda, dc.data(), teleR.data()) != 1) return {};
-    return pds::dec(teleR.data(), tr::TR_1448) + pds::dec(teleR.data(), tr::TR_1308);
+    return pds::dec(teleR.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) + pds::dec(teleR.data(), tr::TR_IMPORTO_ULTERIORE_BUSTA);
 }
 
 // Without the accruing payslip: the rate of the employee's qualification in the period less its
@@ -152,7 +152,7 @@ core::Dec aliquotaQualifica(const char* parametri, const char* recordAzienda,
     pds::setIntero(busta.data(), bu::BU_QUALIFICA_CIL, pds::intero(dip.data(), dp::DIP_QUALIFICA));
     // The qualification in the version of the first day of the period.
     pds::setData(busta.data(), bu::BU_DATA_CIL, core::numeroGiorno(anno, mese, 1));
-    *pds::posto(busta.data(), bu::BU_SGRAVIO_L) = *pds::posto(dip.data(), dp::DIP_297) == 'S' ? 'S'
+    *pds::posto(busta.data(), bu::BU_SGRAVIO_L) = *pds::posto(dip.data(), dp::DIP_STAGIONALE) == 'S' ? 'S'
                                                   : *pds::posto(dip.data(), dp::DIP_1768) == 'S'
                                                       ? 'D'
                                                       : 'I';

@@ -42,8 +42,8 @@ struct AnnoDecontribuzione {
 int sommaBustaPrecedente(char* busta, void* dati) {
     auto* t = static_cast<AnnoDecontribuzione*>(dati);
     t->imponibile += pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO);
-    t->tolto += pds::dec(busta, bu::BU_2033);
-    t->voci += pds::dec(busta, bu::BU_1805);
+    t->tolto += pds::dec(busta, bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE);
+    t->voci += pds::dec(busta, bu::BU_TOTALE_VOCI_DECONTRIBUITE);
     return 1;
 }
 
@@ -74,7 +74,7 @@ bool decontribuita(std::string_view p) {
 // the base payslip of December.
 bool fineAnno(const char* busta) {
     return (pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C' &&
-            pds::lettera(busta, bu::BU_1920) == 'S') ||
+            pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ||
            (pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_MESE) == 12);
 }
 
@@ -86,20 +86,20 @@ Dec valoreMese(const CalcoloBustaContext* ctx, Dec importo, bool& valorizzato) {
     const Dec giorno = dividi(importo, pds::dec(a, dip::DIP_ORE_MENSILI));
     const Dec ora = dividi(importo, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO));
     const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
-    const Dec quantitaFissa = pds::dec(a, dip::DIP_305);
+    const Dec quantitaFissa = pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
     const char tipoPaga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
     valorizzato = true;
-    if (tipoPaga == '1') return ora * pds::dec(busta, bu::BU_39);
+    if (tipoPaga == '1') return ora * pds::dec(busta, bu::BU_ORE_LAVORATE);
     if (tipoPaga == '2') return giorni * giorno;
     if (!quantitaFissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                  pds::lettera(a, dip::DIP_1452) == 'S')) {
+                                  pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S')) {
         const char tipo = pds::lettera(a, dip::DIP_TIPO_PART_TIME);
         if (tipo == 'I') return ora * quantitaFissa;
-        if (tipo == 'R') return ora * pds::dec(busta, bu::BU_39);
+        if (tipo == 'R') return ora * pds::dec(busta, bu::BU_ORE_LAVORATE);
     } else if (tipoPaga == '3') {
-        const char modo = pds::lettera(a, dip::DIP_664);
+        const char modo = pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE);
         if (modo == ' ' || modo == 'N') return giorni * giorno;
-        if (modo == 'R') return giorno * pds::dec(busta, bu::BU_48);
+        if (modo == 'R') return giorno * pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
         if (modo == 'S') return importo;
     }
     valorizzato = false;
@@ -132,12 +132,12 @@ Dec vociCollegate(const CalcoloBustaContext* ctx, Dec unitaOra, Dec unitaGiorno)
 int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     const char* a = ctx->anagraficaDipendente;
-    for (const pds::Campo* f : {&bu::BU_2033, &bu::BU_2040, &bu::BU_1805})
+    for (const pds::Campo* f : {&bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, &bu::BU_QUOTA_DECONTRIBUIBILE, &bu::BU_TOTALE_VOCI_DECONTRIBUITE})
         pds::setDec(busta, *f, Dec{});
     int trovata = -1;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && trovata < 0; ++n)
         if (decontribuita(personalizzazione(riga(ctx, n)))) trovata = n;
-    if (pds::dec(busta, bu::BU_677).zero())
+    if (pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE).zero())
         pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, Dec{});
     // The earlier payslips are read only when there is something to settle: the month's items,
     // or the year-end payslip of a year that took something.
@@ -161,16 +161,16 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
             if (valorizzato) valore = arrotonda(valore, 0);
         }
         // The unit values come from the row's amount before its valuation for the month.
-        const Dec quantitaFissa = pds::dec(a, dip::DIP_305);
+        const Dec quantitaFissa = pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         const Dec unitaOra = dividi(
             importo, !quantitaFissa.zero() ? quantitaFissa : pds::dec(a, dip::DIP_ORE_TEMPO_PIENO));
         const Dec unitaGiorno = dividi(importo, pds::dec(a, dip::DIP_ORE_MENSILI));
         t = valore;
         if (contratto) t += vociCollegate(ctx, unitaOra, unitaGiorno);
         // A building-fund payslip adds the fund's gratuity and 15 % surcharge to the items.
-        if (pds::intero(busta, bu::BU_110) != 0) {
+        if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0) {
             char fondo[2048];
-            if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), fondo)) {
+            if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), fondo)) {
                 const Dec gratifica = pds::dec(fondo, pds::tabcae::TCE_PERC_GRATIFICA);
                 if (!gratifica.zero()) t += valori::perc(valore, gratifica);
                 if (pds::lettera(fondo, pds::tabcae::TCE_MAGGIORAZIONE) == 'S') {
@@ -197,9 +197,9 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
                 0);
         }
         const Dec tolto = std::min(quota, t);
-        pds::setDec(busta, bu::BU_2040, quota);
-        pds::setDec(busta, bu::BU_1805, t);
-        pds::setDec(busta, bu::BU_2033, tolto);
+        pds::setDec(busta, bu::BU_QUOTA_DECONTRIBUIBILE, quota);
+        pds::setDec(busta, bu::BU_TOTALE_VOCI_DECONTRIBUITE, t);
+        pds::setDec(busta, bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, tolto);
         pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, base - tolto);
     } else {
         // The year settles: the share of the year's whole base against the year's items, less
@@ -207,15 +207,15 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
         const Dec quota = dividi(anno.imponibile + base + anno.tolto, divisore);
         const Dec voci = t + anno.voci;
         const Dec tolto = std::min(quota, voci) - anno.tolto;
-        pds::setDec(busta, bu::BU_2040, quota);
-        pds::setDec(busta, bu::BU_1805, voci);
-        pds::setDec(busta, bu::BU_2033, tolto);
+        pds::setDec(busta, bu::BU_QUOTA_DECONTRIBUIBILE, quota);
+        pds::setDec(busta, bu::BU_TOTALE_VOCI_DECONTRIBUITE, voci);
+        pds::setDec(busta, bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, tolto);
         pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, base - tolto);
     }
 
     const Dec previdenziale =
         arrotonda(pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO), 1);
-    pds::setDec(busta, bu::BU_677, previdenziale);
+    pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, previdenziale);
     pds::setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, previdenziale);
     pds::setDec(busta, bu::BU_IMPONIBILE_1202, previdenziale);
     if (pds::dec(busta, bu::BU_BASE_SGRAVIO) > Dec{})

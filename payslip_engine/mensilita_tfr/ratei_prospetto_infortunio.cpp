@@ -157,11 +157,11 @@ bool tabellaConDetrazione(const char* anagrafica) {
 void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
                                 const char* anagrafica, const char* busta, char* altriDati) {
     if (pds::lettera(anagrafica, di::DIP_MENSILITA_IMPORTO) == 'S') return;
-    if (pds::lettera(anagrafica, di::DIP_232) == 'D' &&
+    if (pds::lettera(anagrafica, di::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(anagrafica, di::DIP_TIPO_COLLABORATORE) == '1')
         return;
     if (!tabellaConDetrazione(anagrafica)) return;
-    if (pds::intero(busta, bu::BU_110) != 0 || pds::lettera(busta, bu::BU_INFORTUNIO) != 'S')
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 || pds::lettera(busta, bu::BU_INFORTUNIO) != 'S')
         return;
     isam::ArchivioAperto infor("infor", 'r', 'm');
     if (!infor) return;
@@ -171,16 +171,16 @@ void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const int mese = pds::intero(busta, bu::BU_MESE);
-    const int selettore1 = pds::intero(busta, bu::BU_112);
-    const int selettore2 = pds::intero(busta, bu::BU_114);
+    const int selettore1 = pds::intero(busta, bu::BU_CENTRO_COSTO);
+    const int selettore2 = pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO);
     pds::setLettera(p.data(), inf::IF_TIPO, 'B');
     pds::setIntero(p.data(), inf::IF_ANNO, anno);
     pds::setIntero(p.data(), inf::IF_DIPENDENTE, dipendente);
     pds::setIntero(p.data(), inf::IF_MESE, mese);
     pds::setLettera(p.data(), inf::IF_GENERE, 'I');
     pds::setIntero(p.data(), inf::IF_NUMERO, 0);
-    pds::setIntero(p.data(), inf::IF_10, selettore1);
-    pds::setIntero(p.data(), inf::IF_12, selettore2);
+    pds::setIntero(p.data(), inf::IF_CENTRO_COSTO, selettore1);
+    pds::setIntero(p.data(), inf::IF_SOTTOCENTRO_COSTO, selettore2);
     const bool tredicesima = pds::lettera(anagrafica, di::DIP_TREDICESIMA) == 'S';
     const bool quattordicesima = pds::lettera(anagrafica, di::DIP_QUATTORDICESIMA) == 'S';
     Importo totale13, totale14;
@@ -190,7 +190,7 @@ void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
             pds::intero(s, inf::IF_DIPENDENTE) != dipendente ||
             pds::intero(s, inf::IF_MESE) != mese || pds::lettera(s, inf::IF_GENERE) != 'I')
             break;
-        if (pds::intero(s, inf::IF_10) != selettore1 || pds::intero(s, inf::IF_12) != selettore2 ||
+        if (pds::intero(s, inf::IF_CENTRO_COSTO) != selettore1 || pds::intero(s, inf::IF_SOTTOCENTRO_COSTO) != selettore2 ||
             std::string_view(pds::posto(s, inf::IF_BUSTA_COLLEGATA), 10) !=
                 std::string_view(busta, 10) ||
             !pds::dec(s, inf::IF_IMPORTO).zero() ||

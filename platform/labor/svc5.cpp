@@ -46,7 +46,7 @@ int fnLicenziamentoRapportoCorrenteW32(const char* anagrafica, const char* busta
 }
 
 char fnGetMaturazioneFerieW32(const char* anagrafica, char modoContratto) {
-    char modo = anagrafica != nullptr ? pds::lettera(anagrafica, pds::dip::DIP_1202) : ' ';
+    char modo = anagrafica != nullptr ? pds::lettera(anagrafica, pds::dip::DIP_MATURAZIONE_FERIE) : ' ';
     if (modo == ' ' || modo == '\0') modo = modoContratto;
     return modo == 'M' ? 'M' : 'A';
 }
@@ -93,7 +93,7 @@ int fnDeterminaTipoContribuzioneW32(const char* /*anagrafica*/, const char* /*su
         std::memset(tipo, ' ', attuale.size());
         return 1;
     }
-    if (attuale == "  " && pds::lettera(busta, pds::buste::BU_1797) == 'S') {
+    if (attuale == "  " && pds::lettera(busta, pds::buste::BU_MEZZO_SGRAVIO) == 'S') {
         std::memcpy(tipo, "55", attuale.size());
         return 1;
     }

@@ -69,7 +69,7 @@ class SettimanaSoloCig : public FixtureEventiCig {
         pds::setIntero(riga.data(), eb::EB_CAUSALE, VOCE_CIGOR);
         aggiungiRecord("/usr/pag/0001/evcigbs", riga);
         std::string e = evento(tipo)
-                            .testo("EC_10", autorizzatoConRiferimento ? "S" : " ")
+                            .testo("EC_CHIUSO", autorizzatoConRiferimento ? "S" : " ")
                             .data("EC_PERIODO_INIZIO", 2024, 6, dal)
                             .data("EC_PERIODO_FINE", 2024, 6, al)
                             .dati();
@@ -167,7 +167,7 @@ TEST_F(SettimanaSoloCig, MarcaturaDiUnaFamiglia) {
 
 // With the attendance option the day's CIG hours of the sheet must take the whole day.
 TEST_F(SettimanaSoloCig, ConFoglioPresenzeLeOreCigDelGiorno) {
-    pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
+    pds::setTesto(azienda.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
     aggiungiRecord("/usr/pag/base/eventi", CostruttoreRecord("eventi")
                                                .testo("EV_TIPO", "A")
                                                .intero("EV_CODICE", 30)

@@ -144,10 +144,10 @@ TEST(TipoPagaSpettacolo, Conversione) {
         std::string d(2048, ' ');
         *pds::posto(d.data(), dip::DIP_CLASSE_ORARIO) = c.tipoPaga;
         *pds::posto(d.data(), dip::DIP_TIPO_PART_TIME) = c.tipoPartTime;
-        *pds::posto(d.data(), dip::DIP_664) = c.modo;
+        *pds::posto(d.data(), dip::DIP_MODO_RIPROPORZIONE) = c.modo;
         pds::setDec(d.data(), dip::DIP_ORE_TEMPO_PIENO, dec("8"));
         pds::setDec(d.data(), dip::DIP_ORE_MENSILI, dec("25"));
-        pds::setDec(d.data(), dip::DIP_305, dec("20"));
+        pds::setDec(d.data(), dip::DIP_ORE_MENSILI_PROPRIE, dec("20"));
         std::string b(2048, ' ');
         *pds::posto(b.data(), bu::BU_PART_TIME) = c.partTime;
         char importo[7];
@@ -191,7 +191,7 @@ class RecordSpettacoloO : public ::testing::Test {
                                                                 .dati());
         sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
         sbAzzeraTabellaImportiSpettacolo(seconda.data(), NUMERO_VOCI_SPETTACOLO);
-        pds::setTesto(dipendente.data(), dip::DIP_1395, "RN");
+        pds::setTesto(dipendente.data(), dip::DIP_TIPO_RETRIBUZIONE, "RN");
         pds::setTesto(dipendente.data(), dip::DIP_ORE_DICHIARATE, "S");
         voci.assign(2048, '\0');
         MarcatoreSezioniSpettacolo = ' ';
@@ -240,9 +240,9 @@ TEST_F(RecordSpettacoloO, ScriveGiorniPeriodoEImponibile) {
     EXPECT_EQ(pds::testo(r[0].data(), ts::TS_TIPO), "OC");
     EXPECT_EQ(pds::testo(r[0].data(), ts::TS_277), "RN");
     EXPECT_EQ(pds::intero(r[0].data(), ts::TS_PROGRESSIVO_3), 1);
-    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_224), 10);
+    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_GIORNI_PERIODO), 10);
     EXPECT_EQ(pds::intero(r[0].data(), ts::TS_226), 1200);
-    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_236), "1000.00");
+    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_IMPORTO), "1000.00");
     EXPECT_EQ(MarcatoreSezioniSpettacolo, 'S');
 
     // A second payslip of the month adds to the same record and widens its period; the
@@ -252,9 +252,9 @@ TEST_F(RecordSpettacoloO, ScriveGiorniPeriodoEImponibile) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(pds::data(r[0].data(), ts::TS_DATA_INIZIO), 45355);
     EXPECT_EQ(pds::data(r[0].data(), ts::TS_DATA_FINE), 45385);
-    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_224), 31);
+    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_GIORNI_PERIODO), 31);
     EXPECT_EQ(pds::intero(r[0].data(), ts::TS_226), 2600);
-    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_236), "1500.00");
+    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_IMPORTO), "1500.00");
 }
 
 TEST_F(RecordSpettacoloO, IlCodiceDeiTabellatiSiSottrae) {
@@ -265,7 +265,7 @@ TEST_F(RecordSpettacoloO, IlCodiceDeiTabellatiSiSottrae) {
     ASSERT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_236), "500.00");
+    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_IMPORTO), "500.00");
 }
 
 TEST_F(RecordSpettacoloO, ImponibileNegativoNonScriveNulla) {
@@ -277,7 +277,7 @@ TEST_F(RecordSpettacoloO, ImponibileNegativoNonScriveNulla) {
 }
 
 TEST_F(RecordSpettacoloO, SoloPerLeRetribuzioniRegolari) {
-    pds::setTesto(dipendente.data(), dip::DIP_1395, "XX");
+    pds::setTesto(dipendente.data(), dip::DIP_TIPO_RETRIBUZIONE, "XX");
     EXPECT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
     EXPECT_TRUE(records().empty());
 }

@@ -204,7 +204,7 @@ TEST_F(DatiLavoratoreMese, RegoleDelMese) {
          [](Ingresso& in) {
              pds::setTesto(in.conguaglio.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "A0");
          },
-         0, [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_485), "-1.00"); }},
+         0, [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_IMPORTO_TIPI_GH), "-1.00"); }},
         {"rapporto orario semestrale: intermittente senza buste nel semestre",
          [](Ingresso& in) {
              pds::setTesto(in.conguaglio.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "H1");
@@ -212,7 +212,7 @@ TEST_F(DatiLavoratoreMese, RegoleDelMese) {
          0,
          [](const std::string& r) {
              EXPECT_EQ(testo(r, mt::MT_TIPO_CONTRIBUZIONE), "H1");
-             EXPECT_EQ(dec(r, mt::MT_485), "0.00");
+             EXPECT_EQ(dec(r, mt::MT_IMPORTO_TIPI_GH), "0.00");
          }},
         {"codice contratto novembre 2021",
          [](Ingresso& in) {
@@ -485,7 +485,7 @@ TEST_F(RecordDelMese, TipoContribuzioneDelCandidato) {
     for (const auto& c : casi) {
         const std::string candidatoR = candidato(1, "1234567890", "F", "", c.tipoCandidato);
         std::string payslip = b;
-        pds::setLettera(payslip, pds::buste::BU_1797, c.segno1797[0]);
+        pds::setLettera(payslip, pds::buste::BU_MEZZO_SGRAVIO, c.segno1797[0]);
         EXPECT_EQ(fnQualificaContribuzioneDiversa(candidatoR.data(), dipa.data(), payslip.data(),
                                                   p.data()),
                   c.atteso)
@@ -515,7 +515,7 @@ TEST(RegoleTipoContribuzione, PeriodoDellaBusta) {
         const std::string b = testing::CostruttoreRecord("buste")
                                   .intero("BU_ANNO", c.anno)
                                   .intero("BU_MESE", c.mese)
-                                  .testo("BU_1797", std::string(1, c.segno1797))
+                                  .testo("BU_MEZZO_SGRAVIO", std::string(1, c.segno1797))
                                   .dati();
         char tipo[2] = {c.tipo[0], c.tipo[1]};
         char tipoLavoratore = 'x';

@@ -102,7 +102,7 @@ class PercentualeOrarioSemestre : public prova_anagrafica::FixturePaghe {
         const std::string p = prova_anagrafica::parametri(anno, mese);
         const std::string ditta = CostruttoreRecord("ditte")
                                       .intero("DT_DITTA", AZIENDA)
-                                      .testo("DT_424", std::string(1, opzione424))
+                                      .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", std::string(1, opzione424))
                                       .dati();
         const std::string dipendente = CostruttoreRecord("dip")
                                            .testo("DIP_TIPO", "A")
@@ -112,10 +112,10 @@ class PercentualeOrarioSemestre : public prova_anagrafica::FixturePaghe {
         std::string r = CostruttoreRecord("mtele")
                             .testo("MT_TIPO", "DC")
                             .testo("MT_TIPO_CONTRIBUZIONE", tipo)
-                            .decimale("MT_485", "55")
+                            .decimale("MT_IMPORTO_TIPI_GH", "55")
                             .dati();
         EXPECT_EQ(fnImpostaImportoTipiGH(p.data(), ditta.data(), dipendente.data(), r.data()), 0);
-        return pds::dec(r, mt::MT_485).testo(2);
+        return pds::dec(r, mt::MT_IMPORTO_TIPI_GH).testo(2);
     }
 };
 

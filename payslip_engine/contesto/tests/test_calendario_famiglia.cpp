@@ -112,7 +112,7 @@ TEST(Calendario, FebbraioEIContatoriDelMese) {
         EXPECT_EQ(pds::intero(r, cal::CA_GIORNI_STANDARD, k.mese - 1), 26);
         EXPECT_EQ(pds::intero(r, cal::CA_FESTIVI, k.mese - 1), k.festivi);
         EXPECT_EQ(pds::intero(r, cal::CA_4_NOVEMBRE, k.mese - 1), k.quattroNovembre);
-        EXPECT_EQ(pds::intero(r, cal::CA_84, k.mese - 1), 0);
+        EXPECT_EQ(pds::intero(r, cal::CA_GIORNI_R, k.mese - 1), 0);
         EXPECT_EQ(pds::intero(r, cal::CA_SABATI, k.mese - 1), k.sabati);
     }
     // The first row starts at the Monday of the week of the 1st: March 2024 begins on a Friday.
@@ -300,8 +300,8 @@ TEST_F(ContaGiorniPresenze, LeOreVengonoDalFoglio) {
 TEST_F(ContaGiorniPresenze, LaPagaOrariaDelParttimeSenzaFoglioSulleSueOre) {
     orario(false);
     char* a = ctx_->anagraficaDipendente;
-    pds::setLettera(a, dip::DIP_1452, 'S');
-    pds::setDec(a, dip::DIP_305, testing::dec("86.5"));
+    pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
+    pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, testing::dec("86.5"));
     pds::setDec(a, dip::DIP_ORE_GIORNALIERE, testing::dec("4"));
     pds::setDec(a, dip::DIP_ORE_MENSILI, testing::dec("26"));
     prova::riga(ctx_.get(), 0, 'C', 610, "ASTFR ");

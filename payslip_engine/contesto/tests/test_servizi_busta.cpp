@@ -139,8 +139,8 @@ TEST(SituazioneDipendente, PartTimeESituazioneFamiliare) {
                          {"O2", 'S', "0", 0}};
     for (const Caso& c : casi) {
         pds::setTesto(qualifica, pds::tabqu::TQ_70, c.codice);
-        pds::setLettera(anagrafica, dip::DIP_1452, c.flag);
-        pds::setDec(anagrafica, dip::DIP_305, testing::dec(c.ore));
+        pds::setLettera(anagrafica, dip::DIP_FLAG_PART_TIME, c.flag);
+        pds::setDec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE, testing::dec(c.ore));
         EXPECT_EQ(fnIsPartTime(anagrafica, qualifica), c.partTime) << c.codice << c.flag << c.ore;
     }
 
@@ -148,7 +148,7 @@ TEST(SituazioneDipendente, PartTimeESituazioneFamiliare) {
         char b297, b1768, lettera;
     } famiglie[] = {{'S', 'S', 'S'}, {'N', 'S', 'D'}, {'N', 'N', 'I'}};
     for (const auto& f : famiglie) {
-        pds::setLettera(anagrafica, dip::DIP_297, f.b297);
+        pds::setLettera(anagrafica, dip::DIP_STAGIONALE, f.b297);
         pds::setLettera(anagrafica, dip::DIP_1768, f.b1768);
         char lettera = '?';
         sbCodiceSituazioneFamiliareMaster(anagrafica, &lettera);

@@ -77,8 +77,8 @@ class ContributoAspi : public ::testing::Test {
         busta_.setIntero(bu::BU_MESE, 3);
         busta_.setTesto(bu::BU_GENERE, "B");
         busta_.setIntero(bu::BU_QUALIFICA, 1);
-        busta_.setTesto(bu::BU_198, "I");
-        busta_.setTesto(bu::BU_1572, "S");
+        busta_.setTesto(bu::BU_CATEGORIA, "I");
+        busta_.setTesto(bu::BU_ASPI_FINE_RAPPORTO, "S");
         busta_.setData(bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
         busta_.setTesto(bu::BU_MOTIVO_CESSAZIONE, "1A");
         cessazione(15);
@@ -163,7 +163,7 @@ TEST_F(ContributoAspi, LaPreparazioneDelPassoInpsCalcolaIlContributo) {
     EXPECT_EQ(totale(), "1907.01");
     EXPECT_EQ(pds::dec(nc_.data(), ab::AB_NC_FONDO_ESONERATO).testo(2), "0.00");
     // Without the box nothing is due, and the rows of an earlier calculation go.
-    busta_.setTesto(bu::BU_1572, "N");
+    busta_.setTesto(bu::BU_ASPI_FINE_RAPPORTO, "N");
     sbPreparaDatiNuovoConguaglio(nullptr, anagrafica_.dati(), busta_.dati(), nc_.data(), 3, 2024);
     EXPECT_EQ(totale(), "0.00");
 }
@@ -184,7 +184,7 @@ TEST_F(ContributoAspi, MeseDiCessazioneDaQuindiciGiorni) {
 }
 
 TEST_F(ContributoAspi, SenzaCasellaNienteDovuto) {
-    busta_.setTesto(bu::BU_1572, "N");
+    busta_.setTesto(bu::BU_ASPI_FINE_RAPPORTO, "N");
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(mesi(0), 0);
     EXPECT_EQ(totale(), "0.00");
@@ -320,8 +320,8 @@ TEST_F(ContributoAspi, LetteraDelMese) {
                 {" ", ' ', "00", ' ', 'I'}, {"I", ' ', "53", ' ', 'D'}, {"I", ' ', "A0", '5', 'I'},
                 {"I", ' ', "A0", ' ', 'D'}, {"D", ' ', "00", ' ', 'D'}, {"S", ' ', "G0", ' ', 'I'}};
     for (const Caso& c : casi) {
-        busta_.setTesto(bu::BU_198, c.cessazione);
-        anagrafica_.setTesto(dp::DIP_297, std::string(1, c.flag297));
+        busta_.setTesto(bu::BU_CATEGORIA, c.cessazione);
+        anagrafica_.setTesto(dp::DIP_STAGIONALE, std::string(1, c.flag297));
         pds::setTesto(nc_.data(), ab::AB_TIPO_CONTRIBUZIONE, c.tipo);
         pds::setLettera(nc_.data(), ab::AB_TIPO_LAVORATORE, c.tipoLavoratore);
         char lettera = ' ';

@@ -90,7 +90,7 @@ TEST(RilievoElementi, RetribuzioneNonCopertaDaAltriElementi) {
         SCOPED_TRACE(c.nome);
         Busta b;
         if (c.cassaEdile) {
-            b.busta.setIntero(bu::BU_110, 4);
+            b.busta.setIntero(bu::BU_CODICE_CASSA_EDILE, 4);
             b.busta.setDec(bu::BU_GRATIFICA_FERIE_CE, dec("200"));
         }
         VociRilievo voci;
@@ -182,7 +182,7 @@ TEST(RilievoElementi, BustaConLaStessaDataDiAssunzione) {
     cerca.data = core::numeroGiorno(2023, 9, 1);
     EXPECT_EQ(fnTrovaBustaStessoValore(busta.dati(), &cerca), 2);
     EXPECT_EQ(cerca.trovata, 1);
-    busta.setTesto(bu::BU_198, "I");
+    busta.setTesto(bu::BU_CATEGORIA, "I");
     EXPECT_EQ(fnTrovaBustaStessoValore(busta.dati(), &cerca), 3);
     EXPECT_EQ(cerca.trovata, 0);
 }
