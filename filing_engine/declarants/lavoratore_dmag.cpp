@@ -11,13 +11,13 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/declarants/archivi_dma.hpp"
 #include "filing_engine/tfr_funds/scansioni_accantonamento_tfr.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/declarants/buste_dmag.hpp"
 #include "filing_engine/declarants/classificazione_dmag.hpp"
 #include "filing_engine/declarants/dati_lavoratore_dmag.hpp"
-#include "filing_engine/declarants/dma_alias.hpp"
 #include "filing_engine/declarants/elementi_contributivi_dmag.hpp"
 #include "filing_engine/declarants/elementi_dmag.hpp"
 #include "filing_engine/declarants/preavviso_dmag.hpp"
@@ -216,7 +216,7 @@ struct Lavoratore {
     }
     // Writes the worker record with its section flags; the progressive becomes the record's.
     void scriviRecord(const char* indicatori) {
-        sbRiportaIndicatoriSezioniMtele(indicatori, record);
+        sbRiportaIndicatoriSezioni(indicatori, record, nullptr);
         if (fnScriviRecord(mtele, record, "mtele") == 0)
             *progressivo = pds::intero(record, mt::MT_PROGRESSIVO);
     }

@@ -13,8 +13,8 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/ore_calendario_mese.hpp"
 #include "filing_engine/declarants/archivi_dma.hpp"
-#include "filing_engine/declarants/dma_alias.hpp"
 #include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "filing_engine/declarants/sgravi_dma.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
@@ -374,7 +374,7 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
         if (ditta != nullptr) {
             char percentuale[7];
             Dec().salva(percentuale, 7);
-            if (fnPercentualePartTimeMese(parametri, ditta, dipendente, busta, nullptr,
+            if (fnCalcolaOreCalendarioMese(parametri, ditta, dipendente, busta, nullptr,
                                           percentuale, 1) > 0)
                 pds::setDec(r, tr::TRI_95, Dec::carica(percentuale, 7).arrotondato(2));
         }

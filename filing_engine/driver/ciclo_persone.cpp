@@ -3,7 +3,7 @@
 #include "filing_engine/cig/eventi_cig_denuncia.hpp"
 #include "filing_engine/cig/liste_eventi_cig.hpp"
 #include "filing_engine/cig/periodo_da_aprile_2021.hpp"
-#include "filing_engine/cig/unicig_alias.hpp"
+#include "filing_engine/cig/unicig_completamento.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voci_m7xx_pendenti.hpp"
 #include "filing_engine/tfr_funds/lista_tabelle_solidarieta.hpp"
@@ -241,8 +241,8 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     // calendar, before his record is written.
     if (fnIsDaAprile2021(parametri) == 1) {
         for (char tipo : {'C', 'P'})
-            sbUniemensCigLavoratore(parametri, r, tipo);
-        sbUniemensCigCalendario(parametri, r);
+            fnQuadraImportiCigUnicig(parametri, r, tipo);
+        sbGiorniLavoratiUnicig(parametri, r);
     }
     char indicatori[NUMERO_INDICATORI_SEZIONE];
     sbComponiIndicatoriSezioni(indicatori);

@@ -35,9 +35,9 @@
 #include "filing_engine/cig/unicig_completamento.hpp"
 #include "filing_engine/declarants/lavoratore_dma.hpp"
 #include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
-#include "filing_engine/employees/bonus_pta_alias.hpp"
 #include "filing_engine/employees/codice_retribuzione.hpp"
 #include "filing_engine/employees/contributo_lavoratore.hpp"
+#include "filing_engine/employees/evento_pta.hpp"
 #include "filing_engine/employees/fringe_benefit.hpp"
 #include "filing_engine/employees/importi_buste_cessazione.hpp"
 #include "filing_engine/employees/retribuzione_contrattuale.hpp"
@@ -560,7 +560,7 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
         fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r,
                              pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1], ACCESSO_SCRIVI);
     // The "PTA" days of the work block into the worker's daily calendar.
-    sbGiorniCigTeleCg(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
+    sbImpostaEventoPTA_TeleCG(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
                       altriDati, r);
 }
 

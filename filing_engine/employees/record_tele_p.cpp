@@ -9,8 +9,9 @@
 #include "filing_engine/cig/elabora_eventi_cig.hpp"
 #include "filing_engine/cig/periodo_da_aprile_2021.hpp"
 #include "filing_engine/cig/segna_eventi_cig.hpp"
-#include "filing_engine/cig/unicig_alias.hpp"
+#include "filing_engine/cig/unicig_elementi.hpp"
 #include "filing_engine/employees/prove_busta_qualifica.hpp"
+#include "filing_engine/employees/totale_causali_bonus.hpp"
 #include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_una_tantum.hpp"
@@ -37,7 +38,6 @@
 #include "filing_engine/cig/importi_eventi_cig.hpp"
 #include "filing_engine/declarants/importi_spettacolo_tele_p.hpp"
 #include "filing_engine/declarants/sport_spettacolo_busta.hpp"
-#include "filing_engine/employees/bonus_pta_alias.hpp"
 #include "filing_engine/employees/importi_assoggettati_tele_p.hpp"
 #include "filing_engine/employees/lavoro_domestico.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
@@ -442,7 +442,7 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         if (fnIsDaAprile2021(parametri) == 1) {
             costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_UNIEMENS_CIG);
             for (char tipo : {'C', 'P'})
-                sbElaboraUniCigR(parametri, recordAzienda, recordLavoratore, dipendente,
+                fnCostruisciElementiUnicig(parametri, recordAzienda, recordLavoratore, dipendente,
                                  supplementari, busta, causali, 'U', tipo);
         }
         costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
@@ -459,7 +459,7 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
                 sbValorizzaImportiEventiTeleR(parametri, recordAzienda, dipendente,
                                               recordLavoratore);
             if (fnIsDaAprile2021(parametri) == 1)
-                sbRiepilogoEventiUniCig(parametri, recordAzienda, dipendente, recordLavoratore);
+                fnImportiEventiUnicig(parametri, recordAzienda, dipendente, recordLavoratore);
         }
     }
     // From December 2020 the earlier months' variation records of the reworking payslips, once
@@ -471,7 +471,7 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
         fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari, mteleHandle,
                                    recordLavoratore, busta, altriDati.data(), causali);
     // The payslip's bonus items into the worker's tele_p record.
-    if (!opzioneS) sbPostaBonusBusta(r, parametri, recordAzienda, supplementari, causali);
+    if (!opzioneS) sbTotaleCausaliBonus(r, parametri, recordAzienda, supplementari, causali);
     // The months of 2011 the company's personalisation asks to recalculate.
     if (!opzioneS &&
         fnElaboraBusteRapporto(parametri, recordAzienda, dipendente, supplementari, busta,

@@ -14,7 +14,6 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
-#include "filing_engine/employees/bonus_pta_alias.hpp"
 #include "filing_engine/employees/evento_pta.hpp"
 #include "filing_engine/employees/totale_causali_bonus.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
@@ -314,7 +313,7 @@ class EventoPTACalendario : public EventoPTA {
         giorni[base + 3].oreTotali = *Dec::daTesto("2");
     }
     void calendario() {
-        sbGiorniCigTeleCg(giorni.data(), par.data(), azienda.data(), dipendente.data(),
+        sbImpostaEventoPTA_TeleCG(giorni.data(), par.data(), azienda.data(), dipendente.data(),
                           supplementari.data(), busta.data(), altri.data(), chiave.data());
     }
     // Each day record as "kind day slot codes/hours of the first slot status;".
