@@ -7,9 +7,7 @@
 
 #include <cstdint>
 
-#ifndef KAL_FILING_ESPORTA
-#define KAL_FILING_ESPORTA __attribute__((visibility("default")))
-#endif
+#include "filing_engine/run/esportazione.hpp"
 
 namespace kal::filing {
 
