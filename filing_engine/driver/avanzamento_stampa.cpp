@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/driver/stampe.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

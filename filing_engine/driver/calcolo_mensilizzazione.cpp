@@ -28,6 +28,7 @@
 #include "filing_engine/archives/indici.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/nome_mese.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
@@ -431,13 +432,6 @@ void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezi
 }
 
 }  // namespace
-
-const char* nomeMese(int mese) {
-    static constexpr const char* nomi[] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
-                                           "Maggio",    "Giugno",   "Luglio",   "Agosto",
-                                           "Settembre", "Ottobre",  "Novembre", "Dicembre"};
-    return mese >= 1 && mese <= 12 ? nomi[mese - 1] : "";
-}
 
 RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
                                               const char* pathListaDitte, int numeroDitte2,

@@ -7,10 +7,10 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/company_items/tele_da_ac.hpp"
 #include "filing_engine/driver/avanzamento_stampa.hpp"
 #include "filing_engine/driver/righe_stampa_arretrati.hpp"
-#include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/employees/anagrafica_dipendente.hpp"
 #include "filing_engine/employees/codice_fiscale_lavoratore.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
