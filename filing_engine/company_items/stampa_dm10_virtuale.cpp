@@ -12,7 +12,7 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/driver/avanzamento_stampa.hpp"
+#include "filing_engine/archives/avanzamento_stampa.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
 #include "platform/base/file.hpp"

@@ -7,7 +7,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/driver/righe_stampa_arretrati.hpp"
+#include "filing_engine/archives/righe_stampa_arretrati.hpp"
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/finestre_esoneri.hpp"
 #include "filing_engine/exemptions/tipi_esonero_settembre_2023.hpp"

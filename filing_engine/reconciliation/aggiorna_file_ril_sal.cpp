@@ -9,8 +9,8 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/declarants/posizioni_inps_collaboratori.hpp"
-#include "filing_engine/employees/ricerca_codice_fiscale.hpp"
+#include "filing_engine/archives/posizioni_inps_collaboratori.hpp"
+#include "filing_engine/archives/ricerca_codice_fiscale.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"

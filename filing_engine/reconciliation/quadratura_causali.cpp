@@ -13,7 +13,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/declarants/posizioni_inps_collaboratori.hpp"
+#include "filing_engine/archives/posizioni_inps_collaboratori.hpp"
 #include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/sezioni_dm10.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/employees/ricerca_codice_fiscale.hpp"
+#include "filing_engine/archives/ricerca_codice_fiscale.hpp"
 #include "filing_engine/exemptions/codice_incentivo_info_agg.hpp"
 #include "filing_engine/exemptions/esclusioni_tele_ril.hpp"
 #include "filing_engine/exemptions/totale_voci_tele_rv.hpp"

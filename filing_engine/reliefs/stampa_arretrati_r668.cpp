@@ -9,7 +9,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/cornice_stampa.hpp"
-#include "filing_engine/driver/righe_stampa_arretrati.hpp"
+#include "filing_engine/archives/righe_stampa_arretrati.hpp"
 #include "filing_engine/employees/anagrafica_dipendente.hpp"
 #include "filing_engine/employees/busta_conguaglio_periodo.hpp"
 #include "filing_engine/employees/codici_rapporto.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/ricerca_codice_fiscale.hpp"
+#include "filing_engine/archives/ricerca_codice_fiscale.hpp"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "filing_engine/driver/righe_stampa_arretrati.hpp"
+#include "filing_engine/archives/righe_stampa_arretrati.hpp"
 
 #include <cstring>
 

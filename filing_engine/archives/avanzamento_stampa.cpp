@@ -1,4 +1,4 @@
-#include "filing_engine/driver/avanzamento_stampa.hpp"
+#include "filing_engine/archives/avanzamento_stampa.hpp"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "filing_engine/declarants/posizioni_inps_collaboratori.hpp"
+#include "filing_engine/archives/posizioni_inps_collaboratori.hpp"
 
 #include <cstring>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "filing_engine/reconciliation/riepiloghi_ril_sal.hpp"
+#include "filing_engine/archives/riepiloghi_ril_sal.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -7,8 +7,8 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/declarants/posizioni_inps_collaboratori.hpp"
-#include "filing_engine/employees/ricerca_codice_fiscale.hpp"
+#include "filing_engine/archives/posizioni_inps_collaboratori.hpp"
+#include "filing_engine/archives/ricerca_codice_fiscale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "platform/isam/archivio_aperto.hpp"
