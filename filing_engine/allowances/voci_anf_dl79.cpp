@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "filing_engine/allowances/arretrati_bus_anfp.hpp"
-#include "filing_engine/allowances/esposizione_anf.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 #include "filing_engine/allowances/identificativo_anf.hpp"
 #include "filing_engine/allowances/quota_anf_cig.hpp"
 #include "filing_engine/allowances/voce_anf.hpp"

@@ -10,7 +10,7 @@
 // stored day numbers; hours and amounts are 7-byte decimals.
 
 #include "filing_engine/calendar/date_finestra.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/calendar/ripresa_orario.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
 #include "platform/core/decimale.hpp"

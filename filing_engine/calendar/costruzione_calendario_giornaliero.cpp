@@ -17,7 +17,7 @@
 #include "filing_engine/calendar/calendario.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/calendar/record_giorno.hpp"
 #include "filing_engine/calendar/regola_giorno_lavorato.hpp"
 #include "filing_engine/calendar/ripresa_orario.hpp"

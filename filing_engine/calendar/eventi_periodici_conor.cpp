@@ -11,7 +11,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/calendar/ripresa_orario.hpp"
 #include "platform/core/codifiche.hpp"

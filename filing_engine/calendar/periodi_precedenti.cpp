@@ -16,7 +16,7 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/calendar/record_giorno.hpp"
 #include "filing_engine/cig/eventi_cig_periodi_precedenti.hpp"
 #include "filing_engine/cig/eventi_cig_temporanei.hpp"

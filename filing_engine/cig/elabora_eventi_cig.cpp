@@ -16,7 +16,7 @@
 #include "filing_engine/cig/eventi_cig_mese.hpp"
 #include "filing_engine/cig/indice_evcig.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
-#include "filing_engine/employees/stessa_denuncia_codici.hpp"
+#include "filing_engine/posting/stessa_denuncia_codici.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -15,7 +15,7 @@
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
 #include "filing_engine/calendar/contatori_periodo.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/calendar/record_giorno.hpp"
 #include "filing_engine/cig/evcigdip_dipendente.hpp"
 #include "filing_engine/cig/eventi_cig_mese.hpp"

@@ -8,7 +8,7 @@
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

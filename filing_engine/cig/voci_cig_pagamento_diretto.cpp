@@ -8,7 +8,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/cig/eventi_cig_temporanei.hpp"
 #include "filing_engine/cig/massimale_cig_2022.hpp"
-#include "filing_engine/cig/messaggio_aliquota_cig.hpp"
+#include "filing_engine/posting/messaggio_aliquota_cig.hpp"
 #include "filing_engine/cig/sezioni_tele_cig.hpp"
 #include "filing_engine/cig/tipi_evento_cig_contribuzione.hpp"
 #include "filing_engine/cig/voce_evento_cig.hpp"

@@ -14,7 +14,7 @@
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/avanzamento_stampa.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "platform/base/file.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"

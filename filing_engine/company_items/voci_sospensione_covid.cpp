@@ -10,7 +10,7 @@
 #include "filing_engine/company_items/totale_voci_qv.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
-#include "filing_engine/reconciliation/aggiorna_file_ril_sal.hpp"
+#include "filing_engine/posting/aggiorna_file_ril_sal.hpp"
 #include "filing_engine/reconciliation/aggiungi_voce_tele_ril.hpp"
 #include "filing_engine/reconciliation/voci_negative_tele_ril.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"

@@ -26,7 +26,7 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voce_dm10_archivio.hpp"
-#include "filing_engine/reconciliation/aggiorna_tele_ril.hpp"
+#include "filing_engine/posting/aggiorna_tele_ril.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

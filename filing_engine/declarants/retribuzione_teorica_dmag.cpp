@@ -15,7 +15,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/calendar/giorni_calendario_dipendente.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/base/date.hpp"

@@ -1,15 +1,15 @@
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
 #include "filing_engine/cig/massimale_cig_2022.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_acas.hpp"
-#include "filing_engine/reliefs/decontribuzione_sud_filtro.hpp"
+#include "filing_engine/posting/decontribuzione_sud_filtro.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/allowances/esposizione_anf.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/cancellazioni.hpp"
 #include "filing_engine/archives/ced.hpp"
@@ -37,11 +37,11 @@
 #include "filing_engine/archives/ricerca_codice_fiscale.hpp"
 #include "filing_engine/employees/riporto_mese_precedente.hpp"
 #include "filing_engine/employees/stessa_denuncia.hpp"
-#include "filing_engine/exemptions/codice_incentivo_info_agg.hpp"
+#include "filing_engine/posting/codice_incentivo_info_agg.hpp"
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/verifica_esonero_contributi.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
-#include "filing_engine/reconciliation/aggiorna_file_ril_sal.hpp"
+#include "filing_engine/posting/aggiorna_file_ril_sal.hpp"
 #include "filing_engine/reconciliation/descrizione_mappatura_codice.hpp"
 #include "filing_engine/archives/riepiloghi_ril_sal.hpp"
 #include "filing_engine/reconciliation/totali_quadratura.hpp"

@@ -10,7 +10,7 @@
 #include "filing_engine/archives/righe_stampa_arretrati.hpp"
 #include "filing_engine/exemptions/archivio_esonero_190.hpp"
 #include "filing_engine/exemptions/stampa_esonero_190.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "filing_engine/reconciliation/stampa_quadratura_azienda.hpp"
 #include "filing_engine/reconciliation/stampa_quadratura_dipendenti.hpp"
 #include "filing_engine/reliefs/stampa_arretrati_r668.hpp"

@@ -20,7 +20,7 @@
 #include "filing_engine/declarants/posizione_ente_busta.hpp"
 #include "filing_engine/employees/busta_conguaglio_periodo.hpp"
 #include "filing_engine/employees/copie_mese_precedente.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/employees/voci_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"

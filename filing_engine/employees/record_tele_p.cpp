@@ -42,7 +42,7 @@
 #include "filing_engine/employees/lavoro_domestico.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/scansioni_retribuzione_media.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/employees/voci_busta.hpp"
 #include "filing_engine/employees/voce_disint.hpp"

@@ -40,7 +40,7 @@
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/scansioni_retribuzione_media.hpp"
 #include "filing_engine/employees/sezioni_l_2011.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/employees/voci_busta.hpp"

@@ -17,7 +17,7 @@
 #include "filing_engine/exemptions/finestre_esoneri.hpp"
 #include "filing_engine/exemptions/gruppi_evento_esonero.hpp"
 #include "filing_engine/exemptions/mesi_esonero_dichiarati.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"

@@ -11,7 +11,7 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
-#include "filing_engine/reliefs/decontribuzione_sud_filtro.hpp"
+#include "filing_engine/posting/decontribuzione_sud_filtro.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -16,7 +16,7 @@
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10_archivio.hpp"
-#include "filing_engine/reliefs/decontribuzione_sud_filtro.hpp"
+#include "filing_engine/posting/decontribuzione_sud_filtro.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

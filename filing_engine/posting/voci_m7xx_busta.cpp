@@ -6,7 +6,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/employees/anagrafica_dipendente.hpp"
+#include "filing_engine/posting/anagrafica_dipendente.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"

@@ -10,7 +10,7 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"

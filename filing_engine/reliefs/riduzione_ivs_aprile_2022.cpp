@@ -14,7 +14,7 @@
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
 #include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/tele_r_vuoto.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_busta.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_tfr.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"

@@ -13,7 +13,7 @@
 #include "filing_engine/cig/cig_eventi.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/exemptions/incentivo_dichiarato.hpp"
+#include "filing_engine/posting/incentivo_dichiarato.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_voce_codice.hpp"
 #include "platform/core/decimale.hpp"

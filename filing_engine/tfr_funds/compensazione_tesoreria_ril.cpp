@@ -10,7 +10,7 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
-#include "filing_engine/reconciliation/lati_tele_ril.hpp"
+#include "filing_engine/posting/lati_tele_ril.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

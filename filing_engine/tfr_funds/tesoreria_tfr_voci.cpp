@@ -10,7 +10,7 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/tfr_funds/scansioni_accantonamento_tfr.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"

@@ -14,7 +14,7 @@
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
 #include "filing_engine/cig/unicig_elementi.hpp"
 #include "filing_engine/cig/unicig_record.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"

@@ -9,7 +9,7 @@
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/exemptions/codice_incentivo_info_agg.hpp"
+#include "filing_engine/posting/codice_incentivo_info_agg.hpp"
 #include "filing_engine/exemptions/esoneri_arretrati_mese.hpp"
 #include "filing_engine/exemptions/finestre_esoneri.hpp"
 #include "filing_engine/exemptions/gruppi_evento_esonero.hpp"

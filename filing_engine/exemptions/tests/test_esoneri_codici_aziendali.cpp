@@ -16,7 +16,7 @@
 #include "filing_engine/company_items/tele_da_ac.hpp"
 #include "filing_engine/exemptions/esoneri_codici_aziendali.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

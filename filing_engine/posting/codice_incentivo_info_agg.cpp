@@ -1,4 +1,4 @@
-#include "filing_engine/exemptions/codice_incentivo_info_agg.hpp"
+#include "filing_engine/posting/codice_incentivo_info_agg.hpp"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/anagrafica_dipendente.hpp"
+#include "filing_engine/posting/anagrafica_dipendente.hpp"
 
 #include <fmt/core.h>
 

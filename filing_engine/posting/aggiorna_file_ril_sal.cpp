@@ -1,4 +1,4 @@
-#include "filing_engine/reconciliation/aggiorna_file_ril_sal.hpp"
+#include "filing_engine/posting/aggiorna_file_ril_sal.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +13,7 @@
 #include "filing_engine/archives/ricerca_codice_fiscale.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/base/file.hpp"

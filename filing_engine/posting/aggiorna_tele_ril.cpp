@@ -1,4 +1,4 @@
-#include "filing_engine/reconciliation/aggiorna_tele_ril.hpp"
+#include "filing_engine/posting/aggiorna_tele_ril.hpp"
 
 #include <cstdio>
 #include <cstring>

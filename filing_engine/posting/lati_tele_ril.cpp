@@ -1,4 +1,4 @@
-#include "filing_engine/reconciliation/lati_tele_ril.hpp"
+#include "filing_engine/posting/lati_tele_ril.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
-#include "filing_engine/reconciliation/aggiorna_file_ril_sal.hpp"
+#include "filing_engine/posting/aggiorna_file_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/exemptions/esclusioni_tele_ril.hpp"
+#include "filing_engine/posting/esclusioni_tele_ril.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "filing_engine/allowances/esposizione_anf.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 
 #include <cstring>
 

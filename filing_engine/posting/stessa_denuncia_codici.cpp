@@ -1,4 +1,4 @@
-#include "filing_engine/employees/stessa_denuncia_codici.hpp"
+#include "filing_engine/posting/stessa_denuncia_codici.hpp"
 
 #include <cstring>
 

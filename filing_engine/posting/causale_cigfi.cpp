@@ -1,4 +1,4 @@
-#include "filing_engine/cig/causale_cigfi.hpp"
+#include "filing_engine/posting/causale_cigfi.hpp"
 
 #include <cstring>
 #include <vector>

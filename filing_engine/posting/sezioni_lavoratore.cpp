@@ -1,4 +1,4 @@
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/cig/cig_contributi.hpp"
+#include "filing_engine/posting/cig_contributi.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

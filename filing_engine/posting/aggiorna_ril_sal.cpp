@@ -1,10 +1,10 @@
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
 
 #include <cstring>
 
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
-#include "filing_engine/reconciliation/aggiorna_tele_ril.hpp"
+#include "filing_engine/posting/aggiorna_tele_ril.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::filing {

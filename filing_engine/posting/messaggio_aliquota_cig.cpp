@@ -1,4 +1,4 @@
-#include "filing_engine/cig/messaggio_aliquota_cig.hpp"
+#include "filing_engine/posting/messaggio_aliquota_cig.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "filing_engine/reconciliation/tele_ril_busta.hpp"
+#include "filing_engine/posting/tele_ril_busta.hpp"
 
 #include <cstring>
 #include <vector>

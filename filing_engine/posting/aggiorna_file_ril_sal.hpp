@@ -4,7 +4,7 @@
 // the month in proportion to what they already hold, or evenly when none holds the item; a
 // worker without records gets one. Amounts are 7-byte decimals.
 
-#include "filing_engine/reconciliation/lati_tele_ril.hpp"
+#include "filing_engine/posting/lati_tele_ril.hpp"
 
 namespace kal::filing {
 

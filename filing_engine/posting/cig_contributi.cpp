@@ -1,4 +1,4 @@
-#include "filing_engine/cig/cig_contributi.hpp"
+#include "filing_engine/posting/cig_contributi.hpp"
 
 #include <cstring>
 #include <span>
@@ -9,7 +9,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
-#include "filing_engine/cig/messaggio_aliquota_cig.hpp"
+#include "filing_engine/posting/messaggio_aliquota_cig.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/covid_sospensione.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"

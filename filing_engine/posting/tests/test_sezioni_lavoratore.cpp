@@ -8,7 +8,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

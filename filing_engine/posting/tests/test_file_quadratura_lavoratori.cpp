@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_quadratura_lavoratori.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 
 #include <algorithm>
 #include <cstdio>

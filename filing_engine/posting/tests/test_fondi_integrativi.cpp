@@ -13,7 +13,7 @@
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
-#include "filing_engine/tfr_funds/fondi_integrativi.hpp"
+#include "filing_engine/posting/fondi_integrativi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

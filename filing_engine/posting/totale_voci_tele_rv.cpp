@@ -1,4 +1,4 @@
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "filing_engine/tfr_funds/fondi_integrativi.hpp"
+#include "filing_engine/posting/fondi_integrativi.hpp"
 
 #include <array>
 #include <cstdio>
@@ -13,7 +13,7 @@
 #include "filing_engine/posting/covid_sospensione.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
-#include "filing_engine/reconciliation/tele_ril_busta.hpp"
+#include "filing_engine/posting/tele_ril_busta.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"

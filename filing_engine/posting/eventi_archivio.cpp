@@ -1,4 +1,4 @@
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 
 #include <algorithm>
 #include <cstring>

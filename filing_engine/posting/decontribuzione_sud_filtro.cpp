@@ -1,13 +1,13 @@
-#include "filing_engine/reliefs/decontribuzione_sud_filtro.hpp"
+#include "filing_engine/posting/decontribuzione_sud_filtro.hpp"
 
 #include <cstring>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/ricerca_codice_fiscale.hpp"
-#include "filing_engine/exemptions/codice_incentivo_info_agg.hpp"
-#include "filing_engine/exemptions/esclusioni_tele_ril.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/codice_incentivo_info_agg.hpp"
+#include "filing_engine/posting/esclusioni_tele_ril.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/sezioni_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
