@@ -8,7 +8,7 @@
 #include "filing_engine/allowances/voce_anf.hpp"
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/cig/massimale_cig_2022.hpp"
 #include "filing_engine/cig/periodo_da_aprile_2021.hpp"
 #include "filing_engine/cig/unicig_record.hpp"

@@ -12,7 +12,7 @@
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
 #include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/calendar/regola_giorno_lavorato.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_cg.hpp"

@@ -17,7 +17,7 @@
 #include "filing_engine/calendar/completamento_calendario.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
-#include "filing_engine/cig/eventi_cig_tele_cg.hpp"
+#include "filing_engine/calendar/eventi_cig_tele_cg.hpp"
 #include "filing_engine/employees/record_mtele_precedente.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"

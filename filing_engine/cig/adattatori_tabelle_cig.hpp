@@ -11,7 +11,7 @@
 
 #include "filing_engine/calendar/costruzione_calendario_giornaliero.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
-#include "filing_engine/cig/eventi_cig_tele_cg.hpp"
+#include "filing_engine/calendar/eventi_cig_tele_cg.hpp"
 #include "filing_engine/cig/unicig_elementi.hpp"
 
 namespace kal::filing {

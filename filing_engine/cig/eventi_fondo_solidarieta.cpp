@@ -11,7 +11,7 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/eventi_settimanali.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
-#include "filing_engine/cig/eventi_cig_temporanei.hpp"
+#include "filing_engine/calendar/eventi_cig_temporanei.hpp"
 #include "filing_engine/cig/voce_informativa_cig.hpp"
 #include "filing_engine/cig/voci_cig_solidarieta.hpp"
 #include "filing_engine/cig/voci_fondo_solidarieta_anticipato.hpp"

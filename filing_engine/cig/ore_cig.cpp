@@ -12,7 +12,7 @@
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
 #include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/posting/causale_cigfi.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/cig/evcigdip_dipendente.hpp"
 #include "filing_engine/posting/stessa_denuncia_codici.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"

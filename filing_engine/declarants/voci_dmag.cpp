@@ -16,7 +16,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/posting/eventi_archivio.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/exemptions/esoneri_importi.hpp"

@@ -30,7 +30,7 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/memoria_classi_giorno.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/cig/quadratura_eventi_tele_r.hpp"
 #include "filing_engine/declarants/collaboratori_busta_mese.hpp"
 #include "filing_engine/declarants/collaboratori_record_busta.hpp"

@@ -14,7 +14,7 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/eventi_giornalieri.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/cig/passo_settimanale_malattia.hpp"
 #include "filing_engine/employees/busta_riferita_periodo.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"

@@ -32,7 +32,7 @@
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "filing_engine/tfr_funds/aliquota_fondo_busta.hpp"
 #include "filing_engine/tfr_funds/aliquote_fondo_periodo.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/tfr_funds/forza_media_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -17,7 +17,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/posting/cig_contributi.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/cig/integrazione_cig.hpp"
 #include "filing_engine/cig/voce_cig_straordinaria.hpp"
 #include "filing_engine/declarants/causali_recupero_sprec.hpp"

@@ -10,7 +10,7 @@
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
 #include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/posting/totale_voci_tele_rv.hpp"

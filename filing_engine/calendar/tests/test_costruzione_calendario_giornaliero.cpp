@@ -11,7 +11,7 @@
 #include "filing_engine/calendar/completamento_calendario.hpp"
 #include "filing_engine/calendar/costruzione_calendario_giornaliero.hpp"
 #include "filing_engine/calendar/regola_giorno_lavorato.hpp"
-#include "filing_engine/cig/eventi_cig_tele_cg.hpp"
+#include "filing_engine/calendar/eventi_cig_tele_cg.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -19,7 +19,7 @@
 #include "filing_engine/exemptions/tipo_esonero_tele_rv.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/voce_sezione13_busta.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/tfr_funds/voci_fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

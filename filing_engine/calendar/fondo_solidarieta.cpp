@@ -1,4 +1,4 @@
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 
 #include <cstring>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "filing_engine/cig/eventi_cig_temporanei.hpp"
+#include "filing_engine/calendar/eventi_cig_temporanei.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/compila_settimana.hpp"
-#include "filing_engine/cig/settimana_solo_cig.hpp"
+#include "filing_engine/calendar/settimana_solo_cig.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

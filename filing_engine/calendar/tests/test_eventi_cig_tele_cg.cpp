@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/cig/eventi_cig_tele_cg.hpp"
+#include "filing_engine/calendar/eventi_cig_tele_cg.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/banche.hpp"

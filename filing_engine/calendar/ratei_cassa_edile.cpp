@@ -1,9 +1,9 @@
-#include "filing_engine/tfr_funds/ratei_cassa_edile.hpp"
+#include "filing_engine/calendar/ratei_cassa_edile.hpp"
 
 #include <algorithm>
 
 #include "filing_engine/archives/campi_record.hpp"
-#include "filing_engine/tfr_funds/maggiorazione_cassa_edile.hpp"
+#include "filing_engine/calendar/maggiorazione_cassa_edile.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/buste.hpp"

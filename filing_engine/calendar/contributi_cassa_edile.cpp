@@ -1,4 +1,4 @@
-#include "filing_engine/tfr_funds/contributi_cassa_edile.hpp"
+#include "filing_engine/calendar/contributi_cassa_edile.hpp"
 
 #include <cstring>
 #include <string_view>

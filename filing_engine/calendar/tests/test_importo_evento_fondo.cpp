@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/cig/importo_evento_fondo.hpp"
+#include "filing_engine/calendar/importo_evento_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/cig/eventi_antecedenti_assunzione.hpp"
+#include "filing_engine/calendar/eventi_antecedenti_assunzione.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "filing_engine/cig/presenze_cig.hpp"
+#include "filing_engine/calendar/presenze_cig.hpp"
 
 #include <cstring>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "filing_engine/cig/eventi_cig_tele_cg.hpp"
+#include "filing_engine/calendar/eventi_cig_tele_cg.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
 #include "filing_engine/calendar/regola_giorno_lavorato.hpp"
 #include "filing_engine/calendar/tabella_codici.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/banche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/cig/settimana_solo_cig.hpp"
+#include "filing_engine/calendar/settimana_solo_cig.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +13,7 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/coperture_settimana.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

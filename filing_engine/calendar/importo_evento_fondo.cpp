@@ -1,4 +1,4 @@
-#include "filing_engine/cig/importo_evento_fondo.hpp"
+#include "filing_engine/calendar/importo_evento_fondo.hpp"
 
 #include <algorithm>
 #include <cstring>
