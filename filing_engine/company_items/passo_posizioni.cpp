@@ -17,7 +17,7 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/declarants/apri_atele.hpp"
-#include "filing_engine/declarants/azienda_dma.hpp"
+#include "filing_engine/employees/azienda_dma.hpp"
 #include "filing_engine/declarants/dettagli_enpals.hpp"
 #include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "filing_engine/declarants/posizioni_dmag.hpp"

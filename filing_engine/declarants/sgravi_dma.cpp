@@ -9,7 +9,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
-#include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
+#include "filing_engine/employees/lavoratore_dma_riduzione.hpp"
 #include "filing_engine/employees/tredicesima_busta.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_log_busta.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"

@@ -2,7 +2,7 @@
 #include "filing_engine/cig/eventi_cig_denuncia.hpp"
 #include "filing_engine/calendar/eventi_cig_temporanei.hpp"
 #include "filing_engine/cig/liste_eventi_cig.hpp"
-#include "filing_engine/declarants/azienda_dma.hpp"
+#include "filing_engine/employees/azienda_dma.hpp"
 #include "filing_engine/declarants/collaboratori_sub.hpp"
 #include "filing_engine/declarants/denuncia_enpals.hpp"
 #include "filing_engine/declarants/dettagli_enpals.hpp"

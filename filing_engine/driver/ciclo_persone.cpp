@@ -45,7 +45,7 @@
 #include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/reliefs/sgravi_contributi_busta.hpp"
+#include "filing_engine/employees/sgravi_contributi_busta.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"

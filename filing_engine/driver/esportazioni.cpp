@@ -38,7 +38,7 @@
 #include "filing_engine/employees/riporto_mese_precedente.hpp"
 #include "filing_engine/employees/stessa_denuncia.hpp"
 #include "filing_engine/posting/codice_incentivo_info_agg.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/verifica_esonero_contributi.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "filing_engine/posting/aggiorna_file_ril_sal.hpp"

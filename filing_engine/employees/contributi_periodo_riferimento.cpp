@@ -8,7 +8,7 @@
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/reliefs/sgravi.hpp"
+#include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

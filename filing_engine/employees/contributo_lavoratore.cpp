@@ -1,6 +1,6 @@
 #include "filing_engine/employees/contributo_lavoratore.hpp"
 #include "filing_engine/employees/fringe_benefit.hpp"
-#include "filing_engine/reliefs/riduzione_contributi_percentuale.hpp"
+#include "filing_engine/employees/riduzione_contributi_percentuale.hpp"
 
 #include <array>
 #include <cstring>
@@ -17,7 +17,7 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/massimali_spettacolo.hpp"
 #include "filing_engine/posting/aggiorna_ril_sal.hpp"
-#include "filing_engine/reliefs/sgravi.hpp"
+#include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -19,8 +19,8 @@
 #include "filing_engine/posting/voci_l810.hpp"
 #include "filing_engine/posting/voci_m7xx_arretrati.hpp"
 #include "filing_engine/posting/voci_m7xx_busta.hpp"
-#include "filing_engine/reliefs/sgravio_l602.hpp"
-#include "filing_engine/reliefs/voce_m038.hpp"
+#include "filing_engine/employees/sgravio_l602.hpp"
+#include "filing_engine/employees/voce_m038.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -36,7 +36,7 @@
 #include "filing_engine/calendar/codice_ore_evento.hpp"
 #include "filing_engine/cig/buste_rapporto.hpp"
 #include "filing_engine/cig/importi_eventi_cig.hpp"
-#include "filing_engine/declarants/importi_spettacolo_tele_p.hpp"
+#include "filing_engine/employees/importi_spettacolo_tele_p.hpp"
 #include "filing_engine/declarants/sport_spettacolo_busta.hpp"
 #include "filing_engine/employees/importi_assoggettati_tele_p.hpp"
 #include "filing_engine/employees/lavoro_domestico.hpp"

@@ -6,7 +6,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/declarants/sport_spettacolo_tipo_paga.hpp"
+#include "filing_engine/employees/sport_spettacolo_tipo_paga.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"

@@ -8,7 +8,7 @@
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/righe_stampa_arretrati.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/finestre_esoneri.hpp"
 #include "filing_engine/exemptions/tipi_esonero_settembre_2023.hpp"
 #include "filing_engine/exemptions/voci_tele_rv_lavoratore.hpp"

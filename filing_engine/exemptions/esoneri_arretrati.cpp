@@ -11,7 +11,7 @@
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
 #include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"

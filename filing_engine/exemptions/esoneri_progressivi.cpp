@@ -17,7 +17,7 @@
 #include "filing_engine/exemptions/anniversari_esonero.hpp"
 #include "filing_engine/exemptions/esoneri_arretrati_mese.hpp"
 #include "filing_engine/exemptions/esoneri_finalizzazione.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/esoneri_ottobre_2023.hpp"
 #include "filing_engine/exemptions/esoneri_quota.hpp"
 #include "filing_engine/exemptions/finestre_esoneri.hpp"

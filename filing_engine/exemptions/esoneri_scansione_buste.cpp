@@ -16,7 +16,7 @@
 #include "filing_engine/exemptions/base_contributiva_dipendente.hpp"
 #include "filing_engine/exemptions/esoneri_aiuti.hpp"
 #include "filing_engine/exemptions/esoneri_aliquota_ente.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/esoneri_importi.hpp"
 #include "filing_engine/exemptions/esoneri_opzioni.hpp"
 #include "filing_engine/exemptions/esoneri_quota.hpp"

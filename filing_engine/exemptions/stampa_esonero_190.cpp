@@ -15,7 +15,7 @@
 #include "filing_engine/employees/codice_fiscale_lavoratore.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
 #include "filing_engine/exemptions/archivio_esonero_190.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/gruppi_evento_esonero.hpp"
 #include "filing_engine/exemptions/prospetti_esonero_190.hpp"
 #include "filing_engine/posting/totale_voci_tele_rv.hpp"

@@ -43,7 +43,7 @@
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
 #include "filing_engine/posting/voci_sospensione_annuali.hpp"
 #include "filing_engine/reliefs/riduzione_aliquote_ageali.hpp"
-#include "filing_engine/reliefs/sgravi.hpp"
+#include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/reliefs/sgravi_solidarieta.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "filing_engine/posting/fondi_integrativi.hpp"

@@ -18,7 +18,7 @@
 #include "filing_engine/exemptions/incentivo_occupazionale.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/reliefs/sgravi.hpp"
+#include "filing_engine/employees/sgravi.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -25,7 +25,7 @@
 #include "filing_engine/reliefs/contributi_aliquota_record.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_archivi_temp.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_netto.hpp"
-#include "filing_engine/reliefs/periodo_recupero_2021.hpp"
+#include "filing_engine/employees/periodo_recupero_2021.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "filing_engine/tfr_funds/aliquote_contributive.hpp"
 #include "filing_engine/calendar/fondo_solidarieta.hpp"

@@ -23,7 +23,7 @@
 #include "filing_engine/reliefs/decontribuzione_sud_netto.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_parametri.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_voce_nota.hpp"
-#include "filing_engine/reliefs/periodo_recupero_2021.hpp"
+#include "filing_engine/employees/periodo_recupero_2021.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

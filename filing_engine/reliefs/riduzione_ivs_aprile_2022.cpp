@@ -16,7 +16,7 @@
 #include "filing_engine/employees/tele_r_vuoto.hpp"
 #include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_busta.hpp"
-#include "filing_engine/reliefs/riduzione_ivs_tfr.hpp"
+#include "filing_engine/employees/riduzione_ivs_tfr.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -10,7 +10,7 @@
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
 #include "filing_engine/reliefs/anttre_mese.hpp"
-#include "filing_engine/reliefs/codici_riduzione_ivs.hpp"
+#include "filing_engine/employees/codici_riduzione_ivs.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_voce_nota.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_log_busta.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_ripartita.hpp"

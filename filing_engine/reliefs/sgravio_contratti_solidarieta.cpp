@@ -12,7 +12,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"

@@ -15,7 +15,7 @@
 #include "filing_engine/reliefs/riduzione_ivs_busta.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_ripartita.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_sgravio.hpp"
-#include "filing_engine/reliefs/riduzione_ivs_tfr.hpp"
+#include "filing_engine/employees/riduzione_ivs_tfr.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/recupero_acas.hpp"
+#include "filing_engine/employees/recupero_acas.hpp"
 
 #include <cstring>
 #include <memory>

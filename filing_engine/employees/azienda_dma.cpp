@@ -1,4 +1,4 @@
-#include "filing_engine/declarants/azienda_dma.hpp"
+#include "filing_engine/employees/azienda_dma.hpp"
 
 #include <fmt/core.h>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/reliefs/sgravi_contributi_busta.hpp"
+#include "filing_engine/employees/sgravi_contributi_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 
 #include <cstring>
 #include <iterator>
@@ -7,7 +7,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/gruppi_evento.hpp"
-#include "filing_engine/exemptions/esoneri_tipi.hpp"
+#include "filing_engine/employees/esoneri_tipi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

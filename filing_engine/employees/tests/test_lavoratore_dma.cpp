@@ -5,7 +5,7 @@
 #include <string>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/declarants/lavoratore_dma.hpp"
+#include "filing_engine/employees/lavoratore_dma.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmadip.hpp"

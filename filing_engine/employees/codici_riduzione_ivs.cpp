@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/codici_riduzione_ivs.hpp"
+#include "filing_engine/employees/codici_riduzione_ivs.hpp"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "filing_engine/declarants/importi_spettacolo_tele_p.hpp"
+#include "filing_engine/employees/importi_spettacolo_tele_p.hpp"
 
 #include <fmt/format.h>
 
@@ -10,7 +10,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/declarants/sport_spettacolo_tipo_paga.hpp"
+#include "filing_engine/employees/sport_spettacolo_tipo_paga.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"

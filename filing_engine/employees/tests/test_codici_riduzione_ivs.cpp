@@ -6,8 +6,8 @@
 #include <string>
 
 #include "filing_engine/archives/campi_record.hpp"
-#include "filing_engine/reliefs/codici_riduzione_ivs.hpp"
-#include "filing_engine/reliefs/riduzione_ivs_rinviata.hpp"
+#include "filing_engine/employees/codici_riduzione_ivs.hpp"
+#include "filing_engine/employees/riduzione_ivs_rinviata.hpp"
 #include "filing_engine/reliefs/totale_voci_riduzione_ivs.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,7 +1,7 @@
-#include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
+#include "filing_engine/employees/lavoratore_dma_riduzione.hpp"
 
-#include "filing_engine/declarants/azienda_dma.hpp"
-#include "filing_engine/declarants/lavoratore_dma.hpp"
+#include "filing_engine/employees/azienda_dma.hpp"
+#include "filing_engine/employees/lavoratore_dma.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/dmaditte.hpp"
 

@@ -1,4 +1,4 @@
-#include "filing_engine/declarants/lavoratore_dma.hpp"
+#include "filing_engine/employees/lavoratore_dma.hpp"
 
 #include <fmt/core.h>
 

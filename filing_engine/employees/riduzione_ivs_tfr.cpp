@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/riduzione_ivs_tfr.hpp"
+#include "filing_engine/employees/riduzione_ivs_tfr.hpp"
 
 #include <cstring>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
 #include "filing_engine/posting/aggiorna_ril_sal.hpp"
-#include "filing_engine/reliefs/codici_riduzione_ivs.hpp"
+#include "filing_engine/employees/codici_riduzione_ivs.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/descriptors/campi.hpp"

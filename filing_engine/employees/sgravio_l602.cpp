@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/sgravio_l602.hpp"
+#include "filing_engine/employees/sgravio_l602.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "filing_engine/declarants/sport_spettacolo_tipo_paga.hpp"
+#include "filing_engine/employees/sport_spettacolo_tipo_paga.hpp"
 
 #include <cstring>
 

@@ -10,7 +10,7 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/employees/senza_busta_mese.hpp"
-#include "filing_engine/reliefs/voce_m038.hpp"
+#include "filing_engine/employees/voce_m038.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/reliefs/riduzione_contributi_percentuale.hpp"
+#include "filing_engine/employees/riduzione_contributi_percentuale.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

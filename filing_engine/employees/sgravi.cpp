@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/sgravi.hpp"
+#include "filing_engine/employees/sgravi.hpp"
 
 #include <cstring>
 #include <string_view>

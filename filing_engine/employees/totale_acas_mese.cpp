@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/totale_acas_mese.hpp"
+#include "filing_engine/employees/totale_acas_mese.hpp"
 
 #include <fmt/core.h>
 

@@ -7,7 +7,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/declarants/importi_spettacolo_tele_p.hpp"
+#include "filing_engine/employees/importi_spettacolo_tele_p.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

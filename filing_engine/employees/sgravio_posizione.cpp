@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/sgravio_posizione.hpp"
+#include "filing_engine/employees/sgravio_posizione.hpp"
 
 #include <cstring>
 #include <string_view>

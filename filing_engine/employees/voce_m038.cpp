@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/voce_m038.hpp"
+#include "filing_engine/employees/voce_m038.hpp"
 
 #include <fmt/core.h>
 

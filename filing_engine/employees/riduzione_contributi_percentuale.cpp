@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/riduzione_contributi_percentuale.hpp"
+#include "filing_engine/employees/riduzione_contributi_percentuale.hpp"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/periodo_recupero_2021.hpp"
+#include "filing_engine/employees/periodo_recupero_2021.hpp"
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/core/codifiche.hpp"

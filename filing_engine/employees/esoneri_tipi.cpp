@@ -1,4 +1,4 @@
-#include "filing_engine/exemptions/esoneri_tipi.hpp"
+#include "filing_engine/employees/esoneri_tipi.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "filing_engine/reliefs/riduzione_ivs_rinviata.hpp"
+#include "filing_engine/employees/riduzione_ivs_rinviata.hpp"
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "platform/descriptors/campi.hpp"
