@@ -8,7 +8,7 @@
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/cig/voce_recupero_2022.hpp"
-#include "filing_engine/employees/rapporti_persona.hpp"
+#include "filing_engine/cig/rapporti_persona.hpp"
 #include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"

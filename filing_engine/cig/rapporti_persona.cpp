@@ -1,4 +1,4 @@
-#include "filing_engine/employees/rapporti_persona.hpp"
+#include "filing_engine/cig/rapporti_persona.hpp"
 
 #include <fmt/core.h>
 

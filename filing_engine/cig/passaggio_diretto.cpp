@@ -1,4 +1,4 @@
-#include "filing_engine/employees/passaggio_diretto.hpp"
+#include "filing_engine/cig/passaggio_diretto.hpp"
 
 #include <algorithm>
 #include <cstdio>
