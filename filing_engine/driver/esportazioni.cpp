@@ -26,7 +26,7 @@
 #include "filing_engine/cig/sezioni_tele_cig.hpp"
 #include "filing_engine/cig/unicig_record.hpp"
 #include "filing_engine/company_items/dettaglio_forza_aziendale.hpp"
-#include "filing_engine/company_items/tele_da_ac.hpp"
+#include "filing_engine/exemptions/tele_da_ac.hpp"
 #include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
 #include "filing_engine/archives/posizioni_inps_collaboratori.hpp"
 #include "filing_engine/driver/azzeramento.hpp"

@@ -8,7 +8,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/cornice_stampa.hpp"
-#include "filing_engine/company_items/tele_da_ac.hpp"
+#include "filing_engine/exemptions/tele_da_ac.hpp"
 #include "filing_engine/archives/avanzamento_stampa.hpp"
 #include "filing_engine/archives/righe_stampa_arretrati.hpp"
 #include "filing_engine/posting/anagrafica_dipendente.hpp"

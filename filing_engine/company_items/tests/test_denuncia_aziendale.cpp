@@ -11,7 +11,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/company_items/denuncia_aziendale.hpp"
-#include "filing_engine/company_items/tele_da_ac.hpp"
+#include "filing_engine/exemptions/tele_da_ac.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "filing_engine/employees/percentuale_orario_semestre.hpp"

@@ -12,7 +12,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/company_items/tele_da_ac.hpp"
+#include "filing_engine/exemptions/tele_da_ac.hpp"
 #include "filing_engine/company_items/voci_l238_l239.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"

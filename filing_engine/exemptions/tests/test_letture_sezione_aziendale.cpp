@@ -8,7 +8,7 @@
 #include <string>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/company_items/tele_da_ac.hpp"
+#include "filing_engine/exemptions/tele_da_ac.hpp"
 #include "filing_engine/posting/anagrafica_dipendente.hpp"
 #include "filing_engine/posting/esclusioni_tele_ril.hpp"
 #include "filing_engine/posting/incentivo_dichiarato.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/company_items/posta_codice_esonero.hpp"
+#include "filing_engine/exemptions/posta_codice_esonero.hpp"
 
 #include <cstring>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "filing_engine/company_items/tele_da_ac.hpp"
+#include "filing_engine/exemptions/tele_da_ac.hpp"
 
 #include <algorithm>
 #include <cstring>
