@@ -7,7 +7,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/cig/voce_recupero_2022.hpp"
+#include "filing_engine/tfr_funds/voce_recupero_2022.hpp"
 #include "filing_engine/cig/rapporti_persona.hpp"
 #include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"

@@ -46,7 +46,7 @@
 #include "filing_engine/posting/stessa_denuncia_codici.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "filing_engine/exemptions/esoneri_mese.hpp"
 #include "filing_engine/exemptions/esoneri_senza_busta.hpp"
 #include "filing_engine/employees/esoneri_tipi.hpp"

@@ -22,7 +22,7 @@
 #include "filing_engine/employees/copie_mese_precedente.hpp"
 #include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"

@@ -44,7 +44,7 @@
 #include "filing_engine/employees/scansioni_retribuzione_media.hpp"
 #include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "filing_engine/employees/voce_disint.hpp"
 #include "filing_engine/employees/voci_cessazione_tele_p.hpp"
 #include "filing_engine/posting/apprendisti_m20x.hpp"

@@ -43,7 +43,7 @@
 #include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "filing_engine/employees/voci_cessazione_tele_p.hpp"
 #include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/esoneri_senza_busta.hpp"

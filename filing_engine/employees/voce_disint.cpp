@@ -10,7 +10,7 @@
 #include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/calendar/eventi_voci_busta.hpp"
 #include "filing_engine/posting/sezioni_lavoratore.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"

@@ -14,7 +14,7 @@
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/company_items/passo_posizioni.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "filing_engine/exemptions/incentivo_occupazionale.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

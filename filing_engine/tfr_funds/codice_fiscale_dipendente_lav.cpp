@@ -1,4 +1,4 @@
-#include "filing_engine/employees/codice_fiscale_dipendente_lav.hpp"
+#include "filing_engine/tfr_funds/codice_fiscale_dipendente_lav.hpp"
 
 #include <cstring>
 #include <string>

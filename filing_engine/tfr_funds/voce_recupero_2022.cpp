@@ -1,4 +1,4 @@
-#include "filing_engine/cig/voce_recupero_2022.hpp"
+#include "filing_engine/tfr_funds/voce_recupero_2022.hpp"
 
 #include <cstring>
 #include <vector>
