@@ -20,7 +20,7 @@
 #include "filing_engine/company_items/voci_qv_scaglioni.hpp"
 #include "filing_engine/company_items/voci_sindacali.hpp"
 #include "filing_engine/company_items/voci_sospensione_covid.hpp"
-#include "filing_engine/driver/ricalcolo_quadratura.hpp"
+#include "filing_engine/company_items/ricalcolo_quadratura.hpp"
 #include "filing_engine/exemptions/esoneri_codici_aziendali.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"

@@ -31,7 +31,7 @@
 #include "filing_engine/archives/posizioni_inps_collaboratori.hpp"
 #include "filing_engine/driver/azzeramento.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
-#include "filing_engine/driver/ricalcolo_quadratura.hpp"
+#include "filing_engine/company_items/ricalcolo_quadratura.hpp"
 #include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/retribuzione_teorica.hpp"
 #include "filing_engine/archives/ricerca_codice_fiscale.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/driver/ricalcolo_quadratura.hpp"
+#include "filing_engine/company_items/ricalcolo_quadratura.hpp"
 
 #include <fmt/core.h>
 
