@@ -10,8 +10,8 @@
 // worker's mtele "DC" record of the month and his tele_r 'RC' record.
 
 #include "filing_engine/calendar/costruzione_calendario_giornaliero.hpp"
-#include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/calendar/eventi_cig_tele_cg.hpp"
+#include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/cig/unicig_elementi.hpp"
 
 namespace kal::filing {

@@ -6,9 +6,9 @@
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/posting/messaggio_aliquota_cig.hpp"
 #include "filing_engine/cig/voce_evento_cig.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/messaggio_aliquota_cig.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

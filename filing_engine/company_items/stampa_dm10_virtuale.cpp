@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/avanzamento_stampa.hpp"
 #include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/archives/avanzamento_stampa.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "platform/base/file.hpp"

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "filing_engine/archives/avanzamento_stampa.hpp"
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/archives/righe_stampa_arretrati.hpp"
 #include "filing_engine/company_items/stampa_dm10_virtuale.hpp"
 #include "filing_engine/declarants/stampa_dmag_virtuale.hpp"
-#include "filing_engine/archives/avanzamento_stampa.hpp"
-#include "filing_engine/archives/righe_stampa_arretrati.hpp"
 #include "filing_engine/exemptions/archivio_esonero_190.hpp"
 #include "filing_engine/exemptions/stampa_esonero_190.hpp"
 #include "filing_engine/posting/file_quadratura_lavoratori.hpp"

@@ -1,9 +1,9 @@
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/calendar/ore_calendario_mese.hpp"
 #include "filing_engine/calendar/ore_giornaliere_conor.hpp"
+#include "filing_engine/cig/passaggio_diretto.hpp"
 #include "filing_engine/employees/altra_posizione_inps.hpp"
 #include "filing_engine/employees/mappatura_contratto.hpp"
-#include "filing_engine/cig/passaggio_diretto.hpp"
 #include "filing_engine/employees/percentuale_orario_semestre.hpp"
 
 #include <cstdint>

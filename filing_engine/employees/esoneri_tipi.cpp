@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/posting/totale_voci_tele_rv.hpp"
-#include "filing_engine/posting/codici_dm10.hpp"
-#include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/calendar/fondo_solidarieta.hpp"
+#include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

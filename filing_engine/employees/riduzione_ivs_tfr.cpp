@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/employees/codici_riduzione_ivs.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
-#include "filing_engine/posting/aggiorna_ril_sal.hpp"
-#include "filing_engine/employees/codici_riduzione_ivs.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/descriptors/campi.hpp"

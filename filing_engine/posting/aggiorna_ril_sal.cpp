@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "filing_engine/posting/aggiorna_tele_ril.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
-#include "filing_engine/posting/aggiorna_tele_ril.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::filing {

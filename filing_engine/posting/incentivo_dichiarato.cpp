@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/posting/cig_contributi.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/cig_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/fondi_integrativi.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/sezione_142.hpp"
-#include "filing_engine/posting/fondi_integrativi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/avanzamento_stampa.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/archives/avanzamento_stampa.hpp"
 #include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"

@@ -5,12 +5,12 @@
 
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "filing_engine/tfr_funds/aliquote_fondo_periodo.hpp"
-#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/tfr_funds/forza_media_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/avanzamento_stampa.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/tfr_funds/codice_fiscale_dipendente_lav.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/calendar/eventi_antecedenti_assunzione.hpp"
+#include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/evcig.hpp"

@@ -8,8 +8,8 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/tfr_funds/aliquote_fondo_periodo.hpp"
 #include "filing_engine/calendar/fondo_solidarieta.hpp"
+#include "filing_engine/tfr_funds/aliquote_fondo_periodo.hpp"
 #include "filing_engine/tfr_funds/forza_media_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

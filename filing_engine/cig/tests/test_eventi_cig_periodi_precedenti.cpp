@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/cig/eventi_cig_periodi_precedenti.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/calendar/presenze_cig.hpp"
+#include "filing_engine/cig/eventi_cig_periodi_precedenti.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "filing_engine/cig/tipi_evento_cig_contribuzione.hpp"
-#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/employees/sgravi.hpp"
+#include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dipa.hpp"

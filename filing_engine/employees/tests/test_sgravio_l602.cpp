@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/posting/tests/test_voci_datate_supporto.hpp"
 #include "filing_engine/employees/sgravio_l602.hpp"
+#include "filing_engine/posting/tests/test_voci_datate_supporto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/employees/sgravio_posizione.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
-#include "filing_engine/employees/sgravio_posizione.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
