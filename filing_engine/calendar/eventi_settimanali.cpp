@@ -16,7 +16,7 @@
 #include "filing_engine/calendar/importo_evento_fondo.hpp"
 #include "filing_engine/calendar/ratei_cassa_edile.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "filing_engine/declarants/supporto_dmag.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -11,7 +11,7 @@
 #include "filing_engine/declarants/sport_spettacolo_o.hpp"
 #include "filing_engine/declarants/sport_spettacolo_p.hpp"
 #include "filing_engine/declarants/tabella_importi_spettacolo.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

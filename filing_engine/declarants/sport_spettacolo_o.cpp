@@ -13,7 +13,7 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

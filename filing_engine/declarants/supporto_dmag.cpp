@@ -14,7 +14,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/cig_eventi.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

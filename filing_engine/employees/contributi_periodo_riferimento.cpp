@@ -5,10 +5,10 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

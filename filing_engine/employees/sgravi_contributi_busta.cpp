@@ -4,8 +4,8 @@
 
 #include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/employees/sgravio_posizione.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"

@@ -8,10 +8,10 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/prove_busta_qualifica.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voce_dm10_periodo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "filing_engine/archives/letture_paghe.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voce_dm10_periodo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -9,9 +9,9 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/employees/dati_anagrafici_mese.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"

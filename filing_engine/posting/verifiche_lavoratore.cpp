@@ -1,12 +1,12 @@
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 
 #include <cstdio>
 #include <cstring>
 
 #include <vector>
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
