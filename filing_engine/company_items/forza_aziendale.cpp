@@ -13,7 +13,6 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/company_items/dipendenti_sostituiti.hpp"
-#include "filing_engine/company_items/passo_posizioni.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voci_sospensione_annuali.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"

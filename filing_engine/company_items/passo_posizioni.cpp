@@ -256,10 +256,6 @@ int fnPosizioneAgricolaEsclusaDaFiltro(const char* parametri, const char* record
                : 0;
 }
 
-int fnHaPosizioneINPSDipendente(const char* recordDipendente) {
-    return pds::intero(recordDipendente, pds::dip::DIP_POSIZIONE_INPS) != 0 ? 1 : 0;
-}
-
 void sbChiaveTeleRDaMtele(const char* recordLavoratore, char* recordTeleR, const char* tipo) {
     copia(pds::posto(recordTeleR, tr::TR_TIPO), tipo, tr::TR_TIPO.lunghezza);
     for (const auto* c :

@@ -12,7 +12,6 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/company_items/passo_posizioni.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
 #include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/exemptions/incentivo_occupazionale.hpp"
