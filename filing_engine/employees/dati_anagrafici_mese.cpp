@@ -26,7 +26,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
-#include "filing_engine/driver/liste_avvisi.hpp"
+#include "filing_engine/employees/avviso_apprendista.hpp"
 #include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"

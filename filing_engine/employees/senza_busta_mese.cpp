@@ -24,7 +24,7 @@
 #include "filing_engine/cig/buste_rapporto.hpp"
 #include "filing_engine/cig/eventi_senza_busta.hpp"
 #include "filing_engine/cig/quadratura_eventi_tele_r.hpp"
-#include "filing_engine/driver/liste_avvisi.hpp"
+#include "filing_engine/employees/avviso_apprendista.hpp"
 #include "filing_engine/employees/codice_retribuzione.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
