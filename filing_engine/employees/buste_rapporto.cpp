@@ -1,4 +1,4 @@
-#include "filing_engine/cig/buste_rapporto.hpp"
+#include "filing_engine/employees/buste_rapporto.hpp"
 
 #include <algorithm>
 #include <cstring>

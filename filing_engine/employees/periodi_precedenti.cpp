@@ -1,4 +1,4 @@
-#include "filing_engine/calendar/periodi_precedenti.hpp"
+#include "filing_engine/employees/periodi_precedenti.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 

@@ -1,4 +1,4 @@
-#include "filing_engine/posting/tele_rv_temporaneo.hpp"
+#include "filing_engine/employees/tele_rv_temporaneo.hpp"
 
 #include <cstring>
 #include <filesystem>

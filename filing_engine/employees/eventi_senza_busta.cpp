@@ -1,4 +1,4 @@
-#include "filing_engine/cig/eventi_senza_busta.hpp"
+#include "filing_engine/employees/eventi_senza_busta.hpp"
 
 #include <vector>
 

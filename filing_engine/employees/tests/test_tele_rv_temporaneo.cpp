@@ -11,8 +11,8 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/employees/tele_rv_temporaneo.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
-#include "filing_engine/posting/tele_rv_temporaneo.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
