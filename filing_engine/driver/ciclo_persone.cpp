@@ -38,6 +38,7 @@
 #include "filing_engine/driver/messaggi_lavoratori.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/mappatura_causali_busta.hpp"
 #include "filing_engine/employees/record_tele_p.hpp"
 #include "filing_engine/employees/senza_busta_mese.hpp"
 #include "filing_engine/employees/sgravi_contributi_busta.hpp"

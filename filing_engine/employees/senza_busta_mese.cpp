@@ -33,6 +33,7 @@
 #include "filing_engine/employees/flag_tipo_dipendente.hpp"
 #include "filing_engine/employees/importi_spettacolo_tele_p.hpp"
 #include "filing_engine/employees/lavoratore_dma_riduzione.hpp"
+#include "filing_engine/employees/mappatura_causali_busta.hpp"
 #include "filing_engine/employees/periodo_recupero_2021.hpp"
 #include "filing_engine/employees/record_mtele_precedente.hpp"
 #include "filing_engine/employees/record_tele_p.hpp"

@@ -8,6 +8,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/eventi_voci_busta.hpp"
+#include "filing_engine/employees/mappatura_causali_busta.hpp"
 #include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/sezioni_lavoratore.hpp"
