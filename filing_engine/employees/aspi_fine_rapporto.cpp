@@ -1,4 +1,4 @@
-#include "filing_engine/posting/aspi_fine_rapporto.hpp"
+#include "filing_engine/employees/aspi_fine_rapporto.hpp"
 
 #include <fmt/format.h>
 

@@ -10,7 +10,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/posting/aspi_fine_rapporto.hpp"
+#include "filing_engine/employees/aspi_fine_rapporto.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
