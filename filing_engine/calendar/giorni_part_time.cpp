@@ -294,14 +294,4 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
     return 0;
 }
 
-int sbGiorniSettimaneUtiliBusta(const char* parametri, const char* recordAzienda,
-                                const char* recordLavoratore, const char* busta,
-                                const char* dipendente, const char* supplementari, char* giorni,
-                                char* settimane, int flagParte, int flagOre,
-                                const char* giorniUlteriori) {
-    return fnGiorniPercentualePartTime(parametri, recordAzienda, recordLavoratore, busta,
-                                       dipendente, supplementari, giorni, settimane, flagParte,
-                                       flagOre, giorniUlteriori);
-}
-
 }  // namespace kal::filing

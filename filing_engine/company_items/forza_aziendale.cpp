@@ -100,8 +100,8 @@ void registraSostituito(const char* r, int azienda, int anno) {
             percorsoPaghe(azienda, "dip").c_str(), anagrafica.data(), anno,
             pds::intero(r, dp::DIP_NUMERO), labor::files::MODO_LEGGI, 0) != 0)
         return;
-    fnRegistraDipendenteSostituito(pds::intero(anagrafica.data(), dp::DIP_NUMERO),
-                                   pds::posto(anagrafica.data(), dp::DIP_CODICE_LAVORATORE));
+    fnAggiungiDipSost(pds::intero(anagrafica.data(), dp::DIP_NUMERO),
+                      pds::posto(anagrafica.data(), dp::DIP_CODICE_LAVORATORE));
 }
 
 // The employee's position carries the registration number.
@@ -187,7 +187,7 @@ int fnContaDipendentiForzaAziendale(int azienda, int anno, int mese, const char*
             if (sostituito(r, azienda, anno, mese)) registraSostituito(r, azienda, anno);
             if (*pds::posto(r, dp::DIP_CLASSE_LAVORATORE) != '7' ||
                 !spazi(pds::posto(r, dp::DIP_CODICE_1550), dp::DIP_CODICE_1550.lunghezza) ||
-                fnEsisteBustaDipendenteAnno(anno, mese, r, 1, azienda) != 0 ||
+                fnEsisteBustaDipendenteAnno(anno, mese, r, azienda) != 0 ||
                 !dellaPosizione(r, azienda, posizioneInps))
                 continue;
             if (contaNellaForza(r, azienda, anno, mese)) ++contati;

@@ -37,14 +37,6 @@ int ExDmag_fnDettaglio_OtdOti_Elabora(const char* archivioLavoro, int azienda, i
                                       const char* posizioneInps, int* contatoreOtd,
                                       int* contatoreOti);
 
-// The agricultural pass of the monthly computation names the deletion and the rebuild so.
-inline int fnCancellaAteldmag(const char* parametri) {
-    return fnRecordAziendaDmag_Cancella(parametri);
-}
-inline int fnScriviAteldmag(const char* parametri) {
-    return fnRecordAziendaDmag_Ricostruisci(parametri);
-}
-
 }  // namespace kal::filing
 
 extern "C" {

@@ -437,7 +437,7 @@ void sbScriviDettagliEventi(const char* /*parametri*/, const char* azienda,
                     vs::VS_CODICE_37.lunghezza);
         pds::setIntero(r, ex::EXE_QUALIFICA,
                        static_cast<int16_t>(pds::intero(evento, vs::VS_QUALIFICA)));
-        sbAzzeraTabellaEventi(evento, 1);
+        sbAzzeraTabellaImportiSpettacolo(evento, 1);
         const int esito = exenpdet.aggiungi(riga);
         if (esito != 0)
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", esito, percorso);
@@ -909,7 +909,7 @@ void sbScriviDettaglioEnpalsCollaboratore(const char* parametri, const char* azi
     if (slot < 0 || slot > 9) return;
     char tipo = '3';
     std::vector<char> contratto(LUNGHEZZA_CONTRATTO_COLLABORATORE, ' ');
-    if (fnLeggiContrattoCollaboratoreBusta(parametri, busta, contratto.data()) == 0) {
+    if (fnLeggiContrattoCollaboratore(parametri, busta, contratto.data()) == 0) {
         if (pds::inizia(contratto.data(), pds::contratt::CO_TIPO_RAPPORTO, "09")) tipo = '5';
         if (pds::inizia(contratto.data(), pds::contratt::CO_TIPO_RAPPORTO, "13")) tipo = '4';
     }

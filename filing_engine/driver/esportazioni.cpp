@@ -207,7 +207,8 @@ int32_t fnDettaglioNumLav_ForzaAziendale_CalcolaTotaliW32(int32_t azienda, int32
 void sbAzzeramentoMensilizzazioneW32(char* parametri, int32_t numeroDitte,
                                      const char* pathListaDitte, uint32_t hwndProgresso) {
     static constexpr CancellazioniAteleDichiaranti cancellazioni{
-        &fnCancellaRecordAtele, &fnCancellaAteleDma, &fnCancellaAteleEnpals, &fnCancellaAteleDmag};
+        &fnCancellaRecordAtele, &fnCancellaRecordAteleDma, &fnCancellaAteleEnpals,
+        &fnCancellaRecordAteleDmag};
     sbAzzeramentoMensilizzazione(parametri, numeroDitte, pathListaDitte, hwndProgresso,
                                  cancellazioni);
 }

@@ -53,7 +53,7 @@ void calcolaSezioneExDmag(char* parametri, int azienda, int flagVerificaCed, uin
     std::vector<char> ditta(pds::MAX_LUNGHEZZA_RECORD, '\0');
     if (fnLeggiAziendaArea(azienda, ditta.data(), "pag", "ditte", 0) != 0) return;
     sbMostraProgresso(finestra, "Calcolo lavoratori ex DMAG ...| |");
-    if (esito.registra(fnCancellaAteldmag(parametri)) != 0) return;
+    if (esito.registra(fnRecordAziendaDmag_Cancella(parametri)) != 0) return;
     if (esito.registra(fnVerificaBusteDopoBustaBase(ditta.data(), annoParametri(parametri),
                                                 meseParametri(parametri),
                                                 ultimoMeseParametri(parametri),
@@ -64,7 +64,7 @@ void calcolaSezioneExDmag(char* parametri, int azienda, int flagVerificaCed, uin
     if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed)) != 0) return;
     sbCalcoloPosizioniDmag(parametri, ditta.data(), finestra);
     if (esito.registra(fnScriviRecordAteleDmag(parametri, ditta.data(), POSIZIONI_AGRICOLE, 3, 1)) == 0)
-        esito.registra(fnScriviAteldmag(parametri));
+        esito.registra(fnRecordAziendaDmag_Ricostruisci(parametri));
 }
 
 }  // namespace kal::filing

@@ -497,7 +497,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     coerenza();
     // Insurance data.
     const int codiceAssicurativo = pds::intero(busta, bu::BU_CODICE_ASSICURATIVO);
-    if (fnIsEsclusoDaDatiSupplementari(parametri, datiSupplementari, mese, anno) == 0 &&
+    if (fnIsOpzioneDatiSupplementariLuglioGiugno(parametri, datiSupplementari, mese, anno) == 0 &&
         codiceAssicurativo != 0 &&
         (!pds::dec(busta, bu::BU_859).zero() || !pds::dec(busta, bu::BU_440).zero())) {
         std::vector<char> assicurativa(static_cast<std::size_t>(pds::tabass::tracciato.lunghezza),

@@ -21,7 +21,9 @@
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/assenze_anno_precedente.hpp"
 #include "filing_engine/calendar/copertura_spettacolo.hpp"
+#include "filing_engine/calendar/costruzione_calendario_giornaliero.hpp"
 #include "filing_engine/calendar/esclusione_settimane.hpp"
+#include "filing_engine/calendar/eventi_cig_tele_cg.hpp"
 #include "filing_engine/calendar/eventi_periodici_conor.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "filing_engine/calendar/giorni_settimane_busta.hpp"
@@ -33,6 +35,7 @@
 #include "filing_engine/cig/recupero_luglio_2022.hpp"
 #include "filing_engine/cig/recupero_m026_2022.hpp"
 #include "filing_engine/cig/unicig_completamento.hpp"
+#include "filing_engine/cig/unicig_elementi.hpp"
 #include "filing_engine/employees/codice_retribuzione.hpp"
 #include "filing_engine/employees/contributo_lavoratore.hpp"
 #include "filing_engine/employees/esoneri_tipi.hpp"
@@ -357,7 +360,7 @@ void sbGiorniSettimaneRecordBusta(const char* parametri, const char* recordAzien
         return;
     }
     char giorni[LUNGHEZZA_DECIMALE] = {}, settimane[LUNGHEZZA_DECIMALE] = {};
-    if (sbGiorniSettimaneUtiliBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
+    if (fnGiorniPercentualePartTime(parametri, recordAzienda, recordLavoratore, busta, dipendente,
                                     supplementari, giorni, settimane, parte, flagOre, nullptr) != 0)
         return;
     somma(tr::TR_GIORNI_RETRIBUITI, giorni);
@@ -518,12 +521,12 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
                                char tipoQualifica, char* r) {
     std::vector<GiornoLavorabile> blocco(VOCI_GIORNI_LAVORABILI);
     sbAzzeraGiorniLavorabili(blocco.data(), VOCI_GIORNI_LAVORABILI);
-    sbPreparaTabelleCig(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
-                        altriDati);
+    fnCostruisciGiorniLavorabili(blocco.data(), parametri, recordAzienda, dipendente, busta,
+                                 altriDati);
     auto carica = [&](int tabella, int modo) {
-        sbCaricaTabellaCig(fnTabellaEventiMese(tabella), blocco.data(), parametri, recordLavoratore,
-                           r, recordAzienda, dipendente, supplementari, busta, nuovoConguaglio,
-                           modo);
+        fnCostruisciCalendarioGiornaliero(fnTabellaEventiMese(tabella), blocco.data(), parametri,
+                                          recordLavoratore, r, recordAzienda, dipendente,
+                                          supplementari, busta, modo);
     };
     carica(0, MODO_CALENDARIO_STANDARD);
     carica(1, MODO_SOLO_GIORNI_CON_EVENTI);
@@ -531,8 +534,8 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
     if (fnIsDaAprile2021(parametri) == 1) {
         carica(1, MODO_UNIEMENS_CIG);
         for (char tipo : {'C', 'P'})
-            sbSezioniCigUniemens(parametri, recordAzienda, r, dipendente, supplementari, busta,
-                                 causali, 'U', tipo);
+            fnCostruisciElementiUnicig(parametri, recordAzienda, r, dipendente, supplementari,
+                                       busta, causali, 'U', tipo);
         for (char tipo : {'C', 'P'})
             fnCompletaElementiUnicig(parametri, recordLavoratore, dipendente, supplementari, busta,
                                      altriDati, 'U', tipo);
@@ -543,7 +546,8 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
                                         'U', tipo);
     }
     for (char tipo : {'C', 'P'})
-        sbSettimaneCigRecord(parametri, r, recordAzienda, dipendente, supplementari, busta, tipo);
+        fnCostruisciRecordEventiCig(parametri, r, recordAzienda, dipendente, supplementari, busta,
+                                    tipo);
     // The CONOR leaves of the resumption record into the 'A' days: the month's days by the pay
     // record, the previous month's by the worker's 'RP' record when he has one.
     fnEventiPeriodiciConor(parametri, recordAzienda, dipendente, busta, tipoQualifica, r, 'C');

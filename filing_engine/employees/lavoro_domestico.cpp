@@ -72,7 +72,7 @@ void sbGiorniDomestico(char* teleR, const char* parametri, const char* recordAzi
                           : 0;
     char giorni[LUNGHEZZA_DECIMALE] = {};
     char settimane[LUNGHEZZA_DECIMALE] = {};
-    if (sbGiorniSettimaneUtiliBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
+    if (fnGiorniPercentualePartTime(parametri, recordAzienda, recordLavoratore, busta, dipendente,
                                     supplementari, giorni, settimane, parte, 0, nullptr) != 0)
         return;
     pds::setIntero(teleR, tr::TR_GIORNI_DOMESTICO,

@@ -28,12 +28,6 @@ int fnIsCategoriaSpettacoloSport(const char* dipendente, const char* categoria);
 int fnIsOpzioneDatiSupplementariLuglioGiugno(const char* parametri, const char* datiSupplementari,
                                              int mese, int anno);
 
-// The builders' name of the same test: the worker is left out of the insurance data.
-inline int fnIsEsclusoDaDatiSupplementari(const char* parametri, const char* datiSupplementari,
-                                          int mese, int anno) {
-    return fnIsOpzioneDatiSupplementariLuglioGiugno(parametri, datiSupplementari, mese, anno);
-}
-
 // 1 when the employee's relationship ended before the declaration month: the termination date
 // of the employee record (843), else, unless his last base payslip found up to the declaration
 // year is the month's own base payslip of the same relationship still running, the termination
@@ -48,12 +42,5 @@ int fnOffsetPosizioneINPS(char genere);
 // 1 when one of the employee's base or additional payslips of the year and month in the
 // company's payroll folder has '1' at 218; else 0.
 int fnEsisteBustaDipendenteAnno(int anno, int mese, const char* dipendente, int azienda);
-
-// The worker loop's form of the same test: its mode (1) selects the flagged payslips, the only
-// selection the test makes.
-inline int fnEsisteBustaDipendenteAnno(int anno, int mese, const char* dipendente, int /*modo*/,
-                                       int azienda) {
-    return fnEsisteBustaDipendenteAnno(anno, mese, dipendente, azienda);
-}
 
 }  // namespace kal::filing

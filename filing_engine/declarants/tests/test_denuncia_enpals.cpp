@@ -203,7 +203,7 @@ TEST_F(DenunciaEnpals, RecordLavoratoreESezioni) {
     const pds::Campo& secondi = mt::MT_INDICATORI_SEZIONE_2;
     *pds::posto(r.data(), primi, 10) = 'S';
     *pds::posto(r.data(), secondi, 39) = 'S';
-    sbUnisciIndicatoriSezioni(indicatori, r.data());
+    sbRiportaIndicatoriSezioni(indicatori, r.data(), nullptr);
     EXPECT_EQ(std::string(pds::posto(r.data(), primi), 4), "SSSS");
     EXPECT_EQ(std::string(pds::posto(r.data(), secondi), 4), "SSSS");
     EXPECT_EQ(*pds::posto(r.data(), primi, 10), 'S');
@@ -212,7 +212,7 @@ TEST_F(DenunciaEnpals, RecordLavoratoreESezioni) {
     EXPECT_EQ(*pds::posto(r.data(), secondi, 39), 'S');
     // The byte after the first flags is not one of them.
     EXPECT_NE(*pds::posto(r.data(), mt::MTE_SEDE), 'S');
-    sbUnisciIndicatoriSezioni(indicatori, nullptr);  // no record, nothing done
+    sbRiportaIndicatoriSezioni(indicatori, nullptr, nullptr);  // no record, nothing done
 }
 
 TEST_F(DenunciaEnpals, SedeDallAnagraficaUnica) {

@@ -434,7 +434,6 @@ TEST_F(RicercheBuste, BustaContrassegnataDelMese) {
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 3, dip.data(), AZIENDA), 0);
     aggiungiBusta(busta(2024, 5, 3, 'B').testo("BU_218", "1"));
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 3, dip.data(), AZIENDA), 1);
-    EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 3, dip.data(), 1, AZIENDA), 1);
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 4, dip.data(), AZIENDA), 0);
     // A flagged payslip of a kind other than A and B does not count.
     aggiungiBusta(busta(2024, 5, 4, 'C').testo("BU_218", "1"));
