@@ -37,10 +37,6 @@ void sbImpostaIndicatoreSezioniAggiuntive(char* indicatori) {
         indicatori[80] = 'S';
 }
 
-void sbAggiornaIndicatoreRiepilogo(char* indicatori) {
-    sbImpostaIndicatoreSezioniAggiuntive(indicatori);
-}
-
 void sbImpostaIndicatoriSezioni(char* indicatori, char* primoRecord, char* secondoRecord,
                                 int opzioni) {
     if (qualcunoPresente(indicatori, {44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,

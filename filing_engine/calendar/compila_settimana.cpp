@@ -104,7 +104,7 @@ struct TabellaCodici {
             std::memcpy(celle + i * LUNGHEZZA_CELLA_CODICE, fnCodiceTipoEventoSettimana(i), 3);
     }
     void sostituisci(const char* codice, const char* nuovo) {
-        fnSostituisciCodiceEvento(celle, RIGHE_SETTIMANA, codice, nuovo);
+        fnSostituisciCodiceTabella(celle, RIGHE_SETTIMANA, codice, nuovo);
     }
     const char* codice(int i) const { return celle + i * LUNGHEZZA_CELLA_CODICE; }
 };

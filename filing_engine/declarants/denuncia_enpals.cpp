@@ -104,7 +104,7 @@ int verificaQualifica(const char* recordAzienda, const char* anagrafica,
 }
 
 bool posizioneSpettacolo(const char* parametri, const char* posizione, int area) {
-    const int confronto = area == 1 ? fnConfrontaEnteRimappato(ENTE_SPETTACOLO, posizione)
+    const int confronto = area == 1 ? fnConfrontaEnte(ENTE_SPETTACOLO, posizione)
                                     : fnConfrontaEnte(ENTE_SPETTACOLO, posizione);
     if (confronto != 0) return false;
     if (vuoto(pds::posto(posizione, pe::PE_POSIZIONE), pe::PE_POSIZIONE.lunghezza)) return false;

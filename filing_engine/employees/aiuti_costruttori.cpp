@@ -198,8 +198,4 @@ int sbSpostaVociL810(const char* parametri) {
     return 0;
 }
 
-void fnSommaCausaliFeriePermessiFront(const char* voci, char* risultato) {
-    fnSommaCausaliFeriePermessi(voci, risultato);
-}
-
 }  // namespace kal::filing

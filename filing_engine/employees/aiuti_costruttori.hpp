@@ -23,7 +23,4 @@ void sbAggiornaTeleSO(int azienda, const char* teleR, const char* lavoratore);
 // 0 done, 1 failure (shown).
 int sbSpostaVociL810(const char* parametri);
 
-// fnSommaCausaliFeriePermessi for the builders.
-void fnSommaCausaliFeriePermessiFront(const char* voci, char* risultato);
-
 }  // namespace kal::filing

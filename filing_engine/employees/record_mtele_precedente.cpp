@@ -155,7 +155,7 @@ void sbUnisciIndicatori(const char* recordRC, const char* recordRP, char* indica
     if (areaPrivata(recordRP, indicatoriPrivati)) {
         for (int k : INDICATORI_AGGIUNTIVI)
             indicatoriPrivati[k] = indicatoreRecord(recordRC, k);
-        sbAggiornaIndicatoreRiepilogo(indicatoriPrivati);
+        sbImpostaIndicatoreSezioniAggiuntive(indicatoriPrivati);
         return;
     }
     for (int k : INDICATORI_AGGIUNTIVI) {
@@ -164,7 +164,7 @@ void sbUnisciIndicatori(const char* recordRC, const char* recordRP, char* indica
     }
     char blocco[NUMERO_INDICATORI_SEZIONE];
     sbComponiIndicatoriSezioni(blocco);
-    sbAggiornaIndicatoreRiepilogo(blocco);
+    sbImpostaIndicatoreSezioniAggiuntive(blocco);
     IndicatoriSezioniLavoratore[INDICATORE_RIEPILOGO - PRIMO_INDICATORE_LAVORATORE] =
         blocco[INDICATORE_RIEPILOGO];
 }
