@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/aiuti_costruttori.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/employees/aiuti_costruttori.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"

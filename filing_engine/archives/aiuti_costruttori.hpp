@@ -1,8 +1,8 @@
 #pragma once
 // Small writers that the builders of the employee's month call: the worker's 'Q' section record
-// of an earlier period, the lowering of the count of the worker's first 'O' section record, the
-// move of the "L810" recovery items from a fixed-term record to the open-ended record of the
-// same worker, and the leave and permit totaliser of the payslip's items.
+// of an earlier period, the lowering of the count of the worker's first 'O' section record and
+// the move of the "L810" recovery items from a fixed-term record to the open-ended record of the
+// same worker.
 
 namespace kal::filing {
 

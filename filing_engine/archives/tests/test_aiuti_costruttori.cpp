@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/aiuti_costruttori.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/employees/aiuti_costruttori.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

@@ -1,4 +1,4 @@
-#include "filing_engine/employees/aiuti_costruttori.hpp"
+#include "filing_engine/archives/aiuti_costruttori.hpp"
 
 #include <cstdio>
 #include <cstring>
@@ -12,7 +12,6 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
-#include "filing_engine/employees/variazioni_periodi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
