@@ -9,6 +9,7 @@
 #include "filing_engine/archives/aiuti_paghe.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/busta_collegata.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"

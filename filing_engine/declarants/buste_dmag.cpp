@@ -11,9 +11,9 @@
 
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/calendar/busta_collegata.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
 #include "filing_engine/calendar/eventi_giornalieri.hpp"
