@@ -115,7 +115,7 @@ class DriverDetrazioni : public ::testing::Test {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);
         pds::setIntero(b, bu::BU_GIORNI_NOTAX, 365);
-        pds::setLettera(b, bu::BU_218, '1');
+        pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
     // Writes the employee's records and runs the driver for the payslip of the month.
@@ -197,7 +197,7 @@ TEST_F(DriverDetrazioni, SenzaDetrazioniEBustaSecondaria) {
     EXPECT_EQ(campo(bu::BU_DETRAZIONE_LAVORO_SPETTANTE), "0.00");
 
     pds::setLettera(anagrafica_.data(), di::DIP_DETRAZIONI, ' ');
-    pds::setLettera(ctx_.busta(), bu::BU_218, '5');
+    pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '5');
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
     EXPECT_EQ(calcola(), 1);
     EXPECT_EQ(campo(bu::BU_DETRAZIONE_LAVORO_SPETTANTE), "0.00");

@@ -48,7 +48,7 @@ class AggiornaAssenze : public ::testing::Test {
         pds::Record campo(pds::formule::tracciato);
         pds::setTesto(campo.dati(), pds::formule::FO_CODICE, "B677");
         for (std::size_t i = 0; i < bu::tracciato.campi.size(); ++i)
-            if (bu::tracciato.campi[i].nome == bu::BU_677.nome)
+            if (bu::tracciato.campi[i].nome == bu::BU_IMPONIBILE_PREVIDENZIALE.nome)
                 pds::setIntero(campo.dati(), pds::formule::FO_NUMERO_CAMPO,
                                static_cast<long>(i) + 1);
         pds::setTesto(campo.dati(), pds::formule::FO_ARCHIVIO, "013");
@@ -58,8 +58,8 @@ class AggiornaAssenze : public ::testing::Test {
         pds::Record trsin = prova::definizione(7, "TRSIN ");
         pds::setTesto(trsin.dati(), pds::causa::CA_FORMULA, "B677");
         prova::scriviDefinizioni({prova::definizione(5, ""), covel, trsin});
-        pds::setDec(ctx_.busta(), bu::BU_677, testing::dec("200"));
-        pds::setLettera(ctx_.busta(), bu::BU_106, 'S');
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("200"));
+        pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'S');
         prova::riga(ctx_.get(), 0, 'C', 5);
         prova::riga(ctx_.get(), 1, 'C', 6, "COVEL ");
         pds::setLettera(ctx_->righeCausali[1], rcb::RCB_TIPO_CALCOLO, 'P');

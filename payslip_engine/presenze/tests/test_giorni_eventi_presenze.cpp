@@ -134,7 +134,7 @@ class GiorniEventiPresenze : public ::testing::Test {
 
         ctx_->gestionePresenze = 1;
         ctx_->meseRiferimento = 4;
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_MESE, 4);
@@ -203,7 +203,7 @@ TEST_F(GiorniEventiPresenze, GiorniDegliEventiDelMese) {
 
 TEST_F(GiorniEventiPresenze, MeseDivisoConLaProvaDelleVoci) {
     char* b = ctx_.busta();
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'V');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'V');
     // Cut-off on the 20th: the supplement's Monday goes to May's payslip, so the weekend before it
     // stays; the month before has no sheet.
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_GIORNO_LIMITE_PRESENZE, 20);
