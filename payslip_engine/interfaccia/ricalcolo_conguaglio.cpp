@@ -7,7 +7,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -147,7 +146,7 @@ void sbPreparaArchiviCigConguaglio(const CalcoloBustaContext* ctx, const char* b
             0 ||
         fnCreaArchivioCigsol(temporaneo) != 1)
         return;
-    fnApriArchivioCigsol(aziendale, temporaneo, busta);
+    fnCopiaRecordCigsolBusta(aziendale, temporaneo, busta);
 }
 
 }  // namespace kal::payslip

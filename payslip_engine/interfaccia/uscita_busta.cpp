@@ -18,6 +18,7 @@
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
+#include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
@@ -25,7 +26,6 @@
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"
 #include "payslip_engine/interfaccia/variazione_busta.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/controlli_buste_anno.hpp"
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
 #include "platform/calctrace/archivio_log.hpp"
@@ -323,7 +323,7 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
     if (spostaConguaglio)
         fnSpostaConguaglioSuBustaPrecedente(ctx, altriDati, datiSBuste, datiBusteCE);
     // The opened payslip goes back as it was stored.
-    if (!nuova) fnRipristinaBustaDaVarbu(ctx, altriDati);
+    if (!nuova) fnAnnullaVariazioneBusta(ctx, altriDati);
     if (nuova && pds::lettera(ctx->anagraficaDipendente, dp::DIP_LAVORO_DOMICILIO) == 'S' &&
         pds::lettera(busta, bu::BU_GENERE) == 'B' && numero == 0)
         fnAggiornaArchivioDomi(ctx, 0, 2);

@@ -14,13 +14,13 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/dicembre_2023.hpp"
+#include "payslip_engine/contributi/tassi_inail_busta.hpp"
 #include "payslip_engine/ferie/maturazioni_contratto.hpp"
 #include "payslip_engine/fondi/codice_cassa_edile.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/interfaccia/impostazione_busta.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/progressivi_numerica.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/data_riferimento_busta.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "payslip_engine/testata/paga_livello_busta.hpp"
@@ -757,10 +757,10 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
         }
     }
     if (pds::intero(busta, bu::BU_POSIZIONE_INAIL) != 0 && !solaLettura)
-        sbLeggiTassiInailBusta(busta, anno, pds::intero(altriDati, ab::AB_CODICE_961),
+        sbTassiInailDipendente(busta, anno, pds::intero(altriDati, ab::AB_CODICE_961),
                                pds::intero(ctx->recordDitta, dt::DT_DITTA),
                                pds::intero(busta, bu::BU_POSIZIONE_INAIL),
-                               pds::posto(busta, bu::BU_TASSO_INAIL), nullptr,
+                               pds::posto(busta, bu::BU_TASSO_INAIL),
                                pds::posto(busta, bu::BU_SECONDO_ELEMENTO_INAIL), nullptr, 1);
 
     // 13. The contract (read before the header was touched).
