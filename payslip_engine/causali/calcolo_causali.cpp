@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/assegni/anf_arretrati_busta.hpp"
+#include "payslip_engine/assegni/incremento_assegni_dati_f.hpp"
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/causale_cmcdt.hpp"
 #include "payslip_engine/causali/causali_formula.hpp"
@@ -20,24 +21,37 @@
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/servizi_calcolo_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/bonus_part_time_mensilita.hpp"
+#include "payslip_engine/contributi/bonus_part_time_riga.hpp"
+#include "payslip_engine/contributi/differenza_contributiva_2023.hpp"
+#include "payslip_engine/contributi/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/eventi/causale_con151.hpp"
+#include "payslip_engine/ferie/ferie_colf_presenze.hpp"
 #include "payslip_engine/ferie/ore_non_godute.hpp"
 #include "payslip_engine/fondi/causale_cassce.hpp"
 #include "payslip_engine/fondi/causali_infortunio_edile.hpp"
+#include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/fondi/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/fondi/quota_cassa_edile_riga.hpp"
+#include "payslip_engine/imposta/detrazioni_ratei.hpp"
 #include "payslip_engine/imposta/fringe_benefit.hpp"
+#include "payslip_engine/mensilita_tfr/adeguamento_mensilita_2023.hpp"
 #include "payslip_engine/mensilita_tfr/importi_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/quota_tredicesima.hpp"
 #include "payslip_engine/mensilita_tfr/quote_mensilita_permessi.hpp"
+#include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/ratei_prospetto_infortunio.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_prospetto_maternita.hpp"
+#include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -179,9 +193,10 @@ void massimaleDelPeriodo(CalcoloBustaContext* ctx, char* r, int codice) {
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    const int trovato = codice == 10445
-                            ? fnMassimaleCausale10445(anno, mese, dipendente, massimale, nullptr)
-                            : fnMassimaleCausale10446(anno, mese, dipendente, massimale, nullptr);
+    const int trovato =
+        codice == 10445
+            ? fnImportiIncrementoDatiF(anno, mese, dipendente, massimale, nullptr)
+            : fnImportiIncrementoDatiFSecondaVoce(anno, mese, dipendente, massimale, nullptr);
     if (trovato == 0) return;
     const Dec tetto = leggi(massimale);
     const Dec a = importo(r);
@@ -371,10 +386,10 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n, bool* ripeti) 
         sbValorizzaCausaleOreNonGodute(ctx, n);
         return true;
     }
-    if (ctx->gestionePresenze != 0 && fnCausaleOrePresenze(ctx, n) != 0) {
+    if (ctx->gestionePresenze != 0 && fnRigaFerieColfDaPresenze(ctx, n) != 0) {
         char presenze[7];
         scrivi(presenze, Dec{});
-        if (fnOreCausaleDaPresenze(ctx, n, presenze) == 1) {
+        if (fnGiorniFerieColfPresenze(ctx, n, presenze) == 1) {
             const Dec giornaliera = pds::dec(ctx->recordBusta, bu::BU_PAGA_GIORNALIERA);
             const Dec valore = personalizzazione(r, "NGOFEG")
                                    ? dividi(q, divisoreFerieSeiGiorni(ctx)) * giornaliera
@@ -385,7 +400,7 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n, bool* ripeti) 
         }
     }
     if (unaDelle(r, {"FECSOG", "FECSOH", "FERETG", "FERETH", "FERSOG", "FERSOH"}) &&
-        segnoBlocco(r) != 1 && fnValorizzaFerieSolidali(ctx, n) != 0) {
+        segnoBlocco(r) != 1 && fnTariffaCausaleFerie(ctx, n) != 0) {
         setDec(r, rcb::RCB_IMPORTO, q * unitario(r));
         return true;
     }
@@ -568,7 +583,7 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
             continue;
         }
         if (personalizzazione(r, "BONUSP") && segnoBlocco(r) != 1) {
-            sbCalcolaCausaleBONUSP(ctx, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,
+            sbCalcolaBonusPartTime(ctx, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,
                                    ctx->recordBusta, ctx->datiNuovoConguaglio, n);
             if (codiceRiga(ctx, n) == 0) {
                 sbCompattaRigheCausali(ctx);
@@ -695,27 +710,26 @@ void seguitoMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDatiPassati
     sbRateiDetrazioneProspettoMaternita(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
                                         altriDati);
     // The accruals that the injury statements' indemnity already covers.
-    sbRateiDetrazioneProspettoInfortunio(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
-                                         altriDati);
-    sbRateiCausaliMensilitaAggiuntive(ctx, altriDati);
-    sbTotaliCausaliMensilitaAggiuntive(ctx, altriDati);
+    sbRateiProspettiInfortunio(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta, altriDati);
+    sbCausaliDetrazioneRatei(ctx, altriDati);
+    sbCausaliRateiAnticipati(ctx);
     // The 2023 adjustment of the 13th and of the 14th month's pay for the leave restituted in
     // October 2023.
     for (int selettore : {0, 1})
-        if (fnCausaleCodiceContratto(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
-                                     selettore) != 0)
-            sbValorizzaCausaleBusRes30(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
-                                       selettore);
+        if (fnAdeguamentoMensilitaDovuto(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                         selettore) != 0)
+            sbCalcolaAdeguamentoMensilita(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                          selettore);
     // The 2023 contribution difference of the November payslip.
-    if (fnCausale10624Applicabile(ctx, ctx->anagraficaDipendente, busta) != 0)
-        sbImpostaCausale10624(ctx, ctx->anagraficaDipendente, busta);
-    sbCausaliMensilitaAggiuntiveBusta(ctx, altriDati, 1, 1);
+    if (fnDifferenzaContributivaDovuta(ctx, ctx->anagraficaDipendente, busta) != 0)
+        sbCalcolaDifferenzaContributiva(ctx, ctx->anagraficaDipendente, busta);
+    sbRecuperoRateiBusteAggiuntive(ctx, altriDati, 1, 1);
     fnRateiMensilitaAggiuntiveInBusta(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
                                       ctx->datiSupplementariDipendente, busta,
                                       ctx->datiNuovoConguaglio);
-    sbCausaleDifferenzaTredicesima(ctx);
-    sbQuoteMensilitaAggiuntiveBusta(ctx, busta, ctx->anagraficaDipendente,
-                                    ctx->datiSupplementariDipendente);
+    sbValorizzaCausaleRateiTredicesima(ctx);
+    sbQuoteTFRMensilitaAggiuntive(ctx, busta, ctx->anagraficaDipendente,
+                                  ctx->datiSupplementariDipendente);
 }
 
 // Step H: after the final pass.
@@ -738,9 +752,10 @@ void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     sbFondoSanitarioCausali(ctx);
     // The solidarity fund's settlement item 10452, unless the payslip settles the fund's months
     // itself (codes 10018 and 10019, in the contribution step).
-    if (fnTestFondoSolidarietaBusta(ctx->recordDitta, busta) == 0) {
+    if (fnIsMeseRegolarizzazioneFondo(ctx->recordDitta, busta,
+                                      pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA)) == 0) {
         sbCancellaDettaglioCausale10452(std::atoi(ctx->codiceDittaTesto), nullptr, busta);
-        sbCalcolaFondoSolidarietaBusta(ctx, altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
+        sbCausaleFondoSolidarieta10452(ctx, altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
     }
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
         if (listaTfr(ctx, n, false)) sbImponibileTFRCausale(ctx, altriDati, n);

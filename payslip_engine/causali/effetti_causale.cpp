@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
@@ -13,6 +12,7 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/eventi/carenza_malattia.hpp"
 #include "payslip_engine/fondi/carenza_cassa_edile.hpp"
 #include "payslip_engine/fondi/paga_oraria_eldis.hpp"

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/giorni_mese.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/calendario/ore_periodo_busta.hpp"
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/causali_fisse.hpp"
 #include "payslip_engine/causali/causali_formula.hpp"
@@ -376,8 +376,7 @@ int ElementiFissi::esegui() {
         const std::string_view pers = pds::testo(rg, rcb::RCB_PERSONALIZZAZIONE);
         // The monthly increases are valued first, then the row goes on as any fixed row.
         if (pers == "MAGMEN" || pers == "MAGFPA" || pers == "MAGTFR")
-            sbValorizzaMaggiorazioniMag(ctx_, n, ctx_->recordDitta, ctx_->anagraficaDipendente,
-                                        ctx_->recordBusta);
+            sbImpostaRigheMaggiorazioni(ctx_, n, ctx_->anagraficaDipendente);
         std::memset(ctx_->valutazione.baseRiga, 0, 7);
         const char tipo = pds::lettera(rg, rcb::RCB_TIPO_CALCOLO);
         if (tipo == 'P')
@@ -509,7 +508,7 @@ int ElementiFissi::esegui() {
         esito = 1;
     // The reduced-hours row of the month, on a base payslip that refreshes it.
     if (pds::lettera(busta_, bu::BU_106) != 'N' && pds::lettera(busta_, bu::BU_GENERE) == 'B')
-        sbCausaleOrePeriodoBusta(ctx_, busta_);
+        fnInserisciCausaleOREPER(ctx_, busta_);
     // The working-time figures of the reference month in the new-adjustment record.
     if (ctx_->datiNuovoConguaglio != nullptr &&
         sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, dip_, busta_,

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/causali_contratto.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/causali/causali_ulteriori.hpp"
 #include "payslip_engine/causali/elementi_aggiuntivi.hpp"
+#include "payslip_engine/causali/indennita_vitto.hpp"
+#include "payslip_engine/causali/personalizzazione_righe.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -229,10 +231,14 @@ int inserisciCausaliContratto(CalcoloBustaContext* ctx, int* conteggio) {
                 sbInserisciElementiTeagcont(ctx, tipo, conteggio);
         }
         // A domestic worker's board allowance is a header row, added on the 'C' round.
-        if (tipo == 'C') sbCausaleIndennitaVitto(ctx, 'T', conteggio);
+        if (tipo == 'C') sbAggiungiINDVIT(ctx, 'T', conteggio);
         sbCausaliFondo(ctx, tipo, conteggio);
     }
-    sbRimuoviCausaliContributoContratto(ctx, "COCONT", conteggio);
+    // The rows just added by the automatic sources take their definition's personalisation and
+    // unit, by which the contract contribution rows ("COCONT") are picked: an employee classified
+    // through the classification table loses them, the others give them the month's hours.
+    sbRiportaPersonalizzazioneRighe(ctx);
+    sbAdeguaRigheCOCONT(ctx, "COCONT", conteggio);
     return 1;
 }
 

@@ -999,6 +999,14 @@ void sbRegistraTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati, co
     }
 }
 
+void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n) {
+    const char* r = ctx->righeCausali[n];
+    if (ctx->altriDatiBusta == nullptr || !(pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "TRSIN") ||
+                                            pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "TRSFIS")))
+        return;
+    sbRegistraTrattenutaSindacale(ctx, ctx->altriDatiBusta, r);
+}
+
 void sbCalcolaTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati) {
     for (int slot = 0; slot < 6; ++slot) {
         setDec(altriDati, ab::AB_QUOTE_SINDACALI, Dec{}, slot);

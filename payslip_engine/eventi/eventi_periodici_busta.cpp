@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -174,7 +173,7 @@ int fnSaldaEventoPrecedente(CalcoloBustaContext* ctx, const char* prospetto, cha
     // An opened payslip of a company that keeps attendance follows the settled event: the sheet
     // is recomputed by the host and the payslip's quantities valued again from it.
     if (ctx->modoCalcolo == 1 && ctx->gestionePresenze != 0) {
-        sbRicalcolaPresenzeHost(ctx, primoRecord, secondoRecord, secondoRecord);
+        fnScriviDipeTmpComando(ctx, primoRecord, secondoRecord, secondoRecord);
         sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, ctx->recordBusta, primoRecord);
     }
     return 0;
@@ -182,7 +181,7 @@ int fnSaldaEventoPrecedente(CalcoloBustaContext* ctx, const char* prospetto, cha
 
 int fnRiapriEventoPrecedente(CalcoloBustaContext* ctx, const char* prospetto, int infortunio) {
     if (riscriviStato(prospetto, infortunio, 'A', 'V') != 0) return 1;
-    if (ctx->modoCalcolo == 1 && ctx->gestionePresenze != 0) sbAggiornaPresenzeHost(ctx);
+    if (ctx->modoCalcolo == 1 && ctx->gestionePresenze != 0) fnScriviDipeTmpChiamaHost(ctx);
     return 0;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/calendario/ore_periodo_busta.hpp"
@@ -14,6 +13,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/eventi/conteggi_infortunio.hpp"
 #include "payslip_engine/eventi/integrazione_malattia.hpp"
 #include "payslip_engine/fondi/paga_oraria_eldis.hpp"
 #include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"
@@ -245,7 +245,7 @@ int fnGiorniInfortunioInfor(CalcoloBustaContext* ctx, const char* busta, char* g
     fnVisitaProspettiInfortunioMese(busta, [&](const char* r) {
         totale += Dec::daIntero(pds::intero(r, inf::IF_GIORNI_PROSPETTO));
         int primi = 0, secondi = 0;
-        fnGiorniCalendarioInfortunio(ctx, r, &primi, &secondi, nullptr, nullptr);
+        sbGiorniOreFasceInfortunio(ctx, r, &primi, &secondi, nullptr, nullptr);
         *giorni1 += primi;
         *giorni2 += secondi;
     });

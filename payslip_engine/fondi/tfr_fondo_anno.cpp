@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/calcolo_fondo_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
@@ -18,6 +17,7 @@
 #include "payslip_engine/contributi/letture_esoneri.hpp"
 #include "payslip_engine/contributi/tempo_lavorato.hpp"
 #include "payslip_engine/mensilita_tfr/aiuti_tfr_anno.hpp"
+#include "payslip_engine/mensilita_tfr/scatti_esclusi_tfr.hpp"
 #include "payslip_engine/mensilita_tfr/tfr_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
@@ -303,7 +303,7 @@ int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
     if (anno == ANNO_SCATTI_ESCLUSI) {
         char v[7];
         Dec::daIntero(0).salva(v, 7);
-        fnScattiEsclusiTFR2018(ctx, v);
+        fnStornoTFRScattiAnzianita(ctx, v);
         scatti = Dec::carica(v, 7);
     }
     if (ctx->datiSBuste != nullptr) pds::setDec(ctx->datiSBuste, sb::SB_STORNO_SCATTI, scatti);

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -17,6 +16,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/imponibile_inail.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "platform/core/decimale.hpp"
@@ -299,13 +299,13 @@ void sbNettoLireEuro(CalcoloBustaContext* ctx) {
     char cambio[7];
     cambioLire().salva(cambio, 7);
     if (valoriModulo().flagValuta == 0) {
-        fnConversioneLireEuro(pds::posto(busta, bu::BU_NETTO_LIRE),
+        fnConvertiImportoLireEuro(pds::posto(busta, bu::BU_NETTO_LIRE),
                                   pds::posto(busta, bu::BU_NETTO_EURO), 7, cambio, 7, 'E', 'M',
                                   nullptr);
         return;
     }
     put(busta, bu::BU_NETTO_EURO, val(busta, bu::BU_NETTO_LIRE));
-    fnConversioneLireEuro(pds::posto(busta, bu::BU_NETTO_EURO),
+    fnConvertiImportoLireEuro(pds::posto(busta, bu::BU_NETTO_EURO),
                               pds::posto(busta, bu::BU_NETTO_LIRE), 7, cambio, 7, 'L', 'M',
                               nullptr);
 }
@@ -584,7 +584,7 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
         }
         put(busta, bu::BU_NETTO_LIRE, val(busta, bu::BU_NETTO_LIRE) + sospese);
     }
-    sbPassoAssistenzaFiscale(ctx);
+    sbTrattenuteAssistenzaFiscaleIncapienza(ctx);
     if (recuperoInCorso(ctx) || !recom.zero()) sbRecuperoNettoNegativo(ctx);
     if (p.sbTrattenutaPrestiti == nullptr) {
         manca("sbTrattenutaPrestiti");

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -223,7 +222,7 @@ void sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(char* busta, cha
         if (p != "RITTFR" || lettera(d.data(), ca::CA_CODICE_FISCALE) != '6') continue;
         if (altre) {
             char m[7], x[7];
-            sbImponibileRitenutaIndennitaTFR(m, x, aliquota, importo, previdenziale, 54);
+            sbImponibileRitenutaAltraIndennita(m, x, aliquota, importo, previdenziale);
             aggiungi(tfr, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, leggi(m));
             aggiungi(tfr, sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR, leggi(x));
             aggiungi(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, -leggi(m));

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
@@ -311,9 +310,9 @@ void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
     corniceDati(ambiente, hostRecord, pds::ricalcolo_notax_stagionale::campi,
                 [](CalcoloBustaContext* ctx, int richiesta) {
                     char* conguaglio = ctx->datiNuovoConguaglio;
-                    sbCalcolaGiorniDeduzioneLavStag(ctx, ctx->recordBusta, conguaglio, 1,
+                    sbCalcolaGiorniNoTaxAreaLavStag(ctx, ctx->recordBusta, conguaglio, 1,
                                                     richiesta);
-                    sbRiportaGiorniDeduzioneLavStag(
+                    sbCalcolaDeduzioneNoTaxAreaConguaglio(
                         ctx, ctx->recordBusta, conguaglio,
                         pds::intero(conguaglio, ab::AB_NC_GIORNI_STAGIONALE), 0,
                         pds::intero(conguaglio, ab::AB_NC_GIORNI_BASE_STAGIONALE));
@@ -323,7 +322,7 @@ void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
 void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, SENZA_TESTATA, [&](CalcoloBustaContext* ctx) {
         if (!ricalcolabile(ctx)) return false;
-        if (sbRicalcolaDetrazioniFamiliari(
+        if (sbApplicaRicalcoloDetrazioni(
                 ctx, ctx->altriDatiBusta,
                 pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1), 1) != 0)
             return false;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "payslip_engine/assegni/documentazione_assegni.hpp"
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/giorni_calendario_busta.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
@@ -20,6 +19,7 @@
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/inps_altri_rapporti.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
+#include "payslip_engine/ferie/righe_residui.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/interfaccia/busta_mese_assunzione.hpp"
@@ -540,9 +540,11 @@ RoutineRicalcoloCompleto& routineRicalcoloCompleto() {
         s.sbTotalizzaCausaliFondoPensione = sbTotalizzaCausaliFondoPensione;
         s.fnAllineaDatiAnagraficiBusta = fnAllineaDatiAnagraficiBusta;
         s.fnCaricaDatiCompagniBusta = fnCaricaDatiCompagniBusta;
-        s.sbValorizzaCausaliAssenzeTipo = sbValorizzaCausaliAssenzeTipo;
+        s.sbValorizzaCausaliAssenzeTipo = [](CalcoloBustaContext* ctx, char tipo) {
+            sbValorizzaResiduiFeriePermessi(ctx, tipo);
+        };
         s.fnRigheAssistenzaFiscale = fnRigheAssistenzaFiscale;
-        s.sbValorizzaCausaliAssistenzaFiscale = sbValorizzaCausaliAssistenzaFiscale;
+        s.sbValorizzaCausaliAssistenzaFiscale = sbRigheAssistenzaFiscaleNumerica;
         s.sbImponibileINPSAltriRapporti = sbImponibileINPSAltriRapporti;
         s.sbContributoINPSAltriRapporti = sbContributoINPSAltriRapporti;
         s.sbCalcolaGiorniOreBustaProspetto = sbCalcolaGiorniOreBustaProspetto;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -18,6 +17,7 @@
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/interfaccia/commit_causali_busta.hpp"
+#include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/base/arrotondamento.hpp"
@@ -307,7 +307,7 @@ int RicalcoloFinale::esegui() {
 
 RoutineRicalcoloFinale& routineRicalcoloFinale() {
     static RoutineRicalcoloFinale r{[](CalcoloBustaContext* ctx, char* altriDati) {
-        sbMaturazioneRateiMensilitaAggiuntive(ctx, altriDati);
+        sbMaturazioneMensilitaAggiuntive(ctx, altriDati);
     }};
     return r;
 }

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -18,6 +17,7 @@
 #include "payslip_engine/ferie/festivita_contratto.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/imposta/detrazioni_ratei.hpp"
+#include "payslip_engine/mensilita_tfr/accantonamenti_ferie_permessi.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"
@@ -264,7 +264,7 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
             sbCausaliFestivitaDaContratto(ctx);
             sbPagamentoFeriePermessiNonGoduti(ctx, altriDati, 1);
             if (socioModoUno(a) && ctx->datiBusta.tipoBusta == 'B')
-                sbCausaliAccantonamentoFeriePermessi(ctx);
+                sbLiquidaAccantonamentiFeriePermessi(ctx);
         }
         if (!cassaEdile) sbInserisciCausaleRECTRE(ctx);
         return 0;
@@ -301,7 +301,7 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
     if (genereAperta == 'B' && !cessazione && modo != 0) sbCausaliFestivitaDaContratto(ctx);
     if (socioModoUno(a)) {
         if (genereAperta != 'B') return 0;
-        if (modo != 0) sbCausaliAccantonamentoFeriePermessi(ctx);
+        if (modo != 0) sbLiquidaAccantonamentiFeriePermessi(ctx);
     }
     if (genereAperta == 'B' && !cassaEdile && decisa[0] &&
         byteDi(a, di::DIP_TREDICESIMA_2) == '1' && !cessazione)

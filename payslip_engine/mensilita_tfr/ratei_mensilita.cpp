@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/giorni_mese.hpp"
 #include "payslip_engine/causali/causali_automatiche_mese.hpp"
 #include "payslip_engine/cig/avviso_ratei_cig.hpp"
@@ -659,7 +658,7 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
         const int selettore = mensilita + 1;
         Dec primo = pds::dec(busta, bu::BU_PAGA_BASE);
         char base[7] = {};
-        if (fnPagaPrimoElementoMaturazione(ctx, d, a, busta, base, selettore) != 0)
+        if (fnBaseFerieTabellaQualifica(ctx, d, a, busta, base, selettore) != 0)
             primo = leggi(base);
         m = primo + pds::dec(busta, bu::BU_SUPERMINIMO) + pds::dec(busta, bu::BU_CONTINGENZA);
         if (!senzaScatti14) m += pds::dec(busta, bu::BU_SCATTI);
@@ -667,8 +666,8 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
             const char* r = riga(ctx, n);
             if (lettera(r, rcb::RCB_TIPO) == 'T') {
                 const int codice = codiceRiga(ctx, n);
-                if (fnCausaleEsclusaMaturazione(ctx, d, a, busta, codice, selettore) == 0 &&
-                    fnCausaleEsclusaMaturazioneLivello(ctx, d, a, busta, codice, selettore) == 0)
+                if (fnElementoEsclusoBaseFerie(ctx, d, a, busta, codice, selettore) == 0 &&
+                    fnElementoEsclusoBaseFerieContratto(ctx, d, a, busta, codice, selettore) == 0)
                     m += importo(r);
             } else if (lettera(r, rcb::RCB_TIPO) == 'C' &&
                        byteDi(a, di::DIP_LAVORATORE_DOMESTICO) == 'S' &&

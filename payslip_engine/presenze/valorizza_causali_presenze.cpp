@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
@@ -572,7 +571,7 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
     pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, 0);
     pds::setDec(altriDati, ab::AB_ORE_MESE, Dec{});
     if (conguaglio != nullptr) pds::setDec(conguaglio, ab::AB_NC_ORE_MESE, Dec{});
-    if (fnGiorniDaDurataPeriodo(ctx, altriDati) == 1) return 0;
+    if (fnGiorniSettimanaSeiGiorniDomicilio(ctx, altriDati) == 1) return 0;
 
     TabellaGiorniMese corrente{}, precedente{};
     sbInizializzaGiorniMese(corrente.data(), GIORNI_TABELLA_MESE);
