@@ -16,7 +16,7 @@ ServiziControlliBusta& serviziControlliBusta() {
         s.fnMeseBustaLicenziamentoPrecedente = fnMeseBustaLicenziamentoPrecedente;
         s.fnCodiceQualificaDaLettera = [](char* lettera, char* codice, const char* anagrafica,
                                           char* busta, char* nuovoConguaglio) {
-            fnCodiceQualificaDaLettera(lettera, codice, anagrafica, busta, nuovoConguaglio);
+            fnCodiceFineRapportoDaTipo(lettera, codice, anagrafica, busta, nuovoConguaglio);
         };
         // The municipal surcharge table of the termination check: the amount and the exemption
         // are work values of the check, which needs only the table settled.

@@ -171,7 +171,7 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
     Dec usato, usato2;
     int mese = 0, anno = 0;
     sbMeseAnnoPaghe(ditRec, busta, &mese, &anno);
-    const int giorniMese = fnGiorniMeseAnno(mese, anno);
+    const int giorniMese = fnGiorniMese(mese, anno);
     const int32_t assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
     const bool assuntoPrima = assunzione > 0 && core::numeroGiorno(anno, mese, 1) > assunzione;
 
@@ -434,7 +434,7 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
             if (f.anno == annoBusta && f.mese == meseBusta &&
                 f.giorno != fnGiorniMese(meseBusta, annoBusta)) {
                 sud = fondo_log::dividi(s, sud, "30% Decontribuzione SUD",
-                                        Dec::daIntero(fnGiorniMeseAnno(meseBusta, annoBusta)),
+                                        Dec::daIntero(fnGiorniMese(meseBusta, annoBusta)),
                                         "Giorni nel mese");
                 sud = fondo_log::moltiplica(s, sud, "30% Decontribuzione SUD",
                                             Dec::daIntero(f.giorno), "Giorni incentivo");
@@ -455,7 +455,7 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
                                                pds::intero(supplementari, da::DA_R668_DA_MESE), 1);
         const int annoA = pds::intero(supplementari, da::DA_R668_A_ANNO);
         const int meseA = pds::intero(supplementari, da::DA_R668_A_MESE);
-        const int32_t al = core::numeroGiorno(annoA, meseA, fnGiorniMeseAnno(meseA, annoA));
+        const int32_t al = core::numeroGiorno(annoA, meseA, fnGiorniMese(meseA, annoA));
         if (fnMeseNelPeriodo(meseBusta, annoBusta, dal, al) == 1) {
             char c[7] = {};
             const bool trovato =

@@ -274,7 +274,7 @@ void sbEstendiPeriodoEvento(CalcoloBustaContext* ctx, int32_t primoGiornoMese,
     const int annoRecord = pds::intero(ripres, rp::RP_ANNO);
     const int meseRecord = pds::intero(ripres, rp::RP_MESE);
     const int32_t fineMeseRecord =
-        core::numeroGiorno(annoRecord, meseRecord, fnGiorniMeseAnno(meseRecord, annoRecord));
+        core::numeroGiorno(annoRecord, meseRecord, fnGiorniMese(meseRecord, annoRecord));
     int32_t inizioCatena = 0, fineCatena = 0;
     std::vector<char> ev(std::max(eventi.lunghezzaRecord(), DIMENSIONE_RECORD), '\0');
     for (int i = 0; i < labor::svc5::MAX_NUM_EV_PERIOD; ++i) {

@@ -236,7 +236,7 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
         pds::setLettera(busta, bu::BU_STORICIZZATA, '0');
         pds::setLettera(busta, bu::BU_106, 'S');
         if (!presenze)
-            fnCodiceQualificaDaLettera(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
+            fnCodiceFineRapportoDaTipo(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
                                        pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE),
                                        ctx->anagraficaDipendente, busta, nuovoConguaglio);
         if (pds::lettera(busta, bu::BU_1920) == 'S') ctx->cessazioneConPresenze = 1;

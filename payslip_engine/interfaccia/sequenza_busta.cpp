@@ -104,7 +104,7 @@ class Sequenza : public EsecutorePassiBusta {
 int Sequenza::giorniMeseBusta() const {
     const int mese = pds::intero(busta_, bu::BU_MESE);
     const int anno = pds::intero(busta_, bu::BU_ANNO);
-    int giorni = fnGiorniMeseAnno(mese, anno);
+    int giorni = fnGiorniMese(mese, anno);
     const char* assunzione = pds::posto(anagrafica_, dip::DIP_DATA_ASSUNZIONE);
     if (fnDataInAnnoMese(assunzione, anno, mese) != 0) {
         const core::DataCivile data =

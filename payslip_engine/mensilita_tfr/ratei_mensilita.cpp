@@ -523,7 +523,7 @@ int fnMeseMaturatoQuindiciGiorni(const CalcoloBustaContext* ctx) {
         return giorni >= 15 ? r : 0;
     }
     if (meseCompetenza(ctx) == h.mese && annoCompetenza(ctx) == h.anno)
-        return fnGiorniMeseAnno(h.mese, h.anno) + 1 - h.giorno >= 15 ? r : 0;
+        return fnGiorniMese(h.mese, h.anno) + 1 - h.giorno >= 15 ? r : 0;
     return r;
 }
 
@@ -548,14 +548,14 @@ int fnMesiMaturatiAllaScadenza(const CalcoloBustaContext* ctx, int ultimo) {
     const bool assuntoNellAnno = h.anno > annoInizio ||
                                  (h.anno == annoInizio && h.mese >= inizio) ||
                                  (h.anno == 0 && h.mese <= ultimo);
-    int giorni = assuntoNellAnno ? fnGiorniMeseAnno(h.mese, h.anno) + 1 - h.giorno : 0;
+    int giorni = assuntoNellAnno ? fnGiorniMese(h.mese, h.anno) + 1 - h.giorno : 0;
     if (cessato) {
         if (c.mese == h.mese && c.anno == h.anno && h.anno == ac)
             giorni = c.giorno + 1 - h.giorno;
         else
             giorni += c.giorno;
     } else if (!(e == h.mese && y == h.anno)) {
-        giorni += fnGiorniMeseAnno(e, y);
+        giorni += fnGiorniMese(e, y);
     }
     if (giorni < 30) return !assuntoNellAnno && !cessato ? 1 : 0;
     if (primaDelMese) return giorni >= 60 ? 1 : 0;

@@ -100,7 +100,7 @@ TEST(AiutiDate, GiorniDelMese) {
     };
     for (const Caso c : {Caso{2, 2000, 29}, Caso{2, 2100, 28}, Caso{2, 2024, 29}, Caso{2, 2023, 28},
                          Caso{4, 2023, 30}, Caso{11, 2023, 30}, Caso{12, 2023, 31}}) {
-        EXPECT_EQ(fnGiorniMeseAnno(c.mese, c.anno), c.giorni) << c.mese << "/" << c.anno;
+        EXPECT_EQ(fnGiorniMese(c.mese, c.anno), c.giorni) << c.mese << "/" << c.anno;
     }
 }
 
