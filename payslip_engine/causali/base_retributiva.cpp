@@ -13,7 +13,7 @@
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
 #include "payslip_engine/ferie/base_ferie.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
-#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/passi_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
