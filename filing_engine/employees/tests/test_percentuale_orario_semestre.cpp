@@ -102,7 +102,7 @@ class PercentualeOrarioSemestre : public prova_anagrafica::FixturePaghe {
         const std::string p = prova_anagrafica::parametri(anno, mese);
         const std::string ditta = CostruttoreRecord("ditte")
                                       .intero("DT_DITTA", AZIENDA)
-                                      .testo("DT_424", std::string(1, opzione424))
+                                      .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", std::string(1, opzione424))
                                       .dati();
         const std::string dipendente = CostruttoreRecord("dip")
                                            .testo("DIP_TIPO", "A")
