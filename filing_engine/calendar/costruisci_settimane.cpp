@@ -253,7 +253,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
         inizio = inizioBusta;
     } else {
         inizio = core::numeroGiorno(annoBusta, meseBusta, 1);
-        if (numeroBusta > 0 && pds::lettera(busta, bu::BU_218) != '5') {
+        if (numeroBusta > 0 && pds::lettera(busta, bu::BU_STATO_RAPPORTO) != '5') {
             std::vector<char> precedente(LUNGHEZZA_RECORD, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
                 const int32_t finePrecedente = pds::data(precedente.data(), bu::BU_DATA);

@@ -79,7 +79,7 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
     Dec g, ore;
     if (pds::lettera(busta, bu::BU_PART_TIME) != 'P') {
         g = (da2015 ? Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE))
-                    : pds::dec(busta, bu::BU_48)) +
+                    : pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)) +
             ulteriori;
         if (*pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S')
             ore = pds::dec(altri.data(), pds::abuste::AB_ORE_MESE);

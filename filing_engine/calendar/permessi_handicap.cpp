@@ -167,7 +167,7 @@ void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, 
 
 void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, const char* busta,
                                    char* causali, int indice, const char* causa) {
-    if (pds::intero(busta, bu::BU_110) > 0 || !classeHandicap(causa)) return;
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) > 0 || !classeHandicap(causa)) return;
     const bool ratei[4] = {pds::lettera(dipendente, dp::DIP_TREDICESIMA) == 'S',
                            pds::lettera(dipendente, dp::DIP_QUATTORDICESIMA) == 'S',
                            pds::lettera(dipendente, dp::DIP_1605) == 'S',

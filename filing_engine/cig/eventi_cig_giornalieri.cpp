@@ -221,8 +221,9 @@ void tariffaEOre(const char* busta, char unita, Dec importo, Dec* tariffa, Dec* 
 // the hourly rate of his CIG days.
 bool oreMeseTipo3(const char* azienda, const char* parametri, const char* dipendente,
                   const char* busta, int* flagClassi, char* classi, Dec* totale) {
-    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || pds::intero(busta, bu::BU_110) != 0 ||
-        pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_39).zero())
+    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 ||
+        pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
+        pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_ORE_LAVORATE).zero())
         return false;
     const core::DataCivile inizio = core::dataDaNumero(pds::intero(busta, bu::BU_PERIODO_INIZIO));
     if (inizio.anno == 0) return false;

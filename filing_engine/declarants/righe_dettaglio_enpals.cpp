@@ -794,7 +794,7 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
         if (genere == 'B') {
             if (ordinario && fnBustaConEventiMalattia(azienda, busta) == 0) {
                 if (fnIsGiornalieroTempoPieno(dipendente, busta) == 1) {
-                    piuGiorni(r, pds::dec(busta, bu::BU_48).parteIntera());
+                    piuGiorni(r, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera());
                 } else if (fnIsPartTimeTipoI(dipendente, busta) == 1) {
                     const int giorni = pds::intero(busta, bu::BU_GIORNI_1785);
                     const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
@@ -806,9 +806,11 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
                                fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno,
                                                 meseDenuncia) == 1) {
                         const Dec ore = pds::dec(dipendente, di::DIP_305);
-                        const Dec g = ore.zero() ? Dec()
-                                                 : Dec::dividi(pds::dec(busta, bu::BU_48), ore) *
-                                                       pds::dec(dipendente, di::DIP_ORE_MENSILI);
+                        const Dec g =
+                            ore.zero()
+                                ? Dec()
+                                : Dec::dividi(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), ore) *
+                                      pds::dec(dipendente, di::DIP_ORE_MENSILI);
                         pds::setIntero(r, ex::EXE_GIORNI, static_cast<int16_t>(g.parteIntera()));
                     } else {
                         pds::setIntero(

@@ -58,7 +58,7 @@ int centesimiGiorni(const char* busta, const char* altriDati, bool partTime) {
         return 0;
     const Dec divisore = pds::dec(contratto.data(), tc::TC_ORE_GIORNALIERE);
     if (divisore.zero()) return 0;
-    const Dec giorni = Dec::dividi(partTime ? pds::dec(busta, bu::BU_48)
+    const Dec giorni = Dec::dividi(partTime ? pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)
                                             : pds::dec(altriDati, pds::abuste::AB_ORE_MESE),
                                    divisore)
                            .arrotondato(2);

@@ -243,10 +243,10 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
 
     if (ab && !soloSpettacolo && importo == nullptr) {
         core::Dec ulteriore = pds::dec(teleR, tr::TR_1672);
-        ulteriore += pds::dec(busta, bu::BU_705) +
+        ulteriore += pds::dec(busta, bu::BU_RITENUTE_INPS) +
                      (altriDati != nullptr ? pds::dec(altriDati, ab::AB_CONTRIBUTI_LAVORATORE)
                                            : core::Dec{}) -
-                     pds::dec(busta, bu::BU_384);
+                     pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE);
         if (importoDaAggiungere != nullptr)
             ulteriore += core::Dec::carica(importoDaAggiungere, LUNGHEZZA_DECIMALE);
         pds::setDec(teleR, tr::TR_1672, ulteriore);

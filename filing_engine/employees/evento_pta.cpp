@@ -185,7 +185,7 @@ void sbImportoRetribuzionePersaPTA(const char* azienda, const char* dipendente,
     Dec base = pds::dec(supplementari, da::DA_BASE_MENSILE);
     if (base.zero()) base = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     Dec mensile = base;
-    const int cassaEdile = pds::intero(busta, bu::BU_110);
+    const int cassaEdile = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     if (cassaEdile == 0) {
         const Dec rateo = Dec::dividi(base, Dec::daIntero(12));
         if (pds::lettera(azienda, dt::DT_TREDICESIMA) == 'S' &&

@@ -68,8 +68,8 @@ int fnSommaImportiBusteCessazione(char* parametri, const char* azienda, const ch
         if (fnPreparaDatiQualifica(b.data(), nullptr, qualifica.data()) == 1)
             sbPostaDatiInps(parametri, mtele, azienda, dipendente, supplementari, b.data(),
                             nuovoConguaglio.data(), qualifica.data(), nullptr, nullptr, nullptr);
-        if (!pds::dec(b.data(), bu::BU_437).zero()) {
-            importi.a1 += pds::dec(b.data(), bu::BU_437);
+        if (!pds::dec(b.data(), bu::BU_IMPORTO_CESSAZIONE).zero()) {
+            importi.a1 += pds::dec(b.data(), bu::BU_IMPORTO_CESSAZIONE);
             importi.a4 += pds::dec(b.data(), bu::BU_RIDUZIONE_TFR);
         }
         if (conA2)

@@ -262,7 +262,8 @@ void sbDatePeriodoBusta(const char* parametri, const char* recordAzienda, const 
         al = dataFine;
     } else {
         dal = core::numeroGiorno(anno, mese, 1);
-        if (pds::intero(busta, bu::BU_NUMERO) != 0 && pds::lettera(busta, bu::BU_218) != '5') {
+        if (pds::intero(busta, bu::BU_NUMERO) != 0 &&
+            pds::lettera(busta, bu::BU_STATO_RAPPORTO) != '5') {
             std::vector<char> precedente(LUNGHEZZA_BUSTA, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
                 const int32_t fineprecedente = pds::data(precedente.data(), bu::BU_DATA);
@@ -334,7 +335,7 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
             // nothing, so it comes before the look-ups of the position and of the declaration
             // record, which only read and decide the same whatever their order.
             if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(d.data(), r.data()) == 0 &&
-                pds::lettera(r, bu::BU_218) != '5')
+                pds::lettera(r, bu::BU_STATO_RAPPORTO) != '5')
                 continue;
             if (fnHaPosizioneINPSBusta(r.data()) == 0 ||
                 fnIsPosizioneINPSBustaDiversa(parametri, r.data()) != 0)

@@ -28,7 +28,8 @@ int32_t fnDataSettimanaSenzaBusta(const char* recordAzienda, const char* busta) 
     if (data == 0 || presenzeConDate) {
         data =
             core::numeroGiorno(pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE), 1);
-        if (pds::intero(busta, bu::BU_NUMERO) != 0 && pds::lettera(busta, bu::BU_218) != '5') {
+        if (pds::intero(busta, bu::BU_NUMERO) != 0 &&
+            pds::lettera(busta, bu::BU_STATO_RAPPORTO) != '5') {
             std::vector<char> precedente(LUNGHEZZA_BUSTA, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
                 const int32_t dataPrecedente = pds::data(precedente.data(), bu::BU_DATA);

@@ -320,8 +320,8 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
                            pds::intero(busta, bu::BU_NUMERO_POSIZIONE));
     cessazioneVista_ = true;
     if (pds::lettera(busta, bu::BU_GENERE) == 'L') bustaLVista_ = true;
-    if (!pds::dec(busta, bu::BU_437).zero()) {
-        a1_ = pds::dec(busta, bu::BU_437);
+    if (!pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE).zero()) {
+        a1_ = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
         a2_ = pds::dec(busta, bu::BU_IMPORTO_451_CIL) - pds::dec(busta, bu::BU_IMPORTO_CIL_1);
         a3_ = pds::dec(busta, bu::BU_IMPORTO_L);
         a4_ = pds::dec(busta, bu::BU_RIDUZIONE_TFR);
@@ -336,7 +336,7 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
         if (fnPreparaRecordMteleDC(parametri_, mtele_.data(), dipendente_, riferimento_.data()) !=
             0)
             return SENZA_BUSTA_ERRORE;
-        if (!pds::dec(busta, bu::BU_437).zero() ||
+        if (!pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE).zero() ||
             !pds::dec(busta, bu::BU_BASE_SGRAVIO_CIL).zero()) {
             contenuto_ |= CONTENUTO_IMPORTI_CESSAZIONE;
             if (fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1],
@@ -368,7 +368,8 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
 }
 
 int DipendenteSenzaBusta::bustaBase(const char* busta) {
-    impostaCodiciParametri(pds::intero(busta, bu::BU_112), pds::intero(busta, bu::BU_114),
+    impostaCodiciParametri(pds::intero(busta, bu::BU_CENTRO_COSTO),
+                           pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO),
                            pds::intero(busta, bu::BU_POSIZIONE_INPS));
     Buffer causali = buffer();
     const int errore = lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0);

@@ -403,7 +403,8 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
             Dec{}.salva(aliquota, LD);
             sbCalcolaAliquoteContributive(busta, c.parametri, aliquota, nullptr, nullptr, nullptr,
                                           fondo.data());
-            aggiungi(c.sgravio2, percentuale(pds::dec(busta, bu::BU_437), importo(aliquota)));
+            aggiungi(c.sgravio2,
+                     percentuale(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), importo(aliquota)));
         }
     }
 
@@ -415,7 +416,8 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         const Dec aliquota = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
         if (!aliquota.zero() && fnIsEsoneroAssunzioneOpzione2(c.datiSupplementari) == 1) {
             Dec sgravio = percentuale(
-                pds::dec(busta, baseAB ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_437), aliquota);
+                pds::dec(busta, baseAB ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE),
+                aliquota);
             if (baseAB) sgravio += percentuale(ferie, aliquota) + percentuale(saldo, aliquota);
             aggiungi(c.sgravio1, sgravio);
         }

@@ -34,7 +34,7 @@ void sbPostaCodice998(const char* parametri, const char* mtele, const char* dipe
         fnLeggiImportiArchivioSBuste(busta, primo, secondo);
         base = pds::dec(busta, bu::BU_IMPONIBILE_998) + pds::dec(busta, bu::BU_IMPONIBILE_FERIE) +
                Dec::carica(primo, LUNGHEZZA_DECIMALE) + Dec::carica(secondo, LUNGHEZZA_DECIMALE);
-        tasso = pds::dec(busta, bu::BU_1861);
+        tasso = pds::dec(busta, bu::BU_ALIQUOTA_SECONDA);
         if (aliquota != nullptr) tasso -= Dec::carica(aliquota, LUNGHEZZA_DECIMALE);
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
         base = pds::dec(busta, bu::BU_IMPONIBILE_998_CIL);

@@ -76,7 +76,7 @@ Dec vociSospensione(const char* busta, char* mtele) {
                 supplementari.data(), pds::intero(busta, bu::BU_ANNO),
                 pds::intero(busta, bu::BU_DIPENDENTE), lf::MODO_LEGGI, 0) == 0 &&
             pds::lettera(supplementari, pds::dipc::DC_SOSPESO) == 'X')
-            totale += pds::dec(busta, bu::BU_705);
+            totale += pds::dec(busta, bu::BU_RITENUTE_INPS);
     }
     return totale;
 }

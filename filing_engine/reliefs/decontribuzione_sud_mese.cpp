@@ -246,7 +246,7 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
     }
 
     // Adjustment payslips: their solidarity-fund share and their qualification's additional rate.
-    const Dec base = pds::dec(busta, bu::BU_437);
+    const Dec base = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
     if (c.supplementari != nullptr &&
         !pds::inizia(c.supplementari, pds::dipa::DA_SENZA_FONDO, "S") &&
         c.recordAzienda != nullptr) {
@@ -339,7 +339,7 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
     pds::setDec(teleR2, r2::TR2_BASE_TREDICESIMA, anticipo);
     const bool aliquoteLavoratore =
         fnTestFlagSS(ricalcolo, *pds::posto(recordAzienda, dt::DT_MODO_ALIQUOTE),
-                     *pds::posto(busta, bu::BU_1797)) == 1;
+                     *pds::posto(busta, bu::BU_MEZZO_SGRAVIO)) == 1;
     Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
     if (aliquoteLavoratore && qualifica != nullptr)
         aliquota =

@@ -171,7 +171,8 @@ int fnVisitaBustaR668(char* busta, void* dati) {
             Dec{}.salva(aliquota, LD);
             sbCalcolaAliquoteContributive(busta, v.parametri, aliquota, nullptr, nullptr, nullptr,
                                           fondo.data());
-            v.primaParte += percento(pds::dec(busta, bu::BU_437), Dec::carica(aliquota, LD));
+            v.primaParte +=
+                percento(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), Dec::carica(aliquota, LD));
         }
     }
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
@@ -179,9 +180,9 @@ int fnVisitaBustaR668(char* busta, void* dati) {
                                qualifica.data()) == 1) {
         const Dec aliquota = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
         if (!aliquota.zero()) {
-            v.secondaParte += percento(
-                pds::dec(busta, baseAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_437),
-                aliquota);
+            v.secondaParte += percento(pds::dec(busta, baseAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI
+                                                                      : bu::BU_IMPORTO_CESSAZIONE),
+                                       aliquota);
             if (baseAB(genere)) v.secondaParte += percento(ferie + saldo, aliquota);
         }
     }

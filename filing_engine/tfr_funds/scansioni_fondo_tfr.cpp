@@ -185,7 +185,7 @@ void datiFondo(char* teleP, const char* parametri, const char* dipendente,
 
 // Step 4: the fund amounts of the payslip.
 void importiFondo(char* teleP, const char* busta) {
-    aggiungi(teleP, tp::TP_444, pds::dec(busta, bu::BU_663));
+    aggiungi(teleP, tp::TP_444, pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
     const int codice = pds::intero(busta, bu::BU_CODICE_FONDO);
     if (codice == 0) return;
     Buffer fondo = buffer(), secondo = buffer();
@@ -199,10 +199,10 @@ void importiFondo(char* teleP, const char* busta) {
         return;
     switch (pds::lettera(secondo, fo::FO_TIPO_FONDO)) {
         case '1':
-            aggiungi(teleP, tp::TP_479, pds::dec(busta, bu::BU_663));
+            aggiungi(teleP, tp::TP_479, pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
             break;
         case '2':
-            aggiungi(teleP, tp::TP_479, pds::dec(busta, bu::BU_328));
+            aggiungi(teleP, tp::TP_479, pds::dec(busta, bu::BU_DIVISORE_QUOTE));
             break;
         case '3': {
             Buffer altri = buffer();
@@ -236,7 +236,7 @@ void vociTFR(char* teleP, const char* parametri, const char* dipendente, const c
         if (classe(causa.data(), "QUIRCO")) {
             aggiungi(teleP, tp::TP_1286, importo);
         } else if (classe(causa.data(), "QUIRFI")) {
-            const int mesi = pds::lettera(busta, bu::BU_1920) != 'S'
+            const int mesi = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S'
                                  ? 1
                                  : (pds::intero(busta, bu::BU_NUMERO) == 0 ? 3 : 2);
             int mese = pds::intero(nuovoConguaglio, ab::AB_NC_MESE_RIFERIMENTO);
@@ -282,7 +282,7 @@ void vociQuoteTFR(const char* mtele, const char* teleP, const char* parametri,
     if (fnLeggiQualificaPeriodo(busta, nuovoConguaglio, qualifica.data()) <= 0 ||
         pds::lettera(qualifica, pds::tabqu::TQ_TF03) != 'S')
         return;
-    const Dec base = pds::dec(busta, bu::BU_677);
+    const Dec base = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     Dec o, t;
     const Dec aliquota = pds::dec(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_TFR);
     if (!aliquota.zero()) {

@@ -296,7 +296,7 @@ int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati)
         const Dec conMagg = riferimento + Dec::dividi(riferimento * maggiorazione, cento);
         const Dec valore = Dec::dividi(
             Dec::dividi(conMagg * Dec::daIntero(12) * percentualeTfr, cento), Dec::daScalato(1350000));
-        const Dec quantita = pds::dec(ctx->recordBusta, bu::BU_39);
+        const Dec quantita = pds::dec(ctx->recordBusta, bu::BU_ORE_LAVORATE);
         pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, valore);
         pds::setDec(r, rcb::RCB_ORE, quantita);
         pds::setDec(r, rcb::RCB_IMPORTO, quantita * valore);
@@ -565,7 +565,7 @@ void sbValorizzaOreGiorniAssenze(CalcoloBustaContext* ctx) {
                     giorni = diviso(quantita, false);
                 else if (unita == 'G')
                     giorni = quantita;
-            } else if (pds::intero(busta, bu::BU_110) != 0) {
+            } else if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0) {
                 giorni = quantita;
             } else {
                 giorni = assenzaInGiorni(ctx, codiceQualifica) ? diviso(quantita, false) : quantita;

@@ -50,7 +50,7 @@ int sbCalcolaGiorniSettimanaSeiGiorni(CalcoloBustaContext* ctx, char* busta) {
         retribuiti = std::min(retribuiti * orario, mensili);
         minimale = std::min(minimale * orario, mensili);
     }
-    pds::setDec(busta, bu::BU_48, retribuiti);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, retribuiti);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, minimale);
     if (fnAssegniFamiliariAttivi(ctx) != 1)
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);

@@ -139,7 +139,8 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
     const char* anagrafica = ctx->anagraficaDipendente;
     if (pds::lettera(busta, bu::BU_GENERE) != 'B') return 0;
 
-    const bool tabellaValida = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_110)) >= 1;
+    const bool tabellaValida =
+        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) >= 1;
     // Putting the month's additional pays in again needs their accrual: refused before anything
     // changes, so that no payslip loses its pays half-way.
     if (inserimento == 1 && !tabellaValida) {
@@ -152,7 +153,8 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
     const std::vector<std::string_view> mensilita =
         tabellaValida ? std::vector<std::string_view>{}
                       : codiciMensilita(ditta, anagrafica, ctx->datiBusta.tipoBusta);
-    const bool conservaRicalcolo = pds::lettera(busta, bu::BU_1920) == 'S' || ctx->modoCalcolo != 1;
+    const bool conservaRicalcolo =
+        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' || ctx->modoCalcolo != 1;
     bool cambiata = false;
     CausaliAutomaticheContesto& astfr = ctx->causaliAutomatiche;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
@@ -239,7 +241,7 @@ int sbRateoMeseAssunzione(CalcoloBustaContext* ctx) {
         pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec{});
         return 0;
     }
-    const bool daCalcolare = pds::lettera(busta, bu::BU_106) != 'N' &&
+    const bool daCalcolare = pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'N' &&
                              pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) != 'S' &&
                              ctx->flagVariazione == 0;
     if (!daCalcolare) return 0;
@@ -255,7 +257,7 @@ int sbRateoMeseAssunzione(CalcoloBustaContext* ctx) {
                                fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE),
                                                 ctx->annoRiferimento, ctx->meseRiferimento) == 1;
     if (!meseDiConfine) return 0;
-    Dec quantita = pds::dec(busta, bu::BU_48);
+    Dec quantita = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
     const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     const bool orarioFisso = std::memcmp(codice, "O2", 2) == 0 ||

@@ -290,7 +290,7 @@ void quantitaPredefinita(CalcoloBustaContext* ctx, char* r) {
     const bool paga2 = ctx->tabelle.codiceRetribuzioneQualifica[1] == '2';
     const bool dip1452 = pds::lettera(anagrafica, dip::DIP_1452) == 'S';
     Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
-    Dec ore = pds::dec(busta, bu::BU_39);
+    Dec ore = pds::dec(busta, bu::BU_ORE_LAVORATE);
     if (tipo == 'T') {
         const Dec ore305 = pds::dec(anagrafica, dip::DIP_305);
         const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
@@ -424,7 +424,7 @@ int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
     if (ctx == nullptr || ctx->recordBusta == nullptr || conteggio == nullptr) return 0;
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
-    const bool passaggioDiretto = pds::lettera(busta, bu::BU_218) == '5';
+    const bool passaggioDiretto = pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5';
 
     // 10. The TFR advance of an employee hired in the period.
     bool fermati = false;
@@ -491,7 +491,7 @@ int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* 
                           char* datiBusteCE) {
     if (ctx == nullptr || ctx->recordBusta == nullptr) return 0;
     char* busta = ctx->recordBusta;
-    const bool passaggioDiretto = pds::lettera(busta, bu::BU_218) == '5';
+    const bool passaggioDiretto = pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5';
 
     // 1. An additional payslip of a direct transfer keeps what it has.
     if (passaggioDiretto && fnBustaSenzaPreparazioneCausali(busta) == 1) return 1;
@@ -553,7 +553,7 @@ int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* 
 void sbDescrizioneRigaITMLDT(const char* definizione, const char* busta, char* descrizione) {
     if (definizione == nullptr || busta == nullptr || descrizione == nullptr) return;
     if (pds::testo(definizione, ca::CA_CLASSE) != "ITMLDT") return;
-    const int tabella = static_cast<int>(pds::intero(busta, bu::BU_110));
+    const int tabella = static_cast<int>(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE));
     if (tabella <= 0) return;
     std::vector<char> cassa(DIMENSIONE_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(tabella, 0, pds::tabcae::TIPO_SECONDO, ARCHIVIO_TABCAE,

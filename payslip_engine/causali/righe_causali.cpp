@@ -117,7 +117,7 @@ void quantitaIndennitaSostitutiva(CalcoloBustaContext* ctx, int n) {
     int giorni = 0;
     fnGiorniPresenzaINDSOS(ctx, &giorni);
     Dec quantita = Dec::daIntero(giorni);
-    if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') {
+    if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') {
         const Dec oreGiornaliere = pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE);
         for (int k = 0; k < RIGHE; ++k) {
             const char* altra = riga(ctx, k);
@@ -256,7 +256,7 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
                 pds::setDec(r, rcb::RCB_ORE,
                             Dec::daIntero(pds::intero(ctx->recordBusta, bu::BU_GIORNI)));
             else if (unita == 'H')
-                pds::setDec(r, rcb::RCB_ORE, pds::dec(ctx->recordBusta, bu::BU_39));
+                pds::setDec(r, rcb::RCB_ORE, pds::dec(ctx->recordBusta, bu::BU_ORE_LAVORATE));
             break;
         default:
             pds::setLettera(r, rcb::RCB_ESPOSIZIONE, '0');

@@ -59,7 +59,7 @@ constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";
 Dec aliquotaRecupero(const CalcoloBustaContext* ctx) {
     std::vector<char> tabella(DIMENSIONE_RECORD, '\0');
     if (fnLeggiTabellaBusta(1, 0, '6', ARCHIVIO_TABE, tabella.data(), 0) != 1) return Dec{};
-    const bool edile = pds::intero(ctx->recordBusta, bu::BU_110) != 0 &&
+    const bool edile = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE) != 0 &&
                        ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A';
     return pds::dec(tabella.data(), edile ? te::TE_ALIQUOTA_GENERALE_A : te::TE_ALIQUOTA_GENERALE);
 }

@@ -164,7 +164,7 @@ void sbQuotaTfrOreCig(CalcoloBustaContext* ctx, char* altriDati) {
     char percorso[LUNGHEZZA_PERCORSO];
     if (fnPathArchivioEvCigBs(0, percorso) == 0) return;
     char* busta = ctx->recordBusta;
-    if (lettera(busta, bu::BU_106) != 'S') return;
+    if (lettera(busta, bu::BU_FLAG_CALCOLO) != 'S') return;
     const int azienda = std::atoi(ctx->codiceDittaTesto);
     char ore[7] = {};
     std::vector<char> evento(2048, '\0');

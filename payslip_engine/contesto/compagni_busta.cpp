@@ -109,7 +109,7 @@ void quantitaTestata(CalcoloBustaContext* ctx, char* r) {
     } else if (unita == 'G') {
         pds::setDec(r, rcb::RCB_ORE, Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)));
     } else if (unita == 'H') {
-        pds::setDec(r, rcb::RCB_ORE, pds::dec(busta, bu::BU_39));
+        pds::setDec(r, rcb::RCB_ORE, pds::dec(busta, bu::BU_ORE_LAVORATE));
     }
 }
 

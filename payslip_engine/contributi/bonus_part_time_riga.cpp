@@ -36,7 +36,7 @@ void sbCalcolaBonusPartTime(CalcoloBustaContext* ctx, const char* anagrafica,
     if (paga.zero()) paga = dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     // A building worker's pay lost also carries the fund's percentage that the payslip's fund
     // table adds to the pay.
-    if (pds::intero(busta, bu::BU_110) != 0)
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0)
         paga += perc(paga, leggi(ctx->tabelle.cassaEdile.percentualeAggiuntiva));
 
     const int anno = ctx->annoRiferimento;

@@ -203,7 +203,8 @@ int fnOreRetribuiteINAIL(CalcoloBustaContext* ctx, char* busta, const char* cale
                          char* ore) {
     Dec{}.salva(ore, 7);
     calclog::begin_trans_log(fnLogCalcoliContesto(ctx), CAMPO);
-    movebyte_log(ctx, CAMPO, "&", ore, testo("Totale ore retribuite"), busta, campo(bu::BU_48), 7);
+    movebyte_log(ctx, CAMPO, "&", ore, testo("Totale ore retribuite"), busta,
+                 campo(bu::BU_GG_ORE_RETRIBUITE), 7);
     const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     Dec daCausali;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) >= 1; ++n) {
@@ -477,8 +478,8 @@ void sbCalcolaImponibilePrevidenziale(CalcoloBustaContext* ctx) {
                                      pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N';
             if (fnDipendentePartTime(ctx) == 0 || posizione == '2' || posizione == '4')
                 movebyte_log(ctx, CAMPO, "@", busta, campo(bu::BU_IMPONIBILE_INAIL),
-                             pds::posto(busta, bu::BU_677), testo("Imponibile previdenziale"),
-                             7);
+                             pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+                             testo("Imponibile previdenziale"), 7);
             else if (pds::lettera(busta, bu::BU_GENERE) == 'B' || aggiuntivaN)
                 sbImponibileINAILOrario(ctx, busta, imponibile);
         }

@@ -35,9 +35,9 @@ Tempo tempo(const CalcoloBustaContext* ctx) {
             dec(a, di::DIP_ORE_MENSILI),
             dec(a, di::DIP_ORE_TEMPO_PIENO),
             dec(a, di::DIP_305),
-            dec(busta, bu::BU_39),
+            dec(busta, bu::BU_ORE_LAVORATE),
             Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
-            dec(busta, bu::BU_48)};
+            dec(busta, bu::BU_GG_ORE_RETRIBUITE)};
 }
 
 // The monthly mode: days worked, the monthly quantity or the whole amount.

@@ -96,7 +96,7 @@ bool primaDelMese(const CalcoloBustaContext* ctx, int32_t data) {
 // The option of the payslip's Cassa Edile table that lets the waiting days count the days that
 // are not worked.
 bool carenzaGiorniNonLavorativi(CalcoloBustaContext* ctx) {
-    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return false;
     std::vector<char> tabella(DIMENSIONE_RECORD, 0);
     return fnLeggiTabellaBusta(codice, 0, '2', ARCHIVIO_TABCAE, tabella.data(), 0) == 1 &&
@@ -112,7 +112,7 @@ struct OpzioniFasce {
 
 OpzioniFasce opzioniFasce(CalcoloBustaContext* ctx) {
     namespace tce = pds::tabcae;
-    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return {};
     std::vector<char> tabella(DIMENSIONE_RECORD, 0);
     if (fnLeggiTabellaBusta(codice, 0, '2', ARCHIVIO_TABCAE, tabella.data(), 0) != 1) return {};

@@ -204,7 +204,7 @@ class Integrazione {
     char* busta() const { return ctx_->recordBusta; }
     Dec oreGiorno() const { return pds::dec(master(), di::DIP_ORE_GIORNALIERE); }
     char tipoPaga() const { return pds::lettera(master(), di::DIP_CLASSE_ORARIO); }
-    bool cassaEdile() const { return pds::intero(busta(), bu::BU_110) != 0; }
+    bool cassaEdile() const { return pds::intero(busta(), bu::BU_CODICE_CASSA_EDILE) != 0; }
     char categoria() const { return ctx_->tabelle.codiceRetribuzioneQualifica[0]; }
     char tipoCategoria() const { return ctx_->tabelle.codiceRetribuzioneQualifica[1]; }
     bool categoriaCarenza() const {
@@ -698,7 +698,7 @@ int fnCausaleIntegrazioneContratto(CalcoloBustaContext* ctx, const char* persona
 }
 
 int sbRiduciGiorniCarenzaEdili(CalcoloBustaContext* ctx, char* giorni, const char* prospetto) {
-    if (pds::intero(ctx->recordBusta, bu::BU_110) == 0) return 0;
+    if (pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE) == 0) return 0;
     const int anno = pds::intero(prospetto, pm::PM_ANNO_CALENDARIO);
     const int mese = pds::intero(prospetto, pm::PM_MESE_CALENDARIO);
     std::vector<char> calendario(DIMENSIONE_RECORD, '\0');

@@ -171,7 +171,7 @@ class Prospetti {
         fnGiorniEventoMalattiaInfortunio(p, v, h, tipo, -1, c0, c1, c2, c3);
         ore = Dec::carica(v, 7);
     }
-    bool edile() const { return pds::intero(busta(), bu::BU_110) != 0; }
+    bool edile() const { return pds::intero(busta(), bu::BU_CODICE_CASSA_EDILE) != 0; }
     Dec indennitaAnticipata(const char* p) const;
     bool prospetto(char* p);
     void accantonamentoCarenza(char* p, Dec c0);

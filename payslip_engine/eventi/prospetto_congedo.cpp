@@ -307,8 +307,10 @@ int fnIsBustaSoloCig(const char* busta) {
             return 0;
         }
     }
-    return cig && pds::intero(busta, bu::BU_GIORNI) == 0 && pds::dec(busta, bu::BU_39).zero() ? 1
-                                                                                              : 0;
+    return cig && pds::intero(busta, bu::BU_GIORNI) == 0 &&
+                   pds::dec(busta, bu::BU_ORE_LAVORATE).zero()
+               ? 1
+               : 0;
 }
 
 int fnIsImportoFissoPartTime(const char* anagrafica, int escludiOrizzontale,
@@ -329,7 +331,7 @@ int fnTipoCalcoloProspetto(const char* anagrafica, const char* tabellaIndennita,
         fnIsImportoFissoPartTime(anagrafica, 1, ctx) == 1)
         return 4;
     if (fnQualificaAGiorniProspetto(ctx, qualifica, tabellaIndennita))
-        return pds::intero(busta, bu::BU_110) != 0 ? 1 : 2;
+        return pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ? 1 : 2;
     return 3;
 }
 
@@ -481,7 +483,7 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
         annoCongedo > 2022 || (annoCongedo == 2022 && pds::intero(s, pm::PM_MESE_CALENDARIO) >= 8);
     if (pds::lettera(tabellaIndennita, tc::TC_MENSILITA_CONGEDO) == 'S' && daAgosto2022) {
         const Dec ordinaria = pds::dec(b, bu::BU_RETRIBUZIONE_MENSILE);
-        if (pds::intero(b, bu::BU_110) == 0) {
+        if (pds::intero(b, bu::BU_CODICE_CASSA_EDILE) == 0) {
             std::vector<char> contratto(DIMENSIONE, '\0');
             const int codice = pds::intero(b, bu::BU_CONTRATTO_NUMERO);
             pds::setLettera(contratto.data(), tc::TC_TIPO, '1');

@@ -245,7 +245,7 @@ int visitaBustaStr(char* busta, void* dati) {
     if (giorniD < 7) giorniD += fnGiorniCertificatiCollegati(pr, ricaduta ? 'R' : 'N');
     const bool lungo = giorniD >= 7;
 
-    const int cassa = pds::intero(busta, bu::BU_110);
+    const int cassa = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     const Dec oreGiorno = pds::dec(m, di::DIP_ORE_GIORNALIERE);
     const Dec ore673 = pds::dec(pr, pm::PM_ORE_PRIMO_GIORNO);
     const int pagati = pds::intero(pr, pm::PM_GIORNI_INTEGRAZIONE);
@@ -576,8 +576,8 @@ int fnCausaliStrDaEventoContinuato(CalcoloBustaContext* ctx, int32_t inizio, int
         esito = 1;
     }
     if (esito == 1) {
-        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_2021, dati.totali[2]);
-        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_1951, dati.totali[0]);
+        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_TOTALE_TERZI_GIORNI, dati.totali[2]);
+        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_TOTALE_PRIMI_GIORNI, dati.totali[0]);
     }
     return esito;
 }

@@ -183,8 +183,8 @@ void sbPagamentoFeriePermessiNonGoduti(CalcoloBustaContext* ctx, char* altriDati
     char* busta = ctx->recordBusta;
     char* dip = ctx->anagraficaDipendente;
     // A payslip without automatic items ("N") keeps its rows as they are.
-    if (pds::lettera(busta, bu::BU_106) == 'N' ||
-        (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0))
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N' ||
+        (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0))
         return;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);

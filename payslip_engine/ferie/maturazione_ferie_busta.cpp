@@ -507,7 +507,7 @@ void sbRiportaFeriePermessiInBusta(CalcoloBustaContext* ctx, char* altriDati) {
 int sbMaturazioneFeriePermessi(CalcoloBustaContext* ctx, char* altriDati) {
     const char* busta = ctx->recordBusta;
     const char* dip = ctx->anagraficaDipendente;
-    const char stato = pds::lettera(busta, bu2::BU_218);
+    const char stato = pds::lettera(busta, bu2::BU_STATO_RAPPORTO);
     if ((stato == '5' && fnIsBustaSecondaria(busta) == 0) || stato == '2' || stato == '7' ||
         (pds::lettera(dip, di::DIP_232) == 'D' &&
          pds::lettera(dip, di::DIP_TIPO_COLLABORATORE) == '1') ||

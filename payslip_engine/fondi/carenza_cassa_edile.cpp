@@ -58,7 +58,8 @@ int soloMensilita(const CalcoloBustaContext* ctx) {
 
 void sbNettoTrattenuteCassaEdile(CalcoloBustaContext* ctx, const char* importo, int n) {
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t)) return;
+    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t))
+        return;
     char* r = riga(ctx, n);
     const Dec confronto = leggi(importo);
     const Dec soglia = pds::dec(t, tce::TCE_SOGLIA_ORE);
@@ -89,7 +90,7 @@ void sbValoriOrariCassaEdile(CalcoloBustaContext* ctx, int n, const char* fattor
     char* r = riga(ctx, n);
     const char* a = ctx->anagraficaDipendente;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t);
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const Dec proprie = pds::dec(a, dip::DIP_305);
     const bool oreProprie =
@@ -155,7 +156,7 @@ void sbValoriOrariCassaEdile(CalcoloBustaContext* ctx, int n, const char* fattor
 void sbCarenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t);
     const Dec oreRigaN = oreRiga(ctx, riga(ctx, n));
     pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE, Dec{});
     const char prospetto = byteTabella(t, tce::TCE_889, 1);
@@ -176,9 +177,10 @@ void sbCarenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* altriDati, int 
 
 void sbCausaleCassaEdileMalattia(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* busta = ctx->recordBusta;
-    if (pds::intero(busta, bu::BU_110) == 0 || fnCassaEdileSenzaAliquote(busta) != 0) return;
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 || fnCassaEdileSenzaAliquote(busta) != 0)
+        return;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t);
     char* r = riga(ctx, n);
     const Dec carenza = pds::dec(t, tce::TCE_ALIQUOTE, 0);
     if (carenza.zero()) {

@@ -46,7 +46,7 @@ void sbCaricaValoriInfortunioEdile(CalcoloBustaContext* ctx) {
     InfortunioEdileContesto& ie = ctx->infortunioEdile;
     std::memset(ie.coefficienteInfed, 0, sizeof ie.coefficienteInfed);
     ie.opzioneProspettoCassaEdile = ' ';
-    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return;
     std::vector<char> tabella(LUNGHEZZA_TABELLA, 0);
     if (fnLeggiTabellaBusta(codice, 1, '2', "/usr/pag/base/tabcae", tabella.data(), 0) != 1) return;

@@ -154,7 +154,7 @@ TempoRetribuito passaggioRighe(CalcoloBustaContext* ctx) {
 Dec tempoConProspetti(CalcoloBustaContext* ctx, const TipoDipendente& tipo, TempoRetribuito& t) {
     const char* busta = ctx->recordBusta;
     const Dec oreGiorno = pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE);
-    Dec tempo = tipo.orario ? t.ore + t.giorni * oreGiorno + pds::dec(busta, bu::BU_39)
+    Dec tempo = tipo.orario ? t.ore + t.giorni * oreGiorno + pds::dec(busta, bu::BU_ORE_LAVORATE)
                             : t.giorni + Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
     if (pds::lettera(busta, bu::BU_MALATTIA) == 'S') {
         char importi[7] = {};
@@ -253,13 +253,13 @@ Dec riproporziona(CalcoloBustaContext* ctx, Dec h, const TipoDipendente& tipo, T
     if (tipo.nonRiproporzionato) {
         if (tipo.fisso) {
             const Dec tempo = pds::lettera(a, dip::DIP_TIPO_PART_TIME) == 'I'
-                                  ? pds::dec(busta, bu::BU_48)
-                                  : pds::dec(busta, bu::BU_39);
+                                  ? pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)
+                                  : pds::dec(busta, bu::BU_ORE_LAVORATE);
             return soloFissi ? dividi(h, divisoreOre) * pds::dec(a, dip::DIP_305)
                              : dividi(h, divisoreOre) * tempo;
         }
         if (soloFissi) return h;
-        const Dec retribuiti = pds::dec(busta, bu::BU_48);
+        const Dec retribuiti = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
         return retribuiti <= divisoreGiorni ? dividi(h, divisoreGiorni) * retribuiti : h;
     }
     const Dec tempo = tempoConProspetti(ctx, tipo, t);
@@ -354,8 +354,8 @@ struct BasiUsate {
 int sommaBasiUsate(char* busta, void* dati) {
     if (pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S') return 3;
     auto* b = static_cast<BasiUsate*>(dati);
-    b->fondo1 += pds::dec(busta, bu::BU_761);
-    b->fondo2 += pds::dec(busta, bu::BU_663);
+    b->fondo1 += pds::dec(busta, bu::BU_IMPONIBILE_FONDO_MESE);
+    b->fondo2 += pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE);
     return 1;
 }
 
@@ -469,7 +469,7 @@ void sbCalcolaContributiFondiPensione(CalcoloBustaContext* ctx, char* altriDati)
     const char* a = ctx->anagraficaDipendente;
     if (fondoSuBusta(ctx, 0) && (f.modoFondo1 == 'F' || !vuoto(f.baseFondo1))) {
         if (f.modoFondo1 == 'F') {
-            pds::setDec(busta, bu::BU_761, Dec{});
+            pds::setDec(busta, bu::BU_IMPONIBILE_FONDO_MESE, Dec{});
             pds::setDec(busta, bu::BU_FONDO, Dec{});
             pds::setDec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, Dec{});
             if (importiFissi) {
@@ -535,7 +535,7 @@ void sbContributiFondoPercentuali(CalcoloBustaContext* ctx) {
         if (pa > Dec{}) azienda += percento(fascia, pa);
         if (pd > Dec{}) dipendente += percento(fascia, pd);
     }
-    pds::setDec(busta, bu::BU_761, e + fascia);
+    pds::setDec(busta, bu::BU_IMPONIBILE_FONDO_MESE, e + fascia);
     pds::setDec(busta, bu::BU_FONDO, arrotonda(azienda, 0));
     pds::setDec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, arrotonda(dipendente, 0));
 }
@@ -571,7 +571,7 @@ void sbContributiFondoSecondo(CalcoloBustaContext* ctx) {
     }
     const char* d = r.data();
     const Dec usata = leggi(f.baseUsataFondo2);
-    const Dec b = pds::dec(busta, bu::BU_663);
+    const Dec b = pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE);
     Dec e = b, fascia;
     const Dec massimale = pds::dec(d, fo::FO_MASSIMALE_2);
     if (pds::lettera(d, fo::FO_CON_MASSIMALE_2) == 'S' && usata + b > massimale)
@@ -604,10 +604,10 @@ void sbContributiFondoTerzo(CalcoloBustaContext* ctx, char* altriDati) {
     Dec b;
     switch (f.baseFondo3) {
         case '1':
-            b = pds::dec(busta, bu::BU_663);
+            b = pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE);
             break;
         case '2':
-            b = pds::dec(busta, bu::BU_328);
+            b = pds::dec(busta, bu::BU_DIVISORE_QUOTE);
             break;
         case '3': {
             char c[7] = {};

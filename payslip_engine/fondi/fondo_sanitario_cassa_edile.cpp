@@ -90,7 +90,7 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
     const int32_t fineMese = ultimoGiorno(anno, mese);
     // The table: the payslip's, all its items; or the worker's own, its first item at the fund's
     // rate for white-collar workers.
-    const int dellaBusta = pds::intero(busta, bu::BU_110);
+    const int dellaBusta = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     const int propria = pds::intero(a, dip::DIP_CASSA_EDILE);
     char t[DIMENSIONE_RECORD];
     const bool tabellaPropria = !(dellaBusta != 0 && propria == 0);
@@ -117,7 +117,7 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
     }
     if (lato == 2) paga = dividi(paga, orario);
     // The hours: the monthly minimum is charged once, on the month's last payslip.
-    const Dec lavorate = pds::dec(busta, bu::BU_39);
+    const Dec lavorate = pds::dec(busta, bu::BU_ORE_LAVORATE);
     OreAltreBuste altre;
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
         pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
@@ -125,13 +125,13 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
         pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO), 0, visitaBusta,
         &altre);
     if (lavorate.zero() && pds::lettera(a, dip::DIP_ESENTE_MINIMO_FONDO_SANITARIO) == 'S') {
-        if (pds::lettera(busta, bu::BU_218) == '2') return 0;
+        if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '2') return 0;
         if (ctx->gestionePresenze != 0)
             return fermo("la verifica delle assenze coperte CON151 del fondo sanitario");
     }
     const Dec minime = Dec::daIntero(ORE_MINIME);
     const bool ultima = pds::data(busta, bu::BU_PERIODO_FINE) == fineMese ||
-                        pds::lettera(busta, bu::BU_1920) == 'S';
+                        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     Dec ore = lavorate;
     if (!(altre.addebitate > minime || !ultima || altre.contate + lavorate >= minime)) {
         ore = minime - altre.addebitate;
@@ -195,10 +195,10 @@ void sbImpostaRigaCausaleFondoSanitario(CalcoloBustaContext* ctx, const char* im
     if (n < 0) {
         if (p == "SANICE") {
             char t[DIMENSIONE_RECORD];
-            const bool opzione =
-                pds::intero(ctx->recordBusta, bu::BU_ANNO) > 2020 &&
-                leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t) &&
-                pds::lettera(t, tce::TCE_1376) == 'S';
+            const bool opzione = pds::intero(ctx->recordBusta, bu::BU_ANNO) > 2020 &&
+                                 leggiTabellaCassaEdile(
+                                     pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t) &&
+                                 pds::lettera(t, tce::TCE_1376) == 'S';
             const char carattere = opzione ? '0' : '1';
             if (fnInserisciCausalePersonalizzazioneCampo(
                     ctx, p.c_str(), &n, static_cast<int>(p.size()), 78, carattere) == 0 ||
@@ -222,7 +222,7 @@ int sbFondoSanitarioCausali(CalcoloBustaContext* ctx) {
     sbAzzeraMaggiorazioneSanice();
     char* busta = ctx->recordBusta;
     if (pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::intero(busta, bu::BU_ANNO) <= 2018 ||
-        pds::lettera(busta, bu::BU_106) != 'S')
+        pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S')
         return 0;
     char opzione = ' ';
     const int o = fnOpzioneTabellaCassaEdileDipendente(ctx->anagraficaDipendente, busta, &opzione);

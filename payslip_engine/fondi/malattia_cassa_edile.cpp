@@ -96,7 +96,7 @@ bool leggiTabellaCassaEdile(int codice, char* tabella) {
 
 int fnCassaEdileSenzaAliquote(const char* busta) {
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return 0;
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t)) return 0;
     for (int i = 0; i < 3; ++i)
         if (!pds::dec(t, tce::TCE_ALIQUOTE, i).zero() ||
             !pds::dec(t, tce::TCE_ALIQUOTE_2, i).zero())
@@ -111,7 +111,7 @@ int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* bus
         *opzione = leggiTabellaCassaEdile(propria, t) ? pds::lettera(t, tce::TCE_1376) : ' ';
         return 1;
     }
-    return pds::intero(busta, bu::BU_110) != 0 ? 0 : -1;
+    return pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ? 0 : -1;
 }
 
 bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char* p3) {
@@ -149,7 +149,7 @@ bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char*
         }
     }
     char t[DIMENSIONE_RECORD];
-    if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t) &&
+    if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t) &&
         pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0 &&
         fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) {
         const Dec convenzionale = leggi(ctx->tabelle.retribuzioneOrariaConvenzionale);
@@ -179,10 +179,10 @@ void sbAggiornaAccantonamentoMalattiaCassaEdile(CalcoloBustaContext* ctx, const 
 int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t);
     const bool regola = regolaMalattia(t);
     const Dec oreMalattia = leggi(ore);
-    const Dec lavorate = pds::dec(busta, bu::BU_39);
+    const Dec lavorate = pds::dec(busta, bu::BU_ORE_LAVORATE);
     if (regola) {
         pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE, Dec{});
         pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, Dec{});
@@ -262,7 +262,7 @@ int fnPresenzaCarenzaInfortunio(const CalcoloBustaContext* ctx) {
 void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t) ||
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t) ||
         pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) == 0)
         return;
     // A conventional pay table that does not fit the payslip was reported when it was read: the
@@ -276,7 +276,7 @@ void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* a
     const bool regola = regolaMalattia(t);
     const bool malattiaNelMese = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
     const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-    const Dec lavorate = pds::dec(busta, bu::BU_39);
+    const Dec lavorate = pds::dec(busta, bu::BU_ORE_LAVORATE);
 
     // The injury: its waiting days at the worker's daily hours, and the compensated days.
     char giorni[7];
@@ -385,7 +385,7 @@ void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* a
 void sbDifferenzaMalattiaMCARENCassaEdile(CalcoloBustaContext* ctx, int n) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t);
     if (!pds::dec(t, tce::TCE_ALIQUOTE, 0).zero() || !regolaMalattia(t)) return;
     const char* r = riga(ctx, n);
     const Dec ore = oreRiga(ctx, r);
@@ -411,7 +411,8 @@ void sbDifferenzaMalattiaMCARENCassaEdile(CalcoloBustaContext* ctx, int n) {
 int fnRitenuteCassaEdileSoggette15(CalcoloBustaContext* ctx, const char* importo, char* risultato) {
     scrivi(risultato, Dec{});
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t)) return 0;
+    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t))
+        return 0;
     char ore[7];
     if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
     const Dec h = leggi(ore);

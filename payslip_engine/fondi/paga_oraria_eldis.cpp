@@ -64,7 +64,7 @@ void sbCoefficientePagaOraria(CalcoloBustaContext* ctx, char* coefficiente) {
 void sbPagaOrariaNettaELDIS(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t)) return;
     if (byteTabella(t, tce::TCE_1173, 3) != GRATIFICA_SU_BASE_MALATTIA) return;
 
     // The ELDIS amount per hour of the master's hourly divisor comes off the hourly pay.

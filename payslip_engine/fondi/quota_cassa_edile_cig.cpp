@@ -238,7 +238,7 @@ int fnQuotaCassaEdileRetribuzione(CalcoloBustaContext* ctx, const char* calendar
                                   char* lavoro, char* quota, const char* orePeriodo, int senzaLog) {
     // 1.
     Dec{}.salva(quota, 7);
-    const int codice = pds::intero(busta, bu::BU_110);
+    const int codice = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return 0;
     std::vector<char> tabella(DIMENSIONE_RECORD, '\0'), seconda(DIMENSIONE_RECORD, '\0');
     if (const int letto = labor::svc4::LeggiArchivioLire_Euro(codice, 0, tce::TIPO_PRINCIPALE,

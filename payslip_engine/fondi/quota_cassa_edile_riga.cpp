@@ -70,7 +70,7 @@ void sbAggiornaRigaCausaleTabco(CalcoloBustaContext* ctx, const char* ditta, con
     const bool conta = pds::lettera(d, ca::CA_575) == 'S';
     const char classe = pds::lettera(d, ca::CA_CLASSE_CASSA_EDILE);
     const Dec aliquota = pds::dec(d, ca::CA_ALIQUOTA_CASSA_EDILE);
-    if (pds::intero(busta, bu::BU_110) != 0 && (tipo == 'T' || conta) &&
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 && (tipo == 'T' || conta) &&
         (classe == '4' || classe == '5') && !aliquota.zero()) {
         pds::setLettera(r, rcb::RCB_SEGNO_RECUPERO, 'E');
         setDec(r, rcb::RCB_LAVORO_360, perc(importo(r), aliquota));

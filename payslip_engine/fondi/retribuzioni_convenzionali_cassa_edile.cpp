@@ -117,7 +117,7 @@ void sbLeggiRetribuzioniConvenzionali(RetribuzioniConvenzionaliCassaEdile* conve
 
 bool fnCaricaRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx) {
     TabellePeriodo& t = ctx->tabelle;
-    const int tabella = pds::intero(ctx->recordBusta, bu::BU_110);
+    const int tabella = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE);
     if (tabella == 0) return false;
     if (t.tabellaConvenzionaleCaricata != tabella) {
         RetribuzioniConvenzionaliCassaEdile c;
@@ -135,7 +135,7 @@ void sbControllaRetribuzioniConvenzionaliCassaEdile(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
     char tabella[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), tabella)) return;
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), tabella)) return;
     const int codice = pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE);
     if (codice == 0) return;
     isam::ArchivioAperto archivio(ARCHIVIO_TABRCONV, 'r', 'm');

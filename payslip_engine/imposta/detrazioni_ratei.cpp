@@ -320,7 +320,7 @@ int fnSaltaDetrazioneMese(const CalcoloBustaContext* ctx, int mensilita) {
     const bool meseDopo = k == 0 ? (meseDitta == 11 && mese == 12) || (meseDitta == 12 && mese == 1)
                                  : mese == meseDitta + 1;
     const bool nonPagata = byteDi(d, *c.paga) != 'S' || byteDi(a, *c.dipendente) != 'S' ||
-                           byteDi(busta, bu::BU_1920) == 'S';
+                           byteDi(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const bool modo = c.modo == nullptr || byteDi(a, *c.modo) != '2';
     return meseDopo && nonPagata && modo ? 1 : 0;
 }

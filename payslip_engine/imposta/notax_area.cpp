@@ -158,10 +158,10 @@ void sbCalcolaDeduzioneNoTaxAreaConguaglio(CalcoloBustaContext* ctx, char* busta
     const int mese = pds::intero(busta, bu::BU_MESE);
     const bool annoPrecedente = (mese == 1 || mese == 2) &&
                                 mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) &&
-                                pds::lettera(busta, bu::BU_1920) != 'S';
+                                pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S';
     const int scarto = annoPrecedente ? 1 : 0;
 
-    const char categoria = pds::lettera(busta, bu::BU_1531);
+    const char categoria = pds::lettera(busta, bu::BU_CATEGORIA_LAVORATORE);
     if (categoria != 'D' && categoria != 'P' && categoria != 'A') {
         sbRedditoNettoOneri(ctx, conguaglio,
                             oneriDeducibili(conguaglio));

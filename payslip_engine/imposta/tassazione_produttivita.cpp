@@ -130,14 +130,14 @@ int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, co
             const bool meseParziale =
                 fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, mese) == 1 ||
                 fnDataInAnnoMese(pds::posto(anagrafica, di::DIP_DATA_ASSUNZIONE), anno, mese) == 1;
-            proporziona(orario, meseParziale ? pds::dec(busta, bu::BU_48) : fissa);
+            proporziona(orario, meseParziale ? pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) : fissa);
             return 0;
         }
     }
     const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
     switch (tipoPaga) {
         case '1':
-            proporziona(orario, pds::dec(busta, bu::BU_39));
+            proporziona(orario, pds::dec(busta, bu::BU_ORE_LAVORATE));
             break;
         case '2':
             proporziona(giornaliero, giorni);
@@ -150,10 +150,11 @@ int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, co
                     proporziona(giornaliero, giorni);
                     break;
                 case 'R':
-                    proporziona(giornaliero, pds::dec(busta, bu::BU_48));
+                    proporziona(giornaliero, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
                     break;
                 case 'S':
-                    if (pds::dec(busta, bu::BU_48) < giornaliero) proporziona(giornaliero, giorni);
+                    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < giornaliero)
+                        proporziona(giornaliero, giorni);
                     break;
                 default:
                     break;

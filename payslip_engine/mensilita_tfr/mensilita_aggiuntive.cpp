@@ -196,16 +196,17 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
     char* busta = ctx->recordBusta;
     const char* a = ctx->anagraficaDipendente;
     const char* d = ctx->recordDitta;
-    if ((byteDi(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0) ||
+    if ((byteDi(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0) ||
         fnOpzioneDittaDataDipendenteMese(ctx) != 0 || byteDi(a, di::DIP_LAVORO_DOMICILIO) == 'S')
         return 0;
     if (!leggiContrattoDipendente(ctx)) return 1;
-    const bool cassaEdile = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_110)) == 1;
+    const bool cassaEdile =
+        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) == 1;
     if (!cassaEdile && sbMaturazioneMensilitaAggiuntive(ctx, altriDati) != 0)
         return MENSILITA_NON_DISPONIBILE;
 
     const char genere = byteDi(busta, bu::BU_GENERE);
-    const bool cessazione = byteDi(busta, bu::BU_1920) == 'S';
+    const bool cessazione = byteDi(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const int mese = pds::intero(busta, bu::BU_MESE);
     const bool bloccoHost = ctx->interruttore != 0;
     bool decisa[4] = {false, false, false, false};

@@ -54,7 +54,7 @@ void sbPagaOrariaQuoteMensilitaAggiuntive(CalcoloBustaContext* ctx, const char* 
     const bool conLog = campo != -1;
     const char* r = riga(ctx, n);
     const bool conor = personalizzazione(r, "CONOR");
-    if (pds::intero(busta, bu::BU_110) > 0) return;
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) > 0) return;
     if (!conor && !personalizzazione(r, "ALCIN") &&
         !unaDelle(r, {"FAHAN1", "FAHAN2", "FIHAN1", "HANDIC", "ASHAND"}))
         return;

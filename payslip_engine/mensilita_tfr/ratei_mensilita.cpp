@@ -384,11 +384,11 @@ int sbMaturazioneMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDati) 
 int sbCalcolaMaturazioneRatei(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     const char* a = ctx->anagraficaDipendente;
-    const char stato = byteDi(busta, bu::BU_218);
+    const char stato = byteDi(busta, bu::BU_STATO_RAPPORTO);
     const char tipo = byteDi(a, di::DIP_TIPO_TREDICESIMA);
     const bool partTime = fnPartTimeRatei(ctx);
     if ((stato == '5' && fnIsBustaSecondaria(busta) == 0) ||
-        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_110)) > 0 ||
+        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) > 0 ||
         fnOpzioneDittaDataDipendenteMese(ctx) != 0 || byteDi(a, di::DIP_LAVORO_DOMICILIO) == 'S' ||
         (byteDi(a, di::DIP_232) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1') ||
         byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S' ||
@@ -693,7 +693,7 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
                                                  pds::intero(busta, bu::BU_ANNO),
                                                  pds::intero(busta, bu::BU_MESE)) != 0 ||
                                 pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0)) {
-                oreMese = pds::dec(busta, bu::BU_39);
+                oreMese = pds::dec(busta, bu::BU_ORE_LAVORATE);
                 giorniMese = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
                 char rapporto[7];
                 if (fnRapportoGiorniMeseParziale(ctx, rapporto) != 0) f = leggi(rapporto);

@@ -270,7 +270,7 @@ int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* 
     const int n = k + 13;
     const bool partTime = fnPartTimeRatei(ctx);
     const int mese = pds::intero(busta, bu::BU_MESE);
-    const bool cessazione = byteDi(busta, bu::BU_1920) == 'S';
+    const bool cessazione = byteDi(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     Ratei w{leggi(m.maturatoPartTime[k]), leggi(m.nonMaturatoPartTime[k]),
             leggi(m.maturatoTempoPieno[k]), leggi(m.nonMaturatoTempoPieno[k])};
     if (k > 0 && byteDi(d, *PAGA_DITTA[k]) == 'S' && byteDi(a, *PAGA_DIPENDENTE[k]) == 'S' &&

@@ -454,7 +454,7 @@ int eventiPeriodiciMesePrecedente(CalcoloBustaContext* ctx, char* altriDati, cha
     }
     if (!cambiato) return 0;
     if (sbRicalcoloCompletoBusta(ctx, altriDati, datiSBuste, datiBusteCE, 0) != 0) return -1;
-    const int ricalcolo = pds::lettera(ctx->recordBusta, bu::BU_106) == 'S' ? 0 : 1;
+    const int ricalcolo = pds::lettera(ctx->recordBusta, bu::BU_FLAG_CALCOLO) == 'S' ? 0 : 1;
     return sbAggiornaAssenzeERicalcola(ctx, altriDati, datiSBuste, datiBusteCE, *righe, 2,
                                        ricalcolo) != 0
                ? -1

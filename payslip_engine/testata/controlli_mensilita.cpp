@@ -89,7 +89,7 @@ void controllaRiga(CalcoloBustaContext* ctx, int k) {
         rimuoviRigaInserimento(ctx);
         return;
     }
-    const bool cessazione = byteDi(busta, bu::BU_1920) == 'S';
+    const bool cessazione = byteDi(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const bool passa = k == 2 ? byteDi(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' : cessazione;
     const char genereDitta = byteDi(d, *m.genere);
     if (genereDitta == byteDi(busta, bu::BU_GENERE) || passa) {

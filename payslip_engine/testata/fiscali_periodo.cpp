@@ -201,7 +201,7 @@ int fnLeggiDetrazioniEAddizionaleComunale(CalcoloBustaContext* ctx, char* record
 
 int sbCaricaTabelleFiscaliPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
     FiscaliPeriodo& f = ctx->fiscali;
-    pds::setLettera(ctx->recordBusta, bu::BU_1531,
+    pds::setLettera(ctx->recordBusta, bu::BU_CATEGORIA_LAVORATORE,
                     pds::lettera(ctx->anagraficaDipendente, dip::DIP_665));
     char detrazioni[DIMENSIONE_RECORD];
     if (fnLeggiDetrazioniEAddizionaleComunale(ctx, detrazioni, altriDati, 0) != 0) return -1;

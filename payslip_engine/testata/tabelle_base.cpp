@@ -343,7 +343,7 @@ void caricaVersamentiCassaEdile(CassaEdile& ce, const char* due, const char* tre
 // cannot be read ends the load.
 int caricaCassaEdile(CalcoloBustaContext* ctx, TabellePeriodo& t) {
     CassaEdile& ce = t.cassaEdile;
-    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE);
     char due[DIMENSIONE_RECORD];
     if (codice == 0) {
         // The worker's own table still gives one option when the payslip carries none.
@@ -515,16 +515,17 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
     if (caricaCassaEdile(ctx, t) < 0) return -1;
 
     // Cost centre: the centre's own character for a contract of kind '3', else the master's.
-    if (pds::intero(ctx->recordBusta, bu::BU_112) != 0 &&
-        pds::intero(ctx->recordBusta, bu::BU_114) != 0) {
+    if (pds::intero(ctx->recordBusta, bu::BU_CENTRO_COSTO) != 0 &&
+        pds::intero(ctx->recordBusta, bu::BU_SOTTOCENTRO_COSTO) != 0) {
         const int rc = leggiContratto(ctx, buffer, 0);
         if (rc < 0) return -1;
         if (rc == 1 && pds::lettera(buffer, tc::TC_TIPO_PAGA) == '3') {
             std::vector<char> centro(static_cast<std::size_t>(costo.lunghezzaRecord()), 0);
             pds::setIntero(centro.data(), co::CO_DITTA, std::atoi(ctx->codiceDittaTesto));
-            pds::setIntero(centro.data(), co::CO_CENTRO, pds::intero(ctx->recordBusta, bu::BU_112));
+            pds::setIntero(centro.data(), co::CO_CENTRO,
+                           pds::intero(ctx->recordBusta, bu::BU_CENTRO_COSTO));
             pds::setIntero(centro.data(), co::CO_SOTTOCENTRO,
-                           pds::intero(ctx->recordBusta, bu::BU_114));
+                           pds::intero(ctx->recordBusta, bu::BU_SOTTOCENTRO_COSTO));
             const int lettura = costo.leggiEsatto(centro);
             char testo[200];
             if (lettura == 0) {
@@ -564,8 +565,8 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
                       " Attenzione !! Tabella generale <6 1> non presente in archivio : "
                       "/usr/pag/base/tabe");
     if (generale < 1) return -1;
-    const bool apprendistaEdile =
-        pds::intero(ctx->recordBusta, bu::BU_110) != 0 && t.codiceRetribuzioneQualifica[0] == 'A';
+    const bool apprendistaEdile = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE) != 0 &&
+                                  t.codiceRetribuzioneQualifica[0] == 'A';
     copiaDec(t.aliquotaTabellaGenerale, buffer,
              apprendistaEdile ? te::TE_ALIQUOTA_GENERALE_A : te::TE_ALIQUOTA_GENERALE);
     return 0;

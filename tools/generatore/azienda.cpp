@@ -684,8 +684,9 @@ Record busta(const Azienda& a, const Dipendente& d) {
         r.setDec(b::BU_PERCENTUALE_PART_TIME, d.percentualePartTime);
     }
     r.setTesto(b::BU_198, "I");
-    r.setTesto(b::BU_218, "1");
-    r.setDec(b::BU_48, Dec::daIntero(d.giorniRetribuiti != 0 ? d.giorniRetribuiti : 26));
+    r.setTesto(b::BU_STATO_RAPPORTO, "1");
+    r.setDec(b::BU_GG_ORE_RETRIBUITE,
+             Dec::daIntero(d.giorniRetribuiti != 0 ? d.giorniRetribuiti : 26));
     r.setDec(b::BU_IMPONIBILE_CONTRIBUTI, imponibileBusta(d));
     // The whole rate of the position at 719, the worker's share of it at 712.
     r.setDec(b::BU_ALIQUOTA, a.aliquotaLavoratore);

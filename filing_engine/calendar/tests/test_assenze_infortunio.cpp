@@ -127,7 +127,7 @@ TEST_F(InfortunioAnnoPrecedente, GiorniDiCarenzaDalCalendario) {
         std::string r = assenza;
         pds::setIntero(r.data(), as::AS_NUMERO, c.numero);
         std::string bb = b;
-        pds::setIntero(bb.data(), pds::buste::BU_110, c.fondo);
+        pds::setIntero(bb.data(), pds::buste::BU_CODICE_CASSA_EDILE, c.fondo);
         EXPECT_EQ(fnGiorniCarenzaNelMese('I', anag.data(), azienda.data(), par.data(), bb.data(),
                                          r.data()),
                   c.attesi);

@@ -237,7 +237,7 @@ TEST_F(CalendarioMese, UnGiornoGiaSegnatoNonCambia) {
 TEST_F(CalendarioMese, BustaAggiuntivaPrendeLaCessazioneDellUltimaBusta) {
     kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
     kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta(2024, 5, 5, 'B')
-                                                            .testo("BU_218", "5")
+                                                            .testo("BU_STATO_RAPPORTO", "5")
                                                             .data("BU_DATA_ASSUNZIONE", 2020, 1, 1)
                                                             .data("BU_DATA_CESSAZIONE", 2024, 5, 15)
                                                             .dati());

@@ -248,9 +248,9 @@ TEST_F(PermessiHandicap, BaseDalMesePrecedenteDopoLaFineDelPermesso) {
 }
 
 TEST_F(PermessiHandicap, CasiSenzaRiduzione) {
-    pds::setIntero(busta_.data(), bu::BU_110, 3);  // a building worker
+    pds::setIntero(busta_.data(), bu::BU_CODICE_CASSA_EDILE, 3);  // a building worker
     EXPECT_EQ(riduci(), "100.00 0.00");
-    pds::setIntero(busta_.data(), bu::BU_110, 0);
+    pds::setIntero(busta_.data(), bu::BU_CODICE_CASSA_EDILE, 0);
     pds::setTesto(busta_.data(), bu::BU_LIVELLO, "9");  // no contract entry
     EXPECT_EQ(riduci(), "100.00 0.00");
     pds::setTesto(busta_.data(), bu::BU_LIVELLO, "3");

@@ -173,7 +173,7 @@ TEST_F(SupportoDmag, BustaDiRiferimentoDiUnaCessazione) {
     std::string corrente = kal::testing::busta(2024, DIPENDENTE, 3, 'B', 1);
     pds::setData(corrente.data(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2023, 2, 1));
     pds::setData(corrente.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 31));
-    pds::setTesto(corrente.data(), bu::BU_218, "5");
+    pds::setTesto(corrente.data(), bu::BU_STATO_RAPPORTO, "5");
     pds::setData(dipendente_.data(), pds::dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2023, 2, 1));
     for (std::string* b : {&vecchia, &corrente}) {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", *b), 0);

@@ -126,7 +126,7 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
         std::memcpy(pds::posto(mtele.data(), pds::mtele::MT_LAVORATORE), lavoratore.data(),
                     lavoratore.size());
         auto b = busta(2024, numero, 3, c.genere)
-                     .testo("BU_218", std::string(1, c.stato218))
+                     .testo("BU_STATO_RAPPORTO", std::string(1, c.stato218))
                      .testo("BU_LETTERA_EVENTO", std::string(1, c.lettera1553));
         const std::string record = b.dati();
         if (c.bustaBaseAzienda)

@@ -172,7 +172,7 @@ TEST_F(DatiRetributivi, BustaDiCessazioneDelMese) {
                                  .intero("BU_NUMERO_POSIZIONE", 1)
                                  .dati();
     pds::setIntero(cessazione.data(), bu::BU_QUALIFICA_CIL, 1);
-    pds::setDec(cessazione.data(), bu::BU_437, dec("500"));
+    pds::setDec(cessazione.data(), bu::BU_IMPORTO_CESSAZIONE, dec("500"));
     pds::setDec(cessazione.data(), bu::BU_IMPORTO_451_CIL, dec("60"));
     pds::setDec(cessazione.data(), bu::BU_IMPORTO_CIL_1, dec("10"));
     kal::testing::aggiungiRecord("/usr/pag/0001/buste", cessazione);
@@ -301,7 +301,7 @@ TEST_F(DatiRetributivi, GiorniRetribuitiDellaBusta) {
                                                             .testo("TC_CONTRATTO", "  ")
                                                             .testo("TC_LIVELLO", " ")
                                                             .dati());
-    pds::setDec(busta.data(), bu::BU_48, dec("21.6"));
+    pds::setDec(busta.data(), bu::BU_GG_ORE_RETRIBUITE, dec("21.6"));
     for (const char* lettera : {"D", "E"}) {
         std::string companion(2048, ' ');
         chiaveBusta(companion, lettera);
@@ -341,7 +341,7 @@ TEST_F(DatiRetributivi, RecordMesePrecedenteDallaBusta) {
                                                             .testo("TC_CONTRATTO", "  ")
                                                             .testo("TC_LIVELLO", " ")
                                                             .dati());
-    pds::setDec(busta.data(), bu::BU_48, dec("21.6"));
+    pds::setDec(busta.data(), bu::BU_GG_ORE_RETRIBUITE, dec("21.6"));
     pds::setDec(nuovo.data(), ab::AB_NC_ORE_CONTRATTO, dec("38"));
     pds::setDec(nuovo.data(), ab::AB_NC_RETRIBUZIONE_TEORICA, dec("100"));
     chiaveBusta(nuovo, "E");

@@ -294,7 +294,7 @@ TEST_F(EventoPTA, CassaEdileAlPostoDeiRatei) {
     char importo[7];
     // 3,100 and 10 % of it over the 31 days of January, 14 days: no twelfth with a fund code.
     for (auto [codice, atteso] : {std::pair{5, "1540.00"}, {6, "1400.00"}}) {
-        pds::setIntero(busta.data(), bu::BU_110, codice);
+        pds::setIntero(busta.data(), bu::BU_CODICE_CASSA_EDILE, codice);
         sbImportoRetribuzionePersaPTA(azienda.data(), dipendente.data(), supplementari.data(),
                                       busta.data(), importo);
         EXPECT_EQ(Dec::carica(importo, 7).testo(2), atteso) << codice;

@@ -342,7 +342,7 @@ TEST_F(PeriodiDomestici, GiorniRetribuitiDellaBustaBaseUnaVolta) {
     std::string b = busta(2024, DIPENDENTE, 5, 'B')
                         .intero("BU_QUALIFICA", 1)
                         .testo("BU_PART_TIME", "F")
-                        .decimale("BU_48", "21.6")
+                        .decimale("BU_GG_ORE_RETRIBUITE", "21.6")
                         .decimale("BU_IMPONIBILE_CONTRIBUTI", "1000")
                         .data("BU_PERIODO_INIZIO", 2024, 5, 1)
                         .data("BU_PERIODO_FINE", 2024, 5, 31)

@@ -180,7 +180,7 @@ class RapportoDenuncia : public RicercheBuste {
         const std::string b = busta(2024, 5, mese, genere)
                                   .intero("BU_QUALIFICA", 1)
                                   .testo("BU_PART_TIME", partTime)
-                                  .testo("BU_218", std::string(1, stato))
+                                  .testo("BU_STATO_RAPPORTO", std::string(1, stato))
                                   .dati();
         aggiungiBusta(testing::CostruttoreRecord("buste").byte(0, b));
         std::string nc(2048, ' ');
@@ -429,15 +429,15 @@ TEST(VerificheLavoratore, CodiciEPosizioneDellaBusta) {
 }
 
 TEST_F(RicercheBuste, BustaContrassegnataDelMese) {
-    aggiungiBusta(busta(2024, 5, 3, 'A').testo("BU_218", "2"));
+    aggiungiBusta(busta(2024, 5, 3, 'A').testo("BU_STATO_RAPPORTO", "2"));
     const std::string dip = testing::CostruttoreRecord("dip").intero("DIP_NUMERO", 5).dati();
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 3, dip.data(), AZIENDA), 0);
-    aggiungiBusta(busta(2024, 5, 3, 'B').testo("BU_218", "1"));
+    aggiungiBusta(busta(2024, 5, 3, 'B').testo("BU_STATO_RAPPORTO", "1"));
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 3, dip.data(), AZIENDA), 1);
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 3, dip.data(), 1, AZIENDA), 1);
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 4, dip.data(), AZIENDA), 0);
     // A flagged payslip of a kind other than A and B does not count.
-    aggiungiBusta(busta(2024, 5, 4, 'C').testo("BU_218", "1"));
+    aggiungiBusta(busta(2024, 5, 4, 'C').testo("BU_STATO_RAPPORTO", "1"));
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 4, dip.data(), AZIENDA), 0);
 }
 

@@ -75,7 +75,7 @@ TEST(DataSettimanaSenzaBusta, RisaleAlSabatoEUnaDataVuotaRestaVuota) {
             .intero("BU_MESE", 3)
             .testo("BU_GENERE", c.genere)
             .intero("BU_NUMERO", c.numero)
-            .testo("BU_218", std::string(1, c.stato));
+            .testo("BU_STATO_RAPPORTO", std::string(1, c.stato));
         if (c.inizioPeriodo) b.data("BU_PERIODO_INIZIO", 2024, 3, c.inizioPeriodo);
         EXPECT_EQ(fnDataSettimanaSenzaBusta(azienda.data(), b.dati().data()), c.attesa);
     }

@@ -247,7 +247,7 @@ TEST_F(RetribuzioneTeorica, ParteCassaEdile) {
     pds::setDec(secondo.data(), pds::tabcae::TCE3_PERC_AGGIUNTIVA, dec("0"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabcae", principale.substr(0, 2048)), 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabcae", secondo.substr(0, 2048)), 0);
-    pds::setIntero(busta_.data(), bu::BU_110, 12);
+    pds::setIntero(busta_.data(), bu::BU_CODICE_CASSA_EDILE, 12);
     causa(201, 'S', ' ', "0", "PAGA  ", '2');       // fund class 'G', month-bound
     causa(202, ' ', ' ', "0", "PAGA  ", '4', "5");  // raised by the fund at 5 %
     voce(201, 'C', "100");
@@ -257,7 +257,7 @@ TEST_F(RetribuzioneTeorica, ParteCassaEdile) {
                              voci_.data(), fondo.data(), nullptr, scala_.data());
     // 100 x 12 % + 200 x 5 %.
     EXPECT_EQ(valore(fondo), "22.00");
-    pds::setIntero(busta_.data(), bu::BU_110, 13);  // no such table
+    pds::setIntero(busta_.data(), bu::BU_CODICE_CASSA_EDILE, 13);  // no such table
     sbRetribuzioneCassaEdile(parametri_.data(), azienda_.data(), dipendente_.data(), busta_.data(),
                              voci_.data(), fondo.data(), nullptr, scala_.data());
     EXPECT_EQ(valore(fondo), "0.00");

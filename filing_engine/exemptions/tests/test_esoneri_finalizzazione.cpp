@@ -337,7 +337,7 @@ TEST_F(PostingEsonero, DL76RidottoAlloSpazioRimasto) {
             a.cancella(dl76);
             ASSERT_EQ(a.aggiungi(dl76), 0);
         }
-        pds::setIntero(busta.data(), pds::buste::BU_112, 3);
+        pds::setIntero(busta.data(), pds::buste::BU_CENTRO_COSTO, 3);
         pds::setIntero(busta.data(), pds::buste::BU_POSIZIONE_INPS, 1);
         std::string ril(2048, '\0');
         pds::setTesto(ril.data(), ri::RIL_TIPO, "A");

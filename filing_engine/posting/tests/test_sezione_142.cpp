@@ -204,7 +204,7 @@ TEST_F(Sezione142, OreDelleBusteCollegateDiTipoM) {
     carattere(dipendente_, dp::DIP_664, 'N');
     pds::setTesto(dipendente_.data(), dp::DIP_CONTRATTO_TABCO, "01");
     carattere(busta_, bu::BU_MALATTIA, 'S');
-    pds::setIntero(busta_.data(), bu::BU_112, 4);
+    pds::setIntero(busta_.data(), bu::BU_CENTRO_COSTO, 4);
     kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
                                                             .testo("TC_TIPO", "3")
                                                             .testo("TC_CONTRATTO", "01")

@@ -96,7 +96,7 @@ class SospensioneCovidBusta : public ::testing::Test {
                     .intero("BU_MESE", 3)
                     .testo("BU_GENERE", "B")
                     .dati();
-        salvaDec(busta.data(), pds::buste::BU_705, "70");
+        salvaDec(busta.data(), pds::buste::BU_RITENUTE_INPS, "70");
         salvaDec(busta.data(), pds::buste::BU_BASE_SOLIDARIETA, "10");
         std::vector<char> altri(2048, 0);
         labor::files::fnLAVAccessoAltriDatiBustaW32(busta.data(), altri.data(),

@@ -62,7 +62,7 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
                             .intero("BU_MESE", 3)
                             .testo("BU_GENERE", "A")
                             .intero("BU_NUMERO", 1)
-                            .decimale("BU_663", "50")
+                            .decimale("BU_IMPONIBILE_TFR_MESE", "50")
                             .dati();
     kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
     std::string altri = CostruttoreRecord("abuste").dati();

@@ -58,7 +58,7 @@ class CausaliTainqcoe : public ::testing::Test {
         presenza(4, "MAO", 0, "5");
         presenza(5, "XXX", 77, "3");
         presenza(6, "FER", 12, "8");
-        pds::setDec(ctx.busta(), bu::BU_39, testing::dec("160"));
+        pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, testing::dec("160"));
     }
     void classificazione(int codice, const char* mensile, const char* orario) {
         std::string r(static_cast<std::size_t>(tq::tracciato.lunghezza), '\0');

@@ -71,7 +71,7 @@ class VociValutazione : public ::testing::Test {
         pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("2143.04"));
         pds::setDec(b, bu::BU_PAGA_ORARIA, dec("12.38751"));
         pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("82.42462"));
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setIntero(b, bu::BU_GIORNI, 21);
     }
     ~VociValutazione() override { valoriModulo().flagValuta = 0; }

@@ -114,7 +114,7 @@ class SviluppoCig : public ::testing::Test {
         pds::setLettera(a, di::DIP_QUATTORDICESIMA, 'S');
         pds::setData(a, di::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
         char* b = ctx_.busta();
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
         pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
         pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));

@@ -76,7 +76,7 @@ TEST(BonusPartTimeRiga, ContributoIvsDatorialeSullaQuotaNonLavorata) {
         pds::setDec(s, da::DA_BASE_MENSILE, d(c.pagaRiferimento));
         pds::setData(s, da::DA_FINE_RAPPORTO, c.finePeriodo);
         if (c.percentualeCassaEdile != nullptr) {
-            pds::setIntero(b, bu::BU_110, 1);
+            pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 1);
             d(c.percentualeCassaEdile).salva(ctx->tabelle.cassaEdile.percentualeAggiuntiva, 7);
         }
         prova::riga(ctx.get(), 0, 'C', 10700, "BONUSP");

@@ -38,10 +38,10 @@ class ControlloAspi : public ::testing::Test {
     char casella(const char* tipoCessazione, const char* motivo, const char* contribuzione) {
         busta_.setTesto(bu::BU_198, tipoCessazione);
         busta_.setTesto(bu::BU_MOTIVO_CESSAZIONE, motivo);
-        busta_.setTesto(bu::BU_1572, "X");
+        busta_.setTesto(bu::BU_ASPI_FINE_RAPPORTO, "X");
         pds::setTesto(nc_.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, contribuzione);
         fnControllaASpIFineRapporto(anagrafica_.dati(), busta_.dati(), nc_.data());
-        return pds::lettera(busta_.dati(), bu::BU_1572);
+        return pds::lettera(busta_.dati(), bu::BU_ASPI_FINE_RAPPORTO);
     }
 
     testing::RadiceTemporanea radice_;

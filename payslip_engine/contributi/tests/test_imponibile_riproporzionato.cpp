@@ -38,8 +38,8 @@ class ImponibileRiproporzionato : public ::testing::Test {
         pds::setDec(b, bu::BU_CONTINGENZA, dec("500"));
         pds::setDec(b, bu::BU_SCATTI, dec("100"));
         pds::setIntero(b, bu::BU_GIORNI, 20);
-        pds::setDec(b, bu::BU_39, dec("160"));
-        pds::setDec(b, bu::BU_677, dec("2450.00"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, dec("160"));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2450.00"));
     }
     ~ImponibileRiproporzionato() override { valoriModulo().flagValuta = 0; }
 
@@ -79,7 +79,7 @@ TEST_F(ImponibileRiproporzionato, ElementiPerBaseDiPaga) {
         {"part-timer without a mode", '3', ' ', ' ', "86.5", "0.00"},
         {"no pay basis", ' ', ' ', ' ', "0", "0.00"},
     };
-    pds::setDec(ctx.busta(), bu::BU_48, dec("15"));
+    pds::setDec(ctx.busta(), bu::BU_GG_ORE_RETRIBUITE, dec("15"));
     for (const Caso& c : casi) {
         char* a = ctx->anagraficaDipendente;
         pds::setLettera(a, di::DIP_CLASSE_ORARIO, c.base);
@@ -89,7 +89,7 @@ TEST_F(ImponibileRiproporzionato, ElementiPerBaseDiPaga) {
         pds::setLettera(a, di::DIP_1452, std::string(c.oreFisse) == "0" ? 'N' : 'S');
         EXPECT_EQ(calcola(), c.atteso) << c.perche;
     }
-    EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_677), "2450.00");
+    EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "2450.00");
 }
 
 TEST_F(ImponibileRiproporzionato, RighePerClasseDiAssoggettamento) {

@@ -104,7 +104,7 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
         pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
         pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
         pds::setDec(b, bu::BU_ALIQUOTA_2, dec("37.43"));
-        pds::setDec(b, bu::BU_677, dec("2150"));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2150"));
         pds::setDec(b, bu::BU_TOTALE_LORDO, dec("2150"));
         tabella_ = passiContributiINPS();
         for (auto& p : passiContributiINPS().passi)
@@ -154,7 +154,7 @@ TEST_F(RitenuteRiduzioneIVS, LeVociDiAssoggettamento7EntranoNelleRitenute) {
         Dec{}.salva(ctx_->valutazione.totaleAssoggettamento7, 7);
         if (c.codice != 0) riga(c.codice, c.segno, c.importo);
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
-        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_705).testo(2), c.ritenute);
+        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS).testo(2), c.ritenute);
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(RitenuteRiduzioneIVS, LaRiduzioneDelPassoContributiviEntraNelleRitenuteUn
         }
         riduzioneDelPasso = c.dalPasso;
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
-        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_705).testo(2), c.ritenute);
+        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS).testo(2), c.ritenute);
         // The items' total of the valuation is left as it was.
         const Dec attesa = (c.altraVoce != nullptr ? dec(c.altraVoce) : Dec{}) -
                            (c.valutata != nullptr ? dec(c.valutata) : Dec{});

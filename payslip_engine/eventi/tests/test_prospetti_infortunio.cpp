@@ -321,7 +321,7 @@ class ProspettiInfortunioEdile : public ProspettiInfortunio {
         pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_MESE, 3);
-        pds::setIntero(b, bu::BU_110, 3);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 3);
         pds::setDec(b, bu::BU_PAGA_ORARIA, dec("11.20"));
         pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("89.60"));
         ctx_->meseRiferimento = 3;

@@ -85,7 +85,7 @@ class FestivitaInfortunioEdile : public ::testing::Test {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_DIPENDENTE, 12);
         pds::setIntero(b, bu::BU_MESE, 4);
-        pds::setIntero(b, bu::BU_110, 5);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 5);
         pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("80"));
         ctx_->meseRiferimento = 4;
 

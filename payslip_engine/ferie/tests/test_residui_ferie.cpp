@@ -139,7 +139,7 @@ class ResiduiFerie : public ::testing::Test {
         pds::setLettera(a, di::DIP_672, 'G');
         pds::setDec(a, di::DIP_ORE_GIORNALIERE, testing::dec("8"));
         char* b = ctx_.busta();
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setIntero(b, bu::BU_QUALIFICA, 1);
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }

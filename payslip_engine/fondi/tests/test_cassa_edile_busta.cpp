@@ -75,7 +75,7 @@ TEST_F(CassaEdileBusta, FuoriDalContrattoEdileNessunaFinestra) {
     // No host is bound: a call would answer -1 and the set-up would refuse the payslip.
     EXPECT_EQ(fnImpostaCassaEdileBusta(ctx_.get(), altri_.data()), 0);
     const char* b = ctx_.busta();
-    EXPECT_EQ(pds::intero(b, bu::BU_110), 21);
+    EXPECT_EQ(pds::intero(b, bu::BU_CODICE_CASSA_EDILE), 21);
     EXPECT_EQ(pds::intero(b, bu::BU_POSIZIONE_INPS), 3);
     EXPECT_EQ(pds::intero(b, bu::BU_CODICE_168), 4);
     EXPECT_EQ(pds::lettera(b, bu::BU_MODO_CASSA_EDILE), '3');
@@ -122,7 +122,7 @@ TEST_F(CassaEdileBusta, DittaCheMostraLaFinestraAChiNonHaTabella) {
     // The window is asked (no host: refused), and the table the host left at "to be chosen" is
     // none again.
     EXPECT_EQ(fnImpostaCassaEdileBusta(ctx_.get(), altri_.data()), 1);
-    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_110), 0);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE), 0);
     EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_237), 0);
 }
 

@@ -152,7 +152,7 @@ TEST(InfortunioEdileTabella, CoefficienteEOpzioneDallaTabellaDellaBusta) {
     } casi[] = {{21, "0.60", '3'}, {0, "0.00", ' '}, {22, "0.00", ' '}};
     for (const Caso& c : casi) {
         scriviDec(ctx->infortunioEdile.coefficienteInfed, "9.99");
-        pds::setIntero(ctx.busta(), bu::BU_110, c.tabella);
+        pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, c.tabella);
         sbCaricaValoriInfortunioEdile(ctx.get());
         EXPECT_EQ(Dec::carica(ctx->infortunioEdile.coefficienteInfed, 7).testo(2), c.coefficiente)
             << c.tabella;

@@ -61,7 +61,7 @@ void lavoratore(prova::Contesto& ctx, int codice) {
     pds::setDec(a, dip::DIP_ORE_GIORNALIERE, d("8"));
     pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, d("173"));
     char* b = ctx.busta();
-    pds::setIntero(b, bu::BU_110, codice);
+    pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, codice);
     pds::setDec(b, bu::BU_PAGA_ORARIA, d("11.50"));
 }
 void rigaEldis(prova::Contesto& ctx, int n, const char* importo) {
@@ -163,7 +163,7 @@ TEST_F(PagaOrariaEldis, IlPassoMalattiaDellaCassaEdileCalcolaLaBase) {
     lavoratore(ctx, TABELLA);
     rigaEldis(ctx, 0, "40.00");
     d("8").salva(ctx->malattiaFondi.totaleProspettiMalattia, 7);
-    pds::setDec(ctx.busta(), bu::BU_39, d("152"));
+    pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, d("152"));
     pds::setDec(ctx.busta(), bu::BU_IMPORTO_ORDINARIO_EFFETTIVO, d("1748.00"));
     char ore[7];
     d("16").salva(ore, 7);

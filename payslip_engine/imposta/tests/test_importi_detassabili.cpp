@@ -94,9 +94,9 @@ TEST_F(ImportiDetassabili, ProporzioneAlTempoLavorato) {
     pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
     pds::setData(a, di::DIP_DATA_ASSUNZIONE, 0);
     char* b = ctx_.busta();
-    pds::setDec(b, bu::BU_39, dec("150"));
+    pds::setDec(b, bu::BU_ORE_LAVORATE, dec("150"));
     pds::setIntero(b, bu::BU_GIORNI, 22);
-    pds::setDec(b, bu::BU_48, dec("13"));
+    pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("13"));
     struct Caso {
         const char* nome;
         char tipoPaga, giorniMese;
@@ -123,7 +123,7 @@ TEST_F(ImportiDetassabili, ProporzioneAlTempoLavorato) {
     // The whole month paid: the flag 'S' leaves the amount whole.
     pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
     pds::setLettera(a, di::DIP_664, 'S');
-    pds::setDec(b, bu::BU_48, dec("26"));
+    pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("26"));
     char v[7];
     dec("520").salva(v, 7);
     fnProporzionaGiorniLavorati(13, ctx_.get(), b, v, 0);
@@ -133,7 +133,7 @@ TEST_F(ImportiDetassabili, ProporzioneAlTempoLavorato) {
     // hiring the 40 hours paid, 80.00.
     pds::setDec(a, di::DIP_305, dec("80"));
     pds::setLettera(a, di::DIP_1452, 'S');
-    pds::setDec(b, bu::BU_48, dec("40"));
+    pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("40"));
     dec("346").salva(v, 7);
     fnProporzionaGiorniLavorati(13, ctx_.get(), b, v, 0);
     EXPECT_EQ(core::Dec::carica(v, 7).testo(2), "160.00");

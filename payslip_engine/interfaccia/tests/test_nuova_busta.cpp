@@ -212,7 +212,7 @@ TEST_F(NuovaBusta, OrdineDeiPassiEGiorniDiUnAssuntoNelMese) {
         EXPECT_LT(posizione(ordine[i - 1]), posizione(ordine[i]));
         EXPECT_LT(posizione(ordine[i]), static_cast<std::ptrdiff_t>(registro.eseguiti.size()));
     }
-    EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_218), '1');
+    EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_STATO_RAPPORTO), '1');
     EXPECT_EQ(pds::data(ctx.busta(), bu::BU_DATA_ASSUNZIONE), core::numeroGiorno(2024, 3, 10));
 }
 

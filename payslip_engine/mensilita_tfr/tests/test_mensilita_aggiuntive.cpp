@@ -567,7 +567,7 @@ TEST_F(MensilitaAggiuntive, TredicesimaRivalutataDalCalcoloDelleCausali) {
     prova::scriviDefinizioni({tredicesima});
     progressivi(11, 5);
     mese(12);
-    pds::setLettera(ctx.busta(), bu::BU_106, 'S');
+    pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, 'S');
     EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
     ASSERT_NE(rigaDi("TREDI "), nullptr);
     // The contract's December increase reaches the pay elements after the 13th was first set:
@@ -627,7 +627,7 @@ TEST_F(MensilitaAggiuntive, LaChiusuraDelCalcoloAggiungeLaQuotaTredicesima) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", s.immagine()), 0);
     progressivi(11, 5);
     mese(12);
-    pds::setLettera(ctx.busta(), bu::BU_106, 'S');
+    pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, 'S');
     EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
     fnCalcolaCausaliBusta(ctx.get(), ctx->altriDatiBusta, 0);
     ASSERT_NE(rigaDi("TREDI "), nullptr);

@@ -223,8 +223,8 @@ TEST_F(CausaliFoglioPresenze, LaMalattiaDiFebbraioVaAlProspetto) {
     setenv("KAL_HOME", home.c_str(), 1);
     ctx_->modoCalcolo = 1;
     char* b = ctx_.busta();
-    pds::setIntero(b, bu::BU_112, 3);
-    pds::setLettera(b, bu::BU_1719, 'N');
+    pds::setIntero(b, bu::BU_CENTRO_COSTO, 3);
+    pds::setLettera(b, bu::BU_FONDO_SOLIDARIETA, 'N');
     testing::PromptScriptato prompt;
     int righe = 0;
     EXPECT_EQ(genera(&righe, 0), 0);

@@ -271,9 +271,9 @@ TEST_P(GiorniDelFoglio, GiorniEVociDelMese) {
     if (c.febbraio) foglio(2024, 2, {});
     calcola();
     const char* b = ctx_.busta();
-    EXPECT_EQ(pds::dec(b, bu::BU_48).testo(2), c.giorniPagati);
+    EXPECT_EQ(pds::dec(b, bu::BU_GG_ORE_RETRIBUITE).testo(2), c.giorniPagati);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_1785), 0);
-    EXPECT_EQ(pds::intero(b, bu::BU_46), c.settimane);
+    EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), c.settimane);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSENZA_PRECEDENTE), 0);
     EXPECT_EQ(pds::intero(ctx_->altriDatiBusta, ab::AB_GIORNI_CONTRATTO_MESE),
               c.giorniContrattoMese);

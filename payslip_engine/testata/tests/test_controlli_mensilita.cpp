@@ -93,7 +93,7 @@ TEST_F(ControlliMensilita, VoceInseritaAMano) {
         SCOPED_TRACE(c.nome);
         bustaFebbraio(c.aggiornata);
         pds::setLettera(ctx->recordDitta, dt::DT_TREDICESIMA, c.flag13);
-        pds::setLettera(ctx.busta(), bu::BU_1920, c.cessazione ? 'S' : 'N');
+        pds::setLettera(ctx.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, c.cessazione ? 'S' : 'N');
         pds::setIntero(ctx.busta(), bu::BU_MESE, c.flag13 == ' ' ? 12 : 3);
         // The 14th's kind is the payslip's, so only the month differs.
         pds::setLettera(ctx->recordDitta, dt::DT_QUATTORDICESIMA_IN_BUSTA, 'B');
