@@ -188,7 +188,8 @@ void sbScriviRigaDm10Virtuale(char* /*stampa*/, int fd, const char* /*atele*/, c
             std::memcpy(codice, " -- ", LUNGHEZZA_CODICE);
         }
         aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
-        for (const pds::Campo* c : {&tr::TR_1308, &tr::TR_1448})
+        for (const pds::Campo* c :
+             {&tr::TR_IMPORTO_ULTERIORE_BUSTA, &tr::TR_ALIQUOTA_ENTE_SPETTACOLO})
             if (pds::dec(teleR, *c).segno() > 0) aliquota += pds::dec(teleR, *c);
     } else {
         lato = pds::lettera(riga, rq::RQ_TIPO) == 'A' ? 'D' : 'C';

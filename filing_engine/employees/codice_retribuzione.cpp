@@ -101,7 +101,7 @@ int fnImpostaCodiceNR00(const char* parametri, const char* mtele, char* teleR,
                 if (!haSettimanaDiTipo(teleR, "X2")) {
                     pds::setIntero(teleR, tr::TR_GIORNI_RETRIBUITI, 0);
                     pds::setIntero(teleR, tr::TR_SETTIMANE, 0);
-                    pds::setIntero(teleR, tr::TR_825, 0);
+                    pds::setIntero(teleR, tr::TR_GIORNI_PAGATI, 0);
                     pds::setDec(teleR, tr::TR_827, core::Dec{});
                 }
             }

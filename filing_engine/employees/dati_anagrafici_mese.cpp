@@ -353,8 +353,9 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     if (!email.empty())
         std::memcpy(pds::posto(r, mt::MT_EMAIL), email.data(),
                     std::min<std::size_t>(email.size(), mt::MT_EMAIL.lunghezza));
-    std::memcpy(pds::posto(r, mt::MT_341), pds::posto(dipendente, dp::DIP_1405), 12);
-    std::memcpy(pds::posto(r, mt::MT_353), pds::posto(dipendente, dp::DIP_76),
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_ABITAZIONE), pds::posto(dipendente, dp::DIP_1405),
+                12);
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_CELLULARE), pds::posto(dipendente, dp::DIP_76),
                 dp::DIP_76.lunghezza);
     // Contract table.
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
@@ -619,7 +620,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                                                 "/usr/pag/base/tabass", assicurativa.data(),
                                                 1) <= 0)
             return 1;
-        std::memcpy(pds::posto(r, mt::MT_146),
+        std::memcpy(pds::posto(r, mt::MT_TABELLA_ANF),
                     pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
         std::memcpy(pds::posto(r, mt::MT_149), pds::posto(busta, bu::BU_116), 2);
         std::memcpy(pds::posto(r, mt::MT_151), pds::posto(busta, bu::BU_154), 2);

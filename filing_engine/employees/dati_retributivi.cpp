@@ -607,7 +607,7 @@ int fnCostruisciDatiRetributiviLavoratore(
 
     if (esito == 0) {
         pds::setTesto(r, tr::TR_1399, "N");
-        pds::setTesto(r, tr::TR_1827, "N");
+        pds::setTesto(r, tr::TR_ESONERO_DIMEZZATO, "N");
         impostaSegno834(parametri, recordAzienda, busta, recordLavoratore, causali, r);
         if (fnIsCategoriaSenzaOreContratto(pds::posto(r, tr::TR_CATEGORIA)) == 1)
             pds::setDec(recordLavoratore, pds::mtele::MT_ORE_CONTRATTO, Dec{});
@@ -652,8 +652,10 @@ int fnCostruisciDatiRetributiviLavoratore(
                     fnPostaELAMImporto(parametri, r, dipendente, elam);
                 }
                 aggiungiImponibile(r, cessazione.a1);
-                pds::setDec(r, tr::TR_1322, pds::dec(r, tr::TR_1322) + cessazione.a2);
-                if (!cessazione.a6.zero()) pds::setDec(r, tr::TR_1308, cessazione.a6);
+                pds::setDec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA,
+                            pds::dec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA) + cessazione.a2);
+                if (!cessazione.a6.zero())
+                    pds::setDec(r, tr::TR_IMPORTO_ULTERIORE_BUSTA, cessazione.a6);
                 if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S"))
                     pds::setDec(r, tr::TR_1672, pds::dec(r, tr::TR_1672) + cessazione.a4);
             }
@@ -836,7 +838,7 @@ int fnCostruisciDatiRetributiviLavoratore(
         if (spettacolo530o1831(dipendente) && settimaneMesePrecedente(recordAzienda)) {
             pds::setDec(r, tr::TR_ORE_MESE, Dec{});
             pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, 0);
-            pds::setIntero(r, tr::TR_825, 0);
+            pds::setIntero(r, tr::TR_GIORNI_PAGATI, 0);
             pds::setDec(r, tr::TR_827, Dec{});
             pds::setIntero(r, tr::TR_SETTIMANE, 0);
         }

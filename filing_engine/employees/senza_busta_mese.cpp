@@ -475,9 +475,9 @@ int DipendenteSenzaBusta::passiDatati() {
             pds::intero(dicembre.data(), mt::MT_GIORNO_CESSAZIONE) != 0 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 12, nullptr) == 1 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 11, totale) == 1 && preambolo()) {
-            pds::setDec(
-                teleP_.data(), tp::TP_728,
-                pds::dec(teleP_.data(), tp::TP_728) + Dec::carica(totale, LUNGHEZZA_DECIMALE));
+            pds::setDec(teleP_.data(), tp::TP_IMPORTO_CF30,
+                        pds::dec(teleP_.data(), tp::TP_IMPORTO_CF30) +
+                            Dec::carica(totale, LUNGHEZZA_DECIMALE));
             fnPostaVociFondoTFR(parametri_, mtele_.data(), "CF30", totale, 0);
             contenuto_ |= CONTENUTO_TELE_P;
         }
@@ -707,7 +707,7 @@ int DipendenteSenzaBusta::ricalcoloMassimali2022() {
     Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
     if (codiceNR00(teleR.data())) {
         fnCreaCalendarioMeseVuoto(parametri_, teleR.data());
-        pds::setIntero(teleP_.data(), tp::TP_1282,
+        pds::setIntero(teleP_.data(), tp::TP_QUALIFICA,
                        pds::intero(dipendente_, dp::DIP_CODICE_QUALIFICA));
         sbImpostaIndicatoreSezione(INDICATORE_SPETTACOLO);
     }
@@ -880,7 +880,7 @@ int DipendenteSenzaBusta::faseFinale() {
         } else if (fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) != 0 ||
                    fnIsCategoriaSpettacoloSY_SX_SZ(categoria) != 0) {
             riscriviTeleR();
-            pds::setIntero(teleP_.data(), tp::TP_1282,
+            pds::setIntero(teleP_.data(), tp::TP_QUALIFICA,
                            pds::intero(dipendente_, dp::DIP_CODICE_QUALIFICA));
             sbImpostaIndicatoreSezione(INDICATORE_SPETTACOLO);
         }

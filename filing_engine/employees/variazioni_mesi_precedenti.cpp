@@ -70,7 +70,7 @@ constexpr IndicatoreCopiato INDICATORI_COPIATI[] = {
     {77, &tr::TR_INDICATORI_SEZIONE_2, 139},
     {80, &tr::TR_INDICATORI_SEZIONE_2, 142},
     // Area byte 95 goes to the first byte of the rate at 1308, just past the second row.
-    {95, &tr::TR_1308, 0}};
+    {95, &tr::TR_IMPORTO_ULTERIORE_BUSTA, 0}};
 
 constexpr int PRIMO_ANNO = 2020, PRIMO_MESE_2020 = 2;
 

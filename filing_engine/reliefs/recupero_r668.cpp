@@ -62,8 +62,9 @@ constexpr int INDICATORE_R668 = 47;
 constexpr int TIPO_ESONERO_R668 = 6;
 
 // Worker's tele_r record: the amounts of the last computation, in the order A, B, E, D, C.
-constexpr const pds::Campo* TR_PARTI[] = {&tr::TR_1581, &tr::TR_1588, &tr::TR_1595, &tr::TR_1602,
-                                          &tr::TR_1609};
+constexpr const pds::Campo* TR_PARTI[] = {
+    &tr::TR_CONTRIBUTI_CAPIENZA, &tr::TR_QUOTA_LAVORATORE_CAPIENZA, &tr::TR_PRIMA_PARTE_CAPIENZA,
+    &tr::TR_SECONDA_PARTE_CAPIENZA, &tr::TR_TOTALE_TELE_S_CAPIENZA};
 
 constexpr int NOVEMBRE_2017 = 2017 * 12 + 11;
 constexpr int DICEMBRE_2017 = 2017 * 12 + 12;

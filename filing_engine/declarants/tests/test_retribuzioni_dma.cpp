@@ -296,7 +296,7 @@ TEST_F(RetribuzioniDma, PercentualePartTimeDelMese) {
         ASSERT_EQ(fnCostruisciRecordTeleRDma(lavoratore.data(), parametri.data(), dmaditte.data(),
                                              dmadip.data(), dipendente.data(), b.data()),
                   0);
-        EXPECT_EQ(importo(retribuzione(), tr::TRI_95), c.atteso);
+        EXPECT_EQ(importo(retribuzione(), tr::TRI_PERCENTUALE_PART_TIME), c.atteso);
     }
 }
 

@@ -283,7 +283,7 @@ TEST_F(SezioniSpettacolo, SezioniDallaBusta) {
         sbSezioniSpettacoloDaBusta(chiave.data(), teleP.data(), parametri.data(), azienda.data(),
                                    dipendente.data(), busta.data(), altriDati.data(), voci.data()),
         0);
-    EXPECT_EQ(pds::intero(teleP.data(), pds::tele_p::TP_1282), 5);
+    EXPECT_EQ(pds::intero(teleP.data(), pds::tele_p::TP_QUALIFICA), 5);
     EXPECT_EQ(MarcatoreCategoriaSpettacolo, 'S');
     const auto records = prova::tutti("/usr/lav/0001/tele_s");
     ASSERT_EQ(records.size(), 2u);

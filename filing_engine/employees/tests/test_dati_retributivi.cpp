@@ -179,7 +179,7 @@ TEST_F(DatiRetributivi, BustaDiCessazioneDelMese) {
     ASSERT_EQ(costruisci(), 0);
     const std::string r = teleR();
     EXPECT_EQ(pds::dec(r.data(), tr::TR_IMPONIBILE), dec("2500"));
-    EXPECT_EQ(pds::dec(r.data(), tr::TR_1322), dec("50"));
+    EXPECT_EQ(pds::dec(r.data(), tr::TR_IMPORTO_AGGIUNTO_BUSTA), dec("50"));
     // A payslip given its taxable pay is not the month's own: nothing is taken twice.
     kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
     char dato[7];
@@ -211,7 +211,7 @@ TEST_F(DatiRetributivi, ImponibileDelMeseEVoci) {
         const std::string r = teleR();
         EXPECT_EQ(pds::dec(r.data(), tr::TR_IMPONIBILE), dec(c.imponibile));
         EXPECT_EQ(pds::testo(r.data(), tr::TR_1399), "N");
-        EXPECT_EQ(pds::testo(r.data(), tr::TR_1827), "N");
+        EXPECT_EQ(pds::testo(r.data(), tr::TR_ESONERO_DIMEZZATO), "N");
     }
 }
 

@@ -383,7 +383,7 @@ TEST(ImportiEventi, GruppiDellaMascheraEMeseProprio) {
     EXPECT_EQ(fnHaImportiEventi(record.data(), 0, 0), 0);
     EXPECT_EQ(fnHaImportiEventi(record.data(), 0, 1), 1) << "only the month's own figures";
     importo(pds::tele_r::TR_QUOTA_ESONERO, "0");
-    importo(pds::tele_r::TR_1778, "3");
+    importo(pds::tele_r::TR_DESTINAZIONE_ESONERO, "3");
     EXPECT_EQ(fnHaImportiEventi(record.data(), 0, 1), 1);
     imposta(fnOffsetImportoEvento6(12), "4");  // further amount of group 12
     EXPECT_EQ(fnHaImportiEventi(record.data(), 2048, 0), 1);

@@ -93,7 +93,7 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
                                       zeri.data(), zeri.data()),
                   0);
         const char* p = teleP.data();
-        EXPECT_EQ(importo(p, tp::TP_444), "50.00");
+        EXPECT_EQ(importo(p, tp::TP_BASE_CALCOLO_TFR), "50.00");
         EXPECT_EQ(IndicatoriSezioniLavoratore[20], 'S');
         EXPECT_EQ(pds::testo(p, tp::TP_FONDO_486), c.copiati ? "AB" : std::string(2, '\0'));
         EXPECT_EQ(importo(p, tp::TP_FONDO_IMPORTO), c.copiati ? "100.00" : "0.00");

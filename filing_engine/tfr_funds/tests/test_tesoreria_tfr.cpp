@@ -269,7 +269,7 @@ TEST_F(TesoreriaTfr, PF30DallaSchedaNumerica) {
             sbPostaPF30AccantonamentoTFR(teleP.data(), par.data(), dip.data());
         EXPECT_EQ(dec(teleP, tp::TP_PF30), c.pf30);
         EXPECT_EQ(postato("PF30"), c.pf30);
-        EXPECT_EQ(dec(teleP, tp::TP_728), c.negativo);
+        EXPECT_EQ(dec(teleP, tp::TP_IMPORTO_CF30), c.negativo);
     }
 }
 
