@@ -105,7 +105,7 @@ char flagFondoEdile(const char* busta, const pds::Campo& flag) {
 }
 
 bool testOrario(const char* dipendente, const char* azienda, const char* assenza) {
-    return pds::lettera(azienda, pds::ditte::DT_424) == 'S' &&
+    return pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
            fnVerificaOrarioContratto(dipendente, assenza) == 1;
 }
 

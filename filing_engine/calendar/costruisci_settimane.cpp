@@ -168,8 +168,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     const bool uniemensCig = (modo & SETTIMANE_UNIEMENS_CIG) != 0;
     const bool sportSpettacolo = annoParametri(parametri) >= ANNO_GIORNI_SPORT_SPETTACOLO &&
                                  fnIsTipoLavoratoreSportSpettacolo(mtele) != 0;
-    const bool presenze = pds::lettera(azienda, dt::DT_424) == 'S';
-    const bool periodoAzienda = pds::lettera(azienda, dt::DT_569) == 'S';
+    const bool presenze = pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
+    const bool periodoAzienda = pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) == 'S';
     ArchiviPresenze archivi;
     if (presenze) {
         const std::string percorso = fmt::format("/usr/pag/{:04d}/pres", codiceAzienda);

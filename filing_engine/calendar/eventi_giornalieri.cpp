@@ -320,7 +320,7 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
     Evento ev{azienda, parametri, dipendente, denuncia, busta, causali, flagClassi, classi};
     ev.fonte = fonte;
     ev.indice = indice;
-    ev.conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
+    ev.conOrari = pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
     ev.orario = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1' ||
                 fnIsPartTimeTipoR(dipendente, busta) != 0;
     ev.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;

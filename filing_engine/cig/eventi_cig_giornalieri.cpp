@@ -126,8 +126,8 @@ GenereEvento genereEvento(const char* parametri, const char* evento, bool prorog
     if (diretto && (tipo == 9 || tipo == 10 || tipo == 13 || tipo == 14) && massimale)
         bit(g.qualificatori, 23);
     if (tipo15_18(tipo)) bit(g.qualificatori, 32 + 12);
-    const bool nuovoSistema =
-        fnIsPeriodoDaMarzo2017(parametri) == 1 && *pds::posto(evento, ec::EC_265) == 'X';
+    const bool nuovoSistema = fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+                              *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) == 'X';
     if (!nuovoSistema) return g;
     bit(g.qualificatori, 8);
     if (*pds::posto(evento, ec::EC_257) == 'S') bit(g.qualificatori, 1);
@@ -276,7 +276,8 @@ void postaVociEvento(const char* mtele, const char* parametri, const char* azien
                             causa, evento);
     if (tipo >= 1 && tipo <= 5)
         sbPostaVoceCodice(parametri, mtele, busta, tipo == 1 || tipo == 3 ? "9001" : "9002",
-                          pds::posto(evento, ec::EC_41), pds::posto(evento, ec::EC_56), campo);
+                          pds::posto(evento, ec::EC_DESCRIZIONE), pds::posto(evento, ec::EC_56),
+                          campo);
 }
 
 }  // namespace

@@ -479,7 +479,8 @@ int fnStampaPosizioneDm10Virtuale(char* stampa, const char* recordAzienda, const
                 }
             }
             sbImpostaIndirizzoAzienda(stampa);
-            std::memcpy(pds::posto(a, sv::SV_AZIENDA), pds::posto(recordAzienda, pds::ditte::DT_96),
+            std::memcpy(pds::posto(a, sv::SV_AZIENDA),
+                        pds::posto(recordAzienda, pds::ditte::DT_INTESTAZIONE),
                         sv::SV_AZIENDA.lunghezza);
             fnImpostaRecordStampa(stampa, TIPO_RECORD_DM10_RIGA);
             fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);

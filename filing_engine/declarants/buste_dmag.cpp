@@ -398,7 +398,7 @@ int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const c
         if (classe == "CIGSIA") integrazioneStraordinaria += pds::dec(c, cb::CB_IMPORTO, i);
     }
 
-    const char opzione = *pds::posto(azienda, pds::ditte::DT_424);
+    const char opzione = *pds::posto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA);
     const Dec oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     const Dec pagaOraria = pds::dec(busta, bu::BU_PAGA_ORARIA);
     const Dec pagaGiornaliera = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);

@@ -191,7 +191,7 @@ void sbTipoPartTime(char* r, const char* dipendente, const char* busta) {
             return;
         tipo = *pds::posto(nc.data(), ab::AB_NC_124);
     } else {
-        if (pds::dec(dipendente, di::DIP_305) == Dec()) return;
+        if (pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE) == Dec()) return;
         tipo = *pds::posto(dipendente, di::DIP_TIPO_ORARIO);
     }
     *pds::posto(r, tr::TRI_PART_TIME) = tipo == 'O' ? 'P' : tipo;
@@ -404,7 +404,7 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
     sbTipoPartTime(r, dipendente, busta);
     copiaCampo(r, tr::TRI_106, dmadip, dd::DD_270);
     copiaCampo(r, tr::TRI_168, dmadip, dd::DD_279);
-    copiaCampo(r, tr::TRI_230, dipendente, di::DIP_269);
+    copiaCampo(r, tr::TRI_230, dipendente, di::DIP_IMPORTO_SCATTI);
 
     sbRigheAgevolazioniDma(parametri, ditta, dipendente, busta, r);
     copiaCampo(r, tr::TRI_283, dmadip, dd::DD_281);

@@ -292,7 +292,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     char categoria[2];
     std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), 2);
     if (anno >= 2015) {
-        *pds::posto(r, mt::MT_209) = *pds::posto(dipendente, dp::DIP_1947);
+        *pds::posto(r, mt::MT_209) = *pds::posto(dipendente, dp::DIP_MASSIMALE_L335);
         sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
                              pds::posto(altriDatiBusta, pds::abuste::AB_CATEGORIA), categoria);
         if (fnIsCategoriaSpettacoloSport(dipendente, categoria)) {
@@ -361,7 +361,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
     if (leggiContratto(busta, contratto.data()) != 0) return 1;
     // Working time, part-time percentage and monthly pays.
-    const bool orarioCalcolato = *pds::posto(recordAzienda, pds::ditte::DT_569) == 'S';
+    const bool orarioCalcolato = *pds::posto(recordAzienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
     const char* nc = nuovoConguaglio;
     if (dal(2008, 7)) {
         Dec oreContratto = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_ORE_CONTRATTO) : Dec();
@@ -382,7 +382,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                 percentuale = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
             if (percentuale.zero()) {
                 Dec ore = pds::dec(busta, bu::BU_ORE);
-                if (ore.zero()) ore = pds::dec(dipendente, dp::DIP_305);
+                if (ore.zero()) ore = pds::dec(dipendente, dp::DIP_ORE_MENSILI_PROPRIE);
                 percentuale =
                     dividiSegnalando(ore * CENTO, pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO),
                                      parametri, r, "percentuale part-time")
@@ -417,11 +417,11 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                     partTime ? pds::dec(dipendente, dp::DIP_RAPPORTO_QUATTORDICESIMA)
                              : pds::dec(contratto.data(), pds::tabco::TC_MESI_QUATTORDICESIMA),
                     contratto.data(), parametri, r);
-            if (*pds::posto(recordAzienda, pds::ditte::DT_978) == 'S' &&
-                *pds::posto(dipendente, dp::DIP_1605) == 'S')
+            if (*pds::posto(recordAzienda, pds::ditte::DT_QUINDICESIMA) == 'S' &&
+                *pds::posto(dipendente, dp::DIP_QUINDICESIMA) == 'S')
                 mensilita += Dec::daIntero(1);
-            if (*pds::posto(recordAzienda, pds::ditte::DT_980) == 'S' &&
-                *pds::posto(dipendente, dp::DIP_1606) == 'S')
+            if (*pds::posto(recordAzienda, pds::ditte::DT_SEDICESIMA) == 'S' &&
+                *pds::posto(dipendente, dp::DIP_SEDICESIMA) == 'S')
                 mensilita += Dec::daIntero(1);
         }
         pds::setDec(r, mt::MTDNUMMENS, mensilita);
@@ -600,8 +600,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         }
     }
     // Whole month for the employees marked at 232 and 673.
-    if (*pds::posto(dipendente, dp::DIP_232) == 'D' &&
-        *pds::posto(dipendente, dp::DIP_673) == 'S') {
+    if (*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+        *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S') {
         if (pds::intero(r, mt::MT_GIORNO_ASSUNZIONE) != 0)
             pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 1);
         if (pds::intero(r, mt::MT_GIORNO_CESSAZIONE) != 0)

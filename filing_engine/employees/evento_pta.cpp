@@ -120,7 +120,7 @@ Dec percento(Dec valore, Dec aliquota) {
 Dec percentualeDipendente(const char* dipendente) {
     const Dec diretta = pds::dec(dipendente, dp::DIP_PERCENTUALE_PART_TIME);
     if (!diretta.zero()) return diretta;
-    const Dec ore = pds::dec(dipendente, dp::DIP_305);
+    const Dec ore = pds::dec(dipendente, dp::DIP_ORE_MENSILI_PROPRIE);
     const Dec divisore = pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO);
     if (ore.zero() || divisore.zero()) return Dec{};
     return Dec::dividi(ore * Dec::daIntero(100), divisore).arrotondato(2);

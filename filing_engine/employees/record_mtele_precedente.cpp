@@ -119,7 +119,7 @@ void copiaDopoChiave(char* verso, const char* da, const pds::Campo& ultimoDellaC
     std::memcpy(verso + inizio, da + inizio, static_cast<std::size_t>(LUNGHEZZA_RECORD - inizio));
 }
 bool opzioneMesePrecedente(const char* azienda) {
-    return pds::inizia(azienda, pds::ditte::DT_569, "S");
+    return pds::inizia(azienda, pds::ditte::DT_ORARIO_CALCOLATO, "S");
 }
 
 // The month before the payslip's month.

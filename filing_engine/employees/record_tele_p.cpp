@@ -303,8 +303,8 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
     sbPreparaTabelleEventiMese(parametri, recordAzienda, dipendente, busta, altriDati.data(),
                                vociBusta.data(),
-                               !(*pds::posto(dipendente, dp::DIP_232) == 'D' &&
-                                 *pds::posto(dipendente, dp::DIP_673) == 'S'),
+                               !(*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+                                 *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S'),
                                &flagClassi, classi.data());
 
     const bool opzioneS = *pds::posto(recordLavoratore, pds::mtele::MT_OPZIONE_S) == 'S';
@@ -467,8 +467,8 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     // for the month's main payslip.
     if (!opzioneS && baseOComeBase && pds::intero(busta, bu::BU_NUMERO) == 0 &&
         periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2020, 12) &&
-        !(*pds::posto(dipendente, dp::DIP_232) == 'D' &&
-          *pds::posto(dipendente, dp::DIP_673) == 'S'))
+        !(*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+          *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S'))
         fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari, mteleHandle,
                                    recordLavoratore, busta, altriDati.data(), causali);
     // The payslip's bonus items into the worker's tele_p record.

@@ -21,9 +21,10 @@ constexpr int SABATO = 6;
 }  // namespace
 
 int32_t fnDataSettimanaSenzaBusta(const char* recordAzienda, const char* busta) {
-    const bool presenzeConDate = *pds::posto(recordAzienda, dt::DT_424) == 'S' &&
-                                 *pds::posto(recordAzienda, dt::DT_569) == 'S' &&
-                                 *pds::posto(recordAzienda, dt::DT_1024) != 'S';
+    const bool presenzeConDate =
+        *pds::posto(recordAzienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+        *pds::posto(recordAzienda, dt::DT_ORARIO_CALCOLATO) == 'S' &&
+        *pds::posto(recordAzienda, dt::DT_1024) != 'S';
     int32_t data = pds::data(busta, bu::BU_PERIODO_INIZIO);
     if (data == 0 || presenzeConDate) {
         data =

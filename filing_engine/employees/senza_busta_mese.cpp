@@ -326,7 +326,7 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
         a3_ = pds::dec(busta, bu::BU_IMPORTO_L);
         a4_ = pds::dec(busta, bu::BU_RIDUZIONE_TFR);
         a5_ = pds::dec(busta, bu::BU_IMPORTO_ELAM_CIL);
-        if (pds::lettera(dipendente_, dp::DIP_1947) == 'S')
+        if (pds::lettera(dipendente_, dp::DIP_MASSIMALE_L335) == 'S')
             a6_ = pds::dec(busta, bu::BU_IMPONIBILE_998_CIL);
         if (contenuto_ != 0 || cercaRiferimento() == 1) contenuto_ |= CONTENUTO_CESSAZIONE;
     }
@@ -562,8 +562,8 @@ int DipendenteSenzaBusta::passiDatati() {
     // From December 2020: the earlier months' variation records of the reworking payslips.
     if ((anno_ > 2020 || (anno_ == 2020 && mese_ == 12)) &&
         // Domestic workers with the option of their own declaration.
-        !(*pds::posto(dipendente_, dp::DIP_232) == 'D' &&
-          *pds::posto(dipendente_, dp::DIP_673) == 'S') &&
+        !(*pds::posto(dipendente_, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+          *pds::posto(dipendente_, dp::DIP_REGIME_COOPERATIVA) == 'S') &&
         preambolo()) {
         Buffer causali = buffer(), altri = buffer();
         if (lf::fnLAVLeggiRecordCausaleW32(riferimento_.data(), causali.data(), lf::MODO_LEGGI,

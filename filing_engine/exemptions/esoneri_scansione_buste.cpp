@@ -279,8 +279,9 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         } else {
             std::fill(voci.begin(), voci.end(), '\0');
         }
-        if (c.recordAzienda != nullptr && pds::posto(c.recordAzienda, dt::DT_569)[0] == 'S' &&
-            c.busta == nullptr && inizio != 0 && fine != 0) {
+        if (c.recordAzienda != nullptr &&
+            pds::posto(c.recordAzienda, dt::DT_ORARIO_CALCOLATO)[0] == 'S' && c.busta == nullptr &&
+            inizio != 0 && fine != 0) {
             const core::DataCivile di = core::dataDaNumero(inizio);
             const core::DataCivile df = core::dataDaNumero(fine);
             if (di.giorno == 1 && df.giorno == fnGiorniMese(df.mese, df.anno)) {

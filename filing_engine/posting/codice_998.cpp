@@ -25,7 +25,7 @@ constexpr int LUNGHEZZA_DECIMALE = 7;
 void sbPostaCodice998(const char* parametri, const char* mtele, const char* dipendente,
                       const char* busta, const char* qualifica, const char* aliquota,
                       const char* /*azienda*/) {
-    if (!pds::inizia(dipendente, pds::dip::DIP_1947, "S")) return;
+    if (!pds::inizia(dipendente, pds::dip::DIP_MASSIMALE_L335, "S")) return;
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     Dec base, tasso;
     if (genere == 'A' || genere == 'B') {

@@ -327,7 +327,7 @@ void fnImponibileDifferenzaSezione142(const char* azienda, const char* dipendent
         flagInfortuni = *pds::posto(tabella.data(), pds::tabina::TI_INFORTUNI);
 
     const char classe = *pds::posto(dipendente, dp::DIP_CLASSE_ORARIO);
-    const char opzione = *pds::posto(dipendente, dp::DIP_664);
+    const char opzione = *pds::posto(dipendente, dp::DIP_MODO_RIPROPORZIONE);
     const bool partTime = pds::inizia(busta, bu::BU_PART_TIME, "P");
     const bool perOre = (classe == '1' && opzione == 'N') ||
                         (partTime && pds::inizia(dipendente, dp::DIP_TIPO_PART_TIME, "R"));

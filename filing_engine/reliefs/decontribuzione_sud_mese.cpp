@@ -139,7 +139,7 @@ bool itmtdtTassati() {
 bool nelPeriodo(const DecontribuzioneSudBuste& c, const char* busta) {
     int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
     int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
-    if ((c.recordAzienda != nullptr && pds::inizia(c.recordAzienda, dt::DT_569, "S") &&
+    if ((c.recordAzienda != nullptr && pds::inizia(c.recordAzienda, dt::DT_ORARIO_CALCOLATO, "S") &&
          c.busta == nullptr) ||
         inizio == 0 || fine == 0) {
         const int anno = pds::intero(busta, bu::BU_ANNO);

@@ -56,7 +56,7 @@ int intero(const Dec& d) {
 bool formaOraria(const CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
-           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 // A day count the other payslips of the month have already paid in part: never below zero.
@@ -303,7 +303,7 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
     archivioCalendario.reset();
 
     // Hourly pay forms and part-timers: the monthly hours, else the master's hours of the month.
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     const bool oraria = formaOraria(ctx);
     if (oraria) {
         if (oreMensili.zero()) {

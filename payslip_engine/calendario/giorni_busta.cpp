@@ -69,7 +69,7 @@ bool aggiuntivaN(const char* busta) {
 bool formaOraria(const CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
-           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 int intero(const Dec& d) {
@@ -583,7 +583,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     const bool conTabella = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
     const Dec giorniMinimale = conTabella ? giorniMeseMinimale(ctx) : Dec{};
     const bool oraria = formaOraria(ctx);
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     const Dec oreContratto = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
     const bool assuntoVariante = variante && assunzione > 1;
     if (!letto) {

@@ -84,7 +84,7 @@ class MeseCalendario {
 bool formaOraria(const CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
-           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 // The accrual quantity of a month of hiring or termination: nothing under 15 days of service,
@@ -543,7 +543,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
 
     // The contractual divisor: nothing without a minimum-pay section; hourly pay forms and
     // part-timers take the monthly hours, else the master's hours of the month.
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     if (formaOraria(ctx)) {
         if (!oreMensili.zero()) {
@@ -675,7 +675,7 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
     // plus the days of the last statement paid in full (in hours for the hourly forms and
     // part-timers with monthly hours); never below zero nor, without monthly hours, above the
     // table's days.
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
     const bool inOre = formaOraria(ctx) && !oreMensili.zero();
     const bool conSezione = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;

@@ -134,11 +134,13 @@ bool quantitaEsposizione(CalcoloBustaContext* ctx, char* r) {
             if (u == 'G')
                 setDec(r, rcb::RCB_ORE,
                        oreProprie(ctx) && !dec(a, di::DIP_ORE_GIORNALIERE).zero()
-                           ? dividi(dec(a, di::DIP_305), dec(a, di::DIP_ORE_GIORNALIERE))
+                           ? dividi(dec(a, di::DIP_ORE_MENSILI_PROPRIE),
+                                    dec(a, di::DIP_ORE_GIORNALIERE))
                            : dec(a, di::DIP_ORE_MENSILI));
             else if (u == 'H')
                 setDec(r, rcb::RCB_ORE,
-                       oreProprie(ctx) ? dec(a, di::DIP_305) : dec(a, di::DIP_ORE_TEMPO_PIENO));
+                       oreProprie(ctx) ? dec(a, di::DIP_ORE_MENSILI_PROPRIE)
+                                       : dec(a, di::DIP_ORE_TEMPO_PIENO));
             return true;
         case '2': {
             Dec q;

@@ -46,7 +46,7 @@ constexpr std::string_view DETRAZIONI_MENSILITA[] = {"DETR13", "DET13P", "DETR14
                                                      "DETR15", "DET15P", "DETR16", "DET16P"};
 
 bool collaboratoreNonDipendente(const char* anagrafica) {
-    return pds::lettera(anagrafica, dip::DIP_232) == 'D' &&
+    return pds::lettera(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
            pds::lettera(anagrafica, dip::DIP_TIPO_COLLABORATORE) != '2';
 }
 
@@ -61,9 +61,10 @@ std::vector<std::string_view> codiciMensilita(const char* ditta, const char* ana
         codici.push_back(collaboratore ? "COOP13" : importo ? "IMP13" : "TREDI");
     if (pds::lettera(ditta, dt::DT_QUATTORDICESIMA) == 'S')
         codici.push_back(collaboratore ? "COOP14" : importo ? "IMP14" : "QUATT");
-    if (pds::lettera(ditta, dt::DT_978) == 'S' && !collaboratore) codici.push_back("QUIND");
-    if (pds::lettera(ditta, dt::DT_980) == 'S' && !collaboratore) codici.push_back("SEDIC");
-    if (pds::lettera(anagrafica, dip::DIP_232) == 'D' &&
+    if (pds::lettera(ditta, dt::DT_QUINDICESIMA) == 'S' && !collaboratore)
+        codici.push_back("QUIND");
+    if (pds::lettera(ditta, dt::DT_SEDICESIMA) == 'S' && !collaboratore) codici.push_back("SEDIC");
+    if (pds::lettera(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(anagrafica, dip::DIP_TIPO_COLLABORATORE) == '1' && tipoBusta == 'B') {
         codici.push_back("COOPFE");
         codici.push_back("COOPPE");
@@ -128,7 +129,7 @@ int fnTabellaCassaEdileValida(int codice) {
     std::vector<char> tabella(DIMENSIONE_RECORD, 0);
     if (fnLeggiTabellaBusta(codice, 1, '2', "/usr/pag/base/tabcae", tabella.data(), 0) != 1)
         return 0;
-    return pds::lettera(tabella.data(), pds::tabcae::TCE_889) == 'S' ? 0 : 1;
+    return pds::lettera(tabella.data(), pds::tabcae::TCE_MENSILITA_IN_BUSTA) == 'S' ? 0 : 1;
 }
 
 int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDati*/,
@@ -262,9 +263,10 @@ int sbRateoMeseAssunzione(CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     const bool orarioFisso = std::memcmp(codice, "O2", 2) == 0 ||
                              std::memcmp(codice, "I2", 2) == 0 ||
-                             pds::lettera(anagrafica, dip::DIP_1452) == 'S';
+                             pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
     // A master without daily hours leaves the hours as they are rather than dividing by zero.
-    if (orarioFisso && pds::dec(anagrafica, dip::DIP_305) != Dec{} && oreGiorno != Dec{})
+    if (orarioFisso && pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE) != Dec{} &&
+        oreGiorno != Dec{})
         quantita = Dec::dividi(quantita, oreGiorno);
     if (tipoPaga == '3') quantita = quantita * oreGiorno;
     pds::setDec(busta, bu::BU_GG_ORE_TFR, quantita);

@@ -185,8 +185,9 @@ void sbCalcolaCausaliTainqcoe(CalcoloBustaContext* ctx, char* busta, void* /*ris
 int fnDipendenteConImportoFisso(const CalcoloBustaContext* ctx) {
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const char* dip = ctx->anagraficaDipendente;
-    const bool fisso = codice == "O2" || codice == "I2" || pds::lettera(dip, pds::dip::DIP_1452) == 'S';
-    return fisso && !pds::dec(dip, pds::dip::DIP_305).zero() ? 1 : 0;
+    const bool fisso =
+        codice == "O2" || codice == "I2" || pds::lettera(dip, pds::dip::DIP_FLAG_PART_TIME) == 'S';
+    return fisso && !pds::dec(dip, pds::dip::DIP_ORE_MENSILI_PROPRIE).zero() ? 1 : 0;
 }
 
 }  // namespace kal::payslip

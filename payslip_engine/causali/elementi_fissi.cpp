@@ -97,13 +97,13 @@ Regole regole(const CalcoloBustaContext* ctx) {
     r.base = pds::lettera(dip, di::DIP_CLASSE_ORARIO);
     r.schema = pds::lettera(dip, di::DIP_TIPO_PAGA);
     r.modoFisso = pds::lettera(dip, di::DIP_TIPO_PART_TIME);
-    r.modoMese = pds::lettera(dip, di::DIP_664);
+    r.modoMese = pds::lettera(dip, di::DIP_MODO_RIPROPORZIONE);
     if (r.modoMese == '\0') r.modoMese = ' ';
     r.fisso = fnDipendenteImportoFissoElementi(ctx);
     r.divisoreOrario = pds::dec(dip, di::DIP_ORE_TEMPO_PIENO);
     r.divisoreGiornaliero = pds::dec(dip, di::DIP_ORE_MENSILI);
     r.oreGiornaliere = pds::dec(dip, di::DIP_ORE_GIORNALIERE);
-    r.oreFisse = pds::dec(dip, di::DIP_305);
+    r.oreFisse = pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE);
     r.oreLavorate = pds::dec(busta, bu::BU_ORE_LAVORATE);
     r.quantita48 = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
     r.giorniLavorati = pds::intero(busta, bu::BU_GIORNI);
@@ -527,9 +527,9 @@ int ElementiFissi::esegui() {
 
 bool fnDipendenteImportoFissoElementi(const CalcoloBustaContext* ctx) {
     const char* dip = ctx->anagraficaDipendente;
-    return !pds::dec(dip, di::DIP_305).zero() &&
+    return !pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE).zero() &&
            (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-            pds::lettera(dip, di::DIP_1452) == 'S');
+            pds::lettera(dip, di::DIP_FLAG_PART_TIME) == 'S');
 }
 
 bool fnMeseConEventoTFR(const CalcoloBustaContext* ctx) {

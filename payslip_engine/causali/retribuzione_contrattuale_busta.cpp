@@ -112,7 +112,7 @@ int sbCalcolaRetribuzioneContrattuale(CalcoloBustaContext* ctx) {
                                   contratto.data(), data, 2);
     }
     // 3. The month's pay of the level, its increments and the fixed rows.
-    Dec t = leggi(primo) + leggi(secondo) + dec(a, dip::DIP_269);
+    Dec t = leggi(primo) + leggi(secondo) + dec(a, dip::DIP_IMPORTO_SCATTI);
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
         const char* r = riga(ctx, n);
         const char classe = lettera(r, rcb::RCB_CODICE_PREVIDENZIALE);

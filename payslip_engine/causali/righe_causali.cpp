@@ -72,9 +72,9 @@ void intestaRiga(char* r, const char* definizione, char tipo) {
 // monthly hours set, by his pay code or by the master's part-time flag.
 bool oreProprieDipendente(const CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
-    return pds::dec(a, dip::DIP_305) != Dec{} &&
+    return pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE) != Dec{} &&
            (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-            pds::lettera(a, dip::DIP_1452) == 'S');
+            pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S');
 }
 
 void segnalaNonCalcolata(const char* personalizzazione) {
@@ -242,12 +242,12 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
             if (unita == 'G') {
                 pds::setDec(r, rcb::RCB_ORE,
                             oreProprieDipendente(ctx)
-                                ? Dec::dividi(pds::dec(a, dip::DIP_305),
+                                ? Dec::dividi(pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE),
                                               pds::dec(a, dip::DIP_ORE_GIORNALIERE))
                                 : pds::dec(a, dip::DIP_ORE_MENSILI));
             } else if (unita == 'H') {
                 pds::setDec(r, rcb::RCB_ORE,
-                            oreProprieDipendente(ctx) ? pds::dec(a, dip::DIP_305)
+                            oreProprieDipendente(ctx) ? pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE)
                                                       : pds::dec(a, dip::DIP_ORE_TEMPO_PIENO));
             }
             break;

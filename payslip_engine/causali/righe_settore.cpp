@@ -142,9 +142,10 @@ void sbRetribuzioneConvenzionaleRighe(CalcoloBustaContext* ctx, char* altriDati)
         if (fnLeggiRetribuzioneConvenzionale(codice, record) == 0) {
             const Dec mensile = pds::dec(record, pds::qureconv::QR_RETRIBUZIONE_MENSILE);
             if (!mensile.zero()) {
-                const Dec divisore = fnDipendenteConImportoFisso(ctx) != 0
-                                         ? pds::dec(ctx->anagraficaDipendente, di::DIP_305)
-                                         : Dec::daIntero(26);
+                const Dec divisore =
+                    fnDipendenteConImportoFisso(ctx) != 0
+                        ? pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI_PROPRIE)
+                        : Dec::daIntero(26);
                 // The daily wage is stored before it is spread over the paid days.
                 char giornaliera[7];
                 scrivi(giornaliera, valori::dividi(mensile, divisore));
@@ -167,8 +168,8 @@ void sbRiproporzionaImportoMensile(CalcoloBustaContext* ctx, char* importo) {
     const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
     const Dec retribuiti = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
     const char tipo = tipoPaga(ctx);
-    const char opzione664 = pds::lettera(dip, di::DIP_664);
-    const Dec quantitaFissa = pds::dec(dip, di::DIP_305);
+    const char opzione664 = pds::lettera(dip, di::DIP_MODO_RIPROPORZIONE);
+    const Dec quantitaFissa = pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE);
     if (tipo == '1') {
         scrivi(importo, dividiMoltiplica(a, orario, pds::dec(busta, bu::BU_ORE_LAVORATE)));
         return;
@@ -178,7 +179,7 @@ void sbRiproporzionaImportoMensile(CalcoloBustaContext* ctx, char* importo) {
         return;
     }
     if (!quantitaFissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                  pds::lettera(dip, di::DIP_1452) == 'S')) {
+                                  pds::lettera(dip, di::DIP_FLAG_PART_TIME) == 'S')) {
         if (orario.zero()) return;
         char unitario[7];
         scrivi(unitario, Dec::dividi(a, orario));

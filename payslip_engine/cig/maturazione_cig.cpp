@@ -71,9 +71,9 @@ bool rigaCig(const char* r) {
 // hours of a fixed-pay part-timer, else the monthly hours.
 Dec baseOreMese(const CalcoloBustaContext* ctx) {
     const char* dip = ctx->anagraficaDipendente;
-    const Dec partTime = pds::dec(dip, di::DIP_305);
+    const Dec partTime = pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE);
     const bool importoFisso = ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                              pds::lettera(dip, di::DIP_1452) == 'S';
+                              pds::lettera(dip, di::DIP_FLAG_PART_TIME) == 'S';
     return !partTime.zero() && importoFisso ? partTime : pds::dec(dip, di::DIP_ORE_TEMPO_PIENO);
 }
 
@@ -83,7 +83,7 @@ bool esclusa(CalcoloBustaContext* ctx) {
     const char* dip = ctx->anagraficaDipendente;
     const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     return (stato == '5' && fnIsBustaSecondaria(busta) == 0) || stato == '2' || stato == '7' ||
-           (pds::lettera(dip, di::DIP_232) == 'D' &&
+           (pds::lettera(dip, di::DIP_TIPO_DIPENDENTE) == 'D' &&
             pds::lettera(dip, di::DIP_TIPO_COLLABORATORE) == '1') ||
            fnOpzioneDittaDataDipendenteMese(ctx) != 0;
 }

@@ -184,7 +184,7 @@ void sbCausaliRecuperoEventiCig(CalcoloBustaContext* ctx, const char* anagrafica
     for (int rc = eventi.leggiDaChiave(evento); rc == 0; rc = eventi.leggiSuccessivo(evento)) {
         const char* e = evento.data();
         if (pds::intero(e, ec::EC_ANNO_2) != anno || pds::intero(e, ec::EC_MESE_2) != mese) break;
-        if (pds::lettera(e, ec::EC_262) != 'S') continue;
+        if (pds::lettera(e, ec::EC_ORE_NON_AUTORIZZATE) != 'S') continue;
         const int annoEvento = pds::intero(e, ec::EC_ANNO);
         const int meseEvento = pds::intero(e, ec::EC_MESE);
         std::fill(lavoratore.begin(), lavoratore.end(), '\0');

@@ -278,8 +278,9 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
     // it. The company bytes are tested only on a company record that was actually read.
     ctx->meseRiferimento = pds::intero(ctx->recordBusta, bu::BU_MESE);
     ctx->annoRiferimento = pds::intero(ctx->recordBusta, bu::BU_ANNO);
-    if (caricamento != 0 && pronto && *pds::posto(ctx->recordDitta, pds::ditte::DT_424) == 'S' &&
-        *pds::posto(ctx->recordDitta, pds::ditte::DT_569) == 'S') {
+    if (caricamento != 0 && pronto &&
+        *pds::posto(ctx->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+        *pds::posto(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'S') {
         if (--ctx->meseRiferimento < 1) {
             ctx->meseRiferimento = 12;
             --ctx->annoRiferimento;

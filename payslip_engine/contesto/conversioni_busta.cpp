@@ -211,7 +211,7 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
         char anagrafica[2048] = {};
         if (leggi(anagrafica, pds::intero(busta, bu::BU_ANNO),
                   pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) == 0) {
-            byte1730 = *pds::posto(anagrafica, pds::dip::DIP_1730);
+            byte1730 = *pds::posto(anagrafica, pds::dip::DIP_CREDITO_CESSAZIONE_COLLEGATO);
         }
     }
 

@@ -94,7 +94,7 @@ constexpr Etichetta BUSTA[] = {
 };
 
 constexpr Etichetta ANAGRAFICA[] = {
-    etichetta(dip::DIP_305, "Ore contrattuali dipendente Part-Time"),
+    etichetta(dip::DIP_ORE_MENSILI_PROPRIE, "Ore contrattuali dipendente Part-Time"),
     etichetta(dip::DIP_PERCENTUALE_PART_TIME, "% Part-Time"),
     etichetta(dip::DIP_ORE_GIORNALIERE, "Ore lavorative giornaliere"),
     etichetta(dip::DIP_ORE_MENSILI, "Giorni contrattuali"),

@@ -51,9 +51,9 @@ void sbCalcolaBonusPartTime(CalcoloBustaContext* ctx, const char* anagrafica,
     }
 
     Dec partTime = dec(anagrafica, di::DIP_PERCENTUALE_PART_TIME);
-    if (partTime.zero() && !dec(anagrafica, di::DIP_305).zero()) {
+    if (partTime.zero() && !dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE).zero()) {
         char p[7];
-        scrivi(p, dividi(dec(anagrafica, di::DIP_305) * cento(),
+        scrivi(p, dividi(dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE) * cento(),
                          dec(anagrafica, di::DIP_ORE_TEMPO_PIENO)));
         base::KalArrot(p, 0, 2, 7, 3, '*');
         partTime = leggi(p);

@@ -90,8 +90,8 @@ bool bustaAggiuntivaSola(const char* busta) {
 bool importoFisso(const CalcoloBustaContext* ctx) {
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const char* a = ctx->anagraficaDipendente;
-    return (codice == "O2" || codice == "I2" || lettera(a, dip::DIP_1452) == 'S') &&
-           !dec(a, dip::DIP_305).zero();
+    return (codice == "O2" || codice == "I2" || lettera(a, dip::DIP_FLAG_PART_TIME) == 'S') &&
+           !dec(a, dip::DIP_ORE_MENSILI_PROPRIE).zero();
 }
 
 // The contract's minimum record (kind '4', the master's minimum table, letter 'M'); false when
@@ -615,8 +615,8 @@ int sbMinimaleRetribuzioneEffettiva(CalcoloBustaContext* ctx) {
     setDec(busta, bu::BU_IMPONIBILE_MASSIMALE, m2);
     setDec(busta, bu::BU_RITENUTE_INPS,
            dec(busta, bu::BU_RITENUTE_INPS) + arrotonda(percento(m2, sgravio), 0));
-    const char flag232 = lettera(a, dip::DIP_232);
-    if (flag232 != 'N' && lettera(a, dip::DIP_673) == 'S')
+    const char flag232 = lettera(a, dip::DIP_TIPO_DIPENDENTE);
+    if (flag232 != 'N' && lettera(a, dip::DIP_REGIME_COOPERATIVA) == 'S')
         setDec(busta, bu::BU_BASE_SGRAVIO_C,
                std::max(dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI),
                         dec(busta, bu::BU_IMPONIBILE_MASSIMALE)));
@@ -718,7 +718,7 @@ void sbMassimaleL335Busta(CalcoloBustaContext* ctx, char* altriDati, char* ecced
     setDec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE_VOCI, dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI));
     setDec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE, dec(busta, bu::BU_ECCEDENZA_MASSIMALE));
     // 10. Without the employee's ceiling option nothing is taken out of the base.
-    if (lettera(an, dip::DIP_1947) != 'S') {
+    if (lettera(an, dip::DIP_MASSIMALE_L335) != 'S') {
         for (const pds::Campo* f :
              {&bu::BU_ECCEDENZA_MASSIMALE_VOCI, &bu::BU_ECCEDENZA_MASSIMALE,
               &bu::BU_ALIQUOTA_DIPENDENTE_MASSIMALE, &bu::BU_ALIQUOTA_MASSIMALE})
@@ -763,7 +763,7 @@ void fnControlloMassimaleL335(CalcoloBustaContext* ctx) {
     }
     const Dec copie = dec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE_VOCI) +
                       dec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE);
-    if (lettera(ctx->anagraficaDipendente, dip::DIP_1947) != 'S' && !copie.zero() &&
+    if (lettera(ctx->anagraficaDipendente, dip::DIP_MASSIMALE_L335) != 'S' && !copie.zero() &&
         c.avvisoMassimaleOpzione == 0) {
         c.avvisoMassimaleOpzione = 1;
         const std::string testo =
@@ -910,7 +910,7 @@ void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* /*altriDati*/, int /
     }
     annuo -= cv(c.recuperoFringeBenefit);
     // 3. Within the ceiling for an employee who chose it.
-    if (lettera(an, dip::DIP_1947) == 'S' && !cv(c.massimaleL335).zero() &&
+    if (lettera(an, dip::DIP_MASSIMALE_L335) == 'S' && !cv(c.massimaleL335).zero() &&
         annuo > cv(c.massimaleL335))
         annuo = cv(c.massimaleL335);
     // 4-5. The excess over the annual band and its contribution against what was charged; the
@@ -1180,7 +1180,8 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
                       1);
     // 18-19. The contribution.
     Dec r;
-    if (lettera(an, dip::DIP_232) != 'N' && lettera(an, dip::DIP_673) != 'N') {
+    if (lettera(an, dip::DIP_TIPO_DIPENDENTE) != 'N' &&
+        lettera(an, dip::DIP_REGIME_COOPERATIVA) != 'N') {
         if (sbMinimaleRetribuzioneEffettiva(ctx) != 0) return 1;
     } else if (conAliquote) {
         r = dec(busta, bu::BU_ALIQUOTA);

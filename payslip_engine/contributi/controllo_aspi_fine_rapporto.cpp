@@ -53,7 +53,7 @@ int fnControllaASpIFineRapporto(const char* anagrafica, char* busta,
         if (pds::testo(anagrafica, dp::DIP_CATEGORIA) == "PA") return false;
         if (tipoQualifica == '1' && pds::intero(anagrafica, dp::DIP_SECONDO_CODICE_QUALIFICA) != 0)
             return false;
-        return pds::lettera(anagrafica, dp::DIP_1857) != '2';
+        return pds::lettera(anagrafica, dp::DIP_GRUPPO_LAVORATORE) != '2';
     };
     // Workers outside the contribution: status '6', intermittent and special schemes, and the
     // relief types unless the qualification is of kind '5'.

@@ -86,18 +86,18 @@ Dec valoreMese(const CalcoloBustaContext* ctx, Dec importo, bool& valorizzato) {
     const Dec giorno = dividi(importo, pds::dec(a, dip::DIP_ORE_MENSILI));
     const Dec ora = dividi(importo, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO));
     const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
-    const Dec quantitaFissa = pds::dec(a, dip::DIP_305);
+    const Dec quantitaFissa = pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
     const char tipoPaga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
     valorizzato = true;
     if (tipoPaga == '1') return ora * pds::dec(busta, bu::BU_ORE_LAVORATE);
     if (tipoPaga == '2') return giorni * giorno;
     if (!quantitaFissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                  pds::lettera(a, dip::DIP_1452) == 'S')) {
+                                  pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S')) {
         const char tipo = pds::lettera(a, dip::DIP_TIPO_PART_TIME);
         if (tipo == 'I') return ora * quantitaFissa;
         if (tipo == 'R') return ora * pds::dec(busta, bu::BU_ORE_LAVORATE);
     } else if (tipoPaga == '3') {
-        const char modo = pds::lettera(a, dip::DIP_664);
+        const char modo = pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE);
         if (modo == ' ' || modo == 'N') return giorni * giorno;
         if (modo == 'R') return giorno * pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
         if (modo == 'S') return importo;
@@ -161,7 +161,7 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
             if (valorizzato) valore = arrotonda(valore, 0);
         }
         // The unit values come from the row's amount before its valuation for the month.
-        const Dec quantitaFissa = pds::dec(a, dip::DIP_305);
+        const Dec quantitaFissa = pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         const Dec unitaOra = dividi(
             importo, !quantitaFissa.zero() ? quantitaFissa : pds::dec(a, dip::DIP_ORE_TEMPO_PIENO));
         const Dec unitaGiorno = dividi(importo, pds::dec(a, dip::DIP_ORE_MENSILI));

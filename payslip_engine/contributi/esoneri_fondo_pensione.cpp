@@ -66,7 +66,7 @@ Dec proporziona(Dec v, const char* anagrafica) {
     char x[7];
     v.salva(x, 7);
     fnProporzioneArrotondata(x, pds::posto(anagrafica, dip::DIP_ORE_TEMPO_PIENO),
-                             pds::posto(anagrafica, dip::DIP_305));
+                             pds::posto(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE));
     return Dec::carica(x, 7);
 }
 void scrivi(char* uscita, Dec v) {

@@ -145,8 +145,11 @@ int mensilita(const CalcoloBustaContext* ctx) {
     if (pds::lettera(d, dt::DT_QUATTORDICESIMA) == 'S' &&
         pds::lettera(a, dip::DIP_QUATTORDICESIMA) == 'S')
         ++mesi;
-    if (pds::lettera(d, dt::DT_978) == 'S' && pds::lettera(a, dip::DIP_1605) == 'S') ++mesi;
-    if (pds::lettera(d, dt::DT_980) == 'S' && pds::lettera(a, dip::DIP_1606) == 'S') ++mesi;
+    if (pds::lettera(d, dt::DT_QUINDICESIMA) == 'S' &&
+        pds::lettera(a, dip::DIP_QUINDICESIMA) == 'S')
+        ++mesi;
+    if (pds::lettera(d, dt::DT_SEDICESIMA) == 'S' && pds::lettera(a, dip::DIP_SEDICESIMA) == 'S')
+        ++mesi;
     return mesi;
 }
 
@@ -436,8 +439,8 @@ void sbCalcolaImponibilePrevidenziale(CalcoloBustaContext* ctx) {
     if (pds::lettera(anagrafica, dip::DIP_LAVORATORE_DOMESTICO) == 'S') return;
     char* imponibile = pds::posto(busta, bu::BU_IMPONIBILE_INAIL);
     if (pds::lettera(anagrafica, dip::DIP_ASSICURATO_INAIL) == 'S') {
-        const bool cooperativa = pds::lettera(anagrafica, dip::DIP_232) == 'D' &&
-                                 pds::lettera(anagrafica, dip::DIP_673) == 'S';
+        const bool cooperativa = pds::lettera(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
+                                 pds::lettera(anagrafica, dip::DIP_REGIME_COOPERATIVA) == 'S';
         if (!pds::dec(anagrafica, dip::DIP_MINIMALE_INAIL).zero()) {
             // 4. The employee's own minimum.
             movebyte_log(ctx, CAMPO, "@", busta, campo(bu::BU_IMPONIBILE_INAIL),

@@ -88,7 +88,8 @@ void sbCalcolaQuotaMensileMassima(CalcoloBustaContext* ctx) {
         arrotonda(Dec::dividi(dec(sgravio.data(), sg::SG_MISURA_MASSIMA), Dec::daIntero(12)), 0);
     if (oreProprie(ctx)) {
         const Dec p =
-            dividi(dec(a, dip::DIP_305) * cento(), dec(a, dip::DIP_ORE_TEMPO_PIENO)).arrotondato(3);
+            dividi(dec(a, dip::DIP_ORE_MENSILI_PROPRIE) * cento(), dec(a, dip::DIP_ORE_TEMPO_PIENO))
+                .arrotondato(3);
         massimo = arrotonda(perc(massimo, p), 0);
     }
     const Dec quota =

@@ -112,7 +112,8 @@ bool fnOreProspettoInGiorni(CalcoloBustaContext* ctx, const char* personalizzazi
 bool importoFissoMese(const CalcoloBustaContext* ctx) {
     const char* an = ctx->anagraficaDipendente;
     return fnDipendenteConImportoFisso(ctx) != 0 &&
-           pds::lettera(an, di::DIP_CLASSE_ORARIO) == '3' && pds::lettera(an, di::DIP_664) == 'S';
+           pds::lettera(an, di::DIP_CLASSE_ORARIO) == '3' &&
+           pds::lettera(an, di::DIP_MODO_RIPROPORZIONE) == 'S';
 }
 
 }  // namespace

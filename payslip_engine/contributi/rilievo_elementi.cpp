@@ -368,10 +368,10 @@ Dec sbRateoAltraMensilitaRilSalari(const RecordRilievo& r) {
 }
 
 Dec sbRateoFerieRilSalari(const RecordRilievo& r) {
-    return rateoAssenze(r, 'F', pds::lettera(r.anagrafica, di::DIP_672));
+    return rateoAssenze(r, 'F', pds::lettera(r.anagrafica, di::DIP_PERMESSI_IN_ORE));
 }
 Dec sbRateoExFestivitaRilSalari(const RecordRilievo& r) {
-    return rateoAssenze(r, 'A', pds::lettera(r.anagrafica, di::DIP_1769));
+    return rateoAssenze(r, 'A', pds::lettera(r.anagrafica, di::DIP_UNITA_EX_FESTIVITA));
 }
 Dec sbRateoPermessiRilSalari(const RecordRilievo& r) {
     return rateoAssenze(r, 'P', 'H');
@@ -400,9 +400,9 @@ Dec fnOreAssenzaCausaliRilSalari(const RecordRilievo& r, const VociRilievo& voci
         if (c == '2' || c == '7' || c == '8')
             conversione = 'H';
         else if (c == '3')
-            conversione = pds::lettera(r.anagrafica, di::DIP_1769);
+            conversione = pds::lettera(r.anagrafica, di::DIP_UNITA_EX_FESTIVITA);
         else if (c == '1' || c == '5' || c == '6')
-            conversione = pds::lettera(r.anagrafica, di::DIP_672);
+            conversione = pds::lettera(r.anagrafica, di::DIP_PERMESSI_IN_ORE);
         Dec q = v.quantita;
         if (conversione != ' ' && conversione != v.unita)
             q = conversione == 'H' ? q * oreGiorno : dividi(q, oreGiorno);
@@ -419,11 +419,11 @@ Dec fnOreAssenzaCausaliRilSalari(const RecordRilievo& r, const VociRilievo& voci
 
 Dec sbFerieGoduteRilSalari(const RecordRilievo& r, const VociRilievo& voci) {
     return godute(r, voci, bu::BU_GIORNI_FERIE_CAUSALI, 17,
-                  pds::lettera(r.anagrafica, di::DIP_672));
+                  pds::lettera(r.anagrafica, di::DIP_PERMESSI_IN_ORE));
 }
 Dec sbExFestivitaGoduteRilSalari(const RecordRilievo& r, const VociRilievo& voci) {
     return godute(r, voci, bu::BU_GIORNI_ALTRE_ASSENZE_CAUSALI, 19,
-                  pds::lettera(r.anagrafica, di::DIP_1769));
+                  pds::lettera(r.anagrafica, di::DIP_UNITA_EX_FESTIVITA));
 }
 Dec sbPermessiGodutiRilSalari(const RecordRilievo& r, const VociRilievo& voci) {
     return godute(r, voci, bu::BU_ORE_PERMESSI_CAUSALI, 21, 'H');
@@ -601,8 +601,8 @@ const CampiResiduo* campiResiduo(char libro) {
 
 // The unit the kind is valued in: the employee's holiday and ex-holiday units, hours for permits.
 char unitaResiduo(const CampiResiduo& c, const char* anagrafica) {
-    if (c.libro == 'F') return pds::lettera(anagrafica, di::DIP_672);
-    if (c.libro == 'A') return pds::lettera(anagrafica, di::DIP_1769);
+    if (c.libro == 'F') return pds::lettera(anagrafica, di::DIP_PERMESSI_IN_ORE);
+    if (c.libro == 'A') return pds::lettera(anagrafica, di::DIP_UNITA_EX_FESTIVITA);
     return 'H';
 }
 

@@ -270,7 +270,7 @@ void sbEstendiPeriodoEvento(CalcoloBustaContext* ctx, int32_t primoGiornoMese,
     // A company that marks its attendance items of wage supplement and solidarity ('V') admits an
     // event to the chain only after that check of the attendance items, which this engine does
     // not have yet: its events are left as they are.
-    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V') return;
+    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V') return;
     isam::ArchivioAperto eventi(TABELLA_EVENTI, 'r', 'm');
     if (!eventi) return;
     const int annoRecord = pds::intero(ripres, rp::RP_ANNO);

@@ -315,9 +315,9 @@ int fnIsBustaSoloCig(const char* busta) {
 
 int fnIsImportoFissoPartTime(const char* anagrafica, int escludiOrizzontale,
                              const CalcoloBustaContext* ctx) {
-    if (pds::dec(anagrafica, di::DIP_305).zero()) return 0;
+    if (pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE).zero()) return 0;
     if (ctx->tabelle.codiceRetribuzioneQualifica[1] != '2' &&
-        pds::lettera(anagrafica, di::DIP_1452) != 'S')
+        pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) != 'S')
         return 0;
     if (escludiOrizzontale != 0 && fnTipoPartTimeBusta(anagrafica, ctx->datiNuovoConguaglio) == 'O')
         return 0;
@@ -434,13 +434,14 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
         return;
     }
     const Dec divisore = pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
-    const Dec oreFisse = pds::dec(a, di::DIP_305);
+    const Dec oreFisse = pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE);
     const bool con151 = std::string_view(personalizzazione).substr(0, 6) == "CON151";
     const bool domicilio = pds::lettera(a, di::DIP_LAVORO_DOMICILIO) == 'S';
     Dec w;
     if (domicilio) {
         w = pds::dec(b, bu::BU_IMPONIBILE_DOMICILIO);
-    } else if (pds::lettera(a, di::DIP_232) != 'N' && pds::lettera(a, di::DIP_673) == 'S') {
+    } else if (pds::lettera(a, di::DIP_TIPO_DIPENDENTE) != 'N' &&
+               pds::lettera(a, di::DIP_REGIME_COOPERATIVA) == 'S') {
         base::segnalaDiagnostica(
             "Prospetto indennit\xe0 congedo: la retribuzione convenzionale del mese non \xe8 "
             "disponibile");

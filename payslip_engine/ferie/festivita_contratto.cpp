@@ -64,7 +64,7 @@ void sbCausaliFestivitaDaContratto(CalcoloBustaContext* ctx) {
     if (ctx->mensilitaAggiuntive.bloccoRigheFestivita != 0) return;
 
     const char modoPaga = pds::lettera(a, di::DIP_CLASSE_ORARIO);
-    const bool regola664 = pds::lettera(a, di::DIP_664) == 'S';
+    const bool regola664 = pds::lettera(a, di::DIP_MODO_RIPROPORZIONE) == 'S';
     // Liberation Day 2011, declared a paid holiday for that year only.
     const int anno =
         ctx->annoRiferimento != 0 ? ctx->annoRiferimento : pds::intero(busta, bu::BU_ANNO);

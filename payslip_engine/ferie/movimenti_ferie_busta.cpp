@@ -111,7 +111,7 @@ bool senzaMaturazione(const CalcoloBustaContext* ctx) {
     const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     if (stato == '5' && fnIsBustaSecondaria(busta) == 0) return true;
     if (stato == '2' || stato == '7') return true;
-    if (pds::lettera(dip, di::DIP_232) == 'D' &&
+    if (pds::lettera(dip, di::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(dip, di::DIP_TIPO_COLLABORATORE) == '1')
         return true;
     return fnOpzioneDittaDataDipendenteMese(ctx) != 0;

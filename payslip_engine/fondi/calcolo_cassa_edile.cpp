@@ -119,11 +119,11 @@ Dec percentualeAccantonamento(const char* t) {
     return pds::dec(t, tce::TCE_PERC_ACCANTONAMENTO);
 }
 Dec gratificaMalattia(const char* t) {
-    const Dec p = pds::dec(t, tce::TCE_1217, 0);
+    const Dec p = pds::dec(t, tce::TCE_PERCENTUALI_MALATTIA, 0);
     return p.zero() ? percentualeGratifica(t) : p;
 }
 Dec accantonamentoMalattia(const char* t) {
-    const Dec p = pds::dec(t, tce::TCE_1217, 1);
+    const Dec p = pds::dec(t, tce::TCE_PERCENTUALI_MALATTIA, 1);
     return p.zero() ? percentualeAccantonamento(t) : p;
 }
 
@@ -187,8 +187,8 @@ TempoLavorato tempoLavorato(const char* busta, const char* a) {
     return {
         pds::dec(a, dip::DIP_ORE_TEMPO_PIENO),     pds::dec(a, dip::DIP_ORE_MENSILI),
         pds::dec(busta, bu::BU_ORE_LAVORATE),      Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
-        pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), pds::dec(a, dip::DIP_305),
-        pds::lettera(a, dip::DIP_CLASSE_ORARIO),   pds::lettera(a, dip::DIP_664),
+        pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE),
+        pds::lettera(a, dip::DIP_CLASSE_ORARIO),   pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE),
         pds::lettera(a, dip::DIP_TIPO_PART_TIME)};
 }
 
@@ -282,7 +282,7 @@ Dec fnImportoCausaliContributoCassaEdile(const CalcoloBustaContext* ctx, const c
         default:
             if (!t.fissa.zero() &&
                 ((qualifica != nullptr && pds::lettera(qualifica, pds::tabqu::TQ_71) == '2') ||
-                 pds::lettera(a, dip::DIP_1452) == 'S')) {
+                 pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S')) {
                 divisore = t.orario;
                 moltiplicatore = t.tipoPartTime == 'I' ? t.fissa : t.ore;
             } else {
@@ -323,7 +323,7 @@ Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char
                                             Dec virtuale, Dec importoCausali, bool partTime) {
     const int e = numero - 1;
     const int log = LOG_BASE[e];
-    const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
+    const bool conVirtuale = byteTabella(tabella, tce::TCE_RETFIG_IMPONIBILI, 0) == 'S';
     const bool numeroConVirtuale = numero == 1 || numero == 2 || numero == 5;
     const Dec piuVirtuale = numeroConVirtuale && conVirtuale ? virtuale : Dec{};
     const Dec menoVirtuale = numeroConVirtuale && !conVirtuale ? virtuale : Dec{};
@@ -368,13 +368,14 @@ Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char
         if (*entrata(tabella, e, 3 + k) != '1') continue;
         const Dec elemento = pds::dec(busta, *elementi[k]);
         Dec v;
-        if (basePaga == '3' && pds::lettera(a, dip::DIP_664) == 'S')
+        if (basePaga == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S')
             v = elemento;
         else if (basePaga == '1' || (partTime && tipoPartTime == 'R'))
             v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
                 pds::dec(busta, bu::BU_ORE_LAVORATE);
         else if (partTime && tipoPartTime == 'I')
-            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         else
             v = dividi(elemento, pds::dec(a, dip::DIP_ORE_MENSILI)) *
                 Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
@@ -418,11 +419,11 @@ Dec imponibileGNF(CalcoloBustaContext* ctx, const char* busta, const char* sbust
     if (modo == 0 || modo == 1) {
         r += pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE) -
              pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
-        if (byteTabella(tabella, tce::TCE_1173, 0) == 'S' && sbuste != nullptr)
+        if (byteTabella(tabella, tce::TCE_RETFIG_IMPONIBILI, 0) == 'S' && sbuste != nullptr)
             r += pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE);
     }
     if (modo == 0 || modo == 2) {
-        const char opzione890 = byteTabella(tabella, tce::TCE_889, 1);
+        const char opzione890 = byteTabella(tabella, tce::TCE_MENSILITA_IN_BUSTA, 1);
         const Dec careif = importi != nullptr ? leggi(importi->importi[2]) : Dec{};
         if (opzione890 != '1' && opzione890 != '3' && convenzionale != nullptr && !careif.zero()) {
             const char opzione = convenzionale->opzioni[4];
@@ -489,7 +490,7 @@ Dec imponibileCON(CalcoloBustaContext* ctx, const char* busta, const char* sbust
                   std::string_view p, const char* anagrafica, const char* tabella, Dec r,
                   const ImponibiliCassaEdile* basi, int fonte, int log, int codiceLog, int modo) {
     CalcoloBustaContext* c = log != 0 ? ctx : nullptr;
-    const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
+    const bool conVirtuale = byteTabella(tabella, tce::TCE_RETFIG_IMPONIBILI, 0) == 'S';
     const Dec virtuale =
         sbuste != nullptr ? pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE) : Dec{};
     const char campo1 = *entrata(tabella, 1, 1);
@@ -630,8 +631,10 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                     codiceTabella == pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) {
                     if (fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) {
                         convenzionale.codice = ctx->tabelle.codiceRetribuzioneConvenzionale;
-                        std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_1234),
-                                    sizeof convenzionale.opzioni);
+                        std::memcpy(
+                            convenzionale.opzioni,
+                            pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
+                            sizeof convenzionale.opzioni);
                         std::memcpy(convenzionale.importi[0],
                                     ctx->tabelle.retribuzioneOrariaConvenzionale,
                                     sizeof convenzionale.importi[0]);
@@ -640,7 +643,8 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                     sbLeggiRetribuzioniConvenzionali(&convenzionale, codiceTabella, anagrafica,
                                                      busta);
                 else
-                    std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_1234),
+                    std::memcpy(convenzionale.opzioni,
+                                pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
                                 sizeof convenzionale.opzioni);
                 convenzionaleLetta = true;
             }
@@ -916,7 +920,7 @@ Dec imponibileVoce(CalcoloBustaContext* ctx, const char* t, int i, const CampiLa
     for (int k = 0; k < 4; ++k) {
         if (*voce(t, i, c.elementi[k]) != '1') continue;
         const Dec e = pds::dec(busta, *elementi[k]);
-        if (basePaga == '3' && pds::lettera(a, dip::DIP_664) == 'S') {
+        if (basePaga == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S') {
             s += e;
             continue;
         }
@@ -925,7 +929,8 @@ Dec imponibileVoce(CalcoloBustaContext* ctx, const char* t, int i, const CampiLa
             r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
                 pds::dec(busta, bu::BU_ORE_LAVORATE);
         else if (fisso && tipoFisso == 'I')
-            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         else
             r = dividi(e, pds::dec(a, dip::DIP_ORE_MENSILI)) *
                 Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
@@ -1018,7 +1023,7 @@ void differenzeMalattia(CalcoloBustaContext* ctx, const char* t) {
     if (percentualeGratifica(t) != gratificaMalattia(t) &&
         !pds::dec(busta, bu::BU_GRATIFICA_MALATTIA_CE).zero()) {
         const Dec d = percentualeGratifica(t) - gratificaMalattia(t);
-        const char base = byteTabella(t, tce::TCE_1173, 3);
+        const char base = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3);
         Dec x;
         if (base == '1' || base == '3')
             x = perc(malattia, d);
@@ -1054,7 +1059,7 @@ void accantonamentiPerFasciaCassaEdile(CalcoloBustaContext* ctx, const char* t) 
                  "Imponibile Accantonamento Cassa Edile", percentualeAccantonamento(t),
                  "% Accantonamento"),
         "Accantonamento");
-    const bool separate = byteTabella(t, tce::TCE_1253, 10) == 'S';
+    const bool separate = byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 10) == 'S';
     const struct {
         const pds::Campo& base;
         int indice;
@@ -1094,8 +1099,8 @@ void accantonamentiPerFasciaCassaEdile(CalcoloBustaContext* ctx, const char* t) 
 // tables that take it on the sickness amount; with `suImponibile` (first calculation) the tables
 // that take it on the sickness gratuity base set it from that base.
 void gratificaMalattiaCassaEdile(char* busta, const char* t, bool suImponibile) {
-    const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
-    if (byteTabella(t, tce::TCE_1253, 9) == 'S')
+    const char baseMalattia = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3);
+    if (byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S')
         pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
     else if (baseMalattia == '1' || baseMalattia == '3')
         aggiungi(busta, bu::BU_GRATIFICA_MALATTIA_CE,
@@ -1412,12 +1417,14 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     const Dec b = pds::dec(bustece, be::BE_COLONNA_0, 0);
     if (modo == 0 && !b.zero()) {
         const bool fisso = pds::lettera(bustece, be::BE_VALORIZZATA_FISSO, 0) == '1';
-        totali.esentiIRPEFDipendente += perc(
-            b, fisso ? pds::dec(tabella, tce::TCE_1998, 0) : pds::dec(tabella, tce::TCE_TOTALI, 1));
+        totali.esentiIRPEFDipendente +=
+            perc(b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 0)
+                          : pds::dec(tabella, tce::TCE_TOTALI, 1));
         const Dec azienda = pds::dec(tabella, tce::TCE_TOTALI, 0);
         if (!azienda.zero()) totali.contributoAziendaIRPEF += perc(b, azienda);
-        totali.esentiINPS += perc(
-            b, fisso ? pds::dec(tabella, tce::TCE_1998, 1) : pds::dec(tabella, tce::TCE_TOTALI, 2));
+        totali.esentiINPS +=
+            perc(b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 1)
+                          : pds::dec(tabella, tce::TCE_TOTALI, 2));
     }
     return 0;
 }
@@ -1440,7 +1447,7 @@ int fnContributoCIGApprendistiCassaEdile(CalcoloBustaContext* ctx, const char* b
     char t[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t)) return 0;
     Dec base;
-    switch (byteTabella(t, tce::TCE_1253, 0)) {
+    switch (byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 0)) {
         case '1':
             base = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
             break;
@@ -1450,7 +1457,7 @@ int fnContributoCIGApprendistiCassaEdile(CalcoloBustaContext* ctx, const char* b
         default:
             break;
     }
-    const Dec aliquota = pds::dec(t, tce::TCE_1239, lato == 1 ? 1 : 0);
+    const Dec aliquota = pds::dec(t, tce::TCE_ALIQUOTE_APPRENDISTI, lato == 1 ? 1 : 0);
     if (!aliquota.zero()) scrivi(risultato, arrotonda(perc(base, aliquota), 0));
     return 0;
 }
@@ -1672,8 +1679,9 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     // A table that values the fund on a conventional pay sets the bases on it first.
     sbBasiRetribuzioneConvenzionaleCassaEdile(ctx, altriDati);
     const Dec retfig = leggi(v.importoRetfig);
-    const bool virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
-    const bool retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !retfig.zero();
+    const bool virtualeNelleBasi = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 0) == 'S';
+    const bool retfigNellaBase =
+        byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 0) == 'N' && !retfig.zero();
     gratificaMalattiaCassaEdile(busta, t, true);
     gratificaEAccantonamento(ctx, t);
     piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, totale4,
@@ -1735,8 +1743,9 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     // as virtual amounts.
     if (!retfig.zero()) {
         azzera(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE);
-        const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
-        if (baseMalattia == '1' || baseMalattia == '3' || byteTabella(t, tce::TCE_1253, 9) == 'S')
+        const char baseMalattia = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3);
+        if (baseMalattia == '1' || baseMalattia == '3' ||
+            byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S')
             pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
         azzera(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE);
         azzera(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE);

@@ -75,7 +75,7 @@ int fnCassaEdileDittaSenzaTabellaDipendente(const CalcoloBustaContext* ctx, int 
     const bool bustaAmmessa =
         genere == 'B' || (genere == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N');
     return modo == 0 && pds::intero(ditta, dt::DT_CENTRI_DI_COSTO) != 0 &&
-                   pds::intero(anagrafica, dip::DIP_237) == 0 &&
+                   pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) == 0 &&
                    pds::lettera(ditta, dt::DT_CASSA_EDILE_SENZA_TABELLA) == 'X' && bustaAmmessa
                ? 1
                : 0;
@@ -97,7 +97,7 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
 
     pds::setLettera(busta, bu::BU_DOMANDA_CASSA_EDILE, ' ');
     if (!modoHost3 || pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0)
-        copiaIntero(busta, bu::BU_CODICE_CASSA_EDILE, anagrafica, dip::DIP_237);
+        copiaIntero(busta, bu::BU_CODICE_CASSA_EDILE, anagrafica, dip::DIP_TABELLA_CASSA_EDILE);
     copiaIntero(busta, bu::BU_CODICE_ASSICURATIVO, anagrafica, dip::DIP_CODICE_ASSICURATIVO);
     copiaByte(busta, bu::BU_ORE_GIORNALIERE, anagrafica, dip::DIP_ORE_GIORNALIERE);
     copiaIntero(busta, bu::BU_POSIZIONE_INAIL, anagrafica, dip::DIP_POSIZIONE_INAIL);
@@ -134,7 +134,7 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
     // see the fund table window.
     int senzaTabella = 0;
     const auto fuoriCassaEdile = [&] {
-        if (modoHost3 && pds::intero(anagrafica, dip::DIP_237) == 0)
+        if (modoHost3 && pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) == 0)
             pds::setIntero(busta, bu::BU_CODICE_CASSA_EDILE, 0);
         senzaTabella =
             fnCassaEdileDittaSenzaTabellaDipendente(ctx, ctx->modoCalcolo, anagrafica, ditta);
@@ -156,7 +156,7 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (senzaTabella == 1 && pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == TABELLA_DA_SCEGLIERE)
         pds::setIntero(busta, bu::BU_CODICE_CASSA_EDILE, 0);
 
-    copiaIntero(anagrafica, dip::DIP_237, busta, bu::BU_CODICE_CASSA_EDILE);
+    copiaIntero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE, busta, bu::BU_CODICE_CASSA_EDILE);
     copiaIntero(anagrafica, dip::DIP_CODICE_ASSICURATIVO, busta, bu::BU_CODICE_ASSICURATIVO);
     copiaByte(anagrafica, dip::DIP_ORE_GIORNALIERE, busta, bu::BU_ORE_GIORNALIERE);
     copiaIntero(anagrafica, dip::DIP_POSIZIONE_INAIL, busta, bu::BU_POSIZIONE_INAIL);

@@ -79,14 +79,15 @@ struct TipoDipendente {
 TipoDipendente tipoDipendente(const CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
     TipoDipendente t;
-    const bool quantita = !pds::dec(a, dip::DIP_305).zero();
+    const bool quantita = !pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE).zero();
     t.fisso = quantita && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                           pds::lettera(a, dip::DIP_1452) == 'S');
+                           pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S');
     const char tipoPaga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
     const char modo = pds::lettera(a, dip::DIP_TIPO_PART_TIME);
     t.orario = tipoPaga == '1' || (t.fisso && modo == 'R');
-    t.nonRiproporzionato = (tipoPaga == '3' && pds::lettera(a, dip::DIP_664) == 'S' && !quantita) ||
-                           (t.fisso && modo == 'I');
+    t.nonRiproporzionato =
+        (tipoPaga == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' && !quantita) ||
+        (t.fisso && modo == 'I');
     return t;
 }
 
@@ -255,7 +256,7 @@ Dec riproporziona(CalcoloBustaContext* ctx, Dec h, const TipoDipendente& tipo, T
             const Dec tempo = pds::lettera(a, dip::DIP_TIPO_PART_TIME) == 'I'
                                   ? pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)
                                   : pds::dec(busta, bu::BU_ORE_LAVORATE);
-            return soloFissi ? dividi(h, divisoreOre) * pds::dec(a, dip::DIP_305)
+            return soloFissi ? dividi(h, divisoreOre) * pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE)
                              : dividi(h, divisoreOre) * tempo;
         }
         if (soloFissi) return h;
@@ -316,7 +317,8 @@ Dec baseFondoUno(CalcoloBustaContext* ctx) {
             Dec q13, q14;
             quote(ctx, h, q13, q14);
             if (tipo.fisso)
-                h = dividi(h, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+                h = dividi(h, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                    pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
             aggiungiQuote(ctx, 0, h, q13, q14);
             return h;
         }
@@ -738,8 +740,9 @@ int fnTariffaCausaleFerie(CalcoloBustaContext* ctx, int riga) {
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const bool orePerGiorno = pds::lettera(r, rcb::RCB_UNITA) == 'H';
     Dec mese = pds::dec(ctx->recordBusta, bu::BU_RETRIBUZIONE_MENSILE);
-    if (codice == "O2" || codice == "I2" || pds::lettera(a, dip::DIP_1452) == 'S')
-        mese = dividi(mese, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+    if (codice == "O2" || codice == "I2" || pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S')
+        mese = dividi(mese, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+               pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
     const Dec d = Dec::daIntero(divisore);
     pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO,
                 dividi(mese, orePerGiorno ? d * pds::dec(a, dip::DIP_ORE_GIORNALIERE) : d));

@@ -386,7 +386,7 @@ void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     bool ripresa = false;
-    if (pds::lettera(ditta, dt::DT_424) == 'S') {
+    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
         std::vector<char> r(DIMENSIONE_RECORD, '\0');
         fnLeggiRipres(pds::intero(busta, bu::BU_DIPENDENTE), anno, mese, r.data());
         ripresa = pds::data(r.data(), pds::ripres::RP_DATA_358) != 0;

@@ -80,8 +80,8 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
                                                             ctx->modoCalcolo) != 0;
     int anno = pds::intero(busta, bu::BU_ANNO);
     int mese = pds::intero(busta, bu::BU_MESE);
-    if (pds::lettera(ctx->recordDitta, dt::DT_424) == 'S' &&
-        pds::lettera(ctx->recordDitta, dt::DT_569) == 'S') {
+    if (pds::lettera(ctx->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+        pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'S') {
         if (--mese == 0) {
             mese = 12;
             --anno;
@@ -98,7 +98,7 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
         if (!leggiTabellaCassaEdile(dellaBusta, t)) return 0;
     } else {
         if (propria == 0 || !leggiTabellaCassaEdile(propria, t)) return 0;
-        if (pds::dec(t, tce::TCE_1369).zero()) return 0;
+        if (pds::dec(t, tce::TCE_ALIQUOTA_FONDO_SANITARIO).zero()) return 0;
         if (lato == 2) return 0;
         if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
             return fermo("la retribuzione convenzionale del fondo sanitario");
@@ -138,7 +138,7 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
         if (ore < Dec{}) ore = Dec{};
     }
     if (tabellaPropria && fnDipendenteConImportoFisso(ctx) != 0 && anno * 100 + mese >= 202010)
-        ore = pds::dec(a, dip::DIP_305);
+        ore = pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
     if (sbuste != nullptr) {
         pds::setDec(sbuste, sb::SB_ORE_FONDO_SANITARIO, lavorate);
         pds::setDec(sbuste, sb::SB_ORE_ADDEBITATE_FONDO_SANITARIO, ore);
@@ -150,7 +150,7 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
         auto campo = [&](int c) { return t + s5::getSpzVersamentiTabCE_W32(i, c); };
         Dec aliquota;
         if (tabellaPropria) {
-            aliquota = pds::dec(t, tce::TCE_1369);
+            aliquota = pds::dec(t, tce::TCE_ALIQUOTA_FONDO_SANITARIO);
         } else {
             if (*campo(21) != 'S') continue;
             aliquota = Dec::carica(campo(lato == 1 ? 1 : 2), 7);
@@ -177,7 +177,8 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
             scrivi(b7, base);
             scrivi(r7, aliquota);
             scrivi(a7, importoVoce);
-            const bool fsn = tabellaPropria && pds::lettera(t, tce::TCE_1376) == 'S';
+            const bool fsn =
+                tabellaPropria && pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA) == 'S';
             const std::string etichetta(pds::testo(t, tce::TCE_V00, i));
             sbValorizzaStrutturaContributoCassaEdile(&linea, lato, fsn ? '4' : *campo(36),
                                                      fsn ? 1 : 0, etichetta.c_str(), b7, r7, a7);
@@ -198,7 +199,7 @@ void sbImpostaRigaCausaleFondoSanitario(CalcoloBustaContext* ctx, const char* im
             const bool opzione = pds::intero(ctx->recordBusta, bu::BU_ANNO) > 2020 &&
                                  leggiTabellaCassaEdile(
                                      pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t) &&
-                                 pds::lettera(t, tce::TCE_1376) == 'S';
+                                 pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA) == 'S';
             const char carattere = opzione ? '0' : '1';
             if (fnInserisciCausalePersonalizzazioneCampo(
                     ctx, p.c_str(), &n, static_cast<int>(p.size()), 78, carattere) == 0 ||

@@ -160,7 +160,7 @@ void sbSommaElementiRetributivi(CalcoloBustaContext* ctx, const char* calendario
     Dec::daIntero(dm).salva(cdm, 7);
     Dec::daIntero(dp).salva(cdp, 7);
     somma.salva(s, 7);
-    const char* orePartTime = pds::posto(anagrafica, di::DIP_305);
+    const char* orePartTime = pds::posto(anagrafica, di::DIP_ORE_MENSILI_PROPRIE);
     sbProporzionaImportoMensile(
         ctx, anagrafica, busta, nullptr, s, pds::posto(anagrafica, di::DIP_ORE_MENSILI), cdm,
         pds::posto(anagrafica, di::DIP_ORE_TEMPO_PIENO), hm, orePartTime, 0, 0);

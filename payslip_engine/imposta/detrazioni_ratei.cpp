@@ -69,8 +69,8 @@ const CampiMensilita CAMPI[4] = {
      &di::DIP_TREDICESIMA_2},
     {&dt::DT_QUATTORDICESIMA, &dt::DT_FINE_MATURAZIONE_14, &di::DIP_QUATTORDICESIMA,
      &di::DIP_QUATTORDICESIMA_2},
-    {&dt::DT_978, &dt::DT_FINE_MATURAZIONE_15, &di::DIP_1605, nullptr},
-    {&dt::DT_980, &dt::DT_FINE_MATURAZIONE_16, &di::DIP_1606, nullptr},
+    {&dt::DT_QUINDICESIMA, &dt::DT_FINE_MATURAZIONE_15, &di::DIP_QUINDICESIMA, nullptr},
+    {&dt::DT_SEDICESIMA, &dt::DT_FINE_MATURAZIONE_16, &di::DIP_SEDICESIMA, nullptr},
 };
 
 char byteDi(const char* r, const pds::Campo& c) {

@@ -245,7 +245,8 @@ void sbRipartisciImponibileQuoteAC(CalcoloBustaContext* ctx, const char* anagraf
                             perc(val(busta, bu::BU_IMPONIBILE_GRATIFICA_CE), aliquota),
                         parte, altra);
         }
-        if (byte(anagrafica, dip::DIP_232) == 'D' && byte(anagrafica, dip::DIP_673) == 'S') {
+        if (byte(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
+            byte(anagrafica, dip::DIP_REGIME_COOPERATIVA) == 'S') {
             put(busta, bu::BU_BASE_SGRAVIO_C, Dec{});
             put(busta, bu::BU_BASE_SGRAVIO_A, Dec{});
             const Dec a = val(busta, bu::BU_IMPONIBILE_CONTRIBUTI);

@@ -334,8 +334,8 @@ int fnRedditoComplessivoNoTax(CalcoloBustaContext* ctx, const char* busta, char*
     const std::pair<const pds::Campo*, const pds::Campo*> aggiuntive[] = {
         {&di::DIP_TREDICESIMA, &dt::DT_FINE_MATURAZIONE_13},
         {&di::DIP_QUATTORDICESIMA, &dt::DT_FINE_MATURAZIONE_14},
-        {&di::DIP_1605, &dt::DT_FINE_MATURAZIONE_15},
-        {&di::DIP_1606, &dt::DT_FINE_MATURAZIONE_16}};
+        {&di::DIP_QUINDICESIMA, &dt::DT_FINE_MATURAZIONE_15},
+        {&di::DIP_SEDICESIMA, &dt::DT_FINE_MATURAZIONE_16}};
     for (const auto& [flag, meseDovuto] : aggiuntive)
         if (pds::lettera(anagrafica, *flag) == 'S' &&
             pds::intero(ctx->recordDitta, *meseDovuto) > mese)

@@ -72,8 +72,8 @@ struct Mensilita {
 };
 const Mensilita MENSILITA[] = {{di::DIP_TREDICESIMA, dt::DT_FINE_MATURAZIONE_13},
                                {di::DIP_QUATTORDICESIMA, dt::DT_FINE_MATURAZIONE_14},
-                               {di::DIP_1605, dt::DT_FINE_MATURAZIONE_15},
-                               {di::DIP_1606, dt::DT_FINE_MATURAZIONE_16}};
+                               {di::DIP_QUINDICESIMA, dt::DT_FINE_MATURAZIONE_15},
+                               {di::DIP_SEDICESIMA, dt::DT_FINE_MATURAZIONE_16}};
 constexpr int NUMERO_MENSILITA = 4;
 
 // What a pay item is to the estimate, by its personalisation.

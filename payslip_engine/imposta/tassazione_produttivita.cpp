@@ -121,9 +121,10 @@ int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, co
         if (!divisore.zero()) scrivi(importo, Dec::dividi(a, divisore) * tempo);
     };
     if (modo == 0 && tipoPaga != '1' && tipoPaga != '2') {
-        const Dec fissa = pds::dec(anagrafica, di::DIP_305);
-        const bool fisso = !fissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                            pds::lettera(anagrafica, di::DIP_1452) == 'S');
+        const Dec fissa = pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE);
+        const bool fisso =
+            !fissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
+                              pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) == 'S');
         if (fisso) {
             const int anno = pds::intero(busta, bu::BU_ANNO);
             const int mese = pds::intero(busta, bu::BU_MESE);
@@ -143,7 +144,7 @@ int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, co
             proporziona(giornaliero, giorni);
             break;
         case '3':
-            switch (pds::lettera(anagrafica, di::DIP_664)) {
+            switch (pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE)) {
                 case ' ':
                 case '\0':
                 case 'N':

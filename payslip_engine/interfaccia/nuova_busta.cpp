@@ -234,10 +234,10 @@ int fnPreparaDipendenteBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (genere == 'A') {
         const char tredicesima = byteDi(anagrafica, dip::DIP_TREDICESIMA);
         const char quattordicesima = byteDi(anagrafica, dip::DIP_QUATTORDICESIMA);
-        const bool nonDefinita = (opzione == 'T' && tredicesima == 'N') ||
-                                 (opzione == 'Q' && quattordicesima == 'N') ||
-                                 (opzione == 'D' && byteDi(anagrafica, dip::DIP_1605) == 'N') ||
-                                 (opzione == 'S' && byteDi(anagrafica, dip::DIP_1606) == 'N');
+        const bool nonDefinita =
+            (opzione == 'T' && tredicesima == 'N') || (opzione == 'Q' && quattordicesima == 'N') ||
+            (opzione == 'D' && byteDi(anagrafica, dip::DIP_QUINDICESIMA) == 'N') ||
+            (opzione == 'S' && byteDi(anagrafica, dip::DIP_SEDICESIMA) == 'N');
         const bool inFineRapporto =
             (opzione == 'T' && tredicesima == 'S' &&
              byteDi(anagrafica, dip::DIP_TREDICESIMA_2) == '2') ||

@@ -423,10 +423,10 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
                  dip::DIP_TREDICESIMA},
                 {dt::DT_QUATTORDICESIMA, dt::DT_QUATTORDICESIMA_IN_BUSTA,
                  dt::DT_FINE_MATURAZIONE_14, 'Q', dip::DIP_QUATTORDICESIMA},
-                {dt::DT_978, dt::DT_QUINDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_15, 'D',
-                 dip::DIP_1605},
-                {dt::DT_980, dt::DT_SEDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_16, 'S',
-                 dip::DIP_1606}};
+                {dt::DT_QUINDICESIMA, dt::DT_QUINDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_15, 'D',
+                 dip::DIP_QUINDICESIMA},
+                {dt::DT_SEDICESIMA, dt::DT_SEDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_16, 'S',
+                 dip::DIP_SEDICESIMA}};
             for (const Mensilita& m : mensilita)
                 if (mensilitaDovuta(ctx, m))
                     return avviso(12, 13, 12,

@@ -96,7 +96,9 @@ class Passi : public EsecutorePassiBusta {
   protected:
     char genere() const { return byteDi(busta_, bu::BU_GENERE); }
     char opzione() const { return byteDi(busta_, bu::BU_SOTTOGENERE); }
-    bool cassaEdileAnagrafica() const { return tra(byteDi(anagrafica_, dip::DIP_232), "SC"); }
+    bool cassaEdileAnagrafica() const {
+        return tra(byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE), "SC");
+    }
     // The building fund: the old regime with a table on the payslip, else the new one.
     bool cassaEdile() {
         if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0)
@@ -348,7 +350,7 @@ void RicalcoloAperta::ripristinaAnagrafica(bool regolaOrario) {
     copia(a, dip::DIP_CODICE_FONDO, busta_, bu::BU_CODICE_FONDO);
     copia(a, dip::DIP_SOTTOCODICE_FONDO, busta_, bu::BU_SOTTOCODICE_FONDO);
     if (altri != nullptr) copia(a, dip::DIP_CATEGORIA, altri, ab::AB_CATEGORIA);
-    copia(a, dip::DIP_237, busta_, bu::BU_CODICE_CASSA_EDILE);
+    copia(a, dip::DIP_TABELLA_CASSA_EDILE, busta_, bu::BU_CODICE_CASSA_EDILE);
     copia(a, dip::DIP_POSIZIONE_INAIL, busta_, bu::BU_POSIZIONE_INAIL);
     if (altri != nullptr) copia(a, dip::DIP_CODICE_2006, altri, ab::AB_CODICE_961);
     copia(a, dip::DIP_POSIZIONE_INPS, busta_, bu::BU_POSIZIONE_INPS);

@@ -119,7 +119,7 @@ int RicalcoloConguaglio::esegui() {
     if (!contributiEImposta()) return FERMO;
     // The withholdings ran the tax adjustment; then the year's ceiling and the suspended items.
     if (!fai(P::ControlloMassimaleL335) || !fai(P::TotaliCausaliSospese)) return FERMO;
-    const char cassa = byteDi(anagrafica_, dip::DIP_232);
+    const char cassa = byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE);
     if ((cassa == 'S' || cassa == 'C') && !fai(P::AzzeraCampiCassaEdileBusta)) return FERMO;
     return 0;
 }

@@ -102,7 +102,7 @@ class RicalcoloFinale {
 void RicalcoloFinale::datiAnagraficiDelMese() {
     if (fnDipendenteConImportoFisso(ctx_) == 1) {
         pds::setLettera(busta_, bu::BU_PART_TIME, 'P');
-        pds::setDec(busta_, bu::BU_ORE, pds::dec(anagrafica_, di::DIP_305));
+        pds::setDec(busta_, bu::BU_ORE, pds::dec(anagrafica_, di::DIP_ORE_MENSILI_PROPRIE));
         const Dec percentuale = pds::dec(anagrafica_, di::DIP_PERCENTUALE_PART_TIME);
         const Dec ore = pds::dec(busta_, bu::BU_ORE);
         const Dec tempoPieno = pds::dec(anagrafica_, di::DIP_ORE_TEMPO_PIENO);

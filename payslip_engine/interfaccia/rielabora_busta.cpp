@@ -62,7 +62,7 @@ class Rielaborazione : public EsecutorePassiBusta {
     char genere() const { return byteDi(busta_, bu::BU_GENERE); }
     char opzione() const { return byteDi(busta_, bu::BU_SOTTOGENERE); }
     bool cassaEdileAnagrafica() const {
-        const char c = byteDi(anagrafica_, dip::DIP_232);
+        const char c = byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE);
         return c == 'S' || c == 'C';
     }
     bool caricaCompagni();

@@ -413,7 +413,7 @@ int Sequenza::esegui() {
         !fai(P::ValorizzaCausaliRetribuzioneParziale))
         return FERMO;
 
-    const char cassaEdile = byteDi(anagrafica_, dip::DIP_232);
+    const char cassaEdile = byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE);
     if (cassaEdile == 'S' || cassaEdile == 'C')
         return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
 

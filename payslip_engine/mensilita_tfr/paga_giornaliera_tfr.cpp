@@ -64,11 +64,11 @@ void pagaGiornaliera(CalcoloBustaContext* ctx, char tipoPaga, char* r) {
     switch (tipoPaga) {
         case '1': {
             const char categoria = ctx->tabelle.codiceRetribuzioneQualifica[1];
-            if (!pds::dec(dip, di::DIP_305).zero() &&
-                (categoria == '2' || pds::lettera(dip, di::DIP_1452) == 'S')) {
+            if (!pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE).zero() &&
+                (categoria == '2' || pds::lettera(dip, di::DIP_FLAG_PART_TIME) == 'S')) {
                 dividi(r, pds::posto(dip, di::DIP_ORE_TEMPO_PIENO));
                 moltiplica(r, pds::lettera(dip, di::DIP_TIPO_PART_TIME) == 'I'
-                                  ? pds::posto(dip, di::DIP_305)
+                                  ? pds::posto(dip, di::DIP_ORE_MENSILI_PROPRIE)
                                   : pds::posto(busta, bu::BU_ORE_LAVORATE));
             }
             dividi(r, pds::posto(dip, di::DIP_ORE_MENSILI));

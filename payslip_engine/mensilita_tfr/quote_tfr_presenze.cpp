@@ -65,7 +65,7 @@ Regole regole(const CalcoloBustaContext* ctx, const char* anagrafica) {
     r.base = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO);
     r.schema = pds::lettera(anagrafica, di::DIP_TIPO_PAGA);
     r.modoFisso = pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME);
-    r.modoMese = pds::lettera(anagrafica, di::DIP_664);
+    r.modoMese = pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE);
     r.fisso = fnDipendenteImportoFissoElementi(ctx);
     return r;
 }

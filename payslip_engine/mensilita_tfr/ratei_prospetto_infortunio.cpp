@@ -157,7 +157,7 @@ bool tabellaConDetrazione(const char* anagrafica) {
 void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
                                 const char* anagrafica, const char* busta, char* altriDati) {
     if (pds::lettera(anagrafica, di::DIP_MENSILITA_IMPORTO) == 'S') return;
-    if (pds::lettera(anagrafica, di::DIP_232) == 'D' &&
+    if (pds::lettera(anagrafica, di::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(anagrafica, di::DIP_TIPO_COLLABORATORE) == '1')
         return;
     if (!tabellaConDetrazione(anagrafica)) return;

@@ -167,7 +167,7 @@ void sbRateiDetrazioneProspettoMaternita(CalcoloBustaContext* ctx, const char* d
                                          char* altriDati) {
     (void)ditta;
     if (pds::lettera(anagrafica, di::DIP_MENSILITA_IMPORTO) == 'S') return;
-    if (pds::lettera(anagrafica, di::DIP_232) == 'D' &&
+    if (pds::lettera(anagrafica, di::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(anagrafica, di::DIP_TIPO_COLLABORATORE) == '1')
         return;
     if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||

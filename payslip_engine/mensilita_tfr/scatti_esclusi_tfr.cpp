@@ -102,7 +102,7 @@ int sommaStornoTFRBusta(char* letta, void* dati) {
 void sbMeseAnnoCompetenza(const char* ditta, const char* busta, int* mese, int* anno) {
     *mese = pds::intero(busta, bu::BU_MESE);
     *anno = pds::intero(busta, bu::BU_ANNO);
-    if (pds::lettera(ditta, pds::ditte::DT_569) != 'S') return;
+    if (pds::lettera(ditta, pds::ditte::DT_ORARIO_CALCOLATO) != 'S') return;
     if (--*mese < 1) {
         *mese = 12;
         --*anno;
@@ -139,7 +139,7 @@ void sbStornoScattiBusta(const char* busta, const char* causali, const char* ana
     const Dec s = pds::dec(busta, bu::BU_SCATTI);
     const char tipoPaga = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO);
     const char partTime = pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME);
-    const char carattere664 = pds::lettera(anagrafica, dip::DIP_664);
+    const char carattere664 = pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE);
     const bool daCalendario = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA) == '2';
     const Dec orario = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
     const Dec giornaliero = pds::dec(anagrafica, dip::DIP_ORE_MENSILI);
@@ -233,7 +233,7 @@ void sbStornoScattiBusta(const char* busta, const char* causali, const char* ana
 }
 
 int fnStornoTFRScattiAnzianita(CalcoloBustaContext* ctx, char* importo) {
-    if (pds::dec(ctx->anagraficaDipendente, dip::DIP_269).zero() ||
+    if (pds::dec(ctx->anagraficaDipendente, dip::DIP_IMPORTO_SCATTI).zero() ||
         pds::lettera(ctx->datiSupplementariDipendente, pds::dipa::DA_AGEVOLAZIONE_2018_2021) != 'S')
         return 0;
     const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);

@@ -146,7 +146,7 @@ bool causaleDatata(const std::vector<char>& definizione) {
 bool formaOraria(const CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
-           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 // The employee's days in the attendance sheet of one month, read by their exact key.
@@ -371,7 +371,7 @@ void quantitaRetribuite(CalcoloBustaContext* ctx, const EsitoImport& e, const Pe
     else
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oraria ? r : s);
 
-    const Dec mensile = pds::dec(anagrafica, dip::DIP_305);
+    const Dec mensile = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     if (mensile.zero() && pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(MASSIMO_GIORNI))
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
     if (oraria && !mensile.zero() && pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > mensile)
@@ -667,7 +667,7 @@ int causaliAggiuntive(const Giornata& g, int slot, Dec oreGiorno, int senzaMeseF
     if (fnLeggiTabellaEventi(pds::intero(g.giorno, pr::PR_EVENTO, slot), evento.data()) != 1)
         return 0;
     const char* e = evento.data();
-    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
+    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V';
     const std::string_view classe = pds::testo(e, ev::EV_MARCA);
     const int meseGiorno = pds::intero(g.giorno, pr::PR_MESE);
     const bool meseContesto = meseGiorno == ctx->meseRiferimento;
@@ -923,7 +923,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     pds::setIntero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO, 0);
     pds::setIntero(busta, bu::BU_FESTIVITA_MESE, 0);
 
-    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
+    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V';
     Foglio foglio(pres, dipendenteBusta(ctx), anno, mese);
     EventiFoglio eventi;
     bool visto = false;
@@ -1097,7 +1097,8 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
                         q += domenica;
                     }
                 } else if ((orario == '2' ||
-                            (orario == '3' && pds::lettera(anagrafica, dip::DIP_664) != 'S')) &&
+                            (orario == '3' &&
+                             pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) != 'S')) &&
                            doppia) {
                     q = q * Dec::daIntero(2);
                 }
@@ -1224,8 +1225,9 @@ int fnLimitaGiorniConAltreBuste(CalcoloBustaContext* ctx, char* busta, char fine
         if (!pds::dec(r.data(), bu::BU_GG_ORE_TFR).zero()) conRateo = true;
         rateo += pds::dec(r.data(), bu::BU_GG_ORE_TFR);
     }
-    const Dec limite = formaOraria(ctx) ? pds::dec(ctx->anagraficaDipendente, dip::DIP_305)
-                                        : Dec::daIntero(MASSIMO_GIORNI);
+    const Dec limite = formaOraria(ctx)
+                           ? pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE)
+                           : Dec::daIntero(MASSIMO_GIORNI);
     const int giorniMese = core::giorniNelMese(ctx->annoRiferimento, ctx->meseRiferimento);
     const bool ridotto = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno != giorniMese ||
                          pds::intero(busta, bu::BU_NUMERO) < 1 || fineRapporto == 'S' ||

@@ -215,7 +215,8 @@ bool oreSettimanaliContratto(const char* anagrafica, Dec* ore) {
 
 int fnOrarioSeiGiorniDivisore22(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
-    return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dip::DIP_664) == 'S' &&
+    return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' &&
+                   pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
                    pds::dec(a, dip::DIP_ORE_MENSILI) >= Dec::daIntero(22) &&
                    fnDipendenteConImportoFisso(ctx) == 0
                ? 1
@@ -277,7 +278,7 @@ int fnCaricaGiorniDaFoglioPresenze(CalcoloBustaContext* ctx, GiornoPresenze* tab
         errore("Errore <%d> in apertura archivio: pres", pres.errore());
         return 1;
     }
-    const bool meseDiviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
+    const bool meseDiviso = pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V';
     Letture letture;
     std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
     const int giorni = core::giorniNelMese(anno, mese);
@@ -784,7 +785,7 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
         // 11. The quantities.
         const bool contratto = contrattoPresente(anagrafica);
         if (orarioFisso) {
-            const Dec mensili = pds::dec(anagrafica, dip::DIP_305);
+            const Dec mensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
             Dec h;
             if (pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME) == 'I') {
                 const bool meseIntero = primo == 1 && ultimo == giorniMese &&

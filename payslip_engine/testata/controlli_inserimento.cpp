@@ -94,7 +94,7 @@ int controlloInForzaEAssunzione(CalcoloBustaContext* ctx) {
                                      : 0;
     const int32_t assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
     bool rifiuto = false;
-    if (pds::lettera(ctx->recordDitta, dt::DT_569) == 'S') {
+    if (pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'S') {
         if (assunzione > ultimoGiorno) {
             if (fnOpzioneDittaDataDipendenteMese(ctx) != 0)
                 ctx->gestionePresenze = 0;

@@ -361,7 +361,7 @@ int caricaCassaEdile(CalcoloBustaContext* ctx, TabellePeriodo& t) {
 
     const pds::Campo* valori[10] = {&tce::TCE_SOGLIA_ORE, &tce::TCE_PERC_GRATIFICA,
                                     &tce::TCE_40,         &tce::TCE_PERC_ACCANTONAMENTO,
-                                    &tce::TCE_587,        &tce::TCE_594,
+                                    &tce::TCE_587,        &tce::TCE_COEFFICIENTE_INFED,
                                     &tce::TCE_ALIQUOTE,   &tce::TCE_ALIQUOTE,
                                     &tce::TCE_ALIQUOTE,   &tce::TCE_ALIQUOTE_2};
     const int ripetizioni[10] = {0, 0, 0, 0, 0, 0, 0, 1, 2, 0};
@@ -370,25 +370,27 @@ int caricaCassaEdile(CalcoloBustaContext* ctx, TabellePeriodo& t) {
     for (int i = 0; i < 3; ++i)
         ce.interi[i] = pds::intero(due, tce::TCE_601, i);
     const pds::Campo* caratteri[8] = {&tce::TCE_MAGGIORAZIONE,
-                                      &tce::TCE_890,
-                                      &tce::TCE_1255,
+                                      &tce::TCE_OPZIONE_PROSPETTO,
+                                      &tce::TCE_OPZIONE_CARENZA,
                                       &tce::TCE_FESTIVI_INFORTUNIO,
-                                      &tce::TCE_1262,
-                                      &tce::TCE_1263,
+                                      &tce::TCE_SENZA_GRATIFICA_MALATTIA,
+                                      &tce::TCE_FASCE_NON_IN_INFORTUNIO,
                                       &tce::TCE_INIZIO_FASCE_INFORTUNIO,
                                       &tce::TCE_CARENZA_INFORTUNIO};
     for (int i = 0; i < 8; ++i)
         ce.caratteri[i] = pds::lettera(due, *caratteri[i]);
-    std::memcpy(ce.caratteri + 8, pds::posto(due, tce::TCE_1173), tce::TCE_1173.lunghezza);
-    std::memcpy(ce.opzioni, pds::posto(due, tce::TCE_1234), sizeof ce.opzioni);
+    std::memcpy(ce.caratteri + 8, pds::posto(due, tce::TCE_RETFIG_IMPONIBILI),
+                tce::TCE_RETFIG_IMPONIBILI.lunghezza);
+    std::memcpy(ce.opzioni, pds::posto(due, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
+                sizeof ce.opzioni);
     ce.codiceConvenzionale = pds::intero(due, tce::TCE_TABELLA_CONVENZIONALE);
     // The sickness rates in force: the table's own when set, else the gratuity and provision
     // percentages.
     for (int i = 0; i < 2; ++i) {
-        const bool propria = !pds::dec(due, tce::TCE_1217, i).zero();
+        const bool propria = !pds::dec(due, tce::TCE_PERCENTUALI_MALATTIA, i).zero();
         const pds::Campo& alternativa =
             i == 0 ? tce::TCE_PERC_GRATIFICA : tce::TCE_PERC_ACCANTONAMENTO;
-        copiaDec(ce.aliquoteMalattia[i], due, propria ? tce::TCE_1217 : alternativa,
+        copiaDec(ce.aliquoteMalattia[i], due, propria ? tce::TCE_PERCENTUALI_MALATTIA : alternativa,
                  propria ? i : 0);
     }
     ce.fattore = 8;

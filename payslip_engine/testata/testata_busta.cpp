@@ -159,11 +159,11 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
         pds::setIntero(ctx->recordRBuste, pds::rbuste::RB_TABELLA_FONDO,
                        pds::intero(anagrafica, dip::DIP_CON_ORE_ULTERIORI));
     if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 &&
-        pds::intero(anagrafica, dip::DIP_237) != 0) {
+        pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) != 0) {
         pds::setLettera(busta, bu::BU_DOMANDA_CASSA_EDILE, 'X');
         if (fnChiamaHost(ctx, AZIONE_CASSA_EDILE) >= 1)
             pds::setIntero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE,
-                           pds::intero(ctx->anagraficaDipendente, dip::DIP_237));
+                           pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_CASSA_EDILE));
     }
     busta = ctx->recordBusta;
     if (pds::intero(busta, bu::BU_CODICE_ASSICURATIVO) == 0)
@@ -198,7 +198,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
                            pds::intero(supplementari, da::DA_CODICE_1357));
         fnContaFamiliariACarico(busta, anagrafica, nullptr, nullptr, nullptr, 1);
     }
-    pds::setLettera(busta, bu::BU_CARATTERE_PRECEDENTE, pds::lettera(anagrafica, dip::DIP_672));
+    pds::setLettera(busta, bu::BU_CARATTERE_PRECEDENTE,
+                    pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE));
 }
 
 // Step 4 and 5: the master's values the calculation reads from the context, and the
@@ -733,7 +734,8 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
     // 11. Pay elements, first pass.
     const bool richiesta = richiestaPresente(ctx);
     std::memcpy(t.elementiPaga[2],
-                richiesta ? pds::posto(anagrafica, dip::DIP_269) : pds::posto(busta, bu::BU_SCATTI),
+                richiesta ? pds::posto(anagrafica, dip::DIP_IMPORTO_SCATTI)
+                          : pds::posto(busta, bu::BU_SCATTI),
                 7);
     std::memcpy(t.elementiPaga[3],
                 richiesta ? pds::posto(anagrafica, dip::DIP_SUPERMINIMO_PERSONALE)

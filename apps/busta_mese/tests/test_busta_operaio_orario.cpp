@@ -62,7 +62,7 @@ class BustaOperaioOrario : public ::testing::Test {
             // Paid by the hour: 12.00 an hour on the 173-hour divisor, 8 hours a day from
             // Monday to Friday.
             pds::setLettera(a, di::DIP_CLASSE_ORARIO, '1');
-            pds::setLettera(a, di::DIP_664, ' ');
+            pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, ' ');
             pds::setDec(a, di::DIP_ORE_GIORNALIERE, d("8"));
             pds::setIntero(a, di::DIP_CODICE_ORARIO, CALENDARIO_CINQUE_GIORNI);
             pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, d("173"));

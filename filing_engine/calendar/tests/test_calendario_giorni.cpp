@@ -228,7 +228,7 @@ TEST_F(GiorniPartTime, EsclusioneDelMeseConRipresaOrario) {
         {"company without attendance", ' ', 3, 0},
     };
     for (const Caso& c : casi) {
-        *pds::posto(ditta.data(), pds::ditte::DT_424) = c.presenze;
+        *pds::posto(ditta.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) = c.presenze;
         EXPECT_EQ(fnEsclusioneCausaleSettimane(ditta.data(), 5, 2024, c.mese), c.atteso) << c.nome;
     }
 }

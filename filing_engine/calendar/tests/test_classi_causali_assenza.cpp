@@ -257,7 +257,7 @@ TEST_F(PermessiHandicap, CasiSenzaRiduzione) {
     pds::setTesto(dipendente_.data(), pds::dip::DIP_TREDICESIMA, "N");
     pds::setTesto(dipendente_.data(), pds::dip::DIP_QUATTORDICESIMA, "N");
     EXPECT_EQ(riduci(), "100.00 0.00");
-    pds::setTesto(dipendente_.data(), pds::dip::DIP_1606, "S");
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_SEDICESIMA, "S");
     pds::setTesto(causa_.data(), pds::causa::CA_CLASSE, "FERIE");
     EXPECT_EQ(riduci(), "100.00 0.00");
 }

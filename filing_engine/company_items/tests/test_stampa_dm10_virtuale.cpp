@@ -173,7 +173,7 @@ class StampaDm10Virtuale : public ::testing::Test {
         pds::setTesto(stampa.data(), sp::SP_CODICE_LAVORO, "DM10");
         azienda = std::string(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
         pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "ALFA SRL");
-        pds::setTesto(azienda.data(), pds::ditte::DT_96, "C.A.P");
+        pds::setTesto(azienda.data(), pds::ditte::DT_INTESTAZIONE, "C.A.P");
         std::string atele = kal::testing::CostruttoreRecord("atele")
                                 .testo("AT_TIPO", "A")
                                 .intero("AT_ANNO", 2024)

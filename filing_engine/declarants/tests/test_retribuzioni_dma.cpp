@@ -302,7 +302,7 @@ TEST_F(RetribuzioniDma, PercentualePartTimeDelMese) {
 
 TEST_F(RetribuzioniDma, SenzaBusta) {
     testing::PromptScriptato prompt;
-    pds::setDec(dipendente.data(), di::DIP_305, dec("50"));
+    pds::setDec(dipendente.data(), di::DIP_ORE_MENSILI_PROPRIE, dec("50"));
     pds::setTesto(dipendente.data(), di::DIP_TIPO_ORARIO, "V");
     ASSERT_EQ(fnCostruisciRecordTeleRDma(lavoratore.data(), parametri.data(), dmaditte.data(),
                                          dmadip.data(), dipendente.data(), nullptr),

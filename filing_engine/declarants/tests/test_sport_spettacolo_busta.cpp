@@ -102,9 +102,9 @@ class SezioniSpettacolo : public ::testing::Test {
                                                                 .dati());
         pds::setTesto(azienda.data(), dt::DT_TIPO, "A");
         pds::setIntero(azienda.data(), dt::DT_DITTA, 1);
-        pds::setTesto(dipendente.data(), dip::DIP_1395, "RN");
+        pds::setTesto(dipendente.data(), dip::DIP_TIPO_RETRIBUZIONE, "RN");
         pds::setTesto(dipendente.data(), dip::DIP_CATEGORIA, "SY");
-        pds::setIntero(dipendente.data(), dip::DIP_237, 1);  // days, not hours
+        pds::setIntero(dipendente.data(), dip::DIP_TABELLA_CASSA_EDILE, 1);  // days, not hours
         pds::setIntero(dipendente.data(), dip::DIP_CODICE_QUALIFICA, 0);
         pds::setTesto(busta.data(), bu::BU_GENERE, "B");
         pds::setIntero(busta.data(), bu::BU_ANNO, 2024);

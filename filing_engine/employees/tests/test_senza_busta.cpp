@@ -65,8 +65,8 @@ TEST(DataSettimanaSenzaBusta, RisaleAlSabatoEUnaDataVuotaRestaVuota) {
         SCOPED_TRACE(c.descrizione);
         std::string azienda(2048, ' ');
         if (c.presenzeConDate) {
-            pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
-            pds::setTesto(azienda.data(), pds::ditte::DT_569, "S");
+            pds::setTesto(azienda.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
+            pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO, "S");
         }
         testing::CostruttoreRecord b("buste");
         b.testo("BU_TIPO", "B")

@@ -125,7 +125,7 @@ class RetribuzioneTeorica : public prova_anagrafica::FixturePaghe {
         pds::setIntero(e.data(), pds::evcig::EC_MESE, 3);
         pds::setIntero(e.data(), pds::evcig::EC_POSIZIONE, 1);
         pds::setIntero(e.data(), pds::evcig::EC_EVENTO, 2);
-        pds::setTesto(e.data(), pds::evcig::EC_265, "X");
+        pds::setTesto(e.data(), pds::evcig::EC_SISTEMA_MARZO_2017, "X");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
         std::string f(128, '\0');
         pds::setTesto(f.data(), pds::dipcau::DC_TIPO, "A");
@@ -156,7 +156,7 @@ TEST_F(RetribuzioneTeorica, LavoratoreSpettacoloPrendeLImportoDelContratto) {
     pds::setTesto(contratto.data(), pds::tabco::TC_LIVELLO, "M");
     pds::setDec(contratto.data(), pds::tabco::TC_IMPORTO, dec("1234.50"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
-    pds::setTesto(dipendente_.data(), dp::DIP_232, "D");
+    pds::setTesto(dipendente_.data(), dp::DIP_TIPO_DIPENDENTE, "D");
     pds::setTesto(dipendente_.data(), dp::DIP_CODICE_CONTRATTO_SPETTACOLO, "SP");
     pds::setTesto(dipendente_.data(), dp::DIP_ORE_DICHIARATE, "S");  // the contract comes first
     calcola();
@@ -224,7 +224,7 @@ TEST_F(RetribuzioneTeorica, BustaAggiuntivaPortataAlMeseIntero) {
     // brought to the 31 days of March.
     pds::setTesto(busta_.data(), bu::BU_GENERE, "B");
     pds::setTesto(dipendente_.data(), dp::DIP_CLASSE_ORARIO, "3");
-    pds::setTesto(dipendente_.data(), dp::DIP_664, "S");
+    pds::setTesto(dipendente_.data(), dp::DIP_MODO_RIPROPORZIONE, "S");
     pds::setDec(dipendente_.data(), dp::DIP_ORE_MENSILI, dec("35"));
     pds::setDec(dipendente_.data(), dp::DIP_ORE_TEMPO_PIENO, dec("280"));
     calcola();
@@ -265,7 +265,7 @@ TEST_F(RetribuzioneTeorica, ParteCassaEdile) {
 
 TEST_F(RetribuzioneTeorica, GiorniDelMeseDelLavoratoreAGiornoFisso) {
     pds::setTesto(dipendente_.data(), dp::DIP_CLASSE_ORARIO, "3");
-    pds::setTesto(dipendente_.data(), dp::DIP_664, "S");
+    pds::setTesto(dipendente_.data(), dp::DIP_MODO_RIPROPORZIONE, "S");
     pds::setDec(dipendente_.data(), dp::DIP_ORE_GIORNALIERE, dec("8"));
     pds::setData(busta_.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, 10));
     pds::setData(busta_.data(), bu::BU_PERIODO_FINE, giorno(2024, 3, 20));

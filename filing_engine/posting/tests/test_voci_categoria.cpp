@@ -223,7 +223,7 @@ TEST_F(VociCategoria, Codice998) {
                                                             labor::files::MODO_SCRIVI_ESTESO, 0);
         }
         std::string d = dipendente, q = qualifica;
-        pds::setTesto(d.data(), pds::dip::DIP_1947, std::string(1, c.flag));
+        pds::setTesto(d.data(), pds::dip::DIP_MASSIMALE_L335, std::string(1, c.flag));
         pds::setDec(q.data(), pds::tabqu::TQ_RIFERIMENTO_PRIMO, dec("5"));
         char aliquota[7];
         dec(c.aliquotaData).salva(aliquota, sizeof aliquota);

@@ -96,7 +96,7 @@ class CassaEdile : public ::testing::Test {
         sbCreaCalendarioPredefinito(2024, PROVA.calendario, 0, 0, calendario.data());
         kal::testing::aggiungiRecord("/usr/pag/base/calenda", calendario);
         ditta_ = CostruttoreRecord("ditte").intero("DT_DITTA", PROVA.ditta).dati();
-        pds::setTesto(ditta_.data(), pds::ditte::DT_424, "N");
+        pds::setTesto(ditta_.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "N");
         dipendente_ = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
                           .intero("DIP_NUMERO", PROVA.dipendente)

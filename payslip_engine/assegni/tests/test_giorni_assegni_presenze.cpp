@@ -136,8 +136,8 @@ class GiorniAssegniPresenze : public ::testing::Test {
     }
     // A part-timer paid a fixed amount of 48 monthly hours.
     static void partTime(prova::Contesto& ctx) {
-        pds::setLettera(ctx->anagraficaDipendente, dip::DIP_1452, 'S');
-        pds::setDec(ctx->anagraficaDipendente, dip::DIP_305, dec("48"));
+        pds::setLettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME, 'S');
+        pds::setDec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE, dec("48"));
     }
 
     testing::RadiceTemporanea radice_;

@@ -223,8 +223,8 @@ TEST_F(CalendarioLavoroBusta, DivisoreDellaTabellaMinimi) {
 // Saturdays, 24 paid days of 4 hours are 96 hours, cut to his 80.
 TEST_F(CalendarioLavoroBusta, PartTimeNonSuperaLeOreMensili) {
     char* a = ctx_->anagraficaDipendente;
-    pds::setLettera(a, dip::DIP_1452, 'S');
-    pds::setDec(a, dip::DIP_305, dec("80"));
+    pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
+    pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("80"));
     pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("4"));
     pds::setData(a, dip::DIP_DATA_ASSUNZIONE, marzo(4));
     pds::setDec(ctx_.busta(), bu::BU_ORE_GIORNALIERE, dec("4"));

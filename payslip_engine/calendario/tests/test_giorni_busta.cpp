@@ -250,7 +250,7 @@ TEST_F(GiorniBusta, LavoratoreADomicilioSuSeiGiorni) {
          "100.00", "100.00"},
     };
     char* a = ctx_->anagraficaDipendente;
-    pds::setDec(a, dip::DIP_305, dec("100"));
+    pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("100"));
     for (const Caso& c : casi) {
         mese(c.mese);
         pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
@@ -308,7 +308,7 @@ TEST_F(GiorniBusta, AssenzaIngiustificataDalFoglioPresenze) {
     const int pagati = pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE);
     const int assegni = pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI);
     ctx_->gestionePresenze = 1;
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE), pagati - 1);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), assegni);

@@ -113,8 +113,8 @@ TEST_F(GiorniMinimale, GiorniDellaTabellaMinimiDelContratto) {
 TEST_F(GiorniMinimale, IlMinimaleDelMeseNonAlzaLaRetribuzione) {
     minimi("26", "0");
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, TABELLA_MINIMI);
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_232, 'N');
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_673, 'N');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_DIPENDENTE, 'N');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_REGIME_COOPERATIVA, 'N');
     ASSERT_EQ(fnCalcolaGiorniLavoratiBusta(ctx_.get(), ctx_->altriDatiBusta), 0);
     char* b = ctx_.busta();
     pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));

@@ -441,8 +441,10 @@ TEST_F(GiorniOreBustaProspetto, GiorniOreEDivisoreDelMeseDelProspetto) {
         pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE,
                      c.cessazione != 0 ? marzo(c.cessazione) : 0);
         pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, c.cassaEdile);
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1452, c.partTime ? 'S' : 'N');
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, dec(c.partTime ? "80" : "0"));
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME,
+                        c.partTime ? 'S' : 'N');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE,
+                    dec(c.partTime ? "80" : "0"));
         pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, c.genere == 'M' ? 'S' : ' ');
         pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, c.genere == 'I' ? 'S' : ' ');
         if (c.genere != ' ')

@@ -453,8 +453,8 @@ TEST_F(CalcoloCausali, VociDiInfortunioDellaCassaEdile) {
     std::string fondo(2048, '\0');
     pds::setLettera(fondo, pds::tabcae::TCE_TIPO, '2');
     pds::setIntero(fondo, pds::tabcae::TCE_CODICE, 21);
-    pds::setDec(fondo.data(), pds::tabcae::TCE_594, dec("0.60"));
-    pds::setTesto(fondo, pds::tabcae::TCE_889, "S3");
+    pds::setDec(fondo.data(), pds::tabcae::TCE_COEFFICIENTE_INFED, dec("0.60"));
+    pds::setTesto(fondo, pds::tabcae::TCE_MENSILITA_IN_BUSTA, "S3");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", fondo), 0);
     pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, 21);
     rigaC(0, 10601, "INFED1", 'H', "16");

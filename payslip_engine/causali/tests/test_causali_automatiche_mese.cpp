@@ -74,7 +74,7 @@ TEST(RateoMeseAssunzione, OpzioneDellaDittaMeseDiConfineETipoDiPaga) {
         pds::setData(a, dip::DIP_DATA_ASSUNZIONE,
                      c.meseAssunzione > 0 ? core::numeroGiorno(2024, c.meseAssunzione, 10)
                                           : core::numeroGiorno(2020, 1, 1));
-        pds::setDec(a, dip::DIP_305, dec(c.ore305));
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec(c.ore305));
         pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec(c.oreGiorno));
         std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, c.codice, 2);
         pds::setDec(b, bu::BU_GG_ORE_TFR, dec(c.rateo));
@@ -149,7 +149,7 @@ class CausaliAutomaticheMese : public ::testing::Test {
         auto t = testing::CostruttoreRecord("tabcae")
                      .testo("TCE_TIPO", "2")
                      .intero("TCE_CODICE", codice);
-        t.testo("TCE_889", esclusa);
+        t.testo("TCE_MENSILITA_IN_BUSTA", esclusa);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t.dati()), 0);
     }
 

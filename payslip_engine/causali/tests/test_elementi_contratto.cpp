@@ -50,8 +50,8 @@ class ElementiContratto : public ::testing::Test {
     }
     void tempoPieno() {
         char* a = ctx_->anagraficaDipendente;
-        pds::setLettera(a, dip::DIP_1452, 'N');
-        pds::setDec(a, dip::DIP_305, dec("0"));
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'N');
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("0"));
         pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("8"));
     }
     void TearDown() override {
@@ -61,8 +61,8 @@ class ElementiContratto : public ::testing::Test {
     // A part-timer of 20 hours a week (86.67 a month) on 4-hour days.
     void partTime() {
         char* a = ctx_->anagraficaDipendente;
-        pds::setLettera(a, dip::DIP_1452, 'S');
-        pds::setDec(a, dip::DIP_305, dec("86.67"));
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("86.67"));
         pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("4"));
         pds::setDec(ctx_.busta(), bu::BU_ORE_GIORNALIERE, dec("4"));
     }

@@ -49,7 +49,7 @@ class ElementiFissi : public ::testing::Test {
         char* dip = ctx->anagraficaDipendente;
         pds::setLettera(dip, di::DIP_CLASSE_ORARIO, '3');
         pds::setLettera(dip, di::DIP_TIPO_PAGA, '1');
-        pds::setLettera(dip, di::DIP_664, ' ');
+        pds::setLettera(dip, di::DIP_MODO_RIPROPORZIONE, ' ');
         pds::setDec(dip, di::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(dip, di::DIP_ORE_TEMPO_PIENO, dec("173"));
         pds::setDec(dip, di::DIP_ORE_GIORNALIERE, dec("8"));
@@ -98,7 +98,7 @@ TEST_F(ElementiFissi, ElementiRiproporzionatiPerBaseDiPaga) {
     };
     for (const Caso& c : casi) {
         pds::setLettera(ctx->anagraficaDipendente, di::DIP_CLASSE_ORARIO, c.base);
-        pds::setLettera(ctx->anagraficaDipendente, di::DIP_664, c.modoMese);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_MODO_RIPROPORZIONE, c.modoMese);
         EXPECT_EQ(calcola(), 0) << c.perche;
         const char* b = ctx.busta();
         EXPECT_EQ(importo(b, bu::BU_RETRIBUZIONE_MENSILE), "2300.00") << c.perche;

@@ -253,7 +253,7 @@ TEST_F(PreparazioneCausali, VociAutomaticheMaiOltreLUltimaRiga) {
     dec("125.40").salva(ctx_->preparazione.importoRecuperoCompenso, 7);
     // Hired in the payslip's month by a company computing a shifted month: the withholdings of
     // the month are left alone.
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
     pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
     testing::PromptScriptato prompt;
 
@@ -291,7 +291,7 @@ TEST_F(PreparazioneCausali, RimborsiDeiCreditiDa730) {
     dec("231.40").salva(fnImportoCredito730(ctx_.get(), "IRPVER"), 7);
     // Hired in the month by a company computing a shifted month: the month's withholdings are
     // left alone, the refunds are not.
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
     pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
     testing::PromptScriptato prompt;
     prova::riga(ctx_.get(), 0, 'T', 1);

@@ -152,7 +152,7 @@ TEST_F(RigheConDefinizioni, IlRiempimentoPrendeLaDefinizioneSecondoMarcatoreEVal
         pds::setDec(d.dati(), ca::CA_LIMITE_FISCALE_EURO, dec("50"));
         pds::setDec(d.dati(), ca::CA_ALIQUOTA_QUANTITA, dec("60"));
         pds::setDec(d.dati(), ca::CA_PERCENTUALE, dec("100"), 0);
-        pds::setLettera(ctx->anagraficaDipendente, pds::dip::DIP_1452, 'N');
+        pds::setLettera(ctx->anagraficaDipendente, pds::dip::DIP_FLAG_PART_TIME, 'N');
         pds::setDec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         pds::setDec(ctx.busta(), pds::buste::BU_ORE_LAVORATE, dec("150.5"));
         char* r = riga(ctx.get(), 0);

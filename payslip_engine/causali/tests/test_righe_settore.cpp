@@ -167,7 +167,7 @@ TEST_F(RigheSettore, RiproporzionePerTipoPaga) {
     pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, testing::dec("100"));
     for (const Caso& c : casi) {
         pds::setLettera(ctx->anagraficaDipendente, di::DIP_TIPO_PAGA, c.tipoPaga);
-        pds::setLettera(ctx->anagraficaDipendente, di::DIP_664, c.opzione);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_MODO_RIPROPORZIONE, c.opzione);
         pds::setIntero(ctx.busta(), bu::BU_GIORNI, c.giorni);
         pds::setDec(ctx.busta(), bu::BU_GG_ORE_RETRIBUITE, testing::dec(c.retribuiti));
         char importo[7];

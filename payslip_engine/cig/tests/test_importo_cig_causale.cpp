@@ -82,7 +82,7 @@ class ImportoCig : public ::testing::Test {
         pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         // A monthly-paid clerk of 2,150.00 a month.
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
-        pds::setLettera(a, dip::DIP_664, 'S');
+        pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, 'S');
         char* b = ctx_.busta();
         pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));

@@ -59,7 +59,7 @@ class MaturazioneCig : public ::testing::Test {
         pds::setIntero(a, di::DIP_NUMERO, DIPENDENTE);
         pds::setTesto(a, di::DIP_CONTRATTO, "07");
         pds::setTesto(a, di::DIP_LIVELLO, "A");
-        pds::setLettera(a, di::DIP_672, 'G');
+        pds::setLettera(a, di::DIP_PERMESSI_IN_ORE, 'G');
         pds::setLettera(a, di::DIP_CLASSE_LAVORATORE, '1');
         pds::setDec(a, di::DIP_ORE_GIORNALIERE, dec("8"));
         pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));

@@ -116,8 +116,8 @@ class ContributiBusta : public ::testing::Test {
         pds::setLettera(a, dip::DIP_TIPO, 'A');
         pds::setIntero(a, dip::DIP_ANNO, 2024);
         pds::setIntero(a, dip::DIP_NUMERO, 12);
-        pds::setLettera(a, dip::DIP_232, 'N');
-        pds::setLettera(a, dip::DIP_673, 'N');
+        pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, 'N');
+        pds::setLettera(a, dip::DIP_REGIME_COOPERATIVA, 'N');
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
         pds::setDec(a, dip::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
@@ -279,7 +279,7 @@ TEST_F(ContributiBusta, RetribuzioneContrattuale) {
         char* b = ctx_.busta();
         pds::setDec(a, dip::DIP_PAGA_BASE_PERSONALE, c.propria ? dec("1") : Dec{});
         pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, c.livello);
-        pds::setDec(a, dip::DIP_269, dec("1730"));
+        pds::setDec(a, dip::DIP_IMPORTO_SCATTI, dec("1730"));
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.classe);
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec("1993.04"));
         pds::setDec(b, bu::BU_ORE_LAVORATE, dec("160"));
@@ -306,7 +306,7 @@ TEST_F(ContributiBusta, RetribuzioneContrattualeBustaAggiuntiva) {
     char* a = ctx_->anagraficaDipendente;
     pds::setDec(a, dip::DIP_PAGA_BASE_PERSONALE, dec("1"));
     pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, "2   ");
-    pds::setDec(a, dip::DIP_269, dec("1730"));
+    pds::setDec(a, dip::DIP_IMPORTO_SCATTI, dec("1730"));
     pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
     retribuzioneContrattualeEsterni().sbBaseRetributivaMensilitaAggiuntiva = nullptr;
     {
@@ -354,8 +354,10 @@ TEST_F(ContributiBusta, QuotaMensileMassima) {
         pds::setIntero(b, bu::BU_NUMERO, c.numero);
         pds::setIntero(b, bu::BU_MESE, c.altre ? 3 : 4);
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2000"));
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, c.partTime ? dec("86.5") : Dec{});
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1452, c.partTime ? 'S' : ' ');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE,
+                    c.partTime ? dec("86.5") : Dec{});
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME,
+                        c.partTime ? 'S' : ' ');
         sbCalcolaQuotaMensileMassima(ctx_.get());
         EXPECT_EQ(importo(b, bu::BU_BASE_CODICE_45), c.atteso);
     }

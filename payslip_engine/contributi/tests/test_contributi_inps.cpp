@@ -85,8 +85,8 @@ class ContributiInps : public ::testing::Test {
         pds::setLettera(a, dip::DIP_TIPO, 'A');
         pds::setIntero(a, dip::DIP_ANNO, 2024);
         pds::setIntero(a, dip::DIP_NUMERO, 12);
-        pds::setLettera(a, dip::DIP_232, 'N');
-        pds::setLettera(a, dip::DIP_673, 'N');
+        pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, 'N');
+        pds::setLettera(a, dip::DIP_REGIME_COOPERATIVA, 'N');
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
         dec("33").salva(ctx_->tabelle.aliquotaQualifica, 7);
@@ -168,12 +168,12 @@ TEST_F(ContributiInps, MinimaleConvenzionale) {
         ctx_->contributiInps = ContributiINPSContesto{};
         if (c.record) minimi("0", "0", "1500", "26");
         else pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, TABELLA_MINIMI);
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1452, c.fisso ? 'S' : ' ');
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME, c.fisso ? 'S' : ' ');
         char* b = ctx_.busta();
         pds::setDec(b, bu::BU_GG_ORE_MINIMALE, dec(c.giorni));
         pds::setLettera(b, bu::BU_SENZA_MINIMALE, c.senzaMinimo);
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2000"));
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, dec("173"));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE, dec("173"));
         pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         sbMinimaleConvenzionale(ctx_.get());
         EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_PREVIDENZIALE), c.atteso);
@@ -218,7 +218,7 @@ TEST_F(ContributiInps, MassimaleL335) {
     q.setDec(tq::TQ_ALIQUOTA_2_BASE, dec("9.19"));
     q.setDec(tq::TQ_ALIQUOTA_LAVORATORE, dec("9.49"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1947, 'S');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MASSIMALE_L335, 'S');
     struct Caso {
         const char* anno;
         const char* eccedenza;
@@ -238,7 +238,7 @@ TEST_F(ContributiInps, MassimaleL335) {
         EXPECT_EQ(importo(ctx_.busta(), bu::BU_COPIA_ECCEDENZA_MASSIMALE), c.eccedenza);
     }
     // Without the option nothing leaves the base; the copy stays, and the warning tells so once.
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1947, ' ');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MASSIMALE_L335, ' ');
     char a[7], b[7];
     sbMassimaleL335Busta(ctx_.get(), ctx_->altriDatiBusta, a, b);
     EXPECT_EQ(Dec::carica(a, 7).testo(2), "0.00");

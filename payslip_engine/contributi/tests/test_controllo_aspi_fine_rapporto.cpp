@@ -79,9 +79,9 @@ TEST_F(ControlloAspi, ContrattoPubblicoEDatiDelDipendente) {
     anagrafica_.setTesto(dp::DIP_CATEGORIA, "PA");
     EXPECT_EQ(casella("I", "2A", "00"), 'N');
     anagrafica_.setTesto(dp::DIP_CATEGORIA, "  ");
-    anagrafica_.setTesto(dp::DIP_1857, "2");
+    anagrafica_.setTesto(dp::DIP_GRUPPO_LAVORATORE, "2");
     EXPECT_EQ(casella("I", "2A", "00"), 'N');
-    anagrafica_.setTesto(dp::DIP_1857, " ");
+    anagrafica_.setTesto(dp::DIP_GRUPPO_LAVORATORE, " ");
     // A blank kind follows the fixed-term rule when the master marks the worker so.
     anagrafica_.setTesto(dp::DIP_297, "S");
     EXPECT_EQ(casella(" ", "2A", "00"), 'N');

@@ -53,7 +53,7 @@ class DecontribuzioneCausali : public ::testing::Test {
         char* a = ctx_->anagraficaDipendente;
         pds::recordVuoto(dip::tracciato, a);
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
-        pds::setLettera(a, dip::DIP_664, 'N');
+        pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, 'N');
         pds::setDec(a, dip::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);

@@ -104,8 +104,8 @@ class ImponibileInail : public ::testing::Test {
     // monthly base pay `paga`.
     void partTime(const char* paga) {
         char* a = ctx_->anagraficaDipendente;
-        pds::setLettera(a, dip::DIP_1452, 'S');
-        pds::setDec(a, dip::DIP_305, dec("86.67"));
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("86.67"));
         pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("4"));
         pds::setDec(a, dip::DIP_PAGA_BASE_PERSONALE, dec(paga));
         pds::setDec(ctx_.busta(), bu::BU_ORE_GIORNALIERE, dec("4"));
@@ -183,14 +183,14 @@ TEST_F(ImponibileInail, MinimaleCooperativeEdEsclusi) {
     pds::setDec(a, dip::DIP_MINIMALE_INAIL, dec("0"));
 
     // A cooperative member on the INPS base 1,000.00 with the IVS base 1,200.00.
-    pds::setLettera(a, dip::DIP_232, 'D');
-    pds::setLettera(a, dip::DIP_673, 'S');
+    pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, 'D');
+    pds::setLettera(a, dip::DIP_REGIME_COOPERATIVA, 'S');
     pds::setLettera(a, dip::DIP_BASE_SOCIO_COOPERATIVA, '1');
     pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("1000"));
     pds::setDec(b, bu::BU_IMPONIBILE_MASSIMALE, dec("1200"));
     sbCalcolaImponibilePrevidenziale(ctx_.get());
     EXPECT_EQ(imponibile(b), "1200.00");
-    pds::setLettera(a, dip::DIP_232, ' ');
+    pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, ' ');
 
     // A negative social-security base ends at 0.
     pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("-45.10"));

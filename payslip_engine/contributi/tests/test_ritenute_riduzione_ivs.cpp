@@ -92,8 +92,8 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
         pds::setLettera(a, dip::DIP_TIPO, 'A');
         pds::setIntero(a, dip::DIP_ANNO, 2024);
         pds::setIntero(a, dip::DIP_NUMERO, 1);
-        pds::setLettera(a, dip::DIP_232, 'N');
-        pds::setLettera(a, dip::DIP_673, 'N');
+        pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, 'N');
+        pds::setLettera(a, dip::DIP_REGIME_COOPERATIVA, 'N');
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
         dec("37.43").salva(ctx_->tabelle.aliquotaQualifica, 7);

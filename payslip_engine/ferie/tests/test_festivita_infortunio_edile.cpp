@@ -273,7 +273,7 @@ TEST_F(FestivitaInfortunioEdile, CasiDelRegimeEdile) {
     // Paid by the month's hours: nothing is done.
     azzeraRighe();
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, '3');
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_664, 'S');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MODO_RIPROPORZIONE, 'S');
     riga(0, FERETG, "FERETG", "1", "80");
     EXPECT_EQ(esegui(), 1);
     EXPECT_EQ(rigaDi("FERETG"), "1.00 / 80.00 / 80.00");

@@ -103,10 +103,11 @@ std::string tabellaFondo() {
     pds::setIntero(t, tce::TCE_CODICE, TABELLA);
     pds::setDec(t, tce::TCE_PERC_GRATIFICA, d("18.50"));
     pds::setDec(t, tce::TCE_PERC_ACCANTONAMENTO, d("14.20"));
-    pds::setDec(t, tce::TCE_1217, d("8.50"), 0);  // gratuity during sickness
+    pds::setDec(t, tce::TCE_PERCENTUALI_MALATTIA, d("8.50"), 0);  // gratuity during sickness
     pds::setLettera(t, tce::TCE_MAGGIORAZIONE, 'S');
-    pds::setTesto(t, tce::TCE_889, "  ");
-    pds::setTesto(t, tce::TCE_1173, "N  1");  // sickness gratuity on the sickness amount
+    pds::setTesto(t, tce::TCE_MENSILITA_IN_BUSTA, "  ");
+    pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI,
+                  "N  1");  // sickness gratuity on the sickness amount
     pds::setTesto(t, tce::TCE_PROVINCIA, "BG00");
     pds::setDec(t, tce::TCE_ALIQUOTE_2, d("2.25"), 0);  // the fund carries rates
     pds::setDec(t, tce::TCE_TOTALI, d("0.375"), 1);     // worker's share exempt from income tax
@@ -242,7 +243,7 @@ class CalcoloCassaEdile : public ::testing::Test {
         std::string t = tabellaFondo();
         pds::setIntero(t, tce::TCE_CODICE, codice);
         pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 3);
-        pds::setTesto(t, tce::TCE_1234, opzioni);
+        pds::setTesto(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, opzioni);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
         pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, codice);
     }
@@ -397,7 +398,7 @@ TEST_F(CalcoloCassaEdile, ImponibileDelFondoPerComponenti) {
         std::memset(bustece_.data(), 0, bustece_.size());
         std::string t = tabellaFondo();
         pds::setIntero(t, tce::TCE_CODICE, ++codice);
-        pds::setTesto(t, tce::TCE_1173, std::string(1, c.virtuale1173) + "  1");
+        pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, std::string(1, c.virtuale1173) + "  1");
         *entrata(t, 0, 0) = 'N';
         *entrata(t, 0, 2) = c.partenza;
         for (const char* k = c.componenti; *k != '\0'; ++k)
@@ -406,7 +407,7 @@ TEST_F(CalcoloCassaEdile, ImponibileDelFondoPerComponenti) {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
         char* a = ctx_->anagraficaDipendente;
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.baseRetributiva);
-        pds::setLettera(a, dip::DIP_664, c.tipo664);
+        pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, c.tipo664);
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, codice);
         pds::setDec(b, bu::BU_PAGA_BASE, d("1261.17"));
@@ -834,7 +835,7 @@ TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
     std::string senza = tabellaFondo();
     pds::setIntero(senza, tce::TCE_CODICE, 32);
     pds::setDec(senza, tce::TCE_ALIQUOTE_2, Dec{}, 0);
-    pds::setLettera(senza, tce::TCE_1376, 'S');
+    pds::setLettera(senza, tce::TCE_FONDO_SANITARIO_AZIENDA, 'S');
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", senza), 0);
     const struct {
         int busta, dipendente;
@@ -922,7 +923,7 @@ TEST_F(CalcoloCassaEdile, GiorniDiCarenzaValorizzatiDalFondo) {
         std::string t = tabellaFondo();
         pds::setDec(t, tce::TCE_ALIQUOTE, d(c.percentualeFondo), 0);
         pds::setDec(t, tce::TCE_587, d(c.ore587));
-        pds::setTesto(t, tce::TCE_1173, c.netto ? "N S1" : "N  1");
+        pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, c.netto ? "N S1" : "N  1");
         pds::setIntero(t, tce::TCE_CODICE, ++codice);
         pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, codice);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
@@ -1066,9 +1067,9 @@ TEST_F(CalcoloCassaEdile, ImportoFondoOccupazioneSulTempoDelDipendente) {
         SCOPED_TRACE(::testing::Message() << c.basePaga << " '" << c.tipo664 << "' " << c.tipoRiga);
         char* a = ctx_->anagraficaDipendente;
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.basePaga);
-        pds::setDec(a, dip::DIP_305, d(c.orePartTime));
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, d(c.orePartTime));
         pds::setLettera(a, dip::DIP_TIPO_PART_TIME, c.tipoPartTime);
-        pds::setLettera(a, dip::DIP_664, c.tipo664);
+        pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, c.tipo664);
         pds::setDec(a, dip::DIP_ORE_MENSILI, d("26"));
         pds::setDec(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE, d("20"));
         prova::riga(ctx_.get(), 0, c.tipoRiga, 7401, "FOSACE");
@@ -1124,7 +1125,7 @@ TEST_F(CalcoloCassaEdile, ImponibileContributiEsportatoPerProvincia) {
         SCOPED_TRACE(::testing::Message()
                      << c.provincia << " " << c.virtuale1173 << " mode " << c.modo);
         std::string t = tabellaFondo();
-        pds::setTesto(t, tce::TCE_1173, std::string(1, c.virtuale1173) + "  1");
+        pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, std::string(1, c.virtuale1173) + "  1");
         ImponibiliCassaEdile basi;
         d(c.base1).salva(basi.importi[0], 7);
         char r[7];
@@ -1148,7 +1149,7 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
     std::string t = tabellaFondo();
     pds::setIntero(t, tce::TCE_CODICE, 70);
     pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 3);
-    pds::setTesto(t, tce::TCE_1234, "1   1");
+    pds::setTesto(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, "1   1");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
     pds::setIntero(t, tce::TCE_CODICE, 71);
     pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 0);
@@ -1415,7 +1416,7 @@ TEST_F(CalcoloCassaEdile, ImpostazioneAvvisaDellaRetribuzioneConvenzionaleCheNon
     for (const auto& c : casi) {
         SCOPED_TRACE(c.perche);
         retribuzioneConvenzionale(c.validita);
-        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_237, 40);
+        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_CASSA_EDILE, 40);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LIVELLO, c.livello);
         std::string t = tabellaFondo();
         pds::setIntero(t, tce::TCE_CODICE, 40);

@@ -140,8 +140,8 @@ TEST(InfortunioEdileTabella, CoefficienteEOpzioneDallaTabellaDellaBusta) {
     pds::Record t(pds::tabcae::tracciato);
     pds::setLettera(t.dati(), pds::tabcae::TCE_TIPO, '2');
     pds::setIntero(t.dati(), pds::tabcae::TCE_CODICE, 21);
-    pds::setDec(t.dati(), pds::tabcae::TCE_594, d("0.60"));
-    pds::setTesto(t.dati(), pds::tabcae::TCE_889, "S3");
+    pds::setDec(t.dati(), pds::tabcae::TCE_COEFFICIENTE_INFED, d("0.60"));
+    pds::setTesto(t.dati(), pds::tabcae::TCE_MENSILITA_IN_BUSTA, "S3");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t.immagine()), 0);
 
     prova::Contesto ctx;

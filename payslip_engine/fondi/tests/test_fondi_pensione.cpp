@@ -462,7 +462,7 @@ TEST_F(FondiPensione, LaTariffaDelleFerieDalDivisoreDelContratto) {
         SetUp();
         ctx_->tabelle.interoContratto = c.divisore;
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, c.codice, 2);
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, dec("120"));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE, dec("120"));
         pds::setDec(busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("2300"));
         riga(5, FERIE, "FERSOG", c.unita, "1", "0");
         pds::setDec(ctx_->righeCausali[5], rcb::RCB_IMPORTO_UNITARIO, dec("5"));

@@ -72,7 +72,7 @@ class QuotaCassaEdileCig : public ::testing::Test {
         char* a = ctx_->anagraficaDipendente;
         pds::recordVuoto(di::tracciato, a);
         pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
-        pds::setLettera(a, di::DIP_664, 'S');
+        pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, 'S');
         pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
         pds::setTesto(a, di::DIP_CATEGORIE_CASSA_EDILE, CATEGORIE);
@@ -207,7 +207,7 @@ TEST_F(QuotaCassaEdileCig, RetribuzioneDiRiferimentoConFoglioPresenze) {
     pds::setLettera(b, bu::BU_GENERE, 'B');
     pds::setIntero(b, bu::BU_DIPENDENTE, 12);
     pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("1917.06"));
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     ctx_->annoRiferimento = 2024;
     ctx_->meseRiferimento = 10;
     namespace rp = pds::ripres;

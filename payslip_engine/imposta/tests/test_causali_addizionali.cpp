@@ -277,7 +277,7 @@ TEST_F(CausaliAddizionali, LeRigheGiaInBustaPrendonoLaRataDelMese) {
     EXPECT_EQ(codiceRiga(ctx_.get(), 5), 0);
 
     // The company's shifted month with the hiring in the month leaves the rows alone.
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
     pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
                  core::numeroGiorno(2024, 6, 3));
     const std::string prima = prova::griglia(ctx_.get());
@@ -401,7 +401,8 @@ TEST_F(CausaliAddizionali, NienteDaTrattenereOVoceNonDisponibile) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, c.assuntoNelMese ? 'S' : 'N');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO,
+                        c.assuntoNelMese ? 'S' : 'N');
         pds::setData(
             ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
             c.assuntoNelMese ? core::numeroGiorno(2024, 4, 8) : core::numeroGiorno(2019, 9, 2));

@@ -219,7 +219,7 @@ TEST_F(NuovaBusta, OrdineDeiPassiEGiorniDiUnAssuntoNelMese) {
 // A building worker paid through the Cassa Edile ends after the fixed elements with its fields
 // cleared and no valuation of the rows.
 TEST_F(NuovaBusta, CassaEdileFinisceDopoGliElementiFissi) {
-    pds::setTesto(ctx->anagraficaDipendente, dip::DIP_232, "S");
+    pds::setTesto(ctx->anagraficaDipendente, dip::DIP_TIPO_DIPENDENTE, "S");
     EXPECT_EQ(fnImmissioneBusta(ctx.get(), ctx->altriDatiBusta, nullptr, nullptr), 1);
     EXPECT_TRUE(eseguito(P::CalcolaElementiFissiGiorniLavorati));
     EXPECT_EQ(registro.eseguiti.back(), P::AzzeraCampiCassaEdileBusta);

@@ -281,7 +281,7 @@ TEST_F(RicalcoloCompleto, ValorizzazioneEOreParttimeFermateFermanoIlRicalcolo) {
 
 // A worker paid by the building fund gets only the fund's fields cleared.
 TEST_F(RicalcoloCompleto, CassaEdileInAnagraficaAzzeraSoloICampi) {
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_232, 'C');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_DIPENDENTE, 'C');
     ASSERT_EQ(ricalcola(0), 0);
     EXPECT_EQ(eseguiti,
               (std::vector<std::string>{"fnIsBustaAggiornata", "sbAzzeraCampiCassaEdileBusta"}));

@@ -57,8 +57,8 @@ class RicalcoloFinale : public ::testing::Test {
     int ricalcola(int modo) { return sbRicalcoloFinaleBusta(ctx_.get(), altri_.data(), modo); }
     void partTime(const char* ore, const char* percentuale) {
         char* a = ctx_->anagraficaDipendente;
-        pds::setLettera(a, di::DIP_1452, 'S');
-        pds::setDec(a, di::DIP_305, testing::dec(ore));
+        pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'S');
+        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, testing::dec(ore));
         pds::setDec(a, di::DIP_PERCENTUALE_PART_TIME, testing::dec(percentuale));
         pds::setLettera(a, di::DIP_TIPO_ORARIO, 'O');
     }

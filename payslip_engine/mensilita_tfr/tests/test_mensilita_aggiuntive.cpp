@@ -482,7 +482,7 @@ TEST_F(MensilitaAggiuntive, DueCausaliCigConMaturazioneDiversa) {
     // Two ordinary CIG items of March: the first event reduces the whole month (class 2), the
     // second by the item's hours (class 4). The second is handled by the 15-day rule, with the
     // warning shown once; the sheet holds 16 CIG days, so the month is out: 30 days.
-    pds::setLettera(ctx->recordDitta, dt::DT_424, 'S');
+    pds::setLettera(ctx->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     prova::scriviDefinizioni(
         {prova::definizione(20, "CIGORH", '+', 'H'), prova::definizione(21, "CIGOSH", '+', 'H')});
     char percorso[260] = {};

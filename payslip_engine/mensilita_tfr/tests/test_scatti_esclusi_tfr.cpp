@@ -100,7 +100,7 @@ TEST_F(ScattiEsclusiTFR, StornoDellaBustaSecondoIlTempoRetribuito) {
         SCOPED_TRACE(c.nome);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, c.tipoPaga);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_PART_TIME, c.partTime);
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_664, c.c664);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MODO_RIPROPORZIONE, c.c664);
         pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, c.classe);
         pds::setDec(ctx_.busta(), bu::BU_ORE, dec(c.oreContrattuali));
         pds::setIntero(causali_.data(), cb::CB_CODICE, c.malattia ? 200 : 100, 0);
@@ -114,7 +114,7 @@ TEST_F(ScattiEsclusiTFR, StornoDellaBustaSecondoIlTempoRetribuito) {
 // each into the TFR base, 43.25 by their hours; without the exclusion nothing is reversed.
 TEST_F(ScattiEsclusiTFR, TotaleDelleBustePrecedentiDel2018) {
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, '1');
-    pds::setDec(ctx_->anagraficaDipendente, dip::DIP_269, dec("86.50"));
+    pds::setDec(ctx_->anagraficaDipendente, dip::DIP_IMPORTO_SCATTI, dec("86.50"));
     pds::setIntero(ctx_.busta(), bu::BU_DIPENDENTE, 12);
     for (int mese : {1, 2}) {
         pds::Record b(bu::tracciato);

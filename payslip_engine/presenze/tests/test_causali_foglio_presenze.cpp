@@ -103,7 +103,7 @@ class CausaliFoglioPresenze : public ::testing::Test {
         pds::recordVuoto(dip::tracciato, a);
         pds::setIntero(a, dip::DIP_NUMERO, DIPENDENTE);
         pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'V');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'V');
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_GIORNO_LIMITE_PRESENZE, 20);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         ctx_->gestionePresenze = 1;
@@ -191,7 +191,7 @@ TEST_F(CausaliFoglioPresenze, IGiorniDopoIlLimiteDiventanoRigheDelMese) {
 
 TEST_F(CausaliFoglioPresenze, UnaDittaSenzaMeseDivisoNonPrendeNulla) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", giorno(26, FERIE, "8")), 0);
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
     int righe = 0;
     for (int completo : {0, 1}) {
         EXPECT_EQ(genera(&righe, completo), 0);

@@ -36,7 +36,7 @@ class ControlliMensilita : public ::testing::Test {
         pds::setLettera(d, dt::DT_QUATTORDICESIMA, 'S');
         pds::setLettera(d, dt::DT_QUATTORDICESIMA_IN_BUSTA, 'A');
         pds::setIntero(d, dt::DT_FINE_MATURAZIONE_14, 6);
-        pds::setLettera(d, dt::DT_978, 'S');
+        pds::setLettera(d, dt::DT_QUINDICESIMA, 'S');
         pds::setLettera(d, dt::DT_QUINDICESIMA_IN_BUSTA, 'A');
         pds::setIntero(d, dt::DT_FINE_MATURAZIONE_15, 3);
         pds::setLettera(ctx->anagraficaDipendente, di::DIP_TREDICESIMA, 'S');

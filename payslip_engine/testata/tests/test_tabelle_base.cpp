@@ -290,12 +290,12 @@ class CassaEdileTabelleBase : public TabelleBase {
         pds::setIntero(t, tce::TCE_CODICE, CASSA_EDILE);
         pds::setDec(t, tce::TCE_PERC_GRATIFICA, dec("18.50"));
         pds::setDec(t, tce::TCE_PERC_ACCANTONAMENTO, dec("14.20"));
-        pds::setDec(t, tce::TCE_1217, dec("8.50"), 0);
+        pds::setDec(t, tce::TCE_PERCENTUALI_MALATTIA, dec("8.50"), 0);
         pds::setDec(t, tce::TCE_ALIQUOTE_2, dec("2.25"), 0);
         pds::setIntero(t, tce::TCE_601, 40, 2);
         pds::setLettera(t, tce::TCE_MAGGIORAZIONE, 'S');
-        pds::setTesto(t, tce::TCE_1173, "N  1");
-        pds::setTesto(t, tce::TCE_1234, "SNSNS");
+        pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, "N  1");
+        pds::setTesto(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, "SNSNS");
         pds::setDec(t, tce::TCE_TOTALI, dec("0.375"), 4);
         pds::setDec(t, tce::TCE_PERC_AGGIUNTIVA, dec("0.25"));
         pds::setTesto(t, tce::TCE_2012, "1S");

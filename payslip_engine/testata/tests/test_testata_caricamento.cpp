@@ -86,7 +86,7 @@ class CaricaTestata : public ::testing::Test {
         pds::setTesto(a, dip::DIP_LIVELLO, "5");
         pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, "C3");
         pds::setIntero(a, dip::DIP_POSIZIONE_INPS, 3);
-        pds::setLettera(a, dip::DIP_672, 'X');
+        pds::setLettera(a, dip::DIP_PERMESSI_IN_ORE, 'X');
         pds::setLettera(a, dip::DIP_TIPO_PAGA, '1');
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '1');
         pds::setLettera(a, dip::DIP_SPETTACOLO, 'S');
