@@ -100,7 +100,7 @@ int fnIsCategoriaSpettacoloNonCompatibile(const char* recordLavoratore,
             return 1;
         // The record under construction is the worker's tele_p record.
         const bool inElenco = fnValoreInElenco(
-            c.numeri, static_cast<int>(pds::intero(recordCostruzione, pds::tele_p::TP_1282)));
+            c.numeri, static_cast<int>(pds::intero(recordCostruzione, pds::tele_p::TP_QUALIFICA)));
         return inElenco == c.numeriEsclusi ? 1 : 0;
     }
     return 0;

@@ -70,12 +70,13 @@ void sbImpostaIndicatoriNonPresenti(char* recordLavoratore) {
 }
 
 void sbAzzeraIndicatoriDatiAggiuntivi(char* record) {
-    for (const pds::Campo* campo : {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_1827})
+    for (const pds::Campo* campo :
+         {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
         pds::setTesto(record, *campo, "N");
 }
 
 void sbImpostaIndicatoriNonPresentiDatiAggiuntivi(char* record) {
-    for (const pds::Campo* campo : {&tp::TP_186, &tp::TP_497, &tp::TP_1300})
+    for (const pds::Campo* campo : {&tp::TP_186, &tp::TP_DATI_FONDO, &tp::TP_1300})
         pds::setTesto(record, *campo, "N");
     for (int i = 0; i < tp::TP_INDICATORI_1128.ripetizioni; ++i)
         pds::setTesto(record, tp::TP_INDICATORI_1128, "N", i);

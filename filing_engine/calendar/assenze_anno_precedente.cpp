@@ -38,7 +38,7 @@ using core::Dec;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int GIORNI_CARENZA_MALATTIA = 3;
-// Building workers' fund table of the payslip (its code at BU_110).
+// Building workers' fund table of the payslip (its code at BU_CODICE_CASSA_EDILE).
 constexpr const char* TABCAE = "/usr/pag/base/tabcae";
 constexpr int CODICE_LAYOUT_TABCAE = 50;
 // Contract table entry: '1', contract, level.
@@ -95,7 +95,7 @@ bool visitaClassi(const char* dipendente, const char* azienda, const char* param
 
 // The flag of the payslip's building workers' fund table at `offset`; blank without a fund.
 char flagFondoEdile(const char* busta, const pds::Campo& flag) {
-    const int codice = pds::intero(busta, bu::BU_110);
+    const int codice = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return ' ';
     std::vector<char> tabella(LUNGHEZZA_RECORD, ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, CODICE_LAYOUT_TABCAE, TABCAE, tabella.data(),
@@ -105,7 +105,7 @@ char flagFondoEdile(const char* busta, const pds::Campo& flag) {
 }
 
 bool testOrario(const char* dipendente, const char* azienda, const char* assenza) {
-    return pds::lettera(azienda, pds::ditte::DT_424) == 'S' &&
+    return pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
            fnVerificaOrarioContratto(dipendente, assenza) == 1;
 }
 
@@ -257,7 +257,7 @@ int fnContaGiorniCarenzaInfortunio(const char* dipendente, const char* azienda,
     const bool fondoS = flagFondoEdile(busta, pds::tabcae::TCE_CARENZA_INFORTUNIO) == 'S';
     const bool tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
     const bool oltre22 = pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI) > Dec::daIntero(22);
-    const bool conFondo = pds::intero(busta, bu::BU_110) != 0;
+    const bool conFondo = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0;
     const bool orario = testOrario(dipendente, azienda, assenza);
     const bool mantieni = numeroZero || fondoS;
     int togliere = 0;

@@ -313,7 +313,7 @@ int costruisciClassiGiorno(const char* dipendente, const char* azienda, const ch
     const int annoBusta = pds::intero(busta, bu::BU_ANNO);
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     const int numero = pds::intero(busta, bu::BU_DIPENDENTE);
-    const bool conOrari = pds::lettera(azienda, dt::DT_424) != 'N';
+    const bool conOrari = pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'N';
 
     const core::DataCivile inizio = core::dataDaNumero(fnInizioFinestraStorico(parametri));
     const int annoFine = annoParametri(parametri);

@@ -379,7 +379,7 @@ bool sabatoInizioMese(const char* parametri, const char* azienda, const char* di
             azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese), anno, mese,
             codiceDipendente) != 1)
         return false;
-    return *pds::posto(azienda, pds::ditte::DT_424) != 'S' ||
+    return *pds::posto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S' ||
            fnPresenzaConOre(-1, -1, aziendaParametri(parametri), codiceDipendente, data) != 1;
 }
 
@@ -416,7 +416,7 @@ bool conorCategoria4(const RigaEvento& r) {
 // The employee's attendance shows hours on the day (attendance option only).
 bool presenzaConOre(const char* parametri, const char* azienda, const char* busta,
                     const char* data) {
-    return *pds::posto(azienda, pds::ditte::DT_424) == 'S' &&
+    return *pds::posto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
            fnPresenzaConOre(-1, -1, aziendaParametri(parametri),
                             pds::intero(busta, pds::buste::BU_DIPENDENTE), data) == 1;
 }
@@ -548,7 +548,8 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
     const bool dal2017 = annoParametri(parametri) * 100 + meseParametri(parametri) >= 201703;
     const bool sportSpettacolo =
         annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1;
-    const bool opzionePresenze = *pds::posto(azienda, pds::ditte::DT_424) == 'S';
+    const bool opzionePresenze =
+        *pds::posto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
 
     TabellaCodici codici;
     if (tabella != nullptr)
@@ -563,7 +564,7 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
                             *pds::posto(dipendente, pds::dip::DIP_1831) == 'S')) {
         int anno = pds::intero(busta, pds::buste::BU_ANNO),
             mese = pds::intero(busta, pds::buste::BU_MESE);
-        if (*pds::posto(azienda, pds::ditte::DT_569) == 'S' && --mese == 0) {
+        if (*pds::posto(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S' && --mese == 0) {
             mese = 12;
             --anno;
         }

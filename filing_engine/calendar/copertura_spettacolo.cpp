@@ -151,7 +151,7 @@ class Revisione {
           presenze_(fdPresenze),
           percorso_(percorso),
           numeroDipendente_(pds::intero(dipendente, pds::dip::DIP_NUMERO)),
-          orari_(pds::lettera(azienda, pds::ditte::DT_424) == 'S'),
+          orari_(pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S'),
           vicino_(cg::LUNGHEZZA_RECORD, 0),
           presenza_(static_cast<std::size_t>(std::max(isam::GetRecSize(fdPresenze), 1)), 0) {}
 

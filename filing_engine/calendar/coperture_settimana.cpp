@@ -90,8 +90,8 @@ int fnOreCigPresenzeGiorno(int dipendente, int32_t giorno, const char* gruppo, c
 }
 
 char fnCoperturaZeroSenzaRetribuzione(const char* dipendente, const char* busta, char copertura) {
-    if (pds::lettera(dipendente, pds::dip::DIP_232) == 'D' &&
-        pds::lettera(dipendente, pds::dip::DIP_673) == 'S' &&
+    if (pds::lettera(dipendente, pds::dip::DIP_TIPO_DIPENDENTE) == 'D' &&
+        pds::lettera(dipendente, pds::dip::DIP_REGIME_COOPERATIVA) == 'S' &&
         pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI).zero())
         return '0';
     return copertura;

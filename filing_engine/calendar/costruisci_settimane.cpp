@@ -168,8 +168,8 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
     const bool uniemensCig = (modo & SETTIMANE_UNIEMENS_CIG) != 0;
     const bool sportSpettacolo = annoParametri(parametri) >= ANNO_GIORNI_SPORT_SPETTACOLO &&
                                  fnIsTipoLavoratoreSportSpettacolo(mtele) != 0;
-    const bool presenze = pds::lettera(azienda, dt::DT_424) == 'S';
-    const bool periodoAzienda = pds::lettera(azienda, dt::DT_569) == 'S';
+    const bool presenze = pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
+    const bool periodoAzienda = pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) == 'S';
     ArchiviPresenze archivi;
     if (presenze) {
         const std::string percorso = fmt::format("/usr/pag/{:04d}/pres", codiceAzienda);
@@ -253,7 +253,7 @@ int fnCostruisciSettimane(RigaEvento* righe, const char* parametri, int fdMtele,
         inizio = inizioBusta;
     } else {
         inizio = core::numeroGiorno(annoBusta, meseBusta, 1);
-        if (numeroBusta > 0 && pds::lettera(busta, bu::BU_218) != '5') {
+        if (numeroBusta > 0 && pds::lettera(busta, bu::BU_STATO_RAPPORTO) != '5') {
             std::vector<char> precedente(LUNGHEZZA_RECORD, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
                 const int32_t finePrecedente = pds::data(precedente.data(), bu::BU_DATA);

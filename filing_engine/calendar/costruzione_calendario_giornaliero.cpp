@@ -95,7 +95,8 @@ int azienda_(const char* azienda) {
 }
 
 bool presenzeGestite(const char* azienda) {
-    return pds::lettera(azienda, dt::DT_424) == 'S' || pds::lettera(azienda, dt::DT_1024) == 'S';
+    return pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' ||
+           pds::lettera(azienda, dt::DT_1024) == 'S';
 }
 
 bool nelMese(int32_t giorno, int anno, int mese) {
@@ -216,7 +217,7 @@ int fnCostruisciGiorniLavorabili(GiornoLavorabile* tabella, const char* parametr
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     const int numero = pds::intero(dipendente, dp::DIP_NUMERO);
     const bool conPresenze = presenzeGestite(azienda);
-    const bool periodoAzienda = pds::lettera(azienda, dt::DT_569) == 'S';
+    const bool periodoAzienda = pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) == 'S';
     const core::Dec oreBusta = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     std::vector<char> classi;
     std::vector<char> presenza;
@@ -617,7 +618,7 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
     isam::ArchivioAperto presenze(fmt::format("/usr/pag/{:04d}/pres", azienda_(azienda)), 'r', 'm');
     c.archivioPresenze = presenze ? presenze.handle() : -1;
 
-    const bool esclusoPeriodo = pds::lettera(azienda, dt::DT_569) == 'S' &&
+    const bool esclusoPeriodo = pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) == 'S' &&
                                 (*pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S' ||
                                  *pds::posto(dipendente, dp::DIP_1831) == 'S');
     const int numeroCorrente = pds::intero(datiRetributivi, tr::TR_PROGRESSIVO_2);
@@ -683,7 +684,8 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
         if (c.uniemens && !(tipo == 'C' ? elementoC : elementoP)) continue;
         if (fnScriviRecord(arc.handle(), giorno.data(), percorso.c_str()) != 0) return 1;
     }
-    if (modo != MODO_CALENDARIO_STANDARD || pds::lettera(azienda, dt::DT_569) != 'S') return 0;
+    if (modo != MODO_CALENDARIO_STANDARD || pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) != 'S')
+        return 0;
     const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     if (assunzione == 0 || !nelMese(assunzione, annoParametri(parametri), meseParametri(parametri)))
         return 0;

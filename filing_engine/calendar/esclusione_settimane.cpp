@@ -16,7 +16,7 @@ namespace {
 }  // namespace
 
 int fnEsclusioneCausaleSettimane(const char* recordAzienda, int dipendente, int anno, int mese) {
-    if (*pds::posto(recordAzienda, pds::ditte::DT_424) != 'S') return 0;
+    if (*pds::posto(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S') return 0;
     std::vector<char> ripresa(pds::ripres::tracciato.lunghezza, 0);
     if (fnLeggiRipres(dipendente, anno, mese, ripresa.data()) <= 0) return 0;
     // A blank or zero date is no date.

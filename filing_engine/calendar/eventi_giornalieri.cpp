@@ -320,7 +320,7 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
     Evento ev{azienda, parametri, dipendente, denuncia, busta, causali, flagClassi, classi};
     ev.fonte = fonte;
     ev.indice = indice;
-    ev.conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
+    ev.conOrari = pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
     ev.orario = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1' ||
                 fnIsPartTimeTipoR(dipendente, busta) != 0;
     ev.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
@@ -335,7 +335,7 @@ int fnCostruisciEventiGiornalieri(RigaEvento* righe, const char* azienda, const 
         fnIsGiornoFestivoCalendario(
             azienda, fnCodiceOrarioDipendente(azienda, dipendente, busta, annoBusta, meseBusta),
             annoBusta, meseBusta, codiceDipendente) == 1;
-    const int codiceCassa = pds::intero(busta, bu::BU_110);
+    const int codiceCassa = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     ev.conCassa = codiceCassa != 0 && fnCassaEdileCopreEvento(codiceCassa, fonte) == 1;
 
     const int32_t inizioAssenza = pds::data(denuncia, as::AS_INIZIO_EVENTO);
@@ -799,8 +799,9 @@ struct Passeggiata {
                 pds::intero(r.data(), bu::BU_MESE) != mese ||
                 std::strchr(generi, pds::lettera(r, bu::BU_GENERE)) == nullptr)
                 break;
-            if (pds::intero(r.data(), as::AS_LEGAME_1) != pds::intero(busta, bu::BU_112) ||
-                pds::intero(r.data(), as::AS_LEGAME_2) != pds::intero(busta, bu::BU_114) ||
+            if (pds::intero(r.data(), as::AS_LEGAME_1) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
+                pds::intero(r.data(), as::AS_LEGAME_2) !=
+                    pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
                 std::memcmp(pds::posto(r.data(), as::AS_CHIAVE_COLLEGATA), busta,
                             LUNGHEZZA_CHIAVE) != 0)
                 break;

@@ -150,7 +150,7 @@ int fnEventiPeriodiciConor(const char* parametri, const char* azienda, const cha
                            char tipo) {
     namespace rp = pds::ripres;
     namespace svc5 = labor::svc5;
-    if (pds::lettera(azienda, pds::ditte::DT_424) != 'S') return 0;
+    if (pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S') return 0;
     namespace tr = pds::tele_r;
     const int mese =
         pds::intero(datiRetributivi, tipo == 'P' ? tr::TR_MESE_RIFERIMENTO : tr::TR_MESE);

@@ -66,7 +66,7 @@ int sbIdentificativoDaCollegato(RigaEvento& riga, const char* collegato, uint32_
     riga.tipoIdentificativo = tipo;
     std::memset(riga.identificativo, ' ', LUNGHEZZA_IDENTIFICATIVO);
     if (tipo == 'A')
-        std::memcpy(riga.identificativo, pds::posto(collegato, pds::evcig::EC_41),
+        std::memcpy(riga.identificativo, pds::posto(collegato, pds::evcig::EC_DESCRIZIONE),
                     LUNGHEZZA_AUTORIZZAZIONE);
     else
         std::memcpy(riga.identificativo, pds::posto(collegato, pds::evcig::EC_AUTORIZZAZIONE),

@@ -125,7 +125,7 @@ bool importoGiornalieroTipo3(const Contesto& c, bool cinque, int* flagClassi, ch
             base = Dec::dividi(c.mensile * percentuale, Dec::daIntero(100));
         else
             base = Dec::dividi(c.mensile, pds::dec(c.dipendente, dp::DIP_ORE_TEMPO_PIENO)) *
-                   pds::dec(c.dipendente, dp::DIP_305);
+                   pds::dec(c.dipendente, dp::DIP_ORE_MENSILI_PROPRIE);
     }
     importo = Dec::dividi(base, giorni);
     return true;
@@ -258,7 +258,7 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
     c.codiceDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     c.annoBusta = pds::intero(busta, bu::BU_ANNO);
     c.meseBusta = pds::intero(busta, bu::BU_MESE);
-    c.conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
+    c.conOrari = pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
     c.tipo3 = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
     c.orario = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '1' ||
                fnIsPartTimeTipoR(dipendente, busta) != 0;
@@ -286,13 +286,14 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
     // Step 6: the type-3 worker's daily amount, or his hourly rate rebuilt without "ASTFR".
     bool conImportoTipo3 = false;
     Dec importoTipo3;
-    if (c.tipo3 && pds::intero(busta, bu::BU_110) == 0 && pds::intero(busta, bu::BU_GIORNI) == 0 &&
-        pds::dec(busta, bu::BU_39).zero()) {
+    if (c.tipo3 && pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 &&
+        pds::intero(busta, bu::BU_GIORNI) == 0 && pds::dec(busta, bu::BU_ORE_LAVORATE).zero()) {
         if (solo(tb, ta, 22))
             conImportoTipo3 = importoGiornalieroTipo3(c, cinque, flagClassi, classi, importoTipo3);
     }
     if (c.tipo3 && periodo.conDivisore && !periodo.divisore.zero()) {
-        if (pds::lettera(busta, bu::BU_1920) == 'S' && periodo.causali != nullptr) {
+        if (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' &&
+            periodo.causali != nullptr) {
             char astfr[LD] = {};
             lf::fnLAVLeggiImportoCausaleW32(periodo.causali, astfr, "ASTFR", 0);
             c.astfr = Dec::carica(astfr, LD);
@@ -492,7 +493,7 @@ void sbMediaGiornalieraEvento(Dec& tariffa, const char* azienda, const char* par
                               const char* dipendente, const char* busta, const char* primo,
                               const char* ultimo, Dec& oreEvento, Dec importo, int* flagClassi,
                               char* classi, uint32_t tipiBassi, uint32_t tipiAlti) {
-    const bool conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
+    const bool conOrari = pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
     const int codice = pds::intero(busta, bu::BU_DIPENDENTE);
     int giorni = 0;
     Dec ore;

@@ -157,7 +157,7 @@ int fnEventoPresenzaDellaVoce(const char* azienda, const char* busta, const char
     char evento[LUNGHEZZA_EVENTO] = {};
     const int codice = pds::intero(presenza, pds::pres::PR_EVENTO, slot);
     if (codice == 0 || fnLeggiEvento(codice, eventi, evento) != 1) return 0;
-    if (pds::lettera(azienda, pds::ditte::DT_569) == 'V') {
+    if (pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'V') {
         int mese = pds::intero(busta, bu::BU_MESE);
         int anno = pds::intero(busta, bu::BU_ANNO);
         if (*pds::posto(evento, pds::eventi::EV_MESE_PRECEDENTE) == 'S' && --mese == 0) {
@@ -192,7 +192,7 @@ int fnEventiVoceDaPresenze(RigaEvento* righe, const char* azienda, const char* p
     if (primo <= 0 || ultimo <= 0) {
         int mese = pds::intero(busta, bu::BU_MESE);
         int anno = pds::intero(busta, bu::BU_ANNO);
-        if (pds::lettera(azienda, pds::ditte::DT_569) == 'V' && --mese == 0) {
+        if (pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'V' && --mese == 0) {
             mese = 12;
             --anno;
         }
@@ -290,7 +290,7 @@ int sbEventiDaVociBusta(RigaEvento* righe, const char* azienda, const char* para
         isam::ArchivioAperto prova(CAUSA, 'r', 'm');
         if (!prova) return 0;
     }
-    const bool conOrari = pds::lettera(azienda, pds::ditte::DT_424) == 'S';
+    const bool conOrari = pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
     int esito = 0;
 
     const Dec oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);

@@ -154,7 +154,7 @@ int fnOreAltriRapporti(const char* parametri, const char* /*recordAzienda*/,
                 !partTime(b))
                 return;
             const Dec oreGiorno = pds::dec(b, bu::BU_ORE_GIORNALIERE);
-            const Dec giorniBusta = pds::dec(b, bu::BU_48);
+            const Dec giorniBusta = pds::dec(b, bu::BU_GG_ORE_RETRIBUITE);
             const Dec oreSpettacolo =
                 Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE)) + extra;
             if (mese == 0 || mese != pds::intero(b, bu::BU_MESE)) {
@@ -222,7 +222,7 @@ int fnGiorniOreAltriRapporti(const char* parametri, const char* recordLavoratore
                 t3 += ore * oreGiorno;
                 return;
             }
-            const Dec giorniBusta = pds::dec(b, bu::BU_48);
+            const Dec giorniBusta = pds::dec(b, bu::BU_GG_ORE_RETRIBUITE);
             if (codice == 'F') t1 += giorniBusta + extra;
             if (codice == 'P') {
                 t2 += giorniBusta + extra * oreGiorno;
@@ -272,7 +272,8 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
                                          busta, nc.data(), t1, t2, t3, oreUlteriori);
                 g = Dec::daIntero(GIORNI_MESE_CONVENZIONALI) - t1;
                 ore = t2;
-                if (!t3.zero() || *pds::posto(recordAzienda, pds::ditte::DT_424) == 'S') {
+                if (!t3.zero() || *pds::posto(recordAzienda,
+                                              pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
                     g = t3;
                     if (oreDaGiorni != 0 || t2.zero())
                         ore = t3 * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
@@ -280,7 +281,7 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
             }
         }
     } else {
-        g = pds::dec(busta, bu::BU_48) + ulteriori(oreUlteriori);
+        g = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) + ulteriori(oreUlteriori);
         conFigura = *pds::posto(dipendente, pds::dip::DIP_ORE_DICHIARATE) == 'S' ||
                     tipoContribuzioneConSettimane(busta, aziendaParametri(parametri));
         ore = pds::dec(altri.data(), pds::abuste::AB_ORE_MESE);

@@ -79,7 +79,7 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
     Dec g, ore;
     if (pds::lettera(busta, bu::BU_PART_TIME) != 'P') {
         g = (da2015 ? Dec::daIntero(pds::intero(nc.data(), pds::abuste::AB_GIORNI_MESE))
-                    : pds::dec(busta, bu::BU_48)) +
+                    : pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)) +
             ulteriori;
         if (*pds::posto(dipendente, dp::DIP_ORE_DICHIARATE) == 'S')
             ore = pds::dec(altri.data(), pds::abuste::AB_ORE_MESE);
@@ -106,7 +106,9 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
             } else {
                 g = Dec::daIntero(GIORNI_MESE_CONVENZIONALI) - assenze;
                 ore = oreLavorate;
-                if (!oreLavorate.zero() || *pds::posto(recordAzienda, pds::ditte::DT_424) == 'S') {
+                if (!oreLavorate.zero() ||
+                    *pds::posto(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) ==
+                        'S') {
                     g = lavorati;
                     if (flagOre != 0) ore = lavorati * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
                 }

@@ -127,7 +127,7 @@ class OrarioMese {
 int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* dipendente,
                         const char* busta, int mese, int anno, char* ore, int periodoIntero,
                         const char* opzioni) {
-    const bool presenzeMese = pds::lettera(azienda, dt::DT_569) == 'S';
+    const bool presenzeMese = pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) == 'S';
     if (pds::lettera(busta, bu::BU_GENERE) != 'B') return 0;
     if (pds::intero(busta, bu::BU_NUMERO) > 0 && presenzeMese) return 0;
     isam::ArchivioAperto pres(
@@ -152,9 +152,9 @@ int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* 
         if (cessazione > 0 && cessazione < al) al = cessazione;
     }
     isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
-    const bool conPresenze =
-        (pds::lettera(azienda, dt::DT_424) == 'S' || pds::lettera(azienda, dt::DT_1024) == 'S') &&
-        periodoBusta;
+    const bool conPresenze = (pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' ||
+                              pds::lettera(azienda, dt::DT_1024) == 'S') &&
+                             periodoBusta;
     std::vector<char> giorno(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
     OrarioMese orario(parametri, azienda, dipendente, busta, mese, anno, opzioni, cinque);
     Dec totale;
@@ -183,7 +183,7 @@ void sbAggiungiOreMese(const char* dipendente, const char* busta, char* ore, con
     Dec risultato = Dec::dividi(Dec::carica(ore, LD), cento) + aggiunta;
     if (opzioni != nullptr && *pds::posto(opzioni, pds::tabe::TE_TETTO_ORE_MESE) == 'S') {
         const Dec tetto = fnIsBustaPartTime(dipendente, busta) != 0
-                              ? pds::dec(dipendente, dp::DIP_305)
+                              ? pds::dec(dipendente, dp::DIP_ORE_MENSILI_PROPRIE)
                               : pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO);
         // An employee without monthly hours has no cap.
         if (tetto > Dec{}) risultato = std::min(risultato, tetto);

@@ -111,7 +111,7 @@ int fnBaseRetributivaBusta(char* busta, void* dati) {
     if (fnIsBustaPartTime(dipendente.data(), busta) == 1)
         somma =
             arrotondato(Dec::dividi(somma, pds::dec(dipendente.data(), dp::DIP_ORE_TEMPO_PIENO)) *
-                        pds::dec(dipendente.data(), dp::DIP_305));
+                        pds::dec(dipendente.data(), dp::DIP_ORE_MENSILI_PROPRIE));
     lavoro.base = somma;
     return 1;
 }
@@ -167,11 +167,11 @@ void sbTotaleVoceConMaggiorazione(const char* busta, char* causali, int indice, 
 
 void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, const char* busta,
                                    char* causali, int indice, const char* causa) {
-    if (pds::intero(busta, bu::BU_110) > 0 || !classeHandicap(causa)) return;
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) > 0 || !classeHandicap(causa)) return;
     const bool ratei[4] = {pds::lettera(dipendente, dp::DIP_TREDICESIMA) == 'S',
                            pds::lettera(dipendente, dp::DIP_QUATTORDICESIMA) == 'S',
-                           pds::lettera(dipendente, dp::DIP_1605) == 'S',
-                           pds::lettera(dipendente, dp::DIP_1606) == 'S'};
+                           pds::lettera(dipendente, dp::DIP_QUINDICESIMA) == 'S',
+                           pds::lettera(dipendente, dp::DIP_SEDICESIMA) == 'S'};
     if (!ratei[0] && !ratei[1] && !ratei[2] && !ratei[3]) return;
     std::vector<char> contratto(static_cast<std::size_t>(pds::tabco::tracciato.lunghezza), ' ');
     pds::setLettera(contratto, pds::tabco::TC_TIPO, '1');
@@ -186,7 +186,7 @@ void sbRiduciRateiPermessiHandicap(const char* ditta, const char* dipendente, co
     const Dec orePieno = pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO);
     Dec mesi[4];
     if (fnIsBustaPartTime(dipendente, busta) == 1) {
-        const Dec base305 = pds::dec(dipendente, dp::DIP_305);
+        const Dec base305 = pds::dec(dipendente, dp::DIP_ORE_MENSILI_PROPRIE);
         mesi[0] = baseMese(ditta, pds::ditte::DT_MATURAZIONE_TREDICESIMA, dipendente,
                            dp::DIP_RAPPORTO_TREDICESIMA, base305);
         mesi[1] = baseMese(ditta, pds::ditte::DT_MATURAZIONE_QUATTORDICESIMA, dipendente,

@@ -57,7 +57,7 @@ void sbPeriodiCalendario(const char* parametri, const char* azienda, const char*
     p.mesePrecedente = precedente.mese;
     const int32_t riferimentoDal = pds::data(busta, bu::BU_PERIODO_INIZIO);
     const int32_t riferimentoAl = pds::data(busta, bu::BU_PERIODO_FINE);
-    if (pds::lettera(azienda, pds::ditte::DT_569) == 'S' && riferimentoDal != 0 &&
+    if (pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S' && riferimentoDal != 0 &&
         riferimentoAl != 0) {
         p.dalPrecedente = riferimentoDal;
         p.alPrecedente = riferimentoAl;
@@ -145,7 +145,7 @@ int fnDecisioneMesePrecedente(const RigaEvento* righe, const GiornoLavorabile* t
     const int32_t assunzione = pds::data(dipendente, pds::dip::DIP_DATA_ASSUNZIONE);
     if (assunzione != 0 && nelMese(assunzione, anno, mese)) return 1;
     if (regolaBreve) return 0;
-    const bool periodoAzienda = pds::lettera(azienda, pds::ditte::DT_569) == 'S';
+    const bool periodoAzienda = pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
     if (periodoAzienda && *pds::posto(supplementare, pds::dipa::DA_VARIAZIONE_PART_TIME) == 'S')
         return 1;
     if (periodoAzienda && (*pds::posto(dipendente, pds::dip::DIP_ORE_DICHIARATE) == 'S' ||

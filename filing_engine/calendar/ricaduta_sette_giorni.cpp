@@ -59,8 +59,8 @@ bool leggiDenuncia(const char* busta, std::vector<char>& denuncia) {
         pds::intero(r.data(), bu::BU_MESE) != pds::intero(busta, bu::BU_MESE) ||
         (genere != 'M' && genere != 'N'))
         return false;
-    if (pds::intero(r.data(), as::AS_LEGAME_1) != pds::intero(busta, bu::BU_112) ||
-        pds::intero(r.data(), as::AS_LEGAME_2) != pds::intero(busta, bu::BU_114) ||
+    if (pds::intero(r.data(), as::AS_LEGAME_1) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
+        pds::intero(r.data(), as::AS_LEGAME_2) != pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
         std::memcmp(pds::posto(r.data(), as::AS_CHIAVE_COLLEGATA), busta, LUNGHEZZA_CHIAVE) != 0)
         return false;
     denuncia = std::move(r);

@@ -40,7 +40,7 @@ void sbRiproporzionaImporto(const char* dipendente, const char* busta, char* sca
         if (pds::lettera(dipendente, dp::DIP_TIPO_PART_TIME) == 'I' && orePartTime != nullptr)
             moltiplicatore = valore(orePartTime);
     } else if (classe != '1' && classe != '2' &&
-               *pds::posto(dipendente, pds::dip::DIP_664) == 'S' &&
+               *pds::posto(dipendente, pds::dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
                valore(divisoreGiorni) <= valore(moltiplicatoreGiorni)) {
         return;
     }

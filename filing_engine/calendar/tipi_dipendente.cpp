@@ -13,7 +13,7 @@ constexpr int SOGLIA_ORE_MENSILI = 22;
 
 int fnIsDipendenteTipo3ConOpzione(const char* dipendente) {
     return pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO) == '3' &&
-                   pds::lettera(dipendente, dp::DIP_664) == 'S'
+                   pds::lettera(dipendente, dp::DIP_MODO_RIPROPORZIONE) == 'S'
                ? 1
                : 0;
 }

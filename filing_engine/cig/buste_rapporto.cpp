@@ -125,7 +125,8 @@ int passiMese(char* parametri, const char* recordAzienda, const char* dipendente
     }
     int flagClassi = 0;
     Buffer classi = buffer(LUNGHEZZA_CLASSI_GIORNO);
-    if (!(pds::inizia(dipendente, dp::DIP_232, "D") && pds::inizia(dipendente, dp::DIP_673, "S")))
+    if (!(pds::inizia(dipendente, dp::DIP_TIPO_DIPENDENTE, "D") &&
+          pds::inizia(dipendente, dp::DIP_REGIME_COOPERATIVA, "S")))
         sbEventiGiornalieriBusta(tabelle[0].data(), recordAzienda, parametri, dipendente, b,
                                  dati.altri.data(), dati.causali.data(), &flagClassi,
                                  classi.data());
@@ -186,7 +187,7 @@ int fnElaboraBusteRapporto(char* parametri, const char* recordAzienda, const cha
         meseEscluso = pds::intero(p.data(), tr::TR_MESE_RIFERIMENTO);
     }
     // Companies with 'S' at 424 do not carry the recalculation into the following month.
-    segnaMesi(mesi, !pds::inizia(recordAzienda, dt::DT_424, "S"));
+    segnaMesi(mesi, !pds::inizia(recordAzienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S"));
 
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) {

@@ -99,8 +99,8 @@ void sbPostaContributiCigEvento(const char* parametri, const char* mtele, const 
     const int k = pds::intero(evento, ec::EC_SOTTOTIPO);
     if (k < 0 || k > 3) return;
     const int codiceAzienda = pds::intero(azienda, pds::ditte::DT_DITTA);
-    const bool nuovoSistema =
-        fnIsPeriodoDaMarzo2017(parametri) == 1 && pds::inizia(evento, ec::EC_265, "X");
+    const bool nuovoSistema = fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+                              pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X");
     const bool azienda822000 = nuovoSistema && fnIsAziendaCodice822000(codiceAzienda) == 1;
     const bool autorizzato = pds::inizia(evento, ec::EC_264, "S");
 
@@ -186,7 +186,7 @@ void sbPostaCodiciCDSR(const char* parametri, const char* mtele, const char* azi
     std::vector<char> datiR(LUNGHEZZA_RECORD, 0);
     if (lf::fnLAVAccessoDatiArchivioRBusteW32(busta, datiR.data(), lf::MODO_LEGGI, 0) != 0) return;
     // The company's 'S' at 572 declares the CDSR codes.
-    if (!pds::inizia(azienda, dt::DT_572, "S")) return;
+    if (!pds::inizia(azienda, dt::DT_VOCI_CDSR, "S")) return;
     // The R data name the general-table record of the CDSR codes.
     const int chiave = pds::intero(datiR.data(), pds::rbuste::RB_TABELLA_FONDO);
     if (chiave == 0) return;

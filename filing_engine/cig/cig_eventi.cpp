@@ -386,7 +386,7 @@ void sbSegnalaMesePrecedenteCIG(const char* dipendente, int azienda, const char*
     char riga[160];
     for (int rc = archivio.leggiPrimo(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
         if (pds::intero(r.data(), ec::EC_POSIZIONE) != posizione ||
-            !pds::inizia(r.data(), ec::EC_262, "N") ||
+            !pds::inizia(r.data(), ec::EC_ORE_NON_AUTORIZZATE, "N") ||
             pds::intero(r.data(), ec::EC_CONTEGGIO_246) != mese ||
             pds::intero(r.data(), ec::EC_CONTEGGIO_248) != anno)
             continue;

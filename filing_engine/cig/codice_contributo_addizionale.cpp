@@ -43,7 +43,8 @@ int imposta(char* codice, const char* origine) {
 
 // Extraordinary CIG by the two code-choice flags of the event.
 const char* codiceStraordinaria(const char* evento, const char* tabe) {
-    if (pds::inizia(evento, ec::EC_798, "S")) return pds::posto(tabe, te::TE_STRAORDINARIA_798);
+    if (pds::inizia(evento, ec::EC_CODICI_ALTERNATIVI, "S"))
+        return pds::posto(tabe, te::TE_STRAORDINARIA_798);
     if (pds::inizia(evento, ec::EC_799, "S")) return pds::posto(tabe, te::TE_STRAORDINARIA_799);
     return pds::posto(tabe, te::TE_RECUPERO_STRAORDINARIA);
 }
@@ -51,7 +52,7 @@ const char* codiceStraordinaria(const char* evento, const char* tabe) {
 // The code of an extraordinary CIG event of kind 2 authorised with the information item, by
 // its contribution type; null when the type does not give one.
 const char* codiceStraordinariaPerTipo(const char* evento, const char* azienda) {
-    if (pds::inizia(azienda, pds::ditte::DT_387, "S")) return "E611";
+    if (pds::inizia(azienda, pds::ditte::DT_CIGS_CODICI_PROPRI, "S")) return "E611";
     if (tipoContribuzione(evento, "55")) return "E608";
     if (tipoContribuzione(evento, "53")) return "E609";
     if (tipoContribuzione(evento, "51")) return "E612";
@@ -67,7 +68,7 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
                                      const char* contratto, char* codice) {
     std::memset(codice, ' ', LUNGHEZZA_CODICE);
     const int tipo = pds::intero(evento, ec::EC_TIPO);
-    const bool autorizzato = pds::inizia(evento, ec::EC_265, "X");
+    const bool autorizzato = pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X");
     const bool informazione = pds::inizia(evento, ec::EC_257, "S");
     const char* origine = nullptr;
     switch (tipo) {
@@ -88,7 +89,7 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
                 if (tipo == 2) origine = codiceStraordinariaPerTipo(evento, azienda);
                 if (origine == nullptr) origine = codiceStraordinaria(evento, tabe);
             } else if (autorizzato) {
-                origine = pds::inizia(evento, ec::EC_798, "S")
+                origine = pds::inizia(evento, ec::EC_CODICI_ALTERNATIVI, "S")
                               ? pds::posto(tabe, te::TE_STRAORDINARIA_AUTORIZZATA_798)
                               : pds::posto(tabe, te::TE_STRAORDINARIA_AUTORIZZATA);
             } else {
@@ -121,7 +122,7 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
 int fnCodiceContributoAddizionaleFondo(const char* evento, const char* fondo, char* codice) {
     std::memset(codice, ' ', LUNGHEZZA_CODICE);
     const int tipo = pds::intero(evento, ec::EC_TIPO);
-    if ((tipo != 9 && tipo != 13) || !pds::inizia(evento, ec::EC_265, "X") ||
+    if ((tipo != 9 && tipo != 13) || !pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X") ||
         !pds::inizia(evento, ec::EC_257, "S"))
         return 0;
     if (tipoContribuzione(evento, "16")) return imposta(codice, "A107");

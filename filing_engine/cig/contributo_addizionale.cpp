@@ -133,7 +133,7 @@ struct Visita {
 
 int visitaBusta(char* b, void* dati) {
     auto& v = *static_cast<Visita*>(dati);
-    const char origine = pds::lettera(v.evento, ec::EC_256);
+    const char origine = pds::lettera(v.evento, ec::EC_LETTERA_TIPO);
     if ((origine == 'B' || origine == 'I') &&
         pds::intero(b, bu::BU_POSIZIONE_INPS) != pds::intero(v.evento, ec::EC_POSIZIONE))
         return 3;

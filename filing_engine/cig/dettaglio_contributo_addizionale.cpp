@@ -38,7 +38,7 @@ void impostaChiave(char* record, const char* mtele, const char* evento) {
     pds::setIntero(record, cd::CCD_ANNO, pds::intero(mtele, mt::MT_ANNO));
     pds::setIntero(record, cd::CCD_MESE, pds::intero(mtele, mt::MT_MESE));
     copia(record, cd::CCD_POSIZIONE, pds::posto(mtele, mt::MT_POSIZIONE));
-    copia(record, cd::CCD_AUTORIZZAZIONE, pds::posto(evento, ec::EC_41));
+    copia(record, cd::CCD_AUTORIZZAZIONE, pds::posto(evento, ec::EC_DESCRIZIONE));
     copia(record, cd::CCD_DATA_AUTORIZZAZIONE, pds::posto(evento, ec::EC_56));
     pds::setIntero(record, cd::CCD_ANNO_EVENTO, pds::intero(evento, ec::EC_ANNO));
     pds::setIntero(record, cd::CCD_MESE_EVENTO, pds::intero(evento, ec::EC_MESE));
@@ -82,7 +82,7 @@ void sbImpostaRecordCigCongQ(char* record, const char* mtele, const char* evento
     copia(record, cq::CCQ_INIZIO_PRECEDENTE, pds::posto(precedente, ec::EC_PERIODO_INIZIO));
     copia(record, cq::CCQ_FINE_PRECEDENTE, pds::posto(precedente, ec::EC_PERIODO_FINE));
     pds::setIntero(record, cq::CCQ_TIPO_PRECEDENTE, pds::intero(precedente, ec::EC_TIPO));
-    copia(record, cq::CCQ_AUTORIZZAZIONE_PRECEDENTE, pds::posto(precedente, ec::EC_41));
+    copia(record, cq::CCQ_AUTORIZZAZIONE_PRECEDENTE, pds::posto(precedente, ec::EC_DESCRIZIONE));
     pds::setIntero(record, cq::CCQ_NUMERO_POSIZIONE_PRECEDENTE,
                    pds::intero(precedente, ec::EC_POSIZIONE));
     pds::setIntero(record, cq::CCQ_DIPENDENTE_PRECEDENTE,

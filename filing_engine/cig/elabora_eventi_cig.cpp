@@ -79,7 +79,7 @@ bool principale(const char* b, int azienda) {
 
 int visitaBusta(char* b, void* dati) {
     auto& e = *static_cast<EventoBuste*>(dati);
-    const char lettera = pds::lettera(e.evento, ec::EC_256);
+    const char lettera = pds::lettera(e.evento, ec::EC_LETTERA_TIPO);
     const bool perVoci =
         (lettera == 'B' || lettera == 'I') && pds::lettera(e.evento, ec::EC_440) != 'S';
     if ((lettera == 'B' || lettera == 'I') &&
@@ -128,9 +128,9 @@ bool daElaborarePeriodo(const char* parametri, const char* e, int anno, int mese
     if (periodoProprio(e, anno, mese) && *pds::posto(e, ec::EC_257) != 'N') return false;
     const int tipo = pds::intero(e, ec::EC_TIPO);
     if (tipo >= 6 && tipo <= 8) return true;
-    if (bianco(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza)) return false;
-    return *pds::posto(e, ec::EC_10) == 'S' ||
-           (fnIsPeriodoDaMarzo2017(parametri) == 1 && *pds::posto(e, ec::EC_265) == 'X');
+    if (bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return false;
+    return *pds::posto(e, ec::EC_10) == 'S' || (fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+                                                *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X');
 }
 
 // The worker record an event is processed against: for an event of another INPS
@@ -196,8 +196,9 @@ void sbContributoAddizionaleEventi(const char* parametri, const char* busta, con
         if (pds::intero(e.data(), ec::EC_ANNO_3) != anno ||
             pds::intero(e.data(), ec::EC_MESE_3) != mese)
             break;
-        if (*pds::posto(e.data(), ec::EC_265) != 'X' || *pds::posto(e.data(), ec::EC_264) != 'S' ||
-            bianco(pds::posto(e.data(), ec::EC_41), ec::EC_41.lunghezza) ||
+        if (*pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) != 'X' ||
+            *pds::posto(e.data(), ec::EC_264) != 'S' ||
+            bianco(pds::posto(e.data(), ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza) ||
             pds::intero(e.data(), ec::EC_56) == 0)
             continue;
         std::vector<char> altro;
@@ -291,14 +292,14 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                     // Events of types 15 to 18 are taken as authorised and paid
                     // directly while they are processed.
                     *pds::posto(e.data(), ec::EC_257) = 'S';
-                    *pds::posto(e.data(), ec::EC_265) = 'X';
+                    *pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) = 'X';
                     int presoEvento = 0;
                     fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
                                             &presoEvento, anno, mese, modo, &flagClassi,
                                             classi.data(), recordLavoratore);
                     if (presoEvento == 1) preso = 1;
                     *pds::posto(e.data(), ec::EC_257) = 'N';
-                    *pds::posto(e.data(), ec::EC_265) = ' ';
+                    *pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) = ' ';
                     if (evcig.riscrivi(e) != 0) {
                         mostraErroreArchivio("Errore <%d> in scrittura archivio: %s",
                                              evcig.errore(), "evcig");

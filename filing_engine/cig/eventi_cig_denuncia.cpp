@@ -79,7 +79,7 @@ bool anticipataRiportata(isam::ArchivioAperto& teleDa, int mese, int anno, const
          rc == 0 && std::memcmp(pds::posto(r.data(), da::DA_TIPO), "CC", 2) == 0 &&
          pds::intero(r.data(), da::DA_MESE) == mese && pds::intero(r.data(), da::DA_ANNO) == anno;
          rc = teleDa.leggiSuccessivo(record))
-        if (pds::testo(r.data(), da::DA_CC_139) == pds::testo(evento, ec::EC_41) &&
+        if (pds::testo(r.data(), da::DA_CC_139) == pds::testo(evento, ec::EC_DESCRIZIONE) &&
             pds::data(r.data(), da::DA_CC_DATA_AUTORIZZAZIONE) == pds::data(evento, ec::EC_56))
             return true;
     return false;
@@ -144,7 +144,7 @@ int fnSegnalaCigAnticipataNonRiportata(const char* parametri) {
          rc == 0 && pds::intero(r.data(), ec::EC_ANNO_2) == anno &&
          pds::intero(r.data(), ec::EC_MESE_2) == mese;
          rc = eventi.leggiSuccessivo(record)) {
-        if (!impostato(pds::posto(r.data(), ec::EC_41), ec::EC_41.lunghezza) ||
+        if (!impostato(pds::posto(r.data(), ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza) ||
             pds::data(r.data(), ec::EC_56) == 0)
             continue;
         if (tra(pds::intero(r.data(), ec::EC_TIPO), {5, 6, 7, 8, 10, 12, 14})) continue;
@@ -158,7 +158,7 @@ int fnSegnalaCigAnticipataNonRiportata(const char* parametri) {
                 "causale di CIG risulta associato il relativo evento.");
         const std::string riga =
             fmt::format("- Ticket: {:>16.16} Autor.: {:>15.15} Buste del: {:02d}/{:04d}",
-                        campo(r.data(), ec::EC_AUTORIZZAZIONE), campo(r.data(), ec::EC_41),
+                        campo(r.data(), ec::EC_AUTORIZZAZIONE), campo(r.data(), ec::EC_DESCRIZIONE),
                         pds::intero(r.data(), ec::EC_MESE), pds::intero(r.data(), ec::EC_ANNO));
         fnScriviRigaReport(azienda, riga.c_str(), 0);
     }
@@ -169,7 +169,7 @@ void sbSegnalaConguagliCigSenzaCausale(int azienda) {
     isam::ArchivioAperto conguagli(env::KalGetEnv32("HOME") + "/evcigtm2", 'r', 'm');
     if (!conguagli) return;
     std::vector<char> r(static_cast<std::size_t>(conguagli.lunghezzaRecord()), '\0');
-    if (r.size() < static_cast<std::size_t>(ec::EC_41.fine())) return;
+    if (r.size() < static_cast<std::size_t>(ec::EC_DESCRIZIONE.fine())) return;
     const std::span<char> record(r);
     bool primo = true;
     for (int rc = conguagli.leggiPrimo(record); rc == 0; rc = conguagli.leggiSuccessivo(record)) {
@@ -193,8 +193,8 @@ void sbSegnalaConguagliCigSenzaCausale(int azienda) {
         const char* evento = tipo == 1   ? "CIG ordinaria       "
                              : tipo == 9 ? "Assegno ordinario   "
                                          : "";
-        const std::string riga =
-            fmt::format("EVENTO: {:>20.20}  AUT.: {:>15.15}", evento, campo(r.data(), ec::EC_41));
+        const std::string riga = fmt::format("EVENTO: {:>20.20}  AUT.: {:>15.15}", evento,
+                                             campo(r.data(), ec::EC_DESCRIZIONE));
         fnScriviRigaReport(azienda, riga.c_str(), 0);
     }
 }

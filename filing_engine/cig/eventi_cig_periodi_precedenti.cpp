@@ -173,9 +173,9 @@ bool esisteClasse(isam::ArchivioAperto& causa, const char* classe) {
 bool pagatoNelPeriodo(const char* parametri, const char* e, int anno, int mese) {
     if (*pds::posto(e, ec::EC_257) != 'N' && periodoProprio(e, anno, mese)) return false;
     if (tipoTra(pds::intero(e, ec::EC_TIPO), {6, 7, 8})) return true;
-    if (bianco(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza)) return false;
+    if (bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return false;
     if (fnIsPeriodoDaMarzo2017(parametri) == 1)
-        return *pds::posto(e, ec::EC_265) == 'X' || *pds::posto(e, ec::EC_10) == 'S';
+        return *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X' || *pds::posto(e, ec::EC_10) == 'S';
     return *pds::posto(e, ec::EC_10) == 'S';
 }
 
@@ -191,7 +191,9 @@ bool esisteBase(const char* busta, const char* parametri) {
 
 int fnCodiceEventoCigPeriodo(const char* parametri, const char* evento, const char* fondo,
                              char* codice) {
-    if (fnIsPeriodoDaMarzo2017(parametri) != 1 || *pds::posto(evento, ec::EC_265) != 'X') return 0;
+    if (fnIsPeriodoDaMarzo2017(parametri) != 1 ||
+        *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) != 'X')
+        return 0;
     const int tipo = pds::intero(evento, ec::EC_TIPO);
     const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
     const bool massimale = fnTestCigMassimaleUnico2022(evento) == 1;
@@ -297,7 +299,7 @@ int fnEventoCigBusteDipendente(const char* parametri, const char* azienda, const
     const int annoEvento = pds::intero(evento, ec::EC_ANNO);
     const int meseEvento = pds::intero(evento, ec::EC_MESE);
     const int numeroDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    const char segno = *pds::posto(evento, ec::EC_256);
+    const char segno = *pds::posto(evento, ec::EC_LETTERA_TIPO);
     const bool perPosizione = segno == 'B' || segno == 'I';
     const bool diretto = !perPosizione || *pds::posto(evento, ec::EC_440) == 'S';
     const bool stessoPeriodo = pds::intero(busta, bu::BU_ANNO) == annoEvento &&

@@ -49,7 +49,7 @@ bool cercaEventi(int azienda, const char* busta, isam::ArchivioAperto& evcig, in
         pds::setIntero(evento.data(), ec::EC_EVENTO, pds::intero(riga.data(), eb::EB_EVENTO));
         if (evcig.leggiEsatto(evento) != 0) continue;
         if (!pds::inizia(evento.data(), ec::EC_10, "S") ||
-            bianco(pds::posto(evento.data(), ec::EC_41), ec::EC_41.lunghezza))
+            bianco(pds::posto(evento.data(), ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza))
             continue;
         *trovato = 1;
         if (pds::inizia(evento.data(), ec::EC_SEGNATO, "S")) *segnato = 1;

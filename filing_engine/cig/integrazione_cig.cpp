@@ -30,8 +30,8 @@ bool bianco(const char* testo, int lunghezza) {
 
 void sbPostaIntegrazioneCig(const char* parametri, const char* mtele, const char* azienda,
                             const char* busta, const char* qualifica, int evento) {
-    const Dec primo = pds::dec(busta, pds::buste::BU_859);
-    const Dec secondo = pds::dec(busta, pds::buste::BU_440);
+    const Dec primo = pds::dec(busta, pds::buste::BU_IMPORTO_CIG);
+    const Dec secondo = pds::dec(busta, pds::buste::BU_IMPORTO_CIG_2);
     const Dec importo = primo + secondo;
     if (primo.zero() && secondo.zero()) return;
     int trovato = 0, segnato = 0;

@@ -68,7 +68,7 @@ int scriviLista(const char* nome, const char* e) {
     pds::setData(l, le::LE_DAL, data(e, ec::EC_274, ec::EC_PERIODO_INIZIO));
     pds::setData(l, le::LE_AL, data(e, ec::EC_278, ec::EC_PERIODO_FINE));
     copiaCampo(l, le::LE_TICKET, e, ec::EC_AUTORIZZAZIONE);
-    copiaCampo(l, le::LE_AUTORIZZAZIONE, e, ec::EC_41);
+    copiaCampo(l, le::LE_AUTORIZZAZIONE, e, ec::EC_DESCRIZIONE);
     copiaCampo(l, le::LE_DATA_AUTORIZZAZIONE, e, ec::EC_56);
     copiaCampo(l, le::LE_DATA_PROVVEDIMENTO, e, ec::EC_DATA_PROVVEDIMENTO);
     return a.aggiungi(r);
@@ -81,7 +81,7 @@ bool pieno(std::string_view testo) {
 }
 
 bool autorizzato(const char* e) {
-    return pieno(pds::testo(e, ec::EC_41)) && pds::data(e, ec::EC_56) != 0;
+    return pieno(pds::testo(e, ec::EC_DESCRIZIONE)) && pds::data(e, ec::EC_56) != 0;
 }
 
 int tipo(const char* e) {
@@ -185,7 +185,8 @@ int sbRiempiListaEventiCig(const char* parametri) {
         const int t = tipo(e.data());
         if (t == 6 || t == 7 || t == 8 || t == 10 || t == 14) continue;
         if (!autorizzato(e.data())) continue;
-        if (!pds::inizia(e.data(), ec::EC_265, "X") || !pds::inizia(e.data(), ec::EC_262, "N"))
+        if (!pds::inizia(e.data(), ec::EC_SISTEMA_MARZO_2017, "X") ||
+            !pds::inizia(e.data(), ec::EC_ORE_NON_AUTORIZZATE, "N"))
             continue;
         const core::DataCivile fine = core::dataDaNumero(pds::data(e.data(), ec::EC_278));
         const core::DataCivile autorizzazione = core::dataDaNumero(pds::data(e.data(), ec::EC_56));
@@ -232,8 +233,9 @@ int fnEsisteRecuperoTfrSolidarieta(int azienda, const char* evento) {
     for (int rc = a.leggiDaChiave(r); rc == 0 && *pds::posto(r.data(), rs::RS_TIPO) == 'A';
          rc = a.leggiSuccessivo(r)) {
         if (pds::intero(r.data(), rs::RS_POSIZIONE) == pds::intero(evento, ec::EC_POSIZIONE) &&
-            std::memcmp(pds::posto(r.data(), rs::RS_AUTORIZZAZIONE), pds::posto(evento, ec::EC_41),
-                        ec::EC_41.lunghezza) == 0 &&
+            std::memcmp(pds::posto(r.data(), rs::RS_AUTORIZZAZIONE),
+                        pds::posto(evento, ec::EC_DESCRIZIONE),
+                        ec::EC_DESCRIZIONE.lunghezza) == 0 &&
             std::memcmp(pds::posto(r.data(), rs::RS_DATA_AUTORIZZAZIONE),
                         pds::posto(evento, ec::EC_56), 4) == 0 &&
             pds::intero(r.data(), rs::RS_DIPENDENTE) == 0)

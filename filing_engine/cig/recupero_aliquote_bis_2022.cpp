@@ -88,7 +88,7 @@ int visitaBusta(char* busta, void* dati) {
     if (genere == 'A' || genere == 'B') {
         base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
-        base = pds::dec(busta, bu::BU_437);
+        base = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
         if (base.zero() || fnCercaBustaBase(s->azienda, busta, bustaBase.data()) <= 0) return 1;
         riferimento = bustaBase.data();
     } else {

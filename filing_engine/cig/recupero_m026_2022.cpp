@@ -76,7 +76,7 @@ int visitaBusta(char* busta, void* dati) {
     if (generiAB(genere)) {
         base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     } else if (generiCIL(genere)) {
-        base = pds::dec(busta, bu::BU_437);
+        base = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
         if (base.zero() || fnCercaBustaBase(b->azienda, busta, bustaBase.data()) <= 0) return 1;
         riferimento = bustaBase.data();
     } else {

@@ -98,7 +98,7 @@ int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* az
     const int codiceAzienda = aziendaParametri(parametri);
     char percorso[256];
     if (fnPathArchivioEvCigBs(codiceAzienda, percorso, sizeof percorso) == 0) return 0;
-    const bool presenze = pds::inizia(azienda, dt::DT_424, "S");
+    const bool presenze = pds::inizia(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
     const bool conPresenze = pds::inizia(dipendente, dp::DIP_ORE_DICHIARATE, "S") ||
                              pds::inizia(dipendente, dp::DIP_1831, "S");
     const int codiceDipendente = pds::intero(busta, bu::BU_DIPENDENTE);
@@ -121,7 +121,7 @@ int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* az
         const int32_t al = pds::intero(e, ec::EC_PERIODO_FINE);
         if (letto == 0 ||
             (*pds::posto(e, ec::EC_10) == 'S' &&
-             !vuoto(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza)) ||
+             !vuoto(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) ||
             dal <= 0 || al <= 0 || pds::dec(e, ec::EC_IMPORTO).zero())
             continue;
         *trovato = 1;
@@ -187,7 +187,7 @@ int fnIsSettimanaSoloCig(const char* parametri, const char* azienda, const char*
     if (inizio > dal) dal = inizio;
     const bool settimanaTraDueMesi =
         core::dataDaNumero(domenica).mese != core::dataDaNumero(sabato).mese;
-    const bool fineIntera = pds::inizia(azienda, dt::DT_569, "S") &&
+    const bool fineIntera = pds::inizia(azienda, dt::DT_ORARIO_CALCOLATO, "S") &&
                             std::memcmp(record, "RC", 2) == 0 && settimanaTraDueMesi;
     if (fine > 0 && fine < al && !fineIntera) al = fine;
     if (dal > al) return 0;

@@ -73,9 +73,9 @@ bool tipoContribuzioneEscluso(const char* evento) {
 bool daContare(const char* corrente, const char* e) {
     return pds::intero(e, ec::EC_POSIZIONE) == pds::intero(corrente, ec::EC_POSIZIONE) &&
            pds::intero(e, ec::EC_DIPENDENTE) == pds::intero(corrente, ec::EC_DIPENDENTE) &&
-           *pds::posto(e, ec::EC_264) == 'S' && *pds::posto(e, ec::EC_265) == 'X' &&
-           *pds::posto(e, ec::EC_262) == 'N' &&
-           !vuoto(pds::posto(e, ec::EC_41), ec::EC_41.lunghezza) &&
+           *pds::posto(e, ec::EC_264) == 'S' && *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X' &&
+           *pds::posto(e, ec::EC_ORE_NON_AUTORIZZATE) == 'N' &&
+           !vuoto(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza) &&
            pds::intero(e, ec::EC_56) != 0 &&
            pds::intero(e, ec::EC_PERIODO_INIZIO) <= pds::intero(corrente, ec::EC_PERIODO_FINE) &&
            tipoCompatibile(pds::intero(corrente, ec::EC_TIPO), pds::intero(e, ec::EC_TIPO)) &&
@@ -211,7 +211,7 @@ int fnSettimaneUtilizzate(const char* mtele, const char* azienda, const char* ev
         Dec settimaneEvento;
         if (fnEsisteEvCigDipEvento(ditta, e.data(), &ore) == 1) {
             settimaneEvento = settimaneDaOre(ditta, e.data(), ore);
-        } else if (*pds::posto(e.data(), ec::EC_256) == 'E') {
+        } else if (*pds::posto(e.data(), ec::EC_LETTERA_TIPO) == 'E') {
             settimaneEvento =
                 settimaneDaGiorni(slot, contatore, e.data(), inizioFinestra, fineFinestra);
             ++contatore;

@@ -80,7 +80,7 @@ void sbTotaliCausaliSolidarieta(const char* recordAzienda, const char* dipendent
         if (codice < 1) break;
         if (fnLeggiCausa(codice, causa.data()) != 1 || !classeSolidarieta(causa.data())) continue;
         solidarieta = fnSlotEventoCausaleCig(codice, busta, datiR.data(), evento.data()) > 0 &&
-                      *pds::posto(evento.data(), pds::evcig::EC_265) == 'X';
+                      *pds::posto(evento.data(), pds::evcig::EC_SISTEMA_MARZO_2017) == 'X';
     }
     if (!solidarieta) return;
 

@@ -81,7 +81,8 @@ int fnVociCigAnticipata(const char* parametri, const char* mtele, const char* az
     const char* te = tabe.data();
 
     // The new system: one item under the event table's code of the class.
-    if (fnIsPeriodoDaMarzo2017(parametri) == 1 && pds::inizia(evento, ec::EC_265, "X")) {
+    if (fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+        pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X")) {
         const char* codice = nullptr;
         if (cigor || cigos)
             codice = pds::posto(
@@ -90,7 +91,7 @@ int fnVociCigAnticipata(const char* parametri, const char* mtele, const char* az
             codice = pds::posto(te, tb::TE_STRAORDINARIA_2017);
         else if (cigss || cigst)
             codice = pds::inizia(evento, ec::EC_ALTERNATIVA_L046, "S") ? "L046"
-                     : pds::inizia(evento, ec::EC_798, "S")
+                     : pds::inizia(evento, ec::EC_CODICI_ALTERNATIVI, "S")
                          ? pds::posto(te, tb::TE_STRAORDINARIA_2017_798)
                          : pds::posto(te, tb::TE_STRAORDINARIA_2017_AUTORIZZATA);
         if (codice == nullptr) return 1;

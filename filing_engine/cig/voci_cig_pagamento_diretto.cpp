@@ -75,7 +75,8 @@ struct Poster {
 void sbPostaVoceCigDerogaBusta(const char* parametri, const char* mtele, const char* azienda,
                                const char* busta, const char* qualifica, int collegamento) {
     // The payslip's amounts of the in-derogation supplement.
-    const Dec primo = pds::dec(busta, bu::BU_859), secondo = pds::dec(busta, bu::BU_440);
+    const Dec primo = pds::dec(busta, bu::BU_IMPORTO_CIG),
+              secondo = pds::dec(busta, bu::BU_IMPORTO_CIG_2);
     const Dec importo = primo + secondo;
     if (primo.zero() && secondo.zero()) return;
     char codice[4];
@@ -111,8 +112,8 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         return 1;
 
     const bool daMarzo2017 = fnIsPeriodoDaMarzo2017(parametri) == 1;
-    const bool nuovoSistema = daMarzo2017 && pds::inizia(evento, ec::EC_265, "X");
-    if (!pieno(pds::posto(evento, ec::EC_41), ec::EC_41.lunghezza)) return 0;
+    const bool nuovoSistema = daMarzo2017 && pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X");
+    if (!pieno(pds::posto(evento, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return 0;
     // 'S' at 10: the event is paid directly.
     if (!(pds::inizia(evento, ec::EC_10, "S") || nuovoSistema)) return 0;
     // The month the supplement is paid in.
@@ -151,7 +152,7 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
     const Dec importo = dec(importoEvento);
     const char* sostituto = pds::posto(evento, ec::EC_CODICE_SOSTITUTIVO);
     const bool conSostituto = pieno(sostituto, 4);
-    const bool alternativa391 = pds::inizia(evento, ec::EC_798, "S");
+    const bool alternativa391 = pds::inizia(evento, ec::EC_CODICI_ALTERNATIVI, "S");
     const bool alternativa403 = pds::inizia(evento, ec::EC_799, "S");
     const bool alternativaL046 = pds::inizia(evento, ec::EC_ALTERNATIVA_L046, "S");
     const bool alternative = alternativa391 || alternativa403 || alternativaL046;
@@ -163,7 +164,7 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         char speciale[5] = {};
         if (cigst) {
             const std::string_view tipoSpeciale = pds::testo(evento, ec::EC_TIPO_CONTRIBUZIONE);
-            if (pds::inizia(azienda, dt::DT_387, "S"))
+            if (pds::inizia(azienda, dt::DT_CIGS_CODICI_PROPRI, "S"))
                 std::memcpy(speciale, "L093", 4);
             else if (tipoSpeciale == "55")
                 std::memcpy(speciale, "L090", 4);
@@ -284,7 +285,7 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
         }
         const Dec aliquotaDeroga = pds::dec(azienda, dt::DT_ALIQUOTA_CIG);
         const char* addizionaleDeroga = pds::posto(tabe.data(), te::TE_DEROGA);
-        if (!pds::inizia(evento, ec::EC_265, "X") && autorizzato &&
+        if (!pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X") && autorizzato &&
             pieno(addizionaleDeroga, te::TE_DEROGA.lunghezza) && !aliquotaDeroga.zero()) {
             const Dec addizionale = fnQuotaPercentualePositiva(netto, aliquotaDeroga);
             p.posta(addizionaleDeroga, addizionale, false, true);

@@ -56,10 +56,10 @@ int fnVociCigSolidarieta(const char* parametri, const char* mtele, const char* a
     if (fnIsBustaSenzaVociEventoCig(busta, pds::intero(azienda, dt::DT_DITTA)) == 1) return 1;
 
     const bool daMarzo2017 = fnIsPeriodoDaMarzo2017(parametri) == 1;
-    const bool nuovoSistema = daMarzo2017 && pds::inizia(evento, ec::EC_265, "X");
+    const bool nuovoSistema = daMarzo2017 && pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X");
     // 'S' at 10: the event is paid directly.
     const bool diretto = pds::inizia(evento, ec::EC_10, "S");
-    if (!pieno(pds::posto(evento, ec::EC_41), ec::EC_41.lunghezza)) return 0;
+    if (!pieno(pds::posto(evento, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return 0;
     if (!(diretto || nuovoSistema)) return 0;
     // The month the benefit is paid in.
     if (pds::intero(evento, ec::EC_ANNO_2) != annoParametri(parametri) ||
@@ -73,7 +73,7 @@ int fnVociCigSolidarieta(const char* parametri, const char* mtele, const char* a
         return 0;
 
     const bool autorizzato = pds::inizia(evento, ec::EC_264, "S");
-    const bool alternativa391 = pds::inizia(evento, ec::EC_798, "S");
+    const bool alternativa391 = pds::inizia(evento, ec::EC_CODICI_ALTERNATIVI, "S");
     const bool alternativaL046 = pds::inizia(evento, ec::EC_ALTERNATIVA_L046, "S");
     const bool alternative =
         alternativa391 || pds::inizia(evento, ec::EC_799, "S") || alternativaL046;

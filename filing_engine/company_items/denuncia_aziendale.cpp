@@ -212,7 +212,7 @@ void percorriLavoratori(char* parametri, const char* atele, Accumuli& acc, Primo
         sbMostraProgressoComposto(finestra, " | |Dip.            [{:20.20}] [{:20.20}]|",
                                   std::string(pds::posto(d, mt::MT_COGNOME), 20),
                                   std::string(pds::posto(d, mt::MT_NOME), 20));
-        if (*pds::posto(d, mt::MT_505) == ' ') acc.nessunoDaCalcolare = false;
+        if (*pds::posto(d, mt::MT_SOSPENSIONE_TROVATA) == ' ') acc.nessunoDaCalcolare = false;
         const std::string lavoratore(pds::posto(d, mt::MT_LAVORATORE), 16);
         const int progressivo = pds::intero(d, mt::MT_PROGRESSIVO);
         // The worker's pay data: the key of his record with 1 and 0 in the last two integers.

@@ -158,7 +158,7 @@ void impostaParametri(char* parametri, int dipendente, int primo, int secondo, i
 int fnVisitaBustaRapportoCorrente(char* busta, void* contesto) {
     auto* c = static_cast<ContestoRapportoCorrente*>(contesto);
     if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(c->anagrafica, busta) == 1 ||
-        pds::lettera(busta, pds::buste::BU_218) == BUSTA_RAPPORTO_CORRENTE) {
+        pds::lettera(busta, pds::buste::BU_STATO_RAPPORTO) == BUSTA_RAPPORTO_CORRENTE) {
         c->trovata = 1;
         return FERMA;
     }

@@ -132,8 +132,9 @@ int32_t durata(const char* r) {
 // cannot be had.
 Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipendente,
                     const char* busta, int* flagClassi, char* classi) {
-    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || pds::intero(busta, bu::BU_110) != 0 ||
-        pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_39).zero())
+    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 ||
+        pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
+        pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_ORE_LAVORATE).zero())
         return Dec();
     const core::DataCivile inizio =
         core::dataDaNumero(core::caricaInt32(pds::posto(busta, bu::BU_PERIODO_INIZIO)));
@@ -397,7 +398,7 @@ int fnEventiCausaliBustaAgricola(RigaEvento* righe, const char* azienda, const c
         if (classe == "CIGSIA") integrazioneStraordinaria += pds::dec(c, cb::CB_IMPORTO, i);
     }
 
-    const char opzione = *pds::posto(azienda, pds::ditte::DT_424);
+    const char opzione = *pds::posto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA);
     const Dec oreGiornaliere = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     const Dec pagaOraria = pds::dec(busta, bu::BU_PAGA_ORARIA);
     const Dec pagaGiornaliera = pds::dec(busta, bu::BU_PAGA_GIORNALIERA);

@@ -101,9 +101,9 @@ Dec inGiorni(Dec quantita, char unita, Dec oreGiorno) {
 // Whether the hours-based leave items of the employee count in days.
 bool ferieOrarieInGiorni(const char* dipendente, const char* qualifica) {
     return pds::inizia(dipendente, dip::DIP_CLASSE_ORARIO, "1") ||
-           (!pds::dec(dipendente, dip::DIP_305).zero() &&
+           (!pds::dec(dipendente, dip::DIP_ORE_MENSILI_PROPRIE).zero() &&
             (pds::inizia(qualifica, pds::tabqu::TQ_71, "2") ||
-             pds::inizia(dipendente, dip::DIP_1452, "S")));
+             pds::inizia(dipendente, dip::DIP_FLAG_PART_TIME, "S")));
 }
 
 void aggiungi(char* campo, Dec valore) {
@@ -175,10 +175,10 @@ void sbClassificaVociDmag(const char* parametri, const char* dipendente, const c
                 case '1':
                 case '5':
                 case '6':
-                    inOre = pds::inizia(dipendente, dip::DIP_672, "H");
+                    inOre = pds::inizia(dipendente, dip::DIP_PERMESSI_IN_ORE, "H");
                     break;
                 case '3':
-                    inOre = pds::inizia(dipendente, dip::DIP_1769, "H");
+                    inOre = pds::inizia(dipendente, dip::DIP_UNITA_EX_FESTIVITA, "H");
                     break;
                 default:
                     return;
@@ -210,7 +210,8 @@ int fnClassificaEventiDmag(const char* parametri, const char* busta, const char*
                 if (!bustaB) return;
                 if (!unaDi(d, {"ITMLDT", "ITMTDT", "ITIFDT"}))
                     aggiungi(giorniCarenza, inGiorni(quantita, unitaDefinizione, oreGiorno));
-                else if (pds::intero(dipendente, dip::DIP_237) == 0 && orarioInGiorni)
+                else if (pds::intero(dipendente, dip::DIP_TABELLA_CASSA_EDILE) == 0 &&
+                         orarioInGiorni)
                     aggiungi(giorniCarenza, Dec::dividi(quantita, oreGiorno));
                 else
                     aggiungi(giorniCarenza, quantita);

@@ -315,10 +315,10 @@ int fnAggiornaBustaCessazione(const char* /*azienda*/, char* busta, char* totale
             pds::dec(busta, bu::BU_TFR_ACCANTONATO) + pds::dec(busta, bu::BU_TFR_LIQUIDATO);
         const Dec c = pds::dec(busta, bu::BU_TFR_LORDO);
         if (c > a) aggiunto = std::min(c - a, indennita);
-        pds::setDec(busta, bu::BU_1435, aggiunto);
+        pds::setDec(busta, bu::BU_IMPORTO_FONDO_TESORERIA, aggiunto);
     } else if (genere == 'L') {
         if (!pds::inizia(busta, bu::BU_FLAG_780, "S")) aggiunto = indennita;
-        pds::setDec(busta, bu::BU_1435, aggiunto);
+        pds::setDec(busta, bu::BU_IMPORTO_FONDO_TESORERIA, aggiunto);
     } else {
         return 0;
     }

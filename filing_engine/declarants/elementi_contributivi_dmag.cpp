@@ -310,7 +310,7 @@ void elementiConor(const ContestoElementiDmag& c) {
         c.scrivi(k.tipo, importo.valore(), giorni.valore(), nullptr, cella);
         if (k.tipo == '3') precedenteTipo3 = pds::dec(c.elemento, ex::DMAGR_RETRPERS);
     }
-    if (pds::lettera(c.azienda, pds::ditte::DT_424) != 'S') return;
+    if (pds::lettera(c.azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S') return;
     struct CodiceOre {
         const char* codice;
         char tipo;

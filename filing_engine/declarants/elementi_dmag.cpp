@@ -55,7 +55,7 @@ constexpr int LAYOUT_EVENTO_FIGURATIVO = 33;
 constexpr int LUNGHEZZA_NOMINATIVO = 51;
 // The employee master's flags of the monthly pays beyond the twelfth.
 constexpr const pds::Campo* DIP_MENSILITA[] = {&dp::DIP_TREDICESIMA, &dp::DIP_QUATTORDICESIMA,
-                                               &dp::DIP_1605, &dp::DIP_1606};
+                                               &dp::DIP_QUINDICESIMA, &dp::DIP_SEDICESIMA};
 
 // Qualification tables.
 constexpr const char* QUALIFICHE_LAV = "/usr/lav/base/qdmag";

@@ -131,7 +131,7 @@ int fnMalattiaInOre(const char* dipendente, const char* busta) {
     int codice = 0;
     if (fnLeggiCausaleContratto("ITMLDT", &codice, definizione.data(), dipendente, partTime) == 1)
         return pds::inizia(definizione.data(), cs::CA_UNITA, "H") ? 1 : 0;
-    return pds::intero(dipendente, pds::dip::DIP_237) == 0 &&
+    return pds::intero(dipendente, pds::dip::DIP_TABELLA_CASSA_EDILE) == 0 &&
                    (pds::inizia(dipendente, pds::dip::DIP_CLASSE_ORARIO, "1") || partTime != 0)
                ? 1
                : 0;

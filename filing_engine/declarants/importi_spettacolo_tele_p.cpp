@@ -48,9 +48,10 @@ struct Fattori {
 
     explicit Fattori(const char* busta = nullptr) {
         if (busta == nullptr) return;
-        std::memcpy(ore, pds::posto(busta, bu::BU_39), bu::BU_39.lunghezza);
+        std::memcpy(ore, pds::posto(busta, bu::BU_ORE_LAVORATE), bu::BU_ORE_LAVORATE.lunghezza);
         Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)).salva(giorni, LD);
-        std::memcpy(retribuzione, pds::posto(busta, bu::BU_48), bu::BU_48.lunghezza);
+        std::memcpy(retribuzione, pds::posto(busta, bu::BU_GG_ORE_RETRIBUITE),
+                    bu::BU_GG_ORE_RETRIBUITE.lunghezza);
     }
 };
 

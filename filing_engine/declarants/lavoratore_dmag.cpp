@@ -372,14 +372,13 @@ void Lavoratore::bustaBase(char* busta) {
             if ((bit & 4) != 0)
                 emetti('D', importo2.valore(), giorni2.valore(), nullptr, MANODOPERA_OTI, 6);
         }
-        const Dec cig859 = pds::dec(busta, bu::BU_859);
+        const Dec cig859 = pds::dec(busta, bu::BU_IMPORTO_CIG);
         if (!cig859.zero() || !pds::dec(busta, ba::BA_IMPORTO_CIG_866).zero())
             emetti('A',
-                     cig859 + pds::dec(busta, bu::BU_440) +
-                         pds::dec(busta, ba::BA_IMPORTO_CIG_866) +
-                         pds::dec(busta, ba::BA_IMPORTO_CIG_873),
-                     Dec::daIntero(pds::intero(busta, ba::BA_GIORNI_CIG)), nullptr,
-                     MANODOPERA_OTI);
+                   cig859 + pds::dec(busta, bu::BU_IMPORTO_CIG_2) +
+                       pds::dec(busta, ba::BA_IMPORTO_CIG_866) +
+                       pds::dec(busta, ba::BA_IMPORTO_CIG_873),
+                   Dec::daIntero(pds::intero(busta, ba::BA_GIORNI_CIG)), nullptr, MANODOPERA_OTI);
         const char* c = dati.causali.data();
         for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
             const int codice = pds::intero(c, cb::CB_CODICE, i);
@@ -405,7 +404,7 @@ void Lavoratore::bustaBase(char* busta) {
     // the fund choice and the payslip's own, written into the payslip's other data; "F" with
     // their sum.
     if (annoParametri(parametri) > 2006 && pds::lettera(dipendente, dp::DIP_TESORERIA) == 'S' &&
-        fondo.aliquota < Dec::daIntero(100) && !pds::dec(busta, bu::BU_1734).zero()) {
+        fondo.aliquota < Dec::daIntero(100) && !pds::dec(busta, bu::BU_QUOTA_TFR_MESE).zero()) {
         const Dec mesiPrecedenti = sbTfrFondoTesoreriaMese(parametri, azienda, dipendente);
         const Dec corrente = sbTfrFondoTesoreriaCorrente(parametri, azienda, dipendente, busta);
         sbAggiornaAltriDatiBustaTfr(busta, mesiPrecedenti, corrente);
@@ -506,7 +505,7 @@ void Lavoratore::bustaCessazione(char* busta) {
     };
     Importo totale;
     if (fnAggiornaBustaCessazione(azienda, busta, totale.b) == 1) {
-        const Dec importo = pds::dec(busta, bu::BU_1435);
+        const Dec importo = pds::dec(busta, bu::BU_IMPORTO_FONDO_TESORERIA);
         if ((genere == 'C' || genere == 'L') && pds::lettera(busta, bu::BU_FLAG_780) != 'S')
             emetti('K', importo);
         else if (genere == 'I')

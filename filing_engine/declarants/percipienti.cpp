@@ -482,7 +482,7 @@ void sbCostruisciMtelePercipienti(int insieme, int fdTerzi, const char* parametr
         if (cin && pds::intero(p, qt::QT_ANNO) >= 2007 && !vuoto(p, qt::QT_CODICE_QUATTRO) &&
             (inizioGruppo || pds::data(p, qt::QT_DATA_REGISTRAZIONE) >=
                                  pds::data(precedente, qt::QT_DATA_REGISTRAZIONE)))
-            copiaCampo(r, mt::MT_213, p, qt::QT_CODICE_QUATTRO);
+            copiaCampo(r, mt::MT_CODICE_COMUNE, p, qt::QT_CODICE_QUATTRO);
         const long inizio = pds::data(p, qt::QT_INIZIO_PERIODO);
         const long fine = pds::data(p, qt::QT_FINE_PERIODO);
         const long inizioRegistrato = pds::data(r, mt::MT_DATA_INIZIO_COLLABORAZIONE);

@@ -256,7 +256,8 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
     (void)parametri;
     int anno = pds::intero(busta, bu::BU_ANNO);
     int mese = pds::intero(busta, bu::BU_MESE);
-    if (pds::inizia(azienda, dt::DT_424, "S") && pds::inizia(azienda, dt::DT_569, "S"))
+    if (pds::inizia(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S") &&
+        pds::inizia(azienda, dt::DT_ORARIO_CALCOLATO, "S"))
         sbMeseAnnoPrecedente(mese, anno, &mese, &anno);
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const int calendario = fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese);
@@ -529,7 +530,7 @@ void sbRetribuzioneTeoricaDmag(char* elemento, const char* busta, const char* di
         persa = std::min(dueDecimali(std::max(persa, minimoGiorno)), paga);
         pds::setDec(elemento, ex::DMAGR_REPEGI12, persa);
         int giorni = 0;
-        if (pds::inizia(azienda, dt::DT_424, "S"))
+        if (pds::inizia(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S"))
             giorni = fnGiorniLavoratiPresenze(busta, azienda, dipendente, parametri, 1);
         else
             giorni =

@@ -191,7 +191,7 @@ void sbTipoPartTime(char* r, const char* dipendente, const char* busta) {
             return;
         tipo = *pds::posto(nc.data(), ab::AB_NC_124);
     } else {
-        if (pds::dec(dipendente, di::DIP_305) == Dec()) return;
+        if (pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE) == Dec()) return;
         tipo = *pds::posto(dipendente, di::DIP_TIPO_ORARIO);
     }
     *pds::posto(r, tr::TRI_PART_TIME) = tipo == 'O' ? 'P' : tipo;
@@ -222,7 +222,7 @@ void sbIndicatoriRetribuzione(const char* r) {
                   {&TRI_84},
                   {&TRI_88},
                   {&TRI_PART_TIME},
-                  {&TRI_95},
+                  {&TRI_PERCENTUALE_PART_TIME},
                   {&TRI_102},
                   {&TRI_104},
                   {&TRI_106},
@@ -376,7 +376,8 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
             Dec().salva(percentuale, 7);
             if (fnPercentualePartTimeMese(parametri, ditta, dipendente, busta, nullptr,
                                           percentuale, 1) > 0)
-                pds::setDec(r, tr::TRI_95, Dec::carica(percentuale, 7).arrotondato(2));
+                pds::setDec(r, tr::TRI_PERCENTUALE_PART_TIME,
+                            Dec::carica(percentuale, 7).arrotondato(2));
         }
         for (const auto& [parola, primo, altri] :
              {std::tuple{"INPDAP", &tr::TRI_INPDAP, &tr::TRI_INPDAP_2},
@@ -386,11 +387,11 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
             sbSommaContributiEnteDma(busta, r, parola, primo->offset);
             sbSommaContributiEnteDma(busta, r, parola, altri->offset);
         }
-        aggiungi(r, tr::TRI_184, pds::dec(busta, bu::BU_384));
+        aggiungi(r, tr::TRI_184, pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE));
         if (pds::intero(r, tr::TRI_RAPPORTO) == 2) {
             const long long giorni = fnIsBustaPartTime(dipendente, busta) == 1
                                          ? pds::intero(busta, bu::BU_GIORNI_1785)
-                                         : pds::dec(busta, bu::BU_48).parteIntera();
+                                         : pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera();
             pds::setIntero(r, tr::TRI_GIORNI, pds::intero(r, tr::TRI_GIORNI) + giorni);
         }
         sbImportoBase(r, dipendente, busta, azienda);
@@ -403,7 +404,7 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
     sbTipoPartTime(r, dipendente, busta);
     copiaCampo(r, tr::TRI_106, dmadip, dd::DD_270);
     copiaCampo(r, tr::TRI_168, dmadip, dd::DD_279);
-    copiaCampo(r, tr::TRI_230, dipendente, di::DIP_269);
+    copiaCampo(r, tr::TRI_230, dipendente, di::DIP_IMPORTO_SCATTI);
 
     sbRigheAgevolazioniDma(parametri, ditta, dipendente, busta, r);
     copiaCampo(r, tr::TRI_283, dmadip, dd::DD_281);

@@ -271,7 +271,7 @@ int fnBustaConEventiMalattia(const char* azienda, const char* busta) {
 int fnIsGiornalieroTempoPieno(const char* dipendente, const char* busta) {
     return fnIsBustaPartTime(dipendente, busta) == 0 &&
                    pds::inizia(dipendente, di::DIP_CLASSE_ORARIO, "3") &&
-                   pds::inizia(dipendente, di::DIP_664, "S")
+                   pds::inizia(dipendente, di::DIP_MODO_RIPROPORZIONE, "S")
                ? 1
                : 0;
 }
@@ -365,7 +365,7 @@ int fnPeriodoMensilitaAggiuntiva(const char* azienda, const char* dipendente, co
                 personalizzazione(definizione, "QUINDP") ||
                 personalizzazione(definizione, "SEDICP")) {
                 if (fnIsBustaPartTime(dipendente, busta) != 0) {
-                    ore = pds::dec(dipendente, di::DIP_305);
+                    ore = pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE);
                 } else {
                     const Dec base = orePartTimeBase(azienda, busta);
                     if (!base.zero()) ore = base;
@@ -671,7 +671,7 @@ void sbImpostaTipoContribuzioneEnpals(const char* azienda, const char* dipendent
             elenco || fnIsTipoContribuzioneElencoQualifica(qualifica.data(), tipo) == 1;
         const bool flagS = pds::inizia(dipendente, di::DIP_1768, "S");
         const bool codice6 = pds::inizia(dipendente, di::DIP_CLASSE_LAVORATORE, "6");
-        switch (*pds::posto(dipendente, di::DIP_232)) {
+        switch (*pds::posto(dipendente, di::DIP_TIPO_DIPENDENTE)) {
             case 'C':
                 if (flagS || test) esito = '0';
                 break;
@@ -723,11 +723,11 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
         !pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_2, slot).zero()) {
         const char* c = nullptr;
         if (genere == 'B') {
-            c = pds::posto(dipendente, di::DIP_1395);
+            c = pds::posto(dipendente, di::DIP_TIPO_RETRIBUZIONE);
         } else if (genere == 'A') {
             switch (*pds::posto(busta, bu::BU_SOTTOGENERE)) {
                 case 'N':
-                    c = pds::posto(dipendente, di::DIP_1395);
+                    c = pds::posto(dipendente, di::DIP_TIPO_RETRIBUZIONE);
                     break;
                 case 'D':
                 case 'S':
@@ -794,7 +794,7 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
         if (genere == 'B') {
             if (ordinario && fnBustaConEventiMalattia(azienda, busta) == 0) {
                 if (fnIsGiornalieroTempoPieno(dipendente, busta) == 1) {
-                    piuGiorni(r, pds::dec(busta, bu::BU_48).parteIntera());
+                    piuGiorni(r, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera());
                 } else if (fnIsPartTimeTipoI(dipendente, busta) == 1) {
                     const int giorni = pds::intero(busta, bu::BU_GIORNI_1785);
                     const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
@@ -805,10 +805,12 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
                                                 meseDenuncia) == 1 ||
                                fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno,
                                                 meseDenuncia) == 1) {
-                        const Dec ore = pds::dec(dipendente, di::DIP_305);
-                        const Dec g = ore.zero() ? Dec()
-                                                 : Dec::dividi(pds::dec(busta, bu::BU_48), ore) *
-                                                       pds::dec(dipendente, di::DIP_ORE_MENSILI);
+                        const Dec ore = pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE);
+                        const Dec g =
+                            ore.zero()
+                                ? Dec()
+                                : Dec::dividi(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), ore) *
+                                      pds::dec(dipendente, di::DIP_ORE_MENSILI);
                         pds::setIntero(r, ex::EXE_GIORNI, static_cast<int16_t>(g.parteIntera()));
                     } else {
                         pds::setIntero(
@@ -943,7 +945,7 @@ void sbScriviDettaglioEnpalsCollaboratore(const char* parametri, const char* azi
                     pds::posto(collaboratore, di::DIP_CODICE_AGEVOLAZIONE),
                     ex::EXE_CODICE_AGEVOLAZIONE.lunghezza);
     }
-    std::memcpy(pds::posto(r, ex::EXE_CODICE), pds::posto(collaboratore, di::DIP_1395),
+    std::memcpy(pds::posto(r, ex::EXE_CODICE), pds::posto(collaboratore, di::DIP_TIPO_RETRIBUZIONE),
                 ex::EXE_CODICE.lunghezza);
     if (pds::inizia(busta, sb::SB_GENERE, "B")) piuGiorni(r, pds::intero(busta, sb::SB_GIORNI));
     piu(r, ex::EXE_IMPONIBILE, pds::dec(altriDati, ab::AB_IMPONIBILI_ENTI, slot));

@@ -42,14 +42,14 @@ int sbSezioniSpettacoloDaBusta(const char* chiaveLavoratore, char* teleP, const 
                                const char* azienda, const char* dipendente, const char* busta,
                                const char* altriDati, const char* voci) {
     if (annoParametri(parametri) < 2015) return 0;
-    std::memcpy(pds::posto(teleP, tp::TP_1282), pds::posto(dipendente, dp::DIP_CODICE_QUALIFICA),
-                tp::TP_1282.lunghezza);
+    std::memcpy(pds::posto(teleP, tp::TP_QUALIFICA),
+                pds::posto(dipendente, dp::DIP_CODICE_QUALIFICA), tp::TP_QUALIFICA.lunghezza);
     char categoria[2];
     std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), dp::DIP_CATEGORIA.lunghezza);
     sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
                          pds::posto(altriDati, ab::AB_CATEGORIA), categoria);
-    if (pieno(pds::posto(teleP, tp::TP_1280), tp::TP_1280.lunghezza) ||
-        pds::intero(teleP, tp::TP_1282) != 0) {
+    if (pieno(pds::posto(teleP, tp::TP_CODICE_QUALIFICA), tp::TP_CODICE_QUALIFICA.lunghezza) ||
+        pds::intero(teleP, tp::TP_QUALIFICA) != 0) {
         if (fnIsCategoriaSpettacoloNonCompatibile(chiaveLavoratore, teleP, categoria) != 0) {
             const DatiLavoratoreLista dati{pds::intero(dipendente, dp::DIP_NUMERO),
                                            pds::posto(dipendente, dp::DIP_CODICE_LAVORATORE),

@@ -50,7 +50,7 @@ bool malattiaAOre(const char* dipendente, bool partTime) {
     if (fnLeggiCausaleContratto("ITMLDT", &codice, definizione.data(), dipendente,
                                 partTime ? 1 : 0) == 1)
         return pds::inizia(definizione.data(), ca::CA_UNITA, "H");
-    return pds::intero(dipendente, pds::dip::DIP_237) == 0 &&
+    return pds::intero(dipendente, pds::dip::DIP_TABELLA_CASSA_EDILE) == 0 &&
            (pds::inizia(dipendente, pds::dip::DIP_CLASSE_ORARIO, "1") || partTime);
 }
 

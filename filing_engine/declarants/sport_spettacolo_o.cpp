@@ -58,7 +58,7 @@ int centesimiGiorni(const char* busta, const char* altriDati, bool partTime) {
         return 0;
     const Dec divisore = pds::dec(contratto.data(), tc::TC_ORE_GIORNALIERE);
     if (divisore.zero()) return 0;
-    const Dec giorni = Dec::dividi(partTime ? pds::dec(busta, bu::BU_48)
+    const Dec giorni = Dec::dividi(partTime ? pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)
                                             : pds::dec(altriDati, pds::abuste::AB_ORE_MESE),
                                    divisore)
                            .arrotondato(2);
@@ -72,7 +72,8 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
                           const char* parametri, const char* /*azienda*/, const char* dipendente,
                           const char* busta, const char* altriDati, const char* voci,
                           int indiceEnte) {
-    if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(dipendente, pds::dip::DIP_1395)) == 0) return 0;
+    if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)) == 0)
+        return 0;
     const int azienda = aziendaParametri(parametri);
 
     std::vector<char> record(LUNGHEZZA_RECORD, 0);
@@ -80,9 +81,10 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
                                                    LAYOUT_TELE_S) != 0)
         return 0;
     int progressivo = 0;
-    if (fnCercaRecordTeleS(azienda, 'O', chiaveLavoratore, record.data(),
-                           core::caricaInt16(pds::posto(dipendente, pds::dip::DIP_1395)), -1,
-                           &progressivo) != 1) {
+    if (fnCercaRecordTeleS(
+            azienda, 'O', chiaveLavoratore, record.data(),
+            core::caricaInt16(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)), -1,
+            &progressivo) != 1) {
         // Kind 'O' with the key's second letter, then the key's period, position, worker and
         // progressives.
         char* tipo = pds::posto(record.data(), ts::TS_TIPO);
@@ -96,7 +98,7 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
         pds::setIntero(record.data(), ts::TS_PROGRESSIVO_3, prossimo > 0 ? prossimo : 1);
     }
     char* r = record.data();
-    std::memcpy(pds::posto(r, ts::TS_277), pds::posto(dipendente, pds::dip::DIP_1395),
+    std::memcpy(pds::posto(r, ts::TS_277), pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE),
                 ts::TS_277.lunghezza);
 
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;

@@ -156,7 +156,7 @@ int fnScriviRecordTeleS_P(char* tabella, char* secondaTabella, const char* chiav
                           const char* dipendente, const char* busta, const char* altriDati,
                           const char* voci, int indiceEnte) {
     const int ditta = aziendaParametri(parametri);
-    const char* tipoRetribuzione = pds::posto(dipendente, pds::dip::DIP_1395);
+    const char* tipoRetribuzione = pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE);
     std::vector<char> record(LUNGHEZZA_RECORD, 0);
     char* r = record.data();
     const Dec imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);

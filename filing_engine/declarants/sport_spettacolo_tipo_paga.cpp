@@ -50,14 +50,14 @@ void sbConvertiImportoTipoPaga(const char* dipendente, const char* busta, const 
                 if (orario.zero()) break;
                 valore = Dec::dividi(valore, orario);
                 if (pds::inizia(dipendente, di::DIP_TIPO_PART_TIME, "I"))
-                    valore = valore * pds::dec(dipendente, di::DIP_305);
+                    valore = valore * pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE);
                 else if (pds::inizia(dipendente, di::DIP_TIPO_PART_TIME, "R"))
                     valore = valore * dec(fattore);
                 convertito = true;
-            } else if (pds::inizia(dipendente, di::DIP_664, " ") ||
-                       pds::inizia(dipendente, di::DIP_664, "N")) {
+            } else if (pds::inizia(dipendente, di::DIP_MODO_RIPROPORZIONE, " ") ||
+                       pds::inizia(dipendente, di::DIP_MODO_RIPROPORZIONE, "N")) {
                 convertito = proporziona(&valore, giornaliero, dec(giorni));
-            } else if (pds::inizia(dipendente, di::DIP_664, "R")) {
+            } else if (pds::inizia(dipendente, di::DIP_MODO_RIPROPORZIONE, "R")) {
                 convertito = proporziona(&valore, giornaliero, dec(fattoreRetribuzione));
             }
     }

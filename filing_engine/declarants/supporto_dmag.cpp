@@ -129,7 +129,7 @@ int fnBustaRiferimentoCessazione(const char* busta, char* risultato, char* param
         if (!collegata &&
             (labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, r.data()) != 1 ||
              (!pds::inizia(r.data(), bu::BU_TIPO_CESSAZIONE, "C") &&
-              pds::testo(r.data(), bu::BU_218)[0] != '5')))
+              pds::testo(r.data(), bu::BU_STATO_RAPPORTO)[0] != '5')))
             continue;
         std::memcpy(risultato, r.data(), LUNGHEZZA_BUSTA_AGRICOLA);
         return 1;

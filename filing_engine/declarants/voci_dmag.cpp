@@ -402,8 +402,9 @@ void sbGiorniPresenzeOtdgorCig(const char* busta, const char* azienda, const cha
     const int32_t al = pds::data(busta, bu::BU_PERIODO_FINE);
     if (dal == 0 || al < dal) return;
     // Attendance kept a month behind moves the period to the month before.
-    const bool mesePrecedente = pds::lettera(azienda, pds::ditte::DT_424) == 'S' &&
-                                pds::lettera(azienda, pds::ditte::DT_569) == 'S';
+    const bool mesePrecedente =
+        pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+        pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
     isam::ArchivioAperto presenze("pres", 'r', 'm');
     if (!presenze) return;
     const bool oti = manodopera == MANODOPERA_OTI;
@@ -477,9 +478,9 @@ void sbGiorniPresenzeOtdgorCig(const char* busta, const char* azienda, const cha
         return;
     const char classe = pds::lettera(dipendente, pds::dip::DIP_CLASSE_ORARIO);
     const bool orario =
-        classe == '1' || (pds::dec(dipendente, pds::dip::DIP_305) > Dec() &&
+        classe == '1' || (pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE) > Dec() &&
                           (pds::lettera(qualifica.data(), pds::tabqu::TQ_71) == '2' ||
-                           pds::lettera(dipendente, pds::dip::DIP_1452) == 'S'));
+                           pds::lettera(dipendente, pds::dip::DIP_FLAG_PART_TIME) == 'S'));
     if (orario)
         campi::salvaDecimale(paga, 0, totaleOre * pds::dec(busta, bu::BU_PAGA_ORARIA));
     else if (classe == '2' || classe == '3')

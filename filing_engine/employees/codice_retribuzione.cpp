@@ -101,7 +101,7 @@ int fnImpostaCodiceNR00(const char* parametri, const char* mtele, char* teleR,
                 if (!haSettimanaDiTipo(teleR, "X2")) {
                     pds::setIntero(teleR, tr::TR_GIORNI_RETRIBUITI, 0);
                     pds::setIntero(teleR, tr::TR_SETTIMANE, 0);
-                    pds::setIntero(teleR, tr::TR_825, 0);
+                    pds::setIntero(teleR, tr::TR_GIORNI_PAGATI, 0);
                     pds::setDec(teleR, tr::TR_827, core::Dec{});
                 }
             }
@@ -109,7 +109,7 @@ int fnImpostaCodiceNR00(const char* parametri, const char* mtele, char* teleR,
     }
 
     // The relationship state of the payslip.
-    if (*pds::posto(busta, bu::BU_218) == '2') {
+    if (*pds::posto(busta, bu::BU_STATO_RAPPORTO) == '2') {
         bool conVoceSospensione = false;
         if (genere == 'A') {
             std::vector<char> voci(LUNGHEZZA_RECORD, 0);

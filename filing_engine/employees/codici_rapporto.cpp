@@ -278,7 +278,7 @@ int fnCercaUltimaBustaRapportoCorrente(const char* parametri, const char* dipend
             if (fnIsPosizioneINPSBustaDiversa(parametri, r) != 0) continue;
             if (pds::data(r, bu::BU_DATA_ASSUNZIONE) != assunzione) continue;
             if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(dipendente, r) == 0 &&
-                pds::lettera(r, bu::BU_218) != '5')
+                pds::lettera(r, bu::BU_STATO_RAPPORTO) != '5')
                 continue;
             if (busta != nullptr) buste.copiaIn(busta);
             return 1;

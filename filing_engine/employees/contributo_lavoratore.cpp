@@ -156,8 +156,8 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     sbRipartisciCausale10527(parametri, mtele, teleR, dipendente, vociBusta);
 
     if (spettacolo)
-        pds::setDec(teleR, tr::TR_1469,
-                    pds::dec(teleR, tr::TR_1469) +
+        pds::setDec(teleR, tr::TR_ADDIZIONALE_SPETTACOLO,
+                    pds::dec(teleR, tr::TR_ADDIZIONALE_SPETTACOLO) +
                         core::Dec::carica(importiFondoBusta(), LUNGHEZZA_DECIMALE));
 
     pds::setDec(teleR, tr::TR_IMPONIBILE, base + baseFerie);
@@ -167,8 +167,9 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     sbRiduzioneContributiPercentuale(parametri, supplementare, busta,
                                      ab ? conguaglio.data() : nullptr, qualifica.data(), mtele,
                                      teleR);
-    core::Dec contributo = pds::dec(teleR, tr::TR_CONTRIBUTO) + pds::dec(teleR, tr::TR_1322) +
-                           pds::dec(teleR, tr::TR_1469);
+    core::Dec contributo = pds::dec(teleR, tr::TR_CONTRIBUTO) +
+                           pds::dec(teleR, tr::TR_IMPORTO_AGGIUNTO_BUSTA) +
+                           pds::dec(teleR, tr::TR_ADDIZIONALE_SPETTACOLO);
 
     if (isBlank(pds::posto(teleR2, tr2::TR2_519), tr2::TR2_519.lunghezza))
         pds::setDec(teleR2, tr2::TR2_519, core::Dec{});
@@ -228,7 +229,7 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     (contributo - contributoPrecedente).salva(differenza, LUNGHEZZA_DECIMALE);
     fnAggiornaRilSal(parametri, "10  ", differenza, mtele);
 
-    const core::Dec aliquotaTotale = aliquota + pds::dec(teleR, tr::TR_1448);
+    const core::Dec aliquotaTotale = aliquota + pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO);
     // The two rows of section bases, each with its contribution.
     const std::pair<const pds::Campo&, const pds::Campo&> righe[] = {
         {tr2::TR2_BASE_FONDO, tr2::TR2_CONTRIBUTO_FONDO},
@@ -243,10 +244,10 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
 
     if (ab && !soloSpettacolo && importo == nullptr) {
         core::Dec ulteriore = pds::dec(teleR, tr::TR_1672);
-        ulteriore += pds::dec(busta, bu::BU_705) +
+        ulteriore += pds::dec(busta, bu::BU_RITENUTE_INPS) +
                      (altriDati != nullptr ? pds::dec(altriDati, ab::AB_CONTRIBUTI_LAVORATORE)
                                            : core::Dec{}) -
-                     pds::dec(busta, bu::BU_384);
+                     pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE);
         if (importoDaAggiungere != nullptr)
             ulteriore += core::Dec::carica(importoDaAggiungere, LUNGHEZZA_DECIMALE);
         pds::setDec(teleR, tr::TR_1672, ulteriore);

@@ -159,7 +159,8 @@ int leggiContratto(const char* busta, char* contratto) {
 void sbRegoleTipoContribuzione(const char* busta, char* tipoLavoratore, char* tipo) {
     const int anno = pds::intero(busta, bu::BU_ANNO), mese = pds::intero(busta, bu::BU_MESE);
     if (anno >= 2015 && std::memcmp(tipo, "L1", 2) == 0) std::memcpy(tipo, "  ", 2);
-    if (*pds::posto(busta, bu::BU_1797) == 'S' && !pieno(tipo, 0, 2)) std::memcpy(tipo, "55", 2);
+    if (*pds::posto(busta, bu::BU_MEZZO_SGRAVIO) == 'S' && !pieno(tipo, 0, 2))
+        std::memcpy(tipo, "55", 2);
     if (std::memcmp(tipo, "94", 2) == 0 && periodo(anno, mese) >= periodo(2011, 6)) {
         *tipoLavoratore = '4';
         std::memcpy(tipo, "  ", 2);
@@ -264,8 +265,10 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             conEventi = fnHaDatiGruppiEvento(teleP.data()) != 0;
     }
     // The payslip's integers for the reconciliation key.
-    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1, pds::intero(busta, bu::BU_112));
-    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2, pds::intero(busta, bu::BU_114));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1,
+                   pds::intero(busta, bu::BU_CENTRO_COSTO));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2,
+                   pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     pds::setIntero(parametri, pds::parametri::PAR_LAVORO_3,
                    pds::intero(busta, bu::BU_POSIZIONE_INPS));
     // The payslip's position.
@@ -289,7 +292,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     char categoria[2];
     std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), 2);
     if (anno >= 2015) {
-        *pds::posto(r, mt::MT_209) = *pds::posto(dipendente, dp::DIP_1947);
+        *pds::posto(r, mt::MT_209) = *pds::posto(dipendente, dp::DIP_MASSIMALE_L335);
         sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),
                              pds::posto(altriDatiBusta, pds::abuste::AB_CATEGORIA), categoria);
         if (fnIsCategoriaSpettacoloSport(dipendente, categoria)) {
@@ -350,14 +353,15 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     if (!email.empty())
         std::memcpy(pds::posto(r, mt::MT_EMAIL), email.data(),
                     std::min<std::size_t>(email.size(), mt::MT_EMAIL.lunghezza));
-    std::memcpy(pds::posto(r, mt::MT_341), pds::posto(dipendente, dp::DIP_1405), 12);
-    std::memcpy(pds::posto(r, mt::MT_353), pds::posto(dipendente, dp::DIP_76),
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_ABITAZIONE), pds::posto(dipendente, dp::DIP_1405),
+                12);
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_CELLULARE), pds::posto(dipendente, dp::DIP_76),
                 dp::DIP_76.lunghezza);
     // Contract table.
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
     if (leggiContratto(busta, contratto.data()) != 0) return 1;
     // Working time, part-time percentage and monthly pays.
-    const bool orarioCalcolato = *pds::posto(recordAzienda, pds::ditte::DT_569) == 'S';
+    const bool orarioCalcolato = *pds::posto(recordAzienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
     const char* nc = nuovoConguaglio;
     if (dal(2008, 7)) {
         Dec oreContratto = (!orarioCalcolato && nc) ? pds::dec(nc, ab::AB_NC_ORE_CONTRATTO) : Dec();
@@ -378,7 +382,7 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                 percentuale = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
             if (percentuale.zero()) {
                 Dec ore = pds::dec(busta, bu::BU_ORE);
-                if (ore.zero()) ore = pds::dec(dipendente, dp::DIP_305);
+                if (ore.zero()) ore = pds::dec(dipendente, dp::DIP_ORE_MENSILI_PROPRIE);
                 percentuale =
                     dividiSegnalando(ore * CENTO, pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO),
                                      parametri, r, "percentuale part-time")
@@ -413,11 +417,11 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
                     partTime ? pds::dec(dipendente, dp::DIP_RAPPORTO_QUATTORDICESIMA)
                              : pds::dec(contratto.data(), pds::tabco::TC_MESI_QUATTORDICESIMA),
                     contratto.data(), parametri, r);
-            if (*pds::posto(recordAzienda, pds::ditte::DT_978) == 'S' &&
-                *pds::posto(dipendente, dp::DIP_1605) == 'S')
+            if (*pds::posto(recordAzienda, pds::ditte::DT_QUINDICESIMA) == 'S' &&
+                *pds::posto(dipendente, dp::DIP_QUINDICESIMA) == 'S')
                 mensilita += Dec::daIntero(1);
-            if (*pds::posto(recordAzienda, pds::ditte::DT_980) == 'S' &&
-                *pds::posto(dipendente, dp::DIP_1606) == 'S')
+            if (*pds::posto(recordAzienda, pds::ditte::DT_SEDICESIMA) == 'S' &&
+                *pds::posto(dipendente, dp::DIP_SEDICESIMA) == 'S')
                 mensilita += Dec::daIntero(1);
         }
         pds::setDec(r, mt::MTDNUMMENS, mensilita);
@@ -596,8 +600,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         }
     }
     // Whole month for the employees marked at 232 and 673.
-    if (*pds::posto(dipendente, dp::DIP_232) == 'D' &&
-        *pds::posto(dipendente, dp::DIP_673) == 'S') {
+    if (*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+        *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S') {
         if (pds::intero(r, mt::MT_GIORNO_ASSUNZIONE) != 0)
             pds::setIntero(r, mt::MT_GIORNO_ASSUNZIONE, 1);
         if (pds::intero(r, mt::MT_GIORNO_CESSAZIONE) != 0)
@@ -608,14 +612,15 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     const int codiceAssicurativo = pds::intero(busta, bu::BU_CODICE_ASSICURATIVO);
     if (fnIsEsclusoDaDatiSupplementari(parametri, datiSupplementari, mese, anno) == 0 &&
         codiceAssicurativo != 0 &&
-        (!pds::dec(busta, bu::BU_859).zero() || !pds::dec(busta, bu::BU_440).zero())) {
+        (!pds::dec(busta, bu::BU_IMPORTO_CIG).zero() ||
+         !pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero())) {
         std::vector<char> assicurativa(static_cast<std::size_t>(pds::tabass::tracciato.lunghezza),
                                        ' ');
         if (labor::svc4::LeggiArchivioLire_Euro(codiceAssicurativo, 0, TABELLA_ASSICURATIVA,
                                                 "/usr/pag/base/tabass", assicurativa.data(),
                                                 1) <= 0)
             return 1;
-        std::memcpy(pds::posto(r, mt::MT_146),
+        std::memcpy(pds::posto(r, mt::MT_TABELLA_ANF),
                     pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
         std::memcpy(pds::posto(r, mt::MT_149), pds::posto(busta, bu::BU_116), 2);
         std::memcpy(pds::posto(r, mt::MT_151), pds::posto(busta, bu::BU_154), 2);

@@ -140,7 +140,7 @@ Dec assoluto(Dec d) {
 
 // The company declares the previous month's weeks.
 bool settimaneMesePrecedente(const char* recordAzienda) {
-    return pds::inizia(recordAzienda, pds::ditte::DT_569, "S");
+    return pds::inizia(recordAzienda, pds::ditte::DT_ORARIO_CALCOLATO, "S");
 }
 
 // Adds to a decimal field of a record image.
@@ -211,8 +211,8 @@ void impostaSegno834(const char* parametri, const char* recordAzienda, const cha
 Dec retribuzioneMese(const char* parametri, const char* dipendente, const char* busta,
                      const char* altriDati, const char* recordLavoratore, const char* teleR) {
     const Dec imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
-    if (pds::inizia(dipendente, pds::dip::DIP_232, "D") &&
-        pds::inizia(dipendente, pds::dip::DIP_673, "S"))
+    if (pds::inizia(dipendente, pds::dip::DIP_TIPO_DIPENDENTE, "D") &&
+        pds::inizia(dipendente, pds::dip::DIP_REGIME_COOPERATIVA, "S"))
         return std::max(pds::dec(busta, bu::BU_IMPONIBILE_MASSIMALE), imponibile);
     if (annoParametri(parametri) >= ANNO_SPORT_SPETTACOLO &&
         fnIsTipoLavoratoreSportSpettacolo(recordLavoratore) != 0 &&
@@ -313,8 +313,8 @@ bool leggiContrattoBusta(const char* busta, std::vector<char>& contratto) {
 // The employee's hours over the contract's hours, times 100.
 long long centesimiOre(const char* dipendente, const std::vector<char>& contratto,
                        const pds::Campo& ore, bool arrotonda) {
-    Dec quoziente =
-        Dec::dividi(pds::dec(dipendente, pds::dip::DIP_305), pds::dec(contratto.data(), ore));
+    Dec quoziente = Dec::dividi(pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE),
+                                pds::dec(contratto.data(), ore));
     if (arrotonda) quoziente = quoziente.arrotondato(2);
     return (quoziente * Dec::daIntero(100)).parteIntera();
 }
@@ -607,7 +607,7 @@ int fnCostruisciDatiRetributiviLavoratore(
 
     if (esito == 0) {
         pds::setTesto(r, tr::TR_1399, "N");
-        pds::setTesto(r, tr::TR_1827, "N");
+        pds::setTesto(r, tr::TR_ESONERO_DIMEZZATO, "N");
         impostaSegno834(parametri, recordAzienda, busta, recordLavoratore, causali, r);
         if (fnIsCategoriaSenzaOreContratto(pds::posto(r, tr::TR_CATEGORIA)) == 1)
             pds::setDec(recordLavoratore, pds::mtele::MT_ORE_CONTRATTO, Dec{});
@@ -652,8 +652,10 @@ int fnCostruisciDatiRetributiviLavoratore(
                     fnPostaELAMImporto(parametri, r, dipendente, elam);
                 }
                 aggiungiImponibile(r, cessazione.a1);
-                pds::setDec(r, tr::TR_1322, pds::dec(r, tr::TR_1322) + cessazione.a2);
-                if (!cessazione.a6.zero()) pds::setDec(r, tr::TR_1308, cessazione.a6);
+                pds::setDec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA,
+                            pds::dec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA) + cessazione.a2);
+                if (!cessazione.a6.zero())
+                    pds::setDec(r, tr::TR_IMPORTO_ULTERIORE_BUSTA, cessazione.a6);
                 if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S"))
                     pds::setDec(r, tr::TR_1672, pds::dec(r, tr::TR_1672) + cessazione.a4);
             }
@@ -713,7 +715,7 @@ int fnCostruisciDatiRetributiviLavoratore(
         fnImpostaCodiceNR00(parametri, recordLavoratore, r, supplementari, busta, dipendente);
 
         // Reductions of the taxable pay, then the worker's contribution.
-        if (pds::inizia(dipendente, pds::dip::DIP_1947, "S")) {
+        if (pds::inizia(dipendente, pds::dip::DIP_MASSIMALE_L335, "S")) {
             Dec riduzione =
                 imponibile == nullptr
                     ? partiEventoBusta(busta)
@@ -836,7 +838,7 @@ int fnCostruisciDatiRetributiviLavoratore(
         if (spettacolo530o1831(dipendente) && settimaneMesePrecedente(recordAzienda)) {
             pds::setDec(r, tr::TR_ORE_MESE, Dec{});
             pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, 0);
-            pds::setIntero(r, tr::TR_825, 0);
+            pds::setIntero(r, tr::TR_GIORNI_PAGATI, 0);
             pds::setDec(r, tr::TR_827, Dec{});
             pds::setIntero(r, tr::TR_SETTIMANE, 0);
         }

@@ -48,7 +48,7 @@ Buffer buffer(int lunghezza = LUNGHEZZA_RECORD) {
 // The default flags of a worker's first tele_p record of the month.
 void impostaFlagTeleP(char* r) {
     *pds::posto(r, tp::TP_186) = 'N';
-    *pds::posto(r, tp::TP_497) = 'N';
+    *pds::posto(r, tp::TP_DATI_FONDO) = 'N';
     for (int i = 0; i < tp::TP_INDICATORI_1128.ripetizioni; ++i)
         *pds::posto(r, tp::TP_INDICATORI_1128, i) = 'N';
     *pds::posto(r, tp::TP_1300) = 'N';

@@ -120,7 +120,7 @@ Dec percento(Dec valore, Dec aliquota) {
 Dec percentualeDipendente(const char* dipendente) {
     const Dec diretta = pds::dec(dipendente, dp::DIP_PERCENTUALE_PART_TIME);
     if (!diretta.zero()) return diretta;
-    const Dec ore = pds::dec(dipendente, dp::DIP_305);
+    const Dec ore = pds::dec(dipendente, dp::DIP_ORE_MENSILI_PROPRIE);
     const Dec divisore = pds::dec(dipendente, dp::DIP_ORE_TEMPO_PIENO);
     if (ore.zero() || divisore.zero()) return Dec{};
     return Dec::dividi(ore * Dec::daIntero(100), divisore).arrotondato(2);
@@ -185,7 +185,7 @@ void sbImportoRetribuzionePersaPTA(const char* azienda, const char* dipendente,
     Dec base = pds::dec(supplementari, da::DA_BASE_MENSILE);
     if (base.zero()) base = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     Dec mensile = base;
-    const int cassaEdile = pds::intero(busta, bu::BU_110);
+    const int cassaEdile = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     if (cassaEdile == 0) {
         const Dec rateo = Dec::dividi(base, Dec::daIntero(12));
         if (pds::lettera(azienda, dt::DT_TREDICESIMA) == 'S' &&

@@ -59,16 +59,16 @@ int sbAggiornaImportiTeleP(int teleHandle, char* teleP, const char* parametri,
         esito = fnSezioniL2011(parametri, recordLavoratore, dipendente);
     } else {
         if (causali != nullptr)
-            sbSommaCausaliAssoggettateAT(causali, pds::posto(teleP, tp::TP_905),
-                                         pds::posto(teleP, tp::TP_912));
+            sbSommaCausaliAssoggettateAT(causali, pds::posto(teleP, tp::TP_VOCI_SOGGETTE_A),
+                                         pds::posto(teleP, tp::TP_VOCI_SOGGETTE_T));
         if (sbuste != nullptr && pds::dec(sbuste, sb::SB_IMPONIBILE_SGRAVATO).segno() > 0)
             esito = postaVoceE07(teleHandle, teleP, parametri, busta, nuovoConguaglio, sbuste,
                                  recordLavoratore);
     }
     bool importi = esito > 0;
     // The tele_p amounts that tell the items of the payslip reached the record.
-    for (const pds::Campo& c :
-         {tp::TP_905, tp::TP_912, tp::TP_961, tp::TP_968, tp::TP_919, tp::TP_926})
+    for (const pds::Campo& c : {tp::TP_VOCI_SOGGETTE_A, tp::TP_VOCI_SOGGETTE_T, tp::TP_961,
+                                tp::TP_968, tp::TP_919, tp::TP_926})
         importi = importi || !pds::dec(teleP, c).zero();
     if (importi) MarcatoreVociAssoggettate = 'S';
     return esito;

@@ -53,7 +53,7 @@ int fnSommaImportiBusteCessazione(char* parametri, const char* azienda, const ch
             fnHaPosizioneINPSBusta(b.data()) != 1)
             continue;
         // The employee's mark of the third part of the termination payslips.
-        if (*pds::posto(dipendente, pds::dip::DIP_1947) == 'S')
+        if (*pds::posto(dipendente, pds::dip::DIP_MASSIMALE_L335) == 'S')
             importi.a6 += pds::dec(b.data(), bu::BU_IMPONIBILE_998_CIL);
         std::vector<char> altri(LUNGHEZZA_RECORD, ' '), nuovoConguaglio(LUNGHEZZA_RECORD, ' '),
             causali(LUNGHEZZA_RECORD, 0), qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);
@@ -68,8 +68,8 @@ int fnSommaImportiBusteCessazione(char* parametri, const char* azienda, const ch
         if (fnPreparaDatiQualifica(b.data(), nullptr, qualifica.data()) == 1)
             sbPostaDatiInps(parametri, mtele, azienda, dipendente, supplementari, b.data(),
                             nuovoConguaglio.data(), qualifica.data(), nullptr, nullptr, nullptr);
-        if (!pds::dec(b.data(), bu::BU_437).zero()) {
-            importi.a1 += pds::dec(b.data(), bu::BU_437);
+        if (!pds::dec(b.data(), bu::BU_IMPORTO_CESSAZIONE).zero()) {
+            importi.a1 += pds::dec(b.data(), bu::BU_IMPORTO_CESSAZIONE);
             importi.a4 += pds::dec(b.data(), bu::BU_RIDUZIONE_TFR);
         }
         if (conA2)

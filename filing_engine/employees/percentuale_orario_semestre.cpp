@@ -72,7 +72,7 @@ bool bustaConteggiata(const char* busta, int azienda) {
 // replace what the month has so far), else the payslip's other data, added.
 void oreBusta(const char* busta, const char* recordAzienda, int azienda, int dipendente,
               Dec& oreMese) {
-    if (pds::lettera(recordAzienda, pds::ditte::DT_424) == 'S') {
+    if (pds::lettera(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
         std::vector<char> ripresa(static_cast<std::size_t>(pds::ripres::tracciato.lunghezza), '\0');
         fnLeggiRipres(dipendente, pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
                       ripresa.data());

@@ -76,7 +76,7 @@ constexpr CampoAnagrafico CAMPI_ANAGRAFICI[] = {
     {&tr::TR_CODICE_ASSUNZIONE, &mt::MT_CODICE_ASSUNZIONE},
     {&tr::TR_GIORNO_CESSAZIONE, &mt::MT_GIORNO_CESSAZIONE},
     {&tr::TR_CODICE_CESSAZIONE, &mt::MT_CODICE_CESSAZIONE},
-    {&tr::TR_1377, &mt::MT_146},
+    {&tr::TR_TABELLA_ANF_PRECEDENTE, &mt::MT_TABELLA_ANF},
     {&tr::TR_1380, &mt::MT_149},
     {&tr::TR_1382, &mt::MT_151},
     {&tr::TRMP_NUMMENS, &mt::MTDNUMMENS},
@@ -119,7 +119,7 @@ void copiaDopoChiave(char* verso, const char* da, const pds::Campo& ultimoDellaC
     std::memcpy(verso + inizio, da + inizio, static_cast<std::size_t>(LUNGHEZZA_RECORD - inizio));
 }
 bool opzioneMesePrecedente(const char* azienda) {
-    return pds::inizia(azienda, pds::ditte::DT_569, "S");
+    return pds::inizia(azienda, pds::ditte::DT_ORARIO_CALCOLATO, "S");
 }
 
 // The month before the payslip's month.

@@ -265,7 +265,8 @@ void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char
     if (*pds::posto(busta, bu::BU_GENERE) == 'B')
         pds::setIntero(
             teleP, unita,
-            pds::intero(teleP, unita) + static_cast<int>(pds::dec(busta, bu::BU_48).parteIntera()));
+            pds::intero(teleP, unita) +
+                static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera()));
     pds::setDec(teleP, importo,
                 pds::dec(teleP, importo) + pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
     if (pds::intero(teleP, unita) != 0 || !pds::dec(teleP, importo).zero())
@@ -302,8 +303,8 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     std::vector<char> classi(LUNGHEZZA_CLASSI_GIORNO, ' ');
     sbPreparaTabelleEventiMese(parametri, recordAzienda, dipendente, busta, altriDati.data(),
                                vociBusta.data(),
-                               !(*pds::posto(dipendente, dp::DIP_232) == 'D' &&
-                                 *pds::posto(dipendente, dp::DIP_673) == 'S'),
+                               !(*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+                                 *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S'),
                                &flagClassi, classi.data());
 
     const bool opzioneS = *pds::posto(recordLavoratore, pds::mtele::MT_OPZIONE_S) == 'S';
@@ -466,8 +467,8 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
     // for the month's main payslip.
     if (!opzioneS && baseOComeBase && pds::intero(busta, bu::BU_NUMERO) == 0 &&
         periodo(annoParametri(parametri), meseParametri(parametri)) >= periodo(2020, 12) &&
-        !(*pds::posto(dipendente, dp::DIP_232) == 'D' &&
-          *pds::posto(dipendente, dp::DIP_673) == 'S'))
+        !(*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+          *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S'))
         fnVariazioniMesiPrecedenti(parametri, recordAzienda, dipendente, supplementari, mteleHandle,
                                    recordLavoratore, busta, altriDati.data(), causali);
     // The payslip's bonus items into the worker's tele_p record.

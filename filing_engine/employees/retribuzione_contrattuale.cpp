@@ -50,7 +50,7 @@ bool codiceVuoto(const char* codice) {
 Dec oreMesePartTime(const char* dipendente, const char* busta) {
     Dec ore;
     if (pds::inizia(dipendente, pds::dip::DIP_TIPO_PART_TIME, "I"))
-        ore = pds::dec(dipendente, pds::dip::DIP_305);
+        ore = pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE);
     std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
     if (labor::files::fnLAVLeggiRecordCausaleW32(busta, voci.data(), 1, 0) != 0) return ore;
     std::vector<char> causa(LUNGHEZZA_RECORD, ' ');

@@ -51,7 +51,8 @@ Dec valore(const char* importo) {
 
 // The monthly amount of the entertainment worker's contract, zero when there is none.
 Dec importoContrattoSpettacolo(const char* dipendente) {
-    if (*pds::posto(dipendente, dp::DIP_232) != 'D' || *pds::posto(dipendente, dp::DIP_673) == 'S')
+    if (*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) != 'D' ||
+        *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S')
         return Dec();
     const std::string_view codice = pds::testo(dipendente, dp::DIP_CODICE_CONTRATTO_SPETTACOLO);
     if (codice == std::string_view("  ", 2) || codice == std::string_view("\0\0", 2)) return Dec();
@@ -154,7 +155,7 @@ void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzi
             alMese(importo);
             if (!valore(assenze).zero()) alMese(assenze);
             const bool ogniGiorno = *pds::posto(dipendente, dp::DIP_CLASSE_ORARIO) == '3' &&
-                                    *pds::posto(dipendente, dp::DIP_664) == 'S';
+                                    *pds::posto(dipendente, dp::DIP_MODO_RIPROPORZIONE) == 'S';
             if (!ogniGiorno &&
                 (pds::data(busta, bu::BU_PERIODO_INIZIO) != core::numeroGiorno(anno, mese, 1) ||
                  pds::data(busta, bu::BU_PERIODO_FINE) !=

@@ -109,16 +109,17 @@ int fnCercaBustaAnniPrecedenti(const char* parametri, int dipendente, int anno, 
 }
 
 char fnFlagDatePeriodoAzienda(int azienda, const char* recordAzienda) {
-    if (recordAzienda != nullptr) return pds::lettera(recordAzienda, pds::ditte::DT_569);
+    if (recordAzienda != nullptr)
+        return pds::lettera(recordAzienda, pds::ditte::DT_ORARIO_CALCOLATO);
     std::vector<char> record(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
     if (fnLeggiAziendaArea(azienda, record.data(), "pag", "ditte", 0) != 0) return ' ';
-    return pds::lettera(record, pds::ditte::DT_569);
+    return pds::lettera(record, pds::ditte::DT_ORARIO_CALCOLATO);
 }
 
 int fnAnniFinestraCig(const char* parametri, const char* recordAzienda) {
     int anni = ANNI_FINESTRA_CIG_MINIMO;
     const bool eventiMese = pds::lettera(recordAzienda, pds::ditte::DT_341) == 'S';
-    const bool eventi11_12 = pds::lettera(recordAzienda, pds::ditte::DT_572) == 'S';
+    const bool eventi11_12 = pds::lettera(recordAzienda, pds::ditte::DT_VOCI_CDSR) == 'S';
     if (!eventiMese && !eventi11_12) return anni;
     const int annoRun = annoParametri(parametri), meseRun = meseParametri(parametri);
     char percorso[64];
@@ -165,7 +166,7 @@ int fnHaDatiCessazioneDip(const char* dipendente) {
 void sbQuotaOrariaRBuste(const char* recordAzienda, const char* dipendente, char* busta) {
     namespace d = pds::dip;
     // The quotas are the company's choice: the R data are read only when it makes it.
-    if (pds::lettera(recordAzienda, pds::ditte::DT_572) != 'S') return;
+    if (pds::lettera(recordAzienda, pds::ditte::DT_VOCI_CDSR) != 'S') return;
     std::vector<char> datiR(labor::files::LUNGHEZZA_RECORD_BUSTA, 0);
     if (labor::files::fnLAVAccessoDatiArchivioRBusteW32(busta, datiR.data(),
                                                         labor::files::MODO_LEGGI, 0) != 0)
@@ -256,13 +257,14 @@ void sbDatePeriodoBusta(const char* parametri, const char* recordAzienda, const 
     const int32_t dataInizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
     const int32_t dataFine = pds::data(busta, bu::BU_PERIODO_FINE);
     int32_t dal, al;
-    if (pds::lettera(recordAzienda, pds::ditte::DT_569) != 'S' && dataInizio != 0 &&
+    if (pds::lettera(recordAzienda, pds::ditte::DT_ORARIO_CALCOLATO) != 'S' && dataInizio != 0 &&
         dataFine != 0) {
         dal = dataInizio;
         al = dataFine;
     } else {
         dal = core::numeroGiorno(anno, mese, 1);
-        if (pds::intero(busta, bu::BU_NUMERO) != 0 && pds::lettera(busta, bu::BU_218) != '5') {
+        if (pds::intero(busta, bu::BU_NUMERO) != 0 &&
+            pds::lettera(busta, bu::BU_STATO_RAPPORTO) != '5') {
             std::vector<char> precedente(LUNGHEZZA_BUSTA, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
                 const int32_t fineprecedente = pds::data(precedente.data(), bu::BU_DATA);
@@ -334,7 +336,7 @@ int fnCercaBustaFineRapporto(const char* parametri, const char* /*recordAzienda*
             // nothing, so it comes before the look-ups of the position and of the declaration
             // record, which only read and decide the same whatever their order.
             if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(d.data(), r.data()) == 0 &&
-                pds::lettera(r, bu::BU_218) != '5')
+                pds::lettera(r, bu::BU_STATO_RAPPORTO) != '5')
                 continue;
             if (fnHaPosizioneINPSBusta(r.data()) == 0 ||
                 fnIsPosizioneINPSBustaDiversa(parametri, r.data()) != 0)

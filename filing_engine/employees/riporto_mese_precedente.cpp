@@ -54,7 +54,7 @@ constexpr CampoCopiato CAMPI_MTELE[] = {
     {&tr::TR_POSIZIONE_DATORE_PRECEDENTE, &mt::MT_POSIZIONE_PRECEDENTE},
     {&tr::TR_GIORNO_CESSAZIONE, &mt::MT_GIORNO_CESSAZIONE},
     {&tr::TR_CODICE_CESSAZIONE, &mt::MT_CODICE_CESSAZIONE},
-    {&tr::TR_1377, &mt::MT_146},
+    {&tr::TR_TABELLA_ANF_PRECEDENTE, &mt::MT_TABELLA_ANF},
     {&tr::TR_1380, &mt::MT_149},
     {&tr::TR_1382, &mt::MT_151},
     {&tr::TRMP_NUMMENS, &mt::MTDNUMMENS}};

@@ -59,7 +59,7 @@ int sommaBusta(char* busta, void* dati) {
     const Dec retribuzione = pds::dec(altri.data(), ab::AB_RETRIBUZIONE_MEDIA);
     if (retribuzione == Dec{}) return VAI_AVANTI;
     s->retribuzione += retribuzione;
-    Dec giorni = pds::dec(busta, bu::BU_48);
+    Dec giorni = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
     // A part-time payslip counts its days in the proportion of its hours; without a divisor the
     // days count whole.
     const Dec divisore = pds::dec(busta, bu::BU_ORE_GIORNALIERE);

@@ -320,13 +320,13 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
                            pds::intero(busta, bu::BU_NUMERO_POSIZIONE));
     cessazioneVista_ = true;
     if (pds::lettera(busta, bu::BU_GENERE) == 'L') bustaLVista_ = true;
-    if (!pds::dec(busta, bu::BU_437).zero()) {
-        a1_ = pds::dec(busta, bu::BU_437);
+    if (!pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE).zero()) {
+        a1_ = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
         a2_ = pds::dec(busta, bu::BU_IMPORTO_451_CIL) - pds::dec(busta, bu::BU_IMPORTO_CIL_1);
         a3_ = pds::dec(busta, bu::BU_IMPORTO_L);
         a4_ = pds::dec(busta, bu::BU_RIDUZIONE_TFR);
         a5_ = pds::dec(busta, bu::BU_IMPORTO_ELAM_CIL);
-        if (pds::lettera(dipendente_, dp::DIP_1947) == 'S')
+        if (pds::lettera(dipendente_, dp::DIP_MASSIMALE_L335) == 'S')
             a6_ = pds::dec(busta, bu::BU_IMPONIBILE_998_CIL);
         if (contenuto_ != 0 || cercaRiferimento() == 1) contenuto_ |= CONTENUTO_CESSAZIONE;
     }
@@ -336,7 +336,7 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
         if (fnPreparaRecordMteleDC(parametri_, mtele_.data(), dipendente_, riferimento_.data()) !=
             0)
             return SENZA_BUSTA_ERRORE;
-        if (!pds::dec(busta, bu::BU_437).zero() ||
+        if (!pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE).zero() ||
             !pds::dec(busta, bu::BU_BASE_SGRAVIO_CIL).zero()) {
             contenuto_ |= CONTENUTO_IMPORTI_CESSAZIONE;
             if (fnAccessoRecordTeleP(codiceAzienda_, mtele_.data(), teleP_.data(), mtele_[1],
@@ -368,7 +368,8 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
 }
 
 int DipendenteSenzaBusta::bustaBase(const char* busta) {
-    impostaCodiciParametri(pds::intero(busta, bu::BU_112), pds::intero(busta, bu::BU_114),
+    impostaCodiciParametri(pds::intero(busta, bu::BU_CENTRO_COSTO),
+                           pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO),
                            pds::intero(busta, bu::BU_POSIZIONE_INPS));
     Buffer causali = buffer();
     const int errore = lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0);
@@ -474,9 +475,9 @@ int DipendenteSenzaBusta::passiDatati() {
             pds::intero(dicembre.data(), mt::MT_GIORNO_CESSAZIONE) != 0 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 12, nullptr) == 1 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 11, totale) == 1 && preambolo()) {
-            pds::setDec(
-                teleP_.data(), tp::TP_728,
-                pds::dec(teleP_.data(), tp::TP_728) + Dec::carica(totale, LUNGHEZZA_DECIMALE));
+            pds::setDec(teleP_.data(), tp::TP_IMPORTO_CF30,
+                        pds::dec(teleP_.data(), tp::TP_IMPORTO_CF30) +
+                            Dec::carica(totale, LUNGHEZZA_DECIMALE));
             fnPostaVociFondoTFR(parametri_, mtele_.data(), "CF30", totale, 0);
             contenuto_ |= CONTENUTO_TELE_P;
         }
@@ -561,8 +562,8 @@ int DipendenteSenzaBusta::passiDatati() {
     // From December 2020: the earlier months' variation records of the reworking payslips.
     if ((anno_ > 2020 || (anno_ == 2020 && mese_ == 12)) &&
         // Domestic workers with the option of their own declaration.
-        !(*pds::posto(dipendente_, dp::DIP_232) == 'D' &&
-          *pds::posto(dipendente_, dp::DIP_673) == 'S') &&
+        !(*pds::posto(dipendente_, dp::DIP_TIPO_DIPENDENTE) == 'D' &&
+          *pds::posto(dipendente_, dp::DIP_REGIME_COOPERATIVA) == 'S') &&
         preambolo()) {
         Buffer causali = buffer(), altri = buffer();
         if (lf::fnLAVLeggiRecordCausaleW32(riferimento_.data(), causali.data(), lf::MODO_LEGGI,
@@ -706,7 +707,7 @@ int DipendenteSenzaBusta::ricalcoloMassimali2022() {
     Buffer teleR = buffer(LUNGHEZZA_LAVORO_TELE_R);
     if (codiceNR00(teleR.data())) {
         fnCreaCalendarioMeseVuoto(parametri_, teleR.data());
-        pds::setIntero(teleP_.data(), tp::TP_1282,
+        pds::setIntero(teleP_.data(), tp::TP_QUALIFICA,
                        pds::intero(dipendente_, dp::DIP_CODICE_QUALIFICA));
         sbImpostaIndicatoreSezione(INDICATORE_SPETTACOLO);
     }
@@ -879,7 +880,7 @@ int DipendenteSenzaBusta::faseFinale() {
         } else if (fnIsCategoriaSpettacoloSC_SR_SI_ST(categoria) != 0 ||
                    fnIsCategoriaSpettacoloSY_SX_SZ(categoria) != 0) {
             riscriviTeleR();
-            pds::setIntero(teleP_.data(), tp::TP_1282,
+            pds::setIntero(teleP_.data(), tp::TP_QUALIFICA,
                            pds::intero(dipendente_, dp::DIP_CODICE_QUALIFICA));
             sbImpostaIndicatoreSezione(INDICATORE_SPETTACOLO);
         }

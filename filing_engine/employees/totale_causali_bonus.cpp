@@ -61,7 +61,7 @@ int sbTotaleCausaliBonus(char* teleP, const char* parametri, const char* azienda
             totale += pds::dec(voci, cb::CB_IMPORTO, i);
     }
     if (totale.zero()) return BONUS_NESSUNO;
-    if (pds::lettera(azienda, pds::ditte::DT_569) != 'S') {
+    if (pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) != 'S') {
         riporta(teleP, totale, supplementari);
         return BONUS_RECORD_CORRENTE;
     }

@@ -70,7 +70,7 @@ constexpr IndicatoreCopiato INDICATORI_COPIATI[] = {
     {77, &tr::TR_INDICATORI_SEZIONE_2, 139},
     {80, &tr::TR_INDICATORI_SEZIONE_2, 142},
     // Area byte 95 goes to the first byte of the rate at 1308, just past the second row.
-    {95, &tr::TR_1308, 0}};
+    {95, &tr::TR_IMPORTO_ULTERIORE_BUSTA, 0}};
 
 constexpr int PRIMO_ANNO = 2020, PRIMO_MESE_2020 = 2;
 
@@ -129,10 +129,10 @@ int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char
     std::memcpy(r.data(), pds::posto(bustaB, bu::BU_CHIAVE_BUSTE_M), LUNGHEZZA_CHIAVE_BUSTA);
     *pds::posto(r.data(), bu::BU_GENERE) = 'M';
     pds::setIntero(r.data(), bu::BU_NUMERO, 0);
-    std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M), pds::posto(bustaB, bu::BU_112),
+    std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M), pds::posto(bustaB, bu::BU_CENTRO_COSTO),
                 bu::BU_LEGAME_M.lunghezza);
-    std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M_2), pds::posto(bustaB, bu::BU_114),
-                bu::BU_LEGAME_M_2.lunghezza);
+    std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M_2),
+                pds::posto(bustaB, bu::BU_SOTTOCENTRO_COSTO), bu::BU_LEGAME_M_2.lunghezza);
     const int anno = pds::intero(bustaB, bu::BU_ANNO), mese = pds::intero(bustaB, bu::BU_MESE),
               dip = pds::intero(bustaB, bu::BU_DIPENDENTE);
     std::vector<char> causali(LUNGHEZZA_RECORD);
@@ -145,8 +145,8 @@ int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char
          rc == 0 && stessoMese(r.data(), anno, dip, mese, 'M');
          rc = buste.leggiSuccessivo(record)) {
         const char* m = r.data();
-        if (pds::intero(m, bu::BU_LEGAME_M) != pds::intero(bustaB, bu::BU_112) ||
-            pds::intero(m, bu::BU_LEGAME_M_2) != pds::intero(bustaB, bu::BU_114) ||
+        if (pds::intero(m, bu::BU_LEGAME_M) != pds::intero(bustaB, bu::BU_CENTRO_COSTO) ||
+            pds::intero(m, bu::BU_LEGAME_M_2) != pds::intero(bustaB, bu::BU_SOTTOCENTRO_COSTO) ||
             std::memcmp(pds::posto(m, bu::BU_CHIAVE_COLLEGATA), bustaB, LUNGHEZZA_CHIAVE_BUSTA) !=
                 0)
             continue;

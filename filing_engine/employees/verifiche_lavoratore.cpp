@@ -36,7 +36,7 @@ bool pieno(const char* r, const pds::Campo& campo) {
 
 // Payslip walk: stops at the first payslip marked '1' at 218.
 int visitaBustaContrassegnata(char* busta, void* dati) {
-    if (pds::lettera(busta, pds::buste::BU_218) != '1') return 1;
+    if (pds::lettera(busta, pds::buste::BU_STATO_RAPPORTO) != '1') return 1;
     *static_cast<int*>(dati) = 1;
     return 2;
 }

@@ -76,8 +76,8 @@ int fnContaSabatiPresenze(const char* recordAzienda, const char* busta, const ch
     int anno = pds::intero(busta, bu::BU_ANNO);
     int mese = pds::intero(busta, bu::BU_MESE);
     int ultimoPeriodo = periodo(anno, mese);
-    if (pds::lettera(recordAzienda, pds::ditte::DT_424) == 'S') {
-        const char modo = pds::lettera(recordAzienda, pds::ditte::DT_569);
+    if (pds::lettera(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
+        const char modo = pds::lettera(recordAzienda, pds::ditte::DT_ORARIO_CALCOLATO);
         if (modo == 'S' && pds::data(busta, bu::BU_PERIODO_INIZIO) > 0) {
             const core::DataCivile inizio = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
             anno = inizio.anno;

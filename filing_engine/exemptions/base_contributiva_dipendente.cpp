@@ -148,10 +148,10 @@ int bustaCessazione(char* busta, Contesto& c, const char* posizione) {
                 pds::posto(busta, pds::buste::BU_DATA_CIL), 4);
     if (leggiQualifica(pds::intero(busta, pds::buste::BU_QUALIFICA_CIL), 1, qualifica.data())) {
         if (!pds::dec(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE).zero() &&
-            !pds::dec(busta, pds::buste::BU_437).zero())
+            !pds::dec(busta, pds::buste::BU_IMPORTO_CESSAZIONE).zero())
             aggiungi(
                 c.lavoro, pds::tele_da::TDADETCONADD,
-                percentuale(pds::posto(busta, pds::buste::BU_437),
+                percentuale(pds::posto(busta, pds::buste::BU_IMPORTO_CESSAZIONE),
                             pds::posto(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE)));
         if (flagPremio(c.codice, posizione) == 'S') {
             if (codiceL238L239(c.codice))
@@ -160,7 +160,7 @@ int bustaCessazione(char* busta, Contesto& c, const char* posizione) {
                                      pds::posto(c.lavoro, pds::tele_da::TDADETCONINAIL));
             else
                 sbAggiungiQuotaINAIL(qualifica.data(), pds::posto(busta, pds::buste::BU_DATA_CIL),
-                                     pds::posto(busta, pds::buste::BU_437),
+                                     pds::posto(busta, pds::buste::BU_IMPORTO_CESSAZIONE),
                                      pds::posto(c.lavoro, pds::tele_da::TDADETCONINAIL));
         }
     }
@@ -176,7 +176,7 @@ int bustaCessazione(char* busta, Contesto& c, const char* posizione) {
                                       fondo.data());
         if (!Dec::carica(aliquota, 7).zero())
             aggiungi(c.lavoro, pds::tele_da::TDADETCONFS,
-                     percentuale(pds::posto(busta, pds::buste::BU_437), aliquota));
+                     percentuale(pds::posto(busta, pds::buste::BU_IMPORTO_CESSAZIONE), aliquota));
     }
     return 1;
 }

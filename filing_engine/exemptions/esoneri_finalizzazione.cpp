@@ -317,9 +317,9 @@ int sbPostaVoceInformativaEsonero(const char* parametri, const char* teleR,
     pds::setIntero(voce.data(), par::PAR_DIPENDENTE,
                    static_cast<int16_t>(pds::intero(busta, bu::BU_DIPENDENTE)));
     pds::setIntero(voce.data(), par::PAR_LAVORO_1,
-                   static_cast<int16_t>(pds::intero(busta, bu::BU_112)));
+                   static_cast<int16_t>(pds::intero(busta, bu::BU_CENTRO_COSTO)));
     pds::setIntero(voce.data(), par::PAR_LAVORO_2,
-                   static_cast<int16_t>(pds::intero(busta, bu::BU_114)));
+                   static_cast<int16_t>(pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO)));
     pds::setIntero(voce.data(), par::PAR_LAVORO_3,
                    static_cast<int16_t>(pds::intero(busta, bu::BU_POSIZIONE_INPS)));
     const int esito =
@@ -339,8 +339,8 @@ int sbPostaEsoneroBusta(const char* parametri, const char* lavoratore,
     std::memset(&voce, 0, sizeof voce);
     sbInizializzaVoceDM10(&voce, parametri, lavoratore);
     voce.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    voce.ParametroRil1 = pds::intero(busta, bu::BU_112);
-    voce.ParametroRil2 = pds::intero(busta, bu::BU_114);
+    voce.ParametroRil1 = pds::intero(busta, bu::BU_CENTRO_COSTO);
+    voce.ParametroRil2 = pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO);
     voce.NumeroPosizioneInps = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1)
@@ -467,8 +467,8 @@ int sbPostaRecuperoEsonero(const char* parametri, const char* recordLavoratore,
     std::memset(&voce, 0, sizeof voce);
     sbInizializzaVoceDM10(&voce, parametri, recordLavoratore);
     voce.Dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    voce.ParametroRil1 = pds::intero(busta, bu::BU_112);
-    voce.ParametroRil2 = pds::intero(busta, bu::BU_114);
+    voce.ParametroRil1 = pds::intero(busta, bu::BU_CENTRO_COSTO);
+    voce.ParametroRil2 = pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO);
     voce.NumeroPosizioneInps = pds::intero(busta, bu::BU_POSIZIONE_INPS);
     std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
     if (fnPreparaDatiQualifica(busta, nuovoConguaglio, qualifica.data()) == 1)
@@ -537,8 +537,8 @@ void sbRiduciDL76EsoneroTipo1(int azienda, const char* busta, const char* teleR)
     pds::setIntero(r.data(), ril::RIL_ANNO, pds::intero(busta, bu::BU_ANNO));
     pds::setIntero(r.data(), ril::RIL_MESE, pds::intero(busta, bu::BU_MESE));
     pds::setIntero(r.data(), ril::RIL_NUMERO_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
-    pds::setIntero(r.data(), ril::RIL_PARAMETRO_1, pds::intero(busta, bu::BU_112));
-    pds::setIntero(r.data(), ril::RIL_PARAMETRO_2, pds::intero(busta, bu::BU_114));
+    pds::setIntero(r.data(), ril::RIL_PARAMETRO_1, pds::intero(busta, bu::BU_CENTRO_COSTO));
+    pds::setIntero(r.data(), ril::RIL_PARAMETRO_2, pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     pds::setIntero(r.data(), ril::RIL_DIPENDENTE, pds::intero(busta, bu::BU_DIPENDENTE));
     if (ril.leggiEsatto(r) != 0) return;
     for (int i = 0; i < ril::RIL_CODICE.ripetizioni; ++i) {

@@ -58,7 +58,7 @@ bool meseProprioConImporti(const char* record) {
     namespace tr = pds::tele_r;
     for (const pds::Campo* c :
          {&tr::TR_QUOTA_ESONERO, &tr::TR_DISPONIBILE_ESONERO, &tr::TR_APPLICATO_ESONERO,
-          &tr::TR_ECCEDENZA_ESONERO, &tr::TR_RIPORTO_ESONERO, &tr::TR_1778})
+          &tr::TR_ECCEDENZA_ESONERO, &tr::TR_RIPORTO_ESONERO, &tr::TR_DESTINAZIONE_ESONERO})
         if (!pds::dec(record, *c).zero()) return true;
     return false;
 }

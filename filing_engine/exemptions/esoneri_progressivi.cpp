@@ -320,8 +320,8 @@ void conguaglioFinale(const char* parametri, const char* recordAzienda,
     }
     if (cessazione > 0) {
         // Ended relationship: 'L' and the termination date.
-        pds::setTesto(teleR, tr::TR_1679, "L");
-        pds::setData(teleR, tr::TR_1680, cessazione);
+        pds::setTesto(teleR, tr::TR_LETTERA_CESSAZIONE, "L");
+        pds::setData(teleR, tr::TR_DATA_CESSAZIONE, cessazione);
     }
 }
 

@@ -246,7 +246,7 @@ void sbCapienzaMeseEsonero(int tipo, int conSecondaParte, int anno, int mese, ch
     if (percentuale != 100) {
         capienza = arrotondato(diviso(capienza * Dec::daIntero(percentuale), 100));
         // 'S': the available amount was halved.
-        if (percentuale == 50) pds::setTesto(teleR, tr::TR_1827, "S");
+        if (percentuale == 50) pds::setTesto(teleR, tr::TR_ESONERO_DIMEZZATO, "S");
     }
     pds::setDec(teleR, tr::TR_DISPONIBILE_ESONERO, capienza);
 }

@@ -282,7 +282,7 @@ int fnPassoNovembre2023(const char* parametri, const char* dipendente, const cha
 
 int fnDipendenteConCodiceF2(const char* dipendente) {
     if (dipendente == nullptr || pds::posto(dipendente, pds::dip::DIP_SPETTACOLO)[0] != 'S' ||
-        pds::posto(dipendente, pds::dip::DIP_1857)[0] != '2')
+        pds::posto(dipendente, pds::dip::DIP_GRUPPO_LAVORATORE)[0] != '2')
         return 0;
     return fnCodiceDatiSupplementariF(dipendente, nullptr);
 }

@@ -72,9 +72,9 @@ bool classeAutotr(int codice) {
 void sbImpostaGiorniImportoVoce(VoceDM10* voce, const char* busta) {
     const char genere = pds::lettera(busta, BU_GENERE);
     if (!(genere == 'B' || (genere == 'A' && pds::lettera(busta, BU_BASE_N) == 'N'))) return;
-    const auto settimane = static_cast<int16_t>(pds::intero(busta, BU_46));
+    const auto settimane = static_cast<int16_t>(pds::intero(busta, BU_SETTIMANE));
     voce->Settimane = settimane;
-    const Dec giorni = dec(pds::posto(busta, BU_48));
+    const Dec giorni = dec(pds::posto(busta, BU_GG_ORE_RETRIBUITE));
     const Dec fattore = dec(pds::posto(busta, BU_ORE_GIORNALIERE));
     if (pds::lettera(busta, BU_PART_TIME) == 'P' && settimane != 0) {
         // The part-time payslip keeps hours at 48: days are hours over hours per day; a missing

@@ -25,7 +25,7 @@ constexpr int LUNGHEZZA_DECIMALE = 7;
 void sbPostaCodice998(const char* parametri, const char* mtele, const char* dipendente,
                       const char* busta, const char* qualifica, const char* aliquota,
                       const char* /*azienda*/) {
-    if (!pds::inizia(dipendente, pds::dip::DIP_1947, "S")) return;
+    if (!pds::inizia(dipendente, pds::dip::DIP_MASSIMALE_L335, "S")) return;
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     Dec base, tasso;
     if (genere == 'A' || genere == 'B') {
@@ -34,7 +34,7 @@ void sbPostaCodice998(const char* parametri, const char* mtele, const char* dipe
         fnLeggiImportiArchivioSBuste(busta, primo, secondo);
         base = pds::dec(busta, bu::BU_IMPONIBILE_998) + pds::dec(busta, bu::BU_IMPONIBILE_FERIE) +
                Dec::carica(primo, LUNGHEZZA_DECIMALE) + Dec::carica(secondo, LUNGHEZZA_DECIMALE);
-        tasso = pds::dec(busta, bu::BU_1861);
+        tasso = pds::dec(busta, bu::BU_ALIQUOTA_SECONDA);
         if (aliquota != nullptr) tasso -= Dec::carica(aliquota, LUNGHEZZA_DECIMALE);
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
         base = pds::dec(busta, bu::BU_IMPONIBILE_998_CIL);

@@ -125,7 +125,7 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
         // groups.
         char* base = pds::posto(teleR.data(), tr::TR_DISPONIBILE_ESONERO);
         char* parte = pds::posto(teleR.data(), tr::TR_APPLICATO_ESONERO);
-        char* destinazione = pds::posto(teleR.data(), tr::TR_1778);
+        char* destinazione = pds::posto(teleR.data(), tr::TR_DESTINAZIONE_ESONERO);
         if (annoBusta * 12 + meseBusta < anno * 12 + mese) {
             const int gruppoBase = fnOffsetImportoEvento2(meseBusta);
             const int gruppoParte = fnOffsetImportoEvento3(meseBusta);
@@ -159,8 +159,8 @@ void sbRipartisciImportiAspi(const char* nome, const char* parametri) {
         labor::svc4::fnArrotondLire_EuroW32(quota, 0, statoCalcolo().gestioneEuro);
         const Dec q = Dec::carica(quota, cb::CB_IMPORTO.lunghezza);
         if (q.zero()) continue;
-        (Dec::carica(destinazione, tr::TR_1778.lunghezza) + q)
-            .salva(destinazione, tr::TR_1778.lunghezza);
+        (Dec::carica(destinazione, tr::TR_DESTINAZIONE_ESONERO.lunghezza) + q)
+            .salva(destinazione, tr::TR_DESTINAZIONE_ESONERO.lunghezza);
         if (fnAccessoRecordTeleR(azienda, chiave, teleR.data(), chiave[1], ACCESSO_SCRIVI) != 0)
             continue;
         fnScriviImportoAspiBusta(azienda, busta, quota);

@@ -177,8 +177,9 @@ int sommaCollegate(const char* archivio, const char* busta, char primo, std::str
             if (soloContigui) break;
             continue;
         }
-        if (pds::intero(r.data(), campi.riferimento1) != pds::intero(busta, bu::BU_112) ||
-            pds::intero(r.data(), campi.riferimento2) != pds::intero(busta, bu::BU_114) ||
+        if (pds::intero(r.data(), campi.riferimento1) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
+            pds::intero(r.data(), campi.riferimento2) !=
+                pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
             !pds::inizia(r.data(), campi.busta, {busta, campi.busta.lunghezza}))
             continue;
         const Dec valore = pds::dec(r.data(), campi.ore);
@@ -326,7 +327,7 @@ void fnImponibileDifferenzaSezione142(const char* azienda, const char* dipendent
         flagInfortuni = *pds::posto(tabella.data(), pds::tabina::TI_INFORTUNI);
 
     const char classe = *pds::posto(dipendente, dp::DIP_CLASSE_ORARIO);
-    const char opzione = *pds::posto(dipendente, dp::DIP_664);
+    const char opzione = *pds::posto(dipendente, dp::DIP_MODO_RIPROPORZIONE);
     const bool partTime = pds::inizia(busta, bu::BU_PART_TIME, "P");
     const bool perOre = (classe == '1' && opzione == 'N') ||
                         (partTime && pds::inizia(dipendente, dp::DIP_TIPO_PART_TIME, "R"));

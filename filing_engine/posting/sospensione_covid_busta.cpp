@@ -68,7 +68,7 @@ Dec vociSospensione(const char* busta, char* mtele) {
         segnata = true;
         // A suspension item of kind '3' marks the worker's record.
         if (pds::lettera(causa, ca::CA_CATEGORIA) == '3')
-            pds::setLettera(mtele, pds::mtele::MT_505, 'X');
+            pds::setLettera(mtele, pds::mtele::MT_SOSPENSIONE_TROVATA, 'X');
     }
     if (!segnata) {
         std::vector<char> supplementari(LUNGHEZZA_RECORD, 0);
@@ -76,7 +76,7 @@ Dec vociSospensione(const char* busta, char* mtele) {
                 supplementari.data(), pds::intero(busta, bu::BU_ANNO),
                 pds::intero(busta, bu::BU_DIPENDENTE), lf::MODO_LEGGI, 0) == 0 &&
             pds::lettera(supplementari, pds::dipc::DC_SOSPESO) == 'X')
-            totale += pds::dec(busta, bu::BU_705);
+            totale += pds::dec(busta, bu::BU_RITENUTE_INPS);
     }
     return totale;
 }

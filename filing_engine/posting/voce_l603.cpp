@@ -67,7 +67,7 @@ int fnVisitaBustaL603(char* busta, void* dati) {
             c.totale += percentuale(pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI), c.aliquota);
         }
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {
-        const Dec base = pds::dec(busta, bu::BU_437);
+        const Dec base = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
         if (!base.zero() && codicePA(c.codice) && !c.aliquota.zero())
             c.totale += percentuale(base, c.aliquota);
     }

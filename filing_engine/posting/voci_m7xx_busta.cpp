@@ -119,7 +119,7 @@ int fnPostaVoceM7XXBusta(const char* parametri, const char* mtele, const char* d
         importo = pds::dec(busta, bu::BU_IMPORTO_CIL_165);
         if (conteggio == 0 || (aliquota == nullptr && importo.zero())) return 0;
         if (!leggiQualifica(pds::intero(busta, bu::BU_QUALIFICA_CIL), qualifica)) return 0;
-        imponibile = pds::dec(busta, bu::BU_437);
+        imponibile = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
         qualificatore = pds::dec(busta, bu::BU_ORE_CIL).zero() ? 'G' : 'H';
     }
     if (aliquota != nullptr) {

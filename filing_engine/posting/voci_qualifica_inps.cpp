@@ -82,7 +82,7 @@ Dec importoAggiuntivo(const char* busta, const char* qualifica, int ulteriore) {
     const Dec aliquota = pds::dec(qualifica, tq::TQ_ALIQUOTE_ULTERIORI, ulteriore);
     if (pds::inizia(qualifica, tq::TQ_FLAG_ULTERIORI, "I", ulteriore)) return aliquota;
     const char genere = *pds::posto(busta, bu::BU_GENERE);
-    if (genereCIL(genere)) return percentuale(pds::dec(busta, bu::BU_437), aliquota);
+    if (genereCIL(genere)) return percentuale(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), aliquota);
     const Dec ridotto = pds::dec(busta, bu::BU_IMPONIBILE_RIDOTTO);
     if (ridotto.zero()) return percentuale(imponibile(busta), aliquota);
     Dec importo = percentuale(
@@ -120,7 +120,8 @@ void sbPostaVoceBusta(const char* parametri, const char* mtele, const char* bust
 
 void sbImponibileBusta(const char* busta, char* imponibileBusta) {
     if (genereCIL(*pds::posto(busta, bu::BU_GENERE))) {
-        std::memcpy(imponibileBusta, pds::posto(busta, bu::BU_437), bu::BU_437.lunghezza);
+        std::memcpy(imponibileBusta, pds::posto(busta, bu::BU_IMPORTO_CESSAZIONE),
+                    bu::BU_IMPORTO_CESSAZIONE.lunghezza);
         return;
     }
     (pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + autotr(busta))
@@ -221,8 +222,8 @@ void sbPostaDatiInpsBusta(const char* parametri, const char* mtele, const char* 
         const char genere = *pds::posto(busta, bu::BU_GENERE);
         const bool ammessa =
             genere == 'A' || (genere == 'B' && pds::intero(busta, bu::BU_MESE) != 12 &&
-                              !pds::inizia(busta, bu::BU_1920, "S"));
-        if (importo.zero() || pds::inizia(busta, bu::BU_218, "5") || !ammessa) return;
+                              !pds::inizia(busta, bu::BU_CONGUAGLIO_CESSAZIONE, "S"));
+        if (importo.zero() || pds::inizia(busta, bu::BU_STATO_RAPPORTO, "5") || !ammessa) return;
         indice = 0;
     }
     const pds::Campo& codici = qualificaD2(qualifica) ? di::DI_CODICE_D2 : di::DI_CODICE;

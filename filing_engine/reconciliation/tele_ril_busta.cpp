@@ -30,8 +30,8 @@ int fnLeggiTeleRilBusta(int azienda, const char* busta, const char* codice) {
     copia(ril::RIL_ANNO, bu::BU_ANNO);
     copia(ril::RIL_MESE, bu::BU_MESE);
     copia(ril::RIL_NUMERO_POSIZIONE, bu::BU_POSIZIONE_INPS);
-    copia(ril::RIL_PARAMETRO_1, bu::BU_112);
-    copia(ril::RIL_PARAMETRO_2, bu::BU_114);
+    copia(ril::RIL_PARAMETRO_1, bu::BU_CENTRO_COSTO);
+    copia(ril::RIL_PARAMETRO_2, bu::BU_SOTTOCENTRO_COSTO);
     copia(ril::RIL_DIPENDENTE, bu::BU_DIPENDENTE);
     if (archivio.leggiEsatto(r) != 0) return 0;
     for (const pds::Campo* blocco : {&ril::RIL_CODICE_DEBITO, &ril::RIL_CODICE})

@@ -85,7 +85,7 @@ bool daSegnalare(int codiceAzienda, const char* busta, std::vector<char>& dipend
     if (fnEsisteLavoratoreDmaDip(codiceAzienda,
                                  pds::posto(dipendente.data(), dp::DIP_CODICE_LAVORATORE), dma,
                                  LUNGHEZZA_DMADIP) == 1 &&
-        !pds::inizia(dma, pds::dmadip::DD_326, "S"))
+        !pds::inizia(dma, pds::dmadip::DD_INCLUDI_LAVORATORE, "S"))
         return false;
     return true;
 }

@@ -54,7 +54,7 @@ void sbContributiAliquotaRecord(const char* parametri, const char* chiaveLavorat
     if (teleR == nullptr || teleR2 == nullptr) return;
     const Dec t = pds::dec(teleR, tr::TR_IMPONIBILE);
     Dec somma = percento(t, pds::dec(teleR2, pds::tele_r2::TR2_ALIQUOTA_SGRAVIO)) +
-                percento(t, pds::dec(teleR, tr::TR_1448));
+                percento(t, pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO));
     if (nuovoConguaglio != nullptr) {
         if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero())
             somma += percento(t, *Dec::daTesto("1.40"));

@@ -139,7 +139,7 @@ bool itmtdtTassati() {
 bool nelPeriodo(const DecontribuzioneSudBuste& c, const char* busta) {
     int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
     int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
-    if ((c.recordAzienda != nullptr && pds::inizia(c.recordAzienda, dt::DT_569, "S") &&
+    if ((c.recordAzienda != nullptr && pds::inizia(c.recordAzienda, dt::DT_ORARIO_CALCOLATO, "S") &&
          c.busta == nullptr) ||
         inizio == 0 || fine == 0) {
         const int anno = pds::intero(busta, bu::BU_ANNO);
@@ -246,7 +246,7 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
     }
 
     // Adjustment payslips: their solidarity-fund share and their qualification's additional rate.
-    const Dec base = pds::dec(busta, bu::BU_437);
+    const Dec base = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
     if (c.supplementari != nullptr &&
         !pds::inizia(c.supplementari, pds::dipa::DA_SENZA_FONDO, "S") &&
         c.recordAzienda != nullptr) {
@@ -339,7 +339,7 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
     pds::setDec(teleR2, r2::TR2_BASE_TREDICESIMA, anticipo);
     const bool aliquoteLavoratore =
         fnTestFlagSS(ricalcolo, *pds::posto(recordAzienda, dt::DT_MODO_ALIQUOTE),
-                     *pds::posto(busta, bu::BU_1797)) == 1;
+                     *pds::posto(busta, bu::BU_MEZZO_SGRAVIO)) == 1;
     Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
     if (aliquoteLavoratore && qualifica != nullptr)
         aliquota =
@@ -380,8 +380,9 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
         if (proporzionato) {
             contributi = arrotondatoValuta(inProporzione(contributi, resto, t));
             if (regolaTredicesima) {
-                Dec tredicesima = percento(baseTredicesima, aliquota) +
-                                  percento(baseTredicesima, pds::dec(teleR, tr::TR_1448));
+                Dec tredicesima =
+                    percento(baseTredicesima, aliquota) +
+                    percento(baseTredicesima, pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO));
                 if (nuovoConguaglio != nullptr) {
                     if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero())
                         tredicesima += percento(baseTredicesima, *Dec::daTesto("1.40"));
@@ -470,7 +471,8 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
         Dec r;
         if (!aliquoteLavoratore ||
             (dipendente != nullptr && fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1)) {
-            r = pds::dec(teleR, tr::TR_ALIQUOTA) + pds::dec(teleR, tr::TR_1448) -
+            r = pds::dec(teleR, tr::TR_ALIQUOTA) +
+                pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
                 pds::dec(busta, bu::BU_ALIQUOTA) - ncAliquota + ncLavoratore;
             if (spettacolo) r -= importo(aliquotaSpettacolo);
             if (qualifica != nullptr) r -= aliquotaAggiuntiva;

@@ -106,7 +106,7 @@ core::Dec sgravioDipendente(const char* recordAzienda, const char* dipendente, c
         if (isGenereCIL(pds::lettera(busta, bu::BU_GENERE)))
             aliquota = pds::dec(sgravio.data(), sg::SG_ALIQUOTA);
         else
-            aliquota = pds::dec(busta, bu::BU_726);
+            aliquota = pds::dec(busta, bu::BU_ALIQUOTA_SGRAVIO);
     }
     return aliquota - sgravioAziendale(recordAzienda, dipendente, std::string_view(codice, 4));
 }
@@ -139,7 +139,7 @@ void sbCalcolaSgravi(const char* parametri, const char* recordAzienda, const cha
     }
     totale.salva(aliquota, LUNGHEZZA_DECIMALE);
 
-    if (ab && pds::inizia(busta, bu::BU_1797, "S") &&
+    if (ab && pds::inizia(busta, bu::BU_MEZZO_SGRAVIO, "S") &&
         fnReleaseBusta(busta) <= ULTIMA_RELEASE_MEZZO_SGRAVIO) {
         core::Dec::dividi(totale, core::Dec::daIntero(2)).salva(aliquota, LUNGHEZZA_DECIMALE);
         base::KalArrot(aliquota, 0, 4, LUNGHEZZA_DECIMALE, 2, base::ARROTONDA_VICINO);

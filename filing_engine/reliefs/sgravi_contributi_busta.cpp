@@ -29,8 +29,8 @@ void sbElaboraSgraviEContributi(const char* parametri, const char* mtele, const 
     const char genere = *pds::posto(busta, pds::buste::BU_GENERE);
     const bool ab = genere == 'A' || genere == 'B';
     if (ab &&
-        (*pds::posto(busta, pds::buste::BU_218) == '2' ||
-         *pds::posto(busta, pds::buste::BU_218) == '4') &&
+        (*pds::posto(busta, pds::buste::BU_STATO_RAPPORTO) == '2' ||
+         *pds::posto(busta, pds::buste::BU_STATO_RAPPORTO) == '4') &&
         pds::dec(busta, pds::buste::BU_IMPONIBILE_CONTRIBUTI).zero())
         return;
     char aliquota[LD];

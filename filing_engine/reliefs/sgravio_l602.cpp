@@ -112,7 +112,7 @@ int fnDifferenzaL602Busta(char* busta, void* dati) {
         imponibile = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
         data = pds::posto(busta, bu::BU_DATA);
     } else {
-        imponibile = pds::dec(busta, bu::BU_437);
+        imponibile = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
         if (imponibile.zero() || d.aliquota.zero() ||
             fnPreparaDatiQualifica(busta, nullptr, qualifica.data()) != 1)
             return 1;

@@ -96,7 +96,7 @@ void sbPostaSgravioPosizione(const char* parametri, const char* mtele, const cha
     Dec aliquota = pds::dec(dipendente, pds::dip::DIP_ALIQUOTA_SGRAVIO);
     if (aliquota.zero())
         aliquota = isGenereCIL(genere) ? pds::dec(sgravio.data(), sg::SG_ALIQUOTA)
-                                       : pds::dec(busta, bu::BU_726);
+                                       : pds::dec(busta, bu::BU_ALIQUOTA_SGRAVIO);
     aliquota -= sgravioAziendale(recordAzienda, dipendente, c);
 
     Dec base = pds::dec(busta, isGenereCIL(genere) ? bu::BU_BASE_SGRAVIO_CIL : bu::BU_BASE_SGRAVIO);

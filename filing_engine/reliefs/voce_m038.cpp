@@ -90,7 +90,7 @@ int fnSommaImponibiliQualificaSgravio(char* busta, void* contesto) {
                                 categoria) != 1)
         return 1;
     if (pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_2).zero())
-        c->totale += pds::dec(busta, bu::BU_437);
+        c->totale += pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
     return 1;
 }
 

@@ -138,7 +138,7 @@ void sbCalcolaAliquoteContributive(const char* busta, const char* parametri, cha
         }
     } else {
         if (fondo == nullptr) return;
-        base = pds::dec(busta, bu::BU_437);
+        base = pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
         if (!aliquoteFondoAltriGeneri(busta, parametri, fondo, supplementari.data(), a1, a2))
             return;
     }

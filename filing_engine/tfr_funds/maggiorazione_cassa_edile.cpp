@@ -34,7 +34,7 @@ bool leggiTabella(int codice, char tipo, std::vector<char>& record) {
 int fnMaggiorazioneCassaEdile(const char* ditta, const char* busta, const char* dipendente,
                               char* importo, const char* ore, const char* divisore, char parte,
                               int modoSelettore) {
-    const int codice = pds::intero(busta, pds::buste::BU_110);
+    const int codice = pds::intero(busta, pds::buste::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return 1;
     std::vector<char> principale, secondo;
     if (!leggiTabella(codice, tc::TIPO_PRINCIPALE, principale) ||

@@ -90,7 +90,7 @@ void fnTfrMeseCorrente(const char* parametri, const char* dipendente, const char
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     if (mesi == nullptr || mese < 1 || mese > 12) return;
-    const Dec quotaBusta = pds::dec(busta, bu::BU_1734);
+    const Dec quotaBusta = pds::dec(busta, bu::BU_QUOTA_TFR_MESE);
     Dec quota = quotaBusta;
     const int32_t scelta = pds::data(dipendente, dp::DIP_DATA_SCELTA);
     const bool primaDelMese =
@@ -98,7 +98,7 @@ void fnTfrMeseCorrente(const char* parametri, const char* dipendente, const char
     if (scelta > 0 && !quota.zero() && primaDelMese &&
         periodo(anno, mese) >
             periodo(core::dataDaNumero(scelta).anno, core::dataDaNumero(scelta).mese) &&
-        quota == pds::dec(busta, bu::BU_328) &&
+        quota == pds::dec(busta, bu::BU_DIVISORE_QUOTE) &&
         fnEsisteCausaleClasseBuste(parametri, aziendaParametri(parametri), anno, mese,
                                    pds::intero(busta, bu::BU_DIPENDENTE), "COTFRM") == 1) {
         const Dec aliquota = aliquotaFondoDipendente(dipendente);

@@ -61,7 +61,7 @@ void sbRilevaQuoteTFRMese(const char* parametri, const char* recordAzienda, cons
             continue;
         if (!pds::dec(nuovoConguaglio.data(), pds::abuste::AB_QUOTA_TFR_1).zero()) *primo = -1;
         if (!pds::dec(nuovoConguaglio.data(), pds::abuste::AB_QUOTA_TFR_2).zero()) *secondo = -1;
-        if (pds::lettera(p, bu::BU_1920) == 'S') *terzo = -1;
+        if (pds::lettera(p, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') *terzo = -1;
     }
 }
 

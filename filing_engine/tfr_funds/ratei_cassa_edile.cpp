@@ -39,7 +39,7 @@ bool maturaRatei(uint32_t tipiBassi, uint32_t tipiAlti) {
 void sbRateiEventoCassaEdile(const char* dipendente, const char* busta, const char* ditta,
                              uint32_t tipiBassi, uint32_t tipiAlti, char stato, char* primo,
                              char* secondo) {
-    if (pds::intero(busta, pds::buste::BU_110) != 0) {
+    if (pds::intero(busta, pds::buste::BU_CODICE_CASSA_EDILE) != 0) {
         fnMaggiorazioneCassaEdile(ditta, busta, dipendente, primo, nullptr, nullptr, 'P', 0);
         fnMaggiorazioneCassaEdile(ditta, busta, dipendente, secondo, nullptr, nullptr, 'R', 0);
         return;

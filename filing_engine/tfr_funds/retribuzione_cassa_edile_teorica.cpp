@@ -161,7 +161,7 @@ void sbRetribuzioneCassaEdile(const char* parametri, const char* recordAzienda,
     if (parametri == nullptr || recordAzienda == nullptr || dipendente == nullptr ||
         busta == nullptr || vociBusta == nullptr)
         return;
-    const int codice = pds::intero(busta, bu::BU_110);
+    const int codice = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     std::vector<char> principale, secondo;
     if (codice == 0 || !leggiTabella(codice, tc::TIPO_PRINCIPALE, principale) ||
         !leggiTabella(codice, tc::TIPO_SECONDO, secondo))

@@ -75,9 +75,9 @@ struct Copia {
     const pds::Campo& destinazione;
 };
 const Copia DATI_FONDO_DIPENDENTE[] = {
-    {dp::DIP_FONDO_536, tp::TP_FONDO_486}, {dp::DIP_DATA_SCELTA, tp::TP_FONDO_DATA_488},
-    {dp::DIP_FONDO_538, tp::TP_FONDO_492}, {dp::DIP_FONDO_541, tp::TP_FONDO_495},
-    {dp::DIP_TESORERIA, tp::TP_497},       {dp::DIP_FONDO_DATA_1662, tp::TP_FONDO_DATA},
+    {dp::DIP_FONDO_536, tp::TP_FONDO_486},  {dp::DIP_DATA_SCELTA, tp::TP_FONDO_DATA_488},
+    {dp::DIP_FONDO_538, tp::TP_FONDO_492},  {dp::DIP_FONDO_541, tp::TP_FONDO_495},
+    {dp::DIP_TESORERIA, tp::TP_DATI_FONDO}, {dp::DIP_FONDO_DATA_1662, tp::TP_FONDO_DATA},
 };
 
 // Section flag 60 of the worker (the 21st of the second group of 40).
@@ -185,29 +185,30 @@ void datiFondo(char* teleP, const char* parametri, const char* dipendente,
 
 // Step 4: the fund amounts of the payslip.
 void importiFondo(char* teleP, const char* busta) {
-    aggiungi(teleP, tp::TP_444, pds::dec(busta, bu::BU_663));
+    aggiungi(teleP, tp::TP_BASE_CALCOLO_TFR, pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
     const int codice = pds::intero(busta, bu::BU_CODICE_FONDO);
     if (codice == 0) return;
     Buffer fondo = buffer(), secondo = buffer();
     if (leggiFondo(codice, 0, TABELLA_FONDO, fondo) &&
         pds::intero(fondo.data(), fo::FO_CODICE_FONDO) == FO_FONDO_CASSA)
         for (int k = 0; k < NUMERO_IMPORTI_FONDO_CASSA; ++k)
-            aggiungi(teleP, tp::TP_537, pds::dec(busta, bu::BU_IMPORTI_FONDO_CASSA, k));
+            aggiungi(teleP, tp::TP_QUOTE_FONDO_9999,
+                     pds::dec(busta, bu::BU_IMPORTI_FONDO_CASSA, k));
     const int sottocodice = pds::intero(busta, bu::BU_SOTTOCODICE_FONDO);
     if (sottocodice == 0 || !leggiFondo(codice, sottocodice, TABELLA_FONDO_SOTTOCODICE, secondo) ||
         pds::lettera(secondo, fo::FO_ESCLUSO) == 'F')
         return;
     switch (pds::lettera(secondo, fo::FO_TIPO_FONDO)) {
         case '1':
-            aggiungi(teleP, tp::TP_479, pds::dec(busta, bu::BU_663));
+            aggiungi(teleP, tp::TP_TFR_AL_FONDO, pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
             break;
         case '2':
-            aggiungi(teleP, tp::TP_479, pds::dec(busta, bu::BU_328));
+            aggiungi(teleP, tp::TP_TFR_AL_FONDO, pds::dec(busta, bu::BU_DIVISORE_QUOTE));
             break;
         case '3': {
             Buffer altri = buffer();
             if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0)
-                aggiungi(teleP, tp::TP_479, pds::dec(altri.data(), ab::AB_IMPORTO_1623));
+                aggiungi(teleP, tp::TP_TFR_AL_FONDO, pds::dec(altri.data(), ab::AB_IMPORTO_1623));
             break;
         }
         default:
@@ -234,9 +235,9 @@ void vociTFR(char* teleP, const char* parametri, const char* dipendente, const c
         if (fnLeggiCausa(codice, causa.data()) != 1) continue;
         const Dec importo = pds::dec(causali, cb::CB_IMPORTO, i);
         if (classe(causa.data(), "QUIRCO")) {
-            aggiungi(teleP, tp::TP_1286, importo);
+            aggiungi(teleP, tp::TP_VOCI_QUIRCO, importo);
         } else if (classe(causa.data(), "QUIRFI")) {
-            const int mesi = pds::lettera(busta, bu::BU_1920) != 'S'
+            const int mesi = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S'
                                  ? 1
                                  : (pds::intero(busta, bu::BU_NUMERO) == 0 ? 3 : 2);
             int mese = pds::intero(nuovoConguaglio, ab::AB_NC_MESE_RIFERIMENTO);
@@ -282,7 +283,7 @@ void vociQuoteTFR(const char* mtele, const char* teleP, const char* parametri,
     if (fnLeggiQualificaPeriodo(busta, nuovoConguaglio, qualifica.data()) <= 0 ||
         pds::lettera(qualifica, pds::tabqu::TQ_TF03) != 'S')
         return;
-    const Dec base = pds::dec(busta, bu::BU_677);
+    const Dec base = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     Dec o, t;
     const Dec aliquota = pds::dec(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_TFR);
     if (!aliquota.zero()) {

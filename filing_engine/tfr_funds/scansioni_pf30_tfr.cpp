@@ -74,7 +74,7 @@ void sbPostaPF30NumericaTFR(char* teleP, const char* parametri, const char* dipe
         posta(parametri, importo, teleP);
     } else if (importo.segno() < 0) {
         // The negative balance, sign reversed.
-        aggiungi(teleP, tp::TP_728, -importo);
+        aggiungi(teleP, tp::TP_IMPORTO_CF30, -importo);
     }
 }
 

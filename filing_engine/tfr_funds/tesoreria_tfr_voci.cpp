@@ -111,7 +111,7 @@ int fnPostaFondoTesoreriaBusta(const char* parametri, const char*, char* busta, 
         aggiungi(teleP, tp::TP_PF10, f);
         posta(parametri, "PF10", f);
     }
-    pds::setDec(busta, bu::BU_1435, f);
+    pds::setDec(busta, bu::BU_IMPORTO_FONDO_TESORERIA, f);
 
     isam::ArchivioAperto buste("buste", 'u', 'm');
     if (buste) {

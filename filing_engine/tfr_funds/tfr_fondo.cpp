@@ -160,7 +160,7 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
     const int azienda = aziendaParametri(parametri);
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
-    const Dec quotaBusta = pds::dec(busta, bu::BU_1734);
+    const Dec quotaBusta = pds::dec(busta, bu::BU_QUOTA_TFR_MESE);
     if (a.mesi != nullptr) fnTfrMeseCorrente(parametri, dipendente, busta, a.mesi, a.contatore);
     const bool sospeso = a.mtele != nullptr && meseSospeso(parametri, a.mtele, anno, mese,
                                                            pds::intero(busta, bu::BU_DIPENDENTE));
@@ -172,8 +172,8 @@ void sbAccumulaQuotaTFRBusta(const char* parametri, const char* dipendente, cons
     };
     if (a.rf01 != nullptr) aggiungi(a.rf01, arretratiFondoBusta(azienda, busta));
 
-    const Dec divisore = pds::dec(busta, bu::BU_328);
-    const Dec imponibile = pds::dec(busta, bu::BU_677);
+    const Dec divisore = pds::dec(busta, bu::BU_DIVISORE_QUOTE);
+    const Dec imponibile = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     const Dec aliquota = qualifica ? pds::dec(qualifica, pds::tabqu::TQ_ALIQUOTA_TFR) : Dec{};
     const bool annua =
         qualifica != nullptr && *pds::posto(qualifica, pds::tabqu::TQ_ALIQUOTA_ANNUA) == 'S';
@@ -518,11 +518,11 @@ void sbPostaCodiciFondoTFR(const char* parametri, const char* mtele, const char*
                        pds::intero(busta, bu::BU_POSIZIONE_INPS), '+');
         char arretrati[LD];
         rf01.salva(arretrati, LD);
-        const bool ulteriore = !pds::dec(busta, bu::BU_663).zero();
+        const bool ulteriore = !pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE).zero();
         sbAggiornaFondoTesoreriaBuste(parametri, dipendente, nullptr, nullptr,
                                       ulteriore ? totale : nullptr, arretrati, TESORERIA_SCRIVI);
     }
-    if (pds::dec(busta, bu::BU_663).zero()) {
+    if (pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE).zero()) {
         contatore = 0;
         tf02 = Dec{};
         tf14 = Dec{};

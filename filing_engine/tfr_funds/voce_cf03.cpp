@@ -46,7 +46,7 @@ struct TotaliBuste {
 };
 
 int visitaBusta(char* busta, void* dati) {
-    if (*pds::posto(busta, bu::BU_1797) != BUSTA_CONTATA) return 1;
+    if (*pds::posto(busta, bu::BU_MEZZO_SGRAVIO) != BUSTA_CONTATA) return 1;
     auto* t = static_cast<TotaliBuste*>(dati);
     t->contributi += pds::dec(busta, bu::BU_CONTRIBUTO_FONDO);
     t->imponibili += pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);

@@ -74,7 +74,7 @@ int visitaBusta(char* busta, void* dati) {
         t.mensilita = conConguaglio ? decimale(conguaglio.data(), ab::AB_NC_MENSILITA) : Dec{};
     }
     t.giorni += Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
-    t.ore += decimale(busta, bu::BU_39);
+    t.ore += decimale(busta, bu::BU_ORE_LAVORATE);
     std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0)
         for (int k = 0; k < ab::AB_IMPORTI_FSTA.ripetizioni; ++k)

@@ -71,7 +71,8 @@ AnnoAssegni annoAssegni(int mese, int anno) {
 
 bool esclusa(const CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0) return true;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0)
+        return true;
     const char stato = pds::lettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE);
     if (stato == '2' || stato == '4' || stato == '7') return true;
     return fnOpzioneDittaDataDipendenteMese(ctx) != 0;
@@ -205,7 +206,7 @@ bool importoDaTabella(CalcoloBustaContext* ctx, const char* t) {
                 pds::dec(t, ta::TA_RIDUZIONE_PRIMA) + Dec::daIntero(riduzioni - 1) * ulteriore;
     }
     if (importo < Dec{}) importo = Dec{};
-    pds::setDec(busta, bu::BU_859, importo);
+    pds::setDec(busta, bu::BU_IMPORTO_CIG, importo);
     return true;
 }
 
@@ -276,7 +277,8 @@ int fnAzzeraRigheAssegniFamiliari(CalcoloBustaContext* ctx, char* altriDati, int
     sbEliminaRighePersonalizzazione(ctx, "ANFCON");
     sbEliminaRighePersonalizzazione(ctx, "ANFCOA");
     char* busta = ctx->recordBusta;
-    for (const pds::Campo* c : {&bu::BU_859, &bu::BU_ANF_MENSILE, &bu::BU_2073})
+    for (const pds::Campo* c :
+         {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_TOTALE_IMPORTI_CIG})
         pds::setDec(busta, *c, Dec{});
     if (ctx->datiSBuste != nullptr)
         pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, Dec{});
@@ -295,8 +297,8 @@ void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzion
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int anno = pds::intero(busta, bu::BU_ANNO);
     pds::setIntero(busta, bu::BU_154, 0);
-    pds::setDec(busta, bu::BU_440, Dec{});
-    pds::setDec(busta, bu::BU_859, Dec{});
+    pds::setDec(busta, bu::BU_IMPORTO_CIG_2, Dec{});
+    pds::setDec(busta, bu::BU_IMPORTO_CIG, Dec{});
 
     char pieno[7] = {};
     const int daDatiC = fnAssegniFamiliariDaDatiC(ctx, pieno, nullptr, nullptr);
@@ -304,7 +306,7 @@ void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzion
     bool dalHost = false;
     char mensile[7] = {}, giornaliero[7] = {};
     if (daDatiC == 1 && !Dec::carica(pieno, 7).zero()) {
-        pds::setDec(busta, bu::BU_859, Dec::carica(pieno, 7));
+        pds::setDec(busta, bu::BU_IMPORTO_CIG, Dec::carica(pieno, 7));
         importoMese = true;
     } else if (pds::intero(dip, di::DIP_NUMERO_FAMILIARI) != 0 &&
                pds::intero(dip, di::DIP_CODICE_ASSICURATIVO) != 0) {
@@ -330,14 +332,14 @@ void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzion
         fnAssegniFamiliariDaDatiC(ctx, nullptr, mensile, giornaliero);
         Dec g = Dec::carica(giornaliero, 7);
         if (g.zero() && dalHost)
-            g = arrotonda(
-                Dec::dividi(pds::dec(busta, bu::BU_859), Dec::daIntero(GIORNI_MESE_ASSEGNI)));
+            g = arrotonda(Dec::dividi(pds::dec(busta, bu::BU_IMPORTO_CIG),
+                                      Dec::daIntero(GIORNI_MESE_ASSEGNI)));
         if (ctx->datiSBuste != nullptr)
             pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, g);
-        pds::setDec(busta, bu::BU_ANF_MENSILE, pds::dec(busta, bu::BU_859));
+        pds::setDec(busta, bu::BU_ANF_MENSILE, pds::dec(busta, bu::BU_IMPORTO_CIG));
         const int giorni = pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI);
         if (giorni != GIORNI_MESE_ASSEGNI && senzaRiproporzione == 0) {
-            char* assegno = pds::posto(busta, bu::BU_859);
+            char* assegno = pds::posto(busta, bu::BU_IMPORTO_CIG);
             if (qualifica == 1) {
                 const Dec massimo = Dec::carica(mensile, 7);
                 Dec a = Dec::daIntero(giorni) * g;
@@ -356,7 +358,7 @@ void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzion
                 ANF_sbRiproporzionaImportoPerGiorni(assegno, giorni);
             }
         }
-        pds::setDec(busta, bu::BU_2073, pds::dec(busta, bu::BU_859));
+        pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG, pds::dec(busta, bu::BU_IMPORTO_CIG));
     }
     if (qualifica == 1 &&
         (pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) != 0 || ctx->modoHost != 1))
@@ -400,8 +402,8 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
     }
     const bool base = ctx->datiBusta.tipoBusta == 'B';
     if (tipo != 2) {
-        for (const pds::Campo* c :
-             {&bu::BU_859, &bu::BU_ANF_MENSILE, &bu::BU_440, &bu::BU_TOTALE_TIPO_2, &bu::BU_2073})
+        for (const pds::Campo* c : {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_IMPORTO_CIG_2,
+                                    &bu::BU_TOTALE_TIPO_2, &bu::BU_TOTALE_IMPORTI_CIG})
             pds::setDec(busta, *c, Dec{});
         if (ctx->datiSBuste != nullptr)
             pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, Dec{});
@@ -409,8 +411,8 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
             sbCalcolaImportoAssegniMese(ctx, tipo);
             if (pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) == 0) {
                 pds::setIntero(busta, bu::BU_154, 0);
-                pds::setDec(busta, bu::BU_859, Dec{});
-                pds::setDec(busta, bu::BU_2073, Dec{});
+                pds::setDec(busta, bu::BU_IMPORTO_CIG, Dec{});
+                pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG, Dec{});
             }
         }
         if (tipo == 0 && periodiPrecedenti != 0 && periodiPrecedentiEArretrati(ctx, altriDati) != 0)

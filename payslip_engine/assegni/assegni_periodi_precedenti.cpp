@@ -43,7 +43,7 @@ std::string percorsoLavoro() {
 int sbAssegniPeriodiPrecedentiDaBusAnfp(CalcoloBustaContext* ctx) {
     if (ctx == nullptr || ctx->recordBusta == nullptr) return 0;
     const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_106) == 'N') return 0;
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N') return 0;
     if (ctx->datiSBuste != nullptr) {
         pds::setDec(ctx->datiSBuste, sb::SB_TOTALE_TIPO_2, core::Dec{});
         pds::setDec(ctx->datiSBuste, sb::SB_TOTALE_TIPO_1, core::Dec{});
@@ -63,7 +63,7 @@ int sbAssegniPeriodiPrecedentiDaBusAnfp(CalcoloBustaContext* ctx) {
 int sbCalcolaArretratiAssegniFamiliari(CalcoloBustaContext* ctx) {
     if (ctx == nullptr || ctx->recordBusta == nullptr) return 0;
     const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_106) == 'N') return 0;
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N') return 0;
     if (const std::string percorso = percorsoLavoro(); !percorso.empty())
         sbAzzeraIncrementoBusAnfp(percorso.c_str(), busta, 'N');
     const int periodo = pds::intero(busta, bu::BU_ANNO) * 100 + pds::intero(busta, bu::BU_MESE);

@@ -72,7 +72,7 @@ Dec anfconDellaBusta(int azienda, const char* busta) {
 
 int sommaErogato(char* busta, void* dati) {
     auto* e = static_cast<Erogato*>(dati);
-    e->assegno = e->assegno + pds::dec(busta, bu::BU_859);
+    e->assegno = e->assegno + pds::dec(busta, bu::BU_IMPORTO_CIG);
     if (e->conAnfcon) e->anfcon = e->anfcon + anfconDellaBusta(e->azienda, busta);
     return 1;
 }
@@ -101,7 +101,7 @@ int ANF_fnTestSuperamentoImportoMensile(const char* a, const char* b, const char
 
 int sbValorizzaCausaleAnfcon(CalcoloBustaContext* ctx, char* busta, const char* personalizzazione) {
     if (ctx == nullptr || busta == nullptr || personalizzazione == nullptr) return 0;
-    if (pds::lettera(busta, bu::BU_106) == 'N') return 0;
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N') return 0;
     const int mese = pds::intero(busta, bu::BU_MESE);
     // The allowance year runs from July to June: January to June read the year before.
     const int annoAssegno = pds::intero(busta, bu::BU_ANNO) - (mese >= 7 ? 0 : 1);

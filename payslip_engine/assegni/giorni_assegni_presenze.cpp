@@ -62,7 +62,7 @@ struct SommaAltreBuste {
 int sommaBusta(char* busta, void* dati) {
     auto* somma = static_cast<SommaAltreBuste*>(dati);
     somma->giorni += pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI);
-    somma->ore = somma->ore + pds::dec(busta, bu::BU_39);
+    somma->ore = somma->ore + pds::dec(busta, bu::BU_ORE_LAVORATE);
     return 1;
 }
 
@@ -328,7 +328,8 @@ int fnContaGiorniLavorativiMese(CalcoloBustaContext* ctx, char* altriDati) {
     if (fine <= 0) fine = ultimoMese;
     const Dec sogliaMensile =
         pds::dec(ctx->datiSupplementariDipendente, da::DA_SOGLIA_ORE_MENSILI_ASSEGNI);
-    const bool meseChiuso = fine == ultimoMese || pds::lettera(busta, bu::BU_1920) == 'S';
+    const bool meseChiuso =
+        fine == ultimoMese || pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     if (!fisso && sogliaMensile.zero()) return 0;
     // Up to the month's end (or on a termination payslip) the whole month is counted.
     if (!fisso && meseChiuso) inizio = primoMese;
@@ -365,7 +366,7 @@ int fnContaGiorniLavorativiMese(CalcoloBustaContext* ctx, char* altriDati) {
     if (!fisso && meseChiuso) {
         bool meseIntero = tutteRaggiunte;
         if (fine == ultimoMese) {
-            Dec ore = pds::dec(busta, bu::BU_39) + s.oreStraordinario;
+            Dec ore = pds::dec(busta, bu::BU_ORE_LAVORATE) + s.oreStraordinario;
             if (numero > 0) {
                 Dec altre;
                 sbTotaleOreAltreBuste(busta, &altre);

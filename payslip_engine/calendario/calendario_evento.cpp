@@ -236,7 +236,7 @@ void sbMarcaGiorno(CalcoloBustaContext* ctx, char* testo, const char* orario, co
             t = 'Y';
         } else if (t == 'E') {
             const bool seiGiorni = pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' &&
-                                   pds::lettera(a, dip::DIP_664) == 'S';
+                                   pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S';
             const bool artigiano = ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A' &&
                                    pds::lettera(contratto, tc::TC_468) == '1';
             if (seiGiorni || artigiano ||
@@ -271,7 +271,10 @@ int fnOrarioContrattualeDipendente(CalcoloBustaContext* ctx, const char* busta) 
 }
 
 int fnIsRecordVConValoreDiverso(const char* ditta, int mese, int meseA, int meseB) {
-    return pds::lettera(ditta, pds::ditte::DT_569) == 'V' && mese != meseA && mese != meseB ? 1 : 0;
+    return pds::lettera(ditta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V' && mese != meseA &&
+                   mese != meseB
+               ? 1
+               : 0;
 }
 
 }  // namespace kal::payslip

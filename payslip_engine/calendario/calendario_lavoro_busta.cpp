@@ -56,7 +56,7 @@ int intero(const Dec& d) {
 bool formaOraria(const CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
-           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 // A day count the other payslips of the month have already paid in part: never below zero.
@@ -154,7 +154,7 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
         sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
         return;
     }
-    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0) {
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0) {
         fnGiorniMeseAssunzioneCessazione(ctx, busta);
         return;
     }
@@ -251,10 +251,10 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
         g.festiviDomenica = dal.e;
         g.festiviSabato = dal.festiviSabato;
         impostaGiorniLavorati(ctx, busta, giorniBatch, opzioneGiorni, dal.l, false);
-        pds::setIntero(busta, bu::BU_46, dal.sabati);
+        pds::setIntero(busta, bu::BU_SETTIMANE, dal.sabati);
         retribuiti =
             Dec::daIntero(dal.l + dal.r + dal.c + dal.f + (calendarioConS ? dal.sabati : 0));
-        pds::setDec(busta, bu::BU_48, retribuiti);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, retribuiti);
         if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(retribuiti));
         // The days of service: the month less the leave period and the days to the hiring day.
         if (giorniMese - lunghezzaPeriodo - giornoAssunzione >= 15) {
@@ -271,7 +271,7 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
         if (calendario.letto()) {
             impostaGiorniLavorati(ctx, busta, giorniBatch, opzioneGiorni,
                                   calendario.contatore(cal::CA_LAVORATIVI), true);
-            pds::setIntero(busta, bu::BU_46, calendario.contatore(cal::CA_SABATI));
+            pds::setIntero(busta, bu::BU_SETTIMANE, calendario.contatore(cal::CA_SABATI));
             g.festivi = calendario.contatore(cal::CA_FESTIVI);
             g.giorniR = calendario.contatore(cal::CA_84);
             g.quattroNovembre = calendario.contatore(cal::CA_4_NOVEMBRE);
@@ -280,7 +280,7 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
             const int convenzionali = calendario.contatore(cal::CA_GIORNI_STANDARD);
             if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, convenzionali);
             retribuiti = Dec::daIntero(convenzionali);
-            pds::setDec(busta, bu::BU_48, retribuiti);
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, retribuiti);
             rateo = baseRateo == '3'   ? retribuiti * oreGiorno
                     : baseRateo == '2' ? Dec::daIntero(MASSIMO_GIORNI)
                                        : retribuiti;
@@ -288,12 +288,12 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
             // A calendar the table does not hold: the master's month.
             impostaGiorniLavorati(ctx, busta, giorniBatch, opzioneGiorni,
                                   intero(pds::dec(anagrafica, dip::DIP_ORE_MENSILI)), true);
-            pds::setIntero(busta, bu::BU_46, 4);
+            pds::setIntero(busta, bu::BU_SETTIMANE, 4);
             rateo = baseRateo == '3'   ? pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO)
                     : baseRateo == '2' ? Dec::daIntero(MASSIMO_GIORNI)
                                        : pds::dec(anagrafica, dip::DIP_ORE_MENSILI);
             retribuiti = Dec::daIntero(MASSIMO_GIORNI);
-            pds::setDec(busta, bu::BU_48, retribuiti);
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, retribuiti);
             if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
             g.festivi = g.festiviDomenica = g.festiviSabato = g.quattroNovembre = g.giorniR = -1;
         }
@@ -303,13 +303,13 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
     archivioCalendario.reset();
 
     // Hourly pay forms and part-timers: the monthly hours, else the master's hours of the month.
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     const bool oraria = formaOraria(ctx);
     if (oraria) {
         if (oreMensili.zero()) {
             if (conSezione) divisore = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         } else {
-            pds::setDec(busta, bu::BU_39, oreMensili);
+            pds::setDec(busta, bu::BU_ORE_LAVORATE, oreMensili);
             if (conSezione) divisore = oreMensili;
         }
     }
@@ -325,16 +325,17 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
         char ore[7];
         fnMoltiplicaDecimalePerIntero(pds::intero(busta, bu::BU_GIORNI),
                                       pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
-        pds::setDec(busta, bu::BU_39, Dec::carica(ore, 7));
+        pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec::carica(ore, 7));
     }
     // A hiring in the month paid by the hour: the paid days in hours, within the monthly hours
     // or, without them, the master's hours of the month.
     if (giornoAssunzione > 1 && oraria) {
-        Dec ore = pds::dec(busta, bu::BU_48) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        Dec ore =
+            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         const Dec tetto =
             !oreMensili.zero() ? oreMensili : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         if (ore > tetto) ore = tetto;
-        pds::setDec(busta, bu::BU_48, ore);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
     }
 
     // Limits.
@@ -343,16 +344,17 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
     if (oreMensili.zero()) {
         if (!convenzionale.zero() && pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > convenzionale)
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, convenzionale);
-        if (pds::dec(busta, bu::BU_48) > Dec::daIntero(MASSIMO_GIORNI))
-            pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+        if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(MASSIMO_GIORNI))
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
     }
     // A month without accrual clears the estimated severance pay, step by step in the log.
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
-                   DECIMALI_LOG);
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_328),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALI_LOG);
+        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
+                   DECIMALI_LOG);
     }
     if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
@@ -371,7 +373,8 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
     }
-    if (pds::dec(busta, bu::BU_48) < Dec{}) pds::setDec(busta, bu::BU_48, Dec{});
+    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < Dec{})
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
 
     // The day-dependent set-ups of the month.
     sbRateoMeseAssunzione(ctx);

@@ -69,7 +69,7 @@ bool aggiuntivaN(const char* busta) {
 bool formaOraria(const CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
-           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 int intero(const Dec& d) {
@@ -155,7 +155,7 @@ bool giorniGiaPagati(CalcoloBustaContext* ctx, const ArchivioProspetti& a, const
     pds::setIntero(r.data(), bu::BU_NUMERO, 0);
     const int32_t primoMese = core::numeroGiorno(anno, numeroMese, 1);
     const int32_t ultimoMese = core::numeroGiorno(anno, numeroMese, mese.giorni());
-    const bool cassaEdile = pds::intero(busta, bu::BU_110) != 0;
+    const bool cassaEdile = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0;
     for (int rc = archivio.leggiDaChiave(r); rc == 0; rc = archivio.leggiSuccessivo(r)) {
         const char genere = pds::lettera(r.data(), bu::BU_GENERE);
         if (pds::lettera(r.data(), bu::BU_TIPO) != 'B' ||
@@ -209,7 +209,7 @@ bool giorniGiaPagatiCalendario(CalcoloBustaContext* ctx, const Mese& mese, int a
     const int numeroMese = pds::intero(busta, bu::BU_MESE);
     const int32_t primoMese = core::numeroGiorno(anno, numeroMese, 1);
     const int32_t ultimoMese = core::numeroGiorno(anno, numeroMese, mese.giorni());
-    const bool cassaEdile = pds::intero(busta, bu::BU_110) != 0;
+    const bool cassaEdile = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0;
     const Dec base = pds::dec(busta, bu::BU_GG_ORE_MINIMALE);
     int lavorativi = 0, nonRiposo = 0, restituiti = 0;
     bool meseIntero = false;
@@ -318,11 +318,11 @@ void sbAzzeraCampiCalcolatiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     pds::setIntero(busta, bu::BU_GIORNI, 0);
     sbRiportaGiorniSuRecordCompagno(ctx);
-    pds::setDec(busta, bu::BU_39, Dec{});
+    pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec{});
     pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
     pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-    pds::setIntero(busta, bu::BU_46, 0);
-    pds::setDec(busta, bu::BU_48, Dec{});
+    pds::setIntero(busta, bu::BU_SETTIMANE, 0);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec{});
     if (altriDati != nullptr) {
@@ -393,7 +393,7 @@ int fnGiorniPeriodoBusta(CalcoloBustaContext* ctx, const char* anagrafica,
     if (!ok) return 0;
     sottrai(busta, bu::BU_NUMERO_POSIZIONE, giorni);
     if (fnAssegniFamiliariAttivi(ctx) == 1) sottrai(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, giorniAssegni);
-    sottrai(busta, bu::BU_46, settimane);
+    sottrai(busta, bu::BU_SETTIMANE, settimane);
     return 0;
 }
 
@@ -507,8 +507,8 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         if (assunzione <= 1) {
             pds::setIntero(busta, bu::BU_GIORNI,
                            intero(pds::dec(anagrafica, dip::DIP_ORE_MENSILI)));
-            pds::setIntero(busta, bu::BU_46, 4);
-            pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+            pds::setIntero(busta, bu::BU_SETTIMANE, 4);
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
             if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, MASSIMO_GIORNI);
             if (tipoRateo == '3')
                 pds::setDec(busta, bu::BU_GG_ORE_TFR,
@@ -542,10 +542,10 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         g.festiviDomenica = dal.e;
         g.festiviSabato = dal.festiviSabato;
         pds::setIntero(busta, bu::BU_GIORNI, lavorati);
-        pds::setIntero(busta, bu::BU_46, dal.sabati);
+        pds::setIntero(busta, bu::BU_SETTIMANE, dal.sabati);
         retribuiti = Dec::daIntero(lavorati + dal.r + dal.c + dal.f +
                                    (calendarioConS ? dal.sabati : 0));
-        pds::setDec(busta, bu::BU_48, retribuiti);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, retribuiti);
         if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(retribuiti));
     } else {
         // 6. The whole month.
@@ -560,16 +560,16 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
             lavorati = primaDellaFine - r - c - f;
             retribuiti = Dec::daIntero(lavorati + r + c + f +
                                        (calendarioConS ? sabati - tutto.festiviSabato : 0));
-            pds::setDec(busta, bu::BU_48, retribuiti);
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, retribuiti);
             if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, intero(retribuiti));
         } else {
             const int pagati = mese.totale(cal::CA_GIORNI_STANDARD);
             retribuiti = Dec::daIntero(pagati);
             if (assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, pagati);
-            pds::setDec(busta, bu::BU_48, retribuiti);
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, retribuiti);
         }
         pds::setIntero(busta, bu::BU_GIORNI, lavorati);
-        pds::setIntero(busta, bu::BU_46, sabati);
+        pds::setIntero(busta, bu::BU_SETTIMANE, sabati);
         g.quattroNovembre = c;
         g.giorniR = r;
         g.festivi = f - dopo.e;
@@ -583,7 +583,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     const bool conTabella = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;
     const Dec giorniMinimale = conTabella ? giorniMeseMinimale(ctx) : Dec{};
     const bool oraria = formaOraria(ctx);
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     const Dec oreContratto = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
     const bool assuntoVariante = variante && assunzione > 1;
     if (!letto) {
@@ -599,11 +599,12 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         }
         pds::setDec(busta, bu::BU_GG_ORE_TFR, rateo);
     } else if (tipoRateo == '3') {
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_48) * oreGiorno);
+        pds::setDec(busta, bu::BU_GG_ORE_TFR,
+                    pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * oreGiorno);
     } else if (tipoRateo == '2') {
         pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
     } else if (tipoRateo == '1') {
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_48));
+        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
     }
 
     // 8. Hours or days of the contribution base.
@@ -613,7 +614,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, conTabella ? retribuiti : Dec{});
         if (oraria) {
             if (!oreMensili.zero()) {
-                pds::setDec(busta, bu::BU_39, oreMensili);
+                pds::setDec(busta, bu::BU_ORE_LAVORATE, oreMensili);
                 if (conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreMensili);
             } else if (conTabella) {
                 pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreContratto);
@@ -626,11 +627,11 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     if (letto && !assuntoVariante && oraria) {
         if (!oreMensili.zero()) {
-            pds::setDec(busta, bu::BU_39, oreMensili);
-            if (cessazione == 0) pds::setDec(busta, bu::BU_48, oreMensili);
+            pds::setDec(busta, bu::BU_ORE_LAVORATE, oreMensili);
+            if (cessazione == 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oreMensili);
             if (conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreMensili);
         } else {
-            if (cessazione == 0) pds::setDec(busta, bu::BU_48, oreContratto);
+            if (cessazione == 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oreContratto);
             if (conTabella) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, oreContratto);
         }
     }
@@ -667,15 +668,16 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         char ore[7];
         fnMoltiplicaDecimalePerIntero(pds::intero(busta, bu::BU_GIORNI),
                                       pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
-        pds::setDec(busta, bu::BU_39, Dec::carica(ore, 7));
+        pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec::carica(ore, 7));
     }
 
     // 13. Hours of a month of hiring or termination.
     if ((ctx->assuntoNelPeriodo != 0 || cessazione > 0) && oraria) {
-        Dec ore = pds::dec(busta, bu::BU_48) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        Dec ore =
+            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         const Dec tetto = !oreMensili.zero() ? oreMensili : oreContratto;
         if (ore > tetto) ore = tetto;
-        pds::setDec(busta, bu::BU_48, ore);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
     }
 
     // 14. Limits.
@@ -685,19 +687,19 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         const Dec limite = giorniMinimale;
         if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) > limite)
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, limite);
-        if (pds::dec(busta, bu::BU_48) > Dec::daIntero(MASSIMO_GIORNI))
-            pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
+        if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(MASSIMO_GIORNI))
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
     }
 
     // 15. A month without accrual clears the estimated severance pay, step by step in the log.
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
         (tipoRateo == '4' ||
          ((tipoRateo == '1' || tipoRateo == '2' || tipoRateo == '3') && dataCessazione <= 0))) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
-                   DECIMALI_LOG);
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_328),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza,
+        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
                    DECIMALI_LOG);
     }
 
@@ -724,7 +726,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     if (cessazione > 0 && primaDellaFine == 0) {
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-        pds::setDec(busta, bu::BU_39, Dec{});
+        pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec{});
         pds::setIntero(busta, bu::BU_GIORNI, 0);
         sbRiportaGiorniSuRecordCompagno(ctx);
     }
@@ -738,7 +740,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         if (!conTabella || pds::lettera(anagrafica, dip::DIP_BASE_ORE_AGGIUNTIVE) == '0')
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     }
-    if (pds::intero(busta, bu::BU_46) < 0) pds::setIntero(busta, bu::BU_46, 0);
+    if (pds::intero(busta, bu::BU_SETTIMANE) < 0) pds::setIntero(busta, bu::BU_SETTIMANE, 0);
     if (!variante) limitiBaseContributiva();
 
     // 19. Terminated in an earlier month: nothing of this month is paid.

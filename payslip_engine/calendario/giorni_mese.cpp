@@ -177,9 +177,10 @@ int fnMeseParzialeRateiMensili(const CalcoloBustaContext* ctx) {
 }
 
 int fnMeseParzialeMaturazione(const CalcoloBustaContext* ctx, char tipo) {
-    const char impostazione = tipo == 'F'   ? pds::lettera(ctx->recordDitta, dt::DT_1186)
-                              : tipo == 'P' ? pds::lettera(ctx->recordDitta, dt::DT_1187)
-                                            : '\0';
+    const char impostazione = tipo == 'F' ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_FERIE)
+                              : tipo == 'P'
+                                  ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_PERMESSI)
+                                  : '\0';
     if (impostazione != '2' || pds::lettera(ctx->anagraficaDipendente, dip::DIP_1202) != 'M')
         return 0;
     return meseParziale(ctx) ? 1 : 0;
@@ -231,14 +232,14 @@ int fnGiorniFuoriRapportoMese(CalcoloBustaContext* ctx, char tipo) {
 void sbPagaOrariaGiornaliera(const char* anagrafica, const char* /*riservato*/, char tipoPaga,
                              const char* importo, char* oraria, char* giornaliera) {
     const Dec ammontare = Dec::carica(importo, 7);
-    const Dec orePartTime = pds::dec(anagrafica, dip::DIP_305);
+    const Dec orePartTime = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     const Dec giorniMese = pds::dec(anagrafica, dip::DIP_ORE_MENSILI);
     const Dec oreMese = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
     Dec perOra;
     Dec perGiorno;
     // A zero divisor gives no pay rather than a made-up one.
     if ((tipoPaga == '2' && !orePartTime.zero()) ||
-        pds::lettera(anagrafica, dip::DIP_1452) == 'S') {
+        pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S') {
         perOra = Dec::dividi(ammontare, orePartTime);
         const Dec percentuale = pds::dec(anagrafica, dip::DIP_PERCENTUALE_PART_TIME);
         if (!percentuale.zero()) {

@@ -84,7 +84,7 @@ class MeseCalendario {
 bool formaOraria(const CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
-           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 // The accrual quantity of a month of hiring or termination: nothing under 15 days of service,
@@ -277,10 +277,11 @@ void scriviGiorniOreRestanti(char* busta, const char* anagrafica, int restanti,
                              const TotaliProspetti& prospetti) {
     char ore[7];
     fnMoltiplicaDecimalePerIntero(restanti, pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
-    std::memcpy(pds::posto(busta, bu::BU_39), ore, sizeof ore);
+    std::memcpy(pds::posto(busta, bu::BU_ORE_LAVORATE), ore, sizeof ore);
     pds::setIntero(busta, bu::BU_GIORNI, restanti + prospetti.giorniLavoratiEvento);
     if (prospetti.giorniLavoratiEvento > 0)
-        pds::setDec(busta, bu::BU_39, pds::dec(busta, bu::BU_39) + prospetti.oreLavorateEvento);
+        pds::setDec(busta, bu::BU_ORE_LAVORATE,
+                    pds::dec(busta, bu::BU_ORE_LAVORATE) + prospetti.oreLavorateEvento);
 }
 
 // Subtracts the other payslips' days from a day count: a count that was not above zero, or would
@@ -298,17 +299,18 @@ void sbChiudiGiorniOre(CalcoloBustaContext* ctx, char* busta, const char* anagra
                        const Dec& oreMensili, bool senzaRateo) {
     if (assegni && pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) > 26)
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
-    if (oreMensili.zero() && pds::dec(busta, bu::BU_48) > Dec::daIntero(26))
-        pds::setDec(busta, bu::BU_48, Dec::daIntero(26));
+    if (oreMensili.zero() && pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(26))
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(26));
     const char baseRateo = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
     if (senzaRateo &&
         (baseRateo == '4' || ((baseRateo == '1' || baseRateo == '2' || baseRateo == '3') &&
                               pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0))) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_663), bu::BU_663.lunghezza,
-                   DECIMALE);
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALE);
         LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", pds::posto(busta, bu::BU_328),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALE);
+        cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
+                   DECIMALE);
     }
     if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
@@ -401,7 +403,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     const bool bustaPrincipale =
         pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
-    if (pds::lettera(busta, bu::BU_218) == '5' && bustaPrincipale) {
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && bustaPrincipale) {
         if (soloCalcolo != 0) return 0;
         return fnGiorniMeseAssunzioneCessazione(ctx, busta);
     }
@@ -532,8 +534,8 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;
     pds::setIntero(busta, bu::BU_GIORNI, lavorati);
     sbRiportaGiorniSuRecordCompagno(ctx);
-    pds::setIntero(busta, bu::BU_46, sabati);
-    pds::setDec(busta, bu::BU_48, retribuiti);
+    pds::setIntero(busta, bu::BU_SETTIMANE, sabati);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, retribuiti);
     if (assegni)
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI,
                        static_cast<int>(retribuiti.parteIntera()));
@@ -541,14 +543,15 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
 
     // The contractual divisor: nothing without a minimum-pay section; hourly pay forms and
     // part-timers take the monthly hours, else the master's hours of the month.
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     if (formaOraria(ctx)) {
         if (!oreMensili.zero()) {
-            pds::setDec(busta, bu::BU_39, oreMensili);
-            if (cessazione == 0) pds::setDec(busta, bu::BU_48, oreMensili);
+            pds::setDec(busta, bu::BU_ORE_LAVORATE, oreMensili);
+            if (cessazione == 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oreMensili);
         } else if (cessazione == 0) {
-            pds::setDec(busta, bu::BU_48, pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE,
+                        pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
         }
     }
 
@@ -569,11 +572,12 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
 
     // Limits.
     if (formaOraria(ctx) && (assuntoNelMese || cessazione > 0)) {
-        Dec ore = pds::dec(busta, bu::BU_48) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        Dec ore =
+            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         const Dec tetto =
             !oreMensili.zero() ? oreMensili : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         if (ore > tetto) ore = tetto;
-        pds::setDec(busta, bu::BU_48, ore);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
     }
     sbChiudiGiorniOre(ctx, busta, anagrafica, assegni, oreMensili, rateo.zero());
 
@@ -586,7 +590,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     if (cessazione > 0 && inServizio == 0) {
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-        pds::setDec(busta, bu::BU_39, Dec{});
+        pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec{});
         pds::setIntero(busta, bu::BU_GIORNI, 0);
     }
 
@@ -605,7 +609,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(divisore));
     if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) < Dec{})
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-    nonNegativo(busta, bu::BU_46);
+    nonNegativo(busta, bu::BU_SETTIMANE);
     return 0;
 }
 
@@ -616,7 +620,7 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
     char* anagrafica = ctx->anagraficaDipendente;
     const bool bustaPrincipale =
         pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
-    if (pds::lettera(busta, bu::BU_218) == '5' && bustaPrincipale) return 0;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && bustaPrincipale) return 0;
     const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
     const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
     if (pds::data(busta, bu::BU_DATA_CESSAZIONE) <= 0 && !malattia && !infortunio) return 0;
@@ -655,7 +659,7 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
 
     TotaliProspetti prospetti;
     GiorniTenuti tenuti;
-    tenuti.cassaEdile = pds::intero(busta, bu::BU_110) > 0;
+    tenuti.cassaEdile = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) > 0;
     if (malattia &&
         !giorniProspetti(ctx, MALATTIA, busta, mese, primo, ultimo, &prospetti, &tenuti))
         return -1;
@@ -671,7 +675,7 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
     // plus the days of the last statement paid in full (in hours for the hourly forms and
     // part-timers with monthly hours); never below zero nor, without monthly hours, above the
     // table's days.
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_305);
+    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
     const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
     const bool inOre = formaOraria(ctx) && !oreMensili.zero();
     const bool conSezione = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) != 0;

@@ -177,13 +177,14 @@ void elaboraConsegnaRiga(CalcoloBustaContext* ctx, isam::ArchivioAperto& domi, i
 bool assenzaInGiorni(const CalcoloBustaContext* ctx, char codiceQualifica) {
     const char* a = ctx->anagraficaDipendente;
     return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '1' || codiceQualifica == '2' ||
-           pds::lettera(a, dip::DIP_1452) == 'S';
+           pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 bool assenzaInGiorniFerie(const CalcoloBustaContext* ctx, char codiceQualifica) {
     const char* a = ctx->anagraficaDipendente;
     return assenzaInGiorni(ctx, codiceQualifica) &&
-           !(pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dip::DIP_664) == 'S');
+           !(pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' &&
+             pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S');
 }
 
 }  // namespace
@@ -296,7 +297,7 @@ int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati)
         const Dec conMagg = riferimento + Dec::dividi(riferimento * maggiorazione, cento);
         const Dec valore = Dec::dividi(
             Dec::dividi(conMagg * Dec::daIntero(12) * percentualeTfr, cento), Dec::daScalato(1350000));
-        const Dec quantita = pds::dec(ctx->recordBusta, bu::BU_39);
+        const Dec quantita = pds::dec(ctx->recordBusta, bu::BU_ORE_LAVORATE);
         pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, valore);
         pds::setDec(r, rcb::RCB_ORE, quantita);
         pds::setDec(r, rcb::RCB_IMPORTO, quantita * valore);
@@ -541,13 +542,15 @@ void sbValorizzaOreGiorniAssenze(CalcoloBustaContext* ctx) {
             const char unita = pds::lettera(definizione, ca::CA_GRUPPO);
             Dec giorni;
             if (unita == '1' || unita == '5' || unita == '6')
-                giorni = pds::lettera(anagrafica, dip::DIP_672) == 'H' ? diviso(quantita, true)
-                                                                       : quantita;
+                giorni = pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE) == 'H'
+                             ? diviso(quantita, true)
+                             : quantita;
             else if (unita == '2' || unita == '7' || unita == '8')
                 giorni = diviso(quantita, true);
             else if (unita == '3')
-                giorni = pds::lettera(anagrafica, dip::DIP_1769) == 'H' ? diviso(quantita, true)
-                                                                        : quantita;
+                giorni = pds::lettera(anagrafica, dip::DIP_UNITA_EX_FESTIVITA) == 'H'
+                             ? diviso(quantita, true)
+                             : quantita;
             primo += giorni.parteIntera();
         } else if (inizia("FERETG") || inizia("FERETH") || inizia("FEFIG")) {
             primo += (assenzaInGiorniFerie(ctx, codiceQualifica) ? diviso(quantita, true) : quantita)
@@ -565,7 +568,7 @@ void sbValorizzaOreGiorniAssenze(CalcoloBustaContext* ctx) {
                     giorni = diviso(quantita, false);
                 else if (unita == 'G')
                     giorni = quantita;
-            } else if (pds::intero(busta, bu::BU_110) != 0) {
+            } else if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0) {
                 giorni = quantita;
             } else {
                 giorni = assenzaInGiorni(ctx, codiceQualifica) ? diviso(quantita, false) : quantita;

@@ -85,7 +85,8 @@ bool sabato(int anno, int mese, int giorno) {
 }
 
 bool aziendaConPresenze(const char* ditta) {
-    return pds::lettera(ditta, dt::DT_424) == 'S' || pds::lettera(ditta, dt::DT_1024) == 'S';
+    return pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' ||
+           pds::lettera(ditta, dt::DT_1024) == 'S';
 }
 
 // The month's days of the calendar corrected by the employee's cyclic timetable of the month
@@ -133,9 +134,11 @@ Dec mensilita(const CalcoloBustaContext* ctx, const char* ditta, const char* ana
     if (pds::lettera(ditta, dt::DT_QUATTORDICESIMA) == 'S' &&
         pds::lettera(anagrafica, di::DIP_QUATTORDICESIMA) == 'S')
         n += quota(tc::TC_MESI_QUATTORDICESIMA, di::DIP_RAPPORTO_QUATTORDICESIMA);
-    if (pds::lettera(ditta, dt::DT_978) == 'S' && pds::lettera(anagrafica, di::DIP_1605) == 'S')
+    if (pds::lettera(ditta, dt::DT_QUINDICESIMA) == 'S' &&
+        pds::lettera(anagrafica, di::DIP_QUINDICESIMA) == 'S')
         n += Dec::daIntero(1);
-    if (pds::lettera(ditta, dt::DT_980) == 'S' && pds::lettera(anagrafica, di::DIP_1606) == 'S')
+    if (pds::lettera(ditta, dt::DT_SEDICESIMA) == 'S' &&
+        pds::lettera(anagrafica, di::DIP_SEDICESIMA) == 'S')
         n += Dec::daIntero(1);
     return n;
 }
@@ -252,7 +255,7 @@ int fnOreLavorabiliPeriodoCig(CalcoloBustaContext* ctx, const char* calendario, 
     // 3. The contract limit.
     if (pds::lettera(tabella, te::TE_TETTO_ORE_MESE) == 'S') {
         const Dec limite = fnDipendenteConImportoFisso(ctx) != 0
-                               ? pds::dec(anagrafica, di::DIP_305)
+                               ? pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE)
                                : pds::dec(anagrafica, di::DIP_ORE_TEMPO_PIENO);
         if (Dec::carica(ore, 7) > limite) limite.salva(ore, 7);
     }
@@ -375,10 +378,11 @@ int sbCalcolaOreMensiliPartTime(CalcoloBustaContext* ctx, const char* ditta, con
             movebyte_log(ctx, LOG_PERCENTUALE_PART_TIME, "@", percentuale, testo("% part-time"),
                          pds::posto(anagrafica, di::DIP_PERCENTUALE_PART_TIME),
                          testo("% part-time anagrafica dipendente"), 7);
-        } else if (!pds::dec(anagrafica, di::DIP_305).zero()) {
+        } else if (!pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE).zero()) {
             char cento[7];
             Dec::daIntero(100).salva(cento, 7);
-            mul_buf_log(ctx, LOG_PERCENTUALE_PART_TIME, "&", pds::posto(anagrafica, di::DIP_305),
+            mul_buf_log(ctx, LOG_PERCENTUALE_PART_TIME, "&",
+                        pds::posto(anagrafica, di::DIP_ORE_MENSILI_PROPRIE),
                         testo("Ore mensili part-time anagrafica dipendente"), cento, testo("100"),
                         percentuale, testo("% part-time"));
             div_buf_log(ctx, LOG_PERCENTUALE_PART_TIME, "@", percentuale, testo("% part-time"),
@@ -395,7 +399,7 @@ int sbCalcolaOreMensiliPartTime(CalcoloBustaContext* ctx, const char* ditta, con
                                   ctx->meseRiferimento) != 0)
         return 1;
     const std::vector<char> copia = calendario;
-    if (pds::lettera(ditta, dt::DT_424) == 'S')
+    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S')
         marcaCalendarioDaOrario(ctx, busta, calendario.data(), ctx->annoRiferimento,
                                 ctx->meseRiferimento);
     // 7. The month's percentage and the working hours, then the reference pay of the wage

@@ -118,7 +118,7 @@ int fnInserisciCausaleOREPER(CalcoloBustaContext* ctx, char* busta) {
     char variante = '0';
     if (partTime && pds::lettera(a, di::DIP_TIPO_PART_TIME) == 'R') variante = '7';
     if (!partTime && pds::lettera(a, di::DIP_CLASSE_ORARIO) == '1' &&
-        pds::lettera(a, di::DIP_664) == 'N')
+        pds::lettera(a, di::DIP_MODO_RIPROPORZIONE) == 'N')
         variante = '7';
     std::vector<char> definizione(DIMENSIONE_RECORD, '\0');
     if (fnLeggiCausalePersonalizzazioneCampo(nome.c_str(), ' ', ca::CA_CATEGORIA.offset, variante,

@@ -46,11 +46,11 @@ int sbCalcolaGiorniSettimanaSeiGiorni(CalcoloBustaContext* ctx, char* busta) {
     Dec minimale = pds::intero(a, di::DIP_TABELLA_MINIMI) != 0 ? retribuiti : Dec{};
     if (pds::lettera(a, di::DIP_TIPO_PAGA) == '3') {
         const Dec orario = pds::dec(a, di::DIP_ORE_GIORNALIERE);
-        const Dec mensili = pds::dec(a, di::DIP_305);
+        const Dec mensili = pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE);
         retribuiti = std::min(retribuiti * orario, mensili);
         minimale = std::min(minimale * orario, mensili);
     }
-    pds::setDec(busta, bu::BU_48, retribuiti);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, retribuiti);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, minimale);
     if (fnAssegniFamiliariAttivi(ctx) != 1)
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);

@@ -34,7 +34,7 @@ void sbValoreUnitarioASSIND(CalcoloBustaContext* ctx, int n, char* risultato) {
     std::vector<char> contratto(DIMENSIONE_RECORD, 0);
     if (leggiContrattoLivelloBusta(ctx->recordBusta, contratto.data()) != 1) return;
     const Dec oreMese = fnDipendentePartTime(ctx) != 0
-                            ? pds::dec(ctx->anagraficaDipendente, pds::dip::DIP_305)
+                            ? pds::dec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE)
                             : pds::dec(contratto.data(), tc::TC_ORE_MESE_CONTRATTO);
     char giorni[LUNGHEZZA] = {};
     char ore[LUNGHEZZA] = {};

@@ -90,7 +90,7 @@ int fnControllaCausaleBancaOre(CalcoloBustaContext* ctx, const char* definizione
                            "con le personalizzazioni MGORI1/2/3.");
         }
         case Banca::FineRapporto:
-            if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') return 0;
+            if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') return 0;
             return rifiuta(modo,
                            "La causale non pu\xf2 essere inserita manualmente poich\xe8 la sua gestione "
                            "dipende dalla presenza di un fine rapporto in busta paga.");

@@ -100,8 +100,9 @@ int mensilitaAggiuntive(const CalcoloBustaContext* ctx) {
     if (lettera(d, dt::DT_TREDICESIMA) == 'S' && lettera(a, di::DIP_TREDICESIMA) == 'S') ++conteggio;
     if (lettera(d, dt::DT_QUATTORDICESIMA) == 'S' && lettera(a, di::DIP_QUATTORDICESIMA) == 'S')
         ++conteggio;
-    if (lettera(d, dt::DT_978) == 'S' && lettera(a, di::DIP_1605) == 'S') ++conteggio;
-    if (lettera(d, dt::DT_980) == 'S' && lettera(a, di::DIP_1606) == 'S') ++conteggio;
+    if (lettera(d, dt::DT_QUINDICESIMA) == 'S' && lettera(a, di::DIP_QUINDICESIMA) == 'S')
+        ++conteggio;
+    if (lettera(d, dt::DT_SEDICESIMA) == 'S' && lettera(a, di::DIP_SEDICESIMA) == 'S') ++conteggio;
     return conteggio;
 }
 
@@ -169,7 +170,7 @@ int fnBaseRetributivaCausaleElementi(CalcoloBustaContext* ctx, int n) {
         ++k;
     }
     if (oreProprie(ctx))
-        base = dividi(base, dec(a, di::DIP_ORE_TEMPO_PIENO)) * dec(a, di::DIP_305);
+        base = dividi(base, dec(a, di::DIP_ORE_TEMPO_PIENO)) * dec(a, di::DIP_ORE_MENSILI_PROPRIE);
     scrivi(ctx->valutazione.baseRiga, base);
     if (personalizzazione(r, "DISINT") && lettera(a, di::DIP_MAGMEN_BASE_DISINT) == '2') {
         char magmen[7] = {};
@@ -186,7 +187,7 @@ void sbPagaOrariaGiornalieraCausale(CalcoloBustaContext* ctx, int n, char* orari
     const char* busta = ctx->recordBusta;
     char giorni[7], ore[7];
     std::memcpy(giorni, pds::posto(a, di::DIP_ORE_MENSILI), 7);
-    std::memcpy(ore, pds::posto(a, di::DIP_305), 7);
+    std::memcpy(ore, pds::posto(a, di::DIP_ORE_MENSILI_PROPRIE), 7);
     Dec orariaD, giornalieraD;
     bool astfr = false;
     if (personalizzazione(r, "ASTFR") && lettera(busta, bu::BU_GENERE) == 'B' &&
@@ -210,7 +211,7 @@ void sbPagaOrariaGiornalieraCausale(CalcoloBustaContext* ctx, int n, char* orari
             giornalieraD = orariaD * dec(a, di::DIP_ORE_GIORNALIERE);
         } else {
             giornalieraD = perc(dividi(dividi(base * dec(a, di::DIP_ORE_TEMPO_PIENO),
-                                              dec(a, di::DIP_305)),
+                                              dec(a, di::DIP_ORE_MENSILI_PROPRIE)),
                                        leggi(giorni)),
                                 percentualePartTime);
             if (!astfr && giornalieraD - orariaD <= Dec::daScalato(1000))
@@ -383,7 +384,7 @@ void sbCalcolaImportoMAGFPA(CalcoloBustaContext* ctx, const char* pagaOraria, ch
     constexpr const pds::Campo& permessi = campoScheda("NU_PROGRESSIVO_0581");
     constexpr const pds::Campo& altre = campoScheda("NU_PROGRESSIVO_1407");
     const int f = CAMPO_LOG_MAGFPA;
-    if (lettera(a, di::DIP_672) == 'H')
+    if (lettera(a, di::DIP_PERMESSI_IN_ORE) == 'H')
         movebyte_log(ctx, f, "", risultato, testoLog(""), pds::posto(scheda, ferie),
                      testoLog("GG./Ore Ferie annuali"), 7);
     else
@@ -392,7 +393,7 @@ void sbCalcolaImportoMAGFPA(CalcoloBustaContext* ctx, const char* pagaOraria, ch
                     testoLog("GG./Ore Ferie annuali"), risultato, testoLog(""));
     piu_dec_log(ctx, f, "", risultato, testoLog(""), pds::posto(scheda, permessi),
                 testoLog("Ore annuali permessi"), risultato, testoLog(""));
-    if (lettera(a, di::DIP_1769) == 'H') {
+    if (lettera(a, di::DIP_UNITA_EX_FESTIVITA) == 'H') {
         piu_dec_log(ctx, f, "", risultato, testoLog(""), pds::posto(scheda, altre),
                     testoLog("Altre movimentazioni annuali A.C."), risultato, testoLog(""));
     } else {

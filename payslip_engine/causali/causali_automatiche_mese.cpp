@@ -46,7 +46,7 @@ constexpr std::string_view DETRAZIONI_MENSILITA[] = {"DETR13", "DET13P", "DETR14
                                                      "DETR15", "DET15P", "DETR16", "DET16P"};
 
 bool collaboratoreNonDipendente(const char* anagrafica) {
-    return pds::lettera(anagrafica, dip::DIP_232) == 'D' &&
+    return pds::lettera(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
            pds::lettera(anagrafica, dip::DIP_TIPO_COLLABORATORE) != '2';
 }
 
@@ -61,9 +61,10 @@ std::vector<std::string_view> codiciMensilita(const char* ditta, const char* ana
         codici.push_back(collaboratore ? "COOP13" : importo ? "IMP13" : "TREDI");
     if (pds::lettera(ditta, dt::DT_QUATTORDICESIMA) == 'S')
         codici.push_back(collaboratore ? "COOP14" : importo ? "IMP14" : "QUATT");
-    if (pds::lettera(ditta, dt::DT_978) == 'S' && !collaboratore) codici.push_back("QUIND");
-    if (pds::lettera(ditta, dt::DT_980) == 'S' && !collaboratore) codici.push_back("SEDIC");
-    if (pds::lettera(anagrafica, dip::DIP_232) == 'D' &&
+    if (pds::lettera(ditta, dt::DT_QUINDICESIMA) == 'S' && !collaboratore)
+        codici.push_back("QUIND");
+    if (pds::lettera(ditta, dt::DT_SEDICESIMA) == 'S' && !collaboratore) codici.push_back("SEDIC");
+    if (pds::lettera(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(anagrafica, dip::DIP_TIPO_COLLABORATORE) == '1' && tipoBusta == 'B') {
         codici.push_back("COOPFE");
         codici.push_back("COOPPE");
@@ -128,7 +129,7 @@ int fnTabellaCassaEdileValida(int codice) {
     std::vector<char> tabella(DIMENSIONE_RECORD, 0);
     if (fnLeggiTabellaBusta(codice, 1, '2', "/usr/pag/base/tabcae", tabella.data(), 0) != 1)
         return 0;
-    return pds::lettera(tabella.data(), pds::tabcae::TCE_889) == 'S' ? 0 : 1;
+    return pds::lettera(tabella.data(), pds::tabcae::TCE_MENSILITA_IN_BUSTA) == 'S' ? 0 : 1;
 }
 
 int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDati*/,
@@ -139,7 +140,8 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
     const char* anagrafica = ctx->anagraficaDipendente;
     if (pds::lettera(busta, bu::BU_GENERE) != 'B') return 0;
 
-    const bool tabellaValida = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_110)) >= 1;
+    const bool tabellaValida =
+        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) >= 1;
     // Putting the month's additional pays in again needs their accrual: refused before anything
     // changes, so that no payslip loses its pays half-way.
     if (inserimento == 1 && !tabellaValida) {
@@ -152,7 +154,8 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
     const std::vector<std::string_view> mensilita =
         tabellaValida ? std::vector<std::string_view>{}
                       : codiciMensilita(ditta, anagrafica, ctx->datiBusta.tipoBusta);
-    const bool conservaRicalcolo = pds::lettera(busta, bu::BU_1920) == 'S' || ctx->modoCalcolo != 1;
+    const bool conservaRicalcolo =
+        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' || ctx->modoCalcolo != 1;
     bool cambiata = false;
     CausaliAutomaticheContesto& astfr = ctx->causaliAutomatiche;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
@@ -239,7 +242,7 @@ int sbRateoMeseAssunzione(CalcoloBustaContext* ctx) {
         pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec{});
         return 0;
     }
-    const bool daCalcolare = pds::lettera(busta, bu::BU_106) != 'N' &&
+    const bool daCalcolare = pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'N' &&
                              pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) != 'S' &&
                              ctx->flagVariazione == 0;
     if (!daCalcolare) return 0;
@@ -255,14 +258,15 @@ int sbRateoMeseAssunzione(CalcoloBustaContext* ctx) {
                                fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE),
                                                 ctx->annoRiferimento, ctx->meseRiferimento) == 1;
     if (!meseDiConfine) return 0;
-    Dec quantita = pds::dec(busta, bu::BU_48);
+    Dec quantita = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
     const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     const bool orarioFisso = std::memcmp(codice, "O2", 2) == 0 ||
                              std::memcmp(codice, "I2", 2) == 0 ||
-                             pds::lettera(anagrafica, dip::DIP_1452) == 'S';
+                             pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
     // A master without daily hours leaves the hours as they are rather than dividing by zero.
-    if (orarioFisso && pds::dec(anagrafica, dip::DIP_305) != Dec{} && oreGiorno != Dec{})
+    if (orarioFisso && pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE) != Dec{} &&
+        oreGiorno != Dec{})
         quantita = Dec::dividi(quantita, oreGiorno);
     if (tipoPaga == '3') quantita = quantita * oreGiorno;
     pds::setDec(busta, bu::BU_GG_ORE_TFR, quantita);

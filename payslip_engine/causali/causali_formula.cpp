@@ -376,7 +376,7 @@ int sbValorizzaCausaliCovelTrsin(CalcoloBustaContext* ctx, char* altriDati, int 
     char* r = riga(ctx, n);
     Dec valore = unitario(r);
     int codiceSindacato = 0;
-    if (pds::lettera(ctx->recordBusta, bu::BU_106) == 'S') {
+    if (pds::lettera(ctx->recordBusta, bu::BU_FLAG_CALCOLO) == 'S') {
         FormulaCausale f;
         f.definizione.assign(DIMENSIONE_RECORD, '\0');
         if (leggiDefinizione(codiceRiga(ctx, n), f.definizione.data()) == 1) {

@@ -138,7 +138,8 @@ void sbAdeguaRigheCOCONT(CalcoloBustaContext* ctx, const char* personalizzazione
             fnEliminaRigaCausale(ctx, n);
             rimossa = true;
         } else if (pds::lettera(r, rcb::RCB_UNITA) == 'H') {
-            pds::setDec(r, rcb::RCB_ORE, pds::dec(ctx->recordBusta, bu::BU_39) + oreMao(ctx));
+            pds::setDec(r, rcb::RCB_ORE,
+                        pds::dec(ctx->recordBusta, bu::BU_ORE_LAVORATE) + oreMao(ctx));
         }
     }
     if (!rimossa) return;
@@ -172,7 +173,7 @@ void sbCalcolaCausaliTainqcoe(CalcoloBustaContext* ctx, char* busta, void* /*ris
     }
     const Dec ore = oreMao(ctx);
     const Dec importo = ore.zero() ? Dec{} : ore * orario;
-    const Dec quantita = pds::dec(busta, bu::BU_39) + ore;
+    const Dec quantita = pds::dec(busta, bu::BU_ORE_LAVORATE) + ore;
     if (quantita <= Dec{}) return;
     char q[7] = {}, u[7] = {}, i[7] = {};
     quantita.salva(q, 7);
@@ -184,8 +185,9 @@ void sbCalcolaCausaliTainqcoe(CalcoloBustaContext* ctx, char* busta, void* /*ris
 int fnDipendenteConImportoFisso(const CalcoloBustaContext* ctx) {
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const char* dip = ctx->anagraficaDipendente;
-    const bool fisso = codice == "O2" || codice == "I2" || pds::lettera(dip, pds::dip::DIP_1452) == 'S';
-    return fisso && !pds::dec(dip, pds::dip::DIP_305).zero() ? 1 : 0;
+    const bool fisso =
+        codice == "O2" || codice == "I2" || pds::lettera(dip, pds::dip::DIP_FLAG_PART_TIME) == 'S';
+    return fisso && !pds::dec(dip, pds::dip::DIP_ORE_MENSILI_PROPRIE).zero() ? 1 : 0;
 }
 
 }  // namespace kal::payslip

@@ -62,7 +62,7 @@ void domandaAltreIndennita(CalcoloBustaContext* ctx, const char* r) {
     char* s = ctx->datiSBuste;
     if (s == nullptr) return;
     const char* busta = ctx->recordBusta;
-    if (lettera(busta, bu::BU_218) == '5') {
+    if (lettera(busta, bu::BU_STATO_RAPPORTO) == '5') {
         pds::setLettera(s, sb::SB_STATO_ALTRE_INDENNITA_TFR, 'N');
     } else if (lettera(busta, bu::BU_GENERE) == 'A' && lettera(busta, bu::BU_SOTTOGENERE) == 'N' &&
                pds::data(ctx->anagraficaDipendente, di::DIP_DATA_CESSAZIONE) != 0) {
@@ -125,15 +125,16 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
         if (ctx->gestionePresenze == 0) sbVerificaCarenzeMCAREN(ctx);
         // A row the waiting-day count took off the payslip has no further effects.
         if (codiceRiga(ctx, n) != codice || !personalizzazione(r, "MCAREN")) return;
-        if (pds::intero(busta, bu::BU_110) != 0) sbCausaleCassaEdileMalattia(ctx, altriDati, n);
+        if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0)
+            sbCausaleCassaEdileMalattia(ctx, altriDati, n);
     }
-    if (personalizzazione(r, "CARRIM") && pds::intero(busta, bu::BU_110) != 0)
+    if (personalizzazione(r, "CARRIM") && pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0)
         sbPagaOrariaNettaELDIS(ctx);
     if (personalizzazione(r, "RIPEN") && lettera(r, rcb::RCB_TIPO_CALCOLO) != 'P')
         sbCausaleRIPEN(ctx, n);
     // Wage supplement: the rows a 2020 emergency event of the item generated go, then the row is
     // valued and booked.
-    if (lettera(busta, bu::BU_106) == 'S') {
+    if (lettera(busta, bu::BU_FLAG_CALCOLO) == 'S') {
         if (unaDelle(r, {"CIGOR", "CIGST", "CIGOS", "CIGSS", "CIGDE", "CIGFI", "CGSFI", "CGDFI"})) {
             const int codice = codiceRiga(ctx, n);
             sbEliminaRigheCollegateEventoCig(ctx, std::atoi(ctx->codiceDittaTesto), codice, busta);
@@ -160,8 +161,8 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
         char a[7];
         std::memcpy(a, pds::posto(r, rcb::RCB_IMPORTO), 7);
         const std::string descrizione = descrizioneRiga(r);
-        piu_dec_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_663), a,
-                    testoLog(descrizione.c_str()), busta, campoLog(bu::BU_663));
+        piu_dec_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), a,
+                    testoLog(descrizione.c_str()), busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE));
     }
     if (personalizzazione(r, "RECOM"))
         scrivi(ctx->preparazione.importoRecuperoCompenso, importo(r));
@@ -199,7 +200,8 @@ void sbAggiornaCausaleRicalcolo(CalcoloBustaContext* ctx, char* altriDati, int n
     };
     const char totali = lettera(r, rcb::RCB_CATEGORIA);
     const char classe = lettera(r, rcb::RCB_CLASSE_ASSENZA);
-    if (totali == '0' && !(personalizzazione(r, "PREAV") && lettera(busta, bu::BU_218) == '5'))
+    if (totali == '0' &&
+        !(personalizzazione(r, "PREAV") && lettera(busta, bu::BU_STATO_RAPPORTO) == '5'))
         applica(busta, bu::BU_TOTALE_LORDO);
     if (totali == '6' && (classe == '2' || classe == '7' || classe == '8'))
         applica(busta, bu::BU_TOTALE_LORDO);
@@ -213,7 +215,8 @@ void sbAggiornaCausaleRicalcolo(CalcoloBustaContext* ctx, char* altriDati, int n
     const char previdenziale = lettera(r, rcb::RCB_CODICE_PREVIDENZIALE);
     bool allineata = false;
     if (altriDati != nullptr) {
-        if (dec(busta, bu::BU_677) == dec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO)) {
+        if (dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) ==
+            dec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO)) {
             setDec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO,
                    dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO));
             allineata = true;
@@ -228,7 +231,7 @@ void sbAggiornaCausaleRicalcolo(CalcoloBustaContext* ctx, char* altriDati, int n
             setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, nonArrotondato);
             const Dec arrotondato = arrotonda(nonArrotondato, 1);
             setDec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO, arrotondato);
-            setDec(busta, bu::BU_677, arrotondato);
+            setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, arrotondato);
             setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, arrotondato);
         }
     }
@@ -288,7 +291,7 @@ void sbAggiornaCausaleRicalcolo(CalcoloBustaContext* ctx, char* altriDati, int n
     if (!applicare) return;
     char tt[7];
     scrivi(tt, t);
-    char* p = pds::posto(busta, bu::BU_663);
+    char* p = pds::posto(busta, bu::BU_IMPONIBILE_TFR_MESE);
     sbSommaSottraiDecimale(p, tt, p, segno);
 }
 

@@ -197,7 +197,7 @@ struct StatoCessazione {
 
 int fnVisitaBustaCessazione(char* busta, void* dati) {
     auto* s = static_cast<StatoCessazione*>(dati);
-    if (pds::lettera(busta, bu::BU_1920) != 'S') return 1;
+    if (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') return 1;
     s->trovata = 1;
     s->data = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     return 2;

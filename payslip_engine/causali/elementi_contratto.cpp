@@ -63,21 +63,21 @@ int fnGiorniSettimanaSeiGiorniDomicilio(CalcoloBustaContext* ctx, char* altriDat
     const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     if (fnDipendentePartTime(ctx) != 0) {
         const Dec ore = lavorati * oreGiorno;
-        pds::setDec(busta, bu::BU_48, ore);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
         if (conMinimi) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
         pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, ore);
         pds::setIntero(busta, bu::BU_GIORNI_1785, parteIntera(lavorati));
     } else {
-        pds::setDec(busta, bu::BU_48, lavorati);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, lavorati);
         if (conMinimi) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, lavorati);
         pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, parteIntera(lavorati));
         pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
     }
     pds::setIntero(busta, bu::BU_GIORNI, parteIntera(lavorati));
-    pds::setDec(busta, bu::BU_39, lavorati * oreGiorno);
+    pds::setDec(busta, bu::BU_ORE_LAVORATE, lavorati * oreGiorno);
     if (fnAssegniFamiliariAttivi(ctx) == 1)
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, parteIntera(lavorati));
-    pds::setIntero(busta, bu::BU_46, parteIntera(intere));
+    pds::setIntero(busta, bu::BU_SETTIMANE, parteIntera(intere));
     return 1;
 }
 
@@ -103,7 +103,8 @@ void sbElementiPagaDaContratto(CalcoloBustaContext* ctx, char* altriDati) {
     const int tabellaMinimi = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI);
     const bool partTime = fnDipendentePartTime(ctx) != 0;
     if (partTime || oreContratto) {
-        pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, pds::dec(busta, bu::BU_48));
+        pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE,
+                    pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
         pds::setDec(conguaglio, ab::AB_NC_ORE_MESE, Dec{});
         if (tabellaMinimi != 0 && !Dec::carica(ctx->datiBusta.oreLavorate, 7).zero() &&
             !bustaAggiuntivaN(busta))
@@ -111,7 +112,7 @@ void sbElementiPagaDaContratto(CalcoloBustaContext* ctx, char* altriDati) {
                         pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
     } else {
         pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE,
-                       parteIntera(pds::dec(busta, bu::BU_48)));
+                       parteIntera(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)));
     }
 
     // 3. Home workers on a six-day week.
@@ -130,12 +131,12 @@ void sbElementiPagaDaContratto(CalcoloBustaContext* ctx, char* altriDati) {
     const Dec quantita = pds::dec(record.data(), tc::TC_MINIMO_QUANTITA_MESE);
     if (partTime) {
         const Dec ore = quantita * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-        pds::setDec(busta, bu::BU_48, ore);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
         pds::setIntero(busta, bu::BU_GIORNI_1785, parteIntera(ore));
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
         pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, ore);
     } else {
-        pds::setDec(busta, bu::BU_48, quantita);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, quantita);
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, quantita);
         pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
         pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, parteIntera(quantita));

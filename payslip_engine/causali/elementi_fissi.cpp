@@ -97,15 +97,15 @@ Regole regole(const CalcoloBustaContext* ctx) {
     r.base = pds::lettera(dip, di::DIP_CLASSE_ORARIO);
     r.schema = pds::lettera(dip, di::DIP_TIPO_PAGA);
     r.modoFisso = pds::lettera(dip, di::DIP_TIPO_PART_TIME);
-    r.modoMese = pds::lettera(dip, di::DIP_664);
+    r.modoMese = pds::lettera(dip, di::DIP_MODO_RIPROPORZIONE);
     if (r.modoMese == '\0') r.modoMese = ' ';
     r.fisso = fnDipendenteImportoFissoElementi(ctx);
     r.divisoreOrario = pds::dec(dip, di::DIP_ORE_TEMPO_PIENO);
     r.divisoreGiornaliero = pds::dec(dip, di::DIP_ORE_MENSILI);
     r.oreGiornaliere = pds::dec(dip, di::DIP_ORE_GIORNALIERE);
-    r.oreFisse = pds::dec(dip, di::DIP_305);
-    r.oreLavorate = pds::dec(busta, bu::BU_39);
-    r.quantita48 = pds::dec(busta, bu::BU_48);
+    r.oreFisse = pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE);
+    r.oreLavorate = pds::dec(busta, bu::BU_ORE_LAVORATE);
+    r.quantita48 = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
     r.giorniLavorati = pds::intero(busta, bu::BU_GIORNI);
     return r;
 }
@@ -279,8 +279,8 @@ void ElementiFissi::quotaTfrSolidarietaOre() {
     char* base = pds::posto(busta_, bu::BU_BASE_TFR_ELEMENTI);
     salva(base, carica(base) + carica(quota));
     labor::svc4::fnArrotondLire_EuroW32(base, 0, euro);
-    sommaCampo(LOG_BASE_TFR, bu::BU_663, quota, "Quota TFR solidariet\xe0");
-    labor::svc4::fnArrotondLire_EuroW32(pds::posto(busta_, bu::BU_663), 0, euro);
+    sommaCampo(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE, quota, "Quota TFR solidariet\xe0");
+    labor::svc4::fnArrotondLire_EuroW32(pds::posto(busta_, bu::BU_IMPONIBILE_TFR_MESE), 0, euro);
 }
 
 int ElementiFissi::esegui() {
@@ -291,7 +291,7 @@ int ElementiFissi::esegui() {
     std::memset(ctx_->mensilita.totaleCausaliFisseRiproporzionate, 0, 7);
     std::memset(ctx_->mensilita.totaleQuoteCausaliFisse, 0, 7);
 
-    const char stato = pds::lettera(busta_, bu::BU_218);
+    const char stato = pds::lettera(busta_, bu::BU_STATO_RAPPORTO);
     if (stato == '5' && fnIsBustaSecondaria(busta_) == 0) return 0;
 
     // The four elements; the fourth stays out of the TFR base under the 2018-2021 relief.
@@ -312,8 +312,10 @@ int ElementiFissi::esegui() {
     evento_ = fnMeseConEventoTFR(ctx_);
     int esito = 0;
     if (evento_) {
-        pds::setDec(busta_, bu::BU_663, Dec{});
-        if (!meseTeorico(ET, "Elementi fissi", true, E, pds::posto(busta_, bu::BU_663))) esito = 1;
+        pds::setDec(busta_, bu::BU_IMPONIBILE_TFR_MESE, Dec{});
+        if (!meseTeorico(ET, "Elementi fissi", true, E,
+                         pds::posto(busta_, bu::BU_IMPONIBILE_TFR_MESE)))
+            esito = 1;
     }
 
     pds::setDec(busta_, bu::BU_RETRIBUZIONE_MENSILE, carica(E));
@@ -334,15 +336,17 @@ int ElementiFissi::esegui() {
 
     const bool conBasi = !statoSenzaBasi(stato);
     const bool sgravio = fnSgravioApplicabile(ctx_->recordDitta, dip_, busta_, nullptr) != 0;
-    const bool cassaEdile = pds::intero(busta_, bu::BU_110) != 0;
+    const bool cassaEdile = pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0;
     if (conBasi) {
         if (!evento_) {
             cancella(ctx_, LOG_BASE_TFR);
-            impostaCampo(LOG_BASE_TFR, bu::BU_663, RT, "Elementi fissi riproporzionati");
+            impostaCampo(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE, RT,
+                         "Elementi fissi riproporzionati");
         }
         pds::setDec(busta_, bu::BU_BASE_TFR_ELEMENTI, carica(R));
         cancella(ctx_, LOG_IMPONIBILE_PREVIDENZIALE);
-        impostaCampo(LOG_IMPONIBILE_PREVIDENZIALE, bu::BU_677, R, "Elementi fissi riproporzionati");
+        impostaCampo(LOG_IMPONIBILE_PREVIDENZIALE, bu::BU_IMPONIBILE_PREVIDENZIALE, R,
+                     "Elementi fissi riproporzionati");
         pds::setDec(busta_, bu::BU_IMPONIBILE_1202, carica(R));
         pds::setDec(busta_, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, carica(R));
         cancella(ctx_, LOG_IMPONIBILE_IRPEF);
@@ -424,7 +428,7 @@ int ElementiFissi::esegui() {
             if (evento_) {
                 char T[7] = {};
                 if (!meseTeorico(finale, descrizione.c_str(), false, finale, T)) esito = 1;
-                sommaCampo(LOG_BASE_TFR, bu::BU_663, T, descrizione.c_str());
+                sommaCampo(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE, T, descrizione.c_str());
             }
         }
         if (pds::lettera(rg, rcb::RCB_BYTE_280) == '1')
@@ -489,11 +493,11 @@ int ElementiFissi::esegui() {
         cancella(ctx_, LOG_IMPONIBILE_IRPEF);
         cancella(ctx_, LOG_TOTALE_LORDO);
         for (const pds::Campo* c :
-             {&bu::BU_663, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, &bu::BU_677,
-              &bu::BU_IMPONIBILE_1202, &bu::BU_TOTALE_ELEMENTI_TESTATA, &bu::BU_IMPONIBILE_IRPEF,
-              &bu::BU_BASE_SGRAVIO, &bu::BU_IMPONIBILE_CASSA_EDILE,
-              &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, &bu::BU_IMPONIBILE_GRATIFICA_CE,
-              &bu::BU_TOTALE_LORDO})
+             {&bu::BU_IMPONIBILE_TFR_MESE, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+              &bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_1202,
+              &bu::BU_TOTALE_ELEMENTI_TESTATA, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_BASE_SGRAVIO,
+              &bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+              &bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_TOTALE_LORDO})
             pds::setDec(busta_, *c, Dec{});
         std::memset(ctx_->mensilita.imponibileElementiSenzaNoTax, 0, 7);
     }
@@ -508,7 +512,8 @@ int ElementiFissi::esegui() {
     if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::ArrotondaTotaliBusta, ctx_, a, risposta))
         esito = 1;
     // The reduced-hours row of the month, on a base payslip that refreshes it.
-    if (pds::lettera(busta_, bu::BU_106) != 'N' && pds::lettera(busta_, bu::BU_GENERE) == 'B')
+    if (pds::lettera(busta_, bu::BU_FLAG_CALCOLO) != 'N' &&
+        pds::lettera(busta_, bu::BU_GENERE) == 'B')
         sbCausaleOrePeriodoBusta(ctx_, busta_);
     // The working-time figures of the reference month in the new-adjustment record.
     if (ctx_->datiNuovoConguaglio != nullptr &&
@@ -522,9 +527,9 @@ int ElementiFissi::esegui() {
 
 bool fnDipendenteImportoFissoElementi(const CalcoloBustaContext* ctx) {
     const char* dip = ctx->anagraficaDipendente;
-    return !pds::dec(dip, di::DIP_305).zero() &&
+    return !pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE).zero() &&
            (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-            pds::lettera(dip, di::DIP_1452) == 'S');
+            pds::lettera(dip, di::DIP_FLAG_PART_TIME) == 'S');
 }
 
 bool fnMeseConEventoTFR(const CalcoloBustaContext* ctx) {
@@ -553,7 +558,7 @@ void sbAggiungiQuotaCausaleAgliImponibili(CalcoloBustaContext* ctx, const char* 
     const char schema = pds::lettera(ctx->anagraficaDipendente, di::DIP_TIPO_PAGA);
     if (pds::lettera(definizione, ca::CA_CODICE_TFR) == '1' && !fnMeseConEventoTFR(ctx) &&
         schema != '4' && schema != '5')
-        somma(LOG_BASE_TFR, bu::BU_663);
+        somma(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE);
     if (pds::lettera(definizione, ca::CA_BYTE_130) == '1' &&
         fnSgravioApplicabile(ctx->recordDitta, ctx->anagraficaDipendente, busta, nullptr) != 0)
         pds::setDec(busta, bu::BU_BASE_SGRAVIO, pds::dec(busta, bu::BU_BASE_SGRAVIO) + q);
@@ -565,13 +570,13 @@ void sbAggiungiQuotaCausaleAgliImponibili(CalcoloBustaContext* ctx, const char* 
                   carica(ctx->mensilita.imponibileElementiSenzaNoTax) + q);
     }
     if (pds::lettera(definizione, ca::CA_ASSOGGETTATA) == '1') {
-        somma(LOG_IMPONIBILE_PREVIDENZIALE, bu::BU_677);
+        somma(LOG_IMPONIBILE_PREVIDENZIALE, bu::BU_IMPONIBILE_PREVIDENZIALE);
         pds::setDec(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_IMPONIBILE_1202) + q);
         pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
                     pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO) + q);
     }
     if (pds::lettera(definizione, ca::CA_CLASSE_CASSA_EDILE) == '1' &&
-        pds::intero(busta, bu::BU_110) != 0) {
+        pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0) {
         somma(LOG_CASSA_EDILE, bu::BU_IMPONIBILE_CASSA_EDILE);
         somma(LOG_GRATIFICA_CE, bu::BU_IMPONIBILE_GRATIFICA_CE);
         somma(LOG_ACCANTONAMENTO_CE, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE);

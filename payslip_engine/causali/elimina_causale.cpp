@@ -325,7 +325,7 @@ int sbEliminaCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiS
     fnMaturazioneFeriePermessiDuranteCig(ctx, 1, altriDati);
     fnScaricaAssenzeGoduteFeper(ctx, busta, ctx->recordDitta, ctx->anagraficaDipendente, n);
     sbFeriePermessiGodutiInBusta(ctx, 0, 1);
-    const int formule = pds::lettera(busta, bu::BU_106) != 'S' ? 1 : 0;
+    const int formule = pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' ? 1 : 0;
     if (sbRicalcoloCompletoBusta(ctx, altriDati, datiSBuste, datiBusteCE, formule) != 0) return 1;
     return sbAggiornaAssenzeERicalcola(ctx, altriDati, datiSBuste, datiBusteCE, n - 1, 2, formule);
 }

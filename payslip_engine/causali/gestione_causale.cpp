@@ -138,7 +138,7 @@ void rigaDaEntrata(CalcoloBustaContext* ctx, const char* entrata, int n) {
 
 // The paid quantity of the month in the unit of an ASSING row.
 Dec quantitaRetribuita(const CalcoloBustaContext* ctx, char u) {
-    const Dec pagate = pds::dec(ctx->recordBusta, bu::BU_48);
+    const Dec pagate = pds::dec(ctx->recordBusta, bu::BU_GG_ORE_RETRIBUITE);
     const Dec orario = pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_GIORNALIERE);
     const bool partTime = fnDipendentePartTime(ctx) == 1;
     if (u == 'G') return partTime ? Dec::dividi(pagate, orario) : pagate;
@@ -462,7 +462,7 @@ int fnGestioneCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* dati
         if (personalizzazione(w, "RETPAR")) sbValorizzaCausaliRetribuzioneParziale(ctx);
         if (sbRicalcoloCompletoBusta(ctx, altriDati, datiSBuste, datiBusteCE, 0) != 0) return 0;
         sbAggiornaAssenzeERicalcola(ctx, altriDati, datiSBuste, datiBusteCE, n, 2,
-                                    pds::lettera(busta, bu::BU_106) != 'S' ? 1 : 0);
+                                    pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' ? 1 : 0);
         fnControlloMassimaleL335(ctx);
     } else {
         if (azioneFinestra != nullptr) *azioneFinestra = 18;

@@ -151,7 +151,7 @@ int fnImpostaRigaCausaleDaCodice(CalcoloBustaContext* ctx, const char* /*record*
 
 int fnImpostaRigaCausaleDaPersonalizzazione(CalcoloBustaContext* ctx, const char* busta,
                                             const char* testo, char* importo, int soloSegnalati) {
-    if (pds::lettera(busta, bu::BU_106) == 'N') return 0;
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N') return 0;
     // The C data of the year the payslip's half-year belongs to: from July the payslip's year,
     // before July the year before.
     const int mese = pds::intero(busta, bu::BU_MESE);

@@ -128,8 +128,8 @@ Dec imponibileCorretto(const CalcoloBustaContext* ctx, int ditta, const char* an
     };
     char gratifica[7] = {};
     fnPercentualeCassaEdileBusta(busta, gratifica);
-    return pds::dec(busta, bu::BU_677) - totale(anticipiTredicesima) - totale(rateiTredicesima) -
-           Dec::carica(gratifica, 7) + totale(anticipatiDaStornare);
+    return pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) - totale(anticipiTredicesima) -
+           totale(rateiTredicesima) - Dec::carica(gratifica, 7) + totale(anticipatiDaStornare);
 }
 
 // The pay items of events covered by INPS's figurative contribution, by the beginning of their
@@ -344,7 +344,7 @@ int fnVerificaImponibileNovembre2022(CalcoloBustaContext* ctx, int ditta, const 
 int fnIndennitaUnaTantumINDEN2(CalcoloBustaContext* ctx, char* busta, char* anagrafica, char* ditta,
                                int messaggi) {
     if (pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::intero(busta, bu::BU_ANNO) != ANNO ||
-        pds::intero(busta, bu::BU_MESE) != 11 || pds::lettera(busta, bu::BU_106) != 'S' ||
+        pds::intero(busta, bu::BU_MESE) != 11 || pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' ||
         !periodoChiuso(busta))
         return 0;
     std::vector<char> datiF(DIMENSIONE_RECORD, '\0');
@@ -375,7 +375,7 @@ int fnIndennitaUnaTantumINDEN2(CalcoloBustaContext* ctx, char* busta, char* anag
 
 void CausaleDL144_2022_sbEsisteCausale(int ditta, const char* busta) {
     if (pds::lettera(busta, bu::BU_GENERE) != 'A' || pds::lettera(busta, bu::BU_BASE_N) != 'N' ||
-        pds::dec(busta, bu::BU_677).zero())
+        pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE).zero())
         return;
     isam::ArchivioAperto buste(percorso(ditta, "buste"), 'r', 'm');
     if (!buste) return;

@@ -288,11 +288,11 @@ void quantitaPredefinita(CalcoloBustaContext* ctx, char* r) {
     const char* anagrafica = ctx->anagraficaDipendente;
     const char* busta = ctx->recordBusta;
     const bool paga2 = ctx->tabelle.codiceRetribuzioneQualifica[1] == '2';
-    const bool dip1452 = pds::lettera(anagrafica, dip::DIP_1452) == 'S';
+    const bool dip1452 = pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
     Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
-    Dec ore = pds::dec(busta, bu::BU_39);
+    Dec ore = pds::dec(busta, bu::BU_ORE_LAVORATE);
     if (tipo == 'T') {
-        const Dec ore305 = pds::dec(anagrafica, dip::DIP_305);
+        const Dec ore305 = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
         const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
         if (!ore305.zero() && pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME) == 'I' &&
             (paga2 || dip1452)) {
@@ -300,7 +300,8 @@ void quantitaPredefinita(CalcoloBustaContext* ctx, char* r) {
             giorni = Dec::dividi(ore305, oreGiorno);
             ore = ore305;
         } else if (pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO) == '3' &&
-                   pds::lettera(anagrafica, dip::DIP_664) == 'S' && !paga2 && !dip1452) {
+                   pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && !paga2 &&
+                   !dip1452) {
             giorni = pds::dec(anagrafica, dip::DIP_ORE_MENSILI);
             ore = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         }
@@ -388,14 +389,14 @@ void inserisciAnticipoTfr(CalcoloBustaContext* ctx, int* conteggio, bool* fermat
         return;
     }
     const std::string_view paga(ctx->tabelle.codiceRetribuzioneQualifica, 2);
-    const bool dip1452 = pds::lettera(anagrafica, dip::DIP_1452) == 'S';
+    const bool dip1452 = pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
     const bool orario3 = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO) == '3';
     const char* nome = nullptr;
-    if (orario3 && pds::lettera(anagrafica, dip::DIP_664) == 'S' && paga != "O2" && paga != "I2" &&
-        !dip1452 && giorni > 0)
+    if (orario3 && pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && paga != "O2" &&
+        paga != "I2" && !dip1452 && giorni > 0)
         nome = "ASTFR ";
     else if (pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME) == 'I' &&
-             !pds::dec(anagrafica, dip::DIP_305).zero() && orario3 && giorni > 0)
+             !pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE).zero() && orario3 && giorni > 0)
         nome = "ASTFRP";
     if (nome == nullptr) return;
     bool errore = false;
@@ -424,7 +425,7 @@ int fnInserisciCausaliDopoRicarica(CalcoloBustaContext* ctx, int* conteggio) {
     if (ctx == nullptr || ctx->recordBusta == nullptr || conteggio == nullptr) return 0;
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
-    const bool passaggioDiretto = pds::lettera(busta, bu::BU_218) == '5';
+    const bool passaggioDiretto = pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5';
 
     // 10. The TFR advance of an employee hired in the period.
     bool fermati = false;
@@ -491,7 +492,7 @@ int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* 
                           char* datiBusteCE) {
     if (ctx == nullptr || ctx->recordBusta == nullptr) return 0;
     char* busta = ctx->recordBusta;
-    const bool passaggioDiretto = pds::lettera(busta, bu::BU_218) == '5';
+    const bool passaggioDiretto = pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5';
 
     // 1. An additional payslip of a direct transfer keeps what it has.
     if (passaggioDiretto && fnBustaSenzaPreparazioneCausali(busta) == 1) return 1;
@@ -553,7 +554,7 @@ int fnPreparaCausaliBusta(CalcoloBustaContext* ctx, char* altriDatiBusta, char* 
 void sbDescrizioneRigaITMLDT(const char* definizione, const char* busta, char* descrizione) {
     if (definizione == nullptr || busta == nullptr || descrizione == nullptr) return;
     if (pds::testo(definizione, ca::CA_CLASSE) != "ITMLDT") return;
-    const int tabella = static_cast<int>(pds::intero(busta, bu::BU_110));
+    const int tabella = static_cast<int>(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE));
     if (tabella <= 0) return;
     std::vector<char> cassa(DIMENSIONE_RECORD, 0);
     if (labor::svc4::LeggiArchivioLire_Euro(tabella, 0, pds::tabcae::TIPO_SECONDO, ARCHIVIO_TABCAE,

@@ -73,7 +73,7 @@ LogCalcoliArg descrizione(const char* testo) {
 // The events whose integration goes back to the authority's figures without a recovery of the
 // amount: the fund events and those of the kinds settled by the authority directly.
 bool senzaRecuperoImporto(const char* evento) {
-    if (pds::lettera(evento, ec::EC_262) == 'S') return true;
+    if (pds::lettera(evento, ec::EC_ORE_NON_AUTORIZZATE) == 'S') return true;
     switch (pds::intero(evento, ec::EC_TIPO)) {
         case 6:
         case 7:

@@ -112,7 +112,7 @@ int sbCalcolaRetribuzioneContrattuale(CalcoloBustaContext* ctx) {
                                   contratto.data(), data, 2);
     }
     // 3. The month's pay of the level, its increments and the fixed rows.
-    Dec t = leggi(primo) + leggi(secondo) + dec(a, dip::DIP_269);
+    Dec t = leggi(primo) + leggi(secondo) + dec(a, dip::DIP_IMPORTO_SCATTI);
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
         const char* r = riga(ctx, n);
         const char classe = lettera(r, rcb::RCB_CODICE_PREVIDENZIALE);
@@ -164,7 +164,7 @@ int sbCalcolaRetribuzioneContrattuale(CalcoloBustaContext* ctx) {
     Dec c;
     switch (lettera(a, dip::DIP_CLASSE_ORARIO)) {
         case '1':
-            c = dec(busta, bu::BU_39) * oraria;
+            c = dec(busta, bu::BU_ORE_LAVORATE) * oraria;
             break;
         case '2':
             c = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)) * giorno;
@@ -172,11 +172,11 @@ int sbCalcolaRetribuzioneContrattuale(CalcoloBustaContext* ctx) {
         default:
             if (fisso) {
                 const char modo = lettera(a, dip::DIP_TIPO_PART_TIME);
-                c = modo == 'I'   ? oraria * dec(busta, bu::BU_48)
-                    : modo == 'R' ? dec(busta, bu::BU_39) * oraria
+                c = modo == 'I'   ? oraria * dec(busta, bu::BU_GG_ORE_RETRIBUITE)
+                    : modo == 'R' ? dec(busta, bu::BU_ORE_LAVORATE) * oraria
                                   : Dec{};
             } else {
-                c = std::min(dec(busta, bu::BU_48), divisoreGiornaliero) * giorno;
+                c = std::min(dec(busta, bu::BU_GG_ORE_RETRIBUITE), divisoreGiornaliero) * giorno;
             }
     }
     scrivi(contrattuale, arrotonda(std::max(c + assenze, Dec{}), 0));

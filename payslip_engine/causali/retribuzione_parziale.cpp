@@ -102,7 +102,7 @@ int sbValorizzaCausaliRetribuzioneParziale(CalcoloBustaContext* ctx) {
                                  ? pds::dec(dip, di::DIP_ORE_TEMPO_PIENO)
                                  : pds::dec(dip, di::DIP_ORE_MENSILI);
         const Dec v = quoziente(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO), divisore) *
-                      pds::dec(busta, bu::BU_48);
+                      pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
         pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, v);
         pds::setDec(r, rcb::RCB_IMPORTO, v);
     }

@@ -74,11 +74,11 @@ int giornoSettimana(int32_t data) {
 // A vertical part-timer ('3') who counts every calendar day ('S').
 bool verticaleS(const char* anagrafica) {
     return pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
-           pds::lettera(anagrafica, di::DIP_664) == 'S';
+           pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S';
 }
 
 bool usaOrari(const char* ditta) {
-    return pds::lettera(ditta, dt::DT_424) != 'N';
+    return pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'N';
 }
 
 // The first month of the strip that ends with (anno, mese).
@@ -166,7 +166,7 @@ constexpr int PERCENTUALE_CONTRIBUTI = 15;
 }  // namespace
 
 int fnIsGiornoRipresaConData(const char* ditta, int dipendente, int anno, int mese) {
-    if (pds::lettera(ditta, dt::DT_424) != 'S') return 0;
+    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S') return 0;
     char riepilogo[512] = {};
     fnLeggiRipres(dipendente, anno, mese, riepilogo);
     return pds::data(riepilogo, pds::ripres::RP_DATA_358) != 0 ? 1 : 0;
@@ -375,7 +375,7 @@ void sbGiorniOreMeseCalendario(const char* periodo, const char* ditta, const cha
     const int posizione = fnPosizioneMeseInStriscia(periodo, mese, anno);
     if (posizione < 0) return;
     const char tipo = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO);
-    const char modo = pds::lettera(anagrafica, di::DIP_664);
+    const char modo = pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE);
     const bool conPresenze = usaOrari(ditta) && tipo == '1';
     bool oreLette = false;
     Dec oreMese, oreNelPeriodo;
@@ -432,7 +432,7 @@ void sbProporzionaRetribuzione(const char* anagrafica, const char* busta, char* 
         w = dividi(w * (pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'I' ? leggi(ore1237)
                                                                                 : leggi(ore)),
                    leggi(divisore));
-    } else if (piene <= lavorate && pds::lettera(anagrafica, di::DIP_664) == 'S') {
+    } else if (piene <= lavorate && pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S') {
         return;
     } else {
         w = dividi(w * lavorate, piene);
@@ -638,8 +638,8 @@ void sbRetribuzioneTeoricaMensile(const char* periodo, const char* ditta, const 
                                   const char* busta, char* uscita, const char* causali) {
     namespace trr = pds::tele_r;
     // The entertainment workers' monthly amount of the contract table.
-    if (pds::lettera(anagrafica, di::DIP_232) == 'D' &&
-        pds::lettera(anagrafica, di::DIP_673) != 'S' &&
+    if (pds::lettera(anagrafica, di::DIP_TIPO_DIPENDENTE) == 'D' &&
+        pds::lettera(anagrafica, di::DIP_REGIME_COOPERATIVA) != 'S' &&
         pds::intero(anagrafica, di::DIP_CODICE_CONTRATTO_SPETTACOLO) != 0) {
         const int codice = pds::intero(anagrafica, di::DIP_CODICE_CONTRATTO_SPETTACOLO);
         std::vector<char> contratto(DIMENSIONE, '\0');

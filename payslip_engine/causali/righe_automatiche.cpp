@@ -116,7 +116,7 @@ Dec quantitaAssing(const CalcoloBustaContext* ctx, const char* r) {
 void sbSottraiRigheASSING(CalcoloBustaContext* ctx, char* altriDati) {
     if (ctx == nullptr || ctx->gestionePresenze != 0) return;
     char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_106) != 'S') return;
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S') return;
     Dec valore;
     for (int n = 0; n < RIGHE && codiceRiga(ctx, n) > 0; ++n)
         if (pds::inizia(riga(ctx, n), rcb::RCB_PERSONALIZZAZIONE, "ASSING"))
@@ -124,9 +124,9 @@ void sbSottraiRigheASSING(CalcoloBustaContext* ctx, char* altriDati) {
     char campo[7];
     valore.salva(campo, 7);
     base::KalArrot(campo, 0, 3, 7, 3, base::ARROTONDA_VICINO);
-    Dec pagati = pds::dec(busta, bu::BU_48) - Dec::carica(campo, 7);
+    Dec pagati = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) - Dec::carica(campo, 7);
     if (pagati < Dec{}) pagati = Dec{};
-    pds::setDec(busta, bu::BU_48, pagati);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, pagati);
     sbElementiPagaDaContratto(ctx, altriDati);
 }
 
@@ -135,11 +135,12 @@ void sbRipristinaQuantitaRigaASSING(CalcoloBustaContext* ctx, char* altriDati, c
     if (ctx == nullptr || testo == nullptr || ctx->gestionePresenze != 0 || n < 0 || n >= RIGHE)
         return;
     char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_106) == 'N') return;
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N') return;
     const char* r = riga(ctx, n);
     if (!pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, std::string_view(testo, strnlen(testo, 6))))
         return;
-    pds::setDec(busta, bu::BU_48, pds::dec(busta, bu::BU_48) + quantitaAssing(ctx, r));
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE,
+                pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) + quantitaAssing(ctx, r));
     sbElementiPagaDaContratto(ctx, altriDati);
 }
 
@@ -229,7 +230,7 @@ int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta) {
     const Dec imponibile = Dec::carica(ctx->datiBusta.importoNoTax, 7);
     char* campoImponibile = pds::posto(busta, bu::BU_IMPONIBILE_IRPEF);
 
-    if (pds::lettera(busta, bu::BU_106) != 'S') {
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S') {
         // A payslip typed by hand: its row's amount comes back out of the taxable income.
         if (riga >= 0) {
             char importo[7];

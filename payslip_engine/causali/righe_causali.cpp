@@ -72,9 +72,9 @@ void intestaRiga(char* r, const char* definizione, char tipo) {
 // monthly hours set, by his pay code or by the master's part-time flag.
 bool oreProprieDipendente(const CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
-    return pds::dec(a, dip::DIP_305) != Dec{} &&
+    return pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE) != Dec{} &&
            (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-            pds::lettera(a, dip::DIP_1452) == 'S');
+            pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S');
 }
 
 void segnalaNonCalcolata(const char* personalizzazione) {
@@ -117,7 +117,7 @@ void quantitaIndennitaSostitutiva(CalcoloBustaContext* ctx, int n) {
     int giorni = 0;
     fnGiorniPresenzaINDSOS(ctx, &giorni);
     Dec quantita = Dec::daIntero(giorni);
-    if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') {
+    if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') {
         const Dec oreGiornaliere = pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE);
         for (int k = 0; k < RIGHE; ++k) {
             const char* altra = riga(ctx, k);
@@ -242,12 +242,12 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
             if (unita == 'G') {
                 pds::setDec(r, rcb::RCB_ORE,
                             oreProprieDipendente(ctx)
-                                ? Dec::dividi(pds::dec(a, dip::DIP_305),
+                                ? Dec::dividi(pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE),
                                               pds::dec(a, dip::DIP_ORE_GIORNALIERE))
                                 : pds::dec(a, dip::DIP_ORE_MENSILI));
             } else if (unita == 'H') {
                 pds::setDec(r, rcb::RCB_ORE,
-                            oreProprieDipendente(ctx) ? pds::dec(a, dip::DIP_305)
+                            oreProprieDipendente(ctx) ? pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE)
                                                       : pds::dec(a, dip::DIP_ORE_TEMPO_PIENO));
             }
             break;
@@ -256,7 +256,7 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
                 pds::setDec(r, rcb::RCB_ORE,
                             Dec::daIntero(pds::intero(ctx->recordBusta, bu::BU_GIORNI)));
             else if (unita == 'H')
-                pds::setDec(r, rcb::RCB_ORE, pds::dec(ctx->recordBusta, bu::BU_39));
+                pds::setDec(r, rcb::RCB_ORE, pds::dec(ctx->recordBusta, bu::BU_ORE_LAVORATE));
             break;
         default:
             pds::setLettera(r, rcb::RCB_ESPOSIZIONE, '0');

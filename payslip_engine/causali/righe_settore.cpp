@@ -132,7 +132,7 @@ int fnLeggiRetribuzioneConvenzionale(int codice, char* record) {
 
 void sbRetribuzioneConvenzionaleRighe(CalcoloBustaContext* ctx, char* altriDati) {
     const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_106) != 'S' ||
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' ||
         pds::intero(busta, bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE) == 0)
         return;
     const int codice =
@@ -142,14 +142,15 @@ void sbRetribuzioneConvenzionaleRighe(CalcoloBustaContext* ctx, char* altriDati)
         if (fnLeggiRetribuzioneConvenzionale(codice, record) == 0) {
             const Dec mensile = pds::dec(record, pds::qureconv::QR_RETRIBUZIONE_MENSILE);
             if (!mensile.zero()) {
-                const Dec divisore = fnDipendenteConImportoFisso(ctx) != 0
-                                         ? pds::dec(ctx->anagraficaDipendente, di::DIP_305)
-                                         : Dec::daIntero(26);
+                const Dec divisore =
+                    fnDipendenteConImportoFisso(ctx) != 0
+                        ? pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI_PROPRIE)
+                        : Dec::daIntero(26);
                 // The daily wage is stored before it is spread over the paid days.
                 char giornaliera[7];
                 scrivi(giornaliera, valori::dividi(mensile, divisore));
                 pds::setDec(altriDati, RETRIBUZIONE_CONVENZIONALE,
-                            leggi(giornaliera) * pds::dec(busta, bu::BU_48));
+                            leggi(giornaliera) * pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
                 return;
             }
         }
@@ -165,12 +166,12 @@ void sbRiproporzionaImportoMensile(CalcoloBustaContext* ctx, char* importo) {
     const Dec orario = pds::dec(dip, di::DIP_ORE_TEMPO_PIENO);
     const Dec giornaliero = pds::dec(dip, di::DIP_ORE_MENSILI);
     const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
-    const Dec retribuiti = pds::dec(busta, bu::BU_48);
+    const Dec retribuiti = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
     const char tipo = tipoPaga(ctx);
-    const char opzione664 = pds::lettera(dip, di::DIP_664);
-    const Dec quantitaFissa = pds::dec(dip, di::DIP_305);
+    const char opzione664 = pds::lettera(dip, di::DIP_MODO_RIPROPORZIONE);
+    const Dec quantitaFissa = pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE);
     if (tipo == '1') {
-        scrivi(importo, dividiMoltiplica(a, orario, pds::dec(busta, bu::BU_39)));
+        scrivi(importo, dividiMoltiplica(a, orario, pds::dec(busta, bu::BU_ORE_LAVORATE)));
         return;
     }
     if (tipo == '2') {
@@ -178,7 +179,7 @@ void sbRiproporzionaImportoMensile(CalcoloBustaContext* ctx, char* importo) {
         return;
     }
     if (!quantitaFissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                  pds::lettera(dip, di::DIP_1452) == 'S')) {
+                                  pds::lettera(dip, di::DIP_FLAG_PART_TIME) == 'S')) {
         if (orario.zero()) return;
         char unitario[7];
         scrivi(unitario, Dec::dividi(a, orario));
@@ -188,7 +189,7 @@ void sbRiproporzionaImportoMensile(CalcoloBustaContext* ctx, char* importo) {
                              dataNelMese(pds::posto(dip, di::DIP_DATA_ASSUNZIONE), anno, mese);
         const Dec per = nelMese || (tipo == '3' && opzione664 == 'S')
                             ? retribuiti
-                            : std::min(quantitaFissa, pds::dec(busta, bu::BU_39));
+                            : std::min(quantitaFissa, pds::dec(busta, bu::BU_ORE_LAVORATE));
         scrivi(importo, leggi(unitario) * per);
         return;
     }
@@ -320,7 +321,7 @@ void sbImponibileRigaSettore(CalcoloBustaContext* ctx, const char* settore, int 
     if (tipoBase == '1') {
         if (!opPaga && !opContingenza && !opSuperminimo && !opScatti && !opCausali &&
             fisso.zero() && !opOrdinario)
-            imponibile = pds::dec(busta, bu::BU_677);
+            imponibile = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
         pds::setDec(altriDati, ab::AB_IMPONIBILI_ENTI, imponibile, i);
         return;
     }
@@ -377,7 +378,7 @@ void sbImponibileRigaSettore(CalcoloBustaContext* ctx, const char* settore, int 
     else if (genere == 'B')
         imponibile += quota13 + quota14;
     if (!applicata && fisso.zero() && pds::lettera(settore, tb::TB_RIGA_TIPO_ALIQUOTA, i) == 'P')
-        imponibile = pds::dec(busta, bu::BU_677);
+        imponibile = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     if (tipoBase == '2') imponibile += leggi(el->totaleMalattia);
     pds::setDec(altriDati, ab::AB_IMPONIBILI_ENTI, imponibile, i);
 }

@@ -259,7 +259,7 @@ int fnLeggiOreImportoCausaleBusta(CalcoloBustaContext* /*ctx*/, const char* bust
 
 void sbAggiornaContatoriEventoCig(CalcoloBustaContext* /*ctx*/, char* evento, const char* busta,
                                   int causale, Dec ore, char segno) {
-    if (pds::lettera(evento, ec::EC_256) != 'B') return;
+    if (pds::lettera(evento, ec::EC_LETTERA_TIPO) != 'B') return;
     std::vector<char> definizione(2048, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(causale, 0, ' ', "/usr/pag/base/causa",
                                             definizione.data(), 0) != 1)

@@ -79,7 +79,7 @@ void tfrCigsZeroOre(CalcoloBustaContext* ctx, char* altriDati, int n) {
     std::vector<char> evento(DIMENSIONE_RECORD, '\0');
     if (fnLeggiEventoCIG_AssociatoAllaCausale(std::atoi(ctx->codiceDittaTesto), codiceRiga(ctx, n),
                                               busta, 0, ctx->recordRBuste, evento.data()) >= 1 &&
-        lettera(evento.data(), ec::EC_265) == 'X') {
+        lettera(evento.data(), ec::EC_SISTEMA_MARZO_2017) == 'X') {
         azzeraTfrCigsZeroOre(ctx, altriDati);
         return;
     }

@@ -55,7 +55,7 @@ bool inizia(std::string_view p, std::string_view codice) {
 }
 
 bool meseDiviso(const CalcoloBustaContext* ctx) {
-    return pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V';
+    return pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V';
 }
 
 bool meseBusta(const CalcoloBustaContext* ctx, int anno, int mese) {

@@ -158,13 +158,13 @@ bool festivitaNelGiorno(TabellaEventi& t, const char* giorno) {
 // Fixed-hours employee: monthly pay on calendar days without own hours, or a part-timer with
 // own hours paid as "I" on a fixed-amount pay code.
 bool oreFisse(const CalcoloBustaContext* ctx, const char* anagrafica) {
-    const bool orePartTime = !pds::dec(anagrafica, di::DIP_305).zero();
+    const bool orePartTime = !pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE).zero();
     if (pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
-        pds::lettera(anagrafica, di::DIP_664) == 'S' && !orePartTime)
+        pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S' && !orePartTime)
         return true;
     return orePartTime && pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'I' &&
            (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-            pds::lettera(anagrafica, di::DIP_1452) == 'S');
+            pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) == 'S');
 }
 
 // The counters of one week of the walk.
@@ -258,13 +258,15 @@ int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const
                               const char* busta, char* cigsol) {
     // 1.
     pds::setIntero(cigsol, cs::CS_GIORNI_EVENTO, 0);
-    if (pds::lettera(ditta, dt::DT_424) != 'S' && pds::lettera(ditta, dt::DT_1024) != 'S') return 0;
+    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S' &&
+        pds::lettera(ditta, dt::DT_1024) != 'S')
+        return 0;
     // 2.
     const int32_t inizioEvento = pds::data(cigsol, cs::CS_DAL);
     const int32_t fineEvento = pds::data(cigsol, cs::CS_AL);
     Periodo p{pds::data(busta, bu::BU_PERIODO_INIZIO), pds::data(busta, bu::BU_PERIODO_FINE)};
     if (p.dal <= 0 || inizioEvento <= 0 || fineEvento < inizioEvento) return 0;
-    if (pds::lettera(ditta, dt::DT_569) == 'V' && !stessoMese(inizioEvento, p.dal))
+    if (pds::lettera(ditta, dt::DT_ORARIO_CALCOLATO) == 'V' && !stessoMese(inizioEvento, p.dal))
         p = meseDi(inizioEvento);
     const Periodo mese = meseDi(p.dal);
     const core::DataCivile m = core::dataDaNumero(p.dal);

@@ -144,7 +144,7 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
     std::vector<char> massimali(DIMENSIONE_RECORD, '\0');
     if (fnLeggiMassimaliCig(pds::intero(busta, bu::BU_ANNO), nullptr, massimali.data()) <= 0)
         return 1;
-    const bool edile = pds::intero(busta, bu::BU_110) != 0;
+    const bool edile = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0;
     const bool opzione2047 = lettera(d, dt::DT_DEDUZIONI_NC) == 'S';
     // The routines this engine does not have yet: the row stays as it was.
     if (edile) return nonDisponibile(r, "delle maggiorazioni Cassa Edile della CIG");
@@ -186,7 +186,7 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
         return 0;
     };
     // 4. Amounts as entered: only the amount is recomputed.
-    if (lettera(busta, bu::BU_106) == 'N') return importoFinale();
+    if (lettera(busta, bu::BU_FLAG_CALCOLO) == 'N') return importoFinale();
     // 5.
     calclog::cancella_campo_log(binding, f);
 
@@ -313,7 +313,8 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
         if (fnDipendentePartTime(ctx) != 0 && lettera(a, di::DIP_TIPO_PART_TIME) == 'I') {
             div_buf_log(ctx, f, "&", x, testoLog("Totale Elementi fissi"), a,
                         campoLog(di::DIP_ORE_TEMPO_PIENO), x, testoLog(""));
-            mul_buf_log(ctx, f, "&", x, testoLog(""), a, campoLog(di::DIP_305), x, testoLog(""));
+            mul_buf_log(ctx, f, "&", x, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE), x,
+                        testoLog(""));
         }
         div_buf_log(ctx, f, "&", x, testoLog("Totale Elementi fissi"), ore, testoLog(testoOre), x,
                     testoLog(""));
@@ -378,8 +379,8 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
         } else {
             div_buf_log(ctx, f, "&", orario, testoLog("Massimali CIG"), a,
                         campoLog(di::DIP_ORE_TEMPO_PIENO), orario, testoLog(""));
-            mul_buf_log(ctx, f, "&", orario, testoLog(""), a, campoLog(di::DIP_305), orario,
-                        testoLog(""));
+            mul_buf_log(ctx, f, "&", orario, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE),
+                        orario, testoLog(""));
         }
         ArrotondLire_Euro_log(ctx, f, "&", orario, testoLog(""), 0, flagEuro());
     }

@@ -71,9 +71,9 @@ bool rigaCig(const char* r) {
 // hours of a fixed-pay part-timer, else the monthly hours.
 Dec baseOreMese(const CalcoloBustaContext* ctx) {
     const char* dip = ctx->anagraficaDipendente;
-    const Dec partTime = pds::dec(dip, di::DIP_305);
+    const Dec partTime = pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE);
     const bool importoFisso = ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                              pds::lettera(dip, di::DIP_1452) == 'S';
+                              pds::lettera(dip, di::DIP_FLAG_PART_TIME) == 'S';
     return !partTime.zero() && importoFisso ? partTime : pds::dec(dip, di::DIP_ORE_TEMPO_PIENO);
 }
 
@@ -81,9 +81,9 @@ Dec baseOreMese(const CalcoloBustaContext* ctx) {
 bool esclusa(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     const char* dip = ctx->anagraficaDipendente;
-    const char stato = pds::lettera(busta, bu::BU_218);
+    const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     return (stato == '5' && fnIsBustaSecondaria(busta) == 0) || stato == '2' || stato == '7' ||
-           (pds::lettera(dip, di::DIP_232) == 'D' &&
+           (pds::lettera(dip, di::DIP_TIPO_DIPENDENTE) == 'D' &&
             pds::lettera(dip, di::DIP_TIPO_COLLABORATORE) == '1') ||
            fnOpzioneDittaDataDipendenteMese(ctx) != 0;
 }
@@ -166,8 +166,8 @@ int fnGiorniEventoCigMese(CalcoloBustaContext* ctx, char* ore) {
             pds::intero(p, pm::PM_DIPENDENTE) != pds::intero(busta, bu::BU_DIPENDENTE) ||
             pds::intero(p, pm::PM_MESE) != mese || (genere != 'M' && genere != 'N'))
             break;
-        if (pds::intero(p, pm::PM_CHIAVE_10) != pds::intero(busta, bu::BU_112) ||
-            pds::intero(p, pm::PM_CHIAVE_12) != pds::intero(busta, bu::BU_114) ||
+        if (pds::intero(p, pm::PM_CHIAVE_10) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
+            pds::intero(p, pm::PM_CHIAVE_12) != pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
             pds::lettera(p, pm::PM_TIPO_EVENTO) != '3')
             continue;
         const int32_t inizio = pds::data(p, pm::PM_INIZIO_PERIODO);
@@ -351,12 +351,13 @@ int fnMaturazioneFeriePermessiDuranteCig(CalcoloBustaContext* ctx, int modo, cha
     riporta();
     // Asked to, the accrual runs again on the new reductions.
     if (ridotta && modo == 2 && pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-        pds::lettera(busta, bu::BU_106) == 'S' && sbMaturazioneFeriePermessi(ctx, altriDati) == -1)
+        pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S' &&
+        sbMaturazioneFeriePermessi(ctx, altriDati) == -1)
         return 1;
     // On the payslip that ends the employment the holidays and leave not taken are paid on the
     // balances the reductions leave.
     if (ridotta && modo != 0 && pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-        pds::lettera(busta, bu::BU_1920) == 'S')
+        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
         sbPagamentoFeriePermessiNonGoduti(ctx, altriDati, 0);
     return 0;
 }

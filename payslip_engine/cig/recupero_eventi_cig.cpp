@@ -59,7 +59,7 @@ constexpr const char* ARCHIVIO_TABE = "/usr/pag/base/tabe";
 Dec aliquotaRecupero(const CalcoloBustaContext* ctx) {
     std::vector<char> tabella(DIMENSIONE_RECORD, '\0');
     if (fnLeggiTabellaBusta(1, 0, '6', ARCHIVIO_TABE, tabella.data(), 0) != 1) return Dec{};
-    const bool edile = pds::intero(ctx->recordBusta, bu::BU_110) != 0 &&
+    const bool edile = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE) != 0 &&
                        ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A';
     return pds::dec(tabella.data(), edile ? te::TE_ALIQUOTA_GENERALE_A : te::TE_ALIQUOTA_GENERALE);
 }
@@ -184,7 +184,7 @@ void sbCausaliRecuperoEventiCig(CalcoloBustaContext* ctx, const char* anagrafica
     for (int rc = eventi.leggiDaChiave(evento); rc == 0; rc = eventi.leggiSuccessivo(evento)) {
         const char* e = evento.data();
         if (pds::intero(e, ec::EC_ANNO_2) != anno || pds::intero(e, ec::EC_MESE_2) != mese) break;
-        if (pds::lettera(e, ec::EC_262) != 'S') continue;
+        if (pds::lettera(e, ec::EC_ORE_NON_AUTORIZZATE) != 'S') continue;
         const int annoEvento = pds::intero(e, ec::EC_ANNO);
         const int meseEvento = pds::intero(e, ec::EC_MESE);
         std::fill(lavoratore.begin(), lavoratore.end(), '\0');

@@ -72,7 +72,7 @@ std::string codiceDefinizione(const char* def) {
 }
 
 bool conPresenze(const char* ditta) {
-    return pds::lettera(ditta, dt::DT_424) == 'S';
+    return pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
 }
 
 // The building contract's pay record ("4", the master's building contract code, "M").
@@ -133,7 +133,7 @@ int fnVoceExFestivitaInclusa(const char* anagrafica, int importoFisso,
     if (e("FERET") || e("FECSO") || e("FERSO")) return 1;
     if (!e("FEINF") && !e("FEINT")) return 0;
     const bool mensileCalendario = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
-                                   pds::lettera(anagrafica, di::DIP_664) == 'S';
+                                   pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S';
     if (!mensileCalendario) return 1;
     return importoFisso != 0 && pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'R' ? 1 : 0;
 }
@@ -220,7 +220,7 @@ void sbAumentiTestataNonProporzionati(CalcoloBustaContext* ctx, const char* ditt
                                                   ctx->recordRBuste, evento.data()) < 1)
             continue;
         trovata = cigs ? pds::testo(evento.data(), ec::EC_TIPO_CONTRIBUZIONE) == "57"
-                       : pds::lettera(evento.data(), ec::EC_265) == 'X';
+                       : pds::lettera(evento.data(), ec::EC_SISTEMA_MARZO_2017) == 'X';
     }
     if (!trovata) return;
     // 2. The standing items of the employee and their rows.
@@ -256,8 +256,8 @@ void sbGiorniOreLavorabiliMese(CalcoloBustaContext* ctx, const char* calendario,
         al = fine.anno == anno && fine.mese == mese ? fine.giorno : ultimo;
     }
     const char tipoPaga = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO);
-    const char flag = pds::lettera(anagrafica, di::DIP_664);
-    const bool presenze = pds::lettera(ditta, dt::DT_424) == 'S';
+    const char flag = pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE);
+    const bool presenze = pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
     // The sheet's hours make the month's hours for hourly pay, and for monthly pay counted by the
     // working days.
     const bool oreDalFoglio =
@@ -335,8 +335,8 @@ void sbProporzionaImportoMensile(CalcoloBustaContext* ctx, const char* anagrafic
     } else {
         divisore = Dec::carica(giorniMensili, 7);
         moltiplicatore = Dec::carica(giorni, 7);
-        if (moltiplicatore >= divisore && pds::lettera(anagrafica, di::DIP_664) == 'S' &&
-            conserva == 0)
+        if (moltiplicatore >= divisore &&
+            pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S' && conserva == 0)
             return;
     }
     if (lavoro != nullptr) {
@@ -362,8 +362,8 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
     if (senzaLog == 0) setDec(lavoro, ab::AB_NC_VALORE_RIPOSI, Dec{});
     // 2. A building contract with a table reference pay.
     std::vector<char> edile(DIMENSIONE_RECORD, '\0');
-    if (pds::lettera(anagrafica, di::DIP_232) == 'D' &&
-        pds::lettera(anagrafica, di::DIP_673) != 'S' && codiceEdile(anagrafica) &&
+    if (pds::lettera(anagrafica, di::DIP_TIPO_DIPENDENTE) == 'D' &&
+        pds::lettera(anagrafica, di::DIP_REGIME_COOPERATIVA) != 'S' && codiceEdile(anagrafica) &&
         leggiContrattoEdile(anagrafica, edile.data()) == 1 &&
         !dec(edile.data(), tc::TC_IMPORTO).zero()) {
         setDec(lavoro, ab::AB_NC_RETRIBUZIONE_TEORICA, dec(edile.data(), tc::TC_IMPORTO));
@@ -406,14 +406,15 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
             dec(busta, bu::BU_RETRIBUZIONE_MENSILE).salva(f, 7);
             const char* giorniMensili = pds::posto(anagrafica, di::DIP_ORE_MENSILI);
             const char* oreMensili = pds::posto(anagrafica, di::DIP_ORE_TEMPO_PIENO);
-            const char* orePartTime = pds::posto(anagrafica, di::DIP_305);
+            const char* orePartTime = pds::posto(anagrafica, di::DIP_ORE_MENSILI_PROPRIE);
             sbProporzionaImportoMensile(ctx, anagrafica, busta, lavoro, f, giorniMensili, cdm,
                                         oreMensili, hm, orePartTime, 0, 0);
             if (!leggi(testata).zero())
                 sbProporzionaImportoMensile(ctx, anagrafica, busta, lavoro, testata, giorniMensili,
                                             cdm, oreMensili, hm, orePartTime, 0, 1);
-            const bool calendarioIntero = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
-                                          pds::lettera(anagrafica, di::DIP_664) == 'S';
+            const bool calendarioIntero =
+                pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
+                pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S';
             const core::DataCivile da = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
             const core::DataCivile a = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE));
             const bool meseIntero = da.giorno == 1 && a.anno == da.anno && a.mese == da.mese &&

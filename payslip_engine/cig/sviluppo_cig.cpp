@@ -146,7 +146,7 @@ bool eventoCausale(int azienda, int causale, const char* busta, const char* rbus
 // Master flags of the 13th, 14th, 15th and 16th pay.
 bool maturaMensilita(const char* anagrafica, int k) {
     static const pds::Campo* const flag[] = {&di::DIP_TREDICESIMA, &di::DIP_QUATTORDICESIMA,
-                                             &di::DIP_1605, &di::DIP_1606};
+                                             &di::DIP_QUINDICESIMA, &di::DIP_SEDICESIMA};
     return pds::lettera(anagrafica, *flag[k]) == 'S';
 }
 
@@ -324,7 +324,7 @@ int fnNuovaCig_SviluppoCausale_Ricalcola2(int azienda, const char* anagrafica, c
     // The yearly amount taken off in twelfths.
     const Dec quotaAnnua =
         pds::lettera(supplementari.data(), da::DA_SENZA_SCATTI_QUATTORDICESIMA) == 'S'
-            ? dividi(dec(anagrafica, di::DIP_269), dodici)
+            ? dividi(dec(anagrafica, di::DIP_IMPORTO_SCATTI), dodici)
             : Dec{};
     // The month's days over the days of employment (1 when a count is missing).
     auto proporzioneGiorni = [&](Dec v) {
@@ -623,7 +623,8 @@ int sbNuovaCig_SviluppoCausali(CalcoloBustaContext* ctx, int n, char* busta,
         if (fnPathArchivioEvCigBs(0, evcigbs) > 0 &&
             fnLeggiRecordEvCigBs(evcigbs, copiaBusta.data(), causale, legame.data()) == 1) {
             const std::string_view codice = codiceCigsol(cigsol.data());
-            if (!solidarieta(codice) || pds::lettera(evento.data(), ec::EC_265) == 'X') {
+            if (!solidarieta(codice) ||
+                pds::lettera(evento.data(), ec::EC_SISTEMA_MARZO_2017) == 'X') {
                 const char flagFondo[2] = {pds::lettera(cigsol.data(), cs::CS_FLAG_FONDO), '\0'};
                 const char flagUnico[2] = {pds::lettera(legame.data(), eb::EB_MASSIMALE_UNICO),
                                            '\0'};
@@ -657,7 +658,7 @@ int sbNuovaCig_SviluppoCausali(CalcoloBustaContext* ctx, int n, char* busta,
                 importoFisso = pds::lettera(copiaBusta.data(), bu::BU_PART_TIME) == 'P' ? 1 : 0;
                 pds::setIntero(cigsol.data(), cs::CS_MESE_RIFERIMENTO, meseRif);
                 pds::setIntero(cigsol.data(), cs::CS_ANNO_RIFERIMENTO, annoRif);
-                if (pds::lettera(ditta, dt::DT_569) == 'S') {
+                if (pds::lettera(ditta, dt::DT_ORARIO_CALCOLATO) == 'S') {
                     if (--meseRif == 0) {
                         meseRif = 12;
                         --annoRif;

@@ -164,7 +164,7 @@ void sbQuotaTfrOreCig(CalcoloBustaContext* ctx, char* altriDati) {
     char percorso[LUNGHEZZA_PERCORSO];
     if (fnPathArchivioEvCigBs(0, percorso) == 0) return;
     char* busta = ctx->recordBusta;
-    if (lettera(busta, bu::BU_106) != 'S') return;
+    if (lettera(busta, bu::BU_FLAG_CALCOLO) != 'S') return;
     const int azienda = std::atoi(ctx->codiceDittaTesto);
     char ore[7] = {};
     std::vector<char> evento(2048, '\0');
@@ -176,7 +176,7 @@ void sbQuotaTfrOreCig(CalcoloBustaContext* ctx, char* altriDati) {
         if (fnLeggiEventoCIG_AssociatoAllaCausale(azienda, causale, busta, 0, ctx->recordRBuste,
                                                   evento.data()) < 1)
             continue;
-        if (lettera(evento.data(), ec::EC_265) != 'X' ||
+        if (lettera(evento.data(), ec::EC_SISTEMA_MARZO_2017) != 'X' ||
             pds::testo(evento.data(), ec::EC_TIPO_CONTRIBUZIONE) != "54")
             continue;
         if (fnLeggiRecordEvCigBs(percorso, busta, causale, legame.data()) != 1) continue;

@@ -102,12 +102,13 @@ int cercaNellaFinestra(isam::ArchivioAperto& buste, const Finestra& f, int dipen
 void riportaCessazione(char* busta, const char* trovata, const char* anagrafica,
                        const char* nuovoConguaglio) {
     if (pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE) != '5') return;
-    for (const pds::Campo* c : {&bu::BU_1920, &bu::BU_DATA_CESSAZIONE, &bu::BU_TIPO_FINE_RAPPORTO})
+    for (const pds::Campo* c :
+         {&bu::BU_CONGUAGLIO_CESSAZIONE, &bu::BU_DATA_CESSAZIONE, &bu::BU_TIPO_FINE_RAPPORTO})
         pds::copia(busta, trovata, *c);
     fnCodiceFineRapportoDaTipo(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
                                pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), anagrafica, busta,
                                nuovoConguaglio);
-    pds::copia(busta, trovata, bu::BU_1572);
+    pds::copia(busta, trovata, bu::BU_ASPI_FINE_RAPPORTO);
 }
 
 std::string percorsoAzienda(int azienda) {
@@ -193,7 +194,7 @@ int fnEsisteBustaCessazioneRapporto(const char* anagrafica, int mese, int anno, 
             if (genere != 'A' && genere != 'B') continue;
             if (pds::data(b, bu::BU_DATA_ASSUNZIONE) != assunzione) continue;
             if (labor::svc5::fnLicenziamentoRapportoCorrenteW32(anagrafica, b) == 0 &&
-                pds::lettera(b, bu::BU_218) != '5')
+                pds::lettera(b, bu::BU_STATO_RAPPORTO) != '5')
                 continue;
             if (copia != nullptr) std::memcpy(copia, b, DIMENSIONE_RECORD);
             return 1;

@@ -164,15 +164,15 @@ void sbImpostaDatiBustaContesto(CalcoloBustaContext* ctx) {
     d.byteAnagrafica666 = *pds::posto(ctx->anagraficaDipendente, dip::DIP_FLAG_SGRAVIO);
     d.mese = pds::intero(busta, bu::BU_MESE);
     d.anno = pds::intero(busta, bu::BU_ANNO);
-    d.centroCosto = pds::intero(busta, bu::BU_112);
-    d.sottoCentroCosto = pds::intero(busta, bu::BU_114);
+    d.centroCosto = pds::intero(busta, bu::BU_CENTRO_COSTO);
+    d.sottoCentroCosto = pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO);
     d.tipoBusta = *pds::posto(busta, bu::BU_GENERE);
     d.letteraOpzione = *pds::posto(busta, bu::BU_SOTTOGENERE);
     d.byte121 = *pds::posto(busta, bu::BU_121);
     std::memcpy(d.testo13, pds::posto(busta, bu::BU_TESTO_13), bu::BU_TESTO_13.lunghezza);
     d.testo13[bu::BU_TESTO_13.lunghezza] = '\0';
     std::memcpy(d.data33, pds::posto(busta, bu::BU_DATA), 4);
-    std::memcpy(d.oreLavorate, pds::posto(busta, bu::BU_39), 7);
+    std::memcpy(d.oreLavorate, pds::posto(busta, bu::BU_ORE_LAVORATE), 7);
     d.intero37 = pds::intero(busta, bu::BU_GIORNI);
 
     // The No-Tax amount: the IRPEF base less the used No-Tax rows subject to tax code '1'.
@@ -238,7 +238,10 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     ctx->posizioneAgricola.carattere = ' ';
     std::memset(ctx->posizioneAgricola.testo, ' ', sizeof ctx->posizioneAgricola.testo);
     ctx->cessazioneConPresenze =
-        *pds::posto(ctx->recordBusta, bu::BU_1920) == 'S' && ctx->gestionePresenze != 0 ? 1 : 0;
+        *pds::posto(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' &&
+                ctx->gestionePresenze != 0
+            ? 1
+            : 0;
 }
 
 int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int caricamento) {
@@ -275,8 +278,9 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
     // it. The company bytes are tested only on a company record that was actually read.
     ctx->meseRiferimento = pds::intero(ctx->recordBusta, bu::BU_MESE);
     ctx->annoRiferimento = pds::intero(ctx->recordBusta, bu::BU_ANNO);
-    if (caricamento != 0 && pronto && *pds::posto(ctx->recordDitta, pds::ditte::DT_424) == 'S' &&
-        *pds::posto(ctx->recordDitta, pds::ditte::DT_569) == 'S') {
+    if (caricamento != 0 && pronto &&
+        *pds::posto(ctx->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+        *pds::posto(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'S') {
         if (--ctx->meseRiferimento < 1) {
             ctx->meseRiferimento = 12;
             --ctx->annoRiferimento;

@@ -66,18 +66,32 @@ struct Coppia {
 
 // Previous-year totals: destination (payslip or new-adjustment data) <- other data.
 constexpr Coppia coppieTotali[] = {
-    {&bu::BU_1097, &ab::AB_NC_1097, &ab::AB_1039}, {&bu::BU_1034, &ab::AB_NC_1034, &ab::AB_1046},
-    {&bu::BU_768, &ab::AB_NC_768, &ab::AB_1244},   {&bu::BU_1349, &ab::AB_NC_1349, &ab::AB_1053},
-    {&bu::BU_1104, &ab::AB_NC_1104, &ab::AB_1060}, {&bu::BU_1139, &ab::AB_NC_1139, &ab::AB_1067},
-    {&bu::BU_1146, &ab::AB_NC_1146, &ab::AB_1074}, {&bu::BU_1160, &ab::AB_NC_1160, &ab::AB_1088},
-    {&bu::BU_1153, &ab::AB_NC_1153, &ab::AB_1081}, {&bu::BU_1546, &ab::AB_NC_1546, &ab::AB_1102},
-    {&bu::BU_1181, &ab::AB_NC_1181, &ab::AB_1949}, {&bu::BU_1125, &ab::AB_NC_1125, &ab::AB_1469},
-    {&bu::BU_1896, &ab::AB_NC_1896, &ab::AB_1109}, {&bu::BU_496, &ab::AB_NC_496, &ab::AB_1116},
-    {&bu::BU_1903, &ab::AB_NC_1903, &ab::AB_1637}, {&bu::BU_503, &ab::AB_NC_503, &ab::AB_1630},
-    {&bu::BU_1174, &ab::AB_NC_1174, &ab::AB_1123}, {&bu::BU_156, &ab::AB_NC_156, &ab::AB_1221},
-    {&bu::BU_1111, &ab::AB_NC_1111, &ab::AB_1130}, {&bu::BU_489, &ab::AB_NC_489, &ab::AB_1137},
-    {&bu::BU_1118, &ab::AB_NC_1118, &ab::AB_1144}, {&bu::BU_1812, &ab::AB_NC_1812, &ab::AB_1658},
-    {&bu::BU_1819, &ab::AB_NC_1819, &ab::AB_1665}, {&bu::BU_831, &ab::AB_NC_831, &ab::AB_1251},
+    {&bu::BU_IMPONIBILE_CONGUAGLIO, &ab::AB_NC_1097, &ab::AB_IMPONIBILE_CONGUAGLIO_PREC},
+    {&bu::BU_IMPONIBILE_ALTRI_RAPPORTI, &ab::AB_NC_1034, &ab::AB_IMPONIBILE_ALTRI_RAPPORTI_PREC},
+    {&bu::BU_ONERI_DEDUCIBILI_ANNO, &ab::AB_NC_768, &ab::AB_ONERI_DEDUCIBILI_PREC},
+    {&bu::BU_ESENTE_CONGUAGLIO, &ab::AB_NC_1349, &ab::AB_ESENTE_CONGUAGLIO_PREC},
+    {&bu::BU_IMPOSTA_LORDA_ANNUA, &ab::AB_NC_1104, &ab::AB_IMPOSTA_LORDA_PREC},
+    {&bu::BU_DETRAZIONE_CONIUGE_ANNUA, &ab::AB_NC_1139, &ab::AB_DETRAZIONE_CONIUGE_PREC},
+    {&bu::BU_DETRAZIONE_FIGLI_ANNUA, &ab::AB_NC_1146, &ab::AB_DETRAZIONE_FIGLI_PREC},
+    {&bu::BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA, &ab::AB_NC_1160,
+     &ab::AB_DETRAZIONE_FIGLIO_SOSTITUZIONE_PREC},
+    {&bu::BU_DETRAZIONE_ALTRI_FAMILIARI_ANNUA, &ab::AB_NC_1153,
+     &ab::AB_DETRAZIONE_ALTRI_FAMILIARI_PREC},
+    {&bu::BU_DETRAZIONE_LAVORO_ANNUA, &ab::AB_NC_1546, &ab::AB_DETRAZIONE_LAVORO_PREC},
+    {&bu::BU_CONGUAGLIO_PORTATO, &ab::AB_NC_1181, &ab::AB_CONGUAGLIO_PORTATO_PREC},
+    {&bu::BU_SALDO_CONGUAGLIO, &ab::AB_NC_1125, &ab::AB_SALDO_CONGUAGLIO_PREC},
+    {&bu::BU_ONERI_DETRAIBILI_ANNO, &ab::AB_NC_1896, &ab::AB_ONERI_DETRAIBILI_PREC},
+    {&bu::BU_DETRAZIONE_ONERI_DETRAIBILI, &ab::AB_NC_496, &ab::AB_DETRAZIONE_ONERI_DETRAIBILI_PREC},
+    {&bu::BU_1903, &ab::AB_NC_1903, &ab::AB_1637},
+    {&bu::BU_503, &ab::AB_NC_503, &ab::AB_1630},
+    {&bu::BU_TOTALE_DETRAZIONI_ANNUE, &ab::AB_NC_1174, &ab::AB_TOTALE_DETRAZIONI_PREC},
+    {&bu::BU_GIORNI_CONGUAGLIO, &ab::AB_NC_156, &ab::AB_GIORNI_CONGUAGLIO_PREC},
+    {&bu::BU_RITENUTE_ANNUE, &ab::AB_NC_1111, &ab::AB_RITENUTE_ANNUE_PREC},
+    {&bu::BU_RITENUTE_ALTRI_RAPPORTI, &ab::AB_NC_489, &ab::AB_RITENUTE_ALTRI_RAPPORTI_PREC},
+    {&bu::BU_IMPOSTA_NETTA_ANNUA, &ab::AB_NC_1118, &ab::AB_IMPOSTA_NETTA_PREC},
+    {&bu::BU_1812, &ab::AB_NC_1812, &ab::AB_1658},
+    {&bu::BU_1819, &ab::AB_NC_1819, &ab::AB_1665},
+    {&bu::BU_CONTRIBUTI_ASSISTENZA, &ab::AB_NC_831, &ab::AB_CONTRIBUTI_ASSISTENZA_PREC},
 };
 // Then always into the payslip <- other data.
 struct CoppiaBusta {
@@ -85,11 +99,19 @@ struct CoppiaBusta {
     const pds::Campo* sorgente;
 };
 constexpr CoppiaBusta coppieBusta[] = {
-    {&bu::BU_1560, &ab::AB_1165}, {&bu::BU_1132, &ab::AB_1172}, {&bu::BU_202, &ab::AB_1186},
-    {&bu::BU_209, &ab::AB_1179},  {&bu::BU_176, &ab::AB_1193},  {&bu::BU_398, &ab::AB_1200},
-    {&bu::BU_405, &ab::AB_1207},  {&bu::BU_1727, &ab::AB_1237}, {&bu::BU_2001, &ab::AB_1214},
-    {&bu::BU_1798, &ab::AB_1223}, {&bu::BU_412, &ab::AB_1230},  {&bu::BU_1473, &ab::AB_1151},
-    {&bu::BU_1384, &ab::AB_269},
+    {&bu::BU_1560, &ab::AB_1165},
+    {&bu::BU_1132, &ab::AB_1172},
+    {&bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA, &ab::AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC},
+    {&bu::BU_ADDIZIONALE_REGIONALE, &ab::AB_ADDIZIONALE_REGIONALE_PREC},
+    {&bu::BU_ADDIZIONALE_REGIONALE_SOSPESA, &ab::AB_ADDIZIONALE_REGIONALE_RESIDUA_PREC},
+    {&bu::BU_ADDIZIONALE_COMUNALE, &ab::AB_ADDIZIONALE_COMUNALE_PREC},
+    {&bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA, &ab::AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC},
+    {&bu::BU_ACCONTO_COMUNALE_CESSAZIONE, &ab::AB_ACCONTO_COMUNALE_CESSAZIONE_PREC},
+    {&bu::BU_ADDIZIONALE_COMUNALE_SOSPESA, &ab::AB_ADDIZIONALE_COMUNALE_RESIDUA_PREC},
+    {&bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE, &ab::AB_ADDIZIONALE_REGIONALE_DA_TRATTENERE_PREC},
+    {&bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, &ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC},
+    {&bu::BU_IMPOSTA_ANNUA, &ab::AB_IMPOSTA_ANNUA_PREC},
+    {&bu::BU_IMPONIBILE_ADDIZIONALI, &ab::AB_IMPONIBILE_ADDIZIONALI_PREC},
 };
 
 // Each step moves a field into one of its own kind, and the two destinations of a total lie at the
@@ -181,7 +203,7 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
                                            char* datiSBuste) {
     if (meseElaborazione != 1 && meseElaborazione != 2) return;
     if (meseElaborazione != pds::intero(busta, bu::BU_MESE)) return;
-    if (*pds::posto(busta, bu::BU_1920) != 'S') return;
+    if (*pds::posto(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') return;
 
     // The employee master's byte 1730, when the master can be read.
     char byte1730 = ' ';
@@ -189,7 +211,7 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
         char anagrafica[2048] = {};
         if (leggi(anagrafica, pds::intero(busta, bu::BU_ANNO),
                   pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) == 0) {
-            byte1730 = *pds::posto(anagrafica, pds::dip::DIP_1730);
+            byte1730 = *pds::posto(anagrafica, pds::dip::DIP_CREDITO_CESSAZIONE_COLLEGATO);
         }
     }
 
@@ -199,7 +221,7 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
         sbCopiaOSommaCampo(modo, pds::posto(d, cd, ripetizione), pds::posto(s, cs, ripetizione),
                            static_cast<int>(cs.tipo));
     };
-    const bool nuovoConguaglio = *pds::posto(busta, bu::BU_1480) == '1';
+    const bool nuovoConguaglio = *pds::posto(busta, bu::BU_MARCA_REGISTRAZIONE) == '1';
     if (nuovoConguaglio) {
         passo(datiSBuste, sb::SB_335, datiSBuste, sb::SB_342);
         passo(datiSBuste, sb::SB_349, datiSBuste, sb::SB_356);
@@ -217,12 +239,13 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
         passo(datiNuovoConguaglio, ab::AB_NC_62, altriDatiBusta, ab::AB_500);
         passo(datiNuovoConguaglio, ab::AB_NC_398, datiNuovoConguaglio, ab::AB_NC_405);
     } else {
-        passo(busta, bu::BU_398, busta, bu::BU_405);
+        passo(busta, bu::BU_ADDIZIONALE_COMUNALE, busta, bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA);
     }
 
-    if (byte1730 == 'S' || base::TestCampo(altriDatiBusta, ab::AB_1158.offset,
-                                           ab::AB_1158.lunghezza, base::TIPO_DECIMALE) < 0)
-        passo(busta, bu::BU_1125, altriDatiBusta, ab::AB_1158);
+    if (byte1730 == 'S' ||
+        base::TestCampo(altriDatiBusta, ab::AB_SALDO_BUSTA_PREC.offset,
+                        ab::AB_SALDO_BUSTA_PREC.lunghezza, base::TIPO_DECIMALE) < 0)
+        passo(busta, bu::BU_SALDO_CONGUAGLIO, altriDatiBusta, ab::AB_SALDO_BUSTA_PREC);
     for (const CoppiaBusta& c : coppieBusta)
         passo(busta, *c.busta, altriDatiBusta, *c.sorgente);
 }

@@ -32,8 +32,8 @@ constexpr Etichetta nelloSlot(const pds::Campo& campo, std::string_view testo) {
 
 // Texts in code page 1252 ("\xe0" is a grave a, "\xb0" the degree sign), in the fields' order.
 constexpr Etichetta BUSTA[] = {
-    etichetta(bu::BU_39, "Ore Lavorate"),
-    etichetta(bu::BU_48, "GG/Ore Retribuite"),
+    etichetta(bu::BU_ORE_LAVORATE, "Ore Lavorate"),
+    etichetta(bu::BU_GG_ORE_RETRIBUITE, "GG/Ore Retribuite"),
     etichetta(bu::BU_GG_ORE_TFR, "GG/Ore T.F.R."),
     etichetta(bu::BU_IMPONIBILE_INPS_NETTO_CE, "Imponibile INPS netto 15% Cassa edile"),
     etichetta(bu::BU_GG_ORE_MINIMALE, "GG/Ore Minimale"),
@@ -48,12 +48,12 @@ constexpr Etichetta BUSTA[] = {
     etichetta(bu::BU_DETRAZIONE_FIGLI, "Detrazione figli"),
     etichetta(bu::BU_DETRAZIONE_ALTRI_FAMILIARI, "Detrazione altri familiari"),
     etichetta(bu::BU_TOTALE_LORDO, "Totale Lordo"),
-    etichetta(bu::BU_663, "Imponibile T.F.R."),
-    etichetta(bu::BU_677, "Imponibile Previdenziale"),
+    etichetta(bu::BU_IMPONIBILE_TFR_MESE, "Imponibile T.F.R."),
+    etichetta(bu::BU_IMPONIBILE_PREVIDENZIALE, "Imponibile Previdenziale"),
     etichetta(bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
               "Imponibile Previdenziale Non Arrot."),
     etichetta(bu::BU_IMPONIBILE_CONTRIBUTI, "Imponibile INPS"),
-    etichetta(bu::BU_705, "Ritenute INPS"),
+    etichetta(bu::BU_RITENUTE_INPS, "Ritenute INPS"),
     etichetta(bu::BU_IMPONIBILE_IRPEF, "Imponibile IRPEF"),
     etichetta(bu::BU_IMPONIBILE_CASSA_EDILE, "Imponibile Cassa Edile"),
     etichetta(bu::BU_GRATIFICA_FERIE_CE, "Gratifica Ferie/Festivit\xe0 Cassa Edile"),
@@ -94,7 +94,7 @@ constexpr Etichetta BUSTA[] = {
 };
 
 constexpr Etichetta ANAGRAFICA[] = {
-    etichetta(dip::DIP_305, "Ore contrattuali dipendente Part-Time"),
+    etichetta(dip::DIP_ORE_MENSILI_PROPRIE, "Ore contrattuali dipendente Part-Time"),
     etichetta(dip::DIP_PERCENTUALE_PART_TIME, "% Part-Time"),
     etichetta(dip::DIP_ORE_GIORNALIERE, "Ore lavorative giornaliere"),
     etichetta(dip::DIP_ORE_MENSILI, "Giorni contrattuali"),

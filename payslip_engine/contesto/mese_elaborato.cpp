@@ -224,7 +224,7 @@ int fnIsUniEmensElaborato(int azienda, const char* busta, int flag) {
 
     if (!d.cercato()) return -1;
     const bool senzaImporti = severanza(pds::lettera(busta, bu::BU_GENERE)) &&
-                              pds::dec(busta, bu::BU_437).zero() &&
+                              pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE).zero() &&
                               pds::dec(busta, bu::BU_CIL_IMPORTO_1679).zero();
     if (senzaImporti) return trovato ? -2 : -4;
     return trovato ? 1 : 0;
@@ -285,7 +285,7 @@ int fnIsEdileElaborato(int azienda, const char* busta) {
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     // The payslip's fund code, and the employee's own.
-    const int codiceBusta = pds::intero(busta, bu::BU_110);
+    const int codiceBusta = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     int codiceDipendente = 0;
     {
         std::vector<char> anagrafica(static_cast<std::size_t>(DIMENSIONE_RECORD), '\0');

@@ -19,14 +19,14 @@ bool codicePartTime(const CalcoloBustaContext* ctx) {
 }
 
 bool oreProprie(const CalcoloBustaContext* ctx) {
-    return pds::dec(ctx->anagraficaDipendente, dip::DIP_305) != core::Dec{};
+    return pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE) != core::Dec{};
 }
 
 }  // namespace
 
 int fnDipendentePartTime(const CalcoloBustaContext* ctx) {
-    const bool partTime =
-        codicePartTime(ctx) || pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+    const bool partTime = codicePartTime(ctx) ||
+                          pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
     return partTime && oreProprie(ctx) ? 1 : 0;
 }
 
@@ -34,8 +34,9 @@ int fnDipendentePartTimeMese(const CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
     const int r =
         fnDipendentePartTime(ctx) == 1 && pds::lettera(a, dip::DIP_TIPO_PART_TIME) == 'I' ? 1 : 0;
-    if (pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dip::DIP_664) == 'S' &&
-        pds::lettera(a, dip::DIP_1452) != 'S' && !codicePartTime(ctx) && !oreProprie(ctx))
+    if (pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' &&
+        pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
+        pds::lettera(a, dip::DIP_FLAG_PART_TIME) != 'S' && !codicePartTime(ctx) && !oreProprie(ctx))
         return 1;
     return r;
 }

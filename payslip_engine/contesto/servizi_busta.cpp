@@ -108,9 +108,9 @@ void sbCodiceSituazioneFamiliareMaster(const char* anagrafica, char* lettera) {
 
 int fnIsPartTime(const char* anagrafica, const char* recordQualifica) {
     const std::string_view codice = pds::testo(recordQualifica, tq::TQ_70);
-    const bool partTime =
-        codice == "O2" || codice == "I2" || pds::lettera(anagrafica, dip::DIP_1452) == 'S';
-    return partTime && pds::dec(anagrafica, dip::DIP_305) != core::Dec{} ? 1 : 0;
+    const bool partTime = codice == "O2" || codice == "I2" ||
+                          pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
+    return partTime && pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE) != core::Dec{} ? 1 : 0;
 }
 
 int fnEventoEquiparatoLavoro(int codice, char* evento) {

@@ -8,9 +8,9 @@ namespace kal::payslip::valori {
 
 bool oreProprie(const CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
-    return !pds::dec(a, pds::dip::DIP_305).zero() &&
+    return !pds::dec(a, pds::dip::DIP_ORE_MENSILI_PROPRIE).zero() &&
            (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-            pds::lettera(a, pds::dip::DIP_1452) == 'S');
+            pds::lettera(a, pds::dip::DIP_FLAG_PART_TIME) == 'S');
 }
 
 std::string descrizioneRiga(const char* r) {

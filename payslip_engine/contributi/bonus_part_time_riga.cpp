@@ -36,7 +36,7 @@ void sbCalcolaBonusPartTime(CalcoloBustaContext* ctx, const char* anagrafica,
     if (paga.zero()) paga = dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     // A building worker's pay lost also carries the fund's percentage that the payslip's fund
     // table adds to the pay.
-    if (pds::intero(busta, bu::BU_110) != 0)
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0)
         paga += perc(paga, leggi(ctx->tabelle.cassaEdile.percentualeAggiuntiva));
 
     const int anno = ctx->annoRiferimento;
@@ -51,9 +51,9 @@ void sbCalcolaBonusPartTime(CalcoloBustaContext* ctx, const char* anagrafica,
     }
 
     Dec partTime = dec(anagrafica, di::DIP_PERCENTUALE_PART_TIME);
-    if (partTime.zero() && !dec(anagrafica, di::DIP_305).zero()) {
+    if (partTime.zero() && !dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE).zero()) {
         char p[7];
-        scrivi(p, dividi(dec(anagrafica, di::DIP_305) * cento(),
+        scrivi(p, dividi(dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE) * cento(),
                          dec(anagrafica, di::DIP_ORE_TEMPO_PIENO)));
         base::KalArrot(p, 0, 2, 7, 3, '*');
         partTime = leggi(p);

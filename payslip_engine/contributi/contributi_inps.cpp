@@ -90,8 +90,8 @@ bool bustaAggiuntivaSola(const char* busta) {
 bool importoFisso(const CalcoloBustaContext* ctx) {
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const char* a = ctx->anagraficaDipendente;
-    return (codice == "O2" || codice == "I2" || lettera(a, dip::DIP_1452) == 'S') &&
-           !dec(a, dip::DIP_305).zero();
+    return (codice == "O2" || codice == "I2" || lettera(a, dip::DIP_FLAG_PART_TIME) == 'S') &&
+           !dec(a, dip::DIP_ORE_MENSILI_PROPRIE).zero();
 }
 
 // The contract's minimum record (kind '4', the master's minimum table, letter 'M'); false when
@@ -174,7 +174,7 @@ struct TotaliAnno {
 int sommaBusta(char* busta, void* dati) {
     auto* t = static_cast<TotaliAnno*>(dati);
     t->imponibile += dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
-    t->aggiuntivo += dec(busta, bu::BU_384);
+    t->aggiuntivo += dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE);
     return 1;
 }
 
@@ -363,7 +363,7 @@ void sbMinimaleConvenzionale(CalcoloBustaContext* ctx) {
     sbCaricaValoriContributiINPS(ctx);
     const ContributiINPSContesto& c = ctx->contributiInps;
     char* busta = ctx->recordBusta;
-    if (c.tipoMinimale == '2' || lettera(busta, bu::BU_224) == 'S') return;
+    if (c.tipoMinimale == '2' || lettera(busta, bu::BU_SENZA_MINIMALE) == 'S') return;
     const Dec giorni = dec(busta, bu::BU_GG_ORE_MINIMALE);
     Dec m;
     if (giorni == cv(c.giorniMinimale)) {
@@ -380,7 +380,7 @@ void sbMinimaleConvenzionale(CalcoloBustaContext* ctx) {
         }
         m = arrotonda(giornaliero * giorni, 1);
     }
-    setDec(busta, bu::BU_677, m);
+    setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, m);
     setDec(busta, bu::BU_IMPONIBILE_1202, m);
     setDec(busta, bu::BU_BASE_SGRAVIO, m);
 }
@@ -449,16 +449,16 @@ void sbConfrontoMinimaleRiproporzionato(CalcoloBustaContext* ctx) {
     }
     const Dec imponibile = dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     if (imponibile > dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO) &&
-        lettera(busta, bu::BU_224) != 'S') {
+        lettera(busta, bu::BU_SENZA_MINIMALE) != 'S') {
         setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, imponibile);
         const Dec arrotondato = arrotonda(imponibile, 1);
         setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, arrotondato);
-        setDec(busta, bu::BU_677, arrotondato);
+        setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, arrotondato);
         setDec(busta, bu::BU_IMPONIBILE_1202, arrotondato);
         if (dec(busta, bu::BU_BASE_SGRAVIO) > Dec{}) setDec(busta, bu::BU_BASE_SGRAVIO, arrotondato);
     } else {
         pds::setLettera(busta, bu::BU_BASE_MINIMALE, 'F');
-        setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec(busta, bu::BU_677));
+        setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
         setDec(busta, bu::BU_IMPONIBILE_1202, arrotonda(dec(busta, bu::BU_IMPONIBILE_1202), 1));
         setDec(busta, bu::BU_BASE_SGRAVIO, arrotonda(dec(busta, bu::BU_BASE_SGRAVIO), 1));
     }
@@ -484,7 +484,8 @@ void sbApplicaMinimaleINPS(CalcoloBustaContext* ctx, char* altriDati) {
                dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO) + v);
     }
     // 2.
-    setDec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO, dec(busta, bu::BU_677));
+    setDec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO,
+           dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
     const auto fine = [&] {
         setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
                dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO) - v);
@@ -497,18 +498,19 @@ void sbApplicaMinimaleINPS(CalcoloBustaContext* ctx, char* altriDati) {
                              lettera(a, dip::DIP_BASE_ORE_AGGIUNTIVE) == '1';
         const Dec contrattuale = cv(c.retribuzioneContrattuale);
         if (applica && dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO) < contrattuale &&
-            lettera(busta, bu::BU_224) != 'S') {
+            lettera(busta, bu::BU_SENZA_MINIMALE) != 'S') {
             pds::setLettera(busta, bu::BU_BASE_MINIMALE, 'C');
             setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, contrattuale);
             const Dec arrotondato = arrotonda(contrattuale, 1);
-            setDec(busta, bu::BU_677, arrotondato);
+            setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, arrotondato);
             setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, arrotondato);
             setDec(busta, bu::BU_IMPONIBILE_1202, arrotondato);
             if (dec(busta, bu::BU_BASE_SGRAVIO) > Dec{})
                 setDec(busta, bu::BU_BASE_SGRAVIO, arrotondato);
         } else {
             pds::setLettera(busta, bu::BU_BASE_MINIMALE, 'F');
-            setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec(busta, bu::BU_677));
+            setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI,
+                   dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
             if (dec(busta, bu::BU_IMPONIBILE_1202) > Dec{})
                 setDec(busta, bu::BU_IMPONIBILE_1202,
                        arrotonda(dec(busta, bu::BU_IMPONIBILE_1202), 1));
@@ -537,7 +539,7 @@ void sbApplicaMinimaleINPS(CalcoloBustaContext* ctx, char* altriDati) {
             fine();
             return;
         }
-    } else if (!minimoMensile.zero() && lettera(busta, bu::BU_224) != 'S') {
+    } else if (!minimoMensile.zero() && lettera(busta, bu::BU_SENZA_MINIMALE) != 'S') {
         // 4.2 The conventional minimum.
         pds::setLettera(busta, bu::BU_BASE_MINIMALE, 'M');
         Dec x;
@@ -559,12 +561,12 @@ void sbApplicaMinimaleINPS(CalcoloBustaContext* ctx, char* altriDati) {
         }
         x = arrotonda(x, 1);
         setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, x);
-        setDec(busta, bu::BU_677, x);
+        setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, x);
         setDec(busta, bu::BU_BASE_SGRAVIO, x);
     } else {
         // 4.3 The pay itself.
         pds::setLettera(busta, bu::BU_BASE_MINIMALE, 'F');
-        setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec(busta, bu::BU_677));
+        setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
         if (genere == 'B' || bustaAggiuntivaSola(busta)) {
             ContributiINPSContesto& w = ctx->contributiInps;
             sv(w.minimaleRiproporzionato, Dec{});
@@ -577,7 +579,7 @@ void sbApplicaMinimaleINPS(CalcoloBustaContext* ctx, char* altriDati) {
             setDec(busta, bu::BU_IMPONIBILE_1202, arrotonda(dec(busta, bu::BU_IMPONIBILE_1202), 1));
     } else if (!codice19o29) {
         setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, Dec{});
-        setDec(busta, bu::BU_677, Dec{});
+        setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, Dec{});
         setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, Dec{});
         setDec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO, Dec{});
     }
@@ -600,20 +602,21 @@ int sbMinimaleRetribuzioneEffettiva(CalcoloBustaContext* ctx) {
     if (lettera(a, dip::DIP_ECCEDENZA_MASSIMALE) == 'S' && effettiva >= m) m = effettiva;
     m = arrotonda(m, 1);
     setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, m);
-    setDec(busta, bu::BU_677, m);
+    setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, m);
     const Dec sgravio = cv(c.aliquotaSgravio);
-    setDec(busta, bu::BU_705,
+    setDec(busta, bu::BU_RITENUTE_INPS,
            arrotonda(percento(m, dec(busta, bu::BU_ALIQUOTA) - sgravio), 0));
     Dec m2 = effettiva;
-    if (lettera(busta, bu::BU_224) != 'S') {
+    if (lettera(busta, bu::BU_SENZA_MINIMALE) != 'S') {
         m2 = dividi(cv(c.secondoMinimale), cv(c.giorniMinimale)) * giorni;
         if (lettera(a, dip::DIP_ECCEDENZA_MASSIMALE) == 'S' && effettiva >= m2) m2 = effettiva;
     }
     m2 = arrotonda(m2, 1);
     setDec(busta, bu::BU_IMPONIBILE_MASSIMALE, m2);
-    setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + arrotonda(percento(m2, sgravio), 0));
-    const char flag232 = lettera(a, dip::DIP_232);
-    if (flag232 != 'N' && lettera(a, dip::DIP_673) == 'S')
+    setDec(busta, bu::BU_RITENUTE_INPS,
+           dec(busta, bu::BU_RITENUTE_INPS) + arrotonda(percento(m2, sgravio), 0));
+    const char flag232 = lettera(a, dip::DIP_TIPO_DIPENDENTE);
+    if (flag232 != 'N' && lettera(a, dip::DIP_REGIME_COOPERATIVA) == 'S')
         setDec(busta, bu::BU_BASE_SGRAVIO_C,
                std::max(dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI),
                         dec(busta, bu::BU_IMPONIBILE_MASSIMALE)));
@@ -715,7 +718,7 @@ void sbMassimaleL335Busta(CalcoloBustaContext* ctx, char* altriDati, char* ecced
     setDec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE_VOCI, dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI));
     setDec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE, dec(busta, bu::BU_ECCEDENZA_MASSIMALE));
     // 10. Without the employee's ceiling option nothing is taken out of the base.
-    if (lettera(an, dip::DIP_1947) != 'S') {
+    if (lettera(an, dip::DIP_MASSIMALE_L335) != 'S') {
         for (const pds::Campo* f :
              {&bu::BU_ECCEDENZA_MASSIMALE_VOCI, &bu::BU_ECCEDENZA_MASSIMALE,
               &bu::BU_ALIQUOTA_DIPENDENTE_MASSIMALE, &bu::BU_ALIQUOTA_MASSIMALE})
@@ -760,7 +763,7 @@ void fnControlloMassimaleL335(CalcoloBustaContext* ctx) {
     }
     const Dec copie = dec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE_VOCI) +
                       dec(busta, bu::BU_COPIA_ECCEDENZA_MASSIMALE);
-    if (lettera(ctx->anagraficaDipendente, dip::DIP_1947) != 'S' && !copie.zero() &&
+    if (lettera(ctx->anagraficaDipendente, dip::DIP_MASSIMALE_L335) != 'S' && !copie.zero() &&
         c.avvisoMassimaleOpzione == 0) {
         c.avvisoMassimaleOpzione = 1;
         const std::string testo =
@@ -832,11 +835,12 @@ void sbContributoAggiuntivoMensile(CalcoloBustaContext* ctx) {
     const ContributiINPSContesto& c = ctx->contributiInps;
     char* busta = ctx->recordBusta;
     if (!conContributoAggiuntivo(ctx)) return;
-    setDec(busta, bu::BU_384, Dec{});
+    setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, Dec{});
     setDec(busta, bu::BU_IMPORTO_DATI_INPS, Dec{});
     const Dec eccedente = eccedenzaFasciaMensile(ctx, dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
     setDec(busta, bu::BU_IMPORTO_DATI_INPS, eccedente);
-    setDec(busta, bu::BU_384, arrotonda(percento(eccedente, cv(c.aliquotaAggiuntiva)), 0));
+    setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE,
+           arrotonda(percento(eccedente, cv(c.aliquotaAggiuntiva)), 0));
 }
 
 void sbContributoAggiuntivoCorretto(CalcoloBustaContext* ctx) {
@@ -906,7 +910,7 @@ void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* /*altriDati*/, int /
     }
     annuo -= cv(c.recuperoFringeBenefit);
     // 3. Within the ceiling for an employee who chose it.
-    if (lettera(an, dip::DIP_1947) == 'S' && !cv(c.massimaleL335).zero() &&
+    if (lettera(an, dip::DIP_MASSIMALE_L335) == 'S' && !cv(c.massimaleL335).zero() &&
         annuo > cv(c.massimaleL335))
         annuo = cv(c.massimaleL335);
     // 4-5. The excess over the annual band and its contribution against what was charged; the
@@ -930,8 +934,10 @@ void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* /*altriDati*/, int /
     }
     setDec(busta, bu::BU_CONGUAGLIO_DATI_INPS, conguaglio);
     // 6. The month's additional contribution gives way to the year's balance.
-    setDec(busta, bu::BU_705, dec(busta, bu::BU_705) - dec(busta, bu::BU_384) + conguaglio);
-    setDec(busta, bu::BU_384, conguaglio);
+    setDec(busta, bu::BU_RITENUTE_INPS,
+           dec(busta, bu::BU_RITENUTE_INPS) - dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE) +
+               conguaglio);
+    setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, conguaglio);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -980,7 +986,7 @@ int fnImponibileBusteStessoMese(CalcoloBustaContext* ctx, const char* busta, cha
 // Union dues.
 
 void sbRegistraTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati, const char* riga) {
-    if (lettera(ctx->recordBusta, bu::BU_218) == '2') return;
+    if (lettera(ctx->recordBusta, bu::BU_STATO_RAPPORTO) == '2') return;
     const Dec importoRiga = dec(riga, rcb::RCB_IMPORTO);
     if (lettera(riga, rcb::RCB_TIPO) == 'P' && importoRiga.zero()) return;
     for (int slot = 0; slot < 6; ++slot) {
@@ -1084,22 +1090,22 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     }
     const char genere = lettera(busta, bu::BU_GENERE);
     const bool principale = genere == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
-    const bool posizione5 = lettera(busta, bu::BU_218) == '5';
+    const bool posizione5 = lettera(busta, bu::BU_STATO_RAPPORTO) == '5';
     // 3. A negative gross pay carries no contribution base.
     if (dec(busta, bu::BU_TOTALE_LORDO) < Dec{} &&
         Dec::carica(ctx->importoConguaglio, 7).zero() && !bustaAggiuntivaSola(busta)) {
         if (!(posizione5 && !principale && !cv(c.secondaCorrezione).zero())) {
             setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, Dec{});
-            setDec(busta, bu::BU_677, Dec{});
+            setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, Dec{});
         }
         setDec(busta, bu::BU_IMPONIBILE_1202, Dec{});
         setDec(busta, bu::BU_MINIMALE_1209, Dec{});
     }
     // 4. The contribution and the figures of the fund steps start from zero.
-    setDec(busta, bu::BU_705, Dec{});
-    setDec(busta, bu::BU_384, Dec{});
+    setDec(busta, bu::BU_RITENUTE_INPS, Dec{});
+    setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, Dec{});
     setDec(busta, bu::BU_IMPORTO_DATI_INPS, Dec{});
-    setDec(busta, bu::BU_1734, Dec{});
+    setDec(busta, bu::BU_QUOTA_TFR_MESE, Dec{});
     // So does a manager's solidarity on the work base: the managers' step writes it only when it
     // is due, and the withholding takes it in.
     setDec(busta, bu::BU_IMPONIBILE_ALIQUOTA, Dec{});
@@ -1108,16 +1114,18 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     // 6. Only the main payslip of position 5 is computed here.
     if (posizione5 && principale) return 0;
     // 8. The social-security base.
-    const Dec previdenziale = dec(busta, bu::BU_677);
+    const Dec previdenziale = dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, previdenziale);
     if (!(previdenziale > Dec{})) {
         setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, Dec{});
-        setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + cv(c.importoDaAggiungere));
+        setDec(busta, bu::BU_RITENUTE_INPS,
+               dec(busta, bu::BU_RITENUTE_INPS) + cv(c.importoDaAggiungere));
     }
     // 9. The base is rounded to the euro and adjusted for absences.
-    setDec(busta, bu::BU_677, arrotonda(previdenziale, 1));
+    setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, arrotonda(previdenziale, 1));
     if (!fai(P::AggiustaImponibileAssenze)) return 1;
-    const Dec copiaImponibile = c.imponibileSpostato == 'S' ? dec(busta, bu::BU_677) : Dec{};
+    const Dec copiaImponibile =
+        c.imponibileSpostato == 'S' ? dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) : Dec{};
     // 10. Minimums, ceiling, decontributed items, bodies and funds.
     sbApplicaMinimaleINPS(ctx, altriDati);
     sbMassimaleL335Busta(ctx, altriDati, dati.eccedenza, dati.contributoEccedenza);
@@ -1142,7 +1150,8 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     if (!fai(P::FondoSolidarieta)) return 1;
     // 15. The rates of the payslip.
     if (cv(c.aliquotaTotale).zero()) std::memcpy(c.aliquotaTotale, pds::posto(busta, bu::BU_ALIQUOTA_2), 7);
-    if (cv(c.aliquotaSgravio).zero()) std::memcpy(c.aliquotaSgravio, pds::posto(busta, bu::BU_726), 7);
+    if (cv(c.aliquotaSgravio).zero())
+        std::memcpy(c.aliquotaSgravio, pds::posto(busta, bu::BU_ALIQUOTA_SGRAVIO), 7);
     if (ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A')
         std::memcpy(c.aliquotaDipendenteA, pds::posto(busta, bu::BU_ALIQUOTA), 7);
     else
@@ -1156,21 +1165,23 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     if (c.tipoMinimale == '2' && conMinimale) {
         if (!fai(P::MinimaleTipo2)) return 1;
         const Dec w = cv(c.minimaleMensile);
-        if (bustaAggiuntivaSola(busta) && !(dec(busta, bu::BU_677) > Dec{}) &&
+        if (bustaAggiuntivaSola(busta) && !(dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) > Dec{}) &&
             (!conAliquote || !w.zero()))
             return 0;
-        setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + cv(c.importoDaAggiungere));
+        setDec(busta, bu::BU_RITENUTE_INPS,
+               dec(busta, bu::BU_RITENUTE_INPS) + cv(c.importoDaAggiungere));
         return 0;
     }
     // 17. The work base.
-    Dec w = dec(busta, bu::BU_677);
+    Dec w = dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     if (!dec(busta, bu::BU_IMPONIBILE_RIDOTTO).zero() && !conMinimale)
         w = arrotonda(dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO) -
                           dec(busta, bu::BU_IMPONIBILE_RIDOTTO),
                       1);
     // 18-19. The contribution.
     Dec r;
-    if (lettera(an, dip::DIP_232) != 'N' && lettera(an, dip::DIP_673) != 'N') {
+    if (lettera(an, dip::DIP_TIPO_DIPENDENTE) != 'N' &&
+        lettera(an, dip::DIP_REGIME_COOPERATIVA) != 'N') {
         if (sbMinimaleRetribuzioneEffettiva(ctx) != 0) return 1;
     } else if (conAliquote) {
         r = dec(busta, bu::BU_ALIQUOTA);
@@ -1178,7 +1189,7 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
             sv(c.contributoMinimale, percento(cv(c.contributoMinimale), r));
         const Dec a = Dec::carica(dati.eccedenza, 7);
         if (!a.zero()) w -= a;
-        setDec(busta, bu::BU_705, arrotonda(percento(w, r), 0));
+        setDec(busta, bu::BU_RITENUTE_INPS, arrotonda(percento(w, r), 0));
         if (pds::intero(busta, bu::BU_ANNO) > 2012) {
             std::vector<char> q2;
             if (leggiQualificaPeriodo(ctx, q2))
@@ -1186,24 +1197,29 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
                        percento(w, dec(q2.data(), tq::TQ_ALIQUOTA_ULTERIORE_2013)));
         }
         const Dec b = Dec::carica(dati.contributoEccedenza, 7);
-        if (!b.zero()) setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + b);
+        if (!b.zero()) setDec(busta, bu::BU_RITENUTE_INPS, dec(busta, bu::BU_RITENUTE_INPS) + b);
     }
     w.salva(dati.base, 7);
     // 20. Rounding and the base of the items of subjection 5.
     if (!fai(P::ArrotondaTotali)) return 1;
-    if (dec(busta, bu::BU_1251) > Dec{})
-        setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + dec(busta, bu::BU_1251));
+    if (dec(busta, bu::BU_CONTRIBUTO_AGGIUNTO) > Dec{})
+        setDec(busta, bu::BU_RITENUTE_INPS,
+               dec(busta, bu::BU_RITENUTE_INPS) + dec(busta, bu::BU_CONTRIBUTO_AGGIUNTO));
     const Dec soggette5 = dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5);
     setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + soggette5);
-    setDec(busta, bu::BU_677, dec(busta, bu::BU_677) + soggette5);
+    setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+           dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) + soggette5);
     // 21. The amount to add.
-    const bool conImportoDaAggiungere =
-        !bustaAggiuntivaSola(busta) || dec(busta, bu::BU_677) > Dec{} || (conAliquote && w.zero());
+    const bool conImportoDaAggiungere = !bustaAggiuntivaSola(busta) ||
+                                        dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) > Dec{} ||
+                                        (conAliquote && w.zero());
     if (conImportoDaAggiungere)
-        setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + cv(c.importoDaAggiungere));
+        setDec(busta, bu::BU_RITENUTE_INPS,
+               dec(busta, bu::BU_RITENUTE_INPS) + cv(c.importoDaAggiungere));
     // 22.
     if (!conMinimale)
-        setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + cv(c.contributoMinimale));
+        setDec(busta, bu::BU_RITENUTE_INPS,
+               dec(busta, bu::BU_RITENUTE_INPS) + cv(c.contributoMinimale));
     sv(c.contributoMinimale, Dec{});
     sv(c.rettificaMinimale, Dec{});
     // 23. Managers.
@@ -1218,9 +1234,9 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     }
     // 24. A base moved to a later payslip.
     if (c.imponibileSpostato == 'S' && dec(busta, bu::BU_ALIQUOTA).zero() &&
-        dec(busta, bu::BU_ALIQUOTA_2).zero() && dec(busta, bu::BU_677).zero() &&
-        !copiaImponibile.zero()) {
-        setDec(busta, bu::BU_677, copiaImponibile + soggette5);
+        dec(busta, bu::BU_ALIQUOTA_2).zero() &&
+        dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE).zero() && !copiaImponibile.zero()) {
+        setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, copiaImponibile + soggette5);
         dati.baseAzzerata = 1;
     }
     // 25. The other entities of the sector.
@@ -1228,8 +1244,9 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     // 26.
     if (dati.baseAzzerata != 0) {
         setDec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO, Dec{});
-        (-dec(busta, bu::BU_677)).salva(ctx->valutazione.baseContributivaNegativa, 7);
-        setDec(busta, bu::BU_677, Dec{});
+        (-dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE))
+            .salva(ctx->valutazione.baseContributivaNegativa, 7);
+        setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, Dec{});
     }
     // 27. The additional IVS contribution of the month, and on the corrected base.
     sbContributoAggiuntivoMensile(ctx);
@@ -1239,32 +1256,33 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     const Dec sgravioPremio = ctx->datiSBuste != nullptr
                                   ? dec(ctx->datiSBuste, pds::sbuste::SB_IMPORTO_1)
                                   : Dec{};
-    setDec(busta, bu::BU_705, dec(busta, bu::BU_705) + dec(busta, bu::BU_384) +
-                                  dec(busta, bu::BU_IMPONIBILE_ALIQUOTA) - sgravioPremio);
+    setDec(busta, bu::BU_RITENUTE_INPS,
+           dec(busta, bu::BU_RITENUTE_INPS) + dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE) +
+               dec(busta, bu::BU_IMPONIBILE_ALIQUOTA) - sgravioPremio);
     // 29.
     if (!fai(P::ArrotondaTotali) || !fai(P::NettoCIG) || !fai(P::FondoPensioneBusta)) return 1;
     // 30.
     if (!(dec(busta, bu::BU_TOTALE_LORDO) > Dec{}) &&
         Dec::carica(ctx->importoConguaglio, 7).zero() && !bustaAggiuntivaSola(busta)) {
         setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, Dec{});
-        setDec(busta, bu::BU_677, Dec{});
+        setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, Dec{});
         setDec(busta, bu::BU_IMPONIBILE_1202, Dec{});
     }
     // 31-35.
     if (!fai(P::QuotaMensileMassima)) return 1;
     const bool fineAnno = (genere == 'B' && pds::intero(busta, bu::BU_MESE) == 12) ||
-                          lettera(busta, bu::BU_1920) == 'S';
+                          lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     if (fineAnno && !fai(P::TotaliFondoPensioneAnno)) return 1;
     if (pds::intero(busta, bu::BU_CODICE_FONDO) != 0 &&
         pds::intero(busta, bu::BU_SOTTOCODICE_FONDO) != 0 && !fai(P::FondoPensione))
         return 1;
     if (fineAnno && !fai(P::FondoPensioneFineAnno)) return 1;
-    if (lettera(busta, bu::BU_106) != 'N' && !fai(P::QuoteTFR)) return 1;
+    if (lettera(busta, bu::BU_FLAG_CALCOLO) != 'N' && !fai(P::QuoteTFR)) return 1;
     // 36. The net of the treasury and fund shares.
-    const Dec netto = dec(busta, bu::BU_328) - dec(busta, bu::BU_TESORERIA_1) -
+    const Dec netto = dec(busta, bu::BU_DIVISORE_QUOTE) - dec(busta, bu::BU_TESORERIA_1) -
                       dec(busta, bu::BU_TESORERIA_2) - dec(nc, ab::AB_QUOTA_TFR_1) -
                       dec(nc, ab::AB_QUOTA_TFR_2);
-    setDec(busta, bu::BU_1734, std::max(netto, Dec{}));
+    setDec(busta, bu::BU_QUOTA_TFR_MESE, std::max(netto, Dec{}));
     // 37. The NASpI additional contribution of a fixed-term employee, its renewal increment and
     // its refund, into the new-adjustment data.
     if (ctx->modoCalcolo != 2)
@@ -1280,14 +1298,15 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     const Dec riduzioniValutate = quotaRitenuteRiduzioniIVS(ctx);
     if (!fai(P::RiduzioneIVS) || !fai(P::RiduzioneMese) || !fai(P::Arretrati2022))
         return 1;
-    if (lettera(busta, bu::BU_106) != 'N' && !fai(P::ImponibileSgravi)) return 1;
+    if (lettera(busta, bu::BU_FLAG_CALCOLO) != 'N' && !fai(P::ImponibileSgravi)) return 1;
     if (!fai(P::LimiteCausale10465) || !fai(P::RecuperoEsonero2022) ||
         !fai(P::ImponibileFondoSolidarieta) || !fai(P::IndennitaUnaTantum) ||
         !fai(P::RigheFondoSolidarieta))
         return 1;
     if (conImportoDaAggiungere)
-        setDec(busta, bu::BU_705,
-               dec(busta, bu::BU_705) + quotaRitenuteRiduzioniIVS(ctx) - riduzioniValutate);
+        setDec(
+            busta, bu::BU_RITENUTE_INPS,
+            dec(busta, bu::BU_RITENUTE_INPS) + quotaRitenuteRiduzioniIVS(ctx) - riduzioniValutate);
     return 0;
 }
 

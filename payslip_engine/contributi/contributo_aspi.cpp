@@ -398,7 +398,7 @@ int sbContributoASpIFineRapporto(const char* ditta, const char* anagrafica, cons
         pds::setIntero(nuovoConguaglio, *c, 0);
 
     sbGiorniNonMaturatiMese(ditta, anagrafica, busta, nuovoConguaglio);
-    if (pds::lettera(busta, bu::BU_1572) != 'S') return 0;
+    if (pds::lettera(busta, bu::BU_ASPI_FINE_RAPPORTO) != 'S') return 0;
     // The termination date: the payslip's own, or for an additional payslip that belongs to a
     // termination that of the termination payslip.
     int32_t cessazione = 0;

@@ -34,7 +34,7 @@ using valori::tra;
 int fnControllaASpIFineRapporto(const char* anagrafica, char* busta,
                                 const char* datiNuovoConguaglio) {
     if (anagrafica == nullptr || busta == nullptr) return 0;
-    pds::setLettera(busta, bu::BU_1572, 'N');
+    pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'N');
     std::vector<char> qualifica(DIMENSIONE_RECORD, 0);
     pds::setData(qualifica.data(), pds::tabqu::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
     if (fnLeggiTabellaBusta(pds::intero(anagrafica, dp::DIP_QUALIFICA), 1, '2',
@@ -53,7 +53,7 @@ int fnControllaASpIFineRapporto(const char* anagrafica, char* busta,
         if (pds::testo(anagrafica, dp::DIP_CATEGORIA) == "PA") return false;
         if (tipoQualifica == '1' && pds::intero(anagrafica, dp::DIP_SECONDO_CODICE_QUALIFICA) != 0)
             return false;
-        return pds::lettera(anagrafica, dp::DIP_1857) != '2';
+        return pds::lettera(anagrafica, dp::DIP_GRUPPO_LAVORATORE) != '2';
     };
     // Workers outside the contribution: status '6', intermittent and special schemes, and the
     // relief types unless the qualification is of kind '5'.
@@ -85,7 +85,7 @@ int fnControllaASpIFineRapporto(const char* anagrafica, char* busta,
         default:
             break;
     }
-    if (dovuto) pds::setLettera(busta, bu::BU_1572, 'S');
+    if (dovuto) pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'S');
 
     if (motivo == "1B") {
         fnMessaggioBusta(0, 0, 0, AVVISO_INFORMAZIONE,

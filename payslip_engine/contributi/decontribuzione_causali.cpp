@@ -74,7 +74,7 @@ bool decontribuita(std::string_view p) {
 // the base payslip of December.
 bool fineAnno(const char* busta) {
     return (pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C' &&
-            pds::lettera(busta, bu::BU_1920) == 'S') ||
+            pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ||
            (pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_MESE) == 12);
 }
 
@@ -86,20 +86,20 @@ Dec valoreMese(const CalcoloBustaContext* ctx, Dec importo, bool& valorizzato) {
     const Dec giorno = dividi(importo, pds::dec(a, dip::DIP_ORE_MENSILI));
     const Dec ora = dividi(importo, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO));
     const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
-    const Dec quantitaFissa = pds::dec(a, dip::DIP_305);
+    const Dec quantitaFissa = pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
     const char tipoPaga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
     valorizzato = true;
-    if (tipoPaga == '1') return ora * pds::dec(busta, bu::BU_39);
+    if (tipoPaga == '1') return ora * pds::dec(busta, bu::BU_ORE_LAVORATE);
     if (tipoPaga == '2') return giorni * giorno;
     if (!quantitaFissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                  pds::lettera(a, dip::DIP_1452) == 'S')) {
+                                  pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S')) {
         const char tipo = pds::lettera(a, dip::DIP_TIPO_PART_TIME);
         if (tipo == 'I') return ora * quantitaFissa;
-        if (tipo == 'R') return ora * pds::dec(busta, bu::BU_39);
+        if (tipo == 'R') return ora * pds::dec(busta, bu::BU_ORE_LAVORATE);
     } else if (tipoPaga == '3') {
-        const char modo = pds::lettera(a, dip::DIP_664);
+        const char modo = pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE);
         if (modo == ' ' || modo == 'N') return giorni * giorno;
-        if (modo == 'R') return giorno * pds::dec(busta, bu::BU_48);
+        if (modo == 'R') return giorno * pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
         if (modo == 'S') return importo;
     }
     valorizzato = false;
@@ -137,7 +137,7 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
     int trovata = -1;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && trovata < 0; ++n)
         if (decontribuita(personalizzazione(riga(ctx, n)))) trovata = n;
-    if (pds::dec(busta, bu::BU_677).zero())
+    if (pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE).zero())
         pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, Dec{});
     // The earlier payslips are read only when there is something to settle: the month's items,
     // or the year-end payslip of a year that took something.
@@ -161,16 +161,16 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
             if (valorizzato) valore = arrotonda(valore, 0);
         }
         // The unit values come from the row's amount before its valuation for the month.
-        const Dec quantitaFissa = pds::dec(a, dip::DIP_305);
+        const Dec quantitaFissa = pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         const Dec unitaOra = dividi(
             importo, !quantitaFissa.zero() ? quantitaFissa : pds::dec(a, dip::DIP_ORE_TEMPO_PIENO));
         const Dec unitaGiorno = dividi(importo, pds::dec(a, dip::DIP_ORE_MENSILI));
         t = valore;
         if (contratto) t += vociCollegate(ctx, unitaOra, unitaGiorno);
         // A building-fund payslip adds the fund's gratuity and 15 % surcharge to the items.
-        if (pds::intero(busta, bu::BU_110) != 0) {
+        if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0) {
             char fondo[2048];
-            if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), fondo)) {
+            if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), fondo)) {
                 const Dec gratifica = pds::dec(fondo, pds::tabcae::TCE_PERC_GRATIFICA);
                 if (!gratifica.zero()) t += valori::perc(valore, gratifica);
                 if (pds::lettera(fondo, pds::tabcae::TCE_MAGGIORAZIONE) == 'S') {
@@ -215,7 +215,7 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
 
     const Dec previdenziale =
         arrotonda(pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO), 1);
-    pds::setDec(busta, bu::BU_677, previdenziale);
+    pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, previdenziale);
     pds::setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, previdenziale);
     pds::setDec(busta, bu::BU_IMPONIBILE_1202, previdenziale);
     if (pds::dec(busta, bu::BU_BASE_SGRAVIO) > Dec{})

@@ -77,7 +77,7 @@ int fnCondizioneBustaNovembre2023(int ditta, int dipendente, int anno) {
         0)
         return 0;
     if (pds::lettera(anagrafica, dip::DIP_SPETTACOLO) != 'S' ||
-        pds::lettera(anagrafica, dip::DIP_1857) != '2')
+        pds::lettera(anagrafica, dip::DIP_GRUPPO_LAVORATORE) != '2')
         return 0;
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", ditta);

@@ -64,7 +64,7 @@ int fnIsNovembre2023(int mese, int anno) {
 
 int fnRequisitoDifferenzaContributiva(const char* anagrafica) {
     return lettera(anagrafica, di::DIP_SPETTACOLO) == 'S' &&
-                   lettera(anagrafica, di::DIP_1857) == '2' &&
+                   lettera(anagrafica, di::DIP_GRUPPO_LAVORATORE) == '2' &&
                    fnCodiceDatiDipF(anagrafica, nullptr) == 1
                ? 1
                : 0;

@@ -66,7 +66,7 @@ Dec proporziona(Dec v, const char* anagrafica) {
     char x[7];
     v.salva(x, 7);
     fnProporzioneArrotondata(x, pds::posto(anagrafica, dip::DIP_ORE_TEMPO_PIENO),
-                             pds::posto(anagrafica, dip::DIP_305));
+                             pds::posto(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE));
     return Dec::carica(x, 7);
 }
 void scrivi(char* uscita, Dec v) {
@@ -194,7 +194,8 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
         if (tipo == 0 || fnEsoneroAmmessoNelPeriodo(anagrafica, tipo, dallaData, mese, anno,
                                                     modo == 99 ? 1 : 0) == 0)
             return;
-        if (tra(tipo, {31, 32, 37, 40, 41}) && pds::lettera(busta, bu::BU_1797) == 'S') return;
+        if (tra(tipo, {31, 32, 37, 40, 41}) && pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) == 'S')
+            return;
         // 4. The days of the exemption in the period.
         const int32_t inizioEsonero = pds::data(supplementari, da::DA_DATA_ASSUNZIONE);
         const int32_t fineEsonero = pds::data(supplementari, da::DA_FINE_ESONERO);
@@ -336,8 +337,8 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
                            pds::dec(qualifica.data(), tq::TQ_PREMIO_2);
         }
         // 8.2 The company contributions of the payslip.
-        Dec contributi = fondo_log::perc(s, pds::dec(busta, bu::BU_677), "Imponibile previdenziale",
-                                         aliquota, "Aliquota azienda");
+        Dec contributi = fondo_log::perc(s, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+                                         "Imponibile previdenziale", aliquota, "Aliquota azienda");
         contributi = contributi + pds::dec(altriDati, ab::AB_CONTRIBUTO_C) +
                      pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1) +
                      pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_2);
@@ -422,7 +423,7 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
         } else {
             Dec base = pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
             if (pds::lettera(ditRec, pds::ditte::DT_MODO_ALIQUOTE) == 'N' &&
-                pds::lettera(busta, bu::BU_1797) == 'S')
+                pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) == 'S')
                 base = Dec::dividi(base, Dec::daIntero(2));
             char p[7] = {};
             fnPercentualeFondoPensione(anagrafica, supplementari, busta, p);

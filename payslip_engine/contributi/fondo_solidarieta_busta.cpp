@@ -67,7 +67,7 @@ int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* /*altriDati*/
     if (lettera(fondo, fs::FS_SOLO_INDETERMINATO) == 'S' &&
         fnIsDipendenteQualificaEsclusa(anagrafica, busta, datiNuovoConguaglio) == 1)
         return 0;
-    if (lettera(busta, bu::BU_1719) != 'S') return 0;
+    if (lettera(busta, bu::BU_FONDO_SOLIDARIETA) != 'S') return 0;
     // 6. The rates of the fund's dated sets, by the firm-size band of the payslip's INPS position
     // over the six months before the payslip's; the fund whose rates were taken is kept 215 bytes
     // after the employee's rate.

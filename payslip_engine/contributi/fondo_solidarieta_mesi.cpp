@@ -110,7 +110,7 @@ int fnBustaPortaFondoSolidarieta(CalcoloBustaContext* ctx) {
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
     bool porta = false;
-    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 1) {
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 1) {
         porta = true;
     } else if (genere == 'A' && pds::lettera(busta, bu::BU_BASE_N) == 'N' && numero == 0) {
         // An additional payslip after the termination payslip of an earlier month: the base

@@ -303,13 +303,13 @@ int sbImponibileFondoSolidarietaRapporti(CalcoloBustaContext* ctx) {
     // 12-13. The employee's shares withheld: that of the payslip's fund, and that of the other
     // fund code when the fund table knows it.
     if (!pds::dec(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI).zero())
-        aggiungi(busta, bu::BU_705, pds::dec(nc, ab::AB_NC_CORREZIONE_1668));
+        aggiungi(busta, bu::BU_RITENUTE_INPS, pds::dec(nc, ab::AB_NC_CORREZIONE_1668));
     else
         calclog::cancella_campo_log(log, LOG_IMPONIBILE_FONDO);
     std::vector<char> altro;
     if (!pds::dec(nc, ab::AB_NC_IMPONIBILE_ALTRO_FONDO_MESI).zero() && s.altroFondo != 0 &&
         leggiFondo(s.altroFondo, altro))
-        aggiungi(busta, bu::BU_705, pds::dec(nc, ab::AB_NC_CORREZIONE_1574));
+        aggiungi(busta, bu::BU_RITENUTE_INPS, pds::dec(nc, ab::AB_NC_CORREZIONE_1574));
     else
         calclog::cancella_campo_log(log, LOG_IMPONIBILE_ALTRO_FONDO);
     return 0;
@@ -419,7 +419,8 @@ int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
     // 5.
     std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
     if (fnAzzeraRecordBusConfs(r.data()) != 0) return 1;
-    const char* imponibile = pds::posto(letta, busta ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_437);
+    const char* imponibile =
+        pds::posto(letta, busta ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE);
     const int anno = pds::intero(letta, bu::BU_ANNO);
     const int numero = pds::intero(letta, bu::BU_NUMERO);
     char nomeMese[16];

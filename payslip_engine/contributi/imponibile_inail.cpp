@@ -145,8 +145,11 @@ int mensilita(const CalcoloBustaContext* ctx) {
     if (pds::lettera(d, dt::DT_QUATTORDICESIMA) == 'S' &&
         pds::lettera(a, dip::DIP_QUATTORDICESIMA) == 'S')
         ++mesi;
-    if (pds::lettera(d, dt::DT_978) == 'S' && pds::lettera(a, dip::DIP_1605) == 'S') ++mesi;
-    if (pds::lettera(d, dt::DT_980) == 'S' && pds::lettera(a, dip::DIP_1606) == 'S') ++mesi;
+    if (pds::lettera(d, dt::DT_QUINDICESIMA) == 'S' &&
+        pds::lettera(a, dip::DIP_QUINDICESIMA) == 'S')
+        ++mesi;
+    if (pds::lettera(d, dt::DT_SEDICESIMA) == 'S' && pds::lettera(a, dip::DIP_SEDICESIMA) == 'S')
+        ++mesi;
     return mesi;
 }
 
@@ -203,7 +206,8 @@ int fnOreRetribuiteINAIL(CalcoloBustaContext* ctx, char* busta, const char* cale
                          char* ore) {
     Dec{}.salva(ore, 7);
     calclog::begin_trans_log(fnLogCalcoliContesto(ctx), CAMPO);
-    movebyte_log(ctx, CAMPO, "&", ore, testo("Totale ore retribuite"), busta, campo(bu::BU_48), 7);
+    movebyte_log(ctx, CAMPO, "&", ore, testo("Totale ore retribuite"), busta,
+                 campo(bu::BU_GG_ORE_RETRIBUITE), 7);
     const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     Dec daCausali;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) >= 1; ++n) {
@@ -435,8 +439,8 @@ void sbCalcolaImponibilePrevidenziale(CalcoloBustaContext* ctx) {
     if (pds::lettera(anagrafica, dip::DIP_LAVORATORE_DOMESTICO) == 'S') return;
     char* imponibile = pds::posto(busta, bu::BU_IMPONIBILE_INAIL);
     if (pds::lettera(anagrafica, dip::DIP_ASSICURATO_INAIL) == 'S') {
-        const bool cooperativa = pds::lettera(anagrafica, dip::DIP_232) == 'D' &&
-                                 pds::lettera(anagrafica, dip::DIP_673) == 'S';
+        const bool cooperativa = pds::lettera(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
+                                 pds::lettera(anagrafica, dip::DIP_REGIME_COOPERATIVA) == 'S';
         if (!pds::dec(anagrafica, dip::DIP_MINIMALE_INAIL).zero()) {
             // 4. The employee's own minimum.
             movebyte_log(ctx, CAMPO, "@", busta, campo(bu::BU_IMPONIBILE_INAIL),
@@ -477,8 +481,8 @@ void sbCalcolaImponibilePrevidenziale(CalcoloBustaContext* ctx) {
                                      pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N';
             if (fnDipendentePartTime(ctx) == 0 || posizione == '2' || posizione == '4')
                 movebyte_log(ctx, CAMPO, "@", busta, campo(bu::BU_IMPONIBILE_INAIL),
-                             pds::posto(busta, bu::BU_677), testo("Imponibile previdenziale"),
-                             7);
+                             pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+                             testo("Imponibile previdenziale"), 7);
             else if (pds::lettera(busta, bu::BU_GENERE) == 'B' || aggiuntivaN)
                 sbImponibileINAILOrario(ctx, busta, imponibile);
         }

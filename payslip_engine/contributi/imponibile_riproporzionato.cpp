@@ -31,13 +31,13 @@ Tempo tempo(const CalcoloBustaContext* ctx) {
     return {lettera(a, di::DIP_CLASSE_ORARIO),
             fnDipendenteImportoFissoElementi(ctx),
             lettera(a, di::DIP_TIPO_PART_TIME),
-            lettera(a, di::DIP_664),
+            lettera(a, di::DIP_MODO_RIPROPORZIONE),
             dec(a, di::DIP_ORE_MENSILI),
             dec(a, di::DIP_ORE_TEMPO_PIENO),
-            dec(a, di::DIP_305),
-            dec(busta, bu::BU_39),
+            dec(a, di::DIP_ORE_MENSILI_PROPRIE),
+            dec(busta, bu::BU_ORE_LAVORATE),
             Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
-            dec(busta, bu::BU_48)};
+            dec(busta, bu::BU_GG_ORE_RETRIBUITE)};
 }
 
 // The monthly mode: days worked, the monthly quantity or the whole amount.

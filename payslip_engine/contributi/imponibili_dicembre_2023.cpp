@@ -95,7 +95,7 @@ int fnHaVoce10624Novembre(int ditta, int dipendente, int anno) {
     if (lf::fnLAVAccessoAnagraficaDipendentiW32(a.data(), anno, dipendente, lf::MODO_LEGGI, 1) != 0)
         return 0;
     if (pds::lettera(a.data(), dip::DIP_SPETTACOLO) != 'S' ||
-        pds::lettera(a.data(), dip::DIP_1857) != '2')
+        pds::lettera(a.data(), dip::DIP_GRUPPO_LAVORATORE) != '2')
         return 0;
     std::vector<char> chiave(DIMENSIONE, '\0');
     pds::setLettera(chiave.data(), bu::BU_TIPO, 'B');

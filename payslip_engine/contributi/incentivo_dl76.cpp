@@ -177,7 +177,7 @@ void sbIncentivoAssunzioniDL76(CalcoloBustaContext* ctx, const char* contributo,
     }
     const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     const core::DataCivile dCessazione = core::dataDaNumero(cessazione);
-    if (pds::lettera(busta, bu::BU_1920) == 'S' && cessazione > 0) {
+    if (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && cessazione > 0) {
         if (dCessazione.giorno < 30 && dCessazione.giorno != ultimoGiorno)
             c = riproporziona(c, 30, dCessazione.giorno);
     } else if (finisceNelMese && dAl.giorno < 30) {

@@ -359,7 +359,7 @@ void fnSommaContributiTrasportoBuste(const char* supplementari, const char* bust
 int fnIsBustaFineAnnoFondo(const char* busta, const char* /*anagrafica*/) {
     const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
     const int mese = pds::intero(busta, bu::BU_MESE);
-    const bool marcata = pds::lettera(busta, bu::BU_1920) == 'S';
+    const bool marcata = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const bool chiude = (base && mese == 12) ||
                         (base && pds::lettera(busta, bu::BU_TIPO_CESSAZIONE) == 'C') || marcata;
     return chiude && (mese == 12 || marcata) ? 1 : 0;

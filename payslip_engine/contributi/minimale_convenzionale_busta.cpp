@@ -35,23 +35,24 @@ constexpr const char* ARCHIVIO_TABQU = "/usr/pag/base/tabqu";
 int fnMinimaleConvenzionaleBusta(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     const char* minimo = ctx->contributiInps.minimaleMensile;
-    if (leggi(minimo).zero() || pds::lettera(busta, bu::BU_224) == 'S') return 0;
+    if (leggi(minimo).zero() || pds::lettera(busta, bu::BU_SENZA_MINIMALE) == 'S') return 0;
     // 1. The minimum as the base, kept unrounded in 684.
     calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), LOG_MINIMALE);
-    movebyte_log(ctx, LOG_MINIMALE, "", busta, campoLog(bu::BU_677), minimo,
-                 testoLog("Minimale convenzionale"), bu::BU_677.lunghezza);
+    movebyte_log(ctx, LOG_MINIMALE, "", busta, campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), minimo,
+                 testoLog("Minimale convenzionale"), bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
     pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
-                pds::dec(busta, bu::BU_677));
-    labor::svc4::fnArrotondLire_EuroW32(pds::posto(busta, bu::BU_677), 1,
+                pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
+    labor::svc4::fnArrotondLire_EuroW32(pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE), 1,
                                         valoriModulo().flagValuta);
     // 2. The INPS bases.
     movebyte_log(ctx, LOG_IMPONIBILE_INPS, "", busta, campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta,
-                 campoLog(bu::BU_677), bu::BU_677.lunghezza);
-    pds::setDec(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_677));
+                 campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
+                 bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
+    pds::setDec(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
     if (pds::dec(busta, bu::BU_BASE_SGRAVIO) > Dec{})
-        pds::setDec(busta, bu::BU_BASE_SGRAVIO, pds::dec(busta, bu::BU_677));
+        pds::setDec(busta, bu::BU_BASE_SGRAVIO, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
     // 3. The employee's contribution on the minimum.
-    pds::setDec(busta, bu::BU_705,
+    pds::setDec(busta, bu::BU_RITENUTE_INPS,
                 perc(leggi(minimo), pds::dec(busta, bu::BU_ALIQUOTA) -
                                         leggi(ctx->valutazione.riduzioneAliquotaContributiva)));
     // 4. From 2013 the share at the qualification's further rate.

@@ -174,7 +174,7 @@ int passoFondoSolidarietaBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
     if (core::Dec::carica(t.aliquotaQualifica, 7).zero())
         pds::dec(busta, bu::BU_ALIQUOTA_2).salva(t.aliquotaQualifica, 7);
     if (core::Dec::carica(t.aliquotaSgravio[0], 7).zero())
-        pds::dec(busta, bu::BU_726).salva(t.aliquotaSgravio[0], 7);
+        pds::dec(busta, bu::BU_ALIQUOTA_SGRAVIO).salva(t.aliquotaSgravio[0], 7);
     char* categoria = t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0];
     (core::Dec::carica(categoria, 7) + dipendente).salva(categoria, 7);
     // The exemption of 2022 is kept from the FIS classes: the fund named in the other data when

@@ -34,7 +34,7 @@ bool incentivoInCorso(const char* supplementari, int anno, int mese) {
 
 int fnQuotaMetaDifferenzaDal2013(const char* /*ditta*/, const char* /*anagrafica*/,
                                  const char* supplementari, char* busta, const char* conguaglio) {
-    pds::setLettera(busta, bu::BU_1797, 'N');
+    pds::setLettera(busta, bu::BU_MEZZO_SGRAVIO, 'N');
     if (!incentivoInCorso(supplementari, pds::intero(busta, bu::BU_ANNO),
                           pds::intero(busta, bu::BU_MESE)))
         return 0;
@@ -51,7 +51,7 @@ int fnQuotaMetaDifferenzaDal2013(const char* /*ditta*/, const char* /*anagrafica
         Dec::dividi(pds::dec(busta, bu::BU_ALIQUOTA_2) - dipendente - esclusa, Dec::daIntero(2))
             .arrotondato(4);
     pds::setDec(busta, bu::BU_ALIQUOTA_2, dipendente + esclusa + meta);
-    pds::setLettera(busta, bu::BU_1797, 'S');
+    pds::setLettera(busta, bu::BU_MEZZO_SGRAVIO, 'S');
     return 0;
 }
 

@@ -103,7 +103,7 @@ bool fnOreProspettoInGiorni(CalcoloBustaContext* ctx, const char* personalizzazi
     if (fnCausaleIntegrazioneContratto(ctx, personalizzazione, &codice, definizione.data(),
                                        prospetto) != 0)
         return false;
-    if (pds::intero(ctx->recordBusta, bu::BU_110) != 0) return false;
+    if (pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE) != 0) return false;
     const bool orario = pds::lettera(ctx->anagraficaDipendente, di::DIP_TIPO_PAGA) == '1';
     if (!orario && fnDipendenteConImportoFisso(ctx) == 0) return false;
     return pds::lettera(ctx->datiSupplementariDipendente, pds::dipa::DA_UNITA_EVENTI) != 'G';
@@ -112,7 +112,8 @@ bool fnOreProspettoInGiorni(CalcoloBustaContext* ctx, const char* personalizzazi
 bool importoFissoMese(const CalcoloBustaContext* ctx) {
     const char* an = ctx->anagraficaDipendente;
     return fnDipendenteConImportoFisso(ctx) != 0 &&
-           pds::lettera(an, di::DIP_CLASSE_ORARIO) == '3' && pds::lettera(an, di::DIP_664) == 'S';
+           pds::lettera(an, di::DIP_CLASSE_ORARIO) == '3' &&
+           pds::lettera(an, di::DIP_MODO_RIPROPORZIONE) == 'S';
 }
 
 }  // namespace
@@ -178,8 +179,8 @@ void sbImportiEsclusiProspetti(CalcoloBustaContext* ctx, int ditta, const char* 
     pds::copia(p.data(), busta, bu::BU_MESE);
     pds::setLettera(p.data(), pm::PM_GENERE, 'M');
     pds::setIntero(p.data(), pm::PM_NUMERO, 0);
-    pds::setIntero(p.data(), pm::PM_CHIAVE_10, pds::intero(busta, bu::BU_112));
-    pds::setIntero(p.data(), pm::PM_CHIAVE_12, pds::intero(busta, bu::BU_114));
+    pds::setIntero(p.data(), pm::PM_CHIAVE_10, pds::intero(busta, bu::BU_CENTRO_COSTO));
+    pds::setIntero(p.data(), pm::PM_CHIAVE_12, pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     Dec totale, quantita;
     bool ore = false;
     for (int e = isam::isamrg(fd, p.data(), 0); e == 0; e = isam::isamrn(fd, p.data(), 0)) {
@@ -262,9 +263,10 @@ void fnImponibileRiduzione50(CalcoloBustaContext* ctx, int ditta, const char* bu
     sbImportiEsclusiProspetti(ctx, ditta, busta, inizio, escluso, &giorniEsclusi,
                               pds::posto(busta, bu::BU_ORE_GIORNALIERE));
     Dec r = Dec::carica(nonArrotondato, 7) - Dec::carica(escluso, 7);
-    const int pagati = pds::lettera(busta, bu::BU_PART_TIME) == 'P'
-                           ? pds::intero(busta, bu::BU_GIORNI_1785)
-                           : static_cast<int>(pds::dec(busta, bu::BU_48).parteIntera());
+    const int pagati =
+        pds::lettera(busta, bu::BU_PART_TIME) == 'P'
+            ? pds::intero(busta, bu::BU_GIORNI_1785)
+            : static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera());
     const int netti = pagati - giorniEsclusi;
     int periodo = 0;
     if (mesePeriodo == meseBusta(ctx->recordBusta)) {
@@ -295,9 +297,9 @@ void sbRiduzione50Mese(CalcoloBustaContext* ctx, const char* ditta, const char* 
     Dec x;
     if (aliquota > Dec{}) {
         char b[7] = {}, r[7] = {}, xx[7] = {};
-        fnImponibileRiduzione50(ctx, codiceDitta, busta, pds::posto(busta, bu::BU_677),
-                                pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO),
-                                inizio, fine, b);
+        fnImponibileRiduzione50(
+            ctx, codiceDitta, busta, pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+            pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO), inizio, fine, b);
         aliquota.salva(r, 7);
         perc_dec_log(ctx, LOG_RIDUZIONE, "", b, testoLog("Imponibile INPS"), r,
                      testoLog("% contributi c/dip. ridotta 50%"), xx, testoLog(""));

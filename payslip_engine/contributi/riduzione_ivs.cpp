@@ -290,7 +290,7 @@ int fnSommaBustaMeseRiduzioneIVS(char* busta, void* dati) {
     if (genere == 'C' || genere == 'I' || genere == 'L') {
         if (s.conFiltro && pds::data(busta, bu::BU_DATA_ASSUNZIONE_CIL) != s.filtroAssunzione)
             return 1;
-        s.insieme->base += pds::dec(busta, bu::BU_437);
+        s.insieme->base += pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE);
         return 1;
     }
     if (!(genere == 'B' || (genere == 'A' && pds::lettera(busta, bu::BU_BASE_N) != 'T'))) return 1;
@@ -610,7 +610,7 @@ void fnQuantitaMensileTredicesima(char* risultato, char unita, const char* divis
 
 void fnPercentualeCassaEdileBusta(const char* busta, char* risultato) {
     std::memset(risultato, 0, 7);
-    const int codice = pds::intero(busta, bu::BU_110);
+    const int codice = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     const Dec base = pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE);
     if (codice == 0 || base.zero()) return;
     std::vector<char> t(DIMENSIONE_RECORD, '\0');
@@ -878,7 +878,7 @@ int sbRiduzioneAliquotaIVSBusta(CalcoloBustaContext* ctx, const char* ditta, con
 
 int sbCalcolaRiduzioneAliquotaIVS(CalcoloBustaContext* ctx, char* altriDati, char* sBuste) {
     char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_106) != 'S') return 0;
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S') return 0;
     if (sBuste != nullptr) pds::setDec(sBuste, pds::sbuste::SB_ALIQUOTA_TAGLIO_CUNEO, Dec{});
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
@@ -889,7 +889,7 @@ int sbCalcolaRiduzioneAliquotaIVS(CalcoloBustaContext* ctx, char* altriDati, cha
          fnCausaliRicalcoloPresentiMese(ditta, dipendente, 5, busta)) ||
         (anno == 2023 && mese == 1 && fnCausaliRicalcoloPresentiMese(ditta, dipendente, 2, busta)))
         return 0;
-    if (!(pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0) &&
+    if (!(pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0) &&
         sbRiduzioneAliquotaIVSBusta(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
                                     altriDati, ctx->datiNuovoConguaglio, sBuste) != 0)
         return 1;

@@ -422,7 +422,7 @@ bool sbContributiBustaRilSalari(const RecordRilievo& r, const VociRilievo& voci,
     if (!e1412.zero() || !e1419.zero()) b = e1412 + e1419;
     if (sbusteImpostate) b += s999 + s1006;
     Dec a;
-    const Dec i677 = pds::dec(busta, bu::BU_677);
+    const Dec i677 = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     if (!i677.zero() || pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero()) {
         a = i677 - e1412 - e1419 - s196;
         if (sbusteImpostate) a -= s999 + s1006;

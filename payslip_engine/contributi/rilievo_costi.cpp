@@ -95,7 +95,7 @@ ElementoRilSalari leggiSlot(const char* rbuste, int i) {
 }
 
 void caricaRiduzioni(const RecordRilievo& r, RiduzioniContributiveBusta& rid) {
-    const int unita = pds::intero(r.busta, bu::BU_46);
+    const int unita = pds::intero(r.busta, bu::BU_SETTIMANE);
     sbCaricaRiduzioniContributiveBusta(
         rid, r.busta, r.nuovoConguaglio, r.anagrafica, pds::intero(r.busta, bu::BU_QUALIFICA),
         pds::intero(r.busta, bu::BU_CONTRATTO_NUMERO), pds::lettera(r.busta, bu::BU_LIVELLO),

@@ -42,7 +42,7 @@ constexpr const char* ARCHIVIO_CONTRATTI = "/usr/pag/base/tabco";
 const Dec DIVISORE_TFR = Dec::daScalato(1350000);
 
 bool conCassaEdile(const char* busta) {
-    return pds::intero(busta, bu::BU_110) != 0;
+    return pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0;
 }
 bool bustaBase(const char* busta) {
     return pds::lettera(busta, bu::BU_GENERE) == 'B';
@@ -368,10 +368,10 @@ Dec sbRateoAltraMensilitaRilSalari(const RecordRilievo& r) {
 }
 
 Dec sbRateoFerieRilSalari(const RecordRilievo& r) {
-    return rateoAssenze(r, 'F', pds::lettera(r.anagrafica, di::DIP_672));
+    return rateoAssenze(r, 'F', pds::lettera(r.anagrafica, di::DIP_PERMESSI_IN_ORE));
 }
 Dec sbRateoExFestivitaRilSalari(const RecordRilievo& r) {
-    return rateoAssenze(r, 'A', pds::lettera(r.anagrafica, di::DIP_1769));
+    return rateoAssenze(r, 'A', pds::lettera(r.anagrafica, di::DIP_UNITA_EX_FESTIVITA));
 }
 Dec sbRateoPermessiRilSalari(const RecordRilievo& r) {
     return rateoAssenze(r, 'P', 'H');
@@ -400,9 +400,9 @@ Dec fnOreAssenzaCausaliRilSalari(const RecordRilievo& r, const VociRilievo& voci
         if (c == '2' || c == '7' || c == '8')
             conversione = 'H';
         else if (c == '3')
-            conversione = pds::lettera(r.anagrafica, di::DIP_1769);
+            conversione = pds::lettera(r.anagrafica, di::DIP_UNITA_EX_FESTIVITA);
         else if (c == '1' || c == '5' || c == '6')
-            conversione = pds::lettera(r.anagrafica, di::DIP_672);
+            conversione = pds::lettera(r.anagrafica, di::DIP_PERMESSI_IN_ORE);
         Dec q = v.quantita;
         if (conversione != ' ' && conversione != v.unita)
             q = conversione == 'H' ? q * oreGiorno : dividi(q, oreGiorno);
@@ -419,11 +419,11 @@ Dec fnOreAssenzaCausaliRilSalari(const RecordRilievo& r, const VociRilievo& voci
 
 Dec sbFerieGoduteRilSalari(const RecordRilievo& r, const VociRilievo& voci) {
     return godute(r, voci, bu::BU_GIORNI_FERIE_CAUSALI, 17,
-                  pds::lettera(r.anagrafica, di::DIP_672));
+                  pds::lettera(r.anagrafica, di::DIP_PERMESSI_IN_ORE));
 }
 Dec sbExFestivitaGoduteRilSalari(const RecordRilievo& r, const VociRilievo& voci) {
     return godute(r, voci, bu::BU_GIORNI_ALTRE_ASSENZE_CAUSALI, 19,
-                  pds::lettera(r.anagrafica, di::DIP_1769));
+                  pds::lettera(r.anagrafica, di::DIP_UNITA_EX_FESTIVITA));
 }
 Dec sbPermessiGodutiRilSalari(const RecordRilievo& r, const VociRilievo& voci) {
     return godute(r, voci, bu::BU_ORE_PERMESSI_CAUSALI, 21, 'H');
@@ -447,7 +447,7 @@ Dec sbRateoTFRRilSalari(const RecordRilievo& r) {
                   pds::lettera(ditta.data(), pds::ditte::DT_FONDO_TESORERIA) == 'S';
     }
     if (!esclusa) {
-        tfr = pds::dec(busta, bu::BU_328) - pds::dec(busta, bu::BU_TESORERIA_1) -
+        tfr = pds::dec(busta, bu::BU_DIVISORE_QUOTE) - pds::dec(busta, bu::BU_TESORERIA_1) -
               pds::dec(busta, bu::BU_TESORERIA_2);
         if (r.nuovoConguaglio != nullptr)
             tfr -= pds::dec(r.nuovoConguaglio, ab::AB_QUOTA_TFR_1) +
@@ -527,7 +527,7 @@ Dec sbContributoIvsAltriDatiBusta(const char* anagrafica, const char* busta, con
     }
     const Dec riduzione = pds::dec(altriDati, ab::AB_ALIQUOTA_AGEALI_1);
     if (!riduzione.zero()) s -= perc(s, riduzione);
-    s += pds::dec(altriDati, ab::AB_ALIQUOTA_AGEALI_2) * pds::dec(busta, bu::BU_48) -
+    s += pds::dec(altriDati, ab::AB_ALIQUOTA_AGEALI_2) * pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) -
          pds::dec(altriDati, ab::AB_CONTRIBUTO_AZIENDA_SG) -
          pds::dec(altriDati, ab::AB_IMPORTO_RECUPERO_L701);
     return arrotonda(nonNegativo(s), 0);
@@ -548,7 +548,7 @@ Dec sbContributiEntiRilSalari(const char* anagrafica, const char* busta, const c
 }
 
 int fnCassaEdileConOpzioneVersamento(const char* busta) {
-    const int codice = pds::intero(busta, bu::BU_110);
+    const int codice = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return 0;
     std::vector<char> tabella(4096, '\0');
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, '2', ARCHIVIO_TABELLA_CASSA_EDILE,
@@ -601,8 +601,8 @@ const CampiResiduo* campiResiduo(char libro) {
 
 // The unit the kind is valued in: the employee's holiday and ex-holiday units, hours for permits.
 char unitaResiduo(const CampiResiduo& c, const char* anagrafica) {
-    if (c.libro == 'F') return pds::lettera(anagrafica, di::DIP_672);
-    if (c.libro == 'A') return pds::lettera(anagrafica, di::DIP_1769);
+    if (c.libro == 'F') return pds::lettera(anagrafica, di::DIP_PERMESSI_IN_ORE);
+    if (c.libro == 'A') return pds::lettera(anagrafica, di::DIP_UNITA_EX_FESTIVITA);
     return 'H';
 }
 

@@ -45,7 +45,7 @@ struct SommaImponibile {
 int sommaImponibileBusta(char* busta, void* dati) {
     auto* s = static_cast<SommaImponibile*>(dati);
     if ((s->dataAssunzione == 0 || s->dataAssunzione == pds::data(busta, bu::BU_DATA_ASSUNZIONE)) &&
-        (s->flag == 'S' || pds::lettera(busta, bu::BU_1797) == 'S'))
+        (s->flag == 'S' || pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) == 'S'))
         s->totale += pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
     return 1;
 }
@@ -204,7 +204,7 @@ int fnImpostaPeriodoBustaDaPrecedenti(char* malattia, char* infortunio, char* bu
         if (assunzione > 0 && pds::data(busta, bu::BU_PERIODO_INIZIO) < assunzione)
             pds::setData(busta, bu::BU_PERIODO_INIZIO, assunzione);
     };
-    if (numero == 0 || pds::lettera(busta, bu::BU_218) == '5') {
+    if (numero == 0 || pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5') {
         if (pds::data(busta, bu::BU_PERIODO_INIZIO) == 0)
             pds::setData(busta, bu::BU_PERIODO_INIZIO, core::numeroGiorno(anno, mese, 1));
         nonPrimaAssunzione();

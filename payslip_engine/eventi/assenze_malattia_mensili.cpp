@@ -55,7 +55,7 @@ Dec divisoreOrario(const CalcoloBustaContext* ctx) {
     return pds::dec(master(ctx), di::DIP_ORE_TEMPO_PIENO);
 }
 Dec quantitaFissa(const CalcoloBustaContext* ctx) {
-    return pds::dec(master(ctx), di::DIP_305);
+    return pds::dec(master(ctx), di::DIP_ORE_MENSILI_PROPRIE);
 }
 bool tipoFissoI(const CalcoloBustaContext* ctx) {
     return pds::lettera(master(ctx), di::DIP_TIPO_PART_TIME) == 'I';
@@ -103,7 +103,7 @@ int32_t ultimoDelMese(int32_t giorno) {
 
 int fnDipendenteConImportoFissoMese(const CalcoloBustaContext* ctx) {
     return fnDipendenteConImportoFisso(ctx) == 1 && tipoPaga(ctx) == '3' &&
-                   pds::lettera(master(ctx), di::DIP_664) == 'S'
+                   pds::lettera(master(ctx), di::DIP_MODO_RIPROPORZIONE) == 'S'
                ? 1
                : 0;
 }

@@ -106,7 +106,7 @@ int sbCausaliCarenzaMalattia(CalcoloBustaContext* ctx, int evento, int meseBusta
                                pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO) == '1'
                            ? 'H'
                            : 'G';
-    const bool diviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V';
+    const bool diviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V';
     std::vector<char> riepilogo(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');
     fnLeggiRipres(dipendente, anno, mese, riepilogo.data());
     if (pds::lettera(riepilogo.data(), rp::RP_TIPO) != 'R') return 0;

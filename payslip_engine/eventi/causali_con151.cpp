@@ -168,7 +168,7 @@ int sbCausaliCon151(CalcoloBustaContext* ctx, int, const char* massimo, int mese
     fnLeggiRipres(dipendente, anno, mese, riepilogo.data());
     if (pds::lettera(riepilogo.data(), rp::RP_TIPO) != 'R') return 0;
     const char* r = riepilogo.data();
-    const bool diviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V';
+    const bool diviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V';
     const char tipoOrario = pds::lettera(anagrafica, dip::DIP_TIPO_ORARIO);
     const bool fisso = fnDipendenteConImportoFisso(ctx) == 1;
     // The rest days count with the leave unless a fixed-amount employee keeps his own hours.

@@ -259,7 +259,7 @@ int fnSviluppaCongedoParentale(CalcoloBustaContext* ctx, int* righe, int mesePre
     const Dec sogliaSeconda = Dec::daIntero(CONGEDO_SOGLIA_SECONDA);
 
     // 3. The month's leave entries of this payslip, in order.
-    const bool meseDiviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V';
+    const bool meseDiviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V';
     std::vector<StatoCongedo> stati;
     std::vector<char> evento(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
     int ultimaRigaUlteriore = -1;

@@ -96,7 +96,7 @@ bool primaDelMese(const CalcoloBustaContext* ctx, int32_t data) {
 // The option of the payslip's Cassa Edile table that lets the waiting days count the days that
 // are not worked.
 bool carenzaGiorniNonLavorativi(CalcoloBustaContext* ctx) {
-    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return false;
     std::vector<char> tabella(DIMENSIONE_RECORD, 0);
     return fnLeggiTabellaBusta(codice, 0, '2', ARCHIVIO_TABCAE, tabella.data(), 0) == 1 &&
@@ -112,7 +112,7 @@ struct OpzioniFasce {
 
 OpzioniFasce opzioniFasce(CalcoloBustaContext* ctx) {
     namespace tce = pds::tabcae;
-    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return {};
     std::vector<char> tabella(DIMENSIONE_RECORD, 0);
     if (fnLeggiTabellaBusta(codice, 0, '2', ARCHIVIO_TABCAE, tabella.data(), 0) != 1) return {};
@@ -200,7 +200,7 @@ void sbContaGiorniCalendarioMese(CalcoloBustaContext* ctx) {
         g.festiviSabato = tutto.festiviSabato - dopo.festiviSabato;
     }
     // A Cassa Edile table that does not pay the 'C' days.
-    const int cassaEdile = pds::intero(anagrafica, dip::DIP_237);
+    const int cassaEdile = pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE);
     if (cassaEdile != 0) {
         std::vector<char> tabella(DIMENSIONE_RECORD, 0);
         if (fnLeggiTabellaBusta(cassaEdile, 0, '2', ARCHIVIO_TABCAE, tabella.data(), 0) == 1 &&
@@ -234,7 +234,8 @@ int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo) {
         al = inizio + 3;
         const int32_t evento = pds::data(prospetto, inf::IF_DATA_EVENTO);
         if (pds::lettera(prospetto, inf::IF_REGIME_EVENTO) == 'P' && evento > 0 &&
-            primaDelMese(ctx, evento) && pds::lettera(ctx->recordDitta, pds::ditte::DT_569) != 'V') {
+            primaDelMese(ctx, evento) &&
+            pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) != 'V') {
             const int restanti = static_cast<int>(ultimoGiornoMese(evento) - evento);
             if (restanti < 3) al = dal + 2 - restanti;
         }

@@ -145,7 +145,8 @@ void sbChiediEventiAperti(CalcoloBustaContext* ctx, char* primoRecord, char* sec
     int anno = pds::intero(busta, bu::BU_ANNO);
     int mese = pds::intero(busta, bu::BU_MESE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
-    if (numero == 0 || (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 1))
+    if (numero == 0 ||
+        (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 1))
         mesePrecedente(anno, mese);
     std::vector<char> aperto;
     scorriProspetti(a, anno, pds::intero(busta, bu::BU_DIPENDENTE), mese, infortunio,
@@ -269,7 +270,7 @@ void sbEstendiPeriodoEvento(CalcoloBustaContext* ctx, int32_t primoGiornoMese,
     // A company that marks its attendance items of wage supplement and solidarity ('V') admits an
     // event to the chain only after that check of the attendance items, which this engine does
     // not have yet: its events are left as they are.
-    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V') return;
+    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V') return;
     isam::ArchivioAperto eventi(TABELLA_EVENTI, 'r', 'm');
     if (!eventi) return;
     const int annoRecord = pds::intero(ripres, rp::RP_ANNO);

@@ -80,7 +80,7 @@ int fnScriviFileMalpreTmp(CalcoloBustaContext* ctx, const char* riepilogo, const
     char* busta = ctx->recordBusta;
     // 1. A superseded payslip, one already on the numeric sheet or an additional one takes no
     // statement.
-    if (pds::lettera(busta, bu::BU_106) == 'N' || fnIsBustaAggiornata(busta) == 1 ||
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N' || fnIsBustaAggiornata(busta) == 1 ||
         pds::lettera(busta, bu::BU_GENERE) == 'A')
         return 1;
     const std::string percorso = env::KalGetEnv32("HOME") + "/malpre.tmp";
@@ -98,7 +98,7 @@ int fnScriviFileMalpreTmp(CalcoloBustaContext* ctx, const char* riepilogo, const
     const int32_t fine = pds::data(riepilogo, rp::RP_EVP_FINE, indice);
     const int32_t inizioPeriodo = pds::data(busta, bu::BU_PERIODO_INIZIO);
     const bool daInizioPeriodo =
-        pds::intero(busta, bu::BU_NUMERO) > 0 && pds::lettera(busta, bu::BU_218) != '5';
+        pds::intero(busta, bu::BU_NUMERO) > 0 && pds::lettera(busta, bu::BU_STATO_RAPPORTO) != '5';
     if (inizio > pds::data(busta, bu::BU_DATA) || (daInizioPeriodo && inizio < inizioPeriodo)) {
         std::fclose(f);
         return 1;
@@ -111,12 +111,13 @@ int fnScriviFileMalpreTmp(CalcoloBustaContext* ctx, const char* riepilogo, const
     std::fprintf(f, "%.5d%.4d%.2d", pds::intero(busta, bu::BU_DIPENDENTE),
                  pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
     std::fprintf(f, "%.4d%.5d%.2d%c%2.2s%8.8s%8.8s%2.2s%2.2d%8.8s%8.8s%.2d%c%c%c",
-                 pds::intero(busta, bu::BU_112), pds::intero(busta, bu::BU_114),
-                 pds::intero(busta, bu::BU_NUMERO), stampabile(pds::lettera(busta, bu::BU_GENERE)),
-                 codiceTipoEvento(classe), testoData(inizio).c_str(), testoData(fine).c_str(),
-                 prosegue ? "P " : "U ", indice, testoData(inizioPeriodo).c_str(),
+                 pds::intero(busta, bu::BU_CENTRO_COSTO),
+                 pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO), pds::intero(busta, bu::BU_NUMERO),
+                 stampabile(pds::lettera(busta, bu::BU_GENERE)), codiceTipoEvento(classe),
+                 testoData(inizio).c_str(), testoData(fine).c_str(), prosegue ? "P " : "U ", indice,
+                 testoData(inizioPeriodo).c_str(),
                  testoData(pds::data(busta, bu::BU_PERIODO_FINE)).c_str(), meseRiepilogo,
-                 indicatoreTesto, stampabile(pds::lettera(busta, bu::BU_1719)),
+                 indicatoreTesto, stampabile(pds::lettera(busta, bu::BU_FONDO_SOLIDARIETA)),
                  stampabile(ctx->infortunioEdile.opzioneProspettoCassaEdile));
     const bool scritto = std::ferror(f) == 0;
     if (std::fclose(f) != 0 || !scritto) {

@@ -183,7 +183,7 @@ int fnGiorniCongedoFoglioPresenze(CalcoloBustaContext* ctx, int azienda, int cau
     if (giorni == nullptr || busta == nullptr || da == 0 || a < da) return 0;
     std::vector<char> ditta(DIMENSIONE_RECORD, '\0');
     if (fnLeggiArchivioBaseAzienda(azienda, ditta.data(), "pag", "ditte", 0) != 0 ||
-        pds::lettera(ditta.data(), pds::ditte::DT_424) != 'S')
+        pds::lettera(ditta.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S')
         return 0;
     const core::DataCivile inizio = core::dataDaNumero(da);
     const core::DataCivile fine = core::dataDaNumero(a);

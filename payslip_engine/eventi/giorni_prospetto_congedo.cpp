@@ -56,8 +56,8 @@ bool daAgosto2022(const char* prospetto) {
 }
 
 bool convenzionale(const char* anagrafica) {
-    return pds::lettera(anagrafica, di::DIP_232) != 'N' &&
-           pds::lettera(anagrafica, di::DIP_673) == 'S';
+    return pds::lettera(anagrafica, di::DIP_TIPO_DIPENDENTE) != 'N' &&
+           pds::lettera(anagrafica, di::DIP_REGIME_COOPERATIVA) == 'S';
 }
 
 void divisoreConvenzionale() {
@@ -176,12 +176,12 @@ void sbDivisoreGiornalieroProspetto(CalcoloBustaContext* ctx, char* prospetto,
         pds::setDec(prospetto, pm::PM_DIVISORE_GIORNALIERO, Dec::daIntero(divisore));
     } else {
         const bool fissoOre = ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                              pds::lettera(anagrafica, di::DIP_1452) == 'S';
+                              pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) == 'S';
         if (tipoPartTime == '3' && fissoOre &&
             pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'I') {
             sbDivisoreCongedoConor(ctx, prospetto, anagrafica, personalizzazione);
         } else if (tipoPartTime == '3' && !fissoOre &&
-                   pds::lettera(anagrafica, di::DIP_664) == 'S') {
+                   pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S') {
             sbDivisoreCongedoConor(ctx, prospetto, anagrafica, personalizzazione);
         } else if (!convenzionale(anagrafica)) {
             pds::setDec(prospetto, pm::PM_DIVISORE_GIORNALIERO,

@@ -204,7 +204,7 @@ class Integrazione {
     char* busta() const { return ctx_->recordBusta; }
     Dec oreGiorno() const { return pds::dec(master(), di::DIP_ORE_GIORNALIERE); }
     char tipoPaga() const { return pds::lettera(master(), di::DIP_CLASSE_ORARIO); }
-    bool cassaEdile() const { return pds::intero(busta(), bu::BU_110) != 0; }
+    bool cassaEdile() const { return pds::intero(busta(), bu::BU_CODICE_CASSA_EDILE) != 0; }
     char categoria() const { return ctx_->tabelle.codiceRetribuzioneQualifica[0]; }
     char tipoCategoria() const { return ctx_->tabelle.codiceRetribuzioneQualifica[1]; }
     bool categoriaCarenza() const {
@@ -402,10 +402,10 @@ bool Integrazione::rigaIntegrazione(const char* p) {
     pds::setDec(r, rcb::RCB_IMPORTO, pds::dec(r, rcb::RCB_ORE) * quota);
     // A monthly-ised fixed-amount employee paid by the month is never integrated beyond his
     // monthly quantity.
-    const Dec fissa = pds::dec(master(), di::DIP_305);
+    const Dec fissa = pds::dec(master(), di::DIP_ORE_MENSILI_PROPRIE);
     const std::string_view cod(ctx_->tabelle.codiceRetribuzioneQualifica, 2);
-    if (tipoPaga() == '3' && pds::lettera(master(), di::DIP_664) == 'S' &&
-        (cod == "O2" || cod == "I2" || pds::lettera(master(), di::DIP_1452) == 'S') &&
+    if (tipoPaga() == '3' && pds::lettera(master(), di::DIP_MODO_RIPROPORZIONE) == 'S' &&
+        (cod == "O2" || cod == "I2" || pds::lettera(master(), di::DIP_FLAG_PART_TIME) == 'S') &&
         !fissa.zero() && pds::lettera(master(), di::DIP_TIPO_PART_TIME) == 'I' &&
         pds::dec(r, rcb::RCB_ORE) > fissa) {
         pds::setDec(r, rcb::RCB_ORE, fissa);
@@ -531,9 +531,9 @@ void Integrazione::righePrimoGiorno(const char* p) {
     const char paga = tipoPaga();
     const char* m = master();
     const bool fissoMese =
-        (paga == '3' && pds::lettera(m, di::DIP_664) == 'S') ||
-        (!pds::dec(m, di::DIP_305).zero() &&
-         (tipoCategoria() == '2' || (pds::lettera(m, di::DIP_1452) == 'S' &&
+        (paga == '3' && pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'S') ||
+        (!pds::dec(m, di::DIP_ORE_MENSILI_PROPRIE).zero() &&
+         (tipoCategoria() == '2' || (pds::lettera(m, di::DIP_FLAG_PART_TIME) == 'S' &&
                                      pds::lettera(m, di::DIP_TIPO_PART_TIME) == 'I')));
     auto metti = [&](const char* persOre, const char* persGiorni, Dec quantita, Dec divisore) {
         char def[DIMENSIONE_RECORD] = {};
@@ -564,8 +564,8 @@ void Integrazione::righePrimoGiorno(const char* p) {
     if (modo == '1' || (modo == '2' && paga == '3' && fissoMese))
         metti("HHLMAL", "GGLMAL", ore, oreGiorno());
     const Dec giornata = pds::dec(busta(), bu::BU_ORE_GIORNALIERE);
-    if (modo == '2' &&
-        (paga == '2' || (paga == '3' && !fissoMese && pds::lettera(m, di::DIP_664) == 'N')))
+    if (modo == '2' && (paga == '2' || (paga == '3' && !fissoMese &&
+                                        pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'N')))
         metti("MALDEH", "MALDEG", giornata - ore, giornata);
 }
 
@@ -613,7 +613,8 @@ void Integrazione::esegui() {
     Dec{}.salva(mf.indennitaMaternita, 7);
     Dec{}.salva(mf.totaleProspettiMalattia, 7);
     importoFisso_ = fnDipendenteConImportoFisso(ctx_) == 1;
-    fissoMese_ = importoFisso_ && tipoPaga() == '3' && pds::lettera(master(), di::DIP_664) == 'S';
+    fissoMese_ = importoFisso_ && tipoPaga() == '3' &&
+                 pds::lettera(master(), di::DIP_MODO_RIPROPORZIONE) == 'S';
 
     if (hookLeggiBustaSuccessivaMese == nullptr) {
         manca("fnLeggiBustaSuccessivaMese");
@@ -698,7 +699,7 @@ int fnCausaleIntegrazioneContratto(CalcoloBustaContext* ctx, const char* persona
 }
 
 int sbRiduciGiorniCarenzaEdili(CalcoloBustaContext* ctx, char* giorni, const char* prospetto) {
-    if (pds::intero(ctx->recordBusta, bu::BU_110) == 0) return 0;
+    if (pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE) == 0) return 0;
     const int anno = pds::intero(prospetto, pm::PM_ANNO_CALENDARIO);
     const int mese = pds::intero(prospetto, pm::PM_MESE_CALENDARIO);
     std::vector<char> calendario(DIMENSIONE_RECORD, '\0');

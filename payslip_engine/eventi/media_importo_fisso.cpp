@@ -144,8 +144,8 @@ void sbMediaAnnuaImportoFisso(char* prospetto, const char* anagrafica, CalcoloBu
     const std::pair<const pds::Campo*, const pds::Campo*> coppie[] = {
         {&dt::DT_TREDICESIMA, &di::DIP_TREDICESIMA},
         {&dt::DT_QUATTORDICESIMA, &di::DIP_QUATTORDICESIMA},
-        {&dt::DT_978, &di::DIP_1605},
-        {&dt::DT_980, &di::DIP_1606}};
+        {&dt::DT_QUINDICESIMA, &di::DIP_QUINDICESIMA},
+        {&dt::DT_SEDICESIMA, &di::DIP_SEDICESIMA}};
     for (const auto& [ditta, dipendente] : coppie)
         if (pds::lettera(d, *ditta) == 'S' && pds::lettera(anagrafica, *dipendente) == 'S')
             ++mensilita;

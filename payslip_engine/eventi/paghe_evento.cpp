@@ -78,7 +78,7 @@ int visitaBusta(char* busta, void* dati) {
                                                           1) != 0)
         return 1;
     const Dec ore = pds::dec(a.data(), dp::DIP_ORE_TEMPO_PIENO);
-    const Dec oreProprie = pds::dec(a.data(), dp::DIP_305);
+    const Dec oreProprie = pds::dec(a.data(), dp::DIP_ORE_MENSILI_PROPRIE);
     const Dec divisoreGiorni = pds::dec(a.data(), dp::DIP_ORE_MENSILI);
     Dec giornaliera, divisoreOre;
     if (pds::lettera(busta, bu::BU_PART_TIME) == 'P') {

@@ -63,8 +63,8 @@ void prospetti(const char* archivio, const char* busta, char primo, char ultimo,
             pds::intero(r.data(), c.dipendente) != dipendente ||
             pds::intero(r.data(), c.mese) != mese || genere < primo || genere > ultimo)
             break;
-        if (pds::intero(r.data(), c.legame) != pds::intero(busta, bu::BU_112) ||
-            pds::intero(r.data(), c.legame2) != pds::intero(busta, bu::BU_114) ||
+        if (pds::intero(r.data(), c.legame) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
+            pds::intero(r.data(), c.legame2) != pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
             std::memcmp(pds::posto(r.data(), c.chiaveBusta), busta, c.chiaveBusta.lunghezza) != 0)
             continue;
         visita(r.data());

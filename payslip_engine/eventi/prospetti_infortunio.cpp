@@ -171,7 +171,7 @@ class Prospetti {
         fnGiorniEventoMalattiaInfortunio(p, v, h, tipo, -1, c0, c1, c2, c3);
         ore = Dec::carica(v, 7);
     }
-    bool edile() const { return pds::intero(busta(), bu::BU_110) != 0; }
+    bool edile() const { return pds::intero(busta(), bu::BU_CODICE_CASSA_EDILE) != 0; }
     Dec indennitaAnticipata(const char* p) const;
     bool prospetto(char* p);
     void accantonamentoCarenza(char* p, Dec c0);
@@ -402,7 +402,7 @@ void Prospetti::rigaCarenza(char* p, Dec c0) {
             const int tab = pds::intero(master(), dp::DIP_TABELLA_INFORTUNI);
             if (pds::lettera(master(), dp::DIP_LAVORATORE_DOMESTICO) == 'S') {
                 // A domestic worker's hour of a waiting day: his month over the table's days.
-                Dec mese = pds::dec(master(), dp::DIP_305);
+                Dec mese = pds::dec(master(), dp::DIP_ORE_MENSILI_PROPRIE);
                 if (mese.zero()) mese = pds::dec(master(), dp::DIP_ORE_TEMPO_PIENO);
                 if (tab != 0 && labor::svc4::LeggiArchivioLire_Euro(
                                     tab, 0, '1', "/usr/pag/base/tabina", tabella.data(), 1) >= 1) {
@@ -494,9 +494,9 @@ void Prospetti::righeGiornoEvento(char* p) {
     if (lavorate.zero()) return;
     const char* a = master();
     const char opzione = ctx_->tabelle.opzioneGiornoInfortunio;
-    const bool oreProprie =
-        !pds::dec(a, dp::DIP_305).zero() && (ctx_->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                             pds::lettera(a, dp::DIP_1452) == 'S');
+    const bool oreProprie = !pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE).zero() &&
+                            (ctx_->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
+                             pds::lettera(a, dp::DIP_FLAG_PART_TIME) == 'S');
     const bool verticale = oreProprie && pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I';
     const char regime = pds::lettera(p, inf::IF_REGIME_EVENTO);
     const bool apre =
@@ -505,11 +505,12 @@ void Prospetti::righeGiornoEvento(char* p) {
                           pds::data(p, inf::IF_DATA_EVENTO) == pds::data(p, inf::IF_INIZIO));
     const bool malattiaProfessionale = pds::lettera(p, inf::IF_TIPO_EVENTO) == '2';
     const bool lavorateNelGiorno =
-        opzione == '1' ||
-        (opzione == '2' && tipoPaga() == '3' && (pds::lettera(a, dp::DIP_664) == 'S' || verticale));
+        opzione == '1' || (opzione == '2' && tipoPaga() == '3' &&
+                           (pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'S' || verticale));
     const bool nonLavorate =
-        opzione == '2' && (tipoPaga() == '2' || (tipoPaga() == '3' && !verticale &&
-                                                 pds::lettera(a, dp::DIP_664) == 'N'));
+        opzione == '2' &&
+        (tipoPaga() == '2' ||
+         (tipoPaga() == '3' && !verticale && pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'N'));
     auto riga_ = [&](const char* oreVoce, const char* giorniVoce, Dec quantitaOre, Dec divisore) {
         const char* personalizzazione = unitaGiorno == 'G' ? giorniVoce : oreVoce;
         int codice = 0;
@@ -560,7 +561,7 @@ bool Prospetti::prospetto(char* p) {
         (regime == 'P' && primaDelMese(ctx_, pds::posto(p, inf::IF_INIZIO)) &&
          (meseDi(pds::data(p, inf::IF_FINE)) <
               meseDi(pds::data(p, inf::IF_DATA_EVENTO_CONFRONTO)) ||
-          pds::lettera(ctx_->recordDitta, pds::ditte::DT_569) == 'V'));
+          pds::lettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V'));
     if (k_ == 1) {
         if (iniziatoPrima)
             sbAssenzeInfortunioPartTime(ctx_, p, asinf_, asifp_);
@@ -595,11 +596,12 @@ bool Prospetti::prospetto(char* p) {
 
     // A monthly part-timer's waiting days never exceed his month's own hours.
     const char* a = master();
-    if (rigaCarenza_ >= 0 && tipoPaga() == '3' && pds::lettera(a, dp::DIP_664) == 'S' &&
-        fnDipendentePartTime(ctx_) == 1 && pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I') {
+    if (rigaCarenza_ >= 0 && tipoPaga() == '3' &&
+        pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'S' && fnDipendentePartTime(ctx_) == 1 &&
+        pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I') {
         char* r = riga(ctx_, rigaCarenza_);
-        if (pds::dec(r, rcb::RCB_ORE) > pds::dec(a, dp::DIP_305)) {
-            pds::setDec(r, rcb::RCB_ORE, pds::dec(a, dp::DIP_305));
+        if (pds::dec(r, rcb::RCB_ORE) > pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE)) {
+            pds::setDec(r, rcb::RCB_ORE, pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE));
             pds::setDec(r, rcb::RCB_IMPORTO,
                         pds::dec(r, rcb::RCB_IMPORTO_UNITARIO) * pds::dec(r, rcb::RCB_ORE));
         }
@@ -715,7 +717,7 @@ int fnGiornoInfortunio(CalcoloBustaContext* ctx, int, char* p) {
                                                 1) >= 1)
             divisore = pds::intero(t.data(), ti::TI_DIVISORE_GIORNI);
     }
-    Dec m = pds::dec(a, dp::DIP_305);
+    Dec m = pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE);
     if (m.zero()) m = pds::dec(a, dp::DIP_ORE_TEMPO_PIENO);
     if (divisore != 0) m = quoziente(m, Dec::daIntero(divisore));
     Dec q;
@@ -738,9 +740,9 @@ int fnGiornoInfortunio(CalcoloBustaContext* ctx, int, char* p) {
         }
         pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO, tariffa);
         q = w.zero() ? Dec::daIntero(1) : Dec::daIntero(1) - quoziente(w, h);
-        const bool oreProprie = !pds::dec(a, dp::DIP_305).zero() &&
+        const bool oreProprie = !pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE).zero() &&
                                 (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                 pds::lettera(a, dp::DIP_1452) == 'S');
+                                 pds::lettera(a, dp::DIP_FLAG_PART_TIME) == 'S');
         if (oreProprie && pds::lettera(a, dp::DIP_CLASSE_ORARIO) != '1' && domestico)
             q = quoziente(m, q + w) * q;
     }

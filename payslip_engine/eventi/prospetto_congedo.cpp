@@ -307,15 +307,17 @@ int fnIsBustaSoloCig(const char* busta) {
             return 0;
         }
     }
-    return cig && pds::intero(busta, bu::BU_GIORNI) == 0 && pds::dec(busta, bu::BU_39).zero() ? 1
-                                                                                              : 0;
+    return cig && pds::intero(busta, bu::BU_GIORNI) == 0 &&
+                   pds::dec(busta, bu::BU_ORE_LAVORATE).zero()
+               ? 1
+               : 0;
 }
 
 int fnIsImportoFissoPartTime(const char* anagrafica, int escludiOrizzontale,
                              const CalcoloBustaContext* ctx) {
-    if (pds::dec(anagrafica, di::DIP_305).zero()) return 0;
+    if (pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE).zero()) return 0;
     if (ctx->tabelle.codiceRetribuzioneQualifica[1] != '2' &&
-        pds::lettera(anagrafica, di::DIP_1452) != 'S')
+        pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) != 'S')
         return 0;
     if (escludiOrizzontale != 0 && fnTipoPartTimeBusta(anagrafica, ctx->datiNuovoConguaglio) == 'O')
         return 0;
@@ -329,7 +331,7 @@ int fnTipoCalcoloProspetto(const char* anagrafica, const char* tabellaIndennita,
         fnIsImportoFissoPartTime(anagrafica, 1, ctx) == 1)
         return 4;
     if (fnQualificaAGiorniProspetto(ctx, qualifica, tabellaIndennita))
-        return pds::intero(busta, bu::BU_110) != 0 ? 1 : 2;
+        return pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ? 1 : 2;
     return 3;
 }
 
@@ -432,13 +434,14 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
         return;
     }
     const Dec divisore = pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
-    const Dec oreFisse = pds::dec(a, di::DIP_305);
+    const Dec oreFisse = pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE);
     const bool con151 = std::string_view(personalizzazione).substr(0, 6) == "CON151";
     const bool domicilio = pds::lettera(a, di::DIP_LAVORO_DOMICILIO) == 'S';
     Dec w;
     if (domicilio) {
         w = pds::dec(b, bu::BU_IMPONIBILE_DOMICILIO);
-    } else if (pds::lettera(a, di::DIP_232) != 'N' && pds::lettera(a, di::DIP_673) == 'S') {
+    } else if (pds::lettera(a, di::DIP_TIPO_DIPENDENTE) != 'N' &&
+               pds::lettera(a, di::DIP_REGIME_COOPERATIVA) == 'S') {
         base::segnalaDiagnostica(
             "Prospetto indennit\xe0 congedo: la retribuzione convenzionale del mese non \xe8 "
             "disponibile");
@@ -481,7 +484,7 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
         annoCongedo > 2022 || (annoCongedo == 2022 && pds::intero(s, pm::PM_MESE_CALENDARIO) >= 8);
     if (pds::lettera(tabellaIndennita, tc::TC_MENSILITA_CONGEDO) == 'S' && daAgosto2022) {
         const Dec ordinaria = pds::dec(b, bu::BU_RETRIBUZIONE_MENSILE);
-        if (pds::intero(b, bu::BU_110) == 0) {
+        if (pds::intero(b, bu::BU_CODICE_CASSA_EDILE) == 0) {
             std::vector<char> contratto(DIMENSIONE, '\0');
             const int codice = pds::intero(b, bu::BU_CONTRATTO_NUMERO);
             pds::setLettera(contratto.data(), tc::TC_TIPO, '1');

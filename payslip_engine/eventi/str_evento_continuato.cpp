@@ -72,7 +72,7 @@ bool continuazioneNelMese(CalcoloBustaContext* ctx, int codice, const char* even
     fnLeggiRipres(pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE), ctx->annoRiferimento,
                   ctx->meseRiferimento, r.data());
     if (pds::lettera(r.data(), rp::RP_TIPO) != 'R') return false;
-    const bool diviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V';
+    const bool diviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V';
     for (int i = 0; i < rp::EVENTI_PERIODICI; ++i) {
         const int primo = pds::intero(r.data(), rp::RP_EVP_INIZIO, i);
         if (primo == 0) break;
@@ -245,17 +245,17 @@ int visitaBustaStr(char* busta, void* dati) {
     if (giorniD < 7) giorniD += fnGiorniCertificatiCollegati(pr, ricaduta ? 'R' : 'N');
     const bool lungo = giorniD >= 7;
 
-    const int cassa = pds::intero(busta, bu::BU_110);
+    const int cassa = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     const Dec oreGiorno = pds::dec(m, di::DIP_ORE_GIORNALIERE);
     const Dec ore673 = pds::dec(pr, pm::PM_ORE_PRIMO_GIORNO);
     const int pagati = pds::intero(pr, pm::PM_GIORNI_INTEGRAZIONE);
     const Dec giorniPagati = Dec::daIntero(pagati);
     const char classe = pds::lettera(contratto, tc::TC_MESI_MN);
     const char orario = pds::lettera(m, di::DIP_CLASSE_ORARIO);
-    const bool orarioTipoI =
-        !pds::dec(m, di::DIP_305).zero() &&
-        (pds::lettera(q, pds::tabqu::TQ_71) == '2' || pds::lettera(m, di::DIP_1452) == 'S') &&
-        pds::lettera(m, di::DIP_TIPO_PART_TIME) == 'I';
+    const bool orarioTipoI = !pds::dec(m, di::DIP_ORE_MENSILI_PROPRIE).zero() &&
+                             (pds::lettera(q, pds::tabqu::TQ_71) == '2' ||
+                              pds::lettera(m, di::DIP_FLAG_PART_TIME) == 'S') &&
+                             pds::lettera(m, di::DIP_TIPO_PART_TIME) == 'I';
     const int causaleMalattia = pds::intero(contratto, tc::TC_SEZIONE_I_453);
     int ultimaMalattia = -1;
     for (int i = 0; i < cb::CB_CODICE.ripetizioni && pds::intero(c, cb::CB_CODICE, i) != 0; ++i)
@@ -298,9 +298,9 @@ int visitaBustaStr(char* busta, void* dati) {
                 v = Dec::carica(ore, 7);
                 if (ricaduta) v = std::min(v, cassa != 0 ? prima : giorniPagati * oreGiorno);
                 if (cassa == 0 && pds::lettera(m, di::DIP_LAVORATORE_DOMESTICO) == 'S') {
-                    const Dec h = pds::dec(m, di::DIP_305).zero()
+                    const Dec h = pds::dec(m, di::DIP_ORE_MENSILI_PROPRIE).zero()
                                       ? pds::dec(m, di::DIP_ORE_TEMPO_PIENO)
-                                      : pds::dec(m, di::DIP_305);
+                                      : pds::dec(m, di::DIP_ORE_MENSILI_PROPRIE);
                     const Dec divisore =
                         Dec::daIntero(pds::intero(contratto, tc::TC_SEZIONE_I_DIVISORE));
                     v = diviso(v * (giorniPagati * diviso(h, divisore)), v + ore673);
@@ -335,8 +335,9 @@ int visitaBustaStr(char* busta, void* dati) {
         } else if (p == "HHLMAL" || p == "GGLMAL") {
             const bool ammessa =
                 pds::lettera(pr, pm::PM_INTEGRAZIONE) == 'S' && !ore673.zero() &&
-                (classe == '1' || (classe == '2' && orario == '3' &&
-                                   (pds::lettera(m, di::DIP_664) == 'S' || orarioTipoI)));
+                (classe == '1' ||
+                 (classe == '2' && orario == '3' &&
+                  (pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'S' || orarioTipoI)));
             if (!ammessa) continue;
             Dec v = ore673;
             const char decide = pds::intero(contratto, tc::TC_STR_UNITA_PROPRIA_ORE) != 0
@@ -351,7 +352,8 @@ int visitaBustaStr(char* busta, void* dati) {
             const bool ammessa =
                 !ore673.zero() && classe == '2' &&
                 (orario == '2' ||
-                 (orario == '3' && pds::lettera(m, di::DIP_664) == 'N' && !orarioTipoI));
+                 (orario == '3' && pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'N' &&
+                  !orarioTipoI));
             if (!ammessa) continue;
             const Dec oreBusta = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
             Dec v = oreBusta - ore673;
@@ -450,12 +452,12 @@ int fnFasciaGiorniContratto(int giorni, const char* contratto) {
 int fnOreMensiliTipoI(const char* anagrafica, const char* qualifica) {
     const std::string_view codice = pds::testo(qualifica, pds::tabqu::TQ_70);
     const bool paga2 = codice == "O2" || codice == "I2";
-    const bool oreMensili = !pds::dec(anagrafica, di::DIP_305).zero();
-    const bool pt = pds::lettera(anagrafica, di::DIP_1452) == 'S';
+    const bool oreMensili = !pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE).zero();
+    const bool pt = pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) == 'S';
     if ((paga2 || pt) && oreMensili && pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'I')
         return 1;
     if (pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
-        pds::lettera(anagrafica, di::DIP_664) == 'S' && !pt && !paga2 && !oreMensili)
+        pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S' && !pt && !paga2 && !oreMensili)
         return 1;
     return 0;
 }
@@ -576,8 +578,8 @@ int fnCausaliStrDaEventoContinuato(CalcoloBustaContext* ctx, int32_t inizio, int
         esito = 1;
     }
     if (esito == 1) {
-        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_2021, dati.totali[2]);
-        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_1951, dati.totali[0]);
+        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_TOTALE_TERZI_GIORNI, dati.totali[2]);
+        pds::setDec(ctx->datiNuovoConguaglio, ab::AB_TOTALE_PRIMI_GIORNI, dati.totali[0]);
     }
     return esito;
 }

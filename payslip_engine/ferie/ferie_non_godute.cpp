@@ -59,8 +59,8 @@ struct NonGoduta {
     char tipo;
     int saldo;  // -1: no balance of the work values
 };
-constexpr NonGoduta NON_GODUTE[] = {{"NGOFEH", "NGOFEG", &di::DIP_672, 'F', TIPO_FERIE},
-                                    {"NGOEXH", "NGOEXG", &di::DIP_1769, 'A', -1},
+constexpr NonGoduta NON_GODUTE[] = {{"NGOFEH", "NGOFEG", &di::DIP_PERMESSI_IN_ORE, 'F', TIPO_FERIE},
+                                    {"NGOEXH", "NGOEXG", &di::DIP_UNITA_EX_FESTIVITA, 'A', -1},
                                     {"NGOPER", "NGOPER", nullptr, 'P', TIPO_PERMESSI}};
 
 const pds::Campo& inizioAnnoLibro(char tipo) {
@@ -183,8 +183,8 @@ void sbPagamentoFeriePermessiNonGoduti(CalcoloBustaContext* ctx, char* altriDati
     char* busta = ctx->recordBusta;
     char* dip = ctx->anagraficaDipendente;
     // A payslip without automatic items ("N") keeps its rows as they are.
-    if (pds::lettera(busta, bu::BU_106) == 'N' ||
-        (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0))
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N' ||
+        (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0))
         return;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
@@ -207,7 +207,7 @@ void sbPagamentoFeriePermessiNonGoduti(CalcoloBustaContext* ctx, char* altriDati
         sbMaturazioneLavoratoreIntermittente(ctx, contratto.data(), altriDati);
     sbRiportaFeriePermessiInBusta(ctx, altriDati);
 
-    const bool socioModoUno = pds::lettera(dip, di::DIP_232) == 'D' &&
+    const bool socioModoUno = pds::lettera(dip, di::DIP_TIPO_DIPENDENTE) == 'D' &&
                               pds::lettera(dip, di::DIP_TIPO_COLLABORATORE) == '1';
     const bool libro = fnNuovaGestioneFeriePermessi(anno) == 1;
     bool tolte = false;

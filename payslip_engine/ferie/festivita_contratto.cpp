@@ -64,7 +64,7 @@ void sbCausaliFestivitaDaContratto(CalcoloBustaContext* ctx) {
     if (ctx->mensilitaAggiuntive.bloccoRigheFestivita != 0) return;
 
     const char modoPaga = pds::lettera(a, di::DIP_CLASSE_ORARIO);
-    const bool regola664 = pds::lettera(a, di::DIP_664) == 'S';
+    const bool regola664 = pds::lettera(a, di::DIP_MODO_RIPROPORZIONE) == 'S';
     // Liberation Day 2011, declared a paid holiday for that year only.
     const int anno =
         ctx->annoRiferimento != 0 ? ctx->annoRiferimento : pds::intero(busta, bu::BU_ANNO);
@@ -89,7 +89,8 @@ void sbCausaliFestivitaDaContratto(CalcoloBustaContext* ctx) {
     const bool manualeH = manuale(ctx, "FERETH");
     const bool manualeG = manuale(ctx, "FERETG");
     const Dec oreGiorno = pds::dec(a, di::DIP_ORE_GIORNALIERE);
-    const bool cassaEdile = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_110)) != 0;
+    const bool cassaEdile =
+        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) != 0;
     const char* codicePaga = ctx->tabelle.codiceRetribuzioneQualifica;
     const bool d2 = codicePaga[0] == 'D' && codicePaga[1] == '2';
     auto totale = [&](bool conE) {

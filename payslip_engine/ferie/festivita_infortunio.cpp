@@ -127,7 +127,7 @@ int fnFestivitaDuranteInfortunio(CalcoloBustaContext* ctx, const char* p, int* t
     const char* b = ctx->recordBusta;
     // A building worker whose three INFED values are all below 1 has his holidays valued at the
     // pay less the waiting day's rate and split by the statement's periods.
-    const bool edile = pds::intero(b, bu::BU_110) != 0;
+    const bool edile = pds::intero(b, bu::BU_CODICE_CASSA_EDILE) != 0;
     bool banda = edile;
     for (const auto& v : ctx->infortunioEdile.aliquoteInfed)
         if (!(Dec::carica(v, 7) < Dec::daIntero(1))) banda = false;

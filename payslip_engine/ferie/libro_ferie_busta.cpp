@@ -381,8 +381,8 @@ int fnNuovaGestioneFeriePermessi(int anno) {
 }
 
 char fnUnitaTipoFeper(const char* dipendente, char tipo) {
-    if (tipo == 'F') return pds::lettera(dipendente, di::DIP_672) == 'H' ? 'H' : 'G';
-    if (tipo == 'A') return pds::lettera(dipendente, di::DIP_1769) == 'H' ? 'H' : 'G';
+    if (tipo == 'F') return pds::lettera(dipendente, di::DIP_PERMESSI_IN_ORE) == 'H' ? 'H' : 'G';
+    if (tipo == 'A') return pds::lettera(dipendente, di::DIP_UNITA_EX_FESTIVITA) == 'H' ? 'H' : 'G';
     return 'H';
 }
 
@@ -399,8 +399,8 @@ void fnConvertiOreGiorniFeriePermessi(const char* dipendente, const char* busta,
                                                 0) == 1) {
             const char* paga = pds::posto(tabella.data(), pds::tabqu::TQ_70);
             const bool oraria = std::memcmp(paga, "O2", 2) == 0 || std::memcmp(paga, "I2", 2) == 0;
-            orePartTime = (oraria || pds::lettera(dipendente, di::DIP_1452) == 'S') &&
-                          !pds::dec(dipendente, di::DIP_305).zero();
+            orePartTime = (oraria || pds::lettera(dipendente, di::DIP_FLAG_PART_TIME) == 'S') &&
+                          !pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE).zero();
         }
     }
     if (orePartTime) {

@@ -113,9 +113,9 @@ void sbRiproporzionaMaturazione(CalcoloBustaContext* ctx, const char* annuo, cha
                                 char unita) {
     const char* dip = ctx->anagraficaDipendente;
     const Dec q = Dec::carica(quantita, 7);
-    const Dec orePartTime = pds::dec(dip, di::DIP_305);
+    const Dec orePartTime = pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE);
     const bool importoFisso = ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                              pds::lettera(dip, di::DIP_1452) == 'S';
+                              pds::lettera(dip, di::DIP_FLAG_PART_TIME) == 'S';
     const Dec baseOre =
         !orePartTime.zero() && importoFisso ? orePartTime : pds::dec(dip, di::DIP_ORE_TEMPO_PIENO);
     const Dec baseGiorni = pds::dec(dip, di::DIP_ORE_MENSILI);
@@ -507,9 +507,9 @@ void sbRiportaFeriePermessiInBusta(CalcoloBustaContext* ctx, char* altriDati) {
 int sbMaturazioneFeriePermessi(CalcoloBustaContext* ctx, char* altriDati) {
     const char* busta = ctx->recordBusta;
     const char* dip = ctx->anagraficaDipendente;
-    const char stato = pds::lettera(busta, bu2::BU_218);
+    const char stato = pds::lettera(busta, bu2::BU_STATO_RAPPORTO);
     if ((stato == '5' && fnIsBustaSecondaria(busta) == 0) || stato == '2' || stato == '7' ||
-        (pds::lettera(dip, di::DIP_232) == 'D' &&
+        (pds::lettera(dip, di::DIP_TIPO_DIPENDENTE) == 'D' &&
          pds::lettera(dip, di::DIP_TIPO_COLLABORATORE) == '1') ||
         fnOpzioneDittaDataDipendenteMese(ctx) != 0 ||
         (pds::lettera(dip, di::DIP_ORE_DICHIARATE) == 'S' &&

@@ -108,10 +108,10 @@ char tipoDaClasse(char classe) {
 bool senzaMaturazione(const CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     const char* dip = ctx->anagraficaDipendente;
-    const char stato = pds::lettera(busta, bu::BU_218);
+    const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     if (stato == '5' && fnIsBustaSecondaria(busta) == 0) return true;
     if (stato == '2' || stato == '7') return true;
-    if (pds::lettera(dip, di::DIP_232) == 'D' &&
+    if (pds::lettera(dip, di::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(dip, di::DIP_TIPO_COLLABORATORE) == '1')
         return true;
     return fnOpzioneDittaDataDipendenteMese(ctx) != 0;
@@ -181,7 +181,7 @@ int sbMaturazioneFeriePermessiFeper(CalcoloBustaContext* ctx) {
         if (fnScriviMovimentoFeper(ditta, dip, busta, k->tipo, '1', ' ', '+',
                                    fnUnitaTipoFeper(dip, k->tipo), 0, nullptr) != 0)
             return 0;
-        if (!mensile && pds::lettera(busta, bu::BU_1920) != 'S')
+        if (!mensile && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S')
             scrivi(ctx, k->tipo, '5', ' ', '+', 0, valoreTipo(ctx, *k->annuo, k->annuoSuAltriDati));
     }
 
@@ -190,7 +190,7 @@ int sbMaturazioneFeriePermessiFeper(CalcoloBustaContext* ctx) {
         for (const CampiTipo* k : TIPI)
             fnMesePienoMaturazione(ctx, &pieno[indiceTipo(k->tipo)], 0, k->tipo);
 
-    const char stato = pds::lettera(busta, bu::BU_218);
+    const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     if (stato == '2' || stato == '7') return 0;
 
     for (const CampiTipo* k : TIPI) {

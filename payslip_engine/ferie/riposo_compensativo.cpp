@@ -51,7 +51,7 @@ int fnAvvisoRiposoCompensativo(CalcoloBustaContext* ctx, char* altriDati) {
                     pds::dec(altriDati, ab::AB_ORE_RIPOSO_COMPENSATIVO_2);
     if (ore.zero()) return 0;
     const std::string h = testoOre(ore);
-    if (pds::lettera(busta, bu::BU_1920) == 'S') {
+    if (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') {
         const std::string testo =
             "Sono state riscontrate " + h +
             " ore di riposo compensativo da monetizzare sulle quali deve essere calcolata la "

@@ -119,11 +119,11 @@ Dec percentualeAccantonamento(const char* t) {
     return pds::dec(t, tce::TCE_PERC_ACCANTONAMENTO);
 }
 Dec gratificaMalattia(const char* t) {
-    const Dec p = pds::dec(t, tce::TCE_1217, 0);
+    const Dec p = pds::dec(t, tce::TCE_PERCENTUALI_MALATTIA, 0);
     return p.zero() ? percentualeGratifica(t) : p;
 }
 Dec accantonamentoMalattia(const char* t) {
-    const Dec p = pds::dec(t, tce::TCE_1217, 1);
+    const Dec p = pds::dec(t, tce::TCE_PERCENTUALI_MALATTIA, 1);
     return p.zero() ? percentualeAccantonamento(t) : p;
 }
 
@@ -184,15 +184,12 @@ struct TempoLavorato {
     char base, tipo664, tipoPartTime;
 };
 TempoLavorato tempoLavorato(const char* busta, const char* a) {
-    return {pds::dec(a, dip::DIP_ORE_TEMPO_PIENO),
-            pds::dec(a, dip::DIP_ORE_MENSILI),
-            pds::dec(busta, bu::BU_39),
-            Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
-            pds::dec(busta, bu::BU_48),
-            pds::dec(a, dip::DIP_305),
-            pds::lettera(a, dip::DIP_CLASSE_ORARIO),
-            pds::lettera(a, dip::DIP_664),
-            pds::lettera(a, dip::DIP_TIPO_PART_TIME)};
+    return {
+        pds::dec(a, dip::DIP_ORE_TEMPO_PIENO),     pds::dec(a, dip::DIP_ORE_MENSILI),
+        pds::dec(busta, bu::BU_ORE_LAVORATE),      Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
+        pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE),
+        pds::lettera(a, dip::DIP_CLASSE_ORARIO),   pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE),
+        pds::lettera(a, dip::DIP_TIPO_PART_TIME)};
 }
 
 ImportiCausaliCassaEdile importiCausaliCassaEdile(const CalcoloBustaContext* ctx, const char* busta,
@@ -285,7 +282,7 @@ Dec fnImportoCausaliContributoCassaEdile(const CalcoloBustaContext* ctx, const c
         default:
             if (!t.fissa.zero() &&
                 ((qualifica != nullptr && pds::lettera(qualifica, pds::tabqu::TQ_71) == '2') ||
-                 pds::lettera(a, dip::DIP_1452) == 'S')) {
+                 pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S')) {
                 divisore = t.orario;
                 moltiplicatore = t.tipoPartTime == 'I' ? t.fissa : t.ore;
             } else {
@@ -326,7 +323,7 @@ Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char
                                             Dec virtuale, Dec importoCausali, bool partTime) {
     const int e = numero - 1;
     const int log = LOG_BASE[e];
-    const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
+    const bool conVirtuale = byteTabella(tabella, tce::TCE_RETFIG_IMPONIBILI, 0) == 'S';
     const bool numeroConVirtuale = numero == 1 || numero == 2 || numero == 5;
     const Dec piuVirtuale = numeroConVirtuale && conVirtuale ? virtuale : Dec{};
     const Dec menoVirtuale = numeroConVirtuale && !conVirtuale ? virtuale : Dec{};
@@ -346,7 +343,7 @@ Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char
                 pds::dec(busta, bu::BU_GRATIFICA_CE_INFORTUNIO) + piuVirtuale;
             break;
         case '4':
-            s = pds::dec(busta, bu::BU_663) - menoVirtuale;
+            s = pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE) - menoVirtuale;
             break;
         case '5':
             s = piuVirtuale;
@@ -371,13 +368,14 @@ Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char
         if (*entrata(tabella, e, 3 + k) != '1') continue;
         const Dec elemento = pds::dec(busta, *elementi[k]);
         Dec v;
-        if (basePaga == '3' && pds::lettera(a, dip::DIP_664) == 'S')
+        if (basePaga == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S')
             v = elemento;
         else if (basePaga == '1' || (partTime && tipoPartTime == 'R'))
             v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
-                pds::dec(busta, bu::BU_39);
+                pds::dec(busta, bu::BU_ORE_LAVORATE);
         else if (partTime && tipoPartTime == 'I')
-            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         else
             v = dividi(elemento, pds::dec(a, dip::DIP_ORE_MENSILI)) *
                 Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
@@ -421,11 +419,11 @@ Dec imponibileGNF(CalcoloBustaContext* ctx, const char* busta, const char* sbust
     if (modo == 0 || modo == 1) {
         r += pds::dec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE) -
              pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
-        if (byteTabella(tabella, tce::TCE_1173, 0) == 'S' && sbuste != nullptr)
+        if (byteTabella(tabella, tce::TCE_RETFIG_IMPONIBILI, 0) == 'S' && sbuste != nullptr)
             r += pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE);
     }
     if (modo == 0 || modo == 2) {
-        const char opzione890 = byteTabella(tabella, tce::TCE_889, 1);
+        const char opzione890 = byteTabella(tabella, tce::TCE_MENSILITA_IN_BUSTA, 1);
         const Dec careif = importi != nullptr ? leggi(importi->importi[2]) : Dec{};
         if (opzione890 != '1' && opzione890 != '3' && convenzionale != nullptr && !careif.zero()) {
             const char opzione = convenzionale->opzioni[4];
@@ -471,7 +469,7 @@ Dec imponibileGNM(CalcoloBustaContext* ctx, const char* busta, const char* sbust
 // pays into a pension fund or whose table's second record asks for it even without. A fund
 // without its second record gives none.
 Dec imponibileTFR(const char* busta, int codiceTabella, Dec r) {
-    const char stato = pds::lettera(busta, bu::BU_218);
+    const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     if (stato == '4' || stato == '2') return r;
     char seconda[DIMENSIONE_RECORD] = {};
     if (codiceTabella == 0 ||
@@ -483,7 +481,7 @@ Dec imponibileTFR(const char* busta, int codiceTabella, Dec r) {
         pds::dec(busta, bu::BU_TESORERIA_2).zero() &&
         pds::lettera(seconda, tce::TCE3_TFR_SENZA_FONDI) != 'S')
         return r;
-    return arrotonda(r + pds::dec(busta, bu::BU_663), 0);
+    return arrotonda(r + pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE), 0);
 }
 
 // The contributions base (subjection number 2) by the direct method, added to `r`, for the
@@ -492,7 +490,7 @@ Dec imponibileCON(CalcoloBustaContext* ctx, const char* busta, const char* sbust
                   std::string_view p, const char* anagrafica, const char* tabella, Dec r,
                   const ImponibiliCassaEdile* basi, int fonte, int log, int codiceLog, int modo) {
     CalcoloBustaContext* c = log != 0 ? ctx : nullptr;
-    const bool conVirtuale = byteTabella(tabella, tce::TCE_1173, 0) == 'S';
+    const bool conVirtuale = byteTabella(tabella, tce::TCE_RETFIG_IMPONIBILI, 0) == 'S';
     const Dec virtuale =
         sbuste != nullptr ? pds::dec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE) : Dec{};
     const char campo1 = *entrata(tabella, 1, 1);
@@ -525,7 +523,7 @@ Dec imponibileCON(CalcoloBustaContext* ctx, const char* busta, const char* sbust
                      percento(c, codiceLog, b, DESCRIZIONE_BASE[1], g, "% gratifica");
                 if (conVirtuale) r += virtuale;
             } else if (base == '4') {
-                r += pds::dec(busta, bu::BU_663);
+                r += pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE);
             } else {
                 r += pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
                 if (conVirtuale) r += virtuale;
@@ -630,11 +628,13 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                 // payslip's own table inside its calculation takes what the calculation holds.
                 if (pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE) != 0 && ctx != nullptr &&
                     fonte == 0 && busta == ctx->recordBusta &&
-                    codiceTabella == pds::intero(busta, bu::BU_110)) {
+                    codiceTabella == pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) {
                     if (fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) {
                         convenzionale.codice = ctx->tabelle.codiceRetribuzioneConvenzionale;
-                        std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_1234),
-                                    sizeof convenzionale.opzioni);
+                        std::memcpy(
+                            convenzionale.opzioni,
+                            pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
+                            sizeof convenzionale.opzioni);
                         std::memcpy(convenzionale.importi[0],
                                     ctx->tabelle.retribuzioneOrariaConvenzionale,
                                     sizeof convenzionale.importi[0]);
@@ -643,7 +643,8 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                     sbLeggiRetribuzioniConvenzionali(&convenzionale, codiceTabella, anagrafica,
                                                      busta);
                 else
-                    std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_1234),
+                    std::memcpy(convenzionale.opzioni,
+                                pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
                                 sizeof convenzionale.opzioni);
                 convenzionaleLetta = true;
             }
@@ -703,7 +704,7 @@ StatoMinimoAPE statoMinimoAPE(const char* busta, const char* tabella, const char
     s.preparato = true;
     int codice = 0;
     fnTabellaMinimoAPEAltraBusta(busta, nullptr, &codice, minimo);
-    if (codice != 0 && codice != pds::intero(busta, bu::BU_110)) return s;
+    if (codice != 0 && codice != pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) return s;
     s.applicabile =
         fnMinimoAPENonApplicabile(busta, mese, anno, anagrafica, modoCalcolo, ditta) == 0;
     if (s.applicabile) sbImportiAPEAltreBuste(busta, &s.ordinarioAltre, &s.addebitatoAltre);
@@ -770,7 +771,7 @@ bool passoVoci(CalcoloBustaContext* ctx, char* busta, char* bustece, const char*
     const std::string_view classe = pds::testo(qualifica, pds::tabqu::TQ_70);
     const bool apprendista = classe == "A1" || classe == "A2";
     const Dec soglia = pds::dec(tabella, tce::TCE_SOGLIA_ORE);
-    const Dec oreLavorate = pds::dec(busta, bu::BU_39);
+    const Dec oreLavorate = pds::dec(busta, bu::BU_ORE_LAVORATE);
     const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
     for (int i = 0; modo != 3 && i < RIGHE; ++i) {
         const Dec fisso = decVoce(tabella, i, azienda ? 29 : 30);
@@ -919,15 +920,17 @@ Dec imponibileVoce(CalcoloBustaContext* ctx, const char* t, int i, const CampiLa
     for (int k = 0; k < 4; ++k) {
         if (*voce(t, i, c.elementi[k]) != '1') continue;
         const Dec e = pds::dec(busta, *elementi[k]);
-        if (basePaga == '3' && pds::lettera(a, dip::DIP_664) == 'S') {
+        if (basePaga == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S') {
             s += e;
             continue;
         }
         Dec r;
         if (basePaga == '1' || (fisso && tipoFisso == 'R'))
-            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(busta, bu::BU_39);
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(busta, bu::BU_ORE_LAVORATE);
         else if (fisso && tipoFisso == 'I')
-            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         else
             r = dividi(e, pds::dec(a, dip::DIP_ORE_MENSILI)) *
                 Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
@@ -967,7 +970,7 @@ Dec imponibileVoce(CalcoloBustaContext* ctx, const char* t, int i, const CampiLa
                  pds::dec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE);
             break;
         case '4':
-            s += pds::dec(busta, bu::BU_663);
+            s += pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE);
             break;
         default:
             break;
@@ -988,7 +991,7 @@ Dec importoFissoVoce(CalcoloBustaContext* ctx, const char* t, int i, char unita,
             return per(
                 ctx, log, v,
                 azienda ? "Importo fisso orario c/azienda" : "Importo fisso orario c/dipendente",
-                pds::dec(busta, bu::BU_39), "Ore Lavorate");
+                pds::dec(busta, bu::BU_ORE_LAVORATE), "Ore Lavorate");
         case 'G':
             return per(ctx, log, Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
                        "Giorni lavorati", v,
@@ -1020,7 +1023,7 @@ void differenzeMalattia(CalcoloBustaContext* ctx, const char* t) {
     if (percentualeGratifica(t) != gratificaMalattia(t) &&
         !pds::dec(busta, bu::BU_GRATIFICA_MALATTIA_CE).zero()) {
         const Dec d = percentualeGratifica(t) - gratificaMalattia(t);
-        const char base = byteTabella(t, tce::TCE_1173, 3);
+        const char base = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3);
         Dec x;
         if (base == '1' || base == '3')
             x = perc(malattia, d);
@@ -1056,7 +1059,7 @@ void accantonamentiPerFasciaCassaEdile(CalcoloBustaContext* ctx, const char* t) 
                  "Imponibile Accantonamento Cassa Edile", percentualeAccantonamento(t),
                  "% Accantonamento"),
         "Accantonamento");
-    const bool separate = byteTabella(t, tce::TCE_1253, 10) == 'S';
+    const bool separate = byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 10) == 'S';
     const struct {
         const pds::Campo& base;
         int indice;
@@ -1096,8 +1099,8 @@ void accantonamentiPerFasciaCassaEdile(CalcoloBustaContext* ctx, const char* t) 
 // tables that take it on the sickness amount; with `suImponibile` (first calculation) the tables
 // that take it on the sickness gratuity base set it from that base.
 void gratificaMalattiaCassaEdile(char* busta, const char* t, bool suImponibile) {
-    const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
-    if (byteTabella(t, tce::TCE_1253, 9) == 'S')
+    const char baseMalattia = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3);
+    if (byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S')
         pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
     else if (baseMalattia == '1' || baseMalattia == '3')
         aggiungi(busta, bu::BU_GRATIFICA_MALATTIA_CE,
@@ -1246,14 +1249,14 @@ void sbTotalizzaRigheColonneContributoCassaEdile(char* record, int conFsn) {
 int fnIsCondizioneDiRicalcoloContributiCassaEdile(const char* busta, char* record,
                                                   const char* anagrafica, const char* ditta,
                                                   int messaggio) {
-    const int dellaBusta = pds::intero(busta, bu::BU_110);
+    const int dellaBusta = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     const int propria = pds::intero(anagrafica, dip::DIP_CASSA_EDILE);
     if (propria != 0)
         pds::setIntero(record, be::BE_TABELLA, propria);
     else if (dellaBusta != 0)
         pds::setIntero(record, be::BE_TABELLA, dellaBusta);
-    pds::setIntero(record, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_112));
-    pds::setIntero(record, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_114));
+    pds::setIntero(record, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_CENTRO_COSTO));
+    pds::setIntero(record, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     char t[DIMENSIONE_RECORD];
     if (!leggiTabellaCassaEdile(pds::intero(record, be::BE_TABELLA), t)) return 0;
     const int32_t decorrenza = pds::data(t, tce::TCE_DECORRENZA);
@@ -1295,7 +1298,7 @@ int fnIsCondizioneDiRicalcoloContributiCassaEdile(const char* busta, char* recor
 int fnCaricaVociVersamentoCassaEdile(const char* ditta, const char* busta, char* record,
                                      const char* anagrafica) {
     (void)ditta;
-    const int dellaBusta = pds::intero(busta, bu::BU_110);
+    const int dellaBusta = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     const int propria = pds::intero(anagrafica, dip::DIP_CASSA_EDILE);
     bool etichette = false;
     if (propria != 0) {
@@ -1304,8 +1307,8 @@ int fnCaricaVociVersamentoCassaEdile(const char* ditta, const char* busta, char*
         pds::setIntero(record, be::BE_TABELLA, dellaBusta);
         etichette = true;
     }
-    pds::setIntero(record, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_112));
-    pds::setIntero(record, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_114));
+    pds::setIntero(record, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_CENTRO_COSTO));
+    pds::setIntero(record, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     char t[DIMENSIONE_RECORD];
     if (etichette && leggiTabellaCassaEdile(dellaBusta, t))
         for (int i = 0; i < RIGHE; ++i)
@@ -1347,7 +1350,7 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
                                 int mese, int anno, int log, int fonte, int modo) {
     (void)altriDati;
     if (modo == 1) {
-        const char stato = pds::lettera(busta, bu::BU_218);
+        const char stato = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
         if (stato == '2' || stato == '4' || stato == '7') return 0;
         if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_BASE_N) != 'N')
             return 0;
@@ -1414,12 +1417,14 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     const Dec b = pds::dec(bustece, be::BE_COLONNA_0, 0);
     if (modo == 0 && !b.zero()) {
         const bool fisso = pds::lettera(bustece, be::BE_VALORIZZATA_FISSO, 0) == '1';
-        totali.esentiIRPEFDipendente += perc(
-            b, fisso ? pds::dec(tabella, tce::TCE_1998, 0) : pds::dec(tabella, tce::TCE_TOTALI, 1));
+        totali.esentiIRPEFDipendente +=
+            perc(b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 0)
+                          : pds::dec(tabella, tce::TCE_TOTALI, 1));
         const Dec azienda = pds::dec(tabella, tce::TCE_TOTALI, 0);
         if (!azienda.zero()) totali.contributoAziendaIRPEF += perc(b, azienda);
-        totali.esentiINPS += perc(
-            b, fisso ? pds::dec(tabella, tce::TCE_1998, 1) : pds::dec(tabella, tce::TCE_TOTALI, 2));
+        totali.esentiINPS +=
+            perc(b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 1)
+                          : pds::dec(tabella, tce::TCE_TOTALI, 2));
     }
     return 0;
 }
@@ -1440,9 +1445,9 @@ int fnContributoCIGApprendistiCassaEdile(CalcoloBustaContext* ctx, const char* b
     const std::string_view tipo(ctx->tabelle.tipoContribuzione, 2);
     if (tipo != "A1" && tipo != "A2") return 0;
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return 0;
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t)) return 0;
     Dec base;
-    switch (byteTabella(t, tce::TCE_1253, 0)) {
+    switch (byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 0)) {
         case '1':
             base = pds::dec(busta, bu::BU_IMPONIBILE_CASSA_EDILE);
             break;
@@ -1452,7 +1457,7 @@ int fnContributoCIGApprendistiCassaEdile(CalcoloBustaContext* ctx, const char* b
         default:
             break;
     }
-    const Dec aliquota = pds::dec(t, tce::TCE_1239, lato == 1 ? 1 : 0);
+    const Dec aliquota = pds::dec(t, tce::TCE_ALIQUOTE_APPRENDISTI, lato == 1 ? 1 : 0);
     if (!aliquota.zero()) scrivi(risultato, arrotonda(perc(base, aliquota), 0));
     return 0;
 }
@@ -1460,7 +1465,7 @@ int fnContributoCIGApprendistiCassaEdile(CalcoloBustaContext* ctx, const char* b
 void sbContributiCassaEdileDipendente(CalcoloBustaContext* ctx, const char* ore, char* altriDati) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t)) return;
     char qualifica[DIMENSIONE_RECORD] = {};
     const bool q = leggiQualificaBusta(busta, qualifica);
     const Dec h = leggi(ore);
@@ -1513,7 +1518,7 @@ void sbContributiCassaEdileAzienda(CalcoloBustaContext* ctx, const char* ore, ch
         pds::setDec(nuovoConguaglio, pds::abuste::AB_NC_APE_ADDEBITATO, Dec{});
     }
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t)) return;
     char qualifica[DIMENSIONE_RECORD] = {};
     const bool q = leggiQualificaBusta(busta, qualifica);
     const Dec h = leggi(ore);
@@ -1536,7 +1541,7 @@ void sbContributiCassaEdileAzienda(CalcoloBustaContext* ctx, const char* ore, ch
             if (!w.zero()) {
                 w = dividi(w, pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
                 w = per(ctx, LOG_RITENUTE_AZIENDA, w, "Importo orario c/azienda",
-                        pds::dec(busta, bu::BU_39), "Ore lavorate");
+                        pds::dec(busta, bu::BU_ORE_LAVORATE), "Ore lavorate");
                 x = arrotonda(percento(ctx, LOG_RITENUTE_AZIENDA, w, "Ritenute", v,
                                        "Contributo totale calcolato"),
                               0);
@@ -1606,12 +1611,12 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     char* busta = ctx->recordBusta;
     char* bustece = ctx->datiBusteCE;
     const char* anagrafica = ctx->anagraficaDipendente;
-    const Dec s = pds::dec(busta, bu::BU_663);
+    const Dec s = pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE);
     char generale[DIMENSIONE_RECORD] = {};
     if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", generale, 1) < 1)
         return 0;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t);
     for (const pds::Campo* f : {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_GRATIFICA_MALATTIA_CE,
                                 &bu::BU_IMPONIBILE_INPS_NETTO_CE, &bu::BU_GRATIFICA_CE_VIRTUALE,
                                 &bu::BU_1903, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_MAGGIORAZIONE_CE,
@@ -1674,8 +1679,9 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     // A table that values the fund on a conventional pay sets the bases on it first.
     sbBasiRetribuzioneConvenzionaleCassaEdile(ctx, altriDati);
     const Dec retfig = leggi(v.importoRetfig);
-    const bool virtualeNelleBasi = byteTabella(t, tce::TCE_1173, 0) == 'S';
-    const bool retfigNellaBase = byteTabella(t, tce::TCE_1173, 0) == 'N' && !retfig.zero();
+    const bool virtualeNelleBasi = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 0) == 'S';
+    const bool retfigNellaBase =
+        byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 0) == 'N' && !retfig.zero();
     gratificaMalattiaCassaEdile(busta, t, true);
     gratificaEAccantonamento(ctx, t);
     piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, totale4,
@@ -1684,7 +1690,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE,
                     pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
         piu(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE,
-            pds::dec(busta, bu::BU_677),
+            pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
             "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
     };
     imponibileINPSNetto();
@@ -1692,13 +1698,14 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     if (retfigNellaBase)
         piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, retfig,
             "Causali con personalizzazione RETFIG");
-    pds::setDec(busta, bu::BU_663, s);
+    pds::setDec(busta, bu::BU_IMPONIBILE_TFR_MESE, s);
     if (retfig.zero() && nuovo) sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
     // The worker's TFR option code is not loaded by the context: the TFR base takes the gratuity
     // whenever the payslip has TFR days and a TFR base.
-    const bool tfr =
-        !pds::dec(busta, bu::BU_GG_ORE_TFR).zero() && !pds::dec(busta, bu::BU_663).zero();
-    if (tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+    const bool tfr = !pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
+                     !pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE).zero();
+    if (tfr)
+        aggiungi(busta, bu::BU_IMPONIBILE_TFR_MESE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
     char ore[7];
     if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
     auto contributi = [&] {
@@ -1736,8 +1743,9 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     // as virtual amounts.
     if (!retfig.zero()) {
         azzera(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE);
-        const char baseMalattia = byteTabella(t, tce::TCE_1173, 3);
-        if (baseMalattia == '1' || baseMalattia == '3' || byteTabella(t, tce::TCE_1253, 9) == 'S')
+        const char baseMalattia = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3);
+        if (baseMalattia == '1' || baseMalattia == '3' ||
+            byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S')
             pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
         azzera(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE);
         azzera(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE);
@@ -1762,7 +1770,7 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         imponibileINPSNetto();
         meno(ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, retfig,
              "Causali con personalizzazione RETFIG");
-        pds::setDec(busta, bu::BU_663, s);
+        pds::setDec(busta, bu::BU_IMPONIBILE_TFR_MESE, s);
         if (nuovo && sbuste != nullptr) {
             pds::setDec(sbuste, sb::SB_IMPONIBILE_VIRTUALE_CE, arrotonda(retfig, 0));
             pds::setDec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE,
@@ -1778,14 +1786,15 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                     pds::dec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE), "Accantonamento virtuale");
             sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
         }
-        if (tfr) aggiungi(busta, bu::BU_663, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+        if (tfr)
+            aggiungi(busta, bu::BU_IMPONIBILE_TFR_MESE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
         if (contributi() != 0) return 1;
     }
     // Common end.
     for (const pds::Campo* f :
          {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_GRATIFICA_CE_INFORTUNIO, &bu::BU_ACCANTONAMENTI_CE})
         pds::setDec(busta, *f, arrotonda(pds::dec(busta, *f), 0));
-    pds::setDec(busta, bu::BU_663, s);
+    pds::setDec(busta, bu::BU_IMPONIBILE_TFR_MESE, s);
     const Dec gratifica = pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE);
     // The virtual gratuity enters the INPS base once: under the fund's rows the calculation
     // without the notional pay has already put it into the gratuity.
@@ -1793,13 +1802,15 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         nuovo && !retfig.zero() ? Dec{} : pds::dec(busta, bu::BU_GRATIFICA_CE_VIRTUALE);
     piu(ctx, LOG_LORDO, busta, bu::BU_TOTALE_LORDO, gratifica,
         "Gratifica Ferie/Festivit\xe0 Cassa Edile");
-    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, gratifica,
+    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, gratifica,
         "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, gratifica);
-    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, virtuale, "Gratifica Cassa Edile virtuale");
+    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, virtuale,
+        "Gratifica Cassa Edile virtuale");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, virtuale);
     if (tfr)
-        piu(ctx, LOG_TFR, busta, bu::BU_663, gratifica, "Gratifica Ferie/Festivit\xe0 Cassa Edile");
+        piu(ctx, LOG_TFR, busta, bu::BU_IMPONIBILE_TFR_MESE, gratifica,
+            "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     const bool sgravio = fnSgravioApplicabile(ctx->recordDitta, anagrafica, busta, nullptr) != 0;
     if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, gratifica);
     if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S') {
@@ -1813,7 +1824,8 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         else
             pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE, m);
         const Dec md = pds::dec(busta, bu::BU_MAGGIORAZIONE_CE);
-        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, md, "Maggiorazione 15% Cassa Edile");
+        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, md,
+            "Maggiorazione 15% Cassa Edile");
         aggiungi(busta, bu::BU_IMPONIBILE_1202, md);
         if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, md);
         const Dec n = totali.maggiorazioneAzienda.zero()
@@ -1823,25 +1835,27 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                                      "Maggiorazione su contr. C.E. azienda");
         pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE,
                     arrotonda(pds::dec(busta, bu::BU_MAGGIORAZIONE_CE) + n, 0));
-        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, n, "Maggiorazione 15% azienda");
+        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, n,
+            "Maggiorazione 15% azienda");
         aggiungi(busta, bu::BU_IMPONIBILE_1202, n);
         if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, n);
         if (!pds::dec(busta, bu::BU_1903).zero()) {
             pds::setDec(busta, bu::BU_1903,
                         pds::dec(busta, bu::BU_1903) - pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
-            piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, pds::dec(busta, bu::BU_1903),
-                "15% Magg. Previdenziale virtuale");
+            piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+                pds::dec(busta, bu::BU_1903), "15% Magg. Previdenziale virtuale");
             aggiungi(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_1903));
         }
     }
     if (nuovo) {
-        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPS, "Importi esenti INPS");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, totali.esentiINPS,
+             "Importi esenti INPS");
         if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, -totali.esentiINPS);
     } else {
-        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPSAzienda,
-             "Importi esenti INPS azienda");
-        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_677, totali.esentiINPSDipendente,
-             "Importi esenti INPS dipendente");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+             totali.esentiINPSAzienda, "Importi esenti INPS azienda");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+             totali.esentiINPSDipendente, "Importi esenti INPS dipendente");
         if (sgravio)
             aggiungi(busta, bu::BU_BASE_SGRAVIO,
                      -(totali.esentiINPSAzienda + totali.esentiINPSDipendente));
@@ -1872,9 +1886,9 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     piu(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
         leggi(v.cassaEdile5Accantonamento), "Causali con assoggettamento cassa edile '5'");
     aggiungi(busta, bu::BU_IMPONIBILE_SENZA_CONTRIBUTI, -pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
-    if (pds::dec(busta, bu::BU_677) > zero)
+    if (pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) > zero)
         scrivi(ctx->valutazione.baseContributivaNegativa, Dec{});
-    if (pds::lettera(busta, bu::BU_106) == 'S') {
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S') {
         fnRimuoviRigheCodiceCausale(ctx, 10528);
         if (!leggi(ctx->valutazione.baseContributivaNegativa).zero())
             for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)

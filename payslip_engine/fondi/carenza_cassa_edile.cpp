@@ -58,7 +58,8 @@ int soloMensilita(const CalcoloBustaContext* ctx) {
 
 void sbNettoTrattenuteCassaEdile(CalcoloBustaContext* ctx, const char* importo, int n) {
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t)) return;
+    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t))
+        return;
     char* r = riga(ctx, n);
     const Dec confronto = leggi(importo);
     const Dec soglia = pds::dec(t, tce::TCE_SOGLIA_ORE);
@@ -89,11 +90,11 @@ void sbValoriOrariCassaEdile(CalcoloBustaContext* ctx, int n, const char* fattor
     char* r = riga(ctx, n);
     const char* a = ctx->anagraficaDipendente;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t);
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
-    const Dec proprie = pds::dec(a, dip::DIP_305);
+    const Dec proprie = pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
     const bool oreProprie =
-        (codice == "O2" || codice == "I2" || pds::lettera(a, dip::DIP_1452) == 'S') &&
+        (codice == "O2" || codice == "I2" || pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S') &&
         !proprie.zero();
     char elementi[7], testata[7];
     sbImportiMensilitaAggiuntiveCausale(ctx, elementi, testata, n, soloMensilita(ctx));
@@ -111,7 +112,7 @@ void sbValoriOrariCassaEdile(CalcoloBustaContext* ctx, int n, const char* fattor
         giorno = dividi(importoMese, giornaliero);
     const Dec ora = dividi(importoMese, orario);
     const bool conAliquote = fnCassaEdileSenzaAliquote(ctx->recordBusta) == 0;
-    const bool regolaTabella = byteTabella(t, tce::TCE_1173, 1) != 'S' && conAliquote;
+    const bool regolaTabella = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 1) != 'S' && conAliquote;
     const Dec ore587 = pds::dec(t, tce::TCE_587);
     const bool oraria = unita(r) == 'H';
     Dec v;
@@ -139,7 +140,7 @@ void sbValoriOrariCassaEdile(CalcoloBustaContext* ctx, int n, const char* fattor
     if ((!oreProprie || regolaTabella) && !ore587.zero() && oraria)
         valore = dividi(valore, oreGiorno);
     setDec(r, rcb::RCB_IMPORTO_UNITARIO, valore);
-    if (byteTabella(t, tce::TCE_1173, 2) == 'S') {
+    if (byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 2) == 'S') {
         char ore[7];
         fnOreLavorabiliMeseDaCalendario(ctx, ore);
         sbNettoTrattenuteCassaEdile(ctx, ore, n);
@@ -155,10 +156,10 @@ void sbValoriOrariCassaEdile(CalcoloBustaContext* ctx, int n, const char* fattor
 void sbCarenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t);
     const Dec oreRigaN = oreRiga(ctx, riga(ctx, n));
     pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE, Dec{});
-    const char prospetto = byteTabella(t, tce::TCE_889, 1);
+    const char prospetto = byteTabella(t, tce::TCE_MENSILITA_IN_BUSTA, 1);
     if (prospetto == ' ' || prospetto == '3' || prospetto == '\0') {
         pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE, Dec{});
         pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, Dec{});
@@ -176,9 +177,10 @@ void sbCarenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* altriDati, int 
 
 void sbCausaleCassaEdileMalattia(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* busta = ctx->recordBusta;
-    if (pds::intero(busta, bu::BU_110) == 0 || fnCassaEdileSenzaAliquote(busta) != 0) return;
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 || fnCassaEdileSenzaAliquote(busta) != 0)
+        return;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t);
     char* r = riga(ctx, n);
     const Dec carenza = pds::dec(t, tce::TCE_ALIQUOTE, 0);
     if (carenza.zero()) {

@@ -75,7 +75,7 @@ int fnCassaEdileDittaSenzaTabellaDipendente(const CalcoloBustaContext* ctx, int 
     const bool bustaAmmessa =
         genere == 'B' || (genere == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N');
     return modo == 0 && pds::intero(ditta, dt::DT_CENTRI_DI_COSTO) != 0 &&
-                   pds::intero(anagrafica, dip::DIP_237) == 0 &&
+                   pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) == 0 &&
                    pds::lettera(ditta, dt::DT_CASSA_EDILE_SENZA_TABELLA) == 'X' && bustaAmmessa
                ? 1
                : 0;
@@ -96,8 +96,8 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
     const bool modoHost3 = ctx->modoHost == 3;
 
     pds::setLettera(busta, bu::BU_DOMANDA_CASSA_EDILE, ' ');
-    if (!modoHost3 || pds::intero(busta, bu::BU_110) == 0)
-        copiaIntero(busta, bu::BU_110, anagrafica, dip::DIP_237);
+    if (!modoHost3 || pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0)
+        copiaIntero(busta, bu::BU_CODICE_CASSA_EDILE, anagrafica, dip::DIP_TABELLA_CASSA_EDILE);
     copiaIntero(busta, bu::BU_CODICE_ASSICURATIVO, anagrafica, dip::DIP_CODICE_ASSICURATIVO);
     copiaByte(busta, bu::BU_ORE_GIORNALIERE, anagrafica, dip::DIP_ORE_GIORNALIERE);
     copiaIntero(busta, bu::BU_POSIZIONE_INAIL, anagrafica, dip::DIP_POSIZIONE_INAIL);
@@ -114,7 +114,7 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
     const bool nuovoRegime = fnIsNuovoCalcoloContributiCassaEdile(busta, ctx->datiBusteCE, azienda,
                                                                   ctx->modoCalcolo) == 1;
     if (nuovoRegime && altriDati != nullptr)
-        sbImpostaCodiceCassaEdile(altriDati, pds::intero(busta, bu::BU_110), ditta);
+        sbImpostaCodiceCassaEdile(altriDati, pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), ditta);
 
     const int proprio1240 = pds::intero(anagrafica, dip::DIP_CODICE_1240);
     pds::setIntero(busta, bu::BU_CODICE_168,
@@ -134,8 +134,8 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
     // see the fund table window.
     int senzaTabella = 0;
     const auto fuoriCassaEdile = [&] {
-        if (modoHost3 && pds::intero(anagrafica, dip::DIP_237) == 0)
-            pds::setIntero(busta, bu::BU_110, 0);
+        if (modoHost3 && pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) == 0)
+            pds::setIntero(busta, bu::BU_CODICE_CASSA_EDILE, 0);
         senzaTabella =
             fnCassaEdileDittaSenzaTabellaDipendente(ctx, ctx->modoCalcolo, anagrafica, ditta);
         return senzaTabella == 0;
@@ -148,15 +148,15 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (std::string_view(ctx->codiceProgramma, strnlen(ctx->codiceProgramma, 8)) == "pagcalbu")
         return 0;
 
-    if (senzaTabella == 1 && pds::intero(busta, bu::BU_110) == 0)
-        pds::setIntero(busta, bu::BU_110, TABELLA_DA_SCEGLIERE);
+    if (senzaTabella == 1 && pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0)
+        pds::setIntero(busta, bu::BU_CODICE_CASSA_EDILE, TABELLA_DA_SCEGLIERE);
     const int risposta = fnChiamaHost(ctx, 5);
     // The host may have replaced the records' blocks: read them again.
     busta = ctx->recordBusta;
-    if (senzaTabella == 1 && pds::intero(busta, bu::BU_110) == TABELLA_DA_SCEGLIERE)
-        pds::setIntero(busta, bu::BU_110, 0);
+    if (senzaTabella == 1 && pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == TABELLA_DA_SCEGLIERE)
+        pds::setIntero(busta, bu::BU_CODICE_CASSA_EDILE, 0);
 
-    copiaIntero(anagrafica, dip::DIP_237, busta, bu::BU_110);
+    copiaIntero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE, busta, bu::BU_CODICE_CASSA_EDILE);
     copiaIntero(anagrafica, dip::DIP_CODICE_ASSICURATIVO, busta, bu::BU_CODICE_ASSICURATIVO);
     copiaByte(anagrafica, dip::DIP_ORE_GIORNALIERE, busta, bu::BU_ORE_GIORNALIERE);
     copiaIntero(anagrafica, dip::DIP_POSIZIONE_INAIL, busta, bu::BU_POSIZIONE_INAIL);
@@ -169,8 +169,8 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
     copiaIntero(anagrafica, dip::DIP_CODICE_1240, busta, bu::BU_CODICE_168);
     copiaIntero(anagrafica, dip::DIP_CODICE_260, busta, bu::BU_CODICE_1481);
     copiaIntero(supplementari, da::DA_CODICE_1357, ctx->datiNuovoConguaglio, ab::AB_NC_CODICE_1747);
-    copiaIntero(anagrafica, dip::DIP_CENTRO_COSTO, busta, bu::BU_112);
-    copiaIntero(anagrafica, dip::DIP_SEDE_LAVORO, busta, bu::BU_114);
+    copiaIntero(anagrafica, dip::DIP_CENTRO_COSTO, busta, bu::BU_CENTRO_COSTO);
+    copiaIntero(anagrafica, dip::DIP_SEDE_LAVORO, busta, bu::BU_SOTTOCENTRO_COSTO);
     if (altriDati != nullptr)
         copiaByte(supplementari, da::DA_CODICE_365, altriDati, ab::AB_CODICE_365);
     return risposta <= 0 ? 1 : 0;

@@ -46,13 +46,14 @@ void sbCaricaValoriInfortunioEdile(CalcoloBustaContext* ctx) {
     InfortunioEdileContesto& ie = ctx->infortunioEdile;
     std::memset(ie.coefficienteInfed, 0, sizeof ie.coefficienteInfed);
     ie.opzioneProspettoCassaEdile = ' ';
-    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return;
     std::vector<char> tabella(LUNGHEZZA_TABELLA, 0);
     if (fnLeggiTabellaBusta(codice, 1, '2', "/usr/pag/base/tabcae", tabella.data(), 0) != 1) return;
-    scrivi(ie.coefficienteInfed, dec(tabella.data(), pds::tabcae::TCE_594));
+    scrivi(ie.coefficienteInfed, dec(tabella.data(), pds::tabcae::TCE_COEFFICIENTE_INFED));
     // The statement option is the second character of the table's pair at 889.
-    ie.opzioneProspettoCassaEdile = pds::testo(tabella.data(), pds::tabcae::TCE_889).at(1);
+    ie.opzioneProspettoCassaEdile =
+        pds::testo(tabella.data(), pds::tabcae::TCE_MENSILITA_IN_BUSTA).at(1);
 }
 
 void sbValorizzaCausaleINFED(CalcoloBustaContext* ctx, int n) {
@@ -61,7 +62,7 @@ void sbValorizzaCausaleINFED(CalcoloBustaContext* ctx, int n) {
     const Dec a = leggi(elementi) + leggi(testata);
     const char* m = ctx->anagraficaDipendente;
     const Dec oreContratto = dec(m, di::DIP_ORE_TEMPO_PIENO);
-    const Dec orePartTime = dec(m, di::DIP_305);
+    const Dec orePartTime = dec(m, di::DIP_ORE_MENSILI_PROPRIE);
     // With hours of his own the hourly pay goes through the part-time month: the same figure,
     // kept with the part-time month's rounding.
     Dec oraria = oreProprie(ctx) && !orePartTime.zero()

@@ -16,7 +16,7 @@ void sbImpostaCodiceCassaEdile(char* altriDati, int codice, const char* ditta) {
     if (codice == 0) return;
     char tabella[DIMENSIONE_RECORD] = {};
     if (fnLeggiTabellaBusta(codice, 1, '2', "/usr/pag/base/tabcae", tabella, 1) != 1) return;
-    const int proprio = pds::intero(tabella, pds::tabcae::TCE_1847);
+    const int proprio = pds::intero(tabella, pds::tabcae::TCE_CODICE_ALTRI_DATI);
     if (proprio != 0) pds::setIntero(altriDati, ab::AB_CONTRATTO_AZIENDA, proprio);
 }
 

@@ -138,7 +138,7 @@ Dec imponibileEnte(CalcoloBustaContext* ctx, const char* ente) {
     prendi(eb::EB_BASE_SUPERMINIMO, pds::dec(busta, bu::BU_SUPERMINIMO));
     prendi(eb::EB_BASE_SCATTI, pds::dec(busta, bu::BU_SCATTI));
     prendi(eb::EB_BASE_CAUSALI, totaleT);
-    Dec base = baseTfr ? pds::dec(busta, bu::BU_663) : somma;
+    Dec base = baseTfr ? pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE) : somma;
     const Dec nonRiproporzionata = somma;
     if (genere == 'B') {
         char v[7];
@@ -184,7 +184,7 @@ Dec imponibileEnte(CalcoloBustaContext* ctx, const char* ente) {
             base += quota14;
     }
     if (!applicata && fisso.zero() && pds::lettera(ente, eb::EB_TIPO_CONTRIBUTO) == 'P')
-        base = pds::dec(busta, bu::BU_677);
+        base = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     return base;
 }
 
@@ -414,7 +414,7 @@ int sommaRigaEbna(char* riga, void* dati) {
 
 int sommaBustaGennaio2016(char* busta, void* dati) {
     auto* a = static_cast<ArretratiFsba*>(dati);
-    a->imponibile += pds::dec(busta, bu::BU_677);
+    a->imponibile += pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     const bil::StrutturaENBILBUS s = richiestaDi(busta, a->ditta, a->codiceEnte);
     bil::fnLetturaArchivioENBILBUS_W32(&s, sommaRigaEbna, a);
     return 1;
@@ -477,7 +477,7 @@ void sbTotaleAnnuoEnteBilaterale(int ditta, const char* busta, char* riga, const
     const bool base = pds::lettera(busta, bu::BU_GENERE) == 'B';
     const bool fineAnno = base && (pds::intero(busta, bu::BU_MESE) == 12 ||
                                    pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C');
-    if (!fineAnno && pds::lettera(busta, bu::BU_1920) != 'S') return;
+    if (!fineAnno && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') return;
     if (pds::lettera(ente, eb::EB_TOTALE_ANNUO) != 'S') return;
     std::memcpy(pds::posto(riga, en::EN_CODICE_ANNUO), pds::posto(ente, eb::EB_CODICE_ANNUO),
                 en::EN_CODICE_ANNUO.lunghezza);
@@ -667,7 +667,7 @@ void sbCalcolaEntiBilateraliBusta(CalcoloBustaContext* ctx) {
     for (const pds::Campo* c :
          {&bu::BU_IMPONIBILE_1202, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO})
         if (pds::dec(busta, *c) < Dec{}) pds::setDec(busta, *c, Dec{});
-    pds::setDec(busta, bu::BU_677,
+    pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
                 arrotonda(pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO), 1));
     pds::setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, stato.imponibileInps);
 }

@@ -72,7 +72,7 @@ void sbEsenzioneInpsFondoPensione(CalcoloBustaContext* ctx) {
         Dec tetto = dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
         if (fnDipendentePartTime(ctx) != 0)
             tetto = dividi(tetto, dec(anagrafica, di::DIP_ORE_TEMPO_PIENO)) *
-                    dec(anagrafica, di::DIP_305);
+                    dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE);
         if (tetto < riferimento) riferimento = tetto;
     }
     setDec(rbuste, rb::RB_RIFERIMENTO_OREPER, riferimento);

@@ -185,7 +185,7 @@ void fnContributoSolidarietaFondo(CalcoloBustaContext* ctx, const char* importo,
 
 void sbCalcolaFondiDirigenti(CalcoloBustaContext* ctx, char* altriDati) {
     const char* busta = ctx->recordBusta;
-    const Dec previdenziale = pds::dec(busta, bu::BU_677);
+    const Dec previdenziale = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
     const Dec nonArrotondato = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO);
     const Dec m = !previdenziale.zero() && !nonArrotondato.zero() ? nonArrotondato : Dec{};
 
@@ -210,7 +210,7 @@ void sbCalcolaFondiDirigenti(CalcoloBustaContext* ctx, char* altriDati) {
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
-    const bool cessazione = pds::lettera(busta, bu::BU_1920) == 'S';
+    const bool cessazione = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const MalattiaFondiDirigenti& annui = ctx->malattiaFondi;
     const Dec progressivo = Dec::carica(annui.imponibileProgressivoDirigente, 7);
     bool avvisoProgressivi = false;

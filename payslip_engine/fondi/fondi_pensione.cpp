@@ -79,14 +79,15 @@ struct TipoDipendente {
 TipoDipendente tipoDipendente(const CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
     TipoDipendente t;
-    const bool quantita = !pds::dec(a, dip::DIP_305).zero();
+    const bool quantita = !pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE).zero();
     t.fisso = quantita && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                           pds::lettera(a, dip::DIP_1452) == 'S');
+                           pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S');
     const char tipoPaga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
     const char modo = pds::lettera(a, dip::DIP_TIPO_PART_TIME);
     t.orario = tipoPaga == '1' || (t.fisso && modo == 'R');
-    t.nonRiproporzionato = (tipoPaga == '3' && pds::lettera(a, dip::DIP_664) == 'S' && !quantita) ||
-                           (t.fisso && modo == 'I');
+    t.nonRiproporzionato =
+        (tipoPaga == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' && !quantita) ||
+        (t.fisso && modo == 'I');
     return t;
 }
 
@@ -154,7 +155,7 @@ TempoRetribuito passaggioRighe(CalcoloBustaContext* ctx) {
 Dec tempoConProspetti(CalcoloBustaContext* ctx, const TipoDipendente& tipo, TempoRetribuito& t) {
     const char* busta = ctx->recordBusta;
     const Dec oreGiorno = pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE);
-    Dec tempo = tipo.orario ? t.ore + t.giorni * oreGiorno + pds::dec(busta, bu::BU_39)
+    Dec tempo = tipo.orario ? t.ore + t.giorni * oreGiorno + pds::dec(busta, bu::BU_ORE_LAVORATE)
                             : t.giorni + Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
     if (pds::lettera(busta, bu::BU_MALATTIA) == 'S') {
         char importi[7] = {};
@@ -253,13 +254,13 @@ Dec riproporziona(CalcoloBustaContext* ctx, Dec h, const TipoDipendente& tipo, T
     if (tipo.nonRiproporzionato) {
         if (tipo.fisso) {
             const Dec tempo = pds::lettera(a, dip::DIP_TIPO_PART_TIME) == 'I'
-                                  ? pds::dec(busta, bu::BU_48)
-                                  : pds::dec(busta, bu::BU_39);
-            return soloFissi ? dividi(h, divisoreOre) * pds::dec(a, dip::DIP_305)
+                                  ? pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)
+                                  : pds::dec(busta, bu::BU_ORE_LAVORATE);
+            return soloFissi ? dividi(h, divisoreOre) * pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE)
                              : dividi(h, divisoreOre) * tempo;
         }
         if (soloFissi) return h;
-        const Dec retribuiti = pds::dec(busta, bu::BU_48);
+        const Dec retribuiti = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
         return retribuiti <= divisoreGiorni ? dividi(h, divisoreGiorni) * retribuiti : h;
     }
     const Dec tempo = tempoConProspetti(ctx, tipo, t);
@@ -316,7 +317,8 @@ Dec baseFondoUno(CalcoloBustaContext* ctx) {
             Dec q13, q14;
             quote(ctx, h, q13, q14);
             if (tipo.fisso)
-                h = dividi(h, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+                h = dividi(h, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                    pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
             aggiungiQuote(ctx, 0, h, q13, q14);
             return h;
         }
@@ -354,8 +356,8 @@ struct BasiUsate {
 int sommaBasiUsate(char* busta, void* dati) {
     if (pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S') return 3;
     auto* b = static_cast<BasiUsate*>(dati);
-    b->fondo1 += pds::dec(busta, bu::BU_761);
-    b->fondo2 += pds::dec(busta, bu::BU_663);
+    b->fondo1 += pds::dec(busta, bu::BU_IMPONIBILE_FONDO_MESE);
+    b->fondo2 += pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE);
     return 1;
 }
 
@@ -469,7 +471,7 @@ void sbCalcolaContributiFondiPensione(CalcoloBustaContext* ctx, char* altriDati)
     const char* a = ctx->anagraficaDipendente;
     if (fondoSuBusta(ctx, 0) && (f.modoFondo1 == 'F' || !vuoto(f.baseFondo1))) {
         if (f.modoFondo1 == 'F') {
-            pds::setDec(busta, bu::BU_761, Dec{});
+            pds::setDec(busta, bu::BU_IMPONIBILE_FONDO_MESE, Dec{});
             pds::setDec(busta, bu::BU_FONDO, Dec{});
             pds::setDec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, Dec{});
             if (importiFissi) {
@@ -535,7 +537,7 @@ void sbContributiFondoPercentuali(CalcoloBustaContext* ctx) {
         if (pa > Dec{}) azienda += percento(fascia, pa);
         if (pd > Dec{}) dipendente += percento(fascia, pd);
     }
-    pds::setDec(busta, bu::BU_761, e + fascia);
+    pds::setDec(busta, bu::BU_IMPONIBILE_FONDO_MESE, e + fascia);
     pds::setDec(busta, bu::BU_FONDO, arrotonda(azienda, 0));
     pds::setDec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, arrotonda(dipendente, 0));
 }
@@ -571,7 +573,7 @@ void sbContributiFondoSecondo(CalcoloBustaContext* ctx) {
     }
     const char* d = r.data();
     const Dec usata = leggi(f.baseUsataFondo2);
-    const Dec b = pds::dec(busta, bu::BU_663);
+    const Dec b = pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE);
     Dec e = b, fascia;
     const Dec massimale = pds::dec(d, fo::FO_MASSIMALE_2);
     if (pds::lettera(d, fo::FO_CON_MASSIMALE_2) == 'S' && usata + b > massimale)
@@ -604,10 +606,10 @@ void sbContributiFondoTerzo(CalcoloBustaContext* ctx, char* altriDati) {
     Dec b;
     switch (f.baseFondo3) {
         case '1':
-            b = pds::dec(busta, bu::BU_663);
+            b = pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE);
             break;
         case '2':
-            b = pds::dec(busta, bu::BU_328);
+            b = pds::dec(busta, bu::BU_DIVISORE_QUOTE);
             break;
         case '3': {
             char c[7] = {};
@@ -738,8 +740,9 @@ int fnTariffaCausaleFerie(CalcoloBustaContext* ctx, int riga) {
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const bool orePerGiorno = pds::lettera(r, rcb::RCB_UNITA) == 'H';
     Dec mese = pds::dec(ctx->recordBusta, bu::BU_RETRIBUZIONE_MENSILE);
-    if (codice == "O2" || codice == "I2" || pds::lettera(a, dip::DIP_1452) == 'S')
-        mese = dividi(mese, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_305);
+    if (codice == "O2" || codice == "I2" || pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S')
+        mese = dividi(mese, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+               pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
     const Dec d = Dec::daIntero(divisore);
     pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO,
                 dividi(mese, orePerGiorno ? d * pds::dec(a, dip::DIP_ORE_GIORNALIERE) : d));

@@ -154,9 +154,9 @@ bool conImportiScheda(CalcoloBustaContext* ctx) {
     if (!opzione && pds::intero(ditta, dt::DT_MESE_CONGUAGLIO) != 11) return true;
     if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'T')
         return true;
-    if (opzione &&
-        (pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '3' ||
-         (pds::lettera(busta, bu::BU_1920) == 'S' && fnLeggiBusteCollegateConguaglio(ctx) == 0)))
+    if (opzione && (pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '3' ||
+                    (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' &&
+                     fnLeggiBusteCollegateConguaglio(ctx) == 0)))
         return true;
     return false;
 }
@@ -220,7 +220,7 @@ int sbDeduzionePrimaOccupazione(CalcoloBustaContext* ctx, char* limite) {
     const int mese = pds::intero(busta, bu::BU_MESE);
     const bool annoPrecedente = ((mese == 1 || mese == 2) &&
                                  mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) &&
-                                 pds::lettera(busta, bu::BU_1920) != 'S') ||
+                                 pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') ||
                                 ctx->modoCalcolo == 5;
     const int anno = pds::intero(busta, bu::BU_ANNO) - (annoPrecedente ? 1 : 0);
     Dec l = leggi(limite);
@@ -386,7 +386,7 @@ void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     bool ripresa = false;
-    if (pds::lettera(ditta, dt::DT_424) == 'S') {
+    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
         std::vector<char> r(DIMENSIONE_RECORD, '\0');
         fnLeggiRipres(pds::intero(busta, bu::BU_DIPENDENTE), anno, mese, r.data());
         ripresa = pds::data(r.data(), pds::ripres::RP_DATA_358) != 0;
@@ -398,7 +398,7 @@ void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
         pds::dec(scheda.data(), primo ? nu::NU_IMPONIBILE_FONDO_1 : nu::NU_PROGRESSIVI[0]);
     SommaMinimo s;
     s.quota = primo ? &bu::BU_FONDO : &bu::BU_FONDO_2;
-    s.base = primo ? &bu::BU_761 : &bu::BU_663;
+    s.base = primo ? &bu::BU_IMPONIBILE_FONDO_MESE : &bu::BU_IMPONIBILE_TFR_MESE;
     s.aliquota = pds::dec(f, primo ? fo::FO_ALIQUOTA_MINIMO_1 : fo::FO_ALIQUOTA_MINIMO_2);
     const Dec percentuale = pds::dec(f, primo ? fo::FO_AZIENDA_FONDO_1 : fo::FO_AZIENDA_FONDO_2);
     s.aliquotaPropria = !s.aliquota.zero() && s.aliquota != percentuale;

@@ -57,7 +57,7 @@ const CampiFondo& campiFondo(int tipo) {
                                   nu::NU_IMPONIBILE_FONDO_1,
                                   nu::NU_AZIENDA_FONDO_1,
                                   nu::NU_DIPENDENTE_FONDO_1,
-                                  bu::BU_761,
+                                  bu::BU_IMPONIBILE_FONDO_MESE,
                                   bu::BU_FONDO,
                                   bu::BU_FP_RETRIBUZIONE_CONVENZIONALE,
                                   dip::DIP_DIPENDENTE_FONDO_1};
@@ -70,7 +70,7 @@ const CampiFondo& campiFondo(int tipo) {
                                     progressivo("NU_PROGRESSIVO_0090"),
                                     nu::NU_AZIENDA_FONDO_2,
                                     nu::NU_DIPENDENTE_FONDO_2,
-                                    bu::BU_663,
+                                    bu::BU_IMPONIBILE_TFR_MESE,
                                     bu::BU_FONDO_2,
                                     bu::BU_FP_RETRIBUZIONE_UTILE_TFR,
                                     dip::DIP_DIPENDENTE_FONDO_2};
@@ -84,7 +84,7 @@ int annoConguaglio(const CalcoloBustaContext* ctx) {
     const int mese = pds::intero(busta, bu::BU_MESE);
     const bool precedente = (mese == 1 || mese == 2) &&
                             mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) &&
-                            pds::lettera(busta, bu::BU_1920) != 'S';
+                            pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S';
     return pds::intero(busta, bu::BU_ANNO) - (precedente ? 1 : 0);
 }
 

@@ -294,7 +294,7 @@ int sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, 
             base += quota14;
     }
     if (!applicata && fisso.zero()) {
-        base = pds::dec(busta, bu::BU_677);
+        base = pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
         if (pds::lettera(fondo, ta::TA_BASE_SENZA_OPZIONI) == '1') {
             base -= righe.itmldt;
             if (ctx->gestionePresenze != 0) {

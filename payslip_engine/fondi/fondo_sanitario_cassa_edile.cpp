@@ -80,8 +80,8 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
                                                             ctx->modoCalcolo) != 0;
     int anno = pds::intero(busta, bu::BU_ANNO);
     int mese = pds::intero(busta, bu::BU_MESE);
-    if (pds::lettera(ctx->recordDitta, dt::DT_424) == 'S' &&
-        pds::lettera(ctx->recordDitta, dt::DT_569) == 'S') {
+    if (pds::lettera(ctx->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+        pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'S') {
         if (--mese == 0) {
             mese = 12;
             --anno;
@@ -90,7 +90,7 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
     const int32_t fineMese = ultimoGiorno(anno, mese);
     // The table: the payslip's, all its items; or the worker's own, its first item at the fund's
     // rate for white-collar workers.
-    const int dellaBusta = pds::intero(busta, bu::BU_110);
+    const int dellaBusta = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     const int propria = pds::intero(a, dip::DIP_CASSA_EDILE);
     char t[DIMENSIONE_RECORD];
     const bool tabellaPropria = !(dellaBusta != 0 && propria == 0);
@@ -98,7 +98,7 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
         if (!leggiTabellaCassaEdile(dellaBusta, t)) return 0;
     } else {
         if (propria == 0 || !leggiTabellaCassaEdile(propria, t)) return 0;
-        if (pds::dec(t, tce::TCE_1369).zero()) return 0;
+        if (pds::dec(t, tce::TCE_ALIQUOTA_FONDO_SANITARIO).zero()) return 0;
         if (lato == 2) return 0;
         if (pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0)
             return fermo("la retribuzione convenzionale del fondo sanitario");
@@ -117,7 +117,7 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
     }
     if (lato == 2) paga = dividi(paga, orario);
     // The hours: the monthly minimum is charged once, on the month's last payslip.
-    const Dec lavorate = pds::dec(busta, bu::BU_39);
+    const Dec lavorate = pds::dec(busta, bu::BU_ORE_LAVORATE);
     OreAltreBuste altre;
     labor::files::fnLAVFunzioneStandardLetturaBusteW32(
         pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
@@ -125,20 +125,20 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
         pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO), 0, visitaBusta,
         &altre);
     if (lavorate.zero() && pds::lettera(a, dip::DIP_ESENTE_MINIMO_FONDO_SANITARIO) == 'S') {
-        if (pds::lettera(busta, bu::BU_218) == '2') return 0;
+        if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '2') return 0;
         if (ctx->gestionePresenze != 0)
             return fermo("la verifica delle assenze coperte CON151 del fondo sanitario");
     }
     const Dec minime = Dec::daIntero(ORE_MINIME);
     const bool ultima = pds::data(busta, bu::BU_PERIODO_FINE) == fineMese ||
-                        pds::lettera(busta, bu::BU_1920) == 'S';
+                        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     Dec ore = lavorate;
     if (!(altre.addebitate > minime || !ultima || altre.contate + lavorate >= minime)) {
         ore = minime - altre.addebitate;
         if (ore < Dec{}) ore = Dec{};
     }
     if (tabellaPropria && fnDipendenteConImportoFisso(ctx) != 0 && anno * 100 + mese >= 202010)
-        ore = pds::dec(a, dip::DIP_305);
+        ore = pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
     if (sbuste != nullptr) {
         pds::setDec(sbuste, sb::SB_ORE_FONDO_SANITARIO, lavorate);
         pds::setDec(sbuste, sb::SB_ORE_ADDEBITATE_FONDO_SANITARIO, ore);
@@ -150,7 +150,7 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
         auto campo = [&](int c) { return t + s5::getSpzVersamentiTabCE_W32(i, c); };
         Dec aliquota;
         if (tabellaPropria) {
-            aliquota = pds::dec(t, tce::TCE_1369);
+            aliquota = pds::dec(t, tce::TCE_ALIQUOTA_FONDO_SANITARIO);
         } else {
             if (*campo(21) != 'S') continue;
             aliquota = Dec::carica(campo(lato == 1 ? 1 : 2), 7);
@@ -177,7 +177,8 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
             scrivi(b7, base);
             scrivi(r7, aliquota);
             scrivi(a7, importoVoce);
-            const bool fsn = tabellaPropria && pds::lettera(t, tce::TCE_1376) == 'S';
+            const bool fsn =
+                tabellaPropria && pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA) == 'S';
             const std::string etichetta(pds::testo(t, tce::TCE_V00, i));
             sbValorizzaStrutturaContributoCassaEdile(&linea, lato, fsn ? '4' : *campo(36),
                                                      fsn ? 1 : 0, etichetta.c_str(), b7, r7, a7);
@@ -195,10 +196,10 @@ void sbImpostaRigaCausaleFondoSanitario(CalcoloBustaContext* ctx, const char* im
     if (n < 0) {
         if (p == "SANICE") {
             char t[DIMENSIONE_RECORD];
-            const bool opzione =
-                pds::intero(ctx->recordBusta, bu::BU_ANNO) > 2020 &&
-                leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t) &&
-                pds::lettera(t, tce::TCE_1376) == 'S';
+            const bool opzione = pds::intero(ctx->recordBusta, bu::BU_ANNO) > 2020 &&
+                                 leggiTabellaCassaEdile(
+                                     pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t) &&
+                                 pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA) == 'S';
             const char carattere = opzione ? '0' : '1';
             if (fnInserisciCausalePersonalizzazioneCampo(
                     ctx, p.c_str(), &n, static_cast<int>(p.size()), 78, carattere) == 0 ||
@@ -222,7 +223,7 @@ int sbFondoSanitarioCausali(CalcoloBustaContext* ctx) {
     sbAzzeraMaggiorazioneSanice();
     char* busta = ctx->recordBusta;
     if (pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::intero(busta, bu::BU_ANNO) <= 2018 ||
-        pds::lettera(busta, bu::BU_106) != 'S')
+        pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S')
         return 0;
     char opzione = ' ';
     const int o = fnOpzioneTabellaCassaEdileDipendente(ctx->anagraficaDipendente, busta, &opzione);

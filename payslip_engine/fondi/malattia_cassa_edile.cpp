@@ -48,18 +48,18 @@ char byteTabella(const char* t, const pds::Campo& f, std::size_t i) {
 
 // The sickness rule of the table: the sickness amount and its differences are computed.
 bool regolaMalattia(const char* t) {
-    const char c = byteTabella(t, tce::TCE_889, 1);
+    const char c = byteTabella(t, tce::TCE_MENSILITA_IN_BUSTA, 1);
     return c == ' ' || c == '3' || c == '\0';
 }
 Dec percentualeGratificaMalattia(const char* t) {
-    const Dec p = pds::dec(t, tce::TCE_1217, 0);
+    const Dec p = pds::dec(t, tce::TCE_PERCENTUALI_MALATTIA, 0);
     return p.zero() ? pds::dec(t, tce::TCE_PERC_GRATIFICA) : p;
 }
 Dec percentualeAccantonamento(const char* t) {
     return pds::dec(t, tce::TCE_PERC_ACCANTONAMENTO);
 }
 Dec percentualeAccantonamentoMalattia(const char* t) {
-    const Dec p = pds::dec(t, tce::TCE_1217, 1);
+    const Dec p = pds::dec(t, tce::TCE_PERCENTUALI_MALATTIA, 1);
     return p.zero() ? percentualeAccantonamento(t) : p;
 }
 
@@ -96,7 +96,7 @@ bool leggiTabellaCassaEdile(int codice, char* tabella) {
 
 int fnCassaEdileSenzaAliquote(const char* busta) {
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return 0;
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t)) return 0;
     for (int i = 0; i < 3; ++i)
         if (!pds::dec(t, tce::TCE_ALIQUOTE, i).zero() ||
             !pds::dec(t, tce::TCE_ALIQUOTE_2, i).zero())
@@ -108,10 +108,12 @@ int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* bus
     const int propria = pds::intero(anagrafica, dip::DIP_CASSA_EDILE);
     if (propria != 0) {
         char t[DIMENSIONE_RECORD];
-        *opzione = leggiTabellaCassaEdile(propria, t) ? pds::lettera(t, tce::TCE_1376) : ' ';
+        *opzione = leggiTabellaCassaEdile(propria, t)
+                       ? pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA)
+                       : ' ';
         return 1;
     }
-    return pds::intero(busta, bu::BU_110) != 0 ? 0 : -1;
+    return pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ? 0 : -1;
 }
 
 bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char* p3) {
@@ -121,7 +123,7 @@ bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char*
     for (Dec& p : paga)
         p = pds::dec(busta, bu::BU_PAGA_ORARIA);
     const Dec divisore = pds::lettera(busta, bu::BU_PART_TIME) == 'P'
-                             ? pds::dec(a, dip::DIP_305)
+                             ? pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE)
                              : pds::dec(a, dip::DIP_ORE_TEMPO_PIENO);
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
         const char* r = riga(ctx, n);
@@ -149,12 +151,14 @@ bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char*
         }
     }
     char t[DIMENSIONE_RECORD];
-    if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t) &&
+    if (leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t) &&
         pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0 &&
         fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) {
         const Dec convenzionale = leggi(ctx->tabelle.retribuzioneOrariaConvenzionale);
-        if (unaOpzione(byteTabella(t, tce::TCE_1234, 4))) paga[1] = paga[2] = convenzionale;
-        if (unaOpzione(byteTabella(t, tce::TCE_1234, 0))) paga[0] = convenzionale;
+        if (unaOpzione(byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 4)))
+            paga[1] = paga[2] = convenzionale;
+        if (unaOpzione(byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 0)))
+            paga[0] = convenzionale;
     }
     scrivi(p1, paga[0]);
     scrivi(p2, paga[1]);
@@ -168,7 +172,9 @@ void sbAggiornaAccantonamentoMalattiaCassaEdile(CalcoloBustaContext* ctx, const 
     const Dec ordinaria = percentualeAccantonamento(t);
     const Dec ridotta = percentualeAccantonamentoMalattia(t);
     pds::setDec(busta, bu::BU_971,
-                byteTabella(t, tce::TCE_1253, 9) == 'S' ? Dec{} : perc(malattia, ridotta));
+                byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S'
+                    ? Dec{}
+                    : perc(malattia, ridotta));
     if (ordinaria != ridotta && !pds::dec(busta, bu::BU_971).zero()) {
         const Dec x = arrotonda(perc(malattia, ordinaria - ridotta), 0);
         meno(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, x,
@@ -179,10 +185,10 @@ void sbAggiornaAccantonamentoMalattiaCassaEdile(CalcoloBustaContext* ctx, const 
 int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t);
     const bool regola = regolaMalattia(t);
     const Dec oreMalattia = leggi(ore);
-    const Dec lavorate = pds::dec(busta, bu::BU_39);
+    const Dec lavorate = pds::dec(busta, bu::BU_ORE_LAVORATE);
     if (regola) {
         pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_CE, Dec{});
         pds::setDec(busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, Dec{});
@@ -199,7 +205,8 @@ int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
     char p[3][7];
     if (!sbPagheOrarieCassaEdile(ctx, p[0], p[1], p[2])) return 1;
     const Dec p1 = leggi(p[0]), p2 = leggi(p[1]), p3 = leggi(p[2]);
-    const Dec eldis = byteTabella(t, tce::TCE_1173, 3) == '3' ? orarioELDIS(ctx) : Dec{};
+    const Dec eldis =
+        byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3) == '3' ? orarioELDIS(ctx) : Dec{};
     if (regola) {
         const bool netta = !eldis.zero();
         const Dec oraria = netta ? p2 - eldis : p2;
@@ -262,7 +269,7 @@ int fnPresenzaCarenzaInfortunio(const CalcoloBustaContext* ctx) {
 void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t) ||
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t) ||
         pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) == 0)
         return;
     // A conventional pay table that does not fit the payslip was reported when it was read: the
@@ -270,13 +277,16 @@ void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* a
     if (!fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) return;
     const Dec c = leggi(ctx->tabelle.retribuzioneOrariaConvenzionale);
     const char* C = "Retribuzione oraria convenzionale";
-    const char base = byteTabella(t, tce::TCE_1234, 0);       // the fund base
-    const char festivita = byteTabella(t, tce::TCE_1234, 1);  // holidays at the conventional pay
-    const char accantonamento = byteTabella(t, tce::TCE_1234, 4);  // gratuity and provision bases
+    const char base =
+        byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 0);  // the fund base
+    const char festivita = byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE,
+                                       1);  // holidays at the conventional pay
+    const char accantonamento = byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE,
+                                            4);  // gratuity and provision bases
     const bool regola = regolaMalattia(t);
     const bool malattiaNelMese = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
     const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-    const Dec lavorate = pds::dec(busta, bu::BU_39);
+    const Dec lavorate = pds::dec(busta, bu::BU_ORE_LAVORATE);
 
     // The injury: its waiting days at the worker's daily hours, and the compensated days.
     char giorni[7];
@@ -385,13 +395,14 @@ void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* a
 void sbDifferenzaMalattiaMCARENCassaEdile(CalcoloBustaContext* ctx, int n) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t);
+    leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t);
     if (!pds::dec(t, tce::TCE_ALIQUOTE, 0).zero() || !regolaMalattia(t)) return;
     const char* r = riga(ctx, n);
     const Dec ore = oreRiga(ctx, r);
-    const bool convenzionale = pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0 &&
-                               unaOpzione(byteTabella(t, tce::TCE_1234, 4)) &&
-                               fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx);
+    const bool convenzionale =
+        pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0 &&
+        unaOpzione(byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 4)) &&
+        fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx);
     const Dec oraria = convenzionale ? leggi(ctx->tabelle.retribuzioneOrariaConvenzionale)
                                      : pds::dec(busta, bu::BU_PAGA_ORARIA);
     const Dec x = oraria * ore;
@@ -399,7 +410,7 @@ void sbDifferenzaMalattiaMCARENCassaEdile(CalcoloBustaContext* ctx, int n) {
     meno(ctx, LOG_MALATTIA, busta, bu::BU_IMPONIBILE_MALATTIA, x, descrizione.c_str());
     meno(ctx, LOG_IMPONIBILE_ACCANTONAMENTO, busta, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, x,
          descrizione.c_str());
-    if (byteTabella(t, tce::TCE_1253, 9) == 'S') return;
+    if (byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S') return;
     // The sickness gratuity is a percentage of the sickness amount: it loses that percentage of
     // the hours' value, not the value itself.
     pds::setDec(
@@ -411,7 +422,8 @@ void sbDifferenzaMalattiaMCARENCassaEdile(CalcoloBustaContext* ctx, int n) {
 int fnRitenuteCassaEdileSoggette15(CalcoloBustaContext* ctx, const char* importo, char* risultato) {
     scrivi(risultato, Dec{});
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_110), t)) return 0;
+    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t))
+        return 0;
     char ore[7];
     if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
     const Dec h = leggi(ore);

@@ -54,7 +54,8 @@ struct DatiAltreBuste {
 
 int oreAltraTabella(char* altra, void* p) {
     auto* d = static_cast<DatiAltreBuste*>(p);
-    if (pds::intero(altra, bu::BU_110) != d->tabella) d->ore += pds::dec(altra, bu::BU_39);
+    if (pds::intero(altra, bu::BU_CODICE_CASSA_EDILE) != d->tabella)
+        d->ore += pds::dec(altra, bu::BU_ORE_LAVORATE);
     return 1;
 }
 
@@ -66,7 +67,7 @@ bool nuovoConguaglio(const char* altra, std::vector<char>& nc) {
 
 int importiStessaTabella(char* altra, void* p) {
     auto* d = static_cast<DatiAltreBuste*>(p);
-    if (pds::intero(altra, bu::BU_110) != d->tabella) return 1;
+    if (pds::intero(altra, bu::BU_CODICE_CASSA_EDILE) != d->tabella) return 1;
     std::vector<char> nc;
     if (!nuovoConguaglio(altra, nc)) return 1;
     d->ordinario += pds::dec(nc.data(), ab::AB_NC_APE_ORDINARIO);
@@ -80,7 +81,7 @@ int minimoAddebitato(char* altra, void* p) {
     if (!nuovoConguaglio(altra, nc)) return 1;
     const Dec addebitato = pds::dec(nc.data(), ab::AB_NC_APE_ADDEBITATO);
     if (addebitato.zero() || addebitato < d->minimo) return 1;
-    d->trovata = pds::intero(altra, bu::BU_110);
+    d->trovata = pds::intero(altra, bu::BU_CODICE_CASSA_EDILE);
     if (d->copia != nullptr) std::memcpy(d->copia, altra, DIMENSIONE_RECORD);
     return d->trovata != 0 ? 2 : 1;
 }
@@ -105,7 +106,7 @@ bool residuoPositivo(const char* busta, const char* anagrafica, const char* ditt
 
 int fnOreAltreBusteCassaEdile(const char* busta, int mese, int anno, Dec* risultato) {
     DatiAltreBuste d;
-    d.tabella = pds::intero(busta, bu::BU_110);
+    d.tabella = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     const int n = scorriBusteMese(busta, mese, anno, oreAltraTabella, &d);
     *risultato = d.ore;
     return n < 0 ? -1 : 0;
@@ -180,7 +181,7 @@ void sbImportiAPEAltreBuste(const char* busta, Dec* ordinario, Dec* addebitato) 
     *addebitato = Dec{};
     if (pds::intero(busta, bu::BU_NUMERO) <= 0) return;
     DatiAltreBuste d;
-    d.tabella = pds::intero(busta, bu::BU_110);
+    d.tabella = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     scorriBusteMese(busta, pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_ANNO),
                     importiStessaTabella, &d);
     *ordinario = d.ordinario;

@@ -42,7 +42,7 @@ Dec importoELDIS(const CalcoloBustaContext* ctx) {
 
 // The fund's gratuity percentage during sickness, the ordinary one when the table sets none.
 Dec percentualeGratificaMalattia(const char* t) {
-    const Dec p = pds::dec(t, tce::TCE_1217, 0);
+    const Dec p = pds::dec(t, tce::TCE_PERCENTUALI_MALATTIA, 0);
     return p.zero() ? pds::dec(t, tce::TCE_PERC_GRATIFICA) : p;
 }
 
@@ -52,8 +52,8 @@ void sbCoefficientePagaOraria(CalcoloBustaContext* ctx, char* coefficiente) {
     const char* a = ctx->anagraficaDipendente;
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const bool importoFisso =
-        codice == "O2" || codice == "I2" || pds::lettera(a, dip::DIP_1452) == 'S';
-    if (!importoFisso || pds::dec(a, dip::DIP_305).zero()) return;
+        codice == "O2" || codice == "I2" || pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S';
+    if (!importoFisso || pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE).zero()) return;
     const Dec oreGiorno = pds::dec(a, dip::DIP_ORE_GIORNALIERE);
     const bool sabatiLiberi =
         fnCalendarioHaGiorniS(ctx, pds::intero(a, dip::DIP_CODICE_ORARIO)) == 1;
@@ -64,8 +64,8 @@ void sbCoefficientePagaOraria(CalcoloBustaContext* ctx, char* coefficiente) {
 void sbPagaOrariaNettaELDIS(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), t)) return;
-    if (byteTabella(t, tce::TCE_1173, 3) != GRATIFICA_SU_BASE_MALATTIA) return;
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t)) return;
+    if (byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3) != GRATIFICA_SU_BASE_MALATTIA) return;
 
     // The ELDIS amount per hour of the master's hourly divisor comes off the hourly pay.
     const Dec divisore = pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_TEMPO_PIENO);
@@ -83,7 +83,7 @@ void sbPagaOrariaNettaELDIS(CalcoloBustaContext* ctx) {
                   0);
     pds::setDec(busta, bu::BU_IMPONIBILE_GRATIFICA_MALATTIA, base);
 
-    const bool esclusa = byteTabella(t, tce::TCE_1253, 9) == 'S';
+    const bool esclusa = byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S';
     pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE,
                 esclusa ? Dec{} : arrotonda(perc(base, percentualeGratificaMalattia(t)), 0));
 }

@@ -160,7 +160,7 @@ void sbSommaElementiRetributivi(CalcoloBustaContext* ctx, const char* calendario
     Dec::daIntero(dm).salva(cdm, 7);
     Dec::daIntero(dp).salva(cdp, 7);
     somma.salva(s, 7);
-    const char* orePartTime = pds::posto(anagrafica, di::DIP_305);
+    const char* orePartTime = pds::posto(anagrafica, di::DIP_ORE_MENSILI_PROPRIE);
     sbProporzionaImportoMensile(
         ctx, anagrafica, busta, nullptr, s, pds::posto(anagrafica, di::DIP_ORE_MENSILI), cdm,
         pds::posto(anagrafica, di::DIP_ORE_TEMPO_PIENO), hm, orePartTime, 0, 0);
@@ -238,7 +238,7 @@ int fnQuotaCassaEdileRetribuzione(CalcoloBustaContext* ctx, const char* calendar
                                   char* lavoro, char* quota, const char* orePeriodo, int senzaLog) {
     // 1.
     Dec{}.salva(quota, 7);
-    const int codice = pds::intero(busta, bu::BU_110);
+    const int codice = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     if (codice == 0) return 0;
     std::vector<char> tabella(DIMENSIONE_RECORD, '\0'), seconda(DIMENSIONE_RECORD, '\0');
     if (const int letto = labor::svc4::LeggiArchivioLire_Euro(codice, 0, tce::TIPO_PRINCIPALE,

@@ -28,7 +28,9 @@ constexpr int DIMENSIONE_RIEPILOGO = 512;
 
 // A cooperative member whose own contract table (kind '4') carries an amount of its own.
 bool socioConTabella(const char* a) {
-    if (pds::lettera(a, di::DIP_232) != 'D' || pds::lettera(a, di::DIP_673) == 'S') return false;
+    if (pds::lettera(a, di::DIP_TIPO_DIPENDENTE) != 'D' ||
+        pds::lettera(a, di::DIP_REGIME_COOPERATIVA) == 'S')
+        return false;
     const int tabella = pds::intero(a, di::DIP_TABELLA_MINIMI);
     if (tabella == 0) return false;
     std::vector<char> record(DIMENSIONE_RECORD, ' ');
@@ -43,7 +45,7 @@ bool socioConTabella(const char* a) {
 // The month taken over from the attendance timetable: its summary carries the date of the
 // resumption.
 bool meseDaRipresa(const char* ditta, const char* busta) {
-    if (pds::lettera(ditta, dt::DT_424) != 'S') return false;
+    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S') return false;
     std::vector<char> riepilogo(DIMENSIONE_RIEPILOGO, '\0');
     fnLeggiRipres(pds::intero(busta, bu::BU_DIPENDENTE), pds::intero(busta, bu::BU_ANNO),
                   pds::intero(busta, bu::BU_MESE), riepilogo.data());
@@ -70,7 +72,7 @@ void sbAggiornaRigaCausaleTabco(CalcoloBustaContext* ctx, const char* ditta, con
     const bool conta = pds::lettera(d, ca::CA_575) == 'S';
     const char classe = pds::lettera(d, ca::CA_CLASSE_CASSA_EDILE);
     const Dec aliquota = pds::dec(d, ca::CA_ALIQUOTA_CASSA_EDILE);
-    if (pds::intero(busta, bu::BU_110) != 0 && (tipo == 'T' || conta) &&
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 && (tipo == 'T' || conta) &&
         (classe == '4' || classe == '5') && !aliquota.zero()) {
         pds::setLettera(r, rcb::RCB_SEGNO_RECUPERO, 'E');
         setDec(r, rcb::RCB_LAVORO_360, perc(importo(r), aliquota));

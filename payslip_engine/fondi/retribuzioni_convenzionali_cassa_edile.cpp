@@ -52,7 +52,8 @@ void sbLeggiRetribuzioniConvenzionali(RetribuzioniConvenzionaliCassaEdile* conve
     if (!leggiTabellaCassaEdile(codiceTabella, tabella)) return;
     const int codice = pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE);
     convenzionale->codice = codice;
-    std::memcpy(convenzionale->opzioni, pds::posto(tabella, tce::TCE_1234),
+    std::memcpy(convenzionale->opzioni,
+                pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
                 sizeof convenzionale->opzioni);
     if (codice == 0) return;
     char qualifica[DIMENSIONE_RECORD] = {};
@@ -117,7 +118,7 @@ void sbLeggiRetribuzioniConvenzionali(RetribuzioniConvenzionaliCassaEdile* conve
 
 bool fnCaricaRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx) {
     TabellePeriodo& t = ctx->tabelle;
-    const int tabella = pds::intero(ctx->recordBusta, bu::BU_110);
+    const int tabella = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE);
     if (tabella == 0) return false;
     if (t.tabellaConvenzionaleCaricata != tabella) {
         RetribuzioniConvenzionaliCassaEdile c;
@@ -135,7 +136,7 @@ void sbControllaRetribuzioniConvenzionaliCassaEdile(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
     char tabella[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_110), tabella)) return;
+    if (!leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), tabella)) return;
     const int codice = pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE);
     if (codice == 0) return;
     isam::ArchivioAperto archivio(ARCHIVIO_TABRCONV, 'r', 'm');

@@ -127,7 +127,7 @@ void sbCausaleRiposiAnnuiCassaEdile(CalcoloBustaContext* ctx, const char* tabell
         quantita = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)) +
                    arrotonda(dividi(h, pds::dec(busta, bu::BU_ORE_GIORNALIERE)), 0);
     else if (unita == 'H')
-        quantita = pds::dec(busta, bu::BU_39) + h;
+        quantita = pds::dec(busta, bu::BU_ORE_LAVORATE) + h;
     pds::setDec(r, rcb::RCB_ORE, quantita);
     pds::setDec(r, rcb::RCB_PERCENTUALE, percentuale);
     const Dec importo = arrotonda(perc(b, percentuale), 0);

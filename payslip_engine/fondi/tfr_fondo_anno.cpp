@@ -161,7 +161,8 @@ int visitaCampoMese(char* letta, void* dati) {
         pds::intero(letta, bu::BU_NUMERO) >= pds::intero(c->busta, bu::BU_NUMERO))
         return 3;
     c->totale += pds::dec(letta, *c->campo);
-    if (c->campo->offset == bu::BU_677.offset && contribuzioneConElementi(letta)) {
+    if (c->campo->offset == bu::BU_IMPONIBILE_PREVIDENZIALE.offset &&
+        contribuzioneConElementi(letta)) {
         char somma[7];
         c->totale.salva(somma, 7);
         sbAggiungiRigaImponibileEsente(letta, letta, c->scheda, somma);
@@ -276,11 +277,13 @@ int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
         return conScheda ? pds::dec(scheda.data(), campo) : Dec{};
     };
     Dec imponibileTfr =
-        somma(bu::BU_663, daScheda(NU_IMPONIBILE_TFR) + pds::dec(busta, bu::BU_663));
+        somma(bu::BU_IMPONIBILE_TFR_MESE,
+              daScheda(NU_IMPONIBILE_TFR) + pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
     const Dec imponibileInps =
-        somma(bu::BU_677, daScheda(nu::NU_IMPONIBILE_INPS) + pds::dec(busta, bu::BU_677) -
-                              Dec::carica(ctx->contributiInps.recuperoFringeBenefit, 7));
-    const Dec progressivoTfr = somma(bu::BU_328, daScheda(NU_TFR));
+        somma(bu::BU_IMPONIBILE_PREVIDENZIALE,
+              daScheda(nu::NU_IMPONIBILE_INPS) + pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) -
+                  Dec::carica(ctx->contributiInps.recuperoFringeBenefit, 7));
+    const Dec progressivoTfr = somma(bu::BU_DIVISORE_QUOTE, daScheda(NU_TFR));
     char inps[7];
     imponibileInps.salva(inps, 7);
     if (contribuzioneConElementi(busta))
@@ -387,12 +390,12 @@ int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
     fondo_log::copia(s96, netto(s96), "TFR Netto");
     if (n > Dec{}) {
         // 12.
-        pds::setDec(busta, bu::BU_328, n);
+        pds::setDec(busta, bu::BU_DIVISORE_QUOTE, n);
         calclog::rollback_trans_log(log, SEZIONE_LOG_TFR_ANNO);
     } else {
         // 13. The fund contributions on the TFR the year cannot pay.
         calclog::commit_trans_log(log, SEZIONE_LOG_TFR_ANNO);
-        pds::setDec(busta, bu::BU_328, Dec{});
+        pds::setDec(busta, bu::BU_DIVISORE_QUOTE, Dec{});
         const Sezione s{ctx, SEZIONE_LOG_TFR_ANNO};
         n = fondo_log::copia(s, -n, "TFR netto");
         const FondiPensioneContesto& t = ctx->fondiPensione;

@@ -82,7 +82,7 @@ bool avvisare(const CalcoloBustaContext* ctx, int livello) {
     if (livello == 0 || fnIsBustaAggiornata(busta) != 0) return false;
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int differito = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
-    return pds::lettera(busta, bu::BU_1920) == 'S' || mese == differito ||
+    return pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' || mese == differito ||
            (mese == 12 && differito == 0);
 }
 
@@ -100,7 +100,8 @@ int annoTabella(const CalcoloBustaContext* ctx, const char* altriDati) {
     const int salvato =
         altriDati != nullptr ? pds::intero(altriDati, ab::AB_ANNO_ADDIZIONALE_COMUNALE) : 0;
     if (salvato != 0)
-        return salvato + (differito && pds::lettera(busta, bu::BU_1920) == 'S' ? 1 : 0);
+        return salvato +
+               (differito && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' ? 1 : 0);
     const int anno = pds::intero(busta, bu::BU_ANNO);
     return differito || ctx->tipoConguaglio == 5 ? anno - 1 : anno;
 }
@@ -176,8 +177,8 @@ int fnAddizionaleComunaleDelComune(CalcoloBustaContext* ctx, const char* comune,
     const std::string_view codice(comune, strnlen(comune, 4));
     if (vuoto(codice)) return 0;
     const char conguaglio = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE);
-    if (conguaglio != 'C' && pds::lettera(busta, bu::BU_1920) != 'S') return 0;
-    if ((pds::lettera(busta, bu::BU_218) == '5' ||
+    if (conguaglio != 'C' && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') return 0;
+    if ((pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' ||
          pds::lettera(ctx->anagraficaDipendente, dip::DIP_POSIZIONE) == '5') &&
         fnIsBustaSecondaria(busta) != 0)
         return 0;
@@ -234,7 +235,7 @@ int passoAddizionaleComunaleBusta(CalcoloBustaContext* ctx, ArgomentiPasso& argo
     // is the one of that year's master.
     const bool annoPrecedente = ((mese == 1 || mese == 2) &&
                                  mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) &&
-                                 pds::lettera(busta, bu::BU_1920) != 'S') ||
+                                 pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') ||
                                 ctx->tipoConguaglio == 5;
     std::vector<char> precedente;
     const char* anagrafica = ctx->anagraficaDipendente;
@@ -259,8 +260,8 @@ int passoAddizionaleComunaleBusta(CalcoloBustaContext* ctx, ArgomentiPasso& argo
     char esenzione = ' ';
     char* altriDati = argomenti.altriDati;
     if (fnAddizionaleComunaleDelComune(ctx, comune, tipo, importo, &esenzione,
-                                       pds::posto(ctx->recordBusta, bu::BU_1384), altriDati,
-                                       1) != 0 &&
+                                       pds::posto(ctx->recordBusta, bu::BU_IMPONIBILE_ADDIZIONALI),
+                                       altriDati, 1) != 0 &&
         altriDati != nullptr)
         ctx->addizionaleComunale.annoTabella =
             pds::intero(altriDati, ab::AB_ANNO_ADDIZIONALE_COMUNALE);

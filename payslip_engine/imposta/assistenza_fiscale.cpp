@@ -334,7 +334,7 @@ int fnImportoAssistenzaFiscaleNumerica(CalcoloBustaContext* ctx, int indice, cha
     std::memset(tasso, 0, 7);
 
     const char* busta = ctx->recordBusta;
-    const char categoria = pds::lettera(busta, bu::BU_218);
+    const char categoria = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     if (categoria == '2' || categoria == '4' || categoria == '7') return 0;
     if (esistonoNonTrattenuti(ctx) == 0 && !bustaPrincipale(busta)) return 0;
 
@@ -612,7 +612,7 @@ int fnCalcolaAssistenzaFiscale730(CalcoloBustaContext* ctx, char* busta, int azz
 
     if (opzioneStudio != 'S') return 0;
     const int mese = pds::intero(busta, bu::BU_MESE);
-    if (pds::lettera(busta, bu::BU_218) == '7') return 0;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '7') return 0;
     if (creditoCessazione == 0 &&
         (!bustaPrincipale(busta) || mese != ctx->progressivi.primoMeseRate))
         return 0;
@@ -1053,11 +1053,12 @@ void sbTrattenuteAssistenzaFiscaleIncapienza(CalcoloBustaContext* ctx) {
     const char opzione =
         leggiTabella1(tabella) == 1 ? pds::lettera(tabella, pds::tabe::TE_1_CARATTERE_218) : ' ';
     if (pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C' &&
-        pds::lettera(busta, bu::BU_1920) == 'S' && opzione == 'S') {
-        Dec comunale = pds::dec(busta, bu::BU_398);
-        if (ctx->modoCalcolo != 1 && ctx->modoCalcolo != 4) comunale -= pds::dec(busta, bu::BU_405);
-        riservato =
-            arrotondato(pds::dec(busta, bu::BU_1798) + comunale - pds::dec(busta, bu::BU_1727));
+        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && opzione == 'S') {
+        Dec comunale = pds::dec(busta, bu::BU_ADDIZIONALE_COMUNALE);
+        if (ctx->modoCalcolo != 1 && ctx->modoCalcolo != 4)
+            comunale -= pds::dec(busta, bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA);
+        riservato = arrotondato(pds::dec(busta, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE) +
+                                comunale - pds::dec(busta, bu::BU_ACCONTO_COMUNALE_CESSAZIONE));
     }
 
     Dec precedente;

@@ -274,7 +274,8 @@ void sbCalcolaBonusCuneoFiscale(CalcoloBustaContext* ctx, char* anagrafica,
     (void)datiConguaglio;
     // 1. Secondary payslips of kind '5', and additional payslips of an employee excluded from
     // them.
-    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) != 0) return;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) != 0)
+        return;
     if (pds::lettera(anagrafica, di::DIP_LAVORATORE_STAGIONALE) == 'S' &&
         pds::lettera(busta, bu::BU_GENERE) == 'A')
         return;
@@ -282,7 +283,7 @@ void sbCalcolaBonusCuneoFiscale(CalcoloBustaContext* ctx, char* anagrafica,
     const int mese = pds::intero(busta, bu::BU_MESE);
     const bool dicembre =
         (mese == 1 || mese == 2) && mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
-    const bool cessazione = pds::lettera(busta, bu::BU_1920) == 'S';
+    const bool cessazione = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const char* voce =
         ctx->modoCalcolo == 5 || (dicembre && conguaglio != 0 && !cessazione) ? "CUNIAP" : "CUNIRP";
     // 4-5. Entitlement; the adjustment rewrites its rows.

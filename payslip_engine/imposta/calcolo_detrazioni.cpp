@@ -58,7 +58,7 @@ void arrotonda(char* v) {
 }
 
 bool cessazione(const char* busta) {
-    return busta != nullptr && pds::lettera(busta, bu::BU_1920) == 'S';
+    return busta != nullptr && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
 }
 
 bool redditoDaRicalcolare(const char* busta) {

@@ -111,7 +111,7 @@ const Addizionale* addizionaleDi(std::string_view personalizzazione) {
 }  // namespace
 
 int fnOpzioneDittaDataDipendenteMese(const CalcoloBustaContext* ctx) {
-    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_569) != 'S') return 0;
+    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) != 'S') return 0;
     const char* busta = ctx->recordBusta;
     return fnDataInAnnoMese(pds::posto(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE),
                             pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));

@@ -81,7 +81,7 @@ void fnConfrontaImpostaLordaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcol
                 dLavoro = fnArrotondaValutaDetrazioni(Dec::carica(importi.lavoroDipendente, 7));
             }
             if (conFamiliari) {
-                const bool cessata = pds::lettera(busta, bu::BU_1920) == 'S';
+                const bool cessata = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
                 const int meseBusta = pds::intero(busta, bu::BU_MESE);
                 int primo = 0, ultimo = 11;
                 if (cessata && meseBusta == 12 && ctx != nullptr &&

@@ -43,7 +43,7 @@ Dec arrotondato(Dec valore) {
 }
 
 bool cessazione(const char* busta) {
-    return busta != nullptr && pds::lettera(busta, bu::BU_1920) == 'S';
+    return busta != nullptr && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
 }
 
 int sezioneLog(const StrutturaCalcoloDetrazioni* s) {

@@ -36,7 +36,7 @@ const char* const NOMI_MESI[MESI] = {"Gennaio",   "Febbraio", "Marzo",    "April
                                      "Settembre", "Ottobre",  "Novembre", "Dicembre"};
 
 bool cessazione(const char* busta) {
-    return busta != nullptr && pds::lettera(busta, bu::BU_1920) == 'S';
+    return busta != nullptr && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
 }
 
 int annoBusta(const StrutturaCalcoloDetrazioni* s) {

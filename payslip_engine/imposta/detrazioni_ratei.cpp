@@ -69,8 +69,8 @@ const CampiMensilita CAMPI[4] = {
      &di::DIP_TREDICESIMA_2},
     {&dt::DT_QUATTORDICESIMA, &dt::DT_FINE_MATURAZIONE_14, &di::DIP_QUATTORDICESIMA,
      &di::DIP_QUATTORDICESIMA_2},
-    {&dt::DT_978, &dt::DT_FINE_MATURAZIONE_15, &di::DIP_1605, nullptr},
-    {&dt::DT_980, &dt::DT_FINE_MATURAZIONE_16, &di::DIP_1606, nullptr},
+    {&dt::DT_QUINDICESIMA, &dt::DT_FINE_MATURAZIONE_15, &di::DIP_QUINDICESIMA, nullptr},
+    {&dt::DT_SEDICESIMA, &dt::DT_FINE_MATURAZIONE_16, &di::DIP_SEDICESIMA, nullptr},
 };
 
 char byteDi(const char* r, const pds::Campo& c) {
@@ -320,7 +320,7 @@ int fnSaltaDetrazioneMese(const CalcoloBustaContext* ctx, int mensilita) {
     const bool meseDopo = k == 0 ? (meseDitta == 11 && mese == 12) || (meseDitta == 12 && mese == 1)
                                  : mese == meseDitta + 1;
     const bool nonPagata = byteDi(d, *c.paga) != 'S' || byteDi(a, *c.dipendente) != 'S' ||
-                           byteDi(busta, bu::BU_1920) == 'S';
+                           byteDi(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const bool modo = c.modo == nullptr || byteDi(a, *c.modo) != '2';
     return meseDopo && nonPagata && modo ? 1 : 0;
 }

@@ -54,7 +54,7 @@ bool personalizzazione(const char* record, const pds::Campo& campo, std::string_
 
 bool bustaDiFineAnno(const char* busta) {
     return (pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_MESE) == 12) ||
-           pds::lettera(busta, bu::BU_1920) == 'S';
+           pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
 }
 
 // The numeric card and the supplementary data of the employee's year; false when either fails.

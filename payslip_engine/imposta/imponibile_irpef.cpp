@@ -124,7 +124,7 @@ int visitaBustaPrecedente(char* letta, void* dati) {
     char altri[2048] = {};
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(letta, altri, 1, 0) == 0)
         pds::setDec(s->busta, bu::BU_DETRAZIONE_ONERI, pds::dec(altri, ab::AB_IMPOSTA_NEGATIVA));
-    const char tipo = pds::lettera(letta, bu::BU_218);
+    const char tipo = pds::lettera(letta, bu::BU_STATO_RAPPORTO);
     if (tipo != '2' && tipo != '4' && tipo != '7') {
         s->somma += pds::dec(letta, bu::BU_IMPOSTA_LORDA);
         s->ultima = pds::dec(letta, bu::BU_IMPONIBILE_IRPEF);
@@ -225,16 +225,18 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx) {
     const ImpostaBustaCalcolo& im = ctx->imposta;
     Dec d = pds::dec(busta, bu::BU_IMPOSTA_DOVUTA);
     Dec r;
-    Dec k = pds::dec(busta, bu::BU_1181);
+    Dec k = pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO);
     const Dec h = leggi(pds::intero(busta, bu::BU_NUMERO) > 0 ? im.importoImpostaHostSuccessive
                                                               : im.importoImpostaHost);
     const Dec w = leggi(im.importoImpostaLavoro);
     const bool conguaglio = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
     const bool fissa = im.flagImpostaFissa == 'S';
-    const bool differito = pds::lettera(busta, bu::BU_1920) == 'S';
+    const bool differito = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     if (d >= Dec{}) {
         if (fissa && !h.zero() && differito) {
-            r = pds::lettera(ctx->anagraficaDipendente, di::DIP_1730) == 'S' ? h : Dec{};
+            r = pds::lettera(ctx->anagraficaDipendente, di::DIP_CREDITO_CESSAZIONE_COLLEGATO) == 'S'
+                    ? h
+                    : Dec{};
             k = Dec{};
         } else if (!fissa && !w.zero() && h.zero()) {
             if (w > d) {
@@ -268,8 +270,8 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx) {
     }
     if (d < Dec{}) d = Dec{};
     pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, d);
-    pds::setDec(busta, bu::BU_782, r);
-    pds::setDec(busta, bu::BU_1181, k);
+    pds::setDec(busta, bu::BU_IRPEF_ASSORBITA_CREDITO, r);
+    pds::setDec(busta, bu::BU_CONGUAGLIO_PORTATO, k);
 }
 
 int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
@@ -288,7 +290,7 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     pds::setDec(busta, bu::BU_IMPOSTA_SEPARATA, Dec{});
     if (ctx->datiSBuste != nullptr) pds::setDec(ctx->datiSBuste, sb::SB_IMPORTO_RDCLAV, Dec{});
     if (ctx->modoCalcolo == 0) pds::setLettera(busta, bu::BU_NON_ATTIVO, ' ');
-    const char tipoBusta = pds::lettera(busta, bu::BU_218);
+    const char tipoBusta = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     if (tipoBusta == '5' && fnIsBustaSecondaria(busta) != 0) return 0;
 
     // The RDCLAV relief of the month on its row.
@@ -306,7 +308,7 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
 
     // The employee's INPS withholdings.
     if (leggi(ctx->imposta.ritenuteINPSNetteCausaliPreavviso).zero()) {
-        sbMenoImponibileIRPEF(ctx, busta, bu::BU_705);
+        sbMenoImponibileIRPEF(ctx, busta, bu::BU_RITENUTE_INPS);
     } else {
         menoBase(ctx, ctx->imposta.ritenuteINPSNetteCausaliPreavviso,
                  testoLog("Ritenute INPS al netto dei contributi su causali PREAV/PREESO/RITTFR"));
@@ -362,7 +364,7 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     // Pension funds deducted on the payslip.
     const bool fuoriIrpef = pds::lettera(anagrafica, di::DIP_DETRAZIONI) == 'S';
     const bool portaConguaglio = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
-    const bool differito = pds::lettera(busta, bu::BU_1920) == 'S';
+    const bool differito = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     if (fuoriIrpef || pds::lettera(busta, bu::BU_NON_ATTIVO) == 'S' || tipoBusta == '5' ||
         (!portaConguaglio && (ctx->modoCalcolo == 0 || ctx->modoCalcolo == 2)) ||
         (meseConguaglio && !differito)) {
@@ -404,7 +406,7 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         sbTassazioneAliquotaScaglione(ctx);
     } else {
         pds::setDec(busta, bu::BU_TOTALE_TERZI, Dec{});
-        pds::setDec(busta, bu::BU_1048, Dec{});
+        pds::setDec(busta, bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, Dec{});
         pds::setDec(busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE, Dec{});
     }
 
@@ -474,9 +476,9 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) != 'C')
             sbImpostaRigaRIMDTL(ctx, busta, pds::posto(ctx->datiNuovoConguaglio, ab::AB_NC_1181));
     }
-    pds::setDec(busta, bu::BU_2073,
-                pds::dec(busta, bu::BU_859) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +
-                    pds::dec(busta, bu::BU_440) + pds::dec(busta, bu::BU_TOTALE_TIPO_1));
+    pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG,
+                pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +
+                    pds::dec(busta, bu::BU_IMPORTO_CIG_2) + pds::dec(busta, bu::BU_TOTALE_TIPO_1));
     sbAllineaCampiImpostaBusta(ctx);
     return 0;
 }

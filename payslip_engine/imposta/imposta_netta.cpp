@@ -78,7 +78,7 @@ int annoFiscaleOneri(const CalcoloBustaContext* ctx, const char* busta) {
     const int meseConguaglio = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
     if (mese == meseConguaglio && mese != 1 && mese != 2) return anno;
     if (mese == 12 && meseConguaglio == 0) return anno;
-    if (pds::lettera(busta, bu::BU_1920) == 'S') return anno;
+    if (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') return anno;
     return anno - 1;
 }
 
@@ -103,7 +103,8 @@ int detrazioneOneri(CalcoloBustaContext* ctx, int caso, char* destinazione,
     if (caso == 3 || caso == 4) {
         if (ctx->terzoSegnoConguaglio == 'S') return 0;
         if (pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11 &&
-            pds::intero(busta, bu::BU_MESE) == 12 && pds::lettera(busta, bu::BU_1920) == 'S')
+            pds::intero(busta, bu::BU_MESE) == 12 &&
+            pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
             return 0;
     }
     const Dec accumulato = pds::dec(destinazione, o.accumulo, o.ripetizioneAccumulo) +
@@ -161,13 +162,14 @@ int sbCalcolaImpostaNetta(CalcoloBustaContext* ctx, char* altriDati) {
 
 int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int tipo, char* busta,
                                  char* /*recordA*/, char* /*recordB*/, int opzione) {
-    for (const pds::Campo* c : {&bu::BU_496, &bu::BU_1896, &bu::BU_1903})
+    for (const pds::Campo* c :
+         {&bu::BU_DETRAZIONE_ONERI_DETRAIBILI, &bu::BU_ONERI_DETRAIBILI_ANNO, &bu::BU_1903})
         pds::setDec(busta, *c, Dec{});
     if (ctx->datiSBuste != nullptr)
         for (int k = 0; k < sb::SB_377.ripetizioni; ++k)
             pds::setDec(ctx->datiSBuste, sb::SB_377, Dec{}, k);
     sbAzzeraCampiGruppoBusta(busta, ctx->datiSBuste, 3);
-    pds::setDec(busta, bu::BU_1174, Dec{});
+    pds::setDec(busta, bu::BU_TOTALE_DETRAZIONI_ANNUE, Dec{});
 
     if (pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE) == '7' ||
         fnOpzioneDittaDataDipendenteMese(ctx) != 0)
@@ -187,7 +189,8 @@ int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int t
         }
     }
     const bool primoBimestreFino2007 = mesePrimoBimestreConguaglio(ctx, busta) &&
-                                       pds::lettera(busta, bu::BU_1920) != 'S' && anno <= 2007;
+                                       pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' &&
+                                       anno <= 2007;
     if (primoBimestreFino2007) return 0;
     const auto detrazioni = passiImpostaNetta().sbCalcolaDetrazioniDipendenteFamiliari;
     if (detrazioni == nullptr) {

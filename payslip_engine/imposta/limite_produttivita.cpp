@@ -57,7 +57,7 @@ int fnLimiteProduttivita(CalcoloBustaContext* ctx, const char* busta, int modo, 
         const int mese = pds::intero(busta, bu::BU_MESE);
         const bool differito = (mese == 1 || mese == 2) &&
                                mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) &&
-                               pds::lettera(busta, bu::BU_1920) != 'S';
+                               pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S';
         if (!differito) {
             SommaProduttivita s{&campo, {}};
             labor::files::fnLAVFunzioneStandardLetturaBusteW32(

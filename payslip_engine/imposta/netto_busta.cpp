@@ -82,9 +82,9 @@ Genere genereDi(const char* busta) {
     return {byte(busta, bu::BU_GENERE),
             byte(busta, bu::BU_SOTTOGENERE),
             byte(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C',
-            byte(busta, bu::BU_1920) == 'S',
+            byte(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S',
             fnIsBustaSecondaria(busta) != 0,
-            byte(busta, bu::BU_218)};
+            byte(busta, bu::BU_STATO_RAPPORTO)};
 }
 
 bool inizia(const char* r, std::string_view testo) {
@@ -174,7 +174,7 @@ Dec totaleRigheQuota(CalcoloBustaContext* ctx, char lettera) {
 
 // Step 2 of the split.
 void dividiQuote(char* busta, Dec totale, const pds::Campo& parte, const pds::Campo& altra) {
-    const Dec differenza = val(busta, bu::BU_677) - totale;
+    const Dec differenza = val(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) - totale;
     if (differenza.segno() < 0) {
         put(busta, parte, fnArrotondaNetto(val(busta, bu::BU_IMPONIBILE_CONTRIBUTI), 12));
     } else {
@@ -233,7 +233,7 @@ void sbRipartisciImponibileQuoteAC(CalcoloBustaContext* ctx, const char* anagraf
         put(busta, bu::BU_BASE_SGRAVIO_C, Dec{});
         put(busta, bu::BU_BASE_SGRAVIO_A, Dec{});
         dividiQuote(busta, totaleRigheQuota(ctx, lettera), parte, altra);
-        if (pds::intero(busta, bu::BU_110) != 0) {
+        if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0) {
             // The building workers' fund share of its own base joins the rows of the case.
             const Dec prima = valori::leggi(ctx->valutazione.cassaEdileAliquote[0]);
             const Dec seconda = valori::leggi(ctx->valutazione.cassaEdileAliquote[1]);
@@ -245,7 +245,8 @@ void sbRipartisciImponibileQuoteAC(CalcoloBustaContext* ctx, const char* anagraf
                             perc(val(busta, bu::BU_IMPONIBILE_GRATIFICA_CE), aliquota),
                         parte, altra);
         }
-        if (byte(anagrafica, dip::DIP_232) == 'D' && byte(anagrafica, dip::DIP_673) == 'S') {
+        if (byte(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
+            byte(anagrafica, dip::DIP_REGIME_COOPERATIVA) == 'S') {
             put(busta, bu::BU_BASE_SGRAVIO_C, Dec{});
             put(busta, bu::BU_BASE_SGRAVIO_A, Dec{});
             const Dec a = val(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
@@ -319,7 +320,8 @@ void sbArrotondaNettoBusta(CalcoloBustaContext* ctx, int tipo) {
     if (netto.segno() < 0 && !recuperoInCorso(ctx)) {
         put(busta, bu::BU_NETTO_LIRE, Dec{});
         put(busta, bu::BU_NETTO_EURO, Dec{});
-        riportaNegativo(ctx, -netto + val(busta, bu::BU_1798) + val(busta, bu::BU_412));
+        riportaNegativo(ctx, -netto + val(busta, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE) +
+                                 val(busta, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE));
         return;
     }
     const Dec precedente = valori::leggi(ctx->netto.arrotondamentoPrecedente);
@@ -455,7 +457,7 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
 
     Dec netto;
     if (positivo) {
-        netto = totale - val(busta, bu::BU_705);
+        netto = totale - val(busta, bu::BU_RITENUTE_INPS);
         for (int k = 0; k < 8; ++k)
             netto -= val(altriDati, ab::AB_QUOTA_DIPENDENTE_FONDO_DIRIGENTI, k);
         for (int k = 0; k < 10; ++k)
@@ -463,14 +465,16 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
     } else {
         const bool conTotale = (g.stato == '5' && g.secondaria) ||
                                (g.genere == 'A' && g.lettera != 'N') || !g.conguaglio;
-        netto = conTotale ? totale + val(busta, bu::BU_859) : val(busta, bu::BU_859);
-        netto += val(busta, bu::BU_TOTALE_TIPO_2) + val(busta, bu::BU_440) +
-                 val(busta, bu::BU_TOTALE_TIPO_1) - val(busta, bu::BU_705);
+        netto =
+            conTotale ? totale + val(busta, bu::BU_IMPORTO_CIG) : val(busta, bu::BU_IMPORTO_CIG);
+        netto += val(busta, bu::BU_TOTALE_TIPO_2) + val(busta, bu::BU_IMPORTO_CIG_2) +
+                 val(busta, bu::BU_TOTALE_TIPO_1) - val(busta, bu::BU_RITENUTE_INPS);
         if (!retfig.zero()) netto -= val(busta, bu::BU_RITENUTE_CE_DIPENDENTE);
         if (totale.zero())
             netto = netto - val(busta, bu::BU_IMPOSTA_DOVUTA) -
                     val(busta, bu::BU_IMPOSTA_SEPARATA) -
-                    val(datiSBuste, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR) - val(busta, bu::BU_1265) -
+                    val(datiSBuste, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR) -
+                    val(busta, bu::BU_IMPOSTA_ULTERIORE) -
                     val(altriDati, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA);
     }
     const bool fondoSempre = byte(anagrafica, dip::DIP_DETRAZIONI) == 'S' ||
@@ -490,13 +494,13 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
             val(busta, bu::BU_IMPOSTA_DOVUTA) - val(busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE);
         if (imposta.segno() < 0) imposta = Dec{};
         put(busta, bu::BU_IMPOSTA_DOVUTA, imposta);
-        netto = netto - imposta - val(busta, bu::BU_1265) -
+        netto = netto - imposta - val(busta, bu::BU_IMPOSTA_ULTERIORE) -
                 val(datiSBuste, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR) -
                 val(altriDati, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA) -
                 val(busta, bu::BU_ACCANTONAMENTI_CE) - val(busta, bu::BU_IMPOSTA_SEPARATA) -
                 val(busta, bu::BU_RITENUTE_CE_DIPENDENTE) - val(altriDati, ab::AB_RITENUTA_1998) -
                 val(altriDati, ab::AB_RITENUTA_2005);
-        netto += val(busta, bu::BU_859) + val(busta, bu::BU_440) +
+        netto += val(busta, bu::BU_IMPORTO_CIG) + val(busta, bu::BU_IMPORTO_CIG_2) +
                  val(busta, bu::BU_TOTALE_TIPO_2) + val(busta, bu::BU_TOTALE_TIPO_1);
     }
 
@@ -511,7 +515,7 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
         if (byte(r, rcb::RCB_CATEGORIA) == '3') {
             if (g.conguaglio ? unaDi(r, ESCLUSE_CONGUAGLIO) : inizia(r, "IRPSOS")) continue;
             if (inizia(r, "COVEL")) {
-                const Dec base = val(busta, bu::BU_677);
+                const Dec base = val(busta, bu::BU_IMPONIBILE_PREVIDENZIALE);
                 put(busta, bu::BU_IMPORTO_SEZIONE_13, base);
                 const Dec quota = perc(base, valori::percentualeRiga(r));
                 put(busta, bu::BU_IMPORTO_COVEL, arrotonda(quota, 0));
@@ -555,11 +559,11 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
 
     const bool fineAnno = (g.genere == 'B' && pds::intero(busta, bu::BU_MESE) == 12) ||
                           (g.genere == 'B' && g.conguaglio) || g.cessazione;
-    if (fineAnno && val(busta, bu::BU_705).segno() < 0) {
-        put(altriDati, ab::AB_RITENUTA_705_NEGATIVA, val(busta, bu::BU_705));
+    if (fineAnno && val(busta, bu::BU_RITENUTE_INPS).segno() < 0) {
+        put(altriDati, ab::AB_RITENUTA_705_NEGATIVA, val(busta, bu::BU_RITENUTE_INPS));
         if (fnPosizioneEnte0003Tabae(busta) < 0 &&
             byte(altriDati, ab::AB_MANTIENI_705_NEGATIVA) != 'S')
-            put(busta, bu::BU_705, Dec{});
+            put(busta, bu::BU_RITENUTE_INPS, Dec{});
     }
 
     put(busta, bu::BU_NETTO_LIRE, netto);

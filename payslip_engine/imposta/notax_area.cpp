@@ -158,10 +158,10 @@ void sbCalcolaDeduzioneNoTaxAreaConguaglio(CalcoloBustaContext* ctx, char* busta
     const int mese = pds::intero(busta, bu::BU_MESE);
     const bool annoPrecedente = (mese == 1 || mese == 2) &&
                                 mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) &&
-                                pds::lettera(busta, bu::BU_1920) != 'S';
+                                pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S';
     const int scarto = annoPrecedente ? 1 : 0;
 
-    const char categoria = pds::lettera(busta, bu::BU_1531);
+    const char categoria = pds::lettera(busta, bu::BU_CATEGORIA_LAVORATORE);
     if (categoria != 'D' && categoria != 'P' && categoria != 'A') {
         sbRedditoNettoOneri(ctx, conguaglio,
                             oneriDeducibili(conguaglio));
@@ -334,8 +334,8 @@ int fnRedditoComplessivoNoTax(CalcoloBustaContext* ctx, const char* busta, char*
     const std::pair<const pds::Campo*, const pds::Campo*> aggiuntive[] = {
         {&di::DIP_TREDICESIMA, &dt::DT_FINE_MATURAZIONE_13},
         {&di::DIP_QUATTORDICESIMA, &dt::DT_FINE_MATURAZIONE_14},
-        {&di::DIP_1605, &dt::DT_FINE_MATURAZIONE_15},
-        {&di::DIP_1606, &dt::DT_FINE_MATURAZIONE_16}};
+        {&di::DIP_QUINDICESIMA, &dt::DT_FINE_MATURAZIONE_15},
+        {&di::DIP_SEDICESIMA, &dt::DT_FINE_MATURAZIONE_16}};
     for (const auto& [flag, meseDovuto] : aggiuntive)
         if (pds::lettera(anagrafica, *flag) == 'S' &&
             pds::intero(ctx->recordDitta, *meseDovuto) > mese)

@@ -104,7 +104,7 @@ int dipendente(const char* busta) {
     return pds::intero(busta, bu::BU_DIPENDENTE);
 }
 bool cessazione(const char* busta) {
-    return pds::lettera(busta, bu::BU_1920) == 'S';
+    return pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
 }
 Dec assoluto(Dec d) {
     return d.segno() < 0 ? -d : d;
@@ -555,7 +555,7 @@ int sbCausaleFNOTAX(CalcoloBustaContext* ctx, char* altriDati) {
                                                         dipendente(busta), LEGGI, 0) != 0)
         return 1;
 
-    if (pds::lettera(busta, bu::BU_106) != 'S') {
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S') {
         // A payslip typed by hand keeps its row, whose amount moves the taxable income.
         if (riga >= 0) {
             const char* r = ctx->righeCausali[riga];

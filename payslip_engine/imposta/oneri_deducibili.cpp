@@ -218,7 +218,7 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int meseDitta = pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO);
-    const bool cessazione = pds::lettera(busta, bu::BU_1920) == 'S';
+    const bool cessazione = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
 
     // 1. The columns of the deductible charges and of the taxable income.
     char colonnaOneri = ',';
@@ -242,7 +242,7 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
     };
     auto imponibileConNoTax = [&] {
         pds::setDec(
-            busta, bu::BU_1384,
+            busta, bu::BU_IMPONIBILE_ADDIZIONALI,
             pds::dec(conguaglio, ab::AB_NC_1097) + pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX));
     };
 

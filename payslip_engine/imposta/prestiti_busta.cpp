@@ -104,8 +104,8 @@ Dec positivo(Dec d) {
 
 // The amounts that never count for loans: the payslip's four advances and deductions.
 Dec importiEsclusi(const char* busta) {
-    return pds::dec(busta, bu::BU_859) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +
-           pds::dec(busta, bu::BU_440) + pds::dec(busta, bu::BU_TOTALE_TIPO_1);
+    return pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +
+           pds::dec(busta, bu::BU_IMPORTO_CIG_2) + pds::dec(busta, bu::BU_TOTALE_TIPO_1);
 }
 
 // The rows of item 10445 taken from ('-') or given back to ('+') the amount to be paid.
@@ -376,7 +376,7 @@ void sbCalcolaRataPrestito(const char* ditta, const char* prestito, const char* 
     *rata = Dec{};
     const Dec residuo = pds::dec(prestito, pr::PR_RESIDUO_INIZIO_ANNO) -
                         sbImportoRimborsatoPrestitoAnno(ditta, prestito, busta, collaboratore);
-    const bool fineRapporto = *pds::posto(busta, bu::BU_1920) == 'S';
+    const bool fineRapporto = *pds::posto(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const bool tuttoAFine = *pds::posto(prestito, pr::PR_RESIDUO_A_FINE_RAPPORTO) == 'S';
     const char tipo = *pds::posto(prestito, pr::PR_TIPO);
     const Dec previsto = pds::dec(prestito, pr::PR_RATA);

@@ -348,7 +348,7 @@ void sbRateCausaliFor(CalcoloBustaContext* ctx, const char* busta) {
             dati.data(), anno, pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) != 0)
         return;
     const char* d = dati.data();
-    const bool cessazione = pds::lettera(busta, bu::BU_1920) == 'S';
+    const bool cessazione = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const int meseInizio = pds::intero(d, dc::DC_RATE_FOR_MESE_INIZIO);
     const int numeroRate = pds::intero(d, dc::DC_RATE_FOR_NUMERO);
     if (meseInizio == 0 && !cessazione) return;

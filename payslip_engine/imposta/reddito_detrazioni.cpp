@@ -72,8 +72,8 @@ struct Mensilita {
 };
 const Mensilita MENSILITA[] = {{di::DIP_TREDICESIMA, dt::DT_FINE_MATURAZIONE_13},
                                {di::DIP_QUATTORDICESIMA, dt::DT_FINE_MATURAZIONE_14},
-                               {di::DIP_1605, dt::DT_FINE_MATURAZIONE_15},
-                               {di::DIP_1606, dt::DT_FINE_MATURAZIONE_16}};
+                               {di::DIP_QUINDICESIMA, dt::DT_FINE_MATURAZIONE_15},
+                               {di::DIP_SEDICESIMA, dt::DT_FINE_MATURAZIONE_16}};
 constexpr int NUMERO_MENSILITA = 4;
 
 // What a pay item is to the estimate, by its personalisation.
@@ -659,7 +659,7 @@ void sbImponibileLordoDeduzioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetraz
     if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", tabe.data(), 1) != 1)
         return;
     int anno = pds::intero(busta, bu::BU_ANNO);
-    if ((s->stessoMese != 0 && pds::lettera(busta, bu::BU_1920) != 'S') ||
+    if ((s->stessoMese != 0 && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') ||
         pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 5)
         anno -= 1;
     std::vector<char> anagrafica(DIMENSIONE_RECORD, '\0');
@@ -687,7 +687,9 @@ void sbImponibileLordoDeduzioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetraz
         totale = p.sposta("", pds::dec(altro, ab::AB_IMPONIBILE_LORDO_DEDUZIONI),
                           "Imponibile fiscale al lordo delle deduzioni", "");
         totale = p.piu("", totale, "", altriRedditi, "Di cui altri redditi", "");
-        for (const pds::Campo* c : {&ab::AB_1244, &ab::AB_1251, &ab::AB_1053})
+        for (const pds::Campo* c :
+             {&ab::AB_ONERI_DEDUCIBILI_PREC, &ab::AB_CONTRIBUTI_ASSISTENZA_PREC,
+              &ab::AB_ESENTE_CONGUAGLIO_PREC})
             totale = p.meno("", totale, "", pds::dec(altro, *c), "", "");
     }
     // 4. Never below zero.

@@ -202,7 +202,7 @@ void fnInizioRapportoDaRimborsare(const char* busta, const char* anagrafica, int
 
 int fnIsIncentivoL92Gennaio_Luglio2013(const char* supplementari, const char* busta) {
     return pds::lettera(supplementari, da::DA_INCENTIVO_L92) == 'S' &&
-                   pds::lettera(busta, bu::BU_1797) != 'S' &&
+                   pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) != 'S' &&
                    pds::intero(busta, bu::BU_ANNO) == 2013 &&
                    pds::intero(busta, bu::BU_MESE) >= 1 && pds::intero(busta, bu::BU_MESE) <= 7
                ? 1

@@ -121,39 +121,41 @@ int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, co
         if (!divisore.zero()) scrivi(importo, Dec::dividi(a, divisore) * tempo);
     };
     if (modo == 0 && tipoPaga != '1' && tipoPaga != '2') {
-        const Dec fissa = pds::dec(anagrafica, di::DIP_305);
-        const bool fisso = !fissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                            pds::lettera(anagrafica, di::DIP_1452) == 'S');
+        const Dec fissa = pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE);
+        const bool fisso =
+            !fissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
+                              pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) == 'S');
         if (fisso) {
             const int anno = pds::intero(busta, bu::BU_ANNO);
             const int mese = pds::intero(busta, bu::BU_MESE);
             const bool meseParziale =
                 fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, mese) == 1 ||
                 fnDataInAnnoMese(pds::posto(anagrafica, di::DIP_DATA_ASSUNZIONE), anno, mese) == 1;
-            proporziona(orario, meseParziale ? pds::dec(busta, bu::BU_48) : fissa);
+            proporziona(orario, meseParziale ? pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) : fissa);
             return 0;
         }
     }
     const Dec giorni = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
     switch (tipoPaga) {
         case '1':
-            proporziona(orario, pds::dec(busta, bu::BU_39));
+            proporziona(orario, pds::dec(busta, bu::BU_ORE_LAVORATE));
             break;
         case '2':
             proporziona(giornaliero, giorni);
             break;
         case '3':
-            switch (pds::lettera(anagrafica, di::DIP_664)) {
+            switch (pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE)) {
                 case ' ':
                 case '\0':
                 case 'N':
                     proporziona(giornaliero, giorni);
                     break;
                 case 'R':
-                    proporziona(giornaliero, pds::dec(busta, bu::BU_48));
+                    proporziona(giornaliero, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
                     break;
                 case 'S':
-                    if (pds::dec(busta, bu::BU_48) < giornaliero) proporziona(giornaliero, giorni);
+                    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < giornaliero)
+                        proporziona(giornaliero, giorni);
                     break;
                 default:
                     break;

@@ -144,7 +144,7 @@ void sbImpostaArretratiAliquotaMedia(CalcoloBustaContext* ctx) {
 
 void sbTassazioneAliquotaScaglione(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
-    pds::setDec(busta, bu::BU_1048, Dec{});
+    pds::setDec(busta, bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, Dec{});
     Dec c;
     if (ctx->valutazione.flagFiscale2[1] == 'S')
         c = arrotonda(perc(pds::dec(busta, bu::BU_TOTALE_TERZI),
@@ -171,7 +171,7 @@ void sbImpostaAliquotaScaglione(CalcoloBustaContext* ctx) {
         }
     }
     imposta = arrotonda(imposta, 0) - pds::dec(busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE);
-    pds::setDec(busta, bu::BU_1048, imposta < Dec{} ? Dec{} : imposta);
+    pds::setDec(busta, bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, imposta < Dec{} ? Dec{} : imposta);
     if (pds::dec(busta, bu::BU_TOTALE_TERZI) < Dec{}) {
         pds::setDec(busta, bu::BU_TOTALE_TERZI, Dec{});
         pds::setDec(busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE, Dec{});

@@ -56,10 +56,10 @@ void arrotondaImportiBusta(char* busta) {
     for (int i = 0; i < bu::BU_IMPORTI_TOTALI.ripetizioni; ++i)
         arrotonda(busta, bu::BU_IMPORTI_TOTALI, i);
     // 552, the other absences taken in the year, is a quantity and keeps its decimals.
-    arrotonda(busta, {&bu::BU_440,
+    arrotonda(busta, {&bu::BU_IMPORTO_CIG_2,
                       &bu::BU_475,
-                      &bu::BU_489,
-                      &bu::BU_496,
+                      &bu::BU_RITENUTE_ALTRI_RAPPORTI,
+                      &bu::BU_DETRAZIONE_ONERI_DETRAIBILI,
                       &bu::BU_RETRIBUZIONE_MENSILE,
                       &bu::BU_IMPORTO_EVENTI,
                       &bu::BU_BASE_TFR_ELEMENTI,
@@ -68,13 +68,13 @@ void arrotondaImportiBusta(char* busta) {
                       &bu::BU_DETRAZIONE_FIGLI,
                       &bu::BU_DETRAZIONE_ALTRI_FAMILIARI,
                       &bu::BU_TOTALE_LORDO,
-                      &bu::BU_663,
+                      &bu::BU_IMPONIBILE_TFR_MESE,
                       &bu::BU_BASE_SGRAVIO,
-                      &bu::BU_677,
+                      &bu::BU_IMPONIBILE_PREVIDENZIALE,
                       &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
                       &bu::BU_IMPONIBILE_INAIL,
                       &bu::BU_IMPONIBILE_CONTRIBUTI,
-                      &bu::BU_705,
+                      &bu::BU_RITENUTE_INPS,
                       &bu::BU_ACCANTONAMENTO_CE_INFORTUNIO,
                       &bu::BU_IMPORTO_SEZIONE_13,
                       &bu::BU_IMPORTO_COVEL});
@@ -120,7 +120,8 @@ void sbArrotondaTotaliBusta(CalcoloBustaContext* ctx) {
         valori::leggi(ctx->valutazione.importoRetfig).zero()) {
         // A negative total carries no contribution base.
         pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, Dec{});
-        cfinit_log(ctx, CAMPO_LOG_INPS, "", busta, {bu::BU_677.offset, 0, calclog::ARG_NUMERO}, 7,
+        cfinit_log(ctx, CAMPO_LOG_INPS, "", busta,
+                   {bu::BU_IMPONIBILE_PREVIDENZIALE.offset, 0, calclog::ARG_NUMERO}, 7,
                    TIPO_DECIMALE);
         pds::setDec(busta, bu::BU_BASE_SGRAVIO_C, Dec{});
         pds::setDec(busta, bu::BU_IMPONIBILE_1202, Dec{});
@@ -156,15 +157,16 @@ int sbValorizzaCausaleSgrmar(CalcoloBustaContext* ctx) {
     const bool conguaglio = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
     Dec totale = leggi(busta, bu::BU_IMPOSTA_DOVUTA) + leggi(busta, bu::BU_ESENTE_LIMITE_FISCALE) +
                  leggi(ctx->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA) +
-                 leggi(busta, bu::BU_782);
-    if (!conguaglio) totale += leggi(busta, bu::BU_1265);
+                 leggi(busta, bu::BU_IRPEF_ASSORBITA_CREDITO);
+    if (!conguaglio) totale += leggi(busta, bu::BU_IMPOSTA_ULTERIORE);
     if (sbuste != nullptr)
         totale += leggi(sbuste, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR) + leggi(sbuste, sb::SB_468);
     const Dec percentuale = valori::leggi(ctx->netto.percentualeSgrmar);
     char importo[7];
     valori::perc(totale, percentuale).salva(importo, 7);
     int risposta = fnImpostaRigaCausalePersonalizzazioneSegno(ctx, "SGRMAR", '+', importo);
-    if (conguaglio && (leggi(busta, bu::BU_1125) + leggi(busta, bu::BU_1158)).segno() > 0) {
+    if (conguaglio &&
+        (leggi(busta, bu::BU_SALDO_CONGUAGLIO) + leggi(busta, bu::BU_1158)).segno() > 0) {
         valori::perc(leggi(busta, bu::BU_1560), percentuale).salva(importo, 7);
         risposta = fnImpostaRigaCausalePersonalizzazioneSegno(ctx, "SGRMAR", '-', importo);
     }
@@ -183,7 +185,8 @@ void sbTotaliCausaliSospese(CalcoloBustaContext* ctx) {
     }
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     Dec imposta = leggi(busta, bu::BU_IMPOSTA_DOVUTA);
-    if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) != 'C') imposta += leggi(busta, bu::BU_1265);
+    if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) != 'C')
+        imposta += leggi(busta, bu::BU_IMPOSTA_ULTERIORE);
     sospesa(ctx, "IRPSOS", imposta, &n, causa);
     sospesa(ctx, "REGSOS", regionale, &n, causa);
     sospesa(ctx, "COMSOS", comunale, &n, causa);
@@ -192,8 +195,8 @@ void sbTotaliCausaliSospese(CalcoloBustaContext* ctx) {
 void sbAzzeraImponibiliMensilitaAggiuntive(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     const std::pair<int, const pds::Campo*> registrati[] = {
-        {CAMPO_LOG_TFR, &bu::BU_663},
-        {CAMPO_LOG_INPS, &bu::BU_677},
+        {CAMPO_LOG_TFR, &bu::BU_IMPONIBILE_TFR_MESE},
+        {CAMPO_LOG_INPS, &bu::BU_IMPONIBILE_PREVIDENZIALE},
         {CAMPO_LOG_IRPEF, &bu::BU_IMPONIBILE_IRPEF}};
     for (const auto& [campo, c] : registrati)
         cfinit_log(ctx, campo, "", busta, {c->offset, 0, calclog::ARG_NUMERO}, 7, TIPO_DECIMALE);

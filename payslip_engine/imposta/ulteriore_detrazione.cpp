@@ -59,7 +59,7 @@ bool meseConguaglioInizioAnno(const CalcoloBustaContext* ctx, const char* busta)
 }
 
 bool differito(const char* busta) {
-    return pds::lettera(busta, bu::BU_1920) == 'S';
+    return pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
 }
 
 // The row of the item `personalizzazione` with sign `segno` at `n` carrying `importo` in the unit
@@ -106,7 +106,7 @@ bool rigaDaRimborsare(const CalcoloBustaContext* ctx,
 
 // A payslip of the walk that closed the employment.
 int bustaDiCessazione(char* busta, void* dati) {
-    if (pds::lettera(busta, bu::BU_1920) != 'S') return 1;
+    if (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') return 1;
     *static_cast<bool*>(dati) = true;
     return 2;
 }
@@ -323,7 +323,8 @@ int fnCalcolaDetrazioneDaTabella(CalcoloBustaContext* ctx, char* anagrafica, cha
 }
 
 int sbImpostaRigaUDATT(CalcoloBustaContext* ctx, char* busta, const char* importo) {
-    if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0) return 0;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0)
+        return 0;
     const char blocco = pds::lettera(busta, bu::BU_RIGA_UDATT_BLOCCATA);
     if (blocco == ' ' || blocco == '\0') pds::setLettera(busta, bu::BU_RIGA_UDATT_BLOCCATA, 'N');
     if (pds::lettera(busta, bu::BU_RIGA_UDATT_BLOCCATA) != 'N') return 0;
@@ -344,7 +345,7 @@ int sbImpostaRigaUDATT(CalcoloBustaContext* ctx, char* busta, const char* import
 }
 
 void sbConguagliaUDATT(CalcoloBustaContext* ctx, char* busta, char* nuovoConguaglio) {
-    if (pds::lettera(busta, bu::BU_218) == '5') return;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5') return;
     char importo[7];
     if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C') {
         pds::setDec(nuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA, Dec{});
@@ -377,7 +378,7 @@ void sbConguagliaUDATT(CalcoloBustaContext* ctx, char* busta, char* nuovoConguag
 }
 
 void sbImpostaRigaRIMDTL(CalcoloBustaContext* ctx, char* busta, const char* importo) {
-    if (pds::lettera(busta, bu::BU_106) == 'N') return;
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N') return;
     int n = -1;
     for (int k = 0; k < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, k) != 0; ++k) {
         const char* r = riga(ctx, k);

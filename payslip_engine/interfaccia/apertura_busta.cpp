@@ -75,7 +75,7 @@ int portaCantieriInTemp(const char* busta, int ditta) {
     const PassiBusta& p = passiBusta();
     if (p.GestioneCantieri_fnIsGestioneAttivataW32 == nullptr ||
         p.GestioneCantieri_fnIsGestioneAttivataW32(pds::intero(busta, bu::BU_ANNO)) == 0 ||
-        pds::intero(busta, bu::BU_112) != 0)
+        pds::intero(busta, bu::BU_CENTRO_COSTO) != 0)
         return 0;
     auto* copia = serviziApertura().GestioneCantieri_fnCopiaRecordDaBustaW32;
     if (p.GestioneCantieri_fnSetPathArcW32 == nullptr ||
@@ -131,7 +131,8 @@ void caricaTestata(CalcoloBustaContext* ctx) {
 }
 
 void prendiStatoBusta(CalcoloBustaContext* ctx) {
-    if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') ctx->cessazioneConPresenze = 1;
+    if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+        ctx->cessazioneConPresenze = 1;
 }
 
 }  // namespace
@@ -164,18 +165,19 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
     char* busta = ctx->recordBusta;
     // Refund items of tax assistance carried on the payslip: the part already paid is split out.
     if (pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S' &&
-        pds::dec(busta, bu::BU_1125) > Dec{}) {
-        pds::setDec(busta, bu::BU_1560,
-                    pds::dec(busta, bu::BU_1125) - pds::dec(busta, bu::BU_1181));
+        pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) > Dec{}) {
+        pds::setDec(
+            busta, bu::BU_1560,
+            pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) - pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO));
         pds::setDec(busta, bu::BU_1132,
-                    pds::dec(busta, bu::BU_1125) - pds::dec(busta, bu::BU_1560));
+                    pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) - pds::dec(busta, bu::BU_1560));
     }
     sbCaricaTabelleFiscaliPeriodo(ctx, altriDati);
-    if (pds::lettera(busta, bu::BU_106) == 'S') ctx->modoCalcolo = 1;
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S') ctx->modoCalcolo = 1;
     const bool ricalcolo = ctx->modoCalcolo == 1 && fnIsBustaAggiornata(busta) == 0 &&
                            ctx->flagVariazione == 0 &&
                            pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) != 'S' &&
-                           pds::lettera(busta, bu::BU_106) == 'S';
+                           pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S';
     if (pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S' ||
         pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA_2) == 'S')
         return nonDisponibile("totali dei rimborsi di assistenza fiscale della busta aperta");
@@ -189,9 +191,10 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
         std::memcpy(t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0],
                     pds::posto(busta, bu::BU_ALIQUOTA), 7);
         std::memcpy(t.aliquotaQualifica, pds::posto(busta, bu::BU_ALIQUOTA_2), 7);
-        std::memcpy(t.aliquotaSgravio[0], pds::posto(busta, bu::BU_726), 7);
+        std::memcpy(t.aliquotaSgravio[0], pds::posto(busta, bu::BU_ALIQUOTA_SGRAVIO), 7);
         fnCaricaDatiCompagniBusta(ctx, altriDati, 1);
-        pds::setDec(busta, bu::BU_2073, pds::dec(busta, bu::BU_859) + pds::dec(busta, bu::BU_440));
+        pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG,
+                    pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_IMPORTO_CIG_2));
         Dec ritenute{};
         for (int i = 0; i < ab::AB_CONTRIBUTI_ENTI_1.ripetizioni && i < 10; ++i)
             ritenute = ritenute + pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i);
@@ -200,8 +203,9 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
 
     if (ctx->flagVariazione == 0) sbTotaliCausaliSospese(ctx);
     prendiStatoBusta(ctx);
-    if (pds::lettera(busta, bu::BU_218) == '5' && pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-        pds::intero(busta, bu::BU_NUMERO) == 0 && pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' &&
+        pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0 &&
+        pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
         sbInserisciCausaleRICODE(ctx, busta);
     return 0;
 }

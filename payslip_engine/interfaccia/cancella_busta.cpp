@@ -215,7 +215,7 @@ int fnSpostaConguaglioSuBustaPrecedente(CalcoloBustaContext* ctx, char* altriDat
                                         char* datiBusteCE) {
     char* busta = ctx->recordBusta;
     const char opzioneConguaglio = pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2);
-    const char tipoFiscale = pds::lettera(busta, bu::BU_1525);
+    const char tipoFiscale = pds::lettera(busta, bu::BU_FLAG_TIPO_CONGUAGLIO);
     const bool fiscale = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
     const bool previdenziale = ctx->segnoConguaglioPrevidenziale == 'S';
     const ServiziCancellazione& s = serviziCancellazione();
@@ -234,7 +234,7 @@ int fnSpostaConguaglioSuBustaPrecedente(CalcoloBustaContext* ctx, char* altriDat
     for (int n = pds::intero(busta, bu::BU_NUMERO) - 1; n >= 0 && !trovata; --n) {
         r = chiaveBase(busta, 'B', n);
         if (buste.leggiEsatto(r) != 0) continue;
-        pds::setLettera(r.data(), bu::BU_106, 'S');
+        pds::setLettera(r.data(), bu::BU_FLAG_CALCOLO, 'S');
         pds::setLettera(r.data(), bu::BU_NON_ATTIVO, ' ');
         if (const int rc = buste.riscrivi(r); rc != 0) {
             errore("Errore <%d> in aggiornamento archivio: buste", rc);
@@ -259,14 +259,14 @@ int fnSpostaConguaglioSuBustaPrecedente(CalcoloBustaContext* ctx, char* altriDat
     // The month's totals of the context no longer count the receiving payslip.
     for (auto [totale, campo] :
          {std::pair{ctx->progressivi.importiMeseConguaglio[1], &bu::BU_IMPONIBILE_CONTRIBUTI},
-          std::pair{ctx->progressivi.importiMeseConguaglio[0], &bu::BU_384}})
+          std::pair{ctx->progressivi.importiMeseConguaglio[0], &bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE}})
         (core::Dec::carica(totale, 7) - pds::dec(r.data(), *campo)).salva(totale, 7);
 
     // The receiving payslip takes the deleted payslip's adjustment option and kind.
     sbPreparaArchiviCigConguaglio(ctx, r.data());
     std::memcpy(busta, r.data(), r.size());
     pds::setLettera(busta, bu::BU_LETTERA_CONGUAGLIO_2, opzioneConguaglio);
-    pds::setLettera(busta, bu::BU_1525, tipoFiscale);
+    pds::setLettera(busta, bu::BU_FLAG_TIPO_CONGUAGLIO, tipoFiscale);
     if (fiscale) pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
     if (previdenziale) pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
 

@@ -13,7 +13,7 @@ namespace kal::payslip {
 
 int fnScriviCommitCausaliBusta(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, pds::buste::BU_218) == '2') return 0;
+    if (pds::lettera(busta, pds::buste::BU_STATO_RAPPORTO) == '2') return 0;
     std::vector<char> record(2048, 0);
     if (labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", record.data(), 2048, 1) != 0)
         return 1;

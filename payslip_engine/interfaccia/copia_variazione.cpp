@@ -174,7 +174,7 @@ int fnRileggiVarbu(CalcoloBustaContext* ctx, int selettore) {
         return 1;
     }
     if (pds::intero(r.data(), vb::VB_NUMERO) < numero)
-        pds::dec(r.data(), bu::BU_1181).salva(ctx->progressivi.importoRiportato, 7);
+        pds::dec(r.data(), bu::BU_CONGUAGLIO_PORTATO).salva(ctx->progressivi.importoRiportato, 7);
     if (selettore == 0) return 0;
     const struct {
         char lettera;

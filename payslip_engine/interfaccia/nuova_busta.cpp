@@ -73,7 +73,8 @@ bool cancellaMovimentiTipo(CalcoloBustaContext* ctx, ArgomentiPasso& a, char tip
     const char* busta = ctx->recordBusta;
     const int inizio = pds::intero(ctx->recordDitta, inizioMaturazione);
     for (const char codice : {'5', '6', '1', '8'}) {
-        if (codice == '5' && byteDi(busta, bu::BU_1545) == 'A' && (inizio == 0 || inizio == 12))
+        if (codice == '5' && byteDi(busta, bu::BU_TIPO_MATURAZIONE_FERIE) == 'A' &&
+            (inizio == 0 || inizio == 12))
             continue;
         a.numero = static_cast<unsigned char>(tipo) | (static_cast<unsigned char>(codice) << 8);
         int r = 0;
@@ -134,7 +135,7 @@ bool fnImpostaSegniConguaglioBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a,
         int collegate = 0;
         if (!passo(P::LeggiBusteCollegateConguaglio, ctx, a, collegate)) return false;
         if (collegate != 0) {
-            if (byteDi(busta, bu::BU_1920) != 'S') {
+            if (byteDi(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') {
                 azzeraSegniBusta(ctx);
                 ctx->segnoConguaglioFiscale = ' ';
                 ctx->segnoConguaglioPrevidenziale = ' ';
@@ -233,10 +234,10 @@ int fnPreparaDipendenteBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (genere == 'A') {
         const char tredicesima = byteDi(anagrafica, dip::DIP_TREDICESIMA);
         const char quattordicesima = byteDi(anagrafica, dip::DIP_QUATTORDICESIMA);
-        const bool nonDefinita = (opzione == 'T' && tredicesima == 'N') ||
-                                 (opzione == 'Q' && quattordicesima == 'N') ||
-                                 (opzione == 'D' && byteDi(anagrafica, dip::DIP_1605) == 'N') ||
-                                 (opzione == 'S' && byteDi(anagrafica, dip::DIP_1606) == 'N');
+        const bool nonDefinita =
+            (opzione == 'T' && tredicesima == 'N') || (opzione == 'Q' && quattordicesima == 'N') ||
+            (opzione == 'D' && byteDi(anagrafica, dip::DIP_QUINDICESIMA) == 'N') ||
+            (opzione == 'S' && byteDi(anagrafica, dip::DIP_SEDICESIMA) == 'N');
         const bool inFineRapporto =
             (opzione == 'T' && tredicesima == 'S' &&
              byteDi(anagrafica, dip::DIP_TREDICESIMA_2) == '2') ||

@@ -111,11 +111,11 @@ void togliFestivitaSenzaGiorni(CalcoloBustaContext* ctx) {
 // a termination that carries them only on the base payslip of the company's 13th or 14th month.
 bool calcolaMensilita(const CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
-    const char posizione = pds::lettera(busta, bu::BU_218);
+    const char posizione = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     const bool aggiuntivaConOpzione =
         pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) != 'N';
     if (!((posizione == '4' || posizione == '2' || posizione == '7' ||
-           pds::lettera(busta, bu::BU_1920) == 'S') &&
+           pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
           !aggiuntivaConOpzione))
         return true;
     const char* a = ctx->anagraficaDipendente;
@@ -153,12 +153,12 @@ int fnGestioneTestata(void** ambiente, char* hostRecord) {
                 }
                 sbFeriePermessiGodutiInBusta(ctx, 0, 1);
             }
-            const int formule = pds::lettera(busta, bu::BU_106) == 'S' ? 0 : 1;
+            const int formule = pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S' ? 0 : 1;
             if (sbRicalcoloCompletoBusta(ctx, altri, ctx->datiSBuste, ctx->datiBusteCE, 0) == 0)
                 sbAggiornaAssenzeERicalcola(ctx, altri, ctx->datiSBuste, ctx->datiBusteCE,
                                             riga_causale::NUMERO_RIGHE, 0, formule);
-            if (pds::lettera(busta, bu::BU_218) == '5' && fnIsBustaSecondaria(busta) == 0 &&
-                pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
+            if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' &&
+                fnIsBustaSecondaria(busta) == 0 && pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
                 sbInserisciCausaleRICODE(ctx, busta);
             copiaPosizioneAgricola(ctx);
             sbRicalcoloFinaleBusta(ctx, altri, 0);

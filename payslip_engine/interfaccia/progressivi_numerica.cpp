@@ -217,7 +217,7 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
     const char opzione = pds::lettera(busta, bu::BU_SOTTOGENERE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
     const bool conguaglio = pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C';
-    const bool cessazione = pds::lettera(busta, bu::BU_1920) == 'S';
+    const bool cessazione = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const bool dicembreOCessazione = mese == 12 || cessazione;
 
     // Tax-assistance credits to refund from the month the instalments start.
@@ -279,7 +279,7 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
             pds::setIntero(busta, bu::BU_TOTALE_GIORNI_ASSENZA,
                            pds::intero(letta, bu::BU_TOTALE_GIORNI_ASSENZA) +
                                pds::intero(letta, bu::BU_GIORNI_ASSENZA));
-        p.carattere171Precedente = pds::lettera(letta, bu::BU_171);
+        p.carattere171Precedente = pds::lettera(letta, bu::BU_CARATTERE_PRECEDENTE);
         p.qualificaPrecedente = pds::intero(letta, bu::BU_QUALIFICA);
         std::memcpy(p.livelloPrecedente, pds::posto(letta, bu::BU_LIVELLO_QUALIFICA), 4);
         p.progressivoLivelloPrecedente = pds::intero(letta, bu::BU_PROGRESSIVO_LIVELLO);
@@ -290,7 +290,7 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
         aggiungi(p.imponibiliAnno[2], pds::dec(letta, bu::BU_2033));
         aggiungi(p.imponibiliAnno[3], pds::dec(letta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO));
         aggiungi(p.imponibiliAnno[4], pds::dec(letta, bu::BU_1805));
-        aggiungi(p.imponibiliAnno[5], pds::dec(letta, bu::BU_1661));
+        aggiungi(p.imponibiliAnno[5], pds::dec(letta, bu::BU_ORE_STRAORDINARIO_FRANCHIGIA));
         char altriDati[DIMENSIONE_RECORD];
         if (labor::files::fnLAVAccessoAltriDatiBustaW32(letta, altriDati, 1, 0) != 0) continue;
 
@@ -312,7 +312,8 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
         }
         if (dicembreOCessazione && stessoMese &&
             (genereLetta == 'A' || (stessoGenere && numeroLetta < numero))) {
-            aggiungi(p.importiMeseConguaglio[0], pds::dec(letta, bu::BU_384));
+            aggiungi(p.importiMeseConguaglio[0],
+                     pds::dec(letta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE));
             aggiungi(p.importiMeseConguaglio[1], pds::dec(letta, bu::BU_IMPONIBILE_CONTRIBUTI));
         }
         // The accrual figures of a base payslip, or of an additional one with option "N", need
@@ -326,9 +327,9 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
         }
         if ((stessoGenere && numeroLetta < numero) ||
             (genere == 'B' && genereLetta == 'A' && pds::lettera(letta, bu::BU_SOTTOGENERE) != 'N')) {
-            aggiungi(p.importiBustePrecedenti[0], pds::dec(letta, bu::BU_761));
-            aggiungi(p.importiBustePrecedenti[1], pds::dec(letta, bu::BU_663));
-            aggiungi(p.importiBustePrecedenti[2], pds::dec(letta, bu::BU_328));
+            aggiungi(p.importiBustePrecedenti[0], pds::dec(letta, bu::BU_IMPONIBILE_FONDO_MESE));
+            aggiungi(p.importiBustePrecedenti[1], pds::dec(letta, bu::BU_IMPONIBILE_TFR_MESE));
+            aggiungi(p.importiBustePrecedenti[2], pds::dec(letta, bu::BU_DIVISORE_QUOTE));
         }
         if (!stessoMese) {
             p.mesiPrecedenti = 1;
@@ -339,18 +340,20 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
 
         if (ctx->modoCalcolo != 0) {
             if (!conguaglio) {
-                (pds::dec(busta, bu::BU_1181) + pds::dec(busta, bu::BU_782))
+                (pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO) +
+                 pds::dec(busta, bu::BU_IRPEF_ASSORBITA_CREDITO))
                     .salva(p.importoRiportato, 7);
             } else if (genereLetta == 'B' &&
                        !(genere == 'A' && opzione == 'T' &&
                          pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '1' &&
                          meseLetta >= mese)) {
-                pds::dec(letta, bu::BU_1181).salva(p.importoRiportato, 7);
+                pds::dec(letta, bu::BU_CONGUAGLIO_PORTATO).salva(p.importoRiportato, 7);
             }
         } else if (pds::lettera(letta, bu::BU_NON_ATTIVO) != 'S' &&
                    (genereLetta == 'B' || !conguaglio) &&
-                   pds::dec(letta, bu::BU_1181) < Dec::carica(p.importoRiportato, 7)) {
-            pds::dec(letta, bu::BU_1181).salva(p.importoRiportato, 7);
+                   pds::dec(letta, bu::BU_CONGUAGLIO_PORTATO) <
+                       Dec::carica(p.importoRiportato, 7)) {
+            pds::dec(letta, bu::BU_CONGUAGLIO_PORTATO).salva(p.importoRiportato, 7);
         }
         if (precedente)
             for (int i = 0; i < 4; ++i)
@@ -420,10 +423,10 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
                  dip::DIP_TREDICESIMA},
                 {dt::DT_QUATTORDICESIMA, dt::DT_QUATTORDICESIMA_IN_BUSTA,
                  dt::DT_FINE_MATURAZIONE_14, 'Q', dip::DIP_QUATTORDICESIMA},
-                {dt::DT_978, dt::DT_QUINDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_15, 'D',
-                 dip::DIP_1605},
-                {dt::DT_980, dt::DT_SEDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_16, 'S',
-                 dip::DIP_1606}};
+                {dt::DT_QUINDICESIMA, dt::DT_QUINDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_15, 'D',
+                 dip::DIP_QUINDICESIMA},
+                {dt::DT_SEDICESIMA, dt::DT_SEDICESIMA_IN_BUSTA, dt::DT_FINE_MATURAZIONE_16, 'S',
+                 dip::DIP_SEDICESIMA}};
             for (const Mensilita& m : mensilita)
                 if (mensilitaDovuta(ctx, m))
                     return avviso(12, 13, 12,

@@ -259,7 +259,7 @@ void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
     const int anno = pds::intero(busta, bu::BU_ANNO);
     if (p.GestioneCantieri_fnIsGestioneAttivataW32 == nullptr ||
         p.GestioneCantieri_fnIsGestioneAttivataW32(anno) == 0 ||
-        pds::intero(busta, bu::BU_112) != 0)
+        pds::intero(busta, bu::BU_CENTRO_COSTO) != 0)
         return;
     const ServiziRegistrazione& s = serviziRegistrazione();
     if (p.GestioneCantieri_fnSetPathArcW32 == nullptr ||
@@ -361,7 +361,7 @@ int fnAggiornaBustePrecedentiMese(CalcoloBustaContext* ctx) {
                 sbRicalcolaIncentivoGaranziaGiovani(nullptr, supplementari.data(), r.data(),
                                                     ctx->recordDitta, anagrafica.data());
         }
-        pds::setLettera(r.data(), bu::BU_106, 'N');
+        pds::setLettera(r.data(), bu::BU_FLAG_CALCOLO, 'N');
         if (const int e = buste.riscrivi(r); e != 0) {
             errore("Errore <%d> in aggiornamento buste precedenti archivio: buste", e);
             return 1;
@@ -402,7 +402,7 @@ int sbScriviRecordCompagniBusta(CalcoloBustaContext* ctx, char* altriDati, int r
     int falliti = 0;
     if (riscrittura == 0) {
         // A payslip still open keeps the treasury-fund amounts its stored 'D' record holds.
-        if (pds::lettera(busta, bu::BU_106) == 'S') {
+        if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S') {
             std::vector<char> memorizzato(altriDati, altriDati + ab::tracciato.lunghezza);
             if (abuste.leggiEsatto(memorizzato) == 0) {
                 for (const pds::Campo* c :
@@ -432,7 +432,7 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     char* busta = ctx->recordBusta;
     const ServiziRegistrazione& servizi = serviziRegistrazione();
 
-    pds::setLettera(busta, bu::BU_1480, '1');
+    pds::setLettera(busta, bu::BU_MARCA_REGISTRAZIONE, '1');
     bianco(busta, bu::BU_MALATTIA);
     bianco(busta, bu::BU_INFORTUNIO);
 
@@ -445,8 +445,10 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     const int ditta = azienda(ctx);
     if (ctx->datiBusteCE != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
                                            busta, ctx->datiBusteCE, ditta, ctx->modoCalcolo) == 1) {
-        pds::setIntero(ctx->datiBusteCE, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_112));
-        pds::setIntero(ctx->datiBusteCE, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_114));
+        pds::setIntero(ctx->datiBusteCE, be::BE_CENTRO_COSTO,
+                       pds::intero(busta, bu::BU_CENTRO_COSTO));
+        pds::setIntero(ctx->datiBusteCE, be::BE_SOTTOCENTRO_COSTO,
+                       pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     }
 
     const char genere = pds::lettera(busta, bu::BU_GENERE);

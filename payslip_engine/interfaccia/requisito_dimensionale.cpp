@@ -276,10 +276,10 @@ int fnRequisitoDimensionaleAzienda(CalcoloBustaContext* ctx, char* busta, int az
     if (fnLeggiTabellaFondoSolidarieta(
             azienda, pds::intero(ditta.data(), pds::ditte::DT_FONDO_SOLIDARIETA),
             pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data()) <= 0) {
-        pds::setLettera(busta, bu::BU_1719, 'N');
+        pds::setLettera(busta, bu::BU_FONDO_SOLIDARIETA, 'N');
         return 0;
     }
-    pds::setLettera(busta, bu::BU_1719, 'S');
+    pds::setLettera(busta, bu::BU_FONDO_SOLIDARIETA, 'S');
     fnControllaTipologiaFondo(fondo.data());
     return 1;
 }

@@ -172,9 +172,9 @@ bool ricalcoloConImportiManuali(CalcoloBustaContext* ctx, char* hostRecord) {
 
 // The allowance total of the payslip.
 void totaleAssegni(char* busta) {
-    pds::setDec(busta, bu::BU_2073,
-                pds::dec(busta, bu::BU_859) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +
-                    pds::dec(busta, bu::BU_440) + pds::dec(busta, bu::BU_TOTALE_TIPO_1));
+    pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG,
+                pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +
+                    pds::dec(busta, bu::BU_IMPORTO_CIG_2) + pds::dec(busta, bu::BU_TOTALE_TIPO_1));
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* al
                                               char* sbuste, char* bustece) {
     char* busta = ctx->recordBusta;
     if (fnIsBustaAggiornata(busta) != 0) return true;
-    if (pds::lettera(busta, bu::BU_106) != 'S') {
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S') {
         totaleAssegni(busta);
         return true;
     }
@@ -230,7 +230,8 @@ void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
 void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         ctx->interruttore = 1;
-        if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') ctx->cessazioneConPresenze = 1;
+        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            ctx->cessazioneConPresenze = 1;
         if (!sbRicalcolaImpostaDopoModificaDetrazioni(ctx, ctx->altriDatiBusta, ctx->datiSBuste,
                                                       ctx->datiBusteCE))
             return false;
@@ -262,7 +263,8 @@ void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* host
 void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         ctx->interruttore = 1;
-        if (pds::lettera(ctx->recordBusta, bu::BU_1920) == 'S') ctx->cessazioneConPresenze = 1;
+        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            ctx->cessazioneConPresenze = 1;
         sbImpostaCausaleAnfapp(ctx);
         // The arrears the payslip's own scan found stand again as the payslip's totals; those of
         // the recomputed months reach it through its pay items.

@@ -96,10 +96,13 @@ class Passi : public EsecutorePassiBusta {
   protected:
     char genere() const { return byteDi(busta_, bu::BU_GENERE); }
     char opzione() const { return byteDi(busta_, bu::BU_SOTTOGENERE); }
-    bool cassaEdileAnagrafica() const { return tra(byteDi(anagrafica_, dip::DIP_232), "SC"); }
+    bool cassaEdileAnagrafica() const {
+        return tra(byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE), "SC");
+    }
     // The building fund: the old regime with a table on the payslip, else the new one.
     bool cassaEdile() {
-        if (pds::intero(busta_, bu::BU_110) != 0) return completo(P::CalcolaContributiCassaEdile);
+        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0)
+            return completo(P::CalcolaContributiCassaEdile);
         if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) == 0) return true;
         int nuovo = 0;
         if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
@@ -141,7 +144,7 @@ class Ricalcolo : Passi {
     int esegui();
 
   private:
-    bool statoEscluso() const { return tra(byteDi(busta_, bu::BU_218), "247"); }
+    bool statoEscluso() const { return tra(byteDi(busta_, bu::BU_STATO_RAPPORTO), "247"); }
     bool importiAssistenzaHost() const {
         for (const auto& importo : ctx_->importiRiportati)
             if (!Dec::carica(importo, 7).zero()) return true;
@@ -179,7 +182,8 @@ bool Ricalcolo::assistenzaFiscale() {
 // additional payslip pays them, the takings, the family allowance and the 730 and surcharge items.
 bool Ricalcolo::cessazione() {
     const MensilitaAggiuntiveContesto& m = ctx_->mensilitaAggiuntive;
-    if (byteDi(busta_, bu::BU_1920) != 'S' || byteDi(busta_, bu::BU_106) == 'N' ||
+    if (byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' ||
+        byteDi(busta_, bu::BU_FLAG_CALCOLO) == 'N' ||
         (m.marcatoriCessazione[0] != 0 && m.marcatoriCessazione[1] == 0))
         return true;
     if (!fai(P::TipiBusteAggiuntiveMese)) return false;
@@ -208,7 +212,7 @@ bool Ricalcolo::cessazione() {
 bool Ricalcolo::malattiaInfortunio(bool& oreParttime) {
     if (byteDi(busta_, bu::BU_MALATTIA) == 'S' && !aggiornata_) {
         if (!fai(P::IntegrazioneMalattia)) return false;
-        if (pds::intero(busta_, bu::BU_110) != 0 &&
+        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
             !completo(P::CalcolaDifferenzaMalattiaCassaEdile))
             return false;
     }
@@ -247,7 +251,7 @@ bool Ricalcolo::ricalcolo() {
     if (!minimale() || !completo(P::CalcolaContributiINPS)) return false;
 
     const bool dicembre = pds::intero(busta_, bu::BU_MESE) == 12;
-    const bool cessazione = byteDi(busta_, bu::BU_1920) == 'S';
+    const bool cessazione = byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const bool base = genere() == 'B';
     if ((base && (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C')) || cessazione) {
         if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' && (dicembre || cessazione) &&
@@ -282,7 +286,7 @@ bool Ricalcolo::senzaRicalcolo() {
                    completo(P::CalcolaImponibileIRPEF) &&
                    completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
     }
-    if (!tra(byteDi(busta_, bu::BU_218), "42")) return true;
+    if (!tra(byteDi(busta_, bu::BU_STATO_RAPPORTO), "42")) return true;
     return completo(P::CalcolaCausaliBusta, 0) && completo(P::CalcolaCausaliRitenuteAddizionali) &&
            fai(P::ArrotondaTotaliBusta);
 }
@@ -339,14 +343,14 @@ void RicalcoloAperta::ripristinaAnagrafica(bool regolaOrario) {
     const char* altri = a_.altriDati;
     copia(a, dip::DIP_QUALIFICA, busta_, bu::BU_QUALIFICA);
     copia(a, dip::DIP_CODICE_331, busta_, bu::BU_CODICE_1455);
-    copia(a, dip::DIP_POSIZIONE, busta_, bu::BU_218);
+    copia(a, dip::DIP_POSIZIONE, busta_, bu::BU_STATO_RAPPORTO);
     copia(a, dip::DIP_DATA_ASSUNZIONE, busta_, bu::BU_DATA_ASSUNZIONE);
-    copia(a, dip::DIP_FLAG_1874, busta_, bu::BU_224);
+    copia(a, dip::DIP_FLAG_1874, busta_, bu::BU_SENZA_MINIMALE);
     copia(a, dip::DIP_SETTORE, busta_, bu::BU_SETTORE);
     copia(a, dip::DIP_CODICE_FONDO, busta_, bu::BU_CODICE_FONDO);
     copia(a, dip::DIP_SOTTOCODICE_FONDO, busta_, bu::BU_SOTTOCODICE_FONDO);
     if (altri != nullptr) copia(a, dip::DIP_CATEGORIA, altri, ab::AB_CATEGORIA);
-    copia(a, dip::DIP_237, busta_, bu::BU_110);
+    copia(a, dip::DIP_TABELLA_CASSA_EDILE, busta_, bu::BU_CODICE_CASSA_EDILE);
     copia(a, dip::DIP_POSIZIONE_INAIL, busta_, bu::BU_POSIZIONE_INAIL);
     if (altri != nullptr) copia(a, dip::DIP_CODICE_2006, altri, ab::AB_CODICE_961);
     copia(a, dip::DIP_POSIZIONE_INPS, busta_, bu::BU_POSIZIONE_INPS);
@@ -367,7 +371,7 @@ void RicalcoloAperta::ripristinaAnagrafica(bool regolaOrario) {
 // A payslip without a building-fund code carries none of its amounts; the reduced bases and the
 // fiscal totals are worked out again in any case.
 void RicalcoloAperta::azzeraCassaEdile() {
-    if (pds::intero(busta_, bu::BU_110) == 0) {
+    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) == 0) {
         for (const pds::Campo* c :
              {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_GRATIFICA_FERIE_CE,
               &bu::BU_ANTICIPAZIONE_CE, &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_RITENUTE_CE_AZIENDA,
@@ -392,7 +396,7 @@ void RicalcoloAperta::intestazioneNelContesto() {
     std::memcpy(t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0],
                 pds::posto(busta_, bu::BU_ALIQUOTA), 7);
     std::memcpy(t.aliquotaQualifica, pds::posto(busta_, bu::BU_ALIQUOTA_2), 7);
-    std::memcpy(t.aliquotaSgravio[0], pds::posto(busta_, bu::BU_726), 7);
+    std::memcpy(t.aliquotaSgravio[0], pds::posto(busta_, bu::BU_ALIQUOTA_SGRAVIO), 7);
 }
 
 int RicalcoloAperta::ricaricaProspetto(int tipoProspetto) {
@@ -456,7 +460,7 @@ bool RicalcoloAperta::ordinaria() {
     if (!fai(P::CalcolaPagaGiornalieraTFR)) return false;
     if (byteDi(busta_, bu::BU_MALATTIA) == 'S') {
         if (!fai(P::IntegrazioneMalattia)) return false;
-        if (pds::intero(busta_, bu::BU_110) != 0 &&
+        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
             !completo(P::CalcolaDifferenzaMalattiaCassaEdile))
             return false;
     }
@@ -472,7 +476,8 @@ bool RicalcoloAperta::ordinaria() {
         return false;
     const bool dicembre = genere() == 'B' && pds::intero(busta_, bu::BU_MESE) == 12;
     if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
-        (dicembre || byteDi(busta_, bu::BU_1920) == 'S') && !fai(P::ImponibileAnnualeIVS, 0))
+        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
+        !fai(P::ImponibileAnnualeIVS, 0))
         return false;
     return completo(P::CalcolaImponibileIRPEF) && chiusuraCalcolo();
 }
@@ -481,8 +486,9 @@ bool RicalcoloAperta::ordinaria() {
 bool RicalcoloAperta::imponibileContributi() {
     if (senzaAggiuntiva())
         movebyte_log(ctx_, LOG_IMPONIBILE_CONTRIBUTI, "", busta_,
-                     campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_, campoLog(bu::BU_677),
-                     bu::BU_677.lunghezza);
+                     campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_,
+                     campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
+                     bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
     return true;
 }
 
@@ -490,7 +496,7 @@ int RicalcoloAperta::esegui() {
     if (!preparazione()) return FERMO;
     if (cassaEdileAnagrafica()) return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
 
-    const char stato = byteDi(busta_, bu::BU_218);
+    const char stato = byteDi(busta_, bu::BU_STATO_RAPPORTO);
     const bool base0 = genere() == 'B' && pds::intero(busta_, bu::BU_NUMERO) == 0;
     if (r_.fnIsBustaAggiuntivaEsclusa == nullptr) return manca("fnIsBustaAggiuntivaEsclusa");
     const bool esclusa = r_.fnIsBustaAggiuntivaEsclusa(anagrafica_, busta_) != 0;

@@ -68,7 +68,7 @@ bool RicalcoloConguaglio::malattiaInfortunio() {
     if (aggiornata_) return true;
     if (byteDi(busta_, bu::BU_MALATTIA) == 'S') {
         if (!fai(P::IntegrazioneMalattia)) return false;
-        if (pds::intero(busta_, bu::BU_110) != 0 &&
+        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
             !completo(P::CalcolaDifferenzaMalattiaCassaEdile))
             return false;
     }
@@ -78,7 +78,8 @@ bool RicalcoloConguaglio::malattiaInfortunio() {
 // The building fund's contributions: the old regime with a table on the payslip, else the new
 // one when it applies (with its SANICE and payment items).
 bool RicalcoloConguaglio::cassaEdile() {
-    if (pds::intero(busta_, bu::BU_110) != 0) return completo(P::CalcolaContributiCassaEdile);
+    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0)
+        return completo(P::CalcolaContributiCassaEdile);
     if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) == 0) return true;
     int nuovo = 0;
     if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
@@ -94,7 +95,8 @@ bool RicalcoloConguaglio::contributiEImposta() {
     const bool dicembre =
         byteDi(busta_, bu::BU_GENERE) == 'B' && pds::intero(busta_, bu::BU_MESE) == 12;
     if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
-        (dicembre || byteDi(busta_, bu::BU_1920) == 'S') && !fai(P::ImponibileAnnualeIVS, 0))
+        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
+        !fai(P::ImponibileAnnualeIVS, 0))
         return false;
     return fai(P::CalcolaQuotaMensileMassima) && completo(P::CalcolaImponibileIRPEF) &&
            completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
@@ -117,7 +119,7 @@ int RicalcoloConguaglio::esegui() {
     if (!contributiEImposta()) return FERMO;
     // The withholdings ran the tax adjustment; then the year's ceiling and the suspended items.
     if (!fai(P::ControlloMassimaleL335) || !fai(P::TotaliCausaliSospese)) return FERMO;
-    const char cassa = byteDi(anagrafica_, dip::DIP_232);
+    const char cassa = byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE);
     if ((cassa == 'S' || cassa == 'C') && !fai(P::AzzeraCampiCassaEdileBusta)) return FERMO;
     return 0;
 }

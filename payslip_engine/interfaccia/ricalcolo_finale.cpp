@@ -64,7 +64,7 @@ class RicalcoloFinale {
           nuovoConguaglio_(ctx->datiNuovoConguaglio),
           altriDati_(altriDati),
           modo_(modo) {
-        calcolataConFormule_ = pds::lettera(busta_, bu::BU_106) == 'S';
+        calcolataConFormule_ = pds::lettera(busta_, bu::BU_FLAG_CALCOLO) == 'S';
         aggiornata_ = fnIsBustaAggiornata(busta_) != 0;
         aperta_ = calcolataConFormule_ && !aggiornata_ && ctx->flagVariazione == 0;
         nuova_ = modo == 0 || modo == 3;
@@ -102,7 +102,7 @@ class RicalcoloFinale {
 void RicalcoloFinale::datiAnagraficiDelMese() {
     if (fnDipendenteConImportoFisso(ctx_) == 1) {
         pds::setLettera(busta_, bu::BU_PART_TIME, 'P');
-        pds::setDec(busta_, bu::BU_ORE, pds::dec(anagrafica_, di::DIP_305));
+        pds::setDec(busta_, bu::BU_ORE, pds::dec(anagrafica_, di::DIP_ORE_MENSILI_PROPRIE));
         const Dec percentuale = pds::dec(anagrafica_, di::DIP_PERCENTUALE_PART_TIME);
         const Dec ore = pds::dec(busta_, bu::BU_ORE);
         const Dec tempoPieno = pds::dec(anagrafica_, di::DIP_ORE_TEMPO_PIENO);
@@ -123,7 +123,7 @@ void RicalcoloFinale::datiAnagraficiDelMese() {
         const char orario = pds::lettera(anagrafica_, di::DIP_TIPO_ORARIO);
         if (orario == 'O') pds::setLettera(busta_, bu::BU_CODICE_PART_TIME_CONTRIBUTI, '3');
         if (orario == 'V') pds::setLettera(busta_, bu::BU_CODICE_PART_TIME_CONTRIBUTI, '5');
-    } else if (!pds::dec(busta_, bu::BU_384).zero()) {
+    } else if (!pds::dec(busta_, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE).zero()) {
         pds::setLettera(busta_, bu::BU_CODICE_PART_TIME_CONTRIBUTI, '6');
     }
     if (pds::lettera(anagrafica_, di::DIP_OTD_FORZATO) == 'S')
@@ -170,10 +170,14 @@ void RicalcoloFinale::saldi() {
         const pds::Campo& sottraendo;
     };
     const Saldo saldi[] = {
-        {busta_, bu::BU_1798, bu::BU_209, bu::BU_202},
-        {busta_, bu::BU_412, bu::BU_398, bu::BU_405},
-        {altriDati_, ab::AB_1223, ab::AB_1179, ab::AB_1186},
-        {altriDati_, ab::AB_1230, ab::AB_1200, ab::AB_1207},
+        {busta_, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE, bu::BU_ADDIZIONALE_REGIONALE,
+         bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA},
+        {busta_, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, bu::BU_ADDIZIONALE_COMUNALE,
+         bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA},
+        {altriDati_, ab::AB_ADDIZIONALE_REGIONALE_DA_TRATTENERE_PREC,
+         ab::AB_ADDIZIONALE_REGIONALE_PREC, ab::AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC},
+        {altriDati_, ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC,
+         ab::AB_ADDIZIONALE_COMUNALE_PREC, ab::AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC},
     };
     const int tipo = ctx_->tipoConguaglio;
     for (const Saldo& s : saldi) {
@@ -200,7 +204,7 @@ void RicalcoloFinale::ripristinaPosizioneAgricola() {
 // payslip), and the additional monthly pays of a base payslip. False when a routine is missing.
 bool RicalcoloFinale::maturazioniDellaBustaAperta() {
     if (!aperta_) return true;
-    const char stato = pds::lettera(busta_, bu::BU_218);
+    const char stato = pds::lettera(busta_, bu::BU_STATO_RAPPORTO);
     const char genere = pds::lettera(busta_, bu::BU_GENERE);
     if ((stato != '2' && stato != '7' && genere == 'B') ||
         (genere == 'A' && pds::lettera(busta_, bu::BU_SOTTOGENERE) == 'N'))
@@ -224,9 +228,9 @@ bool RicalcoloFinale::maturazioni() {
     if (modo_ == 2) return true;
     if (nuova_)
         pds::setLettera(busta_, bu::BU_DECESSO,
-                        pds::lettera(busta_, bu::BU_218) == '5' ? 'S' : 'N');
+                        pds::lettera(busta_, bu::BU_STATO_RAPPORTO) == '5' ? 'S' : 'N');
     if (!maturazioniDellaBustaAperta()) return false;
-    if (pds::dec(busta_, bu::BU_677).zero())
+    if (pds::dec(busta_, bu::BU_IMPONIBILE_PREVIDENZIALE).zero())
         pds::setDec(busta_, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, Dec{});
     if (!nuova_) return true;
     const char* supplementari = ctx_->datiSupplementariDipendente;
@@ -254,7 +258,8 @@ const char* figuraCaricata(const CalcoloBustaContext* ctx, std::string_view nome
 void RicalcoloFinale::figureMassimaleL335() {
     const bool dicembre =
         pds::intero(busta_, bu::BU_MESE) == 12 && pds::lettera(busta_, bu::BU_GENERE) == 'B';
-    const bool cessazione = pds::lettera(busta_, bu::BU_1920) == 'S' && ctx_->tipoConguaglio == 0;
+    const bool cessazione =
+        pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && ctx_->tipoConguaglio == 0;
     if (!(dicembre || cessazione) || fnSoggettoMassimaleL335(ctx_) != 1) return;
     const char* massimale = figuraCaricata(ctx_, "NU_PROGRESSIVO_1414");
     const char* contributo = figuraCaricata(ctx_, "NU_PROGRESSIVO_1421");

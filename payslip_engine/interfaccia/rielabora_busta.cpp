@@ -62,7 +62,7 @@ class Rielaborazione : public EsecutorePassiBusta {
     char genere() const { return byteDi(busta_, bu::BU_GENERE); }
     char opzione() const { return byteDi(busta_, bu::BU_SOTTOGENERE); }
     bool cassaEdileAnagrafica() const {
-        const char c = byteDi(anagrafica_, dip::DIP_232);
+        const char c = byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE);
         return c == 'S' || c == 'C';
     }
     bool caricaCompagni();
@@ -90,11 +90,11 @@ bool Rielaborazione::caricaCompagni() {
 // The header of the payslip brought up to the employee's master data, in their order.
 bool Rielaborazione::aggiornaIntestazione() {
     char* altri = a_.altriDati;
-    *pds::posto(busta_, bu::BU_218) = byteDi(anagrafica_, dip::DIP_POSIZIONE);
+    *pds::posto(busta_, bu::BU_STATO_RAPPORTO) = byteDi(anagrafica_, dip::DIP_POSIZIONE);
     copia(busta_, bu::BU_QUALIFICA, anagrafica_, dip::DIP_QUALIFICA);
     copia(busta_, bu::BU_CODICE_1455, anagrafica_, dip::DIP_CODICE_331);
     copia(busta_, bu::BU_DATA_ASSUNZIONE, anagrafica_, dip::DIP_DATA_ASSUNZIONE);
-    copia(busta_, bu::BU_224, anagrafica_, dip::DIP_FLAG_1874);
+    copia(busta_, bu::BU_SENZA_MINIMALE, anagrafica_, dip::DIP_FLAG_1874);
     copia(busta_, bu::BU_LIVELLO_QUALIFICA, anagrafica_, dip::DIP_LIVELLO_QUALIFICA);
     copia(busta_, bu::BU_PROGRESSIVO_LIVELLO, anagrafica_, dip::DIP_PROGRESSIVO_LIVELLO);
     copia(busta_, bu::BU_SETTORE, anagrafica_, dip::DIP_SETTORE);
@@ -110,7 +110,7 @@ bool Rielaborazione::aggiornaIntestazione() {
     // The rates of the qualification and the first relief item of the period's tables.
     const TabellePeriodo& t = ctx_->tabelle;
     std::memcpy(pds::posto(busta_, bu::BU_ALIQUOTA_2), t.aliquotaQualifica, 7);
-    std::memcpy(pds::posto(busta_, bu::BU_726), t.aliquotaSgravio[0], 7);
+    std::memcpy(pds::posto(busta_, bu::BU_ALIQUOTA_SGRAVIO), t.aliquotaSgravio[0], 7);
     std::memcpy(pds::posto(busta_, bu::BU_ALIQUOTA),
                 t.aliquoteCategorie[t.codiceRetribuzioneQualifica[0] == 'A' ? 1 : 0], 7);
     return true;
@@ -118,7 +118,7 @@ bool Rielaborazione::aggiornaIntestazione() {
 
 // A payslip without a building-fund code carries none of its amounts.
 bool Rielaborazione::azzeraCassaEdile() {
-    if (pds::intero(busta_, bu::BU_110) >= 1) return true;
+    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) >= 1) return true;
     const LogCalcoliBinding log = fnLogCalcoliContesto(ctx_);
     for (int sezione : {17, 18, 19, 20})
         calclog::cancella_campo_log(log, sezione);
@@ -141,7 +141,8 @@ bool Rielaborazione::maturazioneOCarico() {
 // The contribution base of the adjustment from the month's base, then the tax adjustment.
 bool Rielaborazione::imponibileContributiConguaglio() {
     movebyte_log(ctx_, 11, "", busta_, campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_,
-                 campoLog(bu::BU_677), bu::BU_677.lunghezza);
+                 campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
+                 bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
     return fai(P::ConguaglioFiscaleBusta);
 }
 
@@ -150,7 +151,8 @@ bool Rielaborazione::ramoOrdinario(bool aggiornata) {
     if (!fai(P::CalcolaPagaGiornalieraTFR)) return false;
     if (byteDi(busta_, bu::BU_MALATTIA) == 'S' && !aggiornata) {
         if (!fai(P::IntegrazioneMalattia)) return false;
-        if (pds::intero(busta_, bu::BU_110) != 0 && !fai(P::CalcolaDifferenzaMalattiaCassaEdile))
+        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
+            !fai(P::CalcolaDifferenzaMalattiaCassaEdile))
             return false;
     }
     if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && !aggiornata &&
@@ -162,7 +164,7 @@ bool Rielaborazione::ramoOrdinario(bool aggiornata) {
     if (!fai(P::AzzeraRigheContributoCassaEdile) || !completo(P::CalcolaCausaliBusta, 0) ||
         !maturazioneOCarico())
         return false;
-    if (pds::intero(busta_, bu::BU_110) != 0) {
+    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0) {
         if (!fai(P::CalcolaContributiCassaEdile)) return false;
     } else if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) != 0) {
         int nuovo = 0;
@@ -180,7 +182,7 @@ bool Rielaborazione::ramoOrdinario(bool aggiornata) {
     if (!fai(P::AvvisoRiposoCompensativo)) return false;
     if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
         ((genere() == 'B' && pds::intero(busta_, bu::BU_MESE) == 12) ||
-         byteDi(busta_, bu::BU_1920) == 'S') &&
+         byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
         !fai(P::ImponibileAnnualeIVS, 0))
         return false;
     return fai(P::CalcolaQuotaMensileMassima) && completo(P::CalcolaImponibileIRPEF) &&
@@ -212,7 +214,7 @@ int Rielaborazione::calcola() {
     int aggiornata = 0;
     if (!chiedi(P::IsBustaAggiornata, aggiornata)) return FERMO;
     if (aggiornata != 0 || byteDi(busta_, bu::BU_RIMBORSI_ASSISTENZA) == 'S' ||
-        byteDi(busta_, bu::BU_106) == 'N') {
+        byteDi(busta_, bu::BU_FLAG_CALCOLO) == 'N') {
         // Nothing is computed: the stored values are only reloaded.
         if (!caricaCompagni()) return FERMO;
         return cassaEdileAnagrafica() ? chiusuraCassaEdile() : chiusura();
@@ -255,7 +257,7 @@ int Rielaborazione::calcola() {
     if (!completo(P::CalcolaElementiFissiGiorniLavorati)) return FERMO;
     if (cassaEdileAnagrafica()) return chiusuraCassaEdile();
 
-    switch (byteDi(busta_, bu::BU_218)) {
+    switch (byteDi(busta_, bu::BU_STATO_RAPPORTO)) {
         case '4':
             if (!maturazioneOCarico() || !imponibileContributiConguaglio()) return FERMO;
             break;

@@ -287,7 +287,7 @@ int fnLeggiStatoBustaArchivio(const char* busta, char* destinazione) {
     if (!buste) return -1;
     std::vector<char> r = chiaveCompagno(busta, 'B', bu::tracciato.lunghezza);
     if (buste.leggiEsatto(r) != 0) return -2;
-    *destinazione = pds::lettera(r.data(), bu::BU_222);
+    *destinazione = pds::lettera(r.data(), bu::BU_STATO_BUSTA);
     return 0;
 }
 
@@ -309,9 +309,9 @@ int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     if (ctx->modoCalcolo != 0) {
         // The copy is for the caller's comparisons; a missing one has been reported.
         fnLeggiVariazioneBusta(ctx);
-        char stato = pds::lettera(busta, bu::BU_222);
+        char stato = pds::lettera(busta, bu::BU_STATO_BUSTA);
         fnLeggiStatoBustaArchivio(busta, &stato);
-        pds::setLettera(busta, bu::BU_222, stato);
+        pds::setLettera(busta, bu::BU_STATO_BUSTA, stato);
     }
     if (pds::lettera(ctx->datiNuovoConguaglio, ab::AB_NC_1921) == 'S')
         pds::setLettera(ctx->datiNuovoConguaglio, ab::AB_NC_1922, 'X');
@@ -394,7 +394,8 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
         const char tipo = tipi[i];
         if (passaggio.movimenti[indice[i]] != 0) continue;
         const int meseDitta = pds::intero(ctx->recordDitta, meseTipoFeper(tipo));
-        if (pds::lettera(busta, bu::BU_1545) != 'A' || (meseDitta != 0 && meseDitta != 12))
+        if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' ||
+            (meseDitta != 0 && meseDitta != 12))
             fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, '5', -1);
         for (char codice : {'6', '1', '8'})
             fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, codice, -1);

@@ -118,9 +118,9 @@ int Sequenza::giorniMeseBusta() const {
 bool Sequenza::copiaAnagrafica() {
     copia(busta_, bu::BU_QUALIFICA, anagrafica_, dip::DIP_QUALIFICA);
     copia(busta_, bu::BU_CODICE_1455, anagrafica_, dip::DIP_CODICE_331);
-    impostaByte(busta_, bu::BU_218, posizione_);
+    impostaByte(busta_, bu::BU_STATO_RAPPORTO, posizione_);
     copia(busta_, bu::BU_DATA_ASSUNZIONE, anagrafica_, dip::DIP_DATA_ASSUNZIONE);
-    copia(busta_, bu::BU_224, anagrafica_, dip::DIP_FLAG_1874);
+    copia(busta_, bu::BU_SENZA_MINIMALE, anagrafica_, dip::DIP_FLAG_1874);
     copia(busta_, bu::BU_SETTORE, anagrafica_, dip::DIP_SETTORE);
     if (!fai(P::RegistraEntiBilateraliBusta)) return false;
     copia(busta_, bu::BU_CODICE_FONDO, anagrafica_, dip::DIP_CODICE_FONDO);
@@ -139,7 +139,7 @@ bool Sequenza::copiaAnagrafica() {
 Esito Sequenza::periodoEPresenze() {
     if (presenze_ && posizione_ == '5' && principale_) {
         presenze_ = false;
-        impostaByte(busta_, bu::BU_1920, ' ');
+        impostaByte(busta_, bu::BU_CONGUAGLIO_CESSAZIONE, ' ');
         impostaByte(busta_, bu::BU_CONGUAGLIO_FISCALE, ' ');
         if (!fai(P::ControllaFineRapportoDaPresenze)) return {false, 1};
     }
@@ -154,7 +154,7 @@ Esito Sequenza::periodoEPresenze() {
         pds::setIntero(busta_, bu::BU_GIORNI_DETRAZIONE, 0);
         return AVANTI;
     }
-    if (posizioneTra("42")) impostaByte(busta_, bu::BU_218, posizione_);
+    if (posizioneTra("42")) impostaByte(busta_, bu::BU_STATO_RAPPORTO, posizione_);
     if (ctx_->datiBusta.segnoPeriodoRetribuito == ' ') {
         if (!chiedi(P::ChiediPeriodoRetribuito, r)) return {false, 1};
         if (r == 1) return {false, 1};
@@ -191,7 +191,7 @@ bool Sequenza::giorniLavorati() {
 Esito Sequenza::ramoCompleto() {
     constexpr Esito FERMO{false, 1};
     if (!fai(P::CalcolaPagaGiornalieraTFR) || !fai(P::TipiBusteAggiuntiveMese)) return FERMO;
-    if (byteDi(busta_, bu::BU_1920) == 'S') ctx_->cessazioneConPresenze = 1;
+    if (byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx_->cessazioneConPresenze = 1;
     // The additional pays answer MENSILITA_NON_DISPONIBILE when the payslip needs a routine that
     // is not there yet: the payslip is not computed.
     int mensilita = 0;
@@ -207,7 +207,7 @@ Esito Sequenza::ramoCompleto() {
         if ((malattia || infortunio) && !chiedi(P::IsBustaAggiornata, aggiornata)) return FERMO;
         if (malattia && aggiornata == 0) {
             if (!fai(P::IntegrazioneMalattia)) return FERMO;
-            if (pds::intero(busta_, bu::BU_110) != 0 &&
+            if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
                 !completo(P::CalcolaDifferenzaMalattiaCassaEdile))
                 return FERMO;
         }
@@ -236,7 +236,7 @@ Esito Sequenza::ramoCompleto() {
     } else if (!fai(P::RiportaFeriePermessiInBusta)) {
         return FERMO;
     }
-    if (pds::intero(busta_, bu::BU_110) != 0) {
+    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0) {
         if (!completo(P::CalcolaContributiCassaEdile)) return FERMO;
     } else if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) != 0) {
         int nuovo = 0;
@@ -251,7 +251,7 @@ Esito Sequenza::ramoCompleto() {
     if (!completo(P::CalcolaContributiINPS) || !fai(P::AvvisoRiposoCompensativo)) return FERMO;
     if (tipoConguaglio == 0 &&
         ((genere_ == 'B' && pds::intero(busta_, bu::BU_MESE) == 12) ||
-         byteDi(busta_, bu::BU_1920) == 'S') &&
+         byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
         !fai(P::ImponibileAnnualeIVS, 0))
         return FERMO;
     if (!fai(P::CalcolaQuotaMensileMassima) || !completo(P::CalcolaImponibileIRPEF) ||
@@ -357,7 +357,7 @@ int Sequenza::esegui() {
     if (!chiedi(P::Esonero2022RequisitoOccupazionale, r, esonero) || r < 0) return FERMO;
     if (!giorniLavorati()) return FERMO;
 
-    impostaByte(busta_, bu::BU_106, 'S');
+    impostaByte(busta_, bu::BU_FLAG_CALCOLO, 'S');
     impostaByte(busta_, bu::BU_AGGIORNA_SCHEDA, 'N');
     impostaByte(busta_, bu::BU_225, 'N');
     const PassiBusta& pb = passiBusta();
@@ -365,9 +365,10 @@ int Sequenza::esegui() {
         pb.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
         pb.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0;
     if (pds::intero(ctx_->recordDitta, dt::DT_CENTRI_DI_COSTO) != 0 && ctx_->modoCalcolo == 0 &&
-        pds::intero(busta_, bu::BU_112) == 0 && pds::intero(busta_, bu::BU_114) == 0 && !cantieri) {
-        copia(busta_, bu::BU_112, anagrafica_, dip::DIP_CENTRO_COSTO);
-        copia(busta_, bu::BU_114, anagrafica_, dip::DIP_SEDE_LAVORO);
+        pds::intero(busta_, bu::BU_CENTRO_COSTO) == 0 &&
+        pds::intero(busta_, bu::BU_SOTTOCENTRO_COSTO) == 0 && !cantieri) {
+        copia(busta_, bu::BU_CENTRO_COSTO, anagrafica_, dip::DIP_CENTRO_COSTO);
+        copia(busta_, bu::BU_SOTTOCENTRO_COSTO, anagrafica_, dip::DIP_SEDE_LAVORO);
     }
     copia(busta_, bu::BU_116, anagrafica_, dip::DIP_NUMERO_FAMILIARI);
     if (!fai(P::AzzeraBustaMeseAssunzione)) return FERMO;
@@ -412,7 +413,7 @@ int Sequenza::esegui() {
         !fai(P::ValorizzaCausaliRetribuzioneParziale))
         return FERMO;
 
-    const char cassaEdile = byteDi(anagrafica_, dip::DIP_232);
+    const char cassaEdile = byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE);
     if (cassaEdile == 'S' || cassaEdile == 'C')
         return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
 
@@ -431,7 +432,7 @@ int Sequenza::esegui() {
 
     if (!fai(P::ValorizzaCausaleSgrmar) || !fai(P::TotaliCausaliSospese)) return FERMO;
     ctx_->cessazioneConPresenze =
-        byteDi(busta_, bu::BU_1920) == 'S' && ctx_->gestionePresenze != 0 ? 1 : 0;
+        byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && ctx_->gestionePresenze != 0 ? 1 : 0;
     if (!completo(P::AggiornaAssenzeERicalcola) || !fai(P::ControlloMassimaleL335)) return FERMO;
     if (presenze_) {
         // The split month's builder answers non-zero only when it stopped (it told why).

@@ -240,7 +240,7 @@ void cancellaArchiviLavoro(CalcoloBustaContext* ctx, const char* busta) {
     if (p.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
         p.GestioneCantieri_fnSetPathArcW32 != nullptr && cancellaCantieri != nullptr &&
         p.GestioneCantieri_fnIsGestioneAttivataW32(pds::intero(busta, bu::BU_ANNO)) != 0 &&
-        pds::intero(busta, bu::BU_112) == 0 &&
+        pds::intero(busta, bu::BU_CENTRO_COSTO) == 0 &&
         p.GestioneCantieri_fnSetPathArcW32(ditta, percorso) > 0)
         cancellaCantieri(percorso, busta, 'B', 0, 1);
     if (s.fnCancellaRecordBusDimdBusta != nullptr && fnEsisteAltraBustaTipi(busta, "B") == 0 &&
@@ -296,7 +296,8 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
         for (const TipoFeper* t : {&FERIE, &PERMESSI, &ALTRI}) {
             if (passaggio.movimenti[t->indice] != 0) continue;
             const int meseDitta = pds::intero(ctx->recordDitta, t->meseDitta);
-            if (pds::lettera(busta, bu::BU_1545) != 'A' || (meseDitta != 0 && meseDitta != 12))
+            if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' ||
+                (meseDitta != 0 && meseDitta != 12))
                 fnCancellaMovimentiFeper(ctx->recordDitta, busta, t->tipo, '5', -1);
             for (char codice : {'6', '1', '8'})
                 fnCancellaMovimentiFeper(ctx->recordDitta, busta, t->tipo, codice, -1);

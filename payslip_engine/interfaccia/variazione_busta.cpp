@@ -72,7 +72,7 @@ char letteraStampabile(char c) {
 }  // namespace
 
 void sbCodiceSospensioneTesto(const char* busta, char* codice, char* inizio, char* fine) {
-    const char periodo = pds::lettera(busta, bu::BU_218);
+    const char periodo = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
     std::memcpy(codice, periodo == '2' ? "As" : periodo == '4' ? "Ml" : "  ", 2);
     std::memcpy(inizio, testoData(pds::data(busta, bu::BU_DATA_EVENTO)).data(), 8);
     std::memcpy(fine, testoData(pds::data(busta, bu::BU_DATA_EVENTO_2)).data(), 8);
@@ -92,10 +92,11 @@ int fnScriviFileDipeTmp(CalcoloBustaContext* ctx) {
     // A period already set shows the master's status while the absence period is formed.
     const bool periodoImpostato = fnPeriodoBustaGiaImpostato(ctx, 1) == 1;
     if (periodoImpostato)
-        pds::setLettera(busta, bu::BU_218, pds::lettera(anagrafica, dp::DIP_POSIZIONE_SALVATA));
+        pds::setLettera(busta, bu::BU_STATO_RAPPORTO,
+                        pds::lettera(anagrafica, dp::DIP_POSIZIONE_SALVATA));
     char codiceAssenza[3] = {}, inizio[9] = {}, fine[9] = {};
     sbCodiceSospensioneTesto(busta, codiceAssenza, inizio, fine);
-    if (periodoImpostato) pds::setLettera(busta, bu::BU_218, '1');
+    if (periodoImpostato) pds::setLettera(busta, bu::BU_STATO_RAPPORTO, '1');
 
     const int32_t dataTestata = core::caricaInt32(testata.data33);  // the header's date
     std::fprintf(f, "%.5d%25.25s%25.25s%.4d%.2d%c", pds::intero(anagrafica, dp::DIP_NUMERO),
@@ -116,9 +117,9 @@ int fnScriviFileDipeTmp(CalcoloBustaContext* ctx) {
         letteraStampabile(ctx->terzoSegnoConguaglio),
         letteraStampabile(ctx->segnoConguaglioFiscale), pds::intero(busta, bu::BU_ANNO_FISCALE),
         ' ', ' ', letteraStampabile(pds::lettera(busta, bu::BU_TIPO_FINE_RAPPORTO)),
-        pds::intero(busta, bu::BU_112), pds::intero(busta, bu::BU_114));
+        pds::intero(busta, bu::BU_CENTRO_COSTO), pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     std::fprintf(f, "%2.2s%8.8s%8.8s%c", codiceAssenza, inizio, fine,
-                 letteraStampabile(pds::lettera(busta, bu::BU_1572)));
+                 letteraStampabile(pds::lettera(busta, bu::BU_ASPI_FINE_RAPPORTO)));
     const bool scritto = std::ferror(f) == 0;
     if (std::fclose(f) != 0 || !scritto) {
         sbErroreBusta(99, "Errore in apertura file DIPE.TMP");

@@ -80,7 +80,7 @@ void sbLiquidaAccantonamentiFeriePermessi(CalcoloBustaContext* ctx) {
             if (u == 'G')
                 setDec(r, rcb::RCB_ORE, Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)));
             else if (u == 'H')
-                setDec(r, rcb::RCB_ORE, pds::dec(busta, bu::BU_39));
+                setDec(r, rcb::RCB_ORE, pds::dec(busta, bu::BU_ORE_LAVORATE));
             if (!quantita(r).zero()) {
                 setDec(r, rcb::RCB_IMPORTO, unitario(r) * quantita(r));
             } else {
@@ -96,8 +96,8 @@ void sbLiquidaAccantonamentiFeriePermessi(CalcoloBustaContext* ctx) {
         (accFerie ? ferie : permessi) += v;
     }
     if (ctx->datiBusta.tipoBusta != 'B') return;
-    const bool conguaglioCessazione =
-        lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' && lettera(busta, bu::BU_1920) == 'S';
+    const bool conguaglioCessazione = lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
+                                      lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const int mese = pds::intero(busta, bu::BU_MESE);
     struct Pagamento {
         const char* voce;

@@ -51,10 +51,10 @@ void moltiplica(char* valore, const char* fattore) {
 }
 
 void azzeraBaseLog(CalcoloBustaContext* ctx) {
-    cfinit_log(ctx, SEZIONE_BASE_TFR, "", ctx->recordBusta, campo(bu::BU_663),
-               bu::BU_663.lunghezza, DECIMALE);
-    cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", ctx->recordBusta, campo(bu::BU_328),
-               bu::BU_328.lunghezza, DECIMALE);
+    cfinit_log(ctx, SEZIONE_BASE_TFR, "", ctx->recordBusta, campo(bu::BU_IMPONIBILE_TFR_MESE),
+               bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALE);
+    cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", ctx->recordBusta, campo(bu::BU_DIVISORE_QUOTE),
+               bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALE);
 }
 
 // The daily figure of the fixed pay by the kind of pay.
@@ -64,12 +64,12 @@ void pagaGiornaliera(CalcoloBustaContext* ctx, char tipoPaga, char* r) {
     switch (tipoPaga) {
         case '1': {
             const char categoria = ctx->tabelle.codiceRetribuzioneQualifica[1];
-            if (!pds::dec(dip, di::DIP_305).zero() &&
-                (categoria == '2' || pds::lettera(dip, di::DIP_1452) == 'S')) {
+            if (!pds::dec(dip, di::DIP_ORE_MENSILI_PROPRIE).zero() &&
+                (categoria == '2' || pds::lettera(dip, di::DIP_FLAG_PART_TIME) == 'S')) {
                 dividi(r, pds::posto(dip, di::DIP_ORE_TEMPO_PIENO));
                 moltiplica(r, pds::lettera(dip, di::DIP_TIPO_PART_TIME) == 'I'
-                                  ? pds::posto(dip, di::DIP_305)
-                                  : pds::posto(busta, bu::BU_39));
+                                  ? pds::posto(dip, di::DIP_ORE_MENSILI_PROPRIE)
+                                  : pds::posto(busta, bu::BU_ORE_LAVORATE));
             }
             dividi(r, pds::posto(dip, di::DIP_ORE_MENSILI));
             break;
@@ -103,8 +103,8 @@ void ritenuteDirigenti(CalcoloBustaContext* ctx, const char* altriDati) {
         std::snprintf(etichetta, sizeof etichetta, "Ritenute Dirigenti Azienda %s",
                       descrizione.c_str());
         const char* ritenuta = pds::posto(altriDati, ab::AB_IMPONIBILE_ALIQUOTA, i);
-        piu_dec_log(ctx, SEZIONE_BASE_TFR, "", busta, campo(bu::BU_663), ritenuta,
-                    testo(etichetta), busta, campo(bu::BU_663));
+        piu_dec_log(ctx, SEZIONE_BASE_TFR, "", busta, campo(bu::BU_IMPONIBILE_TFR_MESE), ritenuta,
+                    testo(etichetta), busta, campo(bu::BU_IMPONIBILE_TFR_MESE));
     }
 }
 
@@ -144,8 +144,8 @@ void sbCalcolaPagaGiornalieraTFR(CalcoloBustaContext* ctx, char* altriDati) {
         }
         const bool mensileGiornalieraOraria = tipoPaga == '1' || tipoPaga == '2' || tipoPaga == '3';
         if (mensileGiornalieraOraria && pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
-            pds::setDec(busta, bu::BU_663, core::Dec{});
-            pds::setDec(busta, bu::BU_328, core::Dec{});
+            pds::setDec(busta, bu::BU_IMPONIBILE_TFR_MESE, core::Dec{});
+            pds::setDec(busta, bu::BU_DIVISORE_QUOTE, core::Dec{});
             calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_BASE_TFR);
             calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_CAUSALE_TFR);
             return;
@@ -154,17 +154,19 @@ void sbCalcolaPagaGiornalieraTFR(CalcoloBustaContext* ctx, char* altriDati) {
             calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_BASE_TFR);
             mul_buf_log(ctx, SEZIONE_BASE_TFR, "", r,
                         testo("Elementi fissi e causali di testata assoggettati a TFR"), busta,
-                        campo(bu::BU_GG_ORE_TFR), busta, campo(bu::BU_663));
+                        campo(bu::BU_GG_ORE_TFR), busta, campo(bu::BU_IMPONIBILE_TFR_MESE));
         } else if (ctx->fonteIntestazione != 0) {
             const char* dip = ctx->anagraficaDipendente;
             if (pds::dec(dip, di::DIP_PERCENTUALE_PART_TIME).zero()) {
                 mul_buf_log(ctx, SEZIONE_BASE_TFR, "", r, testo("Paga giornaliera"), busta,
-                            campo(bu::BU_GG_ORE_TFR), busta, campo(bu::BU_663));
+                            campo(bu::BU_GG_ORE_TFR), busta, campo(bu::BU_IMPONIBILE_TFR_MESE));
             } else {
                 perc_dec_log(ctx, SEZIONE_BASE_TFR, "", r, testo("Paga giornaliera"), dip,
-                             campo(di::DIP_PERCENTUALE_PART_TIME), busta, campo(bu::BU_663));
-                mul_buf_log(ctx, SEZIONE_BASE_TFR, "", busta, campo(bu::BU_663), busta,
-                            campo(bu::BU_GG_ORE_TFR), busta, campo(bu::BU_663));
+                             campo(di::DIP_PERCENTUALE_PART_TIME), busta,
+                             campo(bu::BU_IMPONIBILE_TFR_MESE));
+                mul_buf_log(ctx, SEZIONE_BASE_TFR, "", busta, campo(bu::BU_IMPONIBILE_TFR_MESE),
+                            busta, campo(bu::BU_GG_ORE_TFR), busta,
+                            campo(bu::BU_IMPONIBILE_TFR_MESE));
             }
         }
     }

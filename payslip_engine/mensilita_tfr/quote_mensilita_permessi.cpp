@@ -54,12 +54,12 @@ void sbPagaOrariaQuoteMensilitaAggiuntive(CalcoloBustaContext* ctx, const char* 
     const bool conLog = campo != -1;
     const char* r = riga(ctx, n);
     const bool conor = personalizzazione(r, "CONOR");
-    if (pds::intero(busta, bu::BU_110) > 0) return;
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) > 0) return;
     if (!conor && !personalizzazione(r, "ALCIN") &&
         !unaDelle(r, {"FAHAN1", "FAHAN2", "FIHAN1", "HANDIC", "ASHAND"}))
         return;
     const pds::Campo* const DOVUTA[4] = {&di::DIP_TREDICESIMA, &di::DIP_QUATTORDICESIMA,
-                                         &di::DIP_1605, &di::DIP_1606};
+                                         &di::DIP_QUINDICESIMA, &di::DIP_SEDICESIMA};
     bool dovuta[4];
     bool qualcuna = false;
     for (int k = 0; k < 4; ++k) {
@@ -84,7 +84,8 @@ void sbPagaOrariaQuoteMensilitaAggiuntive(CalcoloBustaContext* ctx, const char* 
     const bool integrativa13 = pds::lettera(ditta, dt::DT_MATURAZIONE_TREDICESIMA) != '3';
     const bool integrativa14 = pds::lettera(ditta, dt::DT_MATURAZIONE_QUATTORDICESIMA) != '3';
     if (fnDipendentePartTime(ctx) == 1 && unita(r) == 'G') {
-        const Ore proprie{dec(anagrafica, di::DIP_305), "Ore mensili dipendente part-time"};
+        const Ore proprie{dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE),
+                          "Ore mensili dipendente part-time"};
         const Dec i13 = dec(anagrafica, di::DIP_RAPPORTO_TREDICESIMA);
         const Dec i14 = dec(anagrafica, di::DIP_RAPPORTO_QUATTORDICESIMA);
         ore[0] = integrativa13 && !i13.zero()

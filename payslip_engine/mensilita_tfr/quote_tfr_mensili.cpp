@@ -114,7 +114,7 @@ int sbCalcolaQuIR(CalcoloBustaContext* ctx) {
     char a[7] = {};
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int anno = pds::intero(busta, bu::BU_ANNO);
-    const bool cessazione = lettera(busta, bu::BU_1920) == 'S';
+    const bool cessazione = lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     // 2-3. The deferred quotas of earlier months that fall due on a base payslip.
     if (lettera(busta, bu::BU_GENERE) == 'B') {
         const int indietro = pds::intero(busta, bu::BU_NUMERO) == 0 ? 3 : 2;
@@ -137,7 +137,7 @@ int sbCalcolaQuIR(CalcoloBustaContext* ctx) {
     // 4.
     if (fnQuIRApplicabile(ctx) == 0) return 0;
     // 5. The quota paid now.
-    const Dec quota = dec(busta, bu::BU_328);
+    const Dec quota = dec(busta, bu::BU_DIVISORE_QUOTE);
     char b[7] = {};
     if (lettera(nc, ab::AB_NC_QUIR_DIFFERITA) == 'S') {
         if (cessazione) {

@@ -131,7 +131,7 @@ int fnQuotaTFRMensilita(CalcoloBustaContext* ctx, const char* /*anagrafica*/,
 
     Dec mensile;
     if (mesi > 0) {
-        const bool termine = pds::lettera(busta, bu::BU_1920) == 'S';
+        const bool termine = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
         int divisore = pds::intero(scheda, dd::DD_MESI_RATEI_TEMPO_PIENO, k) +
                        pds::intero(scheda, dd::DD_MESI_RATEI_PART_TIME, k);
         if (!termine || cessazione == 0 || core::dataDaNumero(cessazione).giorno >= 15) ++divisore;

@@ -65,7 +65,7 @@ Regole regole(const CalcoloBustaContext* ctx, const char* anagrafica) {
     r.base = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO);
     r.schema = pds::lettera(anagrafica, di::DIP_TIPO_PAGA);
     r.modoFisso = pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME);
-    r.modoMese = pds::lettera(anagrafica, di::DIP_664);
+    r.modoMese = pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE);
     r.fisso = fnDipendenteImportoFissoElementi(ctx);
     return r;
 }
@@ -126,11 +126,11 @@ void aggiungiQuota(CalcoloBustaContext* ctx, char* busta, Dec quota, const char*
     char* base = pds::posto(busta, bu::BU_BASE_TFR_ELEMENTI);
     (Dec::carica(base, 7) + Dec::carica(importo, 7)).salva(base, 7);
     labor::svc4::fnArrotondLire_EuroW32(base, 0, euro);
-    const LogCalcoliArg campo663{bu::BU_663.offset, 0, calclog::ARG_NUMERO};
+    const LogCalcoliArg campo663{bu::BU_IMPONIBILE_TFR_MESE.offset, 0, calclog::ARG_NUMERO};
     LogCalcoliArg d{};
     piu_dec_log(ctx, LOG_BASE_TFR, "", busta, campo663, importo, fnLogArgTesto(&d, descrizione),
                 busta, campo663);
-    labor::svc4::fnArrotondLire_EuroW32(pds::posto(busta, bu::BU_663), 0, euro);
+    labor::svc4::fnArrotondLire_EuroW32(pds::posto(busta, bu::BU_IMPONIBILE_TFR_MESE), 0, euro);
 }
 
 }  // namespace

@@ -57,9 +57,9 @@ constexpr const char* ARCHIVIO_TABCO = "/usr/pag/base/tabco";
 
 // The switches of the four pays: company, employee, last month of the accrual year.
 const pds::Campo* const SWITCH_DITTA[4] = {&dt::DT_TREDICESIMA, &dt::DT_QUATTORDICESIMA,
-                                           &dt::DT_978, &dt::DT_980};
+                                           &dt::DT_QUINDICESIMA, &dt::DT_SEDICESIMA};
 const pds::Campo* const SWITCH_DIPENDENTE[4] = {&di::DIP_TREDICESIMA, &di::DIP_QUATTORDICESIMA,
-                                                &di::DIP_1605, &di::DIP_1606};
+                                                &di::DIP_QUINDICESIMA, &di::DIP_SEDICESIMA};
 const pds::Campo* const ULTIMO_MESE[4] = {&dt::DT_FINE_MATURAZIONE_13, &dt::DT_FINE_MATURAZIONE_14,
                                           &dt::DT_FINE_MATURAZIONE_15, &dt::DT_FINE_MATURAZIONE_16};
 
@@ -318,7 +318,7 @@ void assenzeMeseECeiling(CalcoloBustaContext* ctx, const char* altriMesi) {
     const bool partTime = fnPartTimeRatei(ctx);
     Dec intero;
     if (partTime)
-        intero = pds::dec(a, di::DIP_305);
+        intero = pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE);
     else if (tipo == 'H')
         intero = pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
     else if (tipo == 'G')
@@ -346,7 +346,8 @@ bool fnPartTimeRatei(const CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     const bool orario = (codice[0] == 'O' || codice[0] == 'I') && codice[1] == '2';
-    return (orario || byteDi(a, di::DIP_1452) == 'S') && !pds::dec(a, di::DIP_305).zero();
+    return (orario || byteDi(a, di::DIP_FLAG_PART_TIME) == 'S') &&
+           !pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero();
 }
 
 void sbCaricaProgressiviRatei(CalcoloBustaContext* ctx) {
@@ -384,13 +385,14 @@ int sbMaturazioneMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDati) 
 int sbCalcolaMaturazioneRatei(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     const char* a = ctx->anagraficaDipendente;
-    const char stato = byteDi(busta, bu::BU_218);
+    const char stato = byteDi(busta, bu::BU_STATO_RAPPORTO);
     const char tipo = byteDi(a, di::DIP_TIPO_TREDICESIMA);
     const bool partTime = fnPartTimeRatei(ctx);
     if ((stato == '5' && fnIsBustaSecondaria(busta) == 0) ||
-        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_110)) > 0 ||
+        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) > 0 ||
         fnOpzioneDittaDataDipendenteMese(ctx) != 0 || byteDi(a, di::DIP_LAVORO_DOMICILIO) == 'S' ||
-        (byteDi(a, di::DIP_232) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1') ||
+        (byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' &&
+         byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1') ||
         byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S' ||
         (byteDi(a, di::DIP_ORE_DICHIARATE) == 'S' && byteDi(a, di::DIP_MAGMEN) == 'S') ||
         byteDi(a, di::DIP_1831) == 'S' || (!partTime && (tipo == ' ' || tipo == '\0')))
@@ -649,7 +651,7 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
     const char* a = ctx->anagraficaDipendente;
     const Dec divGiorno = pds::dec(a, di::DIP_ORE_MENSILI);
     const Dec divOra = pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
-    const Dec fisse = pds::dec(a, di::DIP_305);
+    const Dec fisse = pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE);
     const bool senzaScatti14 =
         mensilita == 1 && pds::lettera(ctx->datiSupplementariDipendente,
                                        pds::dipa::DA_SENZA_SCATTI_QUATTORDICESIMA) == 'S';
@@ -693,7 +695,7 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
                                                  pds::intero(busta, bu::BU_ANNO),
                                                  pds::intero(busta, bu::BU_MESE)) != 0 ||
                                 pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0)) {
-                oreMese = pds::dec(busta, bu::BU_39);
+                oreMese = pds::dec(busta, bu::BU_ORE_LAVORATE);
                 giorniMese = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
                 char rapporto[7];
                 if (fnRapportoGiorniMeseParziale(ctx, rapporto) != 0) f = leggi(rapporto);
@@ -706,7 +708,7 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
             if (senzaScatti14) {
                 Dec dd = m;
                 const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
-                if ((codice[1] == '2' && !fisse.zero()) || byteDi(a, di::DIP_1452) == 'S')
+                if ((codice[1] == '2' && !fisse.zero()) || byteDi(a, di::DIP_FLAG_PART_TIME) == 'S')
                     dd = dividi(dd, divOra) * fisse;
                 char x[7], o[7], gg[7];
                 scrivi(x, dd);

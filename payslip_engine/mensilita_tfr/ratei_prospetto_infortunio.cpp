@@ -157,11 +157,12 @@ bool tabellaConDetrazione(const char* anagrafica) {
 void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
                                 const char* anagrafica, const char* busta, char* altriDati) {
     if (pds::lettera(anagrafica, di::DIP_MENSILITA_IMPORTO) == 'S') return;
-    if (pds::lettera(anagrafica, di::DIP_232) == 'D' &&
+    if (pds::lettera(anagrafica, di::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(anagrafica, di::DIP_TIPO_COLLABORATORE) == '1')
         return;
     if (!tabellaConDetrazione(anagrafica)) return;
-    if (pds::intero(busta, bu::BU_110) != 0 || pds::lettera(busta, bu::BU_INFORTUNIO) != 'S')
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
+        pds::lettera(busta, bu::BU_INFORTUNIO) != 'S')
         return;
     isam::ArchivioAperto infor("infor", 'r', 'm');
     if (!infor) return;
@@ -171,8 +172,8 @@ void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const int mese = pds::intero(busta, bu::BU_MESE);
-    const int selettore1 = pds::intero(busta, bu::BU_112);
-    const int selettore2 = pds::intero(busta, bu::BU_114);
+    const int selettore1 = pds::intero(busta, bu::BU_CENTRO_COSTO);
+    const int selettore2 = pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO);
     pds::setLettera(p.data(), inf::IF_TIPO, 'B');
     pds::setIntero(p.data(), inf::IF_ANNO, anno);
     pds::setIntero(p.data(), inf::IF_DIPENDENTE, dipendente);

@@ -167,10 +167,12 @@ void sbRateiDetrazioneProspettoMaternita(CalcoloBustaContext* ctx, const char* d
                                          char* altriDati) {
     (void)ditta;
     if (pds::lettera(anagrafica, di::DIP_MENSILITA_IMPORTO) == 'S') return;
-    if (pds::lettera(anagrafica, di::DIP_232) == 'D' &&
+    if (pds::lettera(anagrafica, di::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(anagrafica, di::DIP_TIPO_COLLABORATORE) == '1')
         return;
-    if (pds::intero(busta, bu::BU_110) != 0 || pds::lettera(busta, bu::BU_MALATTIA) != 'S') return;
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
+        pds::lettera(busta, bu::BU_MALATTIA) != 'S')
+        return;
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) return;
     const int lunghezza = buste.lunghezzaRecord();

@@ -159,8 +159,8 @@ int fnIsImportoFissoQualifica(const char* anagrafica) {
         return -1;
     const bool orarioFisso = pds::inizia(qualifica.data(), pds::tabqu::TQ_70, "O2") ||
                              pds::inizia(qualifica.data(), pds::tabqu::TQ_70, "I2") ||
-                             pds::lettera(anagrafica, dip::DIP_1452) == 'S';
-    return orarioFisso && !pds::dec(anagrafica, dip::DIP_305).zero() ? 1 : 0;
+                             pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
+    return orarioFisso && !pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE).zero() ? 1 : 0;
 }
 
 void sbConvertiUnitaRateo(const char* contratto, const char* anagrafica, const char* importo,
@@ -170,7 +170,8 @@ void sbConvertiUnitaRateo(const char* contratto, const char* anagrafica, const c
         const char unitaContratto =
             pds::lettera(contratto, tipo == RATEO_FERIE ? tc::TC_UNITA_FERIE : tc::TC_UNITA_ALTRI);
         const char unitaDipendente =
-            pds::lettera(anagrafica, tipo == RATEO_FERIE ? dip::DIP_672 : dip::DIP_1769);
+            pds::lettera(anagrafica, tipo == RATEO_FERIE ? dip::DIP_PERMESSI_IN_ORE
+                                                         : dip::DIP_UNITA_EX_FESTIVITA);
         const Dec oreGiorno = pds::dec(contratto, tc::TC_ORE_GIORNALIERE);
         // A contract without daily hours cannot convert: the amount stays in its unit.
         if (!oreGiorno.zero()) {
@@ -188,15 +189,16 @@ void sbProporzionaRateoPartTime(const char*, const char* anagrafica, const char*
     if (fnIsImportoFissoQualifica(anagrafica) == 1) {
         const bool verticale = pds::lettera(anagrafica, dip::DIP_TIPO_ORARIO) == 'O';
         const bool inGiorni =
-            (tipo == RATEO_FERIE && pds::lettera(anagrafica, dip::DIP_672) == 'G') ||
-            (tipo == RATEO_ALTRI && pds::lettera(anagrafica, dip::DIP_1769) == 'G');
+            (tipo == RATEO_FERIE && pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE) == 'G') ||
+            (tipo == RATEO_ALTRI && pds::lettera(anagrafica, dip::DIP_UNITA_EX_FESTIVITA) == 'G');
         if (!(verticale && inGiorni)) {
             const Dec percentuale = pds::dec(anagrafica, dip::DIP_PERCENTUALE_PART_TIME);
             const Dec divisore = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
             if (!percentuale.zero())
                 valore = Dec::dividi(valore * percentuale, Dec::daIntero(100));
             else if (!divisore.zero())
-                valore = Dec::dividi(valore, divisore) * pds::dec(anagrafica, dip::DIP_305);
+                valore = Dec::dividi(valore, divisore) *
+                         pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
         }
     }
     valore.salva(risultato, 7);

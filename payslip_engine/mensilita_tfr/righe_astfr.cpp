@@ -81,14 +81,15 @@ void sbAggiornaRigheASTFR(CalcoloBustaContext* ctx) {
     }
 
     const char classe = pds::lettera(a, dp::DIP_CLASSE_ORARIO);
-    const bool partTimeDaCodice = std::memcmp(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2) == 0 ||
-                                  std::memcmp(ctx->tabelle.codiceRetribuzioneQualifica, "I2", 2) == 0 ||
-                                  pds::lettera(a, dp::DIP_1452) == 'S';
+    const bool partTimeDaCodice =
+        std::memcmp(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2) == 0 ||
+        std::memcmp(ctx->tabelle.codiceRetribuzioneQualifica, "I2", 2) == 0 ||
+        pds::lettera(a, dp::DIP_FLAG_PART_TIME) == 'S';
     const char* voce = nullptr;
-    if (classe == '3' && pds::lettera(a, dp::DIP_664) == 'S' && !partTimeDaCodice)
+    if (classe == '3' && pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'S' && !partTimeDaCodice)
         voce = "ASTFR ";
     else if (pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I' &&
-             !pds::dec(a, dp::DIP_305).zero() && classe == '3')
+             !pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE).zero() && classe == '3')
         voce = "ASTFRP";
     if (voce == nullptr) return;
     int n = -1;

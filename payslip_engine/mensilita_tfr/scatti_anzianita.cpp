@@ -98,10 +98,10 @@ int sbScattiLivelloContrattuale(CalcoloBustaContext* ctx, const char* contratto,
     char* a = ctx->anagraficaDipendente;
     if (pds::lettera(a, dip::DIP_OPZIONE_SCATTI) == '1') {
         const Dec quarto = pds::lettera(contratto, tc::TC_SCATTI_IMPORTI) == 'S'
-                               ? pds::dec(a, dip::DIP_269) + importo
+                               ? pds::dec(a, dip::DIP_IMPORTO_SCATTI) + importo
                                : importo;
         pds::setDec(ctx->recordBusta, bu::BU_SCATTI, quarto);
-        pds::setDec(a, dip::DIP_269, quarto);
+        pds::setDec(a, dip::DIP_IMPORTO_SCATTI, quarto);
         quarto.salva(ctx->scattiAnzianita.importoCorrente, 7);
     }
     return 1;
@@ -113,7 +113,7 @@ int fnScattiPercentuali(CalcoloBustaContext* ctx, const char* contratto, int sca
     char* a = ctx->anagraficaDipendente;
     const char tipo = pds::lettera(contratto, tc::TC_SCATTI_PERCENTUALI);
     const bool perScatto = tipo == 'R' || tipo == 'P';
-    Dec quarto = perScatto ? Dec{} : pds::dec(a, dip::DIP_269);
+    Dec quarto = perScatto ? Dec{} : pds::dec(a, dip::DIP_IMPORTO_SCATTI);
     int applicata = 0;
     for (int p = 0; p < POSIZIONI_PERCENTUALI; ++p) {
         Dec percentuale = p < PERCENTUALI_PROPRIE
@@ -142,7 +142,7 @@ int fnScattiPercentuali(CalcoloBustaContext* ctx, const char* contratto, int sca
     }
     pds::setDec(busta, bu::BU_SCATTI, quarto);
     if (pds::lettera(a, dip::DIP_OPZIONE_SCATTI) == '2') {
-        pds::setDec(a, dip::DIP_269, quarto);
+        pds::setDec(a, dip::DIP_IMPORTO_SCATTI, quarto);
         quarto.salva(ctx->scattiAnzianita.importoCorrente, 7);
     }
     return applicata;
@@ -230,7 +230,7 @@ int fnAggiornaScattoAnzianita(CalcoloBustaContext* ctx) {
         if (percentuali != 'N') calcolato |= fnScattiPercentuali(ctx, contratto, scatti);
         const Dec quarto = pds::dec(ctx->recordBusta, bu::BU_SCATTI) + importo;
         pds::setDec(ctx->recordBusta, bu::BU_SCATTI, quarto);
-        pds::setDec(a, dip::DIP_269, quarto);
+        pds::setDec(a, dip::DIP_IMPORTO_SCATTI, quarto);
         quarto.salva(ctx->scattiAnzianita.importoCorrente, 7);
     }
 

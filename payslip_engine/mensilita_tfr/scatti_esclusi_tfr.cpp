@@ -71,7 +71,7 @@ struct StatoMese {
 
 int bustaConImponibileTFR(char* letta, void* dati) {
     auto* s = static_cast<StatoMese*>(dati);
-    if (pds::dec(letta, bu::BU_663).zero()) return 1;
+    if (pds::dec(letta, bu::BU_IMPONIBILE_TFR_MESE).zero()) return 1;
     s->conImponibile = true;
     return 2;
 }
@@ -82,8 +82,9 @@ int sommaStornoTFRBusta(char* letta, void* dati) {
     if (genere == 'A' && pds::lettera(letta, bu::BU_SOTTOGENERE) == 'N') return 3;
     if (labor::svc5::PAG_fnReleaseBusta_ToLongW32(letta) >= RILASCIO_SENZA_STORNO) return 1;
     if (pds::dec(letta, bu::BU_SCATTI).zero()) return 1;
-    if (genere != 'B' && pds::dec(letta, bu::BU_663).zero()) return 1;
-    if (pds::lettera(letta, bu::BU_218) == '5' && pds::intero(letta, bu::BU_NUMERO) == 0) return 1;
+    if (genere != 'B' && pds::dec(letta, bu::BU_IMPONIBILE_TFR_MESE).zero()) return 1;
+    if (pds::lettera(letta, bu::BU_STATO_RAPPORTO) == '5' && pds::intero(letta, bu::BU_NUMERO) == 0)
+        return 1;
     std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), '\0');
     if (lf::fnLAVLeggiRecordCausaleW32(letta, causali.data(), 1, 0) != 0) return 1;
     int mese = 0, anno = 0;
@@ -101,7 +102,7 @@ int sommaStornoTFRBusta(char* letta, void* dati) {
 void sbMeseAnnoCompetenza(const char* ditta, const char* busta, int* mese, int* anno) {
     *mese = pds::intero(busta, bu::BU_MESE);
     *anno = pds::intero(busta, bu::BU_ANNO);
-    if (pds::lettera(ditta, pds::ditte::DT_569) != 'S') return;
+    if (pds::lettera(ditta, pds::ditte::DT_ORARIO_CALCOLATO) != 'S') return;
     if (--*mese < 1) {
         *mese = 12;
         --*anno;
@@ -138,7 +139,7 @@ void sbStornoScattiBusta(const char* busta, const char* causali, const char* ana
     const Dec s = pds::dec(busta, bu::BU_SCATTI);
     const char tipoPaga = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO);
     const char partTime = pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME);
-    const char carattere664 = pds::lettera(anagrafica, dip::DIP_664);
+    const char carattere664 = pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE);
     const bool daCalendario = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA) == '2';
     const Dec orario = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
     const Dec giornaliero = pds::dec(anagrafica, dip::DIP_ORE_MENSILI);
@@ -150,10 +151,10 @@ void sbStornoScattiBusta(const char* busta, const char* causali, const char* ana
     bool conValore = false;
     if (!speciale) {
         // 2. Ordinary payslips, by the pay type.
-        const char classe = pds::lettera(busta, bu::BU_218);
+        const char classe = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
         if (classe == '4' || classe == '2' || classe == '7') return;
         if (tipoPaga == '1') {
-            r = proporzione(ctx, s, orario, "Divisore orario", pds::dec(busta, bu::BU_39),
+            r = proporzione(ctx, s, orario, "Divisore orario", pds::dec(busta, bu::BU_ORE_LAVORATE),
                             "Ore Lavorate");
         } else if (tipoPaga == '2') {
             r = proporzione(ctx, s, giornaliero, "Divisore giornaliero",
@@ -164,8 +165,8 @@ void sbStornoScattiBusta(const char* busta, const char* causali, const char* ana
                                 "Ore contrattuali dipendente Part-Time");
                 *partTimePreso = 1;
             } else if (partTime == 'R') {
-                r = proporzione(ctx, s, orario, "Divisore orario", pds::dec(busta, bu::BU_39),
-                                "Ore Lavorate");
+                r = proporzione(ctx, s, orario, "Divisore orario",
+                                pds::dec(busta, bu::BU_ORE_LAVORATE), "Ore Lavorate");
             }
         } else if (tipoPaga == '3') {
             if (carattere664 == ' ' || carattere664 == 'N' || carattere664 == '\0')
@@ -173,7 +174,7 @@ void sbStornoScattiBusta(const char* busta, const char* causali, const char* ana
                                 intero(pds::intero(busta, bu::BU_GIORNI)), "Giorni lavorati");
             else if (carattere664 == 'R')
                 r = proporzione(ctx, s, giornaliero, "Divisore giornaliero",
-                                pds::dec(busta, bu::BU_48), "GG/Ore Retribuite");
+                                pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), "GG/Ore Retribuite");
             else if (carattere664 == 'S' && *interoPreso == 0) {
                 r = inEntrambe(ctx, [&](Sezione x) { return fondo_log::copia(x, s, "Scatti"); });
                 *interoPreso = 1;
@@ -232,7 +233,7 @@ void sbStornoScattiBusta(const char* busta, const char* causali, const char* ana
 }
 
 int fnStornoTFRScattiAnzianita(CalcoloBustaContext* ctx, char* importo) {
-    if (pds::dec(ctx->anagraficaDipendente, dip::DIP_269).zero() ||
+    if (pds::dec(ctx->anagraficaDipendente, dip::DIP_IMPORTO_SCATTI).zero() ||
         pds::lettera(ctx->datiSupplementariDipendente, pds::dipa::DA_AGEVOLAZIONE_2018_2021) != 'S')
         return 0;
     const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);

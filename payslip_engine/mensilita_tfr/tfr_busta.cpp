@@ -97,16 +97,16 @@ int sbCalcolaTFRBusta(CalcoloBustaContext* ctx, char* altriDati, const char* fon
     if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", tabe.data(), 1) != 1)
         return 1;
     // 2.
-    const Dec imponibileTfr = pds::dec(busta, bu::BU_663);
+    const Dec imponibileTfr = pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE);
     if (imponibileTfr.zero()) {
-        pds::setDec(busta, bu::BU_328, Dec{});
+        pds::setDec(busta, bu::BU_DIVISORE_QUOTE, Dec{});
         return 0;
     }
     // 3-4. The TFR of the month.
     Dec tfr = fondo_log::arrotonda(
         s, fondo_log::dividi(s, imponibileTfr, "Imponibile T.F.R.", coefficienteTFR(anagrafica),
                              "Coefficiente calcolo TFR"));
-    pds::setDec(busta, bu::BU_328, tfr);
+    pds::setDec(busta, bu::BU_DIVISORE_QUOTE, tfr);
     // 5. Apprentices and the qualifications exempt from the fund keep the whole TFR.
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const Dec cento = Dec::daIntero(100);
@@ -117,8 +117,8 @@ int sbCalcolaTFRBusta(CalcoloBustaContext* ctx, char* altriDati, const char* fon
                              ? pds::dec(tabe.data(), te::TE_ALIQUOTA_FONDO_PENSIONE_DIRIGENTI)
                              : pds::dec(tabe.data(), te::TE_ALIQUOTA_FONDO_PENSIONE);
     const Dec percentuale = Dec::dividi(aliquota * (cento - quota), cento);
-    Dec fondo = fondo_log::perc(s, pds::dec(busta, bu::BU_677), "Imponibile previdenziale",
-                                percentuale, "% Fondo pensione");
+    Dec fondo = fondo_log::perc(s, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+                                "Imponibile previdenziale", percentuale, "% Fondo pensione");
     // 7. Hirings of the D.L. 76/2013 incentive, up to its end month.
     std::vector<char> supplementari(DIMENSIONE, '\0');
     const bool conSupplementari = lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
@@ -159,7 +159,7 @@ int sbCalcolaTFRBusta(CalcoloBustaContext* ctx, char* altriDati, const char* fon
     tfr = fondo_log::meno(s, tfr, "TFR", fondo, "Fondo pensione");
     const Dec tesoreria = pds::dec(altriDati, pds::abuste::AB_IMPORTO_CIG_STRAORDINARIA);
     if (!tesoreria.zero()) tfr = fondo_log::meno(s, tfr, "TFR", tesoreria, "TFR c/INPS");
-    pds::setDec(busta, bu::BU_328, fondo_log::arrotonda(s, tfr));
+    pds::setDec(busta, bu::BU_DIVISORE_QUOTE, fondo_log::arrotonda(s, tfr));
     return 0;
 }
 

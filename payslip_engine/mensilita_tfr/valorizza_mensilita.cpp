@@ -64,10 +64,10 @@ int mensilitaDi(const char* causale, char opzione) {
     return -1;
 }
 
-const pds::Campo* const PAGA_DITTA[4] = {&dt::DT_TREDICESIMA, &dt::DT_QUATTORDICESIMA, &dt::DT_978,
-                                         &dt::DT_980};
+const pds::Campo* const PAGA_DITTA[4] = {&dt::DT_TREDICESIMA, &dt::DT_QUATTORDICESIMA,
+                                         &dt::DT_QUINDICESIMA, &dt::DT_SEDICESIMA};
 const pds::Campo* const PAGA_DIPENDENTE[4] = {&di::DIP_TREDICESIMA, &di::DIP_QUATTORDICESIMA,
-                                              &di::DIP_1605, &di::DIP_1606};
+                                              &di::DIP_QUINDICESIMA, &di::DIP_SEDICESIMA};
 const pds::Campo* const ULTIMO_MESE[4] = {&dt::DT_FINE_MATURAZIONE_13, &dt::DT_FINE_MATURAZIONE_14,
                                           &dt::DT_FINE_MATURAZIONE_15, &dt::DT_FINE_MATURAZIONE_16};
 constexpr char LETTERE[4] = {'T', 'Q', 'D', 'S'};
@@ -270,7 +270,7 @@ int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* 
     const int n = k + 13;
     const bool partTime = fnPartTimeRatei(ctx);
     const int mese = pds::intero(busta, bu::BU_MESE);
-    const bool cessazione = byteDi(busta, bu::BU_1920) == 'S';
+    const bool cessazione = byteDi(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     Ratei w{leggi(m.maturatoPartTime[k]), leggi(m.nonMaturatoPartTime[k]),
             leggi(m.maturatoTempoPieno[k]), leggi(m.nonMaturatoTempoPieno[k])};
     if (k > 0 && byteDi(d, *PAGA_DITTA[k]) == 'S' && byteDi(a, *PAGA_DIPENDENTE[k]) == 'S' &&
@@ -516,7 +516,7 @@ int valorizzaMensilita(CalcoloBustaContext* ctx, int k, const char* nome, int lu
     fnCalcolaRateiMaturati(ctx, nome, rp, rf, -1, 0);
     const Dec p = leggi(rp), t = leggi(rf);
     fnRimuoviRigheConPrefissoPersonalizzazione(ctx, nome, lunghezza);
-    const bool socio = byteDi(a, di::DIP_232) == 'D';
+    const bool socio = byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D';
     const bool socioUno = socio && byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1';
     const bool importoFisso = byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S';
     auto esito = [&] {
@@ -572,7 +572,7 @@ int fnValorizzaCausaleQuattordicesima(CalcoloBustaContext* ctx, const char* nome
 
 int fnCausaleTredicesima(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
-    if (byteDi(a, di::DIP_232) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2')
+    if (byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2')
         return fnValorizzaCausaleTredicesima(ctx, "COOP13", 6);
     return byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S'
                ? fnValorizzaCausaleTredicesima(ctx, "IMP13", 5)
@@ -581,7 +581,7 @@ int fnCausaleTredicesima(CalcoloBustaContext* ctx) {
 
 int fnCausaleQuattordicesima(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
-    if (byteDi(a, di::DIP_232) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2')
+    if (byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2')
         return fnValorizzaCausaleQuattordicesima(ctx, "COOP14", 6);
     return byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S'
                ? fnValorizzaCausaleQuattordicesima(ctx, "IMP14", 5)
@@ -619,8 +619,8 @@ void sbBaseRetributivaMensilitaAggiuntiva(CalcoloBustaContext* ctx) {
     auto quota = [&](Dec q, Dec divisore) {
         return q.zero() || divisore.zero() ? Dec{} : Dec::dividi(base * q, divisore);
     };
-    const Dec orePartTime =
-        oreProprie(ctx) ? pds::dec(a, di::DIP_305) : pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
+    const Dec orePartTime = oreProprie(ctx) ? pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE)
+                                            : pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
     Dec divisore;
     switch (unitaTempoPieno) {
         case 'G':

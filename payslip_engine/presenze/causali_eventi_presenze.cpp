@@ -165,7 +165,7 @@ bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int ca
     if (evento != nullptr && pds::intero(evento, ev::EV_CAUSALE_MESE_FISSO) == causale) {
         const char* a = ctx->anagraficaDipendente;
         const Dec limite = fnDipendenteConImportoFisso(ctx) == 1
-                               ? pds::dec(a, dip::DIP_305)
+                               ? pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE)
                                : pds::dec(a, dip::DIP_ORE_TEMPO_PIENO);
         if (quantita > limite) quantita = limite;
     }
@@ -326,7 +326,7 @@ int fnGeneraCausaliDaEventiMese(CalcoloBustaContext* ctx, char* busta, int* righ
     if (fnNuovaCig_SetPathArc(0, percorso) > 0)
         fnCancellaRecordCigsolBusta(ctx, percorso, 0, busta, ctx->datiNuovoConguaglio, nullptr,
                                     nullptr);
-    const bool meseDiviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_569) == 'V';
+    const bool meseDiviso = pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V';
     const bool dirigente = ctx->tabelle.codiceRetribuzioneQualifica[0] == 'D';
     std::vector<char> evento(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
     bool fermo = false;
@@ -454,7 +454,7 @@ int eventiPeriodiciMesePrecedente(CalcoloBustaContext* ctx, char* altriDati, cha
     }
     if (!cambiato) return 0;
     if (sbRicalcoloCompletoBusta(ctx, altriDati, datiSBuste, datiBusteCE, 0) != 0) return -1;
-    const int ricalcolo = pds::lettera(ctx->recordBusta, bu::BU_106) == 'S' ? 0 : 1;
+    const int ricalcolo = pds::lettera(ctx->recordBusta, bu::BU_FLAG_CALCOLO) == 'S' ? 0 : 1;
     return sbAggiornaAssenzeERicalcola(ctx, altriDati, datiSBuste, datiBusteCE, *righe, 2,
                                        ricalcolo) != 0
                ? -1
@@ -578,7 +578,7 @@ int vociFoglioMesePrecedente(CalcoloBustaContext* ctx, int anno, int mese, bool 
 
 int sbGeneraCausaliDaFoglioPresenze(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                                     char* datiBusteCE, int* righe, int completo) {
-    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_569) != 'V') return 0;
+    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) != 'V') return 0;
     sbAzzeraTabellaPresenze(ctx);
     const bool retfig = fnIsRetfigApplicabile(ctx) == 1;
     char unitaRetfig = 'H';

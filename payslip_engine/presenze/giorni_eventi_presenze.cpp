@@ -172,7 +172,7 @@ class ConteggioEventi {
           busta_(busta),
           m_(m),
           eventoProprio_(pds::intero(supplementari, da::DA_EVENTO_ASSEGNI)),
-          meseDiviso_(pds::lettera(ctx->recordDitta, dt::DT_569) == 'V'),
+          meseDiviso_(pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V'),
           ditta_(ctx->recordDitta) {}
 
     // FERMA_CALCOLO when the split-month test is needed and not available.
@@ -453,7 +453,7 @@ int fnGiorniEventiPresenzeMese(CalcoloBustaContext* ctx, const char* anagrafica,
     }
     // Step 8.
     if (pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0 &&
-        pds::lettera(ctx->recordDitta, dt::DT_569) == 'V') {
+        pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V') {
         const int rc = fnGiorniEventiPresenzeMesePrecedente(ctx, anagrafica, supplementari, busta);
         return rc == GIORNI_EVENTI_SENZA_MESE_DIVISO ? rc : 0;
     }

@@ -146,7 +146,7 @@ bool causaleDatata(const std::vector<char>& definizione) {
 bool formaOraria(const CalcoloBustaContext* ctx) {
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     return std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0 ||
-           pds::lettera(ctx->anagraficaDipendente, dip::DIP_1452) == 'S';
+           pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
 }
 
 // The employee's days in the attendance sheet of one month, read by their exact key.
@@ -363,30 +363,30 @@ void quantitaRetribuite(CalcoloBustaContext* ctx, const EsitoImport& e, const Pe
     const int numero = pds::intero(busta, bu::BU_NUMERO);
     const int campoMese = giorniCalendarioMese(ctx, e.calendario);
     if (p.parziale)
-        pds::setDec(busta, bu::BU_48, oraria ? r : s);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oraria ? r : s);
     else if (numero == 0)
         pds::setDec(
-            busta, bu::BU_48,
+            busta, bu::BU_GG_ORE_RETRIBUITE,
             oraria ? Dec::daIntero(campoMese) * e.oreGiornaliere : Dec::daIntero(campoMese));
     else
-        pds::setDec(busta, bu::BU_48, oraria ? r : s);
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oraria ? r : s);
 
-    const Dec mensile = pds::dec(anagrafica, dip::DIP_305);
-    if (mensile.zero() && pds::dec(busta, bu::BU_48) > Dec::daIntero(MASSIMO_GIORNI))
-        pds::setDec(busta, bu::BU_48, Dec::daIntero(MASSIMO_GIORNI));
-    if (oraria && !mensile.zero() && pds::dec(busta, bu::BU_48) > mensile)
-        pds::setDec(busta, bu::BU_48, mensile);
+    const Dec mensile = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
+    if (mensile.zero() && pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > Dec::daIntero(MASSIMO_GIORNI))
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
+    if (oraria && !mensile.zero() && pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) > mensile)
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, mensile);
 
     if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0) return;
     const Dec divisore = divisoreMinimale(ctx);
     if (p.parziale) {
-        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, pds::dec(busta, bu::BU_48));
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
     } else {
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, divisore);
         if (oraria && e.fine != 'S' && divisore.zero() && numero == 0) {
             const Dec ore =
                 !mensile.zero() ? mensile : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
-            pds::setDec(busta, bu::BU_48, ore);
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
         }
     }
@@ -407,7 +407,7 @@ void registraCessazione(CalcoloBustaContext* ctx, int32_t data, char tipo, bool 
                                pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE),
                                ctx->anagraficaDipendente, busta, ctx->datiNuovoConguaglio);
     fnControllaASpIFineRapporto(ctx->anagraficaDipendente, busta, ctx->datiNuovoConguaglio);
-    pds::setLettera(busta, bu::BU_1920, 'S');
+    pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     if (conguaglio) pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
     fnDeterminaFlagTipoConguaglio(ctx, busta);
 }
@@ -435,7 +435,7 @@ ServiziPresenzeBusta& serviziPresenzeBusta() {
 
 int fnIsRetfigApplicabile(CalcoloBustaContext* ctx) {
     const char* anagrafica = ctx->anagraficaDipendente;
-    if (pds::intero(ctx->recordBusta, bu::BU_110) == 0) return 0;
+    if (pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE) == 0) return 0;
     if (pds::intero(anagrafica, dip::DIP_CASSA_EDILE) != 0) return 0;
     return fnDipendenteConImportoFisso(ctx) == 0 ||
                    pds::lettera(anagrafica, dip::DIP_RETFIG_IMPORTO_FISSO) == 'S'
@@ -667,7 +667,7 @@ int causaliAggiuntive(const Giornata& g, int slot, Dec oreGiorno, int senzaMeseF
     if (fnLeggiTabellaEventi(pds::intero(g.giorno, pr::PR_EVENTO, slot), evento.data()) != 1)
         return 0;
     const char* e = evento.data();
-    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
+    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V';
     const std::string_view classe = pds::testo(e, ev::EV_MARCA);
     const int meseGiorno = pds::intero(g.giorno, pr::PR_MESE);
     const bool meseContesto = meseGiorno == ctx->meseRiferimento;
@@ -923,7 +923,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     pds::setIntero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO, 0);
     pds::setIntero(busta, bu::BU_FESTIVITA_MESE, 0);
 
-    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
+    const bool diviso = pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V';
     Foglio foglio(pres, dipendenteBusta(ctx), anno, mese);
     EventiFoglio eventi;
     bool visto = false;
@@ -1097,7 +1097,8 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
                         q += domenica;
                     }
                 } else if ((orario == '2' ||
-                            (orario == '3' && pds::lettera(anagrafica, dip::DIP_664) != 'S')) &&
+                            (orario == '3' &&
+                             pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) != 'S')) &&
                            doppia) {
                     q = q * Dec::daIntero(2);
                 }
@@ -1123,11 +1124,11 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
         registraCessazione(ctx, core::numeroGiorno(anno, mese, giornoFine), tipoFine, principale);
     } else {
         pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
-        pds::setLettera(busta, bu::BU_1920, ' ');
+        pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, ' ');
         pds::setData(busta, bu::BU_DATA_CESSAZIONE, 0);
         pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, ' ');
         pds::setTesto(busta, bu::BU_MOTIVO_CESSAZIONE, "  ");
-        pds::setLettera(busta, bu::BU_1572, 'N');
+        pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'N');
         int meseConguaglio = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
         if (meseConguaglio == 0) meseConguaglio = 12;
         if (mese == meseConguaglio) {
@@ -1178,10 +1179,10 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
         pm.meseParziale = 0;
 
     // 28. The sheet's totals.
-    pds::setDec(busta, bu::BU_39, oreTotali);
+    pds::setDec(busta, bu::BU_ORE_LAVORATE, oreTotali);
     pds::setIntero(busta, bu::BU_GIORNI, giorniConOre);
     sbRiportaGiorniSuRecordCompagno(ctx);
-    pds::setIntero(busta, bu::BU_46, sabati);
+    pds::setIntero(busta, bu::BU_SETTIMANE, sabati);
     if (conteggio != nullptr) *conteggio = 0;
     if (giorniConteggiati != nullptr) *giorniConteggiati = contati;
 
@@ -1192,7 +1193,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
         if (numero > 0) fnLimitaGiorniConAltreBuste(ctx, busta, *fineRapporto);
         if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0)
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-        if (posizione == '4' || posizione == '2') pds::setIntero(busta, bu::BU_46, 0);
+        if (posizione == '4' || posizione == '2') pds::setIntero(busta, bu::BU_SETTIMANE, 0);
     }
     return 1;
 }
@@ -1219,13 +1220,14 @@ int fnLimitaGiorniConAltreBuste(CalcoloBustaContext* ctx, char* busta, char fine
             break;
         if (pds::lettera(r.data(), bu::BU_GENERE) != 'B') continue;
         if (pds::intero(r.data(), bu::BU_NUMERO) == pds::intero(busta, bu::BU_NUMERO)) continue;
-        pagati += pds::dec(r.data(), bu::BU_48);
+        pagati += pds::dec(r.data(), bu::BU_GG_ORE_RETRIBUITE);
         minimale += pds::dec(r.data(), bu::BU_GG_ORE_MINIMALE);
         if (!pds::dec(r.data(), bu::BU_GG_ORE_TFR).zero()) conRateo = true;
         rateo += pds::dec(r.data(), bu::BU_GG_ORE_TFR);
     }
-    const Dec limite = formaOraria(ctx) ? pds::dec(ctx->anagraficaDipendente, dip::DIP_305)
-                                        : Dec::daIntero(MASSIMO_GIORNI);
+    const Dec limite = formaOraria(ctx)
+                           ? pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE)
+                           : Dec::daIntero(MASSIMO_GIORNI);
     const int giorniMese = core::giorniNelMese(ctx->annoRiferimento, ctx->meseRiferimento);
     const bool ridotto = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno != giorniMese ||
                          pds::intero(busta, bu::BU_NUMERO) < 1 || fineRapporto == 'S' ||
@@ -1239,7 +1241,7 @@ int fnLimitaGiorniConAltreBuste(CalcoloBustaContext* ctx, char* busta, char fine
             pds::setDec(busta, campo, limite - altre);
         }
     };
-    limita(bu::BU_48, pagati);
+    limita(bu::BU_GG_ORE_RETRIBUITE, pagati);
     limita(bu::BU_GG_ORE_MINIMALE, minimale);
     if (conRateo) pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec{});
     if (pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_MINIMI) == 0)
@@ -1339,7 +1341,7 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     if (e.giorniConteggiati == 0 && e.fine == 'S') {
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-        pds::setDec(busta, bu::BU_39, Dec{});
+        pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec{});
         pds::setIntero(busta, bu::BU_GIORNI, 0);
         sbRiportaGiorniSuRecordCompagno(ctx);
     }
@@ -1347,13 +1349,14 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     // 14. A month without accrual clears the estimated severance pay.
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
         cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta,
-                   LogCalcoliArg{bu::BU_663.offset, 0, calclog::ARG_NUMERO}, bu::BU_663.lunghezza,
-                   DECIMALI_LOG);
+                   LogCalcoliArg{bu::BU_IMPONIBILE_TFR_MESE.offset, 0, calclog::ARG_NUMERO},
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
-        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_328),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_328.lunghezza, DECIMALI_LOG);
+        cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
+                   DECIMALI_LOG);
     }
-    if (pds::intero(busta, bu::BU_46) < 0) pds::setIntero(busta, bu::BU_46, 0);
+    if (pds::intero(busta, bu::BU_SETTIMANE) < 0) pds::setIntero(busta, bu::BU_SETTIMANE, 0);
     if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0)
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
 

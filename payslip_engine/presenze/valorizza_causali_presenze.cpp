@@ -215,7 +215,8 @@ bool oreSettimanaliContratto(const char* anagrafica, Dec* ore) {
 
 int fnOrarioSeiGiorniDivisore22(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
-    return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dip::DIP_664) == 'S' &&
+    return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' &&
+                   pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
                    pds::dec(a, dip::DIP_ORE_MENSILI) >= Dec::daIntero(22) &&
                    fnDipendenteConImportoFisso(ctx) == 0
                ? 1
@@ -277,7 +278,7 @@ int fnCaricaGiorniDaFoglioPresenze(CalcoloBustaContext* ctx, GiornoPresenze* tab
         errore("Errore <%d> in apertura archivio: pres", pres.errore());
         return 1;
     }
-    const bool meseDiviso = pds::lettera(ctx->recordDitta, dt::DT_569) == 'V';
+    const bool meseDiviso = pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V';
     Letture letture;
     std::vector<char> r(static_cast<std::size_t>(std::max(pres.lunghezzaRecord(), 128)), '\0');
     const int giorni = core::giorniNelMese(anno, mese);
@@ -475,7 +476,7 @@ void marcaAttesa(CalcoloBustaContext* ctx, GiornoPresenze* corrente, GiornoPrese
 
 int fnMarcaGiorniCertificatiMalattia(CalcoloBustaContext* ctx, GiornoPresenze* corrente,
                                      GiornoPresenze* precedente, const char* busta) {
-    const int cassa = pds::intero(busta, bu::BU_110);
+    const int cassa = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     return scorriCertificati("buste", CHIAVE_BUSTE, 'M', busta, [&](const char* m) {
         const char genere = pds::lettera(m, bu::BU_GENERE);
         if ((genere != 'M' && genere != 'N') || !stessaBusta(m, bu::BU_CHIAVE_COLLEGATA, busta))
@@ -509,7 +510,7 @@ int fnMarcaGiorniCertificatiMalattia(CalcoloBustaContext* ctx, GiornoPresenze* c
 int fnMarcaGiorniCertificatiInfortunio(CalcoloBustaContext* ctx, GiornoPresenze* corrente,
                                        GiornoPresenze* precedente, const char* busta) {
     namespace inf = pds::infor;
-    const int cassa = pds::intero(busta, bu::BU_110);
+    const int cassa = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE);
     return scorriCertificati("infor", CHIAVE_INFOR, 'I', busta, [&](const char* m) {
         if (pds::lettera(m, inf::IF_GENERE) != 'I' ||
             !stessaBusta(m, inf::IF_BUSTA_COLLEGATA, busta))
@@ -564,10 +565,10 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
         std::fill(supplementari.begin(), supplementari.end(), '\0');
     const bool sabatoOre =
         pds::lettera(supplementari.data(), pds::dipa::DA_SABATO_ORE_SETTIMANALI) == 'S';
-    pds::setDec(busta, bu::BU_48, Dec{});
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
     pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-    pds::setIntero(busta, bu::BU_46, 0);
+    pds::setIntero(busta, bu::BU_SETTIMANE, 0);
     pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, Dec{});
     pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, 0);
     pds::setDec(altriDati, ab::AB_ORE_MESE, Dec{});
@@ -752,7 +753,7 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
                 altriGiorni = 0;
             }
         }
-        pds::setIntero(busta, bu::BU_46, settimane);
+        pds::setIntero(busta, bu::BU_SETTIMANE, settimane);
 
         // 10. The days are completed to the month or only limited.
         const int32_t assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
@@ -784,7 +785,7 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
         // 11. The quantities.
         const bool contratto = contrattoPresente(anagrafica);
         if (orarioFisso) {
-            const Dec mensili = pds::dec(anagrafica, dip::DIP_305);
+            const Dec mensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
             Dec h;
             if (pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME) == 'I') {
                 const bool meseIntero = primo == 1 && ultimo == giorniMese &&
@@ -797,7 +798,7 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
             }
             h += c.oreP;
             if (c.pagati != 0) {
-                pds::setDec(busta, bu::BU_48, h);
+                pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, h);
                 pds::setIntero(busta, bu::BU_GIORNI_1785, c.pagati);
                 if (contratto) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, h - c.oreNonContributive);
                 h = nonNegativo(h - c.oreNonPagatePrecedente);
@@ -808,7 +809,7 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
                     altriDati, ab::AB_ORE_MESE,
                     pds::dec(altriDati, ab::AB_ORE_MESE) + c.oreLavorateEPagate + c.oreFestive);
         } else {
-            pds::setDec(busta, bu::BU_48, Dec::daIntero(c.pagati));
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(c.pagati));
             pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
             if (contratto)
                 pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(c.contributivi));
@@ -835,12 +836,12 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
                 const Dec q = pds::dec(minimi.data(), tc::TC_MINIMO_QUANTITA_MESE);
                 if (orarioFisso) {
                     const Dec ore = q * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-                    pds::setDec(busta, bu::BU_48, ore);
+                    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
                     pds::setIntero(busta, bu::BU_GIORNI_1785, intero(ore));
                     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
                     pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, ore);
                 } else {
-                    pds::setDec(busta, bu::BU_48, q);
+                    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, q);
                     pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
                     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, q);
                     pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, intero(q));
@@ -853,7 +854,8 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
     const core::DataCivile fine = core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
     if (fine.anno == anno && fine.mese > 0 && fine.mese < mese)
         sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
-    if (pds::dec(busta, bu::BU_48).segno() < 0) pds::setDec(busta, bu::BU_48, Dec{});
+    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).segno() < 0)
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
     if (pds::intero(busta, bu::BU_GIORNI_1785) < 0) pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
     Dec assentiPrima = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI_ASSENZA_PRECEDENTE));
     if (orarioFisso) assentiPrima = assentiPrima * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
@@ -864,7 +866,7 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
     pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE,
                    std::max(0, pds::intero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE)));
     pds::setDec(altriDati, ab::AB_ORE_MESE, nonNegativo(pds::dec(altriDati, ab::AB_ORE_MESE)));
-    pds::setIntero(busta, bu::BU_46, std::max(0, pds::intero(busta, bu::BU_46)));
+    pds::setIntero(busta, bu::BU_SETTIMANE, std::max(0, pds::intero(busta, bu::BU_SETTIMANE)));
     if (conguaglio != nullptr)
         pds::setDec(conguaglio, ab::AB_NC_ORE_MESE,
                     nonNegativo(pds::dec(conguaglio, ab::AB_NC_ORE_MESE)));
@@ -876,7 +878,7 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
             case '3':
                 pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE,
                                orarioFisso ? pds::intero(busta, bu::BU_GIORNI_1785)
-                                           : intero(pds::dec(busta, bu::BU_48)));
+                                           : intero(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)));
                 break;
             case '4': {
                 pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE, 0);
@@ -904,12 +906,12 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
         if (dal2015 && pds::lettera(anagrafica, dip::DIP_OPZIONE_MASSIMALE) == 'S' && !dichiarate &&
             pds::lettera(busta, bu::BU_GENERE) != 'A') {
             int giorni = orarioFisso ? pds::intero(busta, bu::BU_GIORNI_1785)
-                                     : intero(pds::dec(busta, bu::BU_48));
+                                     : intero(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
             if (c.coperti > 0) giorni = std::max(0, giorni - c.coperti);
             pds::setIntero(conguaglio, ab::AB_GIORNI_MESE, giorni);
             if (orarioFisso)
                 pds::setDec(conguaglio, ab::AB_NC_ORE_NETTE_PRESENZE,
-                            nonNegativo(pds::dec(busta, bu::BU_48) - c.oreCoperte));
+                            nonNegativo(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) - c.oreCoperte));
             else
                 pds::setIntero(conguaglio, ab::AB_NC_GIORNI_NETTI_PRESENZE, giorni);
         } else {

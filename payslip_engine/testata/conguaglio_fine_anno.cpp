@@ -136,7 +136,7 @@ void avviso(const char* testo) {
 // refused.
 int avvisaConguaglioPrecedente(const CalcoloBustaContext* ctx, const char* precedente) {
     const bool aggiornata = pds::lettera(precedente, bu::BU_AGGIORNA_SCHEDA) == 'S';
-    const bool ricalcolabile = pds::lettera(precedente, bu::BU_106) == 'S';
+    const bool ricalcolabile = pds::lettera(precedente, bu::BU_FLAG_CALCOLO) == 'S';
     const bool dicembre = pds::intero(ctx->recordBusta, bu::BU_MESE) == 12;
     const bool base = pds::lettera(ctx->recordBusta, bu::BU_GENERE) == 'B';
     if (base && ctx->segnoConguaglioPrevidenziale == 'S') {
@@ -233,13 +233,13 @@ int fnControllaBustaConConguaglioFineAnno(CalcoloBustaContext* ctx, char* nuovoC
             labor::files::fnLAVAccessoDatiArchivioBusteCE_W32(r.data(), bustece.data(), 5, 0) != 0)
             break;
         // A termination payslip takes part only when it ends the current employment.
-        if (pds::lettera(r.data(), bu::BU_1920) == 'S' &&
+        if (pds::lettera(r.data(), bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' &&
             labor::svc5::fnLicenziamentoRapportoCorrenteW32(ctx->anagraficaDipendente, r.data()) ==
                 0)
             continue;
         if (avvisaConguaglioPrecedente(ctx, r.data()) != 0) return 1;
         const bool ricalcolabile = pds::lettera(r.data(), bu::BU_AGGIORNA_SCHEDA) != 'S' &&
-                                   pds::lettera(r.data(), bu::BU_106) == 'S';
+                                   pds::lettera(r.data(), bu::BU_FLAG_CALCOLO) == 'S';
         if (!ricalcolabile) continue;
         // The earlier payslip that is recalculated gives up its adjustment.
         if (pds::lettera(busta, bu::BU_GENERE) != 'B') {
@@ -300,30 +300,30 @@ int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, ch
     pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, ' ');
     pds::setLettera(b, bu::BU_LETTERA_CONGUAGLIO_2, ' ');
     pds::setLettera(b, bu::BU_NON_ATTIVO, 'N');
-    pds::setLettera(b, bu::BU_1525, ' ');
+    pds::setLettera(b, bu::BU_FLAG_TIPO_CONGUAGLIO, ' ');
     pds::setLettera(b, bu::BU_SOSPENSIONE_220, ' ');
     // The amounts at 1979 and 1986 lie across the fund amount at 1981 of the same record: that
     // field keeps its value.
-    azzera(b, {&bu::BU_1384,
-               &bu::BU_1181,
-               &bu::BU_1125,
+    azzera(b, {&bu::BU_IMPONIBILE_ADDIZIONALI,
+               &bu::BU_CONGUAGLIO_PORTATO,
+               &bu::BU_SALDO_CONGUAGLIO,
                &bu::BU_ECCEDENZA_FASCIA_ANNUA,
                &bu::BU_CONGUAGLIO_DATI_INPS,
-               &bu::BU_1798,
-               &bu::BU_209,
-               &bu::BU_202,
-               &bu::BU_398,
-               &bu::BU_405,
-               &bu::BU_1727,
-               &bu::BU_412,
-               &bu::BU_2001,
-               &bu::BU_176,
-               &bu::BU_1473,
+               &bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE,
+               &bu::BU_ADDIZIONALE_REGIONALE,
+               &bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA,
+               &bu::BU_ADDIZIONALE_COMUNALE,
+               &bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA,
+               &bu::BU_ACCONTO_COMUNALE_CESSAZIONE,
+               &bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE,
+               &bu::BU_ADDIZIONALE_COMUNALE_SOSPESA,
+               &bu::BU_ADDIZIONALE_REGIONALE_SOSPESA,
+               &bu::BU_IMPOSTA_ANNUA,
                &bu::BU_1132,
                &bu::BU_1560,
                &bu::BU_FISCALE_1377,
                &bu::BU_FISCALE_1532,
-               &bu::BU_782});
+               &bu::BU_IRPEF_ASSORBITA_CREDITO});
     fnScriviLogBustaConguaglio(ctx, b, LOG_IMPOSTA_CONGUAGLIO);
 
     pds::setIntero(nc, ab::AB_NC_156, 0);
@@ -340,8 +340,8 @@ int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, ch
                 &ab::AB_NC_PERCENTUALE_NOTAX,
                 &ab::AB_NC_1349,
                 &ab::AB_NC_CONGUAGLIO_1265,
-                &ab::AB_1244,
-                &ab::AB_1251,
+                &ab::AB_ONERI_DEDUCIBILI_PREC,
+                &ab::AB_CONTRIBUTI_ASSISTENZA_PREC,
                 &ab::AB_NC_ULTERIORE_DEDUZIONE,
                 &ab::AB_NC_CONGUAGLIO_1286,
                 &ab::AB_NC_CONGUAGLIO_1041,

@@ -52,7 +52,7 @@ const char* const DOMANDA_RIEFFETTUA =
 void rieffettuaConguaglio(CalcoloBustaContext* ctx, int modo) {
     ctx->segnoConguaglioFiscale = 'C';
     ctx->segnoConguaglioPrevidenziale = ' ';
-    pds::setLettera(ctx->recordBusta, bu::BU_1920, 'S');
+    pds::setLettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     pds::setLettera(ctx->recordBusta, bu::BU_CONTRIBUTIVA, 'C');
     ctx->tipoConguaglio = modo;
 }
@@ -94,7 +94,7 @@ int controlloInForzaEAssunzione(CalcoloBustaContext* ctx) {
                                      : 0;
     const int32_t assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
     bool rifiuto = false;
-    if (pds::lettera(ctx->recordDitta, dt::DT_569) == 'S') {
+    if (pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'S') {
         if (assunzione > ultimoGiorno) {
             if (fnOpzioneDittaDataDipendenteMese(ctx) != 0)
                 ctx->gestionePresenze = 0;
@@ -153,12 +153,12 @@ int controlloDeceduto(CalcoloBustaContext* ctx) {
         if (codice == nullptr) return fnServizioControlliMancante("codice di cessazione");
         riferimento = cessazioneAnagrafica;
         pds::setData(busta, bu::BU_DATA_CESSAZIONE, riferimento);
-        pds::setLettera(busta, bu::BU_1920, 'S');
+        pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
         pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, '4');
         codice(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
                pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), anagrafica, busta,
                ctx->datiNuovoConguaglio);
-        pds::setLettera(busta, bu::BU_1572, 'N');
+        pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'N');
     }
     if (fnEsisteBustaAggiuntivaAltroCessazione(ctx, busta, riferimento) != 0) {
         fnMessaggioBusta(0, 0, 0, STILE_AVVISO,

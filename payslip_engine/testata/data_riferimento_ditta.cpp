@@ -24,8 +24,8 @@ void sbDataRiferimentoBustaDitta(char* busta, int azienda, int32_t* data) {
         mese = 12;
         --anno;
     }
-    const bool presenze = pds::lettera(ditta.data(), dt::DT_424) == 'S';
-    if (presenze && pds::lettera(ditta.data(), dt::DT_569) == 'S' &&
+    const bool presenze = pds::lettera(ditta.data(), dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
+    if (presenze && pds::lettera(ditta.data(), dt::DT_ORARIO_CALCOLATO) == 'S' &&
         pds::data(busta, bu::BU_PERIODO_FINE) == 0 && core::dataValida(anno, mese, 1))
         pds::setData(busta, bu::BU_PERIODO_FINE,
                      core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno)));

@@ -40,13 +40,13 @@ bool impostato(char c) {
 void ritiraData(CalcoloBustaContext* ctx, char* uscita, int32_t dataPrecedente, char* altriDati) {
     char* busta = ctx->recordBusta;
     if (dataPrecedente != 0) fnInserisciCausaliAutomaticheMese(ctx, altriDati, 1);
-    pds::setLettera(busta, bu::BU_1920, ' ');
+    pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, ' ');
     pds::setLettera(busta, bu::BU_CONTRIBUTIVA, ' ');
     if (uscita != nullptr) *uscita = ' ';
     pds::setData(busta, bu::BU_DATA_CESSAZIONE, 0);
     pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, ' ');
     pds::setTesto(busta, bu::BU_MOTIVO_CESSAZIONE, "");
-    pds::setLettera(busta, bu::BU_1572, 'N');
+    pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'N');
     auto* azzera = serviziControlliBusta().sbAzzeraCampiFiscaliBusta;
     if (azzera != nullptr)
         azzera(ctx);
@@ -208,7 +208,8 @@ int fnControllaDateCessazione(CalcoloBustaContext* ctx, char* uscita, int32_t da
     if (rifiutata) return 1;
     if (decesso) {
         pds::setLettera(busta, bu::BU_DECESSO, 'S');
-        if (fnIsBustaSecondaria(busta) == 0 && impostato(pds::lettera(busta, bu::BU_1920)))
+        if (fnIsBustaSecondaria(busta) == 0 &&
+            impostato(pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE)))
             segnaCessazione(ctx, dataPrecedente, altriDati);
     } else if (impostato(pds::lettera(busta, bu::BU_MALATTIA)) ||
                impostato(pds::lettera(busta, bu::BU_INFORTUNIO))) {
@@ -231,7 +232,7 @@ int fnControllaDateCessazione(CalcoloBustaContext* ctx, char* uscita, int32_t da
             return 1;
         }
         segnaCessazione(ctx, dataPrecedente, altriDati);
-    } else if (impostato(pds::lettera(busta, bu::BU_1920))) {
+    } else if (impostato(pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE))) {
         segnaCessazione(ctx, dataPrecedente, altriDati);
     }
     auto* addizionale = serviziControlliBusta().fnAddizionaleComunaleDelComune;
@@ -241,7 +242,8 @@ int fnControllaDateCessazione(CalcoloBustaContext* ctx, char* uscita, int32_t da
                                        : pds::testo(anagrafica, dip::DIP_COMUNE_2));
         const int numero =
             pds::intero(anagrafica, primo ? dip::DIP_NUMERO_COMUNE : dip::DIP_NUMERO_COMUNE_2);
-        addizionale(ctx, comune.c_str(), numero, pds::posto(busta, bu::BU_1384), altriDati, 2);
+        addizionale(ctx, comune.c_str(), numero, pds::posto(busta, bu::BU_IMPONIBILE_ADDIZIONALI),
+                    altriDati, 2);
     }
     return 0;
 }

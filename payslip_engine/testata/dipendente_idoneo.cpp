@@ -99,8 +99,8 @@ bool assuntoDopo(const char* anagrafica, const char* busta) {
 template <class Esiste>
 int punteggio(const char* anagrafica, char* busta, Esiste esiste) {
     int p = inForza(anagrafica) ? 1 : 0;
-    const int selezione1 = pds::intero(busta, bu::BU_112);
-    const int selezione2 = pds::intero(busta, bu::BU_114);
+    const int selezione1 = pds::intero(busta, bu::BU_CENTRO_COSTO);
+    const int selezione2 = pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO);
     if (selezione1 == 0 || selezione1 == pds::intero(anagrafica, dip::DIP_CENTRO_COSTO)) ++p;
     if (selezione2 == 0 || selezione2 == pds::intero(anagrafica, dip::DIP_SEDE_LAVORO)) ++p;
     pds::setData(busta, bu::BU_DATA_ASSUNZIONE, pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE));

@@ -79,8 +79,8 @@ int leggiIntervallo(const ac::StrutturaArchTabco& richiesta, int32_t inizio, int
 bool turnoMeseSfalsato(int azienda) {
     std::vector<char> ditta(static_cast<std::size_t>(dt::tracciato.lunghezza), 0);
     return labor::stores::fnLAVLeggiDittaW32(azienda, "PAG", ditta.data(), 0) == 0 &&
-           pds::lettera(ditta.data(), dt::DT_424) == 'S' &&
-           pds::lettera(ditta.data(), dt::DT_569) == 'S';
+           pds::lettera(ditta.data(), dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+           pds::lettera(ditta.data(), dt::DT_ORARIO_CALCOLATO) == 'S';
 }
 
 // The year and month of the payslip's period: the month before under the shifted month.
@@ -103,13 +103,14 @@ void scriviSlot(char* anagrafica, int slot, const char* qualifica, int32_t data)
     pds::setIntero(anagrafica, dip::DIP_STORICO_QUALIFICA,
                    pds::intero(anagrafica, dip::DIP_QUALIFICA), slot);
     pds::setData(anagrafica, dip::DIP_STORICO_DATA, data, slot);
-    pds::setLettera(anagrafica, dip::DIP_STORICO_672, pds::lettera(anagrafica, dip::DIP_672), slot);
-    pds::setLettera(anagrafica, dip::DIP_STORICO_1769, pds::lettera(anagrafica, dip::DIP_1769),
-                    slot);
+    pds::setLettera(anagrafica, dip::DIP_STORICO_672,
+                    pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE), slot);
+    pds::setLettera(anagrafica, dip::DIP_STORICO_1769,
+                    pds::lettera(anagrafica, dip::DIP_UNITA_EX_FESTIVITA), slot);
     const bool tipo = pds::inizia(qualifica, tq::TQ_70, "O2") ||
                       pds::inizia(qualifica, tq::TQ_70, "I2") ||
-                      pds::lettera(anagrafica, dip::DIP_1452) == 'S';
-    const bool segno = tipo && !pds::dec(anagrafica, dip::DIP_305).zero();
+                      pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
+    const bool segno = tipo && !pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE).zero();
     pds::setLettera(anagrafica, dip::DIP_STORICO_SEGNO, segno ? 'S' : 'N', slot);
 }
 

@@ -70,8 +70,11 @@ int mensilita(const CalcoloBustaContext* ctx) {
     if (pds::lettera(d, dt::DT_QUATTORDICESIMA) == 'S' &&
         pds::lettera(a, dip::DIP_QUATTORDICESIMA) == 'S')
         ++n;
-    if (pds::lettera(d, dt::DT_978) == 'S' && pds::lettera(a, dip::DIP_1605) == 'S') ++n;
-    if (pds::lettera(d, dt::DT_980) == 'S' && pds::lettera(a, dip::DIP_1606) == 'S') ++n;
+    if (pds::lettera(d, dt::DT_QUINDICESIMA) == 'S' &&
+        pds::lettera(a, dip::DIP_QUINDICESIMA) == 'S')
+        ++n;
+    if (pds::lettera(d, dt::DT_SEDICESIMA) == 'S' && pds::lettera(a, dip::DIP_SEDICESIMA) == 'S')
+        ++n;
     return n;
 }
 
@@ -201,7 +204,7 @@ int fnLeggiDetrazioniEAddizionaleComunale(CalcoloBustaContext* ctx, char* record
 
 int sbCaricaTabelleFiscaliPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
     FiscaliPeriodo& f = ctx->fiscali;
-    pds::setLettera(ctx->recordBusta, bu::BU_1531,
+    pds::setLettera(ctx->recordBusta, bu::BU_CATEGORIA_LAVORATORE,
                     pds::lettera(ctx->anagraficaDipendente, dip::DIP_665));
     char detrazioni[DIMENSIONE_RECORD];
     if (fnLeggiDetrazioniEAddizionaleComunale(ctx, detrazioni, altriDati, 0) != 0) return -1;

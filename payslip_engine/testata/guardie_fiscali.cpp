@@ -18,7 +18,7 @@ int fnIsBustaAggiornata(const char* busta) {
 
 void fnColonnaProgressiviPerCessazione(const CalcoloBustaContext* ctx, char* colonna) {
     if (ctx == nullptr || colonna == nullptr || ctx->recordBusta == nullptr) return;
-    if (pds::lettera(ctx->recordBusta, bu::BU_1920) != 'S') return;
+    if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') return;
     // Each column of the year's figures has its twin for the figures of a terminated employment.
     static constexpr struct {
         char colonna;

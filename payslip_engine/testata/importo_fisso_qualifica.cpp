@@ -14,13 +14,14 @@ int fnDipendenteImportoFissoQualifica(const char* anagrafica, const char* record
     const std::string_view codice(pds::posto(recordQualifica, pds::tabqu::TQ_70),
                                   pds::tabqu::TQ_70.lunghezza);
     const bool codiceFisso = codice == "O2" || codice == "I2";
-    const bool marcaFissa = pds::lettera(anagrafica, di::DIP_1452) == 'S';
-    const bool importo = !pds::dec(anagrafica, di::DIP_305).zero();
+    const bool marcaFissa = pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) == 'S';
+    const bool importo = !pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE).zero();
     if ((codiceFisso || marcaFissa) && importo &&
         pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'I')
         return 1;
     if (pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
-        pds::lettera(anagrafica, di::DIP_664) == 'S' && !marcaFissa && !codiceFisso && !importo)
+        pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S' && !marcaFissa &&
+        !codiceFisso && !importo)
         return 1;
     return 0;
 }

@@ -189,7 +189,7 @@ int fnControlliScadenzaApprendistato(CalcoloBustaContext* ctx) {
             return 0;
         }
         if (pds::lettera(busta, bu::BU_GENERE) == 'A') return 0;
-        const int32_t confronto = pds::lettera(ctx->recordDitta, dt::DT_569) == 'S'
+        const int32_t confronto = pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'S'
                                       ? ultimoGiornoPeriodo(ctx)
                                       : pds::data(busta, bu::BU_DATA);
         const int32_t fine = s.FineIntervallo;

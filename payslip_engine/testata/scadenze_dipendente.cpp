@@ -189,9 +189,9 @@ void applica(CalcoloBustaContext* ctx, const char* busta, RecordDipendente& r, c
             r.supplementariCambiati = true;
         }
         r.anagraficaCambiata = true;
-    } else if (anagrafica && offset == dip::DIP_1452.offset) {
-        pds::setLettera(s, sd::SD_VECCHIO_VALORE, pds::lettera(a, dip::DIP_1452));
-        pds::setLettera(a, dip::DIP_1452, pds::lettera(s, sd::SD_NUOVO_VALORE));
+    } else if (anagrafica && offset == dip::DIP_FLAG_PART_TIME.offset) {
+        pds::setLettera(s, sd::SD_VECCHIO_VALORE, pds::lettera(a, dip::DIP_FLAG_PART_TIME));
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, pds::lettera(s, sd::SD_NUOVO_VALORE));
         if (pds::lettera(a, dip::DIP_TIPO_PAGA_ORARIA) != 'H') {
             pds::setLettera(s, sd::SD_VECCHIO_TIPO_PAGA_1452,
                             pds::lettera(a, dip::DIP_TIPO_PAGA_ORARIA));
@@ -242,8 +242,8 @@ void ripristina(const char* busta, RecordDipendente& r, char* s) {
             pds::setLettera(a, dip::DIP_TIPO_PAGA_ORARIA,
                             pds::lettera(s, sd::SD_VECCHIO_TIPO_PAGA));
         r.anagraficaCambiata = true;
-    } else if (anagrafica && offset == dip::DIP_1452.offset) {
-        pds::setLettera(a, dip::DIP_1452, pds::lettera(s, sd::SD_VECCHIO_VALORE));
+    } else if (anagrafica && offset == dip::DIP_FLAG_PART_TIME.offset) {
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, pds::lettera(s, sd::SD_VECCHIO_VALORE));
         if (tipoSalvato(pds::lettera(s, sd::SD_VECCHIO_TIPO_PAGA_1452)))
             pds::setLettera(a, dip::DIP_TIPO_PAGA_ORARIA,
                             pds::lettera(s, sd::SD_VECCHIO_TIPO_PAGA_1452));

@@ -343,7 +343,7 @@ void caricaVersamentiCassaEdile(CassaEdile& ce, const char* due, const char* tre
 // cannot be read ends the load.
 int caricaCassaEdile(CalcoloBustaContext* ctx, TabellePeriodo& t) {
     CassaEdile& ce = t.cassaEdile;
-    const int codice = pds::intero(ctx->recordBusta, bu::BU_110);
+    const int codice = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE);
     char due[DIMENSIONE_RECORD];
     if (codice == 0) {
         // The worker's own table still gives one option when the payslip carries none.
@@ -361,7 +361,7 @@ int caricaCassaEdile(CalcoloBustaContext* ctx, TabellePeriodo& t) {
 
     const pds::Campo* valori[10] = {&tce::TCE_SOGLIA_ORE, &tce::TCE_PERC_GRATIFICA,
                                     &tce::TCE_40,         &tce::TCE_PERC_ACCANTONAMENTO,
-                                    &tce::TCE_587,        &tce::TCE_594,
+                                    &tce::TCE_587,        &tce::TCE_COEFFICIENTE_INFED,
                                     &tce::TCE_ALIQUOTE,   &tce::TCE_ALIQUOTE,
                                     &tce::TCE_ALIQUOTE,   &tce::TCE_ALIQUOTE_2};
     const int ripetizioni[10] = {0, 0, 0, 0, 0, 0, 0, 1, 2, 0};
@@ -370,25 +370,27 @@ int caricaCassaEdile(CalcoloBustaContext* ctx, TabellePeriodo& t) {
     for (int i = 0; i < 3; ++i)
         ce.interi[i] = pds::intero(due, tce::TCE_601, i);
     const pds::Campo* caratteri[8] = {&tce::TCE_MAGGIORAZIONE,
-                                      &tce::TCE_890,
-                                      &tce::TCE_1255,
+                                      &tce::TCE_OPZIONE_PROSPETTO,
+                                      &tce::TCE_OPZIONE_CARENZA,
                                       &tce::TCE_FESTIVI_INFORTUNIO,
-                                      &tce::TCE_1262,
-                                      &tce::TCE_1263,
+                                      &tce::TCE_SENZA_GRATIFICA_MALATTIA,
+                                      &tce::TCE_FASCE_NON_IN_INFORTUNIO,
                                       &tce::TCE_INIZIO_FASCE_INFORTUNIO,
                                       &tce::TCE_CARENZA_INFORTUNIO};
     for (int i = 0; i < 8; ++i)
         ce.caratteri[i] = pds::lettera(due, *caratteri[i]);
-    std::memcpy(ce.caratteri + 8, pds::posto(due, tce::TCE_1173), tce::TCE_1173.lunghezza);
-    std::memcpy(ce.opzioni, pds::posto(due, tce::TCE_1234), sizeof ce.opzioni);
+    std::memcpy(ce.caratteri + 8, pds::posto(due, tce::TCE_RETFIG_IMPONIBILI),
+                tce::TCE_RETFIG_IMPONIBILI.lunghezza);
+    std::memcpy(ce.opzioni, pds::posto(due, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
+                sizeof ce.opzioni);
     ce.codiceConvenzionale = pds::intero(due, tce::TCE_TABELLA_CONVENZIONALE);
     // The sickness rates in force: the table's own when set, else the gratuity and provision
     // percentages.
     for (int i = 0; i < 2; ++i) {
-        const bool propria = !pds::dec(due, tce::TCE_1217, i).zero();
+        const bool propria = !pds::dec(due, tce::TCE_PERCENTUALI_MALATTIA, i).zero();
         const pds::Campo& alternativa =
             i == 0 ? tce::TCE_PERC_GRATIFICA : tce::TCE_PERC_ACCANTONAMENTO;
-        copiaDec(ce.aliquoteMalattia[i], due, propria ? tce::TCE_1217 : alternativa,
+        copiaDec(ce.aliquoteMalattia[i], due, propria ? tce::TCE_PERCENTUALI_MALATTIA : alternativa,
                  propria ? i : 0);
     }
     ce.fattore = 8;
@@ -515,16 +517,17 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
     if (caricaCassaEdile(ctx, t) < 0) return -1;
 
     // Cost centre: the centre's own character for a contract of kind '3', else the master's.
-    if (pds::intero(ctx->recordBusta, bu::BU_112) != 0 &&
-        pds::intero(ctx->recordBusta, bu::BU_114) != 0) {
+    if (pds::intero(ctx->recordBusta, bu::BU_CENTRO_COSTO) != 0 &&
+        pds::intero(ctx->recordBusta, bu::BU_SOTTOCENTRO_COSTO) != 0) {
         const int rc = leggiContratto(ctx, buffer, 0);
         if (rc < 0) return -1;
         if (rc == 1 && pds::lettera(buffer, tc::TC_TIPO_PAGA) == '3') {
             std::vector<char> centro(static_cast<std::size_t>(costo.lunghezzaRecord()), 0);
             pds::setIntero(centro.data(), co::CO_DITTA, std::atoi(ctx->codiceDittaTesto));
-            pds::setIntero(centro.data(), co::CO_CENTRO, pds::intero(ctx->recordBusta, bu::BU_112));
+            pds::setIntero(centro.data(), co::CO_CENTRO,
+                           pds::intero(ctx->recordBusta, bu::BU_CENTRO_COSTO));
             pds::setIntero(centro.data(), co::CO_SOTTOCENTRO,
-                           pds::intero(ctx->recordBusta, bu::BU_114));
+                           pds::intero(ctx->recordBusta, bu::BU_SOTTOCENTRO_COSTO));
             const int lettura = costo.leggiEsatto(centro);
             char testo[200];
             if (lettura == 0) {
@@ -564,8 +567,8 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
                       " Attenzione !! Tabella generale <6 1> non presente in archivio : "
                       "/usr/pag/base/tabe");
     if (generale < 1) return -1;
-    const bool apprendistaEdile =
-        pds::intero(ctx->recordBusta, bu::BU_110) != 0 && t.codiceRetribuzioneQualifica[0] == 'A';
+    const bool apprendistaEdile = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE) != 0 &&
+                                  t.codiceRetribuzioneQualifica[0] == 'A';
     copiaDec(t.aliquotaTabellaGenerale, buffer,
              apprendistaEdile ? te::TE_ALIQUOTA_GENERALE_A : te::TE_ALIQUOTA_GENERALE);
     return 0;

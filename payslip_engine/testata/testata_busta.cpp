@@ -145,7 +145,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     if (vuoto(pds::testo(altriDati, ab::AB_CODICE_365)))
         copiaCampo(altriDati, ab::AB_CODICE_365, supplementari, da::DA_CODICE_365);
     if (pds::intero(altriDati, ab::AB_CONTRATTO_AZIENDA) == 0)
-        sbImpostaCodiceCassaEdile(altriDati, pds::intero(busta, bu::BU_110), ctx->recordDitta);
+        sbImpostaCodiceCassaEdile(altriDati, pds::intero(busta, bu::BU_CODICE_CASSA_EDILE),
+                                  ctx->recordDitta);
     if (vuoto(pds::testo(altriDati, ab::AB_CODICE_483)))
         copiaCampo(altriDati, ab::AB_CODICE_483, supplementari, da::DA_CODICE_483);
     if (pds::intero(busta, bu::BU_POSIZIONE_INAIL) == 0) {
@@ -157,11 +158,12 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     if (ctx->recordRBuste != nullptr)
         pds::setIntero(ctx->recordRBuste, pds::rbuste::RB_TABELLA_FONDO,
                        pds::intero(anagrafica, dip::DIP_CON_ORE_ULTERIORI));
-    if (pds::intero(busta, bu::BU_110) == 0 && pds::intero(anagrafica, dip::DIP_237) != 0) {
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 &&
+        pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) != 0) {
         pds::setLettera(busta, bu::BU_DOMANDA_CASSA_EDILE, 'X');
         if (fnChiamaHost(ctx, AZIONE_CASSA_EDILE) >= 1)
-            pds::setIntero(ctx->recordBusta, bu::BU_110,
-                           pds::intero(ctx->anagraficaDipendente, dip::DIP_237));
+            pds::setIntero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE,
+                           pds::intero(ctx->anagraficaDipendente, dip::DIP_TABELLA_CASSA_EDILE));
     }
     busta = ctx->recordBusta;
     if (pds::intero(busta, bu::BU_CODICE_ASSICURATIVO) == 0)
@@ -196,7 +198,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
                            pds::intero(supplementari, da::DA_CODICE_1357));
         fnContaFamiliariACarico(busta, anagrafica, nullptr, nullptr, nullptr, 1);
     }
-    pds::setLettera(busta, bu::BU_171, pds::lettera(anagrafica, dip::DIP_672));
+    pds::setLettera(busta, bu::BU_CARATTERE_PRECEDENTE,
+                    pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE));
 }
 
 // Step 4 and 5: the master's values the calculation reads from the context, and the
@@ -583,7 +586,7 @@ int fnRicaricaAnagraficaDipendente(CalcoloBustaContext* ctx) {
     if (passi.fnLAVAccessoAnagraficaDipendentiW32 != nullptr &&
         passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1) == 0) {
         std::memcpy(ctx->anagraficaDipendente, anagrafica, DIMENSIONE_RECORD);
-        pds::setLettera(ctx->recordBusta, bu::BU_1531,
+        pds::setLettera(ctx->recordBusta, bu::BU_CATEGORIA_LAVORATORE,
                         pds::lettera(ctx->anagraficaDipendente, dip::DIP_665));
         if (passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32 != nullptr)
             passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente,
@@ -602,8 +605,8 @@ void sbImpostaChiaveNuovaBusta(CalcoloBustaContext* ctx) {
     pds::setLettera(busta, bu::BU_TIPO, 'B');
     pds::setIntero(busta, bu::BU_ANNO, d.anno);
     pds::setIntero(busta, bu::BU_MESE, d.mese);
-    pds::setIntero(busta, bu::BU_112, d.centroCosto);
-    pds::setIntero(busta, bu::BU_114, d.sottoCentroCosto);
+    pds::setIntero(busta, bu::BU_CENTRO_COSTO, d.centroCosto);
+    pds::setIntero(busta, bu::BU_SOTTOCENTRO_COSTO, d.sottoCentroCosto);
     pds::setLettera(busta, bu::BU_GENERE, d.tipoBusta);
     pds::setLettera(busta, bu::BU_SOTTOGENERE, d.letteraOpzione);
     std::memcpy(pds::posto(busta, bu::BU_TESTO_13), d.testo13, bu::BU_TESTO_13.lunghezza);
@@ -628,7 +631,7 @@ int fnPeriodoBustaGiaImpostato(CalcoloBustaContext* ctx, int selettore) {
     if (selettore == 0) {
         pds::setLettera(anagrafica, dip::DIP_POSIZIONE_SALVATA, posizione);
         pds::setLettera(anagrafica, dip::DIP_CLASSE_LAVORATORE, '1');
-        pds::setLettera(busta, bu::BU_218, '1');
+        pds::setLettera(busta, bu::BU_STATO_RAPPORTO, '1');
     }
     return 1;
 }
@@ -731,7 +734,8 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
     // 11. Pay elements, first pass.
     const bool richiesta = richiestaPresente(ctx);
     std::memcpy(t.elementiPaga[2],
-                richiesta ? pds::posto(anagrafica, dip::DIP_269) : pds::posto(busta, bu::BU_SCATTI),
+                richiesta ? pds::posto(anagrafica, dip::DIP_IMPORTO_SCATTI)
+                          : pds::posto(busta, bu::BU_SCATTI),
                 7);
     std::memcpy(t.elementiPaga[3],
                 richiesta ? pds::posto(anagrafica, dip::DIP_SUPERMINIMO_PERSONALE)
@@ -771,7 +775,7 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
     // 14. A contract paid by kind "2" takes its pay from the attendance, not from these figures.
     const char tipoPagaContratto = pds::lettera(contratto, tc::TC_TIPO_PAGA);
     if (tipoPagaContratto == '2' && pds::lettera(conguaglio, ab::AB_NC_LETTERA_121) != 'S' &&
-        pds::lettera(busta, bu::BU_106) != 'N') {
+        pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'N') {
         if (richiesta && ctx->fonteIntestazione == 0 && !solaLettura) {
             Dec7::azzera(pds::posto(busta, bu::BU_SCATTI));
             Dec7::azzera(pds::posto(busta, bu::BU_SUPERMINIMO));
@@ -798,7 +802,7 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
 
     // 16.1 The pay elements.
     if (elementiPagaLivello(ctx, contratto, opzioni) != 0) return 1;
-    if (pds::lettera(busta, bu::BU_106) != 'N' && !solaLettura) {
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'N' && !solaLettura) {
         std::memcpy(pds::posto(busta, bu::BU_PAGA_BASE), t.elementiPaga[0], 7);
         std::memcpy(pds::posto(busta, bu::BU_CONTINGENZA), t.elementiPaga[1], 7);
         std::memcpy(pds::posto(busta, bu::BU_SCATTI), t.elementiPaga[2], 7);

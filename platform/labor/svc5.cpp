@@ -93,7 +93,7 @@ int fnDeterminaTipoContribuzioneW32(const char* /*anagrafica*/, const char* /*su
         std::memset(tipo, ' ', attuale.size());
         return 1;
     }
-    if (attuale == "  " && pds::lettera(busta, pds::buste::BU_1797) == 'S') {
+    if (attuale == "  " && pds::lettera(busta, pds::buste::BU_MEZZO_SGRAVIO) == 'S') {
         std::memcpy(tipo, "55", attuale.size());
         return 1;
     }

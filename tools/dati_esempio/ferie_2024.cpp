@@ -50,7 +50,7 @@ Dec quota(const char* a, int ore) {
 int scriviFeriePermessi2024() {
     int esito = aggiornaAnagraficheDipendenti([](char* a) {
         if (!metalmeccanico(a)) return;
-        pds::setLettera(a, dp::DIP_672, 'H');
+        pds::setLettera(a, dp::DIP_PERMESSI_IN_ORE, 'H');
         if (pds::dec(a, dp::DIP_ORE_GIORNALIERE).zero())
             pds::setDec(a, dp::DIP_ORE_GIORNALIERE, Dec::daIntero(ORE_GIORNALIERE));
     });

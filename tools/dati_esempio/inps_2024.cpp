@@ -50,8 +50,8 @@ int aliquoteQualifiche() {
 // only): their contribution is charged on their pay. 0 done, 1 on failure.
 int minimaleEffettivoNo() {
     return aggiornaAnagraficheDipendenti([](char* a) {
-        pds::setLettera(a, pds::dip::DIP_232, 'N');
-        pds::setLettera(a, pds::dip::DIP_673, 'N');
+        pds::setLettera(a, pds::dip::DIP_TIPO_DIPENDENTE, 'N');
+        pds::setLettera(a, pds::dip::DIP_REGIME_COOPERATIVA, 'N');
     });
 }
 

@@ -631,7 +631,7 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
         r.setTesto(d::DIP_CLASSE_ORARIO, "3");
         // A monthly clerk is paid his whole month: the monthly pay is divided by the 26 days
         // and taken for the payslip's paid days, not for the working days the month has.
-        r.setTesto(d::DIP_664, "R");
+        r.setTesto(d::DIP_MODO_RIPROPORZIONE, "R");
         r.setDec(d::DIP_ORE_MENSILI, Dec::daIntero(26));
         r.setDec(d::DIP_ORE_TEMPO_PIENO, a.contratto.oreMensili);
         // The hours of a working day: a full-timer's on the payroll's six-day week (the 26 days
@@ -648,9 +648,10 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
             // A horizontal part-timer paid a fixed share of the contract's month: his monthly
             // hours and percentage, the part-time switch, the fixed hours paid whatever the
             // hours worked, and the horizontal kind as the payslip and the declaration read it.
-            r.setDec(d::DIP_305, quota(a.contratto.oreMensili, dip.percentualePartTime));
+            r.setDec(d::DIP_ORE_MENSILI_PROPRIE,
+                     quota(a.contratto.oreMensili, dip.percentualePartTime));
             r.setDec(d::DIP_PERCENTUALE_PART_TIME, dip.percentualePartTime);
-            r.setTesto(d::DIP_1452, "S");
+            r.setTesto(d::DIP_FLAG_PART_TIME, "S");
             r.setTesto(d::DIP_TIPO_PART_TIME, "I");
             r.setTesto(d::DIP_TIPO_ORARIO, "O");
             r.setTesto(d::DIP_PART_TIME_TIPO, "O");
@@ -684,8 +685,9 @@ Record busta(const Azienda& a, const Dipendente& d) {
         r.setDec(b::BU_PERCENTUALE_PART_TIME, d.percentualePartTime);
     }
     r.setTesto(b::BU_198, "I");
-    r.setTesto(b::BU_218, "1");
-    r.setDec(b::BU_48, Dec::daIntero(d.giorniRetribuiti != 0 ? d.giorniRetribuiti : 26));
+    r.setTesto(b::BU_STATO_RAPPORTO, "1");
+    r.setDec(b::BU_GG_ORE_RETRIBUITE,
+             Dec::daIntero(d.giorniRetribuiti != 0 ? d.giorniRetribuiti : 26));
     r.setDec(b::BU_IMPONIBILE_CONTRIBUTI, imponibileBusta(d));
     // The whole rate of the position at 719, the worker's share of it at 712.
     r.setDec(b::BU_ALIQUOTA, a.aliquotaLavoratore);

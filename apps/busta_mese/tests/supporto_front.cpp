@@ -155,7 +155,7 @@ void preparaDicembreImpiegato() {
                 lette.push_back(a);
         ASSERT_FALSE(lette.empty());
         for (std::vector<char>& d : lette) {
-            pds::setLettera(d.data(), pds::dip::DIP_664, 'S');
+            pds::setLettera(d.data(), pds::dip::DIP_MODO_RIPROPORZIONE, 'S');
             ASSERT_EQ(dip.riscrivi(d), 0);
         }
     }
@@ -183,8 +183,8 @@ void scriviTabellaCassaEdile(int codice) {
     pds::setTesto(p, tce::TCE_PROVINCIA, "BG00");
     pds::setDec(p, tce::TCE_PERC_GRATIFICA, d("18.50"));
     pds::setDec(p, tce::TCE_PERC_ACCANTONAMENTO, d("14.20"));
-    pds::setDec(p, tce::TCE_1217, d("8.50"), 0);  // gratuity during sickness
-    pds::setTesto(p, tce::TCE_1173, "N  1");
+    pds::setDec(p, tce::TCE_PERCENTUALI_MALATTIA, d("8.50"), 0);  // gratuity during sickness
+    pds::setTesto(p, tce::TCE_RETFIG_IMPONIBILI, "N  1");
     pds::setLettera(p, tce::TCE_MAGGIORAZIONE, 'S');
     pds::setDec(p, tce::TCE_ALIQUOTE_2, d("2.25"), 0);  // the fund carries rates
     pds::setDec(p, tce::TCE_TOTALI, d("0.375"), 1);     // worker's share exempt from tax
@@ -251,7 +251,7 @@ void operaioEdile(int tabella, const char* reddito,
     ASSERT_EQ(strumenti::aggiornaAnagraficheDipendenti([&](char* a) {
                   namespace di = pds::dip;
                   if (pds::intero(a, di::DIP_NUMERO) != 1) return;
-                  pds::setIntero(a, di::DIP_237, tabella);
+                  pds::setIntero(a, di::DIP_TABELLA_CASSA_EDILE, tabella);
                   pds::setLettera(a, di::DIP_USA_REDDITO_PRESUNTO, 'S');
                   pds::setDec(a, di::DIP_REDDITO_PRESUNTO, *core::Dec::daTesto(reddito));
                   if (ritocca) ritocca(a);

@@ -63,11 +63,11 @@ TEST_F(BustaDicembre, FigureDiDicembreETFRDiFineAnno) {
         {bu::BU_PAGA_BASE, "2130.56"},
         {bu::BU_SUPERMINIMO, "156.96"},
         {bu::BU_TOTALE_LORDO, "2287.52"},
-        {bu::BU_663, "2287.52"},
-        {bu::BU_677, "2288.00"},
-        {bu::BU_705, "72.99"},
+        {bu::BU_IMPONIBILE_TFR_MESE, "2287.52"},
+        {bu::BU_IMPONIBILE_PREVIDENZIALE, "2288.00"},
+        {bu::BU_RITENUTE_INPS, "72.99"},
         {bu::BU_IMPONIBILE_IRPEF, "2214.53"},
-        {bu::BU_328, "158.00"},
+        {bu::BU_DIVISORE_QUOTE, "158.00"},
     };
     for (const auto& c : casi)
         EXPECT_EQ(pds::dec(b.data(), c.campo).testo(2), c.atteso) << c.campo.nome;

@@ -418,7 +418,7 @@ TEST_F(BustaDiRiferimento, MarzoDuemilaventiquattroCalcolataERegistrata) {
     };
     for (const Atteso& a :
          {Atteso{bu::BU_TOTALE_LORDO, "3000.00"}, Atteso{bu::BU_IMPONIBILE_CONTRIBUTI, "3000.00"},
-          Atteso{bu::BU_705, "275.70"}, Atteso{bu::BU_IMPONIBILE_IRPEF, "2724.30"},
+          Atteso{bu::BU_RITENUTE_INPS, "275.70"}, Atteso{bu::BU_IMPONIBILE_IRPEF, "2724.30"},
           Atteso{bu::BU_IMPOSTA_LORDA, "673.51"},
           Atteso{bu::BU_DETRAZIONE_LAVORO_SPETTANTE, "1266.14"},
           Atteso{bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "107.54"},
@@ -530,7 +530,7 @@ TEST_F(BustaOperaioEdile, NuovaBustaDiMarzoFinoAlNetto) {
     namespace bu = pds::buste;
     const std::string b = app::prova::bustaMemorizzata(1, 3);
     ASSERT_FALSE(b.empty()) << e.testo;
-    EXPECT_EQ(pds::intero(b.data(), bu::BU_110), TABELLA_FONDO);
+    EXPECT_EQ(pds::intero(b.data(), bu::BU_CODICE_CASSA_EDILE), TABELLA_FONDO);
     struct Atteso {
         const pds::Campo& campo;
         const char* importo;
@@ -542,7 +542,7 @@ TEST_F(BustaOperaioEdile, NuovaBustaDiMarzoFinoAlNetto) {
           Atteso{bu::BU_RITENUTE_CE_DIPENDENTE, "8.06"},
           Atteso{bu::BU_RITENUTE_CE_ESENTI_IRPEF, "8.06"}, Atteso{bu::BU_MAGGIORAZIONE_CE, "7.26"},
           Atteso{bu::BU_TOTALE_LORDO, "2547.75"}, Atteso{bu::BU_IMPONIBILE_CONTRIBUTI, "2555.00"},
-          Atteso{bu::BU_705, "81.50"}, Atteso{bu::BU_IMPONIBILE_IRPEF, "2458.19"},
+          Atteso{bu::BU_RITENUTE_INPS, "81.50"}, Atteso{bu::BU_IMPONIBILE_IRPEF, "2458.19"},
           Atteso{bu::BU_IMPOSTA_LORDA, "580.37"},
           Atteso{bu::BU_DETRAZIONE_LAVORO_SPETTANTE, "955.00"},
           Atteso{bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "81.11"},

@@ -62,7 +62,7 @@ class BustaOperaioOrario : public ::testing::Test {
             // Paid by the hour: 12.00 an hour on the 173-hour divisor, 8 hours a day from
             // Monday to Friday.
             pds::setLettera(a, di::DIP_CLASSE_ORARIO, '1');
-            pds::setLettera(a, di::DIP_664, ' ');
+            pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, ' ');
             pds::setDec(a, di::DIP_ORE_GIORNALIERE, d("8"));
             pds::setIntero(a, di::DIP_CODICE_ORARIO, CALENDARIO_CINQUE_GIORNI);
             pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, d("173"));
@@ -81,13 +81,13 @@ TEST_F(BustaOperaioOrario, NuovaBustaDiMarzoFinoAlNetto) {
     namespace bu = pds::buste;
     const std::string b = app::prova::bustaMemorizzata(1, 3);
     ASSERT_FALSE(b.empty()) << e.testo;
-    EXPECT_EQ(pds::intero(b.data(), bu::BU_110), TABELLA_FONDO);
+    EXPECT_EQ(pds::intero(b.data(), bu::BU_CODICE_CASSA_EDILE), TABELLA_FONDO);
     struct Atteso {
         const pds::Campo& campo;
         const char* importo;
     };
     for (const Atteso& a : {Atteso{bu::BU_PAGA_ORARIA, "12.00"},
-                            Atteso{bu::BU_39, "168.00"},
+                            Atteso{bu::BU_ORE_LAVORATE, "168.00"},
                             Atteso{bu::BU_IMPONIBILE_CASSA_EDILE, "2016.00"},
                             Atteso{bu::BU_IMPONIBILE_GRATIFICA_CE, "2016.00"},
                             Atteso{bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, "2016.00"},
@@ -99,7 +99,7 @@ TEST_F(BustaOperaioOrario, NuovaBustaDiMarzoFinoAlNetto) {
                             Atteso{bu::BU_MAGGIORAZIONE_CE, "6.80"},
                             Atteso{bu::BU_TOTALE_LORDO, "2388.96"},
                             Atteso{bu::BU_IMPONIBILE_CONTRIBUTI, "2396.00"},
-                            Atteso{bu::BU_705, "76.43"},
+                            Atteso{bu::BU_RITENUTE_INPS, "76.43"},
                             Atteso{bu::BU_IMPONIBILE_IRPEF, "2304.97"},
                             Atteso{bu::BU_IMPOSTA_LORDA, "530.14"},
                             Atteso{bu::BU_DETRAZIONE_LAVORO_SPETTANTE, "1801.19"},

@@ -77,7 +77,7 @@ TEST(BustaRiduzioneIVS, MarzoDuemilaventiquattroDelCampioneUnaSolaVolta) {
             const char* importo;
         };
         for (const Atteso& a :
-             {Atteso{bu::BU_705, "68.59"}, Atteso{bu::BU_IMPONIBILE_IRPEF, "2081.41"},
+             {Atteso{bu::BU_RITENUTE_INPS, "68.59"}, Atteso{bu::BU_IMPONIBILE_IRPEF, "2081.41"},
               Atteso{bu::BU_IMPOSTA_LORDA, "478.72"},
               Atteso{bu::BU_DETRAZIONE_LAVORO_SPETTANTE, "2230.35"},
               Atteso{bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "189.43"},

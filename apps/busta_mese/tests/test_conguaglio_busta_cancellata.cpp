@@ -102,7 +102,7 @@ TEST_F(ConguaglioBustaCancellata, IlConguaglioTornaSullaBustaPrecedenteRicalcola
         // registered as not recalculable and with no tax or net of its own.
         cambiaBustaDicembre([](char* b) {
             pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, ' ');
-            pds::setLettera(b, bu::BU_106, 'N');
+            pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'N');
             for (const pds::Campo* f : {&bu::BU_IMPOSTA_DOVUTA, &bu::BU_NETTO_LIRE})
                 pds::setDec(b, *f, Dec{});
         });
@@ -136,14 +136,14 @@ TEST_F(ConguaglioBustaCancellata, IlConguaglioTornaSullaBustaPrecedenteRicalcola
         const std::string b = app::prova::bustaMemorizzata(1, 12);
         ASSERT_FALSE(b.empty());
         // Marked recalculable before it is computed, whatever the calculation's outcome.
-        EXPECT_EQ(pds::lettera(b.data(), bu::BU_106), 'S');
+        EXPECT_EQ(pds::lettera(b.data(), bu::BU_FLAG_CALCOLO), 'S');
         EXPECT_EQ(pds::lettera(b.data(), bu::BU_CONGUAGLIO_FISCALE), c.segno);
         const struct {
             const pds::Campo& campo;
             const char* atteso;
         } cifre[] = {
             {bu::BU_TOTALE_LORDO, "2287.52"},
-            {bu::BU_705, "72.99"},
+            {bu::BU_RITENUTE_INPS, "72.99"},
             {bu::BU_IMPONIBILE_IRPEF, "2214.53"},
             {bu::BU_IMPOSTA_LORDA, "509.34"},
             {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "189.43"},

@@ -110,9 +110,9 @@ TEST_F(ImmissioneMese, OgniBustaDelMeseRicalcolataERegistrata) {
         const char* importo;
     };
     for (const Atteso& a :
-         {Atteso{1, bu::BU_TOTALE_LORDO, "2150.00"}, Atteso{1, bu::BU_705, "68.59"},
+         {Atteso{1, bu::BU_TOTALE_LORDO, "2150.00"}, Atteso{1, bu::BU_RITENUTE_INPS, "68.59"},
           Atteso{1, bu::BU_IMPONIBILE_IRPEF, "2081.41"}, Atteso{1, bu::BU_NETTO_EURO, "1792.12"},
-          Atteso{2, bu::BU_TOTALE_LORDO, "1025.00"}, Atteso{2, bu::BU_705, "22.45"},
+          Atteso{2, bu::BU_TOTALE_LORDO, "1025.00"}, Atteso{2, bu::BU_RITENUTE_INPS, "22.45"},
           Atteso{2, bu::BU_IMPONIBILE_IRPEF, "1002.55"}, Atteso{2, bu::BU_NETTO_EURO, "1039.92"}}) {
         SCOPED_TRACE(std::to_string(a.dipendente) + " " + std::string(a.campo.nome));
         const std::string b = app::prova::bustaMemorizzata(a.dipendente, 3);

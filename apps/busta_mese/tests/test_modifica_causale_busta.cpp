@@ -196,7 +196,7 @@ void controlla(BustaAperta& t, const Figure& f, const char* passo) {
     ASSERT_GE(riduzione, 0);
     EXPECT_EQ(pds::dec(t.riga(riduzione), rcb::RCB_IMPORTO).testo(2), f.riduzioneIvs);
     EXPECT_EQ(t.campo(bu::BU_TOTALE_LORDO).testo(2), f.lordo);
-    EXPECT_EQ(t.campo(bu::BU_705).testo(2), f.inps);
+    EXPECT_EQ(t.campo(bu::BU_RITENUTE_INPS).testo(2), f.inps);
     EXPECT_EQ(t.campo(bu::BU_IMPONIBILE_IRPEF).testo(2), f.imponibileIrpef);
     EXPECT_EQ(t.campo(bu::BU_IMPOSTA_LORDA).testo(2), f.impostaLorda);
     EXPECT_EQ(t.campo(bu::BU_DETRAZIONE_LAVORO_DIPENDENTE).testo(2), f.detrazione);

@@ -106,7 +106,7 @@ class VociANFArretrati : public ::testing::Test {
         pds::setLettera(b, bu::BU_GENERE, 'B');
     }
     void assegno(const char* importo) {
-        std::memcpy(pds::posto(b.data(), bu::BU_440), dec7(importo).data(), 7);
+        std::memcpy(pds::posto(b.data(), bu::BU_IMPORTO_CIG_2), dec7(importo).data(), 7);
     }
     // Arrears of calendar month `mese` in the S data, with the other applicant's part.
     void arretratoMese(int mese, const char* importo, const char* altro = "0") {

@@ -164,7 +164,7 @@ TEST_F(LibroFerie, ConversioneConOrarioDelContratto) {
                               .testo("DIP_CONTRATTO", "AB")
                               .testo("DIP_LIVELLO", "M")
                               .intero("DIP_QUALIFICA", 3)
-                              .decimale("DIP_305", "1")
+                              .decimale("DIP_ORE_MENSILI_PROPRIE", "1")
                               .decimale("DIP_ORE_GIORNALIERE", "8")
                               .decimale("DIP_PERCENTUALE_PART_TIME", "50")
                               .dati();

@@ -310,7 +310,7 @@ TEST(Classificazioni, CategoriaSpettacoloNonCompatibile) {
         *pds::posto(lavoratore.data(), mt::MT_PART_TIME) = c.tempo;
         *pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO) = c.durata;
         std::string costruzione(2048, '\0');
-        pds::setIntero(costruzione.data(), tp::TP_1282, c.numero);
+        pds::setIntero(costruzione.data(), tp::TP_QUALIFICA, c.numero);
         EXPECT_EQ(fnIsCategoriaSpettacoloNonCompatibile(lavoratore.data(), costruzione.data(),
                                                         c.categoria),
                   c.atteso)

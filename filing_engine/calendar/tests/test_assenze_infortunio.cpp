@@ -58,7 +58,7 @@ class InfortunioAnnoPrecedente : public FixturePaghe {
     std::string azienda = CostruttoreRecord("ditte")
                               .testo("DT_TIPO", "A")
                               .intero("DT_DITTA", AZIENDA)
-                              .testo("DT_424", " ")
+                              .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", " ")
                               .dati();
     CostruttoreRecord dip = CostruttoreRecord("dip")
                                 .testo("DIP_TIPO", "A")
@@ -121,13 +121,13 @@ TEST_F(InfortunioAnnoPrecedente, GiorniDiCarenzaDalCalendario) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         CostruttoreRecord d = dip;
-        if (c.tipo3) d.testo("DIP_CLASSE_ORARIO", "3").testo("DIP_664", "S");
+        if (c.tipo3) d.testo("DIP_CLASSE_ORARIO", "3").testo("DIP_MODO_RIPROPORZIONE", "S");
         d.decimale("DIP_ORE_MENSILI", c.oreMese);
         const std::string anag = d.dati();
         std::string r = assenza;
         pds::setIntero(r.data(), as::AS_NUMERO, c.numero);
         std::string bb = b;
-        pds::setIntero(bb.data(), pds::buste::BU_110, c.fondo);
+        pds::setIntero(bb.data(), pds::buste::BU_CODICE_CASSA_EDILE, c.fondo);
         EXPECT_EQ(fnGiorniCarenzaNelMese('I', anag.data(), azienda.data(), par.data(), bb.data(),
                                          r.data()),
                   c.attesi);

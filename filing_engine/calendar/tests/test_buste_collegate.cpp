@@ -166,7 +166,7 @@ class ImportoGiornaliero : public BusteCollegateArchivi {
     ImportoGiornaliero() {
         kal::testing::creaArchivio("calenda", "/usr/pag/base/calenda");
         ditta_.assign(2048, ' ');
-        pds::setTesto(ditta_.data(), pds::ditte::DT_424, "N");
+        pds::setTesto(ditta_.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "N");
         dipendente_ = kal::testing::CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
                           .intero("DIP_NUMERO", DIPENDENTE)

@@ -132,7 +132,7 @@ TEST(TipiDipendente, SabatiDelTipo3) {
     for (const auto& c : casi) {
         const std::string dip = testing::CostruttoreRecord("dip")
                                     .testo("DIP_CLASSE_ORARIO", c.classe)
-                                    .testo("DIP_664", c.opzione)
+                                    .testo("DIP_MODO_RIPROPORZIONE", c.opzione)
                                     .decimale("DIP_ORE_MENSILI", c.oreMensili)
                                     .testo("DIP_TIPO_PART_TIME", c.partTime)
                                     .dati();

@@ -237,7 +237,7 @@ TEST_F(CalendarioMese, UnGiornoGiaSegnatoNonCambia) {
 TEST_F(CalendarioMese, BustaAggiuntivaPrendeLaCessazioneDellUltimaBusta) {
     kal::testing::creaArchivio("buste", "/usr/pag/0001/buste");
     kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta(2024, 5, 5, 'B')
-                                                            .testo("BU_218", "5")
+                                                            .testo("BU_STATO_RAPPORTO", "5")
                                                             .data("BU_DATA_ASSUNZIONE", 2020, 1, 1)
                                                             .data("BU_DATA_CESSAZIONE", 2024, 5, 15)
                                                             .dati());
@@ -540,7 +540,7 @@ TEST(EventiPeriodo, QualificatoreDeiGiorniDiEvento) {
 
 TEST(EventiPeriodo, IdentificativoDalRecordCollegato) {
     std::string collegato(512, ' ');
-    pds::setTesto(collegato.data(), pds::evcig::EC_41, "AUT000000012345");
+    pds::setTesto(collegato.data(), pds::evcig::EC_DESCRIZIONE, "AUT000000012345");
     pds::setTesto(collegato.data(), pds::evcig::EC_AUTORIZZAZIONE, "TESTO16CARATTERI");
     pds::setTesto(collegato.data(), pds::evcig::EC_258, "F");
     const uint32_t q44 = 1u << 12;
@@ -683,9 +683,9 @@ TEST(EventiCigBusta, PagamentoDiretto) {
     for (const auto& c : casi) {
         std::string evento(1024, ' ');
         *pds::posto(evento.data(), pds::evcig::EC_257) = c.pagamento;
-        std::memcpy(pds::posto(evento.data(), pds::evcig::EC_41), c.riferimento,
+        std::memcpy(pds::posto(evento.data(), pds::evcig::EC_DESCRIZIONE), c.riferimento,
                     std::strlen(c.riferimento));
-        *pds::posto(evento.data(), pds::evcig::EC_265) = c.nuovoSistema;
+        *pds::posto(evento.data(), pds::evcig::EC_SISTEMA_MARZO_2017) = c.nuovoSistema;
         const std::string par = parametri(c.anno, c.mese);
         EXPECT_EQ(fnIsEventoCigDiretto(par.data(), evento.data()), c.atteso) << c.nome;
     }

@@ -85,7 +85,7 @@ class GiorniPartTime : public FixturePaghe {
             busta(2024, dipendenteBusta, 3, 'B', numeroPosizione - 1, numeroPosizione)
                 .intero("BU_QUALIFICA", 1)
                 .testo("BU_PART_TIME", partTime)
-                .decimale("BU_48", giorni)
+                .decimale("BU_GG_ORE_RETRIBUITE", giorni)
                 .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         std::string altri(2048, ' '), nc(2048, ' ');
@@ -184,7 +184,7 @@ TEST_F(GiorniPartTime, PartTimeVerticaleGiorniDalleBuste) {
         std::string seconda = busta(2024, 6, 3, 'B', 0, 1)
                                   .intero("BU_QUALIFICA", 1)
                                   .testo("BU_PART_TIME", "P")
-                                  .decimale("BU_48", "40")
+                                  .decimale("BU_GG_ORE_RETRIBUITE", "40")
                                   .decimale("BU_ORE_GIORNALIERE", "4")
                                   .dati();
         pds::setIntero(seconda.data(), pds::buste::BU_GIORNI_1785, c.conteggio);
@@ -228,7 +228,7 @@ TEST_F(GiorniPartTime, EsclusioneDelMeseConRipresaOrario) {
         {"company without attendance", ' ', 3, 0},
     };
     for (const Caso& c : casi) {
-        *pds::posto(ditta.data(), pds::ditte::DT_424) = c.presenze;
+        *pds::posto(ditta.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) = c.presenze;
         EXPECT_EQ(fnEsclusioneCausaleSettimane(ditta.data(), 5, 2024, c.mese), c.atteso) << c.nome;
     }
 }

@@ -126,7 +126,7 @@ class CalendarioLavoratore : public FixturePaghe {
         return CostruttoreRecord("ditte")
             .testo("DT_TIPO", "A")
             .intero("DT_DITTA", AZIENDA)
-            .testo("DT_424", std::string(1, orari))
+            .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", std::string(1, orari))
             .intero("DT_SANTO_PATRONO_MESE", meseSanto)
             .intero("DT_SANTO_PATRONO_GIORNO", giornoSanto)
             .dati();
@@ -265,7 +265,8 @@ class SenzaArchivi : public FixturePaghe {
 
 TEST_F(SenzaArchivi, NienteClassiENessunaSettimanaCorta) {
     const std::string par = parametri(2024, 6);
-    const std::string azienda = CostruttoreRecord("ditte").testo("DT_424", "S").dati();
+    const std::string azienda =
+        CostruttoreRecord("ditte").testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S").dati();
     const std::string dip = CostruttoreRecord("dip").intero("DIP_ANNO", 2024).dati();
     const std::string b = busta(2024, DIPENDENTE, 6, 'B').dati();
     const char* testo = "Errore <2> in apertura archivio: /usr/pag/base/calenda";
@@ -279,7 +280,8 @@ TEST_F(SenzaArchivi, NienteClassiENessunaSettimanaCorta) {
 }
 
 TEST_F(SenzaArchivi, OrariPresenzeEBusteMancanti) {
-    const std::string azienda = CostruttoreRecord("ditte").testo("DT_424", "S").dati();
+    const std::string azienda =
+        CostruttoreRecord("ditte").testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S").dati();
     const std::string dip = CostruttoreRecord("dip")
                                 .intero("DIP_NUMERO", DIPENDENTE)
                                 .intero("DIP_ANNO", 2024)
@@ -351,7 +353,7 @@ TEST_F(CalendarioLavoratore, DomenicaFestivaDiTurnoPerContratto) {
     const std::string tipo3 = dipendente(ORARIO_TURNI)
                                   .intero("DIP_INIZIO_TURNO", 1, 5)
                                   .testo("DIP_CLASSE_ORARIO", "3")
-                                  .testo("DIP_664", "S")
+                                  .testo("DIP_MODO_RIPROPORZIONE", "S")
                                   .dati();
     EXPECT_EQ(classe(classi(tipo3), 2024, 6, 2), 'Y');
 }
@@ -422,7 +424,7 @@ TEST_F(CalendarioLavoratore, GiornoSegnatoDelTurno) {
     for (const auto& c : casi) {
         const std::string d = dipendente(ORARIO_LUNGO)
                                   .testo("DIP_CLASSE_ORARIO", "3")
-                                  .testo("DIP_664", "S")
+                                  .testo("DIP_MODO_RIPROPORZIONE", "S")
                                   .decimale("DIP_ORE_MENSILI", "23")
                                   .testo("DIP_TIPO_PART_TIME", "R")
                                   .intero("DIP_INIZIO_TURNO", c.inizio, 5)
@@ -488,7 +490,7 @@ TEST_F(CalendarioLavoratore, GiorniLavorativiDelPeriodo) {
     const std::string cinque = dipendente(1).dati();
     const std::string tipo3 = dipendente(1)
                                   .testo("DIP_CLASSE_ORARIO", "3")
-                                  .testo("DIP_664", "S")
+                                  .testo("DIP_MODO_RIPROPORZIONE", "S")
                                   .decimale("DIP_ORE_MENSILI", "30")
                                   .dati();
     const struct {
@@ -806,7 +808,8 @@ TEST_F(SenzaArchivi, ClassiConMessaggioRifatteAOgniChiamata) {
     aggiungiRecord(CALENDA, calendario(1, 2023, 1));
     aggiungiRecord(CALENDA, calendario(1, 2024, 1));
     const std::string par = parametri(2024, 6);
-    const std::string azienda = CostruttoreRecord("ditte").testo("DT_424", "S").dati();
+    const std::string azienda =
+        CostruttoreRecord("ditte").testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S").dati();
     const std::string dip = CostruttoreRecord("dip")
                                 .intero("DIP_NUMERO", DIPENDENTE)
                                 .intero("DIP_ANNO", 2024)

@@ -248,16 +248,16 @@ TEST_F(PermessiHandicap, BaseDalMesePrecedenteDopoLaFineDelPermesso) {
 }
 
 TEST_F(PermessiHandicap, CasiSenzaRiduzione) {
-    pds::setIntero(busta_.data(), bu::BU_110, 3);  // a building worker
+    pds::setIntero(busta_.data(), bu::BU_CODICE_CASSA_EDILE, 3);  // a building worker
     EXPECT_EQ(riduci(), "100.00 0.00");
-    pds::setIntero(busta_.data(), bu::BU_110, 0);
+    pds::setIntero(busta_.data(), bu::BU_CODICE_CASSA_EDILE, 0);
     pds::setTesto(busta_.data(), bu::BU_LIVELLO, "9");  // no contract entry
     EXPECT_EQ(riduci(), "100.00 0.00");
     pds::setTesto(busta_.data(), bu::BU_LIVELLO, "3");
     pds::setTesto(dipendente_.data(), pds::dip::DIP_TREDICESIMA, "N");
     pds::setTesto(dipendente_.data(), pds::dip::DIP_QUATTORDICESIMA, "N");
     EXPECT_EQ(riduci(), "100.00 0.00");
-    pds::setTesto(dipendente_.data(), pds::dip::DIP_1606, "S");
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_SEDICESIMA, "S");
     pds::setTesto(causa_.data(), pds::causa::CA_CLASSE, "FERIE");
     EXPECT_EQ(riduci(), "100.00 0.00");
 }

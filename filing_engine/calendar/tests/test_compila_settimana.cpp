@@ -401,7 +401,7 @@ TEST_F(CompilaSettimana, SettimanaDiSolaCigDalleOreDelFoglioPresenze) {
     EXPECT_EQ(copertura(0), '1') << "without the attendance option";
 
     nuovoRecord("RC");
-    pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
+    pds::setTesto(azienda.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
     EXPECT_EQ(compila(24), SETTIMANA_COMPILATA);
     EXPECT_EQ(copertura(0), '2');
     EXPECT_EQ(codice(0, 0), "CGO");

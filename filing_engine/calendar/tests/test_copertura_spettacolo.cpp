@@ -53,7 +53,7 @@ class CoperturaSpettacolo : public FixturePaghe {
     std::string azienda = CostruttoreRecord("ditte")
                               .testo("DT_TIPO", "A")
                               .intero("DT_DITTA", AZIENDA)
-                              .testo("DT_424", "N")
+                              .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "N")
                               .dati();
     std::string dip = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
@@ -212,7 +212,7 @@ TEST_F(CoperturaSpettacolo, PartTimeVerticale) {
 // over reduced-hours days and stopping at a CIG day, without its coverage. A day of the work
 // area marked as an extension takes nothing.
 TEST_F(CoperturaSpettacolo, EventoPeriodicoDelGiornoPrima) {
-    pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
+    pds::setTesto(azienda.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
     aggiungiRecord("/usr/pag/0001/ripres", CostruttoreRecord("ripres")
                                                .testo("RP_TIPO", "R")
                                                .intero("RP_ANNO", 2024)

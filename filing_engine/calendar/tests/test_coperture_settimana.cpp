@@ -109,8 +109,8 @@ TEST(CoperturaZeroSenzaRetribuzione, SoloDipendenteMarcatoSenzaImponibile) {
     for (const Caso& c : casi) {
         std::string dip(pds::dip::tracciato.lunghezza, ' '),
             busta(pds::buste::tracciato.lunghezza, '\0');
-        *pds::posto(dip.data(), pds::dip::DIP_232) = c.d232;
-        *pds::posto(dip.data(), pds::dip::DIP_673) = c.d673;
+        *pds::posto(dip.data(), pds::dip::DIP_TIPO_DIPENDENTE) = c.d232;
+        *pds::posto(dip.data(), pds::dip::DIP_REGIME_COOPERATIVA) = c.d673;
         pds::setDec(busta.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
         EXPECT_EQ(fnCoperturaZeroSenzaRetribuzione(dip.data(), busta.data(), 'X'), c.attesa)
             << c.d232 << c.d673 << c.imponibile;

@@ -91,7 +91,7 @@ class CostruisciSettimane : public prova_anagrafica::FixturePaghe {
         azienda = CostruttoreRecord("ditte")
                       .testo("DT_TIPO", "A")
                       .intero("DT_DITTA", prova::AZIENDA)
-                      .testo("DT_424", "N")
+                      .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "N")
                       .dati();
         aggiungiRecord("/usr/pag/base/ditte", azienda);
         dipendente = CostruttoreRecord("dip")
@@ -297,7 +297,7 @@ TEST_F(CostruisciSettimane, MesePrecedenteInRPNuovoConRecordIndicatori) {
 }
 
 TEST_F(CostruisciSettimane, SettimaneSenzaEventiDelMeseDiAssunzioneInRP) {
-    pds::setLettera(azienda, pds::ditte::DT_569, 'S');
+    pds::setLettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
     pds::setData(dipendente.data(), pds::dip::DIP_DATA_ASSUNZIONE, giorno(2024, 5, 20));
     // Without the mode's bit 0 they stay out.
     ASSERT_EQ(costruisci(0), 0);
@@ -420,7 +420,7 @@ TEST_F(CostruisciSettimane, SettimaneSenzaEventiPrimaDelPeriodoScritteSoloDalPri
         dataBusta(pds::buste::BU_PERIODO_INIZIO, giorno(2024, 6, 12));
         if (c.cessazione != 0)
             dataBusta(pds::buste::BU_DATA_CESSAZIONE, giorno(2024, 6, c.cessazione));
-        pds::setLettera(azienda, pds::ditte::DT_569, c.oreDichiarate ? 'S' : 'N');
+        pds::setLettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO, c.oreDichiarate ? 'S' : 'N');
         pds::setLettera(dipendente, pds::dip::DIP_ORE_DICHIARATE, c.oreDichiarate ? 'S' : 'N');
         evento(2024, 6, 19);
         ASSERT_EQ(costruisci(), 0);
@@ -484,7 +484,7 @@ TEST_F(CostruisciSettimane, ArchiviMancanti) {
                           dipendente.data(), vuoto.data(), "UC", 24, nullptr, giorno(2024, 6, 11),
                           azienda.data(), vuoto.data(), vuoto.data(), zeri.data(), vuoto.data(), 0),
         1);
-    pds::setLettera(azienda, pds::ditte::DT_424, 'S');
+    pds::setLettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     prompt.atteso(GenereMessaggio::Errore, "Errore <2> in apertura archivio: /usr/pag/0002/pres");
     EXPECT_EQ(costruisci(), 1);
     EXPECT_TRUE(prompt.esaurito());

@@ -166,7 +166,7 @@ class CostruzioneCalendario : public FixturePaghe {
         return CostruttoreRecord("ditte")
             .testo("DT_TIPO", "A")
             .intero("DT_DITTA", AZIENDA)
-            .testo("DT_424", std::string(1, presenze))
+            .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", std::string(1, presenze))
             .dati();
     }
     // The worker's record of a declaration archive for March 2024 (element 1, number 1).
@@ -507,7 +507,7 @@ TEST_F(CostruzioneCalendario, ModoUniemensCigSoloElementiDelLavoratore) {
 
 TEST_F(CostruzioneCalendario, GiorniLavoratiNelRecordDelMeseDiAssunzione) {
     settimaneLavorative();
-    pds::setTesto(azienda.data(), pds::ditte::DT_569, "S");
+    pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO, "S");
     b = FixturePaghe::busta(2024, DIPENDENTE, 3, 'B')
             .decimale("BU_ORE_GIORNALIERE", "8")
             .data("BU_DATA_ASSUNZIONE", 2024, 3, 25)

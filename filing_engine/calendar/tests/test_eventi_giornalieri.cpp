@@ -74,7 +74,7 @@ class EventiGiornalieri : public FixturePaghe {
     std::string azienda = CostruttoreRecord("ditte")
                               .testo("DT_TIPO", "A")
                               .intero("DT_DITTA", AZIENDA)
-                              .testo("DT_424", " ")
+                              .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", " ")
                               .dati();
     std::string dip = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
@@ -175,8 +175,8 @@ TEST_F(EventiGiornalieri, MalattiaACavalloDelMese) {
     data(d, as::AS_PERIODI_AL, 2024, 6, 12);
     aggiungiRecord("/usr/pag/0001/buste", d);
     pds::setTesto(b.data(), bu::BU_MALATTIA, "S");
-    pds::setIntero(b.data(), bu::BU_112, 3);
-    pds::setIntero(b.data(), bu::BU_114, 4);
+    pds::setIntero(b.data(), bu::BU_CENTRO_COSTO, 3);
+    pds::setIntero(b.data(), bu::BU_SOTTOCENTRO_COSTO, 4);
     pds::setTesto(b.data(), bu::BU_CHIAVE_BUSTE_M, b.substr(0, 10));
 
     EXPECT_EQ(

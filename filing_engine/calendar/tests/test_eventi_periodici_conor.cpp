@@ -58,7 +58,7 @@ class EventiPeriodiciConor : public FixturePaghe {
     std::string azienda = CostruttoreRecord("ditte")
                               .testo("DT_TIPO", "A")
                               .intero("DT_DITTA", AZIENDA)
-                              .testo("DT_424", "S")
+                              .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S")
                               .dati();
     std::string dip = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
@@ -300,10 +300,10 @@ TEST_F(EventiPeriodiciConor, SenzaOrariOSenzaRipresa) {
     periodo(11, 13, 3);
     giornoCalendario(11, 'N', "MV3", '1');
     giornoCalendario(12, 'N');
-    pds::setTesto(azienda.data(), pds::ditte::DT_424, "N");
+    pds::setTesto(azienda.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "N");
     EXPECT_EQ(esegui(), 0);
     EXPECT_EQ(primoCodice(giornoScritto(12)), "   ");
-    pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
+    pds::setTesto(azienda.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
     // The resumption record of another month: nothing to do.
     EXPECT_EQ(fnEventiPeriodiciConor(par.data(), azienda.data(), dip.data(), busta.data(), 'O',
                                      dati.data(), 'P'),

@@ -74,7 +74,7 @@ class EventiSettimanali : public FixturePaghe {
     std::string azienda = CostruttoreRecord("ditte")
                               .testo("DT_TIPO", "A")
                               .intero("DT_DITTA", AZIENDA)
-                              .testo("DT_424", " ")
+                              .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", " ")
                               .dati();
     std::string dip = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
@@ -249,7 +249,7 @@ TEST_F(EventiSettimanali, QualificatoreDelCongedoParentaleDallAgosto2023) {
 
 TEST_F(EventiSettimanali, IdentificativoDelRecordCollegato) {
     std::string collegato(512, ' ');
-    pds::setTesto(collegato.data(), pds::evcig::EC_41, "AUT000000000042");
+    pds::setTesto(collegato.data(), pds::evcig::EC_DESCRIZIONE, "AUT000000000042");
     pds::setTesto(collegato.data(), pds::evcig::EC_257, "S");
     pds::setTesto(collegato.data(), pds::evcig::EC_258, "X");
     PeriodoEventoSettimanale p = periodo(giorno(2024, 6, 12), giorno(2024, 6, 12), 1u << 17);
@@ -317,7 +317,7 @@ TEST_F(EventiSettimanali, ImportoGiornalieroDelTipo3DalMese) {
               .intero("DIP_CODICE_ORARIO", ORARIO)
               .data("DIP_DATA_ASSUNZIONE", 2020, 1, 1)
               .testo("DIP_CLASSE_ORARIO", "3")
-              .testo("DIP_664", "S")
+              .testo("DIP_MODO_RIPROPORZIONE", "S")
               .dati();
     pds::setTesto(b, pds::buste::BU_PART_TIME, "F");
     pds::setDec(b.data(), pds::buste::BU_RETRIBUZIONE_MENSILE, dec("2600"));
@@ -495,7 +495,7 @@ TEST_F(EventiVociBusta, VoceSenzaQuantitaODateNonScritta) {
 }
 
 TEST_F(EventiVociBusta, ConOrariLeCorseDiPresenzaDellaVoce) {
-    pds::setTesto(azienda, pds::ditte::DT_424, "S");
+    pds::setTesto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
     aggiungiRecord("/usr/pag/base/eventi", CostruttoreRecord("eventi")
                                                .testo("EV_TIPO", "A")
                                                .intero("EV_CODICE", 7)
@@ -531,8 +531,8 @@ TEST_F(EventiVociBusta, AttesaRicadutaComeMalattia) {
                                               .dati());
     b.resize(2048, '\0');
     pds::setTesto(b.data(), bu::BU_MALATTIA, "S");
-    pds::setIntero(b.data(), bu::BU_112, 3);
-    pds::setIntero(b.data(), bu::BU_114, 4);
+    pds::setIntero(b.data(), bu::BU_CENTRO_COSTO, 3);
+    pds::setIntero(b.data(), bu::BU_SOTTOCENTRO_COSTO, 4);
     pds::setTesto(b.data(), bu::BU_CHIAVE_BUSTE_M, b.substr(0, 10));
     std::string d = busta(2024, DIPENDENTE, 6, 'M', 1).dati();
     d.resize(2048, '\0');

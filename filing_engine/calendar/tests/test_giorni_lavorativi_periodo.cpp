@@ -49,7 +49,7 @@ class GiorniLavorativiPeriodo : public FixturePaghe {
         return CostruttoreRecord("ditte")
             .testo("DT_TIPO", "A")
             .intero("DT_DITTA", prova_anagrafica::AZIENDA)
-            .testo("DT_424", "N")
+            .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "N")
             .intero("DT_SANTO_PATRONO_MESE", meseSanto)
             .intero("DT_SANTO_PATRONO_GIORNO", giornoSanto)
             .dati();

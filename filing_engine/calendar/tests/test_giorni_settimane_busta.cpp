@@ -55,7 +55,7 @@ class GiorniSettimaneBusta : public FixturePaghe {
                         char tipoPartTime = ' ', char classe = ' ') {
         const std::string b = busta(anno, 5, mese, 'B')
                                   .testo("BU_PART_TIME", std::string(1, partTime))
-                                  .decimale("BU_48", "22")
+                                  .decimale("BU_GG_ORE_RETRIBUITE", "22")
                                   .dati();
         datiBusta(b, altri, conguaglio);
         std::string d = CostruttoreRecord("dip")

@@ -50,7 +50,7 @@ TEST_F(GiorniTeoriciMese, GiorniLavorativiDelCalendarioEDelPeriodo) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         pds::setTesto(dip.data(), pds::dip::DIP_CLASSE_ORARIO, std::string(1, c.classe));
-        pds::setTesto(dip.data(), pds::dip::DIP_664, std::string(1, c.opzione));
+        pds::setTesto(dip.data(), pds::dip::DIP_MODO_RIPROPORZIONE, std::string(1, c.opzione));
         pds::setDec(dip.data(), pds::dip::DIP_ORE_GIORNALIERE, Dec::daIntero(8));
         std::string bu = bustaGiugno(0);
         pds::setData(bu.data(), pds::buste::BU_PERIODO_INIZIO, giorno(2024, 6, c.dal));

@@ -57,8 +57,8 @@ class MalattiaStraordinari : public ::testing::Test {
                           .dati();
         causali_ = voci({{1, "100"}, {3, "900"}, {2, "20"}});
         conguaglio_.assign(static_cast<std::size_t>(pds::abuste::tracciato.lunghezza), '\0');
-        pds::setDec(conguaglio_.data(), pds::abuste::AB_1951, Dec::daIntero(1));
-        pds::setDec(conguaglio_.data(), pds::abuste::AB_2021, *Dec::daTesto("0.5"));
+        pds::setDec(conguaglio_.data(), pds::abuste::AB_TOTALE_PRIMI_GIORNI, Dec::daIntero(1));
+        pds::setDec(conguaglio_.data(), pds::abuste::AB_TOTALE_TERZI_GIORNI, *Dec::daTesto("0.5"));
         chiave_ = prova::recordTele("tele_r", "RC", 2024, 5, "1234567890", LAVORATORE, 1);
         parametri_ = prova::parametri(2024, 5);
         ditta_.assign(2048, ' ');

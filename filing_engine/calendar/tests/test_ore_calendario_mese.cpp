@@ -58,7 +58,7 @@ class OreCalendarioMese : public FixturePaghe {
         azienda = CostruttoreRecord("ditte")
                       .testo("DT_TIPO", "A")
                       .intero("DT_DITTA", AZIENDA)
-                      .testo("DT_424", "S")
+                      .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S")
                       .intero("DT_SANTO_PATRONO_MESE", 6)
                       .intero("DT_SANTO_PATRONO_GIORNO", 24)
                       .dati();

@@ -51,7 +51,7 @@ class OreTeoricheCalendario : public ::testing::Test {
                                              .testo("CA_UNITA", unita)
                                              .dati());
         ditta_.assign(2048, ' ');
-        pds::setTesto(ditta_.data(), pds::ditte::DT_424, "N");
+        pds::setTesto(ditta_.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "N");
         dipendente_ = kal::testing::CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
                           .intero("DIP_NUMERO", DIPENDENTE)

@@ -54,8 +54,8 @@ class RicadutaSetteGiorni : public FixturePaghe {
         creaArchivio("buste", "/usr/pag/0001/buste");
         b.resize(2048, '\0');
         pds::setTesto(b.data(), bu::BU_MALATTIA, "S");
-        pds::setIntero(b.data(), bu::BU_112, 3);
-        pds::setIntero(b.data(), bu::BU_114, 4);
+        pds::setIntero(b.data(), bu::BU_CENTRO_COSTO, 3);
+        pds::setIntero(b.data(), bu::BU_SOTTOCENTRO_COSTO, 4);
         pds::setTesto(b.data(), bu::BU_CHIAVE_BUSTE_M, b.substr(0, 10));
     }
 

@@ -121,8 +121,8 @@ class CalcoloContributoAddizionale : public ::testing::Test {
         pds::setIntero(evento.data(), ec::EC_EVENTO, 4);
         pds::setIntero(evento.data(), ec::EC_TIPO, 1);
         pds::setIntero(evento.data(), ec::EC_DIPENDENTE, DIPENDENTE);
-        pds::setTesto(evento, ec::EC_41, "AUT-4");
-        pds::setLettera(evento, ec::EC_265, 'X');
+        pds::setTesto(evento, ec::EC_DESCRIZIONE, "AUT-4");
+        pds::setLettera(evento, ec::EC_SISTEMA_MARZO_2017, 'X');
         pds::setDec(evento, ec::EC_ALIQUOTA, *Dec::daTesto("10"));
 
         std::string riga = testing::CostruttoreRecord("evcigbs")

@@ -264,7 +264,7 @@ TEST_F(ContributiCig, CodiciCDSR) {
     // 17, and the two CDSR items add up with their signs.
     sbPostaCodiciCDSR(parametri_.data(), mtele_.data(), azienda_.data(), busta_.data(), nullptr);
     EXPECT_EQ(postati(), Voci{});
-    *pds::posto(azienda_.data(), pds::ditte::DT_572) = 'S';
+    *pds::posto(azienda_.data(), pds::ditte::DT_VOCI_CDSR) = 'S';
     sbPostaCodiciCDSR(parametri_.data(), mtele_.data(), azienda_.data(), busta_.data(), nullptr);
     EXPECT_EQ(postati(), (Voci{{"CDS1", "-9.50"}}));
 }

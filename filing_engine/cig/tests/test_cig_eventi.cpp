@@ -224,7 +224,7 @@ TEST_F(AvvisiCig, MesiPrecedentiCreati) {
         pds::setIntero(e.data(), pds::evcig::EC_MESE, mese);
         pds::setIntero(e.data(), pds::evcig::EC_POSIZIONE, 1);
         pds::setIntero(e.data(), pds::evcig::EC_EVENTO, evento);
-        *pds::posto(e.data(), pds::evcig::EC_262) = 'N';
+        *pds::posto(e.data(), pds::evcig::EC_ORE_NON_AUTORIZZATE) = 'N';
         pds::setIntero(e.data(), pds::evcig::EC_CONTEGGIO_246, 3);
         pds::setIntero(e.data(), pds::evcig::EC_CONTEGGIO_248, 2024);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);

@@ -197,15 +197,15 @@ class CodiceContributoCig : public ::testing::TestWithParam<CasoCodice> {};
 TEST_P(CodiceContributoCig, PerTipoEvento) {
     const CasoCodice& c = GetParam();
     std::string e = evento(c.tipo);
-    pds::setLettera(e, ec::EC_265, c.autorizzato);
+    pds::setLettera(e, ec::EC_SISTEMA_MARZO_2017, c.autorizzato);
     pds::setLettera(e, ec::EC_257, c.informazione);
     imposta(e, ec::EC_TIPO_CONTRIBUZIONE, c.tipoContribuzione);
-    pds::setLettera(e, ec::EC_798, c.flag798);
+    pds::setLettera(e, ec::EC_CODICI_ALTERNATIVI, c.flag798);
     pds::setLettera(e, ec::EC_799, c.flag799);
     pds::setIntero(e.data(), ec::EC_SOTTOTIPO, c.sottotipo);
     imposta(e, ec::EC_CODICE_DM10, "Z858");
     std::string azienda(2048, ' ');
-    *pds::posto(azienda.data(), pds::ditte::DT_387) = c.flagAzienda387;
+    *pds::posto(azienda.data(), pds::ditte::DT_CIGS_CODICI_PROPRI) = c.flagAzienda387;
     std::string contratto(512, ' ');
     *pds::posto(contratto.data(), pds::tabco::TC_TIPO_PAGA) = c.carattereContratto111;
     const std::string tabe = tabeDiProva();
@@ -259,7 +259,7 @@ TEST(CodiceContributoFondo, SoloAutorizzatiConVoce) {
     imposta(fondo, pds::fonsol::FS_CODICE_ADDIZIONALE_ORDINARIO_2022, "M393");
     char codice[4];
     std::string e = evento(9);
-    pds::setLettera(e, ec::EC_265, 'X');
+    pds::setLettera(e, ec::EC_SISTEMA_MARZO_2017, 'X');
     EXPECT_EQ(fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice), 0);
     pds::setLettera(e, ec::EC_257, 'S');
     EXPECT_EQ(fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice), 1);
@@ -272,7 +272,7 @@ TEST(CodiceContributoFondo, SoloAutorizzatiConVoce) {
     EXPECT_EQ(std::string(codice, 4), "A107");
     // Under the single 2022 ceiling the fund's second code.
     e = evento(9);
-    pds::setLettera(e, ec::EC_265, 'X');
+    pds::setLettera(e, ec::EC_SISTEMA_MARZO_2017, 'X');
     pds::setLettera(e, ec::EC_257, 'S');
     pds::setLettera(e, ec::EC_MASSIMALE_2022, 'S');
     pds::setData(e.data(), ec::EC_274, core::numeroGiorno(2022, 3, 1));
@@ -300,7 +300,7 @@ class DettaglioContributo : public ::testing::Test {
 
     static std::string autorizzato(int numero, const char* autorizzazione) {
         std::string e = evento(1, 2024, 3, numero);
-        imposta(e, ec::EC_41, autorizzazione);
+        imposta(e, ec::EC_DESCRIZIONE, autorizzazione);
         pds::setIntero(e.data(), ec::EC_DIPENDENTE, 7);
         return e;
     }

@@ -57,7 +57,9 @@ class EventiCigGiornalieri : public FixtureEventiCig {
                                                      .dati());
     }
 
-    static CostruttoreRecord eventoCig(int tipo) { return evento(tipo).testo("EC_256", "B"); }
+    static CostruttoreRecord eventoCig(int tipo) {
+        return evento(tipo).testo("EC_LETTERA_TIPO", "B");
+    }
 
     int perVoci(const std::string& ev) {
         return fnEventiCigVociBusta(righe.data(), azienda.data(), par.data(), dip.data(), b.data(),
@@ -120,9 +122,9 @@ TEST_F(EventiCigGiornalieri, Tipo9PagatoDirettamenteColMassimale2022) {
     registraBusta(b, 0, EVENTO + 50, VOCE_SOLID1, "0");
     registraPagamentoDiretto("16");
     const std::string ev = eventoCig(9)
-                               .testo("EC_256", "D")
+                               .testo("EC_LETTERA_TIPO", "D")
                                .testo("EC_257", "S")
-                               .testo("EC_41", "")
+                               .testo("EC_DESCRIZIONE", "")
                                .testo("EC_MASSIMALE_2022", "S")
                                .data("EC_274", 2022, 1, 1)
                                .dati();
@@ -182,11 +184,11 @@ TEST_F(ElaboraEventiCig, EventoNonAutorizzatoNonElaborato) {
 TEST_F(ElaboraEventiCig, Tipo15DelNuovoSistemaNelSecondoPasso) {
     registraBusta(b, 0, EVENTO + 50, VOCE_SOLID1, "0");
     registraPagamentoDiretto("0", "16");
-    aggiungiRecord("/usr/pag/0001/evcig", eventoCig(15).testo("EC_41", "").dati());
+    aggiungiRecord("/usr/pag/0001/evcig", eventoCig(15).testo("EC_DESCRIZIONE", "").dati());
     EXPECT_EQ(elabora(), 1);
     const std::string ev = eventoArchiviato();
     EXPECT_EQ(pds::lettera(ev, ec::EC_257), 'N');
-    EXPECT_EQ(pds::lettera(ev, ec::EC_265), ' ');
+    EXPECT_EQ(pds::lettera(ev, ec::EC_SISTEMA_MARZO_2017), ' ');
     EXPECT_EQ(pds::lettera(ev, ec::EC_DICHIARATO), 'S');
     const RigaEvento& r = riga(2024, 6, 12);
     EXPECT_EQ(r.tipiBassi, TIPO_COR);
@@ -238,8 +240,9 @@ class ElaboraEventiCigVoci : public ElaboraEventiCig {
                                                      .intero("ED_DIPENDENTE", DIPENDENTE)
                                                      .decimale("ED_IMPORTO_DIRETTO", "16")
                                                      .dati());
-        aggiungiRecord("/usr/pag/0001/evcig",
-                       evento(5).testo("EC_256", "D").intero("EC_POSIZIONE", posizione).dati());
+        aggiungiRecord(
+            "/usr/pag/0001/evcig",
+            evento(5).testo("EC_LETTERA_TIPO", "D").intero("EC_POSIZIONE", posizione).dati());
     }
     // The positions of the worker's information items of the event.
     static std::vector<std::string> posizioniVoci() {

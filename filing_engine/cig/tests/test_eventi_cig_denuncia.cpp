@@ -73,7 +73,7 @@ class EventiCigDenuncia : public ::testing::Test {
         pds::setIntero(r, ec::EC_ANNO_2, 2023);
         pds::setIntero(r, ec::EC_MESE_3, 0);
         pds::setIntero(r, ec::EC_ANNO_3, 0);
-        if (autorizzazione != nullptr) pds::setTesto(r, ec::EC_41, autorizzazione);
+        if (autorizzazione != nullptr) pds::setTesto(r, ec::EC_DESCRIZIONE, autorizzazione);
         pds::setData(r, ec::EC_56, dataAutorizzazione);
         pds::setTesto(r, ec::EC_AUTORIZZAZIONE, "TICKET" + std::to_string(1000000000 + numero));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
@@ -171,7 +171,8 @@ TEST_F(EventiCigDenuncia, ConguagliSenzaCausale) {
         std::string e(2048, ' ');
         pds::setIntero(e.data(), pds::evcig::EC_EVENTO, numero);
         pds::setIntero(e.data(), pds::evcig::EC_TIPO, tipo);
-        pds::setTesto(e.data(), pds::evcig::EC_41, "AUT00000000000" + std::to_string(numero));
+        pds::setTesto(e.data(), pds::evcig::EC_DESCRIZIONE,
+                      "AUT00000000000" + std::to_string(numero));
         ASSERT_EQ(kal::testing::aggiungiRecord(lista, e), 0);
     }
     sbSegnalaConguagliCigSenzaCausale(1);

@@ -46,7 +46,7 @@ class EventiCigPeriodo : public FixtureEventiCig {
     // An authorised event of June 2024 advanced through the payslip, of the new system.
     static CostruttoreRecord eventoAnticipato(int tipo) {
         auto e = evento(tipo);
-        e.testo("EC_265", "X").testo("EC_256", "B");
+        e.testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_LETTERA_TIPO", "B");
         return e;
     }
 
@@ -121,7 +121,9 @@ TEST(CodiceEventoCigPeriodo, CodiciPerTipoEPagamento) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.tipo * 10 + (c.conFondo ? 1 : 0));
         CostruttoreRecord e("evcig");
-        e.intero("EC_TIPO", c.tipo).testo("EC_257", c.pagamento).testo("EC_265", "X");
+        e.intero("EC_TIPO", c.tipo)
+            .testo("EC_257", c.pagamento)
+            .testo("EC_SISTEMA_MARZO_2017", "X");
         e.testo("EC_TIPO_CONTRIBUZIONE", c.contribuzione);
         if (c.massimale) e.testo("EC_MASSIMALE_2022", "S").data("EC_274", 2022, 3, 1);
         char codice[4] = {};
@@ -137,7 +139,7 @@ TEST(CodiceEventoCigPeriodo, CodiciPerTipoEPagamento) {
 TEST(CodiceEventoCigPeriodo, NienteCodicePrimaDiMarzo2017NeFuoriDalNuovoSistema) {
     char codice[4] = {};
     const std::string nuovo =
-        CostruttoreRecord("evcig").intero("EC_TIPO", 1).testo("EC_265", "X").dati();
+        CostruttoreRecord("evcig").intero("EC_TIPO", 1).testo("EC_SISTEMA_MARZO_2017", "X").dati();
     const std::string vecchio = CostruttoreRecord("evcig").intero("EC_TIPO", 1).dati();
     EXPECT_EQ(fnCodiceEventoCigPeriodo(prova_anagrafica::parametri(2017, 2).data(), nuovo.data(),
                                        nullptr, codice),
@@ -187,7 +189,7 @@ TEST_F(EventiCigPeriodo, VoceORigaCheNonFannoAlCaso) {
 TEST_F(EventiCigPeriodo, PagamentoDirettoDelFondoVuoleUnaVoceCIGOR1) {
     registraBusta(b, 0, EVENTO, VOCE_SOLID1, "16");
     pagamentoDiretto();
-    registraEvento(evento(10).testo("EC_265", "X").testo("EC_257", "S").dati());
+    registraEvento(evento(10).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_257", "S").dati());
     EXPECT_EQ(scorri(), 1);
     EXPECT_EQ(codiciNotati(), std::vector<std::string>{"AOR"});
 }
@@ -206,7 +208,8 @@ TEST_F(EventiCigPeriodo, PagamentoDirettoSenzaClasseOSenzaImporto) {
         SetUp();
         registraBusta(b, 0, EVENTO, VOCE_SOLID1, "16");
         pagamentoDiretto(c.importo);
-        registraEvento(evento(c.tipo).testo("EC_265", "X").testo("EC_257", "S").dati());
+        registraEvento(
+            evento(c.tipo).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_257", "S").dati());
         EXPECT_EQ(scorri(), 0);
         EXPECT_TRUE(codiciNotati().empty());
     }
@@ -219,7 +222,7 @@ TEST_F(EventiCigPeriodo, PagamentoDirettoSenzaClasseOSenzaImporto) {
                                               .dati());
     registraBusta(b, 0, EVENTO, VOCE_SOLID1, "16");
     pagamentoDiretto();
-    registraEvento(evento(6).testo("EC_265", "X").testo("EC_257", "S").dati());
+    registraEvento(evento(6).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_257", "S").dati());
     EXPECT_EQ(scorri(), 1);
     EXPECT_EQ(codiciNotati(), std::vector<std::string>{"COR"});
 }

@@ -80,7 +80,7 @@ class FixtureEventiCig : public FixturePaghe {
     std::string azienda = CostruttoreRecord("ditte")
                               .testo("DT_TIPO", "A")
                               .intero("DT_DITTA", AZIENDA)
-                              .testo("DT_424", " ")
+                              .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", " ")
                               .dati();
     std::string dip = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
@@ -179,7 +179,7 @@ class FixtureEventiCig : public FixturePaghe {
             .intero("EC_EVENTO", EVENTO)
             .intero("EC_TIPO", tipo)
             .testo("EC_10", "S")
-            .testo("EC_41", "AUT0001")
+            .testo("EC_DESCRIZIONE", "AUT0001")
             .data("EC_PERIODO_INIZIO", 2024, 6, 10)
             .data("EC_PERIODO_FINE", 2024, 6, 14)
             .intero("EC_MESE_2", 6)

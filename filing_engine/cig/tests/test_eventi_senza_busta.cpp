@@ -48,7 +48,7 @@ class EventiSenzaBusta : public FixtureEventiCig {
 
     // The June event of the case filed under July.
     void eventoLuglio(bool fondo) {
-        CostruttoreRecord e = fondo ? evento(11) : evento(1).testo("EC_256", "B");
+        CostruttoreRecord e = fondo ? evento(11) : evento(1).testo("EC_LETTERA_TIPO", "B");
         aggiungiRecord("/usr/pag/0001/evcig", e.intero("EC_MESE_2", 7).dati());
         if (fondo)
             registraBusta(b);
@@ -142,7 +142,7 @@ TEST_F(EventiSenzaBusta, EventiCigEFondoDelMeseNellaTabellaENelleSettimane) {
 TEST_F(EventiSenzaBusta, SenzaEventiDelMeseNienteSettimane) {
     registraBusta(b, 0, EVENTO + 50, VOCE_CIGOR, "16");
     // An event filed under June is not the July declaration's.
-    aggiungiRecord("/usr/pag/0001/evcig", evento(1).testo("EC_256", "B").dati());
+    aggiungiRecord("/usr/pag/0001/evcig", evento(1).testo("EC_LETTERA_TIPO", "B").dati());
     EXPECT_EQ(eventi(), 0);
     EXPECT_EQ(rigaMese(6, 12).tipiBassi, 0u);
     EXPECT_EQ(rigaMese(6, 12).stato, GIORNO_NON_IN_FORZA);

@@ -62,8 +62,8 @@ class IntegrazioneCig : public ::testing::Test {
                     .testo("BU_GENERE", "B")
                     .intero("BU_POSIZIONE_INPS", 1)
                     .dati();
-        pds::setDec(busta.data(), pds::buste::BU_859, kal::testing::dec("30"));
-        pds::setDec(busta.data(), pds::buste::BU_440, kal::testing::dec("12"));
+        pds::setDec(busta.data(), pds::buste::BU_IMPORTO_CIG, kal::testing::dec("30"));
+        pds::setDec(busta.data(), pds::buste::BU_IMPORTO_CIG_2, kal::testing::dec("12"));
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta);
         azienda.assign(2048, ' ');
         pds::setTesto(azienda.data(), pds::ditte::DT_CODICE_INTEGRAZIONE, "CI01");
@@ -93,7 +93,7 @@ class IntegrazioneCig : public ::testing::Test {
                                      {&ec::EC_EVENTO, 5}})
             pds::setIntero(e.data(), *campo, valore);
         pds::setTesto(e.data(), ec::EC_10, "S");
-        pds::setTesto(e.data(), ec::EC_41, "AUT-2024-000123");
+        pds::setTesto(e.data(), ec::EC_DESCRIZIONE, "AUT-2024-000123");
         if (segnato) pds::setTesto(e.data(), ec::EC_SEGNATO, "S");
         kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e);
         namespace eb = pds::evcigbs;
@@ -143,8 +143,8 @@ TEST_F(IntegrazioneCig, CodiceSecondoEventoESegno) {
 
 TEST_F(IntegrazioneCig, SenzaImportiCigNulla) {
     std::string b = busta;
-    pds::setDec(b.data(), pds::buste::BU_859, Dec());
-    pds::setDec(b.data(), pds::buste::BU_440, Dec());
+    pds::setDec(b.data(), pds::buste::BU_IMPORTO_CIG, Dec());
+    pds::setDec(b.data(), pds::buste::BU_IMPORTO_CIG_2, Dec());
     sbPostaIntegrazioneCig(par.data(), mtele.data(), azienda.data(), b.data(), nullptr, 0);
     EXPECT_EQ(prova::vociTeleDA(false), "");
 }

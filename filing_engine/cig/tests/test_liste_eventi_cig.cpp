@@ -77,15 +77,15 @@ class ListeEventiCig : public ::testing::Test {
         pds::setIntero(p, ec::EC_EVENTO, e.numero);
         pds::setIntero(p, ec::EC_TIPO, e.tipo);
         *pds::posto(p, ec::EC_10) = e.solidarieta;
-        pds::setTesto(p, ec::EC_41, e.autorizzazione);
+        pds::setTesto(p, ec::EC_DESCRIZIONE, e.autorizzazione);
         pds::setData(p, ec::EC_56, e.autorizzata);
         pds::setData(p, ec::EC_PERIODO_INIZIO, giorno(2022, 11, 2));
         pds::setData(p, ec::EC_PERIODO_FINE, giorno(2022, 11, 30));
         pds::setIntero(p, ec::EC_MESE_2, e.meseRecupero);
         pds::setIntero(p, ec::EC_ANNO_2, e.annoRecupero);
         pds::setIntero(p, ec::EC_DIPENDENTE, 9);
-        *pds::posto(p, ec::EC_262) = e.flag262;
-        *pds::posto(p, ec::EC_265) = e.flag265;
+        *pds::posto(p, ec::EC_ORE_NON_AUTORIZZATE) = e.flag262;
+        *pds::posto(p, ec::EC_SISTEMA_MARZO_2017) = e.flag265;
         pds::setData(p, ec::EC_274, giorno(2022, 12, 1));
         pds::setData(p, ec::EC_278, e.fine);
         pds::setData(p, ec::EC_DATA_PROVVEDIMENTO, giorno(2023, 2, 3));

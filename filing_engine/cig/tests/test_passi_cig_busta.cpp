@@ -271,7 +271,7 @@ TEST_F(PassiCigBusta, GiorniUniemensCigDaAprile2021) {
 // Monday 11 to Monday 18 March in his resumption record: the leave days of the first table give
 // MV3, and the Saturday of the leave, not worked and without event, takes it from the Friday.
 TEST_F(PassiCigBusta, CongedoConorNelCalendarioDelMese) {
-    pds::setLettera(azienda, pds::ditte::DT_424, 'S');
+    pds::setLettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     creaArchivio("tabqu", "/usr/pag/base/tabqu");
     aggiungiRecord("/usr/pag/base/tabqu", CostruttoreRecord("tabqu")
                                               .testo("TQ_TIPO", "2")

@@ -123,7 +123,7 @@ class RecuperoLuglio2022 : public ::testing::Test {
         pds::setIntero(b.data(), bu::BU_NUMERO, numeroBusta);
         pds::setIntero(b.data(), bu::BU_QUALIFICA, 1);
         pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, *core::Dec::daTesto(base));
-        pds::setDec(b.data(), bu::BU_437, *core::Dec::daTesto("0"));
+        pds::setDec(b.data(), bu::BU_IMPORTO_CESSAZIONE, *core::Dec::daTesto("0"));
         EXPECT_EQ(kal::testing::aggiungiRecord(cartella(azienda) + "buste", b), 0);
         if (tabellaRinnovo != 0) {
             std::string e(2048, '\0');

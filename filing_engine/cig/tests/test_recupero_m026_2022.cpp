@@ -77,7 +77,7 @@ class RecuperoM026 : public ::testing::Test {
         *pds::posto(b.data(), bu::BU_GENERE) = genere;
         pds::setIntero(b.data(), bu::BU_NUMERO, numeroBusta);
         pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, *Dec::daTesto(base));
-        pds::setDec(b.data(), bu::BU_437, Dec());
+        pds::setDec(b.data(), bu::BU_IMPORTO_CESSAZIONE, Dec());
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string d(2048, ' ');
         namespace ab = pds::abuste;

@@ -135,15 +135,15 @@ class SettimaneUtilizzate : public ::testing::Test {
         pds::setIntero(e.data(), ec::EC_EVENTO, numero);
         pds::setIntero(e.data(), ec::EC_TIPO, 1);
         pds::setIntero(e.data(), ec::EC_DIPENDENTE, 7);
-        pds::setTesto(e, ec::EC_41, "AUT-" + std::to_string(numero));
+        pds::setTesto(e, ec::EC_DESCRIZIONE, "AUT-" + std::to_string(numero));
         pds::setData(e.data(), ec::EC_56, core::numeroGiorno(2023, 12, 1));
         pds::setData(e.data(), ec::EC_PERIODO_INIZIO, core::numeroGiorno(2024, mese, dal));
         pds::setData(e.data(), ec::EC_PERIODO_FINE,
                      core::numeroGiorno(2024, meseAl ? meseAl : mese, al));
-        pds::setLettera(e, ec::EC_256, 'E');
-        pds::setLettera(e, ec::EC_262, 'N');
+        pds::setLettera(e, ec::EC_LETTERA_TIPO, 'E');
+        pds::setLettera(e, ec::EC_ORE_NON_AUTORIZZATE, 'N');
         pds::setLettera(e, ec::EC_264, 'S');
-        pds::setLettera(e, ec::EC_265, 'X');
+        pds::setLettera(e, ec::EC_SISTEMA_MARZO_2017, 'X');
         pds::setTesto(e, ec::EC_TIPO_CONTRIBUZIONE, tipo);
         return e;
     }

@@ -90,7 +90,7 @@ TEST_F(EventiFondoSolidarieta, SettimanaDiSolidarietaDaLunediAVenerdi) {
 
 TEST_F(EventiFondoSolidarieta, EventoDelNuovoSistemaSLR) {
     registraBusta(b);
-    EXPECT_EQ(scrivi(evento().testo("EC_265", "X").dati()), 1);
+    EXPECT_EQ(scrivi(evento().testo("EC_SISTEMA_MARZO_2017", "X").dati()), 1);
     const RigaEvento& r = riga(2024, 6, 12);
     EXPECT_EQ(r.tipiBassi, TIPO_SLR);
     EXPECT_EQ(r.qualificatoriBassi & ((1u << 8) | (1u << 1)), 1u << 8);
@@ -220,7 +220,7 @@ TEST_F(SegnaEventiCig, EventiNonVerificati) {
         SetUp();
         registraBusta(b);
         aggiungiRecord("/usr/pag/0001/evcig", evento(c.tipo)
-                                                  .testo("EC_41", c.riferimento)
+                                                  .testo("EC_DESCRIZIONE", c.riferimento)
                                                   .intero("EC_POSIZIONE", c.posizione)
                                                   .dati());
         EXPECT_EQ(segna(), 0);

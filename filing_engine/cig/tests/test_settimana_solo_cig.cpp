@@ -167,7 +167,7 @@ TEST_F(SettimanaSoloCig, MarcaturaDiUnaFamiglia) {
 
 // With the attendance option the day's CIG hours of the sheet must take the whole day.
 TEST_F(SettimanaSoloCig, ConFoglioPresenzeLeOreCigDelGiorno) {
-    pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
+    pds::setTesto(azienda.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
     aggiungiRecord("/usr/pag/base/eventi", CostruttoreRecord("eventi")
                                                .testo("EV_TIPO", "A")
                                                .intero("EV_CODICE", 30)

@@ -90,7 +90,7 @@ class TotaliCausaliSolidarieta : public prova_anagrafica::FixturePaghe {
         pds::setIntero(e.data(), ec::EC_MESE, 3);
         pds::setIntero(e.data(), ec::EC_POSIZIONE, 1);
         pds::setIntero(e.data(), ec::EC_EVENTO, 4);
-        *pds::posto(e.data(), ec::EC_265) = flag;
+        *pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) = flag;
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
     }
     void fissa(int progressivo, int codice) {

@@ -112,7 +112,7 @@ class VociCigPagamentoDiretto : public ::testing::Test {
         std::string ev(2048, ' ');
         pds::setIntero(ev.data(), ec::EC_TIPO, tipo);
         *pds::posto(ev.data(), ec::EC_10) = 'S';
-        pds::setTesto(ev.data(), ec::EC_41, "AUT000000000123");
+        pds::setTesto(ev.data(), ec::EC_DESCRIZIONE, "AUT000000000123");
         pds::setIntero(ev.data(), ec::EC_MESE_2, 4);
         pds::setIntero(ev.data(), ec::EC_ANNO_2, 2017);
         pds::setIntero(ev.data(), ec::EC_SOTTOTIPO, 0);
@@ -177,7 +177,7 @@ TEST_F(VociCigPagamentoDiretto, StraordinariaDiTipoSpecialeLegataInTeleCig) {
 
 TEST_F(VociCigPagamentoDiretto, NuovoSistemaSoloCreditoECodiceDelSistema) {
     std::string ev = evento(1);
-    *pds::posto(ev.data(), pds::evcig::EC_265) = 'X';
+    *pds::posto(ev.data(), pds::evcig::EC_SISTEMA_MARZO_2017) = 'X';
     EXPECT_EQ(posta(ev, "CIGOR"), 1);
     const auto da = teleDA();
     EXPECT_FALSE(da.count("G941"));
@@ -199,7 +199,7 @@ TEST_F(VociCigPagamentoDiretto, EventiNonDiQuestaDenuncia) {
     pds::setIntero(altroMese.data(), pds::evcig::EC_MESE_2, 5);
     EXPECT_EQ(posta(altroMese, "CIGOR"), 0);
     std::string senzaAutorizzazione = evento(1);
-    pds::setTesto(senzaAutorizzazione.data(), pds::evcig::EC_41, "");
+    pds::setTesto(senzaAutorizzazione.data(), pds::evcig::EC_DESCRIZIONE, "");
     EXPECT_EQ(posta(senzaAutorizzazione, "CIGOR"), 0);
     // In derogation beyond the third extension: for this declaration, but nothing to post.
     std::string deroga = evento(5);

@@ -135,7 +135,7 @@ class VociEventiCig : public ::testing::Test {
         std::string ev(2048, ' ');
         namespace ec = pds::evcig;
         pds::setIntero(ev.data(), ec::EC_TIPO, tipo);
-        pds::setTesto(ev.data(), ec::EC_41, "AUT000000000123");
+        pds::setTesto(ev.data(), ec::EC_DESCRIZIONE, "AUT000000000123");
         pds::setIntero(ev.data(), ec::EC_MESE_2, meseParametri(parametri_.data()));
         pds::setIntero(ev.data(), ec::EC_ANNO_2, annoParametri(parametri_.data()));
         *pds::posto(ev.data(), ec::EC_264) = 'S';
@@ -265,7 +265,7 @@ TEST_F(VociEventiCig, AnticipataCompensazioneTolteDalCredito) {
 TEST_F(VociEventiCig, AnticipataNuovoSistemaUnaSolaVoce) {
     periodo(2017, 4);
     std::string ev = evento(1);
-    *pds::posto(ev.data(), pds::evcig::EC_265) = 'X';
+    *pds::posto(ev.data(), pds::evcig::EC_SISTEMA_MARZO_2017) = 'X';
     anticipa(ev, "CIGOR");
     const auto da = teleDA();
     ASSERT_EQ(da.size(), 1u);
@@ -344,7 +344,7 @@ TEST_F(VociEventiCig, SolidarietaNuovoSistemaPagataDirettamenteLegataInTeleCig) 
     periodo(2017, 4);
     std::string ev = evento(9);
     *pds::posto(ev.data(), pds::evcig::EC_10) = 'S';
-    *pds::posto(ev.data(), pds::evcig::EC_265) = 'X';
+    *pds::posto(ev.data(), pds::evcig::EC_SISTEMA_MARZO_2017) = 'X';
     *pds::posto(ev.data(), pds::evcig::EC_ALTERNATIVA_L046) = 'S';
     const std::string fondo = tabellaFondo(), voci = vociBusta("5");
     fnVociCigSolidarieta(parametri_.data(), mtele_.data(), azienda_.data(), dipendente_.data(),
@@ -362,7 +362,7 @@ TEST_F(VociEventiCig, SolidarietaNuovoSistemaPagataDirettamenteLegataInTeleCig) 
 TEST_F(VociEventiCig, SolidarietaNuovoSistemaAnticipataCodiceAlternativoConImporto) {
     periodo(2017, 4);
     std::string ev = evento(9);
-    *pds::posto(ev.data(), pds::evcig::EC_265) = 'X';
+    *pds::posto(ev.data(), pds::evcig::EC_SISTEMA_MARZO_2017) = 'X';
     *pds::posto(ev.data(), pds::evcig::EC_ALTERNATIVA_L046) = 'S';
     const std::string fondo = tabellaFondo(), voci = vociBusta("5");
     fnVociCigSolidarieta(parametri_.data(), mtele_.data(), azienda_.data(), dipendente_.data(),

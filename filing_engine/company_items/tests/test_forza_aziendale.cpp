@@ -58,7 +58,7 @@ TEST(VisitaBustaRapportoCorrente, FermaSullaBustaDelRapportoCorrente) {
         pds::setData(anagrafica.data(), dp::DIP_DATA_ASSUNZIONE, c.assunzioneAnagrafica);
         pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE, c.assunzioneBusta);
         pds::setData(busta.data(), bu::BU_DATA_CESSAZIONE, c.cessazione);
-        pds::setLettera(busta, bu::BU_218, c.byte218);
+        pds::setLettera(busta, bu::BU_STATO_RAPPORTO, c.byte218);
         ContestoRapportoCorrente contesto{anagrafica.data()};
         EXPECT_EQ(fnVisitaBustaRapportoCorrente(busta.data(), &contesto), c.esito)
             << c.assunzioneBusta << " " << c.cessazione << " " << c.byte218;
@@ -206,8 +206,9 @@ class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
     // new-adjustment data.
     static void aggiungiBusta(int anno, int numero, int mese, char byte218,
                               const char* contribuzione = nullptr) {
-        const std::string b =
-            busta(anno, numero, mese, 'B').testo("BU_218", std::string(1, byte218)).dati();
+        const std::string b = busta(anno, numero, mese, 'B')
+                                  .testo("BU_STATO_RAPPORTO", std::string(1, byte218))
+                                  .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         if (contribuzione == nullptr) return;
         namespace ab = pds::abuste;

@@ -173,7 +173,7 @@ class StampaDm10Virtuale : public ::testing::Test {
         pds::setTesto(stampa.data(), sp::SP_CODICE_LAVORO, "DM10");
         azienda = std::string(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
         pds::setTesto(azienda.data(), pds::ditte::DT_RAGIONE_SOCIALE, "ALFA SRL");
-        pds::setTesto(azienda.data(), pds::ditte::DT_96, "C.A.P");
+        pds::setTesto(azienda.data(), pds::ditte::DT_INTESTAZIONE, "C.A.P");
         std::string atele = kal::testing::CostruttoreRecord("atele")
                                 .testo("AT_TIPO", "A")
                                 .intero("AT_ANNO", 2024)
@@ -209,8 +209,8 @@ class StampaDm10Virtuale : public ::testing::Test {
         pds::setIntero(t, tr::TR_GIORNI_RETRIBUITI, l.giorni);
         pds::setDec(t, tr::TR_CONTRIBUTO, dec(l.contributo));
         pds::setDec(t, tr::TR_ALIQUOTA, dec(l.aliquota));
-        pds::setDec(t, tr::TR_1308, dec("0"));
-        pds::setDec(t, tr::TR_1448, dec("0"));
+        pds::setDec(t, tr::TR_IMPORTO_ULTERIORE_BUSTA, dec("0"));
+        pds::setDec(t, tr::TR_ALIQUOTA_ENTE_SPETTACOLO, dec("0"));
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_r", r);
     }
     static void riepilogo(std::vector<std::pair<const char*, const char*>> avere,

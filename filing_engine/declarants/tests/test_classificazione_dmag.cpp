@@ -82,11 +82,11 @@ class ClassificazioneDmag : public FixturePaghe {
                             .intero("DIP_QUALIFICA", QUALIFICA)
                             .dati();
         pds::setTesto(r.data(), dip::DIP_CLASSE_ORARIO, std::string(1, v.cadenza));
-        pds::setDec(r.data(), dip::DIP_305, v.baseOraria);
-        pds::setTesto(r.data(), dip::DIP_1452, std::string(1, v.orarioSettimanale));
-        pds::setTesto(r.data(), dip::DIP_672, std::string(1, v.unitaClassi));
-        pds::setTesto(r.data(), dip::DIP_1769, std::string(1, v.unitaClasse3));
-        pds::setIntero(r.data(), dip::DIP_237, v.giorniCarenza);
+        pds::setDec(r.data(), dip::DIP_ORE_MENSILI_PROPRIE, v.baseOraria);
+        pds::setTesto(r.data(), dip::DIP_FLAG_PART_TIME, std::string(1, v.orarioSettimanale));
+        pds::setTesto(r.data(), dip::DIP_PERMESSI_IN_ORE, std::string(1, v.unitaClassi));
+        pds::setTesto(r.data(), dip::DIP_UNITA_EX_FESTIVITA, std::string(1, v.unitaClasse3));
+        pds::setIntero(r.data(), dip::DIP_TABELLA_CASSA_EDILE, v.giorniCarenza);
         return r;
     }
 

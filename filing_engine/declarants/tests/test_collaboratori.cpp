@@ -257,7 +257,7 @@ TEST_F(DatiCollaboratore, CampiDelContrattoEDellaBusta) {
     std::string b = busta("1000", "33.72");
     sbDatiCollaboratoreMese(p.data(), collaboratore().data(), b.data(), contratto().data(),
                             r.data(), 0);
-    EXPECT_EQ(testo(r, mt::MT_213), "X123");
+    EXPECT_EQ(testo(r, mt::MT_CODICE_COMUNE), "X123");
     EXPECT_EQ(testo(r, mt::MT_TIPO_RAPPORTO), "D3");
     EXPECT_EQ(testo(r, mt::MT_ATTIVITA), "01");
     EXPECT_EQ(testo(r, mt::MT_ALIQUOTA_COLLABORATORE), "3372");
@@ -265,7 +265,7 @@ TEST_F(DatiCollaboratore, CampiDelContrattoEDellaBusta) {
     EXPECT_EQ(dataDi(r, mt::MT_DATA_INIZIO_COLLABORAZIONE), "20230710");
     EXPECT_EQ(dataDi(r, mt::MT_DATA_FINE_COLLABORAZIONE), "20230720");
     EXPECT_EQ(testo(r, mt::MT_NUMERO_POSIZIONE), testo(b, sb::SB_NUMERO_POSIZIONE));
-    EXPECT_EQ(testo(r, mt::MT_202), testo(b, sb::SB_CODICE_CONTRIBUTO));
+    EXPECT_EQ(testo(r, mt::MT_CODICE_CONTRIBUTO), testo(b, sb::SB_CODICE_CONTRIBUTO));
 
     // A second payslip widens the dates and keeps the rate when it carries none.
     std::string seconda = busta("50", "0");

@@ -306,7 +306,7 @@ TEST_F(DatiLavoratoreDmag, AggiornaBustaCessazione) {
         pds::setDec(b.data(), bu::BU_FONDO_1623, dec("100"));
         pds::setDec(b.data(), bu::BU_FONDO_1428, dec("50"));
         pds::setDec(b.data(), bu::BU_TFR_LORDO, dec(c.tfr956));
-        pds::setDec(b.data(), bu::BU_1435, dec("33"));
+        pds::setDec(b.data(), bu::BU_IMPORTO_FONDO_TESORERIA, dec("33"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         char totale[7];
         campi::salvaDecimale(totale, 0, dec("10"));
@@ -315,13 +315,14 @@ TEST_F(DatiLavoratoreDmag, AggiornaBustaCessazione) {
             << c.genere << c.tfr956;
         EXPECT_EQ(campi::decimale(totale, 0), dec("10") + dec(c.atteso)) << c.genere << c.tfr956;
         if (c.genere != 'B') {
-            EXPECT_EQ(pds::dec(b.data(), bu::BU_1435), dec(c.atteso));
+            EXPECT_EQ(pds::dec(b.data(), bu::BU_IMPORTO_FONDO_TESORERIA), dec(c.atteso));
         }
 
         isam::ArchivioAperto a("/usr/pag/0001/buste", 'u', 'm');
         std::vector<char> s(b.begin(), b.begin() + a.lunghezzaRecord());
         ASSERT_EQ(a.leggiEsatto(s), 0);
-        EXPECT_EQ(pds::dec(s.data(), bu::BU_1435), nonZero ? dec(c.atteso) : dec("33"))
+        EXPECT_EQ(pds::dec(s.data(), bu::BU_IMPORTO_FONDO_TESORERIA),
+                  nonZero ? dec(c.atteso) : dec("33"))
             << c.genere << c.tfr956;
         ASSERT_EQ(a.cancella(s), 0);
     }

@@ -125,7 +125,7 @@ class EventiRigheEnpals : public ::testing::Test {
         pds::setTesto(azienda.data(), dt::DT_TIPO, "A");
         pds::setIntero(azienda.data(), dt::DT_DITTA, 1);
         pds::setIntero(dipendente.data(), dip::DIP_NUMERO, DIPENDENTE);
-        pds::setIntero(dipendente.data(), dip::DIP_237, 1);  // sickness in days
+        pds::setIntero(dipendente.data(), dip::DIP_TABELLA_CASSA_EDILE, 1);  // sickness in days
         pds::setIntero(dipendente.data(), dip::DIP_CODICE_ORARIO, ORARIO);
         pds::setTesto(busta.data(), bu::BU_GENERE, "B");
         pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
@@ -178,11 +178,12 @@ class EventiRigheEnpals : public ::testing::Test {
         for (int k = 0; k < 5; ++k)
             orario.decimale("OR_ORE_GIORNO", "8", k);
         kal::testing::aggiungiRecord("/usr/pag/base/orari", orario.dati());
-        kal::testing::aggiungiRecord("/usr/pag/base/ditte", kal::testing::CostruttoreRecord("ditte")
-                                                                .testo("DT_TIPO", "A")
-                                                                .intero("DT_DITTA", 1)
-                                                                .testo("DT_424", "S")
-                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/ditte",
+                                     kal::testing::CostruttoreRecord("ditte")
+                                         .testo("DT_TIPO", "A")
+                                         .intero("DT_DITTA", 1)
+                                         .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S")
+                                         .dati());
     }
 
     const char* riga(int i) const { return tabella.data() + i * LUNGHEZZA_VOCE_SPETTACOLO; }
@@ -270,7 +271,7 @@ TEST_F(EventiRigheEnpals, TabellaPienaScartaLEvento) {
 
 TEST_F(EventiRigheEnpals, EventiDelleBusteDiMalattia) {
     // Sickness in hours: 20 hours at 8 a day are 2.5 days.
-    pds::setIntero(dipendente.data(), dip::DIP_237, 0);
+    pds::setIntero(dipendente.data(), dip::DIP_TABELLA_CASSA_EDILE, 0);
     pds::setTesto(dipendente.data(), dip::DIP_CLASSE_ORARIO, "1");
     bustaEvento(1, 'M', '1', data(2024, 3, 11), data(2024, 3, 13), "20");
     bustaEvento(2, 'N', '3', data(2024, 3, 20), data(2024, 3, 20), "8", "75");  // "AF" paid
@@ -466,7 +467,7 @@ std::string modelloDettaglio() {
 }
 
 TEST_F(EventiRigheEnpals, RigaDelloSlotConTredicesima) {
-    pds::setTesto(dipendente.data(), dip::DIP_1395, "RN");
+    pds::setTesto(dipendente.data(), dip::DIP_TIPO_RETRIBUZIONE, "RN");
     pds::setTesto(dipendente.data(), dip::DIP_CODICE_AGEVOLAZIONE, "AB ");
     pds::setDec(dipendente.data(), dip::DIP_ORE_MENSILI, dec("26"));
     pds::setIntero(azienda.data(), dt::DT_FINE_MATURAZIONE_13, 12);
@@ -548,7 +549,7 @@ TEST_F(EventiRigheEnpals, AgevolazioneOltreIlContributoBase) {
 
 TEST_F(EventiRigheEnpals, RigaDelCollaboratore) {
     std::string collaboratore(2048, ' ');
-    pds::setTesto(collaboratore.data(), dip::DIP_1395, "CO");
+    pds::setTesto(collaboratore.data(), dip::DIP_TIPO_RETRIBUZIONE, "CO");
     pds::setTesto(collaboratore.data(), dip::DIP_CONTRATTO, "Q1");
     pds::setTesto(collaboratore.data(), dip::DIP_CODICE_AGEVOLAZIONE, "   ");
     pds::setData(collaboratore.data(), dip::DIP_DATA_ASSUNZIONE, 0);

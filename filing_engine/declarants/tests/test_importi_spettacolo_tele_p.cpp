@@ -65,7 +65,7 @@ class ImportiSpettacoloTeleP : public ::testing::Test {
         pds::setIntero(d, di::DIP_CODICE_IPSEMA, 1);
         pds::setTesto(d, di::DIP_CATEGORIA, "PM");
         pds::setTesto(d, di::DIP_CLASSE_ORARIO, "3");
-        pds::setTesto(d, di::DIP_664, " ");
+        pds::setTesto(d, di::DIP_MODO_RIPROPORZIONE, " ");
         pds::setDec(d, di::DIP_ORE_MENSILI, dec("20"));
         for (auto [codice, tipo] : {std::pair{1, 'F'}, {2, 'V'}, {3, 'S'}, {4, ' '}})
             testing::aggiungiRecord("/usr/pag/base/causa",
@@ -148,7 +148,7 @@ TEST_F(ImportiSpettacoloTeleP, VociPerTipoERiga) {
 // The month's base and additional payslips with a position add up; one without position and one
 // of another month leave theirs out.
 TEST_F(ImportiSpettacoloTeleP, BusteDelMese) {
-    pds::setTesto(dipendente.data(), di::DIP_664, "X");  // no conversion
+    pds::setTesto(dipendente.data(), di::DIP_MODO_RIPROPORZIONE, "X");  // no conversion
     busta('A', 0, "100", 0, {{2, 'C', "5"}});
     const std::string b = busta('B', 0, "1000", 0, {{2, 'C', "7"}, {1, 'C', "10"}});
     busta('B', 1, "9999", 0, {{2, 'C', "9999"}}, 0);
@@ -169,7 +169,7 @@ TEST_F(ImportiSpettacoloTeleP, BusteDelMese) {
 // A negative 'F' amount of another row counts when the payslip hires or ends in the month; the
 // totals never go below zero; the employment record's flag 440 marks 186.
 TEST_F(ImportiSpettacoloTeleP, AssunzioneNegativiEFlag) {
-    pds::setTesto(dipendente.data(), di::DIP_664, "X");
+    pds::setTesto(dipendente.data(), di::DIP_MODO_RIPROPORZIONE, "X");
     std::string b = testing::CostruttoreRecord("buste")
                         .testo("BU_TIPO", "B")
                         .intero("BU_ANNO", 2024)

@@ -88,7 +88,7 @@ class IncentivoSudDmag : public ::testing::Test {
         pds::setData(b.data(), bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
         pds::setDec(b.data(), bu::BU_ALIQUOTA_2, dec("1000"));
         pds::setDec(b.data(), bu::BU_ALIQUOTA, dec("0"));
-        pds::setDec(b.data(), bu::BU_677, dec("30"));
+        pds::setDec(b.data(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("30"));
         pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1000"));
         pds::setIntero(b.data(), bu::BU_QUALIFICA, QUALIFICA);
         pds::setIntero(b.data(), bu::BU_SETTORE, settore_);

@@ -29,7 +29,7 @@ TEST(LavoratoreDma, SoloIlRecordDiGenereZero) {
         pds::setTesto(r.data(), pds::dmadip::DD_TIPO, "A");
         pds::setIntero(r.data(), pds::dmadip::DD_GENERE, genere);
         pds::setTesto(r.data(), pds::dmadip::DD_LAVORATORE, lavoratore);
-        pds::setTesto(r.data(), pds::dmadip::DD_326, std::string(1, segno));
+        pds::setTesto(r.data(), pds::dmadip::DD_INCLUDI_LAVORATORE, std::string(1, segno));
         ASSERT_EQ(prova::aggiungi("/usr/lav/0001/dmadip", r), 0);
     };
     scrivi(LAVORATORE, 0, 'S');
@@ -37,7 +37,7 @@ TEST(LavoratoreDma, SoloIlRecordDiGenereZero) {
     char record[400] = {};
     EXPECT_EQ(fnEsisteLavoratoreDmaDip(1, LAVORATORE, record, sizeof record), 1);
     EXPECT_EQ(pds::testo(record, pds::dmadip::DD_LAVORATORE), LAVORATORE);
-    EXPECT_EQ(pds::testo(record, pds::dmadip::DD_326), "S");
+    EXPECT_EQ(pds::testo(record, pds::dmadip::DD_INCLUDI_LAVORATORE), "S");
     EXPECT_EQ(fnEsisteLavoratoreDmaDip(1, ALTRO, nullptr, 0), 0) << "kind 1 only";
     EXPECT_EQ(fnEsisteLavoratoreDmaDip(2, LAVORATORE, nullptr, 0), 0) << "another company";
 }

@@ -296,7 +296,7 @@ TEST_F(Percipienti, RecordPCRaggruppati) {
             EXPECT_EQ(pds::testo(r.data(), mt::MT_CONTRATTO_COLLABORATORE), e.treCifre);
             EXPECT_EQ(pds::testo(r.data(), mt::MT_TIPO_RAPPORTO), e.tipo);
             EXPECT_EQ(pds::testo(r.data(), mt::MT_ATTIVITA), cin && i < 2 ? "X1" : "  ");
-            EXPECT_EQ(pds::testo(r.data(), mt::MT_213), e.codice213);
+            EXPECT_EQ(pds::testo(r.data(), mt::MT_CODICE_COMUNE), e.codice213);
             EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE), 4), "SSSS");
             EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE_2), 4), "SSSS");
         }
@@ -320,7 +320,7 @@ TEST_F(Percipienti, Codice213PrimaDel2007) {
     ASSERT_EQ(passo(ARCHIVI_CIN, nullptr, 2006), 1);
     const auto pc = prova::tutti("/usr/lav/0001/mtele");
     ASSERT_EQ(pc.size(), 1u);
-    EXPECT_EQ(pds::testo(pc[0].data(), mt::MT_213), "    ");
+    EXPECT_EQ(pds::testo(pc[0].data(), mt::MT_CODICE_COMUNE), "    ");
     EXPECT_EQ(pds::testo(pc[0].data(), mt::MT_COGNOME), std::string(mt::MT_COGNOME.lunghezza, ' '));
     EXPECT_EQ(pds::testo(pc[0].data(), mt::MT_NOME), std::string(mt::MT_NOME.lunghezza, ' '));
 }

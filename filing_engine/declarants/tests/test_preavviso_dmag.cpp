@@ -60,7 +60,7 @@ class PreavvisoDmag : public FixturePaghe {
         azienda_ = CostruttoreRecord("ditte")
                        .testo("DT_TIPO", "A")
                        .intero("DT_DITTA", prova_anagrafica::AZIENDA)
-                       .testo("DT_424", "N")
+                       .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "N")
                        .dati();
         aggiungiRecord("/usr/pag/base/ditte", azienda_);
         creaArchivio("calenda", "/usr/pag/base/calenda");

@@ -97,8 +97,8 @@ class RetribuzioneTeoricaDmag : public FixturePaghe {
                        .testo("DT_TIPO", "A")
                        .intero("DT_DITTA", prova_anagrafica::AZIENDA)
                        .dati();
-        pds::setTesto(azienda_.data(), pds::ditte::DT_424, "N");
-        pds::setTesto(azienda_.data(), pds::ditte::DT_569, "N");
+        pds::setTesto(azienda_.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "N");
+        pds::setTesto(azienda_.data(), pds::ditte::DT_ORARIO_CALCOLATO, "N");
         aggiungiRecord("/usr/pag/base/ditte", azienda_);
         creaArchivio("calenda", "/usr/pag/base/calenda");
         for (int anno : {2019, 2021}) {

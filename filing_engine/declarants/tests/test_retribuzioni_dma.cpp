@@ -111,7 +111,7 @@ class RetribuzioniDma : public ::testing::Test {
         pds::setTesto(b.data(), bu::BU_198, std::string(1, contratto));
         pds::setTesto(b.data(), bu::BU_PART_TIME, std::string(1, tempo));
         pds::setDec(b.data(), bu::BU_RETRIBUZIONE_MENSILE, dec("1000"));
-        pds::setDec(b.data(), bu::BU_384, dec("5"));
+        pds::setDec(b.data(), bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, dec("5"));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string altri(2048, '\0');
         for (int k = 0; k < 5; ++k) {
@@ -296,13 +296,13 @@ TEST_F(RetribuzioniDma, PercentualePartTimeDelMese) {
         ASSERT_EQ(fnCostruisciRecordTeleRDma(lavoratore.data(), parametri.data(), dmaditte.data(),
                                              dmadip.data(), dipendente.data(), b.data()),
                   0);
-        EXPECT_EQ(importo(retribuzione(), tr::TRI_95), c.atteso);
+        EXPECT_EQ(importo(retribuzione(), tr::TRI_PERCENTUALE_PART_TIME), c.atteso);
     }
 }
 
 TEST_F(RetribuzioniDma, SenzaBusta) {
     testing::PromptScriptato prompt;
-    pds::setDec(dipendente.data(), di::DIP_305, dec("50"));
+    pds::setDec(dipendente.data(), di::DIP_ORE_MENSILI_PROPRIE, dec("50"));
     pds::setTesto(dipendente.data(), di::DIP_TIPO_ORARIO, "V");
     ASSERT_EQ(fnCostruisciRecordTeleRDma(lavoratore.data(), parametri.data(), dmaditte.data(),
                                          dmadip.data(), dipendente.data(), nullptr),

@@ -144,10 +144,10 @@ TEST(TipoPagaSpettacolo, Conversione) {
         std::string d(2048, ' ');
         *pds::posto(d.data(), dip::DIP_CLASSE_ORARIO) = c.tipoPaga;
         *pds::posto(d.data(), dip::DIP_TIPO_PART_TIME) = c.tipoPartTime;
-        *pds::posto(d.data(), dip::DIP_664) = c.modo;
+        *pds::posto(d.data(), dip::DIP_MODO_RIPROPORZIONE) = c.modo;
         pds::setDec(d.data(), dip::DIP_ORE_TEMPO_PIENO, dec("8"));
         pds::setDec(d.data(), dip::DIP_ORE_MENSILI, dec("25"));
-        pds::setDec(d.data(), dip::DIP_305, dec("20"));
+        pds::setDec(d.data(), dip::DIP_ORE_MENSILI_PROPRIE, dec("20"));
         std::string b(2048, ' ');
         *pds::posto(b.data(), bu::BU_PART_TIME) = c.partTime;
         char importo[7];
@@ -191,7 +191,7 @@ class RecordSpettacoloO : public ::testing::Test {
                                                                 .dati());
         sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
         sbAzzeraTabellaImportiSpettacolo(seconda.data(), NUMERO_VOCI_SPETTACOLO);
-        pds::setTesto(dipendente.data(), dip::DIP_1395, "RN");
+        pds::setTesto(dipendente.data(), dip::DIP_TIPO_RETRIBUZIONE, "RN");
         pds::setTesto(dipendente.data(), dip::DIP_ORE_DICHIARATE, "S");
         voci.assign(2048, '\0');
         MarcatoreSezioniSpettacolo = ' ';
@@ -277,7 +277,7 @@ TEST_F(RecordSpettacoloO, ImponibileNegativoNonScriveNulla) {
 }
 
 TEST_F(RecordSpettacoloO, SoloPerLeRetribuzioniRegolari) {
-    pds::setTesto(dipendente.data(), dip::DIP_1395, "XX");
+    pds::setTesto(dipendente.data(), dip::DIP_TIPO_RETRIBUZIONE, "XX");
     EXPECT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
     EXPECT_TRUE(records().empty());
 }

@@ -102,9 +102,9 @@ class SezioniSpettacolo : public ::testing::Test {
                                                                 .dati());
         pds::setTesto(azienda.data(), dt::DT_TIPO, "A");
         pds::setIntero(azienda.data(), dt::DT_DITTA, 1);
-        pds::setTesto(dipendente.data(), dip::DIP_1395, "RN");
+        pds::setTesto(dipendente.data(), dip::DIP_TIPO_RETRIBUZIONE, "RN");
         pds::setTesto(dipendente.data(), dip::DIP_CATEGORIA, "SY");
-        pds::setIntero(dipendente.data(), dip::DIP_237, 1);  // days, not hours
+        pds::setIntero(dipendente.data(), dip::DIP_TABELLA_CASSA_EDILE, 1);  // days, not hours
         pds::setIntero(dipendente.data(), dip::DIP_CODICE_QUALIFICA, 0);
         pds::setTesto(busta.data(), bu::BU_GENERE, "B");
         pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
@@ -283,7 +283,7 @@ TEST_F(SezioniSpettacolo, SezioniDallaBusta) {
         sbSezioniSpettacoloDaBusta(chiave.data(), teleP.data(), parametri.data(), azienda.data(),
                                    dipendente.data(), busta.data(), altriDati.data(), voci.data()),
         0);
-    EXPECT_EQ(pds::intero(teleP.data(), pds::tele_p::TP_1282), 5);
+    EXPECT_EQ(pds::intero(teleP.data(), pds::tele_p::TP_QUALIFICA), 5);
     EXPECT_EQ(MarcatoreCategoriaSpettacolo, 'S');
     const auto records = prova::tutti("/usr/lav/0001/tele_s");
     ASSERT_EQ(records.size(), 2u);

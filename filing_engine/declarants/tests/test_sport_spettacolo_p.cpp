@@ -78,7 +78,7 @@ class RecordSpettacoloP : public ::testing::Test {
                                              .dati());
         pds::setIntero(azienda.data(), dt::DT_FINE_MATURAZIONE_13, 12);
         pds::setIntero(azienda.data(), dt::DT_FINE_MATURAZIONE_14, 6);
-        pds::setTesto(dipendente.data(), dip::DIP_1395, "RN");
+        pds::setTesto(dipendente.data(), dip::DIP_TIPO_RETRIBUZIONE, "RN");
         pds::setIntero(dipendente.data(), dip::DIP_NUMERO, DIPENDENTE);
         pds::setData(dipendente.data(), dip::DIP_DATA_ASSUNZIONE,
                      0);  // no hiring date on the master

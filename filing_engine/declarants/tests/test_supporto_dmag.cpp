@@ -173,7 +173,7 @@ TEST_F(SupportoDmag, BustaDiRiferimentoDiUnaCessazione) {
     std::string corrente = kal::testing::busta(2024, DIPENDENTE, 3, 'B', 1);
     pds::setData(corrente.data(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2023, 2, 1));
     pds::setData(corrente.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 31));
-    pds::setTesto(corrente.data(), bu::BU_218, "5");
+    pds::setTesto(corrente.data(), bu::BU_STATO_RAPPORTO, "5");
     pds::setData(dipendente_.data(), pds::dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2023, 2, 1));
     for (std::string* b : {&vecchia, &corrente}) {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", *b), 0);
@@ -299,17 +299,17 @@ TEST_F(SupportoDmag, RecordMCPreparatoECercatoPerTipoManodopera) {
 }
 
 TEST_F(SupportoDmag, GiorniSuCalendarioASettimanaCorta) {
-    ASSERT_EQ(
-        kal::testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
-                                                                .testo("DT_TIPO", "A")
-                                                                .intero("DT_DITTA", prova::AZIENDA)
-                                                                .testo("DT_424", "N")
-                                                                .dati()),
-        0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte",
+                                           testing::CostruttoreRecord("ditte")
+                                               .testo("DT_TIPO", "A")
+                                               .intero("DT_DITTA", prova::AZIENDA)
+                                               .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "N")
+                                               .dati()),
+              0);
     const std::string ditta = testing::CostruttoreRecord("ditte")
                                   .testo("DT_TIPO", "A")
                                   .intero("DT_DITTA", prova::AZIENDA)
-                                  .testo("DT_424", "N")
+                                  .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "N")
                                   .dati();
     const auto calendario = [](int codice, int mese, char giorno) {
         std::string r(pds::calenda::tracciato.lunghezza, '\0');

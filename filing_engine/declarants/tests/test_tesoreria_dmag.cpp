@@ -78,8 +78,8 @@ class TesoreriaDmag : public ::testing::Test {
                             .intero("BU_MESE", mese)
                             .testo("BU_GENERE", "B")
                             .intero("BU_QUALIFICA", QUALIFICA)
-                            .decimale("BU_1734", quota)
-                            .decimale("BU_328", "1000")
+                            .decimale("BU_QUOTA_TFR_MESE", quota)
+                            .decimale("BU_DIVISORE_QUOTE", "1000")
                             .dati();
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::vector<char> dati(2048, 0);

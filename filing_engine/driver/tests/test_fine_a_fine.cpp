@@ -119,7 +119,7 @@ class MeseCompleto : public ::testing::Test {
                                   .testo("BU_LIVELLO", "A")
                                   .testo("BU_PART_TIME", "F")
                                   .intero("BU_QUALIFICA", 1)
-                                  .decimale("BU_48", "22")
+                                  .decimale("BU_GG_ORE_RETRIBUITE", "22")
                                   .decimale("BU_IMPONIBILE_CONTRIBUTI", "2000")
                                   .decimale("BU_ALIQUOTA_2", "9.19")
                                   .intero("BU_RILASCIO", 14, 0)

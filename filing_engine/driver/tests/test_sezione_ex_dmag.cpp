@@ -194,8 +194,8 @@ class SezioneExDmag : public prova::FixtureCorsaMensile {
         pds::setIntero(b.data(), bu::BU_DIPENDENTE, numero);
         pds::setIntero(b.data(), bu::BU_MESE, mese);
         pds::setLettera(b.data(), bu::BU_GENERE, 'B');
-        pds::setDec(b.data(), bu::BU_1734, dec(quota));
-        pds::setDec(b.data(), bu::BU_328, dec("1000"));
+        pds::setDec(b.data(), bu::BU_QUOTA_TFR_MESE, dec(quota));
+        pds::setDec(b.data(), bu::BU_DIVISORE_QUOTE, dec("1000"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string e(2048, '\0');
         *pds::posto(e.data(), pds::abuste::AB_TIPO) = 'E';
@@ -342,7 +342,7 @@ TEST_F(SezioneExDmag, TfrDelFondoDiTesoreriaNelMeseDopoLaScelta) {
     pds::setIntero(busta.data(), bu::BU_MESE, MESE);
     pds::setLettera(busta.data(), bu::BU_GENERE, 'B');
     modificaRecord("/usr/pag/0001/buste", busta,
-                   [](char* r) { pds::setDec(r, bu::BU_1734, dec("125.00")); });
+                   [](char* r) { pds::setDec(r, bu::BU_QUOTA_TFR_MESE, dec("125.00")); });
     bustaPrecedente(2, 2023, 12, "120.00");
     bustaPrecedente(2, 2024, 1, "118.40");
     bustaPrecedente(2, 2024, 2, "121.60");

@@ -126,7 +126,7 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
         std::memcpy(pds::posto(mtele.data(), pds::mtele::MT_LAVORATORE), lavoratore.data(),
                     lavoratore.size());
         auto b = busta(2024, numero, 3, c.genere)
-                     .testo("BU_218", std::string(1, c.stato218))
+                     .testo("BU_STATO_RAPPORTO", std::string(1, c.stato218))
                      .testo("BU_LETTERA_EVENTO", std::string(1, c.lettera1553));
         const std::string record = b.dati();
         if (c.bustaBaseAzienda)
@@ -155,7 +155,7 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
                       .testo("TR_CODICE_RETRIBUZIONE", c.codice)
                       .intero("TR_GIORNI_RETRIBUITI", 26)
                       .intero("TR_SETTIMANE", 400)
-                      .intero("TR_825", 3)
+                      .intero("TR_GIORNI_PAGATI", 3)
                       .decimale("TR_827", "12.5")
                       .intero("TR_SETTIMANA_NUMERO", 10)
                       .testo("TR_SETTIMANA_TIPO", std::string(1, c.tipoSettimana))
@@ -175,7 +175,7 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
         const pds::Record letto(pds::tele_r::tracciato, teleR);
         EXPECT_EQ(letto.intero(pds::tele_r::TR_GIORNI_RETRIBUITI), c.conteggiAzzerati ? 0 : 26);
         EXPECT_EQ(letto.intero(pds::tele_r::TR_SETTIMANE), c.conteggiAzzerati ? 0 : 400);
-        EXPECT_EQ(letto.intero(pds::tele_r::TR_825), c.conteggiAzzerati ? 0 : 3);
+        EXPECT_EQ(letto.intero(pds::tele_r::TR_GIORNI_PAGATI), c.conteggiAzzerati ? 0 : 3);
         EXPECT_EQ(letto.dec(pds::tele_r::TR_827),
                   c.conteggiAzzerati ? core::Dec{} : core::Dec::daTesto("12.5").value());
         EXPECT_EQ(pds::intero(teleR.data(), tr::TR_SETTIMANA_NUMERO), c.settimanaAzzerata ? 0 : 10);

@@ -172,14 +172,14 @@ TEST_F(DatiRetributivi, BustaDiCessazioneDelMese) {
                                  .intero("BU_NUMERO_POSIZIONE", 1)
                                  .dati();
     pds::setIntero(cessazione.data(), bu::BU_QUALIFICA_CIL, 1);
-    pds::setDec(cessazione.data(), bu::BU_437, dec("500"));
+    pds::setDec(cessazione.data(), bu::BU_IMPORTO_CESSAZIONE, dec("500"));
     pds::setDec(cessazione.data(), bu::BU_IMPORTO_451_CIL, dec("60"));
     pds::setDec(cessazione.data(), bu::BU_IMPORTO_CIL_1, dec("10"));
     kal::testing::aggiungiRecord("/usr/pag/0001/buste", cessazione);
     ASSERT_EQ(costruisci(), 0);
     const std::string r = teleR();
     EXPECT_EQ(pds::dec(r.data(), tr::TR_IMPONIBILE), dec("2500"));
-    EXPECT_EQ(pds::dec(r.data(), tr::TR_1322), dec("50"));
+    EXPECT_EQ(pds::dec(r.data(), tr::TR_IMPORTO_AGGIUNTO_BUSTA), dec("50"));
     // A payslip given its taxable pay is not the month's own: nothing is taken twice.
     kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
     char dato[7];
@@ -211,7 +211,7 @@ TEST_F(DatiRetributivi, ImponibileDelMeseEVoci) {
         const std::string r = teleR();
         EXPECT_EQ(pds::dec(r.data(), tr::TR_IMPONIBILE), dec(c.imponibile));
         EXPECT_EQ(pds::testo(r.data(), tr::TR_1399), "N");
-        EXPECT_EQ(pds::testo(r.data(), tr::TR_1827), "N");
+        EXPECT_EQ(pds::testo(r.data(), tr::TR_ESONERO_DIMEZZATO), "N");
     }
 }
 
@@ -301,7 +301,7 @@ TEST_F(DatiRetributivi, GiorniRetribuitiDellaBusta) {
                                                             .testo("TC_CONTRATTO", "  ")
                                                             .testo("TC_LIVELLO", " ")
                                                             .dati());
-    pds::setDec(busta.data(), bu::BU_48, dec("21.6"));
+    pds::setDec(busta.data(), bu::BU_GG_ORE_RETRIBUITE, dec("21.6"));
     for (const char* lettera : {"D", "E"}) {
         std::string companion(2048, ' ');
         chiaveBusta(companion, lettera);
@@ -321,7 +321,8 @@ TEST_F(DatiRetributivi, GiorniRetribuitiDellaBusta) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
-        pds::setTesto(azienda.data(), pds::ditte::DT_569, std::string(1, c.flagAzienda));
+        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO,
+                      std::string(1, c.flagAzienda));
         pds::setData(busta.data(), bu::BU_DATA_CESSAZIONE,
                      c.cessazione ? core::numeroGiorno(2024, 3, 15) : 0);
         char dato[7];
@@ -341,7 +342,7 @@ TEST_F(DatiRetributivi, RecordMesePrecedenteDallaBusta) {
                                                             .testo("TC_CONTRATTO", "  ")
                                                             .testo("TC_LIVELLO", " ")
                                                             .dati());
-    pds::setDec(busta.data(), bu::BU_48, dec("21.6"));
+    pds::setDec(busta.data(), bu::BU_GG_ORE_RETRIBUITE, dec("21.6"));
     pds::setDec(nuovo.data(), ab::AB_NC_ORE_CONTRATTO, dec("38"));
     pds::setDec(nuovo.data(), ab::AB_NC_RETRIBUZIONE_TEORICA, dec("100"));
     chiaveBusta(nuovo, "E");
@@ -349,7 +350,7 @@ TEST_F(DatiRetributivi, RecordMesePrecedenteDallaBusta) {
     std::string altriD(2048, ' ');
     chiaveBusta(altriD, "D");
     kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altriD);
-    pds::setTesto(azienda.data(), pds::ditte::DT_569, "S");
+    pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO, "S");
     // Progressive 1 refers to February, progressive 2 to January.
     for (auto [n, mese] : {std::pair{1, 2}, std::pair{2, 1}}) {
         std::string rp(2048, '\0');
@@ -390,7 +391,8 @@ TEST_F(DatiRetributivi, RetribuzioneTeoricaDalConguaglio) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(1, c.flagAzienda) + c.conguaglio);
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
-        pds::setTesto(azienda.data(), pds::ditte::DT_569, std::string(1, c.flagAzienda));
+        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO,
+                      std::string(1, c.flagAzienda));
         pds::setDec(nuovo.data(), ab::AB_NC_RETRIBUZIONE_TEORICA, dec(c.conguaglio));
         ASSERT_EQ(costruisci(), 0);
         std::string r(2252, '\0');
@@ -467,7 +469,8 @@ TEST_F(DatiRetributivi, OreDelMeseDalConguaglio) {
         pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
         pds::setTesto(tabe.data(), pds::tabe::TE_TETTO_ORE_MESE, std::string(1, c.tetto));
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
-        pds::setTesto(azienda.data(), pds::ditte::DT_569, std::string(1, c.flagAzienda));
+        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO,
+                      std::string(1, c.flagAzienda));
         ASSERT_EQ(costruisci(), 0);
         EXPECT_EQ(pds::dec(teleR().data(), tr::TR_ORE_MESE), Dec::daIntero(c.atteso));
     }
@@ -513,7 +516,8 @@ TEST_F(DatiRetributivi, GiorniOOreContribuiti) {
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
         pds::setTesto(lavoratore.data(), mt::MTDQUAL2, c.qualifica2);
         pds::setTesto(lavoratore.data(), mt::MTDTIPCON, c.tipoContribuzione);
-        pds::setTesto(azienda.data(), pds::ditte::DT_569, std::string(1, c.flagAzienda));
+        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO,
+                      std::string(1, c.flagAzienda));
         pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
         if (c.giorniPrima != 0 || !dec(c.orePrima).zero()) {
             // The record of an earlier payslip of the month: 40 hours already counted and the

@@ -89,7 +89,7 @@ TEST_P(RetribuzionePersaPTA, Importo) {
     pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, giorno(2025, 1, 1));
     pds::setData(busta.data(), bu::BU_PERIODO_FINE, giorno(2025, 1, 31));
     pds::setDec(dipendente.data(), dp::DIP_PERCENTUALE_PART_TIME, dec(c.percentuale628));
-    pds::setDec(dipendente.data(), dp::DIP_305, dec(c.ore305));
+    pds::setDec(dipendente.data(), dp::DIP_ORE_MENSILI_PROPRIE, dec(c.ore305));
     pds::setDec(dipendente.data(), dp::DIP_ORE_TEMPO_PIENO, dec(c.divisore657));
     char importo[7];
     sbImportoRetribuzionePersaPTA(azienda.data(), dipendente.data(), supplementari.data(),
@@ -148,8 +148,8 @@ class EventoPTA : public ::testing::Test {
         pds::setData(supplementari.data(), da::DA_FINE_RAPPORTO, giorno(2025, 12, 31));
         pds::setTesto(dipendente.data(), dp::DIP_SPETTACOLO, "S");
         pds::setTesto(dipendente.data(), dp::DIP_CATEGORIA, "SC");
-        for (const pds::Campo* campo :
-             {&dp::DIP_305, &dp::DIP_PERCENTUALE_PART_TIME, &dp::DIP_ORE_TEMPO_PIENO})
+        for (const pds::Campo* campo : {&dp::DIP_ORE_MENSILI_PROPRIE,
+                                        &dp::DIP_PERCENTUALE_PART_TIME, &dp::DIP_ORE_TEMPO_PIENO})
             pds::setDec(dipendente.data(), *campo, dec("0"));
         std::copy(std::begin(IndicatoriSezioniLavoratore), std::end(IndicatoriSezioniLavoratore),
                   std::begin(indicatoriSalvati));
@@ -294,7 +294,7 @@ TEST_F(EventoPTA, CassaEdileAlPostoDeiRatei) {
     char importo[7];
     // 3,100 and 10 % of it over the 31 days of January, 14 days: no twelfth with a fund code.
     for (auto [codice, atteso] : {std::pair{5, "1540.00"}, {6, "1400.00"}}) {
-        pds::setIntero(busta.data(), bu::BU_110, codice);
+        pds::setIntero(busta.data(), bu::BU_CODICE_CASSA_EDILE, codice);
         sbImportoRetribuzionePersaPTA(azienda.data(), dipendente.data(), supplementari.data(),
                                       busta.data(), importo);
         EXPECT_EQ(Dec::carica(importo, 7).testo(2), atteso) << codice;
@@ -419,7 +419,7 @@ TEST_F(TotaleCausaliBonus, NelRecordInLavoro) {
 
 TEST_F(TotaleCausaliBonus, ConOpzione569NelRecordPScritto) {
     vociBonus();
-    pds::setTesto(azienda.data(), dt::DT_569, "S");
+    pds::setTesto(azienda.data(), dt::DT_ORARIO_CALCOLATO, "S");
     EXPECT_EQ(sbTotaleCausaliBonus(teleP.data(), par.data(), azienda.data(), supplementari.data(),
                                    voci.data()),
               BONUS_RECORD_PRECEDENTE);

@@ -106,8 +106,8 @@ class ImportiAssoggettati : public ::testing::Test {
 
 TEST_F(ImportiAssoggettati, VociAssoggettateNelRecordTeleP) {
     EXPECT_EQ(aggiorna(), 0);
-    EXPECT_EQ(importo(teleP, tp::TP_905), "120.00");
-    EXPECT_EQ(importo(teleP, tp::TP_912), "30.00");
+    EXPECT_EQ(importo(teleP, tp::TP_VOCI_SOGGETTE_A), "120.00");
+    EXPECT_EQ(importo(teleP, tp::TP_VOCI_SOGGETTE_T), "30.00");
     EXPECT_EQ(MarcatoreVociAssoggettate, 'S');
     EXPECT_EQ(prova::vociTeleDA(), "");
 }
@@ -122,12 +122,12 @@ TEST_F(ImportiAssoggettati, VoceE07DagliImportiDellArchivioS) {
     // The worker's tele_p record was written before the posting, with the liable items.
     const auto scritti = prova::tutti("/usr/lav/0001/tele_p");
     ASSERT_EQ(scritti.size(), 1u);
-    EXPECT_EQ(importo(scritti[0], tp::TP_905), "120.00");
+    EXPECT_EQ(importo(scritti[0], tp::TP_VOCI_SOGGETTE_A), "120.00");
 }
 
 TEST_F(ImportiAssoggettati, Novembre2011SoloLeSezioniL) {
     EXPECT_EQ(aggiorna(1), 0) << "not the run of November 2011";
-    EXPECT_EQ(importo(teleP, tp::TP_905), "0.00");
+    EXPECT_EQ(importo(teleP, tp::TP_VOCI_SOGGETTE_A), "0.00");
     EXPECT_EQ(MarcatoreVociAssoggettate, ' ');
 }
 

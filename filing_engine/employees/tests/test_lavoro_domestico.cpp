@@ -139,7 +139,7 @@ class PeriodiDomestici : public FixturePaghe {
     std::string azienda = CostruttoreRecord("ditte")
                               .testo("DT_TIPO", "A")
                               .intero("DT_DITTA", AZIENDA)
-                              .testo("DT_424", " ")
+                              .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", " ")
                               .dati();
     std::string dip = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
@@ -342,7 +342,7 @@ TEST_F(PeriodiDomestici, GiorniRetribuitiDellaBustaBaseUnaVolta) {
     std::string b = busta(2024, DIPENDENTE, 5, 'B')
                         .intero("BU_QUALIFICA", 1)
                         .testo("BU_PART_TIME", "F")
-                        .decimale("BU_48", "21.6")
+                        .decimale("BU_GG_ORE_RETRIBUITE", "21.6")
                         .decimale("BU_IMPONIBILE_CONTRIBUTI", "1000")
                         .data("BU_PERIODO_INIZIO", 2024, 5, 1)
                         .data("BU_PERIODO_FINE", 2024, 5, 31)

@@ -277,7 +277,7 @@ class RapportoCorrente : public FixturePaghe {
                        int assunzioneAnno = 2020) {
         kal::testing::aggiungiRecord("/usr/pag/0001/buste",
                                      busta(anno, 5, mese, genere)
-                                         .testo("BU_218", std::string(1, stato))
+                                         .testo("BU_STATO_RAPPORTO", std::string(1, stato))
                                          .data("BU_DATA_ASSUNZIONE", assunzioneAnno, 1, 1)
                                          .dati());
     }

@@ -263,7 +263,7 @@ TEST_F(MtelePrecedente, GiorniRetribuitiDelMese) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         registraMese(c.annoRif, c.meseRif, 20);
-        impostaTesto(azienda, pds::ditte::DT_569, std::string(1, c.opzione));
+        impostaTesto(azienda, pds::ditte::DT_ORARIO_CALCOLATO, std::string(1, c.opzione));
         rp = recordTele("tele_r", "RP", 2024, 6, 1);
         impostaIntero(rp, tr::TR_SETTIMANE, 0);
         const std::string b = registraBusta(c.meseBusta == 10 ? 2011 : 2024, c.meseBusta, ++numero,

@@ -141,7 +141,7 @@ TEST_F(RetribuzioneContrattuale, OreDelMesePartTimePerTipoDiPaga) {
         contratto("0", "12", "11", 'S');
         pds::setTesto(busta_.data(), bu::BU_PART_TIME, "P");
         pds::setTesto(dipendente_.data(), pds::dip::DIP_TIPO_PART_TIME, c.tipo);
-        pds::setDec(dipendente_.data(), pds::dip::DIP_305, dec("100"));
+        pds::setDec(dipendente_.data(), pds::dip::DIP_ORE_MENSILI_PROPRIE, dec("100"));
         EXPECT_EQ(teorica(), c.atteso);
     }
 }

@@ -74,7 +74,7 @@ TEST_F(RicercheBuste, PeriodoDellaBusta) {
             b.data("BU_PERIODO_INIZIO", 2024, 3, 4).data("BU_PERIODO_FINE", 2024, 3, 20);
         const std::string r = b.dati();
         const std::string ditta = testing::CostruttoreRecord("ditte")
-                                      .testo("DT_569", std::string(1, c.flagAzienda))
+                                      .testo("DT_ORARIO_CALCOLATO", std::string(1, c.flagAzienda))
                                       .dati();
         const std::string p = parametri(2024, 3);
         char inizio[4], fine[4];
@@ -128,7 +128,7 @@ TEST_F(RicercheBuste, FinestraCigTraDueESeiAnni) {
     for (const Caso& c : casi) {
         const std::string ditta = testing::CostruttoreRecord("ditte")
                                       .testo("DT_341", c.flag341)
-                                      .testo("DT_572", c.flag572)
+                                      .testo("DT_VOCI_CDSR", c.flag572)
                                       .dati();
         EXPECT_EQ(fnAnniFinestraCig(p.data(), ditta.data()), c.atteso)
             << c.flag341 << "/" << c.flag572;
@@ -180,7 +180,7 @@ class RapportoDenuncia : public RicercheBuste {
         const std::string b = busta(2024, 5, mese, genere)
                                   .intero("BU_QUALIFICA", 1)
                                   .testo("BU_PART_TIME", partTime)
-                                  .testo("BU_218", std::string(1, stato))
+                                  .testo("BU_STATO_RAPPORTO", std::string(1, stato))
                                   .dati();
         aggiungiBusta(testing::CostruttoreRecord("buste").byte(0, b));
         std::string nc(2048, ' ');
@@ -317,7 +317,7 @@ TEST_F(RicercheBuste, QuoteOrariaEGiornalieraDaiDatiR) {
                             .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/rbuste", datiR(b, c.abilita));
         const std::string ditta =
-            testing::CostruttoreRecord("ditte").testo("DT_572", c.flag572).dati();
+            testing::CostruttoreRecord("ditte").testo("DT_VOCI_CDSR", c.flag572).dati();
         const std::string dip = testing::CostruttoreRecord("dip")
                                     .decimale("DIP_ORE_MENSILI", c.oreMensili)
                                     .decimale("DIP_ORE_TEMPO_PIENO", "40")
@@ -359,7 +359,7 @@ TEST_F(RicercheBuste, FlagDatePeriodoDellAzienda) {
     const std::string ditta = testing::CostruttoreRecord("ditte")
                                   .testo("DT_TIPO", "A")
                                   .intero("DT_DITTA", AZIENDA)
-                                  .testo("DT_569", "V")
+                                  .testo("DT_ORARIO_CALCOLATO", "V")
                                   .dati();
     EXPECT_EQ(fnFlagDatePeriodoAzienda(AZIENDA, ditta.data()), 'V');
     EXPECT_EQ(fnFlagDatePeriodoAzienda(AZIENDA, nullptr), ' ');  // no company archive
@@ -429,15 +429,15 @@ TEST(VerificheLavoratore, CodiciEPosizioneDellaBusta) {
 }
 
 TEST_F(RicercheBuste, BustaContrassegnataDelMese) {
-    aggiungiBusta(busta(2024, 5, 3, 'A').testo("BU_218", "2"));
+    aggiungiBusta(busta(2024, 5, 3, 'A').testo("BU_STATO_RAPPORTO", "2"));
     const std::string dip = testing::CostruttoreRecord("dip").intero("DIP_NUMERO", 5).dati();
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 3, dip.data(), AZIENDA), 0);
-    aggiungiBusta(busta(2024, 5, 3, 'B').testo("BU_218", "1"));
+    aggiungiBusta(busta(2024, 5, 3, 'B').testo("BU_STATO_RAPPORTO", "1"));
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 3, dip.data(), AZIENDA), 1);
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 3, dip.data(), 1, AZIENDA), 1);
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 4, dip.data(), AZIENDA), 0);
     // A flagged payslip of a kind other than A and B does not count.
-    aggiungiBusta(busta(2024, 5, 4, 'C').testo("BU_218", "1"));
+    aggiungiBusta(busta(2024, 5, 4, 'C').testo("BU_STATO_RAPPORTO", "1"));
     EXPECT_EQ(fnEsisteBustaDipendenteAnno(2024, 4, dip.data(), AZIENDA), 0);
 }
 

@@ -165,7 +165,7 @@ TEST_F(RiportoMesePrecedente, FlagAziendaTieneLaPosizioneEIlValore367) {
     std::string ditta(2048, ' ');
     pds::setTesto(ditta.data(), pds::ditte::DT_TIPO, "A");
     pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
-    pds::setTesto(ditta.data(), pds::ditte::DT_569, "S");
+    pds::setTesto(ditta.data(), pds::ditte::DT_ORARIO_CALCOLATO, "S");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte", ditta), 0);
     pds::setTesto(mtele_.data(), mt::MT_PART_TIME, "F");
     denuncia(2);

@@ -163,7 +163,7 @@ class RetribuzioneMedia : public ::testing::Test {
                             .dati();
         namespace bu = pds::buste;
         pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, posizione);
-        pds::setDec(b.data(), bu::BU_48, dec(giorni));
+        pds::setDec(b.data(), bu::BU_GG_ORE_RETRIBUITE, dec(giorni));
         if (divisore != nullptr) {
             pds::setTesto(b.data(), bu::BU_PART_TIME, "P");
             pds::setDec(b.data(), bu::BU_ORE_GIORNALIERE, dec(divisore));

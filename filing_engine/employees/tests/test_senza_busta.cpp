@@ -65,8 +65,8 @@ TEST(DataSettimanaSenzaBusta, RisaleAlSabatoEUnaDataVuotaRestaVuota) {
         SCOPED_TRACE(c.descrizione);
         std::string azienda(2048, ' ');
         if (c.presenzeConDate) {
-            pds::setTesto(azienda.data(), pds::ditte::DT_424, "S");
-            pds::setTesto(azienda.data(), pds::ditte::DT_569, "S");
+            pds::setTesto(azienda.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
+            pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO, "S");
         }
         testing::CostruttoreRecord b("buste");
         b.testo("BU_TIPO", "B")
@@ -75,7 +75,7 @@ TEST(DataSettimanaSenzaBusta, RisaleAlSabatoEUnaDataVuotaRestaVuota) {
             .intero("BU_MESE", 3)
             .testo("BU_GENERE", c.genere)
             .intero("BU_NUMERO", c.numero)
-            .testo("BU_218", std::string(1, c.stato));
+            .testo("BU_STATO_RAPPORTO", std::string(1, c.stato));
         if (c.inizioPeriodo) b.data("BU_PERIODO_INIZIO", 2024, 3, c.inizioPeriodo);
         EXPECT_EQ(fnDataSettimanaSenzaBusta(azienda.data(), b.dati().data()), c.attesa);
     }

@@ -173,7 +173,7 @@ TEST_F(SenzaBustaMese, SoloBusteDiAltraPosizione) {
     std::copy(filtro.begin(), filtro.end(),
               pds::posto(par_.dati, pds::parametri::PAR_FILTRO_POSIZIONE));
     std::string cessazione = busta(3, 'C');
-    pds::setDec(cessazione.data(), bu::BU_437, kal::testing::dec("1000"));
+    pds::setDec(cessazione.data(), bu::BU_IMPORTO_CESSAZIONE, kal::testing::dec("1000"));
     aggiungiBusta(cessazione);
     std::string base = busta(3, 'B');
     pds::setDec(base.data(), bu::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec("1000"));
@@ -357,7 +357,7 @@ TEST_F(SenzaBustaMese, BustaIlleggibileSegnalata) {
         pds::setData(riferimento.data(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 2, 29));
         aggiungiBusta(riferimento);
         std::string cessazione = busta(3, 'C', c.cessazioneSenzaVoci);
-        pds::setDec(cessazione.data(), bu::BU_437, kal::testing::dec("1000"));
+        pds::setDec(cessazione.data(), bu::BU_IMPORTO_CESSAZIONE, kal::testing::dec("1000"));
         aggiungiBusta(cessazione);
         if (!c.cessazioneSenzaVoci) kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
         EXPECT_EQ(elabora(), c.esito);

@@ -121,7 +121,7 @@ class PassiTeleP : public ::testing::Test {
                     .intero("BU_ANNO", 2024)
                     .intero("BU_MESE", 3)
                     .testo("BU_GENERE", "B")
-                    .decimale("BU_48", "26.4")
+                    .decimale("BU_GG_ORE_RETRIBUITE", "26.4")
                     .decimale("BU_IMPONIBILE_CONTRIBUTI", "2000")
                     .dati();
     }

@@ -45,7 +45,7 @@ TEST(FlagSS, TipiEFlag) {
 TEST(ContributiAliquotaRecord, AliquoteDelLavoratoreEMaggiorazioni) {
     std::string r(2252, '\0'), r2(4096, '\0'), nc(2048, '\0'), totale(7, '\0');
     pds::setDec(r.data(), pds::tele_r::TR_IMPONIBILE, dec("1000.00"));
-    pds::setDec(r.data(), pds::tele_r::TR_1448, dec("1.00"));
+    pds::setDec(r.data(), pds::tele_r::TR_ALIQUOTA_ENTE_SPETTACOLO, dec("1.00"));
     pds::setDec(r2.data(), pds::tele_r2::TR2_ALIQUOTA_SGRAVIO, dec("30.00"));
     sbContributiAliquotaRecord(nullptr, nullptr, r.data(), r2.data(), nc.data(), totale.data());
     EXPECT_EQ(Dec::carica(totale.data(), 7).testo(2), "310.00");

@@ -125,7 +125,7 @@ class RetribuzioneTeorica : public prova_anagrafica::FixturePaghe {
         pds::setIntero(e.data(), pds::evcig::EC_MESE, 3);
         pds::setIntero(e.data(), pds::evcig::EC_POSIZIONE, 1);
         pds::setIntero(e.data(), pds::evcig::EC_EVENTO, 2);
-        pds::setTesto(e.data(), pds::evcig::EC_265, "X");
+        pds::setTesto(e.data(), pds::evcig::EC_SISTEMA_MARZO_2017, "X");
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
         std::string f(128, '\0');
         pds::setTesto(f.data(), pds::dipcau::DC_TIPO, "A");
@@ -156,7 +156,7 @@ TEST_F(RetribuzioneTeorica, LavoratoreSpettacoloPrendeLImportoDelContratto) {
     pds::setTesto(contratto.data(), pds::tabco::TC_LIVELLO, "M");
     pds::setDec(contratto.data(), pds::tabco::TC_IMPORTO, dec("1234.50"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabco", contratto), 0);
-    pds::setTesto(dipendente_.data(), dp::DIP_232, "D");
+    pds::setTesto(dipendente_.data(), dp::DIP_TIPO_DIPENDENTE, "D");
     pds::setTesto(dipendente_.data(), dp::DIP_CODICE_CONTRATTO_SPETTACOLO, "SP");
     pds::setTesto(dipendente_.data(), dp::DIP_ORE_DICHIARATE, "S");  // the contract comes first
     calcola();
@@ -224,7 +224,7 @@ TEST_F(RetribuzioneTeorica, BustaAggiuntivaPortataAlMeseIntero) {
     // brought to the 31 days of March.
     pds::setTesto(busta_.data(), bu::BU_GENERE, "B");
     pds::setTesto(dipendente_.data(), dp::DIP_CLASSE_ORARIO, "3");
-    pds::setTesto(dipendente_.data(), dp::DIP_664, "S");
+    pds::setTesto(dipendente_.data(), dp::DIP_MODO_RIPROPORZIONE, "S");
     pds::setDec(dipendente_.data(), dp::DIP_ORE_MENSILI, dec("35"));
     pds::setDec(dipendente_.data(), dp::DIP_ORE_TEMPO_PIENO, dec("280"));
     calcola();
@@ -247,7 +247,7 @@ TEST_F(RetribuzioneTeorica, ParteCassaEdile) {
     pds::setDec(secondo.data(), pds::tabcae::TCE3_PERC_AGGIUNTIVA, dec("0"));
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabcae", principale.substr(0, 2048)), 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabcae", secondo.substr(0, 2048)), 0);
-    pds::setIntero(busta_.data(), bu::BU_110, 12);
+    pds::setIntero(busta_.data(), bu::BU_CODICE_CASSA_EDILE, 12);
     causa(201, 'S', ' ', "0", "PAGA  ", '2');       // fund class 'G', month-bound
     causa(202, ' ', ' ', "0", "PAGA  ", '4', "5");  // raised by the fund at 5 %
     voce(201, 'C', "100");
@@ -257,7 +257,7 @@ TEST_F(RetribuzioneTeorica, ParteCassaEdile) {
                              voci_.data(), fondo.data(), nullptr, scala_.data());
     // 100 x 12 % + 200 x 5 %.
     EXPECT_EQ(valore(fondo), "22.00");
-    pds::setIntero(busta_.data(), bu::BU_110, 13);  // no such table
+    pds::setIntero(busta_.data(), bu::BU_CODICE_CASSA_EDILE, 13);  // no such table
     sbRetribuzioneCassaEdile(parametri_.data(), azienda_.data(), dipendente_.data(), busta_.data(),
                              voci_.data(), fondo.data(), nullptr, scala_.data());
     EXPECT_EQ(valore(fondo), "0.00");
@@ -265,7 +265,7 @@ TEST_F(RetribuzioneTeorica, ParteCassaEdile) {
 
 TEST_F(RetribuzioneTeorica, GiorniDelMeseDelLavoratoreAGiornoFisso) {
     pds::setTesto(dipendente_.data(), dp::DIP_CLASSE_ORARIO, "3");
-    pds::setTesto(dipendente_.data(), dp::DIP_664, "S");
+    pds::setTesto(dipendente_.data(), dp::DIP_MODO_RIPROPORZIONE, "S");
     pds::setDec(dipendente_.data(), dp::DIP_ORE_GIORNALIERE, dec("8"));
     pds::setData(busta_.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, 10));
     pds::setData(busta_.data(), bu::BU_PERIODO_FINE, giorno(2024, 3, 20));

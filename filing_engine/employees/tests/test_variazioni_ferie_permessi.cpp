@@ -189,8 +189,8 @@ class FerieAnniPrecedenti : public ::testing::Test {
         pds::setTesto(dc.data(), pds::mtele::MT_TIPO_CONTRIBUZIONE, "  ");
         ASSERT_EQ(aggiungiRecord("/usr/lav/0001/mtele", dc), 0);
         std::string r = prova::recordTele("tele_r", "RC", 2023, 6, POSIZIONE, LAVORATORE, 1, 1);
-        poniDec(r, pds::tele_r::TR_1448, "1");
-        poniDec(r, pds::tele_r::TR_1308, "0.5");
+        poniDec(r, pds::tele_r::TR_ALIQUOTA_ENTE_SPETTACOLO, "1");
+        poniDec(r, pds::tele_r::TR_IMPORTO_ULTERIORE_BUSTA, "0.5");
         ASSERT_EQ(aggiungiRecord("/usr/lav/0001/tele_r", r), 0);
     }
 
@@ -295,8 +295,8 @@ TEST_F(FerieAnniPrecedenti, FerieDiPeriodiPrecedentiDiventanoVariazioni) {
         poniDec(voci, cb::CB_IMPORTO, righe[i].importo, i);
     }
     std::string teleR = prova::recordTele("tele_r", "RC", 2024, 4, POSIZIONE, LAVORATORE);
-    poniDec(teleR, pds::tele_r::TR_1448, "1");
-    poniDec(teleR, pds::tele_r::TR_1308, "1");
+    poniDec(teleR, pds::tele_r::TR_ALIQUOTA_ENTE_SPETTACOLO, "1");
+    poniDec(teleR, pds::tele_r::TR_IMPORTO_ULTERIORE_BUSTA, "1");
     const std::string corrente = prova::recordTele("mtele", "DC", 2024, 4, POSIZIONE, LAVORATORE);
     std::string retribuzione = d7("0"), contributi = d7("0");
     const std::string aliquota = d7("10"), p = parametri();

@@ -226,8 +226,8 @@ class VariazioniDopoAnniSenzaBuste : public VariazioniMesiPrecedenti {
         pds::setIntero(base.data(), bu::BU_NUMERO, 0);
         pds::setIntero(base.data(), bu::BU_POSIZIONE_INPS, 1);
         pds::setTesto(base.data(), bu::BU_MALATTIA, "S");
-        pds::setIntero(base.data(), bu::BU_112, 0);
-        pds::setIntero(base.data(), bu::BU_114, 0);
+        pds::setIntero(base.data(), bu::BU_CENTRO_COSTO, 0);
+        pds::setIntero(base.data(), bu::BU_SOTTOCENTRO_COSTO, 0);
         chiaveBusta(m, 2022, 2, 'M');
         pds::setIntero(m.data(), bu::BU_NUMERO, 0);
         pds::setIntero(m.data(), bu::BU_LEGAME_M, 0);

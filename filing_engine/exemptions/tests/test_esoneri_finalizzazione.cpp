@@ -337,7 +337,7 @@ TEST_F(PostingEsonero, DL76RidottoAlloSpazioRimasto) {
             a.cancella(dl76);
             ASSERT_EQ(a.aggiungi(dl76), 0);
         }
-        pds::setIntero(busta.data(), pds::buste::BU_112, 3);
+        pds::setIntero(busta.data(), pds::buste::BU_CENTRO_COSTO, 3);
         pds::setIntero(busta.data(), pds::buste::BU_POSIZIONE_INPS, 1);
         std::string ril(2048, '\0');
         pds::setTesto(ril.data(), ri::RIL_TIPO, "A");
@@ -483,8 +483,9 @@ TEST_F(FinalizzazioneAzienda, ConguaglioFinaleRestituisceLaDifferenza) {
     EXPECT_EQ(pds::testo(voci[2].data(), tda::DA_CODICE_RT), "M304");
     EXPECT_EQ(letto(voci[2], tda::DA_IMPORTO_RT), dec("50"));
     const std::string giugno = teleRGiugno();
-    EXPECT_EQ(pds::lettera(giugno, pds::tele_r::TR_1679), 'L');
-    EXPECT_EQ(pds::data(giugno.data(), pds::tele_r::TR_1680), core::numeroGiorno(2021, 6, 20));
+    EXPECT_EQ(pds::lettera(giugno, pds::tele_r::TR_LETTERA_CESSAZIONE), 'L');
+    EXPECT_EQ(pds::data(giugno.data(), pds::tele_r::TR_DATA_CESSAZIONE),
+              core::numeroGiorno(2021, 6, 20));
     EXPECT_EQ(letto(giugno, tr::TR_PROGRESSIVO_1637), dec("1050"));
     EXPECT_EQ(letto(giugno, tr::TR_PROGRESSIVO_1658), dec("1100"));
 }

@@ -470,8 +470,8 @@ TEST_F(EsoneroMese, MeseInteroInCodaEFinalizzato) {
     calcola();
     EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 1);
     EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("671.66"));
-    EXPECT_EQ(letto(teleR, tr::TR_1581), dec("1000"));
-    EXPECT_EQ(letto(teleR, tr::TR_1588), dec("275.70"));
+    EXPECT_EQ(letto(teleR, tr::TR_CONTRIBUTI_CAPIENZA), dec("1000"));
+    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA), dec("275.70"));
     EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec("724.30"));
     EXPECT_EQ(vociInCoda(), 1);
     EXPECT_EQ(vociDM10(), "") << "kind 1 waits for the finalisation";
@@ -834,7 +834,7 @@ TEST_F(EsoneroMese, DuePartiSecondaConclusaPostataSubito) {
     EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 7);
     EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("250"));
     EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec("500"));
-    EXPECT_EQ(pds::posto(teleR.data(), tr::TR_1827)[0], 'S');
+    EXPECT_EQ(pds::posto(teleR.data(), tr::TR_ESONERO_DIMEZZATO)[0], 'S');
     EXPECT_EQ(letto(teleR, tr::TR_APPLICATO_ESONERO), dec("250"));
     EXPECT_EQ(vociDM10(), "IONC 250.00;");
     EXPECT_EQ(vociInCoda(), 0);
@@ -1130,10 +1130,10 @@ TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
 
     // The month: 500.00 at 30 - 9.19 = 20.81 %, or 10.81 % in sector 5.
     calcola();
-    EXPECT_EQ(letto(teleR, tr::TR_1616), dec("104.05"));
+    EXPECT_EQ(letto(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA), dec("104.05"));
     pds::setIntero(busta.data(), bu::BU_SETTORE, 5);
     calcola();
-    EXPECT_EQ(letto(teleR, tr::TR_1616), dec("54.05"));
+    EXPECT_EQ(letto(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA), dec("54.05"));
 
     // June as an earlier month of July: R = 30 less the body's rate of the June base payslip.
     pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO)[0] = 'I';

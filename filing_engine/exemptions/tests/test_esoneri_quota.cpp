@@ -292,12 +292,12 @@ TEST(CapienzaEsonero, ContributiDisponibiliETagli) {
         std::string teleR(2048, '\0');
         std::string teleR2(2048, '\0');
         scrivi(teleR, tr::TR_QUOTA_ESONERO, c.quota);
-        scrivi(teleR, tr::TR_1581, "1000");
-        scrivi(teleR, tr::TR_1588, "100");
-        scrivi(teleR, tr::TR_1595, "50");
-        scrivi(teleR, tr::TR_1602, "50");
-        scrivi(teleR, tr::TR_1609, "20");
-        scrivi(teleR, tr::TR_1616, "30");
+        scrivi(teleR, tr::TR_CONTRIBUTI_CAPIENZA, "1000");
+        scrivi(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA, "100");
+        scrivi(teleR, tr::TR_PRIMA_PARTE_CAPIENZA, "50");
+        scrivi(teleR, tr::TR_SECONDA_PARTE_CAPIENZA, "50");
+        scrivi(teleR, tr::TR_TOTALE_TELE_S_CAPIENZA, "20");
+        scrivi(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA, "30");
         scrivi(teleR2, pds::tele_r2::TR2_512, "50");
         const Supplementari s = Supplementari();
         std::string sup = s.dati;
@@ -308,15 +308,15 @@ TEST(CapienzaEsonero, ContributiDisponibiliETagli) {
         SCOPED_TRACE("kind " + std::to_string(c.tipo));
         EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec(c.capienza));
         EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec(c.quotaScritta));
-        EXPECT_EQ(pds::lettera(teleR, tr::TR_1827), c.segno);
+        EXPECT_EQ(pds::lettera(teleR, tr::TR_ESONERO_DIMEZZATO), c.segno);
         if (c.quota[0] != '-') {
             EXPECT_EQ(letto(intera, 0), dec("700"));
         }
     }
     // More deductions than contributions: nothing available.
     std::string teleR(2048, '\0');
-    scrivi(teleR, tr::TR_1581, "10");
-    scrivi(teleR, tr::TR_1588, "20");
+    scrivi(teleR, tr::TR_CONTRIBUTI_CAPIENZA, "10");
+    scrivi(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA, "20");
     sbCapienzaMeseEsonero(1, 0, 2021, 6, 'I', nullptr, teleR.data(), nullptr, nullptr);
     EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), Dec{});
 }

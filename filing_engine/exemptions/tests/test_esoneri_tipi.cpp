@@ -227,7 +227,7 @@ class DatiSupplementariF : public ::testing::Test {
                           .intero("DIP_ANNO", 2023)
                           .dati();
         pds::setLettera(dipendente_, pds::dip::DIP_SPETTACOLO, 'S');
-        pds::setLettera(dipendente_, pds::dip::DIP_1857, '2');
+        pds::setLettera(dipendente_, pds::dip::DIP_GRUPPO_LAVORATORE, '2');
     }
     void scriviDatiF(const char* codice, char flag) {
         std::string f = CostruttoreRecord("dipf")
@@ -262,7 +262,7 @@ TEST_F(DatiSupplementariF, PassoDiNovembre2023) {
     pds::setTesto(busta.data(), pds::buste::BU_GENERE, "A");
     EXPECT_EQ(fnPassoNovembre2023(novembre.data(), dipendente_.data(), busta.data()), 0);
     pds::setTesto(busta.data(), pds::buste::BU_GENERE, "B");
-    pds::setTesto(dipendente_.data(), pds::dip::DIP_1857, "1");
+    pds::setTesto(dipendente_.data(), pds::dip::DIP_GRUPPO_LAVORATORE, "1");
     EXPECT_EQ(fnPassoNovembre2023(novembre.data(), dipendente_.data(), busta.data()), 0);
 }
 
@@ -383,7 +383,7 @@ TEST(ImportiEventi, GruppiDellaMascheraEMeseProprio) {
     EXPECT_EQ(fnHaImportiEventi(record.data(), 0, 0), 0);
     EXPECT_EQ(fnHaImportiEventi(record.data(), 0, 1), 1) << "only the month's own figures";
     importo(pds::tele_r::TR_QUOTA_ESONERO, "0");
-    importo(pds::tele_r::TR_1778, "3");
+    importo(pds::tele_r::TR_DESTINAZIONE_ESONERO, "3");
     EXPECT_EQ(fnHaImportiEventi(record.data(), 0, 1), 1);
     imposta(fnOffsetImportoEvento6(12), "4");  // further amount of group 12
     EXPECT_EQ(fnHaImportiEventi(record.data(), 2048, 0), 1);

@@ -142,8 +142,8 @@ TEST(AiutiContributi, GiorniEOreDallaBusta) {
         pds::setLettera(busta, bu::BU_GENERE, c.genere);
         pds::setLettera(busta, bu::BU_BASE_N, c.baseN);
         pds::setLettera(busta, bu::BU_PART_TIME, c.partTime);
-        pds::setIntero(busta.data(), bu::BU_46, c.settimane);
-        pds::setDec(busta.data(), bu::BU_48, testing::dec(c.giorni48));
+        pds::setIntero(busta.data(), bu::BU_SETTIMANE, c.settimane);
+        pds::setDec(busta.data(), bu::BU_GG_ORE_RETRIBUITE, testing::dec(c.giorni48));
         pds::setDec(busta.data(), bu::BU_ORE_GIORNALIERE, testing::dec(c.fattore));
         VoceDM10 v;
         sbInizializzaVoceDM10(&v, nullptr, nullptr);
@@ -157,7 +157,7 @@ TEST(AiutiContributi, GiorniEOreDallaBusta) {
         std::string busta(2048, ' ');
         pds::setLettera(busta, bu::BU_GENERE, genere);
         pds::setLettera(busta, bu::BU_BASE_N, baseN);
-        pds::setIntero(busta.data(), bu::BU_46, 3);
+        pds::setIntero(busta.data(), bu::BU_SETTIMANE, 3);
         VoceDM10 v;
         sbInizializzaVoceDM10(&v, nullptr, nullptr);
         v.Giorni = 9;

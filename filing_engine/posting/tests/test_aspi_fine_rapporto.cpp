@@ -150,7 +150,7 @@ class PostaAspi : public ::testing::Test {
         pds::setIntero(b.data(), bu::BU_MESE, mese);
         pds::setIntero(b.data(), bu::BU_NUMERO, numero);
         pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 1);
-        pds::setTesto(b.data(), bu::BU_1572, std::string(1, casella));
+        pds::setTesto(b.data(), bu::BU_ASPI_FINE_RAPPORTO, std::string(1, casella));
         pds::setData(b.data(), bu::BU_DATA_CESSAZIONE, fine);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string nc(ab::tracciato.lunghezza, '\0');

@@ -220,7 +220,7 @@ TEST_F(CopiaBuste, RipartizioneDopoILavoratori) {
         std::string r(4096, '\0');
         ASSERT_EQ(fnAccessoRecordTeleR(prova::AZIENDA, lav.data(), r.data(), 'C', ACCESSO_LEGGI),
                   0);
-        const Dec quota = c.meseBusta == 7 ? pds::dec(r.data(), tr::TR_1778)
+        const Dec quota = c.meseBusta == 7 ? pds::dec(r.data(), tr::TR_DESTINAZIONE_ESONERO)
                                            : Dec::carica(r.data() + fnOffsetImportoEvento6(6), 7);
         EXPECT_EQ(quota.testo(2), c.quota) << c.lavoratore;
     }

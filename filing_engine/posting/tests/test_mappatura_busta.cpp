@@ -150,7 +150,7 @@ class MappaturaBusta : public ::testing::Test {
             .testo("BU_GENERE", "B")
             .intero("BU_POSIZIONE_INPS", 1)
             .intero("BU_QUALIFICA", 1)
-            .testo("BU_218", std::string(1, stato218))
+            .testo("BU_STATO_RAPPORTO", std::string(1, stato218))
             .decimale("BU_IMPONIBILE_CONTRIBUTI", imponibile)
             .dati();
     }

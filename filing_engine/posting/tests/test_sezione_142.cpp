@@ -189,22 +189,22 @@ TEST_F(Sezione142, BaseDiOreEGiorniDiAssenza) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         carattere(dipendente_, dp::DIP_CLASSE_ORARIO, c.classe);
-        carattere(dipendente_, dp::DIP_664, c.opzione);
+        carattere(dipendente_, dp::DIP_MODO_RIPROPORZIONE, c.opzione);
         EXPECT_EQ(base().testo(2), c.atteso);
     }
     // A payslip of kind 'A' has no attendance hours.
     carattere(dipendente_, dp::DIP_CLASSE_ORARIO, '1');
-    carattere(dipendente_, dp::DIP_664, 'N');
+    carattere(dipendente_, dp::DIP_MODO_RIPROPORZIONE, 'N');
     carattere(busta_, bu::BU_GENERE, 'A');
     EXPECT_EQ(base().testo(2), "100.00");
 }
 
 TEST_F(Sezione142, OreDelleBusteCollegateDiTipoM) {
     carattere(dipendente_, dp::DIP_CLASSE_ORARIO, '1');
-    carattere(dipendente_, dp::DIP_664, 'N');
+    carattere(dipendente_, dp::DIP_MODO_RIPROPORZIONE, 'N');
     pds::setTesto(dipendente_.data(), dp::DIP_CONTRATTO_TABCO, "01");
     carattere(busta_, bu::BU_MALATTIA, 'S');
-    pds::setIntero(busta_.data(), bu::BU_112, 4);
+    pds::setIntero(busta_.data(), bu::BU_CENTRO_COSTO, 4);
     kal::testing::aggiungiRecord("/usr/pag/base/tabco", testing::CostruttoreRecord("tabco")
                                                             .testo("TC_TIPO", "3")
                                                             .testo("TC_CONTRATTO", "01")
@@ -234,7 +234,7 @@ TEST_F(Sezione142, BaseMaiNegativaEDetrazioneASTFR) {
     EXPECT_EQ(base(), Dec{});
     salvaDec(busta_, bu::BU_IMPONIBILE_CONTRIBUTI, "900");
     carattere(dipendente_, dp::DIP_CLASSE_ORARIO, '3');
-    carattere(dipendente_, dp::DIP_664, 'S');
+    carattere(dipendente_, dp::DIP_MODO_RIPROPORZIONE, 'S');
     causa(120, '0', "ASTFR ");
     aggiungiVoce(0, {120, '0', "ASTFR ", "-30"});
     giornoPresenze(2, "0", {{1, "8"}});

@@ -96,7 +96,7 @@ class SospensioneCovidBusta : public ::testing::Test {
                     .intero("BU_MESE", 3)
                     .testo("BU_GENERE", "B")
                     .dati();
-        salvaDec(busta.data(), pds::buste::BU_705, "70");
+        salvaDec(busta.data(), pds::buste::BU_RITENUTE_INPS, "70");
         salvaDec(busta.data(), pds::buste::BU_BASE_SOLIDARIETA, "10");
         std::vector<char> altri(2048, 0);
         labor::files::fnLAVAccessoAltriDatiBustaW32(busta.data(), altri.data(),
@@ -150,7 +150,7 @@ TEST_F(SospensioneCovidBusta, VociDiSospensioneEMarcaDelTipo3) {
     voci({{501, "30"}, {502, "5"}});
     esegui();
     EXPECT_EQ(importoCovid().testo(2), "30.00");
-    EXPECT_EQ(pds::lettera(mtele, pds::mtele::MT_505), 'X');
+    EXPECT_EQ(pds::lettera(mtele, pds::mtele::MT_SOSPENSIONE_TROVATA), 'X');
 }
 
 TEST_F(SospensioneCovidBusta, SenzaVociIlContributoDellAnnoSospeso) {
@@ -162,7 +162,7 @@ TEST_F(SospensioneCovidBusta, SenzaVociIlContributoDellAnnoSospeso) {
         supplementari.data(), 2024, DIPENDENTE, labor::files::MODO_SCRIVI, 0);
     esegui();
     EXPECT_EQ(importoCovid().testo(2), "70.00");
-    EXPECT_NE(pds::lettera(mtele, pds::mtele::MT_505), 'X');
+    EXPECT_NE(pds::lettera(mtele, pds::mtele::MT_SOSPENSIONE_TROVATA), 'X');
 }
 
 TEST_F(SospensioneCovidBusta, DatiRDelCodice2AncheSenzaSospensione) {

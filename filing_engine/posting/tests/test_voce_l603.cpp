@@ -85,7 +85,7 @@ class VoceL603 : public ::testing::Test {
         pds::setIntero(b.data(), bu::BU_MESE, mese);
         pds::setLettera(b, bu::BU_GENERE, genere);
         const bool cessazione = genere == 'C' || genere == 'I' || genere == 'L';
-        pds::setDec(b.data(), cessazione ? bu::BU_437 : bu::BU_IMPONIBILE_CONTRIBUTI,
+        pds::setDec(b.data(), cessazione ? bu::BU_IMPORTO_CESSAZIONE : bu::BU_IMPONIBILE_CONTRIBUTI,
                     testing::dec(base));
         pds::setDec(b.data(), bu::BU_ALIQUOTA_2, testing::dec(aliquota));
         pds::setDec(b.data(), bu::BU_ALIQUOTA, testing::dec(ridotta));

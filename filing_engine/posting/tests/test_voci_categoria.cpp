@@ -114,7 +114,7 @@ class VociCategoria : public ::testing::Test {
                             .dati();
         for (const pds::Campo* campo :
              {&bu::BU_IMPONIBILE_CONTRIBUTI, &bu::BU_ALIQUOTA_2, &bu::BU_IMPONIBILE_998_CIL,
-              &bu::BU_IMPONIBILE_998, &bu::BU_IMPONIBILE_FERIE, &bu::BU_1861})
+              &bu::BU_IMPONIBILE_998, &bu::BU_IMPONIBILE_FERIE, &bu::BU_ALIQUOTA_SECONDA})
             pds::setDec(b.data(), *campo, Dec{});
         return b;
     }
@@ -150,7 +150,7 @@ TEST_F(VociCategoria, VociDellaCategoria) {
         nuovoTeleDA();
         std::string b = busta();
         pds::setDec(b.data(), bu::BU_ALIQUOTA_2, dec("10"));
-        pds::setDec(b.data(), bu::BU_1861, dec(c.secondaAliquota));
+        pds::setDec(b.data(), bu::BU_ALIQUOTA_SECONDA, dec(c.secondaAliquota));
         std::string d = dipendente, a = altriDati;
         pds::setTesto(d.data(), pds::dip::DIP_CATEGORIA, c.categoriaDipendente);
         pds::setTesto(a.data(), ab::AB_CATEGORIA_PREDEFINITA, c.categoriaAltriDati);
@@ -214,7 +214,7 @@ TEST_F(VociCategoria, Codice998) {
         std::string b = busta(c.genere);
         pds::setDec(b.data(), bu::BU_IMPONIBILE_998, dec("200"));
         pds::setDec(b.data(), bu::BU_IMPONIBILE_FERIE, dec("100"));
-        pds::setDec(b.data(), bu::BU_1861, dec("9"));
+        pds::setDec(b.data(), bu::BU_ALIQUOTA_SECONDA, dec("9"));
         pds::setDec(b.data(), bu::BU_IMPONIBILE_998_CIL, dec("400"));
         if (*c.importoSBuste != '\0') {
             std::vector<char> s(4096, 0);
@@ -223,7 +223,7 @@ TEST_F(VociCategoria, Codice998) {
                                                             labor::files::MODO_SCRIVI_ESTESO, 0);
         }
         std::string d = dipendente, q = qualifica;
-        pds::setTesto(d.data(), pds::dip::DIP_1947, std::string(1, c.flag));
+        pds::setTesto(d.data(), pds::dip::DIP_MASSIMALE_L335, std::string(1, c.flag));
         pds::setDec(q.data(), pds::tabqu::TQ_RIFERIMENTO_PRIMO, dec("5"));
         char aliquota[7];
         dec(c.aliquotaData).salva(aliquota, sizeof aliquota);

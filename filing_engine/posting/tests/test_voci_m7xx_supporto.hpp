@@ -109,7 +109,7 @@ class RinnoviM7XX : public ::testing::Test {
                             .dati();
         namespace bu = pds::buste;
         pds::setIntero(b.data(), bu::BU_CONTEGGIO_CIL, conteggio);
-        pds::setDec(b.data(), bu::BU_437, kal::testing::dec(imponibile));
+        pds::setDec(b.data(), bu::BU_IMPORTO_CESSAZIONE, kal::testing::dec(imponibile));
         pds::setDec(b.data(), bu::BU_IMPORTO_CIL_165, kal::testing::dec(importo));
         pds::setDec(b.data(), bu::BU_ORE_CIL, kal::testing::dec(ore));
         pds::setIntero(b.data(), bu::BU_QUALIFICA_CIL, QUALIFICA);

@@ -122,7 +122,7 @@ class VociQualificaInps : public ::testing::Test {
                             .dati();
         salvaDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, "1000");
         for (const pds::Campo* campo :
-             {&bu::BU_IMPORTO_DATI_INPS, &bu::BU_CONGUAGLIO_DATI_INPS, &bu::BU_437,
+             {&bu::BU_IMPORTO_DATI_INPS, &bu::BU_CONGUAGLIO_DATI_INPS, &bu::BU_IMPORTO_CESSAZIONE,
               &bu::BU_ALIQUOTA, &bu::BU_ALIQUOTA_2, &bu::BU_IMPONIBILE_RIDOTTO})
             salvaDec(b, *campo, "0");
         return b;

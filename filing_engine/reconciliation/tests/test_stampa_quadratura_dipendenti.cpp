@@ -205,8 +205,8 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
                             .dati();
         pds::setDec(r.data(), tr::TR_IMPONIBILE, dec(imponibile));
         pds::setDec(r.data(), tr::TR_ALIQUOTA, dec(aliquota));
-        pds::setDec(r.data(), tr::TR_1308, dec("1"));
-        pds::setDec(r.data(), tr::TR_1448, dec("0.5"));
+        pds::setDec(r.data(), tr::TR_IMPORTO_ULTERIORE_BUSTA, dec("1"));
+        pds::setDec(r.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO, dec("0.5"));
         kal::testing::aggiungiRecord("/usr/lav/0001/tele_r", r);
     }
     void selezionaLavoratori(const std::vector<int>& codici) {

@@ -208,7 +208,7 @@ class RiduzioneIVSAprile2022 : public PostaRiduzioneIVS {
         pds::setTesto(c.data(), bu::BU_GENERE, "L");
         pds::setIntero(c.data(), bu::BU_NUMERO, 1);
         pds::setIntero(c.data(), bu::BU_NUMERO_POSIZIONE, 3);
-        pds::setDec(c.data(), bu::BU_437, kal::testing::dec("1000.00"));
+        pds::setDec(c.data(), bu::BU_IMPORTO_CESSAZIONE, kal::testing::dec("1000.00"));
         pds::setDec(c.data(), bu::BU_RIDUZIONE_TFR, kal::testing::dec("8.00"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", c), 0);
         std::string b = busta(2022, 4);

@@ -41,7 +41,7 @@ class RiduzioneContributi : public ::testing::Test {
         imposta(teleR, tr::TR_IMPONIBILE, "1000.00");
         imposta(teleR, tr::TR_CONTRIBUTO, "100.00");
         imposta(teleR, tr::TR_ALIQUOTA, "9.19");
-        imposta(teleR, tr::TR_1308, "20.00");
+        imposta(teleR, tr::TR_IMPORTO_ULTERIORE_BUSTA, "20.00");
     }
     void riduci(const char* percentuale, int anno = 2019, int mese = 3) {
         imposta(supplementari, pds::dipa::DA_PERCENTUALE_RIDUZIONE, percentuale);
@@ -68,7 +68,7 @@ TEST_F(RiduzioneContributi, MetaDellaParteRiducibile) {
     riduci("50");
     // (9.19 - 2.00 - 1.00) x 50 % = 3.095, 3.10 off the rate; 20.00 x 50 % off the amount.
     EXPECT_EQ(campo(tr::TR_ALIQUOTA), *Dec::daTesto("6.09"));
-    EXPECT_EQ(campo(tr::TR_1308), *Dec::daTesto("10.00"));
+    EXPECT_EQ(campo(tr::TR_IMPORTO_ULTERIORE_BUSTA), *Dec::daTesto("10.00"));
     // 100.00 - 20.00 - 10.00 = 70.00 reducible: 35.00 off.
     EXPECT_EQ(campo(tr::TR_CONTRIBUTO), *Dec::daTesto("65.00"));
 }

@@ -130,8 +130,8 @@ TEST_F(Sgravi, AliquotaDellaBusta) {
             pds::setIntero(q, tq::TQ_CONGUAGLIO_168, 4);
         }
         auto b = busta(2024, 5, 3, c.genere)
-                     .decimale("BU_726", c.aliquota)
-                     .testo("BU_1797", std::string(1, c.mezzoSgravio));
+                     .decimale("BU_ALIQUOTA_SGRAVIO", c.aliquota)
+                     .testo("BU_MEZZO_SGRAVIO", std::string(1, c.mezzoSgravio));
         if (c.revisione != 0)
             b.intero("BU_RILASCIO", 13, 0)
                 .intero("BU_RILASCIO", 1, 1)

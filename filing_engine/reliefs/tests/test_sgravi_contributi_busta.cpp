@@ -110,12 +110,12 @@ class SgraviContributiBusta : public ::testing::Test {
         const bool cil = c.genere == 'C';
         namespace bu = pds::buste;
         pds::setIntero(busta.data(), cil ? bu::BU_QUALIFICA_CIL : bu::BU_QUALIFICA, c.qualifica);
-        pds::setTesto(busta.data(), bu::BU_218, std::string(1, c.statoRapporto));
+        pds::setTesto(busta.data(), bu::BU_STATO_RAPPORTO, std::string(1, c.statoRapporto));
         pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONTRIBUTI, kal::testing::dec(c.imponibile));
         pds::setDec(busta.data(), cil ? bu::BU_BASE_SGRAVIO_CIL : bu::BU_BASE_SGRAVIO,
                     kal::testing::dec(c.base));
         pds::setDec(busta.data(), bu::BU_BASE_CODICE_45, kal::testing::dec("80"));
-        pds::setDec(busta.data(), bu::BU_726, kal::testing::dec("4"));
+        pds::setDec(busta.data(), bu::BU_ALIQUOTA_SGRAVIO, kal::testing::dec("4"));
         const std::string dipendente = testing::CostruttoreRecord("dip")
                                            .testo("DIP_CONTRATTO", "01")
                                            .testo("DIP_LIVELLO", "A")

@@ -71,7 +71,7 @@ class SgravioL602 : public prova::VociDatate {
                             .data("BU_DATA_CIL", anno, mese, 28)
                             .dati();
         pds::setData(b.data(), pds::buste::BU_DATA_ASSUNZIONE_CIL, core::numeroGiorno(2015, 9, 1));
-        pds::setDec(b.data(), pds::buste::BU_437, kal::testing::dec(imponibile));
+        pds::setDec(b.data(), pds::buste::BU_IMPORTO_CESSAZIONE, kal::testing::dec(imponibile));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
     }
 

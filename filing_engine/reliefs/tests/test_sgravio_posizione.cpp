@@ -154,7 +154,7 @@ TEST_F(SgravioPosizione, AliquotaDelloSgravioSullaBase) {
                                            .dati();
         const bool cil = c.genere == 'C';
         const std::string b = busta(2024, 5, 3, c.genere, c.numero)
-                                  .decimale("BU_726", c.aliquota)
+                                  .decimale("BU_ALIQUOTA_SGRAVIO", c.aliquota)
                                   .decimale(cil ? "BU_BASE_SGRAVIO_CIL" : "BU_BASE_SGRAVIO", c.base)
                                   .decimale("BU_BASE_CODICE_45", "200")
                                   .dati();

@@ -115,7 +115,7 @@ class VoceM038 : public ::testing::Test {
         std::string cessazione = busta(2022, 12, 'L', "0");
         pds::setIntero(cessazione.data(), pds::buste::BU_QUALIFICA_CIL, 1);
         pds::setData(cessazione.data(), pds::buste::BU_DATA_CIL, core::numeroGiorno(2022, 12, 31));
-        pds::setDec(cessazione.data(), pds::buste::BU_437, kal::testing::dec("500"));
+        pds::setDec(cessazione.data(), pds::buste::BU_IMPORTO_CESSAZIONE, kal::testing::dec("500"));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", cessazione), 0);
     }
 

@@ -96,7 +96,7 @@ class CassaEdile : public ::testing::Test {
         sbCreaCalendarioPredefinito(2024, PROVA.calendario, 0, 0, calendario.data());
         kal::testing::aggiungiRecord("/usr/pag/base/calenda", calendario);
         ditta_ = CostruttoreRecord("ditte").intero("DT_DITTA", PROVA.ditta).dati();
-        pds::setTesto(ditta_.data(), pds::ditte::DT_424, "N");
+        pds::setTesto(ditta_.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "N");
         dipendente_ = CostruttoreRecord("dip")
                           .testo("DIP_TIPO", "A")
                           .intero("DIP_NUMERO", PROVA.dipendente)
@@ -115,7 +115,7 @@ class CassaEdile : public ::testing::Test {
 
     void busta(int anno, char modo) {
         busta_ = kal::testing::busta(anno, PROVA.dipendente, 6, 'B', 0);
-        pds::setIntero(busta_.data(), pds::buste::BU_110, PROVA.fondo);
+        pds::setIntero(busta_.data(), pds::buste::BU_CODICE_CASSA_EDILE, PROVA.fondo);
         pds::setTesto(busta_.data(), pds::buste::BU_MODO_CASSA_EDILE, std::string(1, modo));
     }
 
@@ -408,7 +408,7 @@ TEST_F(MaggiorazioneCassaEdile, SenzaFondoOTabellaIncompleta) {
     kal::testing::aggiungiRecord("/usr/pag/base/tabcae", tabella_);
     EXPECT_EQ(maggiorato("1000", &esito), "1000.00");
     EXPECT_EQ(esito, 1);
-    pds::setIntero(busta_.data(), pds::buste::BU_110, 0);
+    pds::setIntero(busta_.data(), pds::buste::BU_CODICE_CASSA_EDILE, 0);
     EXPECT_EQ(maggiorato("1000", &esito), "1000.00");
     EXPECT_EQ(esito, 1);
 }
@@ -429,7 +429,7 @@ TEST_F(MaggiorazioneCassaEdile, RateiDelLavoratoreEdile) {
 }
 
 TEST_F(CassaEdile, RateiDelleMensilitaAggiuntive) {
-    pds::setIntero(busta_.data(), pds::buste::BU_110, 0);
+    pds::setIntero(busta_.data(), pds::buste::BU_CODICE_CASSA_EDILE, 0);
     struct Caso {
         char stato;
         uint32_t bassi, alti;

@@ -99,8 +99,8 @@ TEST_F(SlotCassaEdile, UndicesimaVoceNonMemorizzata) {
 
 TEST_F(SlotCassaEdile, ImportoMaggioratoDalFondo) {
     // A fund of 10 % whose contributions do not count: 123.46 + 12.346, rounded.
-    pds::setIntero(busta_.data(), pds::buste::BU_110, 3);
-    const int fondo = pds::intero(busta_.data(), pds::buste::BU_110);
+    pds::setIntero(busta_.data(), pds::buste::BU_CODICE_CASSA_EDILE, 3);
+    const int fondo = pds::intero(busta_.data(), pds::buste::BU_CODICE_CASSA_EDILE);
     kal::testing::creaArchivio("tabcae", "/usr/pag/base/tabcae");
     kal::testing::aggiungiRecord("/usr/pag/base/tabcae", CostruttoreRecord("tabcae")
                                                              .testo("TCE_TIPO", "2")

@@ -62,7 +62,7 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
                             .intero("BU_MESE", 3)
                             .testo("BU_GENERE", "A")
                             .intero("BU_NUMERO", 1)
-                            .decimale("BU_663", "50")
+                            .decimale("BU_IMPONIBILE_TFR_MESE", "50")
                             .dati();
     kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
     std::string altri = CostruttoreRecord("abuste").dati();
@@ -93,7 +93,7 @@ TEST(DatiFondoTFRTeleP, DatiDelFondoUnaVoltaPerPeriodo) {
                                       zeri.data(), zeri.data()),
                   0);
         const char* p = teleP.data();
-        EXPECT_EQ(importo(p, tp::TP_444), "50.00");
+        EXPECT_EQ(importo(p, tp::TP_BASE_CALCOLO_TFR), "50.00");
         EXPECT_EQ(IndicatoriSezioniLavoratore[20], 'S');
         EXPECT_EQ(pds::testo(p, tp::TP_FONDO_486), c.copiati ? "AB" : std::string(2, '\0'));
         EXPECT_EQ(importo(p, tp::TP_FONDO_IMPORTO), c.copiati ? "100.00" : "0.00");

@@ -114,7 +114,7 @@ class TesoreriaTfr : public ::testing::Test {
         isam::ArchivioAperto a("/usr/pag/0001/buste", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         EXPECT_EQ(a.leggiPrimo(r), 0);
-        return dec(r, bu::BU_1435);
+        return dec(r, bu::BU_IMPORTO_FONDO_TESORERIA);
     }
 
     testing::RadiceTemporanea radice{true};
@@ -151,7 +151,7 @@ TEST_F(TesoreriaTfr, CessazioneEAnticipoVersanoLaQuotaEccedente) {
                                {&bu::BU_FONDO_1428, "0"}});
         EXPECT_EQ(fnPostaFondoTesoreriaBusta(par.data(), nullptr, b.data(), teleP.data()), c.esito);
         const std::string atteso = c.fondo;
-        EXPECT_EQ(dec(b, bu::BU_1435), atteso);
+        EXPECT_EQ(dec(b, bu::BU_IMPORTO_FONDO_TESORERIA), atteso);
         EXPECT_EQ(fondoRiscritto(), atteso);
         EXPECT_EQ(dec(teleP, c.genere == 'I' ? tp::TP_PA10 : tp::TP_PF10), atteso);
         EXPECT_EQ(postato(c.genere == 'I' ? "PA10" : "PF10"), atteso);
@@ -185,7 +185,7 @@ TEST_F(TesoreriaTfr, DicembreSottraeIlPF30DiNovembre) {
                                {&bu::BU_FONDO_1651, "300.00"}});
         EXPECT_EQ(fnPostaFondoTesoreriaBusta(par.data(), nullptr, b.data(), teleP.data()), 0);
         // 10 + 20 + 30 + 40 + 50 - 300
-        EXPECT_EQ(dec(b, bu::BU_1435), "-150.00");
+        EXPECT_EQ(dec(b, bu::BU_IMPORTO_FONDO_TESORERIA), "-150.00");
         EXPECT_EQ(dec(teleP, tp::TP_TFR_CARTA), "120.00");
         const std::string pf30 = conNovembre ? "250.00" : "400.00";
         EXPECT_EQ(dec(teleP, tp::TP_PF30), pf30);
@@ -201,7 +201,7 @@ TEST_F(TesoreriaTfr, LiquidazioneConFlag780SoloTotaliDellaScheda) {
     std::string b =
         busta('L', 6, {{&bu::BU_FONDO_1414, "1.00"}, {&bu::BU_FONDO_1637, "30.00"}}, 'S');
     EXPECT_EQ(fnPostaFondoTesoreriaBusta(par.data(), nullptr, b.data(), teleP.data()), 0);
-    EXPECT_EQ(dec(b, bu::BU_1435), "0.00");
+    EXPECT_EQ(dec(b, bu::BU_IMPORTO_FONDO_TESORERIA), "0.00");
     EXPECT_EQ(dec(teleP, tp::TP_TFR_CARTA), "30.00");
 }
 
@@ -269,7 +269,7 @@ TEST_F(TesoreriaTfr, PF30DallaSchedaNumerica) {
             sbPostaPF30AccantonamentoTFR(teleP.data(), par.data(), dip.data());
         EXPECT_EQ(dec(teleP, tp::TP_PF30), c.pf30);
         EXPECT_EQ(postato("PF30"), c.pf30);
-        EXPECT_EQ(dec(teleP, tp::TP_728), c.negativo);
+        EXPECT_EQ(dec(teleP, tp::TP_IMPORTO_CF30), c.negativo);
     }
 }
 

@@ -124,10 +124,10 @@ class FondoTFR : public ::testing::Test {
                             .intero("BU_MESE", mese)
                             .testo("BU_GENERE", "B")
                             .intero("BU_QUALIFICA", qualifica)
-                            .decimale("BU_1734", quota)
-                            .decimale("BU_328", "100")
-                            .decimale("BU_677", "1000")
-                            .decimale("BU_663", "1")
+                            .decimale("BU_QUOTA_TFR_MESE", quota)
+                            .decimale("BU_DIVISORE_QUOTE", "100")
+                            .decimale("BU_IMPONIBILE_PREVIDENZIALE", "1000")
+                            .decimale("BU_IMPONIBILE_TFR_MESE", "1")
                             .decimale("BU_TESORERIA_1", "50")
                             .dati();
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);

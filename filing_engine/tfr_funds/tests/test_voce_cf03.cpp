@@ -85,7 +85,7 @@ class VoceCF03 : public ::testing::Test {
                                 .dati();
             pds::setDec(r.data(), bu::BU_CONTRIBUTO_FONDO, *Dec::daTesto(b.contributo));
             pds::setDec(r.data(), bu::BU_IMPONIBILE_CONTRIBUTI, Dec::daIntero(1000));
-            pds::setTesto(r.data(), bu::BU_1797, std::string(1, b.contata));
+            pds::setTesto(r.data(), bu::BU_MEZZO_SGRAVIO, std::string(1, b.contata));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", r), 0);
         }
         voce(6, LAVORATORE, "L431", "400");

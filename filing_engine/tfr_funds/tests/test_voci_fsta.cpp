@@ -110,7 +110,7 @@ class VociFSTA : public ::testing::Test {
         std::string b = busta(mese, 'B', 0);
         pds::setDec(b.data(), bu::BU_RETRIBUZIONE_MENSILE, valore("1300.00"));
         pds::setIntero(b.data(), bu::BU_GIORNI, 26);
-        pds::setDec(b.data(), bu::BU_39, valore("130"));
+        pds::setDec(b.data(), bu::BU_ORE_LAVORATE, valore("130"));
         pds::setTesto(b.data(), bu::BU_PART_TIME, std::string(1, partTime));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string e(2048, '\0');

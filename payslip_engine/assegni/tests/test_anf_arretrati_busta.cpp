@@ -37,7 +37,7 @@ class ArretratiAnfBusta : public ::testing::Test {
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
         valoriModulo().flagValuta = 1;
         pds::setLettera(ctx.busta(), bu::BU_TIPO, 'B');
-        pds::setLettera(ctx.busta(), bu::BU_106, 'S');
+        pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, 'S');
         prova::scriviDefinizioni({prova::definizione(70, "ANFCOA", '+', 'M'),
                                   prova::definizione(71, "ANFCOA", '-', 'M'),
                                   prova::definizione(10447, "      ", '+', 'M'),

@@ -52,7 +52,7 @@ class AssegniFamiliari : public ::testing::Test {
         pds::setIntero(dip, di::DIP_NUMERO_FAMILIARI, 3);
         pds::setIntero(dip, di::DIP_CODICE_ASSICURATIVO, 5);
         pds::setDec(dip, di::DIP_REDDITO_FAMILIARE, dec("20000"));
-        pds::setLettera(ctx.busta(), bu::BU_218, '1');
+        pds::setLettera(ctx.busta(), bu::BU_STATO_RAPPORTO, '1');
         testing::creaArchivio("tabass", "/usr/pag/base/tabass");
     }
     ~AssegniFamiliari() override {
@@ -107,8 +107,8 @@ TEST_F(AssegniFamiliari, GiorniDiAssegno) {
         char* b = ctx.busta();
         pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, c.giorni);
         EXPECT_EQ(calcola(), 0) << c.perche;
-        EXPECT_EQ(importo(b, bu::BU_859), c.assegno) << c.perche;
-        EXPECT_EQ(importo(b, bu::BU_2073), c.assegno) << c.perche;
+        EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), c.assegno) << c.perche;
+        EXPECT_EQ(importo(b, bu::BU_TOTALE_IMPORTI_CIG), c.assegno) << c.perche;
         EXPECT_EQ(pds::intero(b, bu::BU_154), c.fascia) << c.perche;
         EXPECT_EQ(importo(b, bu::BU_ANF_MENSILE), "137.50") << c.perche;
     }
@@ -135,7 +135,8 @@ TEST_F(AssegniFamiliari, TabelleCessateDaMarzo2022) {
         pds::setIntero(b, bu::BU_MESE, c.mese);
         pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
         EXPECT_EQ(calcola(), 0) << c.codice << " " << c.mese << "/" << c.anno;
-        EXPECT_EQ(importo(b, bu::BU_859), c.assegno) << c.codice << " " << c.mese << "/" << c.anno;
+        EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), c.assegno)
+            << c.codice << " " << c.mese << "/" << c.anno;
     }
 }
 
@@ -146,27 +147,27 @@ TEST_F(AssegniFamiliari, ComponentiOltreLaColonnaMassimaERedditoFuoriTabella) {
     pds::setIntero(dip, di::DIP_NUMERO_FAMILIARI, 6);
     pds::setIntero(ctx.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
     EXPECT_EQ(calcola(), 0);
-    EXPECT_EQ(importo(ctx.busta(), bu::BU_859), "250.00");
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPORTO_CIG), "250.00");
     // Income above every band: no table amount.
     pds::setDec(dip, di::DIP_REDDITO_FAMILIARE, dec("50000"));
     EXPECT_EQ(calcola(), 0);
-    EXPECT_EQ(importo(ctx.busta(), bu::BU_859), "0.00");
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPORTO_CIG), "0.00");
 }
 
 TEST_F(AssegniFamiliari, BusteEscluseENessunaRoutineDiDetrazione) {
     tabella("21 ");
     char* b = ctx.busta();
     pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
-    pds::setDec(b, bu::BU_859, dec("9.99"));
+    pds::setDec(b, bu::BU_IMPORTO_CIG, dec("9.99"));
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, '2');
     EXPECT_EQ(calcola(), 0);
-    EXPECT_EQ(importo(b, bu::BU_859), "9.99");
+    EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), "9.99");
     EXPECT_EQ(detrazioniCalcolate, 0);
 
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, ' ');
     pds::setLettera(b, bu::BU_121, 'N');
     EXPECT_EQ(calcola(), 0);
-    EXPECT_EQ(importo(b, bu::BU_859), "0.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), "0.00");
     EXPECT_EQ(detrazioniCalcolate, 1);
 
     pds::setLettera(b, bu::BU_121, ' ');
@@ -176,7 +177,7 @@ TEST_F(AssegniFamiliari, BusteEscluseENessunaRoutineDiDetrazione) {
     prompt.atteso(base::GenereMessaggio::Errore, "sbCalcolaDetrazioniDipendenteFamiliari");
     EXPECT_EQ(calcola(), 1);
     EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(importo(b, bu::BU_859), "137.50");
+    EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), "137.50");
 }
 
 TEST_F(AssegniFamiliari, PeriodiPrecedentiSonoPassiDelCalcolo) {
@@ -261,7 +262,7 @@ TEST_F(AssegniFamiliari, RigheDiAssegnoTolteAPrimaDelCalcolo) {
     prova::riga(ctx.get(), 1, 'C', 21, "STRAOR");
     prova::riga(ctx.get(), 2, 'C', 22, "ANFCOA");
     char* b = ctx.busta();
-    pds::setDec(b, bu::BU_859, dec("137.50"));
+    pds::setDec(b, bu::BU_IMPORTO_CIG, dec("137.50"));
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, '4');
     EXPECT_EQ(fnAzzeraRigheAssegniFamiliari(ctx.get(), ctx->altriDatiBusta, 7, 1), 7);
     EXPECT_EQ(codiceRiga(ctx.get(), 2), 22);
@@ -269,7 +270,7 @@ TEST_F(AssegniFamiliari, RigheDiAssegnoTolteAPrimaDelCalcolo) {
     EXPECT_EQ(fnAzzeraRigheAssegniFamiliari(ctx.get(), ctx->altriDatiBusta, 0, 1), 0);
     EXPECT_EQ(fnTrovaRigaPersonalizzazione(ctx.get(), "ANFCO"), -1);
     EXPECT_EQ(codiceRiga(ctx.get(), 0), 21);
-    EXPECT_EQ(importo(b, bu::BU_859), "0.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), "0.00");
 }
 
 TEST(RiproporzioneAssegno, ArrotondaLaQuotaGiornalieraEIlTotale) {

@@ -43,11 +43,11 @@ class AssegniPeriodiPrecedenti : public ::testing::Test {
 
 TEST_F(AssegniPeriodiPrecedenti, LeBusteCheNonPrendonoPeriodiPrecedenti) {
     // A payslip whose calculation is off leaves the totals as they are.
-    pds::setLettera(ctx.busta(), bu::BU_106, 'N');
+    pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, 'N');
     EXPECT_EQ(sbAssegniPeriodiPrecedentiDaBusAnfp(ctx.get()), 0);
     EXPECT_EQ(importo(sbuste.data(), sb::SB_TOTALE_TIPO_2), "12.50");
 
-    pds::setLettera(ctx.busta(), bu::BU_106, ' ');
+    pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, ' ');
     struct Caso {
         int anno, mese, numero;
     };

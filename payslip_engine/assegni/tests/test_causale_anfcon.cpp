@@ -67,7 +67,7 @@ class CausaleAnfcon : public ::testing::Test {
         b.setIntero(bu::BU_MESE, 9);
         b.setTesto(bu::BU_GENERE, "B");
         b.setIntero(bu::BU_NUMERO, 0);
-        pds::setDec(b.dati(), bu::BU_859, dec("0"));
+        pds::setDec(b.dati(), bu::BU_IMPORTO_CIG, dec("0"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
         pds::Record c(pds::cbuste::tracciato);
         std::memcpy(c.dati(), b.dati(), 10);
@@ -160,7 +160,7 @@ TEST_F(CausaleAnfcon, NessunaVoceSenzaAssegnoInBustaOSenzaCalcolo) {
         char* b = ctx.busta();
         pds::setIntero(b, bu::BU_MESE, 9);
         pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
-        pds::setLettera(b, bu::BU_106, c.calcolo);
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, c.calcolo);
         const int righe = c.grigliaPiena ? riga_causale::NUMERO_RIGHE : 1;
         for (int n = 0; n < righe; ++n)
             prova::riga(ctx.get(), n, 'C', 100 + n);

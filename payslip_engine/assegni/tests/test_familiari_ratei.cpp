@@ -290,7 +290,7 @@ class RateiSupplementari : public ::testing::Test {
         pds::setIntero(a, dip::DIP_ANNO, 2024);
         pds::setTesto(a, dip::DIP_CONTRATTO, "01");
         pds::setTesto(a, dip::DIP_LIVELLO, "5");
-        pds::setLettera(a, dip::DIP_672, 'G');
+        pds::setLettera(a, dip::DIP_PERMESSI_IN_ORE, 'G');
         pds::setIntero(a, dip::DIP_QUALIFICA, 1);
         assumi(2014, 5, 10);
         std::vector<char> numerica(2048, '\0');
@@ -377,8 +377,8 @@ TEST_F(RateiSupplementari, IlMeseDelloScattoEGliScattiGiaApplicati) {
         SCOPED_TRACE(c.nome);
         assumi(c.anno, c.mese, c.giorno);
         char* a = ctx_->anagraficaDipendente;
-        pds::setLettera(a, dip::DIP_1452, c.partTime ? 'S' : 'N');
-        pds::setDec(a, dip::DIP_305, testing::dec(c.partTime ? "86.66667" : "0"));
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, c.partTime ? 'S' : 'N');
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, testing::dec(c.partTime ? "86.66667" : "0"));
         pds::setDec(a, dip::DIP_PERCENTUALE_PART_TIME, testing::dec(c.partTime ? "50" : "0"));
         std::string contratto(static_cast<std::size_t>(tc::tracciato.lunghezza), '\0');
         pds::setTesto(contratto, tc::TC_TIPO, "1");

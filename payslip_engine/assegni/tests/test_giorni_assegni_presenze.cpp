@@ -136,8 +136,8 @@ class GiorniAssegniPresenze : public ::testing::Test {
     }
     // A part-timer paid a fixed amount of 48 monthly hours.
     static void partTime(prova::Contesto& ctx) {
-        pds::setLettera(ctx->anagraficaDipendente, dip::DIP_1452, 'S');
-        pds::setDec(ctx->anagraficaDipendente, dip::DIP_305, dec("48"));
+        pds::setLettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME, 'S');
+        pds::setDec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE, dec("48"));
     }
 
     testing::RadiceTemporanea radice_;
@@ -236,7 +236,7 @@ TEST_F(GiorniAssegniPresenze, SettimaneDelMese) {
             pds::setData(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, aprile(c.assunzione));
             pds::setData(ctx.busta(), bu::BU_PERIODO_INIZIO, aprile(c.assunzione));
         }
-        pds::setDec(ctx.busta(), bu::BU_39, dec(c.oreBusta));
+        pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, dec(c.oreBusta));
         pds::setDec(ctx->datiSupplementariDipendente, da::DA_SOGLIA_ORE_MENSILI_ASSEGNI,
                     dec(c.sogliaMensile));
         EXPECT_EQ(fnContaGiorniLavorativiMese(ctx.get(), nullptr), 0);
@@ -286,7 +286,7 @@ TEST_F(GiorniAssegniPresenze, CasiSenzaConteggio) {
         pds::setIntero(ctx->anagraficaDipendente, dip::DIP_NUMERO_FAMILIARI, c.familiari);
         pds::setIntero(ctx->recordDitta, pds::ditte::DT_MODO_GIORNI_ASSEGNI, c.modo);
         pds::setIntero(ctx.busta(), bu::BU_NUMERO, c.numero);
-        pds::setDec(ctx.busta(), bu::BU_39, dec("152"));
+        pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, dec("152"));
         if (c.fineRapporto != ' ') {
             pds::setData(ctx.busta(), bu::BU_DATA_CESSAZIONE, aprile(30));
             pds::setLettera(ctx.busta(), bu::BU_TIPO_FINE_RAPPORTO, c.fineRapporto);

@@ -133,13 +133,13 @@ TEST_F(CalendarioLavoroBusta, MeseInteroEAssunzioneNelMese) {
         pds::setIntero(b, bu::BU_GIORNI, 0);
         calcola(c.giorniBatch);
         EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(pds::intero(b, bu::BU_46), c.sabati);
-        EXPECT_EQ(decimale(b, bu::BU_48), c.retribuiti);
+        EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), c.sabati);
+        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), c.retribuiti);
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), c.rateo);
         EXPECT_EQ(std::to_string(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI)) + ".00",
                   c.retribuiti);
         EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), c.giorniMese);
-        EXPECT_EQ(decimale(b, bu::BU_39), c.ore);
+        EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), c.ore);
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_MINIMALE), "0.00");
         EXPECT_EQ(ctx_->assuntoNelPeriodo, c.assunzione > 1 ? 1 : 0);
         EXPECT_EQ(ctx_->giorniCalendario.primaAssunzione, c.primaAssunzione);
@@ -167,7 +167,8 @@ TEST_F(CalendarioLavoroBusta, OpzioneTieneIGiorniDellaBusta) {
         pds::setIntero(ctx_.busta(), bu::BU_GIORNI, c.giorniBusta);
         calcola(c.giorniBatch, 'S');
         EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), std::to_string(c.lavorati * 8) + ".00");
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE),
+                  std::to_string(c.lavorati * 8) + ".00");
     }
 }
 
@@ -222,16 +223,16 @@ TEST_F(CalendarioLavoroBusta, DivisoreDellaTabellaMinimi) {
 // Saturdays, 24 paid days of 4 hours are 96 hours, cut to his 80.
 TEST_F(CalendarioLavoroBusta, PartTimeNonSuperaLeOreMensili) {
     char* a = ctx_->anagraficaDipendente;
-    pds::setLettera(a, dip::DIP_1452, 'S');
-    pds::setDec(a, dip::DIP_305, dec("80"));
+    pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
+    pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("80"));
     pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("4"));
     pds::setData(a, dip::DIP_DATA_ASSUNZIONE, marzo(4));
     pds::setDec(ctx_.busta(), bu::BU_ORE_GIORNALIERE, dec("4"));
     calcola();
     const char* b = ctx_.busta();
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 20);
-    EXPECT_EQ(decimale(b, bu::BU_48), "80.00");
-    EXPECT_EQ(decimale(b, bu::BU_39), "80.00");
+    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), "80.00");
+    EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), "80.00");
     EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 28);
 }
 
@@ -240,22 +241,22 @@ TEST_F(CalendarioLavoroBusta, PartTimeNonSuperaLeOreMensili) {
 TEST_F(CalendarioLavoroBusta, CessatoCalendarioMancanteEPosizioniSenzaGiorni) {
     char* a = ctx_->anagraficaDipendente;
     char* b = ctx_.busta();
-    pds::setLettera(b, bu::BU_218, '5');
+    pds::setLettera(b, bu::BU_STATO_RAPPORTO, '5');
     pds::setData(b, bu::BU_DATA_CESSAZIONE, marzo(15));
     calcola();
     EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 15);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 0);
-    pds::setLettera(b, bu::BU_218, '1');
+    pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
     pds::setData(b, bu::BU_DATA_CESSAZIONE, 0);
 
     pds::setIntero(a, dip::DIP_CODICE_ORARIO, 9);
     calcola();
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 26);
-    EXPECT_EQ(pds::intero(b, bu::BU_46), 4);
-    EXPECT_EQ(decimale(b, bu::BU_48), "26.00");
+    EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), 4);
+    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), "26.00");
     EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), "26.00");
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), 26);
-    EXPECT_EQ(decimale(b, bu::BU_39), "208.00");
+    EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), "208.00");
     EXPECT_EQ(ctx_->giorniCalendario.festivi, -1);
     EXPECT_EQ(ctx_->giorniCalendario.festiviSabato, -1);
 
@@ -263,7 +264,7 @@ TEST_F(CalendarioLavoroBusta, CessatoCalendarioMancanteEPosizioniSenzaGiorni) {
     pds::setLettera(a, dip::DIP_CLASSE_LAVORATORE, '2');
     calcola();
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 0);
-    EXPECT_EQ(decimale(b, bu::BU_48), "0.00");
+    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), "0.00");
 }
 
 // A clerk hired Monday 11th whose master names a calendar the table does not hold for 2024: the

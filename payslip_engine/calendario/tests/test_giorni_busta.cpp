@@ -109,9 +109,9 @@ TEST_F(GiorniBusta, AssunzioneNelMeseERegolaDeiQuindiciGiorni) {
         const char* b = ctx_.busta();
         EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), c.pagatiMese);
         EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(decimale(b, bu::BU_39), std::to_string(c.lavorati * 8) + ".00");
-        EXPECT_EQ(pds::intero(b, bu::BU_46), c.sabati);
-        EXPECT_EQ(decimale(b, bu::BU_48), c.retribuiti);
+        EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), std::to_string(c.lavorati * 8) + ".00");
+        EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), c.sabati);
+        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), c.retribuiti);
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), c.rateo);
         EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), c.assegni);
         EXPECT_EQ(ctx_->assuntoNelPeriodo, c.giorno > 1 ? 1 : 0);
@@ -132,7 +132,7 @@ TEST_F(GiorniBusta, CessazioneEPosizioniSenzaGiorni) {
     pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 29));
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 0);
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_48), "0.00");
+    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "0.00");
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 0);
     EXPECT_EQ(ctx_->giorniCalendario.dopoCessazione, 26);
 
@@ -162,7 +162,7 @@ TEST_F(GiorniBusta, GiorniGiaPagatiDaiProspettiDelMese) {
     ctx_->giorniLavorati.valoreBim = 1;
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 15);
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), "120.00");
+    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE), "120.00");
 }
 
 TEST_F(GiorniBusta, SottoperiodoRetribuitoEGiornoDellaSettimana) {
@@ -174,7 +174,7 @@ TEST_F(GiorniBusta, SottoperiodoRetribuitoEGiornoDellaSettimana) {
     pds::setData(b, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 4, 15));
     pds::setIntero(b, bu::BU_NUMERO_POSIZIONE, 30);
     pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
-    pds::setIntero(b, bu::BU_46, 4);
+    pds::setIntero(b, bu::BU_SETTIMANE, 4);
     EXPECT_EQ(fnGiorniPeriodoBusta(ctx_.get(), ctx_->anagraficaDipendente,
                                    ctx_->datiSupplementariDipendente, b),
               0);
@@ -182,7 +182,7 @@ TEST_F(GiorniBusta, SottoperiodoRetribuitoEGiornoDellaSettimana) {
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), 23);
     // The week from Monday closes on Friday with the 'S' calendar, but the period began on a
     // Friday: no whole week.
-    EXPECT_EQ(pds::intero(b, bu::BU_46), 4);
+    EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), 4);
 }
 
 TEST_F(GiorniBusta, FormaDaCalendarioPerCessazioneEProspetti) {
@@ -215,15 +215,15 @@ TEST_F(GiorniBusta, FormaDaCalendarioPerCessazioneEProspetti) {
     pds::setLettera(b, bu::BU_MALATTIA, 'S');
     ASSERT_EQ(fnCalcolaGiorniLavoratiBustaCalendario(ctx_.get(), ctx_->altriDatiBusta), 0);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 9);
-    EXPECT_EQ(decimale(b, bu::BU_39), "72.00");
+    EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), "72.00");
 
     // Without the calendar record of the year: the master's conventional month.
     pds::setIntero(b, bu::BU_ANNO, 2025);
     pds::setData(b, bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2025, 6, 30));
     pds::setIntero(b, bu::BU_MESE, 4);
     ASSERT_EQ(fnCalcolaGiorniLavoratiBustaCalendario(ctx_.get(), ctx_->altriDatiBusta), 0);
-    EXPECT_EQ(pds::intero(b, bu::BU_46), 4);
-    EXPECT_EQ(decimale(b, bu::BU_48), "26.00");
+    EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), 4);
+    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), "26.00");
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), 26);
     EXPECT_EQ(ctx_->giorniCalendario.festivi, -1);
 }
@@ -250,7 +250,7 @@ TEST_F(GiorniBusta, LavoratoreADomicilioSuSeiGiorni) {
          "100.00", "100.00"},
     };
     char* a = ctx_->anagraficaDipendente;
-    pds::setDec(a, dip::DIP_305, dec("100"));
+    pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("100"));
     for (const Caso& c : casi) {
         mese(c.mese);
         pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
@@ -265,7 +265,7 @@ TEST_F(GiorniBusta, LavoratoreADomicilioSuSeiGiorni) {
         pds::setIntero(a, dip::DIP_TABELLA_MINIMI, c.tabella);
         EXPECT_EQ(sbCalcolaGiorniSettimanaSeiGiorni(ctx_.get(), ctx_.busta()), 0);
         EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), c.giorni) << c.perche;
-        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_48), c.retribuiti) << c.perche;
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), c.retribuiti) << c.perche;
         EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), c.minimale) << c.perche;
     }
     // Without family allowance there are no allowance days.
@@ -274,7 +274,7 @@ TEST_F(GiorniBusta, LavoratoreADomicilioSuSeiGiorni) {
     mese(3);
     sbCalcolaGiorniSettimanaSeiGiorni(ctx_.get(), ctx_.busta());
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 0);
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_48), "19.00");
+    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "19.00");
 }
 
 // A company that keeps attendance sheets: the unjustified absence of Wednesday 17 April on the
@@ -308,7 +308,7 @@ TEST_F(GiorniBusta, AssenzaIngiustificataDalFoglioPresenze) {
     const int pagati = pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE);
     const int assegni = pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI);
     ctx_->gestionePresenze = 1;
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE), pagati - 1);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), assegni);

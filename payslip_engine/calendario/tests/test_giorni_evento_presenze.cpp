@@ -217,11 +217,11 @@ TEST_F(CalendarioEvento, MarcheDelTurno) {
 
 TEST(MeseDiversoDaEvento, SoloAMeseDiviso) {
     char ditta[2048] = {};
-    pds::setLettera(ditta, pds::ditte::DT_569, 'V');
+    pds::setLettera(ditta, pds::ditte::DT_ORARIO_CALCOLATO, 'V');
     EXPECT_EQ(fnIsRecordVConValoreDiverso(ditta, 5, 4, 4), 1);
     EXPECT_EQ(fnIsRecordVConValoreDiverso(ditta, 5, 4, 5), 0);
     EXPECT_EQ(fnIsRecordVConValoreDiverso(ditta, 5, 5, 6), 0);
-    pds::setLettera(ditta, pds::ditte::DT_569, 'S');
+    pds::setLettera(ditta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
     EXPECT_EQ(fnIsRecordVConValoreDiverso(ditta, 5, 4, 4), 0);
 }
 

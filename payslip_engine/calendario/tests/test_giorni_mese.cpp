@@ -74,7 +74,7 @@ TEST_F(GiorniMese, LavorativiConAssunzioneOCessazioneNelMese) {
 TEST_F(GiorniMese, MeseParzialeRapportoEGiorniFuoriRapporto) {
     valoriModulo().flagValuta = 1;
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_MATURAZIONE_TREDICESIMA, '3');
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_1186, '2');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_MATURAZIONE_FERIE, '2');
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_TREDICESIMA, 'M');
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1202, 'M');
     struct Caso {
@@ -128,9 +128,9 @@ TEST(PagaOrariaGiornaliera, TempoPienoEPartTime) {
     };
     for (const Caso& c : casi) {
         char anagrafica[2048] = {};
-        pds::setDec(anagrafica, dip::DIP_305, testing::dec(c.orePartTime));
+        pds::setDec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE, testing::dec(c.orePartTime));
         pds::setDec(anagrafica, dip::DIP_PERCENTUALE_PART_TIME, testing::dec(c.percentuale));
-        pds::setLettera(anagrafica, dip::DIP_1452, c.partTime);
+        pds::setLettera(anagrafica, dip::DIP_FLAG_PART_TIME, c.partTime);
         pds::setDec(anagrafica, dip::DIP_ORE_TEMPO_PIENO, testing::dec("168"));
         pds::setDec(anagrafica, dip::DIP_ORE_MENSILI, testing::dec("26"));
         pds::setDec(anagrafica, dip::DIP_ORE_GIORNALIERE, testing::dec("4"));

@@ -113,17 +113,17 @@ TEST_F(GiorniMinimale, GiorniDellaTabellaMinimiDelContratto) {
 TEST_F(GiorniMinimale, IlMinimaleDelMeseNonAlzaLaRetribuzione) {
     minimi("26", "0");
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, TABELLA_MINIMI);
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_232, 'N');
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_673, 'N');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_DIPENDENTE, 'N');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_REGIME_COOPERATIVA, 'N');
     ASSERT_EQ(fnCalcolaGiorniLavoratiBusta(ctx_.get(), ctx_->altriDatiBusta), 0);
     char* b = ctx_.busta();
     pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
     pds::setDec(b, bu::BU_ALIQUOTA_2, dec("37.43"));
-    pds::setDec(b, bu::BU_677, dec("2150"));
+    pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2150"));
     pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec("2150"));
     sbApplicaMinimaleINPS(ctx_.get(), ctx_->altriDatiBusta);
     EXPECT_EQ(decimale(b, bu::BU_IMPONIBILE_CONTRIBUTI), "2150.00");
-    EXPECT_EQ(decimale(b, bu::BU_677), "2150.00");
+    EXPECT_EQ(decimale(b, bu::BU_IMPONIBILE_PREVIDENZIALE), "2150.00");
     EXPECT_EQ(pds::lettera(b, bu::BU_BASE_MINIMALE), 'F');
 }
 

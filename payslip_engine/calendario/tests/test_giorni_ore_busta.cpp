@@ -147,8 +147,8 @@ TEST_F(GiorniOreBusta, MeseInteroAssunzioneECessazioneNelMese) {
         ASSERT_EQ(calcola(), 0);
         const char* b = ctx_.busta();
         EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(pds::intero(b, bu::BU_46), c.sabati);
-        EXPECT_EQ(decimale(b, bu::BU_48), c.retribuiti);
+        EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), c.sabati);
+        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), c.retribuiti);
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), c.rateo);
         // The family allowance takes the paid days.
         EXPECT_EQ(std::to_string(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI)) + ".00",
@@ -207,7 +207,8 @@ TEST_F(GiorniOreBusta, ProspettiDiMalattiaEInfortunioDelMese) {
         pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, c.genere == 'I' ? 'S' : ' ');
         ASSERT_EQ(calcola(), 0);
         EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), std::to_string(c.lavorati * 8) + ".00");
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE),
+                  std::to_string(c.lavorati * 8) + ".00");
     }
 }
 
@@ -237,7 +238,7 @@ TEST_F(GiorniOreBusta, OreLavorateNelPrimoGiornoDelProspetto) {
         ctx_->infortunioEdile.opzioneProspettoCassaEdile = opzione;
         ASSERT_EQ(calcola(), 0);
         EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), lavorati);
-        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), ore);
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE), ore);
     }
 }
 
@@ -281,7 +282,7 @@ TEST_F(GiorniOreBusta, AltreBusteDelMeseELimiti) {
 }
 
 TEST_F(GiorniOreBusta, IlDefuntoHaSoloIGiorniDelMese) {
-    pds::setLettera(ctx_.busta(), bu::BU_218, '5');
+    pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '5');
     cessazione(12);
     ASSERT_EQ(calcola(1), 0);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE), 0);
@@ -439,9 +440,11 @@ TEST_F(GiorniOreBustaProspetto, GiorniOreEDivisoreDelMeseDelProspetto) {
                      c.assunzione != 0 ? marzo(c.assunzione) : core::numeroGiorno(2019, 9, 2));
         pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE,
                      c.cessazione != 0 ? marzo(c.cessazione) : 0);
-        pds::setIntero(ctx_.busta(), bu::BU_110, c.cassaEdile);
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1452, c.partTime ? 'S' : 'N');
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, dec(c.partTime ? "80" : "0"));
+        pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, c.cassaEdile);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME,
+                        c.partTime ? 'S' : 'N');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE,
+                    dec(c.partTime ? "80" : "0"));
         pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, c.genere == 'M' ? 'S' : ' ');
         pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, c.genere == 'I' ? 'S' : ' ');
         if (c.genere != ' ')
@@ -449,7 +452,7 @@ TEST_F(GiorniOreBustaProspetto, GiorniOreEDivisoreDelMeseDelProspetto) {
         ASSERT_EQ(calcolaProspetto(), 0);
         const char* b = ctx_.busta();
         EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(decimale(b, bu::BU_39), c.ore);
+        EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), c.ore);
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_MINIMALE), c.divisore);
     }
     EXPECT_EQ(azioneHost, -1);
@@ -518,7 +521,7 @@ TEST_F(GiorniOreBustaProspetto, OreDelPrimoGiornoDivisoreProgressivoERateo) {
         ASSERT_EQ(calcolaProspetto(), 0);
         const char* b = ctx_.busta();
         EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(decimale(b, bu::BU_39), c.ore);
+        EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), c.ore);
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_MINIMALE), c.divisore);
         EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), c.rateo);
     }
@@ -557,11 +560,11 @@ TEST_F(GiorniOreBustaProspetto, NienteDaFareSenzaCessazioneNeProspetti) {
     EXPECT_EQ(calcolaProspetto(), 0);
     // The base payslip of a deceased employee is left alone too.
     pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, 'S');
-    pds::setLettera(ctx_.busta(), bu::BU_218, '5');
+    pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '5');
     const std::string defunto(ctx_.busta(), 3000);
     EXPECT_EQ(calcolaProspetto(), 0);
     EXPECT_EQ(std::string(ctx_.busta(), 3000), defunto);
-    pds::setLettera(ctx_.busta(), bu::BU_218, ' ');
+    pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, ' ');
     pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, ' ');
     EXPECT_EQ(std::string(ctx_.busta(), 3000), prima);
 }
@@ -589,7 +592,7 @@ TEST_F(GiorniOreBustaProspetto, CalendarioMancanteSceltoDalHost) {
     ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(letto, 2024, 12, 1, 1), 0);
     EXPECT_EQ(pds::intero(letto, dip::DIP_CODICE_ORARIO), 5);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 21);
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_39), "168.00");
+    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE), "168.00");
 }
 
 // With attendance management the missing timetable is chosen by the host in its key record; the

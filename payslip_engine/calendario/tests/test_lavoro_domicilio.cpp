@@ -217,7 +217,7 @@ TEST_F(LavoroDomicilio, MaggiorazioneEQuotaTfrDallaBaseDelLavoroADomicilio) {
     prova::riga(ctx_.get(), 0, 'C', LADOM, "LADOM ");
     pds::setDec(riga(ctx_.get(), 0), f::RCB_IMPORTO, dec("1000"));
     pds::setDec(riga(ctx_.get(), 0), f::RCB_IMPORTO_UNITARIO, dec("10"));
-    pds::setDec(ctx_.busta(), bu::BU_39, dec("100"));
+    pds::setDec(ctx_.busta(), bu::BU_ORE_LAVORATE, dec("100"));
     LavoroDomicilioPeriodo& p = ctx_->lavoroDomicilio;
     dec("10").salva(p.percentualeMaggiorazione, 7);
     dec("7.4").salva(p.percentualeTfr, 7);
@@ -263,7 +263,7 @@ TEST_F(LavoroDomicilio, LeRigheDelLavoroADomicilioRaggiungonoIlLordo) {
     prova::riga(ctx_.get(), 0, 'C', LADOM, "LADOM ");
     pds::setDec(riga(ctx_.get(), 0), f::RCB_IMPORTO, dec("1000"));
     pds::setDec(riga(ctx_.get(), 0), f::RCB_IMPORTO_UNITARIO, dec("10"));
-    pds::setDec(ctx_.busta(), bu::BU_39, dec("100"));
+    pds::setDec(ctx_.busta(), bu::BU_ORE_LAVORATE, dec("100"));
     LavoroDomicilioPeriodo& p = ctx_->lavoroDomicilio;
     dec("10").salva(p.percentualeMaggiorazione, 7);
     dec("7.4").salva(p.percentualeTfr, 7);

@@ -80,10 +80,10 @@ class OreMensiliPartTime : public ::testing::Test {
     // paid her fixed `ore` monthly hours.
     void partTime(const char* percentuale, const char* ore) {
         char* dip = ctx->anagraficaDipendente;
-        pds::setLettera(dip, di::DIP_1452, 'S');
+        pds::setLettera(dip, di::DIP_FLAG_PART_TIME, 'S');
         pds::setLettera(dip, di::DIP_TIPO_PART_TIME, 'I');
         pds::setLettera(dip, di::DIP_TIPO_ORARIO, 'O');
-        pds::setDec(dip, di::DIP_305, dec(ore));
+        pds::setDec(dip, di::DIP_ORE_MENSILI_PROPRIE, dec(ore));
         pds::setDec(dip, di::DIP_PERCENTUALE_PART_TIME, dec(percentuale));
     }
 
@@ -136,8 +136,8 @@ TEST_F(OreMensiliPartTime, FigureDelMeseDiMarzo) {
         if (c.oreFisse != nullptr) {
             partTime(c.percentuale, c.oreFisse);
         } else {
-            pds::setLettera(ctx->anagraficaDipendente, di::DIP_1452, ' ');
-            pds::setDec(ctx->anagraficaDipendente, di::DIP_305, dec("0"));
+            pds::setLettera(ctx->anagraficaDipendente, di::DIP_FLAG_PART_TIME, ' ');
+            pds::setDec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI_PROPRIE, dec("0"));
         }
         EXPECT_EQ(calcola(c.calendario, c.oreGiorno), 1);
         EXPECT_EQ(pds::lettera(ctx->datiNuovoConguaglio, ab::AB_NC_TIPO_RETRIBUZIONE), c.genere);
@@ -370,7 +370,7 @@ TEST_F(OreLavorabiliDaFoglio, OreDelMeseDaiGiorniDelFoglio) {
 // The ex-holiday of a monthly employee paid a fixed amount and counted by calendar days (664
 // 'S') is not a working day of the month's count: 12 x 4.
 TEST_F(OreLavorabiliDaFoglio, FestivitaSoppressaDelMensileFisso) {
-    pds::setLettera(ctx->anagraficaDipendente, di::DIP_664, 'S');
+    pds::setLettera(ctx->anagraficaDipendente, di::DIP_MODO_RIPROPORZIONE, 'S');
     foglio({{18, 0, FESTIVITA, "4"}}, {});
     EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "4"), 1);
     EXPECT_EQ(e(ab::AB_NC_ORE), "48.00");
@@ -450,7 +450,7 @@ TEST_F(OreMensiliPartTime, CalendarioCorrettoDalTurnoDelMese) {
     for (int g = 0; g < 7; ++g)
         pds::setDec(o.dati(), orr::OR_ORE_GIORNO, g >= 3 && g <= 5 ? dec("8") : core::Dec{}, g);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", o.immagine()), 0);
-    pds::setLettera(ctx->recordDitta, dt::DT_424, 'S');
+    pds::setLettera(ctx->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     ctx->gestionePresenze = 1;
     EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), 1);
     EXPECT_EQ(e(ab::AB_NC_SECONDA_PERCENTUALE), "57.14");
@@ -458,7 +458,7 @@ TEST_F(OreMensiliPartTime, CalendarioCorrettoDalTurnoDelMese) {
     EXPECT_EQ(e(ab::AB_NC_PERCENTUALE_PART_TIME), "60.00");
 
     // A company whose sheets are kept by the other option leaves the calendar as it is.
-    pds::setLettera(ctx->recordDitta, dt::DT_424, 'N');
+    pds::setLettera(ctx->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'N');
     pds::setLettera(ctx->recordDitta, dt::DT_1024, 'S');
     EXPECT_EQ(calcola(CALENDARIO_CINQUE_GIORNI, "8"), 1);
     EXPECT_EQ(e(ab::AB_NC_SECONDA_PERCENTUALE), "100.00");

@@ -104,8 +104,8 @@ TEST_F(OrePeriodoBusta, OreDeiGiorniLavorativiDallaDecorrenza) {
 TEST_F(OrePeriodoBusta, PartTimeERigaFissata) {
     // A half-time part-timer on the hours worked takes the item OREPPT of variant 7.
     char* a = ctx_->anagraficaDipendente;
-    pds::setLettera(a, di::DIP_1452, 'S');
-    pds::setDec(a, di::DIP_305, dec("86.5"));
+    pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'S');
+    pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec("86.5"));
     pds::setLettera(a, di::DIP_TIPO_PART_TIME, 'R');
     EXPECT_EQ(fnInserisciCausaleOREPER(ctx_.get(), ctx_.busta()), 0);
     ASSERT_NE(rigaOre(), nullptr);

@@ -109,7 +109,7 @@ class SettimanaACavalloDelMese : public ::testing::Test {
         pds::setTesto(a, dip::DIP_CONTRATTO, "LD");
         pds::setLettera(a, dip::DIP_LIVELLO, 'B');
         pds::setLettera(a, dip::DIP_LAVORATORE_DOMESTICO, 'S');
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         ctx_->gestionePresenze = 1;
         ctx_->annoRiferimento = 2024;

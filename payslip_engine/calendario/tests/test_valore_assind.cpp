@@ -81,8 +81,8 @@ TEST_F(ValoreASSIND, LaPercentualeSulleOreOIGiorniLavorabiliDelMese) {
         pds::setIntero(a, di::DIP_CODICE_ORARIO, 5);
         pds::setDec(a, di::DIP_ORE_GIORNALIERE, dec("8"));
         if (*c.orePartTime != '\0') {
-            pds::setLettera(a, di::DIP_1452, 'S');
-            pds::setDec(a, di::DIP_305, dec(c.orePartTime));
+            pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'S');
+            pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec(c.orePartTime));
         }
         if (c.giornoAssunzione != 0)
             pds::setData(a, di::DIP_DATA_ASSUNZIONE,

@@ -107,7 +107,7 @@ TEST_F(BancaOre, AccettaORifiutaLeCausaliSenzaOre) {
         pds::setTesto(a, dip::DIP_CONTRATTO, codice);
         pds::setLettera(a, dip::DIP_AVVISO_RIPOSO_COMPENSATIVO, c.banca);
         pds::setIntero(a, dip::DIP_MESE_RIPOSO_COMPENSATIVO, c.meseDipendente);
-        pds::setLettera(ctx_.busta(), bu::BU_1920, c.fineRapporto);
+        pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, c.fineRapporto);
         const pds::Record d = prova::definizione(500, c.personalizzazione, '+', c.unita);
 
         testing::PromptScriptato prompt;

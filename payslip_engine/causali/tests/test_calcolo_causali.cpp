@@ -74,7 +74,7 @@ class CalcoloCausali : public ::testing::Test {
         pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("2143.04"));
         pds::setDec(b, bu::BU_PAGA_ORARIA, dec("12.38751"));
         pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("82.42462"));
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setIntero(b, bu::BU_GIORNI, 21);
         pds::setDec(b, bu::BU_GG_ORE_TFR, dec("26"));
     }
@@ -159,15 +159,16 @@ TEST_F(CalcoloCausali, TotaliDiTipoUnoEDueRaggiungonoSoloIlLoroCampo) {
         pds::setLettera(r, f::RCB_CODICE_PREVIDENZIALE, '1');
         pds::setLettera(r, f::RCB_CODICE_TFR, '1');
         pds::setDec(r, f::RCB_IMPORTO, dec("120.50"));
-        pds::setDec(pulito.busta(), bu::BU_859, dec("3"));
-        pds::setDec(pulito.busta(), bu::BU_440, dec("2"));
+        pds::setDec(pulito.busta(), bu::BU_IMPORTO_CIG, dec("3"));
+        pds::setDec(pulito.busta(), bu::BU_IMPORTO_CIG_2, dec("2"));
         sbImponibileTFRCausale(pulito.get(), altri.data(), 0);
         const char* b = pulito.busta();
         EXPECT_EQ(importo(b, bu::BU_TOTALE_TIPO_1), tipo == '1' ? "120.50" : "0.00");
         EXPECT_EQ(importo(b, bu::BU_TOTALE_TIPO_2), tipo == '2' ? "120.50" : "0.00");
-        EXPECT_EQ(importo(b, bu::BU_2073), tipo == '2' ? "125.50" : "0.00");
-        for (const pds::Campo* campo : {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_677,
-                                        &bu::BU_663, &bu::BU_IMPONIBILE_1202})
+        EXPECT_EQ(importo(b, bu::BU_TOTALE_IMPORTI_CIG), tipo == '2' ? "125.50" : "0.00");
+        for (const pds::Campo* campo :
+             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPONIBILE_PREVIDENZIALE,
+              &bu::BU_IMPONIBILE_TFR_MESE, &bu::BU_IMPONIBILE_1202})
             EXPECT_EQ(importo(b, *campo), "0.00") << campo->nome << " kind " << tipo;
     }
 }
@@ -254,7 +255,7 @@ TEST_F(CalcoloCausali, QuoteOltreIlLimiteDiAssoggettamento) {
         const char* b = pulito.busta();
         EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), c.irpef) << c.perche;
         EXPECT_EQ(importo(b, bu::BU_ESENTE_FISCALE), c.esenteFiscale) << c.perche;
-        EXPECT_EQ(importo(b, bu::BU_677), c.inps) << c.perche;
+        EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_PREVIDENZIALE), c.inps) << c.perche;
         EXPECT_EQ(importo(b, bu::BU_ECCEDENZA_QUOTA), c.eccedenza) << c.perche;
         EXPECT_EQ(importo(b, bu::BU_CONTRIBUTI_QUOTE), c.contributi) << c.perche;
         EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_1202), c.totale1202) << c.perche;
@@ -363,8 +364,8 @@ TEST_F(CalcoloCausali, LaValorizzazioneConESenzaLogDaGliStessiRecord) {
     EXPECT_EQ(importo(riga(ctx.get(), 6), f::RCB_IMPORTO), "140.00");
     EXPECT_EQ(importo(b, bu::BU_TOTALE_LORDO), "444.61");
     EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), "338.81");
-    EXPECT_EQ(importo(b, bu::BU_677), "304.61");
-    EXPECT_EQ(importo(b, bu::BU_663), "304.61");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_PREVIDENZIALE), "304.61");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_TFR_MESE), "304.61");
     EXPECT_EQ(importo(b, bu::BU_TOTALE_TIPO_1), "30.00");
     EXPECT_EQ(importo(b, bu::BU_ESENTE_LIMITE_FISCALE), "105.80");
 
@@ -395,7 +396,7 @@ TEST_F(CalcoloCausali, IlSecondoPassaggioRivalutaSoloLeVociPercentuali) {
     EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), "162.07");
     EXPECT_EQ(importo(b, bu::BU_TOTALE_LORDO), "454.61");
     EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), "348.81");
-    EXPECT_EQ(importo(b, bu::BU_663), "314.61");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_TFR_MESE), "314.61");
     // Taking the same amount out and putting it back leaves every total as it was.
     const std::string prima(b, host::DIMENSIONE_SLOT);
     sbAggiornaCausaleRicalcolo(ctx.get(), altri.data(), 2, '-');
@@ -427,19 +428,19 @@ TEST_F(CalcoloCausali, CasiDellaValorizzazioneDiUnaRiga) {
         pds::setLettera(r, f::RCB_SEGNO, c.segno);
         pds::setLettera(r, f::RCB_TIPO_CALCOLO, c.tipoCalcolo);
         pds::setIntero(ctx.busta(), bu::BU_GIORNI, 0);
-        pds::setDec(ctx.busta(), bu::BU_677, dec("0"));
+        pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("0"));
         fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
         EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO_UNITARIO), c.unitaria) << c.perche;
         EXPECT_EQ(importo(riga(ctx.get(), 1), f::RCB_IMPORTO), c.importoAtteso) << c.perche;
     }
     // The '-' row leaves the contribution base negative: it is cleared and its opposite kept.
-    pds::setDec(ctx.busta(), bu::BU_677, dec("0"));
+    pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("0"));
     pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_1202, dec("0"));
     for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
     char* r = rigaC(0, 302, "FERIE", 'G', "2");
     pds::setLettera(r, f::RCB_SEGNO, '-');
     fnCalcolaCausaliBusta(ctx.get(), altri.data(), 0);
-    EXPECT_EQ(importo(ctx.busta(), bu::BU_677), "0.00");
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "0.00");
     EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_1202), "0.00");
     EXPECT_EQ(core::Dec::carica(ctx->valutazione.baseContributivaNegativa, 7).testo(2), "164.85");
 }
@@ -452,10 +453,10 @@ TEST_F(CalcoloCausali, VociDiInfortunioDellaCassaEdile) {
     std::string fondo(2048, '\0');
     pds::setLettera(fondo, pds::tabcae::TCE_TIPO, '2');
     pds::setIntero(fondo, pds::tabcae::TCE_CODICE, 21);
-    pds::setDec(fondo.data(), pds::tabcae::TCE_594, dec("0.60"));
-    pds::setTesto(fondo, pds::tabcae::TCE_889, "S3");
+    pds::setDec(fondo.data(), pds::tabcae::TCE_COEFFICIENTE_INFED, dec("0.60"));
+    pds::setTesto(fondo, pds::tabcae::TCE_MENSILITA_IN_BUSTA, "S3");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", fondo), 0);
-    pds::setIntero(ctx.busta(), bu::BU_110, 21);
+    pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, 21);
     rigaC(0, 10601, "INFED1", 'H', "16");
     char* ga = rigaC(1, 10611, "INFGA1", 'H', "8");
     pds::setDec(ga, f::RCB_IMPORTO_UNITARIO, dec("4.00"));
@@ -554,7 +555,7 @@ TEST_F(CalcoloCausali, QuotaCassaEdileDellaRiga) {
         pds::setLettera(d.dati(), pds::causa::CA_CLASSE_CASSA_EDILE, c.classeCE);
         pds::setDec(d.dati(), pds::causa::CA_ALIQUOTA_CASSA_EDILE, dec(c.aliquotaCE));
         prova::scriviDefinizioni({d});
-        pds::setIntero(ctx.busta(), bu::BU_110, c.tabellaCE);
+        pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, c.tabellaCE);
         pds::setLettera(ctx.busta(), bu::BU_GENERE, c.genere);
         for (int n = 0; n < RIGHE_CONTESTO; ++n)
             sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
@@ -568,7 +569,7 @@ TEST_F(CalcoloCausali, QuotaCassaEdileDellaRiga) {
         EXPECT_EQ(importo(r, f::RCB_LAVORO_360), c.quota) << c.perche;
     }
     pds::setLettera(ctx.busta(), bu::BU_GENERE, 'B');
-    pds::setIntero(ctx.busta(), bu::BU_110, 0);
+    pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, 0);
 
     // An employee paid by declared hours has his payments settled otherwise; and every valued
     // row of the item computation is marked.
@@ -679,7 +680,7 @@ TEST_F(CalcoloCausali, PermessiConQuoteDelleMensilitaAggiuntive) {
     for (const Caso& c : casi) {
         pds::setLettera(ctx->anagraficaDipendente, di::DIP_TREDICESIMA, c.tredicesima);
         pds::setLettera(ctx->anagraficaDipendente, di::DIP_QUATTORDICESIMA, c.quattordicesima);
-        pds::setIntero(ctx.busta(), bu::BU_110, c.cassaEdile);
+        pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, c.cassaEdile);
         for (int n = 0; n < RIGHE_CONTESTO; ++n)
             sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
         rigaC(0, 330, "HANDIC", 'H', "8");
@@ -691,7 +692,7 @@ TEST_F(CalcoloCausali, PermessiConQuoteDelleMensilitaAggiuntive) {
         EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 0), c.totale13) << c.perche;
         EXPECT_EQ(importo(altri.data(), ab::AB_DETRAZIONE_RATEI, 1), c.totale14) << c.perche;
     }
-    pds::setIntero(ctx.busta(), bu::BU_110, 0);
+    pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, 0);
 
     // Parental leave at 30 % for 5 days, with a share of 200.00 of the 13th and 14th from the
     // leave's statement: halved for an employee due the 14th and taken at 30 %, 30.00 a day for
@@ -822,7 +823,7 @@ TEST_F(CalcoloCausali, ArrotondamentoDeiContributiContrattuali) {
     for (const Caso& c : casi) {
         for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
         pds::setIntero(ctx->anagraficaDipendente, di::DIP_CASSA_EDILE, c.tabellaPropria);
-        pds::setIntero(ctx.busta(), bu::BU_110, c.tabellaBusta);
+        pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, c.tabellaBusta);
         char* r = rigaC(0, 330, c.personalizzazione, 'M', "0", '0', '0');
         pds::setLettera(r, f::RCB_TIPO_CALCOLO, 'P');
         pds::setLettera(r, f::RCB_SEGNO, '-');
@@ -841,7 +842,7 @@ TEST_F(CalcoloCausali, VociAFormulaDelPassaggioFinale) {
     const struct {
         const char* codice;
         const pds::Campo* campo;
-    } campi[] = {{"IPRV", &bu::BU_677}, {"PBAS", &bu::BU_PAGA_BASE}};
+    } campi[] = {{"IPRV", &bu::BU_IMPONIBILE_PREVIDENZIALE}, {"PBAS", &bu::BU_PAGA_BASE}};
     for (const auto& c : campi) {
         int numero = 0;
         for (std::size_t i = 0; i < bu::tracciato.campi.size(); ++i)
@@ -870,8 +871,8 @@ TEST_F(CalcoloCausali, VociAFormulaDelPassaggioFinale) {
     };
     for (const Caso& c : casi) {
         for (int n = 0; n < RIGHE_CONTESTO; ++n) sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
-        pds::setLettera(ctx.busta(), bu::BU_106, c.formule);
-        pds::setDec(ctx.busta(), bu::BU_677, dec("2143.00"));
+        pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, c.formule);
+        pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2143.00"));
         const char* voci[2] = {"COVEL ", "TRSIN "};
         for (int k = 0; k < 2; ++k) {
             char* r = rigaC(k, 340 + k, voci[k], 'M', "0", '0', '0');
@@ -938,8 +939,8 @@ TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
     };
     ctx->modoCalcolo = 0;
     char* b = ctx.busta();
-    pds::setIntero(b, bu::BU_110, 21);
-    pds::setDec(b, bu::BU_39, dec("152"));
+    pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 21);
+    pds::setDec(b, bu::BU_ORE_LAVORATE, dec("152"));
     pds::setIntero(b, bu::BU_GIORNI, 20);
     const pds::Campo* basi[3] = {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_GRATIFICA_CE,
                                  &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE};

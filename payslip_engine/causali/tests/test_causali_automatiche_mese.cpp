@@ -74,12 +74,12 @@ TEST(RateoMeseAssunzione, OpzioneDellaDittaMeseDiConfineETipoDiPaga) {
         pds::setData(a, dip::DIP_DATA_ASSUNZIONE,
                      c.meseAssunzione > 0 ? core::numeroGiorno(2024, c.meseAssunzione, 10)
                                           : core::numeroGiorno(2020, 1, 1));
-        pds::setDec(a, dip::DIP_305, dec(c.ore305));
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec(c.ore305));
         pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec(c.oreGiorno));
         std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, c.codice, 2);
         pds::setDec(b, bu::BU_GG_ORE_TFR, dec(c.rateo));
-        pds::setDec(b, bu::BU_48, dec(c.quantita));
-        pds::setLettera(b, bu::BU_106, c.calcolo);
+        pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec(c.quantita));
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, c.calcolo);
         ctx->flagVariazione = c.variazione ? 1 : 0;
         EXPECT_EQ(sbRateoMeseAssunzione(ctx.get()), 0);
         EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_TFR), c.atteso);
@@ -94,8 +94,8 @@ TEST(RateoMeseAssunzione, IlMeseDellaCessazioneContaComeQuelloDellAssunzione) {
     pds::setData(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
                  core::numeroGiorno(2019, 5, 2));
     pds::setData(b, bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 12));
-    pds::setDec(b, bu::BU_48, dec("12"));
-    pds::setLettera(b, bu::BU_106, 'S');
+    pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("12"));
+    pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
     sbRateoMeseAssunzione(ctx.get());
     EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_TFR), "12.00");
 }
@@ -149,7 +149,7 @@ class CausaliAutomaticheMese : public ::testing::Test {
         auto t = testing::CostruttoreRecord("tabcae")
                      .testo("TCE_TIPO", "2")
                      .intero("TCE_CODICE", codice);
-        t.testo("TCE_889", esclusa);
+        t.testo("TCE_MENSILITA_IN_BUSTA", esclusa);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t.dati()), 0);
     }
 
@@ -219,14 +219,14 @@ TEST_F(CausaliAutomaticheMese, RigheConservateERigheASTFRTolte) {
     // The 13th kept by hand on a termination payslip stays; ASTFR without its number goes and
     // its count is cleared.
     pds::setLettera(ctx_->righeCausali[2], rcb::RCB_BLOCCATA, 1);
-    pds::setLettera(ctx_.busta(), bu::BU_1920, 'S');
+    pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     ctx_->causaliAutomatiche.numeroAstfr = 0;
     EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
     EXPECT_EQ(personalizzazioni(), (std::vector<std::string>{"RETRIB", "TREDI ", "COMUN ", "REGSOS",
                                                              "REGSOS", "COMACC"}));
     EXPECT_EQ(ctx_->causaliAutomatiche.contatoreAstfr, 0);
     // The same row without a termination, in a first calculation: it goes.
-    pds::setLettera(ctx_.busta(), bu::BU_1920, ' ');
+    pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, ' ');
     EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
     EXPECT_EQ(personalizzazioni()[1], "COMUN ");
 }
@@ -241,7 +241,7 @@ TEST_F(CausaliAutomaticheMese, ConLaTabellaCassaEdileLeMensilitaRestano) {
         EXPECT_EQ(fnTabellaCassaEdileValida(c.codice), c.valida) << c.codice;
 
     righeDiUnaElaborazionePrecedente();
-    pds::setIntero(ctx_.busta(), bu::BU_110, 5);
+    pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 5);
     // In force: no additional pay is chosen or removed, and putting the month's items in is
     // allowed.
     EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
@@ -312,7 +312,7 @@ TEST_F(CausaliAutomaticheMese, PassaggioDirettoDaUnAltraAzienda) {
     LibroFerieProva::cancellati.clear();
     LibroFerieProva::riprenotate = 0;
     tabellaCassaEdile(5, " ");
-    pds::setIntero(ctx_.busta(), bu::BU_110, 5);
+    pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 5);
     pds::setIntero(ctx_.busta(), bu::BU_DIPENDENTE, 12);
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_INIZIO_FERIE, 1);
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_INIZIO_ALTRI, 12);

@@ -54,10 +54,10 @@ class CausaliFormula : public ::testing::Test {
         radice_.cartellaDati("/usr/pag/base");
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         testing::creaArchivio("formule", "/usr/pag/base/formule");
-        campo("B677", numeroCampo(bu::BU_677), "013");
+        campo("B677", numeroCampo(bu::BU_IMPONIBILE_PREVIDENZIALE), "013");
         campo("OLTR", static_cast<int>(bu::tracciato.campi.size()) + 1, "013");
-        pds::setDec(ctx_.busta(), bu::BU_677, dec("1000.00"));
-        pds::setLettera(ctx_.busta(), bu::BU_106, 'S');
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("1000.00"));
+        pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'S');
         // The items the reference list names: 9101 twice (10 and 50), 9102 200, 9103 2, 9104 3,
         // 9105 4.
         const struct {
@@ -148,7 +148,7 @@ TEST_F(CausaliFormula, CovelESenzaCalcoloFormule) {
     voce("COVEL ", "C2-C1*C4-C4*C2");  // 200 - 20 - 400 = -220
     EXPECT_EQ(valuta(), "-220.00");
     EXPECT_EQ(cifra(ctx_.busta(), bu::BU_IMPORTO_COVEL), "220.00");
-    pds::setLettera(ctx_.busta(), bu::BU_106, 'N');
+    pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'N');
     pds::setDec(ctx_->righeCausali[RIGA_FORMULA], rcb::RCB_IMPORTO_UNITARIO, dec("35.50"));
     EXPECT_EQ(valuta(), "35.50");
     EXPECT_EQ(cifra(ctx_.busta(), bu::BU_IMPORTO_COVEL), "35.50");

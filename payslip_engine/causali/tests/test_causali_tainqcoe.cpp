@@ -58,7 +58,7 @@ class CausaliTainqcoe : public ::testing::Test {
         presenza(4, "MAO", 0, "5");
         presenza(5, "XXX", 77, "3");
         presenza(6, "FER", 12, "8");
-        pds::setDec(ctx.busta(), bu::BU_39, testing::dec("160"));
+        pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, testing::dec("160"));
     }
     void classificazione(int codice, const char* mensile, const char* orario) {
         std::string r(static_cast<std::size_t>(tq::tracciato.lunghezza), '\0');
@@ -127,8 +127,8 @@ TEST_F(CausaliTainqcoe, VoceOrariaEVoceMensile) {
 
     // A fixed-amount part-timer at 60% gets the monthly amount at that percentage.
     pds::setLettera(riga(ctx.get(), n), f::RCB_BLOCCATA, 0);
-    pds::setLettera(ctx->anagraficaDipendente, pds::dip::DIP_1452, 'S');
-    pds::setDec(ctx->anagraficaDipendente, pds::dip::DIP_305, testing::dec("104"));
+    pds::setLettera(ctx->anagraficaDipendente, pds::dip::DIP_FLAG_PART_TIME, 'S');
+    pds::setDec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE, testing::dec("104"));
     pds::setDec(ctx.busta(), bu::BU_PERCENTUALE_PART_TIME, testing::dec("60"));
     sbCalcolaCausaliTainqcoe(ctx.get(), ctx.busta(), nullptr, nullptr);
     EXPECT_EQ(testing::importo(riga(ctx.get(), rigaDi(CAUSALE_IMPORTO_MENSILE_TAINQCOE)),
@@ -164,8 +164,9 @@ TEST_F(CausaliTainqcoe, DipendenteConImportoFisso) {
                           Caso{"O1", 'S', "104", 1}, Caso{"O1", ' ', "104", 0},
                           Caso{"O2", 'S', "0", 0}}) {
         std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, c.codice, 2);
-        pds::setLettera(ctx->anagraficaDipendente, pds::dip::DIP_1452, c.flag);
-        pds::setDec(ctx->anagraficaDipendente, pds::dip::DIP_305, testing::dec(c.quantita));
+        pds::setLettera(ctx->anagraficaDipendente, pds::dip::DIP_FLAG_PART_TIME, c.flag);
+        pds::setDec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE,
+                    testing::dec(c.quantita));
         EXPECT_EQ(fnDipendenteConImportoFisso(ctx.get()), c.fisso) << c.codice << c.flag;
     }
 }

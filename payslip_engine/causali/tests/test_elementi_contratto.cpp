@@ -39,7 +39,7 @@ class ElementiContratto : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         testing::creaArchivio("tabco", "/usr/pag/base/tabco");
         char* b = ctx_.busta();
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setIntero(b, bu::BU_MESE, 9);
         pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 9, 1));
         pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 9, 30));
@@ -50,8 +50,8 @@ class ElementiContratto : public ::testing::Test {
     }
     void tempoPieno() {
         char* a = ctx_->anagraficaDipendente;
-        pds::setLettera(a, dip::DIP_1452, 'N');
-        pds::setDec(a, dip::DIP_305, dec("0"));
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'N');
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("0"));
         pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("8"));
     }
     void TearDown() override {
@@ -61,8 +61,8 @@ class ElementiContratto : public ::testing::Test {
     // A part-timer of 20 hours a week (86.67 a month) on 4-hour days.
     void partTime() {
         char* a = ctx_->anagraficaDipendente;
-        pds::setLettera(a, dip::DIP_1452, 'S');
-        pds::setDec(a, dip::DIP_305, dec("86.67"));
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("86.67"));
         pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("4"));
         pds::setDec(ctx_.busta(), bu::BU_ORE_GIORNALIERE, dec("4"));
     }
@@ -128,9 +128,9 @@ TEST_F(ElementiContratto, LUltimaRigaAssingTogliePagatiNellUnitaDelMese) {
             tempoPieno();
         if (c.quantita1 != nullptr) assing(1, c.quantita1, c.unita1);
         if (c.quantita2 != nullptr) assing(2, c.quantita2, c.unita2);
-        pds::setDec(ctx_.busta(), bu::BU_48, dec(c.pagati));
+        pds::setDec(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE, dec(c.pagati));
         sbSottraiRigheASSING(ctx_.get(), altri());
-        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_48), c.atteso);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), c.atteso);
         // The contract's pay elements follow the new quantity.
         if (c.partTime)
             EXPECT_EQ(testing::importo(altri(), ab::AB_QUANTITA_CONTRATTO_MESE), c.atteso);
@@ -145,32 +145,32 @@ TEST_F(ElementiContratto, AssingNonToccaIPagatiConPresenzeOSenzaCalcolo) {
     for (int caso = 0; caso < 2; ++caso) {
         SCOPED_TRACE(caso);
         ctx_->gestionePresenze = caso == 0 ? 1 : 0;
-        pds::setLettera(ctx_.busta(), bu::BU_106, caso == 0 ? 'S' : 'N');
-        pds::setDec(ctx_.busta(), bu::BU_48, dec("26"));
+        pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, caso == 0 ? 'S' : 'N');
+        pds::setDec(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE, dec("26"));
         sbSottraiRigheASSING(ctx_.get(), altri());
         sbRipristinaQuantitaRigaASSING(ctx_.get(), altri(), "ASSING", 0);
-        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_48), "26.00");
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "26.00");
     }
     // Hours with no daily hours in the master take nothing off.
     ctx_->gestionePresenze = 0;
-    pds::setLettera(ctx_.busta(), bu::BU_106, 'S');
+    pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'S');
     pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_GIORNALIERE, dec("0"));
     assing(0, "12", 'H');
     sbSottraiRigheASSING(ctx_.get(), altri());
-    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_48), "26.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "26.00");
 }
 
 TEST_F(ElementiContratto, IlRipristinoRestituisceLaQuantitaDellaRiga) {
     prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
     assing(1, "3", 'G');
-    pds::setDec(ctx_.busta(), bu::BU_48, dec("23"));
+    pds::setDec(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE, dec("23"));
     sbRipristinaQuantitaRigaASSING(ctx_.get(), altri(), "PAGBAS", 0);  // not an ASSING row
-    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_48), "23.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "23.00");
     sbRipristinaQuantitaRigaASSING(ctx_.get(), altri(), "ASSING", 1);
-    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_48), "26.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "26.00");
     EXPECT_EQ(pds::intero(altri(), ab::AB_GIORNI_CONTRATTO_MESE), 26);
     sbRipristinaQuantitaRigaASSING(ctx_.get(), altri(), "ASSING", riga_causale::NUMERO_RIGHE);
-    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_48), "26.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "26.00");
 }
 
 TEST_F(ElementiContratto, LaCifraMensileDelContrattoEDellaTabellaMinimi) {
@@ -180,21 +180,22 @@ TEST_F(ElementiContratto, LaCifraMensileDelContrattoEDellaTabellaMinimi) {
     char* b = ctx_.busta();
     pds::setLettera(a, dip::DIP_ORE_DICHIARATE, 'S');
     pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("168"));
-    pds::setDec(b, bu::BU_48, dec("160"));
-    std::memcpy(ctx_->datiBusta.oreLavorate, pds::posto(b, bu::BU_48), 7);
+    pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("160"));
+    std::memcpy(ctx_->datiBusta.oreLavorate, pds::posto(b, bu::BU_GG_ORE_RETRIBUITE), 7);
     pds::setIntero(a, dip::DIP_TABELLA_MINIMI, TABELLA_MINIMI);
     sbElementiPagaDaContratto(ctx_.get(), altri());
     EXPECT_EQ(testing::importo(altri(), ab::AB_ORE_MESE), "168.00");
     EXPECT_EQ(testing::importo(altri(), ab::AB_QUANTITA_CONTRATTO_MESE), "160.00");
     EXPECT_EQ(testing::importo(ctx_->datiNuovoConguaglio, ab::AB_NC_ORE_MESE), "168.00");
-    EXPECT_EQ(testing::importo(b, bu::BU_48), "160.00");  // the company does not use the quantity
+    EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_RETRIBUITE),
+              "160.00");  // the company does not use the quantity
 
     // With the company's option the minimum table fixes the month's quantity.
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_MINIMI_QUANTITA_MESE, 'S');
     pds::setLettera(a, dip::DIP_ORE_DICHIARATE, 'N');
-    pds::setDec(b, bu::BU_48, dec("21"));
+    pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("21"));
     sbElementiPagaDaContratto(ctx_.get(), altri());
-    EXPECT_EQ(testing::importo(b, bu::BU_48), "22.00");
+    EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_RETRIBUITE), "22.00");
     EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_MINIMALE), "22.00");
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_1785), 0);
     EXPECT_EQ(pds::intero(altri(), ab::AB_GIORNI_CONTRATTO_MESE), 22);
@@ -202,7 +203,7 @@ TEST_F(ElementiContratto, LaCifraMensileDelContrattoEDellaTabellaMinimi) {
     // A part-timer takes it in hours over his daily hours.
     partTime();
     sbElementiPagaDaContratto(ctx_.get(), altri());
-    EXPECT_EQ(testing::importo(b, bu::BU_48), "88.00");
+    EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_RETRIBUITE), "88.00");
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_1785), 88);
     EXPECT_EQ(testing::importo(altri(), ab::AB_QUANTITA_CONTRATTO_MESE), "88.00");
 }
@@ -220,15 +221,15 @@ TEST_F(ElementiContratto, IlLavoratoreADomicilioSullaSettimanaDiSeiGiorni) {
         SCOPED_TRACE(c.ultimoGiorno);
         pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 9, c.ultimoGiorno));
         EXPECT_EQ(fnGiorniSettimanaSeiGiorniDomicilio(ctx_.get(), altri()), 1);
-        EXPECT_EQ(testing::importo(b, bu::BU_48), std::to_string(c.giorni) + ".00");
+        EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_RETRIBUITE), std::to_string(c.giorni) + ".00");
         EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.giorni);
-        EXPECT_EQ(testing::importo(b, bu::BU_39), std::to_string(c.giorni * 8) + ".00");
-        EXPECT_EQ(pds::intero(b, bu::BU_46), c.settimane);
+        EXPECT_EQ(testing::importo(b, bu::BU_ORE_LAVORATE), std::to_string(c.giorni * 8) + ".00");
+        EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), c.settimane);
     }
     pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 10, 1));
     pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 10, 31));
     fnGiorniSettimanaSeiGiorniDomicilio(ctx_.get(), altri());
-    EXPECT_EQ(testing::importo(b, bu::BU_48), "26.00");
+    EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_RETRIBUITE), "26.00");
 
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORO_DOMICILIO, 'N');
     EXPECT_EQ(fnGiorniSettimanaSeiGiorniDomicilio(ctx_.get(), altri()), 0);
@@ -237,7 +238,7 @@ TEST_F(ElementiContratto, IlLavoratoreADomicilioSullaSettimanaDiSeiGiorni) {
 TEST_F(ElementiContratto, NienteConLePresenzeOSuUnaBustaAggiuntivaNonN) {
     contratto();
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_ORE_DICHIARATE, 'S');
-    pds::setDec(ctx_.busta(), bu::BU_48, dec("160"));
+    pds::setDec(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE, dec("160"));
     const std::string prima(altri(), DIMENSIONE_RECORD);
     ctx_->gestionePresenze = 1;
     sbElementiPagaDaContratto(ctx_.get(), altri());

@@ -49,7 +49,7 @@ class ElementiFissi : public ::testing::Test {
         char* dip = ctx->anagraficaDipendente;
         pds::setLettera(dip, di::DIP_CLASSE_ORARIO, '3');
         pds::setLettera(dip, di::DIP_TIPO_PAGA, '1');
-        pds::setLettera(dip, di::DIP_664, ' ');
+        pds::setLettera(dip, di::DIP_MODO_RIPROPORZIONE, ' ');
         pds::setDec(dip, di::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(dip, di::DIP_ORE_TEMPO_PIENO, dec("173"));
         pds::setDec(dip, di::DIP_ORE_GIORNALIERE, dec("8"));
@@ -59,8 +59,8 @@ class ElementiFissi : public ::testing::Test {
         pds::setDec(busta, bu::BU_CONTINGENZA, dec("500"));
         pds::setDec(busta, bu::BU_SCATTI, dec("100"));
         pds::setIntero(busta, bu::BU_GIORNI, 20);
-        pds::setDec(busta, bu::BU_39, dec("160"));
-        pds::setLettera(busta, bu::BU_218, '1');
+        pds::setDec(busta, bu::BU_ORE_LAVORATE, dec("160"));
+        pds::setLettera(busta, bu::BU_STATO_RAPPORTO, '1');
         prova::scriviDefinizioni({prova::definizione(2, "INDFUN")});
     }
     ~ElementiFissi() override { passiNuovaBusta() = passiPrecedenti_; }
@@ -98,14 +98,14 @@ TEST_F(ElementiFissi, ElementiRiproporzionatiPerBaseDiPaga) {
     };
     for (const Caso& c : casi) {
         pds::setLettera(ctx->anagraficaDipendente, di::DIP_CLASSE_ORARIO, c.base);
-        pds::setLettera(ctx->anagraficaDipendente, di::DIP_664, c.modoMese);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_MODO_RIPROPORZIONE, c.modoMese);
         EXPECT_EQ(calcola(), 0) << c.perche;
         const char* b = ctx.busta();
         EXPECT_EQ(importo(b, bu::BU_RETRIBUZIONE_MENSILE), "2300.00") << c.perche;
         for (const pds::Campo* base :
-             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPORTO_EVENTI, &bu::BU_663, &bu::BU_677,
-              &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPONIBILE_1202, &bu::BU_BASE_TFR_ELEMENTI,
-              &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO})
+             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPORTO_EVENTI, &bu::BU_IMPONIBILE_TFR_MESE,
+              &bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPONIBILE_1202,
+              &bu::BU_BASE_TFR_ELEMENTI, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO})
             EXPECT_EQ(importo(b, *base), c.riproporzionato) << c.perche << " " << base->nome;
         EXPECT_EQ(importo(b, bu::BU_PAGA_GIORNALIERA), "88.46") << c.perche;
         EXPECT_EQ(importo(b, bu::BU_PAGA_ORARIA), "13.29") << c.perche;
@@ -122,8 +122,8 @@ TEST_F(ElementiFissi, RigaFissaNellaRetribuzioneENegliImponibili) {
     EXPECT_EQ(importo(riga(ctx.get(), 0), f::RCB_IMPORTO), "300.00");
     EXPECT_EQ(importo(b, bu::BU_TOTALE_LORDO), "2000.00");
     EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), "2000.00");
-    EXPECT_EQ(importo(b, bu::BU_677), "2000.00");
-    EXPECT_EQ(importo(b, bu::BU_663), "2000.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_PREVIDENZIALE), "2000.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_TFR_MESE), "2000.00");
     EXPECT_EQ(importo(b, bu::BU_BASE_TFR_ELEMENTI), "2000.00");
     EXPECT_EQ(importo(b, bu::BU_PAGA_GIORNALIERA), "100.00");
     // The copies of the elements and the row's slot, worked down the same way.
@@ -140,7 +140,7 @@ TEST_F(ElementiFissi, RigaFissaNellaRetribuzioneENegliImponibili) {
 TEST_F(ElementiFissi, OraInMesePagatoAOreSenzaOre) {
     rigaFissa();
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_CLASSE_ORARIO, '1');
-    pds::setDec(ctx.busta(), bu::BU_39, core::Dec{});
+    pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, core::Dec{});
     EXPECT_EQ(calcola(), 0);
     EXPECT_EQ(importo(ctx.busta(), bu::BU_RETRIBUZIONE_MENSILE), "2600.00");
     EXPECT_EQ(importo(ctx.busta(), bu::BU_TOTALE_LORDO), "0.00");
@@ -170,7 +170,7 @@ TEST_F(ElementiFissi, StatiEBusteCheNonPortanoImponibili) {
         for (const pds::Campo* campo :
              {&bu::BU_RETRIBUZIONE_MENSILE, &bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_IRPEF})
             pds::setDec(b, *campo, dec("9.99"));
-        pds::setLettera(b, bu::BU_218, c.stato);
+        pds::setLettera(b, bu::BU_STATO_RAPPORTO, c.stato);
         pds::setLettera(b, bu::BU_GENERE, c.genere);
         pds::setLettera(b, bu::BU_SOTTOGENERE, c.lettera);
         pds::setIntero(b, bu::BU_NUMERO, c.numero);
@@ -188,11 +188,11 @@ TEST_F(ElementiFissi, MeseConMalattiaSottoAgevolazione2018_2021) {
     pds::setIntero(b, bu::BU_ANNO, 2020);
     pds::setLettera(b, bu::BU_MALATTIA, 'S');
     EXPECT_EQ(calcola(), 0);
-    EXPECT_EQ(importo(b, bu::BU_663), "2300.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_TFR_MESE), "2300.00");
     EXPECT_EQ(importo(b, bu::BU_TOTALE_LORDO), "1769.23");
     pds::setLettera(ctx->datiSupplementariDipendente, pds::dipa::DA_AGEVOLAZIONE_2018_2021, 'S');
     EXPECT_EQ(calcola(), 0);
-    EXPECT_EQ(importo(b, bu::BU_663), "2200.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_TFR_MESE), "2200.00");
     EXPECT_EQ(importo(b, bu::BU_RETRIBUZIONE_MENSILE), "2300.00");
 }
 
@@ -232,7 +232,7 @@ TEST_F(ElementiFissi, RigaFissaAFormula) {
         SCOPED_TRACE(c.formule);
         rigaFissa();
         pds::setLettera(riga(ctx.get(), 0), f::RCB_TIPO_CALCOLO, 'P');
-        pds::setLettera(ctx.busta(), bu::BU_106, c.formule);
+        pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, c.formule);
         pds::setDec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_SETTIMANALI, dec("40"));
         pds::setDec(ctx.busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("0"));
         EXPECT_EQ(calcola(), 0);

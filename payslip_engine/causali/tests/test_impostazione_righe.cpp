@@ -168,7 +168,7 @@ TEST_F(ImpostazionePersonalizzazione, SegnoDallImportoEDatiCDelSemestre) {
     }
     // A payslip that leaves the employee out (byte 106 'N') changes nothing.
     const std::string prima = prova::griglia(ctx.get());
-    pds::setLettera(ctx.busta(), pds::buste::BU_106, 'N');
+    pds::setLettera(ctx.busta(), pds::buste::BU_FLAG_CALCOLO, 'N');
     std::string altro = d("5");
     EXPECT_EQ(fnImpostaRigaCausaleDaPersonalizzazione(ctx.get(), ctx.busta(), "BONUS",
                                                       altro.data(), 0),

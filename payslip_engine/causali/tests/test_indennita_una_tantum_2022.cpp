@@ -69,7 +69,7 @@ class IndennitaUnaTantum : public ::testing::Test {
         char* b = ctx_.busta();
         pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setIntero(b, bu::BU_ANNO, 2022);
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         mese(11, 30);
         ctx_->datiSBuste = sBuste_.data();
         prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
@@ -126,7 +126,7 @@ class IndennitaUnaTantum : public ::testing::Test {
         b.setTesto(bu::BU_GENERE, std::string(1, genere));
         b.setIntero(bu::BU_NUMERO, numero);
         if (genere == 'A') b.setTesto(bu::BU_BASE_N, "N");
-        pds::setDec(b.dati(), bu::BU_677, dec(imponibile));
+        pds::setDec(b.dati(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec(imponibile));
         if (fine != 0)
             pds::setData(b.dati(), bu::BU_PERIODO_FINE, core::numeroGiorno(2022, m, fine));
         ASSERT_EQ(testing::aggiungiRecord(std::string(DIR) + "buste", b.immagine()), 0);
@@ -200,7 +200,7 @@ TEST_F(IndennitaUnaTantum, NovembreSecondoImponibileEImponibileTeorico) {
             importoRiga(n++, c.tredicesima);
         }
         if (c.evento) prova::riga(ctx_.get(), n++, 'C', 5, "CIGORH");
-        pds::setDec(ctx_.busta(), bu::BU_677, dec(c.imponibile));
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec(c.imponibile));
         pds::setDec(ctx_->datiNuovoConguaglio, pds::abuste::AB_NC_RETRIBUZIONE_TEORICA,
                     dec(c.teorica));
         pds::setDec(sBuste_.data(), pds::sbuste::SB_BASE_INDEN2, dec("0"));
@@ -216,7 +216,7 @@ TEST_F(IndennitaUnaTantum, NovembreSommaLeAltreBusteDelMese) {
     dichiarazioneNovembre();
     pds::setIntero(ctx_.busta(), bu::BU_DIPENDENTE, DIPENDENTE);
     bustaRegistrata(DIPENDENTE, 11, 'A', 1, "700.00", {{4, "100.00"}});
-    pds::setDec(ctx_.busta(), bu::BU_677, dec("900.00"));
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("900.00"));
     EXPECT_EQ(novembre(), 0);
     EXPECT_EQ(voce("INDEN2"), "150.00");
     EXPECT_EQ(baseSBuste(), "1500.00");
@@ -227,7 +227,7 @@ TEST_F(IndennitaUnaTantum, NovembreSommaLeAltreBusteDelMese) {
 }
 
 TEST_F(IndennitaUnaTantum, NovembreSoloABustaChiusaEConDichiarazione) {
-    pds::setDec(ctx_.busta(), bu::BU_677, dec("1200.00"));
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("1200.00"));
     // Without the declaration nothing is done.
     EXPECT_EQ(novembre(), 0);
     EXPECT_EQ(voce("INDEN2"), "-");
@@ -253,7 +253,7 @@ TEST_F(IndennitaUnaTantum, NovembreSoloABustaChiusaEConDichiarazione) {
 
 TEST_F(IndennitaUnaTantum, NovembreRigaLiberaRifattaRigaBloccataLasciata) {
     dichiarazioneNovembre();
-    pds::setDec(ctx_.busta(), bu::BU_677, dec("2000.00"));
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2000.00"));
     // The engine's own row of an earlier run goes when the pay is above the limit.
     prova::riga(ctx_.get(), 1, 'C', 10508, "INDEN2");
     importoRiga(1, "150.00");
@@ -264,7 +264,7 @@ TEST_F(IndennitaUnaTantum, NovembreRigaLiberaRifattaRigaBloccataLasciata) {
     prova::riga(ctx_.get(), 1, 'C', 10508, "INDEN2");
     importoRiga(1, "150.00");
     pds::setLettera(ctx_->righeCausali[1], rcb::RCB_BLOCCATA, 1);
-    pds::setDec(ctx_.busta(), bu::BU_677, dec("1000.00"));
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("1000.00"));
     EXPECT_EQ(novembre(), 0);
     EXPECT_EQ(voce("INDEN2"), "150.00 bloccata");
     EXPECT_EQ(baseSBuste(), "2000.00");
@@ -272,7 +272,7 @@ TEST_F(IndennitaUnaTantum, NovembreRigaLiberaRifattaRigaBloccataLasciata) {
 
 TEST_F(IndennitaUnaTantum, NovembreAvvisiSoloConMessaggiEUnaVolta) {
     dichiarazioneNovembre();
-    pds::setDec(ctx_.busta(), bu::BU_677, dec("2000.00"));
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2000.00"));
     {
         // The INPS driver's call: no message.
         testing::PromptScriptato prompt;
@@ -285,7 +285,7 @@ TEST_F(IndennitaUnaTantum, NovembreAvvisiSoloConMessaggiEUnaVolta) {
     EXPECT_EQ(novembre(1), 0);
     // The pay cleared without covered events: the hint of the locked item only for an employee in
     // force.
-    pds::setDec(ctx_.busta(), bu::BU_677, dec("0"));
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("0"));
     pds::setLettera(ctx_->anagraficaDipendente, di::DIP_CLASSE_LAVORATORE, '2');
     prompt.atteso(base::GenereMessaggio::Avviso, "contribuzione figurativa da parte dell'INPS.");
     EXPECT_EQ(novembre(1), 0);
@@ -368,7 +368,7 @@ TEST_F(IndennitaUnaTantum, AvvisoDallaBustaAggiuntiva) {
         testing::PromptScriptato prompt;
         CausaleDL144_2022_sbEsisteCausale(1, a.dati());
     }
-    pds::setDec(a.dati(), bu::BU_677, dec("300.00"));
+    pds::setDec(a.dati(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("300.00"));
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Avviso, "tasto \"Ricalcola busta\".");
     CausaleDL144_2022_sbEsisteCausale(1, a.dati());

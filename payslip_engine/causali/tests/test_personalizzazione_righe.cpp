@@ -53,7 +53,7 @@ class ContributoContratto : public ::testing::Test {
         pds::setDec(r, tq::TQ_IMPORTO_MENSILE, testing::dec("1000"));
         EXPECT_EQ(testing::aggiungiRecord(ARCHIVIO_TAINQCOE, r), 0);
         testing::creaArchivio("dipf", "/usr/pag/0001/dipf");
-        pds::setDec(ctx.busta(), pds::buste::BU_39, testing::dec("160"));
+        pds::setDec(ctx.busta(), pds::buste::BU_ORE_LAVORATE, testing::dec("160"));
         rigaNuda(ctx.get(), 0, 30);
         rigaNuda(ctx.get(), 1, 9);
         rigaNuda(ctx.get(), 2, 31);

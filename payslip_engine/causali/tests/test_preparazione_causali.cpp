@@ -59,7 +59,7 @@ class PreparazioneCausali : public ::testing::Test {
         pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
         // A monthly salaried clerk's March: 26 days, 172 hours.
         pds::setIntero(ctx_.busta(), bu::BU_GIORNI, 26);
-        pds::setDec(ctx_.busta(), bu::BU_39, dec("172"));
+        pds::setDec(ctx_.busta(), bu::BU_ORE_LAVORATE, dec("172"));
         // The payslip's work archives, as the operation creates them.
         char percorso[LUNGHEZZA_PERCORSO];
         ASSERT_GT(fnPathArchivioBusCausa(0, percorso), 0);
@@ -97,7 +97,7 @@ TEST_F(PreparazioneCausali, AggiuntivaDiPassaggioDirettoTieneLeSueRighe) {
         SCOPED_TRACE(c.varieta);
         pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
         pds::setLettera(ctx_.busta(), bu::BU_BASE_N, c.varieta);
-        pds::setLettera(ctx_.busta(), bu::BU_218, '5');
+        pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '5');
         prova::riga(ctx_.get(), 0, 'T', 10);
         prova::riga(ctx_.get(), 1, 'C', 11);
         const std::string prima = prova::griglia(ctx_.get());
@@ -116,7 +116,7 @@ TEST_F(PreparazioneCausali, AggiuntivaDiPassaggioDirettoTieneLeSueRighe) {
 TEST_F(PreparazioneCausali, DefinizioniChiuseDanoIlMessaggioEFermanoIlPasso) {
     // The main payslip of a direct transfer needs the definitions for its surcharges: without
     // the archive the error is shown and nothing is inserted.
-    pds::setLettera(ctx_.busta(), bu::BU_218, '5');
+    pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '5');
     prova::riga(ctx_.get(), 0, 'T', 10);
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/causa");
@@ -253,7 +253,7 @@ TEST_F(PreparazioneCausali, VociAutomaticheMaiOltreLUltimaRiga) {
     dec("125.40").salva(ctx_->preparazione.importoRecuperoCompenso, 7);
     // Hired in the payslip's month by a company computing a shifted month: the withholdings of
     // the month are left alone.
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
     pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
     testing::PromptScriptato prompt;
 
@@ -291,7 +291,7 @@ TEST_F(PreparazioneCausali, RimborsiDeiCreditiDa730) {
     dec("231.40").salva(fnImportoCredito730(ctx_.get(), "IRPVER"), 7);
     // Hired in the month by a company computing a shifted month: the month's withholdings are
     // left alone, the refunds are not.
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
     pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 1));
     testing::PromptScriptato prompt;
     prova::riga(ctx_.get(), 0, 'T', 1);

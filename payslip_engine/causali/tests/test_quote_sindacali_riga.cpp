@@ -49,7 +49,7 @@ TEST(QuoteSindacaliRiga, RigheDelleQuoteNellaTabellaSindacale) {
         prova::Contesto ctx;
         pds::setIntero(ctx->datiSupplementariDipendente, pds::dipa::DA_SINDACATO,
                        c.sindacatoDipendente);
-        pds::setLettera(ctx.busta(), bu::BU_218, c.tipo218);
+        pds::setLettera(ctx.busta(), bu::BU_STATO_RAPPORTO, c.tipo218);
         // 1 % of 2,150.00 withheld as dues, a fixed 8.00, and an item that is not dues.
         prova::riga(ctx.get(), 0, 'C', 510, "TRSIN ");
         pds::setDec(ctx->righeCausali[0], rcb::RCB_IMPORTO, dec("-21.50"));

@@ -63,7 +63,7 @@ class RetribuzioneTeorica : public ::testing::Test {
         pds::Record ditta(pds::ditte::tracciato);
         ditta.setTesto(pds::ditte::DT_TIPO, "A");
         ditta.setIntero(pds::ditte::DT_DITTA, 1);
-        ditta.setTesto(pds::ditte::DT_424, "N");
+        ditta.setTesto(pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "N");
         EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
         std::memcpy(this->ditta, ditta.dati(), 2048);
         std::memset(periodo, 0, sizeof periodo);
@@ -76,7 +76,7 @@ class RetribuzioneTeorica : public ::testing::Test {
         pds::setDec(anagrafica, di::DIP_ORE_GIORNALIERE, dec("8"));
         pds::setDec(anagrafica, di::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(anagrafica, di::DIP_ORE_TEMPO_PIENO, dec("173"));
-        pds::setLettera(anagrafica, di::DIP_232, 'N');
+        pds::setLettera(anagrafica, di::DIP_TIPO_DIPENDENTE, 'N');
 
         pds::recordVuoto(bu::tracciato, busta);
         pds::setLettera(busta, bu::BU_TIPO, 'B');
@@ -134,7 +134,7 @@ TEST_F(RetribuzioneTeorica, GiorniDelMeseConAssunzioneOCessazione) {
         calendario(c.tipoCalendario);
         periodoBusta(c.dal, c.al);
         pds::setLettera(anagrafica, di::DIP_CLASSE_ORARIO, c.tipoOrario);
-        pds::setLettera(anagrafica, di::DIP_664, c.modo);
+        pds::setLettera(anagrafica, di::DIP_MODO_RIPROPORZIONE, c.modo);
         int giorni = -1, giorniPeriodo = -1;
         char ore[7], orePeriodo[7];
         sbGiorniOreMeseCalendario(periodo, ditta, anagrafica, busta, &giorni, &giorniPeriodo, ore,
@@ -158,7 +158,7 @@ TEST_F(RetribuzioneTeorica, OrarioSettimanaleConSabatoLavorato) {
     for (int g = 0; g < 6; ++g)
         pds::setDec(orario.dati(), pds::orari::OR_ORE_GIORNO, dec(g < 5 ? "8" : "4"), g);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/orari", orario.immagine()), 0);
-    pds::setLettera(ditta, pds::ditte::DT_424, 'S');
+    pds::setLettera(ditta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     int giorni = -1, giorniPeriodo = -1;
     char ore[7], orePeriodo[7];
     sbGiorniOreMeseCalendario(periodo, ditta, anagrafica, busta, &giorni, &giorniPeriodo, ore,

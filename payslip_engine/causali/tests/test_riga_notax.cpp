@@ -51,7 +51,7 @@ class RigaNoTax : public ::testing::Test {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_ANNO, 2005);
         pds::setIntero(b, bu::BU_ANNO_FISCALE, 2005);
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setLettera(b, bu::BU_MODO_NOTAX, ' ');
         pds::setIntero(b, bu::BU_GIORNI_NOTAX, 365);
         pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);

@@ -152,9 +152,9 @@ TEST_F(RigheConDefinizioni, IlRiempimentoPrendeLaDefinizioneSecondoMarcatoreEVal
         pds::setDec(d.dati(), ca::CA_LIMITE_FISCALE_EURO, dec("50"));
         pds::setDec(d.dati(), ca::CA_ALIQUOTA_QUANTITA, dec("60"));
         pds::setDec(d.dati(), ca::CA_PERCENTUALE, dec("100"), 0);
-        pds::setLettera(ctx->anagraficaDipendente, pds::dip::DIP_1452, 'N');
+        pds::setLettera(ctx->anagraficaDipendente, pds::dip::DIP_FLAG_PART_TIME, 'N');
         pds::setDec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_TEMPO_PIENO, dec("173"));
-        pds::setDec(ctx.busta(), pds::buste::BU_39, dec("150.5"));
+        pds::setDec(ctx.busta(), pds::buste::BU_ORE_LAVORATE, dec("150.5"));
         char* r = riga(ctx.get(), 0);
         pds::setLettera(r, prova::rcb::RCB_FORZATURA, c.forzatura);
         pds::setLettera(r, prova::rcb::RCB_UNITA, 'H');
@@ -366,7 +366,7 @@ TEST_F(RigheConDefinizioni, VittoEAlloggioDellaColfPrendonoIGiorni) {
             pds::setLettera(a, pds::dip::DIP_VITTO_ALLOGGIO, c.vittoAlloggio[i], i);
         pds::setDec(a, pds::dip::DIP_ORE_GIORNALIERE, dec(c.oreGiornaliere));
         pds::setIntero(ctx.busta(), pds::buste::BU_ANNO, c.anno);
-        pds::setLettera(ctx.busta(), pds::buste::BU_1920, c.fineRapporto);
+        pds::setLettera(ctx.busta(), pds::buste::BU_CONGUAGLIO_CESSAZIONE, c.fineRapporto);
         pds::setData(ctx.busta(), pds::buste::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
         pds::setData(ctx.busta(), pds::buste::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
         prova::riga(ctx.get(), 0, 'C', 70, c.personalizzazione);
@@ -483,7 +483,7 @@ TEST_F(RigheConDefinizioni, LaRicaricaRiprendeLaDescrizioneEQuellaDellaCassaEdil
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prova::Contesto ctx;
-        pds::setIntero(ctx.busta(), pds::buste::BU_110, c.tabellaCassa);
+        pds::setIntero(ctx.busta(), pds::buste::BU_CODICE_CASSA_EDILE, c.tabellaCassa);
         prova::riga(ctx.get(), 0, 'C', c.codice);
         pds::setTesto(riga(ctx.get(), 0), prova::rcb::RCB_DESCRIZIONE, "Vecchia descrizione");
         pds::setDec(riga(ctx.get(), 0), prova::rcb::RCB_IMPORTO, dec("80.25"));

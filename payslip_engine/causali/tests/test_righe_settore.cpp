@@ -46,8 +46,8 @@ class RigheSettore : public ::testing::Test {
         pds::setDec(b, bu::BU_PAGA_BASE, testing::dec("1333.26"));
         pds::setDec(b, bu::BU_CONTINGENZA, testing::dec("524.22"));
         pds::setIntero(b, bu::BU_GIORNI, 26);
-        pds::setDec(b, bu::BU_48, testing::dec("26"));
-        pds::setDec(b, bu::BU_677, testing::dec("1857"));
+        pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, testing::dec("26"));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("1857"));
         pds::setDec(b, bu::BU_ALIQUOTA, testing::dec("9.19"));
         char* a = ctx->anagraficaDipendente;
         pds::setLettera(a, di::DIP_TIPO_PAGA, '3');
@@ -164,12 +164,12 @@ TEST_F(RigheSettore, RiproporzionePerTipoPaga) {
         {'3', 'X', 13, "13", "2600.00"},   // another option leaves it whole
         {'4', ' ', 13, "13", "2600.00"},   // another pay basis leaves it whole
     };
-    pds::setDec(ctx.busta(), bu::BU_39, testing::dec("100"));
+    pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, testing::dec("100"));
     for (const Caso& c : casi) {
         pds::setLettera(ctx->anagraficaDipendente, di::DIP_TIPO_PAGA, c.tipoPaga);
-        pds::setLettera(ctx->anagraficaDipendente, di::DIP_664, c.opzione);
+        pds::setLettera(ctx->anagraficaDipendente, di::DIP_MODO_RIPROPORZIONE, c.opzione);
         pds::setIntero(ctx.busta(), bu::BU_GIORNI, c.giorni);
-        pds::setDec(ctx.busta(), bu::BU_48, testing::dec(c.retribuiti));
+        pds::setDec(ctx.busta(), bu::BU_GG_ORE_RETRIBUITE, testing::dec(c.retribuiti));
         char importo[7];
         testing::dec("2600").salva(importo, 7);
         sbRiproporzionaImportoMensile(ctx.get(), importo);
@@ -179,7 +179,7 @@ TEST_F(RigheSettore, RiproporzionePerTipoPaga) {
 }
 
 TEST_F(RigheSettore, RetribuzioneConvenzionaleSenzaTabella) {
-    pds::setLettera(ctx.busta(), bu::BU_106, 'S');
+    pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, 'S');
     pds::setIntero(ctx.busta(), bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE, 1);
     pds::setIntero(ctx->anagraficaDipendente, di::DIP_CODICE_RETRIBUZIONE_CONVENZIONALE, 4);
     pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, testing::dec("1857"));

@@ -71,7 +71,7 @@ class VociValutazione : public ::testing::Test {
         pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("2143.04"));
         pds::setDec(b, bu::BU_PAGA_ORARIA, dec("12.38751"));
         pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("82.42462"));
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setIntero(b, bu::BU_GIORNI, 21);
     }
     ~VociValutazione() override { valoriModulo().flagValuta = 0; }
@@ -261,7 +261,7 @@ TEST_F(VociValutazione, DifferenzaContributivaDiNovembre2023) {
         char* a = ctx->anagraficaDipendente;
         pds::setIntero(a, di::DIP_ANNO, 2023);
         pds::setLettera(a, di::DIP_SPETTACOLO, c.spettacolo);
-        pds::setLettera(a, di::DIP_1857, '2');
+        pds::setLettera(a, di::DIP_GRUPPO_LAVORATORE, '2');
         if (fnCausale10624Applicabile(ctx.get(), a, ctx.busta()) != 0)
             sbImpostaCausale10624(ctx.get(), a, ctx.busta());
         if (*c.atteso == '\0') {
@@ -317,8 +317,8 @@ TEST_F(VociValutazione, QuotaTFRDelleOreRidotteAlNettoDelFondoPensione) {
         pds::setData(ctx.busta(), bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
         pds::setData(a, di::DIP_DATA_2023, core::numeroGiorno(2024, c.oreDopoLaBusta ? 4 : 1, 1));
         pds::setLettera(a, di::DIP_CLASSE_ORARIO, c.classeOrario);
-        pds::setLettera(a, di::DIP_1452, c.partTime);
-        pds::setDec(a, di::DIP_305, dec(c.partTime == 'S' ? "86.5" : "0"));
+        pds::setLettera(a, di::DIP_FLAG_PART_TIME, c.partTime);
+        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec(c.partTime == 'S' ? "86.5" : "0"));
         pds::setDec(ctx.busta(), bu::BU_TOTALE_ELEMENTI_TESTATA, dec("2143.04"));
         pds::setDec(ctx.busta(), bu::BU_ORE_GIORNALIERE, dec("8"));
         dec(c.esenzione).salva(ctx->tabelle.percentualeQualifica, 7);

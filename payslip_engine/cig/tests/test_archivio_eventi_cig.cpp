@@ -240,7 +240,7 @@ TEST_F(ArchivioEventiCig, ContatoriDellEvento) {
         const std::span<char> r(e.data(), static_cast<std::size_t>(a.lunghezzaRecord()));
         ASSERT_EQ(a.leggiEsatto(r), 0);
         pds::setIntero(e.data(), ec::EC_TIPO, 2);
-        pds::setLettera(e.data(), ec::EC_256, 'B');
+        pds::setLettera(e.data(), ec::EC_LETTERA_TIPO, 'B');
         pds::setLettera(e.data(), ec::EC_SOSPENSIONE, '1');
         ASSERT_EQ(a.riscrivi(r), 0);
     }

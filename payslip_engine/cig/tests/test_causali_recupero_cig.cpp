@@ -92,7 +92,7 @@ class CausaliRecuperoCig : public ::testing::Test {
         e.setIntero(ec::EC_TIPO, 1);
         pds::setIntero(e.dati(), ec::EC_ANNO_2, 2024);
         pds::setIntero(e.dati(), ec::EC_MESE_2, 3);
-        pds::setLettera(e.dati(), ec::EC_262, fondo);
+        pds::setLettera(e.dati(), ec::EC_ORE_NON_AUTORIZZATE, fondo);
         pds::setData(e.dati(), ec::EC_PERIODO_INIZIO, core::numeroGiorno(2024, 2, 5));
         pds::setData(e.dati(), ec::EC_PERIODO_FINE, core::numeroGiorno(2024, 2, 16));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/evcig", e.immagine()), 0);

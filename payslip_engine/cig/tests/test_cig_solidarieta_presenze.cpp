@@ -272,7 +272,7 @@ TEST_F(CigSolidarietaPresenze, IlFondoHaIlCollegamentoSenzaRiga) {
 // after its limit day (25): the extraordinary CIG of 26-29 February is this payslip's, the
 // ordinary CIG of 5-9 February was paid in February.
 TEST_F(CigSolidarietaPresenze, MeseDivisoPrendeIGiorniDopoIlLimite) {
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'V');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'V');
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_GIORNO_LIMITE_PRESENZE, 25);
     std::string s(static_cast<std::size_t>(rp::tracciato.lunghezza), '\0');
     pds::setLettera(s, rp::RP_TIPO, 'R');

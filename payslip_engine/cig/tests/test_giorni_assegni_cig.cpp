@@ -76,7 +76,7 @@ class GiorniAssegniCig : public ::testing::Test {
         evento(MALATTIA, "MAL", 'A', 0);
         evento(CIG_ASSEGNI, "CIG", 'A', 471);
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         std::strcpy(ctx_->codiceDittaTesto, "   1");
         ctx_->meseRiferimento = 10;
@@ -244,7 +244,7 @@ TEST_F(GiorniAssegniCig, PartTimeEFineRapporto) {
     // A vertical part-timer working Monday to Wednesday, suspended for the whole week: the week's
     // six days.
     foglio(cig(7, 9), {3, 4, 10, 11, 17, 18, 24, 25, 31});
-    pds::setDec(ctx_->anagraficaDipendente, di::DIP_305, dec("78"));
+    pds::setDec(ctx_->anagraficaDipendente, di::DIP_ORE_MENSILI_PROPRIE, dec("78"));
     pds::setLettera(ctx_->anagraficaDipendente, di::DIP_TIPO_PART_TIME, 'V');
     EXPECT_EQ(giorniCausale("CGSFIH", 7, 12), 6);
     // Suspended Monday and Tuesday only, Wednesday neither worked nor suspended: two days.
@@ -254,7 +254,7 @@ TEST_F(GiorniAssegniCig, PartTimeEFineRapporto) {
     EXPECT_EQ(giorniCausale("CGSFIH", 7, 12), 2);
     // The employment ends on Wednesday 16 in a two-week supplement: the second week counts its
     // three days up to the end.
-    pds::setDec(ctx_->anagraficaDipendente, di::DIP_305, dec("0"));
+    pds::setDec(ctx_->anagraficaDipendente, di::DIP_ORE_MENSILI_PROPRIE, dec("0"));
     auto m = cig(7, 11);
     m.merge(cig(14, 18));
     foglio(m);
@@ -289,7 +289,7 @@ TEST_F(GiorniAssegniCig, MeseInteroConOrarioACiclo) {
 TEST_F(GiorniAssegniCig, SenzaFoglioPresenze) {
     // A company without attendance sheets leaves the counting to the payslip.
     foglio(cig(7, 11));
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'N');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'N');
     EXPECT_EQ(giorniCausale("CIGFIH", 7, 12), 0);
 }
 

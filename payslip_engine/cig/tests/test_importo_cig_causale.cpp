@@ -82,9 +82,9 @@ class ImportoCig : public ::testing::Test {
         pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         // A monthly-paid clerk of 2,150.00 a month.
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
-        pds::setLettera(a, dip::DIP_664, 'S');
+        pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, 'S');
         char* b = ctx_.busta();
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
         pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("2150"));
         pds::setDec(b, bu::BU_PAGA_ORARIA, dec("12.42775"));
@@ -197,7 +197,7 @@ TEST_F(ImportoCig, SenzaMassimaliOImportiImmessi) {
     EXPECT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, 0, -1), 1);
     EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), "1.00");
     pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
-    pds::setLettera(ctx_.busta(), bu::BU_106, 'N');
+    pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'N');
     EXPECT_EQ(fnCalcolaImportoCigCausale(ctx_.get(), ctx_->altriDatiBusta, 0, -1), 0);
     EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(2), "300.00");
 }

@@ -59,7 +59,7 @@ class MaturazioneCig : public ::testing::Test {
         pds::setIntero(a, di::DIP_NUMERO, DIPENDENTE);
         pds::setTesto(a, di::DIP_CONTRATTO, "07");
         pds::setTesto(a, di::DIP_LIVELLO, "A");
-        pds::setLettera(a, di::DIP_672, 'G');
+        pds::setLettera(a, di::DIP_PERMESSI_IN_ORE, 'G');
         pds::setLettera(a, di::DIP_CLASSE_LAVORATORE, '1');
         pds::setDec(a, di::DIP_ORE_GIORNALIERE, dec("8"));
         pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
@@ -188,7 +188,7 @@ TEST_F(MaturazioneCig, ACessazioneSiPaganoLeFerieNonGoduteDopoLaRiduzione) {
     pds::setData(b, bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2010, 3, 20));
     pds::setDec(b, bu::BU_RESIDUO_PRECEDENTE_FERIE, dec("2"));
     pds::setDec(b, bu::BU_RESIDUO_FERIE, dec("5"));
-    pds::setLettera(b, bu::BU_106, 'S');
+    pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
     righeCig("80");
     prova::riga(ctx_.get(), 2, 'C', 610, "NGOFEG");
     auto ferie = [&] { return pds::dec(ctx_->righeCausali[2], rcb::RCB_ORE).testo(5); };
@@ -196,7 +196,7 @@ TEST_F(MaturazioneCig, ACessazioneSiPaganoLeFerieNonGoduteDopoLaRiduzione) {
     riduzioniRiportate("2", "16");
     EXPECT_EQ(riduci(), 0);
     EXPECT_EQ(ferie(), "0.00000");
-    pds::setLettera(b, bu::BU_1920, 'S');
+    pds::setLettera(b, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     riduzioniRiportate("2", "16");
     EXPECT_EQ(riduci(), 0);
     EXPECT_EQ(pds::dec(b, bu::BU_RIDUZIONE_MATURAZIONE_FERIE).testo(3), "12.000");

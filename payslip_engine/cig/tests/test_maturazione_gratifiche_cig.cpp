@@ -49,7 +49,7 @@ class GratificheCig : public ::testing::Test {
         char* a = anagrafica_.data();
         pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
         pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
-        pds::setDec(a, di::DIP_305, dec("86.5"));
+        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec("86.5"));
         char* b = busta_.data();
         pds::setIntero(b, bu::BU_ANNO, 2024);
         pds::setIntero(b, bu::BU_MESE, 3);
@@ -204,7 +204,7 @@ TEST_F(GratificheCig, ClasseDeiQuindiciGiorni) {
     testing::RadiceTemporanea radice;
     env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
     // The company counts the CIG days from the attendance sheet.
-    pds::setLettera(ditta_.data(), pds::ditte::DT_424, 'S');
+    pds::setLettera(ditta_.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     const std::vector<int> quindici = {4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 18, 19, 20, 21, 22};
     foglio(quindici, {});
     EXPECT_EQ(riduci('M', '3', 'H', "120", 0, "120", "4"), "0.00") << "15 days: no reduction";

@@ -122,7 +122,7 @@ TEST_F(RetribuzioneRiferimentoCig, OreDelMeseDalFoglioPresenze) {
         SCOPED_TRACE(c.perche);
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
         foglio(c.feriale, c.diverse, c.mancanti);
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, c.presenze);
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, c.presenze);
         EXPECT_EQ(riferimento(), c.attesa);
     }
 }
@@ -136,7 +136,7 @@ TEST_F(RetribuzioneRiferimentoCig, OreDelMeseDalFoglioPresenze) {
 TEST_F(RetribuzioneRiferimentoCig, MensileSuiGiorniConvenzionaliDelCalendario) {
     char* a = ctx_->anagraficaDipendente;
     pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
-    pds::setLettera(a, di::DIP_664, 'R');
+    pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, 'R');
     pds::setDec(ctx_.busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("2150"));
     testing::creaArchivio("calenda", ARCHIVIO_CALENDA);
     pds::Record archiviato(pds::calenda::tracciato);

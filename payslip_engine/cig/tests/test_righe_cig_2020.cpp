@@ -88,7 +88,7 @@ class RigheCig2020 : public ::testing::Test {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_ANNO, 2021);
         pds::setIntero(b, bu::BU_MESE, 1);
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         // The 2019 allowance of March: 137.50 a month, 5.29 a day.
         testing::creaArchivio("dipc", "/usr/pag/0001/dipc");
         pds::Record c(dc::tracciato);
@@ -116,7 +116,7 @@ class RigheCig2020 : public ::testing::Test {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_ANNO, anno);
         pds::setIntero(b, bu::BU_MESE, anno == 2020 ? 12 : 1);
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
             sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
         prova::riga(ctx_.get(), 0, 'C', CIGOR, "CIGOR1");
@@ -289,7 +289,7 @@ TEST_F(RigheCig2020, NessunaRigaDoppiaONonDovuta) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prepara(giorno(2020, 3, 9), giorno(2020, 3, 22), c.codiceInps, c.anno);
-        pds::setLettera(ctx_.busta(), bu::BU_106, c.automatica);
+        pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, c.automatica);
         sbVerificaEventiCigBusta(ctx_.get(), 1, ctx_.busta(), ctx_->altriDatiBusta);
         EXPECT_EQ(righeUsate(), 1);
     }

@@ -109,12 +109,12 @@ class SviluppoCig : public ::testing::Test {
         pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
         pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
-        pds::setLettera(a, di::DIP_664, 'S');
+        pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, 'S');
         pds::setLettera(a, di::DIP_TREDICESIMA, 'S');
         pds::setLettera(a, di::DIP_QUATTORDICESIMA, 'S');
         pds::setData(a, di::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
         char* b = ctx_.busta();
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
         pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
         pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
@@ -416,8 +416,8 @@ namespace {
 TEST_F(SviluppoCig, PagaEdileNonDisponibileFermaLaBusta) {
     namespace tc = pds::tabco;
     char* a = ctx_->anagraficaDipendente;
-    pds::setLettera(a, di::DIP_1452, 'S');
-    pds::setDec(a, di::DIP_305, dec("86.5"));
+    pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'S');
+    pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec("86.5"));
     pds::setIntero(a, di::DIP_TABELLA_MINIMI, 3);
     pds::Record edile(tc::tracciato);
     edile.setTesto(tc::TC_TIPO, "4");

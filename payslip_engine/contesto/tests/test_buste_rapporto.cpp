@@ -45,11 +45,11 @@ pds::Record busta(const Archiviata& a) {
     pds::setLettera(b.dati(), bu::BU_GENERE, a.genere);
     pds::setData(b.dati(), bu::BU_DATA_ASSUNZIONE, a.assunzione);
     pds::setData(b.dati(), bu::BU_DATA_CESSAZIONE, a.cessazione);
-    pds::setLettera(b.dati(), bu::BU_218, a.posizione);
+    pds::setLettera(b.dati(), bu::BU_STATO_RAPPORTO, a.posizione);
     if (a.cessazione != 0) {
-        pds::setLettera(b.dati(), bu::BU_1920, 'S');
+        pds::setLettera(b.dati(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
         pds::setLettera(b.dati(), bu::BU_TIPO_FINE_RAPPORTO, '5');
-        pds::setLettera(b.dati(), bu::BU_1572, 'N');
+        pds::setLettera(b.dati(), bu::BU_ASPI_FINE_RAPPORTO, 'N');
     }
     return b;
 }
@@ -143,10 +143,10 @@ TEST_F(BusteDelRapporto, IlDecedutoPrendeIDatiDellaCessazione) {
     EXPECT_EQ(fnMeseBustaLicenziamentoPrecedente(ctx_.get(), 12), 2);
     const char* b = ctx_.busta();
     EXPECT_EQ(pds::data(b, bu::BU_DATA_CESSAZIONE), core::numeroGiorno(2024, 2, 14));
-    EXPECT_EQ(pds::lettera(b, bu::BU_1920), 'S');
+    EXPECT_EQ(pds::lettera(b, bu::BU_CONGUAGLIO_CESSAZIONE), 'S');
     EXPECT_EQ(pds::lettera(b, bu::BU_TIPO_FINE_RAPPORTO), '5');
     EXPECT_EQ(pds::testo(b, bu::BU_MOTIVO_CESSAZIONE), "1D");
-    EXPECT_EQ(pds::lettera(b, bu::BU_1572), 'N');
+    EXPECT_EQ(pds::lettera(b, bu::BU_ASPI_FINE_RAPPORTO), 'N');
 }
 
 TEST_F(BusteDelRapporto, CessazioneNelleBusteDiUnAltraAzienda) {

@@ -300,8 +300,8 @@ TEST_F(ContaGiorniPresenze, LeOreVengonoDalFoglio) {
 TEST_F(ContaGiorniPresenze, LaPagaOrariaDelParttimeSenzaFoglioSulleSueOre) {
     orario(false);
     char* a = ctx_->anagraficaDipendente;
-    pds::setLettera(a, dip::DIP_1452, 'S');
-    pds::setDec(a, dip::DIP_305, testing::dec("86.5"));
+    pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
+    pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, testing::dec("86.5"));
     pds::setDec(a, dip::DIP_ORE_GIORNALIERE, testing::dec("4"));
     pds::setDec(a, dip::DIP_ORE_MENSILI, testing::dec("26"));
     prova::riga(ctx_.get(), 0, 'C', 610, "ASTFR ");

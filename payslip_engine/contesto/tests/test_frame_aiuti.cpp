@@ -339,29 +339,30 @@ TEST(TotaliFiscali, AnnoPrecedenteNellaBustaONelNuovoConguaglio) {
                      std::to_string(c.mese));
         std::string busta(3000, '\0'), altri(3000, '\0'), nuovo(3000, '\0'), sbuste(4096, '\0');
         pds::setIntero(busta.data(), pds::buste::BU_MESE, c.mese);
-        *pds::posto(busta.data(), pds::buste::BU_1920) = 'S';
-        *pds::posto(busta.data(), bu::BU_1480) = c.byte1480;
-        pds::setDec(busta.data(), bu::BU_1097, Dec::daIntero(5));
+        *pds::posto(busta.data(), pds::buste::BU_CONGUAGLIO_CESSAZIONE) = 'S';
+        *pds::posto(busta.data(), bu::BU_MARCA_REGISTRAZIONE) = c.byte1480;
+        pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONGUAGLIO, Dec::daIntero(5));
         pds::setDec(nuovo.data(), ab::AB_NC_1097, Dec::daIntero(5));
-        pds::setDec(altri.data(), ab::AB_1039, Dec::daIntero(7));
-        pds::setIntero(busta.data(), bu::BU_156, 2);
+        pds::setDec(altri.data(), ab::AB_IMPONIBILE_CONGUAGLIO_PREC, Dec::daIntero(7));
+        pds::setIntero(busta.data(), bu::BU_GIORNI_CONGUAGLIO, 2);
         pds::setIntero(nuovo.data(), ab::AB_NC_156, 2);
-        pds::setIntero(altri.data(), ab::AB_1221, 3);
+        pds::setIntero(altri.data(), ab::AB_GIORNI_CONGUAGLIO_PREC, 3);
         pds::setDec(altri.data(), ab::AB_1165, Dec::daIntero(4));   // always into the payslip
-        pds::setDec(altri.data(), ab::AB_1158, Dec::daIntero(-9));  // negative: always taken
+        pds::setDec(altri.data(), ab::AB_SALDO_BUSTA_PREC,
+                    Dec::daIntero(-9));  // negative: always taken
         pds::setDec(sbuste.data(), sb::SB_663, Dec::daIntero(1));
 
         sbAggiungiTotaliFiscaliAnnoPrecedente(c.modo, c.mese, busta.data(), altri.data(),
                                               nuovo.data(), sbuste.data());
         const bool nelNuovo = c.byte1480 == '1';
         const Dec totale = pds::dec(nelNuovo ? nuovo.data() : busta.data(),
-                                    nelNuovo ? ab::AB_NC_1097 : bu::BU_1097);
+                                    nelNuovo ? ab::AB_NC_1097 : bu::BU_IMPONIBILE_CONGUAGLIO);
         const Dec invariato = pds::dec(nelNuovo ? busta.data() : nuovo.data(),
-                                       nelNuovo ? bu::BU_1097 : ab::AB_NC_1097);
+                                       nelNuovo ? bu::BU_IMPONIBILE_CONGUAGLIO : ab::AB_NC_1097);
         const int intero = pds::intero(nelNuovo ? nuovo.data() : busta.data(),
-                                       nelNuovo ? ab::AB_NC_156 : bu::BU_156);
+                                       nelNuovo ? ab::AB_NC_156 : bu::BU_GIORNI_CONGUAGLIO);
         if (!c.applicati) {
-            EXPECT_EQ(pds::dec(busta.data(), bu::BU_1097).testo(5), "5.00000");
+            EXPECT_EQ(pds::dec(busta.data(), bu::BU_IMPONIBILE_CONGUAGLIO).testo(5), "5.00000");
             EXPECT_EQ(pds::dec(busta.data(), bu::BU_1560).testo(5), "0.00000");
             continue;
         }
@@ -369,7 +370,7 @@ TEST(TotaliFiscali, AnnoPrecedenteNellaBustaONelNuovoConguaglio) {
         EXPECT_EQ(invariato.testo(5), "5.00000");
         EXPECT_EQ(intero, c.modo == 1 ? 5 : 3);
         EXPECT_EQ(pds::dec(busta.data(), bu::BU_1560).testo(5), "4.00000");
-        EXPECT_EQ(pds::dec(busta.data(), bu::BU_1125).testo(5), "-9.00000");
+        EXPECT_EQ(pds::dec(busta.data(), bu::BU_SALDO_CONGUAGLIO).testo(5), "-9.00000");
         EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_656).testo(5), "1.00000");
     }
 }

@@ -84,12 +84,12 @@ TEST_F(LettureTabelle, IlCalendarioDelMeseAttraversoLOrario) {
     EXPECT_EQ(fnLeggiValoreMeseCalendario(ditta, nullptr, ctx_.busta(), 2024, 3, &valore), 0);
     EXPECT_EQ(valore, 26);
     // A company that works without timetables keeps the master's code.
-    pds::setLettera(ditta, dt::DT_424, 'N');
+    pds::setLettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'N');
     EXPECT_EQ(fnCodiceCalendarioDipendentePeriodo(ctx_.busta(), ditta, 2024, 3), 4);
     EXPECT_EQ(fnLeggiValoreMeseCalendario(ditta, nullptr, ctx_.busta(), 2024, 3, &valore), 0);
     EXPECT_EQ(valore, 0);  // no calendar 4
     // The master of another year is missing: the payslip's year answers.
-    pds::setLettera(ditta, dt::DT_424, ' ');
+    pds::setLettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, ' ');
     EXPECT_EQ(fnCodiceCalendarioDipendentePeriodo(ctx_.busta(), ditta, 2023, 3), 9);
 }
 

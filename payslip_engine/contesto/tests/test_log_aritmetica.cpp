@@ -23,8 +23,8 @@ namespace {
 
 // Two amounts of the payslip record and the amount that takes the results.
 constexpr const pds::Campo& A = pds::buste::BU_IMPONIBILE_CONTRIBUTI;
-constexpr const pds::Campo& B = pds::buste::BU_705;
-constexpr const pds::Campo& R = pds::buste::BU_726;
+constexpr const pds::Campo& B = pds::buste::BU_RITENUTE_INPS;
+constexpr const pds::Campo& R = pds::buste::BU_ALIQUOTA_SGRAVIO;
 
 LogCalcoliArg numero(const pds::Campo& campo) {
     LogCalcoliArg d;

@@ -299,7 +299,7 @@ TEST_F(MeseElaborato, CassaEdileERilevazioneCostiDelMese) {
                           Caso{5, 21, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.mese) + " codice " + std::to_string(c.codice));
         std::string b = busta('B', c.mese);
-        pds::setIntero(b.data(), bu::BU_110, c.codice);
+        pds::setIntero(b.data(), bu::BU_CODICE_CASSA_EDILE, c.codice);
         EXPECT_EQ(fnIsEdileElaborato(1, b.data()), c.edile);
         EXPECT_EQ(fnIsRilevCostiSalariElaborata(1, b.data()), c.rilevazione);
     }

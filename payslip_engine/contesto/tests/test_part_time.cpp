@@ -34,11 +34,11 @@ TEST(PartTime, DipendentePartTimeENelMese) {
         prova::Contesto ctx;
         std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, c.codice, 2);
         char* a = ctx->anagraficaDipendente;
-        pds::setLettera(a, dip::DIP_1452, c.flag1452);
-        pds::setDec(a, dip::DIP_305, testing::dec(c.ore305));
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, c.flag1452);
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, testing::dec(c.ore305));
         pds::setLettera(a, dip::DIP_TIPO_PART_TIME, c.tipo312);
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.classe170);
-        pds::setLettera(a, dip::DIP_664, c.opzione664);
+        pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, c.opzione664);
         EXPECT_EQ(fnDipendentePartTime(ctx.get()), c.partTime) << c.codice << " " << c.ore305;
         EXPECT_EQ(fnDipendentePartTimeMese(ctx.get()), c.partTimeMese)
             << c.codice << " " << c.ore305 << " " << c.classe170;

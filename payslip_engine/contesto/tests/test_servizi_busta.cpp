@@ -139,8 +139,8 @@ TEST(SituazioneDipendente, PartTimeESituazioneFamiliare) {
                          {"O2", 'S', "0", 0}};
     for (const Caso& c : casi) {
         pds::setTesto(qualifica, pds::tabqu::TQ_70, c.codice);
-        pds::setLettera(anagrafica, dip::DIP_1452, c.flag);
-        pds::setDec(anagrafica, dip::DIP_305, testing::dec(c.ore));
+        pds::setLettera(anagrafica, dip::DIP_FLAG_PART_TIME, c.flag);
+        pds::setDec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE, testing::dec(c.ore));
         EXPECT_EQ(fnIsPartTime(anagrafica, qualifica), c.partTime) << c.codice << c.flag << c.ore;
     }
 

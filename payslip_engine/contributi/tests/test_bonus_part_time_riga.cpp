@@ -70,13 +70,13 @@ TEST(BonusPartTimeRiga, ContributoIvsDatorialeSullaQuotaNonLavorata) {
         pds::setDec(b, bu::BU_ALIQUOTA, d(c.aliquotaDipendente));
         pds::setData(b, bu::BU_DATA_CESSAZIONE, c.cessazione);
         pds::setDec(a, di::DIP_PERCENTUALE_PART_TIME, d(c.partTime));
-        pds::setDec(a, di::DIP_305, d(c.ore));
+        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, d(c.ore));
         pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, d("173"));
         pds::setDec(s, da::DA_ALIQUOTA_IVS, d("33.00"));
         pds::setDec(s, da::DA_BASE_MENSILE, d(c.pagaRiferimento));
         pds::setData(s, da::DA_FINE_RAPPORTO, c.finePeriodo);
         if (c.percentualeCassaEdile != nullptr) {
-            pds::setIntero(b, bu::BU_110, 1);
+            pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 1);
             d(c.percentualeCassaEdile).salva(ctx->tabelle.cassaEdile.percentualeAggiuntiva, 7);
         }
         prova::riga(ctx.get(), 0, 'C', 10700, "BONUSP");

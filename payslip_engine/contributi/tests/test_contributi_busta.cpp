@@ -116,8 +116,8 @@ class ContributiBusta : public ::testing::Test {
         pds::setLettera(a, dip::DIP_TIPO, 'A');
         pds::setIntero(a, dip::DIP_ANNO, 2024);
         pds::setIntero(a, dip::DIP_NUMERO, 12);
-        pds::setLettera(a, dip::DIP_232, 'N');
-        pds::setLettera(a, dip::DIP_673, 'N');
+        pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, 'N');
+        pds::setLettera(a, dip::DIP_REGIME_COOPERATIVA, 'N');
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
         pds::setDec(a, dip::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
@@ -164,7 +164,7 @@ class ContributiBusta : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
     }
     void base(const char* previdenziale) {
-        pds::setDec(ctx_.busta(), bu::BU_677, dec(previdenziale));
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec(previdenziale));
         pds::setDec(ctx_.busta(), bu::BU_TOTALE_LORDO, dec(previdenziale));
     }
     // The employee's relief (code 5) with its rate taken by the set-up and its yearly maximum.
@@ -189,7 +189,7 @@ class ContributiBusta : public ::testing::Test {
         pds::setLettera(r.dati(), bu::BU_GENERE, genere);
         r.setIntero(bu::BU_NUMERO, numero);
         pds::setLettera(r.dati(), bu::BU_BASE_N, lettera12);
-        r.setDec(bu::BU_677, dec(imponibile));
+        r.setDec(bu::BU_IMPONIBILE_PREVIDENZIALE, dec(imponibile));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", r.immagine()), 0);
     }
 
@@ -230,13 +230,13 @@ TEST_F(ContributiBusta, DriverConIPassiDellaBusta) {
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
         const char* b = ctx_.busta();
         EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
-        EXPECT_EQ(importo(b, bu::BU_705), c.ritenute);
+        EXPECT_EQ(importo(b, bu::BU_RITENUTE_INPS), c.ritenute);
         EXPECT_EQ(importo(b, bu::BU_BASE_CODICE_45), "0.00");
         for (const pds::Campo* f : {&ab::AB_NC_FONDO_ESONERATO, &ab::AB_NC_CONTRIBUTI_ESONERATI,
                                     &ab::AB_NC_CONTRIBUTI_ESONERATI_2, &ab::AB_NC_1640})
             EXPECT_EQ(importo(nc, *f), "0.00") << f->nome;
         EXPECT_EQ(pds::intero(nc, ab::AB_CONGUAGLIO_166), 4);
-        EXPECT_EQ(importo(b, bu::BU_1734), "0.00");
+        EXPECT_EQ(importo(b, bu::BU_QUOTA_TFR_MESE), "0.00");
         EXPECT_EQ(contrattuale(), Dec::daTesto(c.pagato)->testo(2));
     }
     EXPECT_EQ(chiamateIndennita, 3);
@@ -279,12 +279,12 @@ TEST_F(ContributiBusta, RetribuzioneContrattuale) {
         char* b = ctx_.busta();
         pds::setDec(a, dip::DIP_PAGA_BASE_PERSONALE, c.propria ? dec("1") : Dec{});
         pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, c.livello);
-        pds::setDec(a, dip::DIP_269, dec("1730"));
+        pds::setDec(a, dip::DIP_IMPORTO_SCATTI, dec("1730"));
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.classe);
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec("1993.04"));
-        pds::setDec(b, bu::BU_39, dec("160"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, dec("160"));
         pds::setIntero(b, bu::BU_GIORNI, 20);
-        pds::setDec(b, bu::BU_48, dec("26"));
+        pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("26"));
         for (int n = 0; n < RIGHE_CONTESTO; ++n)
             sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
         if (c.classeAssenza != ' ') {
@@ -306,7 +306,7 @@ TEST_F(ContributiBusta, RetribuzioneContrattualeBustaAggiuntiva) {
     char* a = ctx_->anagraficaDipendente;
     pds::setDec(a, dip::DIP_PAGA_BASE_PERSONALE, dec("1"));
     pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, "2   ");
-    pds::setDec(a, dip::DIP_269, dec("1730"));
+    pds::setDec(a, dip::DIP_IMPORTO_SCATTI, dec("1730"));
     pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
     retribuzioneContrattualeEsterni().sbBaseRetributivaMensilitaAggiuntiva = nullptr;
     {
@@ -353,9 +353,11 @@ TEST_F(ContributiBusta, QuotaMensileMassima) {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_NUMERO, c.numero);
         pds::setIntero(b, bu::BU_MESE, c.altre ? 3 : 4);
-        pds::setDec(b, bu::BU_677, dec("2000"));
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, c.partTime ? dec("86.5") : Dec{});
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1452, c.partTime ? 'S' : ' ');
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2000"));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE,
+                    c.partTime ? dec("86.5") : Dec{});
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME,
+                        c.partTime ? 'S' : ' ');
         sbCalcolaQuotaMensileMassima(ctx_.get());
         EXPECT_EQ(importo(b, bu::BU_BASE_CODICE_45), c.atteso);
     }
@@ -391,7 +393,7 @@ TEST_F(ContributiBusta, FondoSolidarieta) {
         qualifica(c.classe);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, c.fondoDitta);
         char* b = ctx_.busta();
-        pds::setLettera(b, bu::BU_1719, c.soggetta);
+        pds::setLettera(b, bu::BU_FONDO_SOLIDARIETA, c.soggetta);
         pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("1993"));
         pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_SENZA_FONDO, c.escluso);
         char* nc = ctx_->datiNuovoConguaglio;
@@ -461,7 +463,7 @@ TEST_F(ContributiBusta, FondoSolidarietaPerFasciaDimensionale) {
     char* nc = ctx_->datiNuovoConguaglio;
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10021);
-    pds::setLettera(b, bu::BU_1719, 'S');
+    pds::setLettera(b, bu::BU_FONDO_SOLIDARIETA, 'S');
     pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("1993"));
     dec("9.19").salva(ctx_->tabelle.aliquoteCategorie[0], 7);
     ArgomentiPasso argomenti;
@@ -510,7 +512,7 @@ TEST_F(ContributiBusta, QuoteTFRMensili) {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_ANNO, 2018);
         pds::setIntero(b, bu::BU_MESE, c.mese);
-        pds::setDec(b, bu::BU_328, dec("120"));
+        pds::setDec(b, bu::BU_DIVISORE_QUOTE, dec("120"));
         pds::setDec(b, bu::BU_TESORERIA_1, dec("5"));
         char* s = ctx_->datiSupplementariDipendente;
         pds::setLettera(s, pds::dipa::DA_DATO_FONDO, c.opzione);
@@ -858,7 +860,7 @@ class FondoSuiMesi : public ContributiBusta {
     }
     // One calculation of the step, from the payslip's own withholding.
     void calcola() {
-        pds::setDec(ctx_.busta(), bu::BU_705, dec("197.59"));
+        pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("197.59"));
         testing::PromptScriptato prompt;
         EXPECT_EQ(sbImponibileFondoSolidarietaRapporti(ctx_.get()), 0);
         EXPECT_TRUE(prompt.esaurito());
@@ -931,7 +933,7 @@ TEST_F(FondoSuiMesi, BaseDeiMesiDellaLista) {
             EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_ALTRO_FONDO_MESI), c.imponibileB);
             EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1560), c.totaleB);
             EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1574), c.dipendenteB);
-            EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), c.ritenute);
+            EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), c.ritenute);
             EXPECT_EQ(mesiDettagli('A'), c.dettagliA);
             EXPECT_EQ(mesiDettagli('B'), c.dettagliB);
         }
@@ -1014,7 +1016,7 @@ TEST_F(FondoSuiMesi, RapportoPrecedenteDellaStessaPersona) {
     EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI), "6450.00");
     EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), "32.25");
     EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), "10.74");
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), "208.33");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "208.33");
     EXPECT_EQ(mesiDettagli('A'), "2:10.75/3.58 3:10.75/3.58 1:10.75/3.58 ");
     EXPECT_TRUE(inLog(95, "Imponibile INPS attuale rapporto di lavoro"));
     EXPECT_TRUE(inLog(95, "Imponibile INPS precedente rapporto di lavoro con codice 0007"));
@@ -1131,7 +1133,7 @@ TEST_F(FondoSuiMesi, SchedaNumericaEdEsclusi) {
         s.setIntero(bu::BU_MESE, 2);
         pds::setLettera(s.dati(), bu::BU_GENERE, 'C');
         s.setIntero(bu::BU_NUMERO, 1);
-        s.setDec(bu::BU_437, dec("1000"));
+        s.setDec(bu::BU_IMPORTO_CESSAZIONE, dec("1000"));
         s.setIntero(bu::BU_QUALIFICA_CIL, c.qualifica);
         s.setData(bu::BU_DATA_CIL, core::numeroGiorno(2024, 2, 29));
         pds::setLettera(s.dati(), bu::BU_SGRAVIO_L, c.determinato);

@@ -85,8 +85,8 @@ class ContributiInps : public ::testing::Test {
         pds::setLettera(a, dip::DIP_TIPO, 'A');
         pds::setIntero(a, dip::DIP_ANNO, 2024);
         pds::setIntero(a, dip::DIP_NUMERO, 12);
-        pds::setLettera(a, dip::DIP_232, 'N');
-        pds::setLettera(a, dip::DIP_673, 'N');
+        pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, 'N');
+        pds::setLettera(a, dip::DIP_REGIME_COOPERATIVA, 'N');
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
         dec("33").salva(ctx_->tabelle.aliquotaQualifica, 7);
@@ -134,7 +134,7 @@ class ContributiInps : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
     }
     void base(const char* previdenziale) {
-        pds::setDec(ctx_.busta(), bu::BU_677, dec(previdenziale));
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec(previdenziale));
         pds::setDec(ctx_.busta(), bu::BU_TOTALE_LORDO, dec(previdenziale));
     }
 
@@ -168,15 +168,15 @@ TEST_F(ContributiInps, MinimaleConvenzionale) {
         ctx_->contributiInps = ContributiINPSContesto{};
         if (c.record) minimi("0", "0", "1500", "26");
         else pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, TABELLA_MINIMI);
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1452, c.fisso ? 'S' : ' ');
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME, c.fisso ? 'S' : ' ');
         char* b = ctx_.busta();
         pds::setDec(b, bu::BU_GG_ORE_MINIMALE, dec(c.giorni));
-        pds::setLettera(b, bu::BU_224, c.senzaMinimo);
-        pds::setDec(b, bu::BU_677, dec("2000"));
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, dec("173"));
+        pds::setLettera(b, bu::BU_SENZA_MINIMALE, c.senzaMinimo);
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2000"));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE, dec("173"));
         pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         sbMinimaleConvenzionale(ctx_.get());
-        EXPECT_EQ(importo(b, bu::BU_677), c.atteso);
+        EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_PREVIDENZIALE), c.atteso);
         if (c.senzaMinimo != 'S') {
             EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_1202), c.atteso);
         }
@@ -196,12 +196,12 @@ TEST_F(ContributiInps, MinimaleINPSGiornaliero2024) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.pagato);
         char* b = ctx_.busta();
-        pds::setDec(b, bu::BU_677, dec(c.pagato));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec(c.pagato));
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec(c.pagato));
         pds::setDec(b, bu::BU_GG_ORE_MINIMALE, dec(c.giorni));
         sbApplicaMinimaleINPS(ctx_.get(), ctx_->altriDatiBusta);
         EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
-        EXPECT_EQ(importo(b, bu::BU_677), c.imponibile);
+        EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_PREVIDENZIALE), c.imponibile);
         EXPECT_EQ(pds::lettera(b, bu::BU_BASE_MINIMALE), c.base);
     }
 }
@@ -218,7 +218,7 @@ TEST_F(ContributiInps, MassimaleL335) {
     q.setDec(tq::TQ_ALIQUOTA_2_BASE, dec("9.19"));
     q.setDec(tq::TQ_ALIQUOTA_LAVORATORE, dec("9.49"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1947, 'S');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MASSIMALE_L335, 'S');
     struct Caso {
         const char* anno;
         const char* eccedenza;
@@ -238,7 +238,7 @@ TEST_F(ContributiInps, MassimaleL335) {
         EXPECT_EQ(importo(ctx_.busta(), bu::BU_COPIA_ECCEDENZA_MASSIMALE), c.eccedenza);
     }
     // Without the option nothing leaves the base; the copy stays, and the warning tells so once.
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1947, ' ');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MASSIMALE_L335, ' ');
     char a[7], b[7];
     sbMassimaleL335Busta(ctx_.get(), ctx_->altriDatiBusta, a, b);
     EXPECT_EQ(Dec::carica(a, 7).testo(2), "0.00");
@@ -265,7 +265,7 @@ TEST_F(ContributiInps, ContributoAggiuntivoMensile) {
         pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
         sbContributoAggiuntivoMensile(ctx_.get());
         EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPORTO_DATI_INPS), c.eccedente);
-        EXPECT_EQ(importo(ctx_.busta(), bu::BU_384), c.contributo);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE), c.contributo);
     }
 }
 
@@ -290,14 +290,14 @@ TEST_F(ContributiInps, ImponibileAnnualeIVS) {
         pds::setIntero(b, bu::BU_MESE, 12);
         pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.mese));
         // The month's contribution at 9.19 % with no additional contribution of its own.
-        pds::setDec(b, bu::BU_705, core::Dec::daTesto(c.mese).value() * dec("0.0919"));
-        pds::setDec(b, bu::BU_384, Dec{});
-        pds::setDec(b, bu::BU_705, pds::dec(b, bu::BU_705).arrotondato(2));
+        pds::setDec(b, bu::BU_RITENUTE_INPS, core::Dec::daTesto(c.mese).value() * dec("0.0919"));
+        pds::setDec(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, Dec{});
+        pds::setDec(b, bu::BU_RITENUTE_INPS, pds::dec(b, bu::BU_RITENUTE_INPS).arrotondato(2));
         sbImponibileAnnualeIVS(ctx_.get(), ctx_->altriDatiBusta, 0);
         EXPECT_EQ(importo(b, bu::BU_ECCEDENZA_FASCIA_ANNUA), c.eccedente);
         EXPECT_EQ(importo(b, bu::BU_CONGUAGLIO_DATI_INPS), c.conguaglio);
-        EXPECT_EQ(importo(b, bu::BU_384), c.conguaglio);
-        EXPECT_EQ(importo(b, bu::BU_705), c.ritenute);
+        EXPECT_EQ(importo(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE), c.conguaglio);
+        EXPECT_EQ(importo(b, bu::BU_RITENUTE_INPS), c.ritenute);
     }
 }
 
@@ -323,7 +323,7 @@ TEST_F(ContributiInps, RitenuteBaseVolteAliquota) {
         base(c.pagato);
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
         EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
-        EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), c.ritenute);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), c.ritenute);
     }
 }
 
@@ -349,7 +349,7 @@ TEST_F(ContributiInps, PassoMancanteFermaIlCalcolo) {
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "sbEntiBilateraliBusta");
     EXPECT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 1);
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), "0.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "0.00");
     EXPECT_TRUE(prompt.esaurito());
 }
 
@@ -378,7 +378,7 @@ TEST_F(ContributiInps, ContributoDelDirigente) {
 
     base("6000");
     ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
-    const Dec impiegato = pds::dec(ctx_.busta(), bu::BU_705);
+    const Dec impiegato = pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS);
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA), "0.00");
 
     std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "D1", 2);
@@ -387,7 +387,7 @@ TEST_F(ContributiInps, ContributoDelDirigente) {
     ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA), "60.00");
-    EXPECT_EQ((pds::dec(ctx_.busta(), bu::BU_705) - impiegato).testo(2), "60.00");
+    EXPECT_EQ((pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS) - impiegato).testo(2), "60.00");
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_MESI_DIRIGENTE), 3);
 }
 
@@ -419,7 +419,7 @@ TEST_F(ContributiInps, SolidarietaDelDirigenteRifattaAOgniCalcolo) {
     // The contribution of the same base with nothing held from before.
     base("6000");
     ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
-    const Dec senzaSolidarieta = pds::dec(ctx_.busta(), bu::BU_705);
+    const Dec senzaSolidarieta = pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS);
 
     const struct {
         const char* perche;
@@ -441,7 +441,8 @@ TEST_F(ContributiInps, SolidarietaDelDirigenteRifattaAOgniCalcolo) {
         testing::PromptScriptato prompt;
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
         EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA), c.solidarieta);
-        EXPECT_EQ((pds::dec(ctx_.busta(), bu::BU_705) - senzaSolidarieta).testo(2), c.inpsInPiu);
+        EXPECT_EQ((pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS) - senzaSolidarieta).testo(2),
+                  c.inpsInPiu);
     }
 }
 
@@ -497,7 +498,7 @@ TEST_F(ContributiInps, ContributoAggiuntivoCorretto) {
         EXPECT_EQ(Dec::carica(k.aggiuntivoMese, 7).testo(2), c.aggiuntivo);
         EXPECT_EQ(Dec::carica(k.contributoMese, 7).testo(2), c.contributo);
         EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPORTO_DATI_INPS), "379.00");
-        EXPECT_EQ(importo(ctx_.busta(), bu::BU_384), "3.79");
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE), "3.79");
     }
 }
 
@@ -521,8 +522,8 @@ TEST_F(ContributiInps, ContributoAggiuntivoAnnualeCorretto) {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_MESE, 12);
         pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("4000"));
-        pds::setDec(b, bu::BU_705, dec("367.60"));
-        pds::setDec(b, bu::BU_384, Dec{});
+        pds::setDec(b, bu::BU_RITENUTE_INPS, dec("367.60"));
+        pds::setDec(b, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, Dec{});
         sbImponibileAnnualeIVS(ctx_.get(), ctx_->altriDatiBusta, 0);
         const ContributoAggiuntivoCorrettoContesto& k = ctx_->aggiuntivoCorretto;
         EXPECT_EQ(Dec::carica(k.eccedenteAnno, 7).testo(2), c.eccedente);

@@ -78,7 +78,7 @@ class ContributoAspi : public ::testing::Test {
         busta_.setTesto(bu::BU_GENERE, "B");
         busta_.setIntero(bu::BU_QUALIFICA, 1);
         busta_.setTesto(bu::BU_198, "I");
-        busta_.setTesto(bu::BU_1572, "S");
+        busta_.setTesto(bu::BU_ASPI_FINE_RAPPORTO, "S");
         busta_.setData(bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
         busta_.setTesto(bu::BU_MOTIVO_CESSAZIONE, "1A");
         cessazione(15);
@@ -163,7 +163,7 @@ TEST_F(ContributoAspi, LaPreparazioneDelPassoInpsCalcolaIlContributo) {
     EXPECT_EQ(totale(), "1907.01");
     EXPECT_EQ(pds::dec(nc_.data(), ab::AB_NC_FONDO_ESONERATO).testo(2), "0.00");
     // Without the box nothing is due, and the rows of an earlier calculation go.
-    busta_.setTesto(bu::BU_1572, "N");
+    busta_.setTesto(bu::BU_ASPI_FINE_RAPPORTO, "N");
     sbPreparaDatiNuovoConguaglio(nullptr, anagrafica_.dati(), busta_.dati(), nc_.data(), 3, 2024);
     EXPECT_EQ(totale(), "0.00");
 }
@@ -184,7 +184,7 @@ TEST_F(ContributoAspi, MeseDiCessazioneDaQuindiciGiorni) {
 }
 
 TEST_F(ContributoAspi, SenzaCasellaNienteDovuto) {
-    busta_.setTesto(bu::BU_1572, "N");
+    busta_.setTesto(bu::BU_ASPI_FINE_RAPPORTO, "N");
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(mesi(0), 0);
     EXPECT_EQ(totale(), "0.00");

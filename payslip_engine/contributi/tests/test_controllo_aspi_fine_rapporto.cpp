@@ -38,10 +38,10 @@ class ControlloAspi : public ::testing::Test {
     char casella(const char* tipoCessazione, const char* motivo, const char* contribuzione) {
         busta_.setTesto(bu::BU_198, tipoCessazione);
         busta_.setTesto(bu::BU_MOTIVO_CESSAZIONE, motivo);
-        busta_.setTesto(bu::BU_1572, "X");
+        busta_.setTesto(bu::BU_ASPI_FINE_RAPPORTO, "X");
         pds::setTesto(nc_.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, contribuzione);
         fnControllaASpIFineRapporto(anagrafica_.dati(), busta_.dati(), nc_.data());
-        return pds::lettera(busta_.dati(), bu::BU_1572);
+        return pds::lettera(busta_.dati(), bu::BU_ASPI_FINE_RAPPORTO);
     }
 
     testing::RadiceTemporanea radice_;
@@ -79,9 +79,9 @@ TEST_F(ControlloAspi, ContrattoPubblicoEDatiDelDipendente) {
     anagrafica_.setTesto(dp::DIP_CATEGORIA, "PA");
     EXPECT_EQ(casella("I", "2A", "00"), 'N');
     anagrafica_.setTesto(dp::DIP_CATEGORIA, "  ");
-    anagrafica_.setTesto(dp::DIP_1857, "2");
+    anagrafica_.setTesto(dp::DIP_GRUPPO_LAVORATORE, "2");
     EXPECT_EQ(casella("I", "2A", "00"), 'N');
-    anagrafica_.setTesto(dp::DIP_1857, " ");
+    anagrafica_.setTesto(dp::DIP_GRUPPO_LAVORATORE, " ");
     // A blank kind follows the fixed-term rule when the master marks the worker so.
     anagrafica_.setTesto(dp::DIP_297, "S");
     EXPECT_EQ(casella(" ", "2A", "00"), 'N');

@@ -53,7 +53,7 @@ class DecontribuzioneCausali : public ::testing::Test {
         char* a = ctx_->anagraficaDipendente;
         pds::recordVuoto(dip::tracciato, a);
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
-        pds::setLettera(a, dip::DIP_664, 'N');
+        pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, 'N');
         pds::setDec(a, dip::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
@@ -67,8 +67,9 @@ class DecontribuzioneCausali : public ::testing::Test {
         testing::creaArchivio("buste", "/usr/pag/0001/buste");
         sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], 0);
         char* b = ctx_.busta();
-        for (const pds::Campo* f : {&bu::BU_677, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
-                                    &bu::BU_IMPONIBILE_CONTRIBUTI})
+        for (const pds::Campo* f :
+             {&bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+              &bu::BU_IMPONIBILE_CONTRIBUTI})
             pds::setDec(b, *f, dec("2150"));
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
@@ -126,7 +127,7 @@ TEST_F(DecontribuzioneCausali, QuotaDelMese) {
         const char* b = ctx_.busta();
         EXPECT_EQ(importo(b, bu::BU_2040), c.quota);
         EXPECT_EQ(importo(b, bu::BU_2033), c.tolto);
-        EXPECT_EQ(importo(b, bu::BU_677), c.imponibile);
+        EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_PREVIDENZIALE), c.imponibile);
         EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
     }
 }
@@ -157,7 +158,7 @@ TEST_F(DecontribuzioneCausali, VociValorizzateSullaRiga) {
     ASSERT_EQ(sbDecontribuzioneCausali(ctx_.get()), 0);
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_1805), "457.60");
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_2033), "457.60");
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_677), "1692.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "1692.00");
 }
 
 TEST_F(DecontribuzioneCausali, ConguaglioDiDicembre) {
@@ -182,7 +183,7 @@ TEST_F(DecontribuzioneCausali, ConguaglioDiDicembre) {
         if (c.valore != nullptr) riga('C', "DECOED", c.valore);
         ASSERT_EQ(sbDecontribuzioneCausali(ctx_.get()), 0);
         EXPECT_EQ(importo(ctx_.busta(), bu::BU_2033), c.tolto);
-        EXPECT_EQ(importo(ctx_.busta(), bu::BU_677), c.imponibile);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), c.imponibile);
     }
 }
 

@@ -120,19 +120,19 @@ TEST_F(DecontribuzionePremi, ContributiSullaBaseSgravataENota) {
     // 300.00 relieved: the employee's 9.19 % (27.57) comes off his 183.80 withholding; the
     // employer pays 33 - 9.19 - 20 = 3.81 % (11.43).
     pds::setDec(sBuste_.data(), sb::SB_IMPONIBILE_SGRAVATO, dec("300"));
-    pds::setDec(ctx_.busta(), bu::BU_705, dec("183.80"));
+    pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("183.80"));
     aliquote("300");
     EXPECT_EQ(importo(sBuste_.data(), sb::SB_IMPORTO_SGRAVATO_203), "27.57");
     EXPECT_EQ(importo(sBuste_.data(), sb::SB_CONTRIBUTO_SGRAVATO), "11.43");
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), "156.23");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "156.23");
     EXPECT_EQ(nota(0), "Su 300,00 euro non sono stati calcolati contributi c/dip.");
     // With the four note lines in use nothing more is written; the withholding never goes
     // below zero.
     for (auto& r : ctx_->righeNote)
         std::memset(r, 'x', sizeof r);
-    pds::setDec(ctx_.busta(), bu::BU_705, dec("10"));
+    pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("10"));
     aliquote("300");
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_705), "0.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "0.00");
     EXPECT_EQ(nota(3), std::string(sizeof ctx_->righeNote[3], 'x'));
 }
 

@@ -52,7 +52,7 @@ class Dicembre2023 : public ::testing::Test {
         pds::setIntero(a.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
         pds::setIntero(a.data(), pds::dip::DIP_ANNO, 2023);
         pds::setLettera(a.data(), pds::dip::DIP_SPETTACOLO, spettacolo);
-        pds::setLettera(a.data(), pds::dip::DIP_1857, regime);
+        pds::setLettera(a.data(), pds::dip::DIP_GRUPPO_LAVORATORE, regime);
         ASSERT_EQ(testing::aggiungiRecord("dip", a), 0);
     }
     void busta(int mese, char genere, const char* inps, const char* ente, const char* base1202,

@@ -183,7 +183,7 @@ class FondoPensione : public ::testing::Test {
         pds::setData(b, bu::BU_PERIODO_INIZIO, giorno(2024, 3, 1));
         pds::setData(b, bu::BU_PERIODO_FINE, giorno(2024, 3, 31));
         pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("2000"));
-        pds::setDec(b, bu::BU_677, dec("2000"));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2000"));
         pds::setDec(b, bu::BU_ALIQUOTA, dec("9"));
         pds::setDec(b, bu::BU_ALIQUOTA_2, dec("33"));
         ctx_->datiSBuste = sBuste_.data();
@@ -338,24 +338,24 @@ TEST_F(FondoPensione, TFRDellaBusta) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.descrizione);
         char* b = ctx_.busta();
-        pds::setDec(b, bu::BU_663, dec(c.imponibileTfr));
-        pds::setDec(b, bu::BU_328, dec("55"));
+        pds::setDec(b, bu::BU_IMPONIBILE_TFR_MESE, dec(c.imponibileTfr));
+        pds::setDec(b, bu::BU_DIVISORE_QUOTE, dec("55"));
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, c.codice, 2);
         dec(c.quotaEsente).salva(ctx_->tabelle.percentualeQualifica, 7);
         pds::setDec(ctx_->altriDatiBusta, ab::AB_IMPORTO_CIG_STRAORDINARIA, dec(c.tesoreria));
         char esonerato[7] = {};
         dec(c.esonerato).salva(esonerato, 7);
         EXPECT_EQ(sbCalcolaTFRBusta(ctx_.get(), ctx_->altriDatiBusta, esonerato), 0);
-        EXPECT_EQ(importo(b, bu::BU_328), c.atteso);
+        EXPECT_EQ(importo(b, bu::BU_DIVISORE_QUOTE), c.atteso);
     }
 }
 
 TEST_F(FondoPensione, TFRSenzaTabellaGeneraleNonCambia) {
     testing::creaArchivio("tabe", "/usr/pag/base/tabe");
-    pds::setDec(ctx_.busta(), bu::BU_663, dec("1350"));
-    pds::setDec(ctx_.busta(), bu::BU_328, dec("55"));
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_TFR_MESE, dec("1350"));
+    pds::setDec(ctx_.busta(), bu::BU_DIVISORE_QUOTE, dec("55"));
     EXPECT_EQ(sbCalcolaTFRBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr), 1);
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_328), "55.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_DIVISORE_QUOTE), "55.00");
 }
 
 }  // namespace

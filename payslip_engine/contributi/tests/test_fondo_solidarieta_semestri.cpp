@@ -165,7 +165,7 @@ TEST_F(GiorniFondoSolidarieta, GiorniDiUnaVoce) {
         ++dipendente;
         fondo(c.descrizioneFondo);
         aspettativa({6, 7, 8}, "0", dipendente);
-        pds::setLettera(ditta_.data(), dt::DT_424, c.sottraeAssenze);
+        pds::setLettera(ditta_.data(), dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, c.sottraeAssenze);
         const std::string b =
             busta(c.mese, c.giorniDetrazione, {{c.causale, c.tipoCig}}, dipendente);
         int primo = 0, secondo = 0;

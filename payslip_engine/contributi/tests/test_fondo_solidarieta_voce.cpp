@@ -347,14 +347,14 @@ TEST_F(VoceFondoSolidarieta, RiportoDeiMesiNelMeseDiRegolarizzazione) {
         for (int giro = 0; giro < 2; ++giro) {
             char* nc = ctx_->datiNuovoConguaglio;
             pds::setDec(nc, ab::AB_NC_CORREZIONE_1668, dec("7.16"));
-            pds::setDec(ctx_.busta(), bu::BU_705, dec("75.75"));
+            pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("75.75"));
             testing::PromptScriptato prompt;
             EXPECT_EQ(sbRigheFondoSolidarieta(ctx_.get()), 0);
             EXPECT_TRUE(prompt.esaurito());
             EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO), dec("21.50"));
             EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE), dec("7.16"));
             EXPECT_EQ(pds::dec(nc, ab::AB_NC_CORREZIONE_1668), dec(c.dipendenteMesi));
-            EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_705), dec(c.ritenute));
+            EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS), dec(c.ritenute));
             EXPECT_EQ(codiceRiga(ctx_.get(), 0), VOCE_10452);
             EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_IMPORTO), dec("-7.16"));
             int handle = -1;

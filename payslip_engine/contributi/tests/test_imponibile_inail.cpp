@@ -92,7 +92,7 @@ class ImponibileInail : public ::testing::Test {
         core::salvaInt16(pds::posto(b, bu::BU_CONTRATTO), CONTRATTO);
         pds::setLettera(b, bu::BU_LIVELLO, '4');
         pds::setDec(b, bu::BU_ORE_GIORNALIERE, dec("8"));
-        pds::setDec(b, bu::BU_677, dec("1993.04"));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("1993.04"));
         pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("1993.00"));
         ctx_->meseRiferimento = 4;
     }
@@ -104,12 +104,12 @@ class ImponibileInail : public ::testing::Test {
     // monthly base pay `paga`.
     void partTime(const char* paga) {
         char* a = ctx_->anagraficaDipendente;
-        pds::setLettera(a, dip::DIP_1452, 'S');
-        pds::setDec(a, dip::DIP_305, dec("86.67"));
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("86.67"));
         pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("4"));
         pds::setDec(a, dip::DIP_PAGA_BASE_PERSONALE, dec(paga));
         pds::setDec(ctx_.busta(), bu::BU_ORE_GIORNALIERE, dec("4"));
-        pds::setDec(ctx_.busta(), bu::BU_48, dec("86.67"));
+        pds::setDec(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE, dec("86.67"));
     }
 
     testing::RadiceTemporanea radice_;
@@ -133,7 +133,7 @@ TEST_F(ImponibileInail, MensileEOrario) {
     EXPECT_EQ(imponibile(ctx_.busta()), "739.34");
 
     // Without a paid hour the base is 0.
-    pds::setDec(ctx_.busta(), bu::BU_48, dec("0"));
+    pds::setDec(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE, dec("0"));
     sbCalcolaImponibilePrevidenziale(ctx_.get());
     EXPECT_EQ(imponibile(ctx_.busta()), "0.00");
 }
@@ -183,22 +183,22 @@ TEST_F(ImponibileInail, MinimaleCooperativeEdEsclusi) {
     pds::setDec(a, dip::DIP_MINIMALE_INAIL, dec("0"));
 
     // A cooperative member on the INPS base 1,000.00 with the IVS base 1,200.00.
-    pds::setLettera(a, dip::DIP_232, 'D');
-    pds::setLettera(a, dip::DIP_673, 'S');
+    pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, 'D');
+    pds::setLettera(a, dip::DIP_REGIME_COOPERATIVA, 'S');
     pds::setLettera(a, dip::DIP_BASE_SOCIO_COOPERATIVA, '1');
     pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("1000"));
     pds::setDec(b, bu::BU_IMPONIBILE_MASSIMALE, dec("1200"));
     sbCalcolaImponibilePrevidenziale(ctx_.get());
     EXPECT_EQ(imponibile(b), "1200.00");
-    pds::setLettera(a, dip::DIP_232, ' ');
+    pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, ' ');
 
     // A negative social-security base ends at 0.
-    pds::setDec(b, bu::BU_677, dec("-45.10"));
+    pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("-45.10"));
     sbCalcolaImponibilePrevidenziale(ctx_.get());
     EXPECT_EQ(imponibile(b), "0.00");
 
     // Not insured, or a domestic worker: no base.
-    pds::setDec(b, bu::BU_677, dec("1993.04"));
+    pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("1993.04"));
     pds::setLettera(a, dip::DIP_ASSICURATO_INAIL, 'N');
     sbCalcolaImponibilePrevidenziale(ctx_.get());
     EXPECT_EQ(imponibile(b), "0.00");

@@ -29,7 +29,7 @@ class ImponibileRiproporzionato : public ::testing::Test {
         valoriModulo().flagValuta = 1;
         char* a = ctx->anagraficaDipendente;
         pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
-        pds::setLettera(a, di::DIP_664, ' ');
+        pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, ' ');
         pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
         char* b = ctx.busta();
@@ -38,8 +38,8 @@ class ImponibileRiproporzionato : public ::testing::Test {
         pds::setDec(b, bu::BU_CONTINGENZA, dec("500"));
         pds::setDec(b, bu::BU_SCATTI, dec("100"));
         pds::setIntero(b, bu::BU_GIORNI, 20);
-        pds::setDec(b, bu::BU_39, dec("160"));
-        pds::setDec(b, bu::BU_677, dec("2450.00"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, dec("160"));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2450.00"));
     }
     ~ImponibileRiproporzionato() override { valoriModulo().flagValuta = 0; }
 
@@ -79,17 +79,17 @@ TEST_F(ImponibileRiproporzionato, ElementiPerBaseDiPaga) {
         {"part-timer without a mode", '3', ' ', ' ', "86.5", "0.00"},
         {"no pay basis", ' ', ' ', ' ', "0", "0.00"},
     };
-    pds::setDec(ctx.busta(), bu::BU_48, dec("15"));
+    pds::setDec(ctx.busta(), bu::BU_GG_ORE_RETRIBUITE, dec("15"));
     for (const Caso& c : casi) {
         char* a = ctx->anagraficaDipendente;
         pds::setLettera(a, di::DIP_CLASSE_ORARIO, c.base);
-        pds::setLettera(a, di::DIP_664, c.modoMese);
+        pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, c.modoMese);
         pds::setLettera(a, di::DIP_TIPO_PART_TIME, c.modoFisso);
-        pds::setDec(a, di::DIP_305, dec(c.oreFisse));
-        pds::setLettera(a, di::DIP_1452, std::string(c.oreFisse) == "0" ? 'N' : 'S');
+        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec(c.oreFisse));
+        pds::setLettera(a, di::DIP_FLAG_PART_TIME, std::string(c.oreFisse) == "0" ? 'N' : 'S');
         EXPECT_EQ(calcola(), c.atteso) << c.perche;
     }
-    EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_677), "2450.00");
+    EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "2450.00");
 }
 
 TEST_F(ImponibileRiproporzionato, RighePerClasseDiAssoggettamento) {

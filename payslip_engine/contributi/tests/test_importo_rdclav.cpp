@@ -71,7 +71,7 @@ class ImportoRdclav : public ::testing::Test {
         pds::setData(b, bu::BU_PERIODO_INIZIO, giorno(2024, 3, 1));
         pds::setData(b, bu::BU_PERIODO_FINE, giorno(2024, 3, 31));
         // INPS withholdings of 2,332.67 at 9.19 %.
-        pds::setDec(b, bu::BU_705, dec("214.37"));
+        pds::setDec(b, bu::BU_RITENUTE_INPS, dec("214.37"));
     }
     std::string rdclav() {
         sbCalcolaImportoRDCLAV(ctx_.get(), ctx_->anagraficaDipendente,
@@ -90,14 +90,14 @@ TEST_F(ImportoRdclav, IlMinoreDeiLimiti) {
     EXPECT_EQ(rdclav(), "214.37");
     // With larger contributions the benefit's instalment (550.00) is the smallest; the additional
     // IVS contribution and the new-adjustment amount are not contributions of the relief.
-    pds::setDec(ctx_.busta(), bu::BU_705, dec("900"));
-    pds::setDec(ctx_.busta(), bu::BU_384, dec("20"));
+    pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("900"));
+    pds::setDec(ctx_.busta(), bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, dec("20"));
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_1647, dec("30"));
     EXPECT_EQ(rdclav(), "550.00");
-    pds::setDec(ctx_.busta(), bu::BU_705, dec("560"));
+    pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("560"));
     EXPECT_EQ(rdclav(), "510.00");
     // Hired on 11 March: 21 days of 31, the instalment 550.00 x 21 / 31.
-    pds::setDec(ctx_.busta(), bu::BU_705, dec("900"));
+    pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("900"));
     pds::setData(ctx_->anagraficaDipendente, di::DIP_DATA_ASSUNZIONE, giorno(2024, 3, 11));
     EXPECT_EQ(rdclav(), "372.58");
     // The relief's own end on 20 March: days 11 to 20.

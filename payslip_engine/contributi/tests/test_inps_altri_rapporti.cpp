@@ -42,10 +42,11 @@ void busta(int dipendente, int mese, char genere, const char* imponibile, const 
     b.setIntero(bu::BU_DIPENDENTE, dipendente);
     b.setIntero(bu::BU_MESE, mese);
     b.setTesto(bu::BU_GENERE, std::string(1, genere));
-    pds::setDec(b.dati(),
-                genere == 'A' || genere == 'B' ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_437,
-                testing::dec(imponibile));
-    pds::setDec(b.dati(), bu::BU_705, testing::dec(ritenute));
+    pds::setDec(
+        b.dati(),
+        genere == 'A' || genere == 'B' ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE,
+        testing::dec(imponibile));
+    pds::setDec(b.dati(), bu::BU_RITENUTE_INPS, testing::dec(ritenute));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
 }
 
@@ -73,9 +74,9 @@ class InpsAltriRapporti : public ::testing::Test {
         pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO, 12);
         pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_ANNO, 2024);
         pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CODICE_LAVORATORE, LAURA);
-        pds::setLettera(ctx_.busta(), bu::BU_218, '2');
-        pds::setDec(ctx_.busta(), bu::BU_677, testing::dec("55.00"));
-        pds::setDec(ctx_.busta(), bu::BU_705, testing::dec("5.06"));
+        pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '2');
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("55.00"));
+        pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, testing::dec("5.06"));
     }
     void TearDown() override {
         isam::rilasciaArchivio("/usr/pag/0001/dip");
@@ -115,16 +116,16 @@ TEST_F(InpsAltriRapporti, TotaliDelMeseDegliAltriRapporti) {
         pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CODICE_LAVORATORE, c.codice);
         pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
         calcola();
-        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_677), c.imponibile);
-        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_705), c.contributo);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), c.imponibile);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_RITENUTE_INPS), c.contributo);
     }
 }
 
 TEST_F(InpsAltriRapporti, SenzaArchivioDipendentiNienteDaSommare) {
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 2);
     calcola();
-    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_677), "0.00");
-    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_705), "0.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "0.00");
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "0.00");
 }
 
 // The recovery rows go; a payslip of September or October 2022 that would recompute them is

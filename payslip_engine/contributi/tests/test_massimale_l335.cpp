@@ -82,7 +82,7 @@ TEST(MassimaleL335, FigureDellaBustaDiDicembre) {
         pds::setIntero(b, bu::BU_ANNO, 2024);
         pds::setIntero(b, bu::BU_MESE, c.mese);
         pds::setLettera(b, bu::BU_GENERE, 'B');
-        pds::setLettera(b, bu::BU_106, 'N');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'N');
         for (int k = 0; k < pds::numerica::NUMERO_PROGRESSIVI; ++k) {
             const std::string_view nome = pds::numerica::NU_PROGRESSIVI[k].nome;
             if (nome == "NU_PROGRESSIVO_1414")

@@ -59,20 +59,20 @@ TEST(MinimaleConvenzionaleBusta, BasiEContributo) {
         dec(c.minimo).salva(ctx->contributiInps.minimaleMensile, 7);
         dec("4.19").salva(ctx->valutazione.riduzioneAliquotaContributiva, 7);
         pds::setIntero(b, bu::BU_QUALIFICA, 2);
-        pds::setLettera(b, bu::BU_224, c.rifiuto);
-        pds::setDec(b, bu::BU_677, dec("1300"));
+        pds::setLettera(b, bu::BU_SENZA_MINIMALE, c.rifiuto);
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("1300"));
         pds::setDec(b, bu::BU_BASE_SGRAVIO, dec(c.sgravio));
         pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
         EXPECT_EQ(fnMinimaleConvenzionaleBusta(ctx.get(), ctx->altriDatiBusta), c.esito);
         valoriModulo().flagValuta = 0;
-        EXPECT_EQ(pds::dec(b, bu::BU_677).testo(2), c.b677);
+        EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_PREVIDENZIALE).testo(2), c.b677);
         EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO).testo(2), c.b684);
         EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_CONTRIBUTI).testo(2), c.b698);
         EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_1202).testo(2), c.b1202);
         EXPECT_EQ(pds::dec(b, bu::BU_BASE_SGRAVIO).testo(2), c.b670);
-        EXPECT_EQ(pds::dec(b, bu::BU_705).testo(2), c.b705);
+        EXPECT_EQ(pds::dec(b, bu::BU_RITENUTE_INPS).testo(2), c.b705);
         EXPECT_EQ(pds::dec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_IMPORTO_99).testo(5),
                   c.nc99);
     }

@@ -93,8 +93,8 @@ class ResiduiAnnoPrecedente : public ::testing::Test {
         std::vector<char> a(2048, '\0');
         pds::recordVuoto(di::tracciato, a.data());
         pds::setIntero(a.data(), di::DIP_NUMERO, numero);
-        pds::setLettera(a.data(), di::DIP_672, 'G');
-        pds::setLettera(a.data(), di::DIP_1769, 'H');
+        pds::setLettera(a.data(), di::DIP_PERMESSI_IN_ORE, 'G');
+        pds::setLettera(a.data(), di::DIP_UNITA_EX_FESTIVITA, 'H');
         return a;
     }
 

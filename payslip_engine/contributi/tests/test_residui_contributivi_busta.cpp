@@ -67,7 +67,7 @@ class ResiduiContributivi : public ::testing::Test {
         a.setTesto(di::DIP_TIPO, "A");
         a.setIntero(di::DIP_NUMERO, DIPENDENTE);
         a.setIntero(di::DIP_ANNO, 2024);
-        a.setTesto(di::DIP_672, "G");
+        a.setTesto(di::DIP_PERMESSI_IN_ORE, "G");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", a.immagine()), 0);
         testing::creaArchivio("feper", LIBRO);
         testing::creaArchivio("rescon", RESIDUI);

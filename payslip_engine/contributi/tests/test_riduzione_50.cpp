@@ -70,10 +70,10 @@ class Riduzione50 : public ::testing::Test {
         pds::setIntero(b, bu::BU_MESE, mese);
         pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2022, mese, 1));
         pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2022, mese, 30));
-        pds::setDec(b, bu::BU_677, dec(imponibile));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec(imponibile));
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec(imponibile));
         pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
-        pds::setDec(b, bu::BU_48, dec("26"));
+        pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("26"));
     }
     std::string voce(int codice) {
         for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)

@@ -70,7 +70,7 @@ class RiduzioneIVS : public ::testing::Test {
         pds::setData(an, di::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
         char* b = ctx_.busta();
         pds::setLettera(b, bu::BU_TIPO, 'B');
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setData(b, bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
         pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
         periodo(3);

@@ -90,7 +90,7 @@ TEST(RilievoElementi, RetribuzioneNonCopertaDaAltriElementi) {
         SCOPED_TRACE(c.nome);
         Busta b;
         if (c.cassaEdile) {
-            b.busta.setIntero(bu::BU_110, 4);
+            b.busta.setIntero(bu::BU_CODICE_CASSA_EDILE, 4);
             b.busta.setDec(bu::BU_GRATIFICA_FERIE_CE, dec("200"));
         }
         VociRilievo voci;

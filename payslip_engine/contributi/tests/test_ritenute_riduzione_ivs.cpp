@@ -92,8 +92,8 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
         pds::setLettera(a, dip::DIP_TIPO, 'A');
         pds::setIntero(a, dip::DIP_ANNO, 2024);
         pds::setIntero(a, dip::DIP_NUMERO, 1);
-        pds::setLettera(a, dip::DIP_232, 'N');
-        pds::setLettera(a, dip::DIP_673, 'N');
+        pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, 'N');
+        pds::setLettera(a, dip::DIP_REGIME_COOPERATIVA, 'N');
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
         dec("37.43").salva(ctx_->tabelle.aliquotaQualifica, 7);
@@ -104,7 +104,7 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
         pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
         pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
         pds::setDec(b, bu::BU_ALIQUOTA_2, dec("37.43"));
-        pds::setDec(b, bu::BU_677, dec("2150"));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2150"));
         pds::setDec(b, bu::BU_TOTALE_LORDO, dec("2150"));
         tabella_ = passiContributiINPS();
         for (auto& p : passiContributiINPS().passi)
@@ -154,7 +154,7 @@ TEST_F(RitenuteRiduzioneIVS, LeVociDiAssoggettamento7EntranoNelleRitenute) {
         Dec{}.salva(ctx_->valutazione.totaleAssoggettamento7, 7);
         if (c.codice != 0) riga(c.codice, c.segno, c.importo);
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
-        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_705).testo(2), c.ritenute);
+        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS).testo(2), c.ritenute);
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(RitenuteRiduzioneIVS, LaRiduzioneDelPassoContributiviEntraNelleRitenuteUn
         }
         riduzioneDelPasso = c.dalPasso;
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
-        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_705).testo(2), c.ritenute);
+        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS).testo(2), c.ritenute);
         // The items' total of the valuation is left as it was.
         const Dec attesa = (c.altraVoce != nullptr ? dec(c.altraVoce) : Dec{}) -
                            (c.valutata != nullptr ? dec(c.valutata) : Dec{});

@@ -49,7 +49,7 @@ std::string busta(int anno, int mese, char genere, int numero, const char* impon
     pds::setIntero(r, bu::BU_NUMERO, numero);
     pds::setDec(r, bu::BU_IMPONIBILE_CONTRIBUTI, testing::dec(imponibile));
     pds::setData(r, bu::BU_DATA_ASSUNZIONE, assunzione);
-    pds::setLettera(r, bu::BU_1797, conta);
+    pds::setLettera(r, bu::BU_MEZZO_SGRAVIO, conta);
     return r;
 }
 

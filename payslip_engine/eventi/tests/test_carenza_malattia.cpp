@@ -69,7 +69,7 @@ class CarenzaMalattia : public ::testing::Test {
         pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
         pds::setIntero(b, bu::BU_NUMERO, 0);
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setLettera(b, bu::BU_MALATTIA, 'N');
         // The waiting days of a sickness begun on Monday 11 March.
         rigaCarenza(0, 11, 13);
@@ -303,7 +303,7 @@ TEST_F(CarenzaMalattia, LaCausaleValorizzataVerificaTutteLeCarenze) {
     for (int n = 0; n < 40; ++n)
         sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
     rigaCarenza(0, 11, 13, "66");
-    pds::setLettera(ctx.busta(), bu::BU_106, 'N');
+    pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, 'N');
     sbEffettiCausaleValorizzata(ctx.get(), ctx->altriDatiBusta, 0);
     EXPECT_EQ(righe(), (Righe{"MCAREN 66.00"}));
 }

@@ -182,7 +182,7 @@ class CongedoParentale : public ::testing::Test {
         pds::Record d(pds::ditte::tracciato);
         pds::setLettera(d.dati(), pds::ditte::DT_TIPO, 'A');
         pds::setIntero(d.dati(), pds::ditte::DT_DITTA, 1);
-        pds::setLettera(d.dati(), pds::ditte::DT_424, 'S');
+        pds::setLettera(d.dati(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", d.immagine()), 0);
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         std::string a(ctx->anagraficaDipendente, DIMENSIONE_RECORD);

@@ -58,7 +58,7 @@ class ConteggiInfortunio : public ::testing::Test {
         pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setIntero(b, bu::BU_MESE, 5);
         pds::setLettera(b, bu::BU_INFORTUNIO, 'S');
-        pds::setIntero(b, bu::BU_112, 3);
+        pds::setIntero(b, bu::BU_CENTRO_COSTO, 3);
         ctx_->meseRiferimento = 5;
 
         // The May statement of the injury: the event from 19 April (the day of the event) to
@@ -217,7 +217,7 @@ TEST_F(ConteggiInfortunio, GiorniEOreDelleFasce) {
     pds::setLettera(t, tce::TCE_INIZIO_FASCE_INFORTUNIO, 'S');
     pds::setLettera(t, tce::TCE_FESTIVI_INFORTUNIO, 'S');
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
-    pds::setIntero(ctx_.busta(), bu::BU_110, 7);
+    pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 7);
     sbGiorniOreFasceInfortunio(ctx_.get(), p, &g1, &g2, nullptr, nullptr);
     EXPECT_EQ(g1, 10);
     pds::setLettera(p, inf::IF_PRIMO_PROSPETTO, 'S');

@@ -175,7 +175,7 @@ TEST_F(CarenzaECatena, GiorniDiCarenzaDiUnImportoFisso) {
     pds::setData(p, pm::PM_INIZIO_PERIODO, core::numeroGiorno(2024, 4, 1));
     pds::setData(p, pm::PM_FINE_PERIODO, core::numeroGiorno(2024, 4, 30));
     char* a = ctx->anagraficaDipendente;
-    pds::setDec(a, pds::dip::DIP_305, testing::dec("1850.00"));
+    pds::setDec(a, pds::dip::DIP_ORE_MENSILI_PROPRIE, testing::dec("1850.00"));
     pds::setLettera(a, pds::dip::DIP_TIPO_PART_TIME, 'I');
     std::string q(2048, ' ');
     pds::setTesto(q.data(), pds::tabqu::TQ_70, "O2");

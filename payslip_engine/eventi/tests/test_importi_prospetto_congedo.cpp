@@ -89,7 +89,7 @@ class ImportiProspettoCongedo : public ::testing::Test {
 
         char* d = ctx->recordDitta;
         pds::setIntero(d, dt::DT_DITTA, 1);
-        pds::setLettera(d, dt::DT_424, 'N');
+        pds::setLettera(d, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'N');
         pds::setLettera(d, dt::DT_TREDICESIMA, 'S');
         pds::setLettera(d, dt::DT_QUATTORDICESIMA, 'S');
         ctx->gestionePresenze = 0;
@@ -103,7 +103,7 @@ class ImportiProspettoCongedo : public ::testing::Test {
         pds::setDec(master.dati(), di::DIP_ORE_TEMPO_PIENO, dec("173"));
         master.setTesto(di::DIP_TREDICESIMA, "S");
         master.setTesto(di::DIP_QUATTORDICESIMA, "S");
-        master.setTesto(di::DIP_232, "N");
+        master.setTesto(di::DIP_TIPO_DIPENDENTE, "N");
 
         riferimento = pds::Record(bu::tracciato);
         char* b = riferimento.dati();
@@ -256,7 +256,7 @@ TEST_F(ImportiProspettoCongedo, OperaioGiorniDelMese) {
 // days when not yet chosen (and then kept as '1'), the statement's divisor days for kind '2'.
 TEST_F(ImportiProspettoCongedo, VerticaleDivisoreDelCongedo) {
     master.setTesto(di::DIP_CLASSE_ORARIO, "3");
-    master.setTesto(di::DIP_664, "S");
+    master.setTesto(di::DIP_MODO_RIPROPORZIONE, "S");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", master.immagine()), 0);
     const struct {
         char tipo;
@@ -289,8 +289,8 @@ TEST_F(ImportiProspettoCongedo, VerticaleDivisoreDelCongedo) {
 // (August 2023) starts the count again: September to February, 6 months of 1,000.00.
 TEST_F(ImportiProspettoCongedo, ImportoFissoMediaDelleDenunce) {
     master.setTesto(di::DIP_TIPO_ORARIO, "V");
-    pds::setDec(master.dati(), di::DIP_305, dec("86.5"));
-    master.setTesto(di::DIP_1452, "S");
+    pds::setDec(master.dati(), di::DIP_ORE_MENSILI_PROPRIE, dec("86.5"));
+    master.setTesto(di::DIP_FLAG_PART_TIME, "S");
     for (int k = 0; k < 12; ++k) {
         const int mese = (2 + k) % 12 + 1;  // March 2023 ... February 2024
         const int anno = mese >= 3 ? 2023 : 2024;

@@ -257,11 +257,11 @@ TEST_F(IntegrazioneMalattia, RigheDiAssenzaMensiliDelDipendenteAImportoFissoMens
          prova::definizione(432, "ASMMPG", '-', 'G'), prova::definizione(433, "ASMMPH", '-', 'H')});
     char* m = ctx->anagraficaDipendente;
     std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2);
-    pds::setDec(m, di::DIP_305, dec("104"));
+    pds::setDec(m, di::DIP_ORE_MENSILI_PROPRIE, dec("104"));
     pds::setDec(m, di::DIP_ORE_GIORNALIERE, dec("4"));
     pds::setDec(m, di::DIP_ORE_MENSILI, dec("26"));
     pds::setDec(m, di::DIP_ORE_TEMPO_PIENO, dec("173"));
-    pds::setLettera(m, di::DIP_664, 'S');
+    pds::setLettera(m, di::DIP_MODO_RIPROPORZIONE, 'S');
     struct Caso {
         const char* nome;
         char tipoFisso;  // 'I': absences in whole days
@@ -341,7 +341,7 @@ TEST_F(IntegrazioneMalattia, RigheDiAssenzaMensiliDelDipendenteAImportoFissoMens
     EXPECT_EQ(fnAggiungiRigaAssenzaMalattia(ctx.get(), p.data(), lavoro, "ASMALG", q), 1);
     EXPECT_EQ(righe(), (Righe{"430 ASMALG 26.00 0.00 0.00 0.00"}));
     EXPECT_EQ(fnDipendenteConImportoFissoMese(ctx.get()), 1);
-    pds::setLettera(m, di::DIP_664, 'N');
+    pds::setLettera(m, di::DIP_MODO_RIPROPORZIONE, 'N');
     EXPECT_EQ(fnDipendenteConImportoFissoMese(ctx.get()), 0);
 }
 
@@ -353,7 +353,7 @@ TEST_F(IntegrazioneMalattia, VociDelContratto) {
     EXPECT_EQ(fnPosizioneCausaleIntegrazioneContratto(ctx.get(), "GGLMAL"), 9);
     EXPECT_EQ(fnPosizioneCausaleIntegrazioneContratto(ctx.get(), "CAREN1"), -1);
     std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2);
-    pds::setDec(ctx->anagraficaDipendente, di::DIP_305, dec("173"));
+    pds::setDec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI_PROPRIE, dec("173"));
     EXPECT_EQ(fnPosizioneCausaleIntegrazioneContratto(ctx.get(), "ITMLDT"), 12);
     EXPECT_EQ(fnPosizioneCausaleIntegrazioneContratto(ctx.get(), "ITMTDT"), 11);
     // A contract without its own item for the personalisation: none.

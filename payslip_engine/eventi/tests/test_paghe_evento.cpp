@@ -47,7 +47,7 @@ class PagheEvento : public ::testing::Test {
         pds::setDec(m.dati(), dip::DIP_ORE_GIORNALIERE, dec("4"));
         pds::setDec(m.dati(), dip::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(m.dati(), dip::DIP_ORE_TEMPO_PIENO, dec("168"));
-        pds::setDec(m.dati(), dip::DIP_305, dec("84"));
+        pds::setDec(m.dati(), dip::DIP_ORE_MENSILI_PROPRIE, dec("84"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", m.immagine()), 0);
         // The May payslip in work and its own bases.
         char* b = ctx_.busta();

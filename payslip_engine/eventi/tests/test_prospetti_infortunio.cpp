@@ -321,7 +321,7 @@ class ProspettiInfortunioEdile : public ProspettiInfortunio {
         pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_MESE, 3);
-        pds::setIntero(b, bu::BU_110, 3);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 3);
         pds::setDec(b, bu::BU_PAGA_ORARIA, dec("11.20"));
         pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("89.60"));
         ctx_->meseRiferimento = 3;
@@ -365,18 +365,20 @@ class ProspettiInfortunioEdile : public ProspettiInfortunio {
         std::string t(2048, '\0');
         pds::setLettera(t.data(), tce::TCE_TIPO, tce::TIPO_PRINCIPALE);
         pds::setIntero(t.data(), tce::TCE_CODICE, 3);
-        pds::setTesto(t.data(), tce::TCE_889, std::string(" ") + prospetto);
-        pds::setTesto(t.data(), tce::TCE_1173, std::string("  ") + valoreCarenza + " ");
-        pds::setTesto(t.data(), tce::TCE_1253, std::string("  ") + carenza + "        ");
-        pds::setTesto(t.data(), tce::TCE_1284, "NN");
+        pds::setTesto(t.data(), tce::TCE_MENSILITA_IN_BUSTA, std::string(" ") + prospetto);
+        pds::setTesto(t.data(), tce::TCE_RETFIG_IMPONIBILI,
+                      std::string("  ") + valoreCarenza + " ");
+        pds::setTesto(t.data(), tce::TCE_BASE_CONTRIBUTO_APPRENDISTI,
+                      std::string("  ") + carenza + "        ");
+        pds::setTesto(t.data(), tce::TCE_OPZIONE_INIZIO_FASCE, "NN");
         pds::setDec(t.data(), tce::TCE_V02, dec("0.80"), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
         auto& ce = ctx_->tabelle.cassaEdile;
-        ce.caratteri[1] = pds::lettera(t.data(), tce::TCE_890);
-        ce.caratteri[2] = pds::lettera(t.data(), tce::TCE_1255);
+        ce.caratteri[1] = pds::lettera(t.data(), tce::TCE_OPZIONE_PROSPETTO);
+        ce.caratteri[2] = pds::lettera(t.data(), tce::TCE_OPZIONE_CARENZA);
         ce.caratteri[6] = pds::lettera(t.data(), tce::TCE_INIZIO_FASCE_INFORTUNIO);
         ce.caratteri[7] = pds::lettera(t.data(), tce::TCE_CARENZA_INFORTUNIO);
-        ce.caratteri[10] = pds::testo(t.data(), tce::TCE_1173).at(2);
+        ce.caratteri[10] = pds::testo(t.data(), tce::TCE_RETFIG_IMPONIBILI).at(2);
         ce.carattere703 = pagaOraria;
     }
     void calcola() {

@@ -303,17 +303,17 @@ TEST_F(StrEventoContinuato, LaMalattiaDaFebbraioPortaInMarzoQuantoPagato) {
         SCOPED_TRACE(c.nome);
         for (int n = 0; n < 40; ++n)
             sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
-        pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_1951, core::Dec{});
-        pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_2021, core::Dec{});
+        pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_TOTALE_PRIMI_GIORNI, core::Dec{});
+        pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_TOTALE_TERZI_GIORNI, core::Dec{});
         indennita(' ', c.conteggio, c.conteggio == 'S' ? 7 : 0, c.fasceGiorni);
         EXPECT_EQ(
             fnCausaliStrDaEventoContinuato(ctx.get(), giorno(2, 26), giorno(3, 10), giorno(2, 29),
                                            2024, 2, febbraio.data(), 0, MALATTIA, nullptr),
             c.esito);
         EXPECT_EQ(righe(), c.righe);
-        EXPECT_EQ(testing::importo(ctx->datiNuovoConguaglio, pds::abuste::AB_1951),
+        EXPECT_EQ(testing::importo(ctx->datiNuovoConguaglio, pds::abuste::AB_TOTALE_PRIMI_GIORNI),
                   c.giorniCarenza);
-        EXPECT_EQ(testing::importo(ctx->datiNuovoConguaglio, pds::abuste::AB_2021),
+        EXPECT_EQ(testing::importo(ctx->datiNuovoConguaglio, pds::abuste::AB_TOTALE_TERZI_GIORNI),
                   c.giorniIntegrazione);
     }
 }

@@ -78,7 +78,7 @@ class FerieNonGodute : public ::testing::Test {
         pds::setIntero(a, di::DIP_NUMERO, DIPENDENTE);
         pds::setTesto(a, di::DIP_CONTRATTO, "07");
         pds::setTesto(a, di::DIP_LIVELLO, "A");
-        pds::setLettera(a, di::DIP_672, 'G');
+        pds::setLettera(a, di::DIP_PERMESSI_IN_ORE, 'G');
         pds::setDec(a, di::DIP_ORE_GIORNALIERE, testing::dec("8"));
         pds::setDec(a, di::DIP_ORE_MENSILI, testing::dec("26"));
         pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, testing::dec("173"));
@@ -147,11 +147,11 @@ TEST_F(FerieNonGodute, SaldoDelLibroAlMeseDellaCessazione) {
     // A payslip without automatic items keeps its rows; so does one without the employee's cards
     // of its year.
     prova::riga(ctx_.get(), 1, 'C', 611, "NGOPER");
-    pds::setLettera(ctx_.busta(), bu::BU_106, 'N');
+    pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'N');
     paga();
     EXPECT_EQ(quantita(0), "10.00000");
     EXPECT_EQ(codiceRiga(ctx_.get(), 1), 611);
-    pds::setLettera(ctx_.busta(), bu::BU_106, 'S');
+    pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'S');
     prova::riga(ctx_.get(), 1, 'C', 611, "NGOPER");
     pds::setDec(ctx_->righeCausali[0], rcb::RCB_ORE, testing::dec("1"));
     pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2025);

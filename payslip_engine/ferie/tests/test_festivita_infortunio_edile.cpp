@@ -85,7 +85,7 @@ class FestivitaInfortunioEdile : public ::testing::Test {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_DIPENDENTE, 12);
         pds::setIntero(b, bu::BU_MESE, 4);
-        pds::setIntero(b, bu::BU_110, 5);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 5);
         pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("80"));
         ctx_->meseRiferimento = 4;
 
@@ -273,7 +273,7 @@ TEST_F(FestivitaInfortunioEdile, CasiDelRegimeEdile) {
     // Paid by the month's hours: nothing is done.
     azzeraRighe();
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, '3');
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_664, 'S');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MODO_RIPROPORZIONE, 'S');
     riga(0, FERETG, "FERETG", "1", "80");
     EXPECT_EQ(esegui(), 1);
     EXPECT_EQ(rigaDi("FERETG"), "1.00 / 80.00 / 80.00");

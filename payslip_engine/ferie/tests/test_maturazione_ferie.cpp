@@ -83,7 +83,7 @@ class MaturazioneFerie : public ::testing::Test {
         pds::setIntero(a, di::DIP_NUMERO, DIPENDENTE);
         pds::setTesto(a, di::DIP_CONTRATTO, "07");
         pds::setTesto(a, di::DIP_LIVELLO, "A");
-        pds::setLettera(a, di::DIP_672, 'G');
+        pds::setLettera(a, di::DIP_PERMESSI_IN_ORE, 'G');
         pds::setDec(a, di::DIP_ORE_GIORNALIERE, testing::dec("8"));
         pds::setDec(a, di::DIP_ORE_MENSILI, testing::dec("26"));
         pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, testing::dec("173"));

@@ -93,8 +93,8 @@ class MovimentiFerie : public ::testing::Test {
         pds::setIntero(a, di::DIP_NUMERO, DIPENDENTE);
         pds::setTesto(a, di::DIP_CONTRATTO, "07");
         pds::setTesto(a, di::DIP_LIVELLO, "A");
-        pds::setLettera(a, di::DIP_672, 'G');
-        pds::setLettera(a, di::DIP_1769, 'H');
+        pds::setLettera(a, di::DIP_PERMESSI_IN_ORE, 'G');
+        pds::setLettera(a, di::DIP_UNITA_EX_FESTIVITA, 'H');
         pds::setDec(a, di::DIP_ORE_GIORNALIERE, testing::dec("8"));
         // 26 days of holidays, 104 hours of leave and 32 hours of suppressed holidays a year.
         char* b = ctx_.busta();

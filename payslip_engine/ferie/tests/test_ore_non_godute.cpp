@@ -120,7 +120,7 @@ TEST_F(OreNonGodute, GiorniDalleOreDellaRiga) {
     pds::setLettera(generale, pds::tabe::TE_TIPO, '1');
     pds::setIntero(generale, pds::tabe::TE_NUMERO, 1);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale), 0);
-    pds::setLettera(ctx.busta(), bu::BU_106, 'S');
+    pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, 'S');
     char* r = rigaOre(0, 300, "FERETH", "10");
     pds::setLettera(r, f::RCB_CODICE_FISCALE, '1');
     pds::setLettera(r, f::RCB_CODICE_PREVIDENZIALE, '1');

@@ -136,10 +136,10 @@ class ResiduiFerie : public ::testing::Test {
         pds::recordVuoto(di::tracciato, a);
         pds::setTesto(a, di::DIP_CONTRATTO, "07");
         pds::setTesto(a, di::DIP_LIVELLO, "A");
-        pds::setLettera(a, di::DIP_672, 'G');
+        pds::setLettera(a, di::DIP_PERMESSI_IN_ORE, 'G');
         pds::setDec(a, di::DIP_ORE_GIORNALIERE, testing::dec("8"));
         char* b = ctx_.busta();
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setIntero(b, bu::BU_QUALIFICA, 1);
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
@@ -151,9 +151,9 @@ class ResiduiFerie : public ::testing::Test {
     // A half-time employee with own monthly hours and holidays in hours.
     void partTime() {
         char* a = ctx_->anagraficaDipendente;
-        pds::setLettera(a, di::DIP_672, 'H');
-        pds::setLettera(a, di::DIP_1452, 'S');
-        pds::setDec(a, di::DIP_305, testing::dec("86.67"));
+        pds::setLettera(a, di::DIP_PERMESSI_IN_ORE, 'H');
+        pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'S');
+        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, testing::dec("86.67"));
         pds::setDec(a, di::DIP_PERCENTUALE_PART_TIME, testing::dec("50"));
     }
     std::vector<RigaAttesa> righe() {

@@ -103,10 +103,11 @@ std::string tabellaFondo() {
     pds::setIntero(t, tce::TCE_CODICE, TABELLA);
     pds::setDec(t, tce::TCE_PERC_GRATIFICA, d("18.50"));
     pds::setDec(t, tce::TCE_PERC_ACCANTONAMENTO, d("14.20"));
-    pds::setDec(t, tce::TCE_1217, d("8.50"), 0);  // gratuity during sickness
+    pds::setDec(t, tce::TCE_PERCENTUALI_MALATTIA, d("8.50"), 0);  // gratuity during sickness
     pds::setLettera(t, tce::TCE_MAGGIORAZIONE, 'S');
-    pds::setTesto(t, tce::TCE_889, "  ");
-    pds::setTesto(t, tce::TCE_1173, "N  1");  // sickness gratuity on the sickness amount
+    pds::setTesto(t, tce::TCE_MENSILITA_IN_BUSTA, "  ");
+    pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI,
+                  "N  1");  // sickness gratuity on the sickness amount
     pds::setTesto(t, tce::TCE_PROVINCIA, "BG00");
     pds::setDec(t, tce::TCE_ALIQUOTE_2, d("2.25"), 0);  // the fund carries rates
     pds::setDec(t, tce::TCE_TOTALI, d("0.375"), 1);     // worker's share exempt from income tax
@@ -151,16 +152,17 @@ class CalcoloCassaEdile : public ::testing::Test {
         pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, d("173"));
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '1');
         char* b = ctx_.busta();
-        pds::setIntero(b, bu::BU_110, TABELLA);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, TABELLA);
         pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
         pds::setLettera(b, bu::BU_MODO_CASSA_EDILE, '3');
         pds::setLettera(b, bu::BU_MALATTIA, 'S');
         pds::setDec(b, bu::BU_PAGA_ORARIA, d("10.25"));
-        pds::setDec(b, bu::BU_39, d("152"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, d("152"));
         pds::setIntero(b, bu::BU_GIORNI, 19);
         pds::setDec(b, bu::BU_GG_ORE_TFR, d("26"));
         for (const pds::Campo* f : {&bu::BU_IMPORTO_ORDINARIO_EFFETTIVO, &bu::BU_TOTALE_LORDO,
-                                    &bu::BU_677, &bu::BU_IMPONIBILE_1202, &bu::BU_663})
+                                    &bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_1202,
+                                    &bu::BU_IMPONIBILE_TFR_MESE})
             pds::setDec(b, *f, d("1558.00"));
         valoriModulo().flagValuta = 1;  // euro
     }
@@ -211,7 +213,7 @@ class CalcoloCassaEdile : public ::testing::Test {
         pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
         pds::setLettera(b, bu::BU_MALATTIA, 'N');
         pds::setDec(b, bu::BU_ORE_GIORNALIERE, d("8"));
-        pds::setDec(b, bu::BU_39, d("136"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, d("136"));
         pds::setIntero(b, bu::BU_GIORNI, 17);
         char* a = ctx_->anagraficaDipendente;
         std::memcpy(pds::posto(a, dip::DIP_CONTRATTO), pds::posto(b, bu::BU_CONTRATTO_NUMERO), 2);
@@ -241,9 +243,9 @@ class CalcoloCassaEdile : public ::testing::Test {
         std::string t = tabellaFondo();
         pds::setIntero(t, tce::TCE_CODICE, codice);
         pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 3);
-        pds::setTesto(t, tce::TCE_1234, opzioni);
+        pds::setTesto(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, opzioni);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
-        pds::setIntero(ctx_.busta(), bu::BU_110, codice);
+        pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, codice);
     }
 
     testing::RadiceTemporanea radice_;
@@ -282,10 +284,10 @@ TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
     EXPECT_EQ(busta(bu::BU_MAGGIORAZIONE_CE).testo(4), d("5.26").testo(4));
     EXPECT_EQ(busta(bu::BU_IMPONIBILE_INPS_NETTO_CE).testo(4), d("1860.17").testo(4));
     EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), d("1860.17").testo(4));
-    EXPECT_EQ(busta(bu::BU_677).testo(4),
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_PREVIDENZIALE).testo(4),
               d("1865.4275").testo(4));  // 1,558.00 + 302.17 + 0.876 + 4.3815
     EXPECT_EQ(busta(bu::BU_IMPONIBILE_1202).testo(4), d("1865.4275").testo(4));
-    EXPECT_EQ(busta(bu::BU_663).testo(4),
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_TFR_MESE).testo(4),
               d("1860.17").testo(4));  // the gratuity enters the TFR base
 
     const char* ce = bustece_.data();
@@ -347,12 +349,12 @@ TEST_F(CalcoloCassaEdile, SenzaBasiNienteETabellaConvenzionaleIlleggibile) {
     EXPECT_TRUE(busta(bu::BU_RITENUTE_CE_AZIENDA).zero());
     EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), d("1558.00").testo(4));
 
-    pds::setIntero(ctx_.busta(), bu::BU_110, 0);
+    pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 0);
     std::string convenzionale = tabellaFondo();
     pds::setIntero(convenzionale, tce::TCE_CODICE, 33);
     pds::setIntero(convenzionale, tce::TCE_TABELLA_CONVENZIONALE, 2);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", convenzionale), 0);
-    pds::setIntero(ctx_.busta(), bu::BU_110, 33);
+    pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 33);
     pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_GRATIFICA_CE, d("1722.00"));
     testing::PromptScriptato prompt;
     // Told once, though both the conventional bases and the bases of the fund's rows need it.
@@ -396,7 +398,7 @@ TEST_F(CalcoloCassaEdile, ImponibileDelFondoPerComponenti) {
         std::memset(bustece_.data(), 0, bustece_.size());
         std::string t = tabellaFondo();
         pds::setIntero(t, tce::TCE_CODICE, ++codice);
-        pds::setTesto(t, tce::TCE_1173, std::string(1, c.virtuale1173) + "  1");
+        pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, std::string(1, c.virtuale1173) + "  1");
         *entrata(t, 0, 0) = 'N';
         *entrata(t, 0, 2) = c.partenza;
         for (const char* k = c.componenti; *k != '\0'; ++k)
@@ -405,9 +407,9 @@ TEST_F(CalcoloCassaEdile, ImponibileDelFondoPerComponenti) {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
         char* a = ctx_->anagraficaDipendente;
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.baseRetributiva);
-        pds::setLettera(a, dip::DIP_664, c.tipo664);
+        pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, c.tipo664);
         char* b = ctx_.busta();
-        pds::setIntero(b, bu::BU_110, codice);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, codice);
         pds::setDec(b, bu::BU_PAGA_BASE, d("1261.17"));
         pds::setDec(b, bu::BU_CONTINGENZA, d("512.08"));
         for (const pds::Campo* f :
@@ -457,9 +459,9 @@ TEST_F(CalcoloCassaEdile, BustaRiapertaERicalcoloDelleRighe) {
             pds::setData(t, tce::TCE_DECORRENZA, core::numeroGiorno(2024, 4, c.decorrenza));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
         char* b = ctx_.busta();
-        pds::setIntero(b, bu::BU_110, codice);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, codice);
         pds::setLettera(b, bu::BU_GENERE, 'M');
-        pds::setLettera(b, bu::BU_218, c.stato);
+        pds::setLettera(b, bu::BU_STATO_RAPPORTO, c.stato);
         pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
         for (const pds::Campo* f :
              {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
@@ -505,7 +507,7 @@ TEST_F(CalcoloCassaEdile, AccantonamentoPerFasceDellInfortunio) {
     pds::setDec(t, tce::TCE_791, d("7.10"), 2);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
     char* b = ctx_.busta();
-    pds::setIntero(b, bu::BU_110, 34);
+    pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 34);
     for (const pds::Campo* f :
          {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
         pds::setDec(b, *f, d("1722.00"));
@@ -554,8 +556,8 @@ TEST_F(CalcoloCassaEdile, SecondoCalcoloSenzaLaRetribuzioneFigurativa) {
         {bu::BU_RITENUTE_CE_ESENTI_IRPEF, "5.71"},
         {bu::BU_TOTALE_LORDO, "1876.57"},
         // 1,558.00 + 318.57 (the virtual gratuity once) + 5.1375 + 0.6725.
-        {bu::BU_677, "1882.38"},
-        {bu::BU_663, "1876.57"},
+        {bu::BU_IMPONIBILE_PREVIDENZIALE, "1882.38"},
+        {bu::BU_IMPONIBILE_TFR_MESE, "1876.57"},
     };
     for (const auto& c : campi)
         EXPECT_EQ(busta(c.campo).testo(4), d(c.atteso).testo(4)) << c.campo.nome;
@@ -589,9 +591,9 @@ TEST_F(CalcoloCassaEdile, VecchioENuovoCalcoloDelloStessoMese) {
         ctx_->modoCalcolo = 1;
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_ANNO, anno);
-        pds::setIntero(b, bu::BU_110, 35);
-        for (const pds::Campo* f :
-             {&bu::BU_TOTALE_LORDO, &bu::BU_677, &bu::BU_IMPONIBILE_1202, &bu::BU_663})
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 35);
+        for (const pds::Campo* f : {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_PREVIDENZIALE,
+                                    &bu::BU_IMPONIBILE_1202, &bu::BU_IMPONIBILE_TFR_MESE})
             pds::setDec(b, *f, d("1558.00"));
         for (const pds::Campo* f :
              {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
@@ -603,15 +605,11 @@ TEST_F(CalcoloCassaEdile, VecchioENuovoCalcoloDelloStessoMese) {
             const pds::Campo& campo;
             const char* atteso;
         } campi[] = {
-            {bu::BU_GRATIFICA_MALATTIA_CE, "13.94"},
-            {bu::BU_GRATIFICA_FERIE_CE, "302.17"},
-            {bu::BU_ACCANTONAMENTI_CE, "244.52"},
-            {bu::BU_RITENUTE_CE_DIPENDENTE, "5.84"},
-            {bu::BU_RITENUTE_CE_AZIENDA, "44.79"},
-            {bu::BU_MAGGIORAZIONE_CE, "5.26"},
-            {bu::BU_RITENUTE_CE_ESENTI_IRPEF, "5.84"},
-            {bu::BU_TOTALE_LORDO, "1860.17"},
-            {bu::BU_677, "1865.4275"},
+            {bu::BU_GRATIFICA_MALATTIA_CE, "13.94"},        {bu::BU_GRATIFICA_FERIE_CE, "302.17"},
+            {bu::BU_ACCANTONAMENTI_CE, "244.52"},           {bu::BU_RITENUTE_CE_DIPENDENTE, "5.84"},
+            {bu::BU_RITENUTE_CE_AZIENDA, "44.79"},          {bu::BU_MAGGIORAZIONE_CE, "5.26"},
+            {bu::BU_RITENUTE_CE_ESENTI_IRPEF, "5.84"},      {bu::BU_TOTALE_LORDO, "1860.17"},
+            {bu::BU_IMPONIBILE_PREVIDENZIALE, "1865.4275"},
         };
         for (const auto& c : campi)
             EXPECT_EQ(busta(c.campo).testo(4), d(c.atteso).testo(4)) << c.campo.nome;
@@ -733,7 +731,7 @@ TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
         EXPECT_EQ(Dec::carica(r, 7).testo(4), d(c.atteso).testo(4))
             << c.senzaMensa << " " << c.modo;
     }
-    pds::setDec(b, bu::BU_663, d("1558.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_TFR_MESE, d("1558.00"));
     // The fund's second records: TABELLA's without the switch, the next table's with it; the one
     // after has none.
     for (const auto& [codice, senzaFondi] :
@@ -819,7 +817,7 @@ TEST_F(CalcoloCassaEdile, ImportoFissoDellaVoceSoloPerLaCategoriaDelDipendente) 
         ctx_->modoCalcolo = 1;
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_ANNO, 2020);
-        pds::setIntero(b, bu::BU_110, 36);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 36);
         for (const pds::Campo* f :
              {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
             pds::setDec(b, *f, d("1722.00"));
@@ -837,7 +835,7 @@ TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
     std::string senza = tabellaFondo();
     pds::setIntero(senza, tce::TCE_CODICE, 32);
     pds::setDec(senza, tce::TCE_ALIQUOTE_2, Dec{}, 0);
-    pds::setLettera(senza, tce::TCE_1376, 'S');
+    pds::setLettera(senza, tce::TCE_FONDO_SANITARIO_AZIENDA, 'S');
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", senza), 0);
     const struct {
         int busta, dipendente;
@@ -851,7 +849,7 @@ TEST_F(CalcoloCassaEdile, TabellaSenzaAliquoteEOpzioneDelDipendente) {
         {0, 99, 0, 1, ' '},   // the worker's own table not there: blank option
     };
     for (const auto& c : casi) {
-        pds::setIntero(b, bu::BU_110, c.busta);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, c.busta);
         pds::setIntero(a, dip::DIP_CASSA_EDILE, c.dipendente);
         char opzione = '?';
         EXPECT_EQ(fnCassaEdileSenzaAliquote(b), c.senzaAliquote) << c.busta;
@@ -925,9 +923,9 @@ TEST_F(CalcoloCassaEdile, GiorniDiCarenzaValorizzatiDalFondo) {
         std::string t = tabellaFondo();
         pds::setDec(t, tce::TCE_ALIQUOTE, d(c.percentualeFondo), 0);
         pds::setDec(t, tce::TCE_587, d(c.ore587));
-        pds::setTesto(t, tce::TCE_1173, c.netto ? "N S1" : "N  1");
+        pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, c.netto ? "N S1" : "N  1");
         pds::setIntero(t, tce::TCE_CODICE, ++codice);
-        pds::setIntero(ctx_.busta(), bu::BU_110, codice);
+        pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, codice);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
         pds::setDec(ctx_.busta(), bu::BU_PAGA_BASE, d(c.pagaBase));
         pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI, d("26"));
@@ -964,7 +962,7 @@ TEST_F(CalcoloCassaEdile, FondoSanitarioConIlMinimoDiOreDelMese) {
         char* b = ctx_.busta();
         pds::setDec(b, bu::BU_PAGA_BASE, d("7.25"));
         pds::setDec(b, bu::BU_CONTINGENZA, d("3.00"));
-        pds::setDec(b, bu::BU_39, d(c.ore));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, d(c.ore));
         pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, c.giornoBusta));
         char a[7];
         ASSERT_EQ(sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), a, 1), 0);
@@ -1022,7 +1020,7 @@ TEST_F(CalcoloCassaEdile, CausaliAssoggettamentoCinqueNellaBaseGratificaEContrib
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.basePaga);
         pds::setDec(a, dip::DIP_ORE_MENSILI, d("26"));
         char* b = ctx_.busta();
-        pds::setIntero(b, bu::BU_110, codice);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, codice);
         for (const pds::Campo* f :
              {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
             pds::setDec(b, *f, d("1722.00"));
@@ -1069,11 +1067,11 @@ TEST_F(CalcoloCassaEdile, ImportoFondoOccupazioneSulTempoDelDipendente) {
         SCOPED_TRACE(::testing::Message() << c.basePaga << " '" << c.tipo664 << "' " << c.tipoRiga);
         char* a = ctx_->anagraficaDipendente;
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.basePaga);
-        pds::setDec(a, dip::DIP_305, d(c.orePartTime));
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, d(c.orePartTime));
         pds::setLettera(a, dip::DIP_TIPO_PART_TIME, c.tipoPartTime);
-        pds::setLettera(a, dip::DIP_664, c.tipo664);
+        pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, c.tipo664);
         pds::setDec(a, dip::DIP_ORE_MENSILI, d("26"));
-        pds::setDec(ctx_.busta(), bu::BU_48, d("20"));
+        pds::setDec(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE, d("20"));
         prova::riga(ctx_.get(), 0, c.tipoRiga, 7401, "FOSACE");
         pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, d(c.importo));
         prova::riga(ctx_.get(), 1, 'C', 7402);
@@ -1127,7 +1125,7 @@ TEST_F(CalcoloCassaEdile, ImponibileContributiEsportatoPerProvincia) {
         SCOPED_TRACE(::testing::Message()
                      << c.provincia << " " << c.virtuale1173 << " mode " << c.modo);
         std::string t = tabellaFondo();
-        pds::setTesto(t, tce::TCE_1173, std::string(1, c.virtuale1173) + "  1");
+        pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, std::string(1, c.virtuale1173) + "  1");
         ImponibiliCassaEdile basi;
         d(c.base1).salva(basi.importi[0], 7);
         char r[7];
@@ -1151,7 +1149,7 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
     std::string t = tabellaFondo();
     pds::setIntero(t, tce::TCE_CODICE, 70);
     pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 3);
-    pds::setTesto(t, tce::TCE_1234, "1   1");
+    pds::setTesto(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, "1   1");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
     pds::setIntero(t, tce::TCE_CODICE, 71);
     pds::setIntero(t, tce::TCE_TABELLA_CONVENZIONALE, 0);
@@ -1248,7 +1246,7 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
               0);
     prova::riga(ctx_.get(), 0, 'C', 7501, "CAREIF");
     pds::setDec(ctx_->righeCausali[0], rcb::RCB_ORE, d("8"));
-    pds::setIntero(b, bu::BU_110, 70);
+    pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 70);
     std::memset(bustece_.data(), 0, bustece_.size());
     char ore[7];
     d("168").salva(ore, 7);
@@ -1418,7 +1416,7 @@ TEST_F(CalcoloCassaEdile, ImpostazioneAvvisaDellaRetribuzioneConvenzionaleCheNon
     for (const auto& c : casi) {
         SCOPED_TRACE(c.perche);
         retribuzioneConvenzionale(c.validita);
-        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_237, 40);
+        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_CASSA_EDILE, 40);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LIVELLO, c.livello);
         std::string t = tabellaFondo();
         pds::setIntero(t, tce::TCE_CODICE, 40);
@@ -1429,7 +1427,7 @@ TEST_F(CalcoloCassaEdile, ImpostazioneAvvisaDellaRetribuzioneConvenzionaleCheNon
         if (c.messaggio[0] != '\0') prompt.atteso(base::GenereMessaggio::Avviso, c.messaggio);
         EXPECT_EQ(fnImpostaCassaEdileBusta(ctx_.get(), altri_.data()), 0);
         EXPECT_TRUE(prompt.esaurito());
-        EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_110), 40);
+        EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE), 40);
     }
 }
 
@@ -1451,7 +1449,7 @@ TEST_F(CalcoloCassaEdile, RigaDiCarenzaToltaAllaRetribuzioneConvenzionale) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.tabella);
         char* b = ctx_.busta();
-        pds::setIntero(b, bu::BU_110, c.tabella);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, c.tabella);
         pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("182.40"));
         pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, d("1732.80"));
         pds::setDec(b, bu::BU_GRATIFICA_MALATTIA_CE, d("15.504"));

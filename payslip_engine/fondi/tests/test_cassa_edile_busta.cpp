@@ -53,7 +53,7 @@ class CassaEdileBusta : public ::testing::Test {
         std::memcpy(ctx_->codiceDittaTesto, "   1", 5);
         std::memcpy(ctx_->codiceProgramma, "pagbus02", 9);
         char* a = ctx_->anagraficaDipendente;
-        pds::setIntero(a, dip::DIP_237, 21);  // the worker's own fund table
+        pds::setIntero(a, dip::DIP_TABELLA_CASSA_EDILE, 21);  // the worker's own fund table
         pds::setIntero(a, dip::DIP_POSIZIONE_INPS, 3);
         pds::setIntero(a, dip::DIP_CODICE_1393, 4);
         pds::setLettera(a, dip::DIP_LIVELLO, ' ');
@@ -75,7 +75,7 @@ TEST_F(CassaEdileBusta, FuoriDalContrattoEdileNessunaFinestra) {
     // No host is bound: a call would answer -1 and the set-up would refuse the payslip.
     EXPECT_EQ(fnImpostaCassaEdileBusta(ctx_.get(), altri_.data()), 0);
     const char* b = ctx_.busta();
-    EXPECT_EQ(pds::intero(b, bu::BU_110), 21);
+    EXPECT_EQ(pds::intero(b, bu::BU_CODICE_CASSA_EDILE), 21);
     EXPECT_EQ(pds::intero(b, bu::BU_POSIZIONE_INPS), 3);
     EXPECT_EQ(pds::intero(b, bu::BU_CODICE_168), 4);
     EXPECT_EQ(pds::lettera(b, bu::BU_MODO_CASSA_EDILE), '3');
@@ -107,7 +107,7 @@ TEST_F(CassaEdileBusta, ContrattoEdileChiedeLaFinestraOSiFermaSenzaRisposta) {
 // construction contract the payslip still goes to the window, with no table chosen.
 TEST_F(CassaEdileBusta, DittaCheMostraLaFinestraAChiNonHaTabella) {
     contrattoDipendente(CONTRATTO_COMMERCIO);
-    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_237, 0);
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_CASSA_EDILE, 0);
     EXPECT_EQ(fnCassaEdileDittaSenzaTabellaDipendente(ctx_.get(), 0, ctx_->anagraficaDipendente,
                                                       ctx_->recordDitta),
               0);
@@ -122,8 +122,8 @@ TEST_F(CassaEdileBusta, DittaCheMostraLaFinestraAChiNonHaTabella) {
     // The window is asked (no host: refused), and the table the host left at "to be chosen" is
     // none again.
     EXPECT_EQ(fnImpostaCassaEdileBusta(ctx_.get(), altri_.data()), 1);
-    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_110), 0);
-    EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_237), 0);
+    EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE), 0);
+    EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_CASSA_EDILE), 0);
 }
 
 }  // namespace

@@ -140,8 +140,8 @@ TEST(InfortunioEdileTabella, CoefficienteEOpzioneDallaTabellaDellaBusta) {
     pds::Record t(pds::tabcae::tracciato);
     pds::setLettera(t.dati(), pds::tabcae::TCE_TIPO, '2');
     pds::setIntero(t.dati(), pds::tabcae::TCE_CODICE, 21);
-    pds::setDec(t.dati(), pds::tabcae::TCE_594, d("0.60"));
-    pds::setTesto(t.dati(), pds::tabcae::TCE_889, "S3");
+    pds::setDec(t.dati(), pds::tabcae::TCE_COEFFICIENTE_INFED, d("0.60"));
+    pds::setTesto(t.dati(), pds::tabcae::TCE_MENSILITA_IN_BUSTA, "S3");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t.immagine()), 0);
 
     prova::Contesto ctx;
@@ -152,7 +152,7 @@ TEST(InfortunioEdileTabella, CoefficienteEOpzioneDallaTabellaDellaBusta) {
     } casi[] = {{21, "0.60", '3'}, {0, "0.00", ' '}, {22, "0.00", ' '}};
     for (const Caso& c : casi) {
         scriviDec(ctx->infortunioEdile.coefficienteInfed, "9.99");
-        pds::setIntero(ctx.busta(), bu::BU_110, c.tabella);
+        pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, c.tabella);
         sbCaricaValoriInfortunioEdile(ctx.get());
         EXPECT_EQ(Dec::carica(ctx->infortunioEdile.coefficienteInfed, 7).testo(2), c.coefficiente)
             << c.tabella;

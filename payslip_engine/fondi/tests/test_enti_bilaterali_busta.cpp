@@ -195,7 +195,7 @@ TEST_F(EntiBilateraliBusta, DeduzioneDallImponibilePrevidenziale) {
     EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO),
               "1847.48");
     EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_IMPONIBILE_1202), "1847.48");
-    EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_677), "1847.00");
+    EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "1847.00");
     EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_IMPONIBILE_CONTRIBUTI), "1847.48");
 }
 
@@ -228,7 +228,7 @@ void bustaConRiga(int anno, int mese, char genere, int numero, const char* impon
     b.setIntero(bu::BU_MESE, mese);
     b.setTesto(bu::BU_GENERE, std::string(1, genere));
     b.setIntero(bu::BU_NUMERO, numero);
-    b.setDec(bu::BU_677, testing::dec(imponibile));
+    b.setDec(bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec(imponibile));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
     std::string r(static_cast<std::size_t>(bil::LUNGHEZZA_RIGA_ENTE), '\0');
     for (const pds::Campo* c : {&en::EN_TIPO, &en::EN_ANNO, &en::EN_DIPENDENTE, &en::EN_MESE,
@@ -266,7 +266,7 @@ TEST_F(EntiBilateraliBusta, TotaleAnnuoDipendente) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/enbilnum", n.immagine()), 0);
     // December's 13th-month payslip, before the base payslip, took 3.23.
     bustaConRiga(2024, 12, 'A', 0, "2150", 10003, 0, "9.68", "3.23");
-    pds::setDec(ctx.busta(), bu::BU_677, testing::dec("2150"));
+    pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("2150"));
     const struct {
         int mese;
         char conguaglio;
@@ -301,7 +301,7 @@ TEST_F(EntiBilateraliBusta, ArretratiFsbaFebbraio2016) {
     char* b = ctx.busta();
     pds::setIntero(b, bu::BU_ANNO, 2016);
     pds::setIntero(b, bu::BU_MESE, 2);
-    pds::setDec(b, bu::BU_677, testing::dec("2000"));
+    pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("2000"));
     calcola();
     std::vector<std::string> r = righe();
     ASSERT_EQ(r.size(), 1U);

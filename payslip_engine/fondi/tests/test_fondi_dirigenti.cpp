@@ -35,7 +35,7 @@ class FondiDirigenti : public ::testing::Test {
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
         valoriModulo().flagValuta = 1;  // euro
         char* b = ctx.busta();
-        pds::setDec(b, bu::BU_677, dec("6000"));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("6000"));
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec("6000"));
         pds::setIntero(ctx->anagraficaDipendente, pds::dip::DIP_RIFERIMENTO_FONDO_DIRIGENTI, 4711,
                        0);
@@ -108,7 +108,7 @@ TEST_F(FondiDirigenti, PercentualiDellaFasciaMensile) {
     calcola();
     EXPECT_EQ(esito(0), "0.00 0.00 0.00 0.00");
     // No contribution base on the payslip: no base for the funds either.
-    pds::setDec(ctx.busta(), bu::BU_677, dec("0"));
+    pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("0"));
     pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec("16000"));
     calcola();
     EXPECT_EQ(esito(0), "0.00 0.00 0.00 0.00");
@@ -133,7 +133,7 @@ TEST_F(FondiDirigenti, FasceAnnualiConMinimale) {
     fondo(0, 'M', {"300", "1000", "1", "2", "2", "3", "500"}, 0, "10");
     annui(3, "0");
     pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec("1000"));
-    pds::setDec(ctx.busta(), bu::BU_677, dec("1000"));
+    pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("1000"));
     calcola();
     // T = 1,000.00 below the minimum: base 1,500.00; 900 x 2 % + 600 x 1 %, 900 x 3 % + 600 x 2 %.
     EXPECT_EQ(esito(0), "1500.00 24.00 39.00 3.90");

@@ -91,15 +91,15 @@ class FondiPensione : public ::testing::Test {
         pds::setIntero(b, bu::BU_MESE, 3);
         pds::setIntero(b, bu::BU_DIPENDENTE, 12);
         pds::setIntero(b, bu::BU_GIORNI, 20);
-        pds::setDec(b, bu::BU_39, dec("160"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, dec("160"));
         pds::setDec(b, bu::BU_PAGA_GIORNALIERA, dec("80"));
         pds::setDec(b, bu::BU_PAGA_ORARIA, dec("12"));
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec("2150.40"));
         pds::setDec(b, bu::BU_PAGA_BASE, dec("1800"));
         pds::setDec(b, bu::BU_CONTINGENZA, dec("530"));
         pds::setDec(b, bu::BU_SUPERMINIMO, dec("100"));
-        pds::setDec(b, bu::BU_663, dec("2000"));
-        pds::setDec(b, bu::BU_328, dec("1900"));
+        pds::setDec(b, bu::BU_IMPONIBILE_TFR_MESE, dec("2000"));
+        pds::setDec(b, bu::BU_DIVISORE_QUOTE, dec("1900"));
         pds::setIntero(b, bu::BU_FESTIVITA_MESE, 1);
         pds::setIntero(b, bu::BU_CODICE_FONDO, FONDO);
         pds::setIntero(b, bu::BU_SOTTOCODICE_FONDO, SEZIONE);
@@ -164,7 +164,7 @@ TEST_F(FondiPensione, IlFondoUnoPerCodiceDiBaseSuDipendenteAGiorniEAOre) {
         if (c.orario) orario();
         carica();
         sbCalcolaContributiFondiPensione(ctx_.get(), ctx_->altriDatiBusta);
-        EXPECT_EQ(importo(busta(), bu::BU_761), c.base);
+        EXPECT_EQ(importo(busta(), bu::BU_IMPONIBILE_FONDO_MESE), c.base);
         EXPECT_EQ(importo(busta(), bu::BU_FONDO), c.azienda);
         EXPECT_EQ(importo(busta(), bu::BU_FP_RETRIBUZIONE_CONVENZIONALE), c.dipendente);
     }
@@ -194,11 +194,11 @@ TEST_F(FondiPensione, IlCodiceQuattroSoloSullaBustaPrincipaleOSulleMensilitaDelF
         pds::setLettera(busta(), bu::BU_GENERE, c.genere);
         pds::setIntero(busta(), bu::BU_NUMERO, c.numero);
         pds::setLettera(busta(), bu::BU_SOTTOGENERE, c.variante);
-        pds::setDec(busta(), bu::BU_761, dec("999"));
+        pds::setDec(busta(), bu::BU_IMPONIBILE_FONDO_MESE, dec("999"));
         sbCalcolaContributiFondiPensione(ctx_.get(), ctx_->altriDatiBusta);
         // A 14th-pay payslip the fund leaves out keeps what it had.
         const bool escluso = c.genere == 'A' && c.mensilita != 'S';
-        EXPECT_EQ(importo(busta(), bu::BU_761), escluso ? "999.00" : c.base);
+        EXPECT_EQ(importo(busta(), bu::BU_IMPONIBILE_FONDO_MESE), escluso ? "999.00" : c.base);
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(FondiPensione, IlMassimaleAnnuoEIlLimiteUlterioreDividonoLaBase) {
         carica();
         dec(c.usata).salva(ctx_->fondiPensione.baseUsataFondo1, 7);
         sbCalcolaContributiFondiPensione(ctx_.get(), ctx_->altriDatiBusta);
-        EXPECT_EQ(importo(busta(), bu::BU_761), c.base);
+        EXPECT_EQ(importo(busta(), bu::BU_IMPONIBILE_FONDO_MESE), c.base);
         EXPECT_EQ(importo(busta(), bu::BU_FONDO), c.azienda);
         EXPECT_EQ(importo(busta(), bu::BU_FP_RETRIBUZIONE_CONVENZIONALE), c.dipendente);
     }
@@ -275,7 +275,7 @@ TEST_F(FondiPensione, IlMassimaleL335MensilePerIlFondoCheLoSegue) {
         pds::setDec(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec("12000"));
         carica();
         sbCalcolaContributiFondiPensione(ctx_.get(), ctx_->altriDatiBusta);
-        EXPECT_EQ(importo(busta(), bu::BU_761), c.base);
+        EXPECT_EQ(importo(busta(), bu::BU_IMPONIBILE_FONDO_MESE), c.base);
         EXPECT_EQ(importo(busta(), bu::BU_FONDO), c.azienda);
     }
 }
@@ -310,10 +310,11 @@ TEST_F(FondiPensione, GliImportiFissiDeiFondiUnoETre) {
         pds::setDec(ctx_->anagraficaDipendente, dip::DIP_DIPENDENTE_FONDO_1, dec(c.proprio));
         pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ALIQUOTA_FONDO, dec(c.proprio));
         pds::setIntero(busta(), bu::BU_NUMERO, c.numero);
-        for (const pds::Campo* campo : {&bu::BU_761, &bu::BU_FONDO, &bu::BU_TESORERIA_1})
+        for (const pds::Campo* campo :
+             {&bu::BU_IMPONIBILE_FONDO_MESE, &bu::BU_FONDO, &bu::BU_TESORERIA_1})
             pds::setDec(busta(), *campo, dec("77"));
         sbCalcolaContributiFondiPensione(ctx_.get(), ctx_->altriDatiBusta);
-        EXPECT_EQ(importo(busta(), bu::BU_761), "0.00");
+        EXPECT_EQ(importo(busta(), bu::BU_IMPONIBILE_FONDO_MESE), "0.00");
         EXPECT_EQ(importo(busta(), bu::BU_FONDO), c.azienda1);
         EXPECT_EQ(importo(busta(), bu::BU_FP_RETRIBUZIONE_CONVENZIONALE), c.dipendente1);
         EXPECT_EQ(importo(busta(), bu::BU_TESORERIA_1), c.numero == 0 ? "12.00" : "0.00");
@@ -461,7 +462,7 @@ TEST_F(FondiPensione, LaTariffaDelleFerieDalDivisoreDelContratto) {
         SetUp();
         ctx_->tabelle.interoContratto = c.divisore;
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, c.codice, 2);
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_305, dec("120"));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE, dec("120"));
         pds::setDec(busta(), bu::BU_RETRIBUZIONE_MENSILE, dec("2300"));
         riga(5, FERIE, "FERSOG", c.unita, "1", "0");
         pds::setDec(ctx_->righeCausali[5], rcb::RCB_IMPORTO_UNITARIO, dec("5"));
@@ -497,7 +498,7 @@ TEST_F(FondiPensione, IlCaricamentoDelFondoDellAnagrafica) {
     EXPECT_EQ(ctx_->fondiPensione.caricato, '\0');
     sbCalcolaContributiFondiPensione(ctx_.get(), ctx_->altriDatiBusta);
     EXPECT_EQ(importo(busta(), bu::BU_FONDO), "0.00");
-    EXPECT_EQ(importo(busta(), bu::BU_761), "0.00");
+    EXPECT_EQ(importo(busta(), bu::BU_IMPONIBILE_FONDO_MESE), "0.00");
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class FondoFineAnno : public ::testing::Test {
         pds::setIntero(b, bu::BU_MESE, 12);
         pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
         pds::setLettera(b, bu::BU_GENERE, 'B');
-        pds::setDec(b, bu::BU_761, dec("4000"));
+        pds::setDec(b, bu::BU_IMPONIBILE_FONDO_MESE, dec("4000"));
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 12);
     }
     void TearDown() override { valoriModulo().flagValuta = 0; }
@@ -133,7 +133,7 @@ class FondoFineAnno : public ::testing::Test {
         n.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
         n.setIntero(bu::BU_MESE, 11);
         n.setTesto(bu::BU_GENERE, "A");
-        n.setDec(bu::BU_761, dec("2000"));
+        n.setDec(bu::BU_IMPONIBILE_FONDO_MESE, dec("2000"));
         n.setDec(bu::BU_FONDO, dec("40"));
         n.setDec(bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, dec("20"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", n.immagine()), 0);

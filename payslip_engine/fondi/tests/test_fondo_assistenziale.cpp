@@ -120,7 +120,7 @@ TEST_F(FondoAssistenziale, FondoPercentualeConAliquotaEQuotaProprie) {
     pds::setDec(fondo, ta::TA_DIPENDENTE, testing::dec("1.50"));
     pds::setDec(ctx->anagraficaDipendente, di::DIP_FONDO_ALIQUOTA_PROPRIA, testing::dec("0.50"));
     pds::setDec(ctx->anagraficaDipendente, di::DIP_FONDO_QUOTA_PROPRIA, testing::dec("3"));
-    pds::setDec(ctx.busta(), bu::BU_677, testing::dec("2000"));
+    pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("2000"));
     calcola();
     EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA), "2000.00");
     EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "43.00");
@@ -218,7 +218,7 @@ TEST_F(FondoAssistenziale, BaseConPresenzeDiMalattia) {
     pds::setLettera(fondo, ta::TA_BASE_SENZA_OPZIONI, '1');
     pds::setDec(fondo, ta::TA_DIPENDENTE, testing::dec("1"));
     char* b = ctx.busta();
-    pds::setDec(b, bu::BU_677, testing::dec("2000"));
+    pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("2000"));
     pds::setDec(b, bu::BU_PAGA_GIORNALIERA, testing::dec("82.69"));
     pds::setDec(b, bu::BU_PAGA_ORARIA, testing::dec("12.72"));
     pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));

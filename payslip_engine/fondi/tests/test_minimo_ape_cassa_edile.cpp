@@ -107,10 +107,10 @@ class MinimoAPE : public ::testing::Test {
         pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
         pds::setIntero(b, bu::BU_MESE, 3);
-        pds::setIntero(b, bu::BU_110, TABELLA);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, TABELLA);
         pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
         pds::setLettera(b, bu::BU_MODO_CASSA_EDILE, '3');
-        pds::setDec(b, bu::BU_39, d("152"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, d("152"));
         valoriModulo().flagValuta = 1;  // euro
     }
     void TearDown() override {
@@ -124,8 +124,8 @@ class MinimoAPE : public ::testing::Test {
                          const char* ore) {
         std::vector<char> b(ctx_.busta(), ctx_.busta() + bu::tracciato.lunghezza);
         pds::setIntero(b.data(), bu::BU_NUMERO, 0);
-        pds::setIntero(b.data(), bu::BU_110, tabella);
-        pds::setDec(b.data(), bu::BU_39, d(ore));
+        pds::setIntero(b.data(), bu::BU_CODICE_CASSA_EDILE, tabella);
+        pds::setDec(b.data(), bu::BU_ORE_LAVORATE, d(ore));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b.data(), b.size())),
                   0);
         std::vector<char> nc(4096, '\0');

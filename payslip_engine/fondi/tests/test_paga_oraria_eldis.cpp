@@ -46,12 +46,12 @@ std::string tabellaFondo(char base, char esclusa, const char* percentualeMalatti
     pds::setIntero(t, tce::TCE_CODICE, TABELLA);
     pds::setDec(t, tce::TCE_PERC_GRATIFICA, d("18.50"));
     pds::setDec(t, tce::TCE_PERC_ACCANTONAMENTO, d("14.20"));
-    pds::setDec(t, tce::TCE_1217, d(percentualeMalattia), 0);
-    pds::setTesto(t, tce::TCE_889, "  ");
-    pds::setTesto(t, tce::TCE_1173, std::string("N  ") + base);
+    pds::setDec(t, tce::TCE_PERCENTUALI_MALATTIA, d(percentualeMalattia), 0);
+    pds::setTesto(t, tce::TCE_MENSILITA_IN_BUSTA, "  ");
+    pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, std::string("N  ") + base);
     std::string opzioni(11, ' ');
     opzioni[9] = esclusa;
-    pds::setTesto(t, tce::TCE_1253, opzioni);
+    pds::setTesto(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, opzioni);
     return t;
 }
 
@@ -61,7 +61,7 @@ void lavoratore(prova::Contesto& ctx, int codice) {
     pds::setDec(a, dip::DIP_ORE_GIORNALIERE, d("8"));
     pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, d("173"));
     char* b = ctx.busta();
-    pds::setIntero(b, bu::BU_110, codice);
+    pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, codice);
     pds::setDec(b, bu::BU_PAGA_ORARIA, d("11.50"));
 }
 void rigaEldis(prova::Contesto& ctx, int n, const char* importo) {
@@ -138,10 +138,11 @@ TEST_F(PagaOrariaEldis, BaseEGratificaDiMalattia) {
                 prova::riga(ctx.get(), n, 'T', 100 + n, "ORDIN ");
         if (c.eldis) rigaEldis(ctx, 0, c.eldis);
         char* a = ctx->anagraficaDipendente;
-        if (c.paga != ORDINARIA && c.paga != CODICE_O2) pds::setLettera(a, dip::DIP_1452, 'S');
+        if (c.paga != ORDINARIA && c.paga != CODICE_O2)
+            pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
         if (c.paga == CODICE_O2) std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2);
         if (c.paga != ORDINARIA && c.paga != FISSA_SENZA_QUANTITA)
-            pds::setDec(a, dip::DIP_305, d("173"));
+            pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, d("173"));
         ctx->calendarioConGiorniS = c.paga == FISSA_SABATO_LIBERO ? 1 : 0;
         d(c.prospetti).salva(ctx->malattiaFondi.totaleProspettiMalattia, 7);
         pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA, d("99.00"));
@@ -163,7 +164,7 @@ TEST_F(PagaOrariaEldis, IlPassoMalattiaDellaCassaEdileCalcolaLaBase) {
     lavoratore(ctx, TABELLA);
     rigaEldis(ctx, 0, "40.00");
     d("8").salva(ctx->malattiaFondi.totaleProspettiMalattia, 7);
-    pds::setDec(ctx.busta(), bu::BU_39, d("152"));
+    pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, d("152"));
     pds::setDec(ctx.busta(), bu::BU_IMPORTO_ORDINARIO_EFFETTIVO, d("1748.00"));
     char ore[7];
     d("16").salva(ore, 7);

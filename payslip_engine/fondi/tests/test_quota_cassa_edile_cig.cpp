@@ -72,12 +72,12 @@ class QuotaCassaEdileCig : public ::testing::Test {
         char* a = ctx_->anagraficaDipendente;
         pds::recordVuoto(di::tracciato, a);
         pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
-        pds::setLettera(a, di::DIP_664, 'S');
+        pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, 'S');
         pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
         pds::setTesto(a, di::DIP_CATEGORIE_CASSA_EDILE, CATEGORIE);
         char* b = ctx_.busta();
-        pds::setIntero(b, bu::BU_110, FONDO);
+        pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, FONDO);
         pds::setDec(b, bu::BU_PAGA_BASE, dec("1402.46"));
         pds::setDec(b, bu::BU_CONTINGENZA, dec("514.60"));
         pds::setDec(b, bu::BU_ORE_GIORNALIERE, dec("8"));
@@ -152,9 +152,9 @@ TEST_F(QuotaCassaEdileCig, PercentualeAggiuntivaESenzaFondo) {
     EXPECT_EQ(quota(), dec("373.8267"));
     // A payslip without fund, or a fund without table: no share, and the parts of the last share
     // stay as they were.
-    pds::setIntero(ctx_.busta(), bu::BU_110, 0);
+    pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 0);
     EXPECT_EQ(quota(), dec("0"));
-    pds::setIntero(ctx_.busta(), bu::BU_110, FONDO + 1);
+    pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, FONDO + 1);
     EXPECT_EQ(quota(), dec("0"));
     EXPECT_EQ(parte(2), dec("373.8267"));
 }
@@ -207,7 +207,7 @@ TEST_F(QuotaCassaEdileCig, RetribuzioneDiRiferimentoConFoglioPresenze) {
     pds::setLettera(b, bu::BU_GENERE, 'B');
     pds::setIntero(b, bu::BU_DIPENDENTE, 12);
     pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("1917.06"));
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     ctx_->annoRiferimento = 2024;
     ctx_->meseRiferimento = 10;
     namespace rp = pds::ripres;

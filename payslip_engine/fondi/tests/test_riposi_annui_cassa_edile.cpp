@@ -52,7 +52,7 @@ class RiposiAnnui : public ::testing::Test {
         pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1558.00"));
         pds::setDec(b, bu::BU_IMPONIBILE_GRATIFICA_CE, dec("1722.00"));
         pds::setDec(b, bu::BU_IMPONIBILE_INPS_NETTO_CE, dec("1860.17"));
-        pds::setDec(b, bu::BU_39, dec("152"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, dec("152"));
         pds::setIntero(b, bu::BU_GIORNI, 19);
         pds::setDec(b, bu::BU_ORE_GIORNALIERE, dec("8"));
         pds::setDec(b, bu::BU_PAGA_ORARIA, dec("10.25"));

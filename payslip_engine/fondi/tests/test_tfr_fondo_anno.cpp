@@ -85,8 +85,8 @@ class TFRFondoAnno : public ::testing::Test {
         pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
         pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 12, 31));
         pds::setData(b, bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2018, 1, 1));
-        pds::setDec(b, bu::BU_663, dec("2150"));
-        pds::setDec(b, bu::BU_677, dec("2150"));
+        pds::setDec(b, bu::BU_IMPONIBILE_TFR_MESE, dec("2150"));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2150"));
         pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("2150"));
         pds::recordVuoto(ab::tracciato, ctx_->altriDatiBusta);
         pds::recordVuoto(ab::tracciato, ctx_->datiNuovoConguaglio);
@@ -120,7 +120,7 @@ class TFRFondoAnno : public ::testing::Test {
         std::memcpy(a.dati(), ctx_.busta(), static_cast<std::size_t>(a.lunghezza()));
         pds::setLettera(a.dati(), bu::BU_TIPO, 'B');
         pds::setLettera(a.dati(), bu::BU_GENERE, 'A');
-        pds::setDec(a.dati(), bu::BU_328, dec("159.26"));
+        pds::setDec(a.dati(), bu::BU_DIVISORE_QUOTE, dec("159.26"));
         ASSERT_EQ(::kal::testing::aggiungiRecord("/usr/pag/0001/buste", a.immagine()), 0);
     }
 
@@ -214,7 +214,7 @@ TEST_F(TFRFondoAnno, TFRNettoDelFondoDellAnno) {
         EXPECT_EQ(
             sbCalcolaNettoTFRFondoPensione(ctx_.get(), ctx_->altriDatiBusta, esonerato, nullptr),
             0);
-        EXPECT_EQ(importo(ctx_.busta(), bu::BU_328), c.tfr);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_DIVISORE_QUOTE), c.tfr);
         EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_TFR_NETTO_FONDO), c.residuo);
         // The next case starts from the same data.
         for (const char* a : {"buste", "dipa"})

@@ -53,12 +53,12 @@ class AddizionaleComunale : public ::testing::Test {
         char esenzione;
     };
     Esito calcola(const char* reddito) {
-        pds::setDec(ctx_.busta(), bu::BU_1384, dec(reddito));
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI, dec(reddito));
         char importo[7] = {};
         char esenzione = '?';
-        const int r =
-            fnAddizionaleComunaleDelComune(ctx_.get(), "H501", 0, importo, &esenzione,
-                                           pds::posto(ctx_.busta(), bu::BU_1384), altri_.data(), 0);
+        const int r = fnAddizionaleComunaleDelComune(
+            ctx_.get(), "H501", 0, importo, &esenzione,
+            pds::posto(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI), altri_.data(), 0);
         return {r, core::Dec::carica(importo, 7).testo(2), esenzione};
     }
 
@@ -93,7 +93,7 @@ TEST_F(AddizionaleComunale, NullaFuoriDalConguaglioOSullaBustaSecondariaDelCessa
     EXPECT_EQ(calcola("30000").risposta, 0);  // March, no adjustment
     EXPECT_EQ(pds::intero(altri_.data(), ab::AB_ANNO_ADDIZIONALE_COMUNALE), 0);
     pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_FISCALE, 'C');
-    pds::setTesto(ctx_.busta(), bu::BU_218, "5");
+    pds::setTesto(ctx_.busta(), bu::BU_STATO_RAPPORTO, "5");
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
     EXPECT_EQ(calcola("30000").risposta, 0);
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
@@ -102,7 +102,7 @@ TEST_F(AddizionaleComunale, NullaFuoriDalConguaglioOSullaBustaSecondariaDelCessa
 
 TEST_F(AddizionaleComunale, TabellaDiUnAnnoPrecedenteQuandoMancaQuellaDellAnno) {
     pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2026);
-    pds::setLettera(ctx_.busta(), bu::BU_1920, 'S');
+    pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     const Esito e = calcola("20000");
     EXPECT_EQ(e.risposta, 1);
     EXPECT_EQ(e.importo, "180.00");
@@ -122,10 +122,10 @@ TEST_F(AddizionaleComunale, TabellaSenzaAliquotaOConTipiDiCalcolo) {
     {
         testing::PromptScriptato prompt;
         prompt.atteso(base::GenereMessaggio::Avviso, "non \xe8 presente l'aliquota di calcolo");
-        EXPECT_EQ(
-            fnAddizionaleComunaleDelComune(ctx_.get(), "Z999", 0, importo, &esenzione,
-                                           pds::posto(ctx_.busta(), bu::BU_1384), altri_.data(), 1),
-            1);
+        EXPECT_EQ(fnAddizionaleComunaleDelComune(
+                      ctx_.get(), "Z999", 0, importo, &esenzione,
+                      pds::posto(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI), altri_.data(), 1),
+                  1);
         EXPECT_TRUE(prompt.esaurito());
     }
     EXPECT_EQ(pds::intero(altri_.data(), ab::AB_ANNO_SENZA_ALIQUOTA_COMUNALE), 2024);
@@ -134,14 +134,14 @@ TEST_F(AddizionaleComunale, TabellaSenzaAliquotaOConTipiDiCalcolo) {
     pds::setTesto(tipo.dati(), ta::TA_TIPO, "2");
     pds::setIntero(tipo.dati(), ta::TA_PROGRESSIVO, 4);
     ASSERT_EQ(testing::aggiungiRecord("/usr/base/taddcom", tipo.immagine()), 0);
-    pds::setDec(ctx_.busta(), bu::BU_1384, dec("30000"));
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI, dec("30000"));
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "di tipo 4 non e' ancora disponibile");
-    EXPECT_EQ(
-        fnCalcolaAddizionaleComunale(ctx_.get(), ctx_->anagraficaDipendente, ctx_.busta(),
-                                     altri_.data(), aliquoteRoma(2024).dati(), 0, 2024,
-                                     pds::posto(ctx_.busta(), bu::BU_1384), importo, &esenzione, 0),
-        -1);
+    EXPECT_EQ(fnCalcolaAddizionaleComunale(ctx_.get(), ctx_->anagraficaDipendente, ctx_.busta(),
+                                           altri_.data(), aliquoteRoma(2024).dati(), 0, 2024,
+                                           pds::posto(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI),
+                                           importo, &esenzione, 0),
+              -1);
     EXPECT_EQ(core::Dec::carica(importo, 7).testo(2), "0.00");
 }
 

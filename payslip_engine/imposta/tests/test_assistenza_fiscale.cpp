@@ -150,9 +150,9 @@ TEST_F(AssistenzaFiscale, RateDelPianoMeseDopoMese) {
     pds::setIntero(ctx_.busta(), bu::BU_MESE, 8);
     piano(7, 3, "300.00", "100.00");
     carica();
-    pds::setLettera(ctx_.busta(), bu::BU_218, '7');
+    pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '7');
     EXPECT_EQ(importo(3), "nessuno");
-    pds::setLettera(ctx_.busta(), bu::BU_218, ' ');
+    pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, ' ');
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
     carica();
     EXPECT_EQ(importo(3), "nessuno");

@@ -82,7 +82,7 @@ class BonusCuneo : public ::testing::Test {
         pds::setIntero(b, bu::BU_NUMERO, 0);
         pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);
         pds::setIntero(b, bu::BU_GIORNI_NOTAX, 365);
-        pds::setLettera(b, bu::BU_218, '1');
+        pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
 

@@ -95,7 +95,7 @@ class CausaliAddizionali : public ::testing::Test {
             b.setIntero(bu::BU_MESE, mese);
             b.setTesto(bu::BU_GENERE, "B");
             b.setIntero(bu::BU_NUMERO, static_cast<long>(i));
-            pds::setLettera(b.dati(), bu::BU_218, categorie[i]);
+            pds::setLettera(b.dati(), bu::BU_STATO_RAPPORTO, categorie[i]);
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
         }
     }
@@ -201,8 +201,8 @@ TEST_F(CausaliAddizionali, AllaCessazioneIlResiduoDelConguaglio) {
     char* b = ctx_.busta();
     pds::setIntero(b, bu::BU_MESE, 6);
     pds::setData(b, bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 6, 30));
-    pds::setDec(b, bu::BU_412, dec("97.40"));
-    pds::setDec(b, bu::BU_1798, dec("231.42"));
+    pds::setDec(b, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, dec("97.40"));
+    pds::setDec(b, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE, dec("231.42"));
     EXPECT_EQ(rata(RATA_COMUNALE), "97.40");
     EXPECT_EQ(rata(RATA_REGIONALE), "231.42");
 
@@ -267,7 +267,7 @@ TEST_F(CausaliAddizionali, LeRigheGiaInBustaPrendonoLaRataDelMese) {
     // A leaver without the adjustment: the advance rows go, the rows after them are still valued.
     pds::setIntero(ctx_.busta(), bu::BU_MESE, 6);
     pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 6, 30));
-    pds::setDec(ctx_.busta(), bu::BU_412, dec("97.40"));
+    pds::setDec(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, dec("97.40"));
     prova::riga(ctx_.get(), 1, 'C', 422, "COMACC");
     prova::riga(ctx_.get(), 5, 'C', 420, "COMUN ");
     sbValorizzaCausaliAddizionali(ctx_.get());
@@ -277,7 +277,7 @@ TEST_F(CausaliAddizionali, LeRigheGiaInBustaPrendonoLaRataDelMese) {
     EXPECT_EQ(codiceRiga(ctx_.get(), 5), 0);
 
     // The company's shifted month with the hiring in the month leaves the rows alone.
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
     pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
                  core::numeroGiorno(2024, 6, 3));
     const std::string prima = prova::griglia(ctx_.get());
@@ -401,7 +401,8 @@ TEST_F(CausaliAddizionali, NienteDaTrattenereOVoceNonDisponibile) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, c.assuntoNelMese ? 'S' : 'N');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO,
+                        c.assuntoNelMese ? 'S' : 'N');
         pds::setData(
             ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
             c.assuntoNelMese ? core::numeroGiorno(2024, 4, 8) : core::numeroGiorno(2019, 9, 2));

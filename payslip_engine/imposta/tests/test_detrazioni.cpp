@@ -479,7 +479,7 @@ TEST(GruppiDetrazioni, AzzeraSottraiSommaCopia) {
 
     // Group 1 into group 3 of the other record, then group 3 into group 2.
     sbCopiaCampiGruppoBusta(altro.data(), busta.data(), sbuste.data(), busta.data(), 1);
-    EXPECT_EQ(pds::dec(altro.data(), bu::BU_1546).testo(2), "10.00");
+    EXPECT_EQ(pds::dec(altro.data(), bu::BU_DETRAZIONE_LAVORO_ANNUA).testo(2), "10.00");
     EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_656).testo(2), "2.00");
     sbCopiaCampiGruppoBusta(altro.data(), altro.data(), sbuste.data(), nullptr, 2);
     EXPECT_EQ(pds::dec(altro.data(), bu::BU_G2_DETRAZIONE_FIGLIO_CONIUGE).testo(2), "10.00");

@@ -344,7 +344,7 @@ TEST_F(DetrazioniRecuperiRatei, QuotaTfrDellaQuattordicesimaAGiugno) {
                                        : core::numeroGiorno(2024, 3, c.assunzione));
         pds::setData(ctx.busta(), bu::BU_DATA_CESSAZIONE,
                      c.cessazione == 0 ? 0 : core::numeroGiorno(2024, 6, c.cessazione));
-        pds::setLettera(ctx.busta(), bu::BU_1920, c.cessazione == 0 ? 'N' : 'S');
+        pds::setLettera(ctx.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, c.cessazione == 0 ? 'N' : 'S');
         svuotaRighe();
         rigaPaga(0, 52, "QUATT ", c.quatt);
         if (c.det14p != nullptr) rigaPaga(1, 86, "DET14P", c.det14p);

@@ -115,7 +115,7 @@ class DriverDetrazioni : public ::testing::Test {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);
         pds::setIntero(b, bu::BU_GIORNI_NOTAX, 365);
-        pds::setLettera(b, bu::BU_218, '1');
+        pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
         routine_ = routineDetrazioni();
         // The D.L. 3/2020 credit and further deduction are another step's; here nothing is due.
         routineDetrazioni().creditoDL32020 = [](CalcoloBustaContext*, StrutturaCalcoloDetrazioni*,
@@ -207,12 +207,12 @@ TEST_F(DriverDetrazioni, SenzaDetrazioniBustaSecondariaERoutineMancante) {
     EXPECT_EQ(campo(bu::BU_DETRAZIONE_LAVORO_SPETTANTE), "0.00");
 
     pds::setLettera(anagrafica_.data(), di::DIP_DETRAZIONI, ' ');
-    pds::setLettera(ctx_.busta(), bu::BU_218, '5');
+    pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '5');
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
     EXPECT_EQ(calcola(), 1);
     EXPECT_EQ(campo(bu::BU_DETRAZIONE_LAVORO_SPETTANTE), "0.00");
 
-    pds::setLettera(ctx_.busta(), bu::BU_218, '1');
+    pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '1');
     routineDetrazioni().creditoDL32020 = nullptr;
     EXPECT_EQ(calcola(), DETRAZIONI_INTERROTTE);
 }

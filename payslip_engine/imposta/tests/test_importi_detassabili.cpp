@@ -94,9 +94,9 @@ TEST_F(ImportiDetassabili, ProporzioneAlTempoLavorato) {
     pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
     pds::setData(a, di::DIP_DATA_ASSUNZIONE, 0);
     char* b = ctx_.busta();
-    pds::setDec(b, bu::BU_39, dec("150"));
+    pds::setDec(b, bu::BU_ORE_LAVORATE, dec("150"));
     pds::setIntero(b, bu::BU_GIORNI, 22);
-    pds::setDec(b, bu::BU_48, dec("13"));
+    pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("13"));
     struct Caso {
         const char* nome;
         char tipoPaga, giorniMese;
@@ -114,7 +114,7 @@ TEST_F(ImportiDetassabili, ProporzioneAlTempoLavorato) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         pds::setLettera(a, di::DIP_CLASSE_ORARIO, c.tipoPaga);
-        pds::setLettera(a, di::DIP_664, c.giorniMese);
+        pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, c.giorniMese);
         char v[7];
         dec(c.importo).salva(v, 7);
         EXPECT_EQ(fnProporzionaGiorniLavorati(13, ctx_.get(), b, v, 0), 0);
@@ -122,8 +122,8 @@ TEST_F(ImportiDetassabili, ProporzioneAlTempoLavorato) {
     }
     // The whole month paid: the flag 'S' leaves the amount whole.
     pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
-    pds::setLettera(a, di::DIP_664, 'S');
-    pds::setDec(b, bu::BU_48, dec("26"));
+    pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, 'S');
+    pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("26"));
     char v[7];
     dec("520").salva(v, 7);
     fnProporzionaGiorniLavorati(13, ctx_.get(), b, v, 0);
@@ -131,9 +131,9 @@ TEST_F(ImportiDetassabili, ProporzioneAlTempoLavorato) {
 
     // A fixed-amount employee (80 hours a month) takes 346.00 / 173 x 80 = 160.00; in his month of
     // hiring the 40 hours paid, 80.00.
-    pds::setDec(a, di::DIP_305, dec("80"));
-    pds::setLettera(a, di::DIP_1452, 'S');
-    pds::setDec(b, bu::BU_48, dec("40"));
+    pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec("80"));
+    pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'S');
+    pds::setDec(b, bu::BU_GG_ORE_RETRIBUITE, dec("40"));
     dec("346").salva(v, 7);
     fnProporzionaGiorniLavorati(13, ctx_.get(), b, v, 0);
     EXPECT_EQ(core::Dec::carica(v, 7).testo(2), "160.00");
@@ -143,10 +143,10 @@ TEST_F(ImportiDetassabili, ProporzioneAlTempoLavorato) {
     EXPECT_EQ(core::Dec::carica(v, 7).testo(2), "80.00");
 
     // A master without the daily divisor leaves the amount as it is.
-    pds::setLettera(a, di::DIP_1452, 'N');
-    pds::setDec(a, di::DIP_305, dec("0"));
+    pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'N');
+    pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec("0"));
     pds::setDec(a, di::DIP_ORE_MENSILI, dec("0"));
-    pds::setLettera(a, di::DIP_664, 'N');
+    pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, 'N');
     dec("520").salva(v, 7);
     fnProporzionaGiorniLavorati(13, ctx_.get(), b, v, 0);
     EXPECT_EQ(core::Dec::carica(v, 7).testo(2), "520.00");

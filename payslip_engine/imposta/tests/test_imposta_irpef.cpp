@@ -153,7 +153,7 @@ TEST_F(ImpostaIrpef, ImponibileDelMeseEUnCentesimo) {
                 {"2403.94", "2173.94", "500.01", "400.01"}};
     for (const auto& c : casi) {
         base(c.lordo);
-        pds::setDec(ctx_.busta(), bu::BU_705, dec("230"));
+        pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("230"));
         sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
         EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), c.imponibile);
         EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), c.imponibile);
@@ -163,7 +163,7 @@ TEST_F(ImpostaIrpef, ImponibileDelMeseEUnCentesimo) {
 
     // The deductions larger than the tax: the excess is carried in the other data.
     base("500");
-    pds::setDec(ctx_.busta(), bu::BU_705, dec("0"));
+    pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("0"));
     sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), "115.00");
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "15.00");
@@ -171,7 +171,7 @@ TEST_F(ImpostaIrpef, ImponibileDelMeseEUnCentesimo) {
     // Without the deductions routine the step stops after the gross tax, with no tax due.
     agganciImponibileIrpef.sbSottraiCampiGruppoBusta = nullptr;
     base("2403.93");
-    pds::setDec(ctx_.busta(), bu::BU_705, dec("230"));
+    pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("230"));
     sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), "500.00");
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "0.00");
@@ -199,7 +199,7 @@ TEST_F(ImpostaIrpef, AnticipoTfrTassatoASeParte) {
     agganciImponibileIrpef.sbImponibileAnticipazioneTFR = salvati_.sbImponibileAnticipazioneTFR;
 
     base("3182");
-    pds::setDec(ctx_.busta(), bu::BU_705, dec("68.59"));
+    pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("68.59"));
     sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
     EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_BASE_TFR_PARZIALE), "1032.00");
     EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_468), "237.36");
@@ -257,7 +257,7 @@ TEST_F(ImpostaIrpef, OgniPassoMuoveInsiemeLeDueBasi) {
         SCOPED_TRACE(c.perche);
         char* b = ctx_.busta();
         base("3000");
-        pds::setDec(b, bu::BU_705, dec("275.70"));
+        pds::setDec(b, bu::BU_RITENUTE_INPS, dec("275.70"));
         pds::setDec(b, bu::BU_RITENUTE_CE_ESENTI_IRPEF, dec(c.cassaEdileEsente));
         pds::setDec(b, bu::BU_GRATIFICA_FERIE_CE, dec(c.gratificaFerie));
         pds::setDec(b, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, dec(c.fondi));
@@ -285,11 +285,11 @@ TEST_F(ImpostaIrpef, AllineamentoImpostaFissa) {
                 {"-20", "0", "0.00", "0.00", "0.00"}};
     for (const auto& c : casi) {
         pds::setDec(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA, dec(c.dovuta));
-        pds::setDec(ctx_.busta(), bu::BU_1181, Dec{});
+        pds::setDec(ctx_.busta(), bu::BU_CONGUAGLIO_PORTATO, Dec{});
         dec(c.host).salva(ctx_->imposta.importoImpostaHost, 7);
         sbAllineaCampiImpostaBusta(ctx_.get());
-        EXPECT_EQ(campo(ctx_.busta(), bu::BU_782), c.trattenuta) << c.host;
-        EXPECT_EQ(campo(ctx_.busta(), bu::BU_1181), c.eccedenza) << c.host;
+        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IRPEF_ASSORBITA_CREDITO), c.trattenuta) << c.host;
+        EXPECT_EQ(campo(ctx_.busta(), bu::BU_CONGUAGLIO_PORTATO), c.eccedenza) << c.host;
         EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), c.resto) << c.host;
     }
 }
@@ -430,7 +430,7 @@ TEST_F(ImpostaIrpef, TassazioneSeparata) {
         pds::setDec(b, bu::BU_TOTALE_TERZI, dec(c.importo));
         pds::setDec(b, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE, dec(c.gia));
         sbTassazioneAliquotaScaglione(ctx_.get());
-        EXPECT_EQ(campo(b, bu::BU_1048), c.imposta) << c.base;
+        EXPECT_EQ(campo(b, bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE), c.imposta) << c.base;
         EXPECT_EQ(campo(b, bu::BU_TOTALE_TERZI), c.resta) << c.base;
     }
 }

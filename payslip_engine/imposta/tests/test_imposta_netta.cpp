@@ -214,8 +214,8 @@ TEST_F(ImpostaNetta, PassoDetrazioniDelConguaglio) {
         char* b = busta(c.anno, c.mese);
         pds::setIntero(ctx_->recordDitta, dt::DT_MESE_CONGUAGLIO, c.mese);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE, c.stato);
-        pds::setDec(b, bu::BU_1174, dec("12.34"));
-        pds::setDec(b, bu::BU_1546, dec("55"));
+        pds::setDec(b, bu::BU_TOTALE_DETRAZIONI_ANNUE, dec("12.34"));
+        pds::setDec(b, bu::BU_DETRAZIONE_LAVORO_ANNUA, dec("55"));
         pds::setDec(sbuste_.data(), sb::SB_377, dec("99"), 3);
         EXPECT_EQ(sbDetrazioniEOneriConguaglio(ctx_.get(), 365, 3, b, nullptr, nullptr, 0), 0);
         EXPECT_EQ(oneriCalcolati, c.oneri);
@@ -223,8 +223,8 @@ TEST_F(ImpostaNetta, PassoDetrazioniDelConguaglio) {
         if (c.detrazioni == 1) {
             EXPECT_EQ(tipoDetrazioni, 3);
         }
-        EXPECT_TRUE(pds::dec(b, bu::BU_1174).zero());
-        EXPECT_TRUE(pds::dec(b, bu::BU_1546).zero());
+        EXPECT_TRUE(pds::dec(b, bu::BU_TOTALE_DETRAZIONI_ANNUE).zero());
+        EXPECT_TRUE(pds::dec(b, bu::BU_DETRAZIONE_LAVORO_ANNUA).zero());
         EXPECT_TRUE(pds::dec(sbuste_.data(), sb::SB_377, 3).zero());
     }
 

@@ -94,8 +94,8 @@ class NettoBusta : public ::testing::Test {
 
 TEST_F(NettoBusta, CovelSullaBaseETrattenuteNelNetto) {
     imposta(bu::BU_TOTALE_LORDO, "1000.00");
-    imposta(bu::BU_677, "1000.00");
-    imposta(bu::BU_705, "91.90");
+    imposta(bu::BU_IMPONIBILE_PREVIDENZIALE, "1000.00");
+    imposta(bu::BU_RITENUTE_INPS, "91.90");
     imposta(bu::BU_IMPOSTA_DOVUTA, "120.00");
     char* covel = ritenuta(0, 9001, "COVEL ", "0");
     pds::setDec(covel, rcb::RCB_PERCENTUALE, dec("10"));
@@ -128,7 +128,7 @@ TEST_F(NettoBusta, CovelAFormulaSullaBase) {
     pds::Record campo(pds::formule::tracciato);
     pds::setTesto(campo.dati(), pds::formule::FO_CODICE, "B677");
     for (std::size_t i = 0; i < bu::tracciato.campi.size(); ++i)
-        if (bu::tracciato.campi[i].nome == bu::BU_677.nome)
+        if (bu::tracciato.campi[i].nome == bu::BU_IMPONIBILE_PREVIDENZIALE.nome)
             pds::setIntero(campo.dati(), pds::formule::FO_NUMERO_CAMPO, static_cast<long>(i) + 1);
     pds::setTesto(campo.dati(), pds::formule::FO_ARCHIVIO, "013");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/formule", campo.immagine()), 0);
@@ -137,8 +137,8 @@ TEST_F(NettoBusta, CovelAFormulaSullaBase) {
     prova::scriviDefinizioni({d});
 
     imposta(bu::BU_TOTALE_LORDO, "1000.00");
-    imposta(bu::BU_677, "1000.00");
-    pds::setLettera(busta(), bu::BU_106, 'S');
+    imposta(bu::BU_IMPONIBILE_PREVIDENZIALE, "1000.00");
+    pds::setLettera(busta(), bu::BU_FLAG_CALCOLO, 'S');
     prova::riga(ctx_.get(), 0, 'C', 9001, "COVEL ");
     char* covel = ctx_->righeCausali[0];
     pds::setLettera(covel, rcb::RCB_BYTE_220, '1');
@@ -153,7 +153,7 @@ TEST_F(NettoBusta, CovelAFormulaSullaBase) {
 }
 
 TEST_F(NettoBusta, SenzaRetribuzioneRestanoGliAssegni) {
-    imposta(bu::BU_859, "137.50");
+    imposta(bu::BU_IMPORTO_CIG, "137.50");
     ASSERT_EQ(chiudi(), 0);
     EXPECT_EQ(importo(busta(), bu::BU_NETTO_EURO), "137.50");
     EXPECT_EQ(importo(busta(), bu::BU_NETTO_LIRE), "266237.00");
@@ -161,7 +161,7 @@ TEST_F(NettoBusta, SenzaRetribuzioneRestanoGliAssegni) {
 
 TEST_F(NettoBusta, NettoNegativoDiventaDebitoDellaBustaSuccessiva) {
     imposta(bu::BU_TOTALE_LORDO, "100.00");
-    imposta(bu::BU_705, "150.00");
+    imposta(bu::BU_RITENUTE_INPS, "150.00");
     ASSERT_EQ(chiudi(), 0);
     EXPECT_EQ(importo(busta(), bu::BU_CREDITO_DA_RESTITUIRE), "50.00");
     EXPECT_EQ(importo(busta(), bu::BU_NETTO_LIRE), "0.00");
@@ -197,7 +197,7 @@ TEST_F(NettoBusta, ArrotondamentoAziendaleDelNetto) {
         pds::setIntero(busta(), bu::BU_MESE, 3);
         pds::setLettera(ctx_->recordDitta, dt::DT_ARROTONDA_NETTO, 'S');
         pds::setLettera(ctx_->recordDitta, dt::DT_TIPO_ARROTONDAMENTO_NETTO, c.tipo);
-        pds::setLettera(busta(), bu::BU_1920, c.cessazione ? 'S' : ' ');
+        pds::setLettera(busta(), bu::BU_CONGUAGLIO_CESSAZIONE, c.cessazione ? 'S' : ' ');
         dec(c.precedente).salva(ctx_->netto.arrotondamentoPrecedente, 7);
         imposta(bu::BU_TOTALE_LORDO, c.netto);
         ASSERT_EQ(chiudi(), 0);

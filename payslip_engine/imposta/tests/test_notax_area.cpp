@@ -65,7 +65,7 @@ TEST(GuardieFiscali, BustaAggiornataEColonnaDiCessazione) {
     char colonna = 'Q';
     fnColonnaProgressiviPerCessazione(ctx.get(), &colonna);
     EXPECT_EQ(colonna, 'Q');
-    pds::setLettera(ctx.busta(), bu::BU_1920, 'S');
+    pds::setLettera(ctx.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     for (auto [da, a] : {std::pair{'Q', 'W'}, {'.', 'Y'}, {',', '-'}, {'\\', ']'}, {'A', 'A'}}) {
         colonna = da;
         fnColonnaProgressiviPerCessazione(ctx.get(), &colonna);
@@ -90,7 +90,7 @@ class DeduzioneNoTaxConguaglio : public ::testing::Test {
         pds::setIntero(b, bu::BU_ANNO, 2005);
         pds::setIntero(b, bu::BU_ANNO_FISCALE, 2005);
         pds::setIntero(b, bu::BU_MESE, 12);
-        pds::setLettera(b, bu::BU_1531, 'D');
+        pds::setLettera(b, bu::BU_CATEGORIA_LAVORATORE, 'D');
         pds::setLettera(b, bu::BU_TIPO_CONGUAGLIO_FISCALE, 'N');
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 12);
 
@@ -197,7 +197,7 @@ TEST_F(DeduzioneNoTaxConguaglio, ConguaglioDiGennaioSullAnnoPrecedente) {
     // A termination payslip adjusts its own year, which has no table: nothing changes.
     imposta(ab::AB_NC_DEDUZIONE_NOTAX, "0");
     imposta(ab::AB_NC_1097, "19500");
-    pds::setLettera(ctx_.busta(), bu::BU_1920, 'S');
+    pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     const std::string prima = conguaglio();
     calcola();
     EXPECT_EQ(conguaglio(), prima);
@@ -205,7 +205,7 @@ TEST_F(DeduzioneNoTaxConguaglio, ConguaglioDiGennaioSullAnnoPrecedente) {
 
 TEST_F(DeduzioneNoTaxConguaglio, SenzaCategoriaBustaAggiornataOTabellaMancante) {
     // A worker of no category gets only the income net of the charges.
-    pds::setLettera(ctx_.busta(), bu::BU_1531, ' ');
+    pds::setLettera(ctx_.busta(), bu::BU_CATEGORIA_LAVORATORE, ' ');
     calcola();
     EXPECT_EQ(valore(ab::AB_NC_62), testing::dec("19500"));
     EXPECT_TRUE(valore(ab::AB_NC_DEDUZIONE_NOTAX).zero());
@@ -213,7 +213,7 @@ TEST_F(DeduzioneNoTaxConguaglio, SenzaCategoriaBustaAggiornataOTabellaMancante) 
 
     // A payslip already carried onto the numeric sheet, and a year without a table (or no table
     // archive at all), write nothing.
-    pds::setLettera(ctx_.busta(), bu::BU_1531, 'D');
+    pds::setLettera(ctx_.busta(), bu::BU_CATEGORIA_LAVORATORE, 'D');
     for (int caso = 0; caso < 3; ++caso) {
         SCOPED_TRACE(caso);
         pds::setLettera(ctx_.busta(), bu::BU_AGGIORNA_SCHEDA, caso == 0 ? 'S' : ' ');

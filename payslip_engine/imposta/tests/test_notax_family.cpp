@@ -262,7 +262,7 @@ class NoTaxFamily : public ::testing::Test {
         pds::setIntero(b, bu::BU_ANNO, 2006);
         pds::setIntero(b, bu::BU_ANNO_FISCALE, 2006);
         pds::setIntero(b, bu::BU_MESE, 3);
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setDec(b, bu::BU_IMPONIBILE_IRPEF, dec("1800"));
 
         // Spouse all year, one child at 50 %, an income of 25,000 in the master.
@@ -371,7 +371,7 @@ TEST_F(NoTaxFamily, DeduzioneDellAnnoConIlCoefficienteDelReddito) {
 TEST_F(NoTaxFamily, CessazioneDiGiugno) {
     char* b = ctx_.busta();
     pds::setIntero(b, bu::BU_MESE, 6);
-    pds::setLettera(b, bu::BU_1920, 'S');
+    pds::setLettera(b, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     pds::setData(b, bu::BU_DATA_CESSAZIONE, giorno(2006, 6, 30));
     ASSERT_EQ(sbDeduzioneFamiliariNoTax(ctx_.get(), ctx_->anagraficaDipendente, 0), 0);
     EXPECT_EQ(nc(ab::AB_NC_DETRAZIONE_CONIUGE_SPETTANTE), dec("1600.02"));
@@ -458,7 +458,7 @@ TEST_F(NoTaxFamily, CausaleFNOTAXRigheEStati) {
     EXPECT_EQ(rigaFNOTAX(), -1);
 
     // A payslip typed by hand gives its row's amount back to the taxable amount.
-    pds::setLettera(ctx_.busta(), bu::BU_106, 'N');
+    pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'N');
     pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF, dec("1800"));
     prova::riga(ctx_.get(), 0, 'C', 40, "FNOTAX");
     pds::setLettera(ctx_->righeCausali[0], prova::rcb::RCB_SEGNO, '-');

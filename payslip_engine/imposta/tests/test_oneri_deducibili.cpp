@@ -241,7 +241,7 @@ TEST_F(OneriConguaglio, DicembreDellImpiegatoNelleDueCorse) {
         EXPECT_EQ(valore(ab::AB_NC_496), "1047.29");
         EXPECT_EQ(valore(ab::AB_NC_768), "5460.20");
         EXPECT_EQ(valore(ab::AB_NC_1097), c.imponibile);
-        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_1384).testo(2), c.imponibile);
+        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI).testo(2), c.imponibile);
     }
     EXPECT_TRUE(inLog(',', "Causali oneri deducibili buste precedenti non aggiornate"));
     EXPECT_TRUE(inLog(',', "Polizza sanitaria"));
@@ -267,7 +267,7 @@ TEST_F(OneriConguaglio, SoloLeCausaliNelSecondoConguaglioENellaCessazione) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         ctx_->terzoSegnoConguaglio = c.segnoHost;
-        pds::setLettera(ctx_.busta(), bu::BU_1920, c.cessazione);
+        pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, c.cessazione);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, c.meseDitta);
         pds::setDec(conguaglio(), ab::AB_NC_1097, dec("28000"));
         pds::setDec(conguaglio(), ab::AB_NC_1896, Dec{});

@@ -328,7 +328,7 @@ TEST_F(RateSospese, RateDeiDatiCConSaldoNellUltimoMese) {
     }
     // A termination payslip takes the whole remainder at once.
     mese(5);
-    pds::setLettera(ctx_.busta(), bu::BU_1920, 'S');
+    pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     sbRateCausaliFor(ctx_.get(), ctx_.busta());
     EXPECT_EQ(importoDi("IRPFOR"), dec("880.00"));
 }

@@ -139,7 +139,7 @@ class AltreIndennitaTFRSuRecordTFR : public ::testing::Test {
         }
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
         pds::setDec(busta_.dati(), bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, dec(imponibile));
-        pds::setDec(busta_.dati(), bu::BU_1265, dec(ritenuta));
+        pds::setDec(busta_.dati(), bu::BU_IMPOSTA_ULTERIORE, dec(ritenuta));
     }
     std::string tfr() {
         return importo(tfr_.data(), sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR) + " " +
@@ -149,7 +149,7 @@ class AltreIndennitaTFRSuRecordTFR : public ::testing::Test {
     }
     std::string busta() {
         return importo(busta_.dati(), bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6) + " " +
-               importo(busta_.dati(), bu::BU_1265);
+               importo(busta_.dati(), bu::BU_IMPOSTA_ULTERIORE);
     }
 
     testing::RadiceTemporanea radice_;

@@ -54,7 +54,7 @@ TEST_F(TotaliBusta, ImportiAlCentesimo) {
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_1097, dec("0.005"));
     pds::setDec(sbuste_.data(), sb::SB_377, dec("3.14159"), 3);
     // A quantity that is not an amount keeps its decimals.
-    pds::setDec(busta, bu::BU_48, dec("21.66667"));
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, dec("21.66667"));
     sbArrotondaTotaliBusta(ctx_.get());
     EXPECT_EQ(importo(busta, bu::BU_TOTALE_LORDO), "1530.46000");
     EXPECT_EQ(importo(busta, bu::BU_IMPORTI_TOTALI, 0), "12.34000");
@@ -63,7 +63,7 @@ TEST_F(TotaliBusta, ImportiAlCentesimo) {
     EXPECT_EQ(importo(busta, bu::BU_IMPORTO_COVEL), "15.31000");
     EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_1097), "0.01000");
     EXPECT_EQ(importo(sbuste_.data(), sb::SB_377, 3), "3.14000");
-    EXPECT_EQ(importo(busta, bu::BU_48), "21.66667");
+    EXPECT_EQ(importo(busta, bu::BU_GG_ORE_RETRIBUITE), "21.66667");
 }
 
 TEST_F(TotaliBusta, TotaleNegativoSenzaRetfigAzzeraLeBasi) {
@@ -72,12 +72,13 @@ TEST_F(TotaliBusta, TotaleNegativoSenzaRetfigAzzeraLeBasi) {
         char* busta = ctx_.busta();
         dec(retfig ? "250.00" : "0").salva(ctx_->valutazione.importoRetfig, 7);
         pds::setDec(busta, bu::BU_TOTALE_LORDO, dec("-40.00"));
-        for (const pds::Campo* c : {&bu::BU_677, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
-                                    &bu::BU_BASE_SGRAVIO_C, &bu::BU_IMPONIBILE_1202})
+        for (const pds::Campo* c :
+             {&bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+              &bu::BU_BASE_SGRAVIO_C, &bu::BU_IMPONIBILE_1202})
             pds::setDec(busta, *c, dec("100.00"));
         sbArrotondaTotaliBusta(ctx_.get());
         const std::string atteso = retfig ? "100.00000" : "0.00000";
-        EXPECT_EQ(importo(busta, bu::BU_677), atteso);
+        EXPECT_EQ(importo(busta, bu::BU_IMPONIBILE_PREVIDENZIALE), atteso);
         EXPECT_EQ(importo(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO), atteso);
         EXPECT_EQ(importo(busta, bu::BU_BASE_SGRAVIO_C), atteso);
         EXPECT_EQ(importo(busta, bu::BU_IMPONIBILE_1202), atteso);
@@ -119,7 +120,7 @@ TEST_F(TotaliBusta, RitenuteSospese) {
         prova::riga(ctx_.get(), 1, 'C', 420, "COMUN ");
         pds::setDec(ctx_->righeCausali[1], rcb::RCB_IMPORTO_UNITARIO, dec("15.27"));
         pds::setDec(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA, dec("210.00"));
-        pds::setDec(ctx_.busta(), bu::BU_1265, dec("15.00"));
+        pds::setDec(ctx_.busta(), bu::BU_IMPOSTA_ULTERIORE, dec("15.00"));
 
         sbTotaliCausaliSospese(ctx_.get());
         auto sospesa = [this](const char* nome) {
@@ -136,8 +137,8 @@ TEST_F(TotaliBusta, RitenuteSospese) {
 
 TEST_F(TotaliBusta, BasiAzzeratePrimaDellaMensilitaAggiuntiva) {
     char* busta = ctx_.busta();
-    const pds::Campo* basi[] = {&bu::BU_663,
-                                &bu::BU_677,
+    const pds::Campo* basi[] = {&bu::BU_IMPONIBILE_TFR_MESE,
+                                &bu::BU_IMPONIBILE_PREVIDENZIALE,
                                 &bu::BU_IMPONIBILE_IRPEF,
                                 &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
                                 &bu::BU_IMPONIBILE_1202,
@@ -167,7 +168,7 @@ TEST_F(TotaliBusta, SgravioSgrmar) {
     dec("70").salva(ctx_->netto.percentualeSgrmar, 7);
     char* busta = ctx_.busta();
     pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, dec("210.00"));
-    pds::setDec(busta, bu::BU_1265, dec("15.00"));
+    pds::setDec(busta, bu::BU_IMPOSTA_ULTERIORE, dec("15.00"));
     pds::setDec(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA, dec("4.00"));
     EXPECT_EQ(sbValorizzaCausaleSgrmar(ctx_.get()), 0);
     EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
@@ -180,7 +181,7 @@ TEST_F(TotaliBusta, SgravioSgrmar) {
     for (int n = 0; n < RIGHE_CONTESTO; ++n)
         sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
     pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
-    pds::setDec(busta, bu::BU_1125, dec("50.00"));
+    pds::setDec(busta, bu::BU_SALDO_CONGUAGLIO, dec("50.00"));
     pds::setDec(busta, bu::BU_1560, dec("30.00"));
     EXPECT_EQ(sbValorizzaCausaleSgrmar(ctx_.get()), 0);
     EXPECT_EQ(pds::dec(riga(ctx_.get(), 0), rcb::RCB_IMPORTO).testo(2), "149.80");

@@ -62,7 +62,7 @@ class UlterioreDetrazione : public ::testing::Test {
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         testing::creaArchivio("detraz", "/usr/base/detraz");
         ctx_->datiBusta.tipoBusta = 'B';
-        pds::setLettera(ctx_.busta(), bu::BU_218, '1');
+        pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '1');
         char* m = ctx_->anagraficaDipendente;
         pds::recordVuoto(dip::tracciato, m);
         pds::setIntero(m, dip::DIP_NUMERO, DIPENDENTE);
@@ -256,12 +256,12 @@ TEST_F(UlterioreDetrazione, RigaDiRimborsoRimdtl) {
     dec("0").salva(importo, 7);
 
     // A payslip that takes no refund keeps its rows.
-    pds::setLettera(ctx_.busta(), bu::BU_106, 'N');
+    pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'N');
     sbImpostaRigaRIMDTL(ctx_.get(), ctx_.busta(), importo);
     EXPECT_EQ(rimdtl('+'), 1);
 
     // A zero refund removes the '+' row and adds none; the other sign stays.
-    pds::setLettera(ctx_.busta(), bu::BU_106, 'S');
+    pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'S');
     sbImpostaRigaRIMDTL(ctx_.get(), ctx_.busta(), importo);
     EXPECT_EQ(rimdtl('+'), 0);
     EXPECT_EQ(rimdtl('-'), 1);
@@ -346,7 +346,7 @@ TEST_F(UlterioreDetrazione, TotaleAnnoConAltrePosizioni) {
         b.setIntero(bu::BU_DIPENDENTE, dipendente);
         b.setIntero(bu::BU_MESE, mese);
         b.setTesto(bu::BU_GENERE, "B");
-        pds::setLettera(b.dati(), bu::BU_1920, cessazione);
+        pds::setLettera(b.dati(), bu::BU_CONGUAGLIO_CESSAZIONE, cessazione);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
         pds::Record c(cb::tracciato);
         c.setTesto(cb::CB_TIPO, "C");

@@ -36,7 +36,7 @@ TEST(AzzeraImponibiliBusta, TotaliEBasiAzzerati) {
         ctx->datiSBuste = sbuste.data();
         char* b = ctx.busta();
         for (const pds::Campo* f :
-             {&bu::BU_TOTALE_LORDO, &bu::BU_663, &bu::BU_BASE_TFR_ELEMENTI,
+             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_TFR_MESE, &bu::BU_BASE_TFR_ELEMENTI,
               &bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_BASE_SGRAVIO, &bu::BU_IMPONIBILE_CONTRIBUTI})
             pds::setDec(b, *f, dec("2150"));
         pds::setDec(b, bu::BU_IMPORTO_EVENTI, dec("120"));
@@ -44,21 +44,21 @@ TEST(AzzeraImponibiliBusta, TotaliEBasiAzzerati) {
         pds::setDec(b, bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, dec("189.43"));
         pds::setDec(b, bu::BU_DETRAZIONE_CONIUGE, dec("57.50"));
         pds::setDec(b, bu::BU_ANF_MENSILE, dec("145.20"));
-        pds::setDec(b, bu::BU_859, dec("145.20"));
-        pds::setDec(b, bu::BU_677, dec(c.previdenziale));
+        pds::setDec(b, bu::BU_IMPORTO_CIG, dec("145.20"));
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec(c.previdenziale));
         pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA, dec("10"));
         pds::setDec(sbuste.data(), sb::SB_ANF_GIORNALIERO, dec("5.58"));
         sbAzzeraImponibiliBusta(ctx.get());
         for (const pds::Campo* f :
-             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPORTO_EVENTI, &bu::BU_663, &bu::BU_BASE_TFR_ELEMENTI,
-              &bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_BASE_SGRAVIO,
-              &bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, &bu::BU_DETRAZIONE_CONIUGE, &bu::BU_ANF_MENSILE,
-              &bu::BU_859})
+             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPORTO_EVENTI, &bu::BU_IMPONIBILE_TFR_MESE,
+              &bu::BU_BASE_TFR_ELEMENTI, &bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_IRPEF,
+              &bu::BU_BASE_SGRAVIO, &bu::BU_DETRAZIONE_LAVORO_DIPENDENTE,
+              &bu::BU_DETRAZIONE_CONIUGE, &bu::BU_ANF_MENSILE, &bu::BU_IMPORTO_CIG})
             EXPECT_TRUE(pds::dec(b, *f).zero()) << f->nome;
         EXPECT_TRUE(
             pds::dec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA).zero());
         EXPECT_TRUE(pds::dec(sbuste.data(), sb::SB_ANF_GIORNALIERO).zero());
-        EXPECT_EQ(pds::dec(b, bu::BU_677).testo(2), c.inps);
+        EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_PREVIDENZIALE).testo(2), c.inps);
         EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_CONTRIBUTI).testo(2), c.inps);
     }
 }
@@ -76,7 +76,7 @@ TEST(AzzeraImponibiliBusta, PassoLavoratoreCassaEdile) {
     pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1980"));
     pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, dec("1650"));
     pds::setDec(b, bu::BU_IMPONIBILE_GRATIFICA_CE, dec("1650"));
-    pds::setDec(b, bu::BU_677, dec("1980.35"));
+    pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("1980.35"));
     ArgomentiPasso argomenti{};
     int risposta = -1;
     ASSERT_TRUE(fnEseguiPassoNuovaBusta(PassoNuovaBusta::AzzeraCampiCassaEdileBusta, ctx.get(),

@@ -168,7 +168,7 @@ TEST_F(BustaDaArchivio, RicostruisceDaRecordVuotiConservandoIlMemorizzato) {
     EXPECT_EQ(pds::lettera(b, bu::BU_NON_PAGATA), 'S');
     EXPECT_EQ(pds::intero(b, bu::BU_NUMERO), 0);
     EXPECT_EQ(pds::intero(b, bu::BU_DIPENDENTE), 12);
-    EXPECT_EQ(pds::lettera(b, bu::BU_106), 'S');
+    EXPECT_EQ(pds::lettera(b, bu::BU_FLAG_CALCOLO), 'S');
     EXPECT_EQ(pds::lettera(b, bu::BU_STORICIZZATA), '0');
     // Computed again: neither the stored figures nor the host's old ones survive.
     EXPECT_TRUE(pds::dec(b, bu::BU_TOTALE_LORDO).zero());
@@ -285,7 +285,7 @@ TEST_F(BustaDaArchivio, BusteCollegateAlConguaglio) {
     pds::setIntero(a.data(), bu::BU_NUMERO, 1);
     pds::setLettera(a.data(), bu::BU_SOTTOGENERE, 'T');
     pds::setLettera(a.data(), bu::BU_CONGUAGLIO_FISCALE, 'C');
-    pds::setDec(a.data(), bu::BU_1181, testing::dec("-120.50"));
+    pds::setDec(a.data(), bu::BU_CONGUAGLIO_PORTATO, testing::dec("-120.50"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(a.data(), a.size())), 0);
     EXPECT_EQ(fnLeggiBusteCollegateConguaglio(ctx.get()), 1);
     EXPECT_EQ(ctx->conguaglioCollegato.aggiuntivaTredicesima, 'T');

@@ -24,7 +24,7 @@ TEST(BustaMeseAssunzione, SoloConLOpzioneENelMeseDiAssunzione) {
     } casi[] = {{'S', 3, -1}, {'S', 2, 0}, {'N', 3, 0}};
     for (const Caso& c : casi) {
         prova::Contesto ctx;
-        pds::setLettera(ctx->recordDitta, dt::DT_569, c.opzione);
+        pds::setLettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO, c.opzione);
         char* a = ctx->anagraficaDipendente;
         pds::recordVuoto(dip::tracciato, a);
         pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, c.meseAssunzione, 11));

@@ -53,7 +53,7 @@ class CancellaFoglioPresenze : public ::testing::Test {
             pds::setIntero(s, rp::RP_DIPENDENTE, dipendente);
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
         }
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
         ctx_->meseRiferimento = 4;
         pds::setIntero(ctx_.busta(), pds::buste::BU_MESE, 4);
     }
@@ -87,7 +87,7 @@ TEST_F(CancellaFoglioPresenze, ConLaRispostaDellUtente) {
 }
 
 TEST_F(CancellaFoglioPresenze, AziendaSenzaFoglio) {
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'N');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'N');
     testing::PromptScriptato prompt;
     EXPECT_EQ(fnCancellaFoglioPresenzeBusta(ctx_.get()), 0);
     EXPECT_EQ(contaRecord("pres"), 60);

@@ -56,7 +56,7 @@ TEST(CommitCausaliBusta, LeVociDellaBustaVannoNelloStoreSottoLaSuaChiave) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        pds::setLettera(ctx.busta(), pds::buste::BU_218, c.stato);
+        pds::setLettera(ctx.busta(), pds::buste::BU_STATO_RAPPORTO, c.stato);
         EXPECT_EQ(fnScriviCommitCausaliBusta(ctx.get()), 0);
         EXPECT_EQ(memorizzati(), c.attesi);
     }

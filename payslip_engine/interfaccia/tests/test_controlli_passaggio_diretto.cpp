@@ -119,7 +119,7 @@ TEST_F(ControlliPassaggioDiretto, IlLicenziamentoDiUnTrasferitoERifiutato) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         pds::setLettera(ctx_.busta(), bu::BU_GENERE, c.genere);
-        pds::setLettera(ctx_.busta(), bu::BU_1920, c.conguaglio);
+        pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, c.conguaglio);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TRASFERIMENTO, c.trasferito);
         {
             testing::PromptScriptato prompt;

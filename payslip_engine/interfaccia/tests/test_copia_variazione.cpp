@@ -195,7 +195,7 @@ TEST_F(CopiaVariazione, LaRiletturaDellaCopia) {
     ASSERT_EQ(fnCreaArchivioVarbu(), 0);
     auto copia = [&](char lettera, int numero) {
         std::string r = record(Archivio{"", &bu::tracciato, lettera}, 'o', numero);
-        if (lettera == 'B') pds::setDec(r.data(), bu::BU_1181, testing::dec("42.50"));
+        if (lettera == 'B') pds::setDec(r.data(), bu::BU_CONGUAGLIO_PORTATO, testing::dec("42.50"));
         r.resize(static_cast<std::size_t>(vb::tracciato.lunghezza), '\0');
         ASSERT_EQ(testing::aggiungiRecord(radice_.home() + "/varbu", r), 0);
     };

@@ -386,8 +386,8 @@ TEST_F(Frame, IMesiDellaDittaSpostanoIlPeriodoDiRiferimento) {
     std::string ditta(2048, ' ');
     pds::setTesto(ditta.data(), pds::ditte::DT_TIPO, "A");
     pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, AZIENDA);
-    pds::setTesto(ditta.data(), pds::ditte::DT_424, "S");
-    pds::setTesto(ditta.data(), pds::ditte::DT_569, "S");
+    pds::setTesto(ditta.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
+    pds::setTesto(ditta.data(), pds::ditte::DT_ORARIO_CALCOLATO, "S");
     ASSERT_EQ(isam::isamrw(fd, ditta.data()), 0);
     isam::isamcl(fd);
     char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);

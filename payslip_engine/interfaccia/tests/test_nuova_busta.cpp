@@ -212,14 +212,14 @@ TEST_F(NuovaBusta, OrdineDeiPassiEGiorniDiUnAssuntoNelMese) {
         EXPECT_LT(posizione(ordine[i - 1]), posizione(ordine[i]));
         EXPECT_LT(posizione(ordine[i]), static_cast<std::ptrdiff_t>(registro.eseguiti.size()));
     }
-    EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_218), '1');
+    EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_STATO_RAPPORTO), '1');
     EXPECT_EQ(pds::data(ctx.busta(), bu::BU_DATA_ASSUNZIONE), core::numeroGiorno(2024, 3, 10));
 }
 
 // A building worker paid through the Cassa Edile ends after the fixed elements with its fields
 // cleared and no valuation of the rows.
 TEST_F(NuovaBusta, CassaEdileFinisceDopoGliElementiFissi) {
-    pds::setTesto(ctx->anagraficaDipendente, dip::DIP_232, "S");
+    pds::setTesto(ctx->anagraficaDipendente, dip::DIP_TIPO_DIPENDENTE, "S");
     EXPECT_EQ(fnImmissioneBusta(ctx.get(), ctx->altriDatiBusta, nullptr, nullptr), 1);
     EXPECT_TRUE(eseguito(P::CalcolaElementiFissiGiorniLavorati));
     EXPECT_EQ(registro.eseguiti.back(), P::AzzeraCampiCassaEdileBusta);

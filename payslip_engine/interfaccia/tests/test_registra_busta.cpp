@@ -118,7 +118,7 @@ class RegistraBusta : public ::testing::Test {
         b.setIntero(bu::BU_MESE, 3);
         b.setTesto(bu::BU_GENERE, std::string(1, genere));
         b.setIntero(bu::BU_NUMERO, numero);
-        b.setTesto(bu::BU_106, std::string(1, stato));
+        b.setTesto(bu::BU_FLAG_CALCOLO, std::string(1, stato));
         return b;
     }
     void metti(const pds::Record& b) {
@@ -137,7 +137,7 @@ class RegistraBusta : public ::testing::Test {
     }
     static char stato(const pds::Record& chiave) {
         const std::string r = letto("buste", 'B', chiave);
-        return r.empty() ? '?' : pds::lettera(r.data(), bu::BU_106);
+        return r.empty() ? '?' : pds::lettera(r.data(), bu::BU_FLAG_CALCOLO);
     }
 
     testing::RadiceTemporanea radice_;
@@ -163,7 +163,7 @@ TEST_F(RegistraBusta, LaTerzaBustaDelMeseVaInArchivioConICompagniEMarcaLePrecede
 
     const std::string scritta = letto("buste", 'B', nuova);
     ASSERT_FALSE(scritta.empty());
-    EXPECT_EQ(pds::lettera(scritta.data(), bu::BU_1480), '1');
+    EXPECT_EQ(pds::lettera(scritta.data(), bu::BU_MARCA_REGISTRAZIONE), '1');
     EXPECT_EQ(pds::lettera(scritta.data(), bu::BU_MALATTIA), 'N');
     EXPECT_EQ(stato(nuova), 'S');
     EXPECT_EQ(stato(busta('B', 0)), 'N');

@@ -188,9 +188,9 @@ TEST(FondoSolidarietaPosizione, RequisitoDimensionaleAzienda) {
         if (c.messaggio != nullptr) prompt.atteso(c.genere, c.messaggio);
         prova::Contesto ctx;
         pds::setIntero(ctx.busta(), bu::BU_POSIZIONE_INPS, 1);
-        pds::setLettera(ctx.busta(), bu::BU_1719, c.prima);
+        pds::setLettera(ctx.busta(), bu::BU_FONDO_SOLIDARIETA, c.prima);
         EXPECT_EQ(fnRequisitoDimensionaleAzienda(ctx.get(), ctx.busta(), c.ditta), c.esito);
-        EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_1719), c.dopo);
+        EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_FONDO_SOLIDARIETA), c.dopo);
         EXPECT_TRUE(prompt.esaurito());
     }
 }

@@ -56,14 +56,14 @@ class ImpostaDopoModificaDetrazioni : public ::testing::Test {
         ricalcoli.clear();
         ctx_->datiSBuste = sbuste_.data();
         char* b = ctx_.busta();
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setDec(b, bu::BU_IMPOSTA_LORDA, euro("478.72"));
         pds::setDec(b, bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, euro("189.43"));
         pds::setDec(b, bu::BU_IMPOSTA_DOVUTA, euro("300.00"));
         // Family allowance of the month and of earlier months, and the two allowance totals.
-        pds::setDec(b, bu::BU_859, euro("137.50"));
+        pds::setDec(b, bu::BU_IMPORTO_CIG, euro("137.50"));
         pds::setDec(b, bu::BU_TOTALE_TIPO_2, euro("12.40"));
-        pds::setDec(b, bu::BU_440, euro("0"));
+        pds::setDec(b, bu::BU_IMPORTO_CIG_2, euro("0"));
         pds::setDec(b, bu::BU_TOTALE_TIPO_1, euro("5.10"));
     }
     void TearDown() override { serviziRicalcoliDopoModifica() = salvati_; }
@@ -93,11 +93,11 @@ TEST_F(ImpostaDopoModificaDetrazioni, LaNuovaImpostaNettaEIlRicalcoloDellaBusta)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         char* b = ctx_.busta();
-        pds::setLettera(b, bu::BU_106, c.stato);
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, c.stato);
         pds::setLettera(b, bu::BU_AGGIORNA_SCHEDA, c.schedaNumerica);
         pds::setDec(b, bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, euro(c.detrazione));
         pds::setDec(b, bu::BU_IMPOSTA_DOVUTA, euro("300.00"));
-        pds::setDec(b, bu::BU_2073, Dec{});
+        pds::setDec(b, bu::BU_TOTALE_IMPORTI_CIG, Dec{});
         pds::setDec(ctx_->altriDatiBusta, ab::AB_IMPOSTA_NEGATIVA, euro("7.00"));
         ricalcoli.clear();
         testing::PromptScriptato prompt;
@@ -106,7 +106,7 @@ TEST_F(ImpostaDopoModificaDetrazioni, LaNuovaImpostaNettaEIlRicalcoloDellaBusta)
                                                              sbuste_.data(), nullptr));
         EXPECT_EQ(importo(b, bu::BU_IMPOSTA_DOVUTA), c.netta);
         EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_NEGATIVA), c.incapienza);
-        EXPECT_EQ(importo(b, bu::BU_2073), c.totaleAssegni);
+        EXPECT_EQ(importo(b, bu::BU_TOTALE_IMPORTI_CIG), c.totaleAssegni);
         EXPECT_EQ(ricalcoli, c.ricalcoli);
     }
 }

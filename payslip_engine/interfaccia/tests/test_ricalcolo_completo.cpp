@@ -114,8 +114,8 @@ class RicalcoloCompleto : public ::testing::Test {
         risposte.fill(0);
         rispostaOreParttime = 0;
         pds::recordVuoto(dip::tracciato, ctx_->anagraficaDipendente);
-        pds::setLettera(busta(), bu::BU_106, 'S');
-        pds::setLettera(busta(), bu::BU_218, '1');
+        pds::setLettera(busta(), bu::BU_FLAG_CALCOLO, 'S');
+        pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '1');
     }
     void TearDown() override {
         passiNuovaBusta() = passi_;
@@ -192,7 +192,7 @@ TEST_F(RicalcoloCompleto, PassiPerGenereEPosizioneDellaBusta) {
         pds::setLettera(busta(), bu::BU_SOTTOGENERE, c.opzione);
         ctx_->datiBusta.letteraOpzione = c.opzione;
         pds::setIntero(busta(), bu::BU_MESE, c.mese);
-        pds::setLettera(busta(), bu::BU_218, c.posizione);
+        pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, c.posizione);
         pds::setLettera(busta(), bu::BU_NON_ATTIVO, c.nonAttivo);
         ASSERT_EQ(ricalcola(0), 0);
         EXPECT_EQ(eseguiti, c.attesi);
@@ -222,7 +222,7 @@ TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
 // allowance and 730 items; an injury statement recomputes the monthly part-time hours.
 TEST_F(RicalcoloCompleto, AssistenzaCessazioneEProspetto) {
     testing::dec("120.00").salva(ctx_->importiRiportati[3], 7);
-    pds::setLettera(busta(), bu::BU_1920, 'S');
+    pds::setLettera(busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     pds::setLettera(busta(), bu::BU_INFORTUNIO, 'S');
     std::memset(ctx_->mensilita.bustaAggiuntiva, ' ', sizeof ctx_->mensilita.bustaAggiuntiva);
     ASSERT_EQ(ricalcola(0), 0);
@@ -269,7 +269,7 @@ TEST_F(RicalcoloCompleto, ValorizzazioneEOreParttimeFermateFermanoIlRicalcolo) {
         eseguiti.clear();
         risposte[static_cast<std::size_t>(P::CalcolaCausaliBusta)] = c.causali;
         rispostaOreParttime = c.oreParttime;
-        pds::setLettera(busta(), bu::BU_1920, 'S');
+        pds::setLettera(busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
         pds::setLettera(busta(), bu::BU_INFORTUNIO, 'S');
         std::memset(ctx_->mensilita.bustaAggiuntiva, ' ', sizeof ctx_->mensilita.bustaAggiuntiva);
         EXPECT_EQ(ricalcola(0), 1);
@@ -281,7 +281,7 @@ TEST_F(RicalcoloCompleto, ValorizzazioneEOreParttimeFermateFermanoIlRicalcolo) {
 
 // A worker paid by the building fund gets only the fund's fields cleared.
 TEST_F(RicalcoloCompleto, CassaEdileInAnagraficaAzzeraSoloICampi) {
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_232, 'C');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_DIPENDENTE, 'C');
     ASSERT_EQ(ricalcola(0), 0);
     EXPECT_EQ(eseguiti,
               (std::vector<std::string>{"fnIsBustaAggiornata", "sbAzzeraCampiCassaEdileBusta"}));
@@ -341,9 +341,9 @@ TEST_F(RicalcoloCompleto, BustaApertaPerPosizione) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         eseguiti.clear();
-        pds::setLettera(busta(), bu::BU_218, c.posizione);
+        pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, c.posizione);
         pds::setIntero(busta(), bu::BU_NUMERO, c.numero);
-        pds::setDec(busta(), bu::BU_677, testing::dec("1850.00"));
+        pds::setDec(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("1850.00"));
         pds::setDec(busta(), bu::BU_IMPONIBILE_CONTRIBUTI, core::Dec{});
         ASSERT_EQ(fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                                  ce_.data()),
@@ -374,7 +374,7 @@ TEST_F(RicalcoloCompleto, BustaApertaRiportaLaTestataInAnagrafica) {
 // A position-2 worker needs the totals of his other relationships: without their routines the
 // recalculation stops before any contribution step.
 TEST_F(RicalcoloCompleto, BustaApertaPosizione2SenzaAltriRapportiSiFerma) {
-    pds::setLettera(busta(), bu::BU_218, '2');
+    pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '2');
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "sbImponibileINPSAltriRapporti");
     EXPECT_EQ(fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
@@ -421,7 +421,7 @@ TEST_F(RicalcoloCompleto, BustaApertaPosizione2ConAltroRapporto) {
     altra.setIntero(bu::BU_MESE, 3);
     altra.setTesto(bu::BU_GENERE, "B");
     pds::setDec(altra.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, testing::dec("1000.00"));
-    pds::setDec(altra.dati(), bu::BU_705, testing::dec("91.90"));
+    pds::setDec(altra.dati(), bu::BU_RITENUTE_INPS, testing::dec("91.90"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", altra.immagine()), 0);
 
     routineRicalcoloCompleto().sbImponibileINPSAltriRapporti =
@@ -432,16 +432,16 @@ TEST_F(RicalcoloCompleto, BustaApertaPosizione2ConAltroRapporto) {
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO, 12);
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_ANNO, 2024);
     pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CODICE_LAVORATORE, codice);
-    pds::setLettera(busta(), bu::BU_218, '2');
+    pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '2');
     const int esito = fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta,
                                                      sbuste_.data(), ce_.data());
     isam::rilasciaArchivio("/usr/pag/0001/dip");
     isam::rilasciaArchivio("/usr/pag/0001/buste");
     env::impostaCartellaCorrente("");
     ASSERT_EQ(esito, 0);
-    EXPECT_EQ(testing::importo(busta(), bu::BU_677), "1000.00");
+    EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "1000.00");
     EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CONTRIBUTI), "1000.00");
-    EXPECT_EQ(testing::importo(busta(), bu::BU_705), "91.90");
+    EXPECT_EQ(testing::importo(busta(), bu::BU_RITENUTE_INPS), "91.90");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class RicalcoloFinale : public ::testing::Test {
         pds::setLettera(a, di::DIP_LAVORO_DOMICILIO, 'S');
         pds::recordVuoto(ab::tracciato, altri_.data());
         pds::recordVuoto(ab::tracciato, ctx_->datiNuovoConguaglio);
-        pds::setLettera(ctx_.busta(), bu::BU_106, 'S');
+        pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'S');
     }
     void TearDown() override {
         routineRicalcoloFinale() = salvate_;
@@ -57,8 +57,8 @@ class RicalcoloFinale : public ::testing::Test {
     int ricalcola(int modo) { return sbRicalcoloFinaleBusta(ctx_.get(), altri_.data(), modo); }
     void partTime(const char* ore, const char* percentuale) {
         char* a = ctx_->anagraficaDipendente;
-        pds::setLettera(a, di::DIP_1452, 'S');
-        pds::setDec(a, di::DIP_305, testing::dec(ore));
+        pds::setLettera(a, di::DIP_FLAG_PART_TIME, 'S');
+        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, testing::dec(ore));
         pds::setDec(a, di::DIP_PERCENTUALE_PART_TIME, testing::dec(percentuale));
         pds::setLettera(a, di::DIP_TIPO_ORARIO, 'O');
     }
@@ -113,19 +113,23 @@ TEST_F(RicalcoloFinale, Saldi) {
         SCOPED_TRACE(c.tipo);
         SetUp();
         ctx_->tipoConguaglio = c.tipo;
-        pds::setDec(ctx_.busta(), bu::BU_202, testing::dec("100"));
-        pds::setDec(ctx_.busta(), bu::BU_209, testing::dec("30"));
-        pds::setDec(ctx_.busta(), bu::BU_398, testing::dec("10"));
-        pds::setDec(ctx_.busta(), bu::BU_405, testing::dec("5"));
-        pds::setDec(ctx_.busta(), bu::BU_1798, testing::dec("3"));
-        pds::setDec(ctx_.busta(), bu::BU_412, testing::dec("4"));
-        pds::setDec(altri_.data(), ab::AB_1200, testing::dec("8"));
-        pds::setDec(altri_.data(), ab::AB_1207, testing::dec("20"));
-        pds::setDec(altri_.data(), ab::AB_1230, testing::dec("2"));
+        pds::setDec(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA, testing::dec("100"));
+        pds::setDec(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE, testing::dec("30"));
+        pds::setDec(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE, testing::dec("10"));
+        pds::setDec(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA, testing::dec("5"));
+        pds::setDec(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE, testing::dec("3"));
+        pds::setDec(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, testing::dec("4"));
+        pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_PREC, testing::dec("8"));
+        pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC, testing::dec("20"));
+        pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC,
+                    testing::dec("2"));
         ASSERT_EQ(ricalcola(0), 0);
-        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_1798), c.atteso1798);
-        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_412), c.atteso412);
-        EXPECT_EQ(testing::importo(altri_.data(), ab::AB_1230), c.atteso1230);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE),
+                  c.atteso1798);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE),
+                  c.atteso412);
+        EXPECT_EQ(testing::importo(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC),
+                  c.atteso1230);
     }
 }
 
@@ -151,7 +155,7 @@ TEST_F(RicalcoloFinale, ModiEStatoDellaBusta) {
         SetUp();
         partTime("20", "0");
         pds::setLettera(ctx_.busta(), bu::BU_PART_TIME, ' ');
-        pds::setLettera(ctx_.busta(), bu::BU_106, c.byte106);
+        pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, c.byte106);
         pds::setLettera(ctx_.busta(), bu::BU_200, ' ');
         pds::setLettera(altri_.data(), ab::AB_219, ' ');
         pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,

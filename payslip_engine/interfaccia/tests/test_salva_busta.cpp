@@ -355,7 +355,7 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
                 if (a.lettera == 'B') {
                     // Every earlier payslip is superseded by the one after it.
                     pds::setLettera(r.data(), bu::BU_NON_ATTIVO, n < c.cancellata ? 'S' : ' ');
-                    pds::setLettera(r.data(), bu::BU_106, 'N');
+                    pds::setLettera(r.data(), bu::BU_FLAG_CALCOLO, 'N');
                     if (n == c.cancellata)
                         pds::setLettera(r.data(), bu::BU_CONTRIBUTIVA, c.conguaglio);
                 }
@@ -397,7 +397,7 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
             if (n == c.riaperta) pds::setLettera(atteso.data(), bu::BU_NON_ATTIVO, ' ');
             if (n == c.ricevente) {
                 pds::setLettera(atteso.data(), bu::BU_NON_ATTIVO, ' ');
-                pds::setLettera(atteso.data(), bu::BU_106, 'S');
+                pds::setLettera(atteso.data(), bu::BU_FLAG_CALCOLO, 'S');
                 pds::setLettera(atteso.data(), bu::BU_CONTRIBUTIVA, 'C');
             }
             EXPECT_EQ(memorizzata(ARCHIVI[0], n, c.mese), atteso);

@@ -158,7 +158,7 @@ TEST_F(VariazioneBusta, IlFileDipeTmpHaLeColonneFisse) {
     pds::setTesto(anagrafica, dp::DIP_COGNOME, "BIANCHI");
     pds::setTesto(anagrafica, dp::DIP_NOME, "GIULIA");
     char* busta = ctx_.busta();
-    pds::setLettera(busta, bu::BU_218, '2');
+    pds::setLettera(busta, bu::BU_STATO_RAPPORTO, '2');
     pds::setData(busta, bu::BU_DATA_EVENTO, core::numeroGiorno(2024, 3, 4));
     pds::setData(busta, bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 8));
     ctx_->datiBusta.tipoBusta = 'B';
@@ -199,7 +199,7 @@ TEST(CodiceSospensioneTesto, CodiceEDateDelPeriodo) {
           Caso{'1', true, "  2024030420240308"}, Caso{'4', false, "Ml                "}}) {
         SCOPED_TRACE(std::string(1, c.periodo) + (c.date ? " con date" : " senza date"));
         prova::Contesto ctx;
-        pds::setLettera(ctx.busta(), bu::BU_218, c.periodo);
+        pds::setLettera(ctx.busta(), bu::BU_STATO_RAPPORTO, c.periodo);
         if (c.date) {
             pds::setData(ctx.busta(), bu::BU_DATA_EVENTO, core::numeroGiorno(2024, 3, 4));
             pds::setData(ctx.busta(), bu::BU_DATA_EVENTO_2, core::numeroGiorno(2024, 3, 8));

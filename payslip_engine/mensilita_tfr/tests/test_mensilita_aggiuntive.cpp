@@ -482,7 +482,7 @@ TEST_F(MensilitaAggiuntive, DueCausaliCigConMaturazioneDiversa) {
     // Two ordinary CIG items of March: the first event reduces the whole month (class 2), the
     // second by the item's hours (class 4). The second is handled by the 15-day rule, with the
     // warning shown once; the sheet holds 16 CIG days, so the month is out: 30 days.
-    pds::setLettera(ctx->recordDitta, dt::DT_424, 'S');
+    pds::setLettera(ctx->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     prova::scriviDefinizioni(
         {prova::definizione(20, "CIGORH", '+', 'H'), prova::definizione(21, "CIGOSH", '+', 'H')});
     char percorso[260] = {};
@@ -567,7 +567,7 @@ TEST_F(MensilitaAggiuntive, TredicesimaRivalutataDalCalcoloDelleCausali) {
     prova::scriviDefinizioni({tredicesima});
     progressivi(11, 5);
     mese(12);
-    pds::setLettera(ctx.busta(), bu::BU_106, 'S');
+    pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, 'S');
     EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
     ASSERT_NE(rigaDi("TREDI "), nullptr);
     // The contract's December increase reaches the pay elements after the 13th was first set:
@@ -627,7 +627,7 @@ TEST_F(MensilitaAggiuntive, LaChiusuraDelCalcoloAggiungeLaQuotaTredicesima) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", s.immagine()), 0);
     progressivi(11, 5);
     mese(12);
-    pds::setLettera(ctx.busta(), bu::BU_106, 'S');
+    pds::setLettera(ctx.busta(), bu::BU_FLAG_CALCOLO, 'S');
     EXPECT_EQ(sbCalcolaMensilitaAggiuntiveBusta(ctx.get(), ctx->altriDatiBusta, 1), 0);
     fnCalcolaCausaliBusta(ctx.get(), ctx->altriDatiBusta, 0);
     ASSERT_NE(rigaDi("TREDI "), nullptr);

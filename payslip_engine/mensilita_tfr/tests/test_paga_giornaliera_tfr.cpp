@@ -43,7 +43,7 @@ class PagaGiornalieraTFR : public ::testing::Test {
         char* busta = ctx.busta();
         pds::setDec(busta, bu::BU_RETRIBUZIONE_MENSILE, testing::dec("1800"));
         pds::setDec(busta, bu::BU_GG_ORE_TFR, testing::dec("26"));
-        pds::setDec(busta, bu::BU_328, testing::dec("12.5"));
+        pds::setDec(busta, bu::BU_DIVISORE_QUOTE, testing::dec("12.5"));
         pds::setIntero(busta, bu::BU_SETTORE, 7);
         // Header rows subject to TFR or not, and an ordinary row that never counts.
         prova::riga(ctx.get(), 0, 'T', 2, "SUPERM");
@@ -60,7 +60,7 @@ class PagaGiornalieraTFR : public ::testing::Test {
     }
     std::string base() {
         sbCalcolaPagaGiornalieraTFR(ctx.get(), altri.data());
-        return testing::importo(ctx.busta(), bu::BU_663);
+        return testing::importo(ctx.busta(), bu::BU_IMPONIBILE_TFR_MESE);
     }
     testing::RadiceTemporanea radice;
     prova::Contesto ctx;
@@ -78,7 +78,7 @@ TEST_F(PagaGiornalieraTFR, TotaleDegliElementiFissiEDelleCausaliDiTestata) {
 TEST_F(PagaGiornalieraTFR, BasePerTipoDiPaga) {
     // Monthly pay: (1800 + 200) / 26 days x 26 accrual days, plus the PREVINDAI withholding.
     EXPECT_EQ(base(), "2300.00");
-    EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_328), "12.50");
+    EXPECT_EQ(testing::importo(ctx.busta(), bu::BU_DIVISORE_QUOTE), "12.50");
 }
 
 TEST_F(PagaGiornalieraTFR, CasiCheAzzeranoOSaltanoLaBase) {
@@ -115,12 +115,12 @@ TEST_F(PagaGiornalieraTFR, CasiCheAzzeranoOSaltanoLaBase) {
         pds::setLettera(busta, bu::BU_GENERE, c.genere);
         pds::setLettera(busta, bu::BU_SOTTOGENERE, c.opzione);
         pds::setDec(busta, bu::BU_GG_ORE_TFR, testing::dec(c.accrual));
-        pds::setDec(busta, bu::BU_663, testing::dec("5"));
-        pds::setDec(busta, bu::BU_328, testing::dec("12.5"));
+        pds::setDec(busta, bu::BU_IMPONIBILE_TFR_MESE, testing::dec("5"));
+        pds::setDec(busta, bu::BU_DIVISORE_QUOTE, testing::dec("12.5"));
         ctx->tipoConguaglio = c.conguaglio;
         ctx->fonteIntestazione = c.fonte;
         EXPECT_EQ(base(), c.base) << c.perche;
-        EXPECT_EQ(testing::importo(busta, bu::BU_328), c.causaleTfr) << c.perche;
+        EXPECT_EQ(testing::importo(busta, bu::BU_DIVISORE_QUOTE), c.causaleTfr) << c.perche;
     }
 }
 

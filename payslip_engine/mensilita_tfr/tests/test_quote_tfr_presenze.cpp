@@ -148,21 +148,21 @@ TEST_F(QuoteTfrPresenze, QuoteTfrDegliEventi) {
         SCOPED_TRACE(c.nome);
         char* b = ctx_.busta();
         pds::setDec(b, bu::BU_BASE_TFR_ELEMENTI, core::Dec{});
-        pds::setDec(b, bu::BU_663, core::Dec{});
+        pds::setDec(b, bu::BU_IMPONIBILE_TFR_MESE, core::Dec{});
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, c.base);
         const char* g = c.conGiornaliera ? giornaliera : nullptr;
         sbQuotaTfrEventiPresenze(ctx_.get(), ctx_->anagraficaDipendente, b, orario, g);
         EXPECT_EQ(pds::dec(b, bu::BU_BASE_TFR_ELEMENTI).testo(2), c.eventi);
-        EXPECT_EQ(pds::dec(b, bu::BU_663).testo(2), c.eventi);
+        EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_TFR_MESE).testo(2), c.eventi);
         sbQuotaTfrSolidarietaPresenze(ctx_.get(), ctx_->anagraficaDipendente, b, orario, g);
         EXPECT_EQ(pds::dec(b, bu::BU_BASE_TFR_ELEMENTI).testo(2), c.solidarieta);
-        EXPECT_EQ(pds::dec(b, bu::BU_663).testo(2), c.solidarieta);
+        EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_TFR_MESE).testo(2), c.solidarieta);
     }
     // Without attendance, or on the real month's pay scheme, nothing is added.
     ctx_->gestionePresenze = 0;
     sbQuotaTfrEventiPresenze(ctx_.get(), ctx_->anagraficaDipendente, ctx_.busta(), orario,
                              giornaliera);
-    EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_663).testo(2), "400.00");
+    EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_TFR_MESE).testo(2), "400.00");
 }
 
 TEST_F(QuoteTfrPresenze, CongedoCheConservaIlTfr) {

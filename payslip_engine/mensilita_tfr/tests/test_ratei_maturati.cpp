@@ -36,7 +36,7 @@ class RateiMaturati : public ::testing::Test {
         char* d = ctx->recordDitta;
         pds::setLettera(d, dt::DT_TREDICESIMA, 'S');
         pds::setIntero(d, dt::DT_FINE_MATURAZIONE_13, 12);
-        pds::setLettera(d, dt::DT_978, 'S');
+        pds::setLettera(d, dt::DT_QUINDICESIMA, 'S');
         pds::setIntero(d, dt::DT_FINE_MATURAZIONE_15, 6);
         pds::setLettera(d, dt::DT_MATURAZIONE_TREDICESIMA, '1');
         pds::setIntero(ctx->anagraficaDipendente, di::DIP_NUMERO, 12);
@@ -180,8 +180,8 @@ TEST_F(RateiMaturati, BaseDelleRigheDellaBustaAggiuntiva) {
         char* a = ctx->anagraficaDipendente;
         pds::setDec(a, di::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
-        pds::setDec(a, di::DIP_305, dec(c.partTime ? "86.5" : "0"));
-        pds::setLettera(a, di::DIP_1452, c.partTime ? 'S' : 'N');
+        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec(c.partTime ? "86.5" : "0"));
+        pds::setLettera(a, di::DIP_FLAG_PART_TIME, c.partTime ? 'S' : 'N');
         pds::setLettera(ctx.busta(), bu::BU_GENERE, 'A');
         pds::setLettera(ctx.busta(), bu::BU_SOTTOGENERE, 'T');
         dec(c.retribuzione).salva(ctx->contributiInps.retribuzioneContrattuale, 7);

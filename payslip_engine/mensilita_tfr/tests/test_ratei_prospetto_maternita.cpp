@@ -127,7 +127,8 @@ TEST_F(RateiProspettoMaternita, QuoteCoperteDallIndennita) {
         {"dipendente escluso",
          [](std::string&, char* m) { pds::setLettera(m, di::DIP_MENSILITA_IMPORTO, 'S'); },
          "1.00 0.00"},
-        {"busta edile", [this](std::string&, char*) { pds::setIntero(ctx.busta(), bu::BU_110, 3); },
+        {"busta edile",
+         [this](std::string&, char*) { pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, 3); },
          "1.00 0.00"},
     };
     for (const Caso& c : casi) {
@@ -136,7 +137,7 @@ TEST_F(RateiProspettoMaternita, QuoteCoperteDallIndennita) {
             pds::setLettera(m, *f, 'S');
         for (const pds::Campo* f : {&di::DIP_LAVORATORE_DOMESTICO, &di::DIP_MENSILITA_IMPORTO})
             pds::setLettera(m, *f, ' ');
-        pds::setIntero(ctx.busta(), bu::BU_110, 0);
+        pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, 0);
         std::string p = prospetto(1);
         c.prepara(p, m);
         EXPECT_EQ(calcola(p), c.atteso) << c.nome;

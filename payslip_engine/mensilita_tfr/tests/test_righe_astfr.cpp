@@ -27,7 +27,7 @@ class RigheAstfr : public ::testing::Test {
                                   prova::definizione(302, "ASTFRP", '+', 'H')});
         pds::recordVuoto(dp::tracciato, ctx_->anagraficaDipendente);
         pds::setLettera(ctx_->anagraficaDipendente, dp::DIP_CLASSE_ORARIO, '3');
-        pds::setLettera(ctx_->anagraficaDipendente, dp::DIP_664, 'S');
+        pds::setLettera(ctx_->anagraficaDipendente, dp::DIP_MODO_RIPROPORZIONE, 'S');
         pds::setDec(ctx_->anagraficaDipendente, dp::DIP_ORE_GIORNALIERE, Dec::daIntero(4));
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
     }
@@ -50,9 +50,9 @@ TEST_F(RigheAstfr, GiorniDopoLaCessazione) {
 // A vertical part-timer with monthly hours of his own, hired in the month: the days before the
 // hiring, in hours of his day.
 TEST_F(RigheAstfr, PartTimeVerticaleInOre) {
-    pds::setLettera(ctx_->anagraficaDipendente, dp::DIP_664, 'N');
+    pds::setLettera(ctx_->anagraficaDipendente, dp::DIP_MODO_RIPROPORZIONE, 'N');
     pds::setLettera(ctx_->anagraficaDipendente, dp::DIP_TIPO_PART_TIME, 'I');
-    pds::setDec(ctx_->anagraficaDipendente, dp::DIP_305, Dec::daIntero(80));
+    pds::setDec(ctx_->anagraficaDipendente, dp::DIP_ORE_MENSILI_PROPRIE, Dec::daIntero(80));
     ctx_->assuntoNelPeriodo = 1;
     ctx_->giorniCalendario.primaAssunzione = 6;
     ctx_->giorniCalendario.dopoCessazione = 3;

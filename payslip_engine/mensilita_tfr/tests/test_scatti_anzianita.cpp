@@ -87,7 +87,7 @@ class ScattiAnzianita : public ::testing::Test {
     void scatti(char tipo, int raggiunti, const char* importoAnagrafica = "0") {
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_OPZIONE_SCATTI, tipo);
         pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_SCATTI, raggiunti);
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_269, dec(importoAnagrafica));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_IMPORTO_SCATTI, dec(importoAnagrafica));
     }
 
     testing::RadiceTemporanea radice_;

@@ -56,7 +56,7 @@ class ScattiEsclusiTFR : public ::testing::Test {
         pds::setIntero(b, bu::BU_ANNO, 2018);
         pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
         pds::setDec(b, bu::BU_SCATTI, dec("86.50"));
-        pds::setDec(b, bu::BU_39, dec("86.5"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, dec("86.5"));
         pds::setIntero(b, bu::BU_GIORNI, 13);
         pds::setIntero(causali_.data(), cb::CB_CODICE, 100, 0);
         pds::setLettera(causali_.data(), cb::CB_SEGNO, 'C', 0);
@@ -100,8 +100,8 @@ TEST_F(ScattiEsclusiTFR, StornoDellaBustaSecondoIlTempoRetribuito) {
         SCOPED_TRACE(c.nome);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, c.tipoPaga);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_PART_TIME, c.partTime);
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_664, c.c664);
-        pds::setLettera(ctx_.busta(), bu::BU_218, c.classe);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MODO_RIPROPORZIONE, c.c664);
+        pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, c.classe);
         pds::setDec(ctx_.busta(), bu::BU_ORE, dec(c.oreContrattuali));
         pds::setIntero(causali_.data(), cb::CB_CODICE, c.malattia ? 200 : 100, 0);
         int intero = 0, partTime = 0;
@@ -114,14 +114,14 @@ TEST_F(ScattiEsclusiTFR, StornoDellaBustaSecondoIlTempoRetribuito) {
 // each into the TFR base, 43.25 by their hours; without the exclusion nothing is reversed.
 TEST_F(ScattiEsclusiTFR, TotaleDelleBustePrecedentiDel2018) {
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_ORARIO, '1');
-    pds::setDec(ctx_->anagraficaDipendente, dip::DIP_269, dec("86.50"));
+    pds::setDec(ctx_->anagraficaDipendente, dip::DIP_IMPORTO_SCATTI, dec("86.50"));
     pds::setIntero(ctx_.busta(), bu::BU_DIPENDENTE, 12);
     for (int mese : {1, 2}) {
         pds::Record b(bu::tracciato);
         std::memcpy(b.dati(), ctx_.busta(), static_cast<std::size_t>(b.lunghezza()));
         pds::setLettera(b.dati(), bu::BU_TIPO, 'B');
         pds::setIntero(b.dati(), bu::BU_MESE, mese);
-        pds::setDec(b.dati(), bu::BU_663, dec("2150"));
+        pds::setDec(b.dati(), bu::BU_IMPONIBILE_TFR_MESE, dec("2150"));
         ASSERT_EQ(::kal::testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
         pds::Record c(cb::tracciato);
         std::memcpy(c.dati(), causali_.data(), static_cast<std::size_t>(c.lunghezza()));

@@ -103,7 +103,7 @@ class CausaliFoglioPresenze : public ::testing::Test {
         pds::recordVuoto(dip::tracciato, a);
         pds::setIntero(a, dip::DIP_NUMERO, DIPENDENTE);
         pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'V');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'V');
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_GIORNO_LIMITE_PRESENZE, 20);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         ctx_->gestionePresenze = 1;
@@ -191,7 +191,7 @@ TEST_F(CausaliFoglioPresenze, IGiorniDopoIlLimiteDiventanoRigheDelMese) {
 
 TEST_F(CausaliFoglioPresenze, UnaDittaSenzaMeseDivisoNonPrendeNulla) {
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", giorno(26, FERIE, "8")), 0);
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'S');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'S');
     int righe = 0;
     for (int completo : {0, 1}) {
         EXPECT_EQ(genera(&righe, completo), 0);
@@ -223,8 +223,8 @@ TEST_F(CausaliFoglioPresenze, LaMalattiaDiFebbraioVaAlProspetto) {
     setenv("KAL_HOME", home.c_str(), 1);
     ctx_->modoCalcolo = 1;
     char* b = ctx_.busta();
-    pds::setIntero(b, bu::BU_112, 3);
-    pds::setLettera(b, bu::BU_1719, 'N');
+    pds::setIntero(b, bu::BU_CENTRO_COSTO, 3);
+    pds::setLettera(b, bu::BU_FONDO_SOLIDARIETA, 'N');
     testing::PromptScriptato prompt;
     int righe = 0;
     EXPECT_EQ(genera(&righe, 0), 0);

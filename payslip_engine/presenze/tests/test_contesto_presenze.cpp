@@ -60,7 +60,7 @@ TEST(ContestoPresenze, IlModuloPresenzeDellaDittaAccendeLeBusteDaFoglio) {
         char* busta = pds::posto(host.data(), bh::BH_SLOT_BUSTA);
         pds::setIntero(busta, bu::BU_ANNO, 2024);
         pds::setIntero(busta, bu::BU_MESE, 3);
-        pds::setLettera(busta, bu::BU_1920, c.cessazione);
+        pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, c.cessazione);
         auto ctx = std::make_unique<CalcoloBustaContext>();
         // The parameters alone, as a run over employees sets them up for each one.
         ASSERT_EQ(fnInizializzaContestoBusta(ctx.get(), host.data(), 0), 1);

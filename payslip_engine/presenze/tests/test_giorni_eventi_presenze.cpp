@@ -134,7 +134,7 @@ class GiorniEventiPresenze : public ::testing::Test {
 
         ctx_->gestionePresenze = 1;
         ctx_->meseRiferimento = 4;
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_MESE, 4);
@@ -206,7 +206,7 @@ TEST_F(GiorniEventiPresenze, GiorniDegliEventiDelMese) {
 
 TEST_F(GiorniEventiPresenze, MeseDivisoConLaProvaDelleVoci) {
     char* b = ctx_.busta();
-    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_569, 'V');
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'V');
     auto& servizi = serviziGiorniEventiPresenze();
     const auto prova = servizi.fnIsVocePresenzeCigSolidarieta;
     servizi.fnIsVocePresenzeCigSolidarieta = nullptr;

@@ -139,7 +139,7 @@ class PresenzeBusta : public ::testing::Test {
         pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
         pds::setTesto(a, dip::DIP_CONTRATTO, "CM");
         pds::setLettera(a, dip::DIP_LIVELLO, '4');
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         ctx_->gestionePresenze = 1;
         pds::setData(ctx_.busta(), bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
@@ -197,9 +197,9 @@ TEST_F(PresenzeBusta, IlFoglioDiMarzoEntraNellaBusta) {
     const char* b = ctx_.busta();
     // 21 weekdays, of which 18 worked at 8 hours; every Saturday counts; the 26 days that are not
     // Sundays without hours.
-    EXPECT_EQ(pds::dec(b, bu::BU_39).testo(2), "144.00");
+    EXPECT_EQ(pds::dec(b, bu::BU_ORE_LAVORATE).testo(2), "144.00");
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 18);
-    EXPECT_EQ(pds::intero(b, bu::BU_46), 5);
+    EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), 5);
     EXPECT_EQ(contati, 26);
     EXPECT_EQ(fine, ' ');
     EXPECT_EQ(ctx_->presenzeMese.giorniLavorativi, 21);
@@ -207,7 +207,7 @@ TEST_F(PresenzeBusta, IlFoglioDiMarzoEntraNellaBusta) {
     EXPECT_EQ(ctx_->presenzeMese.meseParziale, 0);
     EXPECT_EQ(pds::data(b, bu::BU_PERIODO_INIZIO), core::numeroGiorno(2024, 3, 1));
     EXPECT_EQ(pds::data(b, bu::BU_PERIODO_FINE), core::numeroGiorno(2024, 3, 31));
-    EXPECT_EQ(pds::lettera(b, bu::BU_1572), 'N');
+    EXPECT_EQ(pds::lettera(b, bu::BU_ASPI_FINE_RAPPORTO), 'N');
     EXPECT_EQ(pds::data(b, bu::BU_DATA_CESSAZIONE), 0);
     // The holiday day is a daily item: 8 hours of an 8-hour day are one day. The sickness has no
     // item of its own (its statement values it): one entry per day, hours as entered, counted in
@@ -244,7 +244,7 @@ TEST_F(PresenzeBusta, QuantitaDelMeseDalFoglio) {
     const char* b = ctx_.busta();
     // A whole month: the calendar's paid days of March, the accrual of a month worked through,
     // the 31 calendar days of the period.
-    EXPECT_EQ(pds::dec(b, bu::BU_48).testo(2), "26.00");
+    EXPECT_EQ(pds::dec(b, bu::BU_GG_ORE_RETRIBUITE).testo(2), "26.00");
     EXPECT_EQ(pds::dec(b, bu::BU_GG_ORE_TFR).testo(2), "26.00");
     EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 31);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 18);
@@ -268,13 +268,13 @@ TEST_F(PresenzeBusta, FineRapportoNelFoglio) {
     EXPECT_EQ(fine, 'S');
     EXPECT_EQ(pds::data(b, bu::BU_DATA_CESSAZIONE), core::numeroGiorno(2024, 3, 20));
     EXPECT_EQ(pds::lettera(b, bu::BU_TIPO_FINE_RAPPORTO), '1');
-    EXPECT_EQ(pds::lettera(b, bu::BU_1920), 'S');
+    EXPECT_EQ(pds::lettera(b, bu::BU_CONGUAGLIO_CESSAZIONE), 'S');
     EXPECT_EQ(pds::lettera(b, bu::BU_CONGUAGLIO_FISCALE), 'C');
     EXPECT_EQ(pds::data(b, bu::BU_PERIODO_FINE), core::numeroGiorno(2024, 3, 20));
     EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_NC_GIORNI_FUORI_RAPPORTO), 7);
     // Worked: 1, 4-7, 11, 14-15, 18-20 (8 hours each).
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 11);
-    EXPECT_EQ(pds::dec(b, bu::BU_39).testo(2), "88.00");
+    EXPECT_EQ(pds::dec(b, bu::BU_ORE_LAVORATE).testo(2), "88.00");
 }
 
 TEST_F(PresenzeBusta, SenzaRiepilogoIlFoglioVaRicalcolato) {

@@ -160,7 +160,7 @@ class ValorizzaCausaliPresenze : public ::testing::Test {
         pds::setDec(a, dip::DIP_ORE_MENSILI, dec("26"));
         pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("8"));
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_424, 'S');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         ctx_->gestionePresenze = 1;
         pds::setData(ctx_.busta(), bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
@@ -271,9 +271,9 @@ TEST_P(GiorniDelFoglio, GiorniEVociDelMese) {
     if (c.febbraio) foglio(2024, 2, {});
     calcola();
     const char* b = ctx_.busta();
-    EXPECT_EQ(pds::dec(b, bu::BU_48).testo(2), c.giorniPagati);
+    EXPECT_EQ(pds::dec(b, bu::BU_GG_ORE_RETRIBUITE).testo(2), c.giorniPagati);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_1785), 0);
-    EXPECT_EQ(pds::intero(b, bu::BU_46), c.settimane);
+    EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), c.settimane);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSENZA_PRECEDENTE), 0);
     EXPECT_EQ(pds::intero(ctx_->altriDatiBusta, ab::AB_GIORNI_CONTRATTO_MESE),
               c.giorniContrattoMese);

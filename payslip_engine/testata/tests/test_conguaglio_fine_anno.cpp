@@ -120,10 +120,10 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
         pds::setLettera(precedente.data(), bu::BU_CONGUAGLIO_FISCALE, 'C');
         pds::setLettera(precedente.data(), bu::BU_LETTERA_CONGUAGLIO_2, 'C');
         // The adjustment's tax and a fund amount that is no part of it.
-        pds::setDec(precedente.data(), bu::BU_1181, testing::dec("-312.40"));
+        pds::setDec(precedente.data(), bu::BU_CONGUAGLIO_PORTATO, testing::dec("-312.40"));
         pds::setDec(precedente.data(), bu::BU_FONDO_1981, testing::dec("41.32"));
         pds::setLettera(precedente.data(), bu::BU_AGGIORNA_SCHEDA, c.aggiornata);
-        pds::setLettera(precedente.data(), bu::BU_106, c.ricalcolabile);
+        pds::setLettera(precedente.data(), bu::BU_FLAG_CALCOLO, c.ricalcolabile);
         ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "buste", precedente), 0);
         for (const Compagno& k : COMPAGNI) {
             std::string r = record(*k.tracciato, k.lettera, 0);
@@ -158,7 +158,8 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
         EXPECT_EQ(pds::lettera(letta.data(), bu::BU_CONGUAGLIO_FISCALE), tolto ? ' ' : 'C');
         EXPECT_EQ(pds::lettera(letta.data(), bu::BU_LETTERA_CONGUAGLIO_2), tolto ? ' ' : 'C');
         EXPECT_EQ(pds::lettera(letta.data(), bu::BU_NON_ATTIVO), tolto ? 'N' : '\0');
-        EXPECT_EQ(testing::importo(letta.data(), bu::BU_1181), tolto ? "0.00" : "-312.40");
+        EXPECT_EQ(testing::importo(letta.data(), bu::BU_CONGUAGLIO_PORTATO),
+                  tolto ? "0.00" : "-312.40");
         EXPECT_EQ(testing::importo(letta.data(), bu::BU_FONDO_1981), "41.32");
         // The payslip that gave its adjustment up can be undone from its variation copy, which
         // still carries the adjustment.

@@ -290,7 +290,8 @@ TEST_F(ControlliInserimento, IlConguaglioDiFineRapportoSiRieffettuaSeSiRisponde)
         EXPECT_EQ(fnControlliInserimentoBusta(ctx_.get()), 0);
         EXPECT_EQ(ctx_->tipoConguaglio, c.modo);
         EXPECT_EQ(ctx_->segnoConguaglioFiscale, c.lettera);
-        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_1920), c.risposta == 0 ? 'S' : ' ');
+        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE),
+                  c.risposta == 0 ? 'S' : ' ');
         TearDown();
     }
 }
@@ -310,7 +311,7 @@ TEST_F(ControlliInserimento, LaBustaAggiuntivaNDiUnDecedutoPrendeLaDataDiCessazi
     EXPECT_EQ(pds::data(ctx_.busta(), bu::BU_DATA_CESSAZIONE), decesso);
     EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_TIPO_FINE_RAPPORTO), '4');
     EXPECT_EQ(pds::testo(ctx_.busta(), bu::BU_MOTIVO_CESSAZIONE), "1D");
-    EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_1572), 'N');
+    EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_ASPI_FINE_RAPPORTO), 'N');
     // A base payslip of the same worker is refused.
     SetUp();
     posizione("5 ");

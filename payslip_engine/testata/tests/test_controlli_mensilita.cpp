@@ -36,7 +36,7 @@ class ControlliMensilita : public ::testing::Test {
         pds::setLettera(d, dt::DT_QUATTORDICESIMA, 'S');
         pds::setLettera(d, dt::DT_QUATTORDICESIMA_IN_BUSTA, 'A');
         pds::setIntero(d, dt::DT_FINE_MATURAZIONE_14, 6);
-        pds::setLettera(d, dt::DT_978, 'S');
+        pds::setLettera(d, dt::DT_QUINDICESIMA, 'S');
         pds::setLettera(d, dt::DT_QUINDICESIMA_IN_BUSTA, 'A');
         pds::setIntero(d, dt::DT_FINE_MATURAZIONE_15, 3);
         pds::setLettera(ctx->anagraficaDipendente, di::DIP_TREDICESIMA, 'S');
@@ -93,7 +93,7 @@ TEST_F(ControlliMensilita, VoceInseritaAMano) {
         SCOPED_TRACE(c.nome);
         bustaFebbraio(c.aggiornata);
         pds::setLettera(ctx->recordDitta, dt::DT_TREDICESIMA, c.flag13);
-        pds::setLettera(ctx.busta(), bu::BU_1920, c.cessazione ? 'S' : 'N');
+        pds::setLettera(ctx.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, c.cessazione ? 'S' : 'N');
         pds::setIntero(ctx.busta(), bu::BU_MESE, c.flag13 == ' ' ? 12 : 3);
         // The 14th's kind is the payslip's, so only the month differs.
         pds::setLettera(ctx->recordDitta, dt::DT_QUATTORDICESIMA_IN_BUSTA, 'B');

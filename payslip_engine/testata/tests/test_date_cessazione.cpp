@@ -38,7 +38,7 @@ class DateCessazione : public ::testing::Test {
         pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_POSIZIONE, "1 ");
         pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
                      core::numeroGiorno(2020, 1, 7));
-        pds::setLettera(ctx_.busta(), bu::BU_1920, 'S');
+        pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
         salvati_ = serviziControlliBusta();
         serviziControlliBusta().sbAzzeraCampiFiscaliBusta = azzeraCampiFiscali;
         azzeramenti = 0;
@@ -144,9 +144,9 @@ TEST_F(DateCessazione, DentroUnProspettoDiMalattiaLaDataVieneRitirata) {
     EXPECT_EQ(fnControllaDateCessazione(ctx_.get(), &uscita, 0, ctx_->altriDatiBusta), 1);
     EXPECT_EQ(uscita, ' ');
     EXPECT_EQ(pds::data(ctx_.busta(), bu::BU_DATA_CESSAZIONE), 0);
-    EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_1920), ' ');
+    EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE), ' ');
     EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_TIPO_FINE_RAPPORTO), ' ');
-    EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_1572), 'N');
+    EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_ASPI_FINE_RAPPORTO), 'N');
     EXPECT_EQ(azzeramenti, 1);
 }
 

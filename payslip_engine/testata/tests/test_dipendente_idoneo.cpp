@@ -98,7 +98,7 @@ TEST_F(DipendenteIdoneo, IlPunteggioDiOgniDipendente) {
     }
     // A selection other than 0 takes only the employees of that cost centre.
     pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
-    pds::setIntero(ctx_.busta(), bu::BU_112, 3);
+    pds::setIntero(ctx_.busta(), bu::BU_CENTRO_COSTO, 3);
     pds::Record a = anagrafica({9, "1 ", GENNAIO_2020});
     EXPECT_EQ(fnDipendenteIdoneoBusta(1, a.dati(), ctx_.busta()), 0);
     a.setIntero(dip::DIP_CENTRO_COSTO, 3);

@@ -94,12 +94,12 @@ TEST_F(FigureContributive, LeAliquoteDellaQualificaEIlCodicePartTime) {
         char* busta = ctx_.busta();
         pds::setLettera(busta, bu::BU_PART_TIME, c.partTime);
         pds::setLettera(busta, bu::BU_CODICE_PART_TIME_CONTRIBUTI, ' ');
-        pds::setDec(busta, bu::BU_384, dec(c.aggiuntivo));
+        pds::setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, dec(c.aggiuntivo));
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO, c.orario);
         sbFigureContributiveBusta(ctx_.get());
         const std::string caso = std::string(c.codice) + " " + c.partTime + c.orario;
         EXPECT_EQ(importo(busta, bu::BU_ALIQUOTA_2), "37.43") << caso;
-        EXPECT_EQ(importo(busta, bu::BU_726), "0.00") << caso;
+        EXPECT_EQ(importo(busta, bu::BU_ALIQUOTA_SGRAVIO), "0.00") << caso;
         EXPECT_EQ(importo(busta, bu::BU_ALIQUOTA), "9.19") << caso;
         EXPECT_EQ(pds::lettera(busta, bu::BU_CODICE_PART_TIME_CONTRIBUTI), c.atteso) << caso;
     }
@@ -150,7 +150,7 @@ TEST_F(FigureContributive, LaQuotaDellIncentivoDimezzaLaParteAziendale) {
                   0);
         const std::string caso = std::to_string(c.mese) + "/" + std::to_string(c.anno);
         EXPECT_EQ(importo(busta, bu::BU_ALIQUOTA_2), c.totale) << caso;
-        EXPECT_EQ(pds::lettera(busta, bu::BU_1797), c.segno) << caso;
+        EXPECT_EQ(pds::lettera(busta, bu::BU_MEZZO_SGRAVIO), c.segno) << caso;
     }
 }
 

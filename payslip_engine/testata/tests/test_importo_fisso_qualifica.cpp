@@ -44,11 +44,11 @@ TEST(ImportoFissoQualifica, CodiceMarcaImportoEClasseOrario) {
         pds::Record a(di::tracciato), q(pds::tabqu::tracciato);
         std::string anagrafica = a.immagine(), qualifica = q.immagine();
         pds::setTesto(qualifica.data(), pds::tabqu::TQ_70, c.codice);
-        pds::setLettera(anagrafica.data(), di::DIP_1452, c.marca);
-        pds::setDec(anagrafica.data(), di::DIP_305, testing::dec(c.importo));
+        pds::setLettera(anagrafica.data(), di::DIP_FLAG_PART_TIME, c.marca);
+        pds::setDec(anagrafica.data(), di::DIP_ORE_MENSILI_PROPRIE, testing::dec(c.importo));
         pds::setLettera(anagrafica.data(), di::DIP_TIPO_PART_TIME, c.tipo);
         pds::setLettera(anagrafica.data(), di::DIP_CLASSE_ORARIO, c.classe);
-        pds::setLettera(anagrafica.data(), di::DIP_664, c.byte664);
+        pds::setLettera(anagrafica.data(), di::DIP_MODO_RIPROPORZIONE, c.byte664);
         EXPECT_EQ(fnDipendenteImportoFissoQualifica(anagrafica.data(), qualifica.data()), c.atteso);
     }
 }

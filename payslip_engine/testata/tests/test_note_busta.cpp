@@ -39,7 +39,7 @@ class NoteBusta : public ::testing::Test {
         for (auto& riga : ctx->righeNote) std::memset(riga, ' ', sizeof riga);
         char* busta = ctx.busta();
         pds::setIntero(busta, bu::BU_MESE, 5);
-        pds::setLettera(busta, bu::BU_1920, 'S');
+        pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
         pds::setData(busta, bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 5, 31));
     }
     void datiDipendente(const pds::Campo& altro, const char* importoAltro,
@@ -103,7 +103,7 @@ TEST_F(NoteBusta, ResiduiDellAssistenzaFiscaleSullaBustaDiCessazione) {
 
     // Not a termination payslip: the notes are only removed.
     rigaVoce(0, "IRPVER", '-', "-80");
-    pds::setLettera(ctx.busta(), bu::BU_1920, 'N');
+    pds::setLettera(ctx.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'N');
     sbNoteRateAssistenzaFiscale(ctx.get(), ctx.busta());
     EXPECT_EQ(nota(ctx.get(), 0), riempita(""));
 }

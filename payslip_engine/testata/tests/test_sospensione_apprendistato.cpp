@@ -137,7 +137,7 @@ class SospensioneApprendistato : public ::testing::Test {
         pds::recordVuoto(ab::tracciato, ctx_->datiNuovoConguaglio);
         char* b = ctx_.busta();
         pds::setLettera(b, bu::BU_TIPO, 'B');
-        pds::setLettera(b, bu::BU_106, 'S');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
         pds::setData(b, bu::BU_PERIODO_INIZIO, marzo(1));
         pds::setData(b, bu::BU_PERIODO_FINE, marzo(31));
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);

@@ -250,7 +250,9 @@ TEST_F(TabelleBase, ArchiviMancantiORovinatiEDatiNonAncoraCalcolatiRifiutanoLaBu
         {"tabella generale senza record", [](TabelleBase& f) { f.scrivi("tabe", f.qualifica()); },
          "Tabella generale <6 1> non presente"},
         {"tabella della cassa edile illeggibile",
-         [](TabelleBase& f) { pds::setIntero(f.ctx_.busta(), pds::buste::BU_110, 5); },
+         [](TabelleBase& f) {
+             pds::setIntero(f.ctx_.busta(), pds::buste::BU_CODICE_CASSA_EDILE, 5);
+         },
          "in lettura archivio : /usr/pag/base/tabcae"},
         {"tabella dei fondi illeggibile",
          [](TabelleBase& f) {
@@ -267,7 +269,7 @@ TEST_F(TabelleBase, ArchiviMancantiORovinatiEDatiNonAncoraCalcolatiRifiutanoLaBu
         prompt.atteso(base::GenereMessaggio::Errore, c.messaggio);
         EXPECT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), -1);
         EXPECT_TRUE(prompt.esaurito());
-        pds::setIntero(ctx_.busta(), pds::buste::BU_110, 0);
+        pds::setIntero(ctx_.busta(), pds::buste::BU_CODICE_CASSA_EDILE, 0);
         pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_CODICE_FONDO, 0);
     }
 }
@@ -288,12 +290,12 @@ class CassaEdileTabelleBase : public TabelleBase {
         pds::setIntero(t, tce::TCE_CODICE, CASSA_EDILE);
         pds::setDec(t, tce::TCE_PERC_GRATIFICA, dec("18.50"));
         pds::setDec(t, tce::TCE_PERC_ACCANTONAMENTO, dec("14.20"));
-        pds::setDec(t, tce::TCE_1217, dec("8.50"), 0);
+        pds::setDec(t, tce::TCE_PERCENTUALI_MALATTIA, dec("8.50"), 0);
         pds::setDec(t, tce::TCE_ALIQUOTE_2, dec("2.25"), 0);
         pds::setIntero(t, tce::TCE_601, 40, 2);
         pds::setLettera(t, tce::TCE_MAGGIORAZIONE, 'S');
-        pds::setTesto(t, tce::TCE_1173, "N  1");
-        pds::setTesto(t, tce::TCE_1234, "SNSNS");
+        pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, "N  1");
+        pds::setTesto(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, "SNSNS");
         pds::setDec(t, tce::TCE_TOTALI, dec("0.375"), 4);
         pds::setDec(t, tce::TCE_PERC_AGGIUNTIVA, dec("0.25"));
         pds::setTesto(t, tce::TCE_2012, "1S");
@@ -324,7 +326,7 @@ class CassaEdileTabelleBase : public TabelleBase {
         pds::setLettera(r, tce::TCE3_703, 'S');
         scrivi("tabcae", due, tre);
         scrivi("causa", prova::definizione(7301, "CASSCE"));
-        pds::setIntero(ctx_.busta(), pds::buste::BU_110, CASSA_EDILE);
+        pds::setIntero(ctx_.busta(), pds::buste::BU_CODICE_CASSA_EDILE, CASSA_EDILE);
     }
 };
 
@@ -422,7 +424,7 @@ TEST_F(CassaEdileTabelleBase, SenzaCodiceOTabellaIValoriDelFondoRestanoAzzerati)
         SCOPED_TRACE(c.nome);
         TabellePeriodo::CassaEdilePeriodo& ce = ctx_->tabelle.cassaEdile;
         std::memset(&ce, 'x', sizeof ce);  // what a previous payslip left
-        pds::setIntero(ctx_.busta(), pds::buste::BU_110, c.codiceBusta);
+        pds::setIntero(ctx_.busta(), pds::buste::BU_CODICE_CASSA_EDILE, c.codiceBusta);
         pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_CASSA_EDILE, c.codiceAnagrafica);
         testing::PromptScriptato prompt;
         ASSERT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), 0);

@@ -43,11 +43,11 @@ TEST(TestataBusta, RientroDaAspettativaNelPeriodo) {
         pds::setData(ctx.busta(), bu::BU_PERIODO_FINE, marzo(31));
         pds::setData(ctx.busta(), bu::BU_DATA_EVENTO, c.dal > 0 ? marzo(c.dal) : 0);
         pds::setData(ctx.busta(), bu::BU_DATA_EVENTO_2, marzo(c.al));
-        pds::setLettera(ctx.busta(), bu::BU_218, c.posizione);
+        pds::setLettera(ctx.busta(), bu::BU_STATO_RAPPORTO, c.posizione);
         EXPECT_EQ(fnPeriodoBustaGiaImpostato(ctx.get(), 0), c.atteso) << c.posizione << c.dal;
         const char attesa = c.atteso == 1 ? '1' : c.posizione;
         EXPECT_EQ(pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE), attesa);
-        EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_218), attesa);
+        EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_STATO_RAPPORTO), attesa);
         if (c.atteso == 1) {
             EXPECT_EQ(pds::lettera(ctx->anagraficaDipendente, dip::DIP_POSIZIONE_SALVATA),
                       c.posizione);
@@ -76,7 +76,7 @@ TEST(TestataBusta, AnagraficaRicaricataPerLAnnoDellaBusta) {
     pds::setIntero(ctx->anagraficaDipendente, dip::DIP_NUMERO, 12);
     EXPECT_EQ(fnRicaricaAnagraficaDipendente(ctx.get()), 0);
     EXPECT_EQ(pds::testo(ctx->anagraficaDipendente, dip::DIP_COGNOME).substr(0, 7), "BIANCHI");
-    EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_1531), 'S');
+    EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_CATEGORIA_LAVORATORE), 'S');
 
     // An employee the archive does not hold: the context stays as it was.
     pds::setIntero(ctx->anagraficaDipendente, dip::DIP_NUMERO, 13);
@@ -103,7 +103,7 @@ TEST(TestataBusta, ChiaveDellaNuovaBustaDallaRichiesta) {
     const char* b = ctx.busta();
     EXPECT_EQ(pds::lettera(b, bu::BU_TIPO), 'B');
     EXPECT_EQ(pds::intero(b, bu::BU_MESE), 6);
-    EXPECT_EQ(pds::intero(b, bu::BU_114), 4);
+    EXPECT_EQ(pds::intero(b, bu::BU_SOTTOCENTRO_COSTO), 4);
     EXPECT_EQ(pds::lettera(b, bu::BU_GENERE), 'A');
     EXPECT_EQ(pds::lettera(b, bu::BU_SOTTOGENERE), 'Q');
     EXPECT_EQ(pds::testo(b, bu::BU_TESTO_13), "Quattordicesima     ");

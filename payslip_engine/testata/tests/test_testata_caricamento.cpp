@@ -86,7 +86,7 @@ class CaricaTestata : public ::testing::Test {
         pds::setTesto(a, dip::DIP_LIVELLO, "5");
         pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, "C3");
         pds::setIntero(a, dip::DIP_POSIZIONE_INPS, 3);
-        pds::setLettera(a, dip::DIP_672, 'X');
+        pds::setLettera(a, dip::DIP_PERMESSI_IN_ORE, 'X');
         pds::setLettera(a, dip::DIP_TIPO_PAGA, '1');
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '1');
         pds::setLettera(a, dip::DIP_SPETTACOLO, 'S');
@@ -214,7 +214,7 @@ TEST_F(CaricaTestata, NuovaBustaSenzaSchedaNumerica) {
     EXPECT_EQ(figura(ctx_->testata.pagaLivello[0]), "1993.04");
     EXPECT_EQ(importo(b, bu::BU_PAGA_BASE), "1993.04");
     EXPECT_EQ(pds::intero(b, bu::BU_POSIZIONE_INPS), 3);
-    EXPECT_EQ(pds::lettera(b, bu::BU_171), 'X');
+    EXPECT_EQ(pds::lettera(b, bu::BU_CARATTERE_PRECEDENTE), 'X');
     EXPECT_EQ(pds::testo(ctx_->datiNuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE), "00");
     EXPECT_EQ(pds::lettera(ctx_->datiNuovoConguaglio, ab::AB_CODICE_RAPPORTO), 'I');
     EXPECT_EQ(std::string(ctx_->testata.cognome, 5), "ROSSI");

@@ -166,7 +166,7 @@ TEST_F(ElementiTestata, CodiceCassaEdileDellaDittaODellaTabella) {
     pds::Record conCodice(tce::tracciato);
     pds::setTesto(conCodice.dati(), tce::TCE_TIPO, "2");
     pds::setIntero(conCodice.dati(), tce::TCE_CODICE, 5);
-    pds::setIntero(conCodice.dati(), tce::TCE_1847, 77);
+    pds::setIntero(conCodice.dati(), tce::TCE_CODICE_ALTRI_DATI, 77);
     pds::Record senzaCodice(tce::tracciato);
     pds::setTesto(senzaCodice.dati(), tce::TCE_TIPO, "2");
     pds::setIntero(senzaCodice.dati(), tce::TCE_CODICE, 6);
@@ -195,8 +195,8 @@ TEST_F(ElementiTestata, DataDiRiferimentoPerLeTabelleDelContratto) {
     // A company paying the month before: without a period end, the last day of the period month,
     // which becomes the payslip's period end too.
     pds::setData(b, bu::BU_PERIODO_FINE, 0);
-    pds::setLettera(ctx_->recordDitta, dt::DT_424, 'S');
-    pds::setLettera(ctx_->recordDitta, dt::DT_569, 'S');
+    pds::setLettera(ctx_->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
+    pds::setLettera(ctx_->recordDitta, dt::DT_ORARIO_CALCOLATO, 'S');
     ctx_->meseRiferimento = 2;
     ctx_->annoRiferimento = 2024;
     sbDataRiferimentoBusta(ctx_.get(), &data);
@@ -226,7 +226,7 @@ TEST_F(ElementiTestata, DataDiRiferimentoDalFoglioPresenze) {
     pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 27));
     pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 2, 5));
     pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 2, 29));
-    pds::setLettera(ctx_->recordDitta, dt::DT_424, 'S');
+    pds::setLettera(ctx_->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
     ctx_->meseRiferimento = 2;
     ctx_->annoRiferimento = 2024;
     int32_t data = 0;

@@ -33,7 +33,7 @@ inline constexpr Campo MT_GIORNO_ASSUNZIONE{"MT_GIORNO_ASSUNZIONE", 138, 2, Tipo
 inline constexpr Campo MT_CODICE_ASSUNZIONE{"MT_CODICE_ASSUNZIONE", 140, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_GIORNO_CESSAZIONE{"MT_GIORNO_CESSAZIONE", 142, 2, TipoCampo::Intero, 0};
 inline constexpr Campo MT_CODICE_CESSAZIONE{"MT_CODICE_CESSAZIONE", 144, 2, TipoCampo::Testo, 0};
-inline constexpr Campo MT_146{"MT_146", 146, 3, TipoCampo::Testo, 0};
+inline constexpr Campo MT_TABELLA_ANF{"MT_TABELLA_ANF", 146, 3, TipoCampo::Testo, 0};
 inline constexpr Campo MT_149{"MT_149", 149, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_151{"MT_151", 151, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_IMPORTO_CARTA_FEBBRAIO{"MT_IMPORTO_CARTA_FEBBRAIO", 153, 7,
@@ -61,7 +61,7 @@ inline constexpr Campo MT_CODICE_SOSPENSIONE{"MT_CODICE_SOSPENSIONE", 195, 2, Ti
 inline constexpr Campo MT_QUALIFICA{"MT_QUALIFICA", 200, 2, TipoCampo::Intero, 0};
 // Collaborators
 // Copied from the collaborator payslip.
-inline constexpr Campo MT_202{"MT_202", 202, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_CODICE_CONTRIBUTO{"MT_CODICE_CONTRIBUTO", 202, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_NUMERO_POSIZIONE{"MT_NUMERO_POSIZIONE", 204, 2, TipoCampo::Testo, 0};
 // Yes/no flag, blank until the builders fill it.
 inline constexpr Campo MT_206{"MT_206", 206, 1, TipoCampo::Testo, 0};
@@ -82,7 +82,7 @@ inline constexpr Campo MT_211{"MT_211", 211, 1, TipoCampo::Testo, 0};
 inline constexpr Campo MT_CONFERMA_RECUPERO_TFR{"MT_CONFERMA_RECUPERO_TFR", 212, 1,
                                                 TipoCampo::Testo, 0};
 // Collaborators
-inline constexpr Campo MT_213{"MT_213", 213, 4, TipoCampo::Testo, 0};
+inline constexpr Campo MT_CODICE_COMUNE{"MT_CODICE_COMUNE", 213, 4, TipoCampo::Testo, 0};
 // Employees
 inline constexpr Campo MT_INDICATORI_SEZIONE_2{
     "MT_INDICATORI_SEZIONE_2", 217, 1, TipoCampo::Testo, 0, "", 40, 1};
@@ -99,8 +99,9 @@ inline constexpr Campo MTDPERCPT{"MTDPERCPT", 274, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MTDNUMMENS{"MTDNUMMENS", 281, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_288{"MT_288", 288, 3, TipoCampo::Testo, 0};
 inline constexpr Campo MT_EMAIL{"MT_EMAIL", 291, 50, TipoCampo::Testo, 0};
-inline constexpr Campo MT_341{"MT_341", 341, 12, TipoCampo::Testo, 0};
-inline constexpr Campo MT_353{"MT_353", 353, 12, TipoCampo::Testo, 0};
+inline constexpr Campo MT_TELEFONO_ABITAZIONE{"MT_TELEFONO_ABITAZIONE", 341, 12, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo MT_TELEFONO_CELLULARE{"MT_TELEFONO_CELLULARE", 353, 12, TipoCampo::Testo, 0};
 inline constexpr Campo MT_365{"MT_365", 365, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_367{"MT_367", 367, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_374{"MT_374", 374, 4, TipoCampo::Testo, 0};
@@ -111,7 +112,8 @@ inline constexpr Campo MT_485{"MT_485", 485, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_492{"MT_492", 492, 12, TipoCampo::Testo, 0};
 inline constexpr Campo MT_504{"MT_504", 504, 1, TipoCampo::Testo, 0};
 // 'X' when marked.
-inline constexpr Campo MT_505{"MT_505", 505, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_SOSPENSIONE_TROVATA{"MT_SOSPENSIONE_TROVATA", 505, 1, TipoCampo::Testo,
+                                              0};
 inline constexpr Campo MT_TIPO_506{"MT_TIPO_506", 506, 1, TipoCampo::Testo, 0};
 // Yes/no flags ("N" until the builders fill them).
 inline constexpr Campo MT_507{"MT_507", 507, 1, TipoCampo::Testo, 0};
@@ -197,12 +199,14 @@ inline constexpr Campo MTQUADRICOM{"MTQUADRICOM", 217, 40, TipoCampo::Testo, 0,
 inline constexpr Campo MTDQUAL1{"MTDQUAL1", 126, 1, TipoCampo::Testo, 0, "MT_TIPO_LAVORATORE"};
 inline constexpr Campo MTDQUAL3{"MTDQUAL3", 128, 1, TipoCampo::Testo, 0, "MT_TEMPO_DETERMINATO"};
 inline constexpr Campo MTDCODCOM{"MTDCODCOM", 131, 4, TipoCampo::Testo, 0, "MT_COMUNE"};
-inline constexpr Campo MTDANFTAB{"MTDANFTAB", 146, 3, TipoCampo::Testo, 0, "MT_146"};
+inline constexpr Campo MTDANFTAB{"MTDANFTAB", 146, 3, TipoCampo::Testo, 0, "MT_TABELLA_ANF"};
 inline constexpr Campo MTDASSMATR{"MTDASSMATR", 257, 10, TipoCampo::Testo, 0,
                                   "MT_POSIZIONE_PRECEDENTE"};
 inline constexpr Campo MTDEMAIL{"MTDEMAIL", 291, 50, TipoCampo::Testo, 0, "MT_EMAIL"};
-inline constexpr Campo MTDTELABIT{"MTDTELABIT", 341, 12, TipoCampo::Testo, 0, "MT_341"};
-inline constexpr Campo MTDTELCELL{"MTDTELCELL", 353, 12, TipoCampo::Testo, 0, "MT_353"};
+inline constexpr Campo MTDTELABIT{"MTDTELABIT",     341, 12,
+                                  TipoCampo::Testo, 0,   "MT_TELEFONO_ABITAZIONE"};
+inline constexpr Campo MTDTELCELL{"MTDTELCELL",     353, 12,
+                                  TipoCampo::Testo, 0,   "MT_TELEFONO_CELLULARE"};
 inline constexpr Campo MTDCODCONTR4{"MTDCODCONTR4", 509, 4, TipoCampo::Testo, 0, "MT_CONTRATTO"};
 inline constexpr Campo MTDTIPCODCONTR{"MTDTIPCODCONTR", 513, 2, TipoCampo::Testo, 0,
                                       "MT_TIPO_CODICE_CONTRATTO"};
@@ -218,7 +222,8 @@ inline constexpr Campo MTCALTASS{"MTCALTASS", 175, 3, TipoCampo::Testo, 0,
 inline constexpr Campo MTCDAL{"MTCDAL", 178, 4, TipoCampo::Data, 0, "MT_DATA_INIZIO_COLLABORAZIONE"};
 inline constexpr Campo MTCAL{"MTCAL", 182, 4, TipoCampo::Data, 0, "MT_DATA_FINE_COLLABORAZIONE"};
 inline constexpr Campo MTCCODCAL{"MTCCODCAL", 195, 2, TipoCampo::Testo, 0, "MT_CODICE_SOSPENSIONE"};
-inline constexpr Campo MTCCODCOMUNE{"MTCCODCOMUNE", 213, 4, TipoCampo::Testo, 0, "MT_213"};
+inline constexpr Campo MTCCODCOMUNE{"MTCCODCOMUNE",   213, 4,
+                                    TipoCampo::Testo, 0,   "MT_CODICE_COMUNE"};
 // Entered in the editor: the classification after a change within the month, severance accrued,
 // the deletion mark, citizenship, pay type, post-1995 regime, hourly parental leave, apprenticeship,
 // pay treatment in sickness, operating unit, hourly divisor (hundredths), average daily hours,
@@ -270,7 +275,7 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_CODICE_ASSUNZIONE,
                                   MT_GIORNO_CESSAZIONE,
                                   MT_CODICE_CESSAZIONE,
-                                  MT_146,
+                                  MT_TABELLA_ANF,
                                   MT_149,
                                   MT_151,
                                   MT_IMPORTO_CARTA_FEBBRAIO,
@@ -284,7 +289,7 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_ORE_SETTIMANALI,
                                   MT_CODICE_SOSPENSIONE,
                                   MT_QUALIFICA,
-                                  MT_202,
+                                  MT_CODICE_CONTRIBUTO,
                                   MT_NUMERO_POSIZIONE,
                                   MT_206,
                                   MT_CODICE_ORARIO,
@@ -294,7 +299,7 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MTLAVSPORSPET,
                                   MT_211,
                                   MT_CONFERMA_RECUPERO_TFR,
-                                  MT_213,
+                                  MT_CODICE_COMUNE,
                                   MT_INDICATORI_SEZIONE_2,
                                   MT_POSIZIONE_PRECEDENTE,
                                   MT_ORE_CONTRATTO,
@@ -302,8 +307,8 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MTDNUMMENS,
                                   MT_288,
                                   MT_EMAIL,
-                                  MT_341,
-                                  MT_353,
+                                  MT_TELEFONO_ABITAZIONE,
+                                  MT_TELEFONO_CELLULARE,
                                   MT_365,
                                   MT_367,
                                   MT_374,
@@ -313,7 +318,7 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_485,
                                   MT_492,
                                   MT_504,
-                                  MT_505,
+                                  MT_SOSPENSIONE_TROVATA,
                                   MT_TIPO_506,
                                   MT_507,
                                   MT_508,

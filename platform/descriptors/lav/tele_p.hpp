@@ -74,13 +74,13 @@ inline constexpr Campo TP_DISINT_ALIQUOTA{"TP_DISINT_ALIQUOTA", 184, 2, TipoCamp
 inline constexpr Campo TP_186{"TP_186", 186, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TP_DISINT{"TP_DISINT", 188, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_INDISP{"TP_INDISP", 197, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TP_444{"TP_444", 444, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_BASE_CALCOLO_TFR{"TP_BASE_CALCOLO_TFR", 444, 7, TipoCampo::Decimale, 5};
 // "PC": the two treasury-fund compensation amounts.
 inline constexpr Campo TP_COMPENSAZIONE_1{"TP_COMPENSAZIONE_1", 451, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_COMPENSAZIONE_2{"TP_COMPENSAZIONE_2", 458, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PF10{"TP_PF10", 465, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PA10{"TP_PA10", 472, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TP_479{"TP_479", 479, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_TFR_AL_FONDO{"TP_TFR_AL_FONDO", 479, 7, TipoCampo::Decimale, 5};
 // Severance-fund data of the worker (486 to 515), copied from the employee record: 486, 488
 // (date), 492, 495, then the fund's date, code, destination (QFIS, QRUT, QTFR) and amount. The
 // text fields of this block stay out of campi[], so that the blank record keeps their bytes zero.
@@ -89,7 +89,7 @@ inline constexpr Campo TP_FONDO_DATA_488{"TP_FONDO_DATA_488", 488, 4, TipoCampo:
 inline constexpr Campo TP_FONDO_492{"TP_FONDO_492", 492, 3, TipoCampo::Testo, 0};
 inline constexpr Campo TP_FONDO_495{"TP_FONDO_495", 495, 2, TipoCampo::Testo, 0};
 // Yes/no flag of the supplementary data ("N" until the builders fill it).
-inline constexpr Campo TP_497{"TP_497", 497, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TP_DATI_FONDO{"TP_DATI_FONDO", 497, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TP_FONDO_DATA{"TP_FONDO_DATA", 498, 4, TipoCampo::Data, 0};
 inline constexpr Campo TP_FONDO_CODICE{"TP_FONDO_CODICE", 502, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TP_FONDO_DESTINAZIONE{"TP_FONDO_DESTINAZIONE", 504, 4, TipoCampo::Testo, 0};
@@ -100,7 +100,7 @@ inline constexpr Campo TP_TFR_CARTA{"TP_TFR_CARTA", 516, 7, TipoCampo::Decimale,
 // Section 201, second pass: the amount.
 inline constexpr Campo TP_IMPORTO_201{"TP_IMPORTO_201", 523, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_PF30{"TP_PF30", 530, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TP_537{"TP_537", 537, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_QUOTE_FONDO_9999{"TP_QUOTE_FONDO_9999", 537, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPORTO_FA95TR{"TP_IMPORTO_FA95TR", 551, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPORTO_FA95RA{"TP_IMPORTO_FA95RA", 562, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPORTO_FA95RT{"TP_IMPORTO_FA95RT", 569, 7, TipoCampo::Decimale, 5};
@@ -117,13 +117,13 @@ inline constexpr Campo TP_DATA_125{"TP_DATA_125", 558, 4, TipoCampo::Data, 0};
 inline constexpr Campo TP_DATE_125{"TP_DATE_125", 692, 4, TipoCampo::Data, 0, "", 4, 4};
 inline constexpr Campo TP_IMPORTO_125{"TP_IMPORTO_125",    458, 7,
                                       TipoCampo::Decimale, 5,   "TP_COMPENSAZIONE_2"};
-inline constexpr Campo TP_728{"TP_728", 728, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_IMPORTO_CF30{"TP_IMPORTO_CF30", 728, 7, TipoCampo::Decimale, 5};
 // Taxable pay of an ordinary worker.
 inline constexpr Campo TP_IMPONIBILE{"TP_IMPONIBILE", 735, 7, TipoCampo::Decimale, 5};
 // Contribution amounts of the worker's month, added to tele_r's contribution.
 inline constexpr Campo TP_CONTRIBUTO{"TP_CONTRIBUTO", 742, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TP_905{"TP_905", 905, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TP_912{"TP_912", 912, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_VOCI_SOGGETTE_A{"TP_VOCI_SOGGETTE_A", 905, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_VOCI_SOGGETTE_T{"TP_VOCI_SOGGETTE_T", 912, 7, TipoCampo::Decimale, 5};
 // Further amounts of the payslip's liable items.
 inline constexpr Campo TP_919{"TP_919", 919, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_926{"TP_926", 926, 7, TipoCampo::Decimale, 5};
@@ -155,9 +155,9 @@ inline constexpr Campo TP_IMPORTO_146{"TP_IMPORTO_146", 1238, 7, TipoCampo::Deci
 inline constexpr Campo TP_CONTRIBUTO_3{"TP_CONTRIBUTO_3", 1252, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_IMPORTO_148{"TP_IMPORTO_148", 1259, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_CONTRIBUTO_4{"TP_CONTRIBUTO_4", 1273, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TP_1280{"TP_1280", 1280, 2, TipoCampo::Testo, 0};
-inline constexpr Campo TP_1282{"TP_1282", 1282, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TP_1286{"TP_1286", 1286, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TP_CODICE_QUALIFICA{"TP_CODICE_QUALIFICA", 1280, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TP_QUALIFICA{"TP_QUALIFICA", 1282, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TP_VOCI_QUIRCO{"TP_VOCI_QUIRCO", 1286, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1293{"TP_1293", 1293, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TP_1300{"TP_1300", 1300, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TP_EVENTO_ANNO{"TP_EVENTO_ANNO", 1301, 2, TipoCampo::Intero, 0, "", 3, 2};
@@ -249,7 +249,7 @@ inline constexpr Campo TPTFRISCPREVOBB{"TPTFRISCPREVOBB", 492, 3, TipoCampo::Tes
                                        "TP_FONDO_DATA_488"};
 inline constexpr Campo TPTFRISCPREVCOM{"TPTFRISCPREVCOM", 495, 2, TipoCampo::Testo, 0,
                                        "TP_FONDO_DATA_488"};
-inline constexpr Campo TPTFR_FT{"TPTFR_FT", 497, 1, TipoCampo::Testo, 0, "TP_497"};
+inline constexpr Campo TPTFR_FT{"TPTFR_FT", 497, 1, TipoCampo::Testo, 0, "TP_DATI_FONDO"};
 inline constexpr Campo TPTFRDATADE{"TPTFRDATADE", 498, 4, TipoCampo::Data, 0, "TP_FONDO_DATA"};
 inline constexpr Campo TPTFRCODCOV{"TPTFRCODCOV", 502, 2, TipoCampo::Intero, 0, "TP_FONDO_CODICE"};
 inline constexpr Campo TPTFRTIPQUO{"TPTFRTIPQUO", 504, 4, TipoCampo::Testo, 0, "TP_FONDO_IMPORTO"};
@@ -258,7 +258,8 @@ inline constexpr Campo TPTFRMISPER{"TPTFRMISPER", 508, 7, TipoCampo::Decimale, 5
 // The month's TFR base, and the treasury fund's current amount and earlier amounts: the five
 // dated entries of their reconciliation mapping (amount, date from which it runs, contribution
 // type).
-inline constexpr Campo TPTFRBASCAL{"TPTFRBASCAL", 444, 7, TipoCampo::Decimale, 5, "TP_444"};
+inline constexpr Campo TPTFRBASCAL{"TPTFRBASCAL",       444, 7,
+                                   TipoCampo::Decimale, 5,   "TP_BASE_CALCOLO_TFR"};
 inline constexpr Campo TPTFRIMPCOR{"TPTFRIMPCOR", 451, 7, TipoCampo::Decimale, 5,
                                    "TP_COMPENSAZIONE_1"};
 inline constexpr Campo TPTFRIMPPRE{"TPTFRIMPPRE", 458, 7, TipoCampo::Decimale, 5,
@@ -353,14 +354,14 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_DISINT,
                                   TP_186,
                                   TP_INDISP,
-                                  TP_444,
+                                  TP_BASE_CALCOLO_TFR,
                                   TP_COMPENSAZIONE_1,
                                   TP_COMPENSAZIONE_2,
                                   TP_PF10,
                                   TP_PA10,
-                                  TP_479,
+                                  TP_TFR_AL_FONDO,
                                   TP_FONDO_DATA_488,
-                                  TP_497,
+                                  TP_DATI_FONDO,
                                   TP_FONDO_DATA,
                                   TP_FONDO_CODICE,
                                   TP_FONDO_IMPORTO,
@@ -368,17 +369,17 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_TFR_CARTA,
                                   TP_IMPORTO_201,
                                   TP_PF30,
-                                  TP_537,
+                                  TP_QUOTE_FONDO_9999,
                                   TP_IMPORTO_FA95TR,
                                   TP_IMPORTO_FA95RA,
                                   TP_IMPORTO_FA95RT,
                                   TP_IMPORTO_143,
                                   TP_IMPORTO_102,
-                                  TP_728,
+                                  TP_IMPORTO_CF30,
                                   TP_IMPONIBILE,
                                   TP_CONTRIBUTO,
-                                  TP_905,
-                                  TP_912,
+                                  TP_VOCI_SOGGETTE_A,
+                                  TP_VOCI_SOGGETTE_T,
                                   TP_919,
                                   TP_926,
                                   TP_TOTALE_BONUS,
@@ -400,9 +401,9 @@ inline constexpr Campo campi[] = {TP_TIPO,
                                   TP_CONTRIBUTO_3,
                                   TP_IMPORTO_148,
                                   TP_CONTRIBUTO_4,
-                                  TP_1280,
-                                  TP_1282,
-                                  TP_1286,
+                                  TP_CODICE_QUALIFICA,
+                                  TP_QUALIFICA,
+                                  TP_VOCI_QUIRCO,
                                   TP_1293,
                                   TP_1300,
                                   TP_EVENTO_ANNO,

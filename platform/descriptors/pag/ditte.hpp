@@ -10,7 +10,7 @@ inline constexpr Campo DT_DITTA{"DT_DITTA", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE{"DT_RAGIONE_SOCIALE", 19, 40, TipoCampo::Testo, 0};
 inline constexpr Campo DT_RAGIONE_SOCIALE_2{"DT_RAGIONE_SOCIALE_2", 59, 25, TipoCampo::Testo, 0};
 // Thirty characters printed in the heading of the virtual DM10.
-inline constexpr Campo DT_96{"DT_96", 96, 30, TipoCampo::Testo, 0};
+inline constexpr Campo DT_INTESTAZIONE{"DT_INTESTAZIONE", 96, 30, TipoCampo::Testo, 0};
 inline constexpr Campo DT_ALIQUOTA_CIG{"DT_ALIQUOTA_CIG", 126, 7, TipoCampo::Decimale, 5};
 // DM10 codes of the CIG pay supplement: of the payslip, and of the marked type-5 event.
 inline constexpr Campo DT_CODICE_INTEGRAZIONE{"DT_CODICE_INTEGRAZIONE", 133, 4,
@@ -69,7 +69,7 @@ inline constexpr Campo DT_INIZIO_PERMESSI{"DT_INIZIO_PERMESSI", 417, 2, TipoCamp
 inline constexpr Campo DT_INIZIO_ALTRI{"DT_INIZIO_ALTRI", 421, 2, TipoCampo::Intero, 0};
 // 'N': the yearly contribution of the general table is posted.
 inline constexpr Campo DT_CONTRIBUTO_ANNUALE{"DT_CONTRIBUTO_ANNUALE", 461, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DT_569{"DT_569", 569, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_ORARIO_CALCOLATO{"DT_ORARIO_CALCOLATO", 569, 1, TipoCampo::Testo, 0};
 // Month of the tax-assistance second advances on account: '1' November, '2' or '3' October.
 // Out of campi[], so that an empty record keeps its zero there.
 inline constexpr Campo DT_MESE_SECONDO_ACCONTO{"DT_MESE_SECONDO_ACCONTO", 153, 1, TipoCampo::Testo,
@@ -80,8 +80,9 @@ inline constexpr Campo DT_QUATTORDICESIMA{"DT_QUATTORDICESIMA", 338, 1, TipoCamp
 inline constexpr Campo DT_341{"DT_341", 341, 1, TipoCampo::Testo, 0};
 // 'S': the company's authorised extraordinary CIG is declared under its own codes: E611 for the
 // additional contribution of an event with the information item, L093 when paid directly.
-inline constexpr Campo DT_387{"DT_387", 387, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DT_424{"DT_424", 424, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_CIGS_CODICI_PROPRI{"DT_CIGS_CODICI_PROPRI", 387, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_CONTRIBUTI_ENTI_BASE_PROPRIA{"DT_CONTRIBUTI_ENTI_BASE_PROPRIA", 424, 1,
+                                                       TipoCampo::Testo, 0};
 // First month of 2021 from which the company's relief recovery applies (0 = from the start).
 inline constexpr Campo DT_MESE_RECUPERO_2021{"DT_MESE_RECUPERO_2021", 443, 2, TipoCampo::Intero, 0};
 // 'S': the 2021 recovery starts from the company's month at 443.
@@ -99,8 +100,9 @@ inline constexpr Campo DT_DATI_SINDACALI{"DT_DATI_SINDACALI", 1174, 1, TipoCampo
 // 'S' when the company postponed the April 2022 reductions.
 // The accrual of holidays (1186) and of leave (1187): '2' accrues a partial month by its days.
 // Out of the field list, so that an empty company record keeps its zeros there.
-inline constexpr Campo DT_1186{"DT_1186", 1186, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DT_1187{"DT_1187", 1187, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_MATURAZIONE_FERIE{"DT_MATURAZIONE_FERIE", 1186, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_MATURAZIONE_PERMESSI{"DT_MATURAZIONE_PERMESSI", 1187, 1, TipoCampo::Testo,
+                                               0};
 inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1, TipoCampo::Testo,
                                               0};
 // The company's solidarity-fund field, the fund reader's key with the payslip's position.
@@ -139,7 +141,7 @@ inline constexpr Campo DT_ALIQUOTA_ORDINARIA{"DT_ALIQUOTA_ORDINARIA", 469, 7,
                                              TipoCampo::Decimale, 5};
 inline constexpr Campo DT_ALIQUOTA_STRAORDINARIA{"DT_ALIQUOTA_STRAORDINARIA", 476, 7,
                                                  TipoCampo::Decimale, 5};
-inline constexpr Campo DT_572{"DT_572", 572, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_VOCI_CDSR{"DT_VOCI_CDSR", 572, 1, TipoCampo::Testo, 0};
 // 'S': the monthly TFR shares of the payslips are checked for the declaration.
 inline constexpr Campo DT_QUOTE_TFR{"DT_QUOTE_TFR", 574, 1, TipoCampo::Testo, 0};
 // 'S' when the company pays a further monthly pay.
@@ -152,8 +154,8 @@ inline constexpr Campo DT_QUINDICESIMA_IN_BUSTA{"DT_QUINDICESIMA_IN_BUSTA", 979,
                                                 TipoCampo::Testo, 0};
 inline constexpr Campo DT_SEDICESIMA_IN_BUSTA{"DT_SEDICESIMA_IN_BUSTA", 981, 1, TipoCampo::Testo,
                                               0};
-inline constexpr Campo DT_978{"DT_978", 978, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DT_980{"DT_980", 980, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_QUINDICESIMA{"DT_QUINDICESIMA", 978, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_SEDICESIMA{"DT_SEDICESIMA", 980, 1, TipoCampo::Testo, 0};
 // 'S' when the leave ledger applies to the families F, P and A.
 inline constexpr Campo DT_LEDGER_FERIE{"DT_LEDGER_FERIE", 1200, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DT_LEDGER_PERMESSI{"DT_LEDGER_PERMESSI", 1201, 1, TipoCampo::Testo, 0};
@@ -201,7 +203,7 @@ inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_MESE_RECUPERO_L430,
                                   DT_RAGIONE_SOCIALE,
                                   DT_RAGIONE_SOCIALE_2,
-                                  DT_96,
+                                  DT_INTESTAZIONE,
                                   DT_ALIQUOTA_CIG,
                                   DT_CODICE_INTEGRAZIONE,
                                   DT_SENZA_TREDICESIMA,
@@ -228,7 +230,7 @@ inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_INIZIO_PERMESSI,
                                   DT_INIZIO_ALTRI,
                                   DT_CONTRIBUTO_ANNUALE,
-                                  DT_569,
+                                  DT_ORARIO_CALCOLATO,
                                   DT_IMPONIBILE_ANNUALE,
                                   DT_LEDGER_FERIE,
                                   DT_LEDGER_PERMESSI,
@@ -243,8 +245,8 @@ inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_REQUISITO_SETTORE,
                                   DT_QUATTORDICESIMA,
                                   DT_341,
-                                  DT_387,
-                                  DT_424,
+                                  DT_CIGS_CODICI_PROPRI,
+                                  DT_CONTRIBUTI_ENTI_BASE_PROPRIA,
                                   DT_MESE_RECUPERO_2021,
                                   DT_RECUPERO_2021,
                                   DT_1024,
@@ -267,10 +269,10 @@ inline constexpr Campo campi[] = {DT_MESE_CONGUAGLIO,
                                   DT_CLASSE_SGRAVIO,
                                   DT_ALIQUOTA_ORDINARIA,
                                   DT_ALIQUOTA_STRAORDINARIA,
-                                  DT_572,
+                                  DT_VOCI_CDSR,
                                   DT_QUOTE_TFR,
-                                  DT_978,
-                                  DT_980,
+                                  DT_QUINDICESIMA,
+                                  DT_SEDICESIMA,
                                   DT_TREDICESIMA_IN_BUSTA,
                                   DT_QUATTORDICESIMA_IN_BUSTA,
                                   DT_QUINDICESIMA_IN_BUSTA,

@@ -18,7 +18,7 @@ inline constexpr Campo EC_TIPO{"EC_TIPO", 8, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_10{"EC_10", 10, 1, TipoCampo::Testo, 0};
 // 'S' when the event is marked for the CIG pay supplement.
 inline constexpr Campo EC_SEGNATO{"EC_SEGNATO", 25, 1, TipoCampo::Testo, 0};
-inline constexpr Campo EC_41{"EC_41", 41, 15, TipoCampo::Testo, 0};
+inline constexpr Campo EC_DESCRIZIONE{"EC_DESCRIZIONE", 41, 15, TipoCampo::Testo, 0};
 inline constexpr Campo EC_56{"EC_56", 56, 4, TipoCampo::Data, 0};
 // The event's amount; an event without one has no week of CIG alone.
 inline constexpr Campo EC_IMPORTO{"EC_IMPORTO", 60, 7, TipoCampo::Decimale, 5};
@@ -28,14 +28,15 @@ inline constexpr Campo EC_ALIQUOTA{"EC_ALIQUOTA", 195, 7, TipoCampo::Decimale, 5
 inline constexpr Campo EC_SOTTOTIPO{"EC_SOTTOTIPO", 234, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_DIPENDENTE{"EC_DIPENDENTE", 254, 2, TipoCampo::Intero, 0};
 // 'N' for the events that count in the window of the additional contribution.
-inline constexpr Campo EC_262{"EC_262", 262, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_ORE_NON_AUTORIZZATE{"EC_ORE_NON_AUTORIZZATE", 262, 1, TipoCampo::Testo,
+                                              0};
 // The declaration reference of the event (blank when not yet declared).
 inline constexpr Campo EC_RIFERIMENTO{"EC_RIFERIMENTO", 306, 15, TipoCampo::Testo, 0};
 inline constexpr Campo EC_TIPO_CONTRIBUZIONE{"EC_TIPO_CONTRIBUZIONE", 659, 2, TipoCampo::Testo, 0};
 // The CISOA ticket and authorisation number of an authorised event.
 inline constexpr Campo EC_TICKET_CISOA{"EC_TICKET_CISOA", 748, 40, TipoCampo::Testo, 0};
 inline constexpr Campo EC_AUTORIZZAZIONE_CISOA{"EC_AUTORIZZAZIONE_CISOA", 788, 10, TipoCampo::Testo, 0};
-inline constexpr Campo EC_798{"EC_798", 798, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_CODICI_ALTERNATIVI{"EC_CODICI_ALTERNATIVI", 798, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_799{"EC_799", 799, 1, TipoCampo::Testo, 0};
 // DM10 code of an extraordinary CIG event of contribution type "00".
 inline constexpr Campo EC_CODICE_DM10{"EC_CODICE_DM10", 858, 4, TipoCampo::Testo, 0};
@@ -53,13 +54,13 @@ inline constexpr Campo EC_MESE_CONGUAGLIO{"EC_MESE_CONGUAGLIO", 246, 2, TipoCamp
                                           "EC_CONTEGGIO_246"};
 inline constexpr Campo EC_ANNO_CONGUAGLIO{"EC_ANNO_CONGUAGLIO", 248, 2, TipoCampo::Intero, 0,
                                           "EC_CONTEGGIO_248"};
-inline constexpr Campo EC_256{"EC_256", 256, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_LETTERA_TIPO{"EC_LETTERA_TIPO", 256, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_257{"EC_257", 257, 1, TipoCampo::Testo, 0};
 // The flag the event gives the identifier of its days. Not in campi[]: the empty record keeps
 // the byte zero.
 inline constexpr Campo EC_258{"EC_258", 258, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_264{"EC_264", 264, 1, TipoCampo::Testo, 0};
-inline constexpr Campo EC_265{"EC_265", 265, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_SISTEMA_MARZO_2017{"EC_SISTEMA_MARZO_2017", 265, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_274{"EC_274", 274, 4, TipoCampo::Data, 0};
 inline constexpr Campo EC_278{"EC_278", 278, 4, TipoCampo::Data, 0};
 // The date of the grant provision.
@@ -104,18 +105,18 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_TIPO,
                                   EC_10,
                                   EC_SEGNATO,
-                                  EC_41,
+                                  EC_DESCRIZIONE,
                                   EC_56,
                                   EC_IMPORTO,
                                   EC_ALIQUOTA,
                                   EC_SOTTOTIPO,
                                   EC_DIPENDENTE,
-                                  EC_262,
+                                  EC_ORE_NON_AUTORIZZATE,
                                   EC_RIFERIMENTO,
                                   EC_TIPO_CONTRIBUZIONE,
                                   EC_TICKET_CISOA,
                                   EC_AUTORIZZAZIONE_CISOA,
-                                  EC_798,
+                                  EC_CODICI_ALTERNATIVI,
                                   EC_799,
                                   EC_CODICE_DM10,
                                   EC_PERIODO_INIZIO,
@@ -123,10 +124,10 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_DICHIARATO,
                                   EC_MESE_2,
                                   EC_ANNO_2,
-                                  EC_256,
+                                  EC_LETTERA_TIPO,
                                   EC_257,
                                   EC_264,
-                                  EC_265,
+                                  EC_SISTEMA_MARZO_2017,
                                   EC_274,
                                   EC_278,
                                   EC_DATA_PROVVEDIMENTO,
@@ -159,10 +160,10 @@ static_assert(tracciatoValido(tracciato));
 // the hours at 60. Outside the field list.
 inline constexpr Campo EC_IMPORTO_BUSTE{"EC_IMPORTO_BUSTE", 76, 7, TipoCampo::Decimale, 5};
 
-// The worker counts of an event of class "B" (EC_256), kept by the save and deletion of the
-// payslips: the weekly contract hours of workers ("O") and clerks ("I"), at most 40.00; the hours
-// and the number of workers and clerks by suspension kind "1" and "2" (EC_SOSPENSIONE). Outside
-// the field list, so that an empty record keeps its zeros there.
+// The worker counts of an event of class "B" (EC_LETTERA_TIPO), kept by the save and deletion of
+// the payslips: the weekly contract hours of workers ("O") and clerks ("I"), at most 40.00; the
+// hours and the number of workers and clerks by suspension kind "1" and "2" (EC_SOSPENSIONE).
+// Outside the field list, so that an empty record keeps its zeros there.
 inline constexpr Campo EC_ORE_SETTIMANALI_OPERAI{"EC_ORE_SETTIMANALI_OPERAI", 90, 7,
                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo EC_ORE_SETTIMANALI_IMPIEGATI{"EC_ORE_SETTIMANALI_IMPIEGATI", 97, 7,

@@ -47,7 +47,7 @@ TEST(Svc5Enti, TipoContribuzioneDelPeriodo) {
     for (const Caso& c : casi) {
         std::string busta(pds::buste::tracciato.lunghezza, '\0');
         pds::setIntero(busta.data(), pds::buste::BU_ANNO, c.anno);
-        pds::setLettera(busta.data(), pds::buste::BU_1797, c.segno1797);
+        pds::setLettera(busta.data(), pds::buste::BU_MEZZO_SGRAVIO, c.segno1797);
         char tipo[2];
         std::memcpy(tipo, c.tipo, 2);
         EXPECT_EQ(svc5::fnDeterminaTipoContribuzioneW32(nullptr, nullptr, tipo, busta.data()),
