@@ -100,7 +100,8 @@ int mensilitaAggiuntive(const CalcoloBustaContext* ctx) {
     if (lettera(d, dt::DT_TREDICESIMA) == 'S' && lettera(a, di::DIP_TREDICESIMA) == 'S') ++conteggio;
     if (lettera(d, dt::DT_QUATTORDICESIMA) == 'S' && lettera(a, di::DIP_QUATTORDICESIMA) == 'S')
         ++conteggio;
-    if (lettera(d, dt::DT_QUINDICESIMA) == 'S' && lettera(a, di::DIP_QUINDICESIMA) == 'S') ++conteggio;
+    if (lettera(d, dt::DT_QUINDICESIMA) == 'S' && lettera(a, di::DIP_QUINDICESIMA) == 'S')
+        ++conteggio;
     if (lettera(d, dt::DT_SEDICESIMA) == 'S' && lettera(a, di::DIP_SEDICESIMA) == 'S') ++conteggio;
     return conteggio;
 }

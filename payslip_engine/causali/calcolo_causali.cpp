@@ -148,11 +148,13 @@ bool quantitaEsposizione(CalcoloBustaContext* ctx, char* r) {
             if (u == 'G')
                 setDec(r, rcb::RCB_ORE,
                        oreProprie(ctx) && !dec(a, di::DIP_ORE_GIORNALIERE).zero()
-                           ? dividi(dec(a, di::DIP_ORE_MENSILI_PROPRIE), dec(a, di::DIP_ORE_GIORNALIERE))
+                           ? dividi(dec(a, di::DIP_ORE_MENSILI_PROPRIE),
+                                    dec(a, di::DIP_ORE_GIORNALIERE))
                            : dec(a, di::DIP_ORE_MENSILI));
             else if (u == 'H')
                 setDec(r, rcb::RCB_ORE,
-                       oreProprie(ctx) ? dec(a, di::DIP_ORE_MENSILI_PROPRIE) : dec(a, di::DIP_ORE_TEMPO_PIENO));
+                       oreProprie(ctx) ? dec(a, di::DIP_ORE_MENSILI_PROPRIE)
+                                       : dec(a, di::DIP_ORE_TEMPO_PIENO));
             return true;
         case '2': {
             Dec q;
@@ -651,8 +653,10 @@ void passoFinale(CalcoloBustaContext* ctx, char* altriDati, int modo) {
 void baseContributivaNegativa(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     if (dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) < Dec{}) {
-        scrivi(ctx->valutazione.baseContributivaNegativa, -dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
-        cfinit_log(ctx, CAMPO_LOG_INPS, "", busta, campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), 7, TIPO_DECIMALE);
+        scrivi(ctx->valutazione.baseContributivaNegativa,
+               -dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
+        cfinit_log(ctx, CAMPO_LOG_INPS, "", busta, campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), 7,
+                   TIPO_DECIMALE);
         scrivi(ctx->valutazione.totaleAssoggettamento7, Dec{});
     }
 }
@@ -670,7 +674,8 @@ void chiusuraDopoPassoPrincipale(CalcoloBustaContext* ctx) {
 // The 10528 item on a negative contribution base, when a 10527 row stands.
 void causale10528(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
-    if (lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' || ctx->valutazione.controlloConguaglioFineAnno != 0 ||
+    if (lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' ||
+        ctx->valutazione.controlloConguaglioFineAnno != 0 ||
         pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0)
         return;
     bool con10527 = false;
@@ -736,7 +741,8 @@ void seguitoMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDatiPassati
 void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     if (dec(busta, bu::BU_IMPONIBILE_TFR_MESE) < Dec{})
-        cfinit_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), 7, TIPO_DECIMALE);
+        cfinit_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), 7,
+                   TIPO_DECIMALE);
     baseContributivaNegativa(ctx);
     if (dec(busta, bu::BU_IMPONIBILE_1202) < Dec{}) setDec(busta, bu::BU_IMPONIBILE_1202, Dec{});
     sbCompattaRigheCausali(ctx);
@@ -774,8 +780,10 @@ void sbAzzeraCampiFiscaliCausali(char* altriDati) {
 void sbAzzeraCampiCalcoloCausali(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     if (ctx->testata.tipoPaga == '5') {
-        cfinit_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), 7, TIPO_DECIMALE);
-        cfinit_log(ctx, CAMPO_LOG_TFR_PRESUNTO, "", busta, campoLog(bu::BU_DIVISORE_QUOTE), 7, TIPO_DECIMALE);
+        cfinit_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), 7,
+                   TIPO_DECIMALE);
+        cfinit_log(ctx, CAMPO_LOG_TFR_PRESUNTO, "", busta, campoLog(bu::BU_DIVISORE_QUOTE), 7,
+                   TIPO_DECIMALE);
     }
     if (lettera(busta, bu::BU_INFORTUNIO) != 'S') {
         setDec(busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, Dec{});
@@ -783,29 +791,42 @@ void sbAzzeraCampiCalcoloCausali(CalcoloBustaContext* ctx, char* altriDati) {
     }
     for (const pds::Campo* c :
          {&bu::BU_ESENTE_FISCALE, &bu::BU_IMPONIBILE_SENZA_CONTRIBUTI, &bu::BU_TOTALE_FISCALE_2,
-          &bu::BU_TOTALE_TERZI, &bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, &bu::BU_1504, &bu::BU_2033, &bu::BU_1805,
-          &bu::BU_2040})
+          &bu::BU_TOTALE_TERZI, &bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, &bu::BU_1504, &bu::BU_2033,
+          &bu::BU_1805, &bu::BU_2040})
         setDec(busta, *c, Dec{});
     ctx->valutazione.carattereTerzi = ' ';
     sbAzzeraCampiFiscaliCausali(altriDati);
     for (const pds::Campo* c :
          {&bu::BU_TOTALE_TIPO_1, &bu::BU_INDENNITA_CIG_ORDINARIA,
           &bu::BU_INDENNITA_CIG_STRAORDINARIA, &bu::BU_TOTALE_CMCIN, &bu::BU_ANTICIPAZIONE_CE,
-          &bu::BU_TOTALE_CLASSE_B, &bu::BU_TOTALE_CLASSE_C, &bu::BU_ORE_STRAORDINARIO_FRANCHIGIA, &bu::BU_TOTALE_CLASSE_A,
-          &bu::BU_TOTALE_CLASSE_E, &bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA})
+          &bu::BU_TOTALE_CLASSE_B, &bu::BU_TOTALE_CLASSE_C, &bu::BU_ORE_STRAORDINARIO_FRANCHIGIA,
+          &bu::BU_TOTALE_CLASSE_A, &bu::BU_TOTALE_CLASSE_E, &bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA})
         setDec(busta, *c, Dec{});
     if (altriDati != nullptr) setDec(altriDati, ab::AB_INDENNITA_CIG_DEROGA, Dec{});
-    setDec(busta, bu::BU_TOTALE_IMPORTI_CIG, dec(busta, bu::BU_IMPORTO_CIG_2) + dec(busta, bu::BU_IMPORTO_CIG));
-    for (const pds::Campo* c :
-         {&bu::BU_TOTALE_TIPO_2, &bu::BU_IMPONIBILE_RIDOTTO, &bu::BU_CONTRIBUTI_QUOTE,
-          &bu::BU_ECCEDENZA_QUOTA, &bu::BU_GRATIFICA_INTEGRAZIONE, &bu::BU_TOTALE_FISCALE_3,
-          &bu::BU_GIORNI_FERIE_CAUSALI, &bu::BU_GIORNI_ALTRE_ASSENZE_CAUSALI,
-          &bu::BU_ORE_PERMESSI_CAUSALI, &bu::BU_TRATPENS, &bu::BU_CONTRIBUTO_AGGIUNTO,
-          &bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5,
-          &bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, &bu::BU_IMPOSTA_ULTERIORE,
-          &bu::BU_ESENTE_LIMITE_PREVIDENZIALE, &bu::BU_ESENTE_PREVIDENZIALE_4,
-          &bu::BU_ESENTE_LIMITE_FISCALE, &bu::BU_978, &bu::BU_IMPORTO_FNETTO,
-          &bu::BU_CREDITO_DA_RESTITUIRE, &bu::BU_FONDO_AZIENDA, &bu::BU_FONDO_DIPENDENTE})
+    setDec(busta, bu::BU_TOTALE_IMPORTI_CIG,
+           dec(busta, bu::BU_IMPORTO_CIG_2) + dec(busta, bu::BU_IMPORTO_CIG));
+    for (const pds::Campo* c : {&bu::BU_TOTALE_TIPO_2,
+                                &bu::BU_IMPONIBILE_RIDOTTO,
+                                &bu::BU_CONTRIBUTI_QUOTE,
+                                &bu::BU_ECCEDENZA_QUOTA,
+                                &bu::BU_GRATIFICA_INTEGRAZIONE,
+                                &bu::BU_TOTALE_FISCALE_3,
+                                &bu::BU_GIORNI_FERIE_CAUSALI,
+                                &bu::BU_GIORNI_ALTRE_ASSENZE_CAUSALI,
+                                &bu::BU_ORE_PERMESSI_CAUSALI,
+                                &bu::BU_TRATPENS,
+                                &bu::BU_CONTRIBUTO_AGGIUNTO,
+                                &bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5,
+                                &bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6,
+                                &bu::BU_IMPOSTA_ULTERIORE,
+                                &bu::BU_ESENTE_LIMITE_PREVIDENZIALE,
+                                &bu::BU_ESENTE_PREVIDENZIALE_4,
+                                &bu::BU_ESENTE_LIMITE_FISCALE,
+                                &bu::BU_978,
+                                &bu::BU_IMPORTO_FNETTO,
+                                &bu::BU_CREDITO_DA_RESTITUIRE,
+                                &bu::BU_FONDO_AZIENDA,
+                                &bu::BU_FONDO_DIPENDENTE})
         setDec(busta, *c, Dec{});
     if (altriDati != nullptr) setDec(altriDati, ab::AB_ORE_BANCA_ORE, Dec{});
     // The accruals of the 13th to 16th month in deduction, and those of them due to the wage

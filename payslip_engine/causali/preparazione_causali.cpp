@@ -306,7 +306,8 @@ void quantitaPredefinita(CalcoloBustaContext* ctx, char* r) {
             giorni = Dec::dividi(ore305, oreGiorno);
             ore = ore305;
         } else if (pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO) == '3' &&
-                   pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && !paga2 && !dip1452) {
+                   pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && !paga2 &&
+                   !dip1452) {
             giorni = pds::dec(anagrafica, dip::DIP_ORE_MENSILI);
             ore = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         }
@@ -397,8 +398,8 @@ void inserisciAnticipoTfr(CalcoloBustaContext* ctx, int* conteggio, bool* fermat
     const bool dip1452 = pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
     const bool orario3 = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO) == '3';
     const char* nome = nullptr;
-    if (orario3 && pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && paga != "O2" && paga != "I2" &&
-        !dip1452 && giorni > 0)
+    if (orario3 && pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && paga != "O2" &&
+        paga != "I2" && !dip1452 && giorni > 0)
         nome = "ASTFR ";
     else if (pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME) == 'I' &&
              !pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE).zero() && orario3 && giorni > 0)

@@ -194,7 +194,8 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
         if (tipo == 0 || fnEsoneroAmmessoNelPeriodo(anagrafica, tipo, dallaData, mese, anno,
                                                     modo == 99 ? 1 : 0) == 0)
             return;
-        if (tra(tipo, {31, 32, 37, 40, 41}) && pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) == 'S') return;
+        if (tra(tipo, {31, 32, 37, 40, 41}) && pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) == 'S')
+            return;
         // 4. The days of the exemption in the period.
         const int32_t inizioEsonero = pds::data(supplementari, da::DA_DATA_ASSUNZIONE);
         const int32_t fineEsonero = pds::data(supplementari, da::DA_FINE_ESONERO);
@@ -336,8 +337,8 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
                            pds::dec(qualifica.data(), tq::TQ_PREMIO_2);
         }
         // 8.2 The company contributions of the payslip.
-        Dec contributi = fondo_log::perc(s, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE), "Imponibile previdenziale",
-                                         aliquota, "Aliquota azienda");
+        Dec contributi = fondo_log::perc(s, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+                                         "Imponibile previdenziale", aliquota, "Aliquota azienda");
         contributi = contributi + pds::dec(altriDati, ab::AB_CONTRIBUTO_C) +
                      pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1) +
                      pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_2);

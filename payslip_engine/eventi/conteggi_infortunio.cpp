@@ -234,7 +234,8 @@ int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo) {
         al = inizio + 3;
         const int32_t evento = pds::data(prospetto, inf::IF_DATA_EVENTO);
         if (pds::lettera(prospetto, inf::IF_REGIME_EVENTO) == 'P' && evento > 0 &&
-            primaDelMese(ctx, evento) && pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) != 'V') {
+            primaDelMese(ctx, evento) &&
+            pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) != 'V') {
             const int restanti = static_cast<int>(ultimoGiornoMese(evento) - evento);
             if (restanti < 3) al = dal + 2 - restanti;
         }

@@ -144,7 +144,8 @@ void sbChiediEventiAperti(CalcoloBustaContext* ctx, char* primoRecord, char* sec
     int anno = pds::intero(busta, bu::BU_ANNO);
     int mese = pds::intero(busta, bu::BU_MESE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
-    if (numero == 0 || (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 1))
+    if (numero == 0 ||
+        (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 1))
         mesePrecedente(anno, mese);
     std::vector<char> aperto;
     scorriProspetti(a, anno, pds::intero(busta, bu::BU_DIPENDENTE), mese, infortunio,

@@ -153,9 +153,9 @@ bool conImportiScheda(CalcoloBustaContext* ctx) {
     if (!opzione && pds::intero(ditta, dt::DT_MESE_CONGUAGLIO) != 11) return true;
     if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'T')
         return true;
-    if (opzione &&
-        (pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '3' ||
-         (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && fnLeggiBusteCollegateConguaglio(ctx) == 0)))
+    if (opzione && (pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '3' ||
+                    (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' &&
+                     fnLeggiBusteCollegateConguaglio(ctx) == 0)))
         return true;
     return false;
 }

@@ -161,7 +161,8 @@ int visitaCampoMese(char* letta, void* dati) {
         pds::intero(letta, bu::BU_NUMERO) >= pds::intero(c->busta, bu::BU_NUMERO))
         return 3;
     c->totale += pds::dec(letta, *c->campo);
-    if (c->campo->offset == bu::BU_IMPONIBILE_PREVIDENZIALE.offset && contribuzioneConElementi(letta)) {
+    if (c->campo->offset == bu::BU_IMPONIBILE_PREVIDENZIALE.offset &&
+        contribuzioneConElementi(letta)) {
         char somma[7];
         c->totale.salva(somma, 7);
         sbAggiungiRigaImponibileEsente(letta, letta, c->scheda, somma);
@@ -276,10 +277,12 @@ int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
         return conScheda ? pds::dec(scheda.data(), campo) : Dec{};
     };
     Dec imponibileTfr =
-        somma(bu::BU_IMPONIBILE_TFR_MESE, daScheda(NU_IMPONIBILE_TFR) + pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
+        somma(bu::BU_IMPONIBILE_TFR_MESE,
+              daScheda(NU_IMPONIBILE_TFR) + pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
     const Dec imponibileInps =
-        somma(bu::BU_IMPONIBILE_PREVIDENZIALE, daScheda(nu::NU_IMPONIBILE_INPS) + pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) -
-                              Dec::carica(ctx->contributiInps.recuperoFringeBenefit, 7));
+        somma(bu::BU_IMPONIBILE_PREVIDENZIALE,
+              daScheda(nu::NU_IMPONIBILE_INPS) + pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) -
+                  Dec::carica(ctx->contributiInps.recuperoFringeBenefit, 7));
     const Dec progressivoTfr = somma(bu::BU_DIVISORE_QUOTE, daScheda(NU_TFR));
     char inps[7];
     imponibileInps.salva(inps, 7);

@@ -456,8 +456,10 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     const int ditta = azienda(ctx);
     if (ctx->datiBusteCE != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
                                            busta, ctx->datiBusteCE, ditta, ctx->modoCalcolo) == 1) {
-        pds::setIntero(ctx->datiBusteCE, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_CENTRO_COSTO));
-        pds::setIntero(ctx->datiBusteCE, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
+        pds::setIntero(ctx->datiBusteCE, be::BE_CENTRO_COSTO,
+                       pds::intero(busta, bu::BU_CENTRO_COSTO));
+        pds::setIntero(ctx->datiBusteCE, be::BE_SOTTOCENTRO_COSTO,
+                       pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     }
 
     const char genere = pds::lettera(busta, bu::BU_GENERE);

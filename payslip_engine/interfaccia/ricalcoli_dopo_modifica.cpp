@@ -229,7 +229,8 @@ void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
 void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         ctx->interruttore = 1;
-        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx->cessazioneConPresenze = 1;
+        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            ctx->cessazioneConPresenze = 1;
         if (!sbRicalcolaImpostaDopoModificaDetrazioni(ctx, ctx->altriDatiBusta, ctx->datiSBuste,
                                                       ctx->datiBusteCE))
             return false;
@@ -261,7 +262,8 @@ void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* host
 void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         ctx->interruttore = 1;
-        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx->cessazioneConPresenze = 1;
+        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            ctx->cessazioneConPresenze = 1;
         sbImpostaCausaleAnfapp(ctx);
         // The arrears the payslip's own scan found stand again as the payslip's totals; those of
         // the recomputed months reach it through its pay items.

@@ -96,10 +96,13 @@ class Passi : public EsecutorePassiBusta {
   protected:
     char genere() const { return byteDi(busta_, bu::BU_GENERE); }
     char opzione() const { return byteDi(busta_, bu::BU_SOTTOGENERE); }
-    bool cassaEdileAnagrafica() const { return tra(byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE), "SC"); }
+    bool cassaEdileAnagrafica() const {
+        return tra(byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE), "SC");
+    }
     // The building fund: the old regime with a table on the payslip, else the new one.
     bool cassaEdile() {
-        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0) return completo(P::CalcolaContributiCassaEdile);
+        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0)
+            return completo(P::CalcolaContributiCassaEdile);
         if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) == 0) return true;
         int nuovo = 0;
         if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
@@ -179,7 +182,8 @@ bool Ricalcolo::assistenzaFiscale() {
 // additional payslip pays them, the takings, the family allowance and the 730 and surcharge items.
 bool Ricalcolo::cessazione() {
     const MensilitaAggiuntiveContesto& m = ctx_->mensilitaAggiuntive;
-    if (byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' || byteDi(busta_, bu::BU_FLAG_CALCOLO) == 'N' ||
+    if (byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' ||
+        byteDi(busta_, bu::BU_FLAG_CALCOLO) == 'N' ||
         (m.marcatoriCessazione[0] != 0 && m.marcatoriCessazione[1] == 0))
         return true;
     if (!fai(P::TipiBusteAggiuntiveMese)) return false;
@@ -472,7 +476,8 @@ bool RicalcoloAperta::ordinaria() {
         return false;
     const bool dicembre = genere() == 'B' && pds::intero(busta_, bu::BU_MESE) == 12;
     if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
-        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') && !fai(P::ImponibileAnnualeIVS, 0))
+        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
+        !fai(P::ImponibileAnnualeIVS, 0))
         return false;
     return completo(P::CalcolaImponibileIRPEF) && chiusuraCalcolo();
 }
@@ -481,7 +486,8 @@ bool RicalcoloAperta::ordinaria() {
 bool RicalcoloAperta::imponibileContributi() {
     if (senzaAggiuntiva())
         movebyte_log(ctx_, LOG_IMPONIBILE_CONTRIBUTI, "", busta_,
-                     campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_, campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
+                     campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_,
+                     campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
                      bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
     return true;
 }

@@ -414,7 +414,8 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
         const char tipo = tipi[i];
         if (passaggio.movimenti[indice[i]] != 0) continue;
         const int meseDitta = pds::intero(ctx->recordDitta, meseTipoFeper(tipo));
-        if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' || (meseDitta != 0 && meseDitta != 12))
+        if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' ||
+            (meseDitta != 0 && meseDitta != 12))
             fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, '5', -1);
         for (char codice : {'6', '1', '8'})
             fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, codice, -1);

@@ -365,7 +365,8 @@ int Sequenza::esegui() {
         pb.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
         pb.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0;
     if (pds::intero(ctx_->recordDitta, dt::DT_CENTRI_DI_COSTO) != 0 && ctx_->modoCalcolo == 0 &&
-        pds::intero(busta_, bu::BU_CENTRO_COSTO) == 0 && pds::intero(busta_, bu::BU_SOTTOCENTRO_COSTO) == 0 && !cantieri) {
+        pds::intero(busta_, bu::BU_CENTRO_COSTO) == 0 &&
+        pds::intero(busta_, bu::BU_SOTTOCENTRO_COSTO) == 0 && !cantieri) {
         copia(busta_, bu::BU_CENTRO_COSTO, anagrafica_, dip::DIP_CENTRO_COSTO);
         copia(busta_, bu::BU_SOTTOCENTRO_COSTO, anagrafica_, dip::DIP_SEDE_LAVORO);
     }

@@ -296,7 +296,8 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
         for (const TipoFeper* t : {&FERIE, &PERMESSI, &ALTRI}) {
             if (passaggio.movimenti[t->indice] != 0) continue;
             const int meseDitta = pds::intero(ctx->recordDitta, t->meseDitta);
-            if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' || (meseDitta != 0 && meseDitta != 12))
+            if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' ||
+                (meseDitta != 0 && meseDitta != 12))
                 fnCancellaMovimentiFeper(ctx->recordDitta, busta, t->tipo, '5', -1);
             for (char codice : {'6', '1', '8'})
                 fnCancellaMovimentiFeper(ctx->recordDitta, busta, t->tipo, codice, -1);

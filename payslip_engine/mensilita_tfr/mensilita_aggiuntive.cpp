@@ -98,10 +98,12 @@ char byteDi(const char* r, const pds::Campo& c) {
 }
 
 bool socioModoUno(const char* a) {
-    return byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1';
+    return byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' &&
+           byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1';
 }
 bool socioNonModoDue(const char* a) {
-    return byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2';
+    return byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' &&
+           byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2';
 }
 
 struct Mensilita {
@@ -117,10 +119,10 @@ const Mensilita MENSILITA[4] = {
      &di::DIP_TREDICESIMA, &di::DIP_TREDICESIMA_2, 'T'},
     {&dt::DT_QUATTORDICESIMA, &dt::DT_QUATTORDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_14,
      &di::DIP_QUATTORDICESIMA, &di::DIP_QUATTORDICESIMA_2, 'Q'},
-    {&dt::DT_QUINDICESIMA, &dt::DT_QUINDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_15, &di::DIP_QUINDICESIMA,
-     nullptr, 'D'},
-    {&dt::DT_SEDICESIMA, &dt::DT_SEDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_16, &di::DIP_SEDICESIMA, nullptr,
-     'S'},
+    {&dt::DT_QUINDICESIMA, &dt::DT_QUINDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_15,
+     &di::DIP_QUINDICESIMA, nullptr, 'D'},
+    {&dt::DT_SEDICESIMA, &dt::DT_SEDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_16,
+     &di::DIP_SEDICESIMA, nullptr, 'S'},
 };
 
 bool marcata(const CalcoloBustaContext* ctx, int k) {
@@ -200,7 +202,8 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
         fnOpzioneDittaDataDipendenteMese(ctx) != 0 || byteDi(a, di::DIP_LAVORO_DOMICILIO) == 'S')
         return 0;
     if (!leggiContrattoDipendente(ctx)) return 1;
-    const bool cassaEdile = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) == 1;
+    const bool cassaEdile =
+        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) == 1;
     if (!cassaEdile && sbMaturazioneMensilitaAggiuntive(ctx, altriDati) != 0)
         return MENSILITA_NON_DISPONIBILE;
 

@@ -345,7 +345,8 @@ bool fnPartTimeRatei(const CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     const bool orario = (codice[0] == 'O' || codice[0] == 'I') && codice[1] == '2';
-    return (orario || byteDi(a, di::DIP_FLAG_PART_TIME) == 'S') && !pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero();
+    return (orario || byteDi(a, di::DIP_FLAG_PART_TIME) == 'S') &&
+           !pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero();
 }
 
 void sbCaricaProgressiviRatei(CalcoloBustaContext* ctx) {
@@ -389,7 +390,8 @@ int sbCalcolaMaturazioneRatei(CalcoloBustaContext* ctx, char* altriDati) {
     if ((stato == '5' && fnIsBustaSecondaria(busta) == 0) ||
         fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) > 0 ||
         fnOpzioneDittaDataDipendenteMese(ctx) != 0 || byteDi(a, di::DIP_LAVORO_DOMICILIO) == 'S' ||
-        (byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1') ||
+        (byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' &&
+         byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1') ||
         byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S' ||
         (byteDi(a, di::DIP_ORE_DICHIARATE) == 'S' && byteDi(a, di::DIP_MAGMEN) == 'S') ||
         byteDi(a, di::DIP_1831) == 'S' || (!partTime && (tipo == ' ' || tipo == '\0')))

@@ -214,7 +214,8 @@ bool oreSettimanaliContratto(const char* anagrafica, Dec* ore) {
 
 int fnOrarioSeiGiorniDivisore22(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
-    return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
+    return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' &&
+                   pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
                    pds::dec(a, dip::DIP_ORE_MENSILI) >= Dec::daIntero(22) &&
                    fnDipendenteConImportoFisso(ctx) == 0
                ? 1
@@ -852,7 +853,8 @@ int sbValorizzaCausaliPresenze(CalcoloBustaContext* ctx, char* anagrafica, char*
     const core::DataCivile fine = core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
     if (fine.anno == anno && fine.mese > 0 && fine.mese < mese)
         sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
-    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).segno() < 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
+    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).segno() < 0)
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
     if (pds::intero(busta, bu::BU_GIORNI_1785) < 0) pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
     Dec assentiPrima = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI_ASSENZA_PRECEDENTE));
     if (orarioFisso) assentiPrima = assentiPrima * pds::dec(busta, bu::BU_ORE_GIORNALIERE);

@@ -145,7 +145,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     if (vuoto(pds::testo(altriDati, ab::AB_CODICE_365)))
         copiaCampo(altriDati, ab::AB_CODICE_365, supplementari, da::DA_CODICE_365);
     if (pds::intero(altriDati, ab::AB_CONTRATTO_AZIENDA) == 0)
-        sbImpostaCodiceCassaEdile(altriDati, pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), ctx->recordDitta);
+        sbImpostaCodiceCassaEdile(altriDati, pds::intero(busta, bu::BU_CODICE_CASSA_EDILE),
+                                  ctx->recordDitta);
     if (vuoto(pds::testo(altriDati, ab::AB_CODICE_483)))
         copiaCampo(altriDati, ab::AB_CODICE_483, supplementari, da::DA_CODICE_483);
     if (pds::intero(busta, bu::BU_POSIZIONE_INAIL) == 0) {
@@ -157,7 +158,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     if (ctx->recordRBuste != nullptr)
         pds::setIntero(ctx->recordRBuste, pds::rbuste::RB_TABELLA_FONDO,
                        pds::intero(anagrafica, dip::DIP_CON_ORE_ULTERIORI));
-    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 && pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) != 0) {
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 &&
+        pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) != 0) {
         pds::setLettera(busta, bu::BU_DOMANDA_CASSA_EDILE, 'X');
         if (fnChiamaHost(ctx, AZIONE_CASSA_EDILE) >= 1)
             pds::setIntero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE,
@@ -196,7 +198,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
                            pds::intero(supplementari, da::DA_CODICE_1357));
         fnContaFamiliariACarico(busta, anagrafica, nullptr, nullptr, nullptr, 1);
     }
-    pds::setLettera(busta, bu::BU_CARATTERE_PRECEDENTE, pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE));
+    pds::setLettera(busta, bu::BU_CARATTERE_PRECEDENTE,
+                    pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE));
 }
 
 // Step 4 and 5: the master's values the calculation reads from the context, and the
@@ -731,7 +734,8 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
     // 11. Pay elements, first pass.
     const bool richiesta = richiestaPresente(ctx);
     std::memcpy(t.elementiPaga[2],
-                richiesta ? pds::posto(anagrafica, dip::DIP_IMPORTO_SCATTI) : pds::posto(busta, bu::BU_SCATTI),
+                richiesta ? pds::posto(anagrafica, dip::DIP_IMPORTO_SCATTI)
+                          : pds::posto(busta, bu::BU_SCATTI),
                 7);
     std::memcpy(t.elementiPaga[3],
                 richiesta ? pds::posto(anagrafica, dip::DIP_SUPERMINIMO_PERSONALE)

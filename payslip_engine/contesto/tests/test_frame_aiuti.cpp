@@ -348,7 +348,8 @@ TEST(TotaliFiscali, AnnoPrecedenteNellaBustaONelNuovoConguaglio) {
         pds::setIntero(nuovo.data(), ab::AB_NC_156, 2);
         pds::setIntero(altri.data(), ab::AB_GIORNI_CONGUAGLIO_PREC, 3);
         pds::setDec(altri.data(), ab::AB_1165, Dec::daIntero(4));   // always into the payslip
-        pds::setDec(altri.data(), ab::AB_SALDO_BUSTA_PREC, Dec::daIntero(-9));  // negative: always taken
+        pds::setDec(altri.data(), ab::AB_SALDO_BUSTA_PREC,
+                    Dec::daIntero(-9));  // negative: always taken
         pds::setDec(sbuste.data(), sb::SB_663, Dec::daIntero(1));
 
         sbAggiungiTotaliFiscaliAnnoPrecedente(c.modo, c.mese, busta.data(), altri.data(),
