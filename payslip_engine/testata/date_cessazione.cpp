@@ -208,7 +208,8 @@ int fnControllaDateCessazione(CalcoloBustaContext* ctx, char* uscita, int32_t da
     if (rifiutata) return 1;
     if (decesso) {
         pds::setLettera(busta, bu::BU_DECESSO, 'S');
-        if (fnIsBustaSecondaria(busta) == 0 && impostato(pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE)))
+        if (fnIsBustaSecondaria(busta) == 0 &&
+            impostato(pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE)))
             segnaCessazione(ctx, dataPrecedente, altriDati);
     } else if (impostato(pds::lettera(busta, bu::BU_MALATTIA)) ||
                impostato(pds::lettera(busta, bu::BU_INFORTUNIO))) {
@@ -241,7 +242,8 @@ int fnControllaDateCessazione(CalcoloBustaContext* ctx, char* uscita, int32_t da
                                        : pds::testo(anagrafica, dip::DIP_COMUNE_2));
         const int numero =
             pds::intero(anagrafica, primo ? dip::DIP_NUMERO_COMUNE : dip::DIP_NUMERO_COMUNE_2);
-        addizionale(ctx, comune.c_str(), numero, pds::posto(busta, bu::BU_IMPONIBILE_ADDIZIONALI), altriDati, 2);
+        addizionale(ctx, comune.c_str(), numero, pds::posto(busta, bu::BU_IMPONIBILE_ADDIZIONALI),
+                    altriDati, 2);
     }
     return 0;
 }

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -381,7 +380,9 @@ TEST_F(OneriConguaglio, AnnoDellaTabellaEDatiMancanti) {
 TEST_F(OneriConguaglio, IlPassoDelleDetrazioniLiCalcola) {
     EXPECT_EQ(passiImpostaNetta().sbOneriDeducibiliBusta, &fnCalcolaOneriDeducibiliDetraibili);
     annoDelImpiegato();
-    ASSERT_EQ(sbOneriDeducibiliBusta(ctx_.get(), ctx_->altriDatiBusta, 3, conguaglio(), 0), 0);
+    ASSERT_EQ(
+        fnCalcolaOneriDeducibiliDetraibili(ctx_.get(), ctx_->altriDatiBusta, 3, conguaglio(), 0),
+        0);
     EXPECT_EQ(valore(ab::AB_NC_768), "5460.20");
 }
 
