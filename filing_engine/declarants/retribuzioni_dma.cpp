@@ -376,7 +376,8 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
             Dec().salva(percentuale, 7);
             if (fnPercentualePartTimeMese(parametri, ditta, dipendente, busta, nullptr,
                                           percentuale, 1) > 0)
-                pds::setDec(r, tr::TRI_PERCENTUALE_PART_TIME, Dec::carica(percentuale, 7).arrotondato(2));
+                pds::setDec(r, tr::TRI_PERCENTUALE_PART_TIME,
+                            Dec::carica(percentuale, 7).arrotondato(2));
         }
         for (const auto& [parola, primo, altri] :
              {std::tuple{"INPDAP", &tr::TRI_INPDAP, &tr::TRI_INPDAP_2},

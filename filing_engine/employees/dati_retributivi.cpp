@@ -313,8 +313,8 @@ bool leggiContrattoBusta(const char* busta, std::vector<char>& contratto) {
 // The employee's hours over the contract's hours, times 100.
 long long centesimiOre(const char* dipendente, const std::vector<char>& contratto,
                        const pds::Campo& ore, bool arrotonda) {
-    Dec quoziente =
-        Dec::dividi(pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE), pds::dec(contratto.data(), ore));
+    Dec quoziente = Dec::dividi(pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE),
+                                pds::dec(contratto.data(), ore));
     if (arrotonda) quoziente = quoziente.arrotondato(2);
     return (quoziente * Dec::daIntero(100)).parteIntera();
 }
@@ -652,8 +652,10 @@ int fnCostruisciDatiRetributiviLavoratore(
                     fnPostaELAMImporto(parametri, r, dipendente, elam);
                 }
                 aggiungiImponibile(r, cessazione.a1);
-                pds::setDec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA, pds::dec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA) + cessazione.a2);
-                if (!cessazione.a6.zero()) pds::setDec(r, tr::TR_IMPORTO_ULTERIORE_BUSTA, cessazione.a6);
+                pds::setDec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA,
+                            pds::dec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA) + cessazione.a2);
+                if (!cessazione.a6.zero())
+                    pds::setDec(r, tr::TR_IMPORTO_ULTERIORE_BUSTA, cessazione.a6);
                 if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S"))
                     pds::setDec(r, tr::TR_1672, pds::dec(r, tr::TR_1672) + cessazione.a4);
             }

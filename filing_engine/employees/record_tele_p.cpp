@@ -265,7 +265,8 @@ void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char
     if (*pds::posto(busta, bu::BU_GENERE) == 'B')
         pds::setIntero(
             teleP, unita,
-            pds::intero(teleP, unita) + static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera()));
+            pds::intero(teleP, unita) +
+                static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera()));
     pds::setDec(teleP, importo,
                 pds::dec(teleP, importo) + pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
     if (pds::intero(teleP, unita) != 0 || !pds::dec(teleP, importo).zero())
