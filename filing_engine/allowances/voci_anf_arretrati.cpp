@@ -204,7 +204,8 @@ void voceCorrenteEANFCON(VociPayslip& v, Dec anfcon, const char* identificativo)
         v.identificativo(identificativo);
         voceAnfcon = v.voce;
     }
-    const Dec assegno = pds::dec(v.busta, bu::BU_IMPORTO_CIG_2) + pds::dec(v.busta, bu::BU_IMPORTO_CIG);
+    const Dec assegno =
+        pds::dec(v.busta, bu::BU_IMPORTO_CIG_2) + pds::dec(v.busta, bu::BU_IMPORTO_CIG);
     if (!assegno.zero() && v.prepara("0035", mese, anno, assegno - anfcon)) {
         v.identificativo(anfcon.zero() ? identificativo : v.codiceLavoratore());
         v.importo(v.quotaCigCorrente(v.importo()));
@@ -312,8 +313,8 @@ int fnVociANFArretratiMeseDM10(const char* parametri, const char* recordAzienda,
     const int maschera = nuovoConguaglio != nullptr
                              ? pds::intero(nuovoConguaglio, pds::abuste::AB_NC_MESI_ARRETRATI_ANF)
                              : 0;
-    if (pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero() && pds::dec(busta, bu::BU_IMPORTO_CIG).zero() && anfcon.zero() &&
-        maschera == 0)
+    if (pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero() &&
+        pds::dec(busta, bu::BU_IMPORTO_CIG).zero() && anfcon.zero() && maschera == 0)
         return 0;
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     const int annoBusta = pds::intero(busta, bu::BU_ANNO);

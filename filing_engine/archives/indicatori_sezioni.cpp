@@ -66,7 +66,8 @@ void sbImpostaIndicatoriNonPresenti(char* recordLavoratore) {
 }
 
 void sbAzzeraIndicatoriDatiAggiuntivi(char* record) {
-    for (const pds::Campo* campo : {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
+    for (const pds::Campo* campo :
+         {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
         pds::setTesto(record, *campo, "N");
 }
 

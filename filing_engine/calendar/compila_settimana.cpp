@@ -548,7 +548,8 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
     const bool dal2017 = annoParametri(parametri) * 100 + meseParametri(parametri) >= 201703;
     const bool sportSpettacolo =
         annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1;
-    const bool opzionePresenze = *pds::posto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
+    const bool opzionePresenze =
+        *pds::posto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
 
     TabellaCodici codici;
     if (tabella != nullptr)

@@ -165,9 +165,10 @@ int fnContributiCassaEdileImporto(const char* ditta, const char* dipendente, con
     }
 
     char elemento[s5::LUNGHEZZA_ELEMENTO_CASSA_EDILE];
-    c.elementoAttivo = s5::fnLeggiElementoCaeAziBsAssociatoCEW32(
-                           ditta, pds::intero(busta, pds::buste::BU_CODICE_CASSA_EDILE), elemento) == 1 &&
-                       *pds::posto(elemento, pds::caeazi::CZ_ATTIVO) == 'S';
+    c.elementoAttivo =
+        s5::fnLeggiElementoCaeAziBsAssociatoCEW32(
+            ditta, pds::intero(busta, pds::buste::BU_CODICE_CASSA_EDILE), elemento) == 1 &&
+        *pds::posto(elemento, pds::caeazi::CZ_ATTIVO) == 'S';
 
     // The payslip's building-fund data, or the payslip itself when it has none.
     std::vector<char> datiCassa(lf::LUNGHEZZA_RECORD_BUSTECE, 0);

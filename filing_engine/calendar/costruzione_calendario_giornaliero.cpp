@@ -95,7 +95,8 @@ int azienda_(const char* azienda) {
 }
 
 bool presenzeGestite(const char* azienda) {
-    return pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' || pds::lettera(azienda, dt::DT_1024) == 'S';
+    return pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' ||
+           pds::lettera(azienda, dt::DT_1024) == 'S';
 }
 
 bool nelMese(int32_t giorno, int anno, int mese) {
@@ -683,7 +684,8 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
         if (c.uniemens && !(tipo == 'C' ? elementoC : elementoP)) continue;
         if (fnScriviRecord(arc.handle(), giorno.data(), percorso.c_str()) != 0) return 1;
     }
-    if (modo != MODO_CALENDARIO_STANDARD || pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) != 'S') return 0;
+    if (modo != MODO_CALENDARIO_STANDARD || pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) != 'S')
+        return 0;
     const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     if (assunzione == 0 || !nelMese(assunzione, annoParametri(parametri), meseParametri(parametri)))
         return 0;

@@ -283,7 +283,8 @@ int fnCostruisciGrigliaGiorniAnno(const RigaEvento* righe, const GiornoLavorabil
         fnDecisioneMesePrecedente(righe, tabella, parametri, p, nullptr, azienda, dipendente,
                                   supplementare, busta, true) == 1;
     const bool presenzeSenzaPeriodo =
-        pds::inizia(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S") && !pds::inizia(azienda, dt::DT_ORARIO_CALCOLATO, "S");
+        pds::inizia(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S") &&
+        !pds::inizia(azienda, dt::DT_ORARIO_CALCOLATO, "S");
     bool segnata = false;
     int settimana = 0;
     for (int32_t g = p.inizioFinestra; g <= p.fineFinestra; ++g) {

@@ -801,7 +801,8 @@ struct Passeggiata {
                 std::strchr(generi, pds::lettera(r, bu::BU_GENERE)) == nullptr)
                 break;
             if (pds::intero(r.data(), as::AS_LEGAME_1) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
-                pds::intero(r.data(), as::AS_LEGAME_2) != pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
+                pds::intero(r.data(), as::AS_LEGAME_2) !=
+                    pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
                 std::memcmp(pds::posto(r.data(), as::AS_CHIAVE_COLLEGATA), busta,
                             LUNGHEZZA_CHIAVE) != 0)
                 break;

@@ -272,7 +272,8 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
                                          busta, nc.data(), t1, t2, t3, oreUlteriori);
                 g = Dec::daIntero(GIORNI_MESE_CONVENZIONALI) - t1;
                 ore = t2;
-                if (!t3.zero() || *pds::posto(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
+                if (!t3.zero() || *pds::posto(recordAzienda,
+                                              pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
                     g = t3;
                     if (oreDaGiorni != 0 || t2.zero())
                         ore = t3 * pds::dec(busta, bu::BU_ORE_GIORNALIERE);

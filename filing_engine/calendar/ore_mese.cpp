@@ -152,9 +152,9 @@ int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* 
         if (cessazione > 0 && cessazione < al) al = cessazione;
     }
     isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
-    const bool conPresenze =
-        (pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' || pds::lettera(azienda, dt::DT_1024) == 'S') &&
-        periodoBusta;
+    const bool conPresenze = (pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' ||
+                              pds::lettera(azienda, dt::DT_1024) == 'S') &&
+                             periodoBusta;
     std::vector<char> giorno(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
     OrarioMese orario(parametri, azienda, dipendente, busta, mese, anno, opzioni, cinque);
     Dec totale;

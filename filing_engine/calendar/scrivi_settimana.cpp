@@ -346,7 +346,8 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
     const char* nomeScrittura = nome;
     if (esito == SETTIMANA_COMPILATA) {
         const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
-        if (tipoRP(tipo) && pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S' && cessazione != 0) {
+        if (tipoRP(tipo) && pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S' &&
+            cessazione != 0) {
             char data[4];
             core::salvaInt32(data, cessazione);
             azzeraAssentiDopo(r, fnProgressivoSettimana(data));

@@ -193,8 +193,8 @@ void sbSegnalaConguagliCigSenzaCausale(int azienda) {
         const char* evento = tipo == 1   ? "CIG ordinaria       "
                              : tipo == 9 ? "Assegno ordinario   "
                                          : "";
-        const std::string riga =
-            fmt::format("EVENTO: {:>20.20}  AUT.: {:>15.15}", evento, campo(r.data(), ec::EC_DESCRIZIONE));
+        const std::string riga = fmt::format("EVENTO: {:>20.20}  AUT.: {:>15.15}", evento,
+                                             campo(r.data(), ec::EC_DESCRIZIONE));
         fnScriviRigaReport(azienda, riga.c_str(), 0);
     }
 }

@@ -191,7 +191,9 @@ bool esisteBase(const char* busta, const char* parametri) {
 
 int fnCodiceEventoCigPeriodo(const char* parametri, const char* evento, const char* fondo,
                              char* codice) {
-    if (fnIsPeriodoDaMarzo2017(parametri) != 1 || *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) != 'X') return 0;
+    if (fnIsPeriodoDaMarzo2017(parametri) != 1 ||
+        *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) != 'X')
+        return 0;
     const int tipo = pds::intero(evento, ec::EC_TIPO);
     const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
     const bool massimale = fnTestCigMassimaleUnico2022(evento) == 1;

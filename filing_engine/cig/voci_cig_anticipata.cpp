@@ -81,7 +81,8 @@ int fnVociCigAnticipata(const char* parametri, const char* mtele, const char* az
     const char* te = tabe.data();
 
     // The new system: one item under the event table's code of the class.
-    if (fnIsPeriodoDaMarzo2017(parametri) == 1 && pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X")) {
+    if (fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+        pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X")) {
         const char* codice = nullptr;
         if (cigor || cigos)
             codice = pds::posto(

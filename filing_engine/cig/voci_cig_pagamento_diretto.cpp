@@ -75,7 +75,8 @@ struct Poster {
 void sbPostaVoceCigDerogaBusta(const char* parametri, const char* mtele, const char* azienda,
                                const char* busta, const char* qualifica, int collegamento) {
     // The payslip's amounts of the in-derogation supplement.
-    const Dec primo = pds::dec(busta, bu::BU_IMPORTO_CIG), secondo = pds::dec(busta, bu::BU_IMPORTO_CIG_2);
+    const Dec primo = pds::dec(busta, bu::BU_IMPORTO_CIG),
+              secondo = pds::dec(busta, bu::BU_IMPORTO_CIG_2);
     const Dec importo = primo + secondo;
     if (primo.zero() && secondo.zero()) return;
     char codice[4];

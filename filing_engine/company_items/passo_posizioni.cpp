@@ -136,7 +136,8 @@ int ateleDmagPosizioniLavoro(const char* parametri) {
     Buffer ditta = buffer();
     const bool conDitta =
         fnLeggiAziendaArea(aziendaParametri(parametri), ditta.data(), "pag", "ditte", 0) == 0;
-    return fnScriviRecordAteleDmag(parametri, conDitta ? ditta.data() : nullptr, PERCORSO_POSAGR, 2, 0);
+    return fnScriviRecordAteleDmag(parametri, conDitta ? ditta.data() : nullptr, PERCORSO_POSAGR, 2,
+                                   0);
 }
 
 }  // namespace

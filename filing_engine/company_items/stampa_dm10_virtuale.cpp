@@ -188,7 +188,8 @@ void sbScriviRigaDm10Virtuale(char* /*stampa*/, int fd, const char* /*atele*/, c
             std::memcpy(codice, " -- ", LUNGHEZZA_CODICE);
         }
         aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
-        for (const pds::Campo* c : {&tr::TR_IMPORTO_ULTERIORE_BUSTA, &tr::TR_ALIQUOTA_ENTE_SPETTACOLO})
+        for (const pds::Campo* c :
+             {&tr::TR_IMPORTO_ULTERIORE_BUSTA, &tr::TR_ALIQUOTA_ENTE_SPETTACOLO})
             if (pds::dec(teleR, *c).segno() > 0) aliquota += pds::dec(teleR, *c);
     } else {
         lato = pds::lettera(riga, rq::RQ_TIPO) == 'A' ? 'D' : 'C';
@@ -478,7 +479,8 @@ int fnStampaPosizioneDm10Virtuale(char* stampa, const char* recordAzienda, const
                 }
             }
             sbImpostaIndirizzoAzienda(stampa);
-            std::memcpy(pds::posto(a, sv::SV_AZIENDA), pds::posto(recordAzienda, pds::ditte::DT_INTESTAZIONE),
+            std::memcpy(pds::posto(a, sv::SV_AZIENDA),
+                        pds::posto(recordAzienda, pds::ditte::DT_INTESTAZIONE),
                         sv::SV_AZIENDA.lunghezza);
             fnImpostaRecordStampa(stampa, TIPO_RECORD_DM10_RIGA);
             fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);

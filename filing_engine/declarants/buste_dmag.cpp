@@ -132,7 +132,8 @@ int32_t durata(const char* r) {
 // cannot be had.
 Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipendente,
                     const char* busta, int* flagClassi, char* classi) {
-    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
+    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 ||
+        pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
         pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_ORE_LAVORATE).zero())
         return Dec();
     const core::DataCivile inizio =

@@ -536,7 +536,8 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     }
     // 8. The pay-data record.
     char* r = recordTeleR;
-    for (const pds::Campo* campo : {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
+    for (const pds::Campo* campo :
+         {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
         pds::setTesto(r, *campo, "N");
     pds::setTesto(r, tr::TR_CATEGORIA, std::string(cat));
     if (cat == "SC" || cat == "SR" || cat == "SI" || cat == "ST")
@@ -544,7 +545,9 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     Dec imponibile = pds::dec(r, tr::TR_IMPONIBILE) + pds::dec(dati, sa::SA_BASE_FASCIA, 0);
     if (imponibile < Dec()) imponibile = Dec();
     pds::setDec(r, tr::TR_IMPONIBILE, imponibile);
-    if (conSettore) pds::setDec(r, tr::TR_ALIQUOTA_ENTE_SPETTACOLO, pds::dec(settore.data(), tb::TB_ALIQUOTA_ENTE));
+    if (conSettore)
+        pds::setDec(r, tr::TR_ALIQUOTA_ENTE_SPETTACOLO,
+                    pds::dec(settore.data(), tb::TB_ALIQUOTA_ENTE));
     pds::setDec(r, tr::TR_ALIQUOTA, somma);
     const Dec da = pds::dec(dati, sa::SA_DA_RIPARTIRE);
     const Dec primo = pds::dec(dati, sa::SA_PRIMO_IMPORTO_FASCIA, 0);
@@ -597,7 +600,8 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
         pds::setIntero(
             r, tr::TR_GIORNI_RETRIBUITI,
             pds::intero(r, tr::TR_GIORNI_RETRIBUITI) + pds::intero(busta, sb::SB_GIORNI));
-        pds::setIntero(r, tr::TR_GIORNI_PAGATI, pds::intero(r, tr::TR_GIORNI_PAGATI) + pds::intero(busta, sb::SB_158));
+        pds::setIntero(r, tr::TR_GIORNI_PAGATI,
+                       pds::intero(r, tr::TR_GIORNI_PAGATI) + pds::intero(busta, sb::SB_158));
     } else {
         pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, c.giorni);
         pds::setIntero(r, tr::TR_GIORNI_PAGATI, c.giorni);

@@ -128,7 +128,8 @@ bool rigaSpeciale(char tipo) {
 Dec importoEsonero(int azienda, const char* busta, int voce) {
     char imponibile[campi::LUNGHEZZA_DECIMALE_CAMPO] = {};
     char aliquota[campi::LUNGHEZZA_DECIMALE_CAMPO] = {};
-    if (fnLeggiRiduzioneIVSDaLogBusta(azienda, busta, voce, imponibile, nullptr, aliquota, 0, 0) == 0)
+    if (fnLeggiRiduzioneIVSDaLogBusta(azienda, busta, voce, imponibile, nullptr, aliquota, 0, 0) ==
+        0)
         return Dec{};
     return Dec::carica(imponibile, campi::LUNGHEZZA_DECIMALE_CAMPO);
 }

@@ -375,11 +375,10 @@ void Lavoratore::bustaBase(char* busta) {
         const Dec cig859 = pds::dec(busta, bu::BU_IMPORTO_CIG);
         if (!cig859.zero() || !pds::dec(busta, ba::BA_IMPORTO_CIG_866).zero())
             emetti('A',
-                     cig859 + pds::dec(busta, bu::BU_IMPORTO_CIG_2) +
-                         pds::dec(busta, ba::BA_IMPORTO_CIG_866) +
-                         pds::dec(busta, ba::BA_IMPORTO_CIG_873),
-                     Dec::daIntero(pds::intero(busta, ba::BA_GIORNI_CIG)), nullptr,
-                     MANODOPERA_OTI);
+                   cig859 + pds::dec(busta, bu::BU_IMPORTO_CIG_2) +
+                       pds::dec(busta, ba::BA_IMPORTO_CIG_866) +
+                       pds::dec(busta, ba::BA_IMPORTO_CIG_873),
+                   Dec::daIntero(pds::intero(busta, ba::BA_GIORNI_CIG)), nullptr, MANODOPERA_OTI);
         const char* c = dati.causali.data();
         for (int i = 0; i < cb::CB_CODICE.ripetizioni; ++i) {
             const int codice = pds::intero(c, cb::CB_CODICE, i);

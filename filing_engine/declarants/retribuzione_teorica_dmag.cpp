@@ -256,7 +256,8 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
     (void)parametri;
     int anno = pds::intero(busta, bu::BU_ANNO);
     int mese = pds::intero(busta, bu::BU_MESE);
-    if (pds::inizia(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S") && pds::inizia(azienda, dt::DT_ORARIO_CALCOLATO, "S"))
+    if (pds::inizia(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S") &&
+        pds::inizia(azienda, dt::DT_ORARIO_CALCOLATO, "S"))
         sbMeseAnnoPrecedente(mese, anno, &mese, &anno);
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const int calendario = fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese);

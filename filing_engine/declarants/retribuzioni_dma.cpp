@@ -375,8 +375,9 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
             char percentuale[7];
             Dec().salva(percentuale, 7);
             if (fnCalcolaOreCalendarioMese(parametri, ditta, dipendente, busta, nullptr,
-                                          percentuale, 1) > 0)
-                pds::setDec(r, tr::TRI_PERCENTUALE_PART_TIME, Dec::carica(percentuale, 7).arrotondato(2));
+                                           percentuale, 1) > 0)
+                pds::setDec(r, tr::TRI_PERCENTUALE_PART_TIME,
+                            Dec::carica(percentuale, 7).arrotondato(2));
         }
         for (const auto& [parola, primo, altri] :
              {std::tuple{"INPDAP", &tr::TRI_INPDAP, &tr::TRI_INPDAP_2},

@@ -806,9 +806,11 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
                                fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno,
                                                 meseDenuncia) == 1) {
                         const Dec ore = pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE);
-                        const Dec g = ore.zero() ? Dec()
-                                                 : Dec::dividi(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), ore) *
-                                                       pds::dec(dipendente, di::DIP_ORE_MENSILI);
+                        const Dec g =
+                            ore.zero()
+                                ? Dec()
+                                : Dec::dividi(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), ore) *
+                                      pds::dec(dipendente, di::DIP_ORE_MENSILI);
                         pds::setIntero(r, ex::EXE_GIORNI, static_cast<int16_t>(g.parteIntera()));
                     } else {
                         pds::setIntero(

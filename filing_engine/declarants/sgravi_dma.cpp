@@ -448,8 +448,8 @@ void sbRigheEsoneroDma(const char* recordAzienda, const char* busta, char* recor
         if (voce <= 10467) {
             char imponibile[LD] = {};
             char aliquota[LD] = {};
-            if (fnLeggiRiduzioneIVSDaLogBusta(azienda, busta, voce, imponibile, nullptr, aliquota, 0,
-                                          0) == 0)
+            if (fnLeggiRiduzioneIVSDaLogBusta(azienda, busta, voce, imponibile, nullptr, aliquota,
+                                              0, 0) == 0)
                 continue;
             const Dec base = Dec::carica(imponibile, LD);
             aggiungiRiga(recordRetributivo, anno, mese,
@@ -469,8 +469,8 @@ void sbRigheEsoneroDma(const char* recordAzienda, const char* busta, char* recor
             char imponibile[LD] = {};
             char importoMese[LD] = {};
             char aliquota[LD] = {};
-            if (fnLeggiRiduzioneIVSDaLogBusta(azienda, busta, voce, imponibile, importoMese, aliquota,
-                                          k, anno) == 0)
+            if (fnLeggiRiduzioneIVSDaLogBusta(azienda, busta, voce, imponibile, importoMese,
+                                              aliquota, k, anno) == 0)
                 continue;
             const Dec base = Dec::carica(imponibile, LD);
             const Dec quota = Dec::carica(importoMese, LD);

@@ -42,8 +42,8 @@ int sbSezioniSpettacoloDaBusta(const char* chiaveLavoratore, char* teleP, const 
                                const char* azienda, const char* dipendente, const char* busta,
                                const char* altriDati, const char* voci) {
     if (annoParametri(parametri) < 2015) return 0;
-    std::memcpy(pds::posto(teleP, tp::TP_QUALIFICA), pds::posto(dipendente, dp::DIP_CODICE_QUALIFICA),
-                tp::TP_QUALIFICA.lunghezza);
+    std::memcpy(pds::posto(teleP, tp::TP_QUALIFICA),
+                pds::posto(dipendente, dp::DIP_CODICE_QUALIFICA), tp::TP_QUALIFICA.lunghezza);
     char categoria[2];
     std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), dp::DIP_CATEGORIA.lunghezza);
     sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),

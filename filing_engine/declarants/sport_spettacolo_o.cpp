@@ -72,7 +72,8 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
                           const char* parametri, const char* /*azienda*/, const char* dipendente,
                           const char* busta, const char* altriDati, const char* voci,
                           int indiceEnte) {
-    if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)) == 0) return 0;
+    if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)) == 0)
+        return 0;
     const int azienda = aziendaParametri(parametri);
 
     std::vector<char> record(LUNGHEZZA_RECORD, 0);
@@ -80,9 +81,10 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
                                                    LAYOUT_TELE_S) != 0)
         return 0;
     int progressivo = 0;
-    if (fnCercaRecordTeleS(azienda, 'O', chiaveLavoratore, record.data(),
-                           core::caricaInt16(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)), -1,
-                           &progressivo) != 1) {
+    if (fnCercaRecordTeleS(
+            azienda, 'O', chiaveLavoratore, record.data(),
+            core::caricaInt16(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)), -1,
+            &progressivo) != 1) {
         // Kind 'O' with the key's second letter, then the key's period, position, worker and
         // progressives.
         char* tipo = pds::posto(record.data(), ts::TS_TIPO);

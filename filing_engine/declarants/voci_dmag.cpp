@@ -402,8 +402,9 @@ void sbGiorniPresenzeOtdgorCig(const char* busta, const char* azienda, const cha
     const int32_t al = pds::data(busta, bu::BU_PERIODO_FINE);
     if (dal == 0 || al < dal) return;
     // Attendance kept a month behind moves the period to the month before.
-    const bool mesePrecedente = pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
-                                pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
+    const bool mesePrecedente =
+        pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+        pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
     isam::ArchivioAperto presenze("pres", 'r', 'm');
     if (!presenze) return;
     const bool oti = manodopera == MANODOPERA_OTI;

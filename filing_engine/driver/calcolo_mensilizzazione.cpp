@@ -251,7 +251,7 @@ void calcolaSezioneExInpdap(char* parametri, int azienda, const char* unica,
     mostra(finestra, "Calcolo dipendenti ex INPDAP (DMA) ...| |");
     const int anno = annoParametri(parametri);
     if (esito.registra(fnVerificaBusteDopoBustaBase(dmaditte.data(), anno, meseParametri(parametri),
-                                                ultimoMeseParametri(parametri), 4)) != 0)
+                                                    ultimoMeseParametri(parametri), 4)) != 0)
         return;
     if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed(imp))) != 0)
         return;
@@ -275,7 +275,8 @@ void calcolaSezioneExEnpals(char* parametri, int azienda, const ImpostazioniSezi
         if (fnLeggiAziendaArea(azienda, ditta.data(), nomeArea, "ditte", 0) != 0) continue;
         mostra(finestra, "Calcolo lavoratori ex ENPALS ...| |");
         const std::string posizioni = fmt::format("/usr/{}/base/posent", nomeArea);
-        if (esito.registra(fnAggiornaAteleEnpals(parametri, ditta.data(), posizioni.c_str(), area)) != 0)
+        if (esito.registra(
+                fnAggiornaAteleEnpals(parametri, ditta.data(), posizioni.c_str(), area)) != 0)
             continue;
         if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed(imp))) != 0)
             continue;

@@ -54,16 +54,17 @@ void calcolaSezioneExDmag(char* parametri, int azienda, int flagVerificaCed, uin
     if (fnLeggiAziendaArea(azienda, ditta.data(), "pag", "ditte", 0) != 0) return;
     sbMostraProgresso(finestra, "Calcolo lavoratori ex DMAG ...| |");
     if (esito.registra(fnRecordAziendaDmag_Cancella(parametri)) != 0) return;
-    if (esito.registra(fnVerificaBusteDopoBustaBase(ditta.data(), annoParametri(parametri),
-                                                meseParametri(parametri),
-                                                ultimoMeseParametri(parametri),
-                                                CONTROLLO_DMAG)) != 0)
+    if (esito.registra(fnVerificaBusteDopoBustaBase(
+            ditta.data(), annoParametri(parametri), meseParametri(parametri),
+            ultimoMeseParametri(parametri), CONTROLLO_DMAG)) != 0)
         return;
-    if (esito.registra(fnScriviRecordAteleDmag(parametri, ditta.data(), POSIZIONI_AGRICOLE, 2, 1)) != 0)
+    if (esito.registra(
+            fnScriviRecordAteleDmag(parametri, ditta.data(), POSIZIONI_AGRICOLE, 2, 1)) != 0)
         return;
     if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed)) != 0) return;
     sbCalcoloPosizioniDmag(parametri, ditta.data(), finestra);
-    if (esito.registra(fnScriviRecordAteleDmag(parametri, ditta.data(), POSIZIONI_AGRICOLE, 3, 1)) == 0)
+    if (esito.registra(
+            fnScriviRecordAteleDmag(parametri, ditta.data(), POSIZIONI_AGRICOLE, 3, 1)) == 0)
         esito.registra(fnRecordAziendaDmag_Ricostruisci(parametri));
 }
 

@@ -439,7 +439,8 @@ int fnContributoAspiFineRapportoAzienda(char* parametri, const char* /*azienda*/
                 auto* e = static_cast<Esame*>(dati);
                 const int mese = pds::intero(busta, pds::buste::BU_MESE);
                 const int32_t fine = pds::data(busta, pds::buste::BU_DATA_CESSAZIONE);
-                if (!pds::inizia(busta, pds::buste::BU_ASPI_FINE_RAPPORTO, "S") || fine <= 0) return 1;
+                if (!pds::inizia(busta, pds::buste::BU_ASPI_FINE_RAPPORTO, "S") || fine <= 0)
+                    return 1;
                 if (mese == 1 && !dataNelMese(fine, 1)) return 1;
                 if (mese == 4 && dataNelMese(fine, 4)) return 1;
                 std::vector<char> voci(LUNGHEZZA_RECORD, 0);

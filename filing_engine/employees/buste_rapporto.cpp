@@ -125,7 +125,8 @@ int passiMese(char* parametri, const char* recordAzienda, const char* dipendente
     }
     int flagClassi = 0;
     Buffer classi = buffer(LUNGHEZZA_CLASSI_GIORNO);
-    if (!(pds::inizia(dipendente, dp::DIP_TIPO_DIPENDENTE, "D") && pds::inizia(dipendente, dp::DIP_REGIME_COOPERATIVA, "S")))
+    if (!(pds::inizia(dipendente, dp::DIP_TIPO_DIPENDENTE, "D") &&
+          pds::inizia(dipendente, dp::DIP_REGIME_COOPERATIVA, "S")))
         sbEventiGiornalieriBusta(tabelle[0].data(), recordAzienda, parametri, dipendente, b,
                                  dati.altri.data(), dati.causali.data(), &flagClassi,
                                  classi.data());

@@ -126,7 +126,8 @@ core::Dec aliquotaDichiarata(const char* parametri, const char* dipendente, cons
     if (fnQualificaContribuzioneDiversa(dc.data(), rapporto, busta, parametri) != 0) return {};
     std::vector<char> teleR(LUNGHEZZA_RECORD, ' ');
     if (fnEsisteRecordTeleR_R(azienda, dc.data(), teleR.data()) != 1) return {};
-    return pds::dec(teleR.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) + pds::dec(teleR.data(), tr::TR_IMPORTO_ULTERIORE_BUSTA);
+    return pds::dec(teleR.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) +
+           pds::dec(teleR.data(), tr::TR_IMPORTO_ULTERIORE_BUSTA);
 }
 
 // Without the accruing payslip: the rate of the employee's qualification in the period less its

@@ -167,7 +167,8 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     sbRiduzioneContributiPercentuale(parametri, supplementare, busta,
                                      ab ? conguaglio.data() : nullptr, qualifica.data(), mtele,
                                      teleR);
-    core::Dec contributo = pds::dec(teleR, tr::TR_CONTRIBUTO) + pds::dec(teleR, tr::TR_IMPORTO_AGGIUNTO_BUSTA) +
+    core::Dec contributo = pds::dec(teleR, tr::TR_CONTRIBUTO) +
+                           pds::dec(teleR, tr::TR_IMPORTO_AGGIUNTO_BUSTA) +
                            pds::dec(teleR, tr::TR_ADDIZIONALE_SPETTACOLO);
 
     if (isBlank(pds::posto(teleR2, tr2::TR2_519), tr2::TR2_519.lunghezza))

@@ -155,8 +155,10 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             conEventi = fnHaDatiGruppiEvento(teleP.data()) != 0;
     }
     // The payslip's integers for the reconciliation key.
-    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1, pds::intero(busta, bu::BU_CENTRO_COSTO));
-    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2, pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1,
+                   pds::intero(busta, bu::BU_CENTRO_COSTO));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2,
+                   pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     pds::setIntero(parametri, pds::parametri::PAR_LAVORO_3,
                    pds::intero(busta, bu::BU_POSIZIONE_INPS));
     // The payslip's position.
@@ -241,7 +243,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     if (!email.empty())
         std::memcpy(pds::posto(r, mt::MT_EMAIL), email.data(),
                     std::min<std::size_t>(email.size(), mt::MT_EMAIL.lunghezza));
-    std::memcpy(pds::posto(r, mt::MT_TELEFONO_ABITAZIONE), pds::posto(dipendente, dp::DIP_1405), 12);
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_ABITAZIONE), pds::posto(dipendente, dp::DIP_1405),
+                12);
     std::memcpy(pds::posto(r, mt::MT_TELEFONO_CELLULARE), pds::posto(dipendente, dp::DIP_76),
                 dp::DIP_76.lunghezza);
     // Contract table.
@@ -499,7 +502,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     const int codiceAssicurativo = pds::intero(busta, bu::BU_CODICE_ASSICURATIVO);
     if (fnIsOpzioneDatiSupplementariLuglioGiugno(parametri, datiSupplementari, mese, anno) == 0 &&
         codiceAssicurativo != 0 &&
-        (!pds::dec(busta, bu::BU_IMPORTO_CIG).zero() || !pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero())) {
+        (!pds::dec(busta, bu::BU_IMPORTO_CIG).zero() ||
+         !pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero())) {
         std::vector<char> assicurativa(static_cast<std::size_t>(pds::tabass::tracciato.lunghezza),
                                        ' ');
         if (labor::svc4::LeggiArchivioLire_Euro(codiceAssicurativo, 0, TABELLA_ASSICURATIVA,

@@ -316,8 +316,8 @@ bool leggiContrattoBusta(const char* busta, std::vector<char>& contratto) {
 // The employee's hours over the contract's hours, times 100.
 long long centesimiOre(const char* dipendente, const std::vector<char>& contratto,
                        const pds::Campo& ore, bool arrotonda) {
-    Dec quoziente =
-        Dec::dividi(pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE), pds::dec(contratto.data(), ore));
+    Dec quoziente = Dec::dividi(pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE),
+                                pds::dec(contratto.data(), ore));
     if (arrotonda) quoziente = quoziente.arrotondato(2);
     return (quoziente * Dec::daIntero(100)).parteIntera();
 }
@@ -564,8 +564,8 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
         fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r,
                              pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1], ACCESSO_SCRIVI);
     // The "PTA" days of the work block into the worker's daily calendar.
-    sbImpostaEventoPTA_TeleCG(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
-                      altriDati, r);
+    sbImpostaEventoPTA_TeleCG(blocco.data(), parametri, recordAzienda, dipendente, supplementari,
+                              busta, altriDati, r);
 }
 
 }  // namespace
@@ -656,8 +656,10 @@ int fnCostruisciDatiRetributiviLavoratore(
                     fnPostaELAMImporto(parametri, r, dipendente, elam);
                 }
                 aggiungiImponibile(r, cessazione.a1);
-                pds::setDec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA, pds::dec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA) + cessazione.a2);
-                if (!cessazione.a6.zero()) pds::setDec(r, tr::TR_IMPORTO_ULTERIORE_BUSTA, cessazione.a6);
+                pds::setDec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA,
+                            pds::dec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA) + cessazione.a2);
+                if (!cessazione.a6.zero())
+                    pds::setDec(r, tr::TR_IMPORTO_ULTERIORE_BUSTA, cessazione.a6);
                 if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S"))
                     pds::setDec(r, tr::TR_1672, pds::dec(r, tr::TR_1672) + cessazione.a4);
             }

@@ -50,7 +50,8 @@ struct Fattori {
         if (busta == nullptr) return;
         std::memcpy(ore, pds::posto(busta, bu::BU_ORE_LAVORATE), bu::BU_ORE_LAVORATE.lunghezza);
         Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)).salva(giorni, LD);
-        std::memcpy(retribuzione, pds::posto(busta, bu::BU_GG_ORE_RETRIBUITE), bu::BU_GG_ORE_RETRIBUITE.lunghezza);
+        std::memcpy(retribuzione, pds::posto(busta, bu::BU_GG_ORE_RETRIBUITE),
+                    bu::BU_GG_ORE_RETRIBUITE.lunghezza);
     }
 };
 

@@ -153,10 +153,10 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
     const bool primaBusta =
         numeroZero &&
         (genere == 'A' || (genere == 'B' && fnEsisteBustaTipoAAzienda(busta, azienda) == 0));
-    const bool senzaRetribuzione =
-        isGenereAB(genere) &&
-        (pds::inizia(busta, bu::BU_STATO_RAPPORTO, "2") || pds::inizia(busta, bu::BU_STATO_RAPPORTO, "4")) &&
-        pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero();
+    const bool senzaRetribuzione = isGenereAB(genere) &&
+                                   (pds::inizia(busta, bu::BU_STATO_RAPPORTO, "2") ||
+                                    pds::inizia(busta, bu::BU_STATO_RAPPORTO, "4")) &&
+                                   pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI).zero();
     if (senzaRetribuzione) {
         if (primaBusta && !spettacolo)
             sbAggiornaFondoTesoreriaBuste(parametri, dipendente, nullptr, nullptr, nullptr, nullptr,
@@ -221,7 +221,8 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
             sbPostaContributiCategoria(parametri, mtele, dipendente, busta, recordA, vociBusta, q);
             if (genere == 'B' && !pds::inizia(busta, bu::BU_CONGUAGLIO_SPETTACOLO, "S") &&
                 pds::intero(busta, bu::BU_CONGUAGLIO_ESCLUSO) == 0 &&
-                (pds::intero(busta, bu::BU_MESE) == 12 || pds::inizia(busta, bu::BU_CONGUAGLIO_CESSAZIONE, "S")))
+                (pds::intero(busta, bu::BU_MESE) == 12 ||
+                 pds::inizia(busta, bu::BU_CONGUAGLIO_CESSAZIONE, "S")))
                 sbPostaDatiInpsConguaglio(parametri, mtele, dipendente, busta, recordA, q);
             else
                 sbPostaCodiceM950(parametri, mtele, dipendente, busta, recordA, q);
@@ -247,7 +248,8 @@ void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char*
                                                       datiDipendente, busta);
             } else if (contributoAspiFebbraio2018(parametri, recordAzienda, dipendente, mtele)) {
                 // The step ends with the previous month's set.
-            } else if (opzione && pds::inizia(busta, bu::BU_ASPI_FINE_RAPPORTO, "S") && periodo >= 201304) {
+            } else if (opzione && pds::inizia(busta, bu::BU_ASPI_FINE_RAPPORTO, "S") &&
+                       periodo >= 201304) {
                 sbContributoAspiDaBusta(parametri, mtele, dipendente, busta, recordB);
             } else if (aziendaMesePrecedente && periodo > 201304 && numeroZero) {
                 fnContributoAspiPeriodoPrecedente(parametri, recordAzienda, mtele, dipendente,

@@ -265,7 +265,8 @@ void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char
     if (*pds::posto(busta, bu::BU_GENERE) == 'B')
         pds::setIntero(
             teleP, unita,
-            pds::intero(teleP, unita) + static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera()));
+            pds::intero(teleP, unita) +
+                static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera()));
     pds::setDec(teleP, importo,
                 pds::dec(teleP, importo) + pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
     if (pds::intero(teleP, unita) != 0 || !pds::dec(teleP, importo).zero())
@@ -443,7 +444,7 @@ int fnCompilaRecordTeleP(char* parametri, const char* recordAzienda, const char*
             costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_UNIEMENS_CIG);
             for (char tipo : {'C', 'P'})
                 fnCostruisciElementiUnicig(parametri, recordAzienda, recordLavoratore, dipendente,
-                                 supplementari, busta, causali, 'U', tipo);
+                                           supplementari, busta, causali, 'U', tipo);
         }
         costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
         costruisci(2, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);

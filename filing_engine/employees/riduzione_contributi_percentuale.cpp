@@ -59,7 +59,8 @@ void sbRiduzioneContributiPercentuale(const char* parametri, const char* supplem
         aliquota - dueDecimali(percento(aliquota - aliquotaQualifica - aliquotaConguaglio, p)));
     const Dec secondoImporto = pds::dec(teleR, tr::TR_IMPORTO_ULTERIORE_BUSTA);
     if (!secondoImporto.zero())
-        pds::setDec(teleR, tr::TR_IMPORTO_ULTERIORE_BUSTA, secondoImporto - dueDecimali(percento(secondoImporto, p)));
+        pds::setDec(teleR, tr::TR_IMPORTO_ULTERIORE_BUSTA,
+                    secondoImporto - dueDecimali(percento(secondoImporto, p)));
 
     // The parts of the contributions due that the reduction does not touch.
     const Dec imponibile = pds::dec(teleR, tr::TR_IMPONIBILE);

@@ -370,7 +370,8 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
 }
 
 int DipendenteSenzaBusta::bustaBase(const char* busta) {
-    impostaCodiciParametri(pds::intero(busta, bu::BU_CENTRO_COSTO), pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO),
+    impostaCodiciParametri(pds::intero(busta, bu::BU_CENTRO_COSTO),
+                           pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO),
                            pds::intero(busta, bu::BU_POSIZIONE_INPS));
     Buffer causali = buffer();
     const int errore = lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0);
@@ -476,9 +477,9 @@ int DipendenteSenzaBusta::passiDatati() {
             pds::intero(dicembre.data(), mt::MT_GIORNO_CESSAZIONE) != 0 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 12, nullptr) == 1 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 11, totale) == 1 && preambolo()) {
-            pds::setDec(
-                teleP_.data(), tp::TP_IMPORTO_CF30,
-                pds::dec(teleP_.data(), tp::TP_IMPORTO_CF30) + Dec::carica(totale, LUNGHEZZA_DECIMALE));
+            pds::setDec(teleP_.data(), tp::TP_IMPORTO_CF30,
+                        pds::dec(teleP_.data(), tp::TP_IMPORTO_CF30) +
+                            Dec::carica(totale, LUNGHEZZA_DECIMALE));
             fnPostaVociFondoTFR(parametri_, mtele_.data(), "CF30", totale, 0);
             contenuto_ |= CONTENUTO_TELE_P;
         }

@@ -40,7 +40,6 @@ constexpr long ULTIMA_RELEASE_MEZZO_SGRAVIO = 13012;
 
 constexpr int CODICE_TABELLA_SGRAVI = 65;
 
-
 bool isGenereAB(char genere) {
     return genere == 'A' || genere == 'B';
 }

@@ -131,8 +131,8 @@ int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char
     pds::setIntero(r.data(), bu::BU_NUMERO, 0);
     std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M), pds::posto(bustaB, bu::BU_CENTRO_COSTO),
                 bu::BU_LEGAME_M.lunghezza);
-    std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M_2), pds::posto(bustaB, bu::BU_SOTTOCENTRO_COSTO),
-                bu::BU_LEGAME_M_2.lunghezza);
+    std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M_2),
+                pds::posto(bustaB, bu::BU_SOTTOCENTRO_COSTO), bu::BU_LEGAME_M_2.lunghezza);
     const int anno = pds::intero(bustaB, bu::BU_ANNO), mese = pds::intero(bustaB, bu::BU_MESE),
               dip = pds::intero(bustaB, bu::BU_DIPENDENTE);
     std::vector<char> causali(LUNGHEZZA_RECORD);

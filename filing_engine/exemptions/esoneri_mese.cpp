@@ -154,7 +154,8 @@ void giaPostatoNelMese(int azienda, int anno, int m, const char* dipendente,
 Dec importoTassato(const char* datiSupplementari, const char* busta, const char* nuovoConguaglio,
                    const char* teleR, Dec tassato) {
     if (tassato.zero()) return Dec{};
-    Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA) + pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
+    Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA) +
+                   pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
                    pds::dec(busta, bu::BU_ALIQUOTA);
     if (fnIsEsoneroAssunzioneOpzione1(datiSupplementari) == 1 && nuovoConguaglio != nullptr)
         aliquota = aliquota - pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) +
@@ -347,8 +348,10 @@ void calcola(const char* parametri, const char* recordAzienda, const char* dipen
                                        Dec::carica(scansione.importoTassato, LD));
     pds::setDec(teleR, tr::TR_CONTRIBUTI_CAPIENZA, arrotondatoValuta(contributi));
     pds::setDec(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA, arrotondatoValuta(quotaLavoratore));
-    pds::setDec(teleR, tr::TR_PRIMA_PARTE_CAPIENZA, arrotondatoValuta(Dec::carica(scansione.sgravio2, LD)));
-    pds::setDec(teleR, tr::TR_SECONDA_PARTE_CAPIENZA, arrotondatoValuta(Dec::carica(scansione.sgravio1, LD)));
+    pds::setDec(teleR, tr::TR_PRIMA_PARTE_CAPIENZA,
+                arrotondatoValuta(Dec::carica(scansione.sgravio2, LD)));
+    pds::setDec(teleR, tr::TR_SECONDA_PARTE_CAPIENZA,
+                arrotondatoValuta(Dec::carica(scansione.sgravio1, LD)));
     pds::setDec(teleR, tr::TR_TOTALE_TELE_S_CAPIENZA, arrotondatoValuta(Dec::carica(teleS, LD)));
     pds::setDec(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA, tassato);
     pds::setDec(teleR2, tr2::TR2_512, Dec{});

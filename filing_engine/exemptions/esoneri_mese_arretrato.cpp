@@ -480,7 +480,8 @@ void sbEsoneroArretratoMese(const char* parametri, const char* recordAzienda,
                 fnAccessoRecordTeleP(azienda, r, rTeleP.data(), r[1], ACCESSO_LEGGI) != 0)
                 return false;
             aliquota = pds::dec(rTeleR.data(), tr::TR_ALIQUOTA) +
-                       pds::dec(rTeleR.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) - campo7(aliquotaEnte);
+                       pds::dec(rTeleR.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
+                       campo7(aliquotaEnte);
             if (qualificaDelRecord(parametri, azienda, busta, nuovoConguaglio, r,
                                    qualifica.data())) {
                 // The worker rate without the share of the solidarity fund.

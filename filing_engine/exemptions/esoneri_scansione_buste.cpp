@@ -279,8 +279,9 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         } else {
             std::fill(voci.begin(), voci.end(), '\0');
         }
-        if (c.recordAzienda != nullptr && pds::posto(c.recordAzienda, dt::DT_ORARIO_CALCOLATO)[0] == 'S' &&
-            c.busta == nullptr && inizio != 0 && fine != 0) {
+        if (c.recordAzienda != nullptr &&
+            pds::posto(c.recordAzienda, dt::DT_ORARIO_CALCOLATO)[0] == 'S' && c.busta == nullptr &&
+            inizio != 0 && fine != 0) {
             const core::DataCivile di = core::dataDaNumero(inizio);
             const core::DataCivile df = core::dataDaNumero(fine);
             if (di.giorno == 1 && df.giorno == fnGiorniMese(df.mese, df.anno)) {
@@ -403,7 +404,8 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
             Dec{}.salva(aliquota, LD);
             sbCalcolaAliquoteContributive(busta, c.parametri, aliquota, nullptr, nullptr, nullptr,
                                           fondo.data());
-            aggiungi(c.sgravio2, percentuale(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), importo(aliquota)));
+            aggiungi(c.sgravio2,
+                     percentuale(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), importo(aliquota)));
         }
     }
 
@@ -415,7 +417,8 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         const Dec aliquota = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
         if (!aliquota.zero() && fnIsEsoneroAssunzioneOpzione2(c.datiSupplementari) == 1) {
             Dec sgravio = percentuale(
-                pds::dec(busta, baseAB ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE), aliquota);
+                pds::dec(busta, baseAB ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE),
+                aliquota);
             if (baseAB) sgravio += percentuale(ferie, aliquota) + percentuale(saldo, aliquota);
             aggiungi(c.sgravio1, sgravio);
         }

@@ -84,7 +84,8 @@ bool imponibileEQualifica(const char* busta, char* qualifica, Dec* imponibile) {
                                   busta, conguaglio.data(), labor::files::MODO_LEGGI, 0) == 0;
     if (fnPreparaDatiQualifica(busta, conConguaglio ? conguaglio.data() : nullptr, qualifica) != 1)
         return false;
-    *imponibile = pds::dec(busta, isGenereAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE);
+    *imponibile = pds::dec(
+        busta, isGenereAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE);
     return true;
 }
 

@@ -99,8 +99,8 @@ void sbPostaContributiCigEvento(const char* parametri, const char* mtele, const 
     const int k = pds::intero(evento, ec::EC_SOTTOTIPO);
     if (k < 0 || k > 3) return;
     const int codiceAzienda = pds::intero(azienda, pds::ditte::DT_DITTA);
-    const bool nuovoSistema =
-        fnIsPeriodoDaMarzo2017(parametri) == 1 && pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X");
+    const bool nuovoSistema = fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+                              pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X");
     const bool azienda822000 = nuovoSistema && fnIsAziendaCodice822000(codiceAzienda) == 1;
     const bool autorizzato = pds::inizia(evento, ec::EC_264, "S");
 

@@ -68,7 +68,8 @@ void sbTipoContribuzioneDicembre2018(const char* candidato, const char* busta, c
 void sbRegoleTipoContribuzione(const char* busta, char* tipoLavoratore, char* tipo) {
     const int anno = pds::intero(busta, bu::BU_ANNO), mese = pds::intero(busta, bu::BU_MESE);
     if (anno >= 2015 && std::memcmp(tipo, "L1", 2) == 0) std::memcpy(tipo, "  ", 2);
-    if (*pds::posto(busta, bu::BU_MEZZO_SGRAVIO) == 'S' && !pieno(tipo, 0, 2)) std::memcpy(tipo, "55", 2);
+    if (*pds::posto(busta, bu::BU_MEZZO_SGRAVIO) == 'S' && !pieno(tipo, 0, 2))
+        std::memcpy(tipo, "55", 2);
     if (std::memcmp(tipo, "94", 2) == 0 && periodo(anno, mese) >= periodo(2011, 6)) {
         *tipoLavoratore = '4';
         std::memcpy(tipo, "  ", 2);

@@ -109,7 +109,8 @@ int fnCercaBustaAnniPrecedenti(const char* parametri, int dipendente, int anno, 
 }
 
 char fnFlagDatePeriodoAzienda(int azienda, const char* recordAzienda) {
-    if (recordAzienda != nullptr) return pds::lettera(recordAzienda, pds::ditte::DT_ORARIO_CALCOLATO);
+    if (recordAzienda != nullptr)
+        return pds::lettera(recordAzienda, pds::ditte::DT_ORARIO_CALCOLATO);
     std::vector<char> record(static_cast<std::size_t>(pds::ditte::tracciato.lunghezza), ' ');
     if (fnLeggiAziendaArea(azienda, record.data(), "pag", "ditte", 0) != 0) return ' ';
     return pds::lettera(record, pds::ditte::DT_ORARIO_CALCOLATO);
@@ -262,7 +263,8 @@ void sbDatePeriodoBusta(const char* parametri, const char* recordAzienda, const 
         al = dataFine;
     } else {
         dal = core::numeroGiorno(anno, mese, 1);
-        if (pds::intero(busta, bu::BU_NUMERO) != 0 && pds::lettera(busta, bu::BU_STATO_RAPPORTO) != '5') {
+        if (pds::intero(busta, bu::BU_NUMERO) != 0 &&
+            pds::lettera(busta, bu::BU_STATO_RAPPORTO) != '5') {
             std::vector<char> precedente(LUNGHEZZA_BUSTA, 0);
             if (fnUltimoNumeroBusta(busta, precedente.data()) >= 0) {
                 const int32_t fineprecedente = pds::data(precedente.data(), bu::BU_DATA);

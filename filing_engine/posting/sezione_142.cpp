@@ -178,7 +178,8 @@ int sommaCollegate(const char* archivio, const char* busta, char primo, std::str
             continue;
         }
         if (pds::intero(r.data(), campi.riferimento1) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
-            pds::intero(r.data(), campi.riferimento2) != pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
+            pds::intero(r.data(), campi.riferimento2) !=
+                pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
             !pds::inizia(r.data(), campi.busta, {busta, campi.busta.lunghezza}))
             continue;
         const Dec valore = pds::dec(r.data(), campi.ore);

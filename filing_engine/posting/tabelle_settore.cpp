@@ -108,7 +108,8 @@ void sbPostaEntiTabae(const char* parametri, const char* mtele, const char* azie
         const Dec secondo = pds::dec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_2, k);
         Dec base, importo;
         bool aggiuntivo = true;
-        if (sezione == SEZIONE_DIFFERENZA && pds::inizia(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S")) {
+        if (sezione == SEZIONE_DIFFERENZA &&
+            pds::inizia(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S")) {
             char campo[LUNGHEZZA_DECIMALE];
             fnImponibileDifferenzaSezione142(azienda, dipendente, busta, altriDati.data(),
                                              vociBusta, campo);

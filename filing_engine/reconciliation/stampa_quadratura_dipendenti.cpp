@@ -290,7 +290,8 @@ int fnSommaRCLavoratore(int azienda, const char* atele, const char* riga, char* 
             break;
         aggiungi(somma, pds::posto(r.data(), tr::TR_IMPONIBILE), 0);
         campi::salvaDecimale(secondo, 0,
-                             pds::dec(r.data(), tr::TR_ALIQUOTA) + pds::dec(r.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) +
+                             pds::dec(r.data(), tr::TR_ALIQUOTA) +
+                                 pds::dec(r.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) +
                                  pds::dec(r.data(), tr::TR_IMPORTO_ULTERIORE_BUSTA));
         ++trovati;
     }

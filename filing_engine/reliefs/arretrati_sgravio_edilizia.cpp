@@ -204,8 +204,10 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
 
             sgravio = salvato;
             pds::setIntero(parametri, par::PAR_DIPENDENTE, numero);
-            pds::setIntero(parametri, par::PAR_LAVORO_1, pds::intero(b.data(), bu::BU_CENTRO_COSTO));
-            pds::setIntero(parametri, par::PAR_LAVORO_2, pds::intero(b.data(), bu::BU_SOTTOCENTRO_COSTO));
+            pds::setIntero(parametri, par::PAR_LAVORO_1,
+                           pds::intero(b.data(), bu::BU_CENTRO_COSTO));
+            pds::setIntero(parametri, par::PAR_LAVORO_2,
+                           pds::intero(b.data(), bu::BU_SOTTOCENTRO_COSTO));
             pds::setIntero(parametri, par::PAR_LAVORO_3,
                            pds::intero(b.data(), bu::BU_POSIZIONE_INPS));
             const int mese = pds::intero(b.data(), bu::BU_MESE);

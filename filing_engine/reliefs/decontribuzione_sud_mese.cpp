@@ -380,8 +380,9 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
         if (proporzionato) {
             contributi = arrotondatoValuta(inProporzione(contributi, resto, t));
             if (regolaTredicesima) {
-                Dec tredicesima = percento(baseTredicesima, aliquota) +
-                                  percento(baseTredicesima, pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO));
+                Dec tredicesima =
+                    percento(baseTredicesima, aliquota) +
+                    percento(baseTredicesima, pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO));
                 if (nuovoConguaglio != nullptr) {
                     if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero())
                         tredicesima += percento(baseTredicesima, *Dec::daTesto("1.40"));
@@ -470,7 +471,8 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
         Dec r;
         if (!aliquoteLavoratore ||
             (dipendente != nullptr && fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1)) {
-            r = pds::dec(teleR, tr::TR_ALIQUOTA) + pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
+            r = pds::dec(teleR, tr::TR_ALIQUOTA) +
+                pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
                 pds::dec(busta, bu::BU_ALIQUOTA) - ncAliquota + ncLavoratore;
             if (spettacolo) r -= importo(aliquotaSpettacolo);
             if (qualifica != nullptr) r -= aliquotaAggiuntiva;

@@ -62,8 +62,9 @@ constexpr int INDICATORE_R668 = 47;
 constexpr int TIPO_ESONERO_R668 = 6;
 
 // Worker's tele_r record: the amounts of the last computation, in the order A, B, E, D, C.
-constexpr const pds::Campo* TR_PARTI[] = {&tr::TR_CONTRIBUTI_CAPIENZA, &tr::TR_QUOTA_LAVORATORE_CAPIENZA, &tr::TR_PRIMA_PARTE_CAPIENZA, &tr::TR_SECONDA_PARTE_CAPIENZA,
-                                          &tr::TR_TOTALE_TELE_S_CAPIENZA};
+constexpr const pds::Campo* TR_PARTI[] = {
+    &tr::TR_CONTRIBUTI_CAPIENZA, &tr::TR_QUOTA_LAVORATORE_CAPIENZA, &tr::TR_PRIMA_PARTE_CAPIENZA,
+    &tr::TR_SECONDA_PARTE_CAPIENZA, &tr::TR_TOTALE_TELE_S_CAPIENZA};
 
 constexpr int NOVEMBRE_2017 = 2017 * 12 + 11;
 constexpr int DICEMBRE_2017 = 2017 * 12 + 12;
@@ -171,7 +172,8 @@ int fnVisitaBustaR668(char* busta, void* dati) {
             Dec{}.salva(aliquota, LD);
             sbCalcolaAliquoteContributive(busta, v.parametri, aliquota, nullptr, nullptr, nullptr,
                                           fondo.data());
-            v.primaParte += percento(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), Dec::carica(aliquota, LD));
+            v.primaParte +=
+                percento(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), Dec::carica(aliquota, LD));
         }
     }
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
@@ -179,9 +181,9 @@ int fnVisitaBustaR668(char* busta, void* dati) {
                                qualifica.data()) == 1) {
         const Dec aliquota = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
         if (!aliquota.zero()) {
-            v.secondaParte += percento(
-                pds::dec(busta, baseAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE),
-                aliquota);
+            v.secondaParte += percento(pds::dec(busta, baseAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI
+                                                                      : bu::BU_IMPORTO_CESSAZIONE),
+                                       aliquota);
             if (baseAB(genere)) v.secondaParte += percento(ferie + saldo, aliquota);
         }
     }

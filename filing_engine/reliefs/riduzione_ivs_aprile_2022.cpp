@@ -36,7 +36,8 @@ namespace bu = pds::buste;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int VISITA_AVANTI = 1;
 // The payslip's cost centre, work site and INPS position number, by kind.
-constexpr const pds::Campo* BUSTA_CHIAVI_AB[3] = {&bu::BU_CENTRO_COSTO, &bu::BU_SOTTOCENTRO_COSTO, &bu::BU_POSIZIONE_INPS};
+constexpr const pds::Campo* BUSTA_CHIAVI_AB[3] = {&bu::BU_CENTRO_COSTO, &bu::BU_SOTTOCENTRO_COSTO,
+                                                  &bu::BU_POSIZIONE_INPS};
 constexpr const pds::Campo* BUSTA_CHIAVI_CIL[3] = {&bu::BU_CENTRO_COSTO_CIL, &bu::BU_CANTIERE_CIL,
                                                    &bu::BU_NUMERO_POSIZIONE};
 constexpr const pds::Campo* PARAMETRI_CHIAVI[3] = {
@@ -109,7 +110,8 @@ int fnVisitaBustaRiduzioneIVSAprile2022(char* busta, void* dati) {
         esito = fnPostaRiduzioneIVSBusta(v.parametri, v.recordAzienda, v.dipendente, busta,
                                          causali.data(), altriDati.data(), v.denuncia);
     } else if (!pds::dec(busta, bu::BU_RIDUZIONE_TFR).zero()) {
-        esito = fnPostaRiduzioneIVSBustaTFR(v.parametri, v.denuncia, pds::posto(busta, bu::BU_IMPORTO_CESSAZIONE),
+        esito = fnPostaRiduzioneIVSBustaTFR(v.parametri, v.denuncia,
+                                            pds::posto(busta, bu::BU_IMPORTO_CESSAZIONE),
                                             pds::posto(busta, bu::BU_RIDUZIONE_TFR));
     }
     if (esito > 0) v.postato = true;

@@ -177,9 +177,10 @@ int fnMeseParzialeRateiMensili(const CalcoloBustaContext* ctx) {
 }
 
 int fnMeseParzialeMaturazione(const CalcoloBustaContext* ctx, char tipo) {
-    const char impostazione = tipo == 'F'   ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_FERIE)
-                              : tipo == 'P' ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_PERMESSI)
-                                            : '\0';
+    const char impostazione = tipo == 'F' ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_FERIE)
+                              : tipo == 'P'
+                                  ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_PERMESSI)
+                                  : '\0';
     if (impostazione != '2' || pds::lettera(ctx->anagraficaDipendente, dip::DIP_1202) != 'M')
         return 0;
     return meseParziale(ctx) ? 1 : 0;

@@ -51,21 +51,4 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx);
 // The payslips are only read. 0 done, 1 when the archive cannot be opened (told).
 int fnImponibileIRPEFBustePrecedenti(char* busta, char* sommaImposta, char* imponibileUltima);
 
-// Routines of the tax subsystem that the step calls and that are bound once they
-// exist. A null hook stops the step at its call with a message naming the routine; nothing after
-// it is computed.
-struct AgganciImponibileIrpef {
-    // Subtracts the deductions of a group of the payslip's tax fields from the tax due (852).
-    void (*sbSottraiCampiGruppoBusta)(CalcoloBustaContext* ctx, int gruppo) = nullptr;
-    // Clears the payslip's tax fields of a group and the matching SBuste field.
-    void (*sbAzzeraCampiGruppoBusta)(CalcoloBustaContext* ctx, int gruppo) = nullptr;
-    // The pension-fund contributions of the year above the deductible limit back into the base
-    // (payslip 838 only); not 0 stops the step (the routine told why).
-    int (*fnContributiFondoPensioneAnno)(CalcoloBustaContext* ctx, char* altriDati) = nullptr;
-    // The taxable amount of an advance on severance pay (SBuste) from the MMGTFR and TFRPAR items;
-    // not 0 stops the step (the routine told why).
-    int (*sbImponibileAnticipazioneTFR)(CalcoloBustaContext* ctx) = nullptr;
-};
-extern AgganciImponibileIrpef agganciImponibileIrpef;
-
 }  // namespace kal::payslip

@@ -16,6 +16,7 @@
 #include "payslip_engine/contributi/esoneri_busta.hpp"
 #include "payslip_engine/contributi/rilievo_aiuti.hpp"
 #include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/passi_log.hpp"

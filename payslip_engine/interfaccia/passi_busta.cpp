@@ -8,7 +8,6 @@
 #include "payslip_engine/causali/causali_fisse.hpp"
 #include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
-#include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
@@ -33,8 +32,6 @@ namespace {
 PassiBusta passiDiProduzione() {
     PassiBusta p;
     p.sbImpostaLogCalcoliBinding = sbImpostaLogCalcoliBinding;
-    p.cancella_log = sbCancellaLogBusta;
-    p.sbImpostaFlagLog = sbImpostaFlagLog;
     p.riporta_db_log = fnRiportaLogBusta;
     p.fnLAVAccessoAnagraficaDipendentiW32 = labor::files::fnLAVAccessoAnagraficaDipendentiW32;
     p.fnLAVAccessoAnagraficaSupplementareDipendentiW32 =
@@ -74,9 +71,6 @@ PassiBusta passiDiProduzione() {
     };
     p.sbAzzeraCampiCalcolatiBusta = sbAzzeraCampiCalcolatiBusta;
     p.fnCancellaMovimentiFeper = fnCancellaMovimentiFeper;
-    // The wage-supplement work archive cigsol, created in the TEMP folder when missing.
-    p.fnPathArchivioCigSol = fnNuovaCig_SetPathArc;
-    p.fnCreaArchivioCigSol = fnCreaArchivioCigsol;
     // The taken movements of the holiday and leave ledger.
     p.fnScaricaAssenzeGoduteFeper = fnScaricaAssenzeGoduteFeper;
     // The final recalculation of the computed payslip.

@@ -161,7 +161,8 @@ void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
         pds::lettera(anagrafica, di::DIP_TIPO_COLLABORATORE) == '1')
         return;
     if (!tabellaConDetrazione(anagrafica)) return;
-    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 || pds::lettera(busta, bu::BU_INFORTUNIO) != 'S')
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
+        pds::lettera(busta, bu::BU_INFORTUNIO) != 'S')
         return;
     isam::ArchivioAperto infor("infor", 'r', 'm');
     if (!infor) return;

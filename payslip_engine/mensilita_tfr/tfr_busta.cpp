@@ -117,8 +117,8 @@ int sbCalcolaTFRBusta(CalcoloBustaContext* ctx, char* altriDati, const char* fon
                              ? pds::dec(tabe.data(), te::TE_ALIQUOTA_FONDO_PENSIONE_DIRIGENTI)
                              : pds::dec(tabe.data(), te::TE_ALIQUOTA_FONDO_PENSIONE);
     const Dec percentuale = Dec::dividi(aliquota * (cento - quota), cento);
-    Dec fondo = fondo_log::perc(s, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE), "Imponibile previdenziale",
-                                percentuale, "% Fondo pensione");
+    Dec fondo = fondo_log::perc(s, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+                                "Imponibile previdenziale", percentuale, "% Fondo pensione");
     // 7. Hirings of the D.L. 76/2013 incentive, up to its end month.
     std::vector<char> supplementari(DIMENSIONE, '\0');
     const bool conSupplementari = lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(

@@ -57,7 +57,9 @@ class EventiCigGiornalieri : public FixtureEventiCig {
                                                      .dati());
     }
 
-    static CostruttoreRecord eventoCig(int tipo) { return evento(tipo).testo("EC_LETTERA_TIPO", "B"); }
+    static CostruttoreRecord eventoCig(int tipo) {
+        return evento(tipo).testo("EC_LETTERA_TIPO", "B");
+    }
 
     int perVoci(const std::string& ev) {
         return fnEventiCigVociBusta(righe.data(), azienda.data(), par.data(), dip.data(), b.data(),
@@ -238,8 +240,9 @@ class ElaboraEventiCigVoci : public ElaboraEventiCig {
                                                      .intero("ED_DIPENDENTE", DIPENDENTE)
                                                      .decimale("ED_IMPORTO_DIRETTO", "16")
                                                      .dati());
-        aggiungiRecord("/usr/pag/0001/evcig",
-                       evento(5).testo("EC_LETTERA_TIPO", "D").intero("EC_POSIZIONE", posizione).dati());
+        aggiungiRecord(
+            "/usr/pag/0001/evcig",
+            evento(5).testo("EC_LETTERA_TIPO", "D").intero("EC_POSIZIONE", posizione).dati());
     }
     // The positions of the worker's information items of the event.
     static std::vector<std::string> posizioniVoci() {

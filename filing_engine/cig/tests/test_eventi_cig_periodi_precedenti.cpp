@@ -121,7 +121,9 @@ TEST(CodiceEventoCigPeriodo, CodiciPerTipoEPagamento) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.tipo * 10 + (c.conFondo ? 1 : 0));
         CostruttoreRecord e("evcig");
-        e.intero("EC_TIPO", c.tipo).testo("EC_257", c.pagamento).testo("EC_SISTEMA_MARZO_2017", "X");
+        e.intero("EC_TIPO", c.tipo)
+            .testo("EC_257", c.pagamento)
+            .testo("EC_SISTEMA_MARZO_2017", "X");
         e.testo("EC_TIPO_CONTRIBUZIONE", c.contribuzione);
         if (c.massimale) e.testo("EC_MASSIMALE_2022", "S").data("EC_274", 2022, 3, 1);
         char codice[4] = {};
@@ -206,7 +208,8 @@ TEST_F(EventiCigPeriodo, PagamentoDirettoSenzaClasseOSenzaImporto) {
         SetUp();
         registraBusta(b, 0, EVENTO, VOCE_SOLID1, "16");
         pagamentoDiretto(c.importo);
-        registraEvento(evento(c.tipo).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_257", "S").dati());
+        registraEvento(
+            evento(c.tipo).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_257", "S").dati());
         EXPECT_EQ(scorri(), 0);
         EXPECT_TRUE(codiciNotati().empty());
     }

@@ -87,7 +87,8 @@ std::string anagrafica(int codice, const char* codiceFiscale, bool spettacolo, i
     pds::setIntero(r, di::DIP_QUALIFICA_COLLABORATORE, collaboratore ? qualifica : 0);
     pds::setIntero(r, di::DIP_CODICE_QUALIFICA, collaboratore ? 0 : qualifica);
     pds::setTesto(r, collaboratore ? di::DIP_SEDE_COLLABORATORE : di::DIP_CODICE_SEDE, sede);
-    pds::setTesto(r, di::DIP_TIPO_RETRIBUZIONE, "CO");  // the collaborator's own pay code of the rows
+    pds::setTesto(r, di::DIP_TIPO_RETRIBUZIONE,
+                  "CO");  // the collaborator's own pay code of the rows
     return d;
 }
 

@@ -178,11 +178,12 @@ class EventiRigheEnpals : public ::testing::Test {
         for (int k = 0; k < 5; ++k)
             orario.decimale("OR_ORE_GIORNO", "8", k);
         kal::testing::aggiungiRecord("/usr/pag/base/orari", orario.dati());
-        kal::testing::aggiungiRecord("/usr/pag/base/ditte", kal::testing::CostruttoreRecord("ditte")
-                                                                .testo("DT_TIPO", "A")
-                                                                .intero("DT_DITTA", 1)
-                                                                .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S")
-                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/ditte",
+                                     kal::testing::CostruttoreRecord("ditte")
+                                         .testo("DT_TIPO", "A")
+                                         .intero("DT_DITTA", 1)
+                                         .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S")
+                                         .dati());
     }
 
     const char* riga(int i) const { return tabella.data() + i * LUNGHEZZA_VOCE_SPETTACOLO; }

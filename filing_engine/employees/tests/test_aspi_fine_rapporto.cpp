@@ -34,7 +34,6 @@
 namespace kal::filing {
 namespace {
 
-
 using core::Dec;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;

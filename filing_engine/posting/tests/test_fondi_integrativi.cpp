@@ -35,7 +35,6 @@
 namespace kal::filing {
 namespace {
 
-
 using core::Dec;
 
 constexpr int AZIENDA = 1;

@@ -1,4 +1,4 @@
-#include "payslip_engine/contributi/tassi_inail_busta.hpp"
+#include "payslip_engine/testata/tassi_inail_busta.hpp"
 
 #include <algorithm>
 #include <cstdio>

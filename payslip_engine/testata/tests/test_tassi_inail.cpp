@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "payslip_engine/contributi/tassi_inail_busta.hpp"
+#include "payslip_engine/testata/tassi_inail_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/inail_posizioni.hpp"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/imposta/limite_produttivita.hpp"
+#include "payslip_engine/fondi/limite_produttivita.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/imposta/limite_produttivita.hpp"
+#include "payslip_engine/fondi/limite_produttivita.hpp"
 
 #include <cstring>
 #include <vector>
