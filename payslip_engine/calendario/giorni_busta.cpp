@@ -552,7 +552,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         Classi tutto;
         for (int d = 1; d <= giorniMese; ++d) tutto.conta(mese.tipo(d), mese.sabato(d));
         const int c = mese.totale(cal::CA_4_NOVEMBRE) - dopo.c;
-        const int r = mese.totale(cal::CA_84) - dopo.r;
+        const int r = mese.totale(cal::CA_GIORNI_R) - dopo.r;
         const int f = mese.totale(cal::CA_FESTIVI) - dopo.f;
         const int sabati = mese.totale(cal::CA_SABATI) - dopo.sabati;
         lavorati = mese.totale(cal::CA_LAVORATIVI);
@@ -762,7 +762,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     if (ctx->gestionePresenze != 0)
         fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0);
     // A seasonal worker paid by the calendar: the calendar's day counts of his period.
-    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
         fnGiorniCalendarioBusta(ctx);
     if (variante) limitiBaseContributiva();

@@ -129,7 +129,7 @@ int contaGiorniLavorativi(const std::vector<char>& record, int letto, const char
         return static_cast<int>(pds::dec(anagrafica, dip::DIP_ORE_MENSILI).parteIntera());
     if (fine > 0) {
         return lavoratiFinoCessazione + dopoCessazione -
-               pds::intero(record.data(), cal::CA_84, mese - 1) -
+               pds::intero(record.data(), cal::CA_GIORNI_R, mese - 1) -
                pds::intero(record.data(), cal::CA_FESTIVI, mese - 1) -
                pds::intero(record.data(), cal::CA_4_NOVEMBRE, mese - 1);
     }
@@ -181,7 +181,7 @@ int fnMeseParzialeMaturazione(const CalcoloBustaContext* ctx, char tipo) {
                               : tipo == 'P'
                                   ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_PERMESSI)
                                   : '\0';
-    if (impostazione != '2' || pds::lettera(ctx->anagraficaDipendente, dip::DIP_1202) != 'M')
+    if (impostazione != '2' || pds::lettera(ctx->anagraficaDipendente, dip::DIP_MATURAZIONE_FERIE) != 'M')
         return 0;
     return meseParziale(ctx) ? 1 : 0;
 }

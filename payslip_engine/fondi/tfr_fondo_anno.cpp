@@ -351,7 +351,7 @@ int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
         fnSommaQuotaFondoPremiBuste(anno, mese, mese, dipendente, genere, numero, 0, &assunzione,
                                     altre);
         const Dec sCorrente =
-            ctx->datiSBuste != nullptr ? pds::dec(ctx->datiSBuste, sb::SB_498) : Dec{};
+            ctx->datiSBuste != nullptr ? pds::dec(ctx->datiSBuste, sb::SB_FONDO_PENSIONE_SGRAVATO) : Dec{};
         fondo = inEntrambe(ctx, [&](Sezione s) {
             Dec q = fondo_log::copia(s, pds::dec(datiAnno.data(), da::DA_QUOTA_FONDO_PREMI),
                                      "Numerica");

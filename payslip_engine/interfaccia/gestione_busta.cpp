@@ -134,7 +134,7 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     sbCancellaLogBusta(ctx);
     creaArchiviTemporanei();
-    *pds::posto(busta, bu::BU_2047) = ' ';
+    *pds::posto(busta, bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE) = ' ';
 
     int esito = 0;
     switch (modo) {

@@ -869,7 +869,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
         return 0;
     const pds::Campo* campiMese[7] = {
         &cal::CA_LAVORATIVI, &cal::CA_SABATI,  &cal::CA_GIORNI_STANDARD, &cal::CA_4_NOVEMBRE,
-        &cal::CA_84,         &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
+        &cal::CA_GIORNI_R,         &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
     for (int i = 0; i < 7; ++i)
         pm.posizioniCalendario[i] = campiMese[i]->offsetDi(mese - 1);
     const Dec oreGiorno = pds::dec(oc.orario.data(), orr::OR_ORE_EXTRA);
@@ -1352,7 +1352,7 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     fnContaGiorniLavorativiMese(ctx, altriDati);
 
     // 16. Calendar days of a seasonal worker: worked days and their share of rest days.
-    if (pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+    if (pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S') {
         const int lavorati = pds::intero(busta, bu::BU_GIORNI);
         int giorni = lavorati;

@@ -47,7 +47,7 @@ class DocumentazioneAssegni : public ::testing::Test {
         testing::creaArchivio("tabass", "/usr/pag/base/tabass");
         std::memcpy(ctx_->codiceDittaTesto, "   1", 5);
         std::memcpy(ctx_->tipoOperazione, "IMM", 4);
-        pds::setLettera(ctx_.busta(), bu::BU_121, ' ');
+        pds::setLettera(ctx_.busta(), bu::BU_DOCUMENTAZIONE_ANF, ' ');
         pds::setIntero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
         char* a = ctx_->anagraficaDipendente;
         pds::setTesto(a, dip::DIP_POSIZIONE, "1");
@@ -83,8 +83,8 @@ class DocumentazioneAssegni : public ::testing::Test {
                       d.data(), 2023, 12, labor::files::MODO_SCRIVI, 0),
                   0);
     }
-    char risposta() { return pds::lettera(ctx_.busta(), bu::BU_121); }
-    bool ricontato() { return pds::intero(ctx_.busta(), bu::BU_116) == 4; }
+    char risposta() { return pds::lettera(ctx_.busta(), bu::BU_DOCUMENTAZIONE_ANF); }
+    bool ricontato() { return pds::intero(ctx_.busta(), bu::BU_NUMERO_FAMILIARI) == 4; }
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
@@ -124,7 +124,7 @@ TEST_F(DocumentazioneAssegni, DomandaERisposta) {
     EXPECT_EQ(finestre, 1);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 26);
 
-    pds::setLettera(ctx_.busta(), bu::BU_121, ' ');
+    pds::setLettera(ctx_.busta(), bu::BU_DOCUMENTAZIONE_ANF, ' ');
     {
         testing::PromptScriptato prompt;
         prompt.atteso(GenereMessaggio::Domanda, "documentazione assegni familiari?", 1);

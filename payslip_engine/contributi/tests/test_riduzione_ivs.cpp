@@ -115,7 +115,7 @@ class RiduzioneIVS : public ::testing::Test {
         b.setIntero(bu::BU_QUALIFICA, qualifica);
         // Full time, open-ended.
         b.setTesto(bu::BU_PART_TIME, "F");
-        b.setTesto(bu::BU_198, "I");
+        b.setTesto(bu::BU_CATEGORIA, "I");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
         std::string a(2048, '\0');
         prova::copiaChiave(a.data(), b.dati(), 'D');
@@ -256,7 +256,7 @@ TEST_F(RiduzioneIVS, MeseGiudicatoAncheSugliAltriRapportiDellaPersona) {
     prova::copiaChiave(conguaglio.data(), ctx_.busta(), 'E');
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", conguaglio), 0);
     pds::setLettera(ctx_.busta(), bu::BU_PART_TIME, 'F');
-    pds::setLettera(ctx_.busta(), bu::BU_198, 'I');
+    pds::setLettera(ctx_.busta(), bu::BU_CATEGORIA, 'I');
     aggiuntivaPrecedente("400", "28", 11);
     aggiuntivaPrecedente("400", "28", 13);
     aggiuntivaPrecedente("400", "28", 14);
@@ -329,7 +329,7 @@ TEST_F(RiduzioneIVS, SecondoRapportoNellaStessaDenunciaDellAzienda) {
     }
     pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1600"));
     pds::setLettera(ctx_.busta(), bu::BU_PART_TIME, 'F');
-    pds::setLettera(ctx_.busta(), bu::BU_198, 'I');
+    pds::setLettera(ctx_.busta(), bu::BU_CATEGORIA, 'I');
     const struct {
         const char* caso;
         int qualifica;  // of the payslip computed; the other employment's is 1

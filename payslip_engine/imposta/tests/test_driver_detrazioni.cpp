@@ -207,7 +207,7 @@ TEST_F(DriverDetrazioni, SenzaDetrazioniEBustaSecondaria) {
 TEST_F(DriverDetrazioni, LoStepDegliAssegniCalcolaLeDetrazioni) {
     pds::setDec(anagrafica_.data(), di::DIP_REDDITO_PRESUNTO, dec("20000"));
     ctx_->datiBusta.tipoBusta = 'B';
-    pds::setLettera(ctx_.busta(), bu::BU_121, 'N');
+    pds::setLettera(ctx_.busta(), bu::BU_DOCUMENTAZIONE_ANF, 'N');
     calcola();  // the records in place
     EXPECT_EQ(sbCalcolaAssegniNucleoFamiliare(ctx_.get(), ctx_->altriDatiBusta, 2, 0), 0);
     EXPECT_EQ(campo(bu::BU_DETRAZIONE_LAVORO_DIPENDENTE), "224.41");  // 2,642.21 / 365 x 31

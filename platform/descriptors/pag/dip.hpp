@@ -14,7 +14,7 @@ inline constexpr Campo DIP_DATA_ASSUNZIONE{"DIP_DATA_ASSUNZIONE", 56, 4, TipoCam
 inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, TipoCampo::Testo, 0};
 // Twelve characters the worker record takes at 353; they reach into the weekly hours, so the field
 // stays out of the list.
-inline constexpr Campo DIP_76{"DIP_76", 76, 12, TipoCampo::Testo, 0, "DIP_ORE_SETTIMANALI"};
+inline constexpr Campo DIP_TELEFONO_CELLULARE{"DIP_TELEFONO_CELLULARE", 76, 12, TipoCampo::Testo, 0, "DIP_ORE_SETTIMANALI"};
 // Weekly hours: zero for a part-time worker paid by the hour.
 inline constexpr Campo DIP_ORE_SETTIMANALI{"DIP_ORE_SETTIMANALI", 85, 7, TipoCampo::Decimale, 5};
 // A collaborator's location code of the INPS office.
@@ -49,7 +49,7 @@ inline constexpr Campo DIP_POSIZIONE_AGRICOLA{
 inline constexpr Campo DIP_CONTRATTO_TABCO{"DIP_CONTRATTO_TABCO", 254, 2,
                                            TipoCampo::Testo,      0,   "DIP_TABELLA_INDENNITA"};
 // The two marks that choose the relief flag of a rebuilt payslip ('S' at 297 first, then 1768).
-inline constexpr Campo DIP_297{"DIP_297", 297, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_STAGIONALE{"DIP_STAGIONALE", 297, 1, TipoCampo::Testo, 0};
 // The qualification code the workforce count reads.
 inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_ORE_MENSILI_PROPRIE{"DIP_ORE_MENSILI_PROPRIE", 305, 7,
@@ -78,7 +78,7 @@ inline constexpr Campo DIP_CATEGORIA{"DIP_CATEGORIA", 618, 2, TipoCampo::Testo, 
 // carry the COVEL item. Outside the field list, so that an empty master keeps its zeros.
 inline constexpr Campo DIP_UNITA_ASSENZE{"DIP_UNITA_ASSENZE", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_COVEL{"DIP_COVEL", 617, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DIP_603{"DIP_603", 603, 4, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_CODICE_COMUNE{"DIP_CODICE_COMUNE", 603, 4, TipoCampo::Testo, 0};
 // The bank of the worker's account (key of the banks' table) and the account number.
 inline constexpr Campo DIP_BANCA{"DIP_BANCA", 615, 2, TipoCampo::Intero, 0};
 // 'S': the items of the company's relief table apply to the employee.
@@ -172,7 +172,7 @@ inline constexpr Campo DIP_GRUPPO_LAVORATORE{"DIP_GRUPPO_LAVORATORE", 1857, 1, T
 // The accrual unit of the additional monthly pays: 'G' daily, 'H' hourly, 'M' monthly.
 // The employee's accrual mode of holidays and leave: 'M' monthly. Out of the field list, so that
 // an empty master keeps its zero there.
-inline constexpr Campo DIP_1202{"DIP_1202", 1202, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_MATURAZIONE_FERIE{"DIP_MATURAZIONE_FERIE", 1202, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_TIPO_TREDICESIMA{"DIP_TIPO_TREDICESIMA", 1790, 1, TipoCampo::Testo, 0};
 // 'N': the deductions at 543 and 1601 are not excluded.
 inline constexpr Campo DIP_DETRAZIONI{"DIP_DETRAZIONI", 1794, 1, TipoCampo::Testo, 0};
@@ -289,7 +289,7 @@ inline constexpr Campo DIP_REGIME_COOPERATIVA{"DIP_REGIME_COOPERATIVA", 673, 1, 
 inline constexpr Campo DIP_CODICE_684{"DIP_CODICE_684", 684, 2, TipoCampo::Intero, 0};
 // The employee's own relief rate; zero takes the relief's rate.
 inline constexpr Campo DIP_ALIQUOTA_SGRAVIO{"DIP_ALIQUOTA_SGRAVIO", 705, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DIP_1405{"DIP_1405", 1405, 12, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_TELEFONO_ABITAZIONE{"DIP_TELEFONO_ABITAZIONE", 1405, 12, TipoCampo::Testo, 0};
 // Part-time ratios of the 13th and 14th pays.
 inline constexpr Campo DIP_RAPPORTO_TREDICESIMA{"DIP_RAPPORTO_TREDICESIMA", 1422, 7,
                                                 TipoCampo::Decimale, 5};
@@ -432,9 +432,9 @@ inline constexpr Campo campi[] = {
     DIP_CASSA_EDILE, DIP_ASSIND, DIP_VITTO_ALLOGGIO, DIP_TIPO, DIP_NUMERO, DIP_COGNOME, DIP_NOME,
     DIP_DATA_ASSUNZIONE, DIP_CODICE_LAVORATORE, DIP_ORE_SETTIMANALI, DIP_SEDE_COLLABORATORE,
     DIP_CONTRATTO, DIP_LIVELLO, DIP_QUALIFICA, DIP_DETRAZIONI_RIPARTITE, DIP_DATA_205,
-    DIP_POSIZIONE_AGRICOLA, DIP_CONTRATTO_TABCO, DIP_297, DIP_QUALIFICA_301,
+    DIP_POSIZIONE_AGRICOLA, DIP_CONTRATTO_TABCO, DIP_STAGIONALE, DIP_QUALIFICA_301,
     DIP_ORE_MENSILI_PROPRIE, DIP_ALIQUOTA_MARITTIMA, DIP_QUALIFICA_INCENTIVO,
-    DIP_PERCENTUALE_PART_TIME, DIP_CLASSE_SGRAVIO, DIP_ORE_GIORNALIERE, DIP_CATEGORIA, DIP_603,
+    DIP_PERCENTUALE_PART_TIME, DIP_CLASSE_SGRAVIO, DIP_ORE_GIORNALIERE, DIP_CATEGORIA, DIP_CODICE_COMUNE,
     DIP_BANCA, DIP_SGRAVI_TABCO, DIP_TIPO_RETRIBUZIONE, DIP_POSIZIONE_INPS, DIP_CODICE_SGRAVIO,
     DIP_CHIAVE_SGRAVIO, DIP_FLAG_PART_TIME, DIP_DATA_SCELTA, DIP_DATA_SCELTA_2, DIP_CODICE_1550,
     DIP_FONDO, DIP_DATA_SOSPENSIONE, DIP_DETRAZIONI_FAMILIARI, DIP_MASSIMALE, DIP_TABELLA_INFORTUNI,
@@ -455,7 +455,7 @@ inline constexpr Campo campi[] = {
     DIP_CODICE_IPSEMA, DIP_TIPO_PART_TIME, DIP_MESE_FONDO, DIP_ANNO_FONDO, DIP_MASSIMALE_CF03,
     DIP_CODICE_SEDE, DIP_CODICE_QUALIFICA, DIP_CON_ORE_ULTERIORI, DIP_SOSTITUZIONE,
     DIP_SOSPENSIONE_COVID, DIP_ORE_MENSILI, DIP_ORE_TEMPO_PIENO, DIP_REGIME_COOPERATIVA,
-    DIP_CODICE_684, DIP_ALIQUOTA_SGRAVIO, DIP_1405, DIP_RAPPORTO_TREDICESIMA, DIP_QUINDICESIMA,
+    DIP_CODICE_684, DIP_ALIQUOTA_SGRAVIO, DIP_TELEFONO_ABITAZIONE, DIP_RAPPORTO_TREDICESIMA, DIP_QUINDICESIMA,
     DIP_SEDICESIMA, DIP_FLAG_1617, DIP_FONDO_TESORERIA, DIP_RAPPORTO_QUATTORDICESIMA,
     DIP_FONDO_DATA_1662, DIP_1808, DIP_TRASFERIMENTO, DIP_SPETTACOLO, DIP_CODICE_AGEVOLAZIONE,
     DIP_CAUSALE_CESSAZIONE, DIP_CODICE_RIDUZIONE, DIP_TREDICESIMA, DIP_QUATTORDICESIMA,
