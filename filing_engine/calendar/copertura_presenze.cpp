@@ -89,7 +89,7 @@ void sbCoperturaSettimanaDaPresenze(char* copertura, const char* record, const c
         bool festa = false, categoriaFestiva = false;
         for (const Slot& s : slot) {
             if (!s.evento || !s.causa) continue;
-            if (categoriaFestiva && pds::lettera(s.recordEvento, ev::EV_123) == 'N') {
+            if (categoriaFestiva && pds::lettera(s.recordEvento, ev::EV_PAGATO_AZIENDA) == 'N') {
                 festa = false;
                 break;
             }

@@ -95,7 +95,7 @@ int fnOreTeoricheMeseCalendario(const char* dipendente, const char* busta, const
     const int giorni = contatore(calendario.data(), ca::CA_LAVORATIVI, mese) +
                        contatore(calendario.data(), ca::CA_FESTIVI, mese) +
                        contatore(calendario.data(), ca::CA_4_NOVEMBRE, mese) +
-                       contatore(calendario.data(), ca::CA_84, mese);
+                       contatore(calendario.data(), ca::CA_GIORNI_R, mese);
     const Dec oreGiornaliere = pds::dec(dipendente, pds::dip::DIP_ORE_GIORNALIERE);
     (Dec::daIntero(giorni) * oreGiornaliere - oreRetribuzioneFigurativa(busta, oreGiornaliere))
         .salva(ore, LD);
@@ -111,9 +111,8 @@ int fnContatoriCalendarioMese(const char* dipendente, const char* ditta, const c
         fnCodiceOrarioDipendente(ditta, dipendente, busta, anno, mese), anno, calendario.data());
     if (letto < 0) return 1;
     if (letto > 0) return 0;
-    const pds::Campo* campi[] = {&ca::CA_LAVORATIVI, &ca::CA_GIORNI_STANDARD,
-                                 &ca::CA_FESTIVI,    &ca::CA_4_NOVEMBRE,
-                                 &ca::CA_84,         &ca::CA_SABATI};
+    const pds::Campo* campi[] = {&ca::CA_LAVORATIVI, &ca::CA_GIORNI_STANDARD, &ca::CA_FESTIVI,
+                                 &ca::CA_4_NOVEMBRE, &ca::CA_GIORNI_R,        &ca::CA_SABATI};
     for (int k = 0; k < CONTATORI_CALENDARIO_MESE; ++k)
         contatori[k] = contatore(calendario.data(), *campi[k], mese);
     return 0;

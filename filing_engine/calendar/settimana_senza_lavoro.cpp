@@ -77,7 +77,7 @@ void sbVerificaSettimanaEventiPresenze(int azienda, const char* busta, const cha
                 fnLeggiCausa(pds::intero(evento.data(), ev::EV_CAUSALE), causa.data()) == 1 &&
                 !vuoto(pds::posto(causa.data(), pds::causa::CA_CODICE_DM10), 4);
             if (pds::lettera(evento, ev::EV_GENERE) == 'P' ||
-                pds::lettera(evento, ev::EV_123) == 'S' || conCodice)
+                pds::lettera(evento, ev::EV_PAGATO_AZIENDA) == 'S' || conCodice)
                 return;
             break;
         }

@@ -48,7 +48,7 @@ bool cercaEventi(int azienda, const char* busta, isam::ArchivioAperto& evcig, in
         pds::setIntero(evento.data(), ec::EC_POSIZIONE, pds::intero(busta, bu::BU_POSIZIONE_INPS));
         pds::setIntero(evento.data(), ec::EC_EVENTO, pds::intero(riga.data(), eb::EB_EVENTO));
         if (evcig.leggiEsatto(evento) != 0) continue;
-        if (!pds::inizia(evento.data(), ec::EC_10, "S") ||
+        if (!pds::inizia(evento.data(), ec::EC_CHIUSO, "S") ||
             bianco(pds::posto(evento.data(), ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza))
             continue;
         *trovato = 1;

@@ -65,8 +65,8 @@ int scriviLista(const char* nome, const char* e) {
     copiaCampo(l, le::LE_POSIZIONE, e, ec::EC_POSIZIONE);
     copiaCampo(l, le::LE_254, e, ec::EC_DIPENDENTE);
     copiaCampo(l, le::LE_TIPO, e, ec::EC_TIPO);
-    pds::setData(l, le::LE_DAL, data(e, ec::EC_274, ec::EC_PERIODO_INIZIO));
-    pds::setData(l, le::LE_AL, data(e, ec::EC_278, ec::EC_PERIODO_FINE));
+    pds::setData(l, le::LE_DAL, data(e, ec::EC_INIZIO_EFFETTIVO, ec::EC_PERIODO_INIZIO));
+    pds::setData(l, le::LE_AL, data(e, ec::EC_FINE_EFFETTIVA, ec::EC_PERIODO_FINE));
     copiaCampo(l, le::LE_TICKET, e, ec::EC_AUTORIZZAZIONE);
     copiaCampo(l, le::LE_AUTORIZZAZIONE, e, ec::EC_DESCRIZIONE);
     copiaCampo(l, le::LE_DATA_AUTORIZZAZIONE, e, ec::EC_56);
@@ -188,7 +188,8 @@ int sbRiempiListaEventiCig(const char* parametri) {
         if (!pds::inizia(e.data(), ec::EC_SISTEMA_MARZO_2017, "X") ||
             !pds::inizia(e.data(), ec::EC_ORE_NON_AUTORIZZATE, "N"))
             continue;
-        const core::DataCivile fine = core::dataDaNumero(pds::data(e.data(), ec::EC_278));
+        const core::DataCivile fine =
+            core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA));
         const core::DataCivile autorizzazione = core::dataDaNumero(pds::data(e.data(), ec::EC_56));
         int riferimento = fine.anno * 12 + fine.mese;
         if (autorizzazione.anno * 12 + autorizzazione.mese > riferimento)
@@ -215,8 +216,9 @@ int sbRiempiListaEventiSolidarieta(const char* parametri) {
             if (pds::intero(e.data(), ec::EC_ANNO) != annoChiave) break;
             const int t = tipo(e.data());
             if (t != 11 && t != 12) continue;
-            if (core::dataDaNumero(pds::data(e.data(), ec::EC_278)).anno != anno) continue;
-            if (!autorizzato(e.data()) || *pds::posto(e.data(), ec::EC_10) != 'S') continue;
+            if (core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA)).anno != anno)
+                continue;
+            if (!autorizzato(e.data()) || *pds::posto(e.data(), ec::EC_CHIUSO) != 'S') continue;
             if (fnEsisteRecuperoTfrSolidarieta(azienda, e.data()) != 0) continue;
             fnScriviListaEventiSolidarieta(e.data());
         }

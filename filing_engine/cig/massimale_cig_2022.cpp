@@ -20,7 +20,7 @@ bool daAnno(const char* evento, const pds::Campo& data) {
 
 int fnTestCigMassimaleUnico2022(const char* evento) {
     if (*pds::posto(evento, ec::EC_MASSIMALE_2022) != 'S') return 0;
-    return daAnno(evento, ec::EC_274) || daAnno(evento, ec::EC_278) ? 1 : 0;
+    return daAnno(evento, ec::EC_INIZIO_EFFETTIVO) || daAnno(evento, ec::EC_FINE_EFFETTIVA) ? 1 : 0;
 }
 
 }  // namespace kal::filing

@@ -214,7 +214,7 @@ void sbOreEventoCigPresenze(const char* parametri, const char* busta, const char
     if (!presenze) return;
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    const bool giornoPerGiorno = *pds::posto(eventoCig, ec::EC_441) == 'S';
+    const bool giornoPerGiorno = *pds::posto(eventoCig, ec::EC_ORE_PER_GIORNO) == 'S';
     core::Dec totale;
     for (int d = da; d <= a; ++d) {
         const int32_t giorno = core::numeroGiorno(inizioEvento.anno, inizioEvento.mese, d);
@@ -237,7 +237,7 @@ int fnOreGiornoEventoCig(int azienda, int dipendente, const char* eventoCig, int
     if (!presenze) return 0;
     std::vector<char> r(static_cast<std::size_t>(presenze.lunghezzaRecord()), 0);
     if (!leggiGiorno(presenze, giorno, dipendente, r)) return 0;
-    if (*pds::posto(eventoCig, ec::EC_441) == 'S' &&
+    if (*pds::posto(eventoCig, ec::EC_ORE_PER_GIORNO) == 'S' &&
         oreGiornoZero(eventoCig, core::dataDaNumero(giorno).giorno))
         return 0;
     if (ore != nullptr) (core::Dec::carica(ore, 7) + oreGiornoCig(r.data(), true)).salva(ore, 7);
@@ -316,7 +316,7 @@ int fnCalendarioEventiCigDipendente(int azienda, int anno, int mese, int posizio
         if (fnLeggiEventoCIG(azienda, anno, mese, posizione, pds::intero(r.data(), ed::ED_EVENTO),
                              evento.data()) != 1)
             continue;
-        const bool giornoPerGiorno = *pds::posto(evento.data(), ec::EC_441) == 'S';
+        const bool giornoPerGiorno = *pds::posto(evento.data(), ec::EC_ORE_PER_GIORNO) == 'S';
         for (int d = 1; d <= GIORNI_CALENDARIO; ++d)
             if (!giornoPerGiorno || !oreGiornoZero(evento.data(), d)) calendario[d - 1] = 'X';
     }
@@ -387,7 +387,8 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
                     festaVista = true;
                     if (pds::inizia(causa.data(), pds::causa::CA_CATEGORIA, "4"))
                         festaClasse4 = true;
-                } else if (festaClasse4 && *pds::posto(evento.data(), ev::EV_123) == 'N') {
+                } else if (festaClasse4 &&
+                           *pds::posto(evento.data(), ev::EV_PAGATO_AZIENDA) == 'N') {
                     festaVista = false;
                     break;
                 }

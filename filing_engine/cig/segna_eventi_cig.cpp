@@ -111,8 +111,8 @@ bool daVerificarePeriodo(const char* parametri, const char* e, int anno, int mes
         !bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza);
     if (fnIsPeriodoDaMarzo2017(parametri) == 1)
         return riferimento && (*pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X' ||
-                               *pds::posto(e, ec::EC_10) == 'S');
-    return riferimento && *pds::posto(e, ec::EC_10) == 'S';
+                               *pds::posto(e, ec::EC_CHIUSO) == 'S');
+    return riferimento && *pds::posto(e, ec::EC_CHIUSO) == 'S';
 }
 
 }  // namespace

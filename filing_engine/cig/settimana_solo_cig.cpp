@@ -120,7 +120,7 @@ int fnMarcaGiorniCigDaEventi(int famiglia, const char* parametri, const char* az
         const int32_t dal = pds::intero(e, ec::EC_PERIODO_INIZIO);
         const int32_t al = pds::intero(e, ec::EC_PERIODO_FINE);
         if (letto == 0 ||
-            (*pds::posto(e, ec::EC_10) == 'S' &&
+            (*pds::posto(e, ec::EC_CHIUSO) == 'S' &&
              !vuoto(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) ||
             dal <= 0 || al <= 0 || pds::dec(e, ec::EC_IMPORTO).zero())
             continue;

@@ -115,7 +115,7 @@ int fnVociCigPagamentoDiretto(const char* parametri, const char* mtele, const ch
     const bool nuovoSistema = daMarzo2017 && pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X");
     if (!pieno(pds::posto(evento, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return 0;
     // 'S' at 10: the event is paid directly.
-    if (!(pds::inizia(evento, ec::EC_10, "S") || nuovoSistema)) return 0;
+    if (!(pds::inizia(evento, ec::EC_CHIUSO, "S") || nuovoSistema)) return 0;
     // The month the supplement is paid in.
     if (pds::intero(evento, ec::EC_ANNO_2) != annoParametri(parametri) ||
         pds::intero(evento, ec::EC_MESE_2) != meseParametri(parametri))

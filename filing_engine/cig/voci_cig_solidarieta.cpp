@@ -58,7 +58,7 @@ int fnVociCigSolidarieta(const char* parametri, const char* mtele, const char* a
     const bool daMarzo2017 = fnIsPeriodoDaMarzo2017(parametri) == 1;
     const bool nuovoSistema = daMarzo2017 && pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X");
     // 'S' at 10: the event is paid directly.
-    const bool diretto = pds::inizia(evento, ec::EC_10, "S");
+    const bool diretto = pds::inizia(evento, ec::EC_CHIUSO, "S");
     if (!pieno(pds::posto(evento, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return 0;
     if (!(diretto || nuovoSistema)) return 0;
     // The month the benefit is paid in.

@@ -462,7 +462,7 @@ int fnIsIndicatoreAnagraficaValido(int anno, int mese, int codice, const char* p
     const core::DataCivile fine =
         core::dataDaNumero(pds::data(r.data(), sd::SD_FINE_INDICATORE_1724));
     if (anno > fine.anno || (anno == fine.anno && mese > fine.mese)) return 0;
-    return pds::inizia(r.data(), sd::SD_1724, "S") ? 1 : 0;
+    return pds::inizia(r.data(), sd::SD_ALTRE_RITENUTE_SOSPESE, "S") ? 1 : 0;
 }
 
 void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, char* recordMtele,
@@ -482,7 +482,8 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     // 3. The year-end adjustment, else the second band.
     if (pds::inizia(busta, sb::SB_GENERE, "B") && !pds::inizia(busta, sb::SB_108, "S") &&
         pds::intero(busta, sb::SB_1457) == 0 &&
-        (pds::intero(busta, sb::SB_MESE) == 12 || pds::inizia(busta, sb::SB_1920, "S"))) {
+        (pds::intero(busta, sb::SB_MESE) == 12 ||
+         pds::inizia(busta, sb::SB_FINE_COLLABORAZIONE, "S"))) {
         const Dec differenza =
             pds::dec(dati, sa::SA_PRIMO_IMPORTO_FASCIA, 1) - pds::dec(dati, sa::SA_206);
         if (differenza > Dec())

@@ -511,7 +511,7 @@ int fnContaGiorniEventoCigPresenze(const char* evento, int dipendente, int32_t d
         static_cast<std::size_t>(std::max(presenze.lunghezzaRecord(), pr::tracciato.lunghezza)),
         '\0');
     const std::span<char> record(r.data(), static_cast<std::size_t>(presenze.lunghezzaRecord()));
-    const bool perGiorno = pds::lettera(evento, pds::evcig::EC_441) == 'S';
+    const bool perGiorno = pds::lettera(evento, pds::evcig::EC_ORE_PER_GIORNO) == 'S';
     int giorni = 0;
     for (int32_t g = dal; g > 0 && g <= al; ++g) {
         const core::DataCivile d = core::dataDaNumero(g);

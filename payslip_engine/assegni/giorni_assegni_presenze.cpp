@@ -165,7 +165,7 @@ int fnValutaGiornoPresenzeAssegni(CalcoloBustaContext* ctx, const char* giorno, 
             if (*stato == -1) *stato = 1;
             const bool cig = fnIsEventoCigAssegni(evento.data()) == 1;
             if (cig && k == 1 && primoFestivo) esclusa = true;
-            if (lavorativo || pds::lettera(evento.data(), ev::EV_123) == 'S') {
+            if (lavorativo || pds::lettera(evento.data(), ev::EV_PAGATO_AZIENDA) == 'S') {
                 if (!cig)
                     conta = true;
                 else if (fisso && fnBustaReleaseCorrente(ctx->recordBusta) == 0)

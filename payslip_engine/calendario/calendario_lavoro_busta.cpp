@@ -273,7 +273,7 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
                                   calendario.contatore(cal::CA_LAVORATIVI), true);
             pds::setIntero(busta, bu::BU_SETTIMANE, calendario.contatore(cal::CA_SABATI));
             g.festivi = calendario.contatore(cal::CA_FESTIVI);
-            g.giorniR = calendario.contatore(cal::CA_84);
+            g.giorniR = calendario.contatore(cal::CA_GIORNI_R);
             g.quattroNovembre = calendario.contatore(cal::CA_4_NOVEMBRE);
             g.festiviDomenica = tutto.e;
             g.festiviSabato = tutto.festiviSabato;

@@ -552,7 +552,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         Classi tutto;
         for (int d = 1; d <= giorniMese; ++d) tutto.conta(mese.tipo(d), mese.sabato(d));
         const int c = mese.totale(cal::CA_4_NOVEMBRE) - dopo.c;
-        const int r = mese.totale(cal::CA_84) - dopo.r;
+        const int r = mese.totale(cal::CA_GIORNI_R) - dopo.r;
         const int f = mese.totale(cal::CA_FESTIVI) - dopo.f;
         const int sabati = mese.totale(cal::CA_SABATI) - dopo.sabati;
         lavorati = mese.totale(cal::CA_LAVORATIVI);

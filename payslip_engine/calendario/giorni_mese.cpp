@@ -129,7 +129,7 @@ int contaGiorniLavorativi(const std::vector<char>& record, int letto, const char
         return static_cast<int>(pds::dec(anagrafica, dip::DIP_ORE_MENSILI).parteIntera());
     if (fine > 0) {
         return lavoratiFinoCessazione + dopoCessazione -
-               pds::intero(record.data(), cal::CA_84, mese - 1) -
+               pds::intero(record.data(), cal::CA_GIORNI_R, mese - 1) -
                pds::intero(record.data(), cal::CA_FESTIVI, mese - 1) -
                pds::intero(record.data(), cal::CA_4_NOVEMBRE, mese - 1);
     }

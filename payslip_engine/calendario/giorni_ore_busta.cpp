@@ -511,7 +511,7 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
             tutto.conta(mese.tipo(d), mese.sabato(d));
         const int f = mese.contatore(cal::CA_FESTIVI) - dopo.f;
         const int c = mese.contatore(cal::CA_4_NOVEMBRE) - dopo.c;
-        const int r = mese.contatore(cal::CA_84) - dopo.r;
+        const int r = mese.contatore(cal::CA_GIORNI_R) - dopo.r;
         sabati = mese.contatore(cal::CA_SABATI) - dopo.sabati;
         lavorati = mese.contatore(cal::CA_LAVORATIVI);
         if (cessazione > 0) {

@@ -72,7 +72,7 @@ int fnOreLavorabiliMeseDaCalendario(CalcoloBustaContext* ctx, char* ore) {
             const int giorni = pds::intero(record.data(), cal::CA_LAVORATIVI, m) +
                                pds::intero(record.data(), cal::CA_FESTIVI, m) +
                                pds::intero(record.data(), cal::CA_4_NOVEMBRE, m) +
-                               pds::intero(record.data(), cal::CA_84, m);
+                               pds::intero(record.data(), cal::CA_GIORNI_R, m);
             (Dec::daIntero(giorni) * pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE)).salva(ore, 7);
         }
         sbOreRETFIGDaLavorabili(ctx, ore);

@@ -570,7 +570,7 @@ int sbOreMeseRetribuite(const char* periodo, const char* ditta, const char* anag
     const int giorni = pds::intero(record.data(), cal::CA_LAVORATIVI, m) +
                        pds::intero(record.data(), cal::CA_FESTIVI, m) +
                        pds::intero(record.data(), cal::CA_4_NOVEMBRE, m) +
-                       pds::intero(record.data(), cal::CA_84, m);
+                       pds::intero(record.data(), cal::CA_GIORNI_R, m);
     const Dec oreGiorno = pds::dec(anagrafica, di::DIP_ORE_GIORNALIERE);
     Dec totale = Dec::daIntero(giorni) * oreGiorno;
     if (causali != nullptr) {

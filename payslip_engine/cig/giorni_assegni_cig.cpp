@@ -119,7 +119,7 @@ bool assenzaCoperta(TabellaEventi& t, int codice) {
               {"MAL", "MAO", "MAF", "MAS", "EMO", "RIE", "RIS", "RIC", "INF", "MAP", "DON",
                "IDS", "ALL", "RID", "GIO", "PEP", "ASP", "CON", "CVG", "SCI", "RIN"}))
         return true;
-    if (pds::lettera(e, ev::EV_123) == 'S') return true;
+    if (pds::lettera(e, ev::EV_PAGATO_AZIENDA) == 'S') return true;
     return unoDi(t.personalizzazione(codice, e), {"FAHAN1", "FAHAN2", "HANDIC", "FIHAN1", "ASSING",
                                                   "PERNOR", "SCIOED", "ASHAND", "CON151"});
 }

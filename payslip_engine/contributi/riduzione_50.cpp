@@ -128,7 +128,7 @@ bool fnEventoGiornoRetribuito(int fdEventi, int codice) {
     if (tra(pds::testo(e.data(), ev::EV_MARCA),
             {"MAL", "MAO", "MAF", "MAS", "EMO", "RIE", "RIS", "RIC", "INF", "MAP", "DON", "IDS",
              "CIG", "CIS", "ALL", "RID", "RIN"}) ||
-        pds::lettera(e.data(), ev::EV_123) == 'S')
+        pds::lettera(e.data(), ev::EV_PAGATO_AZIENDA) == 'S')
         return true;
     const int causale = pds::intero(e.data(), ev::EV_CAUSALE);
     if (causale == 0) return false;

@@ -164,8 +164,9 @@ int prospettiQualificati(const char* busta, int32_t prima) {
         const int32_t inizio = pds::data(s, pm::PM_INIZIO_EVENTO);
         if (std::memcmp(pds::posto(s, pm::PM_BUSTA_COLLEGATA), busta,
                         pm::PM_BUSTA_COLLEGATA.lunghezza) == 0 &&
-            pds::intero(s, pm::PM_112) == pds::intero(busta, bu::BU_CENTRO_COSTO) &&
-            pds::intero(s, pm::PM_114) == pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) &&
+            pds::intero(s, pm::PM_CENTRO_COSTO) == pds::intero(busta, bu::BU_CENTRO_COSTO) &&
+            pds::intero(s, pm::PM_SOTTOCENTRO_COSTO) ==
+                pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) &&
             tipo != '2' && tipo != '3' && inizio < prima && inizio >= inizioConteggi() &&
             pds::lettera(s, pm::PM_ESCLUSO_CARENZE) != 'S')
             ++conteggio;

@@ -194,7 +194,7 @@ void sbContaGiorniCalendarioMese(CalcoloBustaContext* ctx) {
     } else {
         const Classi tutto = classiDa(1);
         g.quattroNovembre = pds::intero(record.data(), cal::CA_4_NOVEMBRE, mese - 1) - dopo.c;
-        g.giorniR = pds::intero(record.data(), cal::CA_84, mese - 1) - dopo.r;
+        g.giorniR = pds::intero(record.data(), cal::CA_GIORNI_R, mese - 1) - dopo.r;
         g.festivi = pds::intero(record.data(), cal::CA_FESTIVI, mese - 1) - dopo.f;
         g.festiviDomenica = tutto.e - dopo.e;
         g.festiviSabato = tutto.festiviSabato - dopo.festiviSabato;

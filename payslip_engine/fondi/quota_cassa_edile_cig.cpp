@@ -125,7 +125,7 @@ int fnOreCalendarioAziendale(CalcoloBustaContext* ctx, const char* ditta, const 
         const int giorni = pds::intero(record.data(), cal::CA_LAVORATIVI, m) +
                            pds::intero(record.data(), cal::CA_FESTIVI, m) +
                            pds::intero(record.data(), cal::CA_4_NOVEMBRE, m) +
-                           pds::intero(record.data(), cal::CA_84, m);
+                           pds::intero(record.data(), cal::CA_GIORNI_R, m);
         const Dec oreGiorno = dec(busta, bu::BU_ORE_GIORNALIERE);
         totale = Dec::daIntero(giorni) * oreGiorno;
         std::vector<char> def(DIMENSIONE_RECORD, '\0');

@@ -180,8 +180,8 @@ void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
     pds::setIntero(p.data(), inf::IF_MESE, mese);
     pds::setLettera(p.data(), inf::IF_GENERE, 'I');
     pds::setIntero(p.data(), inf::IF_NUMERO, 0);
-    pds::setIntero(p.data(), inf::IF_10, selettore1);
-    pds::setIntero(p.data(), inf::IF_12, selettore2);
+    pds::setIntero(p.data(), inf::IF_CENTRO_COSTO, selettore1);
+    pds::setIntero(p.data(), inf::IF_SOTTOCENTRO_COSTO, selettore2);
     const bool tredicesima = pds::lettera(anagrafica, di::DIP_TREDICESIMA) == 'S';
     const bool quattordicesima = pds::lettera(anagrafica, di::DIP_QUATTORDICESIMA) == 'S';
     Importo totale13, totale14;
@@ -191,7 +191,8 @@ void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
             pds::intero(s, inf::IF_DIPENDENTE) != dipendente ||
             pds::intero(s, inf::IF_MESE) != mese || pds::lettera(s, inf::IF_GENERE) != 'I')
             break;
-        if (pds::intero(s, inf::IF_10) != selettore1 || pds::intero(s, inf::IF_12) != selettore2 ||
+        if (pds::intero(s, inf::IF_CENTRO_COSTO) != selettore1 ||
+            pds::intero(s, inf::IF_SOTTOCENTRO_COSTO) != selettore2 ||
             std::string_view(pds::posto(s, inf::IF_BUSTA_COLLEGATA), 10) !=
                 std::string_view(busta, 10) ||
             !pds::dec(s, inf::IF_IMPORTO).zero() ||

@@ -309,7 +309,7 @@ int fnCaricaGiorniDaFoglioPresenze(CalcoloBustaContext* ctx, GiornoPresenze* tab
                     if (!armato) continue;
                 }
                 const char* e = letture.evento(codice);
-                if (e != nullptr && pds::lettera(e, ev::EV_123) == 'N') {
+                if (e != nullptr && pds::lettera(e, ev::EV_PAGATO_AZIENDA) == 'N') {
                     g.segno1 = 'N';
                     break;
                 }
@@ -358,7 +358,7 @@ int fnCaricaGiorniDaFoglioPresenze(CalcoloBustaContext* ctx, GiornoPresenze* tab
                 const char* seconda = letture.causaleEvento(pds::intero(giorno, pr::PR_EVENTO, 1));
                 cigDopo = personalizzazioneTra(seconda, {"CIGFI", "CGSFI", "CGDFI"});
             }
-            const char pagaAzienda = pds::lettera(e, ev::EV_123);
+            const char pagaAzienda = pds::lettera(e, ev::EV_PAGATO_AZIENDA);
 
             if (modo == 'S') {
                 if ((pagato || pagaAzienda == 'S' || g.segno1 == 'S') && livello != 2) {

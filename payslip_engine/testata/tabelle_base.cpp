@@ -352,7 +352,7 @@ int caricaCassaEdile(CalcoloBustaContext* ctx, TabellePeriodo& t) {
         const int rc =
             fnLeggiTabellaBusta(proprio, 0, tce::TIPO_PRINCIPALE, ARCHIVIO_TABCAE, due, 0);
         if (rc < 0) return -1;
-        if (rc == 1) ce.carattereTabellaAnagrafica = pds::lettera(due, tce::TCE_2013);
+        if (rc == 1) ce.carattereTabellaAnagrafica = pds::lettera(due, tce::TCE_SANICE_NEL_PAGATO);
         return 0;
     }
     const int rc = fnLeggiTabellaBusta(codice, 0, tce::TIPO_PRINCIPALE, ARCHIVIO_TABCAE, due, 0);

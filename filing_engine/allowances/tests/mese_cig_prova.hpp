@@ -59,8 +59,8 @@ inline void scriviMeseCig2022(int dipendente, int mese, int tipoCig, int eventoP
     pds::setIntero(a.data(), ec::EC_POSIZIONE, 1);
     pds::setIntero(a.data(), ec::EC_EVENTO, eventoCig);
     pds::setTesto(a.data(), ec::EC_AUTORIZZAZIONE, "2022AUTORIZZ0001");
-    pds::setData(a.data(), ec::EC_274, core::numeroGiorno(2022, 5, 2));
-    pds::setData(a.data(), ec::EC_278, core::numeroGiorno(2022, 7, 29));
+    pds::setData(a.data(), ec::EC_INIZIO_EFFETTIVO, core::numeroGiorno(2022, 5, 2));
+    pds::setData(a.data(), ec::EC_FINE_EFFETTIVA, core::numeroGiorno(2022, 7, 29));
     pds::setLettera(a, ec::EC_MASSIMALE_2022, massimale);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", a), 0);
 }

@@ -65,7 +65,7 @@ class CoperturePresenze : public FixturePaghe {
                                 .testo("EV_MARCA", e.marca)
                                 .testo("EV_GENERE", e.genere)
                                 .intero("EV_CAUSALE", e.voce)
-                                .testo("EV_123", e.codice == RETRIBUITO ? "S" : " ")
+                                .testo("EV_PAGATO_AZIENDA", e.codice == RETRIBUITO ? "S" : " ")
                                 .dati();
             if (e.codice == FESTA) pds::setTesto(r.data(), pds::eventi::EV_FESTIVITA, "S");
             aggiungiRecord("/usr/pag/base/eventi", r);

@@ -275,7 +275,7 @@ TEST(CodiceContributoFondo, SoloAutorizzatiConVoce) {
     pds::setLettera(e, ec::EC_SISTEMA_MARZO_2017, 'X');
     pds::setLettera(e, ec::EC_257, 'S');
     pds::setLettera(e, ec::EC_MASSIMALE_2022, 'S');
-    pds::setData(e.data(), ec::EC_274, core::numeroGiorno(2022, 3, 1));
+    pds::setData(e.data(), ec::EC_INIZIO_EFFETTIVO, core::numeroGiorno(2022, 3, 1));
     fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice);
     EXPECT_EQ(std::string(codice, 4), "M393");
     pds::setIntero(e.data(), ec::EC_TIPO, 1);

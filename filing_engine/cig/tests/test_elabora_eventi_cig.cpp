@@ -126,7 +126,7 @@ TEST_F(EventiCigGiornalieri, Tipo9PagatoDirettamenteColMassimale2022) {
                                .testo("EC_257", "S")
                                .testo("EC_DESCRIZIONE", "")
                                .testo("EC_MASSIMALE_2022", "S")
-                               .data("EC_274", 2022, 1, 1)
+                               .data("EC_INIZIO_EFFETTIVO", 2022, 1, 1)
                                .dati();
     EXPECT_EQ(fnTestCigMassimaleUnico2022(ev.data()), 1);
     EXPECT_EQ(diretto(ev), 1);
@@ -150,8 +150,9 @@ TEST(MassimaleCig2022, FlagEDateDal2022) {
     for (const auto& c : casi) {
         std::string ev(2048, '\0');
         *pds::posto(ev.data(), pds::evcig::EC_MASSIMALE_2022) = c.flag;
-        pds::setData(ev.data(), pds::evcig::EC_274, core::numeroGiorno(c.anno274, 3, 1));
-        pds::setData(ev.data(), pds::evcig::EC_278, core::numeroGiorno(c.anno278, 3, 1));
+        pds::setData(ev.data(), pds::evcig::EC_INIZIO_EFFETTIVO,
+                     core::numeroGiorno(c.anno274, 3, 1));
+        pds::setData(ev.data(), pds::evcig::EC_FINE_EFFETTIVA, core::numeroGiorno(c.anno278, 3, 1));
         EXPECT_EQ(fnTestCigMassimaleUnico2022(ev.data()), c.atteso);
     }
 }
@@ -175,7 +176,7 @@ TEST_F(ElaboraEventiCig, EventoAutorizzatoDelMesePresoESegnato) {
 
 TEST_F(ElaboraEventiCig, EventoNonAutorizzatoNonElaborato) {
     registraCig();
-    aggiungiRecord("/usr/pag/0001/evcig", eventoCig(1).testo("EC_10", " ").dati());
+    aggiungiRecord("/usr/pag/0001/evcig", eventoCig(1).testo("EC_CHIUSO", " ").dati());
     EXPECT_EQ(elabora(), 0);
     EXPECT_NE(pds::lettera(eventoArchiviato(), ec::EC_DICHIARATO), 'S');
     EXPECT_EQ(riga(2024, 6, 12).stato, GIORNO_LIBERO);

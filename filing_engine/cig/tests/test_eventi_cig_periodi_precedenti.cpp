@@ -125,7 +125,7 @@ TEST(CodiceEventoCigPeriodo, CodiciPerTipoEPagamento) {
             .testo("EC_257", c.pagamento)
             .testo("EC_SISTEMA_MARZO_2017", "X");
         e.testo("EC_TIPO_CONTRIBUZIONE", c.contribuzione);
-        if (c.massimale) e.testo("EC_MASSIMALE_2022", "S").data("EC_274", 2022, 3, 1);
+        if (c.massimale) e.testo("EC_MASSIMALE_2022", "S").data("EC_INIZIO_EFFETTIVO", 2022, 3, 1);
         char codice[4] = {};
         const int esito = fnCodiceEventoCigPeriodo(par.data(), e.dati().data(),
                                                    c.conFondo ? fondo.data() : nullptr, codice);

@@ -178,7 +178,7 @@ class FixtureEventiCig : public FixturePaghe {
             .intero("EC_POSIZIONE", 1)
             .intero("EC_EVENTO", EVENTO)
             .intero("EC_TIPO", tipo)
-            .testo("EC_10", "S")
+            .testo("EC_CHIUSO", "S")
             .testo("EC_DESCRIZIONE", "AUT0001")
             .data("EC_PERIODO_INIZIO", 2024, 6, 10)
             .data("EC_PERIODO_FINE", 2024, 6, 14)

@@ -92,7 +92,7 @@ class IntegrazioneCig : public ::testing::Test {
                                      {&ec::EC_POSIZIONE, 1},
                                      {&ec::EC_EVENTO, 5}})
             pds::setIntero(e.data(), *campo, valore);
-        pds::setTesto(e.data(), ec::EC_10, "S");
+        pds::setTesto(e.data(), ec::EC_CHIUSO, "S");
         pds::setTesto(e.data(), ec::EC_DESCRIZIONE, "AUT-2024-000123");
         if (segnato) pds::setTesto(e.data(), ec::EC_SEGNATO, "S");
         kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e);

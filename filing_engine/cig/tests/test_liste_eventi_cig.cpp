@@ -76,7 +76,7 @@ class ListeEventiCig : public ::testing::Test {
         pds::setIntero(p, ec::EC_POSIZIONE, 3);
         pds::setIntero(p, ec::EC_EVENTO, e.numero);
         pds::setIntero(p, ec::EC_TIPO, e.tipo);
-        *pds::posto(p, ec::EC_10) = e.solidarieta;
+        *pds::posto(p, ec::EC_CHIUSO) = e.solidarieta;
         pds::setTesto(p, ec::EC_DESCRIZIONE, e.autorizzazione);
         pds::setData(p, ec::EC_56, e.autorizzata);
         pds::setData(p, ec::EC_PERIODO_INIZIO, giorno(2022, 11, 2));
@@ -86,8 +86,8 @@ class ListeEventiCig : public ::testing::Test {
         pds::setIntero(p, ec::EC_DIPENDENTE, 9);
         *pds::posto(p, ec::EC_ORE_NON_AUTORIZZATE) = e.flag262;
         *pds::posto(p, ec::EC_SISTEMA_MARZO_2017) = e.flag265;
-        pds::setData(p, ec::EC_274, giorno(2022, 12, 1));
-        pds::setData(p, ec::EC_278, e.fine);
+        pds::setData(p, ec::EC_INIZIO_EFFETTIVO, giorno(2022, 12, 1));
+        pds::setData(p, ec::EC_FINE_EFFETTIVA, e.fine);
         pds::setData(p, ec::EC_DATA_PROVVEDIMENTO, giorno(2023, 2, 3));
         pds::setTesto(p, ec::EC_AUTORIZZAZIONE, e.ticket);
         return r;
@@ -159,7 +159,7 @@ TEST_F(ListeEventiCig, EventiCigDaConguagliareEntroSetteMesi) {
 TEST_F(ListeEventiCig, RecordDellaListaEDateIniziali) {
     Evento e{"T1"};
     std::string r = evento(e);
-    pds::setData(r.data(), pds::evcig::EC_274, 0);
+    pds::setData(r.data(), pds::evcig::EC_INIZIO_EFFETTIVO, 0);
     ASSERT_EQ(fnScriviListaEventiCig(r.data()), 0);
     // The same key again is not listed twice.
     EXPECT_NE(fnScriviListaEventiCig(r.data()), 0);

@@ -137,7 +137,7 @@ class ClasseSettimanaCig : public ::testing::Test {
                                  .intero("EC_TIPO", 15)
                                  .data("EC_PERIODO_INIZIO", 2023, 4, 3)
                                  .data("EC_PERIODO_FINE", 2023, 4, 28)
-                                 .testo("EC_441", "S")
+                                 .testo("EC_ORE_PER_GIORNO", "S")
                                  .dati();
         for (int giorno : {10, 11})
             poni(evento, pds::evcig::EC_ORE_GIORNO, "8", giorno - 1);

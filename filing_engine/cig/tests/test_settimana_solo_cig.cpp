@@ -69,7 +69,7 @@ class SettimanaSoloCig : public FixtureEventiCig {
         pds::setIntero(riga.data(), eb::EB_CAUSALE, VOCE_CIGOR);
         aggiungiRecord("/usr/pag/0001/evcigbs", riga);
         std::string e = evento(tipo)
-                            .testo("EC_10", autorizzatoConRiferimento ? "S" : " ")
+                            .testo("EC_CHIUSO", autorizzatoConRiferimento ? "S" : " ")
                             .data("EC_PERIODO_INIZIO", 2024, 6, dal)
                             .data("EC_PERIODO_FINE", 2024, 6, al)
                             .dati();

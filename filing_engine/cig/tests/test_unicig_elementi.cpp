@@ -282,7 +282,7 @@ TEST_F(CostruisciElementi, AssegnoOrdinarioAlMassimaleUnicoSenzaFondoEsponeAIO) 
     creaArchivio("evcig", "/usr/pag/0001/evcig");
     evento(7, 10, 10, 3);
     *pds::posto(b.data(), pds::evcig::EC_MASSIMALE_2022) = 'S';
-    pds::setData(b.data(), pds::evcig::EC_274, core::numeroGiorno(2022, 3, 1));
+    pds::setData(b.data(), pds::evcig::EC_INIZIO_EFFETTIVO, core::numeroGiorno(2022, 3, 1));
     std::string r = prova::tutti(UNICIG_R)[0];
     std::memcpy(pds::posto(r, ur::UR_SETTIMANA_EVENTI), "AORAIO", 6);
     creaArchivio("unicig_r", UNICIG_R);
@@ -412,7 +412,7 @@ TEST(CodiciEventoUnicig, FondiEMassimaleUnico) {
     pds::setTesto(b.data(), pds::evcig::EC_TIPO_CONTRIBUZIONE, "10");
     EXPECT_EQ(fnIsCdrFondo("CDR", b.data()), 0);
     *pds::posto(b.data(), pds::evcig::EC_MASSIMALE_2022) = 'S';
-    pds::setData(b.data(), pds::evcig::EC_274, core::numeroGiorno(2022, 2, 1));
+    pds::setData(b.data(), pds::evcig::EC_INIZIO_EFFETTIVO, core::numeroGiorno(2022, 2, 1));
     EXPECT_EQ(fnIsAorAsrMassimaleUnico("AOR", b.data()), 1);
     EXPECT_EQ(fnIsAorAsrMassimaleUnico("ASR", b.data()), 1);
     EXPECT_EQ(fnIsAorAsrMassimaleUnico("COR", b.data()), 0);

@@ -111,7 +111,7 @@ class VociCigPagamentoDiretto : public ::testing::Test {
         namespace ec = pds::evcig;
         std::string ev(2048, ' ');
         pds::setIntero(ev.data(), ec::EC_TIPO, tipo);
-        *pds::posto(ev.data(), ec::EC_10) = 'S';
+        *pds::posto(ev.data(), ec::EC_CHIUSO) = 'S';
         pds::setTesto(ev.data(), ec::EC_DESCRIZIONE, "AUT000000000123");
         pds::setIntero(ev.data(), ec::EC_MESE_2, 4);
         pds::setIntero(ev.data(), ec::EC_ANNO_2, 2017);

@@ -306,7 +306,7 @@ class VociCigSolidarietaAliquote : public VociEventiCig,
 TEST_P(VociCigSolidarietaAliquote, CreditoDallaRetribuzioneAlleAliquoteRidotte) {
     const CasoAliquota caso = GetParam();
     std::string ev = evento(9);
-    *pds::posto(ev.data(), pds::evcig::EC_10) = 'S';
+    *pds::posto(ev.data(), pds::evcig::EC_CHIUSO) = 'S';
     const std::string fondo = tabellaFondo(), voci = vociBusta(caso.aliquota);
     EXPECT_EQ(fnVociCigSolidarieta(parametri_.data(), mtele_.data(), azienda_.data(),
                                    dipendente_.data(), busta_.data(), nuovoConguaglio_.data(),
@@ -332,7 +332,7 @@ TEST_F(VociEventiCig, SolidarietaContributoDelDipendente) {
     pds::setDec(dipendente_.data(), pds::dip::DIP_ALIQUOTA_FONDO_SOLIDARIETA, *core::Dec::daTesto("2.5"));
     pds::setDec(busta_.data(), pds::buste::BU_IMPONIBILE_CONTRIBUTI, *core::Dec::daTesto("1000"));
     std::string ev = evento(9);
-    *pds::posto(ev.data(), pds::evcig::EC_10) = 'S';
+    *pds::posto(ev.data(), pds::evcig::EC_CHIUSO) = 'S';
     const std::string fondo = tabellaFondo(), voci = vociBusta("8");
     fnVociCigSolidarieta(parametri_.data(), mtele_.data(), azienda_.data(), dipendente_.data(),
                          busta_.data(), nuovoConguaglio_.data(), fondo.data(), voci.data(), 2,
@@ -343,7 +343,7 @@ TEST_F(VociEventiCig, SolidarietaContributoDelDipendente) {
 TEST_F(VociEventiCig, SolidarietaNuovoSistemaPagataDirettamenteLegataInTeleCig) {
     periodo(2017, 4);
     std::string ev = evento(9);
-    *pds::posto(ev.data(), pds::evcig::EC_10) = 'S';
+    *pds::posto(ev.data(), pds::evcig::EC_CHIUSO) = 'S';
     *pds::posto(ev.data(), pds::evcig::EC_SISTEMA_MARZO_2017) = 'X';
     *pds::posto(ev.data(), pds::evcig::EC_ALTERNATIVA_L046) = 'S';
     const std::string fondo = tabellaFondo(), voci = vociBusta("5");
@@ -376,7 +376,7 @@ TEST_F(VociEventiCig, SolidarietaNonDiQuestaDenuncia) {
     const std::string fondo = tabellaFondo(), voci = vociBusta("5");
     std::string anticipato = evento(9);  // neither paid directly nor of the new system
     std::string altroMese = evento(9);
-    *pds::posto(altroMese.data(), pds::evcig::EC_10) = 'S';
+    *pds::posto(altroMese.data(), pds::evcig::EC_CHIUSO) = 'S';
     pds::setIntero(altroMese.data(), pds::evcig::EC_MESE_2, 5);
     for (const std::string& ev : {anticipato, altroMese})
         EXPECT_EQ(fnVociCigSolidarieta(parametri_.data(), mtele_.data(), azienda_.data(),

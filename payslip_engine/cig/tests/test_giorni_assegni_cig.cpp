@@ -185,8 +185,8 @@ class GiorniAssegniCig : public ::testing::Test {
             e.setIntero(pds::evcig::EC_EVENTO, evento);
             pds::setData(e.dati(), pds::evcig::EC_PERIODO_INIZIO, ottobre(1));
             pds::setData(e.dati(), pds::evcig::EC_PERIODO_FINE, ottobre(31));
-            pds::setData(e.dati(), pds::evcig::EC_274, ottobre(1));
-            pds::setData(e.dati(), pds::evcig::EC_278, ottobre(31));
+            pds::setData(e.dati(), pds::evcig::EC_INIZIO_EFFETTIVO, ottobre(1));
+            pds::setData(e.dati(), pds::evcig::EC_FINE_EFFETTIVA, ottobre(31));
             // The third event is under the single ceiling of 2022.
             e.setTesto(pds::evcig::EC_MASSIMALE_2022, i == 2 ? "S" : "N");
             e.setTesto(pds::evcig::EC_AUTORIZZAZIONE, "2024000123456789");

@@ -112,7 +112,7 @@ TEST(Calendario, FebbraioEIContatoriDelMese) {
         EXPECT_EQ(pds::intero(r, cal::CA_GIORNI_STANDARD, k.mese - 1), 26);
         EXPECT_EQ(pds::intero(r, cal::CA_FESTIVI, k.mese - 1), k.festivi);
         EXPECT_EQ(pds::intero(r, cal::CA_4_NOVEMBRE, k.mese - 1), k.quattroNovembre);
-        EXPECT_EQ(pds::intero(r, cal::CA_84, k.mese - 1), 0);
+        EXPECT_EQ(pds::intero(r, cal::CA_GIORNI_R, k.mese - 1), 0);
         EXPECT_EQ(pds::intero(r, cal::CA_SABATI, k.mese - 1), k.sabati);
     }
     // The first row starts at the Monday of the week of the 1st: March 2024 begins on a Friday.

@@ -71,7 +71,7 @@ class ConteggiInfortunio : public ::testing::Test {
         pds::setIntero(p, inf::IF_DIPENDENTE, 12);
         pds::setIntero(p, inf::IF_MESE, 5);
         pds::setLettera(p, inf::IF_GENERE, 'I');
-        pds::setIntero(p, inf::IF_10, 3);
+        pds::setIntero(p, inf::IF_CENTRO_COSTO, 3);
         std::memcpy(pds::posto(p, inf::IF_BUSTA_COLLEGATA), b, 10);
         pds::setData(p, inf::IF_DATA_EVENTO, giorno(4, 19));
         pds::setData(p, inf::IF_INIZIO, giorno(5, 1));
@@ -102,7 +102,7 @@ TEST_F(ConteggiInfortunio, InfortunioSuDueMesiConFestivita) {
     // A statement of another payslip of the month is not this payslip's.
     std::string altro(prospetto_, 2048);
     pds::setIntero(altro.data(), inf::IF_NUMERO, 1);
-    pds::setIntero(altro.data(), inf::IF_10, 4);
+    pds::setIntero(altro.data(), inf::IF_CENTRO_COSTO, 4);
     pds::setIntero(altro.data(), inf::IF_FESTIVI_ASSENZA, 5);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/infor", altro), 0);
 

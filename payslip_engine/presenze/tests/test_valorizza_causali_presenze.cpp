@@ -69,7 +69,7 @@ std::string evento(int codice, const char* classe, int causale, char pagato) {
     pds::setTesto(e, ev::EV_MARCA, classe);
     pds::setLettera(e, ev::EV_GENERE, 'A');
     pds::setIntero(e, ev::EV_CAUSALE, causale);
-    pds::setLettera(e, ev::EV_123, pagato);
+    pds::setLettera(e, ev::EV_PAGATO_AZIENDA, pagato);
     return e;
 }
 

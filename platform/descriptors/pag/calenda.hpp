@@ -21,11 +21,11 @@ inline constexpr Campo CA_GIORNI_STANDARD{
     "CA_GIORNI_STANDARD", 78, 2, TipoCampo::Intero, 0, "", 12, 54};
 inline constexpr Campo CA_FESTIVI{"CA_FESTIVI", 80, 2, TipoCampo::Intero, 0, "", 12, 54};
 inline constexpr Campo CA_4_NOVEMBRE{"CA_4_NOVEMBRE", 82, 2, TipoCampo::Intero, 0, "", 12, 54};
-inline constexpr Campo CA_84{"CA_84", 84, 2, TipoCampo::Intero, 0, "", 12, 54};
+inline constexpr Campo CA_GIORNI_R{"CA_GIORNI_R", 84, 2, TipoCampo::Intero, 0, "", 12, 54};
 inline constexpr Campo CA_SABATI{"CA_SABATI", 86, 2, TipoCampo::Intero, 0, "", 12, 54};
 
 inline constexpr Campo campi[] = {CA_CODICE,          CA_ANNO,    CA_GRIGLIA,    CA_LAVORATIVI,
-                                  CA_GIORNI_STANDARD, CA_FESTIVI, CA_4_NOVEMBRE, CA_84,
+                                  CA_GIORNI_STANDARD, CA_FESTIVI, CA_4_NOVEMBRE, CA_GIORNI_R,
                                   CA_SABATI};
 
 inline constexpr ParteChiave chiave0[] = {parteIntero(0), parteIntero(2)};

@@ -15,7 +15,7 @@ inline constexpr Campo EC_CHIAVE_DIPENDENTE{"EC_CHIAVE_DIPENDENTE", 4, 2, TipoCa
                                             "EC_POSIZIONE"};
 inline constexpr Campo EC_EVENTO{"EC_EVENTO", 6, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_TIPO{"EC_TIPO", 8, 2, TipoCampo::Intero, 0};
-inline constexpr Campo EC_10{"EC_10", 10, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_CHIUSO{"EC_CHIUSO", 10, 1, TipoCampo::Testo, 0};
 // 'S' when the event is marked for the CIG pay supplement.
 inline constexpr Campo EC_SEGNATO{"EC_SEGNATO", 25, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_DESCRIZIONE{"EC_DESCRIZIONE", 41, 15, TipoCampo::Testo, 0};
@@ -61,8 +61,8 @@ inline constexpr Campo EC_257{"EC_257", 257, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_258{"EC_258", 258, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_264{"EC_264", 264, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_SISTEMA_MARZO_2017{"EC_SISTEMA_MARZO_2017", 265, 1, TipoCampo::Testo, 0};
-inline constexpr Campo EC_274{"EC_274", 274, 4, TipoCampo::Data, 0};
-inline constexpr Campo EC_278{"EC_278", 278, 4, TipoCampo::Data, 0};
+inline constexpr Campo EC_INIZIO_EFFETTIVO{"EC_INIZIO_EFFETTIVO", 274, 4, TipoCampo::Data, 0};
+inline constexpr Campo EC_FINE_EFFETTIVA{"EC_FINE_EFFETTIVA", 278, 4, TipoCampo::Data, 0};
 // The date of the grant provision.
 inline constexpr Campo EC_DATA_PROVVEDIMENTO{"EC_DATA_PROVVEDIMENTO", 282, 4, TipoCampo::Data, 0};
 inline constexpr Campo EC_AUTORIZZAZIONE{"EC_AUTORIZZAZIONE", 321, 16, TipoCampo::Testo, 0};
@@ -70,7 +70,7 @@ inline constexpr Campo EC_MESE_3{"EC_MESE_3", 421, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_ANNO_3{"EC_ANNO_3", 423, 2, TipoCampo::Intero, 0};
 // 'S' for an event whose weeks are taken as paid directly.
 inline constexpr Campo EC_440{"EC_440", 440, 1, TipoCampo::Testo, 0};
-inline constexpr Campo EC_441{"EC_441", 441, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_ORE_PER_GIORNO{"EC_ORE_PER_GIORNO", 441, 1, TipoCampo::Testo, 0};
 // The hours of each day of the month, day 1 first, of an event that gives them day by day ('S' at
 // 441).
 inline constexpr Campo EC_ORE_GIORNO{"EC_ORE_GIORNO", 442, 7, TipoCampo::Decimale, 5, "", 31, 7};
@@ -103,7 +103,7 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_POSIZIONE,
                                   EC_EVENTO,
                                   EC_TIPO,
-                                  EC_10,
+                                  EC_CHIUSO,
                                   EC_SEGNATO,
                                   EC_DESCRIZIONE,
                                   EC_56,
@@ -128,14 +128,14 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_257,
                                   EC_264,
                                   EC_SISTEMA_MARZO_2017,
-                                  EC_274,
-                                  EC_278,
+                                  EC_INIZIO_EFFETTIVO,
+                                  EC_FINE_EFFETTIVA,
                                   EC_DATA_PROVVEDIMENTO,
                                   EC_AUTORIZZAZIONE,
                                   EC_MESE_3,
                                   EC_ANNO_3,
                                   EC_440,
-                                  EC_441,
+                                  EC_ORE_PER_GIORNO,
                                   EC_ORE_GIORNO,
                                   EC_CONTEGGIO_246,
                                   EC_CONTEGGIO_248,

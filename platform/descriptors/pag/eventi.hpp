@@ -18,22 +18,14 @@ inline constexpr Campo EV_CAUSALI{"EV_CAUSALI", 89, 2, TipoCampo::Intero, 0, "",
 // 'S': with the company's attendance of the month before, the event's attendance is that month's.
 inline constexpr Campo EV_MESE_PRECEDENTE{"EV_MESE_PRECEDENTE", 121, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EV_122{"EV_122", 122, 1, TipoCampo::Testo, 0};
-inline constexpr Campo EV_123{"EV_123", 123, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EV_PAGATO_AZIENDA{"EV_PAGATO_AZIENDA", 123, 1, TipoCampo::Testo, 0};
 
 // 'S': a holiday event that marks the day as a holiday.
 inline constexpr Campo EV_FESTIVITA{"EV_FESTIVITA", 215, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {EV_TIPO,
-                                  EV_CODICE,
-                                  EV_MARCA,
-                                  EV_CAUSALE,
-                                  EV_CAUSALI,
-                                  EV_MESE_PRECEDENTE,
-                                  EV_FESTIVITA,
-                                  EV_GENERE,
-                                  EV_47,
-                                  EV_122,
-                                  EV_123};
+inline constexpr Campo campi[] = {
+    EV_TIPO,      EV_CODICE, EV_MARCA, EV_CAUSALE, EV_CAUSALI,       EV_MESE_PRECEDENTE,
+    EV_FESTIVITA, EV_GENERE, EV_47,    EV_122,     EV_PAGATO_AZIENDA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

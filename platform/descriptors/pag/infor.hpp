@@ -13,8 +13,8 @@ inline constexpr Campo IF_DIPENDENTE{"IF_DIPENDENTE", 3, 2, TipoCampo::Intero, 0
 inline constexpr Campo IF_MESE{"IF_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo IF_GENERE{"IF_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo IF_NUMERO{"IF_NUMERO", 8, 2, TipoCampo::Intero, 0};
-inline constexpr Campo IF_10{"IF_10", 10, 2, TipoCampo::Intero, 0};
-inline constexpr Campo IF_12{"IF_12", 12, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_CENTRO_COSTO{"IF_CENTRO_COSTO", 10, 2, TipoCampo::Intero, 0};
+inline constexpr Campo IF_SOTTOCENTRO_COSTO{"IF_SOTTOCENTRO_COSTO", 12, 2, TipoCampo::Intero, 0};
 // The injury's period.
 inline constexpr Campo IF_INIZIO{"IF_INIZIO", 31, 4, TipoCampo::Data, 0};
 inline constexpr Campo IF_FINE{"IF_FINE", 35, 4, TipoCampo::Data, 0};
@@ -51,8 +51,8 @@ inline constexpr Campo campi[] = {IF_TIPO,
                                   IF_GIORNI,
                                   IF_IMPORTO,
                                   IF_PERCENTUALE_RICALCOLATA,
-                                  IF_10,
-                                  IF_12,
+                                  IF_CENTRO_COSTO,
+                                  IF_SOTTOCENTRO_COSTO,
                                   IF_BUSTA_COLLEGATA,
                                   IF_ORE};
 

@@ -149,8 +149,8 @@ inline constexpr Campo PM_FINE_ULTERIORE_PERIODO{"PM_FINE_ULTERIORE_PERIODO", 58
 // The two numbers the statement shares with its payslip (the payslip's bytes 112 and 114), and 'S'
 // at 1071 when the statement does not count among the sickness waiting periods. Out of the field
 // list.
-inline constexpr Campo PM_112{"PM_112", 112, 2, TipoCampo::Intero, 0};
-inline constexpr Campo PM_114{"PM_114", 114, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_CENTRO_COSTO{"PM_CENTRO_COSTO", 112, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_SOTTOCENTRO_COSTO{"PM_SOTTOCENTRO_COSTO", 114, 2, TipoCampo::Intero, 0};
 inline constexpr Campo PM_ESCLUSO_CARENZE{"PM_ESCLUSO_CARENZE", 1071, 1, TipoCampo::Testo, 0};
 
 // The accruals of the additional months the INPS indemnity covers: the statement's monthly
@@ -203,7 +203,7 @@ inline constexpr Campo PM_ANNO_RIFERIMENTO{"PM_ANNO_RIFERIMENTO", 852, 2, TipoCa
 // days, blank not chosen) and a blank at 1086 while the divisor is still to be worked out. Out of
 // the field list.
 inline constexpr Campo PM_DIVISORE_GIORNALIERO{"PM_DIVISORE_GIORNALIERO", 112, 7,
-                                               TipoCampo::Decimale,       5,   "PM_112"};
+                                               TipoCampo::Decimale,       5,   "PM_CENTRO_COSTO"};
 inline constexpr Campo PM_RETRIBUZIONE_GIORNALIERA{"PM_RETRIBUZIONE_GIORNALIERA", 119, 7,
                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo PM_MENSILITA_GIORNALIERE{

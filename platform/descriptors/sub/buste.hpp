@@ -51,7 +51,8 @@ inline constexpr Campo SB_ALIQUOTA_SECONDO_RECORD{"SB_ALIQUOTA_SECONDO_RECORD", 
 inline constexpr Campo SB_DATA_CESSAZIONE{"SB_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
 inline constexpr Campo SB_IMPONIBILE_FORZATO{"SB_IMPONIBILE_FORZATO", 1847, 7, TipoCampo::Decimale,
                                              5};
-inline constexpr Campo SB_1920{"SB_1920", 1920, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_FINE_COLLABORAZIONE{"SB_FINE_COLLABORAZIONE", 1920, 1, TipoCampo::Testo,
+                                              0};
 inline constexpr Campo SB_IMPONIBILE_SECONDO_RECORD{"SB_IMPONIBILE_SECONDO_RECORD", 1854, 7,
                                                     TipoCampo::Decimale, 5};
 
@@ -82,7 +83,7 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_DATA_FINE,
                                   SB_ALIQUOTA_SECONDO_RECORD,
                                   SB_DATA_CESSAZIONE,
-                                  SB_1920};
+                                  SB_FINE_COLLABORAZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),
                                           parteIntero(5),   parteTesto(7, 1), parteIntero(8)};
