@@ -402,7 +402,7 @@ int fnEventiCigBustePeriodo(const char* parametri, const char* azienda, const ch
                            fnContatoriPeriodoRicalcolabili(mtele) == 1;
     if (ricalcola)
         for (const pds::Campo* contatore :
-             {&tr::TR_GIORNI_RETRIBUITI, &tr::TR_SETTIMANE, &tr::TR_947})
+             {&tr::TR_GIORNI_RETRIBUITI, &tr::TR_SETTIMANE, &tr::TR_SETTIMANE_SPETTACOLO})
             pds::setIntero(recordRP, *contatore, 0);
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) {

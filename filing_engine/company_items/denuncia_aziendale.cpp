@@ -139,7 +139,7 @@ bool fuoriDallaForza(const char* m, bool sostituito) {
 
 // The worker's share of the full-time-equivalent sum.
 Dec percentualeLavoratore(const char* m) {
-    const Dec forzata = pds::dec(m, mt::MT_485);
+    const Dec forzata = pds::dec(m, mt::MT_IMPORTO_TIPI_GH);
     if (forzata.segno() >= 0) return forzata;
     const Dec percentuale = pds::dec(m, mt::MTDPERCPT);
     if (!percentuale.zero()) return percentuale;

@@ -128,7 +128,7 @@ Lavoratore figure(const Record& r) {
     l.contribuzione73 = std::memcmp(pds::posto(r.data(), mt::MT_TIPO_CONTRIBUZIONE), "73", 2) == 0;
     l.inserimento = contrattoInserimento(r);
     l.nonInForza = nonInForza(r);
-    l.percentualeIntermittente = pds::dec(r.data(), mt::MT_485);
+    l.percentualeIntermittente = pds::dec(r.data(), mt::MT_IMPORTO_TIPI_GH);
     l.intermittente = l.percentualeIntermittente.segno() >= 0;
     l.partTime = pds::dec(r.data(), mt::MTDPERCPT);
     return l;

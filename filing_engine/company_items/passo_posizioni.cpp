@@ -370,7 +370,7 @@ int fnCreaDenunciaDaRegistroLav(const char* parametri, const char* recordAzienda
                                    tipo);
     // A registry worker has no contribution type, so no working-time ratio of his own (-1): the
     // company's workforce equivalent counts him by his percentage, as any other employee.
-    if (tipo == 'D') pds::setDec(r, mt::MT_485, core::Dec::daIntero(-1));
+    if (tipo == 'D') pds::setDec(r, mt::MT_IMPORTO_TIPI_GH, core::Dec::daIntero(-1));
     if (tipo == 'D') {
         std::fill(indicatori, indicatori + 4, 'S');
         sbChiaveTeleRDaMtele(r, settimane.data(), "RC");

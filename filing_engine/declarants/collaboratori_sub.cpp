@@ -348,7 +348,7 @@ int fnCostruisciDenunciaCollaboratoreSub(char* parametri, const char* dittaPaghe
     pds::setIntero(r, mt::MTE_PROGRESSIVO_POSIZIONE, pds::intero(posizione.data(), in::IN_NUMERO));
     // 13. and 14.
     if (dal(parametri, 2019, 2)) impostaCodice492(collaboratore, r);
-    if (dal(parametri, 2019, 5)) pds::setTesto(r, mt::MT_504, "2");
+    if (dal(parametri, 2019, 5)) pds::setTesto(r, mt::MT_INDICATORE_QUALIFICA, "2");
 
     // The worker's pay-data record of the month, when a payslip before this one wrote it.
     if (!leggiTeleR(azienda, r, teleR.data())) return 1;

@@ -346,16 +346,16 @@ int fnScriviPeriodiTeleS(const char* parametri, const char* collaboratore, const
         pds::setData(r, ts::TS_DATA_INIZIO, inizio);
         pds::setData(r, ts::TS_DATA_FINE, fine);
         const int giorniRun = fine - inizio + 1;
-        pds::setIntero(r, ts::TS_224, giorniRun);
+        pds::setIntero(r, ts::TS_GIORNI_PERIODO, giorniRun);
         const core::Dec quota = pagatiMese > 0
                                     ? core::Dec::dividi(totale, core::Dec::daIntero(pagatiMese)) *
                                           core::Dec::daIntero(giorniRun)
                                     : core::Dec();
-        pds::setDec(r, ts::TS_236, quota);
+        pds::setDec(r, ts::TS_IMPORTO, quota);
         const bool valorizzato =
-            pds::intero(r, ts::TS_224) != 0 || pds::intero(r, ts::TS_226) != 0 ||
+            pds::intero(r, ts::TS_GIORNI_PERIODO) != 0 || pds::intero(r, ts::TS_226) != 0 ||
             pds::data(r, ts::TS_DATA_INIZIO) != 0 || pds::data(r, ts::TS_DATA_FINE) != 0 ||
-            !pds::dec(r, ts::TS_236).zero();
+            !pds::dec(r, ts::TS_IMPORTO).zero();
         if (valorizzato) {
             esito = fnScriviRecordTeleS(azienda, r);
             if (esito == 0) indicatori[78] = 'S';

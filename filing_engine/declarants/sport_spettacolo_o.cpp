@@ -118,9 +118,9 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
     if (fineBusta > fine) fine = fineBusta;
     pds::setData(r, ts::TS_DATA_INIZIO, inizio);
     pds::setData(r, ts::TS_DATA_FINE, fine);
-    if (inizio != 0 && fine != 0) pds::setIntero(r, ts::TS_224, fine - inizio + 1);
+    if (inizio != 0 && fine != 0) pds::setIntero(r, ts::TS_GIORNI_PERIODO, fine - inizio + 1);
 
-    Dec imponibile = pds::dec(r, ts::TS_236);
+    Dec imponibile = pds::dec(r, ts::TS_IMPORTO);
     if (indiceEnte >= 0)
         imponibile += pds::dec(altriDati, pds::abuste::AB_IMPONIBILI_ENTI, indiceEnte);
     char ferie[LUNGHEZZA_DEC];
@@ -137,9 +137,9 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
     }
     // A pay below zero is no pay to declare: the record is left as it was.
     if (imponibile.segno() < 0) return 0;
-    pds::setDec(r, ts::TS_236, imponibile);
-    if (pds::intero(r, ts::TS_224) == 0 && pds::intero(r, ts::TS_226) == 0 && inizio == 0 &&
-        fine == 0)
+    pds::setDec(r, ts::TS_IMPORTO, imponibile);
+    if (pds::intero(r, ts::TS_GIORNI_PERIODO) == 0 && pds::intero(r, ts::TS_226) == 0 &&
+        inizio == 0 && fine == 0)
         return 0;
     const int esito = fnScriviRecordTeleS(azienda, r);
     if (esito == 0) MarcatoreSezioniSpettacolo = 'S';

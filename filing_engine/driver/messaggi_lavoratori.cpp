@@ -148,7 +148,7 @@ int fnTipoTrattamentoRetributivo(const char* parametri, const char* dipendente, 
         if (a && b) tipo = '1';
     }
     if (tipo != '1' && b) tipo = '2';
-    *pds::posto(mtele, mt::MT_504) = tipo;
+    *pds::posto(mtele, mt::MT_INDICATORE_QUALIFICA) = tipo;
     return 1;
 }
 

@@ -97,8 +97,8 @@ void sbAggiornaTeleSO(int azienda, const char* teleR, const char* lavoratore) {
         if (std::memcmp(r.data(), chiave, ts::TS_PROGRESSIVO_3.offset) != 0) break;
         if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(r.data(), ts::TS_277)) == 0) continue;
         const int limite = pds::intero(teleR, tr::TR_GIORNI_RETRIBUITI);
-        if (pds::intero(r.data(), ts::TS_224) > limite) {
-            pds::setIntero(r.data(), ts::TS_224, limite);
+        if (pds::intero(r.data(), ts::TS_GIORNI_PERIODO) > limite) {
+            pds::setIntero(r.data(), ts::TS_GIORNI_PERIODO, limite);
             if (isam::isamrw(archivio.handle(), r.data()) != 0)
                 mostra("Errore <%d> in scrittura archivio: %s", isam::get_iserrno(), percorso);
         }

@@ -102,7 +102,7 @@ int fnImpostaCodiceNR00(const char* parametri, const char* mtele, char* teleR,
                     pds::setIntero(teleR, tr::TR_GIORNI_RETRIBUITI, 0);
                     pds::setIntero(teleR, tr::TR_SETTIMANE, 0);
                     pds::setIntero(teleR, tr::TR_GIORNI_PAGATI, 0);
-                    pds::setDec(teleR, tr::TR_827, core::Dec{});
+                    pds::setDec(teleR, tr::TR_IMPORTO_SPETTACOLO, core::Dec{});
                 }
             }
         }

@@ -622,8 +622,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             return 1;
         std::memcpy(pds::posto(r, mt::MT_TABELLA_ANF),
                     pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
-        std::memcpy(pds::posto(r, mt::MT_149), pds::posto(busta, bu::BU_116), 2);
-        std::memcpy(pds::posto(r, mt::MT_151), pds::posto(busta, bu::BU_154), 2);
+        std::memcpy(pds::posto(r, mt::MT_NUMERO_FAMILIARI), pds::posto(busta, bu::BU_116), 2);
+        std::memcpy(pds::posto(r, mt::MT_FASCIA_ANF), pds::posto(busta, bu::BU_154), 2);
     }
     // February: the card's amounts of the year before.
     if (modo == MODO_DATI_LAVORATORE_BUSTA && mese == 2) {
@@ -651,7 +651,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         if (nuovoConguaglio != nullptr &&
             !pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR).zero()) {
             *pds::posto(r, mt::MT_211) = 'C';
-            pds::setDec(r, mt::MT_476, pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR));
+            pds::setDec(r, mt::MT_IMPORTO_CONOR,
+                        pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR));
         }
     }
     return 0;

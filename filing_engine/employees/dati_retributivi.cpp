@@ -350,7 +350,7 @@ void sbGiorniSettimaneRecordBusta(const char* parametri, const char* recordAzien
         sbGiorniSettimaneBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
                                supplementari, giorni, settimane, parte, 0, nullptr);
         if (conGiorni) somma(tr::TR_GIORNI_RETRIBUITI, giorni);
-        somma(tr::TR_947, settimane);
+        somma(tr::TR_SETTIMANE_SPETTACOLO, settimane);
     };
     if (spettacolo && !spettacolo530o1831(dipendente)) {
         settimaneSpettacolo(true);
@@ -453,7 +453,8 @@ void sbGiorniSettimaneRecord(const char* parametri, const char* recordAzienda,
         std::vector<char> contratto;
         const bool cessato = pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0;
         if (cessato) {
-            for (const pds::Campo* o : {&tr::TR_GIORNI_RETRIBUITI, &tr::TR_SETTIMANE, &tr::TR_947})
+            for (const pds::Campo* o :
+                 {&tr::TR_GIORNI_RETRIBUITI, &tr::TR_SETTIMANE, &tr::TR_SETTIMANE_SPETTACOLO})
                 salvaIntero(r, *o, 0);
         } else {
             salvaIntero(r, tr::TR_GIORNI_RETRIBUITI, GIORNI_MESE_CONVENZIONALI);
@@ -462,7 +463,7 @@ void sbGiorniSettimaneRecord(const char* parametri, const char* recordAzienda,
             salvaIntero(r, tr::TR_SETTIMANE, 0);
             if (leggiContrattoBusta(busta, contratto))
                 salvaIntero(
-                    r, tr::TR_947,
+                    r, tr::TR_SETTIMANE_SPETTACOLO,
                     centesimiOre(dipendente, contratto, pds::tabco::TC_ORE_GIORNALIERE, true));
         } else if (!cessato && !spettacolo && partTime && leggiContrattoBusta(busta, contratto)) {
             salvaIntero(r, tr::TR_SETTIMANE,
@@ -503,7 +504,7 @@ void sbRetribuzioneTeoricaConguaglio(const char* parametri, const char* recordAz
     if (nuovoConguaglio == nullptr || !settimaneMese) return;
     const Dec importo1539 = pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1539);
     if (periodo >= PERIODO_IMPORTO_1630 && !importo1539.zero())
-        aggiungi(r, tr::TR_1630, importo1539);
+        aggiungi(r, tr::TR_ASSENZE_FONDO_SOLIDARIETA, importo1539);
 }
 
 // The CIG steps of the written pay record: the worker's daily calendar of the month from the
@@ -839,7 +840,7 @@ int fnCostruisciDatiRetributiviLavoratore(
             pds::setDec(r, tr::TR_ORE_MESE, Dec{});
             pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, 0);
             pds::setIntero(r, tr::TR_GIORNI_PAGATI, 0);
-            pds::setDec(r, tr::TR_827, Dec{});
+            pds::setDec(r, tr::TR_IMPORTO_SPETTACOLO, Dec{});
             pds::setIntero(r, tr::TR_SETTIMANE, 0);
         }
         if (contribuitiDerivati) {

@@ -90,9 +90,9 @@ void oreBusta(const char* busta, const char* recordAzienda, int azienda, int dip
 
 void sbPercentualeOrarioSemestre(const char* parametri, const char* recordAzienda,
                                  const char* dipendente, char* recordLavoratore) {
-    pds::setDec(recordLavoratore, mt::MT_485, Dec::daIntero(-1));
+    pds::setDec(recordLavoratore, mt::MT_IMPORTO_TIPI_GH, Dec::daIntero(-1));
     if (!intermittente(pds::posto(recordLavoratore, mt::MT_TIPO_CONTRIBUZIONE))) return;
-    pds::setDec(recordLavoratore, mt::MT_485, Dec{});
+    pds::setDec(recordLavoratore, mt::MT_IMPORTO_TIPI_GH, Dec{});
 
     const int azienda = aziendaParametri(parametri);
     const std::string percorso = fmt::format("/usr/pag/{:04d}/buste", azienda);
@@ -134,7 +134,7 @@ void sbPercentualeOrarioSemestre(const char* parametri, const char* recordAziend
     }
     // An employee without full-time hours has no ratio to give: it stays 0.
     if (ore.zero() || divisore.zero()) return;
-    pds::setDec(recordLavoratore, mt::MT_485,
+    pds::setDec(recordLavoratore, mt::MT_IMPORTO_TIPI_GH,
                 Dec::dividi(ore, divisore).arrotondato(2) * Dec::daIntero(100));
 }
 

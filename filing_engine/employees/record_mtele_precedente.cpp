@@ -77,15 +77,15 @@ constexpr CampoAnagrafico CAMPI_ANAGRAFICI[] = {
     {&tr::TR_GIORNO_CESSAZIONE, &mt::MT_GIORNO_CESSAZIONE},
     {&tr::TR_CODICE_CESSAZIONE, &mt::MT_CODICE_CESSAZIONE},
     {&tr::TR_TABELLA_ANF_PRECEDENTE, &mt::MT_TABELLA_ANF},
-    {&tr::TR_1380, &mt::MT_149},
-    {&tr::TR_1382, &mt::MT_151},
+    {&tr::TR_NUMERO_FAMILIARI_PRECEDENTE, &mt::MT_NUMERO_FAMILIARI},
+    {&tr::TR_FASCIA_ANF_PRECEDENTE, &mt::MT_FASCIA_ANF},
     {&tr::TRMP_NUMMENS, &mt::MTDNUMMENS},
     {&tr::TR_POSIZIONE_DATORE_PRECEDENTE, &mt::MT_POSIZIONE_PRECEDENTE},
     {&tr::TR_1417, &mt::MT_365},
     {&tr::TR_ORE_SETTIMANALI, &mt::MT_ORE_SETTIMANALI},
     {&tr::TR_CODICE_ORARIO, &mt::MT_CODICE_ORARIO},
     {&tr::TR_ORE_CONOR, &mt::MT_ORE_CONOR},
-    {&tr::TR_IMPORTO_CONOR, &mt::MT_476}};
+    {&tr::TR_IMPORTO_CONOR, &mt::MT_IMPORTO_CONOR}};
 constexpr CampoAnagrafico CAMPO_1315{&tr::TR_1315, &mt::MT_367};
 constexpr CampoAnagrafico CAMPO_FEBBRAIO{&tr::TR_IMPORTO_FEBBRAIO, &mt::MT_IMPORTO_CARTA_FEBBRAIO};
 constexpr CampoAnagrafico CAMPO_PART_TIME{&tr::TRMP_PERCPT, &mt::MTDPERCPT};
@@ -333,7 +333,7 @@ void sbAdattaGiorniMese(const char* parametri, const char* azienda, const char* 
             !pds::dec(conguaglio.data(), pds::abuste::AB_NC_RETRIBUZIONE_TEORICA).zero())
             azzeraDecimale(rp, tr::TR_RETRIBUZIONE_TEORICA);
         if (conConguaglio && !pds::dec(conguaglio.data(), pds::abuste::AB_NC_IMPORTO_1539).zero())
-            azzeraDecimale(rp, tr::TR_1630);
+            azzeraDecimale(rp, tr::TR_ASSENZE_FONDO_SOLIDARIETA);
     } else {
         int giorni = pds::intero(rp, tr::TR_GIORNI_RETRIBUITI);
         if (mesePrecedente)

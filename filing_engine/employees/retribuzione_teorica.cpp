@@ -179,8 +179,9 @@ void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzi
     pds::setDec(risultato, tr::TR_RETRIBUZIONE_TEORICA,
                 pds::dec(risultato, tr::TR_RETRIBUZIONE_TEORICA) + totale);
     // The solidarity-fund absences.
-    pds::setDec(risultato, tr::TR_1630,
-                pds::dec(risultato, tr::TR_1630) + valore(assenze) + valore(assenzeCorpo));
+    pds::setDec(risultato, tr::TR_ASSENZE_FONDO_SOLIDARIETA,
+                pds::dec(risultato, tr::TR_ASSENZE_FONDO_SOLIDARIETA) + valore(assenze) +
+                    valore(assenzeCorpo));
 }
 
 }  // namespace kal::filing

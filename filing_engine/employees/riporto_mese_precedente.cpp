@@ -45,7 +45,7 @@ constexpr CampoCopiato CAMPI_MTELE[] = {
     {&tr::TR_1468, &mt::MT_209},
     {&tr::TRMP_ORACON, &mt::MT_ORE_CONTRATTO},
     {&tr::TR_ORE_CONOR, &mt::MT_ORE_CONOR},
-    {&tr::TR_IMPORTO_CONOR, &mt::MT_476},
+    {&tr::TR_IMPORTO_CONOR, &mt::MT_IMPORTO_CONOR},
     {&tr::TR_1417, &mt::MT_365},
     {&tr::TR_CODICE_ORARIO, &mt::MT_CODICE_ORARIO},
     {&tr::TR_ORE_SETTIMANALI, &mt::MT_ORE_SETTIMANALI},
@@ -55,8 +55,8 @@ constexpr CampoCopiato CAMPI_MTELE[] = {
     {&tr::TR_GIORNO_CESSAZIONE, &mt::MT_GIORNO_CESSAZIONE},
     {&tr::TR_CODICE_CESSAZIONE, &mt::MT_CODICE_CESSAZIONE},
     {&tr::TR_TABELLA_ANF_PRECEDENTE, &mt::MT_TABELLA_ANF},
-    {&tr::TR_1380, &mt::MT_149},
-    {&tr::TR_1382, &mt::MT_151},
+    {&tr::TR_NUMERO_FAMILIARI_PRECEDENTE, &mt::MT_NUMERO_FAMILIARI},
+    {&tr::TR_FASCIA_ANF_PRECEDENTE, &mt::MT_FASCIA_ANF},
     {&tr::TRMP_NUMMENS, &mt::MTDNUMMENS}};
 // The February amount, copied only for a February period.
 constexpr CampoCopiato CAMPO_FEBBRAIO{&tr::TR_IMPORTO_FEBBRAIO, &mt::MT_IMPORTO_CARTA_FEBBRAIO};

@@ -155,7 +155,7 @@ class DenunciaAziendale : public ::testing::Test {
         std::string m =
             prova::recordTele("mtele", "DC", ANNO, MESE, POSIZIONE, lavoratore, progressivo);
         pds::setDec(m.data(), mt::MTDPERCPT, dec(percentuale));
-        pds::setDec(m.data(), mt::MT_485, dec("-1"));
+        pds::setDec(m.data(), mt::MT_IMPORTO_TIPI_GH, dec("-1"));
         *pds::posto(m.data(), mt::MT_SOSPENSIONE_TROVATA) = calcolato;
         pds::setIntero(m.data(), mt::MT_QUALIFICA, 0);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", m), 0);
@@ -431,7 +431,7 @@ TEST_F(DenunciaAziendale, ForzaAziendaleDaiRecordDeiLavoratori) {
             pds::setIntero(m.data(), mt::MT_QUALIFICA, 0);
             *pds::posto(m.data(), mt::MT_SOSPENSIONE_TROVATA) = 'S';
             fnImpostaImportoTipiGH(p.data(), ditta_.data(), dipendente.data(), m.data());
-            EXPECT_EQ(pds::dec(m.data(), mt::MT_485).testo(2), l.rapporto) << l.codice;
+            EXPECT_EQ(pds::dec(m.data(), mt::MT_IMPORTO_TIPI_GH).testo(2), l.rapporto) << l.codice;
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", m), 0);
         }
         EXPECT_EQ(calcola(), 0);

@@ -88,7 +88,7 @@ class DettaglioForzaAziendale : public prova_anagrafica::FixturePaghe {
         pds::setTesto(m, mt::MT_TIPO_CONTRIBUZIONE, l.contribuzione);
         pds::setIntero(m, mt::MT_QUALIFICA, l.qualifica);
         pds::setDec(m, mt::MTDPERCPT, *core::Dec::daTesto(l.partTime));
-        pds::setDec(m, mt::MT_485, *core::Dec::daTesto(l.intermittente));
+        pds::setDec(m, mt::MT_IMPORTO_TIPI_GH, *core::Dec::daTesto(l.intermittente));
         pds::setTesto(m, mt::MT_TIPO_506, std::string(1, l.nonInForza));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", r), 0);
     }

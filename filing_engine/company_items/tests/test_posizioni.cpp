@@ -143,7 +143,7 @@ TEST_F(PassoPosizioni, LavoratoreDelRegistroHaRecordDCeRC) {
     EXPECT_EQ(pds::intero(r.data(), mt::MT_GIORNO_ASSUNZIONE), 15);  // hiring day of the month
     EXPECT_EQ(pds::testo(r.data(), mt::MT_CODICE_ASSUNZIONE), "1 ");
     // No working-time ratio: the workforce equivalent counts him by his percentage.
-    EXPECT_EQ(pds::dec(r.data(), mt::MT_485).testo(2), "-1.00");
+    EXPECT_EQ(pds::dec(r.data(), mt::MT_IMPORTO_TIPI_GH).testo(2), "-1.00");
     // Section flags 0 to 3.
     EXPECT_EQ(std::string(pds::posto(r.data(), mt::MT_INDICATORI_SEZIONE), 5), "SSSS ");
 }

@@ -240,9 +240,9 @@ TEST_F(RecordSpettacoloO, ScriveGiorniPeriodoEImponibile) {
     EXPECT_EQ(pds::testo(r[0].data(), ts::TS_TIPO), "OC");
     EXPECT_EQ(pds::testo(r[0].data(), ts::TS_277), "RN");
     EXPECT_EQ(pds::intero(r[0].data(), ts::TS_PROGRESSIVO_3), 1);
-    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_224), 10);
+    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_GIORNI_PERIODO), 10);
     EXPECT_EQ(pds::intero(r[0].data(), ts::TS_226), 1200);
-    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_236), "1000.00");
+    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_IMPORTO), "1000.00");
     EXPECT_EQ(MarcatoreSezioniSpettacolo, 'S');
 
     // A second payslip of the month adds to the same record and widens its period; the
@@ -252,9 +252,9 @@ TEST_F(RecordSpettacoloO, ScriveGiorniPeriodoEImponibile) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(pds::data(r[0].data(), ts::TS_DATA_INIZIO), 45355);
     EXPECT_EQ(pds::data(r[0].data(), ts::TS_DATA_FINE), 45385);
-    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_224), 31);
+    EXPECT_EQ(pds::intero(r[0].data(), ts::TS_GIORNI_PERIODO), 31);
     EXPECT_EQ(pds::intero(r[0].data(), ts::TS_226), 2600);
-    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_236), "1500.00");
+    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_IMPORTO), "1500.00");
 }
 
 TEST_F(RecordSpettacoloO, IlCodiceDeiTabellatiSiSottrae) {
@@ -265,7 +265,7 @@ TEST_F(RecordSpettacoloO, IlCodiceDeiTabellatiSiSottrae) {
     ASSERT_EQ(scrivi(busta(), altriDati("12", "1000")), 0);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_236), "500.00");
+    EXPECT_EQ(kal::testing::importo(r[0].data(), ts::TS_IMPORTO), "500.00");
 }
 
 TEST_F(RecordSpettacoloO, ImponibileNegativoNonScriveNulla) {

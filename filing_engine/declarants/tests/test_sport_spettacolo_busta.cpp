@@ -290,7 +290,7 @@ TEST_F(SezioniSpettacolo, SezioniDallaBusta) {
     for (const std::string& r : records) {
         if (pds::inizia(r.data(), ts::TS_TIPO, "O")) {
             // the body's pay less the sickness
-            EXPECT_EQ(kal::testing::importo(r.data(), ts::TS_236), "1700.00");
+            EXPECT_EQ(kal::testing::importo(r.data(), ts::TS_IMPORTO), "1700.00");
             EXPECT_EQ(pds::intero(r.data(), ts::TS_226), 2000);
         } else {
             EXPECT_EQ(pds::testo(r.data(), ts::TS_243), "IN");

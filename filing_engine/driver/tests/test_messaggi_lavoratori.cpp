@@ -134,7 +134,7 @@ class TipoTrattamento : public MessaggiLavoratori {
                     .intero("BU_MESE", 3)
                     .data("BU_DATA", 2020, 3, 31)
                     .dati();
-        *pds::posto(mtele.data(), pds::mtele::MT_504) = 'X';
+        *pds::posto(mtele.data(), pds::mtele::MT_INDICATORE_QUALIFICA) = 'X';
     }
     // An indemnity table with amounts in the given columns.
     static void tabellaIndennita(int codice, const std::vector<Colonna>& colonne, char aggiuntive) {
@@ -180,9 +180,10 @@ TEST_F(TipoTrattamento, ColonneDellaTabellaIndennita) {
     int codice = 10;
     for (const Caso& c : casi) {
         tabellaIndennita(codice, c.colonne, c.aggiuntive);
-        *pds::posto(mtele.data(), pds::mtele::MT_504) = 'X';
+        *pds::posto(mtele.data(), pds::mtele::MT_INDICATORE_QUALIFICA) = 'X';
         EXPECT_EQ(tipo(qualifica(0, 0, 39), codice), 1) << codice;
-        EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_504), c.tipo) << "table " << codice;
+        EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_INDICATORE_QUALIFICA), c.tipo)
+            << "table " << codice;
         ++codice;
     }
     EXPECT_EQ(liste(), "");
@@ -195,7 +196,7 @@ TEST_F(TipoTrattamento, TabelleMancantiNelleListe) {
     EXPECT_EQ(liste(), "L5;M5;") << "class 39 without sector table: no indemnity table";
     EXPECT_EQ(tipo(qualifica(95, 3, 10), 3), 0) << "no validity record of the sector";
     EXPECT_EQ(tipo(qualifica(0, 0, 39), 77), 0) << "indemnity table not found";
-    EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_504), 'X');
+    EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_INDICATORE_QUALIFICA), 'X');
     EXPECT_EQ(tipo(qualifica(0, 0, 10), 3, 2019, 4), 0) << "before May 2019";
     EXPECT_EQ(liste(), "L5;M5;");
 }
@@ -214,10 +215,10 @@ TEST_F(TipoTrattamento, SettoreConAliquotaMalattia) {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett", e), 0);
     }
     EXPECT_EQ(tipo(qualifica(95, 3, 10), 10), 1);
-    EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_504), '2');
-    *pds::posto(mtele.data(), pds::mtele::MT_504) = 'X';
+    EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_INDICATORE_QUALIFICA), '2');
+    *pds::posto(mtele.data(), pds::mtele::MT_INDICATORE_QUALIFICA) = 'X';
     EXPECT_EQ(tipo(qualifica(95, 4, 10), 10), 0) << "a sector without sickness rate";
-    EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_504), 'X');
+    EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_INDICATORE_QUALIFICA), 'X');
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(AiutiCostruttori, AggiornaTeleSOSoloIlPrimoRegolare) {
         std::string o =
             prova::recordTele("tele_s", "OC", 2024, 3, POSIZIONE, LAVORATORE, 1, 1, d.terzo);
         pds::setTesto(o.data(), ts::TS_277, d.tipo);
-        pds::setIntero(o.data(), ts::TS_224, d.conteggio);
+        pds::setIntero(o.data(), ts::TS_GIORNI_PERIODO, d.conteggio);
         ASSERT_EQ(prova::aggiungi(TELE_S, o), 0);
     }
     const std::vector<std::pair<int, std::vector<int>>> casi = {{30, {30, 26, 26}},
@@ -120,7 +120,7 @@ TEST_F(AiutiCostruttori, AggiornaTeleSOSoloIlPrimoRegolare) {
         sbAggiornaTeleSO(prova::AZIENDA, teleR.data(), teleR.data());
         std::vector<int> letti;
         for (const std::string& r : prova::tutti(TELE_S))
-            letti.push_back(intero(r, ts::TS_224));
+            letti.push_back(intero(r, ts::TS_GIORNI_PERIODO));
         EXPECT_EQ(letti, attesi) << limite;
     }
 }

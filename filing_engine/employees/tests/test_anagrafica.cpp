@@ -204,7 +204,7 @@ TEST_F(DatiLavoratoreMese, RegoleDelMese) {
          [](Ingresso& in) {
              pds::setTesto(in.conguaglio.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "A0");
          },
-         0, [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_485), "-1.00"); }},
+         0, [](const std::string& r) { EXPECT_EQ(dec(r, mt::MT_IMPORTO_TIPI_GH), "-1.00"); }},
         {"rapporto orario semestrale: intermittente senza buste nel semestre",
          [](Ingresso& in) {
              pds::setTesto(in.conguaglio.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, "H1");
@@ -212,7 +212,7 @@ TEST_F(DatiLavoratoreMese, RegoleDelMese) {
          0,
          [](const std::string& r) {
              EXPECT_EQ(testo(r, mt::MT_TIPO_CONTRIBUZIONE), "H1");
-             EXPECT_EQ(dec(r, mt::MT_485), "0.00");
+             EXPECT_EQ(dec(r, mt::MT_IMPORTO_TIPI_GH), "0.00");
          }},
         {"codice contratto novembre 2021",
          [](Ingresso& in) {

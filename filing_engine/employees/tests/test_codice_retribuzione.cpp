@@ -156,7 +156,7 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
                       .intero("TR_GIORNI_RETRIBUITI", 26)
                       .intero("TR_SETTIMANE", 400)
                       .intero("TR_GIORNI_PAGATI", 3)
-                      .decimale("TR_827", "12.5")
+                      .decimale("TR_IMPORTO_SPETTACOLO", "12.5")
                       .intero("TR_SETTIMANA_NUMERO", 10)
                       .testo("TR_SETTIMANA_TIPO", std::string(1, c.tipoSettimana))
                       .testo("TR_SETTIMANA_EVENTI", "ABC");
@@ -176,7 +176,7 @@ TEST_F(CodiceRetribuzione, CodiciDelMese) {
         EXPECT_EQ(letto.intero(pds::tele_r::TR_GIORNI_RETRIBUITI), c.conteggiAzzerati ? 0 : 26);
         EXPECT_EQ(letto.intero(pds::tele_r::TR_SETTIMANE), c.conteggiAzzerati ? 0 : 400);
         EXPECT_EQ(letto.intero(pds::tele_r::TR_GIORNI_PAGATI), c.conteggiAzzerati ? 0 : 3);
-        EXPECT_EQ(letto.dec(pds::tele_r::TR_827),
+        EXPECT_EQ(letto.dec(pds::tele_r::TR_IMPORTO_SPETTACOLO),
                   c.conteggiAzzerati ? core::Dec{} : core::Dec::daTesto("12.5").value());
         EXPECT_EQ(pds::intero(teleR.data(), tr::TR_SETTIMANA_NUMERO), c.settimanaAzzerata ? 0 : 10);
     }

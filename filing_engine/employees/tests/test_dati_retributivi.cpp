@@ -398,7 +398,7 @@ TEST_F(DatiRetributivi, RetribuzioneTeoricaDalConguaglio) {
         std::string r(2252, '\0');
         ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_LEGGI), 0);
         EXPECT_EQ(pds::dec(r.data(), tr::TR_RETRIBUZIONE_TEORICA), dec(c.teorica));
-        EXPECT_EQ(pds::dec(r.data(), tr::TR_1630), dec(c.importo1630));
+        EXPECT_EQ(pds::dec(r.data(), tr::TR_ASSENZE_FONDO_SOLIDARIETA), dec(c.importo1630));
     }
 }
 

@@ -113,10 +113,10 @@ class PercentualeOrarioSemestre : public prova_anagrafica::FixturePaghe {
         std::string r = CostruttoreRecord("mtele")
                             .testo("MT_TIPO", "DC")
                             .testo("MT_TIPO_CONTRIBUZIONE", tipo)
-                            .decimale("MT_485", "55")
+                            .decimale("MT_IMPORTO_TIPI_GH", "55")
                             .dati();
         EXPECT_EQ(fnImpostaImportoTipiGH(p.data(), ditta.data(), dipendente.data(), r.data()), 0);
-        return pds::dec(r, mt::MT_485).testo(2);
+        return pds::dec(r, mt::MT_IMPORTO_TIPI_GH).testo(2);
     }
 };
 

@@ -173,7 +173,7 @@ TEST_F(RetribuzioneTeorica, ImportoDellaBustaConIlFlagDelDipendente) {
         pds::setTesto(dipendente_.data(), *flag, "S");
         calcola();
         EXPECT_EQ(importo(risultato_.data(), tr::TR_RETRIBUZIONE_TEORICA), "1750.00");
-        EXPECT_EQ(importo(risultato_.data(), tr::TR_1630), "0.00");
+        EXPECT_EQ(importo(risultato_.data(), tr::TR_ASSENZE_FONDO_SOLIDARIETA), "0.00");
     }
 }
 
@@ -211,10 +211,10 @@ TEST_F(RetribuzioneTeorica, AssenzeSolidarietaTolteMaiSottoZero) {
         causa(101, 'S');
         voce(101, 'C', c.mensile);
         assenzeSolidarieta(c.assenze);
-        pds::setDec(risultato_.data(), tr::TR_1630, dec("1"));
+        pds::setDec(risultato_.data(), tr::TR_ASSENZE_FONDO_SOLIDARIETA, dec("1"));
         calcola();
         EXPECT_EQ(importo(risultato_.data(), tr::TR_RETRIBUZIONE_TEORICA), c.retribuzione);
-        EXPECT_EQ(importo(risultato_.data(), tr::TR_1630),
+        EXPECT_EQ(importo(risultato_.data(), tr::TR_ASSENZE_FONDO_SOLIDARIETA),
                   Dec::daTesto(c.assenze)->operator+(Dec::daIntero(1)).testo(2));
     }
 }

@@ -34,8 +34,8 @@ inline constexpr Campo MT_CODICE_ASSUNZIONE{"MT_CODICE_ASSUNZIONE", 140, 2, Tipo
 inline constexpr Campo MT_GIORNO_CESSAZIONE{"MT_GIORNO_CESSAZIONE", 142, 2, TipoCampo::Intero, 0};
 inline constexpr Campo MT_CODICE_CESSAZIONE{"MT_CODICE_CESSAZIONE", 144, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_TABELLA_ANF{"MT_TABELLA_ANF", 146, 3, TipoCampo::Testo, 0};
-inline constexpr Campo MT_149{"MT_149", 149, 2, TipoCampo::Testo, 0};
-inline constexpr Campo MT_151{"MT_151", 151, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_NUMERO_FAMILIARI{"MT_NUMERO_FAMILIARI", 149, 2, TipoCampo::Testo, 0};
+inline constexpr Campo MT_FASCIA_ANF{"MT_FASCIA_ANF", 151, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_IMPORTO_CARTA_FEBBRAIO{"MT_IMPORTO_CARTA_FEBBRAIO", 153, 7,
                                                  TipoCampo::Decimale, 5};
 // Collaborators
@@ -106,11 +106,12 @@ inline constexpr Campo MT_365{"MT_365", 365, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_367{"MT_367", 367, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_374{"MT_374", 374, 4, TipoCampo::Testo, 0};
 inline constexpr Campo MT_ORE_CONOR{"MT_ORE_CONOR", 383, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo MT_476{"MT_476", 476, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo MT_IMPORTO_CONOR{"MT_IMPORTO_CONOR", 476, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_483{"MT_483", 483, 2, TipoCampo::Testo, 0};
-inline constexpr Campo MT_485{"MT_485", 485, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo MT_IMPORTO_TIPI_GH{"MT_IMPORTO_TIPI_GH", 485, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_492{"MT_492", 492, 12, TipoCampo::Testo, 0};
-inline constexpr Campo MT_504{"MT_504", 504, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_INDICATORE_QUALIFICA{"MT_INDICATORE_QUALIFICA", 504, 1, TipoCampo::Testo,
+                                               0};
 // 'X' when marked.
 inline constexpr Campo MT_SOSPENSIONE_TROVATA{"MT_SOSPENSIONE_TROVATA", 505, 1, TipoCampo::Testo,
                                               0};
@@ -276,8 +277,8 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_GIORNO_CESSAZIONE,
                                   MT_CODICE_CESSAZIONE,
                                   MT_TABELLA_ANF,
-                                  MT_149,
-                                  MT_151,
+                                  MT_NUMERO_FAMILIARI,
+                                  MT_FASCIA_ANF,
                                   MT_IMPORTO_CARTA_FEBBRAIO,
                                   MT_TIPO_RAPPORTO,
                                   MT_ATTIVITA,
@@ -313,11 +314,11 @@ inline constexpr Campo campi[] = {MT_TIPO,
                                   MT_367,
                                   MT_374,
                                   MT_ORE_CONOR,
-                                  MT_476,
+                                  MT_IMPORTO_CONOR,
                                   MT_483,
-                                  MT_485,
+                                  MT_IMPORTO_TIPI_GH,
                                   MT_492,
-                                  MT_504,
+                                  MT_INDICATORE_QUALIFICA,
                                   MT_SOSPENSIONE_TROVATA,
                                   MT_TIPO_506,
                                   MT_507,

@@ -35,11 +35,11 @@ inline constexpr Campo TS_IMPORTO_T_L{"TS_IMPORTO_T_L", 154, 7, TipoCampo::Decim
 inline constexpr Campo TS_193{"TS_193", 193, 6, TipoCampo::Testo, 0};
 inline constexpr Campo TS_199{"TS_199", 199, 3, TipoCampo::Testo, 0};
 // Records 'O': two counts (the second at most 2600), a period and an amount.
-inline constexpr Campo TS_224{"TS_224", 224, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TS_GIORNI_PERIODO{"TS_GIORNI_PERIODO", 224, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TS_226{"TS_226", 226, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TS_DATA_INIZIO{"TS_DATA_INIZIO", 228, 4, TipoCampo::Data, 0};
 inline constexpr Campo TS_DATA_FINE{"TS_DATA_FINE", 232, 4, TipoCampo::Data, 0};
-inline constexpr Campo TS_236{"TS_236", 236, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TS_IMPORTO{"TS_IMPORTO", 236, 7, TipoCampo::Decimale, 5};
 // Records 'P'.
 inline constexpr Campo TS_243{"TS_243", 243, 2, TipoCampo::Testo, 0};
 // Event number of an event record.
@@ -116,11 +116,11 @@ inline constexpr Campo campi[] = {TS_TIPO,
                                   TS_IMPORTO_T_L,
                                   TS_193,
                                   TS_199,
-                                  TS_224,
+                                  TS_GIORNI_PERIODO,
                                   TS_226,
                                   TS_DATA_INIZIO,
                                   TS_DATA_FINE,
-                                  TS_236,
+                                  TS_IMPORTO,
                                   TS_243,
                                   TS_245,
                                   TS_DATA_INIZIO_P,
