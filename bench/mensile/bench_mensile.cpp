@@ -146,7 +146,7 @@ int scriviOperaiAgricoli(const generatore::Azienda& a, int agricoli) {
             const bool otd = (n - primo) % 2 == 0;
             lavoratore.setIntero(pds::dip::DIP_POSIZIONE_AGRICOLA, 1);
             lavoratore.setTesto(pds::dip::DIP_OTD_FORZATO, otd ? "S" : "N");
-            b.setTesto(pds::buste::BU_198, otd ? "D" : "I");
+            b.setTesto(pds::buste::BU_CATEGORIA, otd ? "D" : "I");
             b.setIntero(pds::buste::BU_GIORNI, otd ? 18 : 26);
             b.setDec(pds::buste::BU_ORE_GIORNALIERE, *core::Dec::daTesto("6.5"));
             voci.setTesto(pds::cbuste::CB_OPZIONE_CODICE, "2 ");

@@ -255,7 +255,7 @@ void elementoDisabile(const ContestoElementiDmag& c) {
                            pds::intero(c.supplementare, da::DA_MESE_FINE_DISABILE));
     if (p < dal || p > al) return;
     const int tipo = pds::intero(c.supplementare, da::DA_TIPO_DISABILE);
-    const char rapporto = pds::lettera(c.busta, bu::BU_198);
+    const char rapporto = pds::lettera(c.busta, bu::BU_CATEGORIA);
     const char* codice = nullptr;
     int percentuale = 0;
     if (tipo == 1 && rapporto == 'I') {

@@ -144,7 +144,7 @@ void sbCodiciBusta(char* r, const char* busta) {
         default:
             break;
     }
-    const char contratto = *pds::posto(busta, bu::BU_198),
+    const char contratto = *pds::posto(busta, bu::BU_CATEGORIA),
                tempo = *pds::posto(busta, bu::BU_PART_TIME);
     int rapporto = 0;
     if (contratto == 'S')

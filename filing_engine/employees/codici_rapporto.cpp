@@ -175,7 +175,7 @@ char codificaTipoRapportoInd_Det(int azienda, int anno, const char* dipendente,
     char tipo[2];
     if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, azienda, 0, 0) >= 1) {
         if (*pds::posto(qualifica.data(), tq::TQ_TIPO_LAVORATORE) != 'Z') {
-            risultato = pds::lettera(busta, bu::BU_198);
+            risultato = pds::lettera(busta, bu::BU_CATEGORIA);
             // The exemption kinds that turn an open-ended code into 'D' are tested by routines
             // built with the hiring exemptions; until then only the "88" rule applies.
             if (risultato == 'I' && std::memcmp(tipo, "88", 2) == 0) risultato = 'S';

@@ -329,8 +329,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         std::memcpy(pds::posto(r, mt::MT_374), pds::posto(nuovoConguaglio, ab::AB_NC_CODICE_374),
                     ab::AB_NC_CODICE_374.lunghezza);
     // Place of work: the employee's municipality code.
-    if (pieno(dipendente, dp::DIP_603))
-        std::memcpy(pds::posto(r, mt::MT_COMUNE), pds::posto(dipendente, dp::DIP_603), 4);
+    if (pieno(dipendente, dp::DIP_CODICE_COMUNE))
+        std::memcpy(pds::posto(r, mt::MT_COMUNE), pds::posto(dipendente, dp::DIP_CODICE_COMUNE), 4);
     // Codes copied from the employee and the supplementary data; the e-mail address.
     std::memcpy(pds::posto(r, mt::MT_288), pds::posto(dipendente, dp::DIP_1808), 3);
     struct CodicePredefinito {
@@ -353,10 +353,11 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     if (!email.empty())
         std::memcpy(pds::posto(r, mt::MT_EMAIL), email.data(),
                     std::min<std::size_t>(email.size(), mt::MT_EMAIL.lunghezza));
-    std::memcpy(pds::posto(r, mt::MT_TELEFONO_ABITAZIONE), pds::posto(dipendente, dp::DIP_1405),
-                12);
-    std::memcpy(pds::posto(r, mt::MT_TELEFONO_CELLULARE), pds::posto(dipendente, dp::DIP_76),
-                dp::DIP_76.lunghezza);
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_ABITAZIONE),
+                pds::posto(dipendente, dp::DIP_TELEFONO_ABITAZIONE), 12);
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_CELLULARE),
+                pds::posto(dipendente, dp::DIP_TELEFONO_CELLULARE),
+                dp::DIP_TELEFONO_CELLULARE.lunghezza);
     // Contract table.
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
     if (leggiContratto(busta, contratto.data()) != 0) return 1;
@@ -622,8 +623,9 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             return 1;
         std::memcpy(pds::posto(r, mt::MT_TABELLA_ANF),
                     pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
-        std::memcpy(pds::posto(r, mt::MT_NUMERO_FAMILIARI), pds::posto(busta, bu::BU_116), 2);
-        std::memcpy(pds::posto(r, mt::MT_FASCIA_ANF), pds::posto(busta, bu::BU_154), 2);
+        std::memcpy(pds::posto(r, mt::MT_NUMERO_FAMILIARI),
+                    pds::posto(busta, bu::BU_NUMERO_FAMILIARI), 2);
+        std::memcpy(pds::posto(r, mt::MT_FASCIA_ANF), pds::posto(busta, bu::BU_FASCIA_ANF), 2);
     }
     // February: the card's amounts of the year before.
     if (modo == MODO_DATI_LAVORATORE_BUSTA && mese == 2) {

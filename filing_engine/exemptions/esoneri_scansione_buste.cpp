@@ -260,7 +260,7 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
     const int tipo = fnTipoEsoneroDipendente(c.datiSupplementari);
     bool tassata = true;
     if (tipo == 22 || tipo == 23)
-        tassata = baseAB ? pds::posto(busta, bu::BU_198)[0] == 'I'
+        tassata = baseAB ? pds::posto(busta, bu::BU_CATEGORIA)[0] == 'I'
                          : pds::posto(busta, bu::BU_SGRAVIO_L)[0] == 'S';
 
     const int32_t dal = pds::data(c.datiSupplementari, da::DA_DATA_ASSUNZIONE);

@@ -164,7 +164,7 @@ bool importoDaTabella(CalcoloBustaContext* ctx, const char* t) {
         a.buffer1 = scambio.data();
         fnChiamaHost(ctx, AZIONE_ASSEGNI_HOST, a);
         importo = pds::dec(scambio.data(), sh::SAH_IMPORTO);
-        pds::setIntero(busta, bu::BU_154, pds::intero(scambio.data(), sh::SAH_FASCIA));
+        pds::setIntero(busta, bu::BU_FASCIA_ANF, pds::intero(scambio.data(), sh::SAH_FASCIA));
         colonnaMassima = pds::intero(scambio.data(), sh::SAH_COLONNA_MASSIMA);
     } else {
         for (int c : {8, 7, 6, 5, 4, 3, 2}) {
@@ -186,7 +186,7 @@ bool importoDaTabella(CalcoloBustaContext* ctx, const char* t) {
             }
             if (fascia < 0) return false;
             importo = importoFascia(t, fascia, colonna);
-            pds::setIntero(busta, bu::BU_154, fascia + 1);
+            pds::setIntero(busta, bu::BU_FASCIA_ANF, fascia + 1);
         }
     }
     // Members above the table's largest column, and the reduced units.
@@ -223,7 +223,7 @@ PassiAssegniFamiliari& passiAssegniFamiliari() {
 }
 
 char fnCodiceSituazioneFamiliare(const char* anagrafica) {
-    if (pds::lettera(anagrafica, di::DIP_297) == 'S') return 'S';
+    if (pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S') return 'S';
     if (pds::lettera(anagrafica, di::DIP_1768) == 'S') return 'D';
     return 'I';
 }
@@ -296,7 +296,7 @@ void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzion
     const char* dip = ctx->anagraficaDipendente;
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int anno = pds::intero(busta, bu::BU_ANNO);
-    pds::setIntero(busta, bu::BU_154, 0);
+    pds::setIntero(busta, bu::BU_FASCIA_ANF, 0);
     pds::setDec(busta, bu::BU_IMPORTO_CIG_2, Dec{});
     pds::setDec(busta, bu::BU_IMPORTO_CIG, Dec{});
 
@@ -372,7 +372,8 @@ namespace {
 // step is missing or needs what is not there yet (told).
 int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx, char* altriDati) {
     const char* busta = ctx->recordBusta;
-    if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_121) == 'N') return 0;
+    if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N')
+        return 0;
     ArgomentiPasso a;
     a.altriDati = altriDati;
     int r = 0;
@@ -407,10 +408,10 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
             pds::setDec(busta, *c, Dec{});
         if (ctx->datiSBuste != nullptr)
             pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, Dec{});
-        if (base && pds::lettera(busta, bu::BU_121) != 'N') {
+        if (base && pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) != 'N') {
             sbCalcolaImportoAssegniMese(ctx, tipo);
             if (pds::intero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI) == 0) {
-                pds::setIntero(busta, bu::BU_154, 0);
+                pds::setIntero(busta, bu::BU_FASCIA_ANF, 0);
                 pds::setDec(busta, bu::BU_IMPORTO_CIG, Dec{});
                 pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG, Dec{});
             }

@@ -104,7 +104,7 @@ int fnChiediDocumentazioneAssegniFamiliari(CalcoloBustaContext* ctx) {
     const int familiari = pds::intero(anagrafica, dip::DIP_NUMERO_FAMILIARI);
     const int tabella = pds::intero(anagrafica, dip::DIP_CODICE_ASSICURATIVO);
     if (!daQualifica && (familiari < 1 || !base || tabella == 0)) return 0;
-    if (pds::lettera(busta, bu::BU_121) != ' ' &&
+    if (pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) != ' ' &&
         (operazione(ctx, "DIP2") || operazione(ctx, "DIP3")))
         return 0;
     const auto senzaRicalcolo = [&] {
@@ -124,9 +124,9 @@ int fnChiediDocumentazioneAssegniFamiliari(CalcoloBustaContext* ctx) {
     };
 
     if (mese != 7 && ctx->datiBusta.byte121 == 'S' && figli <= 0) {
-        pds::setLettera(busta, bu::BU_121, 'S');
+        pds::setLettera(busta, bu::BU_DOCUMENTAZIONE_ANF, 'S');
     } else if (daQualifica) {
-        pds::setLettera(busta, bu::BU_121, 'S');
+        pds::setLettera(busta, bu::BU_DOCUMENTAZIONE_ANF, 'S');
         if (senzaRicalcolo()) return DOCUMENTAZIONE_NON_DISPONIBILE;
         segnaFigli(r.fnAggiornaNucleoFamiliareAssegni(ctx, figli, 0));
     } else {
@@ -156,19 +156,19 @@ int fnChiediDocumentazioneAssegniFamiliari(CalcoloBustaContext* ctx) {
         }
         bool consegnata = false;
         if (deciso) {
-            pds::setLettera(busta, bu::BU_121, 'N');
+            pds::setLettera(busta, bu::BU_DOCUMENTAZIONE_ANF, 'N');
         } else {
             consegnata = fnMessaggioBusta(0, 0, 0, STILE_DOMANDA,
                                           "Il dipendente ha consegnato la documentazione assegni "
                                           "familiari?") == 0;
-            pds::setLettera(busta, bu::BU_121, consegnata ? 'S' : 'N');
+            pds::setLettera(busta, bu::BU_DOCUMENTAZIONE_ANF, consegnata ? 'S' : 'N');
         }
         if (consegnata || figli > 0) {
             if (senzaRicalcolo()) return DOCUMENTAZIONE_NON_DISPONIBILE;
             segnaFigli(r.fnAggiornaNucleoFamiliareAssegni(ctx, figli, 1));
         }
     }
-    if (pds::lettera(busta, bu::BU_121) == 'N')
+    if (pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N')
         pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
     return 0;
 }

@@ -386,7 +386,7 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
     } else {
         if (fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
             fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
-        if (pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+        if (pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
             pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
             fnGiorniCalendarioBusta(ctx);
     }

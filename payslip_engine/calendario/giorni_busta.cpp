@@ -765,7 +765,7 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
             GIORNI_EVENTI_SENZA_MESE_DIVISO)
         return -1;
     // A seasonal worker paid by the calendar: the calendar's day counts of his period.
-    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
         fnGiorniCalendarioBusta(ctx);
     if (variante) limitiBaseContributiva();

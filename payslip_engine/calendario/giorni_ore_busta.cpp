@@ -718,7 +718,7 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
         if (cessatoPrima) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
         if (ctx->tipoConguaglio != 0) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     }
-    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+    if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
         fnGiorniCalendarioBusta(ctx);
     return 0;

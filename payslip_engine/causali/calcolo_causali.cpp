@@ -776,8 +776,9 @@ void sbAzzeraCampiCalcoloCausali(CalcoloBustaContext* ctx, char* altriDati) {
     }
     for (const pds::Campo* c :
          {&bu::BU_ESENTE_FISCALE, &bu::BU_IMPONIBILE_SENZA_CONTRIBUTI, &bu::BU_TOTALE_FISCALE_2,
-          &bu::BU_TOTALE_TERZI, &bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, &bu::BU_1504, &bu::BU_2033,
-          &bu::BU_1805, &bu::BU_2040})
+          &bu::BU_TOTALE_TERZI, &bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, &bu::BU_1504,
+          &bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, &bu::BU_TOTALE_VOCI_DECONTRIBUITE,
+          &bu::BU_QUOTA_DECONTRIBUIBILE})
         setDec(busta, *c, Dec{});
     ctx->valutazione.carattereTerzi = ' ';
     sbAzzeraCampiFiscaliCausali(altriDati);
@@ -832,7 +833,7 @@ void sbAzzeraCampiCalcoloCausali(CalcoloBustaContext* ctx, char* altriDati) {
         setDec(s, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, Dec{});
         setDec(s, sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR, Dec{});
         setDec(s, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR, Dec{});
-        pds::setLettera(s, sb::SB_924, 'N');
+        pds::setLettera(s, sb::SB_CAUSALE_AZIENDA_INSERITA, 'N');
     }
     // The work totals are rebuilt by every full valuation; the rates and the switches that other
     // steps set are kept.

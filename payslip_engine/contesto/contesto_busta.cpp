@@ -168,7 +168,7 @@ void sbImpostaDatiBustaContesto(CalcoloBustaContext* ctx) {
     d.sottoCentroCosto = pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO);
     d.tipoBusta = *pds::posto(busta, bu::BU_GENERE);
     d.letteraOpzione = *pds::posto(busta, bu::BU_SOTTOGENERE);
-    d.byte121 = *pds::posto(busta, bu::BU_121);
+    d.byte121 = *pds::posto(busta, bu::BU_DOCUMENTAZIONE_ANF);
     std::memcpy(d.testo13, pds::posto(busta, bu::BU_TESTO_13), bu::BU_TESTO_13.lunghezza);
     d.testo13[bu::BU_TESTO_13.lunghezza] = '\0';
     std::memcpy(d.data33, pds::posto(busta, bu::BU_DATA), 4);

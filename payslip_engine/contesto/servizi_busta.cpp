@@ -97,7 +97,7 @@ void sbTipoRapportoPartTime(const CalcoloBustaContext* ctx, char* lettera, char*
 }
 
 void sbCodiceSituazioneFamiliareMaster(const char* anagrafica, char* lettera) {
-    if (pds::lettera(anagrafica, dip::DIP_297) == 'S') {
+    if (pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S') {
         *lettera = 'S';
     } else if (pds::lettera(anagrafica, dip::DIP_1768) == 'S') {
         *lettera = 'D';

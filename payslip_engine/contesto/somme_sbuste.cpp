@@ -52,7 +52,7 @@ int sommaImportoSBuste(char* busta, void* dati) {
     if (!genereAB(*pds::posto(busta, bu::BU_GENERE))) return 1;
     if (somma.data != nullptr && !stessaData(pds::posto(busta, bu::BU_DATA_ASSUNZIONE), somma.data))
         return 1;
-    somma.totale += importoSBuste(busta, sb::SB_498);
+    somma.totale += importoSBuste(busta, sb::SB_FONDO_PENSIONE_SGRAVATO);
     return 1;
 }
 

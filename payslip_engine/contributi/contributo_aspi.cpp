@@ -174,11 +174,11 @@ void sbTipoMeseASpI(const char* anagrafica, const char* busta, const char* nuovo
         return;
     const std::string_view tipo = pds::testo(nuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE);
     char nuova = *lettera;
-    char cessazione = pds::lettera(busta, bu::BU_198);
+    char cessazione = pds::lettera(busta, bu::BU_CATEGORIA);
     // A month entered without a kind follows the fixed-term rule for the workers the master marks
     // so, the open-ended rule for the others.
     if (cessazione == ' ' || cessazione == '\0')
-        cessazione = (pds::lettera(anagrafica, dp::DIP_297) == 'S' ||
+        cessazione = (pds::lettera(anagrafica, dp::DIP_STAGIONALE) == 'S' ||
                       pds::lettera(anagrafica, dp::DIP_1768) == 'S')
                          ? 'D'
                          : 'I';

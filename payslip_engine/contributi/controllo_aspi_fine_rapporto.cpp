@@ -67,10 +67,10 @@ int fnControllaASpIFineRapporto(const char* anagrafica, char* busta,
     const auto aTermine = [&] { return tra(tipo, {"G0", "G1"}) && finale(); };
 
     bool dovuto = false;
-    switch (pds::lettera(busta, bu::BU_198)) {
+    switch (pds::lettera(busta, bu::BU_CATEGORIA)) {
         case ' ':
         case '\0':
-            dovuto = (pds::lettera(anagrafica, dp::DIP_297) == 'S' ||
+            dovuto = (pds::lettera(anagrafica, dp::DIP_STAGIONALE) == 'S' ||
                       pds::lettera(anagrafica, dp::DIP_1768) == 'S')
                          ? aTermine()
                          : generale();

@@ -42,8 +42,8 @@ struct AnnoDecontribuzione {
 int sommaBustaPrecedente(char* busta, void* dati) {
     auto* t = static_cast<AnnoDecontribuzione*>(dati);
     t->imponibile += pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO);
-    t->tolto += pds::dec(busta, bu::BU_2033);
-    t->voci += pds::dec(busta, bu::BU_1805);
+    t->tolto += pds::dec(busta, bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE);
+    t->voci += pds::dec(busta, bu::BU_TOTALE_VOCI_DECONTRIBUITE);
     return 1;
 }
 
@@ -132,7 +132,8 @@ Dec vociCollegate(const CalcoloBustaContext* ctx, Dec unitaOra, Dec unitaGiorno)
 int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     const char* a = ctx->anagraficaDipendente;
-    for (const pds::Campo* f : {&bu::BU_2033, &bu::BU_2040, &bu::BU_1805})
+    for (const pds::Campo* f : {&bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE,
+                                &bu::BU_QUOTA_DECONTRIBUIBILE, &bu::BU_TOTALE_VOCI_DECONTRIBUITE})
         pds::setDec(busta, *f, Dec{});
     int trovata = -1;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && trovata < 0; ++n)
@@ -197,9 +198,9 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
                 0);
         }
         const Dec tolto = std::min(quota, t);
-        pds::setDec(busta, bu::BU_2040, quota);
-        pds::setDec(busta, bu::BU_1805, t);
-        pds::setDec(busta, bu::BU_2033, tolto);
+        pds::setDec(busta, bu::BU_QUOTA_DECONTRIBUIBILE, quota);
+        pds::setDec(busta, bu::BU_TOTALE_VOCI_DECONTRIBUITE, t);
+        pds::setDec(busta, bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, tolto);
         pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, base - tolto);
     } else {
         // The year settles: the share of the year's whole base against the year's items, less
@@ -207,9 +208,9 @@ int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
         const Dec quota = dividi(anno.imponibile + base + anno.tolto, divisore);
         const Dec voci = t + anno.voci;
         const Dec tolto = std::min(quota, voci) - anno.tolto;
-        pds::setDec(busta, bu::BU_2040, quota);
-        pds::setDec(busta, bu::BU_1805, voci);
-        pds::setDec(busta, bu::BU_2033, tolto);
+        pds::setDec(busta, bu::BU_QUOTA_DECONTRIBUIBILE, quota);
+        pds::setDec(busta, bu::BU_TOTALE_VOCI_DECONTRIBUITE, voci);
+        pds::setDec(busta, bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, tolto);
         pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, base - tolto);
     }
 

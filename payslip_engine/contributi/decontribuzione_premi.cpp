@@ -141,7 +141,7 @@ void sbFondoPensioneDecontribuzione(CalcoloBustaContext* ctx, const char* anagra
                                     const char* supplementari, const char* busta, char* sBuste,
                                     const char* totale) {
     (void)anagrafica;
-    pds::setDec(sBuste, sb::SB_498, Dec{});
+    pds::setDec(sBuste, sb::SB_FONDO_PENSIONE_SGRAVATO, Dec{});
     calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), LOG_FONDO);
     if (Dec::carica(totale, 7).zero() || pds::dec(sBuste, sb::SB_IMPONIBILE_SGRAVATO).zero())
         return;
@@ -153,7 +153,7 @@ void sbFondoPensioneDecontribuzione(CalcoloBustaContext* ctx, const char* anagra
     const Dec aliquota = percento(aliquotaFondo(ctx, tabe), Dec::daIntero(100) - q);
     char a[7] = {};
     aliquota.salva(a, 7);
-    char* fondo = pds::posto(sBuste, sb::SB_498);
+    char* fondo = pds::posto(sBuste, sb::SB_FONDO_PENSIONE_SGRAVATO);
     perc_dec_log(ctx, LOG_FONDO, "&", pds::posto(sBuste, sb::SB_IMPONIBILE_SGRAVATO), testoLog(""),
                  a, testoLog(dirigente ? "% Fondo pensione Dirigenti" : "% Fondo pensione"), fondo,
                  testoLog(""));

@@ -158,7 +158,7 @@ void fnCalcolaFondoPensioneEsonerato(char* busta, const char* altriDati, const c
     // 8. The productivity-bonus share on the fund.
     if (sBuste != nullptr)
         f = fondo_log::nonNegativo(fondo_log::meno(s, f, "Fondo pensione",
-                                                   pds::dec(sBuste, sb::SB_498),
+                                                   pds::dec(sBuste, sb::SB_FONDO_PENSIONE_SGRAVATO),
                                                    "Quota su fondo pens. premi di risultato"));
     // 9. The exemptions.
     if (modoAnnuo == 1) {

@@ -411,7 +411,7 @@ int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
     if (pds::lettera(s->fondo, fs::FS_ESCLUDI_DIRIGENTI) == 'S' &&
         (classe == "D1" || classe == "D2"))
         return 1;
-    const char categoria = busta ? pds::lettera(letta, bu::BU_198)
+    const char categoria = busta ? pds::lettera(letta, bu::BU_CATEGORIA)
                                  : (pds::lettera(letta, bu::BU_SGRAVIO_L) == 'S' ? 'D' : 'I');
     if (pds::lettera(s->fondo, fs::FS_SOLO_INDETERMINATO) == 'S' &&
         fnQualificaEsclusaFondoSolidarieta(categoria, nc.data()) == 1)

@@ -45,7 +45,7 @@ int fnTrovaBustaStessoValore(char* busta, void* blocco) {
     b->trovata = 0;
     const char genere = pds::lettera(busta, bu::BU_GENERE);
     const bool ab = genere == 'A' || genere == 'B';
-    if ((ab && pds::lettera(busta, bu::BU_198) == 'I') ||
+    if ((ab && pds::lettera(busta, bu::BU_CATEGORIA) == 'I') ||
         (!ab && pds::lettera(busta, bu::BU_SGRAVIO_L) == 'I'))
         return 3;
     const int32_t data = pds::data(busta, ab ? bu::BU_DATA_ASSUNZIONE : bu::BU_DATA_ASSUNZIONE_CIL);

@@ -1033,7 +1033,7 @@ void differenzeMalattia(CalcoloBustaContext* ctx, const char* t) {
              "Differenza gratifica malattia");
     }
     if (percentualeAccantonamento(t) != accantonamentoMalattia(t) &&
-        !pds::dec(busta, bu::BU_971).zero()) {
+        !pds::dec(busta, bu::BU_ACCANTONAMENTO_MALATTIA_CE).zero()) {
         const Dec x =
             arrotonda(perc(malattia, percentualeAccantonamento(t) - accantonamentoMalattia(t)), 0);
         meno(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, x,

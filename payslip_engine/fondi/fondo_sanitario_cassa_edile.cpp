@@ -206,7 +206,7 @@ void sbImpostaRigaCausaleFondoSanitario(CalcoloBustaContext* ctx, const char* im
                 n < 0)
                 return;
             if (carattere == '0' && ctx->datiSBuste != nullptr)
-                pds::setLettera(ctx->datiSBuste, sb::SB_924, 'S');
+                pds::setLettera(ctx->datiSBuste, sb::SB_CAUSALE_AZIENDA_INSERITA, 'S');
         } else if (fnInserisciCausalePersonalizzazione(ctx, p.c_str(), &n,
                                                        static_cast<int>(p.size())) != 1) {
             return;

@@ -171,11 +171,11 @@ void sbAggiornaAccantonamentoMalattiaCassaEdile(CalcoloBustaContext* ctx, const 
     const Dec malattia = pds::dec(busta, bu::BU_IMPONIBILE_MALATTIA);
     const Dec ordinaria = percentualeAccantonamento(t);
     const Dec ridotta = percentualeAccantonamentoMalattia(t);
-    pds::setDec(busta, bu::BU_971,
+    pds::setDec(busta, bu::BU_ACCANTONAMENTO_MALATTIA_CE,
                 byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S'
                     ? Dec{}
                     : perc(malattia, ridotta));
-    if (ordinaria != ridotta && !pds::dec(busta, bu::BU_971).zero()) {
+    if (ordinaria != ridotta && !pds::dec(busta, bu::BU_ACCANTONAMENTO_MALATTIA_CE).zero()) {
         const Dec x = arrotonda(perc(malattia, ordinaria - ridotta), 0);
         meno(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, x,
              "Differenza accantonamento malattia");

@@ -146,9 +146,9 @@ int fnVisitaDipPrecRapporto(char* record, void* dati) {
 }
 
 int fnBustaPrecedenteStessoValore(const char* busta, const char* anagrafica) {
-    const char lettera = pds::lettera(busta, bu::BU_198);
+    const char lettera = pds::lettera(busta, bu::BU_CATEGORIA);
     if (lettera == ' ' || lettera == '\0') {
-        if (pds::lettera(anagrafica, di::DIP_297) == 'S' ||
+        if (pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S' ||
             pds::lettera(anagrafica, di::DIP_1768) == 'S')
             return 0;
     } else if (lettera != 'I') {
@@ -397,7 +397,7 @@ void sbRimborsoContributoAddizionaleNASpI(LogCalcoliBinding binding, char* busta
             pds::setIntero(p.data(), bu::BU_NUMERO, numero - 1);
             std::vector<char> nc;
             if (buste.leggiEsatto(p) == 0) {
-                letteraPrecedente = pds::lettera(p.data(), bu::BU_198);
+                letteraPrecedente = pds::lettera(p.data(), bu::BU_CATEGORIA);
                 if (leggiConguaglio(p.data(), nc, 1) &&
                     !pds::dec(nc.data(), ab::AB_NC_IMPORTO_1).zero()) {
                     r = passi.piu("", r, "", pds::dec(nc.data(), ab::AB_NC_IMPORTO_1),
@@ -421,9 +421,9 @@ void sbRimborsoContributoAddizionaleNASpI(LogCalcoliBinding binding, char* busta
     }
 
     // 2. The relationship the employee is in now.
-    const char lettera = pds::lettera(anagrafica, di::DIP_297) == 'S'    ? 'S'
-                         : pds::lettera(anagrafica, di::DIP_1768) == 'S' ? 'D'
-                                                                         : 'I';
+    const char lettera = pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S' ? 'S'
+                         : pds::lettera(anagrafica, di::DIP_1768) == 'S'     ? 'D'
+                                                                             : 'I';
     // 3. Only the base payslip of the refund month refunds; a later payslip of the month only
     // when it is the first of the open-ended relationship.
     if (genere != 'B') return;

@@ -91,7 +91,7 @@ const Campi CASSA_EDILE_E_IMPOSTE{&bu::BU_1615,
                                   &bu::BU_IMPONIBILE_CASSA_EDILE,
                                   &bu::BU_IMPOSTA_SEPARATA,
                                   &bu::BU_ACCANTONAMENTI_CE,
-                                  &bu::BU_971};
+                                  &bu::BU_ACCANTONAMENTO_MALATTIA_CE};
 
 Dec leggi(const char* r, const pds::Campo& c, int i = 0) {
     return pds::dec(r, c, i);

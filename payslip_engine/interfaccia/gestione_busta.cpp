@@ -133,7 +133,7 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     if (passi.cancella_log != nullptr) passi.cancella_log(ctx);
     creaArchiviTemporanei();
-    *pds::posto(busta, bu::BU_2047) = ' ';
+    *pds::posto(busta, bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE) = ' ';
 
     int esito = 0;
     switch (modo) {

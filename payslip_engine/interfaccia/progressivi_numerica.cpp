@@ -285,11 +285,11 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
         p.progressivoLivelloPrecedente = pds::intero(letta, bu::BU_PROGRESSIVO_LIVELLO);
         if (pds::lettera(letta, bu::BU_AGGIORNA_SCHEDA) == 'S') continue;
 
-        aggiungi(p.imponibiliAnno[0], pds::dec(letta, bu::BU_2040));
-        aggiungi(p.imponibiliAnno[1], pds::dec(letta, bu::BU_2033));
-        aggiungi(p.imponibiliAnno[2], pds::dec(letta, bu::BU_2033));
+        aggiungi(p.imponibiliAnno[0], pds::dec(letta, bu::BU_QUOTA_DECONTRIBUIBILE));
+        aggiungi(p.imponibiliAnno[1], pds::dec(letta, bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE));
+        aggiungi(p.imponibiliAnno[2], pds::dec(letta, bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE));
         aggiungi(p.imponibiliAnno[3], pds::dec(letta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO));
-        aggiungi(p.imponibiliAnno[4], pds::dec(letta, bu::BU_1805));
+        aggiungi(p.imponibiliAnno[4], pds::dec(letta, bu::BU_TOTALE_VOCI_DECONTRIBUITE));
         aggiungi(p.imponibiliAnno[5], pds::dec(letta, bu::BU_ORE_STRAORDINARIO_FRANCHIGIA));
         char altriDati[DIMENSIONE_RECORD];
         if (labor::files::fnLAVAccessoAltriDatiBustaW32(letta, altriDati, 1, 0) != 0) continue;
@@ -467,7 +467,8 @@ int fnFlagUltimaBustaBase(CalcoloBustaContext* ctx) {
         if (pds::intero(record.data(), bu::BU_DIPENDENTE) != dipendente ||
             pds::lettera(record.data(), bu::BU_GENERE) != 'B')
             continue;
-        ctx->progressivi.carattereUltimaBustaBase = pds::lettera(record.data(), bu::BU_121);
+        ctx->progressivi.carattereUltimaBustaBase =
+            pds::lettera(record.data(), bu::BU_DOCUMENTAZIONE_ANF);
         break;
     }
     return 0;

@@ -376,7 +376,7 @@ void RicalcoloAperta::azzeraCassaEdile() {
              {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_GRATIFICA_FERIE_CE,
               &bu::BU_ANTICIPAZIONE_CE, &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_RITENUTE_CE_AZIENDA,
               &bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
-              &bu::BU_IMPONIBILE_MALATTIA, &bu::BU_971})
+              &bu::BU_IMPONIBILE_MALATTIA, &bu::BU_ACCANTONAMENTO_MALATTIA_CE})
             pds::setDec(busta_, *c, Dec{});
         const LogCalcoliBinding log = fnLogCalcoliContesto(ctx_);
         for (int sezione :
@@ -415,7 +415,7 @@ int RicalcoloAperta::ricaricaProspetto(int tipoProspetto) {
             if (r_.sbCalcolaGiorniOreBustaProspetto == nullptr)
                 return manca("sbCalcolaGiorniOreBustaProspetto");
             r_.sbCalcolaGiorniOreBustaProspetto(ctx_, busta_, prospetto.data(), trovati);
-        } else if (byteDi(anagrafica_, dip::DIP_297) == 'S' &&
+        } else if (byteDi(anagrafica_, dip::DIP_STAGIONALE) == 'S' &&
                    byteDi(anagrafica_, dip::DIP_LAVORATORE_STAGIONALE) == 'S') {
             fnGiorniCalendarioBusta(ctx_);
         }
@@ -438,8 +438,9 @@ bool RicalcoloAperta::preparazione() {
     if (!chiedi(P::ImpostaCassaEdileBusta, r) || r == 1) return false;
     azzeraCassaEdile();
     if (!chiedi(P::ControllaFondoNegri, r) || r == 1) return false;
-    if (byteDi(busta_, bu::BU_121) == 'N' && (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) ||
-                                              r == DOCUMENTAZIONE_NON_DISPONIBILE))
+    if (byteDi(busta_, bu::BU_DOCUMENTAZIONE_ANF) == 'N' &&
+        (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) ||
+         r == DOCUMENTAZIONE_NON_DISPONIBILE))
         return false;
     if (!fai(P::CaricaDatiContrattoBusta) || !fai(P::MesiMaturazioneDaTabco) ||
         !fai(P::CaricaTabelleBase))

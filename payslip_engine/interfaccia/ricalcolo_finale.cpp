@@ -128,7 +128,7 @@ void RicalcoloFinale::datiAnagraficiDelMese() {
     }
     if (pds::lettera(anagrafica_, di::DIP_OTD_FORZATO) == 'S')
         pds::setLettera(busta_, bu::BU_CONTRATTO_OTD, 'C');
-    pds::setLettera(busta_, bu::BU_198, fnCodiceSituazioneFamiliare(anagrafica_));
+    pds::setLettera(busta_, bu::BU_CATEGORIA, fnCodiceSituazioneFamiliare(anagrafica_));
 
     const int anno = valoriModulo().annoBusta;
     const int dipendente = pds::intero(anagrafica_, di::DIP_NUMERO);

@@ -126,7 +126,7 @@ bool Rielaborazione::azzeraCassaEdile() {
          {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_GRATIFICA_FERIE_CE,
           &bu::BU_ANTICIPAZIONE_CE, &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_RITENUTE_CE_AZIENDA,
           &bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
-          &bu::BU_IMPONIBILE_MALATTIA, &bu::BU_971})
+          &bu::BU_IMPONIBILE_MALATTIA, &bu::BU_ACCANTONAMENTO_MALATTIA_CE})
         pds::setDec(busta_, *c, core::Dec{});
     return true;
 }

@@ -370,7 +370,7 @@ int Sequenza::esegui() {
         copia(busta_, bu::BU_CENTRO_COSTO, anagrafica_, dip::DIP_CENTRO_COSTO);
         copia(busta_, bu::BU_SOTTOCENTRO_COSTO, anagrafica_, dip::DIP_SEDE_LAVORO);
     }
-    copia(busta_, bu::BU_116, anagrafica_, dip::DIP_NUMERO_FAMILIARI);
+    copia(busta_, bu::BU_NUMERO_FAMILIARI, anagrafica_, dip::DIP_NUMERO_FAMILIARI);
     if (!fai(P::AzzeraBustaMeseAssunzione)) return FERMO;
 
     // The reduction stops the calculation when a routine it needs is missing (answer 1).

@@ -79,7 +79,7 @@ int visitaQuotaPremi(char* letta, void* dati) {
     auto* q = static_cast<QuotaPremi*>(dati);
     if (!rapportoBusta(pds::lettera(letta, bu::BU_GENERE))) return 3;
     if (q->data != nullptr && pds::data(letta, bu::BU_DATA_ASSUNZIONE) != *q->data) return 3;
-    q->totale += datoS(letta, sb::SB_498);
+    q->totale += datoS(letta, sb::SB_FONDO_PENSIONE_SGRAVATO);
     return 1;
 }
 

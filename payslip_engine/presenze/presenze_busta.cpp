@@ -1367,7 +1367,7 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     fnContaGiorniLavorativiMese(ctx, altriDati);
 
     // 16. Calendar days of a seasonal worker: worked days and their share of rest days.
-    if (pds::lettera(anagrafica, dip::DIP_297) == 'S' &&
+    if (pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S') {
         const int lavorati = pds::intero(busta, bu::BU_GIORNI);
         int giorni = lavorati;

@@ -32,13 +32,13 @@ void sbImpostaImportoFissoBusta(CalcoloBustaContext* ctx, char* busta, char* nuo
 
 void sbImpostaCategoriaBusta(const char* anagrafica, char* busta) {
     namespace bu = pds::buste;
-    if (!vuoto(pds::lettera(busta, bu::BU_198))) return;
+    if (!vuoto(pds::lettera(busta, bu::BU_CATEGORIA))) return;
     char categoria = 'I';
-    if (pds::lettera(anagrafica, pds::dip::DIP_297) == 'S')
+    if (pds::lettera(anagrafica, pds::dip::DIP_STAGIONALE) == 'S')
         categoria = 'S';
     else if (pds::lettera(anagrafica, pds::dip::DIP_1768) == 'S')
         categoria = 'D';
-    pds::setLettera(busta, bu::BU_198, categoria);
+    pds::setLettera(busta, bu::BU_CATEGORIA, categoria);
 }
 
 }  // namespace kal::payslip

@@ -46,7 +46,7 @@ int fnIsDipendenteQualificaEsclusa(const char* anagrafica, const char* busta,
         return 0;
     if (pds::lettera(anagrafica, di::DIP_CLASSE_LAVORATORE) == '6' ||
         pds::lettera(anagrafica, di::DIP_1768) == 'S' ||
-        pds::lettera(anagrafica, di::DIP_297) == 'S')
+        pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S')
         return 1;
     if (datiNuovoConguaglio == nullptr) return 0;
     const std::string_view tipo =

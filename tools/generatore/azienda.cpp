@@ -620,7 +620,7 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
     r.setIntero(d::DIP_QUALIFICA, 1);
     // In service (position 1 of the payroll's codes).
     r.setTesto(d::DIP_CLASSE_LAVORATORE, "1");
-    r.setTesto(d::DIP_603, "H501");
+    r.setTesto(d::DIP_CODICE_COMUNE, "H501");
     r.setIntero(d::DIP_POSIZIONE_INPS, 1);
     if (a.contratto.tredicesima) r.setTesto(d::DIP_TREDICESIMA, "S");
     if (a.contratto.quattordicesima) r.setTesto(d::DIP_QUATTORDICESIMA, "S");
@@ -684,7 +684,7 @@ Record busta(const Azienda& a, const Dipendente& d) {
         r.setTesto(b::BU_PART_TIME, "P");
         r.setDec(b::BU_PERCENTUALE_PART_TIME, d.percentualePartTime);
     }
-    r.setTesto(b::BU_198, "I");
+    r.setTesto(b::BU_CATEGORIA, "I");
     r.setTesto(b::BU_STATO_RAPPORTO, "1");
     r.setDec(b::BU_GG_ORE_RETRIBUITE,
              Dec::daIntero(d.giorniRetribuiti != 0 ? d.giorniRetribuiti : 26));

@@ -135,11 +135,11 @@ TEST_F(ElementiContributiviDmag, IncentivoDisabiliPerTipoDiRapporto) {
     pds::setIntero(supplementare_.data(), da::DA_MESE_FINE_DISABILE, 5);
     pds::setDec(supplementare_.data(), da::DA_MASSIMALE_DISABILE, dec("500"));
     pds::setDec(busta_.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1200"));
-    pds::setTesto(busta_.data(), bu::BU_198, "I");
+    pds::setTesto(busta_.data(), bu::BU_CATEGORIA, "I");
     EXPECT_EQ(elementi(), (Elementi{"Y/D2/420.00"}));
     pds::setDec(busta_.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2000"));
     EXPECT_EQ(elementi(), (Elementi{"Y/D2/500.00"}));
-    pds::setTesto(busta_.data(), bu::BU_198, "D");
+    pds::setTesto(busta_.data(), bu::BU_CATEGORIA, "D");
     EXPECT_EQ(elementi(), Elementi{});
 }
 

@@ -108,7 +108,7 @@ class RetribuzioniDma : public ::testing::Test {
                             .intero("BU_SETTORE", SETTORE)
                             .dati();
         pds::setTesto(b.data(), bu::BU_TIPO_FINE_RAPPORTO, "1");
-        pds::setTesto(b.data(), bu::BU_198, std::string(1, contratto));
+        pds::setTesto(b.data(), bu::BU_CATEGORIA, std::string(1, contratto));
         pds::setTesto(b.data(), bu::BU_PART_TIME, std::string(1, tempo));
         pds::setDec(b.data(), bu::BU_RETRIBUZIONE_MENSILE, dec("1000"));
         pds::setDec(b.data(), bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, dec("5"));

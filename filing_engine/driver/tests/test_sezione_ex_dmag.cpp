@@ -152,7 +152,7 @@ class SezioneExDmag : public prova::FixtureCorsaMensile {
         pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(paga));
         pds::setDec(b.data(), bu::BU_ORE_GIORNALIERE, dec("6.5"));
         pds::setTesto(b.data(), bu::BU_COMUNE, "F205");
-        pds::setTesto(b.data(), bu::BU_198, otd ? "D" : "I");
+        pds::setTesto(b.data(), bu::BU_CATEGORIA, otd ? "D" : "I");
         pds::setData(b.data(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2021, 4, 6));
         pds::setData(b.data(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(ANNO, MESE, 1));
         pds::setData(b.data(), bu::BU_PERIODO_FINE, core::numeroGiorno(ANNO, MESE, 31));

@@ -127,7 +127,7 @@ class AliquoteContributive : public ::testing::Test {
         pds::setIntero(b.data(), bu::BU_QUALIFICA, QUALIFICA);
         pds::setIntero(b.data(), bu::BU_POSIZIONE_INPS, 1);
         pds::setIntero(b.data(), bu::BU_NUMERO_POSIZIONE, 1);
-        pds::setTesto(b.data(), bu::BU_198, std::string(1, rapporto));
+        pds::setTesto(b.data(), bu::BU_CATEGORIA, std::string(1, rapporto));
         pds::setDec(b.data(), bu::BU_IMPORTO_CESSAZIONE, dec("2000"));
         pds::setDec(b.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1000"));
         return b;

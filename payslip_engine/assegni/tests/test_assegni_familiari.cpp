@@ -109,7 +109,7 @@ TEST_F(AssegniFamiliari, GiorniDiAssegno) {
         EXPECT_EQ(calcola(), 0) << c.perche;
         EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), c.assegno) << c.perche;
         EXPECT_EQ(importo(b, bu::BU_TOTALE_IMPORTI_CIG), c.assegno) << c.perche;
-        EXPECT_EQ(pds::intero(b, bu::BU_154), c.fascia) << c.perche;
+        EXPECT_EQ(pds::intero(b, bu::BU_FASCIA_ANF), c.fascia) << c.perche;
         EXPECT_EQ(importo(b, bu::BU_ANF_MENSILE), "137.50") << c.perche;
     }
     EXPECT_EQ(importo(sbuste.data(), pds::sbuste::SB_ANF_GIORNALIERO), "0.00");
@@ -165,12 +165,12 @@ TEST_F(AssegniFamiliari, BusteEscluseENessunaRoutineDiDetrazione) {
     EXPECT_EQ(detrazioniCalcolate, 0);
 
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, ' ');
-    pds::setLettera(b, bu::BU_121, 'N');
+    pds::setLettera(b, bu::BU_DOCUMENTAZIONE_ANF, 'N');
     EXPECT_EQ(calcola(), 0);
     EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), "0.00");
     EXPECT_EQ(detrazioniCalcolate, 1);
 
-    pds::setLettera(b, bu::BU_121, ' ');
+    pds::setLettera(b, bu::BU_DOCUMENTAZIONE_ANF, ' ');
     passiAssegniFamiliari() = {};
     testing::PromptScriptato prompt;
     prompt.tolleraDiagnostiche();
@@ -197,9 +197,9 @@ TEST_F(AssegniFamiliari, PeriodiPrecedentiSonoPassiDelCalcolo) {
     prompt.atteso(base::GenereMessaggio::Errore, "sbAssegniPeriodiPrecedentiDaBusAnfp");
     EXPECT_EQ(sbAssegniPeriodiPrecedentiEArretrati(ctx.get()), 1);
     EXPECT_TRUE(prompt.esaurito());
-    pds::setLettera(ctx.busta(), bu::BU_121, 'N');
+    pds::setLettera(ctx.busta(), bu::BU_DOCUMENTAZIONE_ANF, 'N');
     EXPECT_EQ(sbAssegniPeriodiPrecedentiEArretrati(ctx.get()), 0);
-    pds::setLettera(ctx.busta(), bu::BU_121, ' ');
+    pds::setLettera(ctx.busta(), bu::BU_DOCUMENTAZIONE_ANF, ' ');
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, '2');
     EXPECT_EQ(sbAssegniPeriodiPrecedentiEArretrati(ctx.get()), 0);
     passiNuovaBusta() = prima;

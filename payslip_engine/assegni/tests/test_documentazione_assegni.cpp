@@ -50,7 +50,7 @@ class DocumentazioneAssegni : public ::testing::Test {
         testing::creaArchivio("tabass", "/usr/pag/base/tabass");
         std::memcpy(ctx_->codiceDittaTesto, "   1", 5);
         std::memcpy(ctx_->tipoOperazione, "IMM", 4);
-        pds::setLettera(ctx_.busta(), bu::BU_121, ' ');
+        pds::setLettera(ctx_.busta(), bu::BU_DOCUMENTAZIONE_ANF, ' ');
         pds::setIntero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
         pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_POSIZIONE, "1");
         salvate_ = routineDocumentazioneAssegni();
@@ -65,7 +65,7 @@ class DocumentazioneAssegni : public ::testing::Test {
         pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO_FAMILIARI, 3);
         pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_CODICE_ASSICURATIVO, 5);
     }
-    char risposta() { return pds::lettera(ctx_.busta(), bu::BU_121); }
+    char risposta() { return pds::lettera(ctx_.busta(), bu::BU_DOCUMENTAZIONE_ANF); }
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
@@ -103,7 +103,7 @@ TEST_F(DocumentazioneAssegni, DomandaERisposta) {
     EXPECT_EQ(chiamate.finestra, 1);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 26);
 
-    pds::setLettera(ctx_.busta(), bu::BU_121, ' ');
+    pds::setLettera(ctx_.busta(), bu::BU_DOCUMENTAZIONE_ANF, ' ');
     {
         testing::PromptScriptato prompt;
         prompt.atteso(GenereMessaggio::Domanda, "documentazione assegni familiari?", 1);

@@ -249,9 +249,9 @@ TEST(ModoMaturazioneFerie, IlDipendentePrimaDelContratto) {
     std::vector<char> a(2048, '\0');
     EXPECT_EQ(labor::svc5::fnGetMaturazioneFerieW32(a.data(), 'M'), 'M');
     EXPECT_EQ(labor::svc5::fnGetMaturazioneFerieW32(a.data(), ' '), 'A');
-    pds::setLettera(a.data(), dip::DIP_1202, 'A');
+    pds::setLettera(a.data(), dip::DIP_MATURAZIONE_FERIE, 'A');
     EXPECT_EQ(labor::svc5::fnGetMaturazioneFerieW32(a.data(), 'M'), 'A');
-    pds::setLettera(a.data(), dip::DIP_1202, 'M');
+    pds::setLettera(a.data(), dip::DIP_MATURAZIONE_FERIE, 'M');
     EXPECT_EQ(labor::svc5::fnGetMaturazioneFerieW32(a.data(), 'A'), 'M');
     EXPECT_EQ(labor::svc5::fnGetMaturazioneFerieW32(nullptr, 'M'), 'M');
 }

@@ -76,7 +76,7 @@ TEST_F(GiorniMese, MeseParzialeRapportoEGiorniFuoriRapporto) {
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_MATURAZIONE_TREDICESIMA, '3');
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_MATURAZIONE_FERIE, '2');
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_TREDICESIMA, 'M');
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1202, 'M');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MATURAZIONE_FERIE, 'M');
     struct Caso {
         int assunzione, cessazione;
         int parziale;

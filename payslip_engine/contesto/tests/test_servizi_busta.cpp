@@ -148,7 +148,7 @@ TEST(SituazioneDipendente, PartTimeESituazioneFamiliare) {
         char b297, b1768, lettera;
     } famiglie[] = {{'S', 'S', 'S'}, {'N', 'S', 'D'}, {'N', 'N', 'I'}};
     for (const auto& f : famiglie) {
-        pds::setLettera(anagrafica, dip::DIP_297, f.b297);
+        pds::setLettera(anagrafica, dip::DIP_STAGIONALE, f.b297);
         pds::setLettera(anagrafica, dip::DIP_1768, f.b1768);
         char lettera = '?';
         sbCodiceSituazioneFamiliareMaster(anagrafica, &lettera);

@@ -763,7 +763,7 @@ class FondoSuiMesi : public ContributiBusta {
         pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2023, 3, 1));
         char* b = ctx_.busta();
         pds::setLettera(b, bu::BU_TIPO, 'B');
-        pds::setLettera(b, bu::BU_198, 'I');
+        pds::setLettera(b, bu::BU_CATEGORIA, 'I');
         pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("2150"));
     }
     void TearDown() override {
@@ -829,7 +829,7 @@ class FondoSuiMesi : public ContributiBusta {
         pds::setLettera(r.dati(), bu::BU_GENERE, 'B');
         r.setIntero(bu::BU_NUMERO, 0);
         r.setIntero(bu::BU_QUALIFICA, QUALIFICA);
-        pds::setLettera(r.dati(), bu::BU_198, 'I');
+        pds::setLettera(r.dati(), bu::BU_CATEGORIA, 'I');
         r.setDec(bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
         r.setIntero(bu::BU_POSIZIONE_INPS, posizione);
         const int m = meseData != 0 ? meseData : mese;

@@ -77,7 +77,7 @@ class ContributoAspi : public ::testing::Test {
         busta_.setIntero(bu::BU_MESE, 3);
         busta_.setTesto(bu::BU_GENERE, "B");
         busta_.setIntero(bu::BU_QUALIFICA, 1);
-        busta_.setTesto(bu::BU_198, "I");
+        busta_.setTesto(bu::BU_CATEGORIA, "I");
         busta_.setTesto(bu::BU_ASPI_FINE_RAPPORTO, "S");
         busta_.setData(bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
         busta_.setTesto(bu::BU_MOTIVO_CESSAZIONE, "1A");
@@ -320,8 +320,8 @@ TEST_F(ContributoAspi, LetteraDelMese) {
                 {" ", ' ', "00", ' ', 'I'}, {"I", ' ', "53", ' ', 'D'}, {"I", ' ', "A0", '5', 'I'},
                 {"I", ' ', "A0", ' ', 'D'}, {"D", ' ', "00", ' ', 'D'}, {"S", ' ', "G0", ' ', 'I'}};
     for (const Caso& c : casi) {
-        busta_.setTesto(bu::BU_198, c.cessazione);
-        anagrafica_.setTesto(dp::DIP_297, std::string(1, c.flag297));
+        busta_.setTesto(bu::BU_CATEGORIA, c.cessazione);
+        anagrafica_.setTesto(dp::DIP_STAGIONALE, std::string(1, c.flag297));
         pds::setTesto(nc_.data(), ab::AB_TIPO_CONTRIBUZIONE, c.tipo);
         pds::setLettera(nc_.data(), ab::AB_TIPO_LAVORATORE, c.tipoLavoratore);
         char lettera = ' ';

@@ -36,7 +36,7 @@ class ControlloAspi : public ::testing::Test {
         anagrafica_.setIntero(dp::DIP_QUALIFICA, 1);
     }
     char casella(const char* tipoCessazione, const char* motivo, const char* contribuzione) {
-        busta_.setTesto(bu::BU_198, tipoCessazione);
+        busta_.setTesto(bu::BU_CATEGORIA, tipoCessazione);
         busta_.setTesto(bu::BU_MOTIVO_CESSAZIONE, motivo);
         busta_.setTesto(bu::BU_ASPI_FINE_RAPPORTO, "X");
         pds::setTesto(nc_.data(), pds::abuste::AB_TIPO_CONTRIBUZIONE, contribuzione);
@@ -83,7 +83,7 @@ TEST_F(ControlloAspi, ContrattoPubblicoEDatiDelDipendente) {
     EXPECT_EQ(casella("I", "2A", "00"), 'N');
     anagrafica_.setTesto(dp::DIP_GRUPPO_LAVORATORE, " ");
     // A blank kind follows the fixed-term rule when the master marks the worker so.
-    anagrafica_.setTesto(dp::DIP_297, "S");
+    anagrafica_.setTesto(dp::DIP_STAGIONALE, "S");
     EXPECT_EQ(casella(" ", "2A", "00"), 'N');
     EXPECT_EQ(casella(" ", "2A", "G0"), 'S');
 }

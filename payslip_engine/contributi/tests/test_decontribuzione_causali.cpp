@@ -90,8 +90,8 @@ class DecontribuzioneCausali : public ::testing::Test {
         p.setIntero(bu::BU_MESE, 11);
         p.setTesto(bu::BU_GENERE, "B");
         p.setDec(bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec(imponibile));
-        p.setDec(bu::BU_2033, dec(tolto));
-        p.setDec(bu::BU_1805, dec(voci));
+        p.setDec(bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, dec(tolto));
+        p.setDec(bu::BU_TOTALE_VOCI_DECONTRIBUITE, dec(voci));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", p.immagine()), 0);
     }
 
@@ -125,8 +125,8 @@ TEST_F(DecontribuzioneCausali, QuotaDelMese) {
         if (c.personalizzazione != nullptr) riga(c.tipo, c.personalizzazione, c.valore);
         ASSERT_EQ(sbDecontribuzioneCausali(ctx_.get()), 0);
         const char* b = ctx_.busta();
-        EXPECT_EQ(importo(b, bu::BU_2040), c.quota);
-        EXPECT_EQ(importo(b, bu::BU_2033), c.tolto);
+        EXPECT_EQ(importo(b, bu::BU_QUOTA_DECONTRIBUIBILE), c.quota);
+        EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE), c.tolto);
         EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_PREVIDENZIALE), c.imponibile);
         EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
     }
@@ -156,8 +156,8 @@ TEST_F(DecontribuzioneCausali, VociValorizzateSullaRiga) {
     pds::setDec(straordinario, rcb::RCB_PERCENTUALE, dec("25"));
     pds::setLettera(straordinario, rcb::RCB_BYTE_211, 'S');
     ASSERT_EQ(sbDecontribuzioneCausali(ctx_.get()), 0);
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_1805), "457.60");
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_2033), "457.60");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_TOTALE_VOCI_DECONTRIBUITE), "457.60");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE), "457.60");
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "1692.00");
 }
 
@@ -182,7 +182,7 @@ TEST_F(DecontribuzioneCausali, ConguaglioDiDicembre) {
         precedenti(c.basi, c.tolti, c.voci);
         if (c.valore != nullptr) riga('C', "DECOED", c.valore);
         ASSERT_EQ(sbDecontribuzioneCausali(ctx_.get()), 0);
-        EXPECT_EQ(importo(ctx_.busta(), bu::BU_2033), c.tolto);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE), c.tolto);
         EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), c.imponibile);
     }
 }

@@ -144,13 +144,13 @@ TEST_F(DecontribuzionePremi, QuotaFondoPensioneSoloSeContribuzioneRidotta) {
     sbFondoPensioneDecontribuzione(ctx_.get(), ctx_->anagraficaDipendente,
                                    ctx_->datiSupplementariDipendente, ctx_.busta(), sBuste_.data(),
                                    t);
-    EXPECT_EQ(importo(sBuste_.data(), sb::SB_498), "0.00");
+    EXPECT_EQ(importo(sBuste_.data(), sb::SB_FONDO_PENSIONE_SGRAVATO), "0.00");
     // Half contribution: 0.20 % x 50 / 100 = 0.10 % of 300.00.
     dec("50").salva(ctx_->tabelle.percentualeQualifica, 7);
     sbFondoPensioneDecontribuzione(ctx_.get(), ctx_->anagraficaDipendente,
                                    ctx_->datiSupplementariDipendente, ctx_.busta(), sBuste_.data(),
                                    t);
-    EXPECT_EQ(importo(sBuste_.data(), sb::SB_498), "0.30");
+    EXPECT_EQ(importo(sBuste_.data(), sb::SB_FONDO_PENSIONE_SGRAVATO), "0.30");
 }
 
 TEST_F(DecontribuzionePremi, RiduzioneSupplementareDaMarzo2019) {

@@ -262,7 +262,7 @@ TEST_F(FondoPensione, QuotaDellImponibile) {
             pds::setIntero(s, da::DA_ANNO_FINE_LUGLIO_2013, c.annoFine);
         });
         pds::setDec(sBuste_.data(), sb::SB_IMPORTO_2, dec(c.beneficio));
-        pds::setDec(sBuste_.data(), sb::SB_498, dec(c.premi));
+        pds::setDec(sBuste_.data(), sb::SB_FONDO_PENSIONE_SGRAVATO, dec(c.premi));
         const auto [f, esonerato] = fondo();
         EXPECT_EQ(f, c.atteso);
         EXPECT_EQ(esonerato, "0.00") << "no exemption";

@@ -123,7 +123,7 @@ class RiduzioneIVS : public ::testing::Test {
         b.setIntero(bu::BU_QUALIFICA, qualifica);
         // Full time, open-ended.
         b.setTesto(bu::BU_PART_TIME, "F");
-        b.setTesto(bu::BU_198, "I");
+        b.setTesto(bu::BU_CATEGORIA, "I");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
         std::string a(2048, '\0');
         prova::copiaChiave(a.data(), b.dati(), 'D');
@@ -328,7 +328,7 @@ TEST_F(RiduzioneIVS, SecondoRapportoNellaStessaDenunciaDellAzienda) {
     }
     pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1600"));
     pds::setLettera(ctx_.busta(), bu::BU_PART_TIME, 'F');
-    pds::setLettera(ctx_.busta(), bu::BU_198, 'I');
+    pds::setLettera(ctx_.busta(), bu::BU_CATEGORIA, 'I');
     const struct {
         const char* caso;
         int qualifica;  // of the payslip computed; the other employment's is 1

@@ -182,7 +182,7 @@ TEST(RilievoElementi, BustaConLaStessaDataDiAssunzione) {
     cerca.data = core::numeroGiorno(2023, 9, 1);
     EXPECT_EQ(fnTrovaBustaStessoValore(busta.dati(), &cerca), 2);
     EXPECT_EQ(cerca.trovata, 1);
-    busta.setTesto(bu::BU_198, "I");
+    busta.setTesto(bu::BU_CATEGORIA, "I");
     EXPECT_EQ(fnTrovaBustaStessoValore(busta.dati(), &cerca), 3);
     EXPECT_EQ(cerca.trovata, 0);
 }

@@ -150,7 +150,7 @@ TEST_F(TFRFondoAnno, TFRNettoDelFondoDellAnno) {
         {"quote dei premi di risultato",
          [](TFRFondoAnno& f) {
              f.supplementari([](char* s) { pds::setDec(s, da::DA_QUOTA_FONDO_PREMI, dec("9")); });
-             pds::setDec(f.sBuste_.data(), sb::SB_498, dec("20"));
+             pds::setDec(f.sBuste_.data(), sb::SB_FONDO_PENSIONE_SGRAVATO, dec("20"));
          },
          "0", "177.50", "0.00"},
         // 5,800.00 of the year's base in an element exempt from the fund: 0.50 % of 20,000.00.

@@ -221,7 +221,7 @@ TEST_F(DriverDetrazioni, SenzaDetrazioniBustaSecondariaERoutineMancante) {
 TEST_F(DriverDetrazioni, LoStepDegliAssegniFermaLaBustaSeLeDetrazioniSiInterrompono) {
     pds::setDec(anagrafica_.data(), di::DIP_REDDITO_PRESUNTO, dec("20000"));
     ctx_->datiBusta.tipoBusta = 'B';
-    pds::setLettera(ctx_.busta(), bu::BU_121, 'N');
+    pds::setLettera(ctx_.busta(), bu::BU_DOCUMENTAZIONE_ANF, 'N');
     passiAssegniFamiliari().sbCalcolaDetrazioniDipendenteFamiliari =
         sbCalcolaDetrazioniDipendenteFamiliari;
     calcola();  // the records in place

@@ -128,7 +128,7 @@ class RimborsoAddizionaleNaspi : public ::testing::Test {
                               char lettera, const char* contributo, const char* esente,
                               const char* rimborso, char senzaMeta = ' ') {
         std::vector<char> b = bustaVuota(anno, mese, dipendente, 'B', numero, assunzione);
-        pds::setLettera(b.data(), bu::BU_198, lettera);
+        pds::setLettera(b.data(), bu::BU_CATEGORIA, lettera);
         pds::setLettera(b.data(), bu::BU_MEZZO_SGRAVIO, senzaMeta);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b.data(), 2048)), 0);
         std::vector<char> nc(2048, '\0');

@@ -72,7 +72,7 @@ class ProgressiviNumerica : public ::testing::Test {
         pds::setIntero(r.data(), bu::BU_NUMERO, numero);
         pds::setIntero(r.data(), bu::BU_QUALIFICA, qualificaBusta);
         pds::setLettera(r.data(), bu::BU_AGGIORNA_SCHEDA, registrata);
-        pds::setDec(r.data(), bu::BU_2040, dec(imponibile));
+        pds::setDec(r.data(), bu::BU_QUOTA_DECONTRIBUIBILE, dec(imponibile));
         ASSERT_EQ(testing::aggiungiRecord("buste", r), 0);
         std::string d(pds::abuste::tracciato.lunghezza, '\0');
         std::memcpy(d.data(), r.data(), pds::abuste::tracciato.lunghezza);
