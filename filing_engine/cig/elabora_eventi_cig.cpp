@@ -129,8 +129,9 @@ bool daElaborarePeriodo(const char* parametri, const char* e, int anno, int mese
     const int tipo = pds::intero(e, ec::EC_TIPO);
     if (tipo >= 6 && tipo <= 8) return true;
     if (bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return false;
-    return *pds::posto(e, ec::EC_CHIUSO) == 'S' || (fnIsPeriodoDaMarzo2017(parametri) == 1 &&
-                                                *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X');
+    return *pds::posto(e, ec::EC_CHIUSO) == 'S' ||
+           (fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+            *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X');
 }
 
 // The worker record an event is processed against: for an event of another INPS

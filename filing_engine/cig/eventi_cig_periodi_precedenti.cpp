@@ -175,7 +175,8 @@ bool pagatoNelPeriodo(const char* parametri, const char* e, int anno, int mese) 
     if (tipoTra(pds::intero(e, ec::EC_TIPO), {6, 7, 8})) return true;
     if (bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return false;
     if (fnIsPeriodoDaMarzo2017(parametri) == 1)
-        return *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X' || *pds::posto(e, ec::EC_CHIUSO) == 'S';
+        return *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X' ||
+               *pds::posto(e, ec::EC_CHIUSO) == 'S';
     return *pds::posto(e, ec::EC_CHIUSO) == 'S';
 }
 

@@ -188,7 +188,8 @@ int sbRiempiListaEventiCig(const char* parametri) {
         if (!pds::inizia(e.data(), ec::EC_SISTEMA_MARZO_2017, "X") ||
             !pds::inizia(e.data(), ec::EC_ORE_NON_AUTORIZZATE, "N"))
             continue;
-        const core::DataCivile fine = core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA));
+        const core::DataCivile fine =
+            core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA));
         const core::DataCivile autorizzazione = core::dataDaNumero(pds::data(e.data(), ec::EC_56));
         int riferimento = fine.anno * 12 + fine.mese;
         if (autorizzazione.anno * 12 + autorizzazione.mese > riferimento)
@@ -215,7 +216,8 @@ int sbRiempiListaEventiSolidarieta(const char* parametri) {
             if (pds::intero(e.data(), ec::EC_ANNO) != annoChiave) break;
             const int t = tipo(e.data());
             if (t != 11 && t != 12) continue;
-            if (core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA)).anno != anno) continue;
+            if (core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA)).anno != anno)
+                continue;
             if (!autorizzato(e.data()) || *pds::posto(e.data(), ec::EC_CHIUSO) != 'S') continue;
             if (fnEsisteRecuperoTfrSolidarieta(azienda, e.data()) != 0) continue;
             fnScriviListaEventiSolidarieta(e.data());

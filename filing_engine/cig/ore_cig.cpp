@@ -387,7 +387,8 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
                     festaVista = true;
                     if (pds::inizia(causa.data(), pds::causa::CA_CATEGORIA, "4"))
                         festaClasse4 = true;
-                } else if (festaClasse4 && *pds::posto(evento.data(), ev::EV_PAGATO_AZIENDA) == 'N') {
+                } else if (festaClasse4 &&
+                           *pds::posto(evento.data(), ev::EV_PAGATO_AZIENDA) == 'N') {
                     festaVista = false;
                     break;
                 }

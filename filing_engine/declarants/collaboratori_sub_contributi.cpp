@@ -482,7 +482,8 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     // 3. The year-end adjustment, else the second band.
     if (pds::inizia(busta, sb::SB_GENERE, "B") && !pds::inizia(busta, sb::SB_108, "S") &&
         pds::intero(busta, sb::SB_1457) == 0 &&
-        (pds::intero(busta, sb::SB_MESE) == 12 || pds::inizia(busta, sb::SB_FINE_COLLABORAZIONE, "S"))) {
+        (pds::intero(busta, sb::SB_MESE) == 12 ||
+         pds::inizia(busta, sb::SB_FINE_COLLABORAZIONE, "S"))) {
         const Dec differenza =
             pds::dec(dati, sa::SA_PRIMO_IMPORTO_FASCIA, 1) - pds::dec(dati, sa::SA_206);
         if (differenza > Dec())

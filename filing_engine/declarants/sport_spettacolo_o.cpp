@@ -138,8 +138,8 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
     // A pay below zero is no pay to declare: the record is left as it was.
     if (imponibile.segno() < 0) return 0;
     pds::setDec(r, ts::TS_IMPORTO, imponibile);
-    if (pds::intero(r, ts::TS_GIORNI_PERIODO) == 0 && pds::intero(r, ts::TS_226) == 0 && inizio == 0 &&
-        fine == 0)
+    if (pds::intero(r, ts::TS_GIORNI_PERIODO) == 0 && pds::intero(r, ts::TS_226) == 0 &&
+        inizio == 0 && fine == 0)
         return 0;
     const int esito = fnScriviRecordTeleS(azienda, r);
     if (esito == 0) MarcatoreSezioniSpettacolo = 'S';

@@ -153,10 +153,10 @@ core::Dec aliquotaQualifica(const char* parametri, const char* recordAzienda,
     pds::setIntero(busta.data(), bu::BU_QUALIFICA_CIL, pds::intero(dip.data(), dp::DIP_QUALIFICA));
     // The qualification in the version of the first day of the period.
     pds::setData(busta.data(), bu::BU_DATA_CIL, core::numeroGiorno(anno, mese, 1));
-    *pds::posto(busta.data(), bu::BU_SGRAVIO_L) = *pds::posto(dip.data(), dp::DIP_STAGIONALE) == 'S' ? 'S'
-                                                  : *pds::posto(dip.data(), dp::DIP_1768) == 'S'
-                                                      ? 'D'
-                                                      : 'I';
+    *pds::posto(busta.data(), bu::BU_SGRAVIO_L) =
+        *pds::posto(dip.data(), dp::DIP_STAGIONALE) == 'S' ? 'S'
+        : *pds::posto(dip.data(), dp::DIP_1768) == 'S'     ? 'D'
+                                                           : 'I';
     pds::setDec(busta.data(), bu::BU_IMPORTO_L, core::Dec{});
 
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);

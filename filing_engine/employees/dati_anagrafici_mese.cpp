@@ -243,9 +243,10 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     if (!email.empty())
         std::memcpy(pds::posto(r, mt::MT_EMAIL), email.data(),
                     std::min<std::size_t>(email.size(), mt::MT_EMAIL.lunghezza));
-    std::memcpy(pds::posto(r, mt::MT_TELEFONO_ABITAZIONE), pds::posto(dipendente, dp::DIP_TELEFONO_ABITAZIONE),
-                12);
-    std::memcpy(pds::posto(r, mt::MT_TELEFONO_CELLULARE), pds::posto(dipendente, dp::DIP_TELEFONO_CELLULARE),
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_ABITAZIONE),
+                pds::posto(dipendente, dp::DIP_TELEFONO_ABITAZIONE), 12);
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_CELLULARE),
+                pds::posto(dipendente, dp::DIP_TELEFONO_CELLULARE),
                 dp::DIP_TELEFONO_CELLULARE.lunghezza);
     // Contract table.
     std::vector<char> contratto(LUNGHEZZA_RECORD, ' ');
@@ -512,7 +513,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
             return 1;
         std::memcpy(pds::posto(r, mt::MT_TABELLA_ANF),
                     pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
-        std::memcpy(pds::posto(r, mt::MT_NUMERO_FAMILIARI), pds::posto(busta, bu::BU_NUMERO_FAMILIARI), 2);
+        std::memcpy(pds::posto(r, mt::MT_NUMERO_FAMILIARI),
+                    pds::posto(busta, bu::BU_NUMERO_FAMILIARI), 2);
         std::memcpy(pds::posto(r, mt::MT_FASCIA_ANF), pds::posto(busta, bu::BU_FASCIA_ANF), 2);
     }
     // February: the card's amounts of the year before.
@@ -541,7 +543,8 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
         if (nuovoConguaglio != nullptr &&
             !pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR).zero()) {
             *pds::posto(r, mt::MT_211) = 'C';
-            pds::setDec(r, mt::MT_IMPORTO_CONOR, pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR));
+            pds::setDec(r, mt::MT_IMPORTO_CONOR,
+                        pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_CONOR));
         }
     }
     return 0;

@@ -456,7 +456,8 @@ void sbGiorniSettimaneRecord(const char* parametri, const char* recordAzienda,
         std::vector<char> contratto;
         const bool cessato = pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0;
         if (cessato) {
-            for (const pds::Campo* o : {&tr::TR_GIORNI_RETRIBUITI, &tr::TR_SETTIMANE, &tr::TR_SETTIMANE_SPETTACOLO})
+            for (const pds::Campo* o :
+                 {&tr::TR_GIORNI_RETRIBUITI, &tr::TR_SETTIMANE, &tr::TR_SETTIMANE_SPETTACOLO})
                 salvaIntero(r, *o, 0);
         } else {
             salvaIntero(r, tr::TR_GIORNI_RETRIBUITI, GIORNI_MESE_CONVENZIONALI);

@@ -180,7 +180,8 @@ void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzi
                 pds::dec(risultato, tr::TR_RETRIBUZIONE_TEORICA) + totale);
     // The solidarity-fund absences.
     pds::setDec(risultato, tr::TR_ASSENZE_FONDO_SOLIDARIETA,
-                pds::dec(risultato, tr::TR_ASSENZE_FONDO_SOLIDARIETA) + valore(assenze) + valore(assenzeCorpo));
+                pds::dec(risultato, tr::TR_ASSENZE_FONDO_SOLIDARIETA) + valore(assenze) +
+                    valore(assenzeCorpo));
 }
 
 }  // namespace kal::filing

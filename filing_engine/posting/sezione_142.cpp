@@ -63,8 +63,9 @@ struct CampiCollegate {
 constexpr CampiCollegate COLLEGATE_MN{bu::BU_GENERE,     bu::BU_NUMERO,           bu::BU_LEGAME_M,
                                       bu::BU_LEGAME_M_2, bu::BU_CHIAVE_COLLEGATA, bu::BU_ORE_MN};
 constexpr CampiCollegate COLLEGATE_INFORTUNI{
-    pds::infor::IF_GENERE, pds::infor::IF_NUMERO,          pds::infor::IF_CENTRO_COSTO,
-    pds::infor::IF_SOTTOCENTRO_COSTO,     pds::infor::IF_BUSTA_COLLEGATA, pds::infor::IF_ORE};
+    pds::infor::IF_GENERE,          pds::infor::IF_NUMERO,
+    pds::infor::IF_CENTRO_COSTO,    pds::infor::IF_SOTTOCENTRO_COSTO,
+    pds::infor::IF_BUSTA_COLLEGATA, pds::infor::IF_ORE};
 
 void aggiungi(char* campo, Dec valore) {
     if (campo != nullptr) (Dec::carica(campo, LD) + valore).salva(campo, LD);

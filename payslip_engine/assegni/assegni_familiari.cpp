@@ -362,7 +362,8 @@ namespace {
 // step is missing or needs what is not there yet (told).
 int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx, char* altriDati) {
     const char* busta = ctx->recordBusta;
-    if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N') return 0;
+    if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N')
+        return 0;
     ArgomentiPasso a;
     a.altriDati = altriDati;
     int r = 0;

@@ -181,7 +181,8 @@ int fnMeseParzialeMaturazione(const CalcoloBustaContext* ctx, char tipo) {
                               : tipo == 'P'
                                   ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_PERMESSI)
                                   : '\0';
-    if (impostazione != '2' || pds::lettera(ctx->anagraficaDipendente, dip::DIP_MATURAZIONE_FERIE) != 'M')
+    if (impostazione != '2' ||
+        pds::lettera(ctx->anagraficaDipendente, dip::DIP_MATURAZIONE_FERIE) != 'M')
         return 0;
     return meseParziale(ctx) ? 1 : 0;
 }

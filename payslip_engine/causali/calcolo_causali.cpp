@@ -779,8 +779,9 @@ void sbAzzeraCampiCalcoloCausali(CalcoloBustaContext* ctx, char* altriDati) {
     }
     for (const pds::Campo* c :
          {&bu::BU_ESENTE_FISCALE, &bu::BU_IMPONIBILE_SENZA_CONTRIBUTI, &bu::BU_TOTALE_FISCALE_2,
-          &bu::BU_TOTALE_TERZI, &bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, &bu::BU_1504, &bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE,
-          &bu::BU_TOTALE_VOCI_DECONTRIBUITE, &bu::BU_QUOTA_DECONTRIBUIBILE})
+          &bu::BU_TOTALE_TERZI, &bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, &bu::BU_1504,
+          &bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, &bu::BU_TOTALE_VOCI_DECONTRIBUITE,
+          &bu::BU_QUOTA_DECONTRIBUIBILE})
         setDec(busta, *c, Dec{});
     ctx->valutazione.carattereTerzi = ' ';
     sbAzzeraCampiFiscaliCausali(altriDati);

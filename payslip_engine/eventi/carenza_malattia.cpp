@@ -165,7 +165,8 @@ int prospettiQualificati(const char* busta, int32_t prima) {
         if (std::memcmp(pds::posto(s, pm::PM_BUSTA_COLLEGATA), busta,
                         pm::PM_BUSTA_COLLEGATA.lunghezza) == 0 &&
             pds::intero(s, pm::PM_CENTRO_COSTO) == pds::intero(busta, bu::BU_CENTRO_COSTO) &&
-            pds::intero(s, pm::PM_SOTTOCENTRO_COSTO) == pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) &&
+            pds::intero(s, pm::PM_SOTTOCENTRO_COSTO) ==
+                pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) &&
             tipo != '2' && tipo != '3' && inizio < prima && inizio >= inizioConteggi() &&
             pds::lettera(s, pm::PM_ESCLUSO_CARENZE) != 'S')
             ++conteggio;

@@ -350,8 +350,9 @@ int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
         const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
         fnSommaQuotaFondoPremiBuste(anno, mese, mese, dipendente, genere, numero, 0, &assunzione,
                                     altre);
-        const Dec sCorrente =
-            ctx->datiSBuste != nullptr ? pds::dec(ctx->datiSBuste, sb::SB_FONDO_PENSIONE_SGRAVATO) : Dec{};
+        const Dec sCorrente = ctx->datiSBuste != nullptr
+                                  ? pds::dec(ctx->datiSBuste, sb::SB_FONDO_PENSIONE_SGRAVATO)
+                                  : Dec{};
         fondo = inEntrambe(ctx, [&](Sezione s) {
             Dec q = fondo_log::copia(s, pds::dec(datiAnno.data(), da::DA_QUOTA_FONDO_PREMI),
                                      "Numerica");

@@ -193,9 +193,9 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
              {&bu::BU_ANNO_FISCALE, &bu::BU_CONGUAGLIO_FISCALE, &bu::BU_LETTERA_CONGUAGLIO_2,
               &bu::BU_TIPO_CONGUAGLIO, &bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE, &bu::BU_216,
               &bu::BU_MODO_CASSA_EDILE, &bu::BU_FLAG_TIPO_CONGUAGLIO, &bu::BU_PAGA_BASE,
-              &bu::BU_STATO_BUSTA, &bu::BU_RATEI_SUPPLEMENTARI, &bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE,
-              &bu::BU_COMPENSAZIONE_730, &bu::BU_ESITO_CALCOLO, &bu::BU_FONDO_SOLIDARIETA,
-              &bu::BU_1526, &bu::BU_1449})
+              &bu::BU_STATO_BUSTA, &bu::BU_RATEI_SUPPLEMENTARI,
+              &bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE, &bu::BU_COMPENSAZIONE_730,
+              &bu::BU_ESITO_CALCOLO, &bu::BU_FONDO_SOLIDARIETA, &bu::BU_1526, &bu::BU_1449})
             conserva(c, *f, stored, busta);
         if (presenze) {
             for (const pds::Campo* f :
@@ -209,7 +209,8 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
                  {&bu::BU_CONGUAGLIO_CESSAZIONE, &bu::BU_INFORTUNIO, &bu::BU_CHIAVE_BUSTE_M,
                   &bu::BU_DATA_CESSAZIONE, &bu::BU_TIPO_FINE_RAPPORTO})
                 conserva(c, *f, stored, busta);
-            conserva(c, (dip2 || dip3) ? bu::BU_DOCUMENTAZIONE_ANF : bu::BU_MALATTIA, stored, busta);
+            conserva(c, (dip2 || dip3) ? bu::BU_DOCUMENTAZIONE_ANF : bu::BU_MALATTIA, stored,
+                     busta);
         }
         if (dip2 || dip3) conserva(c, bu::BU_DATA, stored, busta);
         const char ratei = pds::lettera(stored, bu::BU_1587);

@@ -467,7 +467,8 @@ int fnFlagUltimaBustaBase(CalcoloBustaContext* ctx) {
         if (pds::intero(record.data(), bu::BU_DIPENDENTE) != dipendente ||
             pds::lettera(record.data(), bu::BU_GENERE) != 'B')
             continue;
-        ctx->progressivi.carattereUltimaBustaBase = pds::lettera(record.data(), bu::BU_DOCUMENTAZIONE_ANF);
+        ctx->progressivi.carattereUltimaBustaBase =
+            pds::lettera(record.data(), bu::BU_DOCUMENTAZIONE_ANF);
         break;
     }
     return 0;

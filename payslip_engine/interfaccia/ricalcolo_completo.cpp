@@ -438,8 +438,9 @@ bool RicalcoloAperta::preparazione() {
     if (!chiedi(P::ImpostaCassaEdileBusta, r) || r == 1) return false;
     azzeraCassaEdile();
     if (!chiedi(P::ControllaFondoNegri, r) || r == 1) return false;
-    if (byteDi(busta_, bu::BU_DOCUMENTAZIONE_ANF) == 'N' && (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) ||
-                                              r == DOCUMENTAZIONE_NON_DISPONIBILE))
+    if (byteDi(busta_, bu::BU_DOCUMENTAZIONE_ANF) == 'N' &&
+        (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) ||
+         r == DOCUMENTAZIONE_NON_DISPONIBILE))
         return false;
     if (!fai(P::CaricaDatiContrattoBusta) || !fai(P::MesiMaturazioneDaTabco) ||
         !fai(P::CaricaTabelleBase))

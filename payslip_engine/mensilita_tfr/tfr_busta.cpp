@@ -151,9 +151,9 @@ int sbCalcolaTFRBusta(CalcoloBustaContext* ctx, char* altriDati, const char* fon
         fondo = fondo_log::nonNegativo(fondo_log::meno(s, fondo, "Fondo pensione",
                                                        pds::dec(ctx->datiSBuste, sb::SB_IMPORTO_2),
                                                        "Beneficio su fondo pensione"));
-        fondo = fondo_log::nonNegativo(fondo_log::meno(s, fondo, "Fondo pensione",
-                                                       pds::dec(ctx->datiSBuste, sb::SB_FONDO_PENSIONE_SGRAVATO),
-                                                       "Quota su fondo pens. premi di risultato"));
+        fondo = fondo_log::nonNegativo(fondo_log::meno(
+            s, fondo, "Fondo pensione", pds::dec(ctx->datiSBuste, sb::SB_FONDO_PENSIONE_SGRAVATO),
+            "Quota su fondo pens. premi di risultato"));
     }
     // 10. The TFR net of the fund and of the treasury fund; it may turn negative.
     tfr = fondo_log::meno(s, tfr, "TFR", fondo, "Fondo pensione");

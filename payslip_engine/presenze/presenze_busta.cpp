@@ -869,7 +869,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
         return 0;
     const pds::Campo* campiMese[7] = {
         &cal::CA_LAVORATIVI, &cal::CA_SABATI,  &cal::CA_GIORNI_STANDARD, &cal::CA_4_NOVEMBRE,
-        &cal::CA_GIORNI_R,         &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
+        &cal::CA_GIORNI_R,   &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
     for (int i = 0; i < 7; ++i)
         pm.posizioniCalendario[i] = campiMese[i]->offsetDi(mese - 1);
     const Dec oreGiorno = pds::dec(oc.orario.data(), orr::OR_ORE_EXTRA);

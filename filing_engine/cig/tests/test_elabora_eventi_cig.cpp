@@ -150,7 +150,8 @@ TEST(MassimaleCig2022, FlagEDateDal2022) {
     for (const auto& c : casi) {
         std::string ev(2048, '\0');
         *pds::posto(ev.data(), pds::evcig::EC_MASSIMALE_2022) = c.flag;
-        pds::setData(ev.data(), pds::evcig::EC_INIZIO_EFFETTIVO, core::numeroGiorno(c.anno274, 3, 1));
+        pds::setData(ev.data(), pds::evcig::EC_INIZIO_EFFETTIVO,
+                     core::numeroGiorno(c.anno274, 3, 1));
         pds::setData(ev.data(), pds::evcig::EC_FINE_EFFETTIVA, core::numeroGiorno(c.anno278, 3, 1));
         EXPECT_EQ(fnTestCigMassimaleUnico2022(ev.data()), c.atteso);
     }

@@ -261,7 +261,8 @@ TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
     ASSERT_EQ(sbCalcolaDifferenzaMalattiaCassaEdile(ctx_.get(), ore), 0);
     // 16 sickness hours at 10.25; the month's hours 152 + 16 carry both bases.
     EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), d("164.00").testo(4));
-    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_MALATTIA_CE).testo(4), d("23.288").testo(4));  // 164.00 x 14.20%
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_MALATTIA_CE).testo(4),
+              d("23.288").testo(4));  // 164.00 x 14.20%
     EXPECT_EQ(busta(bu::BU_ORE_CASSA_EDILE).testo(4), d("168").testo(4));
     EXPECT_EQ(Dec::carica(ore, 7).testo(4), d("168").testo(4));
     EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1722.00").testo(4));
@@ -1462,7 +1463,8 @@ TEST_F(CalcoloCassaEdile, RigaDiCarenzaToltaAllaRetribuzioneConvenzionale) {
         EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4),
                   d(c.accantonamento).testo(4));
         EXPECT_EQ(busta(bu::BU_GRATIFICA_MALATTIA_CE).testo(4), d(c.gratifica).testo(4));
-        EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_MALATTIA_CE).testo(4), d(c.malattiaAccantonamento).testo(4));
+        EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_MALATTIA_CE).testo(4),
+                  d(c.malattiaAccantonamento).testo(4));
     }
 }
 

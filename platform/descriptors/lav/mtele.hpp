@@ -110,7 +110,8 @@ inline constexpr Campo MT_IMPORTO_CONOR{"MT_IMPORTO_CONOR", 476, 7, TipoCampo::D
 inline constexpr Campo MT_483{"MT_483", 483, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_IMPORTO_TIPI_GH{"MT_IMPORTO_TIPI_GH", 485, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_492{"MT_492", 492, 12, TipoCampo::Testo, 0};
-inline constexpr Campo MT_INDICATORE_QUALIFICA{"MT_INDICATORE_QUALIFICA", 504, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_INDICATORE_QUALIFICA{"MT_INDICATORE_QUALIFICA", 504, 1, TipoCampo::Testo,
+                                               0};
 // 'X' when marked.
 inline constexpr Campo MT_SOSPENSIONE_TROVATA{"MT_SOSPENSIONE_TROVATA", 505, 1, TipoCampo::Testo,
                                               0};

@@ -49,7 +49,8 @@ inline constexpr Campo TR_CONTRIBUTO{"TR_CONTRIBUTO", 811, 7, TipoCampo::Decimal
 // The amounts that the postings of each section add up (sections 103 to 144).
 inline constexpr Campo TR_IMPORTO_144{"TR_IMPORTO_144", 818, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_GIORNI_PAGATI{"TR_GIORNI_PAGATI", 825, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TR_IMPORTO_SPETTACOLO{"TR_IMPORTO_SPETTACOLO", 827, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_SPETTACOLO{"TR_IMPORTO_SPETTACOLO", 827, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo TR_834{"TR_834", 834, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_IMPONIBILE_103{"TR_IMPONIBILE_103", 835, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_IMPORTO_103{"TR_IMPORTO_103", 842, 7, TipoCampo::Decimale, 5};
@@ -70,7 +71,8 @@ inline constexpr Campo TR_IMPORTO_122{"TR_IMPORTO_122", 919, 7, TipoCampo::Decim
 inline constexpr Campo TR_GRUPPO_129{"TR_GRUPPO_129", 926, 3, TipoCampo::Testo, 0};
 inline constexpr Campo TR_IMPORTO_132{"TR_IMPORTO_132", 929, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_IMPORTO_133{"TR_IMPORTO_133", 936, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_SETTIMANE_SPETTACOLO{"TR_SETTIMANE_SPETTACOLO", 947, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR_SETTIMANE_SPETTACOLO{"TR_SETTIMANE_SPETTACOLO", 947, 2, TipoCampo::Intero,
+                                               0};
 inline constexpr Campo TR_949{"TR_949", 949, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_IMPONIBILE_106{"TR_IMPONIBILE_106", 956, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_IMPORTO_106{"TR_IMPORTO_106", 963, 7, TipoCampo::Decimale, 5};
@@ -132,8 +134,10 @@ inline constexpr Campo TR_CODICE_CESSAZIONE{"TR_CODICE_CESSAZIONE", 1375, 2, Tip
 // Three codes of the worker record (146, 149, 151), out of campi[].
 inline constexpr Campo TR_TABELLA_ANF_PRECEDENTE{"TR_TABELLA_ANF_PRECEDENTE", 1377, 3,
                                                  TipoCampo::Testo, 0};
-inline constexpr Campo TR_NUMERO_FAMILIARI_PRECEDENTE{"TR_NUMERO_FAMILIARI_PRECEDENTE", 1380, 2, TipoCampo::Testo, 0};
-inline constexpr Campo TR_FASCIA_ANF_PRECEDENTE{"TR_FASCIA_ANF_PRECEDENTE", 1382, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TR_NUMERO_FAMILIARI_PRECEDENTE{"TR_NUMERO_FAMILIARI_PRECEDENTE", 1380, 2,
+                                                      TipoCampo::Testo, 0};
+inline constexpr Campo TR_FASCIA_ANF_PRECEDENTE{"TR_FASCIA_ANF_PRECEDENTE", 1382, 2,
+                                                TipoCampo::Testo, 0};
 // "CC": the classification of the reference month from the worker's "DC" record: its INPS
 // position (when it differs), qualification, part-time and fixed-term bytes (when they differ) and
 // contribution type. Not in campi[]: the other kinds leave these bytes zero in the empty record.
@@ -195,7 +199,8 @@ inline constexpr Campo TR_IMPORTO_ALIQUOTA_CAPIENZA{"TR_IMPORTO_ALIQUOTA_CAPIENZ
                                                     TipoCampo::Decimale, 5};
 // The share of the amount to be shared that falls on the first band (collaborators' payroll).
 inline constexpr Campo TR_QUOTA_RIPARTITA{"TR_QUOTA_RIPARTITA", 1623, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_ASSENZE_FONDO_SOLIDARIETA{"TR_ASSENZE_FONDO_SOLIDARIETA", 1630, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_ASSENZE_FONDO_SOLIDARIETA{"TR_ASSENZE_FONDO_SOLIDARIETA", 1630, 7,
+                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo TR_PROGRESSIVO_1637{"TR_PROGRESSIVO_1637", 1637, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_PROGRESSIVO_1644{"TR_PROGRESSIVO_1644", 1644, 7, TipoCampo::Decimale, 5};
 // What the R668 recovery has taken back so far, carried from the worker's earlier records.

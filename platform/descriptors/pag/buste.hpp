@@ -438,7 +438,8 @@ inline constexpr Campo BU_TESTO_13{"BU_TESTO_13", 13, 20, TipoCampo::Testo, 0, "
 
 // Kinds A and B: byte 121, mirrored into the calculation context (kinds C, I, L keep a date there;
 // out of the field list, so the empty record keeps its zero).
-inline constexpr Campo BU_DOCUMENTAZIONE_ANF{"BU_DOCUMENTAZIONE_ANF", 121, 1, TipoCampo::Testo, 0, "BU_DATA_CIL"};
+inline constexpr Campo BU_DOCUMENTAZIONE_ANF{"BU_DOCUMENTAZIONE_ANF", 121, 1,
+                                             TipoCampo::Testo,        0,   "BU_DATA_CIL"};
 
 // The IRPEF base the No-Tax amount of the calculation starts from (over the slot periods, which only
 // payslips with notice items fill; out of the field list).
@@ -455,7 +456,8 @@ inline constexpr Campo BU_MARCA_REGISTRAZIONE{"BU_MARCA_REGISTRAZIONE", 1480, 1,
 inline constexpr Campo BU_1587{"BU_1587", 1587, 1, TipoCampo::Testo, 0, "BU_FONDO_1581"};
 
 // Blanked at every payslip operation. Out of the field list, so the empty record keeps its zero.
-inline constexpr Campo BU_RISPOSTA_ADDIZIONALE_COMUNALE{"BU_RISPOSTA_ADDIZIONALE_COMUNALE", 2047, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_RISPOSTA_ADDIZIONALE_COMUNALE{"BU_RISPOSTA_ADDIZIONALE_COMUNALE", 2047, 1,
+                                                        TipoCampo::Testo, 0};
 
 // The previous-year tax totals that a terminated worker's January or February payslip receives from
 // its other data, and the amounts copied or added with them. Those that share bytes with fields of
@@ -647,17 +649,17 @@ inline constexpr Campo campi[] = {
     BU_CENTRO_COSTO_CIL, BU_CANTIERE_CIL, BU_INIZIO_FINESTRA, BU_FINE_EVENTO, BU_DATA, BU_GIORNI,
     BU_ORE_LAVORATE, BU_SETTIMANE, BU_GG_ORE_RETRIBUITE, BU_CHIAVE_COLLEGATA, BU_LEGAME_M,
     BU_LEGAME_M_2, BU_INIZIO_AUTORIZZAZIONE_CIG, BU_TIPO_EVENTO_M, BU_IMPORTO_CIL_1,
-    BU_TFR_ACCANTONATO, BU_CODICE_CASSA_EDILE, BU_CENTRO_COSTO, BU_SOTTOCENTRO_COSTO, BU_NUMERO_FAMILIARI,
-    BU_TIPO_FINE_RAPPORTO, BU_MALATTIA, BU_AGGIORNA_SCHEDA, BU_DATA_CIL, BU_PAGA_BASE,
-    BU_SUPERMINIMO, BU_CONTINGENZA, BU_SCATTI, BU_SETTORE, BU_CODICE_ASSICURATIVO, BU_FASCIA_ANF,
-    BU_POSIZIONE_INPS, BU_CONTRATTO, BU_ORE_DOMICILIO, BU_METODO_ORARIO, BU_PART_TIME,
-    BU_BASE_CODICE_45, BU_CATEGORIA, BU_INFORTUNIO, BU_CARENZA_M, BU_GIORNI_FINESTRA, BU_STATO_RAPPORTO,
-    BU_MODO_CASSA_EDILE, BU_PERCENTUALE_CARENZA_M, BU_ORE_PART_TIME, BU_DIVISORE_QUOTE,
-    BU_VOCE_IMPORTO, BU_IMPORTO_DATI_INPS, BU_CONTRIBUTO_AGGIUNTIVO_MESE, BU_CONGUAGLIO_DATI_INPS,
-    BU_IMPORTO_CESSAZIONE, BU_IMPORTO_CIG_2, BU_DIVISORE_AGRICOLO, BU_IMPORTO_AGRICOLO_A,
-    BU_IMPORTO_451_CIL, BU_BASE_SGRAVIO_CIL, BU_RETRIBUZIONE_MENSILE, BU_IMPORTO_EVENTI,
-    BU_PAGA_ORARIA, BU_PAGA_GIORNALIERA, BU_CONTRIBUTO_FONDO, BU_QUALIFICA_CIL, BU_DATE_EVENTO_M,
-    BU_NUMERO_POSIZIONE_CIL, BU_DATA_589, BU_RIDUZIONE_TFR, BU_IMPORTO_GRUPPO_CIL,
+    BU_TFR_ACCANTONATO, BU_CODICE_CASSA_EDILE, BU_CENTRO_COSTO, BU_SOTTOCENTRO_COSTO,
+    BU_NUMERO_FAMILIARI, BU_TIPO_FINE_RAPPORTO, BU_MALATTIA, BU_AGGIORNA_SCHEDA, BU_DATA_CIL,
+    BU_PAGA_BASE, BU_SUPERMINIMO, BU_CONTINGENZA, BU_SCATTI, BU_SETTORE, BU_CODICE_ASSICURATIVO,
+    BU_FASCIA_ANF, BU_POSIZIONE_INPS, BU_CONTRATTO, BU_ORE_DOMICILIO, BU_METODO_ORARIO,
+    BU_PART_TIME, BU_BASE_CODICE_45, BU_CATEGORIA, BU_INFORTUNIO, BU_CARENZA_M, BU_GIORNI_FINESTRA,
+    BU_STATO_RAPPORTO, BU_MODO_CASSA_EDILE, BU_PERCENTUALE_CARENZA_M, BU_ORE_PART_TIME,
+    BU_DIVISORE_QUOTE, BU_VOCE_IMPORTO, BU_IMPORTO_DATI_INPS, BU_CONTRIBUTO_AGGIUNTIVO_MESE,
+    BU_CONGUAGLIO_DATI_INPS, BU_IMPORTO_CESSAZIONE, BU_IMPORTO_CIG_2, BU_DIVISORE_AGRICOLO,
+    BU_IMPORTO_AGRICOLO_A, BU_IMPORTO_451_CIL, BU_BASE_SGRAVIO_CIL, BU_RETRIBUZIONE_MENSILE,
+    BU_IMPORTO_EVENTI, BU_PAGA_ORARIA, BU_PAGA_GIORNALIERA, BU_CONTRIBUTO_FONDO, BU_QUALIFICA_CIL,
+    BU_DATE_EVENTO_M, BU_NUMERO_POSIZIONE_CIL, BU_DATA_589, BU_RIDUZIONE_TFR, BU_IMPORTO_GRUPPO_CIL,
     BU_IMPONIBILE_TFR_MESE, BU_BASE_SGRAVIO, BU_IMPONIBILE_PREVIDENZIALE, BU_IMPONIBILE_CONTRIBUTI,
     BU_RITENUTE_INPS, BU_ALIQUOTA, BU_ALIQUOTA_2, BU_ALIQUOTA_SGRAVIO, BU_IMPORTO_AGRICOLO_B,
     BU_FLAG_780, BU_TRATPENS, BU_VOCE_DAL, BU_BASE_SOLIDARIETA, BU_VOCE_AL, BU_QUALIFICA_MN,
@@ -744,9 +746,12 @@ inline constexpr Campo BU_LIVELLO_QUALIFICA{"BU_LIVELLO_QUALIFICA", 2028, 4, Tip
 // The amounts of a payslip not yet posted to the numeric card that the check adds to the year's
 // figures (2040, 2033, 1805, 1661), those of the earlier payslips of the month (761) and the
 // amount carried with 1181 (782).
-inline constexpr Campo BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE{"BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE", 2033, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_QUOTA_DECONTRIBUIBILE{"BU_QUOTA_DECONTRIBUIBILE", 2040, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_TOTALE_VOCI_DECONTRIBUITE{"BU_TOTALE_VOCI_DECONTRIBUITE", 1805, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE{"BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE",
+                                                           2033, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_QUOTA_DECONTRIBUIBILE{"BU_QUOTA_DECONTRIBUIBILE", 2040, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_VOCI_DECONTRIBUITE{"BU_TOTALE_VOCI_DECONTRIBUITE", 1805, 7,
+                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ORE_STRAORDINARIO_FRANCHIGIA{"BU_ORE_STRAORDINARIO_FRANCHIGIA", 1661, 7,
                                                        TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_FONDO_MESE{"BU_IMPONIBILE_FONDO_MESE", 761, 7,
@@ -1019,7 +1024,8 @@ inline constexpr Campo BU_IMPORTI_TOTALI{"BU_IMPORTI_TOTALI", 230, 7, TipoCampo:
 inline constexpr Campo BU_475{"BU_475", 475, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1604{"BU_1604", 1604, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1615{"BU_1615", 1615, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_ACCANTONAMENTO_MALATTIA_CE{"BU_ACCANTONAMENTO_MALATTIA_CE", 971, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_ACCANTONAMENTO_MALATTIA_CE{
+    "BU_ACCANTONAMENTO_MALATTIA_CE", 971, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
 inline constexpr Campo BU_IMPORTO_COVEL{"BU_IMPORTO_COVEL", 1497, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_STORNO_ARROTONDAMENTO{"BU_STORNO_ARROTONDAMENTO", 586, 7,
                                                 TipoCampo::Decimale, 5, "BU_DATE_EVENTO_M"};

@@ -93,7 +93,8 @@ inline constexpr Campo TCE_TOTALI_ALIQUOTE_NUOVO_REGIME{
     "TCE_TOTALI_ALIQUOTE_NUOVO_REGIME", 1998, 7, TipoCampo::Decimale, 5, "", 2, 7};
 inline constexpr Campo TCE_2012{"TCE_2012", 2012, 2, TipoCampo::Testo, 0};
 // The second character of 2012, the one the base tables take from the worker's own fund table.
-inline constexpr Campo TCE_SANICE_NEL_PAGATO{"TCE_SANICE_NEL_PAGATO", 2013, 1, TipoCampo::Testo, 0, "TCE_2012"};
+inline constexpr Campo TCE_SANICE_NEL_PAGATO{"TCE_SANICE_NEL_PAGATO", 2013, 1,
+                                             TipoCampo::Testo,        0,    "TCE_2012"};
 
 // The rows of the 15 payment items (item field number in the name).
 inline constexpr Campo TCE_V00{"TCE_V00", 61, 25, TipoCampo::Testo, 0, "", 15, 25};
