@@ -71,7 +71,8 @@ AnnoAssegni annoAssegni(int mese, int anno) {
 
 bool esclusa(const CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0) return true;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0)
+        return true;
     const char stato = pds::lettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE);
     if (stato == '2' || stato == '4' || stato == '7') return true;
     return fnOpzioneDittaDataDipendenteMese(ctx) != 0;
@@ -266,7 +267,8 @@ int fnAzzeraRigheAssegniFamiliari(CalcoloBustaContext* ctx, char* altriDati, int
     sbEliminaRighePersonalizzazione(ctx, "ANFCON");
     sbEliminaRighePersonalizzazione(ctx, "ANFCOA");
     char* busta = ctx->recordBusta;
-    for (const pds::Campo* c : {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_TOTALE_IMPORTI_CIG})
+    for (const pds::Campo* c :
+         {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_TOTALE_IMPORTI_CIG})
         pds::setDec(busta, *c, Dec{});
     if (ctx->datiSBuste != nullptr)
         pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, Dec{});
@@ -320,8 +322,8 @@ void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzion
         fnAssegniFamiliariDaDatiC(ctx, nullptr, mensile, giornaliero);
         Dec g = Dec::carica(giornaliero, 7);
         if (g.zero() && dalHost)
-            g = arrotonda(
-                Dec::dividi(pds::dec(busta, bu::BU_IMPORTO_CIG), Dec::daIntero(GIORNI_MESE_ASSEGNI)));
+            g = arrotonda(Dec::dividi(pds::dec(busta, bu::BU_IMPORTO_CIG),
+                                      Dec::daIntero(GIORNI_MESE_ASSEGNI)));
         if (ctx->datiSBuste != nullptr)
             pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, g);
         pds::setDec(busta, bu::BU_ANF_MENSILE, pds::dec(busta, bu::BU_IMPORTO_CIG));
@@ -360,7 +362,8 @@ namespace {
 // step is missing or needs what is not there yet (told).
 int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx, char* altriDati) {
     const char* busta = ctx->recordBusta;
-    if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N') return 0;
+    if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N')
+        return 0;
     ArgomentiPasso a;
     a.altriDati = altriDati;
     int r = 0;
@@ -390,8 +393,8 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
     }
     const bool base = ctx->datiBusta.tipoBusta == 'B';
     if (tipo != 2) {
-        for (const pds::Campo* c :
-             {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_IMPORTO_CIG_2, &bu::BU_TOTALE_TIPO_2, &bu::BU_TOTALE_IMPORTI_CIG})
+        for (const pds::Campo* c : {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_IMPORTO_CIG_2,
+                                    &bu::BU_TOTALE_TIPO_2, &bu::BU_TOTALE_IMPORTI_CIG})
             pds::setDec(busta, *c, Dec{});
         if (ctx->datiSBuste != nullptr)
             pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, Dec{});

@@ -148,9 +148,10 @@ void sbRetribuzioneConvenzionaleRighe(CalcoloBustaContext* ctx, char* altriDati)
         if (fnLeggiRetribuzioneConvenzionale(codice, record) == 0) {
             const Dec mensile = pds::dec(record, pds::qureconv::QR_RETRIBUZIONE_MENSILE);
             if (!mensile.zero()) {
-                const Dec divisore = fnDipendenteConImportoFisso(ctx) != 0
-                                         ? pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI_PROPRIE)
-                                         : Dec::daIntero(26);
+                const Dec divisore =
+                    fnDipendenteConImportoFisso(ctx) != 0
+                        ? pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI_PROPRIE)
+                        : Dec::daIntero(26);
                 // The daily wage is stored before it is spread over the paid days.
                 char giornaliera[7];
                 scrivi(giornaliera, valori::dividi(mensile, divisore));

@@ -317,7 +317,8 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
         if (fnDipendentePartTime(ctx) != 0 && lettera(a, di::DIP_TIPO_PART_TIME) == 'I') {
             div_buf_log(ctx, f, "&", x, testoLog("Totale Elementi fissi"), a,
                         campoLog(di::DIP_ORE_TEMPO_PIENO), x, testoLog(""));
-            mul_buf_log(ctx, f, "&", x, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE), x, testoLog(""));
+            mul_buf_log(ctx, f, "&", x, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE), x,
+                        testoLog(""));
         }
         div_buf_log(ctx, f, "&", x, testoLog("Totale Elementi fissi"), ore, testoLog(testoOre), x,
                     testoLog(""));
@@ -381,8 +382,8 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
         } else {
             div_buf_log(ctx, f, "&", orario, testoLog("Massimali CIG"), a,
                         campoLog(di::DIP_ORE_TEMPO_PIENO), orario, testoLog(""));
-            mul_buf_log(ctx, f, "&", orario, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE), orario,
-                        testoLog(""));
+            mul_buf_log(ctx, f, "&", orario, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE),
+                        orario, testoLog(""));
         }
         ArrotondLire_Euro_log(ctx, f, "&", orario, testoLog(""), 0, flagEuro());
     }

@@ -335,7 +335,8 @@ int fnMaturazioneFeriePermessiDuranteCig(CalcoloBustaContext* ctx, int modo, cha
     riporta();
     // Asked to, the accrual runs again on the new reductions.
     if (ridotta && modo == 2 && pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-        pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S' && sbMaturazioneFeriePermessi(ctx, altriDati) == -1)
+        pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S' &&
+        sbMaturazioneFeriePermessi(ctx, altriDati) == -1)
         return 1;
     // On the payslip that ends the employment the holidays and leave not taken are paid on the
     // balances the reductions leave.

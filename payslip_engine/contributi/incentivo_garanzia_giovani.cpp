@@ -134,9 +134,10 @@ void sommaGruppo(const char* rbuste, Dec& costo, CalcoloBustaContext* ctx, const
 Dec sbIncentivoFruitoContributi(CalcoloBustaContext* ctx, int ditta, char* busta, char* anagrafica,
                                 const char* qualifica, char* nuovoConguaglio, char* sbuste,
                                 char* altriDati, const VociRilievo& voci) {
-    const Dec base = rilievo::nonNegativo(
-        pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) - pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI) -
-        pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE) + sbTotaleCausaliFerieContributi(voci, 0));
+    const Dec base = rilievo::nonNegativo(pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) -
+                                          pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI) -
+                                          pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE) +
+                                          sbTotaleCausaliFerieContributi(voci, 0));
     const ContributiDatore c = sbContributiDatoreImporto(ditta, anagrafica, qualifica, busta,
                                                          nuovoConguaglio, sbuste, base, nullptr);
     Dec t = c.totale;
@@ -219,7 +220,8 @@ namespace {
 // The apprentice's incentive at the percentage of his contribution type on the INPS base.
 void sbIncentivoFruitoPercentualeImponibile(const char* busta, int k, TotaliIncentivo& usato) {
     usato.percentuale[k] += arrotonda(Dec::dividi(
-        pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) * TIPI_PERCENTUALE[k].percentuale, Dec::daIntero(100)));
+        pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) * TIPI_PERCENTUALE[k].percentuale,
+        Dec::daIntero(100)));
 }
 
 // The totals of one payslip with its own records.

@@ -378,7 +378,8 @@ int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, 
             break;
         // 5. Whether a payslip of the month (of the payslip month when the attendance period is
         // the month before) paid it.
-        const bool periodoPrecedente = pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
+        const bool periodoPrecedente =
+            pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
         const int annoP = periodoPrecedente ? ctx->annoRiferimento : annoR;
         const int meseP = periodoPrecedente ? ctx->meseRiferimento : meseR;
         const bool pagato = fnEventoIndennizzatoInBuste(ctx, inizio, fine, annoP, meseP,

@@ -562,8 +562,8 @@ void Integrazione::righePrimoGiorno(const char* p) {
     if (modo == '1' || (modo == '2' && paga == '3' && fissoMese))
         metti("HHLMAL", "GGLMAL", ore, oreGiorno());
     const Dec giornata = pds::dec(busta(), bu::BU_ORE_GIORNALIERE);
-    if (modo == '2' &&
-        (paga == '2' || (paga == '3' && !fissoMese && pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'N')))
+    if (modo == '2' && (paga == '2' || (paga == '3' && !fissoMese &&
+                                        pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'N')))
         metti("MALDEH", "MALDEG", giornata - ore, giornata);
 }
 
@@ -611,7 +611,8 @@ void Integrazione::esegui() {
     Dec{}.salva(mf.indennitaMaternita, 7);
     Dec{}.salva(mf.totaleProspettiMalattia, 7);
     importoFisso_ = fnDipendenteConImportoFisso(ctx_) == 1;
-    fissoMese_ = importoFisso_ && tipoPaga() == '3' && pds::lettera(master(), di::DIP_MODO_RIPROPORZIONE) == 'S';
+    fissoMese_ = importoFisso_ && tipoPaga() == '3' &&
+                 pds::lettera(master(), di::DIP_MODO_RIPROPORZIONE) == 'S';
 
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     if (!causa) {

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -136,7 +135,7 @@ int sommaBustaAnno(char* letta, void* dati) {
                      pds::dec(letta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR) +
                      pds::dec(letta, bu::BU_FONDO_DIPENDENTE);
     char totale[7], parziale[7], cotfrm[7];
-    fnTotaliCausaliPrevidenzaComplementare(s->ctx, letta, totale, parziale, cotfrm, 1);
+    fnTotaliContributiPrevidenzaComplementare(s->ctx, letta, totale, parziale, cotfrm, 1);
     s->causali += leggi(totale);
     s->causaliDipendente += leggi(parziale);
     char secondo[7];
@@ -155,9 +154,9 @@ bool conImportiScheda(CalcoloBustaContext* ctx) {
     if (!opzione && pds::intero(ditta, dt::DT_MESE_CONGUAGLIO) != 11) return true;
     if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'T')
         return true;
-    if (opzione &&
-        (pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '3' ||
-         (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && fnLeggiBusteCollegateConguaglio(ctx) == 0)))
+    if (opzione && (pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '3' ||
+                    (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' &&
+                     fnLeggiBusteCollegateConguaglio(ctx) == 0)))
         return true;
     return false;
 }
@@ -261,7 +260,7 @@ int fnContributiFondoPensioneAnno(CalcoloBustaContext* ctx, char* altriDati) {
     // This payslip's contributions.
     const bool conAzienda = pds::lettera(fondo.data(), fo::FO_AZIENDA_DEDUCIBILE) == 'S';
     char totale[7], parziale[7], cotfrm[7];
-    fnTotaliCausaliPrevidenzaComplementare(ctx, busta, totale, parziale, cotfrm, 0);
+    fnTotaliContributiPrevidenzaComplementare(ctx, busta, totale, parziale, cotfrm, 0);
     Dec t = pds::dec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
             pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR) +
             pds::dec(busta, bu::BU_FONDO_DIPENDENTE);
@@ -286,7 +285,7 @@ int fnContributiFondoPensioneAnno(CalcoloBustaContext* ctx, char* altriDati) {
     char limite[7];
     std::memcpy(limite, ctx->fiscali.ulterioriDetrazioni[1], 7);
     if (u <= leggi(limite)) return 0;
-    if (fnLimiteDeducibilitaFondoPensione(ctx, limite) != 0) return 1;
+    if (sbDeduzionePrimaOccupazione(ctx, limite) != 0) return 1;
     const Dec l = leggi(limite);
     if (u <= l) return 0;
     pds::setDec(altriDati, ab::AB_CONTRIBUTI_ASSOGGETTATI, std::min(u - l, t));

@@ -132,7 +132,8 @@ int fnConguaglioInAltraBusta(CalcoloBustaContext* ctx, const char* ditta, const 
         labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, 11, dipendente, "B", 0, 11, 'B', 0,
                                                            0, visitaConguaglio, &r);
     const char tipo = pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2);
-    const bool cessazioneNon3 = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && tipo != '3';
+    const bool cessazioneNon3 =
+        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && tipo != '3';
     int esito = 0;
     if (r.trovato && !cessazioneNon3) {
         esito = 1;

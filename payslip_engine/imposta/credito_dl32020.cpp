@@ -287,8 +287,9 @@ void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalc
                                          char* anagrafica, char* busta) {
     if (s == nullptr || s->importi == nullptr || anagrafica == nullptr || busta == nullptr) return;
     const bool conguaglio = s->tipo == DETRAZIONI_CONGUAGLIO;
-    PassiDetrazioni p(s->log,
-                      conguaglio ? (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' ? 348 : 347) : -1);
+    PassiDetrazioni p(
+        s->log,
+        conguaglio ? (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' ? 348 : 347) : -1);
     p.azzeraSezione();
     Dec{}.salva(s->importi->ulterioreDL32020, 7);
     s->importi->ulterioreCalcolata = 0;

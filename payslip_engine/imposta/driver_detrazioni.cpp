@@ -396,7 +396,8 @@ int fnImpostaStrutturaCalcoloDetrazioni(CalcoloBustaContext* ctx, StrutturaCalco
             s->giorniDetrazione = pds::intero(busta, bu::BU_GIORNI_NOTAX);
             break;
         case DETRAZIONI_RIPROPORZIONAMENTO:
-            s->giorniDetrazione = altro != nullptr ? pds::intero(altro, ab::AB_GIORNI_CONGUAGLIO_PREC) : 0;
+            s->giorniDetrazione =
+                altro != nullptr ? pds::intero(altro, ab::AB_GIORNI_CONGUAGLIO_PREC) : 0;
             break;
         case DETRAZIONI_CONGUAGLIO:
         case DETRAZIONI_RIPROPORZIONAMENTO_LORDO:
@@ -586,7 +587,8 @@ int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* desti
         return rc;
 
     // 7. A secondary payslip of category '5' takes no deductions.
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) != 0) return 1;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) != 0)
+        return 1;
 
     // 8. The supplementary master of the master's year.
     if (const int rc = lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(

@@ -208,7 +208,9 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx) {
     const bool differito = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     if (d >= Dec{}) {
         if (fissa && !h.zero() && differito) {
-            r = pds::lettera(ctx->anagraficaDipendente, di::DIP_CREDITO_CESSAZIONE_COLLEGATO) == 'S' ? h : Dec{};
+            r = pds::lettera(ctx->anagraficaDipendente, di::DIP_CREDITO_CESSAZIONE_COLLEGATO) == 'S'
+                    ? h
+                    : Dec{};
             k = Dec{};
         } else if (!fissa && !w.zero() && h.zero()) {
             if (w > d) {

@@ -14,9 +14,9 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The IRPEF base of the payslip (838) moved through the calculation log, and the context's
-// working copy of the base by the same amount: by a field of a record (occurrence `i`), described
-// by the field's own label, or by an amount with its label.
+// The IRPEF base of the payslip (BU_IMPONIBILE_IRPEF) moved through the calculation log, and the
+// context's working copy of the base by the same amount: by a field of a record (occurrence `i`),
+// described by the field's own label, or by an amount with its label.
 void sbPiuImponibileIRPEF(CalcoloBustaContext* ctx, char* record, const pds::Campo& campo,
                           int i = 0);
 void sbMenoImponibileIRPEF(CalcoloBustaContext* ctx, char* record, const pds::Campo& campo,
@@ -40,9 +40,9 @@ void sbImputaCausaliBlindate(CalcoloBustaContext* ctx);
 void sbValorizzaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* personalizzazione,
                                       const char* importo);
 
-// Settles the tax due (payslip 852) into the tax withheld (782) and the surplus carried (1181)
-// against the fixed tax the host imposes (the context's fixed amounts); a negative tax due ends
-// as 0.
+// Settles the tax due (BU_IMPOSTA_DOVUTA) into the tax withheld (782) and the surplus carried
+// (BU_CONGUAGLIO_PORTATO) against the fixed tax the host imposes (the context's fixed amounts); a
+// negative tax due ends as 0.
 void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx);
 
 // The base payslips of the month before this one that are not yet carried onto the numeric

@@ -95,7 +95,8 @@ int detrazioneOneri(CalcoloBustaContext* ctx, int caso, char* destinazione,
     if (caso == 3 || caso == 4) {
         if (ctx->terzoSegnoConguaglio == 'S') return 0;
         if (pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11 &&
-            pds::intero(busta, bu::BU_MESE) == 12 && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            pds::intero(busta, bu::BU_MESE) == 12 &&
+            pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
             return 0;
     }
     const Dec accumulato = pds::dec(destinazione, o.accumulo, o.ripetizioneAccumulo) +
@@ -142,7 +143,8 @@ int sbCalcolaImpostaNetta(CalcoloBustaContext* ctx, char* altriDati) {
 
 int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int tipo, char* busta,
                                  char* /*recordA*/, char* /*recordB*/, int opzione) {
-    for (const pds::Campo* c : {&bu::BU_DETRAZIONE_ONERI_DETRAIBILI, &bu::BU_ONERI_DETRAIBILI_ANNO, &bu::BU_1903})
+    for (const pds::Campo* c :
+         {&bu::BU_DETRAZIONE_ONERI_DETRAIBILI, &bu::BU_ONERI_DETRAIBILI_ANNO, &bu::BU_1903})
         pds::setDec(busta, *c, Dec{});
     if (ctx->datiSBuste != nullptr)
         for (int k = 0; k < sb::SB_377.ripetizioni; ++k)
@@ -164,7 +166,8 @@ int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int t
         }
     }
     const bool primoBimestreFino2007 = mesePrimoBimestreConguaglio(ctx, busta) &&
-                                       pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' && anno <= 2007;
+                                       pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' &&
+                                       anno <= 2007;
     if (primoBimestreFino2007) return 0;
     // The employee and family deductions of the adjustment.
     sbCalcolaDetrazioniDipendenteFamiliari(ctx, busta, nullptr, ctx->altriDatiBusta, anno,

@@ -10,9 +10,9 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Net tax 852 = gross tax 845 less the group-1 deductions; an excess of deductions goes to the
-// other data (1616) and the net tax stays 0; then the further deduction for large families is
-// set against it and the tax fields are aligned. 0.
+// Net tax BU_IMPOSTA_DOVUTA = gross tax BU_IMPOSTA_LORDA less the group-1 deductions; an excess of
+// deductions goes to the other data (AB_IMPOSTA_NEGATIVA) and the net tax stays 0; then the further
+// deduction for large families is set against it and the tax fields are aligned. 0.
 int sbCalcolaImpostaNetta(CalcoloBustaContext* ctx, char* altriDati);
 
 // The two year-to-date amounts (139 and 153) of the employee's numeric sheet of the payslip's

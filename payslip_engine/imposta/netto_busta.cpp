@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -17,6 +16,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/imponibile_inail.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "platform/core/decimale.hpp"
@@ -246,7 +246,8 @@ void sbRipartisciImponibileQuoteAC(CalcoloBustaContext* ctx, const char* anagraf
                             perc(val(busta, bu::BU_IMPONIBILE_GRATIFICA_CE), aliquota),
                         parte, altra);
         }
-        if (byte(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' && byte(anagrafica, dip::DIP_REGIME_COOPERATIVA) == 'S') {
+        if (byte(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
+            byte(anagrafica, dip::DIP_REGIME_COOPERATIVA) == 'S') {
             put(busta, bu::BU_BASE_SGRAVIO_C, Dec{});
             put(busta, bu::BU_BASE_SGRAVIO_A, Dec{});
             const Dec a = val(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
@@ -300,13 +301,13 @@ void sbNettoLireEuro(CalcoloBustaContext* ctx) {
     char cambio[7];
     cambioLire().salva(cambio, 7);
     if (valoriModulo().flagValuta == 0) {
-        fnConversioneLireEuro(pds::posto(busta, bu::BU_NETTO_LIRE),
+        fnConvertiImportoLireEuro(pds::posto(busta, bu::BU_NETTO_LIRE),
                                   pds::posto(busta, bu::BU_NETTO_EURO), 7, cambio, 7, 'E', 'M',
                                   nullptr);
         return;
     }
     put(busta, bu::BU_NETTO_EURO, val(busta, bu::BU_NETTO_LIRE));
-    fnConversioneLireEuro(pds::posto(busta, bu::BU_NETTO_EURO),
+    fnConvertiImportoLireEuro(pds::posto(busta, bu::BU_NETTO_EURO),
                               pds::posto(busta, bu::BU_NETTO_LIRE), 7, cambio, 7, 'L', 'M',
                               nullptr);
 }
@@ -320,7 +321,8 @@ void sbArrotondaNettoBusta(CalcoloBustaContext* ctx, int tipo) {
     if (netto.segno() < 0 && !recuperoInCorso(ctx)) {
         put(busta, bu::BU_NETTO_LIRE, Dec{});
         put(busta, bu::BU_NETTO_EURO, Dec{});
-        riportaNegativo(ctx, -netto + val(busta, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE) + val(busta, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE));
+        riportaNegativo(ctx, -netto + val(busta, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE) +
+                                 val(busta, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE));
         return;
     }
     const Dec precedente = valori::leggi(ctx->netto.arrotondamentoPrecedente);
@@ -453,14 +455,16 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
     } else {
         const bool conTotale = (g.stato == '5' && g.secondaria) ||
                                (g.genere == 'A' && g.lettera != 'N') || !g.conguaglio;
-        netto = conTotale ? totale + val(busta, bu::BU_IMPORTO_CIG) : val(busta, bu::BU_IMPORTO_CIG);
+        netto =
+            conTotale ? totale + val(busta, bu::BU_IMPORTO_CIG) : val(busta, bu::BU_IMPORTO_CIG);
         netto += val(busta, bu::BU_TOTALE_TIPO_2) + val(busta, bu::BU_IMPORTO_CIG_2) +
                  val(busta, bu::BU_TOTALE_TIPO_1) - val(busta, bu::BU_RITENUTE_INPS);
         if (!retfig.zero()) netto -= val(busta, bu::BU_RITENUTE_CE_DIPENDENTE);
         if (totale.zero())
             netto = netto - val(busta, bu::BU_IMPOSTA_DOVUTA) -
                     val(busta, bu::BU_IMPOSTA_SEPARATA) -
-                    val(datiSBuste, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR) - val(busta, bu::BU_IMPOSTA_ULTERIORE) -
+                    val(datiSBuste, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR) -
+                    val(busta, bu::BU_IMPOSTA_ULTERIORE) -
                     val(altriDati, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA);
     }
     const bool fondoSempre = byte(anagrafica, dip::DIP_DETRAZIONI) == 'S' ||
@@ -570,7 +574,7 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
         }
         put(busta, bu::BU_NETTO_LIRE, val(busta, bu::BU_NETTO_LIRE) + sospese);
     }
-    sbPassoAssistenzaFiscale(ctx);
+    sbTrattenuteAssistenzaFiscaleIncapienza(ctx);
     if (recuperoInCorso(ctx) || !recom.zero()) sbRecuperoNettoNegativo(ctx);
     // The loans repaid through the payslip.
     sbTrattenutaPrestiti(ctx, ctx->recordDitta, ctx->datiSupplementariDipendente, busta,

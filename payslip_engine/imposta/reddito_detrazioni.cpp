@@ -686,7 +686,9 @@ void sbImponibileLordoDeduzioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetraz
         totale = p.sposta("", pds::dec(altro, ab::AB_IMPONIBILE_LORDO_DEDUZIONI),
                           "Imponibile fiscale al lordo delle deduzioni", "");
         totale = p.piu("", totale, "", altriRedditi, "Di cui altri redditi", "");
-        for (const pds::Campo* c : {&ab::AB_ONERI_DEDUCIBILI_PREC, &ab::AB_CONTRIBUTI_ASSISTENZA_PREC, &ab::AB_ESENTE_CONGUAGLIO_PREC})
+        for (const pds::Campo* c :
+             {&ab::AB_ONERI_DEDUCIBILI_PREC, &ab::AB_CONTRIBUTI_ASSISTENZA_PREC,
+              &ab::AB_ESENTE_CONGUAGLIO_PREC})
             totale = p.meno("", totale, "", pds::dec(altro, *c), "", "");
     }
     // 4. Never below zero.

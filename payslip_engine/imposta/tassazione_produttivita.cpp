@@ -101,8 +101,9 @@ int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, co
     };
     if (modo == 0 && tipoPaga != '1' && tipoPaga != '2') {
         const Dec fissa = pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE);
-        const bool fisso = !fissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                            pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) == 'S');
+        const bool fisso =
+            !fissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
+                              pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) == 'S');
         if (fisso) {
             const int anno = pds::intero(busta, bu::BU_ANNO);
             const int mese = pds::intero(busta, bu::BU_MESE);
@@ -132,7 +133,8 @@ int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, co
                     proporziona(giornaliero, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
                     break;
                 case 'S':
-                    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < giornaliero) proporziona(giornaliero, giorni);
+                    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < giornaliero)
+                        proporziona(giornaliero, giorni);
                     break;
                 default:
                     break;

@@ -385,7 +385,8 @@ int fnClasseEvento(const char* evento) {
     if (unoDi(classe, {"MAL", "RIC", "MFI", "MAS", "CAR", "MAO", "MAF", "INF", "RIN", "MAP", "RIS",
                        "DON", "IDS", "CIG", "CIS", "RID", "ALL", "EMO", "RIE"}))
         return CLASSE_EVENTO_TUTELATO;
-    if (fnIsCausaleEventoTutelato(evento) == 1 || pds::lettera(evento, ev::EV_PAGATO_AZIENDA) == 'S')
+    if (fnIsCausaleEventoTutelato(evento) == 1 ||
+        pds::lettera(evento, ev::EV_PAGATO_AZIENDA) == 'S')
         return CLASSE_EVENTO_TUTELATO;
     if (classe == "STR") return CLASSE_EVENTO_STRAORDINARIO;
     if (pds::lettera(evento, ev::EV_GENERE) == 'A') return CLASSE_EVENTO_ASSENZA;

@@ -869,7 +869,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
         return 0;
     const pds::Campo* campiMese[7] = {
         &cal::CA_LAVORATIVI, &cal::CA_SABATI,  &cal::CA_GIORNI_STANDARD, &cal::CA_4_NOVEMBRE,
-        &cal::CA_GIORNI_R,         &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
+        &cal::CA_GIORNI_R,   &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
     for (int i = 0; i < 7; ++i)
         pm.posizioniCalendario[i] = campiMese[i]->offsetDi(mese - 1);
     const Dec oreGiorno = pds::dec(oc.orario.data(), orr::OR_ORE_EXTRA);
@@ -1082,7 +1082,8 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
                         q += domenica;
                     }
                 } else if ((orario == '2' ||
-                            (orario == '3' && pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) != 'S')) &&
+                            (orario == '3' &&
+                             pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) != 'S')) &&
                            doppia) {
                     q = q * Dec::daIntero(2);
                 }
@@ -1209,8 +1210,9 @@ int fnLimitaGiorniConAltreBuste(CalcoloBustaContext* ctx, char* busta, char fine
         if (!pds::dec(r.data(), bu::BU_GG_ORE_TFR).zero()) conRateo = true;
         rateo += pds::dec(r.data(), bu::BU_GG_ORE_TFR);
     }
-    const Dec limite = formaOraria(ctx) ? pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE)
-                                        : Dec::daIntero(MASSIMO_GIORNI);
+    const Dec limite = formaOraria(ctx)
+                           ? pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE)
+                           : Dec::daIntero(MASSIMO_GIORNI);
     const int giorniMese = core::giorniNelMese(ctx->annoRiferimento, ctx->meseRiferimento);
     const bool ridotto = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno != giorniMese ||
                          pds::intero(busta, bu::BU_NUMERO) < 1 || fineRapporto == 'S' ||
@@ -1332,11 +1334,12 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     // 14. A month without accrual clears the estimated severance pay.
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
         cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta,
-                   LogCalcoliArg{bu::BU_IMPONIBILE_TFR_MESE.offset, 0, calclog::ARG_NUMERO}, bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
-                   DECIMALI_LOG);
+                   LogCalcoliArg{bu::BU_IMPONIBILE_TFR_MESE.offset, 0, calclog::ARG_NUMERO},
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
         cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALI_LOG);
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
+                   DECIMALI_LOG);
     }
     if (pds::intero(busta, bu::BU_SETTIMANE) < 0) pds::setIntero(busta, bu::BU_SETTIMANE, 0);
     if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0)

@@ -88,7 +88,7 @@ int controlloInForzaEAssunzione(CalcoloBustaContext* ctx) {
     const int anno = ctx->annoRiferimento;
     const int mese = ctx->meseRiferimento;
     const int32_t ultimoGiorno = core::dataValida(anno, mese, 1)
-                                     ? core::numeroGiorno(anno, mese, fnGiorniMeseAnno(mese, anno))
+                                     ? core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno))
                                      : 0;
     const int32_t assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
     bool rifiuto = false;

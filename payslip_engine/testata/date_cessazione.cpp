@@ -205,7 +205,8 @@ int fnControllaDateCessazione(CalcoloBustaContext* ctx, char* uscita, int32_t da
     if (rifiutata) return 1;
     if (decesso) {
         pds::setLettera(busta, bu::BU_DECESSO, 'S');
-        if (fnIsBustaSecondaria(busta) == 0 && impostato(pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE)))
+        if (fnIsBustaSecondaria(busta) == 0 &&
+            impostato(pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE)))
             segnaCessazione(ctx, dataPrecedente, altriDati);
     } else if (impostato(pds::lettera(busta, bu::BU_MALATTIA)) ||
                impostato(pds::lettera(busta, bu::BU_INFORTUNIO))) {

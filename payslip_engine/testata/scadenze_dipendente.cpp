@@ -263,7 +263,7 @@ void ripristina(const char* busta, RecordDipendente& r, char* s) {
 
 int32_t ultimoGiornoPeriodo(int anno, int mese) {
     return core::dataValida(anno, mese, 1)
-               ? core::numeroGiorno(anno, mese, fnGiorniMeseAnno(mese, anno))
+               ? core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno))
                : 0;
 }
 

@@ -130,7 +130,8 @@ TEST_F(AssegniFamiliari, TabelleCessateDaMarzo2022) {
         pds::setIntero(b, bu::BU_MESE, c.mese);
         pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
         EXPECT_EQ(calcola(), 0) << c.codice << " " << c.mese << "/" << c.anno;
-        EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), c.assegno) << c.codice << " " << c.mese << "/" << c.anno;
+        EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), c.assegno)
+            << c.codice << " " << c.mese << "/" << c.anno;
     }
 }
 

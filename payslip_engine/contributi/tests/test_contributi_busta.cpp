@@ -344,8 +344,10 @@ TEST_F(ContributiBusta, QuotaMensileMassima) {
         pds::setIntero(b, bu::BU_NUMERO, c.numero);
         pds::setIntero(b, bu::BU_MESE, c.altre ? 3 : 4);
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2000"));
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE, c.partTime ? dec("86.5") : Dec{});
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME, c.partTime ? 'S' : ' ');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE,
+                    c.partTime ? dec("86.5") : Dec{});
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME,
+                        c.partTime ? 'S' : ' ');
         sbCalcolaQuotaMensileMassima(ctx_.get());
         EXPECT_EQ(importo(b, bu::BU_BASE_CODICE_45), c.atteso);
     }

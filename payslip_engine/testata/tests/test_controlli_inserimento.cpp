@@ -287,7 +287,8 @@ TEST_F(ControlliInserimento, IlConguaglioDiFineRapportoSiRieffettuaSeSiRisponde)
         EXPECT_EQ(fnControlliInserimentoBusta(ctx_.get()), 0);
         EXPECT_EQ(ctx_->tipoConguaglio, c.modo);
         EXPECT_EQ(ctx_->segnoConguaglioFiscale, c.lettera);
-        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE), c.risposta == 0 ? 'S' : ' ');
+        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE),
+                  c.risposta == 0 ? 'S' : ' ');
         TearDown();
     }
 }
