@@ -13,10 +13,10 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
 #include "filing_engine/calendar/eventi_periodo.hpp"
+#include "filing_engine/calendar/importo_evento_fondo.hpp"
+#include "filing_engine/calendar/ratei_cassa_edile.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
-#include "filing_engine/cig/importo_evento_fondo.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/tfr_funds/ratei_cassa_edile.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
@@ -286,13 +286,14 @@ int fnCostruisciEventiSettimanali(RigaEvento* righe, const char* azienda, const 
     // Step 6: the type-3 worker's daily amount, or his hourly rate rebuilt without "ASTFR".
     bool conImportoTipo3 = false;
     Dec importoTipo3;
-    if (c.tipo3 && pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 && pds::intero(busta, bu::BU_GIORNI) == 0 &&
-        pds::dec(busta, bu::BU_ORE_LAVORATE).zero()) {
+    if (c.tipo3 && pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 &&
+        pds::intero(busta, bu::BU_GIORNI) == 0 && pds::dec(busta, bu::BU_ORE_LAVORATE).zero()) {
         if (solo(tb, ta, 22))
             conImportoTipo3 = importoGiornalieroTipo3(c, cinque, flagClassi, classi, importoTipo3);
     }
     if (c.tipo3 && periodo.conDivisore && !periodo.divisore.zero()) {
-        if (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && periodo.causali != nullptr) {
+        if (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' &&
+            periodo.causali != nullptr) {
             char astfr[LD] = {};
             lf::fnLAVLeggiImportoCausaleW32(periodo.causali, astfr, "ASTFR", 0);
             c.astfr = Dec::carica(astfr, LD);

@@ -10,25 +10,25 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
+#include "filing_engine/employees/periodo_recupero_2021.hpp"
 #include "filing_engine/employees/tredicesima_busta.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/exemptions/base_contributiva_dipendente.hpp"
 #include "filing_engine/exemptions/esoneri_aiuti.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
 #include "filing_engine/exemptions/esoneri_scansione_buste.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "filing_engine/posting/totali_sezione.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voci_m7xx_pendenti.hpp"
 #include "filing_engine/posting/voci_tele_rv_nc.hpp"
 #include "filing_engine/reliefs/contributi_aliquota_record.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_archivi_temp.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_netto.hpp"
-#include "filing_engine/reliefs/periodo_recupero_2021.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "filing_engine/tfr_funds/aliquote_contributive.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -380,8 +380,9 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
         if (proporzionato) {
             contributi = arrotondatoValuta(inProporzione(contributi, resto, t));
             if (regolaTredicesima) {
-                Dec tredicesima = percento(baseTredicesima, aliquota) +
-                                  percento(baseTredicesima, pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO));
+                Dec tredicesima =
+                    percento(baseTredicesima, aliquota) +
+                    percento(baseTredicesima, pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO));
                 if (nuovoConguaglio != nullptr) {
                     if (!pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1).zero())
                         tredicesima += percento(baseTredicesima, *Dec::daTesto("1.40"));
@@ -470,7 +471,8 @@ void sbDecontribuzioneSudMese(char* parametri, const char* recordAzienda, const 
         Dec r;
         if (!aliquoteLavoratore ||
             (dipendente != nullptr && fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1)) {
-            r = pds::dec(teleR, tr::TR_ALIQUOTA) + pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
+            r = pds::dec(teleR, tr::TR_ALIQUOTA) +
+                pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
                 pds::dec(busta, bu::BU_ALIQUOTA) - ncAliquota + ncLavoratore;
             if (spettacolo) r -= importo(aliquotaSpettacolo);
             if (qualifica != nullptr) r -= aliquotaAggiuntiva;

@@ -330,7 +330,8 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
     // A hiring in the month paid by the hour: the paid days in hours, within the monthly hours
     // or, without them, the master's hours of the month.
     if (giornoAssunzione > 1 && oraria) {
-        Dec ore = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        Dec ore =
+            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         const Dec tetto =
             !oreMensili.zero() ? oreMensili : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         if (ore > tetto) ore = tetto;
@@ -348,11 +349,12 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
     }
     // A month without accrual clears the estimated severance pay, step by step in the log.
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
-                   DECIMALI_LOG);
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
         cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALI_LOG);
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
+                   DECIMALI_LOG);
     }
     if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
@@ -371,7 +373,8 @@ void sbCalendarioLavoroBusta(CalcoloBustaContext* ctx, char* altriDati, int gior
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
     }
-    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < Dec{}) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
+    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < Dec{})
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
 
     // The day-dependent set-ups of the month.
     sbRateoMeseAssunzione(ctx);

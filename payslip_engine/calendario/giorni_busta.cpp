@@ -599,7 +599,8 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
         }
         pds::setDec(busta, bu::BU_GG_ORE_TFR, rateo);
     } else if (tipoRateo == '3') {
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * oreGiorno);
+        pds::setDec(busta, bu::BU_GG_ORE_TFR,
+                    pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * oreGiorno);
     } else if (tipoRateo == '2') {
         pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
     } else if (tipoRateo == '1') {
@@ -672,7 +673,8 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
 
     // 13. Hours of a month of hiring or termination.
     if ((ctx->assuntoNelPeriodo != 0 || cessazione > 0) && oraria) {
-        Dec ore = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        Dec ore =
+            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         const Dec tetto = !oreMensili.zero() ? oreMensili : oreContratto;
         if (ore > tetto) ore = tetto;
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
@@ -693,8 +695,8 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
         (tipoRateo == '4' ||
          ((tipoRateo == '1' || tipoRateo == '2' || tipoRateo == '3') && dataCessazione <= 0))) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
-                   DECIMALI_LOG);
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
         cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
                    fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
@@ -756,12 +758,9 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     fnContaGiorniLavorativiMese(ctx, altriDati);
     if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
         fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
-    // The attendance sheet's event days of the month (a split-month company whose month test is
-    // missing stops the calculation).
-    if (ctx->gestionePresenze != 0 &&
-        fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0) ==
-            GIORNI_EVENTI_SENZA_MESE_DIVISO)
-        return -1;
+    // The attendance sheet's event days of the month.
+    if (ctx->gestionePresenze != 0)
+        fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0);
     // A seasonal worker paid by the calendar: the calendar's day counts of his period.
     if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')

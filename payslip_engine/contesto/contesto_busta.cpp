@@ -239,7 +239,10 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     ctx->posizioneAgricola.carattere = ' ';
     std::memset(ctx->posizioneAgricola.testo, ' ', sizeof ctx->posizioneAgricola.testo);
     ctx->cessazioneConPresenze =
-        *pds::posto(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && ctx->gestionePresenze != 0 ? 1 : 0;
+        *pds::posto(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' &&
+                ctx->gestionePresenze != 0
+            ? 1
+            : 0;
 }
 
 int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int caricamento) {
@@ -276,7 +279,8 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
     // it. The company bytes are tested only on a company record that was actually read.
     ctx->meseRiferimento = pds::intero(ctx->recordBusta, bu::BU_MESE);
     ctx->annoRiferimento = pds::intero(ctx->recordBusta, bu::BU_ANNO);
-    if (caricamento != 0 && pronto && *pds::posto(ctx->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+    if (caricamento != 0 && pronto &&
+        *pds::posto(ctx->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
         *pds::posto(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'S') {
         if (--ctx->meseRiferimento < 1) {
             ctx->meseRiferimento = 12;

@@ -171,7 +171,7 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
     Dec usato, usato2;
     int mese = 0, anno = 0;
     sbMeseAnnoPaghe(ditRec, busta, &mese, &anno);
-    const int giorniMese = fnGiorniMeseAnno(mese, anno);
+    const int giorniMese = fnGiorniMese(mese, anno);
     const int32_t assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
     const bool assuntoPrima = assunzione > 0 && core::numeroGiorno(anno, mese, 1) > assunzione;
 
@@ -194,7 +194,8 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
         if (tipo == 0 || fnEsoneroAmmessoNelPeriodo(anagrafica, tipo, dallaData, mese, anno,
                                                     modo == 99 ? 1 : 0) == 0)
             return;
-        if (tra(tipo, {31, 32, 37, 40, 41}) && pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) == 'S') return;
+        if (tra(tipo, {31, 32, 37, 40, 41}) && pds::lettera(busta, bu::BU_MEZZO_SGRAVIO) == 'S')
+            return;
         // 4. The days of the exemption in the period.
         const int32_t inizioEsonero = pds::data(supplementari, da::DA_DATA_ASSUNZIONE);
         const int32_t fineEsonero = pds::data(supplementari, da::DA_FINE_ESONERO);
@@ -336,8 +337,8 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
                            pds::dec(qualifica.data(), tq::TQ_PREMIO_2);
         }
         // 8.2 The company contributions of the payslip.
-        Dec contributi = fondo_log::perc(s, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE), "Imponibile previdenziale",
-                                         aliquota, "Aliquota azienda");
+        Dec contributi = fondo_log::perc(s, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+                                         "Imponibile previdenziale", aliquota, "Aliquota azienda");
         contributi = contributi + pds::dec(altriDati, ab::AB_CONTRIBUTO_C) +
                      pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_1) +
                      pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_2);
@@ -434,7 +435,7 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
             if (f.anno == annoBusta && f.mese == meseBusta &&
                 f.giorno != fnGiorniMese(meseBusta, annoBusta)) {
                 sud = fondo_log::dividi(s, sud, "30% Decontribuzione SUD",
-                                        Dec::daIntero(fnGiorniMeseAnno(meseBusta, annoBusta)),
+                                        Dec::daIntero(fnGiorniMese(meseBusta, annoBusta)),
                                         "Giorni nel mese");
                 sud = fondo_log::moltiplica(s, sud, "30% Decontribuzione SUD",
                                             Dec::daIntero(f.giorno), "Giorni incentivo");
@@ -455,7 +456,7 @@ void sbApplicaEsoneriFondoPensione(char* fondo, char* fondoEsonerato, char* cont
                                                pds::intero(supplementari, da::DA_R668_DA_MESE), 1);
         const int annoA = pds::intero(supplementari, da::DA_R668_A_ANNO);
         const int meseA = pds::intero(supplementari, da::DA_R668_A_MESE);
-        const int32_t al = core::numeroGiorno(annoA, meseA, fnGiorniMeseAnno(meseA, annoA));
+        const int32_t al = core::numeroGiorno(annoA, meseA, fnGiorniMese(meseA, annoA));
         if (fnMeseNelPeriodo(meseBusta, annoBusta, dal, al) == 1) {
             char c[7] = {};
             const bool trovato =

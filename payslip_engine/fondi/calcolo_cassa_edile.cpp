@@ -184,15 +184,12 @@ struct TempoLavorato {
     char base, tipo664, tipoPartTime;
 };
 TempoLavorato tempoLavorato(const char* busta, const char* a) {
-    return {pds::dec(a, dip::DIP_ORE_TEMPO_PIENO),
-            pds::dec(a, dip::DIP_ORE_MENSILI),
-            pds::dec(busta, bu::BU_ORE_LAVORATE),
-            Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
-            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE),
-            pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE),
-            pds::lettera(a, dip::DIP_CLASSE_ORARIO),
-            pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE),
-            pds::lettera(a, dip::DIP_TIPO_PART_TIME)};
+    return {
+        pds::dec(a, dip::DIP_ORE_TEMPO_PIENO),     pds::dec(a, dip::DIP_ORE_MENSILI),
+        pds::dec(busta, bu::BU_ORE_LAVORATE),      Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
+        pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE),
+        pds::lettera(a, dip::DIP_CLASSE_ORARIO),   pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE),
+        pds::lettera(a, dip::DIP_TIPO_PART_TIME)};
 }
 
 ImportiCausaliCassaEdile importiCausaliCassaEdile(const CalcoloBustaContext* ctx, const char* busta,
@@ -377,7 +374,8 @@ Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char
             v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
                 pds::dec(busta, bu::BU_ORE_LAVORATE);
         else if (partTime && tipoPartTime == 'I')
-            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
+            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         else
             v = dividi(elemento, pds::dec(a, dip::DIP_ORE_MENSILI)) *
                 Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
@@ -633,8 +631,10 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                     codiceTabella == pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) {
                     if (fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) {
                         convenzionale.codice = ctx->tabelle.codiceRetribuzioneConvenzionale;
-                        std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
-                                    sizeof convenzionale.opzioni);
+                        std::memcpy(
+                            convenzionale.opzioni,
+                            pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
+                            sizeof convenzionale.opzioni);
                         std::memcpy(convenzionale.importi[0],
                                     ctx->tabelle.retribuzioneOrariaConvenzionale,
                                     sizeof convenzionale.importi[0]);
@@ -643,7 +643,8 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                     sbLeggiRetribuzioniConvenzionali(&convenzionale, codiceTabella, anagrafica,
                                                      busta);
                 else
-                    std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
+                    std::memcpy(convenzionale.opzioni,
+                                pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
                                 sizeof convenzionale.opzioni);
                 convenzionaleLetta = true;
             }
@@ -925,9 +926,11 @@ Dec imponibileVoce(CalcoloBustaContext* ctx, const char* t, int i, const CampiLa
         }
         Dec r;
         if (basePaga == '1' || (fisso && tipoFisso == 'R'))
-            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(busta, bu::BU_ORE_LAVORATE);
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(busta, bu::BU_ORE_LAVORATE);
         else if (fisso && tipoFisso == 'I')
-            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         else
             r = dividi(e, pds::dec(a, dip::DIP_ORE_MENSILI)) *
                 Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
@@ -1414,12 +1417,14 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     const Dec b = pds::dec(bustece, be::BE_COLONNA_0, 0);
     if (modo == 0 && !b.zero()) {
         const bool fisso = pds::lettera(bustece, be::BE_VALORIZZATA_FISSO, 0) == '1';
-        totali.esentiIRPEFDipendente += perc(
-            b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 0) : pds::dec(tabella, tce::TCE_TOTALI, 1));
+        totali.esentiIRPEFDipendente +=
+            perc(b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 0)
+                          : pds::dec(tabella, tce::TCE_TOTALI, 1));
         const Dec azienda = pds::dec(tabella, tce::TCE_TOTALI, 0);
         if (!azienda.zero()) totali.contributoAziendaIRPEF += perc(b, azienda);
-        totali.esentiINPS += perc(
-            b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 1) : pds::dec(tabella, tce::TCE_TOTALI, 2));
+        totali.esentiINPS +=
+            perc(b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 1)
+                          : pds::dec(tabella, tce::TCE_TOTALI, 2));
     }
     return 0;
 }
@@ -1675,7 +1680,8 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     sbBasiRetribuzioneConvenzionaleCassaEdile(ctx, altriDati);
     const Dec retfig = leggi(v.importoRetfig);
     const bool virtualeNelleBasi = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 0) == 'S';
-    const bool retfigNellaBase = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 0) == 'N' && !retfig.zero();
+    const bool retfigNellaBase =
+        byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 0) == 'N' && !retfig.zero();
     gratificaMalattiaCassaEdile(busta, t, true);
     gratificaEAccantonamento(ctx, t);
     piu(ctx, LOG_IMPONIBILE, busta, bu::BU_IMPONIBILE_CASSA_EDILE, totale4,
@@ -1696,9 +1702,10 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     if (retfig.zero() && nuovo) sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
     // The worker's TFR option code is not loaded by the context: the TFR base takes the gratuity
     // whenever the payslip has TFR days and a TFR base.
-    const bool tfr =
-        !pds::dec(busta, bu::BU_GG_ORE_TFR).zero() && !pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE).zero();
-    if (tfr) aggiungi(busta, bu::BU_IMPONIBILE_TFR_MESE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+    const bool tfr = !pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
+                     !pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE).zero();
+    if (tfr)
+        aggiungi(busta, bu::BU_IMPONIBILE_TFR_MESE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
     char ore[7];
     if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
     auto contributi = [&] {
@@ -1737,7 +1744,8 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     if (!retfig.zero()) {
         azzera(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE);
         const char baseMalattia = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3);
-        if (baseMalattia == '1' || baseMalattia == '3' || byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S')
+        if (baseMalattia == '1' || baseMalattia == '3' ||
+            byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S')
             pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
         azzera(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE);
         azzera(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE);
@@ -1778,7 +1786,8 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                     pds::dec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE), "Accantonamento virtuale");
             sbCausaleRiposiAnnuiCassaEdile(ctx, t, altriDati, sbuste);
         }
-        if (tfr) aggiungi(busta, bu::BU_IMPONIBILE_TFR_MESE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+        if (tfr)
+            aggiungi(busta, bu::BU_IMPONIBILE_TFR_MESE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
         if (contributi() != 0) return 1;
     }
     // Common end.
@@ -1796,10 +1805,12 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, gratifica,
         "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, gratifica);
-    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, virtuale, "Gratifica Cassa Edile virtuale");
+    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, virtuale,
+        "Gratifica Cassa Edile virtuale");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, virtuale);
     if (tfr)
-        piu(ctx, LOG_TFR, busta, bu::BU_IMPONIBILE_TFR_MESE, gratifica, "Gratifica Ferie/Festivit\xe0 Cassa Edile");
+        piu(ctx, LOG_TFR, busta, bu::BU_IMPONIBILE_TFR_MESE, gratifica,
+            "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     const bool sgravio = fnSgravioApplicabile(ctx->recordDitta, anagrafica, busta, nullptr) != 0;
     if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, gratifica);
     if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S') {
@@ -1813,7 +1824,8 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
         else
             pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE, m);
         const Dec md = pds::dec(busta, bu::BU_MAGGIORAZIONE_CE);
-        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, md, "Maggiorazione 15% Cassa Edile");
+        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, md,
+            "Maggiorazione 15% Cassa Edile");
         aggiungi(busta, bu::BU_IMPONIBILE_1202, md);
         if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, md);
         const Dec n = totali.maggiorazioneAzienda.zero()
@@ -1823,25 +1835,27 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
                                      "Maggiorazione su contr. C.E. azienda");
         pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE,
                     arrotonda(pds::dec(busta, bu::BU_MAGGIORAZIONE_CE) + n, 0));
-        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, n, "Maggiorazione 15% azienda");
+        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, n,
+            "Maggiorazione 15% azienda");
         aggiungi(busta, bu::BU_IMPONIBILE_1202, n);
         if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, n);
         if (!pds::dec(busta, bu::BU_1903).zero()) {
             pds::setDec(busta, bu::BU_1903,
                         pds::dec(busta, bu::BU_1903) - pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
-            piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, pds::dec(busta, bu::BU_1903),
-                "15% Magg. Previdenziale virtuale");
+            piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+                pds::dec(busta, bu::BU_1903), "15% Magg. Previdenziale virtuale");
             aggiungi(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_1903));
         }
     }
     if (nuovo) {
-        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, totali.esentiINPS, "Importi esenti INPS");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, totali.esentiINPS,
+             "Importi esenti INPS");
         if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, -totali.esentiINPS);
     } else {
-        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, totali.esentiINPSAzienda,
-             "Importi esenti INPS azienda");
-        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, totali.esentiINPSDipendente,
-             "Importi esenti INPS dipendente");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+             totali.esentiINPSAzienda, "Importi esenti INPS azienda");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+             totali.esentiINPSDipendente, "Importi esenti INPS dipendente");
         if (sgravio)
             aggiungi(busta, bu::BU_BASE_SGRAVIO,
                      -(totali.esentiINPSAzienda + totali.esentiINPSDipendente));

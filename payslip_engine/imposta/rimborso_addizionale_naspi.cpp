@@ -16,6 +16,7 @@
 #include "payslip_engine/contributi/esoneri_busta.hpp"
 #include "payslip_engine/contributi/rilievo_aiuti.hpp"
 #include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/passi_log.hpp"
@@ -421,9 +422,9 @@ void sbRimborsoContributoAddizionaleNASpI(LogCalcoliBinding binding, char* busta
     }
 
     // 2. The relationship the employee is in now.
-    const char lettera = pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S'    ? 'S'
-                         : pds::lettera(anagrafica, di::DIP_1768) == 'S' ? 'D'
-                                                                         : 'I';
+    const char lettera = pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S' ? 'S'
+                         : pds::lettera(anagrafica, di::DIP_1768) == 'S'     ? 'D'
+                                                                             : 'I';
     // 3. Only the base payslip of the refund month refunds; a later payslip of the month only
     // when it is the first of the open-ended relationship.
     if (genere != 'B') return;

@@ -125,7 +125,8 @@ void caricaTestata(CalcoloBustaContext* ctx) {
 }
 
 void prendiStatoBusta(CalcoloBustaContext* ctx) {
-    if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx->cessazioneConPresenze = 1;
+    if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+        ctx->cessazioneConPresenze = 1;
 }
 
 }  // namespace
@@ -150,8 +151,9 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
     // Refund items of tax assistance carried on the payslip: the part already paid is split out.
     if (pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S' &&
         pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) > Dec{}) {
-        pds::setDec(busta, bu::BU_1560,
-                    pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) - pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO));
+        pds::setDec(
+            busta, bu::BU_1560,
+            pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) - pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO));
         pds::setDec(busta, bu::BU_1132,
                     pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) - pds::dec(busta, bu::BU_1560));
     }
@@ -176,7 +178,8 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
         std::memcpy(t.aliquotaQualifica, pds::posto(busta, bu::BU_ALIQUOTA_2), 7);
         std::memcpy(t.aliquotaSgravio[0], pds::posto(busta, bu::BU_ALIQUOTA_SGRAVIO), 7);
         fnCaricaDatiCompagniBusta(ctx, altriDati, 1);
-        pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG, pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_IMPORTO_CIG_2));
+        pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG,
+                    pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_IMPORTO_CIG_2));
         Dec ritenute{};
         for (int i = 0; i < ab::AB_CONTRIBUTI_ENTI_1.ripetizioni && i < 10; ++i)
             ritenute = ritenute + pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i);
@@ -185,8 +188,9 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
 
     if (ctx->flagVariazione == 0) sbTotaliCausaliSospese(ctx);
     prendiStatoBusta(ctx);
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-        pds::intero(busta, bu::BU_NUMERO) == 0 && pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' &&
+        pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0 &&
+        pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
         sbInserisciCausaleRICODE(ctx, busta);
     return 0;
 }

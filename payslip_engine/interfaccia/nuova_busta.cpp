@@ -73,7 +73,8 @@ bool cancellaMovimentiTipo(CalcoloBustaContext* ctx, ArgomentiPasso& a, char tip
     const char* busta = ctx->recordBusta;
     const int inizio = pds::intero(ctx->recordDitta, inizioMaturazione);
     for (const char codice : {'5', '6', '1', '8'}) {
-        if (codice == '5' && byteDi(busta, bu::BU_TIPO_MATURAZIONE_FERIE) == 'A' && (inizio == 0 || inizio == 12))
+        if (codice == '5' && byteDi(busta, bu::BU_TIPO_MATURAZIONE_FERIE) == 'A' &&
+            (inizio == 0 || inizio == 12))
             continue;
         a.numero = static_cast<unsigned char>(tipo) | (static_cast<unsigned char>(codice) << 8);
         int r = 0;
@@ -232,10 +233,10 @@ int fnPreparaDipendenteBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (genere == 'A') {
         const char tredicesima = byteDi(anagrafica, dip::DIP_TREDICESIMA);
         const char quattordicesima = byteDi(anagrafica, dip::DIP_QUATTORDICESIMA);
-        const bool nonDefinita = (opzione == 'T' && tredicesima == 'N') ||
-                                 (opzione == 'Q' && quattordicesima == 'N') ||
-                                 (opzione == 'D' && byteDi(anagrafica, dip::DIP_QUINDICESIMA) == 'N') ||
-                                 (opzione == 'S' && byteDi(anagrafica, dip::DIP_SEDICESIMA) == 'N');
+        const bool nonDefinita =
+            (opzione == 'T' && tredicesima == 'N') || (opzione == 'Q' && quattordicesima == 'N') ||
+            (opzione == 'D' && byteDi(anagrafica, dip::DIP_QUINDICESIMA) == 'N') ||
+            (opzione == 'S' && byteDi(anagrafica, dip::DIP_SEDICESIMA) == 'N');
         const bool inFineRapporto =
             (opzione == 'T' && tredicesima == 'S' &&
              byteDi(anagrafica, dip::DIP_TREDICESIMA_2) == '2') ||

@@ -312,7 +312,8 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
         }
         if (dicembreOCessazione && stessoMese &&
             (genereLetta == 'A' || (stessoGenere && numeroLetta < numero))) {
-            aggiungi(p.importiMeseConguaglio[0], pds::dec(letta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE));
+            aggiungi(p.importiMeseConguaglio[0],
+                     pds::dec(letta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE));
             aggiungi(p.importiMeseConguaglio[1], pds::dec(letta, bu::BU_IMPONIBILE_CONTRIBUTI));
         }
         // The accrual figures of a base payslip, or of an additional one with option "N", need
@@ -339,7 +340,8 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
 
         if (ctx->modoCalcolo != 0) {
             if (!conguaglio) {
-                (pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO) + pds::dec(busta, bu::BU_IRPEF_ASSORBITA_CREDITO))
+                (pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO) +
+                 pds::dec(busta, bu::BU_IRPEF_ASSORBITA_CREDITO))
                     .salva(p.importoRiportato, 7);
             } else if (genereLetta == 'B' &&
                        !(genere == 'A' && opzione == 'T' &&
@@ -349,7 +351,8 @@ int fnControlloProgressiviNumerica(CalcoloBustaContext* ctx, int anno) {
             }
         } else if (pds::lettera(letta, bu::BU_NON_ATTIVO) != 'S' &&
                    (genereLetta == 'B' || !conguaglio) &&
-                   pds::dec(letta, bu::BU_CONGUAGLIO_PORTATO) < Dec::carica(p.importoRiportato, 7)) {
+                   pds::dec(letta, bu::BU_CONGUAGLIO_PORTATO) <
+                       Dec::carica(p.importoRiportato, 7)) {
             pds::dec(letta, bu::BU_CONGUAGLIO_PORTATO).salva(p.importoRiportato, 7);
         }
         if (precedente)
@@ -464,7 +467,8 @@ int fnFlagUltimaBustaBase(CalcoloBustaContext* ctx) {
         if (pds::intero(record.data(), bu::BU_DIPENDENTE) != dipendente ||
             pds::lettera(record.data(), bu::BU_GENERE) != 'B')
             continue;
-        ctx->progressivi.carattereUltimaBustaBase = pds::lettera(record.data(), bu::BU_DOCUMENTAZIONE_ANF);
+        ctx->progressivi.carattereUltimaBustaBase =
+            pds::lettera(record.data(), bu::BU_DOCUMENTAZIONE_ANF);
         break;
     }
     return 0;

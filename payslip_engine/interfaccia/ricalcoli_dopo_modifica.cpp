@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
@@ -207,7 +206,8 @@ void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
 void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         ctx->interruttore = 1;
-        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx->cessazioneConPresenze = 1;
+        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            ctx->cessazioneConPresenze = 1;
         if (!sbRicalcolaImpostaDopoModificaDetrazioni(ctx, ctx->altriDatiBusta, ctx->datiSBuste,
                                                       ctx->datiBusteCE))
             return false;
@@ -239,7 +239,8 @@ void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* host
 void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         ctx->interruttore = 1;
-        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx->cessazioneConPresenze = 1;
+        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            ctx->cessazioneConPresenze = 1;
         sbImpostaCausaleAnfapp(ctx);
         // The arrears the payslip's own scan found stand again as the payslip's totals; those of
         // the recomputed months reach it through its pay items.
@@ -288,9 +289,9 @@ void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
     corniceDati(ambiente, hostRecord, pds::ricalcolo_notax_stagionale::campi,
                 [](CalcoloBustaContext* ctx, int richiesta) {
                     char* conguaglio = ctx->datiNuovoConguaglio;
-                    sbCalcolaGiorniDeduzioneLavStag(ctx, ctx->recordBusta, conguaglio, 1,
+                    sbCalcolaGiorniNoTaxAreaLavStag(ctx, ctx->recordBusta, conguaglio, 1,
                                                     richiesta);
-                    sbRiportaGiorniDeduzioneLavStag(
+                    sbCalcolaDeduzioneNoTaxAreaConguaglio(
                         ctx, ctx->recordBusta, conguaglio,
                         pds::intero(conguaglio, ab::AB_NC_GIORNI_STAGIONALE), 0,
                         pds::intero(conguaglio, ab::AB_NC_GIORNI_BASE_STAGIONALE));
@@ -300,7 +301,7 @@ void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
 void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, SENZA_TESTATA, [&](CalcoloBustaContext* ctx) {
         if (!ricalcolabile(ctx)) return false;
-        if (sbRicalcolaDetrazioniFamiliari(
+        if (sbApplicaRicalcoloDetrazioni(
                 ctx, ctx->altriDatiBusta,
                 pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1), 1) != 0)
             return false;

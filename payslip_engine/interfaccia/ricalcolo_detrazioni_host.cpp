@@ -58,7 +58,8 @@ bool vuoto(char c) {
 // hired in it.
 bool esclusa(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0) return true;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0)
+        return true;
     const char stato = pds::lettera(ctx->anagraficaDipendente, di::DIP_CLASSE_LAVORATORE);
     if (stato == '2' || stato == '4' || stato == '7') return true;
     return fnOpzioneDittaDataDipendenteMese(ctx) != 0;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -171,10 +170,14 @@ void RicalcoloFinale::saldi() {
         const pds::Campo& sottraendo;
     };
     const Saldo saldi[] = {
-        {busta_, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE, bu::BU_ADDIZIONALE_REGIONALE, bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA},
-        {busta_, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, bu::BU_ADDIZIONALE_COMUNALE, bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA},
-        {altriDati_, ab::AB_ADDIZIONALE_REGIONALE_DA_TRATTENERE_PREC, ab::AB_ADDIZIONALE_REGIONALE_PREC, ab::AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC},
-        {altriDati_, ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC, ab::AB_ADDIZIONALE_COMUNALE_PREC, ab::AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC},
+        {busta_, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE, bu::BU_ADDIZIONALE_REGIONALE,
+         bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA},
+        {busta_, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, bu::BU_ADDIZIONALE_COMUNALE,
+         bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA},
+        {altriDati_, ab::AB_ADDIZIONALE_REGIONALE_DA_TRATTENERE_PREC,
+         ab::AB_ADDIZIONALE_REGIONALE_PREC, ab::AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC},
+        {altriDati_, ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC,
+         ab::AB_ADDIZIONALE_COMUNALE_PREC, ab::AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC},
     };
     const int tipo = ctx_->tipoConguaglio;
     for (const Saldo& s : saldi) {
@@ -246,7 +249,8 @@ const char* figuraCaricata(const CalcoloBustaContext* ctx, std::string_view nome
 void RicalcoloFinale::figureMassimaleL335() {
     const bool dicembre =
         pds::intero(busta_, bu::BU_MESE) == 12 && pds::lettera(busta_, bu::BU_GENERE) == 'B';
-    const bool cessazione = pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && ctx_->tipoConguaglio == 0;
+    const bool cessazione =
+        pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && ctx_->tipoConguaglio == 0;
     if (!(dicembre || cessazione) || fnSoggettoMassimaleL335(ctx_) != 1) return;
     const char* massimale = figuraCaricata(ctx_, "NU_PROGRESSIVO_1414");
     const char* contributo = figuraCaricata(ctx_, "NU_PROGRESSIVO_1421");

@@ -105,7 +105,7 @@ class Sequenza : public EsecutorePassiBusta {
 int Sequenza::giorniMeseBusta() const {
     const int mese = pds::intero(busta_, bu::BU_MESE);
     const int anno = pds::intero(busta_, bu::BU_ANNO);
-    int giorni = fnGiorniMeseAnno(mese, anno);
+    int giorni = fnGiorniMese(mese, anno);
     const char* assunzione = pds::posto(anagrafica_, dip::DIP_DATA_ASSUNZIONE);
     if (fnDataInAnnoMese(assunzione, anno, mese) != 0) {
         const core::DataCivile data =
@@ -363,7 +363,8 @@ int Sequenza::esegui() {
     impostaByte(busta_, bu::BU_225, 'N');
     const bool cantieri = GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0;
     if (pds::intero(ctx_->recordDitta, dt::DT_CENTRI_DI_COSTO) != 0 && ctx_->modoCalcolo == 0 &&
-        pds::intero(busta_, bu::BU_CENTRO_COSTO) == 0 && pds::intero(busta_, bu::BU_SOTTOCENTRO_COSTO) == 0 && !cantieri) {
+        pds::intero(busta_, bu::BU_CENTRO_COSTO) == 0 &&
+        pds::intero(busta_, bu::BU_SOTTOCENTRO_COSTO) == 0 && !cantieri) {
         copia(busta_, bu::BU_CENTRO_COSTO, anagrafica_, dip::DIP_CENTRO_COSTO);
         copia(busta_, bu::BU_SOTTOCENTRO_COSTO, anagrafica_, dip::DIP_SEDE_LAVORO);
     }

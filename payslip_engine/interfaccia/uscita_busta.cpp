@@ -18,6 +18,7 @@
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
+#include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
@@ -25,7 +26,6 @@
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"
 #include "payslip_engine/interfaccia/variazione_busta.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/controlli_buste_anno.hpp"
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
 #include "platform/calctrace/archivio_log.hpp"
@@ -285,7 +285,8 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
         for (const TipoFeper* t : {&FERIE, &PERMESSI, &ALTRI}) {
             if (passaggio.movimenti[t->indice] != 0) continue;
             const int meseDitta = pds::intero(ctx->recordDitta, t->meseDitta);
-            if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' || (meseDitta != 0 && meseDitta != 12))
+            if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' ||
+                (meseDitta != 0 && meseDitta != 12))
                 fnCancellaMovimentiFeper(ctx->recordDitta, busta, t->tipo, '5', -1);
             for (char codice : {'6', '1', '8'})
                 fnCancellaMovimentiFeper(ctx->recordDitta, busta, t->tipo, codice, -1);
@@ -312,7 +313,7 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
     if (spostaConguaglio)
         fnSpostaConguaglioSuBustaPrecedente(ctx, altriDati, datiSBuste, datiBusteCE);
     // The opened payslip goes back as it was stored.
-    if (!nuova) fnRipristinaBustaDaVarbu(ctx, altriDati);
+    if (!nuova) fnAnnullaVariazioneBusta(ctx, altriDati);
     if (nuova && pds::lettera(ctx->anagraficaDipendente, dp::DIP_LAVORO_DOMICILIO) == 'S' &&
         pds::lettera(busta, bu::BU_GENERE) == 'B' && numero == 0)
         fnAggiornaArchivioDomi(ctx, 0, 2);

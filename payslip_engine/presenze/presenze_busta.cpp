@@ -421,16 +421,17 @@ bool leggiRiepilogo(const CalcoloBustaContext* ctx, std::vector<char>& riepilogo
 
 }  // namespace
 
-ServiziPresenzeBusta& serviziPresenzeBusta() {
-    static ServiziPresenzeBusta servizi = [] {
-        ServiziPresenzeBusta s;
-        s.sbAvviaGiorniAgricoli = &sbAvviaGiornateTriennio;
-        s.sbGiornoAgricolo = &sbGiornoGiornateTriennio;
-        s.fnGiorniAgricoliContati = &fnGiornateTriennioContate;
-        s.sbLimiteGiorniAgricoli = &sbLimiteGiornateTriennio;
-        return s;
-    }();
-    return servizi;
+int fnCodiceStraordinarioDaPresenze(CalcoloBustaContext* /*ctx*/, const char* /*classe*/,
+                                    int /*riposoSettimanale*/) {
+    nonDisponibile("fnCodiceStraordinarioDaPresenze");
+    return PRESENZE_NON_DISPONIBILE;
+}
+
+int sbValorizzaFestivoLavorato(CalcoloBustaContext* /*ctx*/, const char* /*contratto*/,
+                               const char* /*giorno*/, int /*sabato*/, int /*domenica*/,
+                               core::Dec* /*quantita*/) {
+    nonDisponibile("sbValorizzaFestivoLavorato");
+    return PRESENZE_NON_DISPONIBILE;
 }
 
 int fnIsRetfigApplicabile(CalcoloBustaContext* ctx) {
@@ -790,7 +791,6 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
                              char* fineRapporto, char* calendarioOut, int modo,
                              core::Dec* oreGiornaliere, char* altriDati, char* datiSBuste,
                              char* datiBusteCE) {
-    ServiziPresenzeBusta& servizi = serviziPresenzeBusta();
     char* busta = ctx->recordBusta;
     char* anagrafica = ctx->anagraficaDipendente;
     PresenzeMeseContesto& pm = ctx->presenzeMese;
@@ -861,15 +861,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     // 7. The agricultural day tracking.
     const bool agricolo = base && pds::lettera(anagrafica, dip::DIP_ORE_DICHIARATE) == 'S' &&
                           pds::lettera(anagrafica, dip::DIP_ESCLUSO_LIMITE_GIORNATE) != 'S';
-    if (agricolo) {
-        if (servizi.sbAvviaGiorniAgricoli == nullptr || servizi.sbGiornoAgricolo == nullptr ||
-            servizi.fnGiorniAgricoliContati == nullptr ||
-            servizi.sbLimiteGiorniAgricoli == nullptr) {
-            nonDisponibile("sbAvviaGiorniAgricoli");
-            return 0;
-        }
-        servizi.sbAvviaGiorniAgricoli(ctx);
-    }
+    if (agricolo) sbAvviaGiornateTriennio(ctx);
 
     // 8. Timetable and calendar of the sheet.
     OrarioCalendario oc;
@@ -877,7 +869,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
         return 0;
     const pds::Campo* campiMese[7] = {
         &cal::CA_LAVORATIVI, &cal::CA_SABATI,  &cal::CA_GIORNI_STANDARD, &cal::CA_4_NOVEMBRE,
-        &cal::CA_GIORNI_R,         &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
+        &cal::CA_GIORNI_R,   &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
     for (int i = 0; i < 7; ++i)
         pm.posizioniCalendario[i] = campiMese[i]->offsetDi(mese - 1);
     const Dec oreGiorno = pds::dec(oc.orario.data(), orr::OR_ORE_EXTRA);
@@ -987,7 +979,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
         if (!ore.zero()) {
             ++giorniConOre;
             conOre = true;
-            if (agricolo && genere == 'N') servizi.sbGiornoAgricolo(ctx, r);
+            if (agricolo && genere == 'N') sbGiornoGiornateTriennio(ctx, r);
         }
         oreTotali += ore;
 
@@ -1053,14 +1045,11 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
             v->evento = codice;
             v->causale = causale;
             if (classe == CLASSE_PRESENZA_STRAORDINARIO) {
-                const auto codiceStraordinario = servizi.fnCodiceStraordinarioDaPresenze;
-                if (codiceStraordinario == nullptr) {
-                    nonDisponibile("fnCodiceStraordinarioDaPresenze");
-                    return 0;
-                }
                 const std::string classeStr(pds::testo(e, ev::EV_CLASSE_STRAORDINARIO));
-                v->causale = codiceStraordinario(ctx, classeStr.c_str(),
-                                                 pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
+                const int codiceStraordinario = fnCodiceStraordinarioDaPresenze(
+                    ctx, classeStr.c_str(), pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
+                if (codiceStraordinario == PRESENZE_NON_DISPONIBILE) return 0;
+                v->causale = codiceStraordinario;
                 v->primaData = data;
                 salva7(v->quantita, oreSlot);
                 continue;
@@ -1083,21 +1072,18 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
                 const char orario = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO);
                 const bool doppia = anno == 2011 && mese == 4 && d == 25;
                 if (orario == '1') {
-                    if (servizi.sbValorizzaFestivoLavorato == nullptr) {
-                        nonDisponibile("sbValorizzaFestivoLavorato");
-                        return 0;
-                    }
                     const Dec slot = q;
-                    servizi.sbValorizzaFestivoLavorato(ctx, contratto.data(), r, settimana == 6,
-                                                       settimana == 7, &q);
+                    if (sbValorizzaFestivoLavorato(ctx, contratto.data(), r, settimana == 6,
+                                                   settimana == 7, &q) == PRESENZE_NON_DISPONIBILE)
+                        return 0;
                     if (doppia && settimana < 6) {
                         Dec domenica = slot;
-                        servizi.sbValorizzaFestivoLavorato(ctx, contratto.data(), r, 0, 1,
-                                                           &domenica);
+                        sbValorizzaFestivoLavorato(ctx, contratto.data(), r, 0, 1, &domenica);
                         q += domenica;
                     }
                 } else if ((orario == '2' ||
-                            (orario == '3' && pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) != 'S')) &&
+                            (orario == '3' &&
+                             pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) != 'S')) &&
                            doppia) {
                     q = q * Dec::daIntero(2);
                 }
@@ -1111,8 +1097,8 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
 
     // 22. The agricultural limit.
     if (agricolo) {
-        const int giorni = servizi.fnGiorniAgricoliContati(ctx);
-        if (giorni >= 370) servizi.sbLimiteGiorniAgricoli(ctx, giorni, 400 - giorni);
+        const int giorni = fnGiornateTriennioContate(ctx);
+        if (giorni >= 370) sbLimiteGiornateTriennio(ctx, giorni, 400 - giorni);
     }
     // 23. A sheet without any day of the period is computed again.
     if (!visto) return consegna();
@@ -1224,8 +1210,9 @@ int fnLimitaGiorniConAltreBuste(CalcoloBustaContext* ctx, char* busta, char fine
         if (!pds::dec(r.data(), bu::BU_GG_ORE_TFR).zero()) conRateo = true;
         rateo += pds::dec(r.data(), bu::BU_GG_ORE_TFR);
     }
-    const Dec limite = formaOraria(ctx) ? pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE)
-                                        : Dec::daIntero(MASSIMO_GIORNI);
+    const Dec limite = formaOraria(ctx)
+                           ? pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE)
+                           : Dec::daIntero(MASSIMO_GIORNI);
     const int giorniMese = core::giorniNelMese(ctx->annoRiferimento, ctx->meseRiferimento);
     const bool ridotto = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno != giorniMese ||
                          pds::intero(busta, bu::BU_NUMERO) < 1 || fineRapporto == 'S' ||
@@ -1347,11 +1334,12 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     // 14. A month without accrual clears the estimated severance pay.
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
         cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta,
-                   LogCalcoliArg{bu::BU_IMPONIBILE_TFR_MESE.offset, 0, calclog::ARG_NUMERO}, bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
-                   DECIMALI_LOG);
+                   LogCalcoliArg{bu::BU_IMPONIBILE_TFR_MESE.offset, 0, calclog::ARG_NUMERO},
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
         cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALI_LOG);
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
+                   DECIMALI_LOG);
     }
     if (pds::intero(busta, bu::BU_SETTIMANE) < 0) pds::setIntero(busta, bu::BU_SETTIMANE, 0);
     if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0)
@@ -1376,9 +1364,7 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     }
 
     // 17. The event days of the sheet.
-    if (fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0) ==
-        GIORNI_EVENTI_SENZA_MESE_DIVISO)
-        return 0;
+    fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0);
 
     // 18. The accrual hours of an hourly accrual, the contract's pay elements.
     if (pds::lettera(anagrafica, dip::DIP_TIPO_PAGA) == '3' &&

@@ -103,9 +103,10 @@ void scriviSlot(char* anagrafica, int slot, const char* qualifica, int32_t data)
     pds::setIntero(anagrafica, dip::DIP_STORICO_QUALIFICA,
                    pds::intero(anagrafica, dip::DIP_QUALIFICA), slot);
     pds::setData(anagrafica, dip::DIP_STORICO_DATA, data, slot);
-    pds::setLettera(anagrafica, dip::DIP_STORICO_672, pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE), slot);
-    pds::setLettera(anagrafica, dip::DIP_STORICO_1769, pds::lettera(anagrafica, dip::DIP_UNITA_EX_FESTIVITA),
-                    slot);
+    pds::setLettera(anagrafica, dip::DIP_STORICO_672,
+                    pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE), slot);
+    pds::setLettera(anagrafica, dip::DIP_STORICO_1769,
+                    pds::lettera(anagrafica, dip::DIP_UNITA_EX_FESTIVITA), slot);
     const bool tipo = pds::inizia(qualifica, tq::TQ_70, "O2") ||
                       pds::inizia(qualifica, tq::TQ_70, "I2") ||
                       pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';

@@ -269,13 +269,6 @@ TEST_F(RicalcoliDopoModificaHost, DetrazioniRicalcolateRestituisconoLaBusta) {
 // is computed.
 TEST_F(RicalcoliDopoModificaHost, ModuloContributiDellElemento) {
     // The clerk is hired for an indefinite term: no NASpI additional contribution.
-    const payslip::RoutineRilievoSalari salvate = payslip::routineRilievoSalari();
-    payslip::routineRilievoSalari().sbContributoAddizionaleNASpI =
-        [](char*, char*, char*, const char*, char* contributo, char* rimborso, char* incremento,
-           int, int, int*, int, int*) {
-            for (char* x : {contributo, rimborso, incremento})
-                core::Dec{}.salva(x, 7);
-        };
     auto* operazione = reinterpret_cast<int32_t (*)(void**, char*, int32_t, int32_t)>(
         payslip::trovaEsportazione("_fnCalcolaSingoloFormContributiINPS_RilSalariW32@16"));
     ASSERT_NE(operazione, nullptr);
@@ -299,7 +292,6 @@ TEST_F(RicalcoliDopoModificaHost, ModuloContributiDellElemento) {
     EXPECT_EQ(pds::dec(buffer1(), mc::MC_IMPONIBILE).testo(2), "2150.00") << e.testo;
     EXPECT_EQ(pds::dec(buffer1(), mc::MC_TOTALE_CONTRIBUTI).testo(2), "607.16");
     EXPECT_EQ(netto(), "1792.12");
-    payslip::routineRilievoSalari() = salvate;
 }
 
 // A recalculation that stops (here: the payslip's header cannot be loaded, the contract table is

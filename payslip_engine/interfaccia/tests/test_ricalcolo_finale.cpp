@@ -113,11 +113,15 @@ TEST_F(RicalcoloFinale, Saldi) {
         pds::setDec(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, testing::dec("4"));
         pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_PREC, testing::dec("8"));
         pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC, testing::dec("20"));
-        pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC, testing::dec("2"));
+        pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC,
+                    testing::dec("2"));
         ASSERT_EQ(ricalcola(0), 0);
-        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE), c.atteso1798);
-        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE), c.atteso412);
-        EXPECT_EQ(testing::importo(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC), c.atteso1230);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE),
+                  c.atteso1798);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE),
+                  c.atteso412);
+        EXPECT_EQ(testing::importo(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC),
+                  c.atteso1230);
     }
 }
 
