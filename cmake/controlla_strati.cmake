@@ -1,8 +1,9 @@
 # Checks the quoted includes of one folder of a layered library (see strati.cmake): run as
 # cmake -DRADICE=lib -DCARTELLA=folder -DAMMESSE=folders -DTUTTE=folders -DSORGENTI=tree
 #       -DREGISTRO=ledger -DTIMBRO=stamp -P controlla_strati.cmake
-# A header of a folder outside AMMESSE (itself and the folders below it) is an error unless the
-# ledger lists it; a ledger line of this folder that no longer matches an include is an error too.
+# A header at the library's root is an error; so is one of a folder outside AMMESSE (itself and the
+# folders below it) unless the ledger lists it, and a ledger line of this folder that no longer
+# matches an include.
 file(GLOB _file RELATIVE ${SORGENTI} ${SORGENTI}/${RADICE}/${CARTELLA}/*.cpp
      ${SORGENTI}/${RADICE}/${CARTELLA}/*.hpp)
 list(SORT _file)
@@ -23,6 +24,11 @@ foreach(_f IN LISTS _file)
   file(STRINGS ${SORGENTI}/${_f} _linee REGEX "^[ \t]*#[ \t]*include[ \t]*\"${RADICE}/")
   foreach(_l IN LISTS _linee)
     if(NOT _l MATCHES "\"(${RADICE}/([A-Za-z0-9_]+)/[^\"]+)\"")
+      # A header at the library's root belongs to no layer: it would let any folder reach every
+      # other one through it.
+      if(_l MATCHES "\"(${RADICE}/[^/\"]+)\"")
+        list(APPEND _errori "${_f}: includes ${CMAKE_MATCH_1}, which lies in no folder of ${RADICE}/")
+      endif()
       continue()
     endif()
     set(_incluso ${CMAKE_MATCH_1})

@@ -75,8 +75,10 @@ void stampaBusta(const char* busta, const payslip::TabellaRigheCausali& righe, s
     std::fprintf(uscita, "Giorni retribuiti: %d\n", pds::intero(busta, bu::BU_GIORNI_DETRAZIONE));
     std::fprintf(uscita, "Paga base: %s\n", importo(busta, bu::BU_PAGA_BASE).c_str());
     std::fprintf(uscita, "Totale lordo: %s\n", importo(busta, bu::BU_TOTALE_LORDO).c_str());
-    std::fprintf(uscita, "Imponibile TFR: %s\n", importo(busta, bu::BU_IMPONIBILE_TFR_MESE).c_str());
-    std::fprintf(uscita, "Imponibile contributivo: %s\n", importo(busta, bu::BU_IMPONIBILE_PREVIDENZIALE).c_str());
+    std::fprintf(uscita, "Imponibile TFR: %s\n",
+                 importo(busta, bu::BU_IMPONIBILE_TFR_MESE).c_str());
+    std::fprintf(uscita, "Imponibile contributivo: %s\n",
+                 importo(busta, bu::BU_IMPONIBILE_PREVIDENZIALE).c_str());
     std::fprintf(uscita, "Imponibile IRPEF: %s\n", importo(busta, bu::BU_IMPONIBILE_IRPEF).c_str());
     std::fprintf(uscita, "Ritenute INPS: %s\n", importo(busta, bu::BU_RITENUTE_INPS).c_str());
     std::fprintf(uscita, "Imposta lorda: %s\n", importo(busta, bu::BU_IMPOSTA_LORDA).c_str());

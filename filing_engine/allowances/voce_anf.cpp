@@ -3,16 +3,16 @@
 #include <cstring>
 #include <memory>
 
-#include "filing_engine/allowances/esposizione_anf.hpp"
 #include "filing_engine/allowances/identificativo_anf.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"

@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "filing_engine/allowances/arretrati_bus_anfp.hpp"
-#include "filing_engine/allowances/esposizione_anf.hpp"
 #include "filing_engine/allowances/identificativo_anf.hpp"
 #include "filing_engine/allowances/quota_anf_cig.hpp"
 #include "filing_engine/allowances/quota_anf_eventi_cig.hpp"
 #include "filing_engine/allowances/voce_anf.hpp"
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -204,7 +204,8 @@ void voceCorrenteEANFCON(VociPayslip& v, Dec anfcon, const char* identificativo)
         v.identificativo(identificativo);
         voceAnfcon = v.voce;
     }
-    const Dec assegno = pds::dec(v.busta, bu::BU_IMPORTO_CIG_2) + pds::dec(v.busta, bu::BU_IMPORTO_CIG);
+    const Dec assegno =
+        pds::dec(v.busta, bu::BU_IMPORTO_CIG_2) + pds::dec(v.busta, bu::BU_IMPORTO_CIG);
     if (!assegno.zero() && v.prepara("0035", mese, anno, assegno - anfcon)) {
         v.identificativo(anfcon.zero() ? identificativo : v.codiceLavoratore());
         v.importo(v.quotaCigCorrente(v.importo()));
@@ -312,8 +313,8 @@ int fnVociANFArretratiMeseDM10(const char* parametri, const char* recordAzienda,
     const int maschera = nuovoConguaglio != nullptr
                              ? pds::intero(nuovoConguaglio, pds::abuste::AB_NC_MESI_ARRETRATI_ANF)
                              : 0;
-    if (pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero() && pds::dec(busta, bu::BU_IMPORTO_CIG).zero() && anfcon.zero() &&
-        maschera == 0)
+    if (pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero() &&
+        pds::dec(busta, bu::BU_IMPORTO_CIG).zero() && anfcon.zero() && maschera == 0)
         return 0;
     const int meseBusta = pds::intero(busta, bu::BU_MESE);
     const int annoBusta = pds::intero(busta, bu::BU_ANNO);

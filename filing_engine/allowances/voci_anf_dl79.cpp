@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "filing_engine/allowances/arretrati_bus_anfp.hpp"
-#include "filing_engine/allowances/esposizione_anf.hpp"
 #include "filing_engine/allowances/identificativo_anf.hpp"
 #include "filing_engine/allowances/quota_anf_cig.hpp"
 #include "filing_engine/allowances/voce_anf.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"

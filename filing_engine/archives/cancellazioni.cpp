@@ -9,7 +9,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/reconciliation/riepiloghi_ril_sal.hpp"
+#include "filing_engine/archives/riepiloghi_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/atele.hpp"

@@ -37,10 +37,6 @@ void sbImpostaIndicatoreSezioniAggiuntive(char* indicatori) {
         indicatori[80] = 'S';
 }
 
-void sbAggiornaIndicatoreRiepilogo(char* indicatori) {
-    sbImpostaIndicatoreSezioniAggiuntive(indicatori);
-}
-
 void sbImpostaIndicatoriSezioni(char* indicatori, char* primoRecord, char* secondoRecord,
                                 int opzioni) {
     if (qualcunoPresente(indicatori, {44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57,
@@ -70,7 +66,8 @@ void sbImpostaIndicatoriNonPresenti(char* recordLavoratore) {
 }
 
 void sbAzzeraIndicatoriDatiAggiuntivi(char* record) {
-    for (const pds::Campo* campo : {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
+    for (const pds::Campo* campo :
+         {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
         pds::setTesto(record, *campo, "N");
 }
 

@@ -8,11 +8,9 @@ constexpr int NUMERO_INDICATORI_SEZIONE = 190;
 // The first flag the tele_r record keeps; the flags before it are the mtele record's.
 constexpr int PRIMA_SEZIONE_TELE_R = 40;
 
-// Flag 80 from the additional-contribution flags.
+// The summary flag 80 of a 190-flag area, from the additional-contribution flags: 'S' when any of
+// 63-71, 77, 95 or 97 is 'S'; otherwise left as it is.
 void sbImpostaIndicatoreSezioniAggiuntive(char* indicatori);
-// The summary flag 80 of a 190-flag area: 'S' when any of 63-71, 77, 95 or 97 is 'S'; otherwise
-// left as it is.
-void sbAggiornaIndicatoreRiepilogo(char* indicatori);
 // Sets the summary flags and copies every 'S' into the records (null records are skipped).
 void sbImpostaIndicatoriSezioni(char* indicatori, char* primoRecord, char* secondoRecord,
                                 int opzioni);

@@ -15,6 +15,7 @@
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/pag/assenza.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/chiave_busta_periodo.hpp"
 #include "platform/descriptors/pag/inps.hpp"
@@ -225,6 +226,26 @@ void impostaChiaveBusta(char* busta, int anno, int dipendente, int mese, char ge
     pds::setIntero(busta, bu::BU_MESE, mese);
     pds::setLettera(busta, bu::BU_GENERE, genere);
     pds::setIntero(busta, bu::BU_NUMERO, numero);
+}
+
+int fnLeggiBustaCollegata(const char* busta, char* collegata) {
+    isam::ArchivioAperto buste("buste", 'r', 'm');
+    if (!buste) {
+        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
+        return 1;
+    }
+    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
+    if (r.size() < static_cast<std::size_t>(LUNGHEZZA_BUSTA)) return 1;
+    const char genere = pds::lettera(busta, pds::buste::BU_GENERE);
+    if (genere == 'I' || genere == 'M' || genere == 'N')
+        std::memcpy(r.data(), pds::posto(busta, pds::assenza::AS_CHIAVE_COLLEGATA),
+                    pds::assenza::AS_CHIAVE_COLLEGATA.lunghezza);
+    else
+        std::memcpy(r.data(), busta, pds::assenza::AS_CHIAVE_COLLEGATA.lunghezza);
+    const int rc = buste.leggiEsatto(r);
+    if (rc != 0) return rc;
+    std::memcpy(collegata, r.data(), LUNGHEZZA_BUSTA);
+    return 0;
 }
 
 }  // namespace kal::filing

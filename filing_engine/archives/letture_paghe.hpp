@@ -2,7 +2,8 @@
 // Readers of the company's payslips ("buste", 2,048-byte records keyed by 'B', year 1, employee
 // 3, month 5, kind 7 and number 8) that the declaration shares with the payslip engines: the
 // payslip of another period, the base payslips of a month, a payslip of given kinds, the base
-// payslips since the year before, and the two amounts of the S data.
+// payslips since the year before, the two amounts of the S data, and the payslip an event payslip
+// is linked to.
 
 namespace kal::filing {
 
@@ -44,5 +45,10 @@ int fnLeggiImportiArchivioSBuste(const char* busta, char* primo, char* secondo);
 // Writes into `busta` the payslip key a read by key starts from: 'B', the year, the employee, the
 // month, the payslip's kind `genere` and its number.
 void impostaChiaveBusta(char* busta, int anno, int dipendente, int mese, char genere, int numero);
+
+// For payslips of kinds 'I', 'M', 'N' reads into `collegata` (2,048 bytes) the payslip of the
+// current company folder named by the 12-byte key at 58 of `busta`; for other kinds the payslip's
+// own. 0 when found; non-zero otherwise, 1 when the payslips cannot be opened (shown).
+int fnLeggiBustaCollegata(const char* busta, char* collegata);
 
 }  // namespace kal::filing

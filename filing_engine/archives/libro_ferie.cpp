@@ -272,9 +272,10 @@ void fnConvertiOreGiorniFeriePermessi(const char* dipendente, const char* /*bust
             const char* codice = pds::posto(tabella.data(), pds::tabqu::TQ_70);
             const bool qualificaOraria =
                 std::memcmp(codice, "O2", 2) == 0 || std::memcmp(codice, "I2", 2) == 0;
-            orarioContratto = (qualificaOraria || *pds::posto(dipendente, di::DIP_FLAG_PART_TIME) == 'S') &&
-                              !pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE).zero() &&
-                              leggiContratto(dipendente, contratto);
+            orarioContratto =
+                (qualificaOraria || *pds::posto(dipendente, di::DIP_FLAG_PART_TIME) == 'S') &&
+                !pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE).zero() &&
+                leggiContratto(dipendente, contratto);
         }
     }
     if (orarioContratto) {

@@ -17,6 +17,18 @@ enum : int {
     LISTA_ESONERO_L92_2012 = 79,
 };
 
+// Reason codes of the run's warning lists (the character code of the list's letter).
+enum : int {
+    MOTIVO_SPETTACOLO_NON_ABILITATO = 'C',
+    MOTIVO_SETTIMANE_CIG_QUINQUENNIO = 'I',
+    MOTIVO_SETTIMANE_BIENNIO = 'J',
+    MOTIVO_RECUPERO_L701 = 'E',
+    MOTIVO_CONGEDO_PATERNITA = 'P',
+    MOTIVO_CONGEDO_PARENTALE_ORE = 'Q',
+    MOTIVO_CONGEDO_PARENTALE_GIORNI = 'R',
+    MOTIVO_LEGGE_104 = 'S',
+};
+
 // Worker fields incompatible with the qualification code (kind 70).
 void sbMessaggioQualificaIncompatibile(int azienda);
 // No validity of the sector table of the qualification for the month: no relief (kind 72).

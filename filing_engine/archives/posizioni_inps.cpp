@@ -93,6 +93,10 @@ int fnHaPosizioneINPSBusta(const char* busta) {
     return 0;
 }
 
+int fnHaPosizioneINPSDipendente(const char* recordDipendente) {
+    return pds::intero(recordDipendente, pds::dip::DIP_POSIZIONE_INPS) != 0 ? 1 : 0;
+}
+
 int fnLeggiPosizioneINPS_Busta(int azienda, const char* busta, char* recordPosizione) {
     if (fnLeggiPosizioneINPS_ConAccentramento(azienda, recordPosizione) == 1) return 1;
     const char genere = *pds::posto(busta, pds::buste::BU_GENERE);

@@ -20,6 +20,9 @@ int fnLeggiPosizioneINPS_ConAccentramento(int azienda, char* recordPosizione);
 // L; else 0.
 int fnHaPosizioneINPSBusta(const char* busta);
 
+// 1 when the employee record carries an INPS position number (1399).
+int fnHaPosizioneINPSDipendente(const char* recordDipendente);
+
 // The payslip's position: the centralised position when the company has one (1); else the
 // position numbered at 162 (kinds A, B) or 10 (kinds C, I, L), read through the payroll table
 // reader, with its result (positive when found); 0 for any other kind.

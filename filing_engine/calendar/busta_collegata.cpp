@@ -101,26 +101,6 @@ int visitaCarenza(char* busta, void* dati) {
 
 }  // namespace
 
-int fnLeggiBustaCollegata(const char* busta, char* collegata) {
-    isam::ArchivioAperto buste("buste", 'r', 'm');
-    if (!buste) {
-        mostraErroreArchivio("Errore <%d> in apertura archivio: %s", buste.errore(), "buste");
-        return 1;
-    }
-    std::vector<char> r(static_cast<std::size_t>(buste.lunghezzaRecord()), 0);
-    if (r.size() < static_cast<std::size_t>(LUNGHEZZA_RECORD)) return 1;
-    const char genere = pds::lettera(busta, bu::BU_GENERE);
-    if (genere == 'I' || genere == 'M' || genere == 'N')
-        std::memcpy(r.data(), pds::posto(busta, as::AS_CHIAVE_COLLEGATA),
-                    as::AS_CHIAVE_COLLEGATA.lunghezza);
-    else
-        std::memcpy(r.data(), busta, as::AS_CHIAVE_COLLEGATA.lunghezza);
-    const int rc = buste.leggiEsatto(r);
-    if (rc != 0) return rc;
-    std::memcpy(collegata, r.data(), LUNGHEZZA_RECORD);
-    return 0;
-}
-
 int fnIsBustePeriodiConsecutivi(const char* busta1, const char* busta2) {
     const bool primaLaUno = pds::data(busta1, as::AS_INIZIO) <= pds::data(busta2, as::AS_INIZIO);
     const char* prima = primaLaUno ? busta1 : busta2;

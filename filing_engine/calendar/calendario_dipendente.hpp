@@ -10,9 +10,9 @@
 // stored day numbers; hours and amounts are 7-byte decimals.
 
 #include "filing_engine/calendar/date_finestra.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
 #include "filing_engine/calendar/ripresa_orario.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::filing {

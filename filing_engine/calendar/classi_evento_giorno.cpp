@@ -10,7 +10,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/calendar/classe_evento_causale.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

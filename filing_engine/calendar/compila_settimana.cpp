@@ -20,17 +20,17 @@
 #include "filing_engine/calendar/copertura_sospensione.hpp"
 #include "filing_engine/calendar/coperture_settimana.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/calendar/settimana_senza_lavoro.hpp"
+#include "filing_engine/calendar/settimana_solo_cig.hpp"
 #include "filing_engine/calendar/tabella_codici.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
-#include "filing_engine/cig/settimana_solo_cig.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/codici_settimana.hpp"
@@ -104,7 +104,7 @@ struct TabellaCodici {
             std::memcpy(celle + i * LUNGHEZZA_CELLA_CODICE, fnCodiceTipoEventoSettimana(i), 3);
     }
     void sostituisci(const char* codice, const char* nuovo) {
-        fnSostituisciCodiceEvento(celle, RIGHE_SETTIMANA, codice, nuovo);
+        fnSostituisciCodiceTabella(celle, RIGHE_SETTIMANA, codice, nuovo);
     }
     const char* codice(int i) const { return celle + i * LUNGHEZZA_CELLA_CODICE; }
 };
@@ -548,7 +548,8 @@ int fnCompilaSettimana(const char* parametri, const char* azienda, const char* d
     const bool dal2017 = annoParametri(parametri) * 100 + meseParametri(parametri) >= 201703;
     const bool sportSpettacolo =
         annoParametri(parametri) >= 2015 && fnIsTipoLavoratoreSportSpettacolo(mtele) == 1;
-    const bool opzionePresenze = *pds::posto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
+    const bool opzionePresenze =
+        *pds::posto(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
 
     TabellaCodici codici;
     if (tabella != nullptr)

@@ -4,7 +4,7 @@
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -75,7 +75,8 @@ void sbContaGiorniCalendario(const char* azienda, const char* parametri, const c
     // worker's Saturdays are working days.
     const bool sabatoSoloTurno = fnIsDipendenteTipo3OltreSoglia(dipendente, busta) == 0 ||
                                  fnIsEventoAOre(busta, dipendente, 'H') != 0;
-    const bool orePresenze = pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
+    const bool orePresenze =
+        pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
     const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     const int32_t fine = core::caricaInt32(al);
     Dec totaleOre;

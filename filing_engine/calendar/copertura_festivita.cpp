@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,8 +5,8 @@
 
 #include "filing_engine/calendar/classe_evento_causale.hpp"
 #include "filing_engine/calendar/copertura_festivita.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
 #include "filing_engine/calendar/giorni_settimana_mese.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

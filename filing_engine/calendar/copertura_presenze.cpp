@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "filing_engine/calendar/eventi_archivio.hpp"
 #include "filing_engine/calendar/giorni_settimana_mese.hpp"
-#include "filing_engine/cig/causale_cigfi.hpp"
+#include "filing_engine/posting/causale_cigfi.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

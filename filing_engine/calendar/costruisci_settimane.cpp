@@ -23,7 +23,7 @@
 #include "filing_engine/calendar/scrivi_settimana.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "platform/base/conteggio_messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -17,14 +17,14 @@
 #include "filing_engine/calendar/calendario.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/calendar/record_giorno.hpp"
 #include "filing_engine/calendar/regola_giorno_lavorato.hpp"
 #include "filing_engine/calendar/ripresa_orario.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/posting/sezione_142.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -95,7 +95,8 @@ int azienda_(const char* azienda) {
 }
 
 bool presenzeGestite(const char* azienda) {
-    return pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' || pds::lettera(azienda, dt::DT_1024) == 'S';
+    return pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' ||
+           pds::lettera(azienda, dt::DT_1024) == 'S';
 }
 
 bool nelMese(int32_t giorno, int anno, int mese) {
@@ -683,7 +684,8 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
         if (c.uniemens && !(tipo == 'C' ? elementoC : elementoP)) continue;
         if (fnScriviRecord(arc.handle(), giorno.data(), percorso.c_str()) != 0) return 1;
     }
-    if (modo != MODO_CALENDARIO_STANDARD || pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) != 'S') return 0;
+    if (modo != MODO_CALENDARIO_STANDARD || pds::lettera(azienda, dt::DT_ORARIO_CALCOLATO) != 'S')
+        return 0;
     const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
     if (assunzione == 0 || !nelMese(assunzione, annoParametri(parametri), meseParametri(parametri)))
         return 0;

@@ -9,15 +9,16 @@
 #include "filing_engine/archives/aiuti_paghe.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/busta_collegata.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/certificato_medico.hpp"
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
 #include "filing_engine/calendar/eventi_voci_busta.hpp"
+#include "filing_engine/calendar/ratei_cassa_edile.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/tfr_funds/ratei_cassa_edile.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -906,7 +907,8 @@ struct Passeggiata {
                 std::strchr(generi, pds::lettera(r, bu::BU_GENERE)) == nullptr)
                 break;
             if (pds::intero(r.data(), as::AS_LEGAME_1) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
-                pds::intero(r.data(), as::AS_LEGAME_2) != pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
+                pds::intero(r.data(), as::AS_LEGAME_2) !=
+                    pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
                 std::memcmp(pds::posto(r.data(), as::AS_CHIAVE_COLLEGATA), busta,
                             LUNGHEZZA_CHIAVE) != 0)
                 break;

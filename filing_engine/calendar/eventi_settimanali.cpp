@@ -13,10 +13,10 @@
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
 #include "filing_engine/calendar/eventi_periodo.hpp"
+#include "filing_engine/calendar/importo_evento_fondo.hpp"
+#include "filing_engine/calendar/ratei_cassa_edile.hpp"
 #include "filing_engine/calendar/tipi_dipendente.hpp"
-#include "filing_engine/cig/importo_evento_fondo.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/tfr_funds/ratei_cassa_edile.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buscausa.hpp"
@@ -258,8 +258,8 @@ void sbImportiTipo3Periodo(PeriodoSulleRighe& x) {
     Contesto& c = x.c;
     const PeriodoEventoSettimanale& periodo = c.p;
     const char* busta = c.busta;
-    if (c.tipo3 && pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 && pds::intero(busta, bu::BU_GIORNI) == 0 &&
-        pds::dec(busta, bu::BU_ORE_LAVORATE).zero()) {
+    if (c.tipo3 && pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 &&
+        pds::intero(busta, bu::BU_GIORNI) == 0 && pds::dec(busta, bu::BU_ORE_LAVORATE).zero()) {
         if (solo(x.tb, x.ta, 22))
             x.conImportoTipo3 =
                 importoGiornalieroTipo3(c, x.cinque, x.flagClassi, x.classi, x.importoTipo3);

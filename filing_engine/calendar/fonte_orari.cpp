@@ -78,7 +78,8 @@ const char* FonteOrari::orario(int codice) {
 }
 
 int FonteOrari::calendario(const char* azienda, int codice, int dipendente, int anno, int mese) {
-    if (codice == 0 || pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'N') return codice;
+    if (codice == 0 || pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'N')
+        return codice;
     const int ripreso = ripresa(dipendente, anno, mese);
     const char* record = orario(ripreso != 0 ? ripreso : codice);
     if (record != nullptr) return pds::intero(record, orr::OR_CALENDARIO);

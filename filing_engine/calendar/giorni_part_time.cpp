@@ -9,8 +9,8 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -272,7 +272,8 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
                                          busta, nc.data(), t1, t2, t3, oreUlteriori);
                 g = Dec::daIntero(GIORNI_MESE_CONVENZIONALI) - t1;
                 ore = t2;
-                if (!t3.zero() || *pds::posto(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
+                if (!t3.zero() || *pds::posto(recordAzienda,
+                                              pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
                     g = t3;
                     if (oreDaGiorni != 0 || t2.zero())
                         ore = t3 * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
@@ -292,16 +293,6 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
                                      std::max<long long>(cento, 0), FIGURA_PART_TIME_MASSIMA)));
     }
     return 0;
-}
-
-int sbGiorniSettimaneUtiliBusta(const char* parametri, const char* recordAzienda,
-                                const char* recordLavoratore, const char* busta,
-                                const char* dipendente, const char* supplementari, char* giorni,
-                                char* settimane, int flagParte, int flagOre,
-                                const char* giorniUlteriori) {
-    return fnGiorniPercentualePartTime(parametri, recordAzienda, recordLavoratore, busta,
-                                       dipendente, supplementari, giorni, settimane, flagParte,
-                                       flagOre, giorniUlteriori);
 }
 
 }  // namespace kal::filing

@@ -39,12 +39,4 @@ int fnGiorniPercentualePartTime(const char* parametri, const char* recordAzienda
                                 char* figura, int forzaRapporti, int oreDaGiorni,
                                 const char* oreUlteriori);
 
-// The same, under the name and with the arguments the pay record builders use: days and weeks
-// times 100 as 2-byte integers at the start of the two outputs.
-int sbGiorniSettimaneUtiliBusta(const char* parametri, const char* recordAzienda,
-                                const char* recordLavoratore, const char* busta,
-                                const char* dipendente, const char* supplementari, char* giorni,
-                                char* settimane, int flagParte, int flagOre,
-                                const char* giorniUlteriori);
-
 }  // namespace kal::filing

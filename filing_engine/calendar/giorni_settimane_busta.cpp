@@ -106,7 +106,9 @@ void sbGiorniSettimaneBusta(const char* parametri, const char* recordAzienda,
             } else {
                 g = Dec::daIntero(GIORNI_MESE_CONVENZIONALI) - assenze;
                 ore = oreLavorate;
-                if (!oreLavorate.zero() || *pds::posto(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S') {
+                if (!oreLavorate.zero() ||
+                    *pds::posto(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) ==
+                        'S') {
                     g = lavorati;
                     if (flagOre != 0) ore = lavorati * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
                 }

@@ -59,7 +59,8 @@ void sbGiorniTeoriciMese(const char* parametri, const char* recordAzienda, const
 
     const char classe = pds::lettera(dipendente, dp::DIP_CLASSE_ORARIO);
     const char opzione = *pds::posto(dipendente, pds::dip::DIP_MODO_RIPROPORZIONE);
-    const bool presenze = pds::lettera(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
+    const bool presenze =
+        pds::lettera(recordAzienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
     const int giorniMese = core::giorniNelMese(mese.anno, mese.mese);
     const int32_t primo = core::numeroGiorno(mese.anno, mese.mese, 1);
 

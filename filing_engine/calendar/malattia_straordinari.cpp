@@ -57,9 +57,9 @@ int sbRiduciMalattiaStraordinari(const char* parametri, const char* chiaveLavora
     char paga[LD] = {};
     fnPagaGiornalieraMese(dipendente, busta, anno, mese, paga, ' ', nullptr);
     const Dec giornaliera = Dec::carica(paga, LD);
-    const Dec riduzione = giornaliera * pds::dec(nuovoConguaglio, pds::abuste::AB_TOTALE_TERZI_GIORNI) +
-                          giornaliera * pds::dec(nuovoConguaglio, pds::abuste::AB_TOTALE_PRIMI_GIORNI) +
-                          straordinari;
+    const Dec riduzione =
+        giornaliera * pds::dec(nuovoConguaglio, pds::abuste::AB_TOTALE_TERZI_GIORNI) +
+        giornaliera * pds::dec(nuovoConguaglio, pds::abuste::AB_TOTALE_PRIMI_GIORNI) + straordinari;
     if (riduzione.segno() <= 0) return 0;
 
     // 4. The worker's previous-period records of the month.

@@ -7,7 +7,7 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/giorno_lavorativo_orario.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -12,8 +12,8 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/record_giorno.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/sezione_142.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -152,9 +152,9 @@ int fnOreMeseDipendente(const char* parametri, const char* azienda, const char* 
         if (cessazione > 0 && cessazione < al) al = cessazione;
     }
     isam::ArchivioAperto eventi("/usr/pag/base/eventi", 'r', 'm');
-    const bool conPresenze =
-        (pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' || pds::lettera(azienda, dt::DT_1024) == 'S') &&
-        periodoBusta;
+    const bool conPresenze = (pds::lettera(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' ||
+                              pds::lettera(azienda, dt::DT_1024) == 'S') &&
+                             periodoBusta;
     std::vector<char> giorno(static_cast<std::size_t>(pres.lunghezzaRecord()), 0);
     OrarioMese orario(parametri, azienda, dipendente, busta, mese, anno, opzioni, cinque);
     Dec totale;

@@ -111,9 +111,8 @@ int fnContatoriCalendarioMese(const char* dipendente, const char* ditta, const c
         fnCodiceOrarioDipendente(ditta, dipendente, busta, anno, mese), anno, calendario.data());
     if (letto < 0) return 1;
     if (letto > 0) return 0;
-    const pds::Campo* campi[] = {&ca::CA_LAVORATIVI, &ca::CA_GIORNI_STANDARD,
-                                 &ca::CA_FESTIVI,    &ca::CA_4_NOVEMBRE,
-                                 &ca::CA_GIORNI_R,         &ca::CA_SABATI};
+    const pds::Campo* campi[] = {&ca::CA_LAVORATIVI, &ca::CA_GIORNI_STANDARD, &ca::CA_FESTIVI,
+                                 &ca::CA_4_NOVEMBRE, &ca::CA_GIORNI_R,        &ca::CA_SABATI};
     for (int k = 0; k < CONTATORI_CALENDARIO_MESE; ++k)
         contatori[k] = contatore(calendario.data(), *campi[k], mese);
     return 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,7 +5,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/classi_evento_giorno.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

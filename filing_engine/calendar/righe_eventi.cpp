@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

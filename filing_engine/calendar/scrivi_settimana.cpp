@@ -16,8 +16,8 @@
 #include "filing_engine/calendar/compila_settimana.hpp"
 #include "filing_engine/calendar/completamento_calendario.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
+#include "filing_engine/calendar/eventi_cig_tele_cg.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
-#include "filing_engine/cig/eventi_cig_tele_cg.hpp"
 #include "filing_engine/employees/record_mtele_precedente.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "platform/core/codifiche.hpp"
@@ -346,7 +346,8 @@ int fnScriviSettimana(RigaEvento* righe, const char* parametri, int fdMtele, con
     const char* nomeScrittura = nome;
     if (esito == SETTIMANA_COMPILATA) {
         const int32_t cessazione = pds::data(busta, bu::BU_DATA_CESSAZIONE);
-        if (tipoRP(tipo) && pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S' && cessazione != 0) {
+        if (tipoRP(tipo) && pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S' &&
+            cessazione != 0) {
             char data[4];
             core::salvaInt32(data, cessazione);
             azzeraAssentiDopo(r, fnProgressivoSettimana(data));

@@ -7,8 +7,8 @@
 #include <fmt/core.h>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
 #include "filing_engine/calendar/giorni_settimana_mese.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

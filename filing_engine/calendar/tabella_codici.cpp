@@ -19,8 +19,4 @@ int fnSostituisciCodiceTabella(char* tabella, int celle, const char* codice, con
     return 0;
 }
 
-int fnSostituisciCodiceEvento(char* tabella, int celle, const char* codice, const char* nuovo) {
-    return fnSostituisciCodiceTabella(tabella, celle, codice, nuovo);
-}
-
 }  // namespace kal::filing

@@ -9,7 +9,4 @@ constexpr int LUNGHEZZA_CELLA_CODICE = 4;
 // characters) with `nuovo`: 1 replaced, 0 no cell matches (the table unchanged).
 int fnSostituisciCodiceTabella(char* tabella, int celle, const char* codice, const char* nuovo);
 
-// The event steps' name of the same replacement.
-int fnSostituisciCodiceEvento(char* tabella, int celle, const char* codice, const char* nuovo);
-
 }  // namespace kal::filing

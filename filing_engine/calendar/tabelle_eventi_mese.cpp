@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "filing_engine/calendar/eventi_antecedenti_assunzione.hpp"
 #include "filing_engine/calendar/eventi_giornalieri.hpp"
-#include "filing_engine/cig/eventi_antecedenti_assunzione.hpp"
 
 namespace kal::filing {
 

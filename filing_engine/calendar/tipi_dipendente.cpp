@@ -1,6 +1,6 @@
 #include "filing_engine/calendar/tipi_dipendente.hpp"
 
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 
 #include "platform/descriptors/campi.hpp"

@@ -1,59 +1,14 @@
 #pragma once
-// The CIG tables of the worker's month under the names the monthly builders use: the CIG work
-// block is the workable-day table of the daily calendar, a CIG table is one of the month's event
-// work areas, and loading a table writes its days into the worker's daily calendar (tele_cg).
-// The weeks of the tables, the CIG event records of the calendar and the UniEmens-CIG elements
-// are the weekly coverage builder, the event-record builder and the element builder themselves.
+// The CIG weeks of the worker's month from the CIG tables (the month's event work areas), through
+// the weekly coverage builder.
 //
 // Records are the callers' images: run parameters, payroll company record, employee record,
 // supplementary data, payslip, its other data and pay items, its new-adjustment data, the
 // worker's mtele "DC" record of the month and his tele_r 'RC' record.
 
-#include "filing_engine/calendar/costruzione_calendario_giornaliero.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
-#include "filing_engine/cig/eventi_cig_tele_cg.hpp"
-#include "filing_engine/cig/unicig_elementi.hpp"
 
 namespace kal::filing {
-
-// Prepares the month's CIG work block of the worker: his workable days over the payslip's week
-// window. 0 done, 1 when the attendance cannot be opened or the day classes cannot be built.
-inline int sbPreparaTabelleCig(GiornoLavorabile* blocco, const char* parametri, const char* azienda,
-                               const char* dipendente, const char* /*supplementari*/,
-                               const char* busta, const char* altriDati) {
-    return fnCostruisciGiorniLavorabili(blocco, parametri, azienda, dipendente, busta, altriDati);
-}
-
-// Loads one CIG table into the worker's daily calendar: `modo` 0 every day, 0x200000 only the
-// days with an event, 4 the 'U' days of the UniEmens-CIG elements. 0 done, 1 when tele_cg cannot
-// be opened or a day cannot be written.
-inline int sbCaricaTabellaCig(const RigaEvento* tabella, const GiornoLavorabile* blocco,
-                              const char* parametri, const char* recordLavoratore, char* teleR,
-                              const char* azienda, const char* dipendente,
-                              const char* supplementari, const char* busta,
-                              const char* /*nuovoConguaglio*/, int modo) {
-    return fnCostruisciCalendarioGiornaliero(tabella, blocco, parametri, recordLavoratore, teleR,
-                                             azienda, dipendente, supplementari, busta, modo);
-}
-
-// The CIG event records of the worker's daily calendar for the days of kind `tipo` ('C' the
-// declaration month, 'P' the previous month). 0 done, 1 on an archive failure.
-inline int sbSettimaneCigRecord(const char* parametri, const char* teleR, const char* azienda,
-                                const char* dipendente, const char* supplementari,
-                                const char* busta, char tipo) {
-    return fnCostruisciRecordEventiCig(parametri, teleR, azienda, dipendente, supplementari, busta,
-                                       tipo);
-}
-
-// The UniEmens-CIG elements of family `famiglia` ('U') and kind `tipo` ('C' or 'P') split from
-// the base element of the worker's weeks. The element builder finds the worker by the key of
-// his tele_r record `teleR`.
-inline int sbSezioniCigUniemens(const char* parametri, const char* azienda, const char* teleR,
-                                const char* dipendente, const char* supplementari,
-                                const char* busta, const char* causali, char famiglia, char tipo) {
-    return fnCostruisciElementiUnicig(parametri, azienda, teleR, dipendente, supplementari, busta,
-                                      causali, famiglia, tipo);
-}
 
 // The weeks of one table through the weekly coverage builder. `famiglia` 'U': the UniEmens-CIG
 // walk, whose one pass writes both the 'UC' weeks and the 'UP' weeks of the earlier month, so

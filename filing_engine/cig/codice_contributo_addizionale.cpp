@@ -43,7 +43,8 @@ int imposta(char* codice, const char* origine) {
 
 // Extraordinary CIG by the two code-choice flags of the event.
 const char* codiceStraordinaria(const char* evento, const char* tabe) {
-    if (pds::inizia(evento, ec::EC_CODICI_ALTERNATIVI, "S")) return pds::posto(tabe, te::TE_STRAORDINARIA_798);
+    if (pds::inizia(evento, ec::EC_CODICI_ALTERNATIVI, "S"))
+        return pds::posto(tabe, te::TE_STRAORDINARIA_798);
     if (pds::inizia(evento, ec::EC_799, "S")) return pds::posto(tabe, te::TE_STRAORDINARIA_799);
     return pds::posto(tabe, te::TE_RECUPERO_STRAORDINARIA);
 }

@@ -8,6 +8,7 @@
 
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/cig/codice_contributo_addizionale.hpp"
 #include "filing_engine/cig/dettaglio_contributo_addizionale.hpp"
 #include "filing_engine/cig/retribuzione_persa.hpp"
@@ -15,7 +16,6 @@
 #include "filing_engine/cig/voce_evento_cig.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/cigcongd.hpp"

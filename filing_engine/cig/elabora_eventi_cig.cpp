@@ -16,8 +16,8 @@
 #include "filing_engine/cig/eventi_cig_mese.hpp"
 #include "filing_engine/cig/indice_evcig.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
-#include "filing_engine/employees/stessa_denuncia_codici.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/stessa_denuncia_codici.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -130,7 +130,8 @@ bool daElaborarePeriodo(const char* parametri, const char* e, int anno, int mese
     if (tipo >= 6 && tipo <= 8) return true;
     if (bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return false;
     return *pds::posto(e, ec::EC_CHIUSO) == 'S' ||
-           (fnIsPeriodoDaMarzo2017(parametri) == 1 && *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X');
+           (fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+            *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X');
 }
 
 // The worker record an event is processed against: for an event of another INPS
@@ -196,7 +197,8 @@ void sbContributoAddizionaleEventi(const char* parametri, const char* busta, con
         if (pds::intero(e.data(), ec::EC_ANNO_3) != anno ||
             pds::intero(e.data(), ec::EC_MESE_3) != mese)
             break;
-        if (*pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) != 'X' || *pds::posto(e.data(), ec::EC_264) != 'S' ||
+        if (*pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) != 'X' ||
+            *pds::posto(e.data(), ec::EC_264) != 'S' ||
             bianco(pds::posto(e.data(), ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza) ||
             pds::intero(e.data(), ec::EC_56) == 0)
             continue;

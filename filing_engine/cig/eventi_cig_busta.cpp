@@ -87,10 +87,14 @@ AnticipoCig fnAnticipoCigTipo(int tipo) {
 
 int fnIsEventoCigDiretto(const char* parametri, const char* evento) {
     if (*pds::posto(evento, ec::EC_257) != 'S') return 0;
-    const std::string_view riferimento(pds::posto(evento, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza);
+    const std::string_view riferimento(pds::posto(evento, ec::EC_DESCRIZIONE),
+                                       ec::EC_DESCRIZIONE.lunghezza);
     if (riferimento.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos)
         return 1;
-    return fnIsPeriodoDaMarzo2017(parametri) != 0 && *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) == 'X' ? 1 : 0;
+    return fnIsPeriodoDaMarzo2017(parametri) != 0 &&
+                   *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) == 'X'
+               ? 1
+               : 0;
 }
 
 }  // namespace kal::filing

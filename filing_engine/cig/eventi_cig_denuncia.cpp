@@ -12,7 +12,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
@@ -193,8 +193,8 @@ void sbSegnalaConguagliCigSenzaCausale(int azienda) {
         const char* evento = tipo == 1   ? "CIG ordinaria       "
                              : tipo == 9 ? "Assegno ordinario   "
                                          : "";
-        const std::string riga =
-            fmt::format("EVENTO: {:>20.20}  AUT.: {:>15.15}", evento, campo(r.data(), ec::EC_DESCRIZIONE));
+        const std::string riga = fmt::format("EVENTO: {:>20.20}  AUT.: {:>15.15}", evento,
+                                             campo(r.data(), ec::EC_DESCRIZIONE));
         fnScriviRigaReport(azienda, riga.c_str(), 0);
     }
 }

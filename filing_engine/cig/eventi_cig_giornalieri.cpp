@@ -12,17 +12,17 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/eventi_cig_temporanei.hpp"
 #include "filing_engine/calendar/eventi_settimanali.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
 #include "filing_engine/cig/evcigdip_dipendente.hpp"
 #include "filing_engine/cig/eventi_cig_busta.hpp"
-#include "filing_engine/cig/eventi_cig_temporanei.hpp"
 #include "filing_engine/cig/massimale_cig_2022.hpp"
 #include "filing_engine/cig/tipi_evento_cig_contribuzione.hpp"
 #include "filing_engine/cig/voce_informativa_cig.hpp"
 #include "filing_engine/cig/voci_cig_anticipata.hpp"
 #include "filing_engine/cig/voci_cig_pagamento_diretto.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -126,8 +126,8 @@ GenereEvento genereEvento(const char* parametri, const char* evento, bool prorog
     if (diretto && (tipo == 9 || tipo == 10 || tipo == 13 || tipo == 14) && massimale)
         bit(g.qualificatori, 23);
     if (tipo15_18(tipo)) bit(g.qualificatori, 32 + 12);
-    const bool nuovoSistema =
-        fnIsPeriodoDaMarzo2017(parametri) == 1 && *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) == 'X';
+    const bool nuovoSistema = fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+                              *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) == 'X';
     if (!nuovoSistema) return g;
     bit(g.qualificatori, 8);
     if (*pds::posto(evento, ec::EC_257) == 'S') bit(g.qualificatori, 1);
@@ -221,7 +221,8 @@ void tariffaEOre(const char* busta, char unita, Dec importo, Dec* tariffa, Dec* 
 // the hourly rate of his CIG days.
 bool oreMeseTipo3(const char* azienda, const char* parametri, const char* dipendente,
                   const char* busta, int* flagClassi, char* classi, Dec* totale) {
-    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
+    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 ||
+        pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
         pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_ORE_LAVORATE).zero())
         return false;
     const core::DataCivile inizio = core::dataDaNumero(pds::intero(busta, bu::BU_PERIODO_INIZIO));
@@ -275,7 +276,8 @@ void postaVociEvento(const char* mtele, const char* parametri, const char* azien
                             causa, evento);
     if (tipo >= 1 && tipo <= 5)
         sbPostaVoceCodice(parametri, mtele, busta, tipo == 1 || tipo == 3 ? "9001" : "9002",
-                          pds::posto(evento, ec::EC_DESCRIZIONE), pds::posto(evento, ec::EC_56), campo);
+                          pds::posto(evento, ec::EC_DESCRIZIONE), pds::posto(evento, ec::EC_56),
+                          campo);
 }
 
 }  // namespace

@@ -15,17 +15,17 @@
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
 #include "filing_engine/calendar/contatori_periodo.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
+#include "filing_engine/calendar/eventi_cig_temporanei.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
+#include "filing_engine/calendar/presenze_cig.hpp"
 #include "filing_engine/calendar/record_giorno.hpp"
 #include "filing_engine/cig/evcigdip_dipendente.hpp"
 #include "filing_engine/cig/eventi_cig_mese.hpp"
-#include "filing_engine/cig/eventi_cig_temporanei.hpp"
 #include "filing_engine/cig/massimale_cig_2022.hpp"
-#include "filing_engine/cig/presenze_cig.hpp"
 #include "filing_engine/cig/tipi_evento_cig_contribuzione.hpp"
-#include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -175,7 +175,8 @@ bool pagatoNelPeriodo(const char* parametri, const char* e, int anno, int mese) 
     if (tipoTra(pds::intero(e, ec::EC_TIPO), {6, 7, 8})) return true;
     if (bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return false;
     if (fnIsPeriodoDaMarzo2017(parametri) == 1)
-        return *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X' || *pds::posto(e, ec::EC_CHIUSO) == 'S';
+        return *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X' ||
+               *pds::posto(e, ec::EC_CHIUSO) == 'S';
     return *pds::posto(e, ec::EC_CHIUSO) == 'S';
 }
 
@@ -191,7 +192,9 @@ bool esisteBase(const char* busta, const char* parametri) {
 
 int fnCodiceEventoCigPeriodo(const char* parametri, const char* evento, const char* fondo,
                              char* codice) {
-    if (fnIsPeriodoDaMarzo2017(parametri) != 1 || *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) != 'X') return 0;
+    if (fnIsPeriodoDaMarzo2017(parametri) != 1 ||
+        *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) != 'X')
+        return 0;
     const int tipo = pds::intero(evento, ec::EC_TIPO);
     const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
     const bool massimale = fnTestCigMassimaleUnico2022(evento) == 1;

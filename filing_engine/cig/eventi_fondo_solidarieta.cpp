@@ -9,9 +9,9 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/eventi_cig_temporanei.hpp"
 #include "filing_engine/calendar/eventi_settimanali.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
-#include "filing_engine/cig/eventi_cig_temporanei.hpp"
 #include "filing_engine/cig/voce_informativa_cig.hpp"
 #include "filing_engine/cig/voci_cig_solidarieta.hpp"
 #include "filing_engine/cig/voci_fondo_solidarieta_anticipato.hpp"
@@ -128,9 +128,10 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
     }
     const int numero = pds::intero(evento, ec::EC_EVENTO);
     const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
-    const bool nuovoSistema =
-        fnIsPeriodoDaMarzo2017(parametri) == 1 && *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) == 'X';
-    const bool senzaAutorizzazione = bianco(pds::posto(evento, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza);
+    const bool nuovoSistema = fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+                              *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) == 'X';
+    const bool senzaAutorizzazione =
+        bianco(pds::posto(evento, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza);
     // A directly paid event is written only in the payment month of its own period.
     const bool altroPeriodo = diretto && (pds::intero(evento, ec::EC_ANNO) != anno ||
                                           pds::intero(evento, ec::EC_MESE) != mese);
@@ -184,7 +185,8 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
             if (!diretto) {
                 char campo[LD];
                 pds::dec(causali.data(), cb::CB_IMPORTO, i).salva(campo, LD);
-                sbPostaVoceCodice(parametri, mtele, busta, "9002", pds::posto(evento, ec::EC_DESCRIZIONE),
+                sbPostaVoceCodice(parametri, mtele, busta, "9002",
+                                  pds::posto(evento, ec::EC_DESCRIZIONE),
                                   pds::posto(evento, ec::EC_56), campo);
             }
         }

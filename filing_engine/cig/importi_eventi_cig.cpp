@@ -15,7 +15,7 @@
 #include "filing_engine/cig/evento_settimane_tele_r.hpp"
 #include "filing_engine/cig/importo_evento_cig.hpp"
 #include "filing_engine/cig/ore_cig.hpp"
-#include "filing_engine/employees/stessa_denuncia_codici.hpp"
+#include "filing_engine/posting/stessa_denuncia_codici.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

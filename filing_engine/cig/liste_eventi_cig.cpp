@@ -185,9 +185,11 @@ int sbRiempiListaEventiCig(const char* parametri) {
         const int t = tipo(e.data());
         if (t == 6 || t == 7 || t == 8 || t == 10 || t == 14) continue;
         if (!autorizzato(e.data())) continue;
-        if (!pds::inizia(e.data(), ec::EC_SISTEMA_MARZO_2017, "X") || !pds::inizia(e.data(), ec::EC_ORE_NON_AUTORIZZATE, "N"))
+        if (!pds::inizia(e.data(), ec::EC_SISTEMA_MARZO_2017, "X") ||
+            !pds::inizia(e.data(), ec::EC_ORE_NON_AUTORIZZATE, "N"))
             continue;
-        const core::DataCivile fine = core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA));
+        const core::DataCivile fine =
+            core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA));
         const core::DataCivile autorizzazione = core::dataDaNumero(pds::data(e.data(), ec::EC_56));
         int riferimento = fine.anno * 12 + fine.mese;
         if (autorizzazione.anno * 12 + autorizzazione.mese > riferimento)
@@ -214,7 +216,8 @@ int sbRiempiListaEventiSolidarieta(const char* parametri) {
             if (pds::intero(e.data(), ec::EC_ANNO) != annoChiave) break;
             const int t = tipo(e.data());
             if (t != 11 && t != 12) continue;
-            if (core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA)).anno != anno) continue;
+            if (core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA)).anno != anno)
+                continue;
             if (!autorizzato(e.data()) || *pds::posto(e.data(), ec::EC_CHIUSO) != 'S') continue;
             if (fnEsisteRecuperoTfrSolidarieta(azienda, e.data()) != 0) continue;
             fnScriviListaEventiSolidarieta(e.data());
@@ -232,7 +235,8 @@ int fnEsisteRecuperoTfrSolidarieta(int azienda, const char* evento) {
     for (int rc = a.leggiDaChiave(r); rc == 0 && *pds::posto(r.data(), rs::RS_TIPO) == 'A';
          rc = a.leggiSuccessivo(r)) {
         if (pds::intero(r.data(), rs::RS_POSIZIONE) == pds::intero(evento, ec::EC_POSIZIONE) &&
-            std::memcmp(pds::posto(r.data(), rs::RS_AUTORIZZAZIONE), pds::posto(evento, ec::EC_DESCRIZIONE),
+            std::memcmp(pds::posto(r.data(), rs::RS_AUTORIZZAZIONE),
+                        pds::posto(evento, ec::EC_DESCRIZIONE),
                         ec::EC_DESCRIZIONE.lunghezza) == 0 &&
             std::memcmp(pds::posto(r.data(), rs::RS_DATA_AUTORIZZAZIONE),
                         pds::posto(evento, ec::EC_56), 4) == 0 &&

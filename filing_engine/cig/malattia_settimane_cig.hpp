@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::filing {

@@ -10,12 +10,12 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/calendar/calendario_cig_settimane.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
-#include "filing_engine/cig/causale_cigfi.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/cig/evcigdip_dipendente.hpp"
-#include "filing_engine/employees/stessa_denuncia_codici.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/causale_cigfi.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
+#include "filing_engine/posting/stessa_denuncia_codici.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/core/codifiche.hpp"
@@ -387,7 +387,8 @@ void sbClasseSettimanaCig(int azienda, char* classe, const char* recordSettimana
                     festaVista = true;
                     if (pds::inizia(causa.data(), pds::causa::CA_CATEGORIA, "4"))
                         festaClasse4 = true;
-                } else if (festaClasse4 && *pds::posto(evento.data(), ev::EV_PAGATO_AZIENDA) == 'N') {
+                } else if (festaClasse4 &&
+                           *pds::posto(evento.data(), ev::EV_PAGATO_AZIENDA) == 'N') {
                     festaVista = false;
                     break;
                 }

@@ -3,8 +3,8 @@
 // the event list of the tele_r record, the record written, the sickness days into tele_cg and
 // the event's share of the month's sickness filed as a coded item and posted under E775.
 
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::filing {

@@ -107,10 +107,11 @@ bool daVerificarePeriodo(const char* parametri, const char* e, int anno, int mes
     if (*pds::posto(e, ec::EC_257) != 'N' && stessoPeriodo(e, ec::EC_ANNO, ec::EC_MESE, anno, mese))
         return false;
     if (tipo == TIPO_FONDO_NON_POSTATO) return true;
-    const bool riferimento = !bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza);
+    const bool riferimento =
+        !bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza);
     if (fnIsPeriodoDaMarzo2017(parametri) == 1)
-        return riferimento &&
-               (*pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X' || *pds::posto(e, ec::EC_CHIUSO) == 'S');
+        return riferimento && (*pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X' ||
+                               *pds::posto(e, ec::EC_CHIUSO) == 'S');
     return riferimento && *pds::posto(e, ec::EC_CHIUSO) == 'S';
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/posting/aggiorna_file_ril_sal.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
-#include "filing_engine/reconciliation/aggiorna_file_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -18,7 +18,7 @@
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
 #include "filing_engine/cig/unicig_elementi.hpp"
 #include "filing_engine/cig/unicig_record.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"

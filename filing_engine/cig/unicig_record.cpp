@@ -9,7 +9,7 @@
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/unicig_r.hpp"

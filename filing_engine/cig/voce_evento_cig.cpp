@@ -33,7 +33,8 @@ int fnPostaVoceEventoCig(const VociEventoCig& voci, const char* codice, const co
     voce.Qualificatore = voci.famiglia;
     importo.salva(voce.Importo, LUNGHEZZA_DECIMALE_VOCE);
     if (conRiferimento) {
-        std::memcpy(voce.Testo, pds::posto(voci.evento, pds::evcig::EC_DESCRIZIONE), sizeof voce.Testo);
+        std::memcpy(voce.Testo, pds::posto(voci.evento, pds::evcig::EC_DESCRIZIONE),
+                    sizeof voce.Testo);
         std::memcpy(voce.ValoreRiferimento, pds::posto(voci.evento, pds::evcig::EC_56),
                     sizeof voce.ValoreRiferimento);
         std::memcpy(voce.Riferimento, pds::posto(voci.evento, pds::evcig::EC_AUTORIZZAZIONE),

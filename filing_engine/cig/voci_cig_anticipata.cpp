@@ -6,9 +6,9 @@
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/cig/messaggio_aliquota_cig.hpp"
 #include "filing_engine/cig/voce_evento_cig.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/messaggio_aliquota_cig.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -81,7 +81,8 @@ int fnVociCigAnticipata(const char* parametri, const char* mtele, const char* az
     const char* te = tabe.data();
 
     // The new system: one item under the event table's code of the class.
-    if (fnIsPeriodoDaMarzo2017(parametri) == 1 && pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X")) {
+    if (fnIsPeriodoDaMarzo2017(parametri) == 1 &&
+        pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X")) {
         const char* codice = nullptr;
         if (cigor || cigos)
             codice = pds::posto(

@@ -6,18 +6,18 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/cig/eventi_cig_temporanei.hpp"
+#include "filing_engine/calendar/eventi_cig_temporanei.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/cig/massimale_cig_2022.hpp"
-#include "filing_engine/cig/messaggio_aliquota_cig.hpp"
 #include "filing_engine/cig/sezioni_tele_cig.hpp"
 #include "filing_engine/cig/tipi_evento_cig_contribuzione.hpp"
 #include "filing_engine/cig/voce_evento_cig.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/messaggio_aliquota_cig.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -75,7 +75,8 @@ struct Poster {
 void sbPostaVoceCigDerogaBusta(const char* parametri, const char* mtele, const char* azienda,
                                const char* busta, const char* qualifica, int collegamento) {
     // The payslip's amounts of the in-derogation supplement.
-    const Dec primo = pds::dec(busta, bu::BU_IMPORTO_CIG), secondo = pds::dec(busta, bu::BU_IMPORTO_CIG_2);
+    const Dec primo = pds::dec(busta, bu::BU_IMPORTO_CIG),
+              secondo = pds::dec(busta, bu::BU_IMPORTO_CIG_2);
     const Dec importo = primo + secondo;
     if (primo.zero() && secondo.zero()) return;
     char codice[4];

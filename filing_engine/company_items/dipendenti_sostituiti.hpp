@@ -13,11 +13,6 @@ int sbCreaArchivioDipSost();
 // success; -1 when the list does not open.
 int fnAggiungiDipSost(int dipendente, const char* lavoratore);
 
-// The workforce count's name of the same addition.
-inline int fnRegistraDipendenteSostituito(int dipendente, const char* lavoratore) {
-    return fnAggiungiDipSost(dipendente, lavoratore);
-}
-
 // 1 when the 16-character worker code is in the list; else 0 (also when the list does not open).
 int fnEsisteDipSost(const char* lavoratore);
 

@@ -13,8 +13,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/company_items/dipendenti_sostituiti.hpp"
-#include "filing_engine/company_items/passo_posizioni.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voci_sospensione_annuali.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
@@ -101,8 +100,8 @@ void registraSostituito(const char* r, int azienda, int anno) {
             percorsoPaghe(azienda, "dip").c_str(), anagrafica.data(), anno,
             pds::intero(r, dp::DIP_NUMERO), labor::files::MODO_LEGGI, 0) != 0)
         return;
-    fnRegistraDipendenteSostituito(pds::intero(anagrafica.data(), dp::DIP_NUMERO),
-                                   pds::posto(anagrafica.data(), dp::DIP_CODICE_LAVORATORE));
+    fnAggiungiDipSost(pds::intero(anagrafica.data(), dp::DIP_NUMERO),
+                      pds::posto(anagrafica.data(), dp::DIP_CODICE_LAVORATORE));
 }
 
 // The employee's position carries the registration number.
@@ -188,7 +187,7 @@ int fnContaDipendentiForzaAziendale(int azienda, int anno, int mese, const char*
             if (sostituito(r, azienda, anno, mese)) registraSostituito(r, azienda, anno);
             if (*pds::posto(r, dp::DIP_CLASSE_LAVORATORE) != '7' ||
                 !spazi(pds::posto(r, dp::DIP_CODICE_1550), dp::DIP_CODICE_1550.lunghezza) ||
-                fnEsisteBustaDipendenteAnno(anno, mese, r, 1, azienda) != 0 ||
+                fnEsisteBustaDipendenteAnno(anno, mese, r, azienda) != 0 ||
                 !dellaPosizione(r, azienda, posizioneInps))
                 continue;
             if (contaNellaForza(r, azienda, anno, mese)) ++contati;

@@ -17,8 +17,10 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/declarants/apri_atele.hpp"
-#include "filing_engine/declarants/dichiaranti_alias.hpp"
+#include "filing_engine/declarants/dettagli_enpals.hpp"
+#include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "filing_engine/declarants/posizioni_dmag.hpp"
+#include "filing_engine/employees/azienda_dma.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -112,7 +114,7 @@ namespace {
 // Whether the company keeps a public-sector company record (dmaditte), read silently.
 bool haDittaDma(int azienda) {
     Buffer dmaditte = buffer();
-    return fnLeggiDittaDma(azienda, dmaditte.data(), 0) == 0;
+    return fnLeggiAziendaDma(azienda, dmaditte.data(), pds::MAX_LUNGHEZZA_RECORD, 0) == 0;
 }
 
 // Whether the labour area keeps the entertainment positions' archive.
@@ -134,7 +136,8 @@ int ateleDmagPosizioniLavoro(const char* parametri) {
     Buffer ditta = buffer();
     const bool conDitta =
         fnLeggiAziendaArea(aziendaParametri(parametri), ditta.data(), "pag", "ditte", 0) == 0;
-    return fnAteleDmag(parametri, conDitta ? ditta.data() : nullptr, PERCORSO_POSAGR, 2, 0);
+    return fnScriviRecordAteleDmag(parametri, conDitta ? ditta.data() : nullptr, PERCORSO_POSAGR, 2,
+                                   0);
 }
 
 }  // namespace
@@ -155,9 +158,9 @@ int fnCalcolaPosizioniAzienda(const char* parametri, const char* recordUnica,
         // entertainment records from the labour area's positions; a company without either runs
         // as before; so does one without the labour area's agricultural positions.
         else if (tipo == TipoAtele::ExInpdap && haDittaDma(aziendaParametri(parametri)))
-            r = fnAteleDma(parametri, recordUnica, nullptr, 2);
+            r = fnScriviRecordAteleDma(parametri, recordUnica, nullptr, 2);
         else if (tipo == TipoAtele::ExEnpals && esistonoPosizioniEnpals())
-            r = fnAteleEnpals(parametri, recordAziendaLav, PERCORSO_POSENP, 0);
+            r = fnAggiornaAteleEnpals(parametri, recordAziendaLav, PERCORSO_POSENP, 0);
         else if (tipo == TipoAtele::ExDmag && esistonoPosizioniAgricole())
             r = ateleDmagPosizioniLavoro(parametri);
         if (r != 0 && esito == 0) esito = r;
@@ -252,10 +255,6 @@ int fnPosizioneAgricolaEsclusaDaFiltro(const char* parametri, const char* record
                    filtroPosizione(parametri)
                ? 1
                : 0;
-}
-
-int fnHaPosizioneINPSDipendente(const char* recordDipendente) {
-    return pds::intero(recordDipendente, pds::dip::DIP_POSIZIONE_INPS) != 0 ? 1 : 0;
 }
 
 void sbChiaveTeleRDaMtele(const char* recordLavoratore, char* recordTeleR, const char* tipo) {

@@ -11,7 +11,7 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/exemptions/incentivo_dichiarato.hpp"
+#include "filing_engine/posting/incentivo_dichiarato.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"

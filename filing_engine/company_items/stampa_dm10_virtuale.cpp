@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/avanzamento_stampa.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/driver/avanzamento_stampa.hpp"
-#include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "platform/base/file.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"
@@ -188,7 +188,8 @@ void sbScriviRigaDm10Virtuale(char* /*stampa*/, int fd, const char* /*atele*/, c
             std::memcpy(codice, " -- ", LUNGHEZZA_CODICE);
         }
         aliquota = pds::dec(teleR, tr::TR_ALIQUOTA);
-        for (const pds::Campo* c : {&tr::TR_IMPORTO_ULTERIORE_BUSTA, &tr::TR_ALIQUOTA_ENTE_SPETTACOLO})
+        for (const pds::Campo* c :
+             {&tr::TR_IMPORTO_ULTERIORE_BUSTA, &tr::TR_ALIQUOTA_ENTE_SPETTACOLO})
             if (pds::dec(teleR, *c).segno() > 0) aliquota += pds::dec(teleR, *c);
     } else {
         lato = pds::lettera(riga, rq::RQ_TIPO) == 'A' ? 'D' : 'C';
@@ -478,7 +479,8 @@ int fnStampaPosizioneDm10Virtuale(char* stampa, const char* recordAzienda, const
                 }
             }
             sbImpostaIndirizzoAzienda(stampa);
-            std::memcpy(pds::posto(a, sv::SV_AZIENDA), pds::posto(recordAzienda, pds::ditte::DT_INTESTAZIONE),
+            std::memcpy(pds::posto(a, sv::SV_AZIENDA),
+                        pds::posto(recordAzienda, pds::ditte::DT_INTESTAZIONE),
                         sv::SV_AZIENDA.lunghezza);
             fnImpostaRecordStampa(stampa, TIPO_RECORD_DM10_RIGA);
             fnChiamaCallbackStampa(stampa, SLOT_AREE_PENDENTI, 0);

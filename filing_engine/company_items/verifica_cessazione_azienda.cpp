@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/nome_mese.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/driver/calcolo_mensilizzazione.hpp"
-#include "filing_engine/posting/aspi_fine_rapporto.hpp"
+#include "filing_engine/employees/aspi_fine_rapporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/base/testi.hpp"

@@ -15,7 +15,7 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/company_items/voci_sindacali_alias.hpp"
+#include "filing_engine/exemptions/esoneri_archivi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
@@ -263,7 +263,7 @@ void registraBusta(Tabelle& tabelle, const Lavoratore& lavoratore, const char* b
     std::memcpy(pds::posto(r.data(), st::ST_27), sindacato.data(), LUNGHEZZA_CODICE);
     pds::setLettera(r, st::ST_40,
                     pds::lettera(supplementare, da::DA_FLAG_SINDACALE) == 'S' ? 'S' : 'N');
-    fnScriviSindTmp(r.data());
+    fnAccodaSindTmp(r.data());
 }
 
 // Puts the payslip key at the first payslip of `dipendente` in `mese` of `anno`.
@@ -292,7 +292,7 @@ int ultimoProgressivoSN(isam::ArchivioAperto& archivio, const char* chiave) {
 // One month of the union step: a new "sind_tmp", collected, written and deleted.
 void sindacatiMese(const char* parametri, const char* azienda, const char* denuncia, int anno,
                    int mese) {
-    sbCreaSindTmp();
+    fnCreaArchivioSindTmp();
     sbRaccogliSindacatiMese(parametri, denuncia, azienda, anno, mese);
     sbScriviSindacatiTeleDA(azienda, denuncia);
     sbCancellaArchivioTemp("sind_tmp");

@@ -1,10 +1,11 @@
 #pragma once
 // The public-sector (former INPDAP) declaration's readers and the copy of the worker's section
 // flags into its records. The readers of the company's workers (dmadip) and of the public-sector
-// company record (dmaditte) live beside this file; this header gathers them for the builders.
+// company record (dmaditte) live with the worker's records of the month; this header gathers
+// them for the builders.
 
-#include "filing_engine/declarants/azienda_dma.hpp"
-#include "filing_engine/declarants/lavoratore_dma.hpp"
+#include "filing_engine/employees/azienda_dma.hpp"
+#include "filing_engine/employees/lavoratore_dma.hpp"
 
 namespace kal::filing {
 

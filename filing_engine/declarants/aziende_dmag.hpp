@@ -7,9 +7,7 @@
 
 #include <cstdint>
 
-#ifndef KAL_FILING_ESPORTA
-#define KAL_FILING_ESPORTA __attribute__((visibility("default")))
-#endif
+#include "filing_engine/run/esportazione.hpp"
 
 namespace kal::filing {
 
@@ -38,14 +36,6 @@ int ExDmag_fnRecordAziendaDmag_RicostruisciSingolo(int azienda, const char* reco
 int ExDmag_fnDettaglio_OtdOti_Elabora(const char* archivioLavoro, int azienda, int anno, int mese,
                                       const char* posizioneInps, int* contatoreOtd,
                                       int* contatoreOti);
-
-// The agricultural pass of the monthly computation names the deletion and the rebuild so.
-inline int fnCancellaAteldmag(const char* parametri) {
-    return fnRecordAziendaDmag_Cancella(parametri);
-}
-inline int fnScriviAteldmag(const char* parametri) {
-    return fnRecordAziendaDmag_Ricostruisci(parametri);
-}
 
 }  // namespace kal::filing
 

@@ -11,9 +11,9 @@
 
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/calendar/busta_collegata.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
 #include "filing_engine/calendar/eventi_giornalieri.hpp"
@@ -132,7 +132,8 @@ int32_t durata(const char* r) {
 // cannot be had.
 Dec oreTeoricheMese(const char* azienda, const char* parametri, const char* dipendente,
                     const char* busta, int* flagClassi, char* classi) {
-    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 || pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
+    if (fnIsDipendenteTipo3ConOpzione(dipendente) == 0 ||
+        pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
         pds::intero(busta, bu::BU_GIORNI) != 0 || !pds::dec(busta, bu::BU_ORE_LAVORATE).zero())
         return Dec();
     const core::DataCivile inizio =

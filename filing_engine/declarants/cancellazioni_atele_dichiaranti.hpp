@@ -12,17 +12,11 @@ int fnCancellaRecordAtele(const char* parametri, int modo);
 
 // Public sector.
 int fnCancellaRecordAteleDma(const char* parametri, int modo);
-inline int fnCancellaAteleDma(const char* parametri, int modo) {
-    return fnCancellaRecordAteleDma(parametri, modo);
-}
 
 // Ex-ENPALS: with a position filter (471) only the records of that position.
 int fnCancellaAteleEnpals(const char* parametri, int modo);
 
 // Agriculture: with a position filter only the records of that position.
 int fnCancellaRecordAteleDmag(const char* parametri, int modo);
-inline int fnCancellaAteleDmag(const char* parametri, int modo) {
-    return fnCancellaRecordAteleDmag(parametri, modo);
-}
 
 }  // namespace kal::filing

@@ -210,7 +210,8 @@ int fnClassificaEventiDmag(const char* parametri, const char* busta, const char*
                 if (!bustaB) return;
                 if (!unaDi(d, {"ITMLDT", "ITMTDT", "ITIFDT"}))
                     aggiungi(giorniCarenza, inGiorni(quantita, unitaDefinizione, oreGiorno));
-                else if (pds::intero(dipendente, dip::DIP_TABELLA_CASSA_EDILE) == 0 && orarioInGiorni)
+                else if (pds::intero(dipendente, dip::DIP_TABELLA_CASSA_EDILE) == 0 &&
+                         orarioInGiorni)
                     aggiungi(giorniCarenza, Dec::dividi(quantita, oreGiorno));
                 else
                     aggiungi(giorniCarenza, quantita);

@@ -124,8 +124,8 @@ int fnPeriodoEntroDataContratto(const char* parametri, const char* contratto) {
 void sbDatiCollaboratoreMese(const char* parametri, const char* collaboratore, const char* busta,
                              const char* contratto, char* record, int secondo) {
     const int k = secondo != 0 ? 1 : 0;
-    std::memcpy(pds::posto(record, mt::MT_CODICE_COMUNE), pds::posto(collaboratore, sd::SD_CODICE_DENUNCIA),
-                mt::MT_CODICE_COMUNE.lunghezza);
+    std::memcpy(pds::posto(record, mt::MT_CODICE_COMUNE),
+                pds::posto(collaboratore, sd::SD_CODICE_DENUNCIA), mt::MT_CODICE_COMUNE.lunghezza);
     std::memcpy(pds::posto(record, mt::MT_TIPO_RAPPORTO),
                 pds::posto(contratto, sc::CO_TIPO_RAPPORTO), 2);
     std::memcpy(pds::posto(record, mt::MT_ATTIVITA), pds::posto(contratto, sc::CO_ATTIVITA), 2);
@@ -158,7 +158,8 @@ void sbDatiCollaboratoreMese(const char* parametri, const char* collaboratore, c
     codiceSospensione(parametri, collaboratore, busta, record);
     std::memcpy(pds::posto(record, mt::MT_NUMERO_POSIZIONE),
                 pds::posto(busta, sb::SB_NUMERO_POSIZIONE), 2);
-    std::memcpy(pds::posto(record, mt::MT_CODICE_CONTRIBUTO), pds::posto(busta, sb::SB_CODICE_CONTRIBUTO), 2);
+    std::memcpy(pds::posto(record, mt::MT_CODICE_CONTRIBUTO),
+                pds::posto(busta, sb::SB_CODICE_CONTRIBUTO), 2);
 }
 
 }  // namespace kal::filing

@@ -11,7 +11,7 @@
 #include "filing_engine/declarants/collaboratori_dati_mese.hpp"
 #include "filing_engine/declarants/collaboratori_secondo_record.hpp"
 #include "filing_engine/declarants/contratti_collaboratore.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

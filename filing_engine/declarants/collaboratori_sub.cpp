@@ -437,7 +437,7 @@ int fnElaboraBusteCollaboratore(char* parametri, const char* dittaPaghe, int arc
         sbMostraProgresso(finestra, fmt::format(" | |Coll.   [{:04d}]  [{:20.20}] [{:20.20}]|",
                                                 codice, pds::testo(collaboratore, sd::SD_COGNOME),
                                                 pds::testo(collaboratore, sd::SD_NOME)));
-        if (fnLeggiContrattoCollaboratoreBusta(parametri, busta.data(), contratto.data()) != 0)
+        if (fnLeggiContrattoCollaboratore(parametri, busta.data(), contratto.data()) != 0)
             return esito;
         esito = 1;
         const int codiceMinimali = pds::intero(contratto.data(), co::CO_CODICE_MINIMALI);

@@ -372,9 +372,10 @@ void sbCompilaTelePCollaboratore(char* recordMtele, char* recordTeleP, const cha
     sbCategoriaSpettacoloCollaboratore(collaboratore, categoria);
     pds::copia(recordTeleP, collaboratore, tp::TP_CODICE_QUALIFICA);
     pds::setIntero(recordTeleP, tp::TP_QUALIFICA, pds::intero(collaboratore, sd::SD_QUALIFICA));
-    const bool conQualifica = !std::all_of(pds::posto(recordTeleP, tp::TP_CODICE_QUALIFICA),
-                                           pds::posto(recordTeleP, tp::TP_CODICE_QUALIFICA) + 2, vuoto) ||
-                              pds::intero(recordTeleP, tp::TP_QUALIFICA) != 0;
+    const bool conQualifica =
+        !std::all_of(pds::posto(recordTeleP, tp::TP_CODICE_QUALIFICA),
+                     pds::posto(recordTeleP, tp::TP_CODICE_QUALIFICA) + 2, vuoto) ||
+        pds::intero(recordTeleP, tp::TP_QUALIFICA) != 0;
     if (conQualifica) {
         if (fnIsCategoriaSpettacoloNonCompatibile(recordMtele, recordTeleP, categoria) != 0) {
             const std::string_view cognome = pds::testo(collaboratore, sd::SD_COGNOME);

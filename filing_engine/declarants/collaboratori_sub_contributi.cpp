@@ -19,6 +19,7 @@
 #include "filing_engine/declarants/collaboratori_sub.hpp"
 #include "filing_engine/declarants/collaboratori_sub_calendario.hpp"
 #include "filing_engine/declarants/righe_dettaglio_enpals.hpp"
+#include "filing_engine/posting/aggiorna_tele_ril.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
@@ -26,7 +27,6 @@
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voce_dm10_archivio.hpp"
-#include "filing_engine/reconciliation/aggiorna_tele_ril.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -482,7 +482,8 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     // 3. The year-end adjustment, else the second band.
     if (pds::inizia(busta, sb::SB_GENERE, "B") && !pds::inizia(busta, sb::SB_108, "S") &&
         pds::intero(busta, sb::SB_1457) == 0 &&
-        (pds::intero(busta, sb::SB_MESE) == 12 || pds::inizia(busta, sb::SB_FINE_COLLABORAZIONE, "S"))) {
+        (pds::intero(busta, sb::SB_MESE) == 12 ||
+         pds::inizia(busta, sb::SB_FINE_COLLABORAZIONE, "S"))) {
         const Dec differenza =
             pds::dec(dati, sa::SA_PRIMO_IMPORTO_FASCIA, 1) - pds::dec(dati, sa::SA_206);
         if (differenza > Dec())
@@ -536,7 +537,8 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     }
     // 8. The pay-data record.
     char* r = recordTeleR;
-    for (const pds::Campo* campo : {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
+    for (const pds::Campo* campo :
+         {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
         pds::setTesto(r, *campo, "N");
     pds::setTesto(r, tr::TR_CATEGORIA, std::string(cat));
     if (cat == "SC" || cat == "SR" || cat == "SI" || cat == "ST")
@@ -544,7 +546,9 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     Dec imponibile = pds::dec(r, tr::TR_IMPONIBILE) + pds::dec(dati, sa::SA_BASE_FASCIA, 0);
     if (imponibile < Dec()) imponibile = Dec();
     pds::setDec(r, tr::TR_IMPONIBILE, imponibile);
-    if (conSettore) pds::setDec(r, tr::TR_ALIQUOTA_ENTE_SPETTACOLO, pds::dec(settore.data(), tb::TB_ALIQUOTA_ENTE));
+    if (conSettore)
+        pds::setDec(r, tr::TR_ALIQUOTA_ENTE_SPETTACOLO,
+                    pds::dec(settore.data(), tb::TB_ALIQUOTA_ENTE));
     pds::setDec(r, tr::TR_ALIQUOTA, somma);
     const Dec da = pds::dec(dati, sa::SA_DA_RIPARTIRE);
     const Dec primo = pds::dec(dati, sa::SA_PRIMO_IMPORTO_FASCIA, 0);
@@ -597,7 +601,8 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
         pds::setIntero(
             r, tr::TR_GIORNI_RETRIBUITI,
             pds::intero(r, tr::TR_GIORNI_RETRIBUITI) + pds::intero(busta, sb::SB_GIORNI));
-        pds::setIntero(r, tr::TR_GIORNI_PAGATI, pds::intero(r, tr::TR_GIORNI_PAGATI) + pds::intero(busta, sb::SB_158));
+        pds::setIntero(r, tr::TR_GIORNI_PAGATI,
+                       pds::intero(r, tr::TR_GIORNI_PAGATI) + pds::intero(busta, sb::SB_158));
     } else {
         pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, c.giorni);
         pds::setIntero(r, tr::TR_GIORNI_PAGATI, c.giorni);

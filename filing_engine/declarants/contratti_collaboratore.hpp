@@ -15,12 +15,6 @@ constexpr int LUNGHEZZA_CONTRATTO_COLLABORATORE = 512;
 // when an argument is missing or the contract archive cannot be opened.
 int fnLeggiContrattoCollaboratore(const char* parametri, const char* busta, char* contratto);
 
-// The other declarant sections' name of the same reader.
-inline int fnLeggiContrattoCollaboratoreBusta(const char* parametri, const char* busta,
-                                              char* contratto) {
-    return fnLeggiContrattoCollaboratore(parametri, busta, contratto);
-}
-
 // Lowers the date `data` (a day number; 0 for none) to the earliest start date (54) among the
 // contracts of every year of the collaborator of the master record `collaboratore` (code at 2).
 // Contracts without a start date are passed over; without contracts, or when the archive cannot

@@ -14,7 +14,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/declarants/busta_licenziamento.hpp"
-#include "filing_engine/declarants/dma_alias.hpp"
+#include "filing_engine/reliefs/riduzione_ivs_log_busta.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "filing_engine/tfr_funds/quote_tesoreria_mesi.hpp"
 #include "filing_engine/tfr_funds/tfr_fondo.hpp"
@@ -128,7 +128,8 @@ bool rigaSpeciale(char tipo) {
 Dec importoEsonero(int azienda, const char* busta, int voce) {
     char imponibile[campi::LUNGHEZZA_DECIMALE_CAMPO] = {};
     char aliquota[campi::LUNGHEZZA_DECIMALE_CAMPO] = {};
-    if (fnEsoneroContributivoVoce(azienda, busta, voce, imponibile, nullptr, aliquota, 0, 0) == 0)
+    if (fnLeggiRiduzioneIVSDaLogBusta(azienda, busta, voce, imponibile, nullptr, aliquota, 0, 0) ==
+        0)
         return Dec{};
     return Dec::carica(imponibile, campi::LUNGHEZZA_DECIMALE_CAMPO);
 }

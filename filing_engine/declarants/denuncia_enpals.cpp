@@ -104,7 +104,7 @@ int verificaQualifica(const char* recordAzienda, const char* anagrafica,
 }
 
 bool posizioneSpettacolo(const char* parametri, const char* posizione, int area) {
-    const int confronto = area == 1 ? fnConfrontaEnteRimappato(ENTE_SPETTACOLO, posizione)
+    const int confronto = area == 1 ? fnConfrontaEnte(ENTE_SPETTACOLO, posizione)
                                     : fnConfrontaEnte(ENTE_SPETTACOLO, posizione);
     if (confronto != 0) return false;
     if (vuoto(pds::posto(posizione, pe::PE_POSIZIONE), pe::PE_POSIZIONE.lunghezza)) return false;
@@ -139,7 +139,7 @@ void costruisciLavoratore(const Area& a, int mtele, char* recordLavoratore, cons
     fnCercaMteleEnpals(mtele, recordLavoratore, posizione);
 
     std::vector<char> tabella(NUMERO_VOCI_SPETTACOLO * LUNGHEZZA_VOCE_SPETTACOLO, '\0');
-    sbAzzeraTabellaEventi(tabella.data(), NUMERO_VOCI_SPETTACOLO);
+    sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
 
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/%s/%04d/buste", a.parola, azienda);
@@ -228,7 +228,7 @@ void costruisciLavoratore(const Area& a, int mtele, char* recordLavoratore, cons
                                                ENPALS_PULIZIA_LAVORATORE, &rimaste);
     if (rimaste == 0) return;
 
-    sbUnisciIndicatoriSezioni(indicatori, recordLavoratore);
+    sbRiportaIndicatoriSezioni(indicatori, recordLavoratore, nullptr);
     // A failed write is shown and leaves the worker without record; his rows stay. The master's
     // declaration data (area 1 employees, 2 collaborators) are updated after a successful write
     // by the payroll service, which this build does not reach yet.

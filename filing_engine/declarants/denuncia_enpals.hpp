@@ -47,12 +47,6 @@ int fnCercaMteleEnpals(int mtele, char* recordLavoratore, const char* posizione)
 // when the record is missing.
 void sbCodiceSedeDaAnagraficaUnica(int azienda, char* destinazione);
 
-// Merges section flags 0 to 39 into both flag areas of the worker record (86 and 217): a byte
-// already "S" stays. Nothing without a worker record.
-inline void sbUnisciIndicatoriSezioni(const char* indicatori, char* recordLavoratore) {
-    sbRiportaIndicatoriSezioni(indicatori, recordLavoratore, nullptr);
-}
-
 // 1 when the master record carries the entertainment or sports worker flag "S" (1856).
 int fnIsCollaboratoreSpettacolo(const char* anagrafica);
 

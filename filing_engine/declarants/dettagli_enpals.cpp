@@ -266,10 +266,6 @@ void sbCopiaCampo(const char* origine, char* destinazione, int lunghezza) {
     std::memmove(destinazione, origine, static_cast<std::size_t>(lunghezza));
 }
 
-int fnConfrontaEnteRimappato(const char* codice, const char* posizione) {
-    return fnConfrontaEnte(codice, posizione);
-}
-
 int fnConfrontaEnte(const char* codice, const char* posizione) {
     return pds::inizia(posizione, pe::PE_CODICE_ENTE,
                        std::string_view(codice, pe::PE_CODICE_ENTE.lunghezza))
@@ -339,7 +335,7 @@ int fnAggiornaAteleEnpals(const char* parametri, const char* /*recordAzienda*/,
          rc == 0 && *pds::posto(p, pe::PE_TIPO) == 'A' &&
          core::caricaInt16(pds::posto(p, pe::PE_DITTA)) == azienda;
          rc = posizioni.leggiSuccessivo(record)) {
-        if (area == 1 && fnConfrontaEnteRimappato(ENTE_SPETTACOLO, p) != 0) continue;
+        if (area == 1 && fnConfrontaEnte(ENTE_SPETTACOLO, p) != 0) continue;
         if (area == 2 && fnConfrontaEnte(ENTE_SPETTACOLO, p) != 0) continue;
         const char* numero = pds::posto(p, pe::PE_POSIZIONE);
         if (vuoto(numero, pe::PE_POSIZIONE.lunghezza)) continue;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "filing_engine/driver/esportazioni.hpp"
+#include "filing_engine/run/esportazione.hpp"
 
 namespace kal::filing {
 
@@ -44,9 +44,7 @@ int ExEnpals_fnFileQuadraturaScrivi(const char* percorso, int azienda, int anno,
 // field this way.
 void sbCopiaCampo(const char* origine, char* destinazione, int lunghezza);
 
-// Compares the entity code (4 characters) of a position record with `codice`: 0 when equal. The
-// employees' positions compare the code as the payroll tables keep it remapped.
-int fnConfrontaEnteRimappato(const char* codice, const char* posizione);
+// Compares the entity code (4 characters) of a position record with `codice`: 0 when equal.
 int fnConfrontaEnte(const char* codice, const char* posizione);
 
 // The company's entertainment records of the period in atele, one per position of the position

@@ -11,7 +11,7 @@
 #include "filing_engine/declarants/incentivo_sud_dmag.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "filing_engine/declarants/voci_dmag.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"

@@ -13,11 +13,6 @@
 
 namespace kal::filing {
 
-// Clears `righe` rows of the table from `primaRiga`.
-inline void sbAzzeraTabellaEventi(char* primaRiga, int righe) {
-    sbAzzeraTabellaImportiSpettacolo(primaRiga, righe);
-}
-
 // What the rehearsal items ("PROVA " and "PROVA1") of a payslip give.
 struct ProveEnpals {
     core::Dec importo;     // total amount

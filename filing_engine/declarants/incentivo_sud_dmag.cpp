@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "filing_engine/declarants/supporto_dmag.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -174,7 +174,8 @@ int fnIncentivoBustaLetta(char* bustaLetta, void* dati) {
         const bool letta = labor::svc4::LeggiArchivioLire_Euro(
                                pds::intero(b, bu::BU_QUALIFICA_CIL), 1, CODICE_TABELLA_QUALIFICHE,
                                "/usr/pag/base/tabqu", riga.data(), 1) == 1;
-        l.addizionale += addizionale(l, letta ? riga.data() : nullptr, pds::dec(b, bu::BU_IMPORTO_CESSAZIONE));
+        l.addizionale +=
+            addizionale(l, letta ? riga.data() : nullptr, pds::dec(b, bu::BU_IMPORTO_CESSAZIONE));
         return 1;
     }
     const int32_t finestraDal = pds::data(l.supplementare, da::DA_DATA_ASSUNZIONE);
@@ -201,7 +202,8 @@ int fnIncentivoBustaLetta(char* bustaLetta, void* dati) {
     if (pds::lettera(l.supplementare, da::DA_OPZIONE_ESONERO_1) == 'S')
         base = base - pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA) +
                pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA_LAVORATORE);
-    if (!(base < Dec())) l.contributi += percentuale(base, pds::dec(b, bu::BU_IMPONIBILE_PREVIDENZIALE));
+    if (!(base < Dec()))
+        l.contributi += percentuale(base, pds::dec(b, bu::BU_IMPONIBILE_PREVIDENZIALE));
     const std::string_view codice = pds::testo(l.elemento, ex::DMAGR_CODAGIO);
     if (codice == "G1" || codice == "G2")
         l.contributi += pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_1);

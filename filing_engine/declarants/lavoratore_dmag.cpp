@@ -11,23 +11,23 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
-#include "filing_engine/tfr_funds/scansioni_accantonamento_tfr.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
+#include "filing_engine/declarants/archivi_dma.hpp"
 #include "filing_engine/declarants/buste_dmag.hpp"
 #include "filing_engine/declarants/classificazione_dmag.hpp"
 #include "filing_engine/declarants/dati_lavoratore_dmag.hpp"
-#include "filing_engine/declarants/dma_alias.hpp"
 #include "filing_engine/declarants/elementi_contributivi_dmag.hpp"
 #include "filing_engine/declarants/elementi_dmag.hpp"
 #include "filing_engine/declarants/preavviso_dmag.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "filing_engine/declarants/voci_dmag.hpp"
+#include "filing_engine/tfr_funds/scansioni_accantonamento_tfr.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
-#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
+#include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/acctfr.hpp"
 #include "platform/descriptors/pag/busta_dmag.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -232,7 +232,7 @@ struct Lavoratore {
     }
     // Writes the worker record with its section flags; the progressive becomes the record's.
     void scriviRecord(const char* indicatori) {
-        sbRiportaIndicatoriSezioniMtele(indicatori, record);
+        sbRiportaIndicatoriSezioni(indicatori, record, nullptr);
         if (fnScriviRecord(mtele, record, "mtele") == 0)
             *progressivo = pds::intero(record, mt::MT_PROGRESSIVO);
     }
@@ -350,7 +350,8 @@ void Lavoratore::scriviElementiOti(const ElementiBusta& e) {
     const Dec cig859 = pds::dec(busta, bu::BU_IMPORTO_CIG);
     if (!cig859.zero() || !pds::dec(busta, ba::BA_IMPORTO_CIG_866).zero())
         emetti(e, 'A',
-               cig859 + pds::dec(busta, bu::BU_IMPORTO_CIG_2) + pds::dec(busta, ba::BA_IMPORTO_CIG_866) +
+               cig859 + pds::dec(busta, bu::BU_IMPORTO_CIG_2) +
+                   pds::dec(busta, ba::BA_IMPORTO_CIG_866) +
                    pds::dec(busta, ba::BA_IMPORTO_CIG_873),
                Dec::daIntero(pds::intero(busta, ba::BA_GIORNI_CIG)), nullptr, MANODOPERA_OTI);
     const char* c = e.dati.causali.data();

@@ -13,8 +13,8 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/declarants/archivi_dma.hpp"
 #include "filing_engine/declarants/dati_lavoratore_dmag.hpp"
-#include "filing_engine/declarants/dma_alias.hpp"
 #include "filing_engine/declarants/elementi_dmag.hpp"
 #include "filing_engine/declarants/lavoratore_dmag.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
@@ -231,7 +231,7 @@ void lavoratoreCessatoAnnoPrecedente(char* parametri, char* azienda, const char*
     if (indicatori[6] != 'S' && pds::dec(record.data(), mt::DMAGD_ACCANTONAMENTO_2).zero() &&
         pds::dec(record.data(), mt::DMAGD_ACCANTONAMENTO_1).zero())
         return;
-    sbRiportaIndicatoriSezioniMtele(indicatori, record.data());
+    sbRiportaIndicatoriSezioni(indicatori, record.data(), nullptr);
     if (fnScriviRecord(mtele, record.data(), "mtele") != 0) return;
     *progressivo = pds::intero(record.data(), mt::MT_PROGRESSIVO);
 }

@@ -5,8 +5,8 @@
 
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/posta_voce_codice.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

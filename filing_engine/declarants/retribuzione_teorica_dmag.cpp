@@ -15,8 +15,8 @@
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
 #include "filing_engine/calendar/giorni_calendario_dipendente.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"
@@ -256,7 +256,8 @@ int fnGiorniLavoratiPresenze(const char* busta, const char* azienda, const char*
     (void)parametri;
     int anno = pds::intero(busta, bu::BU_ANNO);
     int mese = pds::intero(busta, bu::BU_MESE);
-    if (pds::inizia(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S") && pds::inizia(azienda, dt::DT_ORARIO_CALCOLATO, "S"))
+    if (pds::inizia(azienda, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S") &&
+        pds::inizia(azienda, dt::DT_ORARIO_CALCOLATO, "S"))
         sbMeseAnnoPrecedente(mese, anno, &mese, &anno);
     const int numero = pds::intero(dipendente, pds::dip::DIP_NUMERO);
     const int calendario = fnCodiceOrarioDipendente(azienda, dipendente, busta, anno, mese);

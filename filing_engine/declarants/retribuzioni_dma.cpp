@@ -13,12 +13,12 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/calendar/ore_calendario_mese.hpp"
 #include "filing_engine/declarants/archivi_dma.hpp"
-#include "filing_engine/declarants/dma_alias.hpp"
 #include "filing_engine/declarants/lavoratori_dma.hpp"
 #include "filing_engine/declarants/sgravi_dma.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -374,9 +374,10 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
         if (ditta != nullptr) {
             char percentuale[7];
             Dec().salva(percentuale, 7);
-            if (fnPercentualePartTimeMese(parametri, ditta, dipendente, busta, nullptr,
-                                          percentuale, 1) > 0)
-                pds::setDec(r, tr::TRI_PERCENTUALE_PART_TIME, Dec::carica(percentuale, 7).arrotondato(2));
+            if (fnCalcolaOreCalendarioMese(parametri, ditta, dipendente, busta, nullptr,
+                                           percentuale, 1) > 0)
+                pds::setDec(r, tr::TRI_PERCENTUALE_PART_TIME,
+                            Dec::carica(percentuale, 7).arrotondato(2));
         }
         for (const auto& [parola, primo, altri] :
              {std::tuple{"INPDAP", &tr::TRI_INPDAP, &tr::TRI_INPDAP_2},

@@ -15,7 +15,7 @@
 #include "filing_engine/declarants/contratti_collaboratore.hpp"
 #include "filing_engine/declarants/eventi_assenza_enpals.hpp"
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/tabella_spettacolo.hpp"
@@ -437,7 +437,7 @@ void sbScriviDettagliEventi(const char* /*parametri*/, const char* azienda,
                     vs::VS_CODICE_37.lunghezza);
         pds::setIntero(r, ex::EXE_QUALIFICA,
                        static_cast<int16_t>(pds::intero(evento, vs::VS_QUALIFICA)));
-        sbAzzeraTabellaEventi(evento, 1);
+        sbAzzeraTabellaImportiSpettacolo(evento, 1);
         const int esito = exenpdet.aggiungi(riga);
         if (esito != 0)
             mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", esito, percorso);
@@ -806,9 +806,11 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
                                fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno,
                                                 meseDenuncia) == 1) {
                         const Dec ore = pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE);
-                        const Dec g = ore.zero() ? Dec()
-                                                 : Dec::dividi(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), ore) *
-                                                       pds::dec(dipendente, di::DIP_ORE_MENSILI);
+                        const Dec g =
+                            ore.zero()
+                                ? Dec()
+                                : Dec::dividi(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), ore) *
+                                      pds::dec(dipendente, di::DIP_ORE_MENSILI);
                         pds::setIntero(r, ex::EXE_GIORNI, static_cast<int16_t>(g.parteIntera()));
                     } else {
                         pds::setIntero(
@@ -909,7 +911,7 @@ void sbScriviDettaglioEnpalsCollaboratore(const char* parametri, const char* azi
     if (slot < 0 || slot > 9) return;
     char tipo = '3';
     std::vector<char> contratto(LUNGHEZZA_CONTRATTO_COLLABORATORE, ' ');
-    if (fnLeggiContrattoCollaboratoreBusta(parametri, busta, contratto.data()) == 0) {
+    if (fnLeggiContrattoCollaboratore(parametri, busta, contratto.data()) == 0) {
         if (pds::inizia(contratto.data(), pds::contratt::CO_TIPO_RAPPORTO, "09")) tipo = '5';
         if (pds::inizia(contratto.data(), pds::contratt::CO_TIPO_RAPPORTO, "13")) tipo = '4';
     }

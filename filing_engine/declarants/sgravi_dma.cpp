@@ -9,8 +9,9 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
-#include "filing_engine/declarants/dma_alias.hpp"
-#include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
+#include "filing_engine/employees/lavoratore_dma_riduzione.hpp"
+#include "filing_engine/employees/tredicesima_busta.hpp"
+#include "filing_engine/reliefs/riduzione_ivs_log_busta.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/codifiche.hpp"
@@ -159,7 +160,7 @@ int regolaDicembre(const char* dipendente, const char* busta, Dec& totale) {
     const Dec x = Dec::carica(tredicesima, LD);
     if (x.zero()) return 0;
     char quota[LD] = {};
-    fnQuotaTredicesimaOttobreDicembre(dipendente, busta, bustaTredicesima.data(), quota);
+    fnAnticipoTredicesimaOttDic(dipendente, busta, bustaTredicesima.data(), quota);
     const Dec escluso = x - Dec::carica(quota, LD);
 
     std::vector<char> tabae(LUNGHEZZA_RECORD, '\0');
@@ -447,8 +448,8 @@ void sbRigheEsoneroDma(const char* recordAzienda, const char* busta, char* recor
         if (voce <= 10467) {
             char imponibile[LD] = {};
             char aliquota[LD] = {};
-            if (fnEsoneroContributivoVoce(azienda, busta, voce, imponibile, nullptr, aliquota, 0,
-                                          0) == 0)
+            if (fnLeggiRiduzioneIVSDaLogBusta(azienda, busta, voce, imponibile, nullptr, aliquota,
+                                              0, 0) == 0)
                 continue;
             const Dec base = Dec::carica(imponibile, LD);
             aggiungiRiga(recordRetributivo, anno, mese,
@@ -468,8 +469,8 @@ void sbRigheEsoneroDma(const char* recordAzienda, const char* busta, char* recor
             char imponibile[LD] = {};
             char importoMese[LD] = {};
             char aliquota[LD] = {};
-            if (fnEsoneroContributivoVoce(azienda, busta, voce, imponibile, importoMese, aliquota,
-                                          k, anno) == 0)
+            if (fnLeggiRiduzioneIVSDaLogBusta(azienda, busta, voce, imponibile, importoMese,
+                                              aliquota, k, anno) == 0)
                 continue;
             const Dec base = Dec::carica(imponibile, LD);
             const Dec quota = Dec::carica(importoMese, LD);

@@ -11,7 +11,7 @@
 #include "filing_engine/declarants/sport_spettacolo_o.hpp"
 #include "filing_engine/declarants/sport_spettacolo_p.hpp"
 #include "filing_engine/declarants/tabella_importi_spettacolo.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -42,8 +42,8 @@ int sbSezioniSpettacoloDaBusta(const char* chiaveLavoratore, char* teleP, const 
                                const char* azienda, const char* dipendente, const char* busta,
                                const char* altriDati, const char* voci) {
     if (annoParametri(parametri) < 2015) return 0;
-    std::memcpy(pds::posto(teleP, tp::TP_QUALIFICA), pds::posto(dipendente, dp::DIP_CODICE_QUALIFICA),
-                tp::TP_QUALIFICA.lunghezza);
+    std::memcpy(pds::posto(teleP, tp::TP_QUALIFICA),
+                pds::posto(dipendente, dp::DIP_CODICE_QUALIFICA), tp::TP_QUALIFICA.lunghezza);
     char categoria[2];
     std::memcpy(categoria, pds::posto(dipendente, dp::DIP_CATEGORIA), dp::DIP_CATEGORIA.lunghezza);
     sbCodiceOPredefinito(pds::posto(dipendente, dp::DIP_CATEGORIA),

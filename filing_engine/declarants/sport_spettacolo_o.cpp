@@ -13,7 +13,7 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -72,7 +72,8 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
                           const char* parametri, const char* /*azienda*/, const char* dipendente,
                           const char* busta, const char* altriDati, const char* voci,
                           int indiceEnte) {
-    if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)) == 0) return 0;
+    if (fnIsTipoRetribuzioneRN_P1_P8(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)) == 0)
+        return 0;
     const int azienda = aziendaParametri(parametri);
 
     std::vector<char> record(LUNGHEZZA_RECORD, 0);
@@ -80,9 +81,10 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
                                                    LAYOUT_TELE_S) != 0)
         return 0;
     int progressivo = 0;
-    if (fnCercaRecordTeleS(azienda, 'O', chiaveLavoratore, record.data(),
-                           core::caricaInt16(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)), -1,
-                           &progressivo) != 1) {
+    if (fnCercaRecordTeleS(
+            azienda, 'O', chiaveLavoratore, record.data(),
+            core::caricaInt16(pds::posto(dipendente, pds::dip::DIP_TIPO_RETRIBUZIONE)), -1,
+            &progressivo) != 1) {
         // Kind 'O' with the key's second letter, then the key's period, position, worker and
         // progressives.
         char* tipo = pds::posto(record.data(), ts::TS_TIPO);
@@ -136,8 +138,8 @@ int fnScriviRecordTeleS_O(const char* tabella, const char* secondaTabella,
     // A pay below zero is no pay to declare: the record is left as it was.
     if (imponibile.segno() < 0) return 0;
     pds::setDec(r, ts::TS_IMPORTO, imponibile);
-    if (pds::intero(r, ts::TS_GIORNI_PERIODO) == 0 && pds::intero(r, ts::TS_226) == 0 && inizio == 0 &&
-        fine == 0)
+    if (pds::intero(r, ts::TS_GIORNI_PERIODO) == 0 && pds::intero(r, ts::TS_226) == 0 &&
+        inizio == 0 && fine == 0)
         return 0;
     const int esito = fnScriviRecordTeleS(azienda, r);
     if (esito == 0) MarcatoreSezioniSpettacolo = 'S';

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/driver/stampe.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/base/anagra.hpp"
 #include "platform/descriptors/campi.hpp"

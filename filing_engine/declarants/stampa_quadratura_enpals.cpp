@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/avanzamento_stampa.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
+#include "filing_engine/archives/nome_mese.hpp"
 #include "filing_engine/declarants/dettagli_enpals.hpp"
 #include "filing_engine/declarants/dettagli_enpals_record.hpp"
-#include "filing_engine/driver/avanzamento_stampa.hpp"
-#include "filing_engine/driver/calcolo_mensilizzazione.hpp"
-#include "filing_engine/driver/stampe.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

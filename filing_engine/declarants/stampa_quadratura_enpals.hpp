@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "filing_engine/driver/esportazioni.hpp"
+#include "filing_engine/run/esportazione.hpp"
 
 namespace kal::filing {
 

@@ -15,11 +15,11 @@
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/exemptions/esoneri_importi.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -402,8 +402,9 @@ void sbGiorniPresenzeOtdgorCig(const char* busta, const char* azienda, const cha
     const int32_t al = pds::data(busta, bu::BU_PERIODO_FINE);
     if (dal == 0 || al < dal) return;
     // Attendance kept a month behind moves the period to the month before.
-    const bool mesePrecedente = pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
-                                pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
+    const bool mesePrecedente =
+        pds::lettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+        pds::lettera(azienda, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
     isam::ArchivioAperto presenze("pres", 'r', 'm');
     if (!presenze) return;
     const bool oti = manodopera == MANODOPERA_OTI;

@@ -1,12 +1,15 @@
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
+#include "filing_engine/calendar/eventi_cig_temporanei.hpp"
 #include "filing_engine/cig/eventi_cig_denuncia.hpp"
-#include "filing_engine/cig/eventi_cig_temporanei.hpp"
 #include "filing_engine/cig/liste_eventi_cig.hpp"
-#include "filing_engine/company_items/controlli_denuncia_alias.hpp"
-#include "filing_engine/declarants/dichiaranti_alias.hpp"
+#include "filing_engine/declarants/collaboratori_sub.hpp"
+#include "filing_engine/declarants/denuncia_enpals.hpp"
+#include "filing_engine/declarants/dettagli_enpals.hpp"
+#include "filing_engine/declarants/lavoratori_dma.hpp"
+#include "filing_engine/employees/azienda_dma.hpp"
 #include "filing_engine/employees/importi_assoggettati_tele_p.hpp"
+#include "filing_engine/employees/tele_rv_temporaneo.hpp"
 #include "filing_engine/posting/copia_buste.hpp"
-#include "filing_engine/posting/tele_rv_temporaneo.hpp"
 #include "filing_engine/reliefs/buste_dopo_busta_base.hpp"
 #include "filing_engine/reliefs/requisito_occupazionale_settore.hpp"
 #include "filing_engine/tfr_funds/archivio_mtele402.hpp"
@@ -25,6 +28,7 @@
 #include "filing_engine/archives/indici.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/nome_mese.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
@@ -36,11 +40,11 @@
 #include "filing_engine/driver/impostazioni_sezioni.hpp"
 #include "filing_engine/driver/sezione_ex_dmag.hpp"
 #include "filing_engine/driver/sezione_percipienti.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/scansioni_date_causali.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
 #include "filing_engine/exemptions/esoneri_finalizzazione.hpp"
 #include "filing_engine/posting/marca_r668.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "filing_engine/run/esito_calcolo.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "filing_engine/run/periodo_calcolo.hpp"
@@ -137,8 +141,8 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
     if (fnCambiaCartellaAzienda(azienda, area) != 0) {
         // A company without an employees' payroll still declares its collaborators' payroll.
         if (sezione == SEZIONE_DIPENDENTI) {
-            fnCalcolaLavoratoriDipSub(parametri, nullptr, finestra, mascheraModuli);
-            fnTotaliAteleDipSub(parametri, nullptr);
+            fnCalcoloCollaboratoriArchivioSub(parametri, nullptr, finestra, mascheraModuli);
+            sbAggiornaTotaliAteleCollaboratori(parametri, nullptr);
         }
         return;
     }
@@ -199,7 +203,7 @@ void calcolaSezionePersone(char* parametri, int sezione, int azienda, uint32_t f
         if (annoParametri(parametri) <= 2021)
             fnVerificaRequisitoOccupazionaleSettore(parametri, ditta.data());
         fnSegnalaCigAnticipataNonRiportata(parametri);
-        fnCalcolaLavoratoriDipSub(parametri, ditta.data(), finestra, mascheraModuli);
+        fnCalcoloCollaboratoriArchivioSub(parametri, ditta.data(), finestra, mascheraModuli);
         sbFinalizzaEsoneriAssunzione(parametri, ditta.data());
         sbRiportaVociTeleRVTemp(parametri);
         sbRipartisciImportiAspi("bus_aspi", parametri);
@@ -243,18 +247,18 @@ void calcolaSezioneExInpdap(char* parametri, int azienda, const char* unica,
                             uint32_t finestra, EsitoCalcolo& esito) {
     if (fnCambiaCartellaAzienda(azienda, "lav") != 0) return;
     BufferRecord dmaditte = bufferRecord();
-    if (fnLeggiDittaDma(azienda, dmaditte.data(), 0) != 0) return;
+    if (fnLeggiAziendaDma(azienda, dmaditte.data(), pds::MAX_LUNGHEZZA_RECORD, 0) != 0) return;
     mostra(finestra, "Calcolo dipendenti ex INPDAP (DMA) ...| |");
     const int anno = annoParametri(parametri);
-    if (esito.registra(fnControllaBusteDopoBase(dmaditte.data(), anno, meseParametri(parametri),
-                                                ultimoMeseParametri(parametri), 4)) != 0)
+    if (esito.registra(fnVerificaBusteDopoBustaBase(dmaditte.data(), anno, meseParametri(parametri),
+                                                    ultimoMeseParametri(parametri), 4)) != 0)
         return;
     if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed(imp))) != 0)
         return;
-    if (esito.registra(fnAteleDma(parametri, unica, dmaditte.data(), 2)) != 0) return;
-    sbCalcolaDipendentiDma(parametri, unica, dmaditte.data(), selezioni.numeroDitte,
+    if (esito.registra(fnScriviRecordAteleDma(parametri, unica, dmaditte.data(), 2)) != 0) return;
+    sbCalcoloDipendentiDma(parametri, unica, dmaditte.data(), selezioni.numeroDitte,
                            selezioni.numeroDitte2, selezioni.pathListaDitte2, finestra);
-    esito.registra(fnAteleDma(parametri, unica, dmaditte.data(), 3));
+    esito.registra(fnScriviRecordAteleDma(parametri, unica, dmaditte.data(), 3));
 }
 
 // The entertainment (ex-ENPALS) declaration, up to 2014: the employees' positions of the payroll
@@ -271,11 +275,12 @@ void calcolaSezioneExEnpals(char* parametri, int azienda, const ImpostazioniSezi
         if (fnLeggiAziendaArea(azienda, ditta.data(), nomeArea, "ditte", 0) != 0) continue;
         mostra(finestra, "Calcolo lavoratori ex ENPALS ...| |");
         const std::string posizioni = fmt::format("/usr/{}/base/posent", nomeArea);
-        if (esito.registra(fnAteleEnpals(parametri, ditta.data(), posizioni.c_str(), area)) != 0)
+        if (esito.registra(
+                fnAggiornaAteleEnpals(parametri, ditta.data(), posizioni.c_str(), area)) != 0)
             continue;
         if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed(imp))) != 0)
             continue;
-        sbCalcolaLavoratoriEnpals(parametri, ditta.data(), area, finestra);
+        sbMensilizzazioneEnpalsAzienda(parametri, ditta.data(), area, finestra);
     }
 }
 
@@ -428,13 +433,6 @@ void calcolaAziendaBloccata(char* parametri, int azienda, const ImpostazioniSezi
 }
 
 }  // namespace
-
-const char* nomeMese(int mese) {
-    static constexpr const char* nomi[] = {"Gennaio",   "Febbraio", "Marzo",    "Aprile",
-                                           "Maggio",    "Giugno",   "Luglio",   "Agosto",
-                                           "Settembre", "Ottobre",  "Novembre", "Dicembre"};
-    return mese >= 1 && mese <= 12 ? nomi[mese - 1] : "";
-}
 
 RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
                                               const char* pathListaDitte, int numeroDitte2,

@@ -22,7 +22,4 @@ RisultatoConMessaggi fnCalcoloMensilizzazione(char* parametri, int numeroDitte,
                                               int32_t* contatoreMessaggi,
                                               CallbackRigaReport callbackRiga, int mascheraModuli);
 
-// The Italian name of a month (1-12); empty for any other value.
-const char* nomeMese(int mese);
-
 }  // namespace kal::filing

@@ -1,9 +1,9 @@
 #include "filing_engine/driver/ciclo_persone.hpp"
-#include "filing_engine/calendar/periodi_precedenti.hpp"
 #include "filing_engine/cig/eventi_cig_denuncia.hpp"
 #include "filing_engine/cig/liste_eventi_cig.hpp"
 #include "filing_engine/cig/periodo_da_aprile_2021.hpp"
-#include "filing_engine/cig/unicig_alias.hpp"
+#include "filing_engine/cig/unicig_completamento.hpp"
+#include "filing_engine/employees/periodi_precedenti.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/voci_m7xx_pendenti.hpp"
 #include "filing_engine/tfr_funds/lista_tabelle_solidarieta.hpp"
@@ -29,23 +29,25 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/calendar/memoria_classi_giorno.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
 #include "filing_engine/cig/quadratura_eventi_tele_r.hpp"
 #include "filing_engine/declarants/collaboratori_busta_mese.hpp"
 #include "filing_engine/declarants/collaboratori_record_busta.hpp"
 #include "filing_engine/driver/liste_avvisi.hpp"
 #include "filing_engine/driver/messaggi_lavoratori.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/mappatura_causali_busta.hpp"
 #include "filing_engine/employees/record_tele_p.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/senza_busta_mese.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/employees/sgravi_contributi_busta.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/reliefs/sgravi_contributi_busta.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
@@ -241,8 +243,8 @@ int fnElaboraBustaLavoratore(char* parametri, const char* recordAzienda, int sez
     // calendar, before his record is written.
     if (fnIsDaAprile2021(parametri) == 1) {
         for (char tipo : {'C', 'P'})
-            sbUniemensCigLavoratore(parametri, r, tipo);
-        sbUniemensCigCalendario(parametri, r);
+            fnQuadraImportiCigUnicig(parametri, r, tipo);
+        sbGiorniLavoratiUnicig(parametri, r);
     }
     char indicatori[NUMERO_INDICATORI_SEZIONE];
     sbComponiIndicatoriSezioni(indicatori);

@@ -1,15 +1,14 @@
 #include "filing_engine/driver/esportazioni.hpp"
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
 #include "filing_engine/cig/massimale_cig_2022.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/decontribuzione_sud_filtro.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_acas.hpp"
-#include "filing_engine/reliefs/decontribuzione_sud_filtro.hpp"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/allowances/esposizione_anf.hpp"
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/cancellazioni.hpp"
 #include "filing_engine/archives/ced.hpp"
@@ -17,8 +16,11 @@
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/archives/posizioni_inps_collaboratori.hpp"
 #include "filing_engine/archives/progressivi.hpp"
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/archives/ricerca_codice_fiscale.hpp"
+#include "filing_engine/archives/riepiloghi_ril_sal.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
 #include "filing_engine/calendar/calendario.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
@@ -26,24 +28,22 @@
 #include "filing_engine/cig/sezioni_tele_cig.hpp"
 #include "filing_engine/cig/unicig_record.hpp"
 #include "filing_engine/company_items/dettaglio_forza_aziendale.hpp"
-#include "filing_engine/company_items/tele_da_ac.hpp"
+#include "filing_engine/company_items/ricalcolo_quadratura.hpp"
 #include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
-#include "filing_engine/declarants/posizioni_inps_collaboratori.hpp"
 #include "filing_engine/driver/azzeramento.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
-#include "filing_engine/driver/ricalcolo_quadratura.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/employees/retribuzione_teorica.hpp"
-#include "filing_engine/employees/ricerca_codice_fiscale.hpp"
 #include "filing_engine/employees/riporto_mese_precedente.hpp"
 #include "filing_engine/employees/stessa_denuncia.hpp"
-#include "filing_engine/exemptions/codice_incentivo_info_agg.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/exemptions/tele_da_ac.hpp"
 #include "filing_engine/exemptions/verifica_esonero_contributi.hpp"
+#include "filing_engine/posting/aggiorna_file_ril_sal.hpp"
+#include "filing_engine/posting/codice_incentivo_info_agg.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
-#include "filing_engine/reconciliation/aggiorna_file_ril_sal.hpp"
 #include "filing_engine/reconciliation/descrizione_mappatura_codice.hpp"
-#include "filing_engine/reconciliation/riepiloghi_ril_sal.hpp"
 #include "filing_engine/reconciliation/totali_quadratura.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "filing_engine/tfr_funds/tesoreria_tfr_voci.hpp"
@@ -207,7 +207,8 @@ int32_t fnDettaglioNumLav_ForzaAziendale_CalcolaTotaliW32(int32_t azienda, int32
 void sbAzzeramentoMensilizzazioneW32(char* parametri, int32_t numeroDitte,
                                      const char* pathListaDitte, uint32_t hwndProgresso) {
     static constexpr CancellazioniAteleDichiaranti cancellazioni{
-        &fnCancellaRecordAtele, &fnCancellaAteleDma, &fnCancellaAteleEnpals, &fnCancellaAteleDmag};
+        &fnCancellaRecordAtele, &fnCancellaRecordAteleDma, &fnCancellaAteleEnpals,
+        &fnCancellaRecordAteleDmag};
     sbAzzeramentoMensilizzazione(parametri, numeroDitte, pathListaDitte, hwndProgresso,
                                  cancellazioni);
 }

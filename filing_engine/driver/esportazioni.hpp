@@ -7,9 +7,8 @@
 #include <cstdint>
 
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/run/esportazione.hpp"
 #include "filing_engine/run/risultato_con_messaggi.hpp"
-
-#define KAL_FILING_ESPORTA __attribute__((visibility("default")))
 
 extern "C" {
 

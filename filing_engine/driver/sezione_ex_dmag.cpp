@@ -9,9 +9,9 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/company_items/controlli_denuncia_alias.hpp"
 #include "filing_engine/declarants/aziende_dmag.hpp"
-#include "filing_engine/declarants/dichiaranti_alias.hpp"
+#include "filing_engine/declarants/posizioni_dmag.hpp"
+#include "filing_engine/reliefs/buste_dopo_busta_base.hpp"
 #include "platform/descriptors/base/studio.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/tracciato.hpp"
@@ -53,18 +53,19 @@ void calcolaSezioneExDmag(char* parametri, int azienda, int flagVerificaCed, uin
     std::vector<char> ditta(pds::MAX_LUNGHEZZA_RECORD, '\0');
     if (fnLeggiAziendaArea(azienda, ditta.data(), "pag", "ditte", 0) != 0) return;
     sbMostraProgresso(finestra, "Calcolo lavoratori ex DMAG ...| |");
-    if (esito.registra(fnCancellaAteldmag(parametri)) != 0) return;
-    if (esito.registra(fnControllaBusteDopoBase(ditta.data(), annoParametri(parametri),
-                                                meseParametri(parametri),
-                                                ultimoMeseParametri(parametri),
-                                                CONTROLLO_DMAG)) != 0)
+    if (esito.registra(fnRecordAziendaDmag_Cancella(parametri)) != 0) return;
+    if (esito.registra(fnVerificaBusteDopoBustaBase(
+            ditta.data(), annoParametri(parametri), meseParametri(parametri),
+            ultimoMeseParametri(parametri), CONTROLLO_DMAG)) != 0)
         return;
-    if (esito.registra(fnAteleDmag(parametri, ditta.data(), POSIZIONI_AGRICOLE, 2, 1)) != 0)
+    if (esito.registra(
+            fnScriviRecordAteleDmag(parametri, ditta.data(), POSIZIONI_AGRICOLE, 2, 1)) != 0)
         return;
     if (esito.registra(fnVerificaPersonalizzazioneCed(parametri, flagVerificaCed)) != 0) return;
-    sbCalcolaLavoratoriDmag(parametri, ditta.data(), finestra);
-    if (esito.registra(fnAteleDmag(parametri, ditta.data(), POSIZIONI_AGRICOLE, 3, 1)) == 0)
-        esito.registra(fnScriviAteldmag(parametri));
+    sbCalcoloPosizioniDmag(parametri, ditta.data(), finestra);
+    if (esito.registra(
+            fnScriviRecordAteleDmag(parametri, ditta.data(), POSIZIONI_AGRICOLE, 3, 1)) == 0)
+        esito.registra(fnRecordAziendaDmag_Ricostruisci(parametri));
 }
 
 }  // namespace kal::filing

@@ -6,7 +6,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

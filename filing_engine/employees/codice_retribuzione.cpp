@@ -1,6 +1,6 @@
 #include "filing_engine/employees/codice_retribuzione.hpp"
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 
 #include <cstring>
 #include <string_view>
@@ -12,10 +12,10 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,10 +5,10 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/employees/dati_anagrafici_mese.hpp"
+#include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/reliefs/sgravi.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -126,7 +126,8 @@ core::Dec aliquotaDichiarata(const char* parametri, const char* dipendente, cons
     if (fnQualificaContribuzioneDiversa(dc.data(), rapporto, busta, parametri) != 0) return {};
     std::vector<char> teleR(LUNGHEZZA_RECORD, ' ');
     if (fnEsisteRecordTeleR_R(azienda, dc.data(), teleR.data()) != 1) return {};
-    return pds::dec(teleR.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) + pds::dec(teleR.data(), tr::TR_IMPORTO_ULTERIORE_BUSTA);
+    return pds::dec(teleR.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) +
+           pds::dec(teleR.data(), tr::TR_IMPORTO_ULTERIORE_BUSTA);
 }
 
 // Without the accruing payslip: the rate of the employee's qualification in the period less its
@@ -152,10 +153,10 @@ core::Dec aliquotaQualifica(const char* parametri, const char* recordAzienda,
     pds::setIntero(busta.data(), bu::BU_QUALIFICA_CIL, pds::intero(dip.data(), dp::DIP_QUALIFICA));
     // The qualification in the version of the first day of the period.
     pds::setData(busta.data(), bu::BU_DATA_CIL, core::numeroGiorno(anno, mese, 1));
-    *pds::posto(busta.data(), bu::BU_SGRAVIO_L) = *pds::posto(dip.data(), dp::DIP_STAGIONALE) == 'S' ? 'S'
-                                                  : *pds::posto(dip.data(), dp::DIP_1768) == 'S'
-                                                      ? 'D'
-                                                      : 'I';
+    *pds::posto(busta.data(), bu::BU_SGRAVIO_L) =
+        *pds::posto(dip.data(), dp::DIP_STAGIONALE) == 'S' ? 'S'
+        : *pds::posto(dip.data(), dp::DIP_1768) == 'S'     ? 'D'
+                                                           : 'I';
     pds::setDec(busta.data(), bu::BU_IMPORTO_L, core::Dec{});
 
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);

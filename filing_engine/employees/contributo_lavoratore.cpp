@@ -1,6 +1,6 @@
 #include "filing_engine/employees/contributo_lavoratore.hpp"
 #include "filing_engine/employees/fringe_benefit.hpp"
-#include "filing_engine/reliefs/riduzione_contributi_percentuale.hpp"
+#include "filing_engine/employees/riduzione_contributi_percentuale.hpp"
 
 #include <array>
 #include <cstring>
@@ -10,14 +10,14 @@
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/ripartizione_10527.hpp"
+#include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/employees/variazioni_ferie_permessi.hpp"
 #include "filing_engine/employees/voci_contratto_data.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/ente_inps_settore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/massimali_spettacolo.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
-#include "filing_engine/reliefs/sgravi.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -167,7 +167,8 @@ void sbCalcolaContributoLavoratore(char* parametri, const char* recordAzienda,
     sbRiduzioneContributiPercentuale(parametri, supplementare, busta,
                                      ab ? conguaglio.data() : nullptr, qualifica.data(), mtele,
                                      teleR);
-    core::Dec contributo = pds::dec(teleR, tr::TR_CONTRIBUTO) + pds::dec(teleR, tr::TR_IMPORTO_AGGIUNTO_BUSTA) +
+    core::Dec contributo = pds::dec(teleR, tr::TR_CONTRIBUTO) +
+                           pds::dec(teleR, tr::TR_IMPORTO_AGGIUNTO_BUSTA) +
                            pds::dec(teleR, tr::TR_ADDIZIONALE_SPETTACOLO);
 
     if (isBlank(pds::posto(teleR2, tr2::TR2_519), tr2::TR2_519.lunghezza))

@@ -1,10 +1,11 @@
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/calendar/ore_calendario_mese.hpp"
 #include "filing_engine/calendar/ore_giornaliere_conor.hpp"
+#include "filing_engine/cig/passaggio_diretto.hpp"
 #include "filing_engine/employees/altra_posizione_inps.hpp"
 #include "filing_engine/employees/mappatura_contratto.hpp"
-#include "filing_engine/employees/passaggio_diretto.hpp"
 #include "filing_engine/employees/percentuale_orario_semestre.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,9 +26,9 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
-#include "filing_engine/driver/liste_avvisi.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/employees/avviso_apprendista.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/base/campi.hpp"
@@ -109,26 +110,6 @@ Dec dividiSegnalando(Dec a, Dec b, const char* parametri, const char* recordLavo
     return q;
 }
 
-// December 2018: the candidate record's type is taken over for the types that the other data's
-// category maps to it.
-void sbTipoContribuzioneDicembre2018(const char* candidato, const char* busta, char* tipo) {
-    namespace lf = labor::files;
-    std::vector<char> altri(lf::LUNGHEZZA_RECORD_BUSTA, 0);
-    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) != 0) return;
-    const char* categoria = pds::posto(altri.data(), pds::abuste::AB_CATEGORIA);
-    const char* proposto = pds::posto(candidato, mt::MT_TIPO_CONTRIBUZIONE);
-    if (traCodici(categoria, {"PA", "M0"})) {
-        if (traCodici(proposto, {"J9", "K9"}) && traCodici(tipo, {"Y1", "Y2", "N1", "N2"}))
-            std::memcpy(tipo, proposto, 2);
-    } else if (traCodici(categoria, {"PB", "M1"})) {
-        const int32_t assunzione = pds::intero(busta, bu::BU_DATA_ASSUNZIONE);
-        if (assunzione != 0 && core::dataDaNumero(assunzione).anno >= 2017 &&
-            traCodici(proposto, {"J0", "J1", "J2", "J3", "J5", "K0", "K1", "K2", "K3", "K5"}) &&
-            traCodici(tipo, {"W0", "W1", "W2", "Z0", "Z1", "Z2"}))
-            std::memcpy(tipo, proposto, 2);
-    }
-}
-
 // The number of further monthly pays a ratio gives: a zero ratio one pay, otherwise the ratio over
 // the contract's divisor, truncated to 3 decimals.
 Dec mensilitaDaRapporto(Dec rapporto, const char* contratto, const char* parametri,
@@ -159,7 +140,8 @@ int leggiContratto(const char* busta, char* contratto) {
 void sbRegoleTipoContribuzione(const char* busta, char* tipoLavoratore, char* tipo) {
     const int anno = pds::intero(busta, bu::BU_ANNO), mese = pds::intero(busta, bu::BU_MESE);
     if (anno >= 2015 && std::memcmp(tipo, "L1", 2) == 0) std::memcpy(tipo, "  ", 2);
-    if (*pds::posto(busta, bu::BU_MEZZO_SGRAVIO) == 'S' && !pieno(tipo, 0, 2)) std::memcpy(tipo, "55", 2);
+    if (*pds::posto(busta, bu::BU_MEZZO_SGRAVIO) == 'S' && !pieno(tipo, 0, 2))
+        std::memcpy(tipo, "55", 2);
     if (std::memcmp(tipo, "94", 2) == 0 && periodo(anno, mese) >= periodo(2011, 6)) {
         *tipoLavoratore = '4';
         std::memcpy(tipo, "  ", 2);
@@ -284,8 +266,10 @@ struct DatiLavoratoreMese {
 bool fnQualificaPosizioneLavoratore(DatiLavoratoreMese& d) {
     const char* busta = d.busta;
     char* parametri = d.parametri;
-    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1, pds::intero(busta, bu::BU_CENTRO_COSTO));
-    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2, pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_1,
+                   pds::intero(busta, bu::BU_CENTRO_COSTO));
+    pds::setIntero(parametri, pds::parametri::PAR_LAVORO_2,
+                   pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     pds::setIntero(parametri, pds::parametri::PAR_LAVORO_3,
                    pds::intero(busta, bu::BU_POSIZIONE_INPS));
     char posizione[LUNGHEZZA_POSIZIONE_INPS];
@@ -380,8 +364,10 @@ void sbCodiciAnagraficiLavoratore(const DatiLavoratoreMese& d) {
     if (!email.empty())
         std::memcpy(pds::posto(r, mt::MT_EMAIL), email.data(),
                     std::min<std::size_t>(email.size(), mt::MT_EMAIL.lunghezza));
-    std::memcpy(pds::posto(r, mt::MT_TELEFONO_ABITAZIONE), pds::posto(dipendente, dp::DIP_TELEFONO_ABITAZIONE), 12);
-    std::memcpy(pds::posto(r, mt::MT_TELEFONO_CELLULARE), pds::posto(dipendente, dp::DIP_TELEFONO_CELLULARE),
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_ABITAZIONE),
+                pds::posto(dipendente, dp::DIP_TELEFONO_ABITAZIONE), 12);
+    std::memcpy(pds::posto(r, mt::MT_TELEFONO_CELLULARE),
+                pds::posto(dipendente, dp::DIP_TELEFONO_CELLULARE),
                 dp::DIP_TELEFONO_CELLULARE.lunghezza);
 }
 
@@ -662,7 +648,8 @@ bool fnDatiAssicurativiLavoratore(const DatiLavoratoreMese& d) {
     const int codiceAssicurativo = pds::intero(busta, bu::BU_CODICE_ASSICURATIVO);
     if (fnIsEsclusoDaDatiSupplementari(d.parametri, d.datiSupplementari, d.mese, d.anno) != 0 ||
         codiceAssicurativo == 0 ||
-        (pds::dec(busta, bu::BU_IMPORTO_CIG).zero() && pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero()))
+        (pds::dec(busta, bu::BU_IMPORTO_CIG).zero() &&
+         pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero()))
         return true;
     std::vector<char> assicurativa(static_cast<std::size_t>(pds::tabass::tracciato.lunghezza), ' ');
     if (labor::svc4::LeggiArchivioLire_Euro(codiceAssicurativo, 0, TABELLA_ASSICURATIVA,
@@ -670,7 +657,8 @@ bool fnDatiAssicurativiLavoratore(const DatiLavoratoreMese& d) {
         return false;
     std::memcpy(pds::posto(r, mt::MT_TABELLA_ANF),
                 pds::posto(assicurativa.data(), pds::tabass::TA_CODICE_DENUNCIA), 3);
-    std::memcpy(pds::posto(r, mt::MT_NUMERO_FAMILIARI), pds::posto(busta, bu::BU_NUMERO_FAMILIARI), 2);
+    std::memcpy(pds::posto(r, mt::MT_NUMERO_FAMILIARI), pds::posto(busta, bu::BU_NUMERO_FAMILIARI),
+                2);
     std::memcpy(pds::posto(r, mt::MT_FASCIA_ANF), pds::posto(busta, bu::BU_FASCIA_ANF), 2);
     return true;
 }
@@ -785,62 +773,6 @@ int fnCompilaDatiLavoratoreMese(char* parametri, const char* recordAzienda, cons
     if (!fnImportoCartaFebbraioLavoratore(d)) return 1;
     sbOreConorLavoratore(d);
     return 0;
-}
-
-namespace {
-
-thread_local MemoriaPosizioneBusta* memoriaPosizione = nullptr;
-static_assert(sizeof MemoriaPosizioneBusta::posizione_ == LUNGHEZZA_POSIZIONE_INPS);
-
-// What the position read takes from the payslip: its kind and its two position numbers.
-void chiavePosizioneBusta(const char* busta, char* chiave) {
-    namespace bu = pds::buste;
-    std::memset(chiave, 0, 16);
-    static_assert(bu::BU_GENERE.lunghezza + bu::BU_POSIZIONE_INPS.lunghezza +
-                      bu::BU_NUMERO_POSIZIONE.lunghezza <=
-                  16);
-    char* p = chiave;
-    for (const pds::Campo* c : {&bu::BU_GENERE, &bu::BU_POSIZIONE_INPS, &bu::BU_NUMERO_POSIZIONE}) {
-        std::memcpy(p, pds::posto(busta, *c), static_cast<std::size_t>(c->lunghezza));
-        p += c->lunghezza;
-    }
-}
-
-}  // namespace
-
-MemoriaPosizioneBusta::MemoriaPosizioneBusta(const char* busta)
-    : busta_(busta), precedente_(memoriaPosizione) {
-    memoriaPosizione = this;
-}
-
-MemoriaPosizioneBusta::~MemoriaPosizioneBusta() {
-    memoriaPosizione = precedente_;
-}
-
-MemoriaPosizioneBusta* MemoriaPosizioneBusta::attiva() {
-    return memoriaPosizione;
-}
-
-int fnLeggiPosizioneINPS_BustaInLavoro(int azienda, const char* busta, char* recordPosizione) {
-    MemoriaPosizioneBusta* m = MemoriaPosizioneBusta::attiva();
-    if (m == nullptr || busta != m->busta_ || recordPosizione == nullptr)
-        return fnLeggiPosizioneINPS_Busta(azienda, busta, recordPosizione);
-    char chiave[sizeof m->chiaveBusta_];
-    chiavePosizioneBusta(busta, chiave);
-    if (m->piena_ && m->azienda_ == azienda &&
-        std::memcmp(chiave, m->chiaveBusta_, sizeof chiave) == 0) {
-        std::memcpy(recordPosizione, m->posizione_, LUNGHEZZA_POSIZIONE_INPS);
-        return 1;
-    }
-    const int esito = fnLeggiPosizioneINPS_Busta(azienda, busta, recordPosizione);
-    // A position found fills the whole 512-byte record; none found leaves it untouched.
-    if (esito == 1) {
-        m->piena_ = true;
-        m->azienda_ = azienda;
-        std::memcpy(m->chiaveBusta_, chiave, sizeof chiave);
-        std::memcpy(m->posizione_, recordPosizione, LUNGHEZZA_POSIZIONE_INPS);
-    }
-    return esito;
 }
 
 }  // namespace kal::filing

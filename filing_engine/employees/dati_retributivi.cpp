@@ -21,7 +21,9 @@
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/assenze_anno_precedente.hpp"
 #include "filing_engine/calendar/copertura_spettacolo.hpp"
+#include "filing_engine/calendar/costruzione_calendario_giornaliero.hpp"
 #include "filing_engine/calendar/esclusione_settimane.hpp"
+#include "filing_engine/calendar/eventi_cig_tele_cg.hpp"
 #include "filing_engine/calendar/eventi_periodici_conor.hpp"
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "filing_engine/calendar/giorni_settimane_busta.hpp"
@@ -33,39 +35,40 @@
 #include "filing_engine/cig/recupero_luglio_2022.hpp"
 #include "filing_engine/cig/recupero_m026_2022.hpp"
 #include "filing_engine/cig/unicig_completamento.hpp"
-#include "filing_engine/declarants/lavoratore_dma.hpp"
-#include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
-#include "filing_engine/employees/bonus_pta_alias.hpp"
+#include "filing_engine/cig/unicig_elementi.hpp"
 #include "filing_engine/employees/codice_retribuzione.hpp"
 #include "filing_engine/employees/contributo_lavoratore.hpp"
+#include "filing_engine/employees/esoneri_tipi.hpp"
+#include "filing_engine/employees/evento_pta.hpp"
 #include "filing_engine/employees/fringe_benefit.hpp"
 #include "filing_engine/employees/importi_buste_cessazione.hpp"
+#include "filing_engine/employees/lavoratore_dma.hpp"
+#include "filing_engine/employees/lavoratore_dma_riduzione.hpp"
 #include "filing_engine/employees/retribuzione_contrattuale.hpp"
 #include "filing_engine/employees/retribuzione_teorica.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
-#include "filing_engine/employees/stessa_denuncia_codici.hpp"
+#include "filing_engine/employees/riduzione_ivs_rinviata.hpp"
+#include "filing_engine/employees/riduzione_ivs_tfr.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
 #include "filing_engine/exemptions/esoneri_mese.hpp"
 #include "filing_engine/exemptions/esoneri_senza_busta.hpp"
-#include "filing_engine/exemptions/esoneri_tipi.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/esoneri_voci_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
+#include "filing_engine/posting/stessa_denuncia_codici.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voci_congedi_causali.hpp"
+#include "filing_engine/posting/voci_congedo_parentale.hpp"
 #include "filing_engine/posting/voci_elam.hpp"
 #include "filing_engine/posting/voci_indennita_2022.hpp"
-#include "filing_engine/posting/voci_congedo_parentale.hpp"
 #include "filing_engine/posting/voci_legge_104.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_arretrati.hpp"
 #include "filing_engine/reliefs/recupero_r668.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_busta.hpp"
-#include "filing_engine/reliefs/riduzione_ivs_rinviata.hpp"
-#include "filing_engine/reliefs/riduzione_ivs_tfr.hpp"
 #include "filing_engine/tfr_funds/cassa_edile_tele_r2.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "filing_engine/tfr_funds/voci_contributo_fondo.hpp"
 #include "filing_engine/tfr_funds/voci_fondo_solidarieta.hpp"
 #include "filing_engine/tfr_funds/voci_fsta.hpp"
@@ -88,8 +91,8 @@
 #include "platform/isam/campi.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/busta_recente.hpp"
-#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/congedo_paternita.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -313,8 +316,8 @@ bool leggiContrattoBusta(const char* busta, std::vector<char>& contratto) {
 // The employee's hours over the contract's hours, times 100.
 long long centesimiOre(const char* dipendente, const std::vector<char>& contratto,
                        const pds::Campo& ore, bool arrotonda) {
-    Dec quoziente =
-        Dec::dividi(pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE), pds::dec(contratto.data(), ore));
+    Dec quoziente = Dec::dividi(pds::dec(dipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE),
+                                pds::dec(contratto.data(), ore));
     if (arrotonda) quoziente = quoziente.arrotondato(2);
     return (quoziente * Dec::daIntero(100)).parteIntera();
 }
@@ -357,7 +360,7 @@ void sbGiorniSettimaneRecordBusta(const char* parametri, const char* recordAzien
         return;
     }
     char giorni[LUNGHEZZA_DECIMALE] = {}, settimane[LUNGHEZZA_DECIMALE] = {};
-    if (sbGiorniSettimaneUtiliBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
+    if (fnGiorniPercentualePartTime(parametri, recordAzienda, recordLavoratore, busta, dipendente,
                                     supplementari, giorni, settimane, parte, flagOre, nullptr) != 0)
         return;
     somma(tr::TR_GIORNI_RETRIBUITI, giorni);
@@ -453,7 +456,8 @@ void sbGiorniSettimaneRecord(const char* parametri, const char* recordAzienda,
         std::vector<char> contratto;
         const bool cessato = pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0;
         if (cessato) {
-            for (const pds::Campo* o : {&tr::TR_GIORNI_RETRIBUITI, &tr::TR_SETTIMANE, &tr::TR_SETTIMANE_SPETTACOLO})
+            for (const pds::Campo* o :
+                 {&tr::TR_GIORNI_RETRIBUITI, &tr::TR_SETTIMANE, &tr::TR_SETTIMANE_SPETTACOLO})
                 salvaIntero(r, *o, 0);
         } else {
             salvaIntero(r, tr::TR_GIORNI_RETRIBUITI, GIORNI_MESE_CONVENZIONALI);
@@ -518,12 +522,12 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
                                char tipoQualifica, char* r) {
     std::vector<GiornoLavorabile> blocco(VOCI_GIORNI_LAVORABILI);
     sbAzzeraGiorniLavorabili(blocco.data(), VOCI_GIORNI_LAVORABILI);
-    sbPreparaTabelleCig(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
-                        altriDati);
+    fnCostruisciGiorniLavorabili(blocco.data(), parametri, recordAzienda, dipendente, busta,
+                                 altriDati);
     auto carica = [&](int tabella, int modo) {
-        sbCaricaTabellaCig(fnTabellaEventiMese(tabella), blocco.data(), parametri, recordLavoratore,
-                           r, recordAzienda, dipendente, supplementari, busta, nuovoConguaglio,
-                           modo);
+        fnCostruisciCalendarioGiornaliero(fnTabellaEventiMese(tabella), blocco.data(), parametri,
+                                          recordLavoratore, r, recordAzienda, dipendente,
+                                          supplementari, busta, modo);
     };
     carica(0, MODO_CALENDARIO_STANDARD);
     carica(1, MODO_SOLO_GIORNI_CON_EVENTI);
@@ -531,8 +535,8 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
     if (fnIsDaAprile2021(parametri) == 1) {
         carica(1, MODO_UNIEMENS_CIG);
         for (char tipo : {'C', 'P'})
-            sbSezioniCigUniemens(parametri, recordAzienda, r, dipendente, supplementari, busta,
-                                 causali, 'U', tipo);
+            fnCostruisciElementiUnicig(parametri, recordAzienda, r, dipendente, supplementari,
+                                       busta, causali, 'U', tipo);
         for (char tipo : {'C', 'P'})
             fnCompletaElementiUnicig(parametri, recordLavoratore, dipendente, supplementari, busta,
                                      altriDati, 'U', tipo);
@@ -543,7 +547,8 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
                                         'U', tipo);
     }
     for (char tipo : {'C', 'P'})
-        sbSettimaneCigRecord(parametri, r, recordAzienda, dipendente, supplementari, busta, tipo);
+        fnCostruisciRecordEventiCig(parametri, r, recordAzienda, dipendente, supplementari, busta,
+                                    tipo);
     // The CONOR leaves of the resumption record into the 'A' days: the month's days by the pay
     // record, the previous month's by the worker's 'RP' record when he has one.
     fnEventiPeriodiciConor(parametri, recordAzienda, dipendente, busta, tipoQualifica, r, 'C');
@@ -560,8 +565,8 @@ void sbPassiCigDatiRetributivi(const char* parametri, const char* recordAzienda,
         fnAccessoRecordTeleR(aziendaParametri(parametri), recordLavoratore, r,
                              pds::posto(recordLavoratore, pds::mtele::MT_TIPO)[1], ACCESSO_SCRIVI);
     // The "PTA" days of the work block into the worker's daily calendar.
-    sbGiorniCigTeleCg(blocco.data(), parametri, recordAzienda, dipendente, supplementari, busta,
-                      altriDati, r);
+    sbImpostaEventoPTA_TeleCG(blocco.data(), parametri, recordAzienda, dipendente, supplementari,
+                              busta, altriDati, r);
 }
 
 }  // namespace
@@ -644,7 +649,8 @@ void sbBusteCessazioneRetributivi(const DatiRetributivi& d) {
         fnPostaELAMImporto(d.parametri, r, d.dipendente, elam);
     }
     aggiungiImponibile(r, cessazione.a1);
-    pds::setDec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA, pds::dec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA) + cessazione.a2);
+    pds::setDec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA,
+                pds::dec(r, tr::TR_IMPORTO_AGGIUNTO_BUSTA) + cessazione.a2);
     if (!cessazione.a6.zero()) pds::setDec(r, tr::TR_IMPORTO_ULTERIORE_BUSTA, cessazione.a6);
     if (!pds::inizia(recordLavoratore, pds::mtele::MT_OPZIONE_S, "S"))
         pds::setDec(r, tr::TR_1672, pds::dec(r, tr::TR_1672) + cessazione.a4);

@@ -67,8 +67,8 @@ int sbAggiornaImportiTeleP(int teleHandle, char* teleP, const char* parametri,
     }
     bool importi = esito > 0;
     // The tele_p amounts that tell the items of the payslip reached the record.
-    for (const pds::Campo& c :
-         {tp::TP_VOCI_SOGGETTE_A, tp::TP_VOCI_SOGGETTE_T, tp::TP_961, tp::TP_968, tp::TP_919, tp::TP_926})
+    for (const pds::Campo& c : {tp::TP_VOCI_SOGGETTE_A, tp::TP_VOCI_SOGGETTE_T, tp::TP_961,
+                                tp::TP_968, tp::TP_919, tp::TP_926})
         importi = importi || !pds::dec(teleP, c).zero();
     if (importi) MarcatoreVociAssoggettate = 'S';
     return esito;

@@ -5,9 +5,10 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/employees/mappatura_causali_busta.hpp"
+#include "filing_engine/employees/sgravi_contributi_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/voci_qualifica_inps.hpp"
-#include "filing_engine/reliefs/sgravi_contributi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

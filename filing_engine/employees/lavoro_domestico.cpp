@@ -17,9 +17,9 @@
 #include "filing_engine/calendar/giorni_part_time.hpp"
 #include "filing_engine/calendar/ore_mese.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -72,7 +72,7 @@ void sbGiorniDomestico(char* teleR, const char* parametri, const char* recordAzi
                           : 0;
     char giorni[LUNGHEZZA_DECIMALE] = {};
     char settimane[LUNGHEZZA_DECIMALE] = {};
-    if (sbGiorniSettimaneUtiliBusta(parametri, recordAzienda, recordLavoratore, busta, dipendente,
+    if (fnGiorniPercentualePartTime(parametri, recordAzienda, recordLavoratore, busta, dipendente,
                                     supplementari, giorni, settimane, parte, 0, nullptr) != 0)
         return;
     pds::setIntero(teleR, tr::TR_GIORNI_DOMESTICO,

@@ -8,7 +8,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

@@ -11,7 +11,7 @@
 #include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/ripresa_orario.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -20,11 +20,11 @@
 #include "filing_engine/declarants/posizione_ente_busta.hpp"
 #include "filing_engine/employees/busta_conguaglio_periodo.hpp"
 #include "filing_engine/employees/copie_mese_precedente.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -155,7 +155,7 @@ void sbUnisciIndicatori(const char* recordRC, const char* recordRP, char* indica
     if (areaPrivata(recordRP, indicatoriPrivati)) {
         for (int k : INDICATORI_AGGIUNTIVI)
             indicatoriPrivati[k] = indicatoreRecord(recordRC, k);
-        sbAggiornaIndicatoreRiepilogo(indicatoriPrivati);
+        sbImpostaIndicatoreSezioniAggiuntive(indicatoriPrivati);
         return;
     }
     for (int k : INDICATORI_AGGIUNTIVI) {
@@ -164,7 +164,7 @@ void sbUnisciIndicatori(const char* recordRC, const char* recordRP, char* indica
     }
     char blocco[NUMERO_INDICATORI_SEZIONE];
     sbComponiIndicatoriSezioni(blocco);
-    sbAggiornaIndicatoreRiepilogo(blocco);
+    sbImpostaIndicatoreSezioniAggiuntive(blocco);
     IndicatoriSezioniLavoratore[INDICATORE_RIEPILOGO - PRIMO_INDICATORE_LAVORATORE] =
         blocco[INDICATORE_RIEPILOGO];
 }

@@ -9,17 +9,18 @@
 #include "filing_engine/cig/elabora_eventi_cig.hpp"
 #include "filing_engine/cig/periodo_da_aprile_2021.hpp"
 #include "filing_engine/cig/segna_eventi_cig.hpp"
-#include "filing_engine/cig/unicig_alias.hpp"
+#include "filing_engine/cig/unicig_elementi.hpp"
 #include "filing_engine/employees/prove_busta_qualifica.hpp"
+#include "filing_engine/employees/sgravio_l602.hpp"
+#include "filing_engine/employees/totale_causali_bonus.hpp"
 #include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
+#include "filing_engine/employees/voce_m038.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_una_tantum.hpp"
 #include "filing_engine/posting/voce_l603.hpp"
 #include "filing_engine/posting/voci_l810.hpp"
 #include "filing_engine/posting/voci_m7xx_arretrati.hpp"
 #include "filing_engine/posting/voci_m7xx_busta.hpp"
-#include "filing_engine/reliefs/sgravio_l602.hpp"
-#include "filing_engine/reliefs/voce_m038.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -33,25 +34,24 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/calendar/calendario.hpp"
 #include "filing_engine/calendar/codice_ore_evento.hpp"
-#include "filing_engine/cig/buste_rapporto.hpp"
 #include "filing_engine/cig/importi_eventi_cig.hpp"
-#include "filing_engine/declarants/importi_spettacolo_tele_p.hpp"
 #include "filing_engine/declarants/sport_spettacolo_busta.hpp"
-#include "filing_engine/employees/bonus_pta_alias.hpp"
+#include "filing_engine/employees/buste_rapporto.hpp"
 #include "filing_engine/employees/importi_assoggettati_tele_p.hpp"
+#include "filing_engine/employees/importi_spettacolo_tele_p.hpp"
 #include "filing_engine/employees/lavoro_domestico.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/scansioni_retribuzione_media.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
 #include "filing_engine/employees/voce_disint.hpp"
 #include "filing_engine/employees/voci_cessazione_tele_p.hpp"
 #include "filing_engine/posting/apprendisti_m20x.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/tfr_funds/scansioni_fondo_tfr.hpp"
 #include "filing_engine/tfr_funds/sezioni_fondo_fa95.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -265,7 +265,8 @@ void sbImportiPeriodoSpeciale(char* teleP, const char* /*parametri*/, const char
     if (*pds::posto(busta, bu::BU_GENERE) == 'B')
         pds::setIntero(
             teleP, unita,
-            pds::intero(teleP, unita) + static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera()));
+            pds::intero(teleP, unita) +
+                static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera()));
     pds::setDec(teleP, importo,
                 pds::dec(teleP, importo) + pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
     if (pds::intero(teleP, unita) != 0 || !pds::dec(teleP, importo).zero())

@@ -51,7 +51,8 @@ Dec valore(const char* importo) {
 
 // The monthly amount of the entertainment worker's contract, zero when there is none.
 Dec importoContrattoSpettacolo(const char* dipendente) {
-    if (*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) != 'D' || *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S')
+    if (*pds::posto(dipendente, dp::DIP_TIPO_DIPENDENTE) != 'D' ||
+        *pds::posto(dipendente, dp::DIP_REGIME_COOPERATIVA) == 'S')
         return Dec();
     const std::string_view codice = pds::testo(dipendente, dp::DIP_CODICE_CONTRATTO_SPETTACOLO);
     if (codice == std::string_view("  ", 2) || codice == std::string_view("\0\0", 2)) return Dec();
@@ -179,7 +180,8 @@ void sbValorizzaRetribuzioneTeorica(const char* parametri, const char* recordAzi
                 pds::dec(risultato, tr::TR_RETRIBUZIONE_TEORICA) + totale);
     // The solidarity-fund absences.
     pds::setDec(risultato, tr::TR_ASSENZE_FONDO_SOLIDARIETA,
-                pds::dec(risultato, tr::TR_ASSENZE_FONDO_SOLIDARIETA) + valore(assenze) + valore(assenzeCorpo));
+                pds::dec(risultato, tr::TR_ASSENZE_FONDO_SOLIDARIETA) + valore(assenze) +
+                    valore(assenzeCorpo));
 }
 
 }  // namespace kal::filing

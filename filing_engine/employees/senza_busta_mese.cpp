@@ -21,54 +21,55 @@
 #include "filing_engine/archives/ricerche_record.hpp"
 #include "filing_engine/archives/settimane_tele_r.hpp"
 #include "filing_engine/calendar/calendario_giornaliero.hpp"
-#include "filing_engine/cig/buste_rapporto.hpp"
-#include "filing_engine/cig/eventi_senza_busta.hpp"
 #include "filing_engine/cig/quadratura_eventi_tele_r.hpp"
-#include "filing_engine/declarants/importi_spettacolo_tele_p.hpp"
-#include "filing_engine/declarants/lavoratore_dma_riduzione.hpp"
-#include "filing_engine/declarants/sport_spettacolo_tipo_paga.hpp"
-#include "filing_engine/driver/liste_avvisi.hpp"
+#include "filing_engine/employees/aspi_fine_rapporto.hpp"
+#include "filing_engine/employees/avviso_apprendista.hpp"
+#include "filing_engine/employees/buste_rapporto.hpp"
 #include "filing_engine/employees/codice_retribuzione.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
-#include "filing_engine/employees/voce_disint.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_tipi.hpp"
+#include "filing_engine/employees/eventi_senza_busta.hpp"
 #include "filing_engine/employees/flag_tipo_dipendente.hpp"
+#include "filing_engine/employees/importi_spettacolo_tele_p.hpp"
+#include "filing_engine/employees/lavoratore_dma_riduzione.hpp"
+#include "filing_engine/employees/mappatura_causali_busta.hpp"
+#include "filing_engine/employees/periodo_recupero_2021.hpp"
 #include "filing_engine/employees/record_mtele_precedente.hpp"
 #include "filing_engine/employees/record_tele_p.hpp"
 #include "filing_engine/employees/record_tele_r.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/employees/recupero_acas.hpp"
+#include "filing_engine/employees/riduzione_ivs_rinviata.hpp"
+#include "filing_engine/employees/riduzione_ivs_tfr.hpp"
 #include "filing_engine/employees/scansioni_retribuzione_media.hpp"
 #include "filing_engine/employees/sezioni_l_2011.hpp"
-#include "filing_engine/employees/sezioni_lavoratore.hpp"
+#include "filing_engine/employees/sgravio_l602.hpp"
+#include "filing_engine/employees/sport_spettacolo_tipo_paga.hpp"
+#include "filing_engine/employees/totale_acas_mese.hpp"
 #include "filing_engine/employees/variazioni_mesi_precedenti.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/employees/voce_disint.hpp"
+#include "filing_engine/employees/voce_m038.hpp"
 #include "filing_engine/employees/voci_cessazione_tele_p.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/esoneri_senza_busta.hpp"
-#include "filing_engine/exemptions/esoneri_tipi.hpp"
 #include "filing_engine/posting/apprendisti_m20x.hpp"
-#include "filing_engine/posting/aspi_fine_rapporto.hpp"
 #include "filing_engine/posting/assunzione_stesso_codice_2019.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/posting/codici_una_tantum.hpp"
 #include "filing_engine/posting/ente_inps_settore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/massimali_spettacolo.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
+#include "filing_engine/posting/sezioni_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voce_l603.hpp"
 #include "filing_engine/posting/voci_l810.hpp"
 #include "filing_engine/posting/voci_m7xx_arretrati.hpp"
 #include "filing_engine/posting/voci_m7xx_busta.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_ricalcolo.hpp"
-#include "filing_engine/reliefs/periodo_recupero_2021.hpp"
-#include "filing_engine/reliefs/recupero_acas.hpp"
-#include "filing_engine/reliefs/riduzione_ivs_rinviata.hpp"
-#include "filing_engine/reliefs/riduzione_ivs_tfr.hpp"
 #include "filing_engine/reliefs/sgravi_solidarieta.hpp"
-#include "filing_engine/reliefs/sgravio_l602.hpp"
-#include "filing_engine/reliefs/totale_acas_mese.hpp"
-#include "filing_engine/reliefs/voce_m038.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "filing_engine/tfr_funds/recuperi_tfr.hpp"
 #include "filing_engine/tfr_funds/scansioni_pf30_tfr.hpp"
@@ -76,6 +77,7 @@
 #include "filing_engine/tfr_funds/tesoreria_tfr_voci.hpp"
 #include "filing_engine/tfr_funds/tfr_fondo.hpp"
 #include "filing_engine/tfr_funds/voce_cf03.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "filing_engine/tfr_funds/voci_mesi_fondo.hpp"
 #include "filing_engine/tfr_funds/voci_rectfrso.hpp"
 #include "platform/core/codifiche.hpp"
@@ -368,7 +370,8 @@ int DipendenteSenzaBusta::bustaCessazione(char* busta) {
 }
 
 int DipendenteSenzaBusta::bustaBase(const char* busta) {
-    impostaCodiciParametri(pds::intero(busta, bu::BU_CENTRO_COSTO), pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO),
+    impostaCodiciParametri(pds::intero(busta, bu::BU_CENTRO_COSTO),
+                           pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO),
                            pds::intero(busta, bu::BU_POSIZIONE_INPS));
     Buffer causali = buffer();
     const int errore = lf::fnLAVLeggiRecordCausaleW32(busta, causali.data(), lf::MODO_LEGGI, 0);
@@ -474,9 +477,9 @@ int DipendenteSenzaBusta::passiDatati() {
             pds::intero(dicembre.data(), mt::MT_GIORNO_CESSAZIONE) != 0 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 12, nullptr) == 1 &&
             fnSommaPF30TeleRil(codiceAzienda_, numero, 2012, 11, totale) == 1 && preambolo()) {
-            pds::setDec(
-                teleP_.data(), tp::TP_IMPORTO_CF30,
-                pds::dec(teleP_.data(), tp::TP_IMPORTO_CF30) + Dec::carica(totale, LUNGHEZZA_DECIMALE));
+            pds::setDec(teleP_.data(), tp::TP_IMPORTO_CF30,
+                        pds::dec(teleP_.data(), tp::TP_IMPORTO_CF30) +
+                            Dec::carica(totale, LUNGHEZZA_DECIMALE));
             fnPostaVociFondoTFR(parametri_, mtele_.data(), "CF30", totale, 0);
             contenuto_ |= CONTENUTO_TELE_P;
         }

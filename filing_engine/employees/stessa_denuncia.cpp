@@ -7,7 +7,7 @@
 #include <fmt/core.h>
 
 #include "filing_engine/archives/letture_paghe.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/labor/laborfiles.hpp"

@@ -5,7 +5,7 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

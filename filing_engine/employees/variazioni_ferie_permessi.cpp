@@ -70,8 +70,8 @@ void sbVariazioniFeriePermessi(const char* parametri, const char* recordAzienda,
     if (f == nullptr) return;
 
     const core::Dec aliquotaLavoratore = core::Dec::carica(aliquota, LUNGHEZZA_DECIMALE);
-    const core::Dec aliquoteRecord =
-        pds::dec(recordAliquote, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) + pds::dec(recordAliquote, tr::TR_IMPORTO_ULTERIORE_BUSTA);
+    const core::Dec aliquoteRecord = pds::dec(recordAliquote, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) +
+                                     pds::dec(recordAliquote, tr::TR_IMPORTO_ULTERIORE_BUSTA);
     core::Dec retribuzione = core::Dec::carica(accumuloRetribuzione, LUNGHEZZA_DECIMALE);
     core::Dec contributi = core::Dec::carica(accumuloContributi, LUNGHEZZA_DECIMALE);
     const int annoBusta = pds::intero(busta, bu::BU_ANNO);

@@ -13,13 +13,13 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/calendar/eventi_giornalieri.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
 #include "filing_engine/cig/passo_settimanale_malattia.hpp"
 #include "filing_engine/employees/busta_riferita_periodo.hpp"
-#include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/progressivo_variazione_tele_r.hpp"
 #include "filing_engine/employees/record_mtele_precedente.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -131,8 +131,8 @@ int fnEventiBusteMCollegate(RigaEvento* righe, const char* parametri, const char
     pds::setIntero(r.data(), bu::BU_NUMERO, 0);
     std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M), pds::posto(bustaB, bu::BU_CENTRO_COSTO),
                 bu::BU_LEGAME_M.lunghezza);
-    std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M_2), pds::posto(bustaB, bu::BU_SOTTOCENTRO_COSTO),
-                bu::BU_LEGAME_M_2.lunghezza);
+    std::memcpy(pds::posto(r.data(), bu::BU_LEGAME_M_2),
+                pds::posto(bustaB, bu::BU_SOTTOCENTRO_COSTO), bu::BU_LEGAME_M_2.lunghezza);
     const int anno = pds::intero(bustaB, bu::BU_ANNO), mese = pds::intero(bustaB, bu::BU_MESE),
               dip = pds::intero(bustaB, bu::BU_DIPENDENTE);
     std::vector<char> causali(LUNGHEZZA_RECORD);

@@ -7,7 +7,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/exemptions/finestre_esoneri.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"

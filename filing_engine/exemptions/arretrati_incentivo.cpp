@@ -14,7 +14,7 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/esoneri_mese_arretrato.hpp"
 #include "filing_engine/exemptions/finestre_esoneri.hpp"
 #include "filing_engine/posting/copia_buste.hpp"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -157,9 +157,12 @@ void sbCodiceRestituzioneEsonero(int tipo, const char* datiSupplementari, const 
 
 void sbCapienzaEsonero(char* teleR, const char* teleR2) {
     if (teleR == nullptr) return;
-    core::Dec capienza = pds::dec(teleR, tr::TR_CONTRIBUTI_CAPIENZA) - pds::dec(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA) -
-                         pds::dec(teleR, tr::TR_PRIMA_PARTE_CAPIENZA) - pds::dec(teleR, tr::TR_SECONDA_PARTE_CAPIENZA) -
-                         pds::dec(teleR, tr::TR_TOTALE_TELE_S_CAPIENZA) - pds::dec(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA);
+    core::Dec capienza = pds::dec(teleR, tr::TR_CONTRIBUTI_CAPIENZA) -
+                         pds::dec(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA) -
+                         pds::dec(teleR, tr::TR_PRIMA_PARTE_CAPIENZA) -
+                         pds::dec(teleR, tr::TR_SECONDA_PARTE_CAPIENZA) -
+                         pds::dec(teleR, tr::TR_TOTALE_TELE_S_CAPIENZA) -
+                         pds::dec(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA);
     if (teleR2 != nullptr) capienza -= pds::dec(teleR2, pds::tele_r2::TR2_512);
     pds::setDec(teleR, tr::TR_DISPONIBILE_ESONERO, capienza);
 }

@@ -6,7 +6,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/report.hpp"
-#include "filing_engine/exemptions/codice_incentivo_info_agg.hpp"
+#include "filing_engine/posting/codice_incentivo_info_agg.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

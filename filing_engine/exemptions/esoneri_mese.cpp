@@ -12,25 +12,25 @@
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/employees/stessa_denuncia_codici.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_tipi.hpp"
 #include "filing_engine/exemptions/esoneri_aiuti.hpp"
 #include "filing_engine/exemptions/esoneri_aliquota_ente.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
 #include "filing_engine/exemptions/esoneri_arretrati.hpp"
 #include "filing_engine/exemptions/esoneri_finalizzazione.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/esoneri_mesi_successivi.hpp"
 #include "filing_engine/exemptions/esoneri_opzioni.hpp"
 #include "filing_engine/exemptions/esoneri_progressivi.hpp"
 #include "filing_engine/exemptions/esoneri_quota.hpp"
 #include "filing_engine/exemptions/esoneri_scansione_buste.hpp"
-#include "filing_engine/exemptions/esoneri_tipi.hpp"
 #include "filing_engine/exemptions/finestre_esoneri.hpp"
 #include "filing_engine/exemptions/percentuale_part_time_esonero.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/stessa_denuncia_codici.hpp"
 #include "filing_engine/posting/totali_sezione.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voci_m7xx_pendenti.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
@@ -154,7 +154,8 @@ void giaPostatoNelMese(int azienda, int anno, int m, const char* dipendente,
 Dec importoTassato(const char* datiSupplementari, const char* busta, const char* nuovoConguaglio,
                    const char* teleR, Dec tassato) {
     if (tassato.zero()) return Dec{};
-    Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA) + pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
+    Dec aliquota = pds::dec(teleR, tr::TR_ALIQUOTA) +
+                   pds::dec(teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
                    pds::dec(busta, bu::BU_ALIQUOTA);
     if (fnIsEsoneroAssunzioneOpzione1(datiSupplementari) == 1 && nuovoConguaglio != nullptr)
         aliquota = aliquota - pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA) +
@@ -388,8 +389,10 @@ void sbContributiEsoneroMese(EsoneroMese& x) {
                                        Dec::carica(scansione.importoTassato, LD));
     pds::setDec(teleR, tr::TR_CONTRIBUTI_CAPIENZA, arrotondatoValuta(contributi));
     pds::setDec(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA, arrotondatoValuta(quotaLavoratore));
-    pds::setDec(teleR, tr::TR_PRIMA_PARTE_CAPIENZA, arrotondatoValuta(Dec::carica(scansione.sgravio2, LD)));
-    pds::setDec(teleR, tr::TR_SECONDA_PARTE_CAPIENZA, arrotondatoValuta(Dec::carica(scansione.sgravio1, LD)));
+    pds::setDec(teleR, tr::TR_PRIMA_PARTE_CAPIENZA,
+                arrotondatoValuta(Dec::carica(scansione.sgravio2, LD)));
+    pds::setDec(teleR, tr::TR_SECONDA_PARTE_CAPIENZA,
+                arrotondatoValuta(Dec::carica(scansione.sgravio1, LD)));
     pds::setDec(teleR, tr::TR_TOTALE_TELE_S_CAPIENZA, arrotondatoValuta(Dec::carica(teleS, LD)));
     pds::setDec(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA, tassato);
     pds::setDec(teleR2, tr2::TR2_512, Dec{});

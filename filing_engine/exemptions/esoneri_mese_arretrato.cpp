@@ -11,28 +11,28 @@
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/employees/busta_conguaglio_periodo.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_tipi.hpp"
 #include "filing_engine/exemptions/busta_rapporto_assunzione.hpp"
 #include "filing_engine/exemptions/esoneri_aiuti.hpp"
 #include "filing_engine/exemptions/esoneri_arretrati.hpp"
 #include "filing_engine/exemptions/esoneri_arretrati_mese.hpp"
 #include "filing_engine/exemptions/esoneri_finalizzazione.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/esoneri_importi.hpp"
 #include "filing_engine/exemptions/esoneri_opzioni.hpp"
 #include "filing_engine/exemptions/esoneri_quota.hpp"
 #include "filing_engine/exemptions/esoneri_scansione_buste.hpp"
-#include "filing_engine/exemptions/esoneri_tipi.hpp"
 #include "filing_engine/exemptions/gruppi_evento_esonero.hpp"
 #include "filing_engine/exemptions/percentuale_part_time_esonero.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/totali_sezione.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voci_tele_rv_nc.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "filing_engine/tfr_funds/aliquota_fondo_busta.hpp"
 #include "filing_engine/tfr_funds/aliquote_fondo_periodo.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "filing_engine/tfr_funds/forza_media_fondo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -517,8 +517,8 @@ bool fnContributiRecordArretrato(CalcoloArretrato& c, ContributiRecordArretrato&
     if (fnAccessoRecordTeleR(azienda, rec, rTeleR, r.recordLavoratore[1], ACCESSO_LEGGI) != 0 ||
         fnAccessoRecordTeleP(azienda, rec, k.rTeleP.data(), rec[1], ACCESSO_LEGGI) != 0)
         return false;
-    c.aliquota =
-        pds::dec(rTeleR, tr::TR_ALIQUOTA) + pds::dec(rTeleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) - campo7(c.aliquotaEnte);
+    c.aliquota = pds::dec(rTeleR, tr::TR_ALIQUOTA) +
+                 pds::dec(rTeleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) - campo7(c.aliquotaEnte);
     if (qualificaDelRecord(r.parametri, azienda, r.busta, r.nuovoConguaglio, rec,
                            k.qualifica.data())) {
         // The worker rate without the share of the solidarity fund.

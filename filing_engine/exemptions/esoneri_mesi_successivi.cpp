@@ -3,7 +3,7 @@
 #include <string>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"

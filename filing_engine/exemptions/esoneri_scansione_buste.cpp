@@ -9,23 +9,23 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/employees/fringe_benefit.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/exemptions/base_contributiva_dipendente.hpp"
 #include "filing_engine/exemptions/esoneri_aiuti.hpp"
 #include "filing_engine/exemptions/esoneri_aliquota_ente.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/esoneri_importi.hpp"
 #include "filing_engine/exemptions/esoneri_opzioni.hpp"
 #include "filing_engine/exemptions/esoneri_quota.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/copia_buste.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "filing_engine/tfr_funds/aliquote_contributive.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -279,8 +279,9 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         } else {
             std::fill(voci.begin(), voci.end(), '\0');
         }
-        if (c.recordAzienda != nullptr && pds::posto(c.recordAzienda, dt::DT_ORARIO_CALCOLATO)[0] == 'S' &&
-            c.busta == nullptr && inizio != 0 && fine != 0) {
+        if (c.recordAzienda != nullptr &&
+            pds::posto(c.recordAzienda, dt::DT_ORARIO_CALCOLATO)[0] == 'S' && c.busta == nullptr &&
+            inizio != 0 && fine != 0) {
             const core::DataCivile di = core::dataDaNumero(inizio);
             const core::DataCivile df = core::dataDaNumero(fine);
             if (di.giorno == 1 && df.giorno == fnGiorniMese(df.mese, df.anno)) {
@@ -403,7 +404,8 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
             Dec{}.salva(aliquota, LD);
             sbCalcolaAliquoteContributive(busta, c.parametri, aliquota, nullptr, nullptr, nullptr,
                                           fondo.data());
-            aggiungi(c.sgravio2, percentuale(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), importo(aliquota)));
+            aggiungi(c.sgravio2,
+                     percentuale(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), importo(aliquota)));
         }
     }
 
@@ -415,7 +417,8 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         const Dec aliquota = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
         if (!aliquota.zero() && fnIsEsoneroAssunzioneOpzione2(c.datiSupplementari) == 1) {
             Dec sgravio = percentuale(
-                pds::dec(busta, baseAB ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE), aliquota);
+                pds::dec(busta, baseAB ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE),
+                aliquota);
             if (baseAB) sgravio += percentuale(ferie, aliquota) + percentuale(saldo, aliquota);
             aggiungi(c.sgravio1, sgravio);
         }

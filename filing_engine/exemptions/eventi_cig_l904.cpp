@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_busta.hpp"
-#include "filing_engine/cig/cig_eventi.hpp"
+#include "filing_engine/calendar/cig_eventi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/tipo_esonero_tele_rv.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"

@@ -8,7 +8,7 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_voce_codice.hpp"
-#include "filing_engine/reconciliation/tele_ril_busta.hpp"
+#include "filing_engine/posting/tele_ril_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "filing_engine/archives/ricerche_record.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

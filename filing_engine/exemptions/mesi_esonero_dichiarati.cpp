@@ -4,9 +4,9 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/gruppi_evento_esonero.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/driver/righe_stampa_arretrati.hpp"
-#include "filing_engine/driver/stampe.hpp"
-#include "filing_engine/employees/anagrafica_dipendente.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
+#include "filing_engine/archives/righe_stampa_arretrati.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/exemptions/archivio_esonero_190.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/posting/anagrafica_dipendente.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

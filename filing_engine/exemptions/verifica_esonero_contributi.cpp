@@ -11,7 +11,7 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/report.hpp"
-#include "filing_engine/exemptions/esoneri_gruppi.hpp"
+#include "filing_engine/employees/esoneri_gruppi.hpp"
 #include "filing_engine/posting/scorri_voci_tele_rv.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "filing_engine/cig/cig_contributi.hpp"
+#include "filing_engine/posting/cig_contributi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 

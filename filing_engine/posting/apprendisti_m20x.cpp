@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "filing_engine/archives/letture_paghe.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voce_dm10_periodo.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
@@ -84,7 +84,8 @@ bool imponibileEQualifica(const char* busta, char* qualifica, Dec* imponibile) {
                                   busta, conguaglio.data(), labor::files::MODO_LEGGI, 0) == 0;
     if (fnPreparaDatiQualifica(busta, conConguaglio ? conguaglio.data() : nullptr, qualifica) != 1)
         return false;
-    *imponibile = pds::dec(busta, isGenereAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE);
+    *imponibile = pds::dec(
+        busta, isGenereAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE);
     return true;
 }
 

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/cig/cig_contributi.hpp"
 #include "filing_engine/posting/accumulo_enti.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/cig_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/fondi_integrativi.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
-#include "filing_engine/reconciliation/tele_ril_busta.hpp"
+#include "filing_engine/posting/tele_ril_busta.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
-#include "filing_engine/tfr_funds/fondi_integrativi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

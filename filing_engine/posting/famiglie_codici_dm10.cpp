@@ -3,8 +3,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "filing_engine/allowances/esposizione_anf.hpp"
-#include "filing_engine/exemptions/codice_incentivo_info_agg.hpp"
+#include "filing_engine/posting/codice_incentivo_info_agg.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 
 namespace kal::filing {
 

@@ -1,7 +1,7 @@
 #pragma once
-// Mapping of one payslip into DM10 postings: the payslip's pay items, then the contribution items
-// of the payslip in their fixed order, each posted through the posting engine into the worker's
-// declaration records of the month.
+// Mapping of one payslip's pay items into DM10 postings, each posted through the posting engine
+// into the worker's declaration records of the month, and the payslip's qualification and fund
+// amounts that the postings of its contribution items read.
 //
 // Records are the caller's images: the run's parameter record (512 bytes), the company's payroll
 // record, the employee master record, the employee's further data, the payslip (2,048 bytes), its
@@ -119,14 +119,5 @@ int sbMappaVociBusta(char* parametri, const char* mtele, const char* recordAzien
                      const char* dipendente, const char* datiDipendente, const char* busta,
                      const char* categoriaPredefinita, const char* riservato, const char* vociBusta,
                      const char* qualifica);
-
-// Maps one payslip of the declaration month: pay items and contribution items. `recordA` is the
-// payslip's other data (default category at 508), `recordB` its new-adjustment data; `modo`,
-// `contatore` and `opzione` are handed on to the steps that use them. The worker record `mtele` is
-// marked by the Covid suspension step.
-void sbMappaCausaliBusta(char* parametri, const char* recordAzienda, const char* dipendente,
-                         const char* datiDipendente, const char* busta, const char* recordA,
-                         const char* recordB, const char* vociBusta, int modo, char* mtele,
-                         int* contatore, int opzione);
 
 }  // namespace kal::filing

@@ -7,7 +7,7 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/periodo.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"

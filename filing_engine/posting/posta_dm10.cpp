@@ -4,17 +4,17 @@
 #include <cstring>
 #include <span>
 
-#include "filing_engine/allowances/esposizione_anf.hpp"
 #include "filing_engine/archives/aiuti_paghe.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/report.hpp"
+#include "filing_engine/posting/aggiorna_tele_ril.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/covid_sospensione.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 #include "filing_engine/posting/fusione_voci.hpp"
 #include "filing_engine/posting/riconciliazione_m7xx.hpp"
 #include "filing_engine/posting/sezioni_dm10.hpp"
-#include "filing_engine/reconciliation/aggiorna_tele_ril.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "filing_engine/posting/aggiorna_tele_ril.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
-#include "filing_engine/reconciliation/aggiorna_tele_ril.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/labor/svc4.hpp"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/calendar/eventi_archivio.hpp"
-#include "filing_engine/cig/causale_cigfi.hpp"
+#include "filing_engine/posting/causale_cigfi.hpp"
+#include "filing_engine/posting/eventi_archivio.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
@@ -63,8 +63,9 @@ struct CampiCollegate {
 constexpr CampiCollegate COLLEGATE_MN{bu::BU_GENERE,     bu::BU_NUMERO,           bu::BU_LEGAME_M,
                                       bu::BU_LEGAME_M_2, bu::BU_CHIAVE_COLLEGATA, bu::BU_ORE_MN};
 constexpr CampiCollegate COLLEGATE_INFORTUNI{
-    pds::infor::IF_GENERE, pds::infor::IF_NUMERO,          pds::infor::IF_CENTRO_COSTO,
-    pds::infor::IF_SOTTOCENTRO_COSTO,     pds::infor::IF_BUSTA_COLLEGATA, pds::infor::IF_ORE};
+    pds::infor::IF_GENERE,          pds::infor::IF_NUMERO,
+    pds::infor::IF_CENTRO_COSTO,    pds::infor::IF_SOTTOCENTRO_COSTO,
+    pds::infor::IF_BUSTA_COLLEGATA, pds::infor::IF_ORE};
 
 void aggiungi(char* campo, Dec valore) {
     if (campo != nullptr) (Dec::carica(campo, LD) + valore).salva(campo, LD);
@@ -178,7 +179,8 @@ int sommaCollegate(const char* archivio, const char* busta, char primo, std::str
             continue;
         }
         if (pds::intero(r.data(), campi.riferimento1) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
-            pds::intero(r.data(), campi.riferimento2) != pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
+            pds::intero(r.data(), campi.riferimento2) !=
+                pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
             !pds::inizia(r.data(), campi.busta, {busta, campi.busta.lunghezza}))
             continue;
         const Dec valore = pds::dec(r.data(), campi.ore);

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/cig/cig_contributi.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/cig_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
+#include "filing_engine/posting/fondi_integrativi.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/sezione_142.hpp"
-#include "filing_engine/tfr_funds/fondi_integrativi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -108,7 +108,8 @@ void sbPostaEntiTabae(const char* parametri, const char* mtele, const char* azie
         const Dec secondo = pds::dec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_2, k);
         Dec base, importo;
         bool aggiuntivo = true;
-        if (sezione == SEZIONE_DIFFERENZA && pds::inizia(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S")) {
+        if (sezione == SEZIONE_DIFFERENZA &&
+            pds::inizia(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S")) {
             char campo[LUNGHEZZA_DECIMALE];
             fnImponibileDifferenzaSezione142(azienda, dipendente, busta, altriDati.data(),
                                              vociBusta, campo);

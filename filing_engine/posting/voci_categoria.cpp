@@ -80,7 +80,8 @@ void sbPostaContributiCategoria(const char* parametri, const char* mtele, const 
     const Dec base = pds::dec(altriDati, ab::AB_IMPONIBILE_SPETTACOLO);
     const Dec aliquota719 = pds::dec(busta, bu::BU_ALIQUOTA_2);
     Dec aliquota = aliquota719;
-    if (gruppo1 && !pds::dec(busta, bu::BU_ALIQUOTA_SECONDA).zero()) aliquota = pds::dec(busta, bu::BU_ALIQUOTA_SECONDA);
+    if (gruppo1 && !pds::dec(busta, bu::BU_ALIQUOTA_SECONDA).zero())
+        aliquota = pds::dec(busta, bu::BU_ALIQUOTA_SECONDA);
     if (base.segno() > 0)
         posta(parametri, mtele, busta, qualifica, gruppo1 ? "*E01" : "*E03", &base,
               percentuale(base, aliquota));

@@ -10,8 +10,8 @@
 
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
+#include "filing_engine/archives/messaggi_liste_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/driver/liste_avvisi.hpp"
 #include "filing_engine/posting/voci_legge_104.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/base/file.hpp"

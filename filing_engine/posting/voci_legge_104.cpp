@@ -6,9 +6,9 @@
 
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/employees/stessa_denuncia_codici.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
+#include "filing_engine/posting/stessa_denuncia_codici.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -120,7 +120,8 @@ void sbPostaVoceBusta(const char* parametri, const char* mtele, const char* bust
 
 void sbImponibileBusta(const char* busta, char* imponibileBusta) {
     if (genereCIL(*pds::posto(busta, bu::BU_GENERE))) {
-        std::memcpy(imponibileBusta, pds::posto(busta, bu::BU_IMPORTO_CESSAZIONE), bu::BU_IMPORTO_CESSAZIONE.lunghezza);
+        std::memcpy(imponibileBusta, pds::posto(busta, bu::BU_IMPORTO_CESSAZIONE),
+                    bu::BU_IMPORTO_CESSAZIONE.lunghezza);
         return;
     }
     (pds::dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + autotr(busta))

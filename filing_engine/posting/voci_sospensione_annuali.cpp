@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/archives/letture_paghe.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/calendar/busta_collegata.hpp"
 #include "filing_engine/posting/covid_sospensione.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"

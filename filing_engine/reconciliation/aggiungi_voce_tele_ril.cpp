@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/reconciliation/lati_tele_ril.hpp"
+#include "filing_engine/posting/lati_tele_ril.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

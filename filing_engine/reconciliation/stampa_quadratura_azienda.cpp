@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/avanzamento_stampa.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/driver/avanzamento_stampa.hpp"
-#include "filing_engine/driver/stampe.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "filing_engine/reconciliation/quadratura_causali.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"

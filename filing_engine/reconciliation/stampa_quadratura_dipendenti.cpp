@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/avanzamento_stampa.hpp"
 #include "filing_engine/archives/campi_record.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/driver/avanzamento_stampa.hpp"
-#include "filing_engine/driver/stampe.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -290,7 +290,8 @@ int fnSommaRCLavoratore(int azienda, const char* atele, const char* riga, char* 
             break;
         aggiungi(somma, pds::posto(r.data(), tr::TR_IMPONIBILE), 0);
         campi::salvaDecimale(secondo, 0,
-                             pds::dec(r.data(), tr::TR_ALIQUOTA) + pds::dec(r.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) +
+                             pds::dec(r.data(), tr::TR_ALIQUOTA) +
+                                 pds::dec(r.data(), tr::TR_ALIQUOTA_ENTE_SPETTACOLO) +
                                  pds::dec(r.data(), tr::TR_IMPORTO_ULTERIORE_BUSTA));
         ++trovati;
     }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/allowances/esposizione_anf.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 #include "filing_engine/posting/totali_sezione.hpp"
 #include "filing_engine/reconciliation/totali_info_aggiuntive.hpp"
 #include "platform/core/decimale.hpp"

@@ -8,7 +8,7 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
-#include "filing_engine/reconciliation/lati_tele_ril.hpp"
+#include "filing_engine/posting/lati_tele_ril.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/isam/archivio_aperto.hpp"

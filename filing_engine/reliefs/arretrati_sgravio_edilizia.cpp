@@ -12,13 +12,12 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/company_items/passo_posizioni.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
-#include "filing_engine/employees/voci_busta.hpp"
+#include "filing_engine/employees/sgravi.hpp"
 #include "filing_engine/exemptions/incentivo_occupazionale.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/reliefs/sgravi.hpp"
+#include "filing_engine/tfr_funds/voci_busta.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -205,8 +204,10 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
 
             sgravio = salvato;
             pds::setIntero(parametri, par::PAR_DIPENDENTE, numero);
-            pds::setIntero(parametri, par::PAR_LAVORO_1, pds::intero(b.data(), bu::BU_CENTRO_COSTO));
-            pds::setIntero(parametri, par::PAR_LAVORO_2, pds::intero(b.data(), bu::BU_SOTTOCENTRO_COSTO));
+            pds::setIntero(parametri, par::PAR_LAVORO_1,
+                           pds::intero(b.data(), bu::BU_CENTRO_COSTO));
+            pds::setIntero(parametri, par::PAR_LAVORO_2,
+                           pds::intero(b.data(), bu::BU_SOTTOCENTRO_COSTO));
             pds::setIntero(parametri, par::PAR_LAVORO_3,
                            pds::intero(b.data(), bu::BU_POSIZIONE_INPS));
             const int mese = pds::intero(b.data(), bu::BU_MESE);

@@ -11,7 +11,7 @@
 #include "filing_engine/archives/aiuti_paghe.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/report.hpp"
-#include "filing_engine/declarants/lavoratore_dma.hpp"
+#include "filing_engine/employees/lavoratore_dma.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

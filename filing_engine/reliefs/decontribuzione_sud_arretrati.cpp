@@ -2,10 +2,10 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
+#include "filing_engine/employees/periodo_recupero_2021.hpp"
+#include "filing_engine/employees/recupero_acas.hpp"
+#include "filing_engine/employees/totale_acas_mese.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_ricalcolo.hpp"
-#include "filing_engine/reliefs/periodo_recupero_2021.hpp"
-#include "filing_engine/reliefs/recupero_acas.hpp"
-#include "filing_engine/reliefs/totale_acas_mese.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

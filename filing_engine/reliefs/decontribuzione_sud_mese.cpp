@@ -10,25 +10,25 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/periodo.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
+#include "filing_engine/employees/periodo_recupero_2021.hpp"
 #include "filing_engine/employees/tredicesima_busta.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
 #include "filing_engine/exemptions/base_contributiva_dipendente.hpp"
 #include "filing_engine/exemptions/esoneri_aiuti.hpp"
 #include "filing_engine/exemptions/esoneri_archivi.hpp"
 #include "filing_engine/exemptions/esoneri_scansione_buste.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "filing_engine/posting/totali_sezione.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voci_m7xx_pendenti.hpp"
 #include "filing_engine/posting/voci_tele_rv_nc.hpp"
 #include "filing_engine/reliefs/contributi_aliquota_record.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_archivi_temp.hpp"
 #include "filing_engine/reliefs/decontribuzione_sud_netto.hpp"
-#include "filing_engine/reliefs/periodo_recupero_2021.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "filing_engine/tfr_funds/aliquote_contributive.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -523,8 +523,9 @@ Dec fnTassatoDecontribuzioneSud(const DecontribuzioneSud& x) {
     Dec r;
     if (!x.aliquoteLavoratore ||
         (dipendente != nullptr && fnIsCategoriaSpettacoloSport(dipendente, categoria) == 1)) {
-        r = pds::dec(x.teleR, tr::TR_ALIQUOTA) + pds::dec(x.teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) -
-            pds::dec(busta, bu::BU_ALIQUOTA) - x.ncAliquota + x.ncLavoratore;
+        r = pds::dec(x.teleR, tr::TR_ALIQUOTA) +
+            pds::dec(x.teleR, tr::TR_ALIQUOTA_ENTE_SPETTACOLO) - pds::dec(busta, bu::BU_ALIQUOTA) -
+            x.ncAliquota + x.ncLavoratore;
         if (x.spettacolo) r -= importo(x.aliquotaSpettacolo);
         if (qualifica != nullptr) r -= x.aliquotaAggiuntiva;
     } else {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -11,22 +11,22 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/ricerche_record.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/employees/busta_conguaglio_periodo.hpp"
 #include "filing_engine/employees/dati_retributivi.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/employees/variazioni_periodi.hpp"
 #include "filing_engine/exemptions/esoneri_scansione_buste.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "filing_engine/posting/totali_sezione.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voce_dm10_archivio.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "filing_engine/tfr_funds/aliquote_contributive.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -62,8 +62,9 @@ constexpr int INDICATORE_R668 = 47;
 constexpr int TIPO_ESONERO_R668 = 6;
 
 // Worker's tele_r record: the amounts of the last computation, in the order A, B, E, D, C.
-constexpr const pds::Campo* TR_PARTI[] = {&tr::TR_CONTRIBUTI_CAPIENZA, &tr::TR_QUOTA_LAVORATORE_CAPIENZA, &tr::TR_PRIMA_PARTE_CAPIENZA, &tr::TR_SECONDA_PARTE_CAPIENZA,
-                                          &tr::TR_TOTALE_TELE_S_CAPIENZA};
+constexpr const pds::Campo* TR_PARTI[] = {
+    &tr::TR_CONTRIBUTI_CAPIENZA, &tr::TR_QUOTA_LAVORATORE_CAPIENZA, &tr::TR_PRIMA_PARTE_CAPIENZA,
+    &tr::TR_SECONDA_PARTE_CAPIENZA, &tr::TR_TOTALE_TELE_S_CAPIENZA};
 
 constexpr int NOVEMBRE_2017 = 2017 * 12 + 11;
 constexpr int DICEMBRE_2017 = 2017 * 12 + 12;
@@ -171,7 +172,8 @@ int fnVisitaBustaR668(char* busta, void* dati) {
             Dec{}.salva(aliquota, LD);
             sbCalcolaAliquoteContributive(busta, v.parametri, aliquota, nullptr, nullptr, nullptr,
                                           fondo.data());
-            v.primaParte += percento(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), Dec::carica(aliquota, LD));
+            v.primaParte +=
+                percento(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), Dec::carica(aliquota, LD));
         }
     }
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, '\0');
@@ -179,9 +181,9 @@ int fnVisitaBustaR668(char* busta, void* dati) {
                                qualifica.data()) == 1) {
         const Dec aliquota = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
         if (!aliquota.zero()) {
-            v.secondaParte += percento(
-                pds::dec(busta, baseAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE),
-                aliquota);
+            v.secondaParte += percento(pds::dec(busta, baseAB(genere) ? bu::BU_IMPONIBILE_CONTRIBUTI
+                                                                      : bu::BU_IMPORTO_CESSAZIONE),
+                                       aliquota);
             if (baseAB(genere)) v.secondaParte += percento(ferie + saldo, aliquota);
         }
     }

@@ -10,13 +10,13 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/employees/codice_retribuzione.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/denuncia_ultima_busta.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
+#include "filing_engine/employees/riduzione_ivs_tfr.hpp"
 #include "filing_engine/employees/tele_r_vuoto.hpp"
-#include "filing_engine/exemptions/totale_voci_tele_rv.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_busta.hpp"
-#include "filing_engine/reliefs/riduzione_ivs_tfr.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -36,7 +36,8 @@ namespace bu = pds::buste;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int VISITA_AVANTI = 1;
 // The payslip's cost centre, work site and INPS position number, by kind.
-constexpr const pds::Campo* BUSTA_CHIAVI_AB[3] = {&bu::BU_CENTRO_COSTO, &bu::BU_SOTTOCENTRO_COSTO, &bu::BU_POSIZIONE_INPS};
+constexpr const pds::Campo* BUSTA_CHIAVI_AB[3] = {&bu::BU_CENTRO_COSTO, &bu::BU_SOTTOCENTRO_COSTO,
+                                                  &bu::BU_POSIZIONE_INPS};
 constexpr const pds::Campo* BUSTA_CHIAVI_CIL[3] = {&bu::BU_CENTRO_COSTO_CIL, &bu::BU_CANTIERE_CIL,
                                                    &bu::BU_NUMERO_POSIZIONE};
 constexpr const pds::Campo* PARAMETRI_CHIAVI[3] = {
@@ -109,7 +110,8 @@ int fnVisitaBustaRiduzioneIVSAprile2022(char* busta, void* dati) {
         esito = fnPostaRiduzioneIVSBusta(v.parametri, v.recordAzienda, v.dipendente, busta,
                                          causali.data(), altriDati.data(), v.denuncia);
     } else if (!pds::dec(busta, bu::BU_RIDUZIONE_TFR).zero()) {
-        esito = fnPostaRiduzioneIVSBustaTFR(v.parametri, v.denuncia, pds::posto(busta, bu::BU_IMPORTO_CESSAZIONE),
+        esito = fnPostaRiduzioneIVSBustaTFR(v.parametri, v.denuncia,
+                                            pds::posto(busta, bu::BU_IMPORTO_CESSAZIONE),
                                             pds::posto(busta, bu::BU_RIDUZIONE_TFR));
     }
     if (esito > 0) v.postato = true;

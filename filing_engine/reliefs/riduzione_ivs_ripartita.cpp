@@ -5,10 +5,10 @@
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/core/codifiche.hpp"

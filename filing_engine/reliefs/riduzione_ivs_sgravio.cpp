@@ -5,8 +5,8 @@
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/posting/voci_informative_tele_rv.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_log_busta.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/base/campi.hpp"

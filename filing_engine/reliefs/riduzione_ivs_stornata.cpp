@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/employees/rapporti_persona.hpp"
+#include "filing_engine/cig/rapporti_persona.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"

@@ -14,7 +14,6 @@
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/report.hpp"
-#include "filing_engine/company_items/passo_posizioni.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"

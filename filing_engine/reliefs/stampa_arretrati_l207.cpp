@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/driver/righe_stampa_arretrati.hpp"
-#include "filing_engine/driver/stampe.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
+#include "filing_engine/archives/righe_stampa_arretrati.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/testi.hpp"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/avanzamento_stampa.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/archives/progresso.hpp"
-#include "filing_engine/driver/avanzamento_stampa.hpp"
-#include "filing_engine/driver/righe_stampa_arretrati.hpp"
-#include "filing_engine/driver/stampe.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/archives/righe_stampa_arretrati.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "filing_engine/reliefs/arretrati_sgravio_edilizia.hpp"
 #include "filing_engine/reliefs/stampa_arretrati_l207.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"

@@ -5,8 +5,8 @@
 
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/archives/letture_paghe.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

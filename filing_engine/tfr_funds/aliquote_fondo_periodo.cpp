@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "filing_engine/tfr_funds/maggiorazione_cassa_edile.hpp"
+#include "filing_engine/calendar/maggiorazione_cassa_edile.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"

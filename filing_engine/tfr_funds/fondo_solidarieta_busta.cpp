@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -8,8 +8,7 @@
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/company_items/passo_posizioni.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "filing_engine/tfr_funds/scansioni_accantonamento_tfr.hpp"
 #include "filing_engine/tfr_funds/tfr_fondo.hpp"

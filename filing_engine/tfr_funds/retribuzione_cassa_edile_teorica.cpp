@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "filing_engine/calendar/contributi_cassa_edile.hpp"
 #include "filing_engine/calendar/giorni_teorici_mese.hpp"
 #include "filing_engine/calendar/riproporzione_importo.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
-#include "filing_engine/tfr_funds/contributi_cassa_edile.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

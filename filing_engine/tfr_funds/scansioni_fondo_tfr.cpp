@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "filing_engine/archives/aiuti_costruttori.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/employees/aiuti_costruttori.hpp"
-#include "filing_engine/employees/codici_rapporto.hpp"
-#include "filing_engine/employees/ricerche_buste.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/ricerche_buste.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voci_singole.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
@@ -75,9 +75,9 @@ struct Copia {
     const pds::Campo& destinazione;
 };
 const Copia DATI_FONDO_DIPENDENTE[] = {
-    {dp::DIP_FONDO_536, tp::TP_FONDO_486}, {dp::DIP_DATA_SCELTA, tp::TP_FONDO_DATA_488},
-    {dp::DIP_FONDO_538, tp::TP_FONDO_492}, {dp::DIP_FONDO_541, tp::TP_FONDO_495},
-    {dp::DIP_TESORERIA, tp::TP_DATI_FONDO},       {dp::DIP_FONDO_DATA_1662, tp::TP_FONDO_DATA},
+    {dp::DIP_FONDO_536, tp::TP_FONDO_486},  {dp::DIP_DATA_SCELTA, tp::TP_FONDO_DATA_488},
+    {dp::DIP_FONDO_538, tp::TP_FONDO_492},  {dp::DIP_FONDO_541, tp::TP_FONDO_495},
+    {dp::DIP_TESORERIA, tp::TP_DATI_FONDO}, {dp::DIP_FONDO_DATA_1662, tp::TP_FONDO_DATA},
 };
 
 // Section flag 60 of the worker (the 21st of the second group of 40).
@@ -192,7 +192,8 @@ void importiFondo(char* teleP, const char* busta) {
     if (leggiFondo(codice, 0, TABELLA_FONDO, fondo) &&
         pds::intero(fondo.data(), fo::FO_CODICE_FONDO) == FO_FONDO_CASSA)
         for (int k = 0; k < NUMERO_IMPORTI_FONDO_CASSA; ++k)
-            aggiungi(teleP, tp::TP_QUOTE_FONDO_9999, pds::dec(busta, bu::BU_IMPORTI_FONDO_CASSA, k));
+            aggiungi(teleP, tp::TP_QUOTE_FONDO_9999,
+                     pds::dec(busta, bu::BU_IMPORTI_FONDO_CASSA, k));
     const int sottocodice = pds::intero(busta, bu::BU_SOTTOCODICE_FONDO);
     if (sottocodice == 0 || !leggiFondo(codice, sottocodice, TABELLA_FONDO_SOTTOCODICE, secondo) ||
         pds::lettera(secondo, fo::FO_ESCLUSO) == 'F')

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/tfr_funds/scansioni_accantonamento_tfr.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

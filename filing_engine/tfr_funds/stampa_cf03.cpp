@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/driver/avanzamento_stampa.hpp"
-#include "filing_engine/driver/stampe.hpp"
-#include "filing_engine/employees/codice_fiscale_dipendente_lav.hpp"
+#include "filing_engine/archives/avanzamento_stampa.hpp"
+#include "filing_engine/archives/cornice_stampa.hpp"
+#include "filing_engine/tfr_funds/codice_fiscale_dipendente_lav.hpp"
 #include "platform/base/testi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

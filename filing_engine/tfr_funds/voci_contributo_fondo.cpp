@@ -4,9 +4,9 @@
 
 #include "filing_engine/archives/archivi_busta.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/cig/voce_recupero_2022.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
+#include "filing_engine/tfr_funds/voce_recupero_2022.hpp"
 #include "filing_engine/tfr_funds/voci_fondo_solidarieta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

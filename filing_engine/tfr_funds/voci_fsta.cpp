@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/mappatura_busta.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/posting/voce_tele_rv_riconciliata.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

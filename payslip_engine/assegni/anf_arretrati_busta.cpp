@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -117,7 +116,7 @@ void sbArretratiAnfChiusura(CalcoloBustaContext* ctx) {
         sbCompattaRigheCausali(ctx);
     }
     if (pds::intero(busta, bu::BU_ANNO) < 2021 ||
-        fnAnfArretratiDa2021(2021, pds::intero(busta, bu::BU_DIPENDENTE)) == 0)
+        fnIncrementoSecondaVoce(2021, pds::intero(busta, bu::BU_DIPENDENTE)) == 0)
         return;
     TotaliArretratiAnf incremento;
     if (!totali(ctx, 'N', fnSommaDifferenzeIncremento, incremento)) return;
@@ -125,7 +124,7 @@ void sbArretratiAnfChiusura(CalcoloBustaContext* ctx) {
     if (totale.zero()) return;
     char importo[7];
     (totale > Dec{} ? totale : -totale).salva(importo, 7);
-    fnImpostaCausaleAnfDaCodice(
+    sbImpostaRigaCausaleCodice(
         ctx, busta, totale > Dec{} ? CAUSALE_ARRETRATO_INCREMENTO : CAUSALE_RECUPERO_INCREMENTO,
         nullptr, importo, importo);
 }

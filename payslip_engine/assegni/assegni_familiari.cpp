@@ -71,7 +71,8 @@ AnnoAssegni annoAssegni(int mese, int anno) {
 
 bool esclusa(const CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0) return true;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0)
+        return true;
     const char stato = pds::lettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE);
     if (stato == '2' || stato == '4' || stato == '7') return true;
     return fnOpzioneDittaDataDipendenteMese(ctx) != 0;
@@ -211,16 +212,6 @@ bool importoDaTabella(CalcoloBustaContext* ctx, const char* t) {
 
 }  // namespace
 
-PassiAssegniFamiliari& passiAssegniFamiliari() {
-    static PassiAssegniFamiliari passi = [] {
-        PassiAssegniFamiliari p;
-        // The employee and family deductions of the month.
-        p.sbCalcolaDetrazioniDipendenteFamiliari = sbCalcolaDetrazioniDipendenteFamiliari;
-        return p;
-    }();
-    return passi;
-}
-
 char fnCodiceSituazioneFamiliare(const char* anagrafica) {
     if (pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S') return 'S';
     if (pds::lettera(anagrafica, di::DIP_1768) == 'S') return 'D';
@@ -276,7 +267,8 @@ int fnAzzeraRigheAssegniFamiliari(CalcoloBustaContext* ctx, char* altriDati, int
     sbEliminaRighePersonalizzazione(ctx, "ANFCON");
     sbEliminaRighePersonalizzazione(ctx, "ANFCOA");
     char* busta = ctx->recordBusta;
-    for (const pds::Campo* c : {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_TOTALE_IMPORTI_CIG})
+    for (const pds::Campo* c :
+         {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_TOTALE_IMPORTI_CIG})
         pds::setDec(busta, *c, Dec{});
     if (ctx->datiSBuste != nullptr)
         pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, Dec{});
@@ -330,8 +322,8 @@ void sbCalcolaImportoAssegniMese(CalcoloBustaContext* ctx, int senzaRiproporzion
         fnAssegniFamiliariDaDatiC(ctx, nullptr, mensile, giornaliero);
         Dec g = Dec::carica(giornaliero, 7);
         if (g.zero() && dalHost)
-            g = arrotonda(
-                Dec::dividi(pds::dec(busta, bu::BU_IMPORTO_CIG), Dec::daIntero(GIORNI_MESE_ASSEGNI)));
+            g = arrotonda(Dec::dividi(pds::dec(busta, bu::BU_IMPORTO_CIG),
+                                      Dec::daIntero(GIORNI_MESE_ASSEGNI)));
         if (ctx->datiSBuste != nullptr)
             pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, g);
         pds::setDec(busta, bu::BU_ANF_MENSILE, pds::dec(busta, bu::BU_IMPORTO_CIG));
@@ -370,7 +362,8 @@ namespace {
 // step is missing or needs what is not there yet (told).
 int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx, char* altriDati) {
     const char* busta = ctx->recordBusta;
-    if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N') return 0;
+    if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N')
+        return 0;
     ArgomentiPasso a;
     a.altriDati = altriDati;
     int r = 0;
@@ -400,8 +393,8 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
     }
     const bool base = ctx->datiBusta.tipoBusta == 'B';
     if (tipo != 2) {
-        for (const pds::Campo* c :
-             {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_IMPORTO_CIG_2, &bu::BU_TOTALE_TIPO_2, &bu::BU_TOTALE_IMPORTI_CIG})
+        for (const pds::Campo* c : {&bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE, &bu::BU_IMPORTO_CIG_2,
+                                    &bu::BU_TOTALE_TIPO_2, &bu::BU_TOTALE_IMPORTI_CIG})
             pds::setDec(busta, *c, Dec{});
         if (ctx->datiSBuste != nullptr)
             pds::setDec(ctx->datiSBuste, pds::sbuste::SB_ANF_GIORNALIERO, Dec{});
@@ -418,17 +411,10 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
     }
     const int anno = pds::intero(busta, bu::BU_ANNO);
     if (!base || anno < 2007) return 0;
-    const auto detrazioni = passiAssegniFamiliari().sbCalcolaDetrazioniDipendenteFamiliari;
-    if (detrazioni == nullptr) {
-        sbErroreBusta(99,
-                      "Calcolo della busta interrotto: il passo "
-                      "sbCalcolaDetrazioniDipendenteFamiliari non e' ancora disponibile. La busta "
-                      "non e' stata calcolata e non va registrata.");
-        return 1;
-    }
-    if (detrazioni(ctx, busta, nullptr, altriDati, anno, pds::intero(busta, bu::BU_MESE) - 1,
-                   detrazioniAltre, 0, 1, 0) == DETRAZIONI_INTERROTTE)
-        return 1;
+    // The employee and family deductions of the month.
+    sbCalcolaDetrazioniDipendenteFamiliari(ctx, busta, nullptr, altriDati, anno,
+                                           pds::intero(busta, bu::BU_MESE) - 1, detrazioniAltre, 0,
+                                           1, 0);
     pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA, Dec{});
     pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA_2, Dec{});
     // The further deduction for large families of the month, on the income the deductions took.

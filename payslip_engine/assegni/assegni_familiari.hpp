@@ -8,21 +8,10 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The routines of the deductions that the allowance hands over to; tests and the engine's wiring
-// set them. A missing routine stops the calculation with the usual "not available" message.
-struct PassiAssegniFamiliari {
-    // Employee and family tax deductions of the payslip (context, payslip, no recalculation
-    // data, other payslip data, year, month - 1, other-payslip deductions flag, 0, 1, 0); the
-    // driver's result, -2 when it stopped on a routine not available.
-    int (*sbCalcolaDetrazioniDipendenteFamiliari)(CalcoloBustaContext*, char*, char*, char*, int,
-                                                  int, int, int, int, int) = nullptr;
-};
-PassiAssegniFamiliari& passiAssegniFamiliari();
-
 // The driver. `tipo` 0 full computation, 1 the amount of the month only, 2 the deductions only;
 // with `periodiPrecedenti` (kind 0) the allowance of earlier periods and the arrears follow, as
-// the steps of their own. 0 done; 1 when one of those steps or the deductions routine is missing
-// (the message names it).
+// the steps of their own, and the employee and family deductions last. 0 done; 1 when one of
+// those steps is missing (the message names it).
 int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, int tipo,
                                     int periodiPrecedenti);
 

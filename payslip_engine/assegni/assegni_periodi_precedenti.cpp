@@ -4,7 +4,6 @@
 
 #include "payslip_engine/assegni/assegni_dati_dipendente.hpp"
 #include "payslip_engine/assegni/assegni_familiari.hpp"
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -65,7 +64,7 @@ int sbCalcolaArretratiAssegniFamiliari(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N') return 0;
     if (const std::string percorso = percorsoLavoro(); !percorso.empty())
-        sbAzzeraIncrementoBusAnfp(percorso.c_str(), busta, 'N');
+        fnAzzeraOCancellaBusAnfpBusta(percorso.c_str(), busta, 'N');
     const int periodo = pds::intero(busta, bu::BU_ANNO) * 100 + pds::intero(busta, bu::BU_MESE);
     if (pds::intero(busta, bu::BU_NUMERO) > 0 || periodo < 202108 || periodo > 202206) return 0;
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);

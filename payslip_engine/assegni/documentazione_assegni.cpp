@@ -37,15 +37,6 @@ constexpr int STILE_DOMANDA = 72;
 // only on the online application.
 constexpr std::string_view TABELLE_AGRICOLE[] = {"11 ", "12 ", "13 ", "14 ", "15 ", "16 ", "19 "};
 
-bool mancante(const void* routine, const char* nome) {
-    if (routine != nullptr) return false;
-    const std::string testo =
-        std::string("Calcolo della busta interrotto: il passo ") + nome +
-        " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return true;
-}
-
 bool operazione(const CalcoloBustaContext* ctx, const char* tipo) {
     return std::strncmp(ctx->tipoOperazione, tipo, std::strlen(tipo)) == 0;
 }
@@ -71,22 +62,7 @@ std::string tabellaAssegni(int codice) {
 
 }  // namespace
 
-RoutineDocumentazioneAssegni& routineDocumentazioneAssegni() {
-    static RoutineDocumentazioneAssegni r = [] {
-        RoutineDocumentazioneAssegni d;
-        d.fnAssegniFamiliariDaQualifica = fnAssegniFamiliariDaQualifica;
-        d.fnAssegniFamiliariDaDatiC = fnAssegniFamiliariDaDatiC;
-        // The supplementary master's allowance mark of a year.
-        d.fnFlagAssegniAnagraficaSupplementare = fnFlagAssegniAnagraficaSupplementare;
-        // The recount of the family unit for the allowance.
-        d.fnAggiornaNucleoFamiliareAssegni = fnAggiornaNucleoFamiliare;
-        return d;
-    }();
-    return r;
-}
-
 int fnChiediDocumentazioneAssegniFamiliari(CalcoloBustaContext* ctx) {
-    const RoutineDocumentazioneAssegni& r = routineDocumentazioneAssegni();
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
     if (pds::lettera(anagrafica, dip::DIP_POSIZIONE) == '5') return 0;
@@ -97,20 +73,13 @@ int fnChiediDocumentazioneAssegniFamiliari(CalcoloBustaContext* ctx) {
     const bool daMarzo2022 = fnDaMarzo2022(mese, anno) != 0;
     if (base && daMarzo2022) sbAvvisoFigliSenzaDataNascita(std::atoi(ctx->codiceDittaTesto), busta);
 
-    if (mancante(reinterpret_cast<const void*>(r.fnAssegniFamiliariDaQualifica),
-                 "fnAssegniFamiliariDaQualifica"))
-        return DOCUMENTAZIONE_NON_DISPONIBILE;
-    const bool daQualifica = r.fnAssegniFamiliariDaQualifica(ctx) != 0;
+    const bool daQualifica = fnAssegniFamiliariDaQualifica(ctx) != 0;
     const int familiari = pds::intero(anagrafica, dip::DIP_NUMERO_FAMILIARI);
     const int tabella = pds::intero(anagrafica, dip::DIP_CODICE_ASSICURATIVO);
     if (!daQualifica && (familiari < 1 || !base || tabella == 0)) return 0;
     if (pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) != ' ' &&
         (operazione(ctx, "DIP2") || operazione(ctx, "DIP3")))
         return 0;
-    const auto senzaRicalcolo = [&] {
-        return mancante(reinterpret_cast<const void*>(r.fnAggiornaNucleoFamiliareAssegni),
-                        "fnAggiornaNucleoFamiliareAssegni");
-    };
 
     // The children who reach the age limit of their allowance (until February 2022).
     int figli = 0;
@@ -127,28 +96,19 @@ int fnChiediDocumentazioneAssegniFamiliari(CalcoloBustaContext* ctx) {
         pds::setLettera(busta, bu::BU_DOCUMENTAZIONE_ANF, 'S');
     } else if (daQualifica) {
         pds::setLettera(busta, bu::BU_DOCUMENTAZIONE_ANF, 'S');
-        if (senzaRicalcolo()) return DOCUMENTAZIONE_NON_DISPONIBILE;
-        segnaFigli(r.fnAggiornaNucleoFamiliareAssegni(ctx, figli, 0));
+        segnaFigli(fnAggiornaNucleoFamiliare(ctx, figli, 0));
     } else {
         // Decided without asking where the tables and the employee's data answer.
         bool deciso = false;
         const bool dal2019 = anno > 2019 || (anno == 2019 && mese >= 7);
         if (dal2019 && pds::intero(anagrafica, dip::DIP_SECONDO_CODICE_QUALIFICA) == 0 &&
             fnCodiceSituazioneFamiliare(anagrafica) == 'I' && tipoQualifica(ctx) == '1') {
-            if (mancante(reinterpret_cast<const void*>(r.fnFlagAssegniAnagraficaSupplementare),
-                         "fnFlagAssegniAnagraficaSupplementare"))
-                return DOCUMENTAZIONE_NON_DISPONIBILE;
-            deciso = r.fnFlagAssegniAnagraficaSupplementare(anno - 1, dipendente) != 0;
+            deciso = fnFlagAssegniAnagraficaSupplementare(anno - 1, dipendente) != 0;
         }
         if (!deciso) {
-            if (mancante(reinterpret_cast<const void*>(r.fnAssegniFamiliariDaDatiC),
-                         "fnAssegniFamiliariDaDatiC") ||
-                mancante(reinterpret_cast<const void*>(r.fnFlagAssegniAnagraficaSupplementare),
-                         "fnFlagAssegniAnagraficaSupplementare"))
-                return DOCUMENTAZIONE_NON_DISPONIBILE;
-            if (r.fnAssegniFamiliariDaDatiC(ctx, nullptr, nullptr, nullptr) == 0 &&
-                familiari != 0 && tabella != 0 && daMarzo2022 &&
-                r.fnFlagAssegniAnagraficaSupplementare(anno - 1, dipendente) == 0) {
+            if (fnAssegniFamiliariDaDatiC(ctx, nullptr, nullptr, nullptr) == 0 && familiari != 0 &&
+                tabella != 0 && daMarzo2022 &&
+                fnFlagAssegniAnagraficaSupplementare(anno - 1, dipendente) == 0) {
                 const std::string codice = tabellaAssegni(tabella);
                 for (std::string_view agricola : TABELLE_AGRICOLE)
                     if (!codice.empty() && codice == agricola) deciso = true;
@@ -164,8 +124,7 @@ int fnChiediDocumentazioneAssegniFamiliari(CalcoloBustaContext* ctx) {
             pds::setLettera(busta, bu::BU_DOCUMENTAZIONE_ANF, consegnata ? 'S' : 'N');
         }
         if (consegnata || figli > 0) {
-            if (senzaRicalcolo()) return DOCUMENTAZIONE_NON_DISPONIBILE;
-            segnaFigli(r.fnAggiornaNucleoFamiliareAssegni(ctx, figli, 1));
+            segnaFigli(fnAggiornaNucleoFamiliare(ctx, figli, 1));
         }
     }
     if (pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N')

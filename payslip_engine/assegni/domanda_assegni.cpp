@@ -30,26 +30,8 @@ bool codiceAgricolo(std::string_view codice) {
 
 }  // namespace
 
-ServiziDomandaAssegni& serviziDomandaAssegni() {
-    static ServiziDomandaAssegni servizi{ANF_fnImportiINPSAssegniEx,
-                                         fnFlagAssegniAnagraficaSupplementare};
-    return servizi;
-}
-
 int fnIsDipNonAgricoloSenzaDomandaTelematica(int azienda, int dipendente, int mese, int anno) {
-    const ServiziDomandaAssegni& s = serviziDomandaAssegni();
-    for (const auto& [routine, nome] :
-         {std::pair{s.ANF_fnImportiINPSAssegniEx != nullptr, "ANF_fnImportiINPSAssegniEx"},
-          std::pair{s.fnFlagAssegniAnagraficaSupplementare != nullptr,
-                    "fnFlagAssegniAnagraficaSupplementare"}}) {
-        if (routine) continue;
-        sbErroreBusta(99, (std::string("Verifica della domanda telematica degli assegni familiari "
-                                       "interrotta: il passo ") +
-                           nome + " non e' ancora disponibile.")
-                              .c_str());
-        return 0;
-    }
-    if (s.ANF_fnImportiINPSAssegniEx(anno, mese, dipendente, nullptr, nullptr) == 1) return 0;
+    if (ANF_fnImportiINPSAssegniEx(anno, mese, dipendente, nullptr, nullptr) == 1) return 0;
     char percorso[64];
     std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/dip", azienda);
     std::vector<char> anagrafica(DIMENSIONE_RECORD, '\0');
@@ -62,7 +44,7 @@ int fnIsDipNonAgricoloSenzaDomandaTelematica(int azienda, int dipendente, int me
     if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 52, "/usr/pag/base/tabass", tabella.data(),
                                             0) != 1)
         return 0;
-    if (s.fnFlagAssegniAnagraficaSupplementare(anno - 1, dipendente) == 1) return 0;
+    if (fnFlagAssegniAnagraficaSupplementare(anno - 1, dipendente) == 1) return 0;
     if (codiceAgricolo(pds::testo(tabella.data(), pds::tabass::TA_CODICE_DENUNCIA))) return 0;
     return pds::lettera(tabella.data(), pds::tabass::TA_1287) == 'S' ? 1 : 0;
 }

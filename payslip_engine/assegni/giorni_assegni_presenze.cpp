@@ -328,7 +328,8 @@ int fnContaGiorniLavorativiMese(CalcoloBustaContext* ctx, char* altriDati) {
     if (fine <= 0) fine = ultimoMese;
     const Dec sogliaMensile =
         pds::dec(ctx->datiSupplementariDipendente, da::DA_SOGLIA_ORE_MENSILI_ASSEGNI);
-    const bool meseChiuso = fine == ultimoMese || pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
+    const bool meseChiuso =
+        fine == ultimoMese || pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     if (!fisso && sogliaMensile.zero()) return 0;
     // Up to the month's end (or on a termination payslip) the whole month is counted.
     if (!fisso && meseChiuso) inizio = primoMese;

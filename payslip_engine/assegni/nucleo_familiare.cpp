@@ -41,7 +41,8 @@ int fnAggiornaNucleoFamiliare(CalcoloBustaContext* ctx, int figliEsclusi, int co
           &di::DIP_NUMERO_FAMILIARI, &di::DIP_CODICE_ASSICURATIVO, &di::DIP_REDDITO_FAMILIARE})
         pds::copia(anagrafica, letta.data(), *c);
     char* busta = ctx->recordBusta;
-    std::memcpy(pds::posto(busta, bu::BU_NUMERO_FAMILIARI), pds::posto(anagrafica, di::DIP_NUMERO_FAMILIARI),
+    std::memcpy(pds::posto(busta, bu::BU_NUMERO_FAMILIARI),
+                pds::posto(anagrafica, di::DIP_NUMERO_FAMILIARI),
                 bu::BU_NUMERO_FAMILIARI.lunghezza);
     pds::setIntero(busta, bu::BU_CODICE_ASSICURATIVO,
                    pds::intero(anagrafica, di::DIP_CODICE_ASSICURATIVO));

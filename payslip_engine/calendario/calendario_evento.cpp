@@ -271,7 +271,10 @@ int fnOrarioContrattualeDipendente(CalcoloBustaContext* ctx, const char* busta) 
 }
 
 int fnIsRecordVConValoreDiverso(const char* ditta, int mese, int meseA, int meseB) {
-    return pds::lettera(ditta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V' && mese != meseA && mese != meseB ? 1 : 0;
+    return pds::lettera(ditta, pds::ditte::DT_ORARIO_CALCOLATO) == 'V' && mese != meseA &&
+                   mese != meseB
+               ? 1
+               : 0;
 }
 
 }  // namespace kal::payslip

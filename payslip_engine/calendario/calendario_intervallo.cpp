@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/presenze_azienda.hpp"
 
 namespace kal::payslip {
 
@@ -89,8 +90,7 @@ int fnOreGiorniCalendarioIntervallo(CalcoloBustaContext* ctx, int primoMese, int
 
 int fnCodiceCalendarioDipendenteDitta(int azienda, int codice, int anno, int mese, int dipendente) {
     const PassiBusta& passi = passiBusta();
-    if (passi.CheckModPresenze_Azi == nullptr || passi.CheckModPresenze_Azi(azienda, 1) == 0)
-        return codice;
+    if (labor::svc5::CheckModPresenze_Azi(azienda, 1) == 0) return codice;
     int orario = passi.fnCodiceOrarioRipres != nullptr
                      ? passi.fnCodiceOrarioRipres(dipendente, anno, mese)
                      : 0;

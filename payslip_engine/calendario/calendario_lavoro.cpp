@@ -244,7 +244,7 @@ int fnContaGiorniCalendario(CalcoloBustaContext* ctx, char* giorni, char* ore, i
     if (letto != 0) return 1;
 
     int primo = 1;
-    int ultimo = fnGiorniMeseAnno(mese, anno);
+    int ultimo = fnGiorniMese(mese, anno);
     if (tipo != 1 && tipo != 4) {
         const core::DataCivile assunzione =
             core::dataDaNumero(pds::data(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE));

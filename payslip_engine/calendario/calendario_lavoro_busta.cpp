@@ -353,7 +353,8 @@ void sbGiorniOreMeseCalendario(const CalendarioLavoro& c) {
                                   pds::posto(anagrafica, dip::DIP_ORE_GIORNALIERE), oreGiorni);
     pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec::carica(oreGiorni, 7));
     if (c.giornoAssunzione > 1 && c.oraria) {
-        Dec ore = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        Dec ore =
+            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         const Dec tetto =
             !c.oreMensili.zero() ? c.oreMensili : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         if (ore > tetto) ore = tetto;
@@ -376,11 +377,12 @@ void sbLimitiCalendario(const CalendarioLavoro& c) {
             pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(MASSIMO_GIORNI));
     }
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
-                   DECIMALI_LOG);
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
         cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALI_LOG);
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
+                   DECIMALI_LOG);
     }
     if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
@@ -403,7 +405,8 @@ void sbAltreBusteCalendario(const CalendarioLavoro& c) {
             pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
     }
-    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < Dec{}) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
+    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < Dec{})
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
 }
 
 // The day-dependent set-ups of the month.

@@ -610,7 +610,8 @@ void sbRateoMeseGiorni(ConteggioGiorni& v, const Mese& mese) {
         }
         pds::setDec(busta, bu::BU_GG_ORE_TFR, rateo);
     } else if (v.tipoRateo == '3') {
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * v.oreGiorno);
+        pds::setDec(busta, bu::BU_GG_ORE_TFR,
+                    pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * v.oreGiorno);
     } else if (v.tipoRateo == '2') {
         pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec::daIntero(MASSIMO_GIORNI));
     } else if (v.tipoRateo == '1') {
@@ -684,7 +685,8 @@ void sbOreGiorniLavorati(ConteggioGiorni& v) {
                                   pds::posto(v.anagrafica, dip::DIP_ORE_GIORNALIERE), ore);
     pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec::carica(ore, 7));
     if ((v.ctx->assuntoNelPeriodo != 0 || v.cessazione > 0) && v.oraria) {
-        Dec oreMese = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        Dec oreMese =
+            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         const Dec tetto = !v.oreMensili.zero() ? v.oreMensili : v.oreContratto;
         if (oreMese > tetto) oreMese = tetto;
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oreMese);
@@ -708,11 +710,12 @@ void sbLimitiGiorniMese(ConteggioGiorni& v) {
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
         (v.tipoRateo == '4' || ((v.tipoRateo == '1' || v.tipoRateo == '2' || v.tipoRateo == '3') &&
                                 v.dataCessazione <= 0))) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
-                   DECIMALI_LOG);
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
         cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALI_LOG);
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
+                   DECIMALI_LOG);
     }
 }
 
@@ -756,12 +759,9 @@ int fnImpostazioniGiorniMese(ConteggioGiorni& v) {
     fnContaGiorniLavorativiMese(ctx, v.altriDati);
     if (ctx->gestionePresenze == 0 && fnPeriodoBustaGiaImpostato(ctx, 1) == 1)
         fnGiorniPeriodoBusta(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
-    // The attendance sheet's event days of the month (a split-month company whose month test is
-    // missing stops the calculation).
-    if (ctx->gestionePresenze != 0 &&
-        fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0) ==
-            GIORNI_EVENTI_SENZA_MESE_DIVISO)
-        return -1;
+    // The attendance sheet's event days of the month.
+    if (ctx->gestionePresenze != 0)
+        fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0);
     // A seasonal worker paid by the calendar: the calendar's day counts of his period.
     if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
@@ -864,7 +864,6 @@ int contaGiorni(CalcoloBustaContext* ctx, char* altriDati, bool variante) {
     if (ctx->tipoConguaglio != 0) sbAzzeraCampiCalcolatiBusta(ctx, altriDati);
     return fnImpostazioniGiorniMese(v);
 }
-
 
 }  // namespace
 

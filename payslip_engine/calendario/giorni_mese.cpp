@@ -177,10 +177,12 @@ int fnMeseParzialeRateiMensili(const CalcoloBustaContext* ctx) {
 }
 
 int fnMeseParzialeMaturazione(const CalcoloBustaContext* ctx, char tipo) {
-    const char impostazione = tipo == 'F'   ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_FERIE)
-                              : tipo == 'P' ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_PERMESSI)
-                                            : '\0';
-    if (impostazione != '2' || pds::lettera(ctx->anagraficaDipendente, dip::DIP_MATURAZIONE_FERIE) != 'M')
+    const char impostazione = tipo == 'F' ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_FERIE)
+                              : tipo == 'P'
+                                  ? pds::lettera(ctx->recordDitta, dt::DT_MATURAZIONE_PERMESSI)
+                                  : '\0';
+    if (impostazione != '2' ||
+        pds::lettera(ctx->anagraficaDipendente, dip::DIP_MATURAZIONE_FERIE) != 'M')
         return 0;
     return meseParziale(ctx) ? 1 : 0;
 }

@@ -280,7 +280,8 @@ void scriviGiorniOreRestanti(char* busta, const char* anagrafica, int restanti,
     std::memcpy(pds::posto(busta, bu::BU_ORE_LAVORATE), ore, sizeof ore);
     pds::setIntero(busta, bu::BU_GIORNI, restanti + prospetti.giorniLavoratiEvento);
     if (prospetti.giorniLavoratiEvento > 0)
-        pds::setDec(busta, bu::BU_ORE_LAVORATE, pds::dec(busta, bu::BU_ORE_LAVORATE) + prospetti.oreLavorateEvento);
+        pds::setDec(busta, bu::BU_ORE_LAVORATE,
+                    pds::dec(busta, bu::BU_ORE_LAVORATE) + prospetti.oreLavorateEvento);
 }
 
 // Subtracts the other payslips' days from a day count: a count that was not above zero, or would
@@ -304,11 +305,12 @@ void sbChiudiGiorniOre(CalcoloBustaContext* ctx, char* busta, const char* anagra
     if (senzaRateo &&
         (baseRateo == '4' || ((baseRateo == '1' || baseRateo == '2' || baseRateo == '3') &&
                               pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0))) {
-        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
-                   DECIMALE);
+        cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALE);
         LogCalcoliArg descrizione{};
         cfinit_log(ctx, SEZIONE_CAUSALE_TFR, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALE);
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
+                   DECIMALE);
     }
     if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
@@ -548,7 +550,8 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
             pds::setDec(busta, bu::BU_ORE_LAVORATE, oreMensili);
             if (cessazione == 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oreMensili);
         } else if (cessazione == 0) {
-            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE,
+                        pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
         }
     }
 
@@ -569,7 +572,8 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
 
     // Limits.
     if (formaOraria(ctx) && (assuntoNelMese || cessazione > 0)) {
-        Dec ore = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        Dec ore =
+            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         const Dec tetto =
             !oreMensili.zero() ? oreMensili : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         if (ore > tetto) ore = tetto;

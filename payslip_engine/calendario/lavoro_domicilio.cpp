@@ -183,7 +183,8 @@ bool assenzaInGiorni(const CalcoloBustaContext* ctx, char codiceQualifica) {
 bool assenzaInGiorniFerie(const CalcoloBustaContext* ctx, char codiceQualifica) {
     const char* a = ctx->anagraficaDipendente;
     return assenzaInGiorni(ctx, codiceQualifica) &&
-           !(pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S');
+           !(pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' &&
+             pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S');
 }
 
 }  // namespace
@@ -541,13 +542,15 @@ void sbValorizzaOreGiorniAssenze(CalcoloBustaContext* ctx) {
             const char unita = pds::lettera(definizione, ca::CA_GRUPPO);
             Dec giorni;
             if (unita == '1' || unita == '5' || unita == '6')
-                giorni = pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE) == 'H' ? diviso(quantita, true)
-                                                                       : quantita;
+                giorni = pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE) == 'H'
+                             ? diviso(quantita, true)
+                             : quantita;
             else if (unita == '2' || unita == '7' || unita == '8')
                 giorni = diviso(quantita, true);
             else if (unita == '3')
-                giorni = pds::lettera(anagrafica, dip::DIP_UNITA_EX_FESTIVITA) == 'H' ? diviso(quantita, true)
-                                                                        : quantita;
+                giorni = pds::lettera(anagrafica, dip::DIP_UNITA_EX_FESTIVITA) == 'H'
+                             ? diviso(quantita, true)
+                             : quantita;
             primo += giorni.parteIntera();
         } else if (inizia("FERETG") || inizia("FERETH") || inizia("FEFIG")) {
             primo += (assenzaInGiorniFerie(ctx, codiceQualifica) ? diviso(quantita, true) : quantita)

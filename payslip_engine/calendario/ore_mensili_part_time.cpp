@@ -85,7 +85,8 @@ bool sabato(int anno, int mese, int giorno) {
 }
 
 bool aziendaConPresenze(const char* ditta) {
-    return pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' || pds::lettera(ditta, dt::DT_1024) == 'S';
+    return pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' ||
+           pds::lettera(ditta, dt::DT_1024) == 'S';
 }
 
 // The month's days of the calendar corrected by the employee's cyclic timetable of the month
@@ -133,9 +134,11 @@ Dec mensilita(const CalcoloBustaContext* ctx, const char* ditta, const char* ana
     if (pds::lettera(ditta, dt::DT_QUATTORDICESIMA) == 'S' &&
         pds::lettera(anagrafica, di::DIP_QUATTORDICESIMA) == 'S')
         n += quota(tc::TC_MESI_QUATTORDICESIMA, di::DIP_RAPPORTO_QUATTORDICESIMA);
-    if (pds::lettera(ditta, dt::DT_QUINDICESIMA) == 'S' && pds::lettera(anagrafica, di::DIP_QUINDICESIMA) == 'S')
+    if (pds::lettera(ditta, dt::DT_QUINDICESIMA) == 'S' &&
+        pds::lettera(anagrafica, di::DIP_QUINDICESIMA) == 'S')
         n += Dec::daIntero(1);
-    if (pds::lettera(ditta, dt::DT_SEDICESIMA) == 'S' && pds::lettera(anagrafica, di::DIP_SEDICESIMA) == 'S')
+    if (pds::lettera(ditta, dt::DT_SEDICESIMA) == 'S' &&
+        pds::lettera(anagrafica, di::DIP_SEDICESIMA) == 'S')
         n += Dec::daIntero(1);
     return n;
 }
@@ -378,7 +381,8 @@ int sbCalcolaOreMensiliPartTime(CalcoloBustaContext* ctx, const char* ditta, con
         } else if (!pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE).zero()) {
             char cento[7];
             Dec::daIntero(100).salva(cento, 7);
-            mul_buf_log(ctx, LOG_PERCENTUALE_PART_TIME, "&", pds::posto(anagrafica, di::DIP_ORE_MENSILI_PROPRIE),
+            mul_buf_log(ctx, LOG_PERCENTUALE_PART_TIME, "&",
+                        pds::posto(anagrafica, di::DIP_ORE_MENSILI_PROPRIE),
                         testo("Ore mensili part-time anagrafica dipendente"), cento, testo("100"),
                         percentuale, testo("% part-time"));
             div_buf_log(ctx, LOG_PERCENTUALE_PART_TIME, "@", percentuale, testo("% part-time"),

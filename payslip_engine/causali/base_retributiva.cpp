@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali/righe_voci_legge.hpp"
@@ -14,6 +13,7 @@
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
 #include "payslip_engine/ferie/base_ferie.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/passi_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -100,7 +100,8 @@ int mensilitaAggiuntive(const CalcoloBustaContext* ctx) {
     if (lettera(d, dt::DT_TREDICESIMA) == 'S' && lettera(a, di::DIP_TREDICESIMA) == 'S') ++conteggio;
     if (lettera(d, dt::DT_QUATTORDICESIMA) == 'S' && lettera(a, di::DIP_QUATTORDICESIMA) == 'S')
         ++conteggio;
-    if (lettera(d, dt::DT_QUINDICESIMA) == 'S' && lettera(a, di::DIP_QUINDICESIMA) == 'S') ++conteggio;
+    if (lettera(d, dt::DT_QUINDICESIMA) == 'S' && lettera(a, di::DIP_QUINDICESIMA) == 'S')
+        ++conteggio;
     if (lettera(d, dt::DT_SEDICESIMA) == 'S' && lettera(a, di::DIP_SEDICESIMA) == 'S') ++conteggio;
     return conteggio;
 }
@@ -455,7 +456,7 @@ void sbCalcolaImportoMAGTFR(CalcoloBustaContext* ctx, char* risultato) {
     // A payslip inside the employee's exemption period keeps the whole TFR accrual, and so do the
     // later steps of the calculation.
     char* esenzione = ctx->tabelle.percentualeQualifica;
-    if (sbDatePrimoUltimoGiornoMese(ctx->datiSupplementariDipendente, ctx->recordBusta) == 1)
+    if (fnEsoneroCopreBusta(ctx->datiSupplementariDipendente, ctx->recordBusta) == 1)
         scrivi(esenzione, cento());
     char centoPerCento[7], quota[7];
     scrivi(centoPerCento, cento());

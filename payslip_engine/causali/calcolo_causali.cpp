@@ -4,9 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/assegni/anf_arretrati_busta.hpp"
+#include "payslip_engine/assegni/incremento_assegni_dati_f.hpp"
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/causale_cmcdt.hpp"
+#include "payslip_engine/causali/causale_foint.hpp"
 #include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/causali/effetti_causale.hpp"
 #include "payslip_engine/causali/imponibili_causale.hpp"
@@ -18,26 +20,38 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
-#include "payslip_engine/contesto/servizi_calcolo_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/bonus_part_time_mensilita.hpp"
+#include "payslip_engine/contributi/bonus_part_time_riga.hpp"
+#include "payslip_engine/contributi/differenza_contributiva_2023.hpp"
+#include "payslip_engine/contributi/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/eventi/causale_con151.hpp"
+#include "payslip_engine/ferie/ferie_colf_presenze.hpp"
 #include "payslip_engine/ferie/ore_non_godute.hpp"
 #include "payslip_engine/fondi/causale_cassce.hpp"
 #include "payslip_engine/fondi/causali_infortunio_edile.hpp"
+#include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/fondi/fondo_sanitario_cassa_edile.hpp"
 #include "payslip_engine/fondi/quota_cassa_edile_riga.hpp"
+#include "payslip_engine/imposta/detrazioni_ratei.hpp"
 #include "payslip_engine/imposta/fringe_benefit.hpp"
+#include "payslip_engine/mensilita_tfr/adeguamento_mensilita_2023.hpp"
 #include "payslip_engine/mensilita_tfr/importi_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/quota_tredicesima.hpp"
 #include "payslip_engine/mensilita_tfr/quote_mensilita_permessi.hpp"
+#include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
+#include "payslip_engine/mensilita_tfr/ratei_prospetto_infortunio.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_prospetto_maternita.hpp"
+#include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
@@ -74,14 +88,6 @@ LogCalcoliArg posizioneLog(const char* record, const pds::Campo& c, int k) {
 LogCalcoliArg testoLog(const char* t) {
     LogCalcoliArg d{};
     return fnLogArgTesto(&d, t);
-}
-
-// A row whose valuation needs a computation this engine does not make yet keeps the values it
-// had, and the fact is reported.
-void nonDisponibile(const char* r, const char* cosa) {
-    base::segnalaDiagnostica("fnCalcolaCausaliBusta: " + std::string(cosa) + " della causale " +
-                             std::string(pds::testo(r, rcb::RCB_PERSONALIZZAZIONE)) +
-                             " non ancora disponibile");
 }
 
 char segnoBlocco(const char* r) { return pds::lettera(r, rcb::RCB_BLOCCATA); }
@@ -134,11 +140,13 @@ bool quantitaEsposizione(CalcoloBustaContext* ctx, char* r) {
             if (u == 'G')
                 setDec(r, rcb::RCB_ORE,
                        oreProprie(ctx) && !dec(a, di::DIP_ORE_GIORNALIERE).zero()
-                           ? dividi(dec(a, di::DIP_ORE_MENSILI_PROPRIE), dec(a, di::DIP_ORE_GIORNALIERE))
+                           ? dividi(dec(a, di::DIP_ORE_MENSILI_PROPRIE),
+                                    dec(a, di::DIP_ORE_GIORNALIERE))
                            : dec(a, di::DIP_ORE_MENSILI));
             else if (u == 'H')
                 setDec(r, rcb::RCB_ORE,
-                       oreProprie(ctx) ? dec(a, di::DIP_ORE_MENSILI_PROPRIE) : dec(a, di::DIP_ORE_TEMPO_PIENO));
+                       oreProprie(ctx) ? dec(a, di::DIP_ORE_MENSILI_PROPRIE)
+                                       : dec(a, di::DIP_ORE_TEMPO_PIENO));
             return true;
         case '2': {
             Dec q;
@@ -179,9 +187,10 @@ void massimaleDelPeriodo(CalcoloBustaContext* ctx, char* r, int codice) {
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    const int trovato = codice == 10445
-                            ? fnMassimaleCausale10445(anno, mese, dipendente, massimale, nullptr)
-                            : fnMassimaleCausale10446(anno, mese, dipendente, massimale, nullptr);
+    const int trovato =
+        codice == 10445
+            ? fnImportiIncrementoDatiF(anno, mese, dipendente, massimale, nullptr)
+            : fnImportiIncrementoDatiFSecondaVoce(anno, mese, dipendente, massimale, nullptr);
     if (trovato == 0) return;
     const Dec tetto = leggi(massimale);
     const Dec a = importo(r);
@@ -371,10 +380,10 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n, bool* ripeti) 
         sbValorizzaCausaleOreNonGodute(ctx, n);
         return true;
     }
-    if (ctx->gestionePresenze != 0 && fnCausaleOrePresenze(ctx, n) != 0) {
+    if (ctx->gestionePresenze != 0 && fnRigaFerieColfDaPresenze(ctx, n) != 0) {
         char presenze[7];
         scrivi(presenze, Dec{});
-        if (fnOreCausaleDaPresenze(ctx, n, presenze) == 1) {
+        if (fnGiorniFerieColfPresenze(ctx, n, presenze) == 1) {
             const Dec giornaliera = pds::dec(ctx->recordBusta, bu::BU_PAGA_GIORNALIERA);
             const Dec valore = personalizzazione(r, "NGOFEG")
                                    ? dividi(q, divisoreFerieSeiGiorni(ctx)) * giornaliera
@@ -385,7 +394,7 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n, bool* ripeti) 
         }
     }
     if (unaDelle(r, {"FECSOG", "FECSOH", "FERETG", "FERETH", "FERSOG", "FERSOH"}) &&
-        segnoBlocco(r) != 1 && fnValorizzaFerieSolidali(ctx, n) != 0) {
+        segnoBlocco(r) != 1 && fnTariffaCausaleFerie(ctx, n) != 0) {
         setDec(r, rcb::RCB_IMPORTO, q * unitario(r));
         return true;
     }
@@ -552,23 +561,19 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
             continue;
         }
         if (unaDelle(r, {"CON151", "FOINT"}) && segnoBlocco(r) != 1) {
-            if (personalizzazione(r, "CON151") || serviziCausaliBusta().sbValorizzaFOINT != nullptr) {
-                if (personalizzazione(r, "CON151"))
-                    sbCalcolaCausaleCON151(ctx, n);
-                else
-                    serviziCausaliBusta().sbValorizzaFOINT(ctx, n);
-                // A row that went leaves a hole: the rows below move up into its place.
-                if (codiceRiga(ctx, n) == 0) {
-                    sbCompattaRigheCausali(ctx);
-                    --n;
-                }
-            } else {
-                nonDisponibile(r, "calcolo della voce");
+            if (personalizzazione(r, "CON151"))
+                sbCalcolaCausaleCON151(ctx, n);
+            else
+                sbValorizzaFOINT(ctx, n);
+            // A row that went leaves a hole: the rows below move up into its place.
+            if (codiceRiga(ctx, n) == 0) {
+                sbCompattaRigheCausali(ctx);
+                --n;
             }
             continue;
         }
         if (personalizzazione(r, "BONUSP") && segnoBlocco(r) != 1) {
-            sbCalcolaCausaleBONUSP(ctx, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,
+            sbCalcolaBonusPartTime(ctx, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,
                                    ctx->recordBusta, ctx->datiNuovoConguaglio, n);
             if (codiceRiga(ctx, n) == 0) {
                 sbCompattaRigheCausali(ctx);
@@ -636,8 +641,10 @@ void passoFinale(CalcoloBustaContext* ctx, char* altriDati, int modo) {
 void baseContributivaNegativa(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     if (dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) < Dec{}) {
-        scrivi(ctx->valutazione.baseContributivaNegativa, -dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
-        cfinit_log(ctx, CAMPO_LOG_INPS, "", busta, campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), 7, TIPO_DECIMALE);
+        scrivi(ctx->valutazione.baseContributivaNegativa,
+               -dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
+        cfinit_log(ctx, CAMPO_LOG_INPS, "", busta, campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), 7,
+                   TIPO_DECIMALE);
         scrivi(ctx->valutazione.totaleAssoggettamento7, Dec{});
     }
 }
@@ -655,7 +662,8 @@ void chiusuraDopoPassoPrincipale(CalcoloBustaContext* ctx) {
 // The 10528 item on a negative contribution base, when a 10527 row stands.
 void causale10528(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
-    if (lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' || ctx->valutazione.controlloConguaglioFineAnno != 0 ||
+    if (lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' ||
+        ctx->valutazione.controlloConguaglioFineAnno != 0 ||
         pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0)
         return;
     bool con10527 = false;
@@ -695,34 +703,34 @@ void seguitoMensilitaAggiuntive(CalcoloBustaContext* ctx, char* altriDatiPassati
     sbRateiDetrazioneProspettoMaternita(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
                                         altriDati);
     // The accruals that the injury statements' indemnity already covers.
-    sbRateiDetrazioneProspettoInfortunio(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
-                                         altriDati);
-    sbRateiCausaliMensilitaAggiuntive(ctx, altriDati);
-    sbTotaliCausaliMensilitaAggiuntive(ctx, altriDati);
+    sbRateiProspettiInfortunio(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta, altriDati);
+    sbCausaliDetrazioneRatei(ctx, altriDati);
+    sbCausaliRateiAnticipati(ctx);
     // The 2023 adjustment of the 13th and of the 14th month's pay for the leave restituted in
     // October 2023.
     for (int selettore : {0, 1})
-        if (fnCausaleCodiceContratto(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
-                                     selettore) != 0)
-            sbValorizzaCausaleBusRes30(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
-                                       selettore);
+        if (fnAdeguamentoMensilitaDovuto(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                         selettore) != 0)
+            sbCalcolaAdeguamentoMensilita(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
+                                          selettore);
     // The 2023 contribution difference of the November payslip.
-    if (fnCausale10624Applicabile(ctx, ctx->anagraficaDipendente, busta) != 0)
-        sbImpostaCausale10624(ctx, ctx->anagraficaDipendente, busta);
-    sbCausaliMensilitaAggiuntiveBusta(ctx, altriDati, 1, 1);
+    if (fnDifferenzaContributivaDovuta(ctx, ctx->anagraficaDipendente, busta) != 0)
+        sbCalcolaDifferenzaContributiva(ctx, ctx->anagraficaDipendente, busta);
+    sbRecuperoRateiBusteAggiuntive(ctx, altriDati, 1, 1);
     fnRateiMensilitaAggiuntiveInBusta(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
                                       ctx->datiSupplementariDipendente, busta,
                                       ctx->datiNuovoConguaglio);
-    sbCausaleDifferenzaTredicesima(ctx);
-    sbQuoteMensilitaAggiuntiveBusta(ctx, busta, ctx->anagraficaDipendente,
-                                    ctx->datiSupplementariDipendente);
+    sbValorizzaCausaleRateiTredicesima(ctx);
+    sbQuoteTFRMensilitaAggiuntive(ctx, busta, ctx->anagraficaDipendente,
+                                  ctx->datiSupplementariDipendente);
 }
 
 // Step H: after the final pass.
 void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     if (dec(busta, bu::BU_IMPONIBILE_TFR_MESE) < Dec{})
-        cfinit_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), 7, TIPO_DECIMALE);
+        cfinit_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), 7,
+                   TIPO_DECIMALE);
     baseContributivaNegativa(ctx);
     if (dec(busta, bu::BU_IMPONIBILE_1202) < Dec{}) setDec(busta, bu::BU_IMPONIBILE_1202, Dec{});
     sbCompattaRigheCausali(ctx);
@@ -738,9 +746,10 @@ void chiusuraFinale(CalcoloBustaContext* ctx, char* altriDati) {
     sbFondoSanitarioCausali(ctx);
     // The solidarity fund's settlement item 10452, unless the payslip settles the fund's months
     // itself (codes 10018 and 10019, in the contribution step).
-    if (fnTestFondoSolidarietaBusta(ctx->recordDitta, busta) == 0) {
+    if (fnIsMeseRegolarizzazioneFondo(ctx->recordDitta, busta,
+                                      pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA)) == 0) {
         sbCancellaDettaglioCausale10452(std::atoi(ctx->codiceDittaTesto), nullptr, busta);
-        sbCalcolaFondoSolidarietaBusta(ctx, altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
+        sbCausaleFondoSolidarieta10452(ctx, altriDati != nullptr ? altriDati : ctx->altriDatiBusta);
     }
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n)
         if (listaTfr(ctx, n, false)) sbImponibileTFRCausale(ctx, altriDati, n);
@@ -759,8 +768,10 @@ void sbAzzeraCampiFiscaliCausali(char* altriDati) {
 void sbAzzeraCampiCalcoloCausali(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     if (ctx->testata.tipoPaga == '5') {
-        cfinit_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), 7, TIPO_DECIMALE);
-        cfinit_log(ctx, CAMPO_LOG_TFR_PRESUNTO, "", busta, campoLog(bu::BU_DIVISORE_QUOTE), 7, TIPO_DECIMALE);
+        cfinit_log(ctx, CAMPO_LOG_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), 7,
+                   TIPO_DECIMALE);
+        cfinit_log(ctx, CAMPO_LOG_TFR_PRESUNTO, "", busta, campoLog(bu::BU_DIVISORE_QUOTE), 7,
+                   TIPO_DECIMALE);
     }
     if (lettera(busta, bu::BU_INFORTUNIO) != 'S') {
         setDec(busta, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, Dec{});
@@ -768,7 +779,8 @@ void sbAzzeraCampiCalcoloCausali(CalcoloBustaContext* ctx, char* altriDati) {
     }
     for (const pds::Campo* c :
          {&bu::BU_ESENTE_FISCALE, &bu::BU_IMPONIBILE_SENZA_CONTRIBUTI, &bu::BU_TOTALE_FISCALE_2,
-          &bu::BU_TOTALE_TERZI, &bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, &bu::BU_1504, &bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, &bu::BU_TOTALE_VOCI_DECONTRIBUITE,
+          &bu::BU_TOTALE_TERZI, &bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, &bu::BU_1504,
+          &bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, &bu::BU_TOTALE_VOCI_DECONTRIBUITE,
           &bu::BU_QUOTA_DECONTRIBUIBILE})
         setDec(busta, *c, Dec{});
     ctx->valutazione.carattereTerzi = ' ';
@@ -776,21 +788,34 @@ void sbAzzeraCampiCalcoloCausali(CalcoloBustaContext* ctx, char* altriDati) {
     for (const pds::Campo* c :
          {&bu::BU_TOTALE_TIPO_1, &bu::BU_INDENNITA_CIG_ORDINARIA,
           &bu::BU_INDENNITA_CIG_STRAORDINARIA, &bu::BU_TOTALE_CMCIN, &bu::BU_ANTICIPAZIONE_CE,
-          &bu::BU_TOTALE_CLASSE_B, &bu::BU_TOTALE_CLASSE_C, &bu::BU_ORE_STRAORDINARIO_FRANCHIGIA, &bu::BU_TOTALE_CLASSE_A,
-          &bu::BU_TOTALE_CLASSE_E, &bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA})
+          &bu::BU_TOTALE_CLASSE_B, &bu::BU_TOTALE_CLASSE_C, &bu::BU_ORE_STRAORDINARIO_FRANCHIGIA,
+          &bu::BU_TOTALE_CLASSE_A, &bu::BU_TOTALE_CLASSE_E, &bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA})
         setDec(busta, *c, Dec{});
     if (altriDati != nullptr) setDec(altriDati, ab::AB_INDENNITA_CIG_DEROGA, Dec{});
-    setDec(busta, bu::BU_TOTALE_IMPORTI_CIG, dec(busta, bu::BU_IMPORTO_CIG_2) + dec(busta, bu::BU_IMPORTO_CIG));
-    for (const pds::Campo* c :
-         {&bu::BU_TOTALE_TIPO_2, &bu::BU_IMPONIBILE_RIDOTTO, &bu::BU_CONTRIBUTI_QUOTE,
-          &bu::BU_ECCEDENZA_QUOTA, &bu::BU_GRATIFICA_INTEGRAZIONE, &bu::BU_TOTALE_FISCALE_3,
-          &bu::BU_GIORNI_FERIE_CAUSALI, &bu::BU_GIORNI_ALTRE_ASSENZE_CAUSALI,
-          &bu::BU_ORE_PERMESSI_CAUSALI, &bu::BU_TRATPENS, &bu::BU_CONTRIBUTO_AGGIUNTO,
-          &bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5,
-          &bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, &bu::BU_IMPOSTA_ULTERIORE,
-          &bu::BU_ESENTE_LIMITE_PREVIDENZIALE, &bu::BU_ESENTE_PREVIDENZIALE_4,
-          &bu::BU_ESENTE_LIMITE_FISCALE, &bu::BU_978, &bu::BU_IMPORTO_FNETTO,
-          &bu::BU_CREDITO_DA_RESTITUIRE, &bu::BU_FONDO_AZIENDA, &bu::BU_FONDO_DIPENDENTE})
+    setDec(busta, bu::BU_TOTALE_IMPORTI_CIG,
+           dec(busta, bu::BU_IMPORTO_CIG_2) + dec(busta, bu::BU_IMPORTO_CIG));
+    for (const pds::Campo* c : {&bu::BU_TOTALE_TIPO_2,
+                                &bu::BU_IMPONIBILE_RIDOTTO,
+                                &bu::BU_CONTRIBUTI_QUOTE,
+                                &bu::BU_ECCEDENZA_QUOTA,
+                                &bu::BU_GRATIFICA_INTEGRAZIONE,
+                                &bu::BU_TOTALE_FISCALE_3,
+                                &bu::BU_GIORNI_FERIE_CAUSALI,
+                                &bu::BU_GIORNI_ALTRE_ASSENZE_CAUSALI,
+                                &bu::BU_ORE_PERMESSI_CAUSALI,
+                                &bu::BU_TRATPENS,
+                                &bu::BU_CONTRIBUTO_AGGIUNTO,
+                                &bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5,
+                                &bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6,
+                                &bu::BU_IMPOSTA_ULTERIORE,
+                                &bu::BU_ESENTE_LIMITE_PREVIDENZIALE,
+                                &bu::BU_ESENTE_PREVIDENZIALE_4,
+                                &bu::BU_ESENTE_LIMITE_FISCALE,
+                                &bu::BU_978,
+                                &bu::BU_IMPORTO_FNETTO,
+                                &bu::BU_CREDITO_DA_RESTITUIRE,
+                                &bu::BU_FONDO_AZIENDA,
+                                &bu::BU_FONDO_DIPENDENTE})
         setDec(busta, *c, Dec{});
     if (altriDati != nullptr) setDec(altriDati, ab::AB_ORE_BANCA_ORE, Dec{});
     // The accruals of the 13th to 16th month in deduction, and those of them due to the wage

@@ -61,7 +61,8 @@ std::vector<std::string_view> codiciMensilita(const char* ditta, const char* ana
         codici.push_back(collaboratore ? "COOP13" : importo ? "IMP13" : "TREDI");
     if (pds::lettera(ditta, dt::DT_QUATTORDICESIMA) == 'S')
         codici.push_back(collaboratore ? "COOP14" : importo ? "IMP14" : "QUATT");
-    if (pds::lettera(ditta, dt::DT_QUINDICESIMA) == 'S' && !collaboratore) codici.push_back("QUIND");
+    if (pds::lettera(ditta, dt::DT_QUINDICESIMA) == 'S' && !collaboratore)
+        codici.push_back("QUIND");
     if (pds::lettera(ditta, dt::DT_SEDICESIMA) == 'S' && !collaboratore) codici.push_back("SEDIC");
     if (pds::lettera(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(anagrafica, dip::DIP_TIPO_COLLABORATORE) == '1' && tipoBusta == 'B') {
@@ -139,7 +140,8 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
     const char* anagrafica = ctx->anagraficaDipendente;
     if (pds::lettera(busta, bu::BU_GENERE) != 'B') return 0;
 
-    const bool tabellaValida = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) >= 1;
+    const bool tabellaValida =
+        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) >= 1;
     // Putting the month's additional pays in again needs their accrual: refused before anything
     // changes, so that no payslip loses its pays half-way.
     if (inserimento == 1 && !tabellaValida) {
@@ -152,7 +154,8 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
     const std::vector<std::string_view> mensilita =
         tabellaValida ? std::vector<std::string_view>{}
                       : codiciMensilita(ditta, anagrafica, ctx->datiBusta.tipoBusta);
-    const bool conservaRicalcolo = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' || ctx->modoCalcolo != 1;
+    const bool conservaRicalcolo =
+        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' || ctx->modoCalcolo != 1;
     bool cambiata = false;
     CausaliAutomaticheContesto& astfr = ctx->causaliAutomatiche;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
@@ -262,7 +265,8 @@ int sbRateoMeseAssunzione(CalcoloBustaContext* ctx) {
                              std::memcmp(codice, "I2", 2) == 0 ||
                              pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
     // A master without daily hours leaves the hours as they are rather than dividing by zero.
-    if (orarioFisso && pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE) != Dec{} && oreGiorno != Dec{})
+    if (orarioFisso && pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE) != Dec{} &&
+        oreGiorno != Dec{})
         quantita = Dec::dividi(quantita, oreGiorno);
     if (tipoPaga == '3') quantita = quantita * oreGiorno;
     pds::setDec(busta, bu::BU_GG_ORE_TFR, quantita);

@@ -138,7 +138,8 @@ void sbAdeguaRigheCOCONT(CalcoloBustaContext* ctx, const char* personalizzazione
             fnEliminaRigaCausale(ctx, n);
             rimossa = true;
         } else if (pds::lettera(r, rcb::RCB_UNITA) == 'H') {
-            pds::setDec(r, rcb::RCB_ORE, pds::dec(ctx->recordBusta, bu::BU_ORE_LAVORATE) + oreMao(ctx));
+            pds::setDec(r, rcb::RCB_ORE,
+                        pds::dec(ctx->recordBusta, bu::BU_ORE_LAVORATE) + oreMao(ctx));
         }
     }
     if (!rimossa) return;
@@ -184,7 +185,8 @@ void sbCalcolaCausaliTainqcoe(CalcoloBustaContext* ctx, char* busta, void* /*ris
 int fnDipendenteConImportoFisso(const CalcoloBustaContext* ctx) {
     const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
     const char* dip = ctx->anagraficaDipendente;
-    const bool fisso = codice == "O2" || codice == "I2" || pds::lettera(dip, pds::dip::DIP_FLAG_PART_TIME) == 'S';
+    const bool fisso =
+        codice == "O2" || codice == "I2" || pds::lettera(dip, pds::dip::DIP_FLAG_PART_TIME) == 'S';
     return fisso && !pds::dec(dip, pds::dip::DIP_ORE_MENSILI_PROPRIE).zero() ? 1 : 0;
 }
 

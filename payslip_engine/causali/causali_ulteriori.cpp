@@ -1,15 +1,22 @@
 #include "payslip_engine/causali/causali_ulteriori.hpp"
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/causale_imcode.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/causali/recuperi_busta.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/cig/recupero_eventi_cig.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contributi/bonus_part_time.hpp"
+#include "payslip_engine/contributi/inail_forfetario.hpp"
 #include "payslip_engine/ferie/righe_residui.hpp"
+#include "payslip_engine/imposta/detrazioni_integrative.hpp"
 #include "payslip_engine/imposta/fringe_benefit.hpp"
+#include "payslip_engine/imposta/rate_sospese.hpp"
+#include "payslip_engine/imposta/rimborsi_forfetari.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 
@@ -42,16 +49,16 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     // The fringe-benefit notice is shown at most once in the operation.
     if (ctx->preparazioneCausali.avvisoBenefit == 0) ctx->preparazioneCausali.avvisoBenefit = 1;
 
-    sbCausaliRimborsoFondo(ctx, busta);
+    sbRimborsiForfetariArt44(ctx, busta);
     aggiorna();
-    sbCausaliFondoImposte(ctx, busta);
+    sbRateCausaliFor(ctx, busta);
     aggiorna();
     // The carried-over adjustment of the first payslip's refund.
     sbInserisciCausaleIMCODE(ctx, busta);
     aggiorna();
     sbInserisciCausaleBONFAM(ctx);
     aggiorna();
-    sbCausaliSospensioneRitenute(ctx, busta);
+    sbRateTributiSospesi(ctx, busta);
     aggiorna();
     // The monthly accrual items of an employee paid them month by month, without amount yet.
     sbPreparaRigheMaggiorazioni(ctx, anagrafica);
@@ -70,17 +77,17 @@ int fnCausaliUlterioriPreparazione(CalcoloBustaContext* ctx, char* altriDatiBust
     sbRecuperiDatiC(ctx, busta);
     aggiorna();
     // The allowance advanced on the fund events settled in the month, reclaimed item by item.
-    sbCausaliAssegnoCig(ctx, anagrafica, busta, ctx->altriDatiBusta);
+    sbCausaliRecuperoEventiCig(ctx, anagrafica, busta, ctx->altriDatiBusta);
     aggiorna();
-    sbCausaleBonusP(ctx, ctx->datiSupplementariDipendente, busta);
+    sbInserisciCausaleBonusPartTime(ctx, ctx->datiSupplementariDipendente, busta);
     aggiorna();
-    sbCausaliDetrazioniIntegrative(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
+    sbValorizzaCausaliDeint(ctx, anagrafica, ctx->datiSupplementariDipendente, busta);
     aggiorna();
-    sbCausaleIndennita(ctx, busta, anagrafica, ctx->recordDitta);
+    sbIndennitaUnaTantumINDENN(ctx, busta, anagrafica, ctx->recordDitta);
     aggiorna();
-    sbCausaleInailG(ctx, busta, anagrafica, ctx->recordDitta);
+    sbImpostaCausaleINAILG(ctx, busta, anagrafica, ctx->recordDitta);
     aggiorna();
-    sbCausaliCongedoParentale(ctx, busta, anagrafica, ctx->recordDitta);
+    sbCalcolaCausaliTainqcoe(ctx, busta, nullptr, nullptr);
     aggiorna();
     fnControllaLimiteFringeBenefit(ctx, ctx->recordDitta, anagrafica, busta);
     aggiorna();

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
@@ -13,6 +12,7 @@
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/eventi/carenza_malattia.hpp"
 #include "payslip_engine/fondi/carenza_cassa_edile.hpp"
 #include "payslip_engine/fondi/paga_oraria_eldis.hpp"
@@ -125,7 +125,8 @@ void sbEffettiCausaleValorizzata(CalcoloBustaContext* ctx, char* altriDati, int 
         if (ctx->gestionePresenze == 0) sbVerificaCarenzeMCAREN(ctx);
         // A row the waiting-day count took off the payslip has no further effects.
         if (codiceRiga(ctx, n) != codice || !personalizzazione(r, "MCAREN")) return;
-        if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0) sbCausaleCassaEdileMalattia(ctx, altriDati, n);
+        if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0)
+            sbCausaleCassaEdileMalattia(ctx, altriDati, n);
     }
     if (personalizzazione(r, "CARRIM") && pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0)
         sbPagaOrariaNettaELDIS(ctx);
@@ -199,7 +200,8 @@ void sbAggiornaCausaleRicalcolo(CalcoloBustaContext* ctx, char* altriDati, int n
     };
     const char totali = lettera(r, rcb::RCB_CATEGORIA);
     const char classe = lettera(r, rcb::RCB_CLASSE_ASSENZA);
-    if (totali == '0' && !(personalizzazione(r, "PREAV") && lettera(busta, bu::BU_STATO_RAPPORTO) == '5'))
+    if (totali == '0' &&
+        !(personalizzazione(r, "PREAV") && lettera(busta, bu::BU_STATO_RAPPORTO) == '5'))
         applica(busta, bu::BU_TOTALE_LORDO);
     if (totali == '6' && (classe == '2' || classe == '7' || classe == '8'))
         applica(busta, bu::BU_TOTALE_LORDO);
@@ -213,7 +215,8 @@ void sbAggiornaCausaleRicalcolo(CalcoloBustaContext* ctx, char* altriDati, int n
     const char previdenziale = lettera(r, rcb::RCB_CODICE_PREVIDENZIALE);
     bool allineata = false;
     if (altriDati != nullptr) {
-        if (dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) == dec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO)) {
+        if (dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) ==
+            dec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO)) {
             setDec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO,
                    dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO));
             allineata = true;

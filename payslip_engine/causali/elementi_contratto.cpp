@@ -103,7 +103,8 @@ void sbElementiPagaDaContratto(CalcoloBustaContext* ctx, char* altriDati) {
     const int tabellaMinimi = pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI);
     const bool partTime = fnDipendentePartTime(ctx) != 0;
     if (partTime || oreContratto) {
-        pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
+        pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE,
+                    pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
         pds::setDec(conguaglio, ab::AB_NC_ORE_MESE, Dec{});
         if (tabellaMinimi != 0 && !Dec::carica(ctx->datiBusta.oreLavorate, 7).zero() &&
             !bustaAggiuntivaN(busta))

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/giorni_mese.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/calendario/ore_periodo_busta.hpp"
 #include "payslip_engine/causali/base_retributiva.hpp"
 #include "payslip_engine/causali/causali_fisse.hpp"
 #include "payslip_engine/causali/causali_formula.hpp"
@@ -313,7 +313,9 @@ int ElementiFissi::esegui() {
     int esito = 0;
     if (evento_) {
         pds::setDec(busta_, bu::BU_IMPONIBILE_TFR_MESE, Dec{});
-        if (!meseTeorico(ET, "Elementi fissi", true, E, pds::posto(busta_, bu::BU_IMPONIBILE_TFR_MESE))) esito = 1;
+        if (!meseTeorico(ET, "Elementi fissi", true, E,
+                         pds::posto(busta_, bu::BU_IMPONIBILE_TFR_MESE)))
+            esito = 1;
     }
 
     pds::setDec(busta_, bu::BU_RETRIBUZIONE_MENSILE, carica(E));
@@ -338,11 +340,13 @@ int ElementiFissi::esegui() {
     if (conBasi) {
         if (!evento_) {
             cancella(ctx_, LOG_BASE_TFR);
-            impostaCampo(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE, RT, "Elementi fissi riproporzionati");
+            impostaCampo(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE, RT,
+                         "Elementi fissi riproporzionati");
         }
         pds::setDec(busta_, bu::BU_BASE_TFR_ELEMENTI, carica(R));
         cancella(ctx_, LOG_IMPONIBILE_PREVIDENZIALE);
-        impostaCampo(LOG_IMPONIBILE_PREVIDENZIALE, bu::BU_IMPONIBILE_PREVIDENZIALE, R, "Elementi fissi riproporzionati");
+        impostaCampo(LOG_IMPONIBILE_PREVIDENZIALE, bu::BU_IMPONIBILE_PREVIDENZIALE, R,
+                     "Elementi fissi riproporzionati");
         pds::setDec(busta_, bu::BU_IMPONIBILE_1202, carica(R));
         pds::setDec(busta_, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, carica(R));
         cancella(ctx_, LOG_IMPONIBILE_IRPEF);
@@ -376,8 +380,7 @@ int ElementiFissi::esegui() {
         const std::string_view pers = pds::testo(rg, rcb::RCB_PERSONALIZZAZIONE);
         // The monthly increases are valued first, then the row goes on as any fixed row.
         if (pers == "MAGMEN" || pers == "MAGFPA" || pers == "MAGTFR")
-            sbValorizzaMaggiorazioniMag(ctx_, n, ctx_->recordDitta, ctx_->anagraficaDipendente,
-                                        ctx_->recordBusta);
+            sbImpostaRigheMaggiorazioni(ctx_, n, ctx_->anagraficaDipendente);
         std::memset(ctx_->valutazione.baseRiga, 0, 7);
         const char tipo = pds::lettera(rg, rcb::RCB_TIPO_CALCOLO);
         if (tipo == 'P')
@@ -489,11 +492,11 @@ int ElementiFissi::esegui() {
         cancella(ctx_, LOG_IMPONIBILE_IRPEF);
         cancella(ctx_, LOG_TOTALE_LORDO);
         for (const pds::Campo* c :
-             {&bu::BU_IMPONIBILE_TFR_MESE, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, &bu::BU_IMPONIBILE_PREVIDENZIALE,
-              &bu::BU_IMPONIBILE_1202, &bu::BU_TOTALE_ELEMENTI_TESTATA, &bu::BU_IMPONIBILE_IRPEF,
-              &bu::BU_BASE_SGRAVIO, &bu::BU_IMPONIBILE_CASSA_EDILE,
-              &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, &bu::BU_IMPONIBILE_GRATIFICA_CE,
-              &bu::BU_TOTALE_LORDO})
+             {&bu::BU_IMPONIBILE_TFR_MESE, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+              &bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_1202,
+              &bu::BU_TOTALE_ELEMENTI_TESTATA, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_BASE_SGRAVIO,
+              &bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+              &bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_TOTALE_LORDO})
             pds::setDec(busta_, *c, Dec{});
         std::memset(ctx_->mensilita.imponibileElementiSenzaNoTax, 0, 7);
     }
@@ -508,8 +511,9 @@ int ElementiFissi::esegui() {
     if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::ArrotondaTotaliBusta, ctx_, a, risposta))
         esito = 1;
     // The reduced-hours row of the month, on a base payslip that refreshes it.
-    if (pds::lettera(busta_, bu::BU_FLAG_CALCOLO) != 'N' && pds::lettera(busta_, bu::BU_GENERE) == 'B')
-        sbCausaleOrePeriodoBusta(ctx_, busta_);
+    if (pds::lettera(busta_, bu::BU_FLAG_CALCOLO) != 'N' &&
+        pds::lettera(busta_, bu::BU_GENERE) == 'B')
+        fnInserisciCausaleOREPER(ctx_, busta_);
     // The working-time figures of the reference month in the new-adjustment record.
     if (ctx_->datiNuovoConguaglio != nullptr &&
         sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, dip_, busta_,

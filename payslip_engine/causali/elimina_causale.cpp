@@ -20,9 +20,11 @@
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
+#include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/presenze/giorni_eventi_presenze.hpp"
+#include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -250,18 +252,9 @@ int sbEliminaCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiS
                           char* datiBusteCE, int n, int azioneFinestra) {
     if (n < 0 || n >= riga_causale::NUMERO_RIGHE) return 0;
     char* busta = ctx->recordBusta;
-    const ServiziGestioneCausale& servizi = serviziGestioneCausale();
     char* r = riga(ctx, n);
     const int codice = codiceRiga(ctx, n);
     const bool carenza = personalizzazione(r, "MCAREN") || personalizzazione(r, "CARRIM");
-    if (carenza && (!fnServizioCausaleDisponibile(
-                        reinterpret_cast<const void*>(servizi.sbDifferenzaAccantonamentoMalattia),
-                        "sbDifferenzaAccantonamentoMalattia") ||
-                    (ctx->gestionePresenze != 0 &&
-                     !fnServizioCausaleDisponibile(
-                         reinterpret_cast<const void*>(servizi.sbValorizzaCausaliPresenze),
-                         "sbValorizzaCausaliPresenze"))))
-        return 1;
 
     // 1. The tax assistance worked out again.
     fnCalcolaAssistenzaFiscale730(ctx, busta, 1, fnControllaEsitoRimborsiAssistenzaFiscale(ctx, 0));
@@ -305,9 +298,10 @@ int sbEliminaCausaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiS
     // 8. Counters and additional-pay marks; the sickness provision of the building fund.
     contatoriEMensilita(ctx, r);
     if (carenza) {
-        servizi.sbDifferenzaAccantonamentoMalattia(ctx, n);
+        sbDifferenzaMalattiaMCARENCassaEdile(ctx, n);
+        // The attendance rows valued again after a waiting-day row goes.
         if (ctx->gestionePresenze != 0)
-            servizi.sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, busta, altriDati);
+            sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, busta, altriDati);
     }
 
     // 10. A row subject to the reference year of its items.

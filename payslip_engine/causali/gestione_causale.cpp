@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/elimina_causale.hpp"
 #include "payslip_engine/causali/retribuzione_parziale.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
@@ -27,6 +26,7 @@
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
+#include "payslip_engine/fondi/malattia_cassa_edile.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/presenze/valorizza_causali_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
@@ -93,12 +93,11 @@ int finestraAssegniFamiliari(CalcoloBustaContext* ctx, char* altriDati, int tipo
     return 1;
 }
 
-using Finestra = int (*)(CalcoloBustaContext*, char*, int, int);
-
-int apri(CalcoloBustaContext* ctx, char* altriDati, int n, Finestra finestra, const char* nome,
-         int tipo) {
-    if (!fnServizioCausaleDisponibile(reinterpret_cast<const void*>(finestra), nome)) return 0;
-    return finestra(ctx, altriDati, n, tipo);
+// The engine's message for a routine of the entry this engine does not have yet.
+void nonDisponibile(const char* nome) {
+    const std::string testo = std::string("Gestione della causale interrotta: la routine ") + nome +
+                              " non e' ancora disponibile.";
+    sbErroreBusta(99, testo.c_str());
 }
 
 // The number a text holds: leading blanks skipped, an optional sign, the digits up to the first
@@ -236,26 +235,54 @@ std::string importoMessaggio(Dec v) {
 
 }  // namespace
 
-ServiziGestioneCausale& serviziGestioneCausale() {
-    static ServiziGestioneCausale s = [] {
-        ServiziGestioneCausale r;
-        r.sbDifferenzaAccantonamentoMalattia = sbDifferenzaAccantonamentoMalattia;
-        // The attendance rows valued again after a waiting-day row goes.
-        r.sbValorizzaCausaliPresenze = [](CalcoloBustaContext* ctx, char* anagrafica, char* busta,
-                                          char* altriDati) {
-            sbValorizzaCausaliPresenze(ctx, anagrafica, busta, altriDati);
-        };
-        return r;
-    }();
-    return s;
+int sbFinestraCig(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/, int /*tipo*/) {
+    nonDisponibile("sbFinestraCig");
+    return 0;
 }
 
-bool fnServizioCausaleDisponibile(const void* routine, const char* nome) {
-    if (routine != nullptr) return true;
-    const std::string testo = std::string("Gestione della causale interrotta: la routine ") + nome +
-                              " non e' ancora disponibile.";
-    sbErroreBusta(99, testo.c_str());
-    return false;
+int sbFinestraSolidarieta(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
+                          int /*tipo*/) {
+    nonDisponibile("sbFinestraSolidarieta");
+    return 0;
+}
+
+int sbFinestraPreavviso(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
+                        int /*tipo*/) {
+    nonDisponibile("sbFinestraPreavviso");
+    return 0;
+}
+
+int sbFinestraRichiamo(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/, int /*tipo*/) {
+    nonDisponibile("sbFinestraRichiamo");
+    return 0;
+}
+
+int sbFinestraCongedoParentale(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
+                               int /*tipo*/) {
+    nonDisponibile("sbFinestraCongedoParentale");
+    return 0;
+}
+
+int sbFinestraHandicap(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/, int /*tipo*/) {
+    nonDisponibile("sbFinestraHandicap");
+    return 0;
+}
+
+int sbFinestraBenefitWelfare(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
+                             int /*tipo*/) {
+    nonDisponibile("sbFinestraBenefitWelfare");
+    return 0;
+}
+
+int sbFinestraDonazioneSangue(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/,
+                              int /*tipo*/) {
+    nonDisponibile("sbFinestraDonazioneSangue");
+    return 0;
+}
+
+int sbAnnullaDatiFinestra(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*n*/) {
+    nonDisponibile("sbAnnullaDatiFinestra");
+    return 1;
 }
 
 int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int azione,
@@ -266,39 +293,31 @@ int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int 
     }
     if (azione != 0) return 1;
     const char* w = riga(ctx, RIGA_LAVORO);
-    const ServiziGestioneCausale& s = serviziGestioneCausale();
     constexpr std::string_view CIG[] = {"CIGOR", "CIGOS", "CIGST", "CIGSS", "CIGDE",
                                         "CIGFI", "CGSFI", "CGDFI", "ASSCI"};
     constexpr int TIPI_CIG[] = {1, 3, 2, 4, 5, 6, 7, 8, 99};
     for (int k = 0; k < 9; ++k)
-        if (personalizzazione(w, CIG[k]))
-            return apri(ctx, altriDati, n, s.sbFinestraCig, "sbFinestraCig", TIPI_CIG[k]);
+        if (personalizzazione(w, CIG[k])) return sbFinestraCig(ctx, altriDati, n, TIPI_CIG[k]);
     if (unaDelle(w, {"INFED2", "INFED3"})) return 1;
-    if (unaDelle(w, {"DOSAN", "DOSAH"}))
-        return apri(ctx, altriDati, n, s.sbFinestraDonazioneSangue, "sbFinestraDonazioneSangue", 0);
-    if (personalizzazione(w, "PREAV"))
-        return apri(ctx, altriDati, n, s.sbFinestraPreavviso, "sbFinestraPreavviso", 0);
-    if (personalizzazione(w, "RICMIL"))
-        return apri(ctx, altriDati, n, s.sbFinestraRichiamo, "sbFinestraRichiamo", 0);
+    if (unaDelle(w, {"DOSAN", "DOSAH"})) return sbFinestraDonazioneSangue(ctx, altriDati, n, 0);
+    if (personalizzazione(w, "PREAV")) return sbFinestraPreavviso(ctx, altriDati, n, 0);
+    if (personalizzazione(w, "RICMIL")) return sbFinestraRichiamo(ctx, altriDati, n, 0);
     constexpr std::string_view SOLIDARIETA[] = {"SOLID1", "SOLID2", "SOLID3", "SOLFIG"};
     constexpr int TIPI_SOLIDARIETA[] = {1, 2, 3, 99};
     for (int k = 0; k < 4; ++k)
         if (personalizzazione(w, SOLIDARIETA[k]))
-            return apri(ctx, altriDati, n, s.sbFinestraSolidarieta, "sbFinestraSolidarieta",
-                        TIPI_SOLIDARIETA[k]);
+            return sbFinestraSolidarieta(ctx, altriDati, n, TIPI_SOLIDARIETA[k]);
     constexpr std::string_view ASSEGNI[] = {"AFA95R", "AFA95T", "FA95CS"};
     for (int k = 0; k < 3; ++k)
         if (personalizzazione(w, ASSEGNI[k]))
             return finestraAssegniFamiliari(ctx, altriDati, k + 1);
     if (unaDelle(w, {"CONOR", "CDVVGG", "CDVVHH"}))
-        return apri(ctx, altriDati, n, s.sbFinestraCongedoParentale, "sbFinestraCongedoParentale",
-                    modo);
+        return sbFinestraCongedoParentale(ctx, altriDati, n, modo);
     if (unaDelle(w, {"FIHAN1", "FIMIN1", "FIMIN2", "FIMIN3", "ASMIN1", "ASMIN2", "ASMIN3", "FAHAN1",
                      "FAHAN2", "FIOTT1", "FIOTT2", "FIOTT3", "ASOTT1", "ASOTT2", "ASOTT3", "HANDIC",
                      "ASHAND", "ALCIN", "CON151"}))
-        return apri(ctx, altriDati, n, s.sbFinestraHandicap, "sbFinestraHandicap", 0);
-    if (personalizzazione(w, "BENWEL"))
-        return apri(ctx, altriDati, n, s.sbFinestraBenefitWelfare, "sbFinestraBenefitWelfare", 0);
+        return sbFinestraHandicap(ctx, altriDati, n, 0);
+    if (personalizzazione(w, "BENWEL")) return sbFinestraBenefitWelfare(ctx, altriDati, n, 0);
     return 1;
 }
 
@@ -336,11 +355,7 @@ int sbAnnullaCausalePrecedente(CalcoloBustaContext* ctx, char* altriDati, int n)
     }
     if (unaDelle(r, {"DOSAN", "DOSAH", "PREAV", "RICMIL", "SOLID1", "SOLID2", "SOLID3", "SOLFIG",
                      "CONOR", "CDVVGG", "CDVVHH", "BENWEL"})) {
-        auto* annulla = serviziGestioneCausale().sbAnnullaDatiFinestra;
-        if (!fnServizioCausaleDisponibile(reinterpret_cast<const void*>(annulla),
-                                          "sbAnnullaDatiFinestra"))
-            return 1;
-        return annulla(ctx, altriDati, n);
+        return sbAnnullaDatiFinestra(ctx, altriDati, n);
     }
     return 0;
 }

@@ -9,42 +9,30 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The routines of other parts of the engine that the entry, the windows and the removal call and
-// that are not built yet. A null entry stops the operation where it is needed with the engine's
-// "not available" message; tests and the engine's wiring fill them.
-struct ServiziGestioneCausale {
-    // The building workers' sickness-provision difference of an MCAREN or CARRIM row (context,
-    // row).
-    void (*sbDifferenzaAccantonamentoMalattia)(CalcoloBustaContext*, int) = nullptr;
-    // The attendance rows valued again (context, master, payslip, other data).
-    void (*sbValorizzaCausaliPresenze)(CalcoloBustaContext*, char*, char*, char*) = nullptr;
-    // The windows whose data this engine does not keep yet (context, other data, row, window
-    // kind): the wage-supplement event (kind 1-8, 99), the solidarity fund (1-3, 99), the notice,
-    // the military recall, the parental leave, the handicap and minor care, and the welfare
-    // benefit. 1 go on, 0 cancelled.
-    int (*sbFinestraCig)(CalcoloBustaContext*, char*, int, int) = nullptr;
-    int (*sbFinestraSolidarieta)(CalcoloBustaContext*, char*, int, int) = nullptr;
-    int (*sbFinestraPreavviso)(CalcoloBustaContext*, char*, int, int) = nullptr;
-    int (*sbFinestraRichiamo)(CalcoloBustaContext*, char*, int, int) = nullptr;
-    int (*sbFinestraCongedoParentale)(CalcoloBustaContext*, char*, int, int) = nullptr;
-    int (*sbFinestraHandicap)(CalcoloBustaContext*, char*, int, int) = nullptr;
-    int (*sbFinestraBenefitWelfare)(CalcoloBustaContext*, char*, int, int) = nullptr;
-    int (*sbFinestraDonazioneSangue)(CalcoloBustaContext*, char*, int, int) = nullptr;
-    // What the row's item left in the payslip's records undone, for the items whose data this
-    // engine does not keep yet (context, other data, row): the notice, the recall, the blood
-    // donation, the solidarity slots, the parental leave and the welfare benefit.
-    int (*sbAnnullaDatiFinestra)(CalcoloBustaContext*, char*, int) = nullptr;
-};
-ServiziGestioneCausale& serviziGestioneCausale();
-
-// False (after the engine's "not available" message naming it) when the routine is null.
-bool fnServizioCausaleDisponibile(const void* routine, const char* nome);
+// The windows whose data this engine does not keep yet (context, other data, row, window kind):
+// the wage-supplement event (kind 1-8, 99), the solidarity fund (1-3, 99), the notice, the
+// military recall, the parental leave, the handicap and minor care, the welfare benefit and the
+// blood donation; 1 go on, 0 cancelled. Not built yet: each stops the entry with the engine's
+// "not available" message naming it and answers 0, as a cancelled window.
+int sbFinestraCig(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
+int sbFinestraSolidarieta(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
+int sbFinestraPreavviso(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
+int sbFinestraRichiamo(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
+int sbFinestraCongedoParentale(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
+int sbFinestraHandicap(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
+int sbFinestraBenefitWelfare(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
+int sbFinestraDonazioneSangue(CalcoloBustaContext* ctx, char* altriDati, int n, int tipo);
+// What the row's item left in the payslip's records undone, for the items whose data this engine
+// does not keep yet (context, other data, row): the notice, the recall, the blood donation, the
+// solidarity slots, the parental leave and the welfare benefit. Not built yet: it stops with the
+// engine's "not available" message naming it and answers 1.
+int sbAnnullaDatiFinestra(CalcoloBustaContext* ctx, char* altriDati, int n);
 
 // The entry window of the work row's item (context, other data, target row, window action,
 // size code 32, option record or null, mode 1 while the rows are prepared). Action 11 opens no
 // window: it undoes row n's item and answers 1; any other non-zero action answers 1. Else 1 when
 // the entry may go on (the window was confirmed, or the item has none), 0 when it was cancelled
-// or a window routine is not available.
+// or its window is not built yet.
 int fnApriFinestraCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int azione,
                           int codiceDimensione, char* opzioni, int modo);
 

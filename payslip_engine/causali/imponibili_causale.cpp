@@ -187,7 +187,8 @@ void fnQuotaImponibileCausale(CalcoloBustaContext* ctx, int n, int selettore) {
             const Dec contributo = perc(h, aliquota);
             aggiungi(v.contributiQuote, contributo);
             aggiungi(busta, bu::BU_CONTRIBUTI_QUOTE, contributo);
-            aggiungiLog(ctx, CAMPO_LOG_INPS, "@", bu::BU_IMPONIBILE_PREVIDENZIALE, h, descrizione.c_str());
+            aggiungiLog(ctx, CAMPO_LOG_INPS, "@", bu::BU_IMPONIBILE_PREVIDENZIALE, h,
+                        descrizione.c_str());
             if (premioDetassato(ctx, r)) aggiungi(v.totalePremiDetassati, h);
             aggiungi(busta, bu::BU_IMPONIBILE_RIDOTTO, h);
             if (eccedenza > Dec{}) aggiungi(busta, bu::BU_IMPONIBILE_1202, eccedenza);
@@ -205,7 +206,8 @@ void fnQuotaImponibileCausale(CalcoloBustaContext* ctx, int n, int selettore) {
             if (a <= limite) return;
             const Dec eccedenza = a - limite;
             aggiungi(busta, bu::BU_IMPONIBILE_1202, eccedenza);
-            aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, eccedenza, quota.c_str());
+            aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, eccedenza,
+                        quota.c_str());
             if (premioDetassato(ctx, r)) aggiungi(v.totalePremiDetassati, eccedenza);
             if (sgravio(ctx, r)) aggiungi(busta, bu::BU_BASE_SGRAVIO, eccedenza);
             const Dec contributo = perc(eccedenza, aliquotaRitenuta(ctx));
@@ -335,7 +337,8 @@ void sbImponibilePrevidenzialeCausale(CalcoloBustaContext* ctx, int n) {
     const Dec aliquota = dec(r, rcb::RCB_VALORE_180);
     switch (lettera(r, rcb::RCB_CODICE_PREVIDENZIALE)) {
         case '1':
-            aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, a, descrizione.c_str());
+            aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, a,
+                        descrizione.c_str());
             if (detassato) aggiungi(v.totalePremiDetassati, a);
             aggiungi(busta, bu::BU_IMPONIBILE_1202, a);
             if (preavvisoTfr(r)) aggiungi(v.contributiPreavvisoTfr, a);
@@ -355,7 +358,8 @@ void sbImponibilePrevidenzialeCausale(CalcoloBustaContext* ctx, int n) {
             const Dec esente = perc(a, aliquota);
             aggiungi(busta, bu::BU_ESENTE_PREVIDENZIALE_4, esente);
             const std::string testo = "Quota " + descrizione + " imponibile";
-            aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, a - esente, testo.c_str());
+            aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, a - esente,
+                        testo.c_str());
             if (detassato) aggiungi(v.totalePremiDetassati, a - esente);
             if (sgravio(ctx, r)) aggiungi(busta, bu::BU_BASE_SGRAVIO, a - esente);
             break;
@@ -364,15 +368,16 @@ void sbImponibilePrevidenzialeCausale(CalcoloBustaContext* ctx, int n) {
             aggiungi(busta, bu::BU_IMPONIBILE_1202, a);
             aggiungi(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5, a);
             if (!aliquota.zero()) {
-                aggiungi(busta, bu::BU_CONTRIBUTO_AGGIUNTO,
-                         perc(dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5),
-                              aliquota));
+                aggiungi(
+                    busta, bu::BU_CONTRIBUTO_AGGIUNTO,
+                    perc(dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5), aliquota));
                 if (lettera(r, rcb::RCB_CODICE_FISCALE) == '2')
                     aggiungi(v.totaleFiscale2Previdenziale5, perc(a, aliquota));
             }
             break;
         case '6':
-            aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, a, descrizione.c_str());
+            aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, a,
+                        descrizione.c_str());
             aggiungi(busta, bu::BU_IMPONIBILE_1202, a);
             aggiungi(v.totalePrevidenziale6, a);
             if (detassato) aggiungi(v.totalePremiDetassati, a);
@@ -391,7 +396,8 @@ void sbImponibilePrevidenzialeCausale(CalcoloBustaContext* ctx, int n) {
                 ctx, r, lettera(r, rcb::RCB_TIPO_LIMITE_PREVIDENZIALE),
                 dec(r, rcb::RCB_LIMITE_PREVIDENZIALE_8), bu::BU_ESENTE_LIMITE_PREVIDENZIALE,
                 CAMPO_LOG_INPS, "Limite per assoggettamento previdenziale '8'");
-            aggiungiLog(ctx, CAMPO_LOG_INPS, "@", bu::BU_IMPONIBILE_PREVIDENZIALE, soggetta, descrizione.c_str());
+            aggiungiLog(ctx, CAMPO_LOG_INPS, "@", bu::BU_IMPONIBILE_PREVIDENZIALE, soggetta,
+                        descrizione.c_str());
             if (detassato) aggiungi(v.totalePremiDetassati, soggetta);
             aggiungi(busta, bu::BU_IMPONIBILE_1202, soggetta);
             const char classe = lettera(r, rcb::RCB_BYTE_210);
@@ -404,7 +410,8 @@ void sbImponibilePrevidenzialeCausale(CalcoloBustaContext* ctx, int n) {
             break;
         }
         case '9':
-            aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, a, descrizione.c_str());
+            aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, a,
+                        descrizione.c_str());
             if (detassato) aggiungi(v.totalePremiDetassati, a);
             aggiungi(busta, bu::BU_IMPONIBILE_1202, a);
             aggiungi(v.totalePrevidenziale9, a);
@@ -468,10 +475,11 @@ void sbImponibileCassaEdileCausale(CalcoloBustaContext* ctx, int n) {
             // contractual days to the days worked. A header row of this code adds nothing.
             if (lettera(r, rcb::RCB_TIPO) != 'C') break;
             const char* dip = ctx->anagraficaDipendente;
-            const Dec x = lettera(dip, di::DIP_CLASSE_ORARIO) == '1'
-                              ? dividi(a, dec(dip, di::DIP_ORE_TEMPO_PIENO)) * dec(busta, bu::BU_ORE_LAVORATE)
-                              : dividi(a, dec(dip, di::DIP_ORE_MENSILI)) *
-                                    Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
+            const Dec x =
+                lettera(dip, di::DIP_CLASSE_ORARIO) == '1'
+                    ? dividi(a, dec(dip, di::DIP_ORE_TEMPO_PIENO)) * dec(busta, bu::BU_ORE_LAVORATE)
+                    : dividi(a, dec(dip, di::DIP_ORE_MENSILI)) *
+                          Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
             char* basi[2] = {v.cassaEdile5Gratifica, v.cassaEdile5Accantonamento};
             for (int i = 0; i < 2; ++i)
                 if (!aliquote[i].zero()) {
@@ -496,7 +504,9 @@ void sbTotaliClassiCausale(CalcoloBustaContext* ctx, int n) {
         case 'A': aggiungi(busta, bu::BU_TOTALE_CLASSE_A, a); break;
         case 'B': aggiungi(busta, bu::BU_TOTALE_CLASSE_B, a); break;
         case 'C': aggiungi(busta, bu::BU_TOTALE_CLASSE_C, q); break;
-        case 'D': aggiungi(busta, bu::BU_ORE_STRAORDINARIO_FRANCHIGIA, q); break;
+        case 'D':
+            aggiungi(busta, bu::BU_ORE_STRAORDINARIO_FRANCHIGIA, q);
+            break;
         case 'E': aggiungi(busta, bu::BU_TOTALE_CLASSE_E, q); break;
         default: break;
     }
@@ -562,7 +572,8 @@ void parteTfr(CalcoloBustaContext* ctx, int n) {
         fnIsAgevolazioneAttiva2018_2021(busta, ctx->datiSupplementariDipendente) == 1)
         fnValorizzaTredicesima(ctx, n, quota);
     if (!leggi(x).zero() && !personalizzazione(r, "ASTFR")) {
-        aggiungiLog(ctx, CAMPO_LOG_TFR, "@", bu::BU_IMPONIBILE_TFR_MESE, leggi(x), descrizione.c_str());
+        aggiungiLog(ctx, CAMPO_LOG_TFR, "@", bu::BU_IMPONIBILE_TFR_MESE, leggi(x),
+                    descrizione.c_str());
         if (!leggi(quota).zero()) {
             const std::string scatti = "Quota scatti causale " + descrizione;
             char y[7];
@@ -570,7 +581,8 @@ void parteTfr(CalcoloBustaContext* ctx, int n) {
             if (codiceTfr == '2')
                 perc_dec_log(ctx, CAMPO_LOG_TFR, "&", quota, testoLog(scatti.c_str()), percentuale,
                              testoLog("Assoggettamento al TFR"), y, testoLog(scatti.c_str()));
-            sottraiLog(ctx, CAMPO_LOG_TFR, "@", bu::BU_IMPONIBILE_TFR_MESE, leggi(y), scatti.c_str());
+            sottraiLog(ctx, CAMPO_LOG_TFR, "@", bu::BU_IMPONIBILE_TFR_MESE, leggi(y),
+                       scatti.c_str());
         }
         calclog::commit_trans_log(binding, CAMPO_LOG_TFR);
         return;
@@ -616,7 +628,8 @@ void sbImponibileTFRCausale(CalcoloBustaContext* ctx, char* /*altriDati*/, int n
         case '2':
             aggiungi(busta, bu::BU_TOTALE_TIPO_2, a);
             setDec(busta, bu::BU_TOTALE_IMPORTI_CIG,
-                   dec(busta, bu::BU_IMPORTO_CIG) + dec(busta, bu::BU_TOTALE_TIPO_2) + dec(busta, bu::BU_IMPORTO_CIG_2));
+                   dec(busta, bu::BU_IMPORTO_CIG) + dec(busta, bu::BU_TOTALE_TIPO_2) +
+                       dec(busta, bu::BU_IMPORTO_CIG_2));
             return;
         case '4':
             if (!unaDelle(r, {"ACCFER", "ACCPER", "ACC13", "ACC14", "BONBEN", "FRIBEN", "FRIPRE",

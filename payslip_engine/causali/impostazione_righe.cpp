@@ -78,11 +78,6 @@ int rigaPersonalizzazioneSegno(const CalcoloBustaContext* ctx, const char* perso
     return -1;
 }
 
-// The row's head from the definition and the rest of the definition's columns.
-void riempiRiga(CalcoloBustaContext* ctx, int n, const char* definizione, char tipo) {
-    sbImpostaRigaDaDefinizione(ctx, n, definizione, tipo);
-}
-
 // The amount of the row: negated for a deduction.
 void scriviImporto(char* r, const char* importo) {
     Dec valore = Dec::carica(importo, 7);
@@ -102,7 +97,7 @@ int impostaPerCodice(CalcoloBustaContext* ctx, int codice, char tipoRiga, const 
         labor::svc4::LeggiArchivioLire_Euro(codice, 0, ' ', ARCHIVIO_CAUSA, definizione, 0);
     if (letto <= 0) return letto;
     if (const int esclusa = fnCausaleEsclusaTipoBusta(ctx, codice); esclusa != 0) return esclusa;
-    riempiRiga(ctx, n, definizione, tipoRiga);
+    sbImpostaRigaDaDefinizione(ctx, n, definizione, tipoRiga);
     char* r = riga(ctx, n);
     if (quantita != nullptr) std::memcpy(pds::posto(r, rcb::RCB_ORE), quantita, 7);
     std::memcpy(pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), unitario, 7);
@@ -128,7 +123,7 @@ int impostaPersonalizzazioneBloccata(CalcoloBustaContext* ctx, int n, const char
     if (const int esclusa = fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE));
         esclusa != 0)
         return esclusa;
-    riempiRiga(ctx, n, definizione, 'C');
+    sbImpostaRigaDaDefinizione(ctx, n, definizione, 'C');
     labor::svc4::fnArrotondLire_EuroW32(importo, 0, valoriModulo().flagValuta);
     char* r = riga(ctx, n);
     if (quantita != nullptr) std::memcpy(pds::posto(r, rcb::RCB_ORE), quantita, 7);
@@ -174,7 +169,7 @@ int fnImpostaRigaCausaleDaPersonalizzazione(CalcoloBustaContext* ctx, const char
     if (const int esclusa = fnCausaleEsclusaTipoBusta(ctx, pds::intero(definizione, ca::CA_CODICE));
         esclusa != 0)
         return esclusa;
-    riempiRiga(ctx, n, definizione, 'C');
+    sbImpostaRigaDaDefinizione(ctx, n, definizione, 'C');
     if (valore < Dec{}) {
         valore = -valore;
         valore.salva(importo, 7);

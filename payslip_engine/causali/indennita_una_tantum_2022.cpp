@@ -128,8 +128,8 @@ Dec imponibileCorretto(const CalcoloBustaContext* ctx, int ditta, const char* an
     };
     char gratifica[7] = {};
     fnPercentualeCassaEdileBusta(busta, gratifica);
-    return pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) - totale(anticipiTredicesima) - totale(rateiTredicesima) -
-           Dec::carica(gratifica, 7) + totale(anticipatiDaStornare);
+    return pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) - totale(anticipiTredicesima) -
+           totale(rateiTredicesima) - Dec::carica(gratifica, 7) + totale(anticipatiDaStornare);
 }
 
 // The pay items of events covered by INPS's figurative contribution, by the beginning of their

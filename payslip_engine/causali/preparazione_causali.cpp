@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/causali_contratto.hpp"
+#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/causali/causali_ulteriori.hpp"
 #include "payslip_engine/causali/elementi_aggiuntivi.hpp"
+#include "payslip_engine/causali/indennita_vitto.hpp"
+#include "payslip_engine/causali/personalizzazione_righe.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -229,10 +231,14 @@ int inserisciCausaliContratto(CalcoloBustaContext* ctx, int* conteggio) {
                 sbInserisciElementiTeagcont(ctx, tipo, conteggio);
         }
         // A domestic worker's board allowance is a header row, added on the 'C' round.
-        if (tipo == 'C') sbCausaleIndennitaVitto(ctx, 'T', conteggio);
+        if (tipo == 'C') sbAggiungiINDVIT(ctx, 'T', conteggio);
         sbCausaliFondo(ctx, tipo, conteggio);
     }
-    sbRimuoviCausaliContributoContratto(ctx, "COCONT", conteggio);
+    // The rows just added by the automatic sources take their definition's personalisation and
+    // unit, by which the contract contribution rows ("COCONT") are picked: an employee classified
+    // through the classification table loses them, the others give them the month's hours.
+    sbRiportaPersonalizzazioneRighe(ctx);
+    sbAdeguaRigheCOCONT(ctx, "COCONT", conteggio);
     return 1;
 }
 
@@ -300,7 +306,8 @@ void quantitaPredefinita(CalcoloBustaContext* ctx, char* r) {
             giorni = Dec::dividi(ore305, oreGiorno);
             ore = ore305;
         } else if (pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO) == '3' &&
-                   pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && !paga2 && !dip1452) {
+                   pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && !paga2 &&
+                   !dip1452) {
             giorni = pds::dec(anagrafica, dip::DIP_ORE_MENSILI);
             ore = pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
         }
@@ -391,8 +398,8 @@ void inserisciAnticipoTfr(CalcoloBustaContext* ctx, int* conteggio, bool* fermat
     const bool dip1452 = pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
     const bool orario3 = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO) == '3';
     const char* nome = nullptr;
-    if (orario3 && pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && paga != "O2" && paga != "I2" &&
-        !dip1452 && giorni > 0)
+    if (orario3 && pds::lettera(anagrafica, dip::DIP_MODO_RIPROPORZIONE) == 'S' && paga != "O2" &&
+        paga != "I2" && !dip1452 && giorni > 0)
         nome = "ASTFR ";
     else if (pds::lettera(anagrafica, dip::DIP_TIPO_PART_TIME) == 'I' &&
              !pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE).zero() && orario3 && giorni > 0)

@@ -8,8 +8,8 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
-#include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
+#include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 #include "payslip_engine/testata/data_riferimento_busta.hpp"
 #include "payslip_engine/testata/paga_livello_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -71,11 +71,6 @@ Dec quotaAssenza(const char* r, Dec v) {
 }
 
 }  // namespace
-
-RetribuzioneContrattualeEsterni& retribuzioneContrattualeEsterni() {
-    static RetribuzioneContrattualeEsterni esterni;
-    return esterni;
-}
 
 int sbCalcolaRetribuzioneContrattuale(CalcoloBustaContext* ctx) {
     char* contrattuale = ctx->contributiInps.retribuzioneContrattuale;
@@ -148,15 +143,7 @@ int sbCalcolaRetribuzioneContrattuale(CalcoloBustaContext* ctx) {
     // 6. An additional payslip: the additional pays make the base of their rows from it.
     if (lettera(busta, bu::BU_GENERE) == 'A') {
         scrivi(contrattuale, t);
-        const auto base = retribuzioneContrattualeEsterni().sbBaseRetributivaMensilitaAggiuntiva;
-        if (base == nullptr) {
-            sbErroreBusta(99,
-                          "Calcolo dei contributi INPS interrotto: il passo "
-                          "sbBaseRetributivaMensilitaAggiuntiva non e' ancora disponibile. La "
-                          "busta non e' stata calcolata e non va registrata.");
-            return 1;
-        }
-        base(ctx);
+        sbBaseRetributivaMensilitaAggiuntiva(ctx);
         return 0;
     }
     // 7. The pay of the time paid.

@@ -139,7 +139,8 @@ void sbRipristinaQuantitaRigaASSING(CalcoloBustaContext* ctx, char* altriDati, c
     const char* r = riga(ctx, n);
     if (!pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, std::string_view(testo, strnlen(testo, 6))))
         return;
-    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) + quantitaAssing(ctx, r));
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE,
+                pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) + quantitaAssing(ctx, r));
     sbElementiPagaDaContratto(ctx, altriDati);
 }
 

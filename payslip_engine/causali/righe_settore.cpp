@@ -39,7 +39,13 @@
 
 namespace kal::payslip {
 
-CalcoloRigaEnpals hookRigaContributiENPALS = nullptr;
+int sbRigaContributiENPALS(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/, int /*riga*/,
+                           char* /*importo*/) {
+    sbErroreBusta(99,
+                  "Contributi ENPALS della busta: il calcolo con i massimali annui o "
+                  "giornalieri non \xe8 disponibile; la riga dell'ente resta a zero.");
+    return 1;
+}
 
 namespace {
 
@@ -142,9 +148,10 @@ void sbRetribuzioneConvenzionaleRighe(CalcoloBustaContext* ctx, char* altriDati)
         if (fnLeggiRetribuzioneConvenzionale(codice, record) == 0) {
             const Dec mensile = pds::dec(record, pds::qureconv::QR_RETRIBUZIONE_MENSILE);
             if (!mensile.zero()) {
-                const Dec divisore = fnDipendenteConImportoFisso(ctx) != 0
-                                         ? pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI_PROPRIE)
-                                         : Dec::daIntero(26);
+                const Dec divisore =
+                    fnDipendenteConImportoFisso(ctx) != 0
+                        ? pds::dec(ctx->anagraficaDipendente, di::DIP_ORE_MENSILI_PROPRIE)
+                        : Dec::daIntero(26);
                 // The daily wage is stored before it is spread over the paid days.
                 char giornaliera[7];
                 scrivi(giornaliera, valori::dividi(mensile, divisore));
@@ -400,14 +407,10 @@ void sbRigaContributiENPALS(CalcoloBustaContext* ctx, const char* settore, char*
                 "assicurato al Fondo pensione lav. spettacolo/sportivi professionisti, "
                 "di conseguenza non sar\xe0 calcolata alcuna contribuzione.");
         }
-    } else if (hookRigaContributiENPALS == nullptr) {
-        sbErroreBusta(99,
-                      "Contributi ENPALS della busta: il calcolo con i massimali annui o "
-                      "giornalieri non \xe8 disponibile; la riga dell'ente resta a zero.");
     } else {
         char importo[7] = {};
-        hookRigaContributiENPALS(ctx, altriDati, i, importo);
-        if (pds::testo(ctx->anagraficaDipendente, di::DIP_CODICE_AGEVOLAZIONE).substr(0, 2) == "SG")
+        if (sbRigaContributiENPALS(ctx, altriDati, i, importo) == 0 &&
+            pds::testo(ctx->anagraficaDipendente, di::DIP_CODICE_AGEVOLAZIONE).substr(0, 2) == "SG")
             sbContributoAziendaCodiceSG(ctx, importo, altriDati);
     }
     pds::setDec(altriDati, ab::AB_CONTRIBUTI_ENTI_2,

@@ -85,20 +85,22 @@ void tfrCigsZeroOre(CalcoloBustaContext* ctx, char* altriDati, int n) {
     }
     IntegrazioneSalarialeContesto& stato = ctx->integrazioneSalariale;
     if (stato.domandaCigsFatta != 0) return;
-    ServiziCausaleCig& servizi = serviziCausaleCig();
-    if (servizi.fnPeriodoCigsAZeroOre == nullptr || servizi.sbTfrCigsAZeroOre == nullptr) {
-        fermaRiga(riga(ctx, n), servizi.fnPeriodoCigsAZeroOre == nullptr ? "fnPeriodoCigsAZeroOre"
-                                                                         : "sbTfrCigsAZeroOre");
-        return;
-    }
     char importoPeriodo[7] = {};
     char primo[4] = {};
     char ultimo[4] = {};
+    const int periodo = fnPeriodoCigsAZeroOre(ctx, importoPeriodo, primo, ultimo, 32);
+    if (periodo == CIGS_ZERO_ORE_NON_DISPONIBILE) {
+        fermaRiga(riga(ctx, n), "fnPeriodoCigsAZeroOre");
+        return;
+    }
     bool rimborso = false;
-    if (servizi.fnPeriodoCigsAZeroOre(ctx, importoPeriodo, primo, ultimo, 32) == -1 &&
-        fnMessaggioBusta(0, 0, 0, 140, DOMANDA_CIGS_ZERO_ORE) == 0) {
+    if (periodo == -1 && fnMessaggioBusta(0, 0, 0, 140, DOMANDA_CIGS_ZERO_ORE) == 0) {
+        if (sbTfrCigsAZeroOre(ctx, importoPeriodo, primo, ultimo, altriDati, 32) ==
+            CIGS_ZERO_ORE_NON_DISPONIBILE) {
+            fermaRiga(riga(ctx, n), "sbTfrCigsAZeroOre");
+            return;
+        }
         rimborso = true;
-        servizi.sbTfrCigsAZeroOre(ctx, importoPeriodo, primo, ultimo, altriDati, 32);
         if (altriDati != nullptr && !dec(altriDati, ab::AB_IMPORTO_CIG_STRAORDINARIA).zero() &&
             ctx->datiNuovoConguaglio != nullptr) {
             std::memcpy(pds::posto(ctx->datiNuovoConguaglio, ab::AB_NC_INIZIO_CIGS_ZERO_ORE), primo,
@@ -135,9 +137,15 @@ int daSviluppare(CalcoloBustaContext* ctx, char* altriDati, int n) {
 
 }  // namespace
 
-ServiziCausaleCig& serviziCausaleCig() {
-    static ServiziCausaleCig servizi;
-    return servizi;
+int fnPeriodoCigsAZeroOre(CalcoloBustaContext* /*ctx*/, char* /*importo*/, char* /*primoGiorno*/,
+                          char* /*ultimoGiorno*/, int /*lunghezza*/) {
+    return CIGS_ZERO_ORE_NON_DISPONIBILE;
+}
+
+int sbTfrCigsAZeroOre(CalcoloBustaContext* /*ctx*/, const char* /*importo*/,
+                      const char* /*primoGiorno*/, const char* /*ultimoGiorno*/,
+                      char* /*altriDati*/, int /*lunghezza*/) {
+    return CIGS_ZERO_ORE_NON_DISPONIBILE;
 }
 
 void sbCausaleCIG(CalcoloBustaContext* ctx, char* altriDati, int n) {

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/presenze_cig_solidarieta.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
@@ -202,7 +201,7 @@ void collegaEventoCig(char* busta, RaccoltaEventiMese& tabelle, const std::strin
     pds::setLettera(r, eb::EB_MATURAZIONE_FERIE, ferie);
     pds::setLettera(r, eb::EB_MATURAZIONE_RATEI, ratei);
     pds::setDec(r, eb::EB_MASSIMALE, massimale);
-    const int tipo = fnTipoCigDaPersonalizzazione(p.c_str());
+    const int tipo = fnTipoCausaleCIG(p.c_str());
     pds::setIntero(r, eb::EB_TIPO_CIG, tipo);
     if (tipo == 0) return;
     if (progressivo < 1) progressivo = fnProssimoNumeroEvCigBs(percorso, busta, tipo);

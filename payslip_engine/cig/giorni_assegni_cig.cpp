@@ -258,7 +258,9 @@ int sbCalcolaGiorniAssegniCig(CalcoloBustaContext* ctx, const char* ditta, const
                               const char* busta, char* cigsol) {
     // 1.
     pds::setIntero(cigsol, cs::CS_GIORNI_EVENTO, 0);
-    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S' && pds::lettera(ditta, dt::DT_1024) != 'S') return 0;
+    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S' &&
+        pds::lettera(ditta, dt::DT_1024) != 'S')
+        return 0;
     // 2.
     const int32_t inizioEvento = pds::data(cigsol, cs::CS_DAL);
     const int32_t fineEvento = pds::data(cigsol, cs::CS_AL);

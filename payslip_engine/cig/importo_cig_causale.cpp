@@ -93,9 +93,13 @@ Dec retribuzioneRiferimento(const CalcoloBustaContext* ctx) {
 
 }  // namespace
 
-ServiziImportoCig& serviziImportoCig() {
-    static ServiziImportoCig servizi;
-    return servizi;
+int sbOreLavorabiliDaPresenze(CalcoloBustaContext* /*ctx*/, char* /*ore*/,
+                              const char* /*massimaleSettimanale*/) {
+    return PRESENZE_CIG_NON_DISPONIBILE;
+}
+
+int fnCausaleCollegataPresenze(CalcoloBustaContext* /*ctx*/, int /*causale*/) {
+    return PRESENZE_CIG_NON_DISPONIBILE;
 }
 
 const ValoriIntegrazioneCig& valoriIntegrazioneCig() {
@@ -292,9 +296,9 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
     scrivi(ore, lavorabili);
     if (ctx->gestionePresenze != 0 &&
         (lettera(a, di::DIP_TIPO_ORARIO) == 'V' || lettera(a, di::DIP_TIPO_ORARIO) == 'M')) {
-        if (serviziImportoCig().sbOreLavorabiliDaPresenze == nullptr)
+        if (sbOreLavorabiliDaPresenze(ctx, ore, massimaleSettimanale) ==
+            PRESENZE_CIG_NON_DISPONIBILE)
             return nonDisponibile(r, "sbOreLavorabiliDaPresenze");
-        serviziImportoCig().sbOreLavorabiliDaPresenze(ctx, ore, massimaleSettimanale);
     }
     if (unita(r) == 'G') scrivi(ore, dividi(leggi(ore), dec(a, di::DIP_ORE_GIORNALIERE)));
     char testoOre[80];
@@ -313,7 +317,8 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
         if (fnDipendentePartTime(ctx) != 0 && lettera(a, di::DIP_TIPO_PART_TIME) == 'I') {
             div_buf_log(ctx, f, "&", x, testoLog("Totale Elementi fissi"), a,
                         campoLog(di::DIP_ORE_TEMPO_PIENO), x, testoLog(""));
-            mul_buf_log(ctx, f, "&", x, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE), x, testoLog(""));
+            mul_buf_log(ctx, f, "&", x, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE), x,
+                        testoLog(""));
         }
         div_buf_log(ctx, f, "&", x, testoLog("Totale Elementi fissi"), ore, testoLog(testoOre), x,
                     testoLog(""));
@@ -328,10 +333,9 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
             std::memcpy(pagaEvento, x, 7);
         }
         if (ctx->gestionePresenze != 0 && fnCategoriaPersonalizzazioneAssenza(ctx, -1, 1, 0) != 0) {
-            if (serviziImportoCig().fnCausaleCollegataPresenze == nullptr)
+            const int collegata = fnCausaleCollegataPresenze(ctx, codiceRiga(ctx, n));
+            if (collegata == PRESENZE_CIG_NON_DISPONIBILE)
                 return nonDisponibile(r, "fnCausaleCollegataPresenze");
-            const int collegata =
-                serviziImportoCig().fnCausaleCollegataPresenze(ctx, codiceRiga(ctx, n));
             for (int j = 0;
                  collegata != 0 && j < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, j) != 0; ++j) {
                 char* c = riga(ctx, j);
@@ -378,8 +382,8 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
         } else {
             div_buf_log(ctx, f, "&", orario, testoLog("Massimali CIG"), a,
                         campoLog(di::DIP_ORE_TEMPO_PIENO), orario, testoLog(""));
-            mul_buf_log(ctx, f, "&", orario, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE), orario,
-                        testoLog(""));
+            mul_buf_log(ctx, f, "&", orario, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE),
+                        orario, testoLog(""));
         }
         ArrotondLire_Euro_log(ctx, f, "&", orario, testoLog(""), 0, flagEuro());
     }

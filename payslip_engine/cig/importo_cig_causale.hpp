@@ -8,18 +8,16 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Routines of other parts of the engine that the valuation calls only in some cases; tests set
-// their own. When the row needs one that is missing, the valuation stops with a message naming
-// it and the row is left as it was.
-struct ServiziImportoCig {
-    // The workable hours of the month from the attendance archive (context, hours out, weekly
-    // ceiling): for the employees whose hours come from attendance.
-    void (*sbOreLavorabiliDaPresenze)(CalcoloBustaContext* ctx, char* ore,
-                                      const char* massimaleSettimanale) = nullptr;
-    // The pay item linked to an item in the attendance sheet; 0 when none.
-    int (*fnCausaleCollegataPresenze)(CalcoloBustaContext* ctx, int causale) = nullptr;
-};
-ServiziImportoCig& serviziImportoCig();
+// Routines of the attendance that the valuation calls only in some cases, not built yet: each
+// answers PRESENZE_CIG_NON_DISPONIBILE, and the valuation of the row that needs it stops with a
+// message naming it, the row left as it was.
+inline constexpr int PRESENZE_CIG_NON_DISPONIBILE = -99;
+// The workable hours of the month from the attendance archive (context, hours out, weekly
+// ceiling): for the employees whose hours come from attendance.
+int sbOreLavorabiliDaPresenze(CalcoloBustaContext* ctx, char* ore,
+                              const char* massimaleSettimanale);
+// The pay item linked to an item in the attendance sheet; 0 when none.
+int fnCausaleCollegataPresenze(CalcoloBustaContext* ctx, int causale);
 
 // The statutory figures of the supplement that the valuation uses when the general table gives
 // none: the integration percentage (80) and the weekly hours ceiling (40, also for building

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -55,13 +56,6 @@ const pds::Campo* const CAMPI_RIDUZIONE[3] = {&bu::BU_RIDUZIONE_MATURAZIONE_FERI
 const pds::Campo* const INIZIO_ANNO[3] = {
     &pds::ditte::DT_INIZIO_FERIE, &pds::ditte::DT_INIZIO_PERMESSI, &pds::ditte::DT_INIZIO_ALTRI};
 const pds::Campo* const FLAG_CIG[3] = {&tc::TC_CIG_FERIE, &tc::TC_CIG_PERMESSI, &tc::TC_CIG_ALTRI};
-
-void nonDisponibile(const char* nome) {
-    const std::string testo = std::string("Calcolo della busta interrotto: la routine ") + nome +
-                              " non e' ancora disponibile. La busta non e' stata calcolata e non "
-                              "va registrata.";
-    sbErroreBusta(99, testo.c_str());
-}
 
 bool rigaCig(const char* r) {
     return fnIsCausaleCIG(pds::posto(r, rcb::RCB_PERSONALIZZAZIONE)) == 1;
@@ -133,11 +127,6 @@ Dec oreRigheCig(const CalcoloBustaContext* ctx) {
 
 }  // namespace
 
-ServiziMaturazioneCig& serviziMaturazioneCig() {
-    static ServiziMaturazioneCig servizi;
-    return servizi;
-}
-
 int fnGiorniEventoCigMese(CalcoloBustaContext* ctx, char* ore) {
     Dec::daIntero(0).salva(ore, 7);
     const char* busta = ctx->recordBusta;
@@ -174,13 +163,9 @@ int fnGiorniEventoCigMese(CalcoloBustaContext* ctx, char* ore) {
         const int32_t fine = pds::data(p, pm::PM_FINE_PERIODO);
         if (inizio == primo && fine == ultimo) return 1;
         if (precedenti < 0) {
-            const auto leggi = serviziMaturazioneCig().fnLeggiGiornoCalendario;
-            if (leggi == nullptr) {
-                nonDisponibile("fnLeggiGiornoCalendario");
-                return -1;
-            }
+            // The day kinds of the month before and of the month from the employee's calendar.
             giorni.assign(LUNGHEZZA_GIORNI_CALENDARIO, ' ');
-            precedenti = leggi(ctx, giorni.data(), anno, mese);
+            precedenti = fnLeggiGiornoCalendario(ctx, giorni.data(), anno, mese);
             if (precedenti < 0) return 0;
         }
         for (int32_t g = std::max(inizio, primo); g <= std::min(fine, ultimo); ++g) {
@@ -320,7 +305,6 @@ int fnMaturazioneFeriePermessiDuranteCig(CalcoloBustaContext* ctx, int modo, cha
 
     char oreEvento[7];
     const int meseIntero = fnGiorniEventoCigMese(ctx, oreEvento);
-    if (meseIntero < 0) return 1;
     const bool perOre = !sospesoMese && meseIntero == 0 &&
                         fnCategoriaPersonalizzazioneAssenza(ctx, -1, 0, 1) == 0 &&
                         (opzione == '4' || opzione == ' ');
@@ -351,7 +335,8 @@ int fnMaturazioneFeriePermessiDuranteCig(CalcoloBustaContext* ctx, int modo, cha
     riporta();
     // Asked to, the accrual runs again on the new reductions.
     if (ridotta && modo == 2 && pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-        pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S' && sbMaturazioneFeriePermessi(ctx, altriDati) == -1)
+        pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'S' &&
+        sbMaturazioneFeriePermessi(ctx, altriDati) == -1)
         return 1;
     // On the payslip that ends the employment the holidays and leave not taken are paid on the
     // balances the reductions leave.

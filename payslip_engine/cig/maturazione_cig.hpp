@@ -4,28 +4,14 @@
 // accrues ("Maturazione ratei"), the hours or the whole month the reduction counts, and the
 // reductions stored on the payslip beside the balances of the accrual.
 
-#include "payslip_engine/calendario/calendario_evento.hpp"
-
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Routines of other parts of the engine that the reduction calls; tests set their own. When one
-// the payslip needs is missing, the calculation stops with a message naming it.
-struct ServiziMaturazioneCig {
-    // The day kinds of the month before and of the month (context, text of 100 characters, year,
-    // month): the days of the month before, so that day d stands at that number + d; -2 when the
-    // calendar cannot be read.
-    int (*fnLeggiGiornoCalendario)(CalcoloBustaContext* ctx, char* giorni, int anno,
-                                   int mese) = kal::payslip::fnLeggiGiornoCalendario;
-};
-ServiziMaturazioneCig& serviziMaturazioneCig();
-
 // The month's CIG period from the employee's statements of the month (kinds 'M' and 'N' of the
 // payslip's cost centres, event '3'): 1 when one runs from the 1st to the last day of the month;
 // otherwise 0 with `ore` (7-byte decimal) the days of the periods that the day table marks
-// worked ('F', 'L', 'X', 'Y') times the daily hours. -1 when the day table is needed and its
-// routine is missing (told).
+// worked ('F', 'L', 'X', 'Y') in the employee's calendar times the daily hours.
 int fnGiorniEventoCigMese(CalcoloBustaContext* ctx, char* ore);
 
 // One kind's reduction into `riduzione`: with the kind's CIG flag 'S', the CIG hours `ore` (null:

@@ -88,7 +88,8 @@ int codiceVoce(const char* causali, int i) {
 
 // The company counts the CIG days of the month from the attendance sheet.
 bool giorniDaPresenze(const char* ditta) {
-    return pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' || pds::lettera(ditta, dt::DT_1024) == 'S';
+    return pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' ||
+           pds::lettera(ditta, dt::DT_1024) == 'S';
 }
 
 // The Saturdays and Sundays from `inizio` to `fine`, both included.
@@ -151,7 +152,8 @@ void sbMaturazioneGratifiche_MensilitaAggiuntive(const char* ditta, const char* 
             if (!orePt.zero())
                 imposta(ctx, assenza, orePt, "Ore mensili P.T");
             else
-                aggiungi(ctx, assenza, pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE), "Ore mensili P.T");
+                aggiungi(ctx, assenza, pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE),
+                         "Ore mensili P.T");
             return;
         }
         if (tipo == 'H')

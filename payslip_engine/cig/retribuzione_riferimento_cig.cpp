@@ -335,8 +335,8 @@ void sbProporzionaImportoMensile(CalcoloBustaContext* ctx, const char* anagrafic
     } else {
         divisore = Dec::carica(giorniMensili, 7);
         moltiplicatore = Dec::carica(giorni, 7);
-        if (moltiplicatore >= divisore && pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S' &&
-            conserva == 0)
+        if (moltiplicatore >= divisore &&
+            pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S' && conserva == 0)
             return;
     }
     if (lavoro != nullptr) {
@@ -412,8 +412,9 @@ int sbRetribuzioneRiferimentoCig(CalcoloBustaContext* ctx, const char* calendari
             if (!leggi(testata).zero())
                 sbProporzionaImportoMensile(ctx, anagrafica, busta, lavoro, testata, giorniMensili,
                                             cdm, oreMensili, hm, orePartTime, 0, 1);
-            const bool calendarioIntero = pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
-                                          pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S';
+            const bool calendarioIntero =
+                pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
+                pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S';
             const core::DataCivile da = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_INIZIO));
             const core::DataCivile a = core::dataDaNumero(pds::data(busta, bu::BU_PERIODO_FINE));
             const bool meseIntero = da.giorno == 1 && a.anno == da.anno && a.mese == da.mese &&

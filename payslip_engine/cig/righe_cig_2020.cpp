@@ -205,7 +205,8 @@ int fnLeggiGiorniBusAnfp(int azienda, const char* busta, int mese, int anno, cha
 
 void sbVerificaEventiCigBusta(CalcoloBustaContext* ctx, int azienda, char* busta, char* altriDati) {
     // 1.
-    if (lettera(busta, bu::BU_FLAG_CALCOLO) == 'N' || pds::intero(busta, bu::BU_ANNO) < 2021) return;
+    if (lettera(busta, bu::BU_FLAG_CALCOLO) == 'N' || pds::intero(busta, bu::BU_ANNO) < 2021)
+        return;
     // 2.
     std::vector<char> dati2019(LUNGHEZZA_DIPC, '\0');
     if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(

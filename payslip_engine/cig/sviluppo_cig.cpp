@@ -623,7 +623,8 @@ int sbNuovaCig_SviluppoCausali(CalcoloBustaContext* ctx, int n, char* busta,
         if (fnPathArchivioEvCigBs(0, evcigbs) > 0 &&
             fnLeggiRecordEvCigBs(evcigbs, copiaBusta.data(), causale, legame.data()) == 1) {
             const std::string_view codice = codiceCigsol(cigsol.data());
-            if (!solidarieta(codice) || pds::lettera(evento.data(), ec::EC_SISTEMA_MARZO_2017) == 'X') {
+            if (!solidarieta(codice) ||
+                pds::lettera(evento.data(), ec::EC_SISTEMA_MARZO_2017) == 'X') {
                 const char flagFondo[2] = {pds::lettera(cigsol.data(), cs::CS_FLAG_FONDO), '\0'};
                 const char flagUnico[2] = {pds::lettera(legame.data(), eb::EB_MASSIMALE_UNICO),
                                            '\0'};

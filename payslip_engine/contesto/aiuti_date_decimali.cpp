@@ -118,10 +118,6 @@ int fnGiorniMese(int mese, int anno) {
     }
 }
 
-int fnGiorniMeseAnno(int mese, int anno) {
-    return fnGiorniMese(mese, anno);
-}
-
 int fnDataInAnnoMese(const char* data, int anno, int mese) {
     if (anno != 0 && base::getanno(data) != anno) return 0;
     if (mese != 0 && base::getmmgg(data, 0) != mese) return 0;

@@ -26,7 +26,6 @@ double fnDecimaleInDouble(const char* decimale, int larghezza, int decimali);
 
 // Days of the month: February by the Gregorian leap-year rule.
 int fnGiorniMese(int mese, int anno);
-int fnGiorniMeseAnno(int mese, int anno);
 // 1 when the date's year is `anno` (0: any) and its month is `mese` (0: any); else 0.
 int fnDataInAnnoMese(const char* data, int anno, int mese);
 // -1 when the date is earlier than year/month/day, 1 when later, 0 when equal; a month of 0 or

@@ -102,7 +102,8 @@ int cercaNellaFinestra(isam::ArchivioAperto& buste, const Finestra& f, int dipen
 void riportaCessazione(char* busta, const char* trovata, const char* anagrafica,
                        const char* nuovoConguaglio) {
     if (pds::lettera(anagrafica, dip::DIP_CLASSE_LAVORATORE) != '5') return;
-    for (const pds::Campo* c : {&bu::BU_CONGUAGLIO_CESSAZIONE, &bu::BU_DATA_CESSAZIONE, &bu::BU_TIPO_FINE_RAPPORTO})
+    for (const pds::Campo* c :
+         {&bu::BU_CONGUAGLIO_CESSAZIONE, &bu::BU_DATA_CESSAZIONE, &bu::BU_TIPO_FINE_RAPPORTO})
         pds::copia(busta, trovata, *c);
     fnCodiceFineRapportoDaTipo(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
                                pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), anagrafica, busta,

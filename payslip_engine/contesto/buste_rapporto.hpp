@@ -27,10 +27,4 @@ int fnBustaLicenziamentoAltraAzienda(int azienda, char* busta, const char* anagr
 // its 2,048 bytes go into `copia` (may be null). -1 when "buste" cannot be opened, else 0.
 int fnEsisteBustaCessazioneRapporto(const char* anagrafica, int mese, int anno, char* copia);
 
-// The same-month test in the payslips of another company.
-inline int fnEsisteBustaStessoMeseAltraAzienda(int azienda, const char* busta, int dipendente,
-                                               int conData) {
-    return fnEsisteBustaStessoMeseDitta(azienda, busta, dipendente, conData);
-}
-
 }  // namespace kal::payslip

@@ -93,19 +93,20 @@ void quantitaTestata(CalcoloBustaContext* ctx, char* r) {
     const char* a = ctx->anagraficaDipendente;
     const char* busta = ctx->recordBusta;
     const char unita = pds::lettera(r, rcb::RCB_UNITA);
-    const bool oreProprie =
-        pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) != Dec{} && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                              pds::lettera(a, dp::DIP_FLAG_PART_TIME) == 'S');
-    if (pds::lettera(a, dp::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'S') {
+    const bool oreProprie = pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) != Dec{} &&
+                            (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
+                             pds::lettera(a, dp::DIP_FLAG_PART_TIME) == 'S');
+    if (pds::lettera(a, dp::DIP_CLASSE_ORARIO) == '3' &&
+        pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'S') {
         if (unita == 'G')
             pds::setDec(r, rcb::RCB_ORE,
                         oreProprie ? Dec::dividi(pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE),
                                                  pds::dec(a, dp::DIP_ORE_GIORNALIERE))
                                    : pds::dec(a, dp::DIP_ORE_MENSILI));
         else if (unita == 'H')
-            pds::setDec(
-                r, rcb::RCB_ORE,
-                oreProprie ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) : pds::dec(a, dp::DIP_ORE_TEMPO_PIENO));
+            pds::setDec(r, rcb::RCB_ORE,
+                        oreProprie ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE)
+                                   : pds::dec(a, dp::DIP_ORE_TEMPO_PIENO));
     } else if (unita == 'G') {
         pds::setDec(r, rcb::RCB_ORE, Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)));
     } else if (unita == 'H') {

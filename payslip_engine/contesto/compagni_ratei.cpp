@@ -34,9 +34,15 @@ Dec importoAbbinato(const char* rbuste, int slot) {
 
 }  // namespace
 
-ServiziCompagniRatei& serviziCompagniRatei() {
-    static ServiziCompagniRatei s;
-    return s;
+int sbRicalcolaImportiCompagniBusta(const char* /*anagrafica*/, int /*ditta*/,
+                                    const char* /*chiave*/, char* /*altriDati*/,
+                                    char* /*nuovoConguaglio*/, char* /*rbuste*/, char* /*sbuste*/,
+                                    const char* /*contributi*/, int /*trenta*/, int /*modo*/,
+                                    CalcoloBustaContext* /*ctx*/) {
+    sbErroreBusta(99,
+                  "Aggiornamento dei dati collegati alla busta interrotto: la routine "
+                  "sbRicalcolaImportiCompagniBusta non e' ancora disponibile.");
+    return 1;
 }
 
 int fnAggiornaCompagniBustaDopoRatei(CalcoloBustaContext* ctx, const char* chiave,
@@ -50,13 +56,6 @@ int fnAggiornaCompagniBustaDopoRatei(CalcoloBustaContext* ctx, const char* chiav
         lf::fnLAVAccessoDatiArchivioSBusteW32(chiave, sbuste.data(), 5, 1) != 0)
         return 0;
     if (fnOpzioneDittaDataDipendenteMese(ctx) != 0) return 0;
-    auto* ricalcola = serviziCompagniRatei().sbRicalcolaImportiCompagniBusta;
-    if (ricalcola == nullptr) {
-        sbErroreBusta(99,
-                      "Aggiornamento dei dati collegati alla busta interrotto: la routine "
-                      "sbRicalcolaImportiCompagniBusta non e' ancora disponibile.");
-        return 1;
-    }
     Dec contributi;
     for (int k = 0; k < rb::RB_CODICE_ELEMENTO.ripetizioni; ++k)
         if (pds::intero(rbuste.data(), rb::RB_CODICE_ELEMENTO, k) == ELEMENTO_CONTRIBUTI)
@@ -64,8 +63,10 @@ int fnAggiornaCompagniBustaDopoRatei(CalcoloBustaContext* ctx, const char* chiav
                           importoAbbinato(rbuste.data(), k);
     char totale[7];
     contributi.salva(totale, 7);
-    ricalcola(ctx->anagraficaDipendente, std::atoi(ctx->codiceDittaTesto), chiave, altriDati,
-              conguaglio.data(), rbuste.data(), sbuste.data(), totale, 30, 1, ctx);
+    if (sbRicalcolaImportiCompagniBusta(ctx->anagraficaDipendente, std::atoi(ctx->codiceDittaTesto),
+                                        chiave, altriDati, conguaglio.data(), rbuste.data(),
+                                        sbuste.data(), totale, 30, 1, ctx) != 0)
+        return 1;
     const bool scritti =
         lf::fnLAVAccessoDatiArchivioRBusteW32(chiave, rbuste.data(), 3, 1) == 0 &&
         lf::fnLAVAccessoDatiNuovoConguaglioW32(chiave, conguaglio.data(), 3, 1) == 0 &&

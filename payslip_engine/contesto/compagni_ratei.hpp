@@ -11,13 +11,11 @@ struct CalcoloBustaContext;
 // The recomputation of a stored payslip's companion amounts in the records given (master, company
 // code, payslip key, other data, new tax-adjustment data, RBuste, SBuste, the total of the
 // employer-contribution slots, 30, 1, context); the caller writes the records back. Not built
-// yet: a null entry stops the refresh with the engine's "not available" message.
-struct ServiziCompagniRatei {
-    void (*sbRicalcolaImportiCompagniBusta)(const char*, int, const char*, char*, char*, char*,
-                                            char*, const char*, int, int,
-                                            CalcoloBustaContext*) = nullptr;
-};
-ServiziCompagniRatei& serviziCompagniRatei();
+// yet: it stops the refresh with the engine's "not available" message and answers 1.
+int sbRicalcolaImportiCompagniBusta(const char* anagrafica, int ditta, const char* chiave,
+                                    char* altriDati, char* nuovoConguaglio, char* rbuste,
+                                    char* sbuste, const char* contributi, int trenta, int modo,
+                                    CalcoloBustaContext* ctx);
 
 // The payslip of `chiave` (its key: year, employee, month, kind, number) with its other data:
 // its new tax-adjustment data, RBuste and SBuste records read, recomputed and written back.

@@ -18,6 +18,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/presenze_azienda.hpp"
 
 namespace kal::payslip {
 
@@ -222,9 +223,9 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     std::snprintf(ctx->codiceDittaTesto, sizeof ctx->codiceDittaTesto, "%4d", azienda);
 
     ctx->tipoConguaglio = pds::intero(ctx->recordBusta, bu::BU_TIPO_CONGUAGLIO);
-    const PassiBusta& passi = passiBusta();
-    ctx->gestionePresenze =
-        passi.CheckModPresenze_Azi != nullptr ? passi.CheckModPresenze_Azi(azienda, 1) : 0;
+    // Whether the company keeps its attendance with the attendance module: its payslips then
+    // take days, hours and absences from the month's sheet.
+    ctx->gestionePresenze = labor::svc5::CheckModPresenze_Azi(azienda, 1);
     for (int32_t& parola : ctx->paroleLavoro)
         parola = 0;
     ctx->segnalazioni = SegnalazioniCalcolo{};
@@ -238,7 +239,10 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
     ctx->posizioneAgricola.carattere = ' ';
     std::memset(ctx->posizioneAgricola.testo, ' ', sizeof ctx->posizioneAgricola.testo);
     ctx->cessazioneConPresenze =
-        *pds::posto(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && ctx->gestionePresenze != 0 ? 1 : 0;
+        *pds::posto(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' &&
+                ctx->gestionePresenze != 0
+            ? 1
+            : 0;
 }
 
 int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int caricamento) {
@@ -275,7 +279,8 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
     // it. The company bytes are tested only on a company record that was actually read.
     ctx->meseRiferimento = pds::intero(ctx->recordBusta, bu::BU_MESE);
     ctx->annoRiferimento = pds::intero(ctx->recordBusta, bu::BU_ANNO);
-    if (caricamento != 0 && pronto && *pds::posto(ctx->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+    if (caricamento != 0 && pronto &&
+        *pds::posto(ctx->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
         *pds::posto(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'S') {
         if (--ctx->meseRiferimento < 1) {
             ctx->meseRiferimento = 12;

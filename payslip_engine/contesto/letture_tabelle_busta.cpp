@@ -98,7 +98,8 @@ int fnCodiceCalendarioDipendentePeriodo(const char* busta, const char* ditta, in
                                                   dipendente, 1, 1) != 0)
         return 0;
     const int codice = pds::intero(anagrafica, pds::dip::DIP_CODICE_ORARIO);
-    if (codice == 0 || pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'N') return codice;
+    if (codice == 0 || pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'N')
+        return codice;
     int orario = passi.fnCodiceOrarioRipres != nullptr
                      ? passi.fnCodiceOrarioRipres(dipendente, anno, mese)
                      : 0;

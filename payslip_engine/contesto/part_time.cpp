@@ -25,8 +25,8 @@ bool oreProprie(const CalcoloBustaContext* ctx) {
 }  // namespace
 
 int fnDipendentePartTime(const CalcoloBustaContext* ctx) {
-    const bool partTime =
-        codicePartTime(ctx) || pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
+    const bool partTime = codicePartTime(ctx) ||
+                          pds::lettera(ctx->anagraficaDipendente, dip::DIP_FLAG_PART_TIME) == 'S';
     return partTime && oreProprie(ctx) ? 1 : 0;
 }
 
@@ -34,7 +34,8 @@ int fnDipendentePartTimeMese(const CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
     const int r =
         fnDipendentePartTime(ctx) == 1 && pds::lettera(a, dip::DIP_TIPO_PART_TIME) == 'I' ? 1 : 0;
-    if (pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
+    if (pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' &&
+        pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
         pds::lettera(a, dip::DIP_FLAG_PART_TIME) != 'S' && !codicePartTime(ctx) && !oreProprie(ctx))
         return 1;
     return r;

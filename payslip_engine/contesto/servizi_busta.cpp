@@ -108,8 +108,8 @@ void sbCodiceSituazioneFamiliareMaster(const char* anagrafica, char* lettera) {
 
 int fnIsPartTime(const char* anagrafica, const char* recordQualifica) {
     const std::string_view codice = pds::testo(recordQualifica, tq::TQ_70);
-    const bool partTime =
-        codice == "O2" || codice == "I2" || pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
+    const bool partTime = codice == "O2" || codice == "I2" ||
+                          pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
     return partTime && pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE) != core::Dec{} ? 1 : 0;
 }
 

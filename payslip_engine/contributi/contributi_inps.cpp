@@ -484,7 +484,8 @@ void sbApplicaMinimaleINPS(CalcoloBustaContext* ctx, char* altriDati) {
                dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO) + v);
     }
     // 2.
-    setDec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO, dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
+    setDec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO,
+           dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
     const auto fine = [&] {
         setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
                dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO) - v);
@@ -508,7 +509,8 @@ void sbApplicaMinimaleINPS(CalcoloBustaContext* ctx, char* altriDati) {
                 setDec(busta, bu::BU_BASE_SGRAVIO, arrotondato);
         } else {
             pds::setLettera(busta, bu::BU_BASE_MINIMALE, 'F');
-            setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
+            setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI,
+                   dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
             if (dec(busta, bu::BU_IMPONIBILE_1202) > Dec{})
                 setDec(busta, bu::BU_IMPONIBILE_1202,
                        arrotonda(dec(busta, bu::BU_IMPONIBILE_1202), 1));
@@ -611,7 +613,8 @@ int sbMinimaleRetribuzioneEffettiva(CalcoloBustaContext* ctx) {
     }
     m2 = arrotonda(m2, 1);
     setDec(busta, bu::BU_IMPONIBILE_MASSIMALE, m2);
-    setDec(busta, bu::BU_RITENUTE_INPS, dec(busta, bu::BU_RITENUTE_INPS) + arrotonda(percento(m2, sgravio), 0));
+    setDec(busta, bu::BU_RITENUTE_INPS,
+           dec(busta, bu::BU_RITENUTE_INPS) + arrotonda(percento(m2, sgravio), 0));
     const char flag232 = lettera(a, dip::DIP_TIPO_DIPENDENTE);
     if (flag232 != 'N' && lettera(a, dip::DIP_REGIME_COOPERATIVA) == 'S')
         setDec(busta, bu::BU_BASE_SGRAVIO_C,
@@ -836,7 +839,8 @@ void sbContributoAggiuntivoMensile(CalcoloBustaContext* ctx) {
     setDec(busta, bu::BU_IMPORTO_DATI_INPS, Dec{});
     const Dec eccedente = eccedenzaFasciaMensile(ctx, dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI));
     setDec(busta, bu::BU_IMPORTO_DATI_INPS, eccedente);
-    setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, arrotonda(percento(eccedente, cv(c.aliquotaAggiuntiva)), 0));
+    setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE,
+           arrotonda(percento(eccedente, cv(c.aliquotaAggiuntiva)), 0));
 }
 
 void sbContributoAggiuntivoCorretto(CalcoloBustaContext* ctx) {
@@ -930,7 +934,9 @@ void sbImponibileAnnualeIVS(CalcoloBustaContext* ctx, char* /*altriDati*/, int /
     }
     setDec(busta, bu::BU_CONGUAGLIO_DATI_INPS, conguaglio);
     // 6. The month's additional contribution gives way to the year's balance.
-    setDec(busta, bu::BU_RITENUTE_INPS, dec(busta, bu::BU_RITENUTE_INPS) - dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE) + conguaglio);
+    setDec(busta, bu::BU_RITENUTE_INPS,
+           dec(busta, bu::BU_RITENUTE_INPS) - dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE) +
+               conguaglio);
     setDec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, conguaglio);
 }
 
@@ -997,6 +1003,14 @@ void sbRegistraTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati, co
         pds::setIntero(altriDati, ab::AB_SINDACATI, sindacato, slot);
         return;
     }
+}
+
+void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n) {
+    const char* r = ctx->righeCausali[n];
+    if (ctx->altriDatiBusta == nullptr || !(pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "TRSIN") ||
+                                            pds::inizia(r, rcb::RCB_PERSONALIZZAZIONE, "TRSFIS")))
+        return;
+    sbRegistraTrattenutaSindacale(ctx, ctx->altriDatiBusta, r);
 }
 
 void sbCalcolaTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati) {
@@ -1112,12 +1126,14 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, previdenziale);
     if (!(previdenziale > Dec{})) {
         setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, Dec{});
-        setDec(busta, bu::BU_RITENUTE_INPS, dec(busta, bu::BU_RITENUTE_INPS) + cv(c.importoDaAggiungere));
+        setDec(busta, bu::BU_RITENUTE_INPS,
+               dec(busta, bu::BU_RITENUTE_INPS) + cv(c.importoDaAggiungere));
     }
     // 9. The base is rounded to the euro and adjusted for absences.
     setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, arrotonda(previdenziale, 1));
     if (!fai(P::AggiustaImponibileAssenze)) return 1;
-    const Dec copiaImponibile = c.imponibileSpostato == 'S' ? dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) : Dec{};
+    const Dec copiaImponibile =
+        c.imponibileSpostato == 'S' ? dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) : Dec{};
     // 10. Minimums, ceiling, decontributed items, bodies and funds.
     sbApplicaMinimaleINPS(ctx, altriDati);
     sbMassimaleL335Busta(ctx, altriDati, dati.eccedenza, dati.contributoEccedenza);
@@ -1142,7 +1158,8 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     if (!fai(P::FondoSolidarieta)) return 1;
     // 15. The rates of the payslip.
     if (cv(c.aliquotaTotale).zero()) std::memcpy(c.aliquotaTotale, pds::posto(busta, bu::BU_ALIQUOTA_2), 7);
-    if (cv(c.aliquotaSgravio).zero()) std::memcpy(c.aliquotaSgravio, pds::posto(busta, bu::BU_ALIQUOTA_SGRAVIO), 7);
+    if (cv(c.aliquotaSgravio).zero())
+        std::memcpy(c.aliquotaSgravio, pds::posto(busta, bu::BU_ALIQUOTA_SGRAVIO), 7);
     if (ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A')
         std::memcpy(c.aliquotaDipendenteA, pds::posto(busta, bu::BU_ALIQUOTA), 7);
     else
@@ -1159,7 +1176,8 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
         if (bustaAggiuntivaSola(busta) && !(dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) > Dec{}) &&
             (!conAliquote || !w.zero()))
             return 0;
-        setDec(busta, bu::BU_RITENUTE_INPS, dec(busta, bu::BU_RITENUTE_INPS) + cv(c.importoDaAggiungere));
+        setDec(busta, bu::BU_RITENUTE_INPS,
+               dec(busta, bu::BU_RITENUTE_INPS) + cv(c.importoDaAggiungere));
         return 0;
     }
     // 17. The work base.
@@ -1170,7 +1188,8 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
                       1);
     // 18-19. The contribution.
     Dec r;
-    if (lettera(an, dip::DIP_TIPO_DIPENDENTE) != 'N' && lettera(an, dip::DIP_REGIME_COOPERATIVA) != 'N') {
+    if (lettera(an, dip::DIP_TIPO_DIPENDENTE) != 'N' &&
+        lettera(an, dip::DIP_REGIME_COOPERATIVA) != 'N') {
         if (sbMinimaleRetribuzioneEffettiva(ctx) != 0) return 1;
     } else if (conAliquote) {
         r = dec(busta, bu::BU_ALIQUOTA);
@@ -1192,18 +1211,23 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     // 20. Rounding and the base of the items of subjection 5.
     if (!fai(P::ArrotondaTotali)) return 1;
     if (dec(busta, bu::BU_CONTRIBUTO_AGGIUNTO) > Dec{})
-        setDec(busta, bu::BU_RITENUTE_INPS, dec(busta, bu::BU_RITENUTE_INPS) + dec(busta, bu::BU_CONTRIBUTO_AGGIUNTO));
+        setDec(busta, bu::BU_RITENUTE_INPS,
+               dec(busta, bu::BU_RITENUTE_INPS) + dec(busta, bu::BU_CONTRIBUTO_AGGIUNTO));
     const Dec soggette5 = dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_ASSOGGETTAMENTO_5);
     setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec(busta, bu::BU_IMPONIBILE_CONTRIBUTI) + soggette5);
-    setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) + soggette5);
+    setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+           dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) + soggette5);
     // 21. The amount to add.
-    const bool conImportoDaAggiungere =
-        !bustaAggiuntivaSola(busta) || dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) > Dec{} || (conAliquote && w.zero());
+    const bool conImportoDaAggiungere = !bustaAggiuntivaSola(busta) ||
+                                        dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) > Dec{} ||
+                                        (conAliquote && w.zero());
     if (conImportoDaAggiungere)
-        setDec(busta, bu::BU_RITENUTE_INPS, dec(busta, bu::BU_RITENUTE_INPS) + cv(c.importoDaAggiungere));
+        setDec(busta, bu::BU_RITENUTE_INPS,
+               dec(busta, bu::BU_RITENUTE_INPS) + cv(c.importoDaAggiungere));
     // 22.
     if (!conMinimale)
-        setDec(busta, bu::BU_RITENUTE_INPS, dec(busta, bu::BU_RITENUTE_INPS) + cv(c.contributoMinimale));
+        setDec(busta, bu::BU_RITENUTE_INPS,
+               dec(busta, bu::BU_RITENUTE_INPS) + cv(c.contributoMinimale));
     sv(c.contributoMinimale, Dec{});
     sv(c.rettificaMinimale, Dec{});
     // 23. Managers.
@@ -1218,8 +1242,8 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     }
     // 24. A base moved to a later payslip.
     if (c.imponibileSpostato == 'S' && dec(busta, bu::BU_ALIQUOTA).zero() &&
-        dec(busta, bu::BU_ALIQUOTA_2).zero() && dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE).zero() &&
-        !copiaImponibile.zero()) {
+        dec(busta, bu::BU_ALIQUOTA_2).zero() &&
+        dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE).zero() && !copiaImponibile.zero()) {
         setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, copiaImponibile + soggette5);
         dati.baseAzzerata = 1;
     }
@@ -1228,7 +1252,8 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     // 26.
     if (dati.baseAzzerata != 0) {
         setDec(altriDati, ab::AB_IMPONIBILE_INPS_NON_ARROTONDATO, Dec{});
-        (-dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE)).salva(ctx->valutazione.baseContributivaNegativa, 7);
+        (-dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE))
+            .salva(ctx->valutazione.baseContributivaNegativa, 7);
         setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE, Dec{});
     }
     // 27. The additional IVS contribution of the month, and on the corrected base.
@@ -1239,8 +1264,9 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
     const Dec sgravioPremio = ctx->datiSBuste != nullptr
                                   ? dec(ctx->datiSBuste, pds::sbuste::SB_IMPORTO_1)
                                   : Dec{};
-    setDec(busta, bu::BU_RITENUTE_INPS, dec(busta, bu::BU_RITENUTE_INPS) + dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE) +
-                                  dec(busta, bu::BU_IMPONIBILE_ALIQUOTA) - sgravioPremio);
+    setDec(busta, bu::BU_RITENUTE_INPS,
+           dec(busta, bu::BU_RITENUTE_INPS) + dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE) +
+               dec(busta, bu::BU_IMPONIBILE_ALIQUOTA) - sgravioPremio);
     // 29.
     if (!fai(P::ArrotondaTotali) || !fai(P::NettoCIG) || !fai(P::FondoPensioneBusta)) return 1;
     // 30.
@@ -1286,8 +1312,9 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
         !fai(P::RigheFondoSolidarieta))
         return 1;
     if (conImportoDaAggiungere)
-        setDec(busta, bu::BU_RITENUTE_INPS,
-               dec(busta, bu::BU_RITENUTE_INPS) + quotaRitenuteRiduzioniIVS(ctx) - riduzioniValutate);
+        setDec(
+            busta, bu::BU_RITENUTE_INPS,
+            dec(busta, bu::BU_RITENUTE_INPS) + quotaRitenuteRiduzioniIVS(ctx) - riduzioniValutate);
     return 0;
 }
 

@@ -130,6 +130,9 @@ void sbCalcolaTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati);
 // Posts the amount of a union-dues row into the first free slot with its union code (the
 // employee's, else the item's); a full table leaves it unposted.
 void sbRegistraTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati, const char* riga);
+// Posts valued row n when it is a union-dues row (personalisation TRSIN or TRSFIS) into the
+// payslip's other data; nothing without other data.
+void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n);
 
 // The driver: 0 done, 1 stopped at a step that is not available (the message named it).
 int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati);

@@ -132,7 +132,8 @@ Dec vociCollegate(const CalcoloBustaContext* ctx, Dec unitaOra, Dec unitaGiorno)
 int sbDecontribuzioneCausali(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     const char* a = ctx->anagraficaDipendente;
-    for (const pds::Campo* f : {&bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE, &bu::BU_QUOTA_DECONTRIBUIBILE, &bu::BU_TOTALE_VOCI_DECONTRIBUITE})
+    for (const pds::Campo* f : {&bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE,
+                                &bu::BU_QUOTA_DECONTRIBUIBILE, &bu::BU_TOTALE_VOCI_DECONTRIBUITE})
         pds::setDec(busta, *f, Dec{});
     int trovata = -1;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && trovata < 0; ++n)

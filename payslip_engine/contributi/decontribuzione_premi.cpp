@@ -265,7 +265,8 @@ void sbAliquoteDecontribuzionePremi(CalcoloBustaContext* ctx, const char* anagra
                     nonNegativo(pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, rigaInpdap) - dip),
                     rigaInpdap);
     } else {
-        pds::setDec(busta, bu::BU_RITENUTE_INPS, nonNegativo(pds::dec(busta, bu::BU_RITENUTE_INPS) - dip));
+        pds::setDec(busta, bu::BU_RITENUTE_INPS,
+                    nonNegativo(pds::dec(busta, bu::BU_RITENUTE_INPS) - dip));
     }
     sbMessaggioContributiNonCalcolati(ctx, sBuste);
 }

@@ -327,7 +327,8 @@ int fnIsRapportoGBXDaSettembre2020(int mese, int anno, const char* supplementari
 void sbMeseAnnoPaghe(const char* ditta, const char* busta, int* mese, int* anno) {
     *mese = pds::intero(busta, bu::BU_MESE);
     *anno = pds::intero(busta, bu::BU_ANNO);
-    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' && pds::lettera(ditta, dt::DT_ORARIO_CALCOLATO) == 'S')
+    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
+        pds::lettera(ditta, dt::DT_ORARIO_CALCOLATO) == 'S')
         sbMeseAnnoPrecedente(*mese, *anno, mese, anno);
 }
 

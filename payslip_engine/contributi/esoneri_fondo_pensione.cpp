@@ -415,8 +415,8 @@ Dec fnAliquotaAziendaEsonero(const CalcoloEsonero& c) {
 void sbContributiAziendaEsonero(const CalcoloEsonero& c, EsoneroCatalogo& e) {
     const Sezione& s = c.s;
     const Dec aliquota = fnAliquotaAziendaEsonero(c);
-    Dec contributi = fondo_log::perc(s, pds::dec(c.r.busta, bu::BU_IMPONIBILE_PREVIDENZIALE), "Imponibile previdenziale",
-                                     aliquota, "Aliquota azienda");
+    Dec contributi = fondo_log::perc(s, pds::dec(c.r.busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+                                     "Imponibile previdenziale", aliquota, "Aliquota azienda");
     contributi = contributi + pds::dec(c.r.altriDati, ab::AB_CONTRIBUTO_C) +
                  pds::dec(c.r.nuovoConguaglio, ab::AB_NC_IMPORTO_1) +
                  pds::dec(c.r.nuovoConguaglio, ab::AB_NC_IMPORTO_2);

@@ -9,8 +9,8 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_confs.hpp"
+#include "payslip_engine/contesto/buste_rapporto.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -117,9 +117,9 @@ int fnBustaPortaFondoSolidarieta(CalcoloBustaContext* ctx) {
         // payslip that closed the employment in the last twelve months settles nothing of its
         // own month again, so only one of an earlier month lets this payslip carry it.
         int meseCessazione = 0, annoCessazione = 0;
-        fnCercaBustaCessazione(std::atoi(ctx->codiceDittaTesto), busta, anagrafica,
-                               pds::intero(busta, bu::BU_DIPENDENTE), &meseCessazione,
-                               &annoCessazione, nullptr);
+        fnBustaLicenziamentoAltraAzienda(std::atoi(ctx->codiceDittaTesto), busta, anagrafica,
+                                         pds::intero(busta, bu::BU_DIPENDENTE), &meseCessazione,
+                                         &annoCessazione, nullptr);
         porta = meseCessazione > 0 &&
                 annoCessazione * 12 + meseCessazione < annoBusta * 12 + meseBusta;
     } else if (genere == 'B' && numero == 0) {

@@ -419,7 +419,8 @@ int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
     // 5.
     std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
     if (fnAzzeraRecordBusConfs(r.data()) != 0) return 1;
-    const char* imponibile = pds::posto(letta, busta ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE);
+    const char* imponibile =
+        pds::posto(letta, busta ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE);
     const int anno = pds::intero(letta, bu::BU_ANNO);
     const int numero = pds::intero(letta, bu::BU_NUMERO);
     char nomeMese[16];

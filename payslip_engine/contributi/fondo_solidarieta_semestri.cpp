@@ -113,7 +113,8 @@ int fnGiorniFondoSolidarietaCausale(const char* ditta, const char* busta, int ca
     const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
     int giorni = pds::data(busta, bu::BU_PERIODO_FINE) - inizio + 1 -
                  pds::intero(busta, bu::BU_GIORNI_DETRAZIONE);
-    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' || pds::lettera(ditta, dt::DT_1024) == 'S')
+    if (pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' ||
+        pds::lettera(ditta, dt::DT_1024) == 'S')
         giorni -= fnGiorniAssenzaASP(busta);
     if (giorni < 0) return 1;
     if (core::dataDaNumero(inizio).mese > 6) {

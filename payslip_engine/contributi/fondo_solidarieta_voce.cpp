@@ -15,7 +15,6 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_mesi.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -250,7 +249,8 @@ void sbRiportaDettaglioCausale10452(CalcoloBustaContext* ctx, const char* ditta,
             pds::setDec(datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668,
                         pds::dec(datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668) -
                             quotaDipendente);
-            pds::setDec(busta, bu::BU_RITENUTE_INPS, pds::dec(busta, bu::BU_RITENUTE_INPS) - quotaDipendente);
+            pds::setDec(busta, bu::BU_RITENUTE_INPS,
+                        pds::dec(busta, bu::BU_RITENUTE_INPS) - quotaDipendente);
         }
     }
     // 4. The settled totals and the item, with zero amounts when nothing was settled.

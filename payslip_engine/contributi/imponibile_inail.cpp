@@ -145,8 +145,11 @@ int mensilita(const CalcoloBustaContext* ctx) {
     if (pds::lettera(d, dt::DT_QUATTORDICESIMA) == 'S' &&
         pds::lettera(a, dip::DIP_QUATTORDICESIMA) == 'S')
         ++mesi;
-    if (pds::lettera(d, dt::DT_QUINDICESIMA) == 'S' && pds::lettera(a, dip::DIP_QUINDICESIMA) == 'S') ++mesi;
-    if (pds::lettera(d, dt::DT_SEDICESIMA) == 'S' && pds::lettera(a, dip::DIP_SEDICESIMA) == 'S') ++mesi;
+    if (pds::lettera(d, dt::DT_QUINDICESIMA) == 'S' &&
+        pds::lettera(a, dip::DIP_QUINDICESIMA) == 'S')
+        ++mesi;
+    if (pds::lettera(d, dt::DT_SEDICESIMA) == 'S' && pds::lettera(a, dip::DIP_SEDICESIMA) == 'S')
+        ++mesi;
     return mesi;
 }
 
@@ -203,7 +206,8 @@ int fnOreRetribuiteINAIL(CalcoloBustaContext* ctx, char* busta, const char* cale
                          char* ore) {
     Dec{}.salva(ore, 7);
     calclog::begin_trans_log(fnLogCalcoliContesto(ctx), CAMPO);
-    movebyte_log(ctx, CAMPO, "&", ore, testo("Totale ore retribuite"), busta, campo(bu::BU_GG_ORE_RETRIBUITE), 7);
+    movebyte_log(ctx, CAMPO, "&", ore, testo("Totale ore retribuite"), busta,
+                 campo(bu::BU_GG_ORE_RETRIBUITE), 7);
     const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     Dec daCausali;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) >= 1; ++n) {
@@ -477,8 +481,8 @@ void sbCalcolaImponibilePrevidenziale(CalcoloBustaContext* ctx) {
                                      pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N';
             if (fnDipendentePartTime(ctx) == 0 || posizione == '2' || posizione == '4')
                 movebyte_log(ctx, CAMPO, "@", busta, campo(bu::BU_IMPONIBILE_INAIL),
-                             pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE), testo("Imponibile previdenziale"),
-                             7);
+                             pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+                             testo("Imponibile previdenziale"), 7);
             else if (pds::lettera(busta, bu::BU_GENERE) == 'B' || aggiuntivaN)
                 sbImponibileINAILOrario(ctx, busta, imponibile);
         }

@@ -87,9 +87,11 @@ Dec riproporzionato(Dec importo, int giorniMese, int giorni) {
 
 int fnContributiNettiBusta(const char* busta, const char* altriDati, const char* nuovoConguaglio,
                            const char* anagrafica, char* importo) {
-    Dec netti = pds::dec(busta, bu::BU_RITENUTE_INPS) - pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE);
+    Dec netti =
+        pds::dec(busta, bu::BU_RITENUTE_INPS) - pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE);
     if (nuovoConguaglio != nullptr) netti -= pds::dec(nuovoConguaglio, ab::AB_NC_1647);
-    if (pds::lettera(anagrafica, di::DIP_RITENUTA_ALTRO_ENTE) == 'S') netti += ritenutaEnte0001(busta, altriDati);
+    if (pds::lettera(anagrafica, di::DIP_RITENUTA_ALTRO_ENTE) == 'S')
+        netti += ritenutaEnte0001(busta, altriDati);
     scrivi(importo, netti);
     return 0;
 }

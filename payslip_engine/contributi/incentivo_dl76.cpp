@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -198,7 +198,7 @@ void sbIncentivoAssunzioniDL76(CalcoloBustaContext* ctx, const char* contributo,
     if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 0, '2',
                                             "/usr/pag/base/tabqu", qualifica, 1) == 1) {
         Dec riduzione = pds::dec(qualifica, pds::tabqu::TQ_PERCENTUALE_RIDUZIONE);
-        if (sbDatePrimoUltimoGiornoMese(supplementari, busta) == 1) riduzione = Dec::daIntero(100);
+        if (fnEsoneroCopreBusta(supplementari, busta) == 1) riduzione = Dec::daIntero(100);
         if (!riduzione.zero() && r > valori::leggi(contributo)) r = valori::leggi(contributo);
     }
     valori::scrivi(risultato, r);

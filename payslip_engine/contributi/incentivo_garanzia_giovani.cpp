@@ -14,6 +14,7 @@
 #include "payslip_engine/contributi/rilievo_contributi.hpp"
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
+#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/calctrace/archivio_log.hpp"
@@ -132,24 +133,23 @@ void sommaGruppo(const char* rbuste, Dec& costo, CalcoloBustaContext* ctx, const
 // and, from 2015, the sector entities' IVS element.
 Dec sbIncentivoFruitoContributi(CalcoloBustaContext* ctx, int ditta, char* busta, char* anagrafica,
                                 const char* qualifica, char* nuovoConguaglio, char* sbuste,
-                                char* altriDati, const VociRilievo& voci, bool* manca) {
-    const Dec base = rilievo::nonNegativo(
-        pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) - pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI) -
-        pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE) + sbTotaleCausaliFerieContributi(voci, 0));
+                                char* altriDati, const VociRilievo& voci) {
+    const Dec base = rilievo::nonNegativo(pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) -
+                                          pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI) -
+                                          pds::dec(busta, bu::BU_ECCEDENZA_MASSIMALE) +
+                                          sbTotaleCausaliFerieContributi(voci, 0));
     const ContributiDatore c = sbContributiDatoreImporto(ditta, anagrafica, qualifica, busta,
                                                          nuovoConguaglio, sbuste, base, nullptr);
     Dec t = c.totale;
-    auto* naspi = routineRilievoSalari().sbContributoAddizionaleNASpI;
-    if (naspi == nullptr) {
-        *manca = true;
-    } else {
+    {
         char b[7], contributo[7], rimborso[7], incremento[7];
         c.imponibileTotale.salva(b, 7);
         for (char* x : {contributo, rimborso, incremento})
             Dec{}.salva(x, 7);
         int flagGiovani = 1, flagLettera = 1;
-        naspi(busta, anagrafica, nuovoConguaglio, b, contributo, rimborso, incremento, 1,
-              ctx == nullptr ? 1 : 0, &flagGiovani, ditta, &flagLettera);
+        sbContributoAddizionaleNASpI(busta, anagrafica, nuovoConguaglio, b, contributo, rimborso,
+                                     incremento, 1, ctx == nullptr ? 1 : 0, &flagGiovani, ditta,
+                                     &flagLettera);
         t += Dec::carica(contributo, 7) + Dec::carica(incremento, 7);
     }
     if (pds::intero(busta, bu::BU_ANNO) >= 2015 && altriDati != nullptr && sbuste != nullptr)
@@ -220,7 +220,8 @@ namespace {
 // The apprentice's incentive at the percentage of his contribution type on the INPS base.
 void sbIncentivoFruitoPercentualeImponibile(const char* busta, int k, TotaliIncentivo& usato) {
     usato.percentuale[k] += arrotonda(Dec::dividi(
-        pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) * TIPI_PERCENTUALE[k].percentuale, Dec::daIntero(100)));
+        pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) * TIPI_PERCENTUALE[k].percentuale,
+        Dec::daIntero(100)));
 }
 
 // The totals of one payslip with its own records.
@@ -238,9 +239,8 @@ void totaliBusta(CalcoloBustaContext* ctx, int ditta, char* anagrafica, char* bu
     r.modo = ctx != nullptr ? 0 : 1;
     const VociRilievo voci = fnVociRilievoSalari(r);
     if (metodo == 1)
-        usato.fruitoContributi +=
-            sbIncentivoFruitoContributi(ctx, ditta, busta, anagrafica, q.data(), nuovoConguaglio,
-                                        sbuste, altriDati, voci, &usato.routineMancante);
+        usato.fruitoContributi += sbIncentivoFruitoContributi(
+            ctx, ditta, busta, anagrafica, q.data(), nuovoConguaglio, sbuste, altriDati, voci);
     usato.fruitoCausali += sbIncentivoFruitoCausaliArrinCorrin(ctx, busta);
     const int k = indicePercentuale(pds::testo(nuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE));
     if (pds::lettera(q.data(), pds::tabqu::TQ_TIPO_QUALIFICA) == '5' && k >= 0)
@@ -313,7 +313,6 @@ void sbTotaliIncentivoAltreBuste(const char* ditta, char* anagrafica, char* bust
             d->usato->fruitoCausali += questa.fruitoCausali;
             for (int k = 0; k < 3; ++k)
                 d->usato->percentuale[k] += questa.percentuale[k];
-            d->usato->routineMancante = d->usato->routineMancante || questa.routineMancante;
             return 1;
         },
         &dati);
@@ -444,12 +443,6 @@ void sbRicalcolaIncentivoGaranziaGiovani(CalcoloBustaContext* ctx, char* supplem
         TotaliIncentivo corrente, altre;
         sbTotaliIncentivoBustaCorrente(ctx, ditta, anagrafica, busta, metodo, corrente, costo);
         sbTotaliIncentivoAltreBuste(ditta, anagrafica, busta, metodo, altre, costo);
-        // The employer contributions a relief used cannot be known without the NASpI
-        // contribution: the item stays as it is.
-        if (corrente.routineMancante || altre.routineMancante) {
-            fnRoutineNonDisponibile("sbContributoAddizionaleNASpI");
-            return;
-        }
         Dec limite = costo;
         if (limite > Dec{})
             limite = arrotonda(fondo_log::perc(log, costo, "Costo salariale", Dec::daIntero(50),

@@ -26,8 +26,7 @@ int fnMetodoIncentivoGaranziaGiovani(CalcoloBustaContext* ctx, const char* suppl
 struct TotaliIncentivo {
     core::Dec fruitoContributi;
     core::Dec fruitoCausali;
-    core::Dec percentuale[3];      // 1.5 %, 3 %, 10 %
-    bool routineMancante = false;  // the NASpI contribution could not be computed
+    core::Dec percentuale[3];  // 1.5 %, 3 %, 10 %
 };
 void sbTotaliIncentivoBustaCorrente(CalcoloBustaContext* ctx, const char* ditta, char* anagrafica,
                                     char* busta, int metodo, TotaliIncentivo& usato,

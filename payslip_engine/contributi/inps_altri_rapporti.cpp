@@ -52,8 +52,8 @@ struct Totali {
 int sommaBusta(char* busta, void* dati) {
     auto* t = static_cast<Totali*>(dati);
     const char genere = pds::lettera(busta, bu::BU_GENERE);
-    t->imponibile +=
-        pds::dec(busta, genere == 'A' || genere == 'B' ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE);
+    t->imponibile += pds::dec(busta, genere == 'A' || genere == 'B' ? bu::BU_IMPONIBILE_CONTRIBUTI
+                                                                    : bu::BU_IMPORTO_CESSAZIONE);
     t->contributo += pds::dec(busta, bu::BU_RITENUTE_INPS);
     return VAI_AVANTI;
 }
@@ -107,14 +107,17 @@ void sbImponibileINPSAltriRapporti(CalcoloBustaContext* ctx, const char* ditta,
     (void)altriDati;
     (void)nuovoConguaglio;
     const Totali t = totaliAltriRapporti(ditta, anagrafica, busta);
-    cfinit_log(ctx, LOG_IMPONIBILE_PREVIDENZIALE, "", busta, campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
-               bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza, TIPO_DECIMALE);
+    cfinit_log(ctx, LOG_IMPONIBILE_PREVIDENZIALE, "", busta,
+               campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza,
+               TIPO_DECIMALE);
     if (t.imponibile.zero()) return;
     char importo[7];
     t.imponibile.salva(importo, 7);
     static const char descrizione[] = "Imponibile INPS altri rapporti";
-    movebyte_log(ctx, LOG_IMPONIBILE_PREVIDENZIALE, "", busta, campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), importo,
-                 {0, calclog::handleTesto(descrizione), calclog::ARG_TESTO}, bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
+    movebyte_log(ctx, LOG_IMPONIBILE_PREVIDENZIALE, "", busta,
+                 campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), importo,
+                 {0, calclog::handleTesto(descrizione), calclog::ARG_TESTO},
+                 bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
 }
 
 void sbContributoINPSAltriRapporti(CalcoloBustaContext* ctx, const char* ditta,
@@ -123,7 +126,8 @@ void sbContributoINPSAltriRapporti(CalcoloBustaContext* ctx, const char* ditta,
     (void)ctx;
     (void)altriDati;
     (void)nuovoConguaglio;
-    pds::setDec(busta, bu::BU_RITENUTE_INPS, totaliAltriRapporti(ditta, anagrafica, busta).contributo);
+    pds::setDec(busta, bu::BU_RITENUTE_INPS,
+                totaliAltriRapporti(ditta, anagrafica, busta).contributo);
 }
 
 int sbCalcoloPosizione2AltreAziendeA(CalcoloBustaContext* ctx, const char* ditta,

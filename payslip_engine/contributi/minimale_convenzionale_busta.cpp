@@ -46,7 +46,8 @@ int fnMinimaleConvenzionaleBusta(CalcoloBustaContext* ctx, char* altriDati) {
                                         valoriModulo().flagValuta);
     // 2. The INPS bases.
     movebyte_log(ctx, LOG_IMPONIBILE_INPS, "", busta, campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta,
-                 campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
+                 campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
+                 bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
     pds::setDec(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));
     if (pds::dec(busta, bu::BU_BASE_SGRAVIO) > Dec{})
         pds::setDec(busta, bu::BU_BASE_SGRAVIO, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE));

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
 #include "payslip_engine/causali/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
@@ -18,9 +17,11 @@
 #include "payslip_engine/contributi/quota_mensile_massima.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/fondi/fondi_pensione_anno.hpp"
+#include "payslip_engine/fondi/tfr_fondo_anno.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensili.hpp"
+#include "payslip_engine/mensilita_tfr/tfr_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -61,7 +62,7 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
     // The contract that cannot be read leaves the contractual pay at zero and the minimum step
     // goes on with the base; only a missing routine of the additional pays stops.
     imposta(P::AggiustaImponibileAssenze, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        return sbAggiustaImponibileAssenze(ctx) == 1 ? 1 : 0;
+        return sbCalcolaRetribuzioneContrattuale(ctx) == 1 ? 1 : 0;
     });
     imposta(P::FondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
         sbContributoFondoSolidarietaBusta(ctx);
@@ -72,7 +73,7 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
         return 0;
     });
     imposta(P::NettoCIG, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
-        sbCalcolaNettoCIG(ctx, d.altriDati);
+        sbQuotaTfrOreCig(ctx, d.altriDati);
         return 0;
     });
     imposta(P::QuotaMensileMassima, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
@@ -80,7 +81,7 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
         return 0;
     });
     imposta(P::QuoteTFR,
-            [](CalcoloBustaContext* ctx, DatiPassoContributi&) { return sbQuoteTFRMensili(ctx); });
+            [](CalcoloBustaContext* ctx, DatiPassoContributi&) { return sbCalcolaQuIR(ctx); });
     // The solidarity fund settled over months and its settlement item.
     imposta(P::ImponibileFondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
         return sbImponibileFondoSolidarietaRapporti(ctx);
@@ -119,7 +120,7 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
     // The TFR of the payslip after the net pay; a general table that cannot be read leaves the
     // TFR as it stands and the contributions go on.
     imposta(P::FondoPensioneBusta, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
-        sbFondoPensioneBusta(ctx, d.altriDati, d.totaleFondo1);
+        sbCalcolaTFRBusta(ctx, d.altriDati, d.totaleFondo1);
         return 0;
     });
     // The supplementary pension funds of a payslip that carries the fund key.
@@ -148,7 +149,7 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
     // The year-end TFR net of the year's pension-fund share, with the exempted fund of the payslip
     // and of the year.
     imposta(P::TotaliFondoPensioneAnno, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
-        return sbTotaliFondoPensioneAnno(ctx, d.altriDati, d.totaleFondo1, d.totaleFondo2);
+        return sbCalcolaNettoTFRFondoPensione(ctx, d.altriDati, d.totaleFondo1, d.totaleFondo2);
     });
 }
 

@@ -88,10 +88,12 @@ void sbCalcolaQuotaMensileMassima(CalcoloBustaContext* ctx) {
         arrotonda(Dec::dividi(dec(sgravio.data(), sg::SG_MISURA_MASSIMA), Dec::daIntero(12)), 0);
     if (oreProprie(ctx)) {
         const Dec p =
-            dividi(dec(a, dip::DIP_ORE_MENSILI_PROPRIE) * cento(), dec(a, dip::DIP_ORE_TEMPO_PIENO)).arrotondato(3);
+            dividi(dec(a, dip::DIP_ORE_MENSILI_PROPRIE) * cento(), dec(a, dip::DIP_ORE_TEMPO_PIENO))
+                .arrotondato(3);
         massimo = arrotonda(perc(massimo, p), 0);
     }
-    const Dec quota = arrotonda(perc(leggi(altre) + dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE), aliquota), 0);
+    const Dec quota =
+        arrotonda(perc(leggi(altre) + dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE), aliquota), 0);
     setDec(busta, bu::BU_BASE_CODICE_45, quota <= massimo ? quota : massimo);
 }
 

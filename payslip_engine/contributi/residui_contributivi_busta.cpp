@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -96,10 +95,11 @@ int fnScriviResiduiContributiviBusta(const char* percorso, int azienda, const ch
     const int lunghezza = residui.lunghezzaRecord();
     for (const char tipo : {'F', 'P', 'A'}) {
         int meseInizio = 0, meseFine = 0, annoInizio = 0, annoFine = 0;
-        fnAnnoMaturazioneFeper(*libro, ditta.data(), &meseInizio, &meseFine, &annoInizio, &annoFine,
-                               tipo, anno, mese, dipendente);
+        fnPeriodoAnnoFeper(*libro, ditta.data(), &meseInizio, &meseFine, &annoInizio, &annoFine,
+                           tipo, anno, mese, dipendente);
         std::vector<char> saldo(LUNGHEZZA_LIBRO, 0);
-        if (fnLeggiSaldoFeper(*libro, tipo, annoInizio, dipendente, meseInizio, saldo.data()) != 1)
+        if (fnEsisteRigaResiduoFeper(*libro, tipo, annoInizio, dipendente, meseInizio,
+                                     saldo.data()) != 1)
             continue;
 
         int sequenzaRicordata = 0;
@@ -140,8 +140,8 @@ int fnScriviResiduiContributiviBusta(const char* percorso, int azienda, const ch
             for (int n = 0; n <= numero; ++n) {
                 std::vector<char> lavoro(LUNGHEZZA_LIBRO, 0);
                 char quantita[7] = {};
-                fnQuantitaGodutaFeper(lavoro.data(), tipo, m / 12, m % 12 + 1, dipendente, n, '8',
-                                      'P', quantita, anagrafica.data());
+                fnTotaleMovimentiFeper(lavoro.data(), tipo, m / 12, m % 12 + 1, dipendente, n, '8',
+                                       'P', quantita, anagrafica.data());
                 goduto += Dec::carica(quantita, 7);
             }
         }

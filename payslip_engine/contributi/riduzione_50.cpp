@@ -112,7 +112,8 @@ bool fnOreProspettoInGiorni(CalcoloBustaContext* ctx, const char* personalizzazi
 bool importoFissoMese(const CalcoloBustaContext* ctx) {
     const char* an = ctx->anagraficaDipendente;
     return fnDipendenteConImportoFisso(ctx) != 0 &&
-           pds::lettera(an, di::DIP_CLASSE_ORARIO) == '3' && pds::lettera(an, di::DIP_MODO_RIPROPORZIONE) == 'S';
+           pds::lettera(an, di::DIP_CLASSE_ORARIO) == '3' &&
+           pds::lettera(an, di::DIP_MODO_RIPROPORZIONE) == 'S';
 }
 
 }  // namespace
@@ -262,9 +263,10 @@ void fnImponibileRiduzione50(CalcoloBustaContext* ctx, int ditta, const char* bu
     sbImportiEsclusiProspetti(ctx, ditta, busta, inizio, escluso, &giorniEsclusi,
                               pds::posto(busta, bu::BU_ORE_GIORNALIERE));
     Dec r = Dec::carica(nonArrotondato, 7) - Dec::carica(escluso, 7);
-    const int pagati = pds::lettera(busta, bu::BU_PART_TIME) == 'P'
-                           ? pds::intero(busta, bu::BU_GIORNI_1785)
-                           : static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera());
+    const int pagati =
+        pds::lettera(busta, bu::BU_PART_TIME) == 'P'
+            ? pds::intero(busta, bu::BU_GIORNI_1785)
+            : static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera());
     const int netti = pagati - giorniEsclusi;
     int periodo = 0;
     if (mesePeriodo == meseBusta(ctx->recordBusta)) {
@@ -295,9 +297,9 @@ void sbRiduzione50Mese(CalcoloBustaContext* ctx, const char* ditta, const char* 
     Dec x;
     if (aliquota > Dec{}) {
         char b[7] = {}, r[7] = {}, xx[7] = {};
-        fnImponibileRiduzione50(ctx, codiceDitta, busta, pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
-                                pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO),
-                                inizio, fine, b);
+        fnImponibileRiduzione50(
+            ctx, codiceDitta, busta, pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+            pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO), inizio, fine, b);
         aliquota.salva(r, 7);
         perc_dec_log(ctx, LOG_RIDUZIONE, "", b, testoLog("Imponibile INPS"), r,
                      testoLog("% contributi c/dip. ridotta 50%"), xx, testoLog(""));

@@ -308,7 +308,12 @@ int fnSommaBustaMeseRiduzioneIVS(char* busta, void* dati) {
                assunzione == pds::data(s.ctx->recordBusta, bu::BU_DATA_ASSUNZIONE)) {
         conta = true;
     } else {
-        auto* stessa = serviziRiduzioneIVS().PAG_fnBustePagaStessaDenunciaUniemensW32;
+        // The other-employment check of the monthly declaration is the declaration engine's,
+        // bound by name in its library.
+        using StessaDenuncia = int (*)(int ditta, const char* busta, const char* nuovoConguaglio,
+                                       const char* altraBusta);
+        static const auto stessa = reinterpret_cast<StessaDenuncia>(
+            fnRoutineMotoreDenuncia("PAG_fnBustePagaStessaDenunciaUniemensW32"));
         if (stessa == nullptr) {
             s.mancaDenuncia = true;
             return 1;
@@ -436,18 +441,11 @@ bool massimaleAliquota(CalcoloBustaContext* ctx, int ditta, Dec& cap) {
     char totale[7] = {};
     labor::svc5::GetPercInps_Dip_TotW32(an, busta, totale, 0);
     cap = Dec::carica(totale, 7) - pds::dec(nc, ab::AB_NC_ALIQUOTA_LAVORATORE);
-    auto* leggiFondo = serviziRiduzioneIVS().fnLeggiTabellaFondoSolidarieta;
-    if (leggiFondo == nullptr) {
-        sbErroreBusta(99,
-                      "Calcolo della riduzione dell'aliquota IVS interrotto: il passo "
-                      "fnLeggiTabellaFondoSolidarieta non e' ancora disponibile. La busta non e' "
-                      "stata calcolata e non va registrata.");
-        return false;
-    }
     std::vector<char> fondo(DIMENSIONE_RECORD, '\0');
     bool abbassa = true;
-    if (leggiFondo(ditta, pds::intero(ctx->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA),
-                   pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data()) > 0) {
+    if (fnLeggiTabellaFondoSolidarieta(
+            ditta, pds::intero(ctx->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA),
+            pds::intero(busta, bu::BU_POSIZIONE_INPS), fondo.data()) > 0) {
         const int codice = pds::intero(ctx->altriDatiBusta, ab::AB_CODICE_FONDO);
         if (codice != 0) {
             std::vector<char> proprio(DIMENSIONE_RECORD, '\0');
@@ -526,16 +524,6 @@ MesiTredicesima mesiTredicesima(CalcoloBustaContext* ctx, int ditta, Dec m0) {
 }
 
 }  // namespace
-
-ServiziRiduzioneIVS& serviziRiduzioneIVS() {
-    // The fund's record is the engine's own look-up; the other-employment check of the monthly
-    // declaration is the declaration engine's, bound by name in its library.
-    static ServiziRiduzioneIVS servizi{
-        fnLeggiTabellaFondoSolidarieta,
-        reinterpret_cast<decltype(ServiziRiduzioneIVS::PAG_fnBustePagaStessaDenunciaUniemensW32)>(
-            fnRoutineMotoreDenuncia("PAG_fnBustePagaStessaDenunciaUniemensW32"))};
-    return servizi;
-}
 
 int fnPeriodoRiduzioneIVS(int mese, int anno) {
     return anno > 2022 || (anno == 2022 && mese >= 4) ? 1 : 0;

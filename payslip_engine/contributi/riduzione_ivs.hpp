@@ -14,21 +14,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Routines of other parts of the engine that the reduction calls; each is set by the engine's
-// wiring. When one the payslip needs is missing, the reduction stops the calculation with a
-// message naming it (the payslip is not computed).
-struct ServiziRiduzioneIVS {
-    // The solidarity-fund record (2,048 bytes) of the company's fund and the payslip's INPS
-    // position; above 0 when found.
-    int (*fnLeggiTabellaFondoSolidarieta)(int ditta, int fondo, int posizione,
-                                          char* record) = nullptr;
-    // 1 when two payslips of the company go into the same monthly UniEmens declaration.
-    int (*PAG_fnBustePagaStessaDenunciaUniemensW32)(int ditta, const char* busta,
-                                                    const char* nuovoConguaglio,
-                                                    const char* altraBusta) = nullptr;
-};
-ServiziRiduzioneIVS& serviziRiduzioneIVS();
-
 // 1 from April 2022 on, else 0.
 int fnPeriodoRiduzioneIVS(int mese, int anno);
 

@@ -11,6 +11,7 @@
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
 #include "payslip_engine/contributi/rilievo_elementi.hpp"
 #include "payslip_engine/contributi/rilievo_supporto.hpp"
+#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/modulo_contributi_rilsalari.hpp"
@@ -312,20 +313,15 @@ Dec sbContributiElementoRilSalari(const RecordRilievo& r, const VociRilievo& voc
             perc(sbTotaleCausaliFerieContributi(voci, 0), pds::dec(busta, bu::BU_ALIQUOTA)), 0));
     }
     {
-        auto* naspi = routineRilievoSalari().sbContributoAddizionaleNASpI;
-        if (naspi == nullptr) {
-            *ok = false;
-            fnRoutineNonDisponibile("sbContributoAddizionaleNASpI");
-            return Dec{};
-        }
         char base[7], contributo[7], rimborso[7], incremento[7];
         w.salva(base, 7);
         Dec{}.salva(contributo, 7);
         Dec{}.salva(rimborso, 7);
         Dec{}.salva(incremento, 7);
         int flagGiovani = 1, flagLettera = 1;
-        naspi(busta, r.anagrafica, r.nuovoConguaglio, base, contributo, rimborso, incremento, 1,
-              r.ctx == nullptr ? 1 : 0, &flagGiovani, r.ditta, &flagLettera);
+        sbContributoAddizionaleNASpI(busta, r.anagrafica, r.nuovoConguaglio, base, contributo,
+                                     rimborso, incremento, 1, r.ctx == nullptr ? 1 : 0,
+                                     &flagGiovani, r.ditta, &flagLettera);
         f = Dec::carica(contributo, 7);
         if (fnIsElementoRateoRilSalari(tipo) == 1) f += Dec::carica(incremento, 7);
     }

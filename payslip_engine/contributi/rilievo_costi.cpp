@@ -119,11 +119,6 @@ struct Ratei {
 
 }  // namespace
 
-RoutineRilievoSalari& routineRilievoSalari() {
-    static RoutineRilievoSalari r;
-    return r;
-}
-
 VociRilievo fnVociRilievoSalari(const RecordRilievo& r) {
     VociRilievo out;
     std::vector<char> d;

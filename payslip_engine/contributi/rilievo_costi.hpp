@@ -8,7 +8,6 @@
 
 #include <vector>
 
-#include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
 #include "platform/core/decimale.hpp"
 
 namespace kal::payslip {
@@ -83,18 +82,6 @@ struct RiduzioniContributiveBusta {
 // The detail a caller shows as a form: two halves of 351 bytes (the element, and the part
 // computed apart with type -99).
 inline constexpr int DIMENSIONE_MEZZO_MODULO_RILSALARI = 351;
-
-// The routines of other parts that the survey calls. A null entry stops the survey with the
-// engine's "not available" message.
-struct RoutineRilievoSalari {
-    // The NASpI additional contribution of a fixed-term employee on a base (payslip, master,
-    // new-adjustment data, base, contribution out, refund out, increment out, recompute flag,
-    // stored-payslip flag, youth-message flag, company, letter-message flag).
-    void (*sbContributoAddizionaleNASpI)(char*, char*, char*, const char*, char*, char*, char*, int,
-                                         int, int*, int,
-                                         int*) = &payslip::sbContributoAddizionaleNASpI;
-};
-RoutineRilievoSalari& routineRilievoSalari();
 
 // The whole survey: the first stage, then (unless the company's hiring-month option holds for
 // the context) the accrual stage on the base the first stage left. 0 done; -1 when a routine it

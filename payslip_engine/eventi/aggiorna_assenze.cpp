@@ -1,11 +1,11 @@
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
 
+#include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
-#include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "platform/core/decimale.hpp"
@@ -44,15 +44,7 @@ int sbAggiornaAssenzeERicalcola(CalcoloBustaContext* ctx, char* altriDati, char*
         if (codiceRiga(ctx, n) == 0) break;
         char* r = riga(ctx, n);
         if (pds::lettera(r, rcb::RCB_TIPO_CALCOLO) != 'P') continue;
-        auto* formula = passiNettoBusta().sbValorizzaCausaliCovelTrsin;
-        if (formula == nullptr) {
-            sbErroreBusta(99,
-                          "Calcolo della busta interrotto: la routine "
-                          "sbValorizzaCausaliCovelTrsin non e' ancora disponibile. La busta non "
-                          "e' stata calcolata e non va registrata.");
-            return 1;
-        }
-        formula(ctx, altriDati, n);
+        sbValorizzaCausaliCovelTrsin(ctx, altriDati, n);
         totaleRiga(r);
         break;
     }

@@ -115,7 +115,8 @@ int sbAssenzeInfortunioPartTime(CalcoloBustaContext* ctx, char* prospetto,
                                 const char* quantitaAsinf, const char* quantitaAsifp) {
     const char* a = ctx->anagraficaDipendente;
     const bool ore = fnDipendentePartTime(ctx) == 1 && pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I';
-    const Dec tetto = ore ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) : pds::dec(a, dp::DIP_ORE_MENSILI);
+    const Dec tetto =
+        ore ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) : pds::dec(a, dp::DIP_ORE_MENSILI);
     rigaAssenza(ctx, prospetto, ore ? "ASIFPH" : "ASIFPG", 0, Assenza::Pregressa, quantitaAsifp,
                 nullptr, tetto);
     const core::DataCivile fine = core::dataDaNumero(pds::data(prospetto, inf::IF_FINE));
@@ -128,7 +129,8 @@ int sbAssenzeInfortunioPartTime(CalcoloBustaContext* ctx, char* prospetto,
 int sbAssenzaInfortunioMese(CalcoloBustaContext* ctx, char* prospetto, const char* quantitaAsinf) {
     const char* a = ctx->anagraficaDipendente;
     const bool ore = fnDipendentePartTime(ctx) == 1 && pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I';
-    const Dec tetto = ore ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) : pds::dec(a, dp::DIP_ORE_MENSILI);
+    const Dec tetto =
+        ore ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) : pds::dec(a, dp::DIP_ORE_MENSILI);
     // An absence of the whole month of reference: the worker's month less what he worked.
     const int anno = ctx->annoRiferimento, mese = ctx->meseRiferimento;
     const bool meseIntero =
@@ -138,7 +140,8 @@ int sbAssenzaInfortunioMese(CalcoloBustaContext* ctx, char* prospetto, const cha
     Dec intero;
     const Dec lavorati = Dec::daIntero(pds::intero(ctx->recordBusta, bu::BU_GIORNI));
     if (meseIntero)
-        intero = ore ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) - lavorati * pds::dec(a, dp::DIP_ORE_GIORNALIERE)
+        intero = ore ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE) -
+                           lavorati * pds::dec(a, dp::DIP_ORE_GIORNALIERE)
                      : pds::dec(a, dp::DIP_ORE_MENSILI) - lavorati;
     rigaAssenza(ctx, prospetto, ore ? "ASINFH" : "ASINFG", 1, Assenza::Mese, quantitaAsinf,
                 meseIntero ? &intero : nullptr, tetto);
@@ -150,7 +153,7 @@ int sbAssenzaInfortunioPregressa(CalcoloBustaContext* ctx, char* prospetto,
     const char* a = ctx->anagraficaDipendente;
     const bool partTime = fnDipendentePartTime(ctx) == 1;
     const bool ore = partTime || pds::lettera(a, dp::DIP_CLASSE_ORARIO) == '1';
-    const Dec tetto = !ore      ? pds::dec(a, dp::DIP_ORE_MENSILI)
+    const Dec tetto = !ore       ? pds::dec(a, dp::DIP_ORE_MENSILI)
                       : partTime ? pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE)
                                  : pds::dec(a, dp::DIP_ORE_TEMPO_PIENO);
     rigaAssenza(ctx, prospetto, ore ? "ASIFPH" : "ASIFPG", 0, Assenza::Pregressa, quantitaAsifp,

@@ -109,7 +109,8 @@ struct Continuazione {
 };
 int visitaMesePrecedente(char* busta, void* dati) {
     auto* c = static_cast<Continuazione*>(dati);
-    if (pds::intero(busta, bu::BU_CENTRO_COSTO) != c->n112 || pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) != c->n114)
+    if (pds::intero(busta, bu::BU_CENTRO_COSTO) != c->n112 ||
+        pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) != c->n114)
         return 3;
     for (const PeriodoVoce& p : vociCarenzaBusta(busta, *c->voci))
         if (p.fine >= c->inizio - 1) {
@@ -122,7 +123,8 @@ bool continuaMesePrecedente(const char* busta, int32_t inizio, VociCarenza& voci
     const core::DataCivile d = core::dataDaNumero(inizio);
     const int mese = d.mese == 1 ? 12 : d.mese - 1;
     const int anno = d.mese == 1 ? d.anno - 1 : d.anno;
-    Continuazione c{inizio, pds::intero(busta, bu::BU_CENTRO_COSTO), pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO), &voci};
+    Continuazione c{inizio, pds::intero(busta, bu::BU_CENTRO_COSTO),
+                    pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO), &voci};
     lf::fnLAVFunzioneStandardLetturaBusteW32(anno, mese, pds::intero(busta, bu::BU_DIPENDENTE),
                                              "AB", 0, mese, ' ', 0, 0, visitaMesePrecedente, &c);
     return c.trovata;
@@ -163,8 +165,9 @@ int prospettiQualificati(const char* busta, int32_t prima) {
         if (std::memcmp(pds::posto(s, pm::PM_BUSTA_COLLEGATA), busta,
                         pm::PM_BUSTA_COLLEGATA.lunghezza) == 0 &&
             pds::intero(s, pm::PM_CENTRO_COSTO) == pds::intero(busta, bu::BU_CENTRO_COSTO) &&
-            pds::intero(s, pm::PM_SOTTOCENTRO_COSTO) == pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) && tipo != '2' &&
-            tipo != '3' && inizio < prima && inizio >= inizioConteggi() &&
+            pds::intero(s, pm::PM_SOTTOCENTRO_COSTO) ==
+                pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) &&
+            tipo != '2' && tipo != '3' && inizio < prima && inizio >= inizioConteggi() &&
             pds::lettera(s, pm::PM_ESCLUSO_CARENZE) != 'S')
             ++conteggio;
     }
@@ -307,8 +310,8 @@ void fnVerificaCarenzaMCAREN(CalcoloBustaContext* ctx, char* altriDati, int n) {
     const int32_t fine = pds::data(r, rcb::RCB_DATA_FINE);
     const int giorni = fine - inizio + 1;
     if (giorni > 3) return;
-    if (!valori::percentualeRiga(r).zero() &&
-        (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' || fnPeriodoCarenzaValido(busta, nullptr) != 1))
+    if (!valori::percentualeRiga(r).zero() && (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' ||
+                                               fnPeriodoCarenzaValido(busta, nullptr) != 1))
         return;
     std::vector<char> contratto(DIMENSIONE, '\0');
     if (leggiRecordIndennita(pds::intero(ctx->anagraficaDipendente, di::DIP_TABELLA_INDENNITA),

@@ -19,19 +19,25 @@ namespace {
 
 namespace bu = pds::buste;
 
-int nonDisponibile(const char* routine) {
+void nonDisponibile(const char* routine) {
     const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + routine +
                               " non e' ancora disponibile. La busta non e' stata calcolata e non "
                               "va registrata.";
     sbErroreBusta(99, testo.c_str());
-    return 1;
 }
 
 }  // namespace
 
-CongediAl30& congediAl30() {
-    static CongediAl30 routine;
-    return routine;
+int fnRaccogliCongediAl30_2023(const char* /*ditta*/, const char* /*percorso*/,
+                               const char* /*busta*/) {
+    nonDisponibile("fnRaccogliCongediAl30_2023");
+    return -1;
+}
+
+int fnLimitaCongediAl30Giorni(const char* /*ditta*/, const char* /*percorso*/,
+                              const char* /*busta*/) {
+    nonDisponibile("fnLimitaCongediAl30Giorni");
+    return -1;
 }
 
 int fnBustaIdoneaOttobre2023(CalcoloBustaContext* ctx, const char* busta) {
@@ -61,13 +67,10 @@ int fnCongediOttobre2023Immissione(CalcoloBustaContext* ctx) {
         fnRiportaBusRes30InBuste(azienda, percorso, busta);
         fnCancellaRecordLavoroBusta(percorso, busta, -1, ' ');
     }
-    const CongediAl30& c = congediAl30();
-    if (c.fnRaccogliCongediAl30_2023 == nullptr)
-        return nonDisponibile("fnRaccogliCongediAl30_2023");
-    if (c.fnRaccogliCongediAl30_2023(ctx->recordDitta, percorso, busta) == 1) {
-        if (c.fnLimitaCongediAl30Giorni == nullptr)
-            return nonDisponibile("fnLimitaCongediAl30Giorni");
-        c.fnLimitaCongediAl30Giorni(ctx->recordDitta, percorso, busta);
+    const int raccolti = fnRaccogliCongediAl30_2023(ctx->recordDitta, percorso, busta);
+    if (raccolti < 0) return 1;
+    if (raccolti == 1) {
+        if (fnLimitaCongediAl30Giorni(ctx->recordDitta, percorso, busta) < 0) return 1;
         fnConfermaOCancellaBusRes30Busta(percorso, busta, 1);
     }
     return 0;

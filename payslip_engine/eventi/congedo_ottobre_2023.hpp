@@ -12,16 +12,11 @@ struct CalcoloBustaContext;
 // twelve months.
 int fnBustaIdoneaOttobre2023(CalcoloBustaContext* ctx, const char* busta);
 
-// The collection of the leave at 30 % and its 30-day limit per child (company record, busres30
-// path, payslip): computed from the 2023 payslips of the employee by routines of their own. While
-// they are not set, an October 2023 payslip that needs them is not calculated.
-struct CongediAl30 {
-    int (*fnRaccogliCongediAl30_2023)(const char* ditta, const char* percorso,
-                                      const char* busta) = nullptr;
-    int (*fnLimitaCongediAl30Giorni)(const char* ditta, const char* percorso,
-                                     const char* busta) = nullptr;
-};
-CongediAl30& congediAl30();
+// The collection of the leave at 30 % from the employee's 2023 payslips (1 when some was
+// collected) and its 30-day limit per child (company record, busres30 path, payslip). Not built
+// yet: each stops the calculation with the engine's message naming it and answers -1.
+int fnRaccogliCongediAl30_2023(const char* ditta, const char* percorso, const char* busta);
+int fnLimitaCongediAl30Giorni(const char* ditta, const char* percorso, const char* busta);
 
 // The immission's step: 0 done (also for any payslip but October 2023's), 1 stopped (the message
 // names the routine that is missing).

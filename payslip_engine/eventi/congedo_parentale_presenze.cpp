@@ -14,7 +14,6 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/eventi/giorni_congedo_parentale.hpp"
 #include "payslip_engine/imposta/detrfam_successivo.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"
 #include "payslip_engine/presenze/presenze_busta.hpp"
@@ -312,7 +311,7 @@ int fnSviluppaCongedoParentale(CalcoloBustaContext* ctx, int* righe, int mesePre
                 fnCercaFiglioDetrfam(azienda, anno, dipendente, figlio, 0) > 0)
                 sbGiorniCongedoUsufruibili(azienda, busta, figlio, &s.disponibili);
             char usati[7] = {};
-            fnGiorniCongedoUsufruiti(azienda, busta, figlio, usati, nullptr, 1);
+            fnGiorniCongedoIndennizzatiFruiti(azienda, busta, figlio, usati, nullptr, 1);
             s.usati = Dec::carica(usati, 7);
 
             // The child's age limits: the 6th year (from the entry into the family for an
@@ -334,8 +333,9 @@ int fnSviluppaCongedoParentale(CalcoloBustaContext* ctx, int* righe, int mesePre
                     limitato = true;
                 } else if (s.corrente <= sesto && fine > diciottesimo) {
                     char entro[7] = {};
-                    fnGiorniCongedoEntroLimite(ctx, azienda, voce.causale, s.corrente, diciottesimo,
-                                               entro, busta, ctx->datiNuovoConguaglio);
+                    fnGiorniCongedoFoglioPresenze(ctx, azienda, voce.causale, s.corrente,
+                                                  diciottesimo, entro, busta,
+                                                  ctx->datiNuovoConguaglio);
                     s.disponibili = minimo(s.disponibili, Dec::carica(entro, 7));
                     limitato = true;
                 }
@@ -345,8 +345,8 @@ int fnSviluppaCongedoParentale(CalcoloBustaContext* ctx, int* righe, int mesePre
                     s.disponibili = Dec{};
                 } else if (fine > sesto) {
                     char entro[7] = {};
-                    fnGiorniCongedoEntroLimite(ctx, azienda, voce.causale, s.corrente, sesto, entro,
-                                               busta, ctx->datiNuovoConguaglio);
+                    fnGiorniCongedoFoglioPresenze(ctx, azienda, voce.causale, s.corrente, sesto,
+                                                  entro, busta, ctx->datiNuovoConguaglio);
                     s.disponibili = minimo(s.disponibili, Dec::carica(entro, 7));
                 }
             }

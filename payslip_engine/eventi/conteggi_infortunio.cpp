@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -10,6 +9,7 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
+#include "payslip_engine/ferie/festivita_contratto.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -208,7 +208,7 @@ void sbContaGiorniCalendarioMese(CalcoloBustaContext* ctx) {
             g.quattroNovembre = 0;
     }
     // The month's holiday rows from these counts.
-    sbFestivitaMese(ctx);
+    sbCausaliFestivitaDaContratto(ctx);
 }
 
 int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo) {
@@ -234,7 +234,8 @@ int sbContaGiorniEvento(CalcoloBustaContext* ctx, char* prospetto, int tipo) {
         al = inizio + 3;
         const int32_t evento = pds::data(prospetto, inf::IF_DATA_EVENTO);
         if (pds::lettera(prospetto, inf::IF_REGIME_EVENTO) == 'P' && evento > 0 &&
-            primaDelMese(ctx, evento) && pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) != 'V') {
+            primaDelMese(ctx, evento) &&
+            pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) != 'V') {
             const int restanti = static_cast<int>(ultimoGiornoMese(evento) - evento);
             if (restanti < 3) al = dal + 2 - restanti;
         }

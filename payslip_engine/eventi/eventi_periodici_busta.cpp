@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -145,7 +144,8 @@ void sbChiediEventiAperti(CalcoloBustaContext* ctx, char* primoRecord, char* sec
     int anno = pds::intero(busta, bu::BU_ANNO);
     int mese = pds::intero(busta, bu::BU_MESE);
     const int numero = pds::intero(busta, bu::BU_NUMERO);
-    if (numero == 0 || (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 1))
+    if (numero == 0 ||
+        (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 1))
         mesePrecedente(anno, mese);
     std::vector<char> aperto;
     scorriProspetti(a, anno, pds::intero(busta, bu::BU_DIPENDENTE), mese, infortunio,
@@ -174,7 +174,7 @@ int fnSaldaEventoPrecedente(CalcoloBustaContext* ctx, const char* prospetto, cha
     // An opened payslip of a company that keeps attendance follows the settled event: the sheet
     // is recomputed by the host and the payslip's quantities valued again from it.
     if (ctx->modoCalcolo == 1 && ctx->gestionePresenze != 0) {
-        sbRicalcolaPresenzeHost(ctx, primoRecord, secondoRecord, secondoRecord);
+        fnScriviDipeTmpComando(ctx, primoRecord, secondoRecord, secondoRecord);
         sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, ctx->recordBusta, primoRecord);
     }
     return 0;
@@ -182,7 +182,7 @@ int fnSaldaEventoPrecedente(CalcoloBustaContext* ctx, const char* prospetto, cha
 
 int fnRiapriEventoPrecedente(CalcoloBustaContext* ctx, const char* prospetto, int infortunio) {
     if (riscriviStato(prospetto, infortunio, 'A', 'V') != 0) return 1;
-    if (ctx->modoCalcolo == 1 && ctx->gestionePresenze != 0) sbAggiornaPresenzeHost(ctx);
+    if (ctx->modoCalcolo == 1 && ctx->gestionePresenze != 0) fnScriviDipeTmpChiamaHost(ctx);
     return 0;
 }
 
@@ -275,7 +275,7 @@ void sbEstendiPeriodoEvento(CalcoloBustaContext* ctx, int32_t primoGiornoMese,
     const int annoRecord = pds::intero(ripres, rp::RP_ANNO);
     const int meseRecord = pds::intero(ripres, rp::RP_MESE);
     const int32_t fineMeseRecord =
-        core::numeroGiorno(annoRecord, meseRecord, fnGiorniMeseAnno(meseRecord, annoRecord));
+        core::numeroGiorno(annoRecord, meseRecord, fnGiorniMese(meseRecord, annoRecord));
     int32_t inizioCatena = 0, fineCatena = 0;
     std::vector<char> ev(std::max(eventi.lunghezzaRecord(), DIMENSIONE_RECORD), '\0');
     for (int i = 0; i < labor::svc5::MAX_NUM_EV_PERIOD; ++i) {

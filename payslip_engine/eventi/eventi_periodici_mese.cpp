@@ -55,13 +55,6 @@ bool unoDi(std::string_view v, std::initializer_list<std::string_view> elenco) {
     return std::find(elenco.begin(), elenco.end(), v) != elenco.end();
 }
 
-void nonDisponibile(const char* nome) {
-    const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
-                              " non e' ancora disponibile. La busta non e' stata calcolata e non "
-                              "va registrata.";
-    sbErroreBusta(99, testo.c_str());
-}
-
 int giornoDi(int32_t data) {
     return data == 0 ? 0 : core::dataDaNumero(data).giorno;
 }
@@ -206,16 +199,6 @@ bool dellaBusta(const char* prospetto, const pds::Campo& collegata, const char* 
 }
 
 }  // namespace
-
-ServiziEventiPeriodiciMese& serviziEventiPeriodiciMese() {
-    static ServiziEventiPeriodiciMese servizi = [] {
-        ServiziEventiPeriodiciMese s;
-        s.fnCausaleStrcarDaCarenza = fnCausaleStrcarDaCarenza;
-        s.fnCausaliStrDaEventoContinuato = fnCausaliStrDaEventoContinuato;
-        return s;
-    }();
-    return servizi;
-}
 
 int fnLeggiRipresEventiPeriodo(CalcoloBustaContext* ctx, int dipendente, int anno, int mese,
                                char* record) {
@@ -395,7 +378,8 @@ int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, 
             break;
         // 5. Whether a payslip of the month (of the payslip month when the attendance period is
         // the month before) paid it.
-        const bool periodoPrecedente = pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
+        const bool periodoPrecedente =
+            pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'S';
         const int annoP = periodoPrecedente ? ctx->annoRiferimento : annoR;
         const int meseP = periodoPrecedente ? ctx->meseRiferimento : meseR;
         const bool pagato = fnEventoIndennizzatoInBuste(ctx, inizio, fine, annoP, meseP,
@@ -416,13 +400,9 @@ int fnControllaEventiNonIndennizzati(CalcoloBustaContext* ctx, char* altriDati, 
                 fine = fineContinuazione;
                 pds::setData(riepilogo.data(), rp::RP_EVP_FINE, fineContinuazione, i);
                 if (pagato) {
-                    const auto str = serviziEventiPeriodiciMese().fnCausaliStrDaEventoContinuato;
-                    if (str == nullptr) {
-                        nonDisponibile("fnCausaliStrDaEventoContinuato");
-                        return EVENTI_NON_DISPONIBILE;
-                    }
-                    const int dati =
-                        str(ctx, inizio, fine, fineVecchia, annoR, meseR, r, i, codice, e);
+                    // The STR items of the sickness that goes on into the payslip month.
+                    const int dati = fnCausaliStrDaEventoContinuato(ctx, inizio, fine, fineVecchia,
+                                                                    annoR, meseR, r, i, codice, e);
                     if (dati == EVENTI_NON_DISPONIBILE) return EVENTI_NON_DISPONIBILE;
                     if (dati != 1) continue;
                     continuazione = 2;
@@ -564,13 +544,8 @@ int sbCaricaEventiPeriodiciMese(CalcoloBustaContext* ctx, char* altriDati, char*
             fnGiorniEventoPeriodoPrecedente(ctx, dipendenteBusta(ctx), annoP, meseP, inizio,
                                             pds::data(r, rp::RP_EVP_FINE, i), codice, 0, &breve);
             if (breve != 0 && principioMese) {
-                const auto carenza = serviziEventiPeriodiciMese().fnCausaleStrcarDaCarenza;
-                if (carenza == nullptr) {
-                    nonDisponibile("fnCausaleStrcarDaCarenza");
-                    return EVENTI_NON_DISPONIBILE;
-                }
-                indicatore = carenza(ctx, inizio, pds::data(r, rp::RP_EVP_FINE, i), annoP, meseP, r,
-                                     codice, e);
+                indicatore = fnCausaleStrcarDaCarenza(ctx, inizio, pds::data(r, rp::RP_EVP_FINE, i),
+                                                      annoP, meseP, r, codice, e);
             }
         }
         if (fnIsClasseMalattiaInfortunio(e) == 1)

@@ -37,20 +37,6 @@ int fnContinuazioneEventoMeseCorrente(CalcoloBustaContext* ctx, const char* riep
                                       int indice, int codice, const char* evento,
                                       int32_t* fineContinuazione);
 
-// The checks whose computation this engine does not make yet: the amounts of the STR items of a
-// sickness that goes on into the payslip month, and of its waiting days. When one is needed and
-// not there, the events stop with the engine's "not available" message.
-struct ServiziEventiPeriodiciMese {
-    int (*fnCausaliStrDaEventoContinuato)(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine,
-                                          int32_t fineVecchia, int anno, int mese,
-                                          const char* riepilogoPrima, int indice, int codice,
-                                          const char* evento) = nullptr;
-    int (*fnCausaleStrcarDaCarenza)(CalcoloBustaContext* ctx, int32_t inizio, int32_t fine,
-                                    int anno, int mese, const char* riepilogo, int codice,
-                                    const char* evento) = nullptr;
-};
-ServiziEventiPeriodiciMese& serviziEventiPeriodiciMese();
-
 // Answer of the checks when a computation they need is missing (told).
 inline constexpr int EVENTI_NON_DISPONIBILE = -1;
 

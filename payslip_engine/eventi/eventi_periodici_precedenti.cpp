@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
@@ -165,7 +164,7 @@ int fnResetPresenzePerEventoPeriodicoPrecEsportato(const char* riepilogoPrima, i
     scriviParola(h, bh::BH_FLAG_VARIAZIONE, 0);
     CalcoloBustaContext* ctx = contesto.get();
     if (fnInizializzaContestoBusta(ctx, h, 0) == 0) return -1;
-    return fnResetPresenzePerEventoPeriodicoPrec(ctx, riepilogoPrima, chiedi);
+    return fnConfrontaEventiPeriodiciPrecedenti(ctx, riepilogoPrima, chiedi);
 }
 
 }  // namespace kal::payslip

@@ -111,10 +111,11 @@ int fnScriviFileMalpreTmp(CalcoloBustaContext* ctx, const char* riepilogo, const
     std::fprintf(f, "%.5d%.4d%.2d", pds::intero(busta, bu::BU_DIPENDENTE),
                  pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
     std::fprintf(f, "%.4d%.5d%.2d%c%2.2s%8.8s%8.8s%2.2s%2.2d%8.8s%8.8s%.2d%c%c%c",
-                 pds::intero(busta, bu::BU_CENTRO_COSTO), pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO),
-                 pds::intero(busta, bu::BU_NUMERO), stampabile(pds::lettera(busta, bu::BU_GENERE)),
-                 codiceTipoEvento(classe), testoData(inizio).c_str(), testoData(fine).c_str(),
-                 prosegue ? "P " : "U ", indice, testoData(inizioPeriodo).c_str(),
+                 pds::intero(busta, bu::BU_CENTRO_COSTO),
+                 pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO), pds::intero(busta, bu::BU_NUMERO),
+                 stampabile(pds::lettera(busta, bu::BU_GENERE)), codiceTipoEvento(classe),
+                 testoData(inizio).c_str(), testoData(fine).c_str(), prosegue ? "P " : "U ", indice,
+                 testoData(inizioPeriodo).c_str(),
                  testoData(pds::data(busta, bu::BU_PERIODO_FINE)).c_str(), meseRiepilogo,
                  indicatoreTesto, stampabile(pds::lettera(busta, bu::BU_FONDO_SOLIDARIETA)),
                  stampabile(ctx->infortunioEdile.opzioneProspettoCassaEdile));

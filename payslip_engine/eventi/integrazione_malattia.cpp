@@ -46,8 +46,6 @@
 
 namespace kal::payslip {
 
-LeggiBustaSuccessivaMese hookLeggiBustaSuccessivaMese = fnLeggiBustaSuccessivaMese;
-
 namespace {
 
 namespace bu = pds::buste;
@@ -564,8 +562,8 @@ void Integrazione::righePrimoGiorno(const char* p) {
     if (modo == '1' || (modo == '2' && paga == '3' && fissoMese))
         metti("HHLMAL", "GGLMAL", ore, oreGiorno());
     const Dec giornata = pds::dec(busta(), bu::BU_ORE_GIORNALIERE);
-    if (modo == '2' &&
-        (paga == '2' || (paga == '3' && !fissoMese && pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'N')))
+    if (modo == '2' && (paga == '2' || (paga == '3' && !fissoMese &&
+                                        pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'N')))
         metti("MALDEH", "MALDEG", giornata - ore, giornata);
 }
 
@@ -613,12 +611,9 @@ void Integrazione::esegui() {
     Dec{}.salva(mf.indennitaMaternita, 7);
     Dec{}.salva(mf.totaleProspettiMalattia, 7);
     importoFisso_ = fnDipendenteConImportoFisso(ctx_) == 1;
-    fissoMese_ = importoFisso_ && tipoPaga() == '3' && pds::lettera(master(), di::DIP_MODO_RIPROPORZIONE) == 'S';
+    fissoMese_ = importoFisso_ && tipoPaga() == '3' &&
+                 pds::lettera(master(), di::DIP_MODO_RIPROPORZIONE) == 'S';
 
-    if (hookLeggiBustaSuccessivaMese == nullptr) {
-        manca("fnLeggiBustaSuccessivaMese");
-        return;
-    }
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     if (!causa) {
         sbErroreAperturaArchivio(ARCHIVIO_CAUSA, causa.errore());
@@ -645,7 +640,7 @@ void Integrazione::esegui() {
     pds::setLettera(p.data(), pm::PM_GENERE, 'M');
     int numero = -1;
     bool trovato = false;
-    while (hookLeggiBustaSuccessivaMese(ctx_, buste.handle(), p.data(), &numero, 0) == 1) {
+    while (fnLeggiBustaSuccessivaMese(ctx_, buste.handle(), p.data(), &numero, 0) == 1) {
         if (std::memcmp(pds::posto(p.data(), pm::PM_BUSTA_COLLEGATA), busta(),
                         pm::PM_BUSTA_COLLEGATA.lunghezza) != 0)
             continue;

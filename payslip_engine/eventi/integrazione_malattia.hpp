@@ -9,15 +9,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The next statement of the payslip's month after number `*numero` in the open archive `handle`,
-// into `record` (the caller sets type, year, employee, month and kind): 1 read, with its number in
-// `*numero`; 0 no further statement. `soloInfortuni` 1 reads the injury statements.
-using LeggiBustaSuccessivaMese = int (*)(CalcoloBustaContext* ctx, int handle, char* record,
-                                         int* numero, int soloInfortuni);
-// The payslip look-up of the month (tests may set their own); while it is null the integration
-// stops with a message naming it and makes no row.
-extern LeggiBustaSuccessivaMese hookLeggiBustaSuccessivaMese;
-
 // The rows of the payslip's statements; `accumulatore` (7-byte decimal) is added the days (at
 // immission) or the event days the building-fund sickness provision needs; `recordFerie` goes on
 // to the holiday accrual of the optional maternity.

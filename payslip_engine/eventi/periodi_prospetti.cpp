@@ -35,9 +35,17 @@ const Campi MALATTIA{bu::BU_TIPO,        bu::BU_ANNO,         bu::BU_DIPENDENTE,
                      bu::BU_MESE,        bu::BU_GENERE,       bu::BU_NUMERO,
                      bu::BU_LEGAME_M,    bu::BU_LEGAME_M_2,   bu::BU_CHIAVE_COLLEGATA,
                      bu::BU_PRIMO_GIORNO_PROSPETTO, bu::BU_ULTIMO_GIORNO_PROSPETTO};
-const Campi INFORTUNIO{inf::IF_TIPO,   inf::IF_ANNO,   inf::IF_DIPENDENTE,      inf::IF_MESE,
-                       inf::IF_GENERE, inf::IF_NUMERO, inf::IF_CENTRO_COSTO,              inf::IF_SOTTOCENTRO_COSTO,
-                       inf::IF_BUSTA_COLLEGATA,        inf::IF_INIZIO,          inf::IF_FINE};
+const Campi INFORTUNIO{inf::IF_TIPO,
+                       inf::IF_ANNO,
+                       inf::IF_DIPENDENTE,
+                       inf::IF_MESE,
+                       inf::IF_GENERE,
+                       inf::IF_NUMERO,
+                       inf::IF_CENTRO_COSTO,
+                       inf::IF_SOTTOCENTRO_COSTO,
+                       inf::IF_BUSTA_COLLEGATA,
+                       inf::IF_INIZIO,
+                       inf::IF_FINE};
 
 // Visits the statements of the kinds from `primo` to `ultimo` that belong to the payslip: its
 // year, employee and month, its two linking numbers and its key. An archive that cannot be

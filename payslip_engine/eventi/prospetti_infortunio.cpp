@@ -494,9 +494,9 @@ void Prospetti::righeGiornoEvento(char* p) {
     if (lavorate.zero()) return;
     const char* a = master();
     const char opzione = ctx_->tabelle.opzioneGiornoInfortunio;
-    const bool oreProprie =
-        !pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE).zero() && (ctx_->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                             pds::lettera(a, dp::DIP_FLAG_PART_TIME) == 'S');
+    const bool oreProprie = !pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE).zero() &&
+                            (ctx_->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
+                             pds::lettera(a, dp::DIP_FLAG_PART_TIME) == 'S');
     const bool verticale = oreProprie && pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I';
     const char regime = pds::lettera(p, inf::IF_REGIME_EVENTO);
     const bool apre =
@@ -505,11 +505,12 @@ void Prospetti::righeGiornoEvento(char* p) {
                           pds::data(p, inf::IF_DATA_EVENTO) == pds::data(p, inf::IF_INIZIO));
     const bool malattiaProfessionale = pds::lettera(p, inf::IF_TIPO_EVENTO) == '2';
     const bool lavorateNelGiorno =
-        opzione == '1' ||
-        (opzione == '2' && tipoPaga() == '3' && (pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'S' || verticale));
+        opzione == '1' || (opzione == '2' && tipoPaga() == '3' &&
+                           (pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'S' || verticale));
     const bool nonLavorate =
-        opzione == '2' && (tipoPaga() == '2' || (tipoPaga() == '3' && !verticale &&
-                                                 pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'N'));
+        opzione == '2' &&
+        (tipoPaga() == '2' ||
+         (tipoPaga() == '3' && !verticale && pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'N'));
     auto riga_ = [&](const char* oreVoce, const char* giorniVoce, Dec quantitaOre, Dec divisore) {
         const char* personalizzazione = unitaGiorno == 'G' ? giorniVoce : oreVoce;
         int codice = 0;
@@ -595,8 +596,9 @@ bool Prospetti::prospetto(char* p) {
 
     // A monthly part-timer's waiting days never exceed his month's own hours.
     const char* a = master();
-    if (rigaCarenza_ >= 0 && tipoPaga() == '3' && pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'S' &&
-        fnDipendentePartTime(ctx_) == 1 && pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I') {
+    if (rigaCarenza_ >= 0 && tipoPaga() == '3' &&
+        pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'S' && fnDipendentePartTime(ctx_) == 1 &&
+        pds::lettera(a, dp::DIP_TIPO_PART_TIME) == 'I') {
         char* r = riga(ctx_, rigaCarenza_);
         if (pds::dec(r, rcb::RCB_ORE) > pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE)) {
             pds::setDec(r, rcb::RCB_ORE, pds::dec(a, dp::DIP_ORE_MENSILI_PROPRIE));

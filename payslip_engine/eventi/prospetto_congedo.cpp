@@ -307,8 +307,10 @@ int fnIsBustaSoloCig(const char* busta) {
             return 0;
         }
     }
-    return cig && pds::intero(busta, bu::BU_GIORNI) == 0 && pds::dec(busta, bu::BU_ORE_LAVORATE).zero() ? 1
-                                                                                              : 0;
+    return cig && pds::intero(busta, bu::BU_GIORNI) == 0 &&
+                   pds::dec(busta, bu::BU_ORE_LAVORATE).zero()
+               ? 1
+               : 0;
 }
 
 int fnIsImportoFissoPartTime(const char* anagrafica, int escludiOrizzontale,
@@ -438,7 +440,8 @@ void sbCalcolaImportiProspetto(CalcoloBustaContext* ctx, const char* bustaRiferi
     Dec w;
     if (domicilio) {
         w = pds::dec(b, bu::BU_IMPONIBILE_DOMICILIO);
-    } else if (pds::lettera(a, di::DIP_TIPO_DIPENDENTE) != 'N' && pds::lettera(a, di::DIP_REGIME_COOPERATIVA) == 'S') {
+    } else if (pds::lettera(a, di::DIP_TIPO_DIPENDENTE) != 'N' &&
+               pds::lettera(a, di::DIP_REGIME_COOPERATIVA) == 'S') {
         base::segnalaDiagnostica(
             "Prospetto indennit\xe0 congedo: la retribuzione convenzionale del mese non \xe8 "
             "disponibile");

@@ -252,10 +252,10 @@ int visitaBustaStr(char* busta, void* dati) {
     const Dec giorniPagati = Dec::daIntero(pagati);
     const char classe = pds::lettera(contratto, tc::TC_MESI_MN);
     const char orario = pds::lettera(m, di::DIP_CLASSE_ORARIO);
-    const bool orarioTipoI =
-        !pds::dec(m, di::DIP_ORE_MENSILI_PROPRIE).zero() &&
-        (pds::lettera(q, pds::tabqu::TQ_71) == '2' || pds::lettera(m, di::DIP_FLAG_PART_TIME) == 'S') &&
-        pds::lettera(m, di::DIP_TIPO_PART_TIME) == 'I';
+    const bool orarioTipoI = !pds::dec(m, di::DIP_ORE_MENSILI_PROPRIE).zero() &&
+                             (pds::lettera(q, pds::tabqu::TQ_71) == '2' ||
+                              pds::lettera(m, di::DIP_FLAG_PART_TIME) == 'S') &&
+                             pds::lettera(m, di::DIP_TIPO_PART_TIME) == 'I';
     const int causaleMalattia = pds::intero(contratto, tc::TC_SEZIONE_I_453);
     int ultimaMalattia = -1;
     for (int i = 0; i < cb::CB_CODICE.ripetizioni && pds::intero(c, cb::CB_CODICE, i) != 0; ++i)
@@ -335,8 +335,9 @@ int visitaBustaStr(char* busta, void* dati) {
         } else if (p == "HHLMAL" || p == "GGLMAL") {
             const bool ammessa =
                 pds::lettera(pr, pm::PM_INTEGRAZIONE) == 'S' && !ore673.zero() &&
-                (classe == '1' || (classe == '2' && orario == '3' &&
-                                   (pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'S' || orarioTipoI)));
+                (classe == '1' ||
+                 (classe == '2' && orario == '3' &&
+                  (pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'S' || orarioTipoI)));
             if (!ammessa) continue;
             Dec v = ore673;
             const char decide = pds::intero(contratto, tc::TC_STR_UNITA_PROPRIA_ORE) != 0
@@ -351,7 +352,8 @@ int visitaBustaStr(char* busta, void* dati) {
             const bool ammessa =
                 !ore673.zero() && classe == '2' &&
                 (orario == '2' ||
-                 (orario == '3' && pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'N' && !orarioTipoI));
+                 (orario == '3' && pds::lettera(m, di::DIP_MODO_RIPROPORZIONE) == 'N' &&
+                  !orarioTipoI));
             if (!ammessa) continue;
             const Dec oreBusta = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
             Dec v = oreBusta - ore673;

@@ -89,7 +89,8 @@ void sbCausaliFestivitaDaContratto(CalcoloBustaContext* ctx) {
     const bool manualeH = manuale(ctx, "FERETH");
     const bool manualeG = manuale(ctx, "FERETG");
     const Dec oreGiorno = pds::dec(a, di::DIP_ORE_GIORNALIERE);
-    const bool cassaEdile = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) != 0;
+    const bool cassaEdile =
+        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) != 0;
     const char* codicePaga = ctx->tabelle.codiceRetribuzioneQualifica;
     const bool d2 = codicePaga[0] == 'D' && codicePaga[1] == '2';
     auto totale = [&](bool conE) {

@@ -112,8 +112,9 @@ void sbGiorniPresenzaCausale(CalcoloBustaContext* ctx, int n,
 
 void sbValorizzaCausaleOreNonGodute(CalcoloBustaContext* ctx, int n) {
     const char* a = ctx->anagraficaDipendente;
-    const Dec mensili =
-        dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero() ? dec(a, di::DIP_ORE_TEMPO_PIENO) : dec(a, di::DIP_ORE_MENSILI_PROPRIE);
+    const Dec mensili = dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero()
+                            ? dec(a, di::DIP_ORE_TEMPO_PIENO)
+                            : dec(a, di::DIP_ORE_MENSILI_PROPRIE);
     const Dec giorniMese = dec(a, di::DIP_ORE_MENSILI);
     const Dec pagaOraria = dec(ctx->recordBusta, bu::BU_PAGA_ORARIA);
     char* r = riga(ctx, n);

@@ -141,8 +141,8 @@ int sbValorizzaResiduiFeriePermessi(CalcoloBustaContext* ctx, char tipo) {
     const char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
     const int anno = pds::intero(busta, bu::BU_ANNO);
-    if (pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' ||
-        !fnNuovaGestioneFeriePermessi(anno))
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B' ||
+        pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S' || !fnNuovaGestioneFeriePermessi(anno))
         return 0;
     const NomiResidui nomi = nomiResidui(tipo);
     const char unitaTipo = fnUnitaTipoFeper(anagrafica, tipo);

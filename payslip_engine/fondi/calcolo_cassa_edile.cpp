@@ -184,15 +184,12 @@ struct TempoLavorato {
     char base, tipo664, tipoPartTime;
 };
 TempoLavorato tempoLavorato(const char* busta, const char* a) {
-    return {pds::dec(a, dip::DIP_ORE_TEMPO_PIENO),
-            pds::dec(a, dip::DIP_ORE_MENSILI),
-            pds::dec(busta, bu::BU_ORE_LAVORATE),
-            Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
-            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE),
-            pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE),
-            pds::lettera(a, dip::DIP_CLASSE_ORARIO),
-            pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE),
-            pds::lettera(a, dip::DIP_TIPO_PART_TIME)};
+    return {
+        pds::dec(a, dip::DIP_ORE_TEMPO_PIENO),     pds::dec(a, dip::DIP_ORE_MENSILI),
+        pds::dec(busta, bu::BU_ORE_LAVORATE),      Dec::daIntero(pds::intero(busta, bu::BU_GIORNI)),
+        pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE), pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE),
+        pds::lettera(a, dip::DIP_CLASSE_ORARIO),   pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE),
+        pds::lettera(a, dip::DIP_TIPO_PART_TIME)};
 }
 
 ImportiCausaliCassaEdile importiCausaliCassaEdile(const CalcoloBustaContext* ctx, const char* busta,
@@ -377,7 +374,8 @@ Dec sbCalcolaImponibileComponentiCassaEdile(CalcoloBustaContext* ctx, const char
             v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
                 pds::dec(busta, bu::BU_ORE_LAVORATE);
         else if (partTime && tipoPartTime == 'I')
-            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
+            v = dividi(elemento, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         else
             v = dividi(elemento, pds::dec(a, dip::DIP_ORE_MENSILI)) *
                 Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
@@ -633,8 +631,10 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                     codiceTabella == pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) {
                     if (fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) {
                         convenzionale.codice = ctx->tabelle.codiceRetribuzioneConvenzionale;
-                        std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
-                                    sizeof convenzionale.opzioni);
+                        std::memcpy(
+                            convenzionale.opzioni,
+                            pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
+                            sizeof convenzionale.opzioni);
                         std::memcpy(convenzionale.importi[0],
                                     ctx->tabelle.retribuzioneOrariaConvenzionale,
                                     sizeof convenzionale.importi[0]);
@@ -643,7 +643,8 @@ void sbCalcolaImponibiliCassaEdile(CalcoloBustaContext* ctx, ImponibiliCassaEdil
                     sbLeggiRetribuzioniConvenzionali(&convenzionale, codiceTabella, anagrafica,
                                                      busta);
                 else
-                    std::memcpy(convenzionale.opzioni, pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
+                    std::memcpy(convenzionale.opzioni,
+                                pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
                                 sizeof convenzionale.opzioni);
                 convenzionaleLetta = true;
             }
@@ -925,9 +926,11 @@ Dec imponibileVoce(CalcoloBustaContext* ctx, const char* t, int i, const CampiLa
         }
         Dec r;
         if (basePaga == '1' || (fisso && tipoFisso == 'R'))
-            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(busta, bu::BU_ORE_LAVORATE);
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(busta, bu::BU_ORE_LAVORATE);
         else if (fisso && tipoFisso == 'I')
-            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
+            r = dividi(e, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
         else
             r = dividi(e, pds::dec(a, dip::DIP_ORE_MENSILI)) *
                 Dec::daIntero(pds::intero(busta, bu::BU_GIORNI));
@@ -1414,12 +1417,14 @@ int sbCalcolaRitenuteCassaEdile(CalcoloBustaContext* ctx, char* busta, char* sbu
     const Dec b = pds::dec(bustece, be::BE_COLONNA_0, 0);
     if (modo == 0 && !b.zero()) {
         const bool fisso = pds::lettera(bustece, be::BE_VALORIZZATA_FISSO, 0) == '1';
-        totali.esentiIRPEFDipendente += perc(
-            b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 0) : pds::dec(tabella, tce::TCE_TOTALI, 1));
+        totali.esentiIRPEFDipendente +=
+            perc(b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 0)
+                          : pds::dec(tabella, tce::TCE_TOTALI, 1));
         const Dec azienda = pds::dec(tabella, tce::TCE_TOTALI, 0);
         if (!azienda.zero()) totali.contributoAziendaIRPEF += perc(b, azienda);
-        totali.esentiINPS += perc(
-            b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 1) : pds::dec(tabella, tce::TCE_TOTALI, 2));
+        totali.esentiINPS +=
+            perc(b, fisso ? pds::dec(tabella, tce::TCE_TOTALI_ALIQUOTE_NUOVO_REGIME, 1)
+                          : pds::dec(tabella, tce::TCE_TOTALI, 2));
     }
     return 0;
 }
@@ -1689,7 +1694,8 @@ int fnSenzaImponibiliCassaEdile(const CalcoloCassaEdile& c) {
 void sbImponibileINPSNettoCassaEdile(const CalcoloCassaEdile& c) {
     char* busta = c.busta;
     pds::setDec(busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
-    piu(c.ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+    piu(c.ctx, LOG_INPS_NETTO, busta, bu::BU_IMPONIBILE_INPS_NETTO_CE,
+        pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
         "Imp.Prev. - Esenti ritenute sociali - Gratifica Ferie/Festivit\xe0");
 }
 
@@ -1733,8 +1739,10 @@ int fnPrimoCalcoloCassaEdile(CalcoloCassaEdile& c) {
     if (c.retfig.zero() && c.nuovo) sbCausaleRiposiAnnuiCassaEdile(ctx, t, c.altriDati, c.sbuste);
     // The worker's TFR option code is not loaded by the context: the TFR base takes the gratuity
     // whenever the payslip has TFR days and a TFR base.
-    c.tfr = !pds::dec(busta, bu::BU_GG_ORE_TFR).zero() && !pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE).zero();
-    if (c.tfr) aggiungi(busta, bu::BU_IMPONIBILE_TFR_MESE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+    c.tfr = !pds::dec(busta, bu::BU_GG_ORE_TFR).zero() &&
+            !pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE).zero();
+    if (c.tfr)
+        aggiungi(busta, bu::BU_IMPONIBILE_TFR_MESE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
     if (fnOreLavorabiliMeseDaCalendario(ctx, c.ore) != 0) return 1;
     if (fnContributiCassaEdile(c) != 0) return 1;
     if (c.retfigNellaBase)
@@ -1771,7 +1779,8 @@ int fnCalcoloSenzaRetribuzioneFigurativa(CalcoloCassaEdile& c) {
     const Dec retfig = c.retfig;
     azzera(ctx, LOG_GRATIFICA, busta, bu::BU_GRATIFICA_FERIE_CE);
     const char baseMalattia = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3);
-    if (baseMalattia == '1' || baseMalattia == '3' || byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S')
+    if (baseMalattia == '1' || baseMalattia == '3' ||
+        byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S')
         pds::setDec(busta, bu::BU_GRATIFICA_MALATTIA_CE, Dec{});
     azzera(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE);
     azzera(ctx, LOG_RITENUTE_DIPENDENTE, busta, bu::BU_RITENUTE_CE_DIPENDENTE);
@@ -1806,7 +1815,8 @@ int fnCalcoloSenzaRetribuzioneFigurativa(CalcoloCassaEdile& c) {
                 pds::dec(sbuste, sb::SB_ACCANTONAMENTO_VIRTUALE_CE), "Accantonamento virtuale");
         sbCausaleRiposiAnnuiCassaEdile(ctx, t, c.altriDati, sbuste);
     }
-    if (c.tfr) aggiungi(busta, bu::BU_IMPONIBILE_TFR_MESE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
+    if (c.tfr)
+        aggiungi(busta, bu::BU_IMPONIBILE_TFR_MESE, pds::dec(busta, bu::BU_GRATIFICA_FERIE_CE));
     return fnContributiCassaEdile(c);
 }
 
@@ -1829,10 +1839,12 @@ void sbGratificaNelleBasi(const CalcoloCassaEdile& c, bool sgravio) {
     piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, gratifica,
         "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, gratifica);
-    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, virtuale, "Gratifica Cassa Edile virtuale");
+    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, virtuale,
+        "Gratifica Cassa Edile virtuale");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, virtuale);
     if (c.tfr)
-        piu(ctx, LOG_TFR, busta, bu::BU_IMPONIBILE_TFR_MESE, gratifica, "Gratifica Ferie/Festivit\xe0 Cassa Edile");
+        piu(ctx, LOG_TFR, busta, bu::BU_IMPONIBILE_TFR_MESE, gratifica,
+            "Gratifica Ferie/Festivit\xe0 Cassa Edile");
     if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, gratifica);
 }
 
@@ -1852,7 +1864,8 @@ void sbMaggiorazioneCassaEdile(const CalcoloCassaEdile& c, bool sgravio) {
     else
         pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE, m);
     const Dec md = pds::dec(busta, bu::BU_MAGGIORAZIONE_CE);
-    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, md, "Maggiorazione 15% Cassa Edile");
+    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, md,
+        "Maggiorazione 15% Cassa Edile");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, md);
     if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, md);
     const Dec n = totali.maggiorazioneAzienda.zero()
@@ -1862,14 +1875,15 @@ void sbMaggiorazioneCassaEdile(const CalcoloCassaEdile& c, bool sgravio) {
                                  "Maggiorazione su contr. C.E. azienda");
     pds::setDec(busta, bu::BU_MAGGIORAZIONE_CE,
                 arrotonda(pds::dec(busta, bu::BU_MAGGIORAZIONE_CE) + n, 0));
-    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, n, "Maggiorazione 15% azienda");
+    piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, n,
+        "Maggiorazione 15% azienda");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, n);
     if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, n);
     if (!pds::dec(busta, bu::BU_1903).zero()) {
         pds::setDec(busta, bu::BU_1903,
                     pds::dec(busta, bu::BU_1903) - pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
-        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, pds::dec(busta, bu::BU_1903),
-            "15% Magg. Previdenziale virtuale");
+        piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+            pds::dec(busta, bu::BU_1903), "15% Magg. Previdenziale virtuale");
         aggiungi(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_1903));
     }
 }
@@ -1882,13 +1896,14 @@ void sbEsentiCassaEdile(const CalcoloCassaEdile& c, bool sgravio) {
     char* sbuste = c.sbuste;
     const bool nuovo = c.nuovo;
     if (nuovo) {
-        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, totali.esentiINPS, "Importi esenti INPS");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, totali.esentiINPS,
+             "Importi esenti INPS");
         if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, -totali.esentiINPS);
     } else {
-        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, totali.esentiINPSAzienda,
-             "Importi esenti INPS azienda");
-        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE, totali.esentiINPSDipendente,
-             "Importi esenti INPS dipendente");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+             totali.esentiINPSAzienda, "Importi esenti INPS azienda");
+        meno(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
+             totali.esentiINPSDipendente, "Importi esenti INPS dipendente");
         if (sgravio)
             aggiungi(busta, bu::BU_BASE_SGRAVIO,
                      -(totali.esentiINPSAzienda + totali.esentiINPSDipendente));

@@ -58,7 +58,8 @@ int soloMensilita(const CalcoloBustaContext* ctx) {
 
 void sbNettoTrattenuteCassaEdile(CalcoloBustaContext* ctx, const char* importo, int n) {
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t)) return;
+    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t))
+        return;
     char* r = riga(ctx, n);
     const Dec confronto = leggi(importo);
     const Dec soglia = pds::dec(t, tce::TCE_SOGLIA_ORE);
@@ -176,7 +177,8 @@ void sbCarenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* altriDati, int 
 
 void sbCausaleCassaEdileMalattia(CalcoloBustaContext* ctx, char* altriDati, int n) {
     char* busta = ctx->recordBusta;
-    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 || fnCassaEdileSenzaAliquote(busta) != 0) return;
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 || fnCassaEdileSenzaAliquote(busta) != 0)
+        return;
     char t[DIMENSIONE_RECORD];
     leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), t);
     char* r = riga(ctx, n);

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/fondi/codice_cassa_edile.hpp"
+#include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"
 #include "payslip_engine/interfaccia/impostazione_busta.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -128,7 +128,7 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
             pds::setLettera(busta, bu::BU_MODO_CASSA_EDILE, '3');
     }
     copiaIntero(conguaglio, ab::AB_NC_CODICE_1747, supplementari, da::DA_CODICE_1357);
-    fnControllaContrattoRetribuzioniConvenzionali(ctx);
+    sbControllaRetribuzioniConvenzionaliCassaEdile(ctx);
 
     // Only the workers of a construction contract (or, with the company's option, every worker)
     // see the fund table window.

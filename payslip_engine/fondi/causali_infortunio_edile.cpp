@@ -52,7 +52,8 @@ void sbCaricaValoriInfortunioEdile(CalcoloBustaContext* ctx) {
     if (fnLeggiTabellaBusta(codice, 1, '2', "/usr/pag/base/tabcae", tabella.data(), 0) != 1) return;
     scrivi(ie.coefficienteInfed, dec(tabella.data(), pds::tabcae::TCE_COEFFICIENTE_INFED));
     // The statement option is the second character of the table's pair at 889.
-    ie.opzioneProspettoCassaEdile = pds::testo(tabella.data(), pds::tabcae::TCE_MENSILITA_IN_BUSTA).at(1);
+    ie.opzioneProspettoCassaEdile =
+        pds::testo(tabella.data(), pds::tabcae::TCE_MENSILITA_IN_BUSTA).at(1);
 }
 
 void sbValorizzaCausaleINFED(CalcoloBustaContext* ctx, int n) {

@@ -34,7 +34,9 @@
 
 namespace kal::payslip {
 
-ForzaAziendaleBusta hookForzaAziendaleBusta = nullptr;
+int fnForzaAziendaleBusta(CalcoloBustaContext* /*ctx*/) {
+    return FORZA_AZIENDALE_NON_DISPONIBILE;
+}
 
 namespace {
 
@@ -538,7 +540,8 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
     const bool oltre15Previsto = !pds::dec(ente, eb::EB_AZIENDA_OLTRE_15).zero() ||
                                  !pds::dec(ente, eb::EB_DIPENDENTE_OLTRE_15).zero();
     if (oltre15Previsto && stato->forzaAziendale == -2) {
-        if (hookForzaAziendaleBusta == nullptr) {
+        const int forza = fnForzaAziendaleBusta(ctx);
+        if (forza == FORZA_AZIENDALE_NON_DISPONIBILE) {
             sbErroreBusta(99,
                           fmt::format("Ente bilaterale {}: la forza aziendale della posizione "
                                       "INPS non \xe8 disponibile; l'ente non \xe8 stato calcolato.",
@@ -546,7 +549,7 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
                               .c_str());
             return bil::VISITA_PROSEGUI;
         }
-        stato->forzaAziendale = hookForzaAziendaleBusta(ctx);
+        stato->forzaAziendale = forza;
     }
     const bool oltre15 = oltre15Previsto && stato->forzaAziendale > 15;
 
@@ -621,16 +624,8 @@ int fnCalcolaEnteBilateraleRiga(char* r, void* datiRichiesta) {
         }
     }
     if (!totaleDipendente.zero() && deduzione == DEDUZIONE_IRPEF) {
-        char* copia =
-            hookImponibileIRPEFCalcolo != nullptr ? hookImponibileIRPEFCalcolo(ctx) : nullptr;
-        if (copia == nullptr) {
-            sbErroreBusta(99, fmt::format("Ente bilaterale {}: la copia di lavoro dell'imponibile "
-                                          "IRPEF non \xe8 disponibile; la deduzione non \xe8 stata "
-                                          "applicata e la riga non \xe8 stata registrata.",
-                                          codice)
-                                  .c_str());
-            return bil::VISITA_PROSEGUI;
-        }
+        // The income-tax step's working copy of the base follows payslip 838.
+        char* copia = ctx->imposta.imponibileIRPEFCalcolo;
         pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF,
                     pds::dec(busta, bu::BU_IMPONIBILE_IRPEF) - totaleDipendente);
         scrivi(copia, leggi(copia) - totaleDipendente);

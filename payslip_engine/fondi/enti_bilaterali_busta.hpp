@@ -18,10 +18,11 @@ labor::bilaterali::StrutturaENBILBUS fnRichiestaEntiBilateraliBusta(CalcoloBusta
                                                                     const char* busta);
 
 // The company's workforce for the payslip's INPS position, year and month (-1 when it cannot be
-// had). Bound once the INPS positions' walk is in the payslip engine; while it is null a
-// body with extra rates above 15 employees stops its row with a message.
-using ForzaAziendaleBusta = int (*)(CalcoloBustaContext* ctx);
-extern ForzaAziendaleBusta hookForzaAziendaleBusta;
+// had). Not built yet, until the INPS positions' walk is in the payslip engine: it answers
+// FORZA_AZIENDALE_NON_DISPONIBILE, and a body with extra rates above 15 employees then stops its
+// row with a message.
+inline constexpr int FORZA_AZIENDALE_NON_DISPONIBILE = -3;
+int fnForzaAziendaleBusta(CalcoloBustaContext* ctx);
 
 void sbRegistraEntiBilateraliBusta(CalcoloBustaContext* ctx);
 void sbCancellaEntiBilateraliBusta(CalcoloBustaContext* ctx);

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -96,7 +96,7 @@ void sbEsenzioneInpsFondoPensione(CalcoloBustaContext* ctx) {
     if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CHIAVE_TABELLA_GENERALE, "/usr/pag/base/tabe",
                                             generale, 1) == 1) {
         char* esenzione = ctx->tabelle.percentualeQualifica;
-        if (sbDatePrimoUltimoGiornoMese(ctx->datiSupplementariDipendente, busta) == 1)
+        if (fnEsoneroCopreBusta(ctx->datiSupplementariDipendente, busta) == 1)
             scrivi(esenzione, cento());
         const Dec e = leggi(esenzione);
         char* aliquota = pds::posto(generale, pds::tabe::TE_ALIQUOTA_FONDO_PENSIONE);

@@ -85,8 +85,9 @@ TipoDipendente tipoDipendente(const CalcoloBustaContext* ctx) {
     const char tipoPaga = pds::lettera(a, dip::DIP_CLASSE_ORARIO);
     const char modo = pds::lettera(a, dip::DIP_TIPO_PART_TIME);
     t.orario = tipoPaga == '1' || (t.fisso && modo == 'R');
-    t.nonRiproporzionato = (tipoPaga == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' && !quantita) ||
-                           (t.fisso && modo == 'I');
+    t.nonRiproporzionato =
+        (tipoPaga == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' && !quantita) ||
+        (t.fisso && modo == 'I');
     return t;
 }
 
@@ -316,7 +317,8 @@ Dec baseFondoUno(CalcoloBustaContext* ctx) {
             Dec q13, q14;
             quote(ctx, h, q13, q14);
             if (tipo.fisso)
-                h = dividi(h, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
+                h = dividi(h, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+                    pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
             aggiungiQuote(ctx, 0, h, q13, q14);
             return h;
         }
@@ -739,7 +741,8 @@ int fnTariffaCausaleFerie(CalcoloBustaContext* ctx, int riga) {
     const bool orePerGiorno = pds::lettera(r, rcb::RCB_UNITA) == 'H';
     Dec mese = pds::dec(ctx->recordBusta, bu::BU_RETRIBUZIONE_MENSILE);
     if (codice == "O2" || codice == "I2" || pds::lettera(a, dip::DIP_FLAG_PART_TIME) == 'S')
-        mese = dividi(mese, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) * pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
+        mese = dividi(mese, pds::dec(a, dip::DIP_ORE_TEMPO_PIENO)) *
+               pds::dec(a, dip::DIP_ORE_MENSILI_PROPRIE);
     const Dec d = Dec::daIntero(divisore);
     pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO,
                 dividi(mese, orePerGiorno ? d * pds::dec(a, dip::DIP_ORE_GIORNALIERE) : d));

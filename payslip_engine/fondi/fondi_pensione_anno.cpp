@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -16,6 +15,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contributi/incentivo_dl76.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
+#include "payslip_engine/fondi/limite_produttivita.hpp"
 #include "payslip_engine/fondi/previdenza_complementare.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
@@ -135,7 +135,7 @@ int sommaBustaAnno(char* letta, void* dati) {
                      pds::dec(letta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR) +
                      pds::dec(letta, bu::BU_FONDO_DIPENDENTE);
     char totale[7], parziale[7], cotfrm[7];
-    fnTotaliCausaliPrevidenzaComplementare(s->ctx, letta, totale, parziale, cotfrm, 1);
+    fnTotaliContributiPrevidenzaComplementare(s->ctx, letta, totale, parziale, cotfrm, 1);
     s->causali += leggi(totale);
     s->causaliDipendente += leggi(parziale);
     char secondo[7];
@@ -154,9 +154,9 @@ bool conImportiScheda(CalcoloBustaContext* ctx) {
     if (!opzione && pds::intero(ditta, dt::DT_MESE_CONGUAGLIO) != 11) return true;
     if (pds::lettera(busta, bu::BU_GENERE) == 'A' && pds::lettera(busta, bu::BU_SOTTOGENERE) == 'T')
         return true;
-    if (opzione &&
-        (pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '3' ||
-         (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && fnLeggiBusteCollegateConguaglio(ctx) == 0)))
+    if (opzione && (pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2) == '3' ||
+                    (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' &&
+                     fnLeggiBusteCollegateConguaglio(ctx) == 0)))
         return true;
     return false;
 }
@@ -166,11 +166,6 @@ LogCalcoliArg campoLog(const pds::Campo& c) {
 }
 
 }  // namespace
-
-AgganciFondiPensioneAnno& agganciFondiPensioneAnno() {
-    static AgganciFondiPensioneAnno a;
-    return a;
-}
 
 int fnChiaveFondoCausale(int fondo, int sezione, int causale, char* chiave) {
     isam::ArchivioAperto foncau(ARCHIVIO_FONCAU, 'r', 'm');
@@ -234,17 +229,9 @@ int sbDeduzionePrimaOccupazione(CalcoloBustaContext* ctx, char* limite) {
         l += std::min(pds::dec(sd.data(), da::DA_DEDUZIONE_PRIMA_OCCUPAZIONE),
                       massimoPrimaOccupazione());
     // The raise for productivity pay paid into the fund.
-    const auto produttivita = agganciFondiPensioneAnno().fnLimiteProduttivita;
-    if (produttivita == nullptr) {
-        sbErroreBusta(99,
-                      "Calcolo dei contributi deducibili ai fondi pensione interrotto: la routine "
-                      "fnLimiteProduttivita non e' ancora disponibile. La busta non e' stata "
-                      "calcolata e non va registrata.");
-        return 1;
-    }
     char base[7];
     l.salva(base, 7);
-    produttivita(ctx, busta, 1, base, limite);
+    fnLimiteProduttivita(ctx, busta, 1, base, limite);
     return 0;
 }
 
@@ -273,7 +260,7 @@ int fnContributiFondoPensioneAnno(CalcoloBustaContext* ctx, char* altriDati) {
     // This payslip's contributions.
     const bool conAzienda = pds::lettera(fondo.data(), fo::FO_AZIENDA_DEDUCIBILE) == 'S';
     char totale[7], parziale[7], cotfrm[7];
-    fnTotaliCausaliPrevidenzaComplementare(ctx, busta, totale, parziale, cotfrm, 0);
+    fnTotaliContributiPrevidenzaComplementare(ctx, busta, totale, parziale, cotfrm, 0);
     Dec t = pds::dec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE) +
             pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR) +
             pds::dec(busta, bu::BU_FONDO_DIPENDENTE);
@@ -298,7 +285,7 @@ int fnContributiFondoPensioneAnno(CalcoloBustaContext* ctx, char* altriDati) {
     char limite[7];
     std::memcpy(limite, ctx->fiscali.ulterioriDetrazioni[1], 7);
     if (u <= leggi(limite)) return 0;
-    if (fnLimiteDeducibilitaFondoPensione(ctx, limite) != 0) return 1;
+    if (sbDeduzionePrimaOccupazione(ctx, limite) != 0) return 1;
     const Dec l = leggi(limite);
     if (u <= l) return 0;
     pds::setDec(altriDati, ab::AB_CONTRIBUTI_ASSOGGETTATI, std::min(u - l, t));
@@ -452,81 +439,24 @@ bool fnBustaPrecedenteConCausale(const char* busta, const char* personalizzazion
 
 namespace {
 
-// The per-item slots of the stored item record, shifted together when an item is taken out.
-constexpr const pds::Campo* SLOT_CAUSALI[] = {
-    &cb::CB_CODICE,          &cb::CB_SEGNO,       &cb::CB_QUANTITA, &cb::CB_PERCENTUALE,
-    &cb::CB_TARIFFA,         &cb::CB_IMPORTO,     &cb::CB_MARCA,    &cb::CB_MARCATORE,
-    &cb::CB_PERIODO_CONGEDO, &cb::CB_DATA_INIZIO, &cb::CB_DATA_FINE};
-
-// Takes item `i` out of the item record: the following items move one place down and the last
-// place is left empty.
-void togliCausale(char* causali, int i) {
-    const int n = cb::CB_CODICE.ripetizioni;
-    for (const pds::Campo* c : SLOT_CAUSALI) {
-        for (int k = i; k + 1 < n; ++k)
-            std::memmove(causali + c->offsetDi(k), causali + c->offsetDi(k + 1), c->lunghezza);
-        std::memset(causali + c->offsetDi(n - 1), c->tipo == pds::TipoCampo::Testo ? ' ' : '\0',
-                    c->lunghezza);
-    }
-    pds::setLettera(causali, cb::CB_PERIODO_CONGEDO, 'N', n - 1);
-}
-
 }  // namespace
+
+int sbRicalcolaBustaArchiviata(CalcoloBustaContext* /*ctx*/, const char* /*busta*/,
+                               const char* /*personalizzazione*/) {
+    sbErroreBusta(99,
+                  "Calcolo dei contributi INPS interrotto: il passo sbRicalcolaBustaArchiviata "
+                  "non e' ancora disponibile. La busta non e' stata calcolata e non va "
+                  "registrata.");
+    return 1;
+}
 
 int sbEliminaCausaleBustaPrecedente(CalcoloBustaContext* ctx, const char* personalizzazione) {
     char* busta = ctx->recordBusta;
-    const int numero = pds::intero(busta, bu::BU_NUMERO);
-    if (numero == 0) return 0;
-    // The previous payslip computed again is what keeps its totals true: without that routine
-    // nothing is taken out.
-    const auto ricalcola = agganciFondiPensioneAnno().sbRicalcolaBustaArchiviata;
-    if (ricalcola == nullptr) {
-        if (!fnBustaPrecedenteConCausale(busta, personalizzazione)) return 0;
-        sbErroreBusta(99,
-                      "Calcolo dei contributi INPS interrotto: il passo sbRicalcolaBustaArchiviata "
-                      "non e' ancora disponibile. La busta non e' stata calcolata e non va "
-                      "registrata.");
-        return 1;
-    }
-    const int ditta = std::atoi(ctx->codiceDittaTesto);
-    char percorso[32];
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/buste", ditta);
-    isam::ArchivioAperto buste(percorso, 'r', 'm');
-    std::snprintf(percorso, sizeof percorso, "/usr/pag/%04d/cbuste", ditta);
-    isam::ArchivioAperto archivioCausali(percorso, 'u', 'a');
-    if (!buste || !archivioCausali) return 0;
-    std::vector<char> precedente(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    std::memcpy(precedente.data(), busta, static_cast<std::size_t>(bu::BU_NUMERO.fine()));
-    pds::setLettera(precedente.data(), bu::BU_TIPO, 'B');
-    pds::setIntero(precedente.data(), bu::BU_NUMERO, numero - 1);
-    if (buste.leggiEsatto(precedente) != 0) return 0;
-    std::vector<char> causali(static_cast<std::size_t>(archivioCausali.lunghezzaRecord()), '\0');
-    for (const pds::Campo* c :
-         {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE, &cb::CB_GENERE, &cb::CB_NUMERO})
-        std::memcpy(causali.data() + c->offset, precedente.data() + c->offset, c->lunghezza);
-    pds::setLettera(causali.data(), cb::CB_TIPO, 'C');
-    if (archivioCausali.leggiEsatto(causali) != 0) return 0;
-    bool tolta = false;
-    char definizione[DIMENSIONE_RECORD];
-    for (int i = 0; i < cb::CB_CODICE.ripetizioni;) {
-        const int codice = pds::intero(causali.data(), cb::CB_CODICE, i);
-        if (codice == 0) break;
-        if (labor::svc4::LeggiArchivioLire_Euro(codice, 0, 32, ARCHIVIO_CAUSA, definizione, 0) !=
-                1 ||
-            pds::testo(definizione, ca::CA_CLASSE) != personalizzazione) {
-            ++i;
-            continue;
-        }
-        togliCausale(causali.data(), i);
-        if (archivioCausali.riscrivi(causali) != 0)
-            base::DisplayErrorMessage(5, "Record Causali", 0);
-        tolta = true;
-    }
-    std::vector<char> altri(DIMENSIONE_RECORD, '\0');
-    if (tolta && labor::files::fnLAVAccessoAltriDatiBustaW32(precedente.data(), altri.data(),
-                                                             labor::files::MODO_LEGGI, 0) == 0)
-        ricalcola(ctx, ctx->anagraficaDipendente, precedente.data(), altri.data());
-    return 0;
+    if (pds::intero(busta, bu::BU_NUMERO) == 0) return 0;
+    if (!fnBustaPrecedenteConCausale(busta, personalizzazione)) return 0;
+    // The item comes out of the previous payslip only with that payslip computed again, which
+    // keeps its totals true.
+    return sbRicalcolaBustaArchiviata(ctx, busta, personalizzazione);
 }
 
 }  // namespace kal::payslip

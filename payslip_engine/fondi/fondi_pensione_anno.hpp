@@ -3,28 +3,9 @@
 // the deductible limit, which goes back into the IRPEF base, the exempt amounts of the items paid
 // into a second fund, and the key of the fund an item is paid into.
 
-#include "payslip_engine/imposta/limite_produttivita.hpp"
-
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-// The routine of the income-tax subsystem that raises the deductible limit for the productivity
-// pay paid into the fund (context, payslip, mode, base limit, limit out: 7-byte decimals). Tests
-// put a routine of their own here; without one, a year whose contributions exceed the limit stops
-// the calculation with the engine's "not available" message, since the limit cannot be known.
-struct AgganciFondiPensioneAnno {
-    int (*fnLimiteProduttivita)(CalcoloBustaContext* ctx, const char* busta, int modo,
-                                const char* base,
-                                char* limite) = ::kal::payslip::fnLimiteProduttivita;
-    // The stored payslip computed again from its companions after an item was taken out of it
-    // (context, employee master, payslip, other data), its companions rewritten. Null until the
-    // engine has it: a previous payslip holding the item then stops the calculation by its name,
-    // before anything is changed.
-    int (*sbRicalcolaBustaArchiviata)(CalcoloBustaContext* ctx, char* anagrafica, char* busta,
-                                      char* altriDati) = nullptr;
-};
-AgganciFondiPensioneAnno& agganciFondiPensioneAnno();
 
 // The company's minimum yearly contribution to the fund of the payslip's fund key on a base
 // payslip: the shortfall of the year's company contributions (with the additional contribution
@@ -33,9 +14,14 @@ AgganciFondiPensioneAnno& agganciFondiPensioneAnno();
 void sbContributoMinimoAnnuoFondo(CalcoloBustaContext* ctx, const char* ditta,
                                   const char* anagrafica, const char* busta);
 // At year end, on a payslip numbered above 0: the items of the personalisation (COMIAN) taken out
-// of the month's previous payslip, which is then computed again. 0 done (also when there is no
-// such payslip or item); 1 when the item is there and the recalculation is missing (told).
+// of the month's previous payslip, which is then computed again. 0 when there is no such payslip
+// or item; else the recalculation's answer.
 int sbEliminaCausaleBustaPrecedente(CalcoloBustaContext* ctx, const char* personalizzazione);
+// The month's payslip numbered one less than `busta` without its items of the personalisation,
+// computed again from its companions and rewritten. Not built yet: it stops the calculation with
+// the engine's message naming it and answers 1, with nothing changed.
+int sbRicalcolaBustaArchiviata(CalcoloBustaContext* ctx, const char* busta,
+                               const char* personalizzazione);
 // True when the payslip of the month numbered one less than `busta` holds an item of the
 // personalisation (its stored item record, each item's definition).
 bool fnBustaPrecedenteConCausale(const char* busta, const char* personalizzazione);

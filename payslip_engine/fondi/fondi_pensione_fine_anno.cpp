@@ -128,7 +128,7 @@ int fnMesiFondoAnno(int32_t assunzione, int32_t inizioFondo, int32_t fine, const
         fine > 0 ? core::dataDaNumero(fine) : core::DataCivile{anno, 12, 31};
     if (inizio.anno != termine.anno) return 12;
     int mesi = termine.mese - inizio.mese + 1;
-    if (fnGiorniMeseAnno(inizio.mese, inizio.anno) - inizio.giorno + 1 < 15) --mesi;
+    if (fnGiorniMese(inizio.mese, inizio.anno) - inizio.giorno + 1 < 15) --mesi;
     if (termine.giorno < 15) --mesi;
     return mesi;
 }

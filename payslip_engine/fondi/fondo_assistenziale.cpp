@@ -32,12 +32,12 @@
 
 namespace kal::payslip {
 
-// The income-tax step's working copy of the base, which follows payslip 838.
-ImponibileIRPEFCalcoloContesto hookImponibileIRPEFCalcolo = [](CalcoloBustaContext* ctx) -> char* {
-    return ctx->imposta.imponibileIRPEFCalcolo;
-};
-AssenzaMeseIntero hookAssenzaMeseIntero = nullptr;
-PresenzeEventiMese hookPresenzeEventiMese = sbPresenzeEventiMese;
+int fnAssenzaMeseIntero(CalcoloBustaContext* /*ctx*/) {
+    sbErroreBusta(99,
+                  "Fondo assistenziale: il controllo delle assenze dell'intero mese non "
+                  "\xe8 disponibile; il contributo non \xe8 stato calcolato.");
+    return FONDO_ASSENZE_NON_DISPONIBILE;
+}
 
 namespace {
 
@@ -298,17 +298,11 @@ int sbImponibileFondoAssistenziale(CalcoloBustaContext* ctx, const char* fondo, 
         if (pds::lettera(fondo, ta::TA_BASE_SENZA_OPZIONI) == '1') {
             base -= righe.itmldt;
             if (ctx->gestionePresenze != 0) {
-                if (hookPresenzeEventiMese == nullptr) {
-                    pds::setDec(nc, ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA, Dec{});
-                    sbErroreBusta(99, "Fondo assistenziale: la valorizzazione delle presenze di "
-                                      "malattia non \xe8 disponibile; il contributo non \xe8 stato "
-                                      "calcolato.");
-                    return -1;
-                }
+                // The sickness attendance of the payslip's period.
                 char ore[7] = {}, giorni[7] = {};
-                hookPresenzeEventiMese(ctx, giornoDi(pds::posto(busta, bu::BU_PERIODO_INIZIO)),
-                                       giornoDi(pds::posto(busta, bu::BU_PERIODO_FINE)), "M ",
-                                       ore, giorni);
+                sbPresenzeEventiMese(ctx, giornoDi(pds::posto(busta, bu::BU_PERIODO_INIZIO)),
+                                     giornoDi(pds::posto(busta, bu::BU_PERIODO_FINE)), "M ", ore,
+                                     giorni);
                 base += ctx->testata.tipoPaga == '1' ? leggi(ore) * pds::dec(busta, bu::BU_PAGA_ORARIA)
                                                      : leggi(giorni) * pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
             }
@@ -446,14 +440,9 @@ void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx) {
             return;
         }
     }
-    if (pds::lettera(ditta, dt::DT_FONDO_ESCLUSO_ASSENZE) == 'S') {
-        if (hookAssenzaMeseIntero == nullptr) {
-            sbErroreBusta(99, "Fondo assistenziale: il controllo delle assenze dell'intero mese non "
-                              "\xe8 disponibile; il contributo non \xe8 stato calcolato.");
-            return;
-        }
-        if (hookAssenzaMeseIntero(ctx) != 0) return;
-    }
+    // A month of whole absence takes no contribution (the check's refusal neither).
+    if (pds::lettera(ditta, dt::DT_FONDO_ESCLUSO_ASSENZE) == 'S' && fnAssenzaMeseIntero(ctx) != 0)
+        return;
 
     const bool percentuale = pds::lettera(fondo, ta::TA_TIPO_CONTRIBUTO) == 'P';
     if (percentuale) {
@@ -496,14 +485,9 @@ void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx) {
         }
     }
 
-    // Every amount that reduces the income-tax base needs the context's working copy.
-    char* copiaIrpef = hookImponibileIRPEFCalcolo != nullptr ? hookImponibileIRPEFCalcolo(ctx) : nullptr;
-    auto copiaDisponibile = [&]() {
-        if (copiaIrpef != nullptr) return true;
-        sbErroreBusta(99, "Fondo assistenziale: la copia di lavoro dell'imponibile IRPEF non \xe8 "
-                          "disponibile; la trattenuta c/dipendente non \xe8 stata calcolata.");
-        return false;
-    };
+    // Every amount that reduces the income-tax base reduces the income-tax step's working copy
+    // of it too, which follows payslip 838.
+    char* copiaIrpef = ctx->imposta.imponibileIRPEFCalcolo;
 
     if (sbImponibileFondoAssistenziale(ctx, fondo, azienda.periodicita) != 0) return;
     const Dec base = pds::dec(nc, ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA);
@@ -573,8 +557,8 @@ void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx) {
     char t[7], a[7], f[7];
     if (unica) {
         if (!aziendaFatta) return;
-        sbImportiFondoAssistenziale(ctx, fondo, azienda.periodicita, mesiAzienda, t, a, f, azienda.mese);
-        if (!leggi(t).zero() && !copiaDisponibile()) return;
+        sbImportiFondoAssistenziale(ctx, fondo, azienda.periodicita, mesiAzienda, t, a, f,
+                                    azienda.mese);
         registraTrattenuta(t, a, f);
         if (!percentuale || mensile) registraVersamento(t, a, f);
         return;
@@ -585,7 +569,7 @@ void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx) {
         if (mesi > 0) {
             pds::setIntero(nc, ab::AB_CHIAVE_TCOASS, codice);
             sbImportiFondoAssistenziale(ctx, fondo, trattenuta.periodicita, mesi, t, a, f, trattenuta.mese);
-            if (leggi(t).zero() || copiaDisponibile()) registraTrattenuta(t, a, f);
+            registraTrattenuta(t, a, f);
         }
     }
     if (faiVersamento) {

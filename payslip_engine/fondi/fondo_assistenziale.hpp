@@ -9,24 +9,12 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The context's working copy of the income-tax base (7-byte decimal), which moves with payslip
-// 838. Bound once the income-tax base's working copy is in the context; while it is null
-// a withholding that would reduce the income-tax base stops the step with a message.
-using ImponibileIRPEFCalcoloContesto = char* (*)(CalcoloBustaContext* ctx);
-extern ImponibileIRPEFCalcoloContesto hookImponibileIRPEFCalcolo;
-
 // The whole-month absence checks of the payslip's month (non-zero: the month is one of whole
-// absence). Bound once the absence services are built; while it is null a company that
-// skips the fund on absent months stops the step with a message.
-using AssenzaMeseIntero = int (*)(CalcoloBustaContext* ctx);
-extern AssenzaMeseIntero hookAssenzaMeseIntero;
-
-// The hours and days of the attendance events of a category between two days of the payslip's
-// month (sbPresenzeEventiMese); while it is null a fund whose base adds the valued sickness
-// attendance stops the step with a message.
-using PresenzeEventiMese = void (*)(CalcoloBustaContext* ctx, int primoGiorno, int ultimoGiorno,
-                                    const char* categoria, char* ore, char* giorni);
-extern PresenzeEventiMese hookPresenzeEventiMese;
+// absence). Not built yet, until the absence services are: it reports that the contribution is
+// not computed and answers FONDO_ASSENZE_NON_DISPONIBILE, which stops the step of a company that
+// skips the fund on absent months.
+inline constexpr int FONDO_ASSENZE_NON_DISPONIBILE = -1;
+int fnAssenzaMeseIntero(CalcoloBustaContext* ctx);
 
 void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx);
 // 1 when the contributions of `periodicita` apply to a payslip of that kind and sub-kind.

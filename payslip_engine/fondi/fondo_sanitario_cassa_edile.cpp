@@ -177,7 +177,8 @@ int sbCalcolaFondoSanitarioCassaEdile(CalcoloBustaContext* ctx, char* risultato,
             scrivi(b7, base);
             scrivi(r7, aliquota);
             scrivi(a7, importoVoce);
-            const bool fsn = tabellaPropria && pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA) == 'S';
+            const bool fsn =
+                tabellaPropria && pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA) == 'S';
             const std::string etichetta(pds::testo(t, tce::TCE_V00, i));
             sbValorizzaStrutturaContributoCassaEdile(&linea, lato, fsn ? '4' : *campo(36),
                                                      fsn ? 1 : 0, etichetta.c_str(), b7, r7, a7);
@@ -195,10 +196,10 @@ void sbImpostaRigaCausaleFondoSanitario(CalcoloBustaContext* ctx, const char* im
     if (n < 0) {
         if (p == "SANICE") {
             char t[DIMENSIONE_RECORD];
-            const bool opzione =
-                pds::intero(ctx->recordBusta, bu::BU_ANNO) > 2020 &&
-                leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t) &&
-                pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA) == 'S';
+            const bool opzione = pds::intero(ctx->recordBusta, bu::BU_ANNO) > 2020 &&
+                                 leggiTabellaCassaEdile(
+                                     pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t) &&
+                                 pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA) == 'S';
             const char carattere = opzione ? '0' : '1';
             if (fnInserisciCausalePersonalizzazioneCampo(
                     ctx, p.c_str(), &n, static_cast<int>(p.size()), 78, carattere) == 0 ||

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_lavorabili_calendario.hpp"
 #include "payslip_engine/calendario/ore_periodo_busta.hpp"
@@ -14,6 +13,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/eventi/conteggi_infortunio.hpp"
 #include "payslip_engine/eventi/integrazione_malattia.hpp"
 #include "payslip_engine/fondi/paga_oraria_eldis.hpp"
 #include "payslip_engine/fondi/retribuzioni_convenzionali_cassa_edile.hpp"
@@ -108,7 +108,9 @@ int fnOpzioneTabellaCassaEdileDipendente(const char* anagrafica, const char* bus
     const int propria = pds::intero(anagrafica, dip::DIP_CASSA_EDILE);
     if (propria != 0) {
         char t[DIMENSIONE_RECORD];
-        *opzione = leggiTabellaCassaEdile(propria, t) ? pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA) : ' ';
+        *opzione = leggiTabellaCassaEdile(propria, t)
+                       ? pds::lettera(t, tce::TCE_FONDO_SANITARIO_AZIENDA)
+                       : ' ';
         return 1;
     }
     return pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ? 0 : -1;
@@ -153,8 +155,10 @@ bool sbPagheOrarieCassaEdile(CalcoloBustaContext* ctx, char* p1, char* p2, char*
         pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0 &&
         fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) {
         const Dec convenzionale = leggi(ctx->tabelle.retribuzioneOrariaConvenzionale);
-        if (unaOpzione(byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 4))) paga[1] = paga[2] = convenzionale;
-        if (unaOpzione(byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 0))) paga[0] = convenzionale;
+        if (unaOpzione(byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 4)))
+            paga[1] = paga[2] = convenzionale;
+        if (unaOpzione(byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 0)))
+            paga[0] = convenzionale;
     }
     scrivi(p1, paga[0]);
     scrivi(p2, paga[1]);
@@ -168,7 +172,9 @@ void sbAggiornaAccantonamentoMalattiaCassaEdile(CalcoloBustaContext* ctx, const 
     const Dec ordinaria = percentualeAccantonamento(t);
     const Dec ridotta = percentualeAccantonamentoMalattia(t);
     pds::setDec(busta, bu::BU_ACCANTONAMENTO_MALATTIA_CE,
-                byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S' ? Dec{} : perc(malattia, ridotta));
+                byteTabella(t, tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, 9) == 'S'
+                    ? Dec{}
+                    : perc(malattia, ridotta));
     if (ordinaria != ridotta && !pds::dec(busta, bu::BU_ACCANTONAMENTO_MALATTIA_CE).zero()) {
         const Dec x = arrotonda(perc(malattia, ordinaria - ridotta), 0);
         meno(ctx, LOG_ACCANTONAMENTO, busta, bu::BU_ACCANTONAMENTI_CE, x,
@@ -199,7 +205,8 @@ int sbCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, char* ore) {
     char p[3][7];
     if (!sbPagheOrarieCassaEdile(ctx, p[0], p[1], p[2])) return 1;
     const Dec p1 = leggi(p[0]), p2 = leggi(p[1]), p3 = leggi(p[2]);
-    const Dec eldis = byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3) == '3' ? orarioELDIS(ctx) : Dec{};
+    const Dec eldis =
+        byteTabella(t, tce::TCE_RETFIG_IMPONIBILI, 3) == '3' ? orarioELDIS(ctx) : Dec{};
     if (regola) {
         const bool netta = !eldis.zero();
         const Dec oraria = netta ? p2 - eldis : p2;
@@ -245,7 +252,7 @@ int fnGiorniInfortunioInfor(CalcoloBustaContext* ctx, const char* busta, char* g
     fnVisitaProspettiInfortunioMese(busta, [&](const char* r) {
         totale += Dec::daIntero(pds::intero(r, inf::IF_GIORNI_PROSPETTO));
         int primi = 0, secondi = 0;
-        fnGiorniCalendarioInfortunio(ctx, r, &primi, &secondi, nullptr, nullptr);
+        sbGiorniOreFasceInfortunio(ctx, r, &primi, &secondi, nullptr, nullptr);
         *giorni1 += primi;
         *giorni2 += secondi;
     });
@@ -270,9 +277,12 @@ void sbBasiRetribuzioneConvenzionaleCassaEdile(CalcoloBustaContext* ctx, char* a
     if (!fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx)) return;
     const Dec c = leggi(ctx->tabelle.retribuzioneOrariaConvenzionale);
     const char* C = "Retribuzione oraria convenzionale";
-    const char base = byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 0);       // the fund base
-    const char festivita = byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 1);  // holidays at the conventional pay
-    const char accantonamento = byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 4);  // gratuity and provision bases
+    const char base =
+        byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 0);  // the fund base
+    const char festivita = byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE,
+                                       1);  // holidays at the conventional pay
+    const char accantonamento = byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE,
+                                            4);  // gratuity and provision bases
     const bool regola = regolaMalattia(t);
     const bool malattiaNelMese = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
     const Dec oreGiorno = pds::dec(busta, bu::BU_ORE_GIORNALIERE);
@@ -389,9 +399,10 @@ void sbDifferenzaMalattiaMCARENCassaEdile(CalcoloBustaContext* ctx, int n) {
     if (!pds::dec(t, tce::TCE_ALIQUOTE, 0).zero() || !regolaMalattia(t)) return;
     const char* r = riga(ctx, n);
     const Dec ore = oreRiga(ctx, r);
-    const bool convenzionale = pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0 &&
-                               unaOpzione(byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 4)) &&
-                               fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx);
+    const bool convenzionale =
+        pds::intero(t, tce::TCE_TABELLA_CONVENZIONALE) != 0 &&
+        unaOpzione(byteTabella(t, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE, 4)) &&
+        fnCaricaRetribuzioneConvenzionaleCassaEdile(ctx);
     const Dec oraria = convenzionale ? leggi(ctx->tabelle.retribuzioneOrariaConvenzionale)
                                      : pds::dec(busta, bu::BU_PAGA_ORARIA);
     const Dec x = oraria * ore;
@@ -411,7 +422,8 @@ void sbDifferenzaMalattiaMCARENCassaEdile(CalcoloBustaContext* ctx, int n) {
 int fnRitenuteCassaEdileSoggette15(CalcoloBustaContext* ctx, const char* importo, char* risultato) {
     scrivi(risultato, Dec{});
     char t[DIMENSIONE_RECORD];
-    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t)) return 0;
+    if (!leggiTabellaCassaEdile(pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE), t))
+        return 0;
     char ore[7];
     if (fnOreLavorabiliMeseDaCalendario(ctx, ore) != 0) return 1;
     const Dec h = leggi(ore);

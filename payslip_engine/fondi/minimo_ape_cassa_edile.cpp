@@ -54,7 +54,8 @@ struct DatiAltreBuste {
 
 int oreAltraTabella(char* altra, void* p) {
     auto* d = static_cast<DatiAltreBuste*>(p);
-    if (pds::intero(altra, bu::BU_CODICE_CASSA_EDILE) != d->tabella) d->ore += pds::dec(altra, bu::BU_ORE_LAVORATE);
+    if (pds::intero(altra, bu::BU_CODICE_CASSA_EDILE) != d->tabella)
+        d->ore += pds::dec(altra, bu::BU_ORE_LAVORATE);
     return 1;
 }
 

@@ -28,7 +28,9 @@ constexpr int DIMENSIONE_RIEPILOGO = 512;
 
 // A cooperative member whose own contract table (kind '4') carries an amount of its own.
 bool socioConTabella(const char* a) {
-    if (pds::lettera(a, di::DIP_TIPO_DIPENDENTE) != 'D' || pds::lettera(a, di::DIP_REGIME_COOPERATIVA) == 'S') return false;
+    if (pds::lettera(a, di::DIP_TIPO_DIPENDENTE) != 'D' ||
+        pds::lettera(a, di::DIP_REGIME_COOPERATIVA) == 'S')
+        return false;
     const int tabella = pds::intero(a, di::DIP_TABELLA_MINIMI);
     if (tabella == 0) return false;
     std::vector<char> record(DIMENSIONE_RECORD, ' ');

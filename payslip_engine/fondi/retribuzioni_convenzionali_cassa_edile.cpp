@@ -52,7 +52,8 @@ void sbLeggiRetribuzioniConvenzionali(RetribuzioniConvenzionaliCassaEdile* conve
     if (!leggiTabellaCassaEdile(codiceTabella, tabella)) return;
     const int codice = pds::intero(tabella, tce::TCE_TABELLA_CONVENZIONALE);
     convenzionale->codice = codice;
-    std::memcpy(convenzionale->opzioni, pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
+    std::memcpy(convenzionale->opzioni,
+                pds::posto(tabella, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
                 sizeof convenzionale->opzioni);
     if (codice == 0) return;
     char qualifica[DIMENSIONE_RECORD] = {};

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/calcolo_fondo_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
@@ -18,6 +17,7 @@
 #include "payslip_engine/contributi/letture_esoneri.hpp"
 #include "payslip_engine/contributi/tempo_lavorato.hpp"
 #include "payslip_engine/mensilita_tfr/aiuti_tfr_anno.hpp"
+#include "payslip_engine/mensilita_tfr/scatti_esclusi_tfr.hpp"
 #include "payslip_engine/mensilita_tfr/tfr_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
@@ -161,7 +161,8 @@ int visitaCampoMese(char* letta, void* dati) {
         pds::intero(letta, bu::BU_NUMERO) >= pds::intero(c->busta, bu::BU_NUMERO))
         return 3;
     c->totale += pds::dec(letta, *c->campo);
-    if (c->campo->offset == bu::BU_IMPONIBILE_PREVIDENZIALE.offset && contribuzioneConElementi(letta)) {
+    if (c->campo->offset == bu::BU_IMPONIBILE_PREVIDENZIALE.offset &&
+        contribuzioneConElementi(letta)) {
         char somma[7];
         c->totale.salva(somma, 7);
         sbAggiungiRigaImponibileEsente(letta, letta, c->scheda, somma);
@@ -276,10 +277,12 @@ int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
         return conScheda ? pds::dec(scheda.data(), campo) : Dec{};
     };
     Dec imponibileTfr =
-        somma(bu::BU_IMPONIBILE_TFR_MESE, daScheda(NU_IMPONIBILE_TFR) + pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
+        somma(bu::BU_IMPONIBILE_TFR_MESE,
+              daScheda(NU_IMPONIBILE_TFR) + pds::dec(busta, bu::BU_IMPONIBILE_TFR_MESE));
     const Dec imponibileInps =
-        somma(bu::BU_IMPONIBILE_PREVIDENZIALE, daScheda(nu::NU_IMPONIBILE_INPS) + pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) -
-                              Dec::carica(ctx->contributiInps.recuperoFringeBenefit, 7));
+        somma(bu::BU_IMPONIBILE_PREVIDENZIALE,
+              daScheda(nu::NU_IMPONIBILE_INPS) + pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE) -
+                  Dec::carica(ctx->contributiInps.recuperoFringeBenefit, 7));
     const Dec progressivoTfr = somma(bu::BU_DIVISORE_QUOTE, daScheda(NU_TFR));
     char inps[7];
     imponibileInps.salva(inps, 7);
@@ -303,7 +306,7 @@ int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
     if (anno == ANNO_SCATTI_ESCLUSI) {
         char v[7];
         Dec::daIntero(0).salva(v, 7);
-        fnScattiEsclusiTFR2018(ctx, v);
+        fnStornoTFRScattiAnzianita(ctx, v);
         scatti = Dec::carica(v, 7);
     }
     if (ctx->datiSBuste != nullptr) pds::setDec(ctx->datiSBuste, sb::SB_STORNO_SCATTI, scatti);
@@ -347,8 +350,9 @@ int sbCalcolaNettoTFRFondoPensione(CalcoloBustaContext* ctx, char* altriDati,
         const int32_t assunzione = pds::data(busta, bu::BU_DATA_ASSUNZIONE);
         fnSommaQuotaFondoPremiBuste(anno, mese, mese, dipendente, genere, numero, 0, &assunzione,
                                     altre);
-        const Dec sCorrente =
-            ctx->datiSBuste != nullptr ? pds::dec(ctx->datiSBuste, sb::SB_FONDO_PENSIONE_SGRAVATO) : Dec{};
+        const Dec sCorrente = ctx->datiSBuste != nullptr
+                                  ? pds::dec(ctx->datiSBuste, sb::SB_FONDO_PENSIONE_SGRAVATO)
+                                  : Dec{};
         fondo = inEntrambe(ctx, [&](Sezione s) {
             Dec q = fondo_log::copia(s, pds::dec(datiAnno.data(), da::DA_QUOTA_FONDO_PREMI),
                                      "Numerica");

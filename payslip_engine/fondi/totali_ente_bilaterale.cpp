@@ -77,14 +77,15 @@ int sbTotaliEnteBilateraleCallback(char* riga, void* struttura) {
     bool oltre15 = false;
     if (percentuali && (!oltre15Azienda.zero() || !oltre15Dipendente.zero())) {
         if (t->forzaAziendale == -2) {
-            if (hookForzaAziendaleBusta == nullptr) {
+            const int forza = fnForzaAziendaleBusta(t->ctx);
+            if (forza == FORZA_AZIENDALE_NON_DISPONIBILE) {
                 sbErroreBusta(99,
                               "Totali degli enti bilaterali: la forza aziendale della "
                               "posizione INPS non \xe8 disponibile; l'ente non \xe8 stato "
                               "considerato.");
                 return bil::VISITA_PROSEGUI;
             }
-            t->forzaAziendale = hookForzaAziendaleBusta(t->ctx);
+            t->forzaAziendale = forza;
         }
         oltre15 = t->forzaAziendale > 15;
     }

@@ -100,7 +100,8 @@ int annoTabella(const CalcoloBustaContext* ctx, const char* altriDati) {
     const int salvato =
         altriDati != nullptr ? pds::intero(altriDati, ab::AB_ANNO_ADDIZIONALE_COMUNALE) : 0;
     if (salvato != 0)
-        return salvato + (differito && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' ? 1 : 0);
+        return salvato +
+               (differito && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' ? 1 : 0);
     const int anno = pds::intero(busta, bu::BU_ANNO);
     return differito || ctx->tipoConguaglio == 5 ? anno - 1 : anno;
 }
@@ -259,8 +260,8 @@ int passoAddizionaleComunaleBusta(CalcoloBustaContext* ctx, ArgomentiPasso& argo
     char esenzione = ' ';
     char* altriDati = argomenti.altriDati;
     if (fnAddizionaleComunaleDelComune(ctx, comune, tipo, importo, &esenzione,
-                                       pds::posto(ctx->recordBusta, bu::BU_IMPONIBILE_ADDIZIONALI), altriDati,
-                                       1) != 0 &&
+                                       pds::posto(ctx->recordBusta, bu::BU_IMPONIBILE_ADDIZIONALI),
+                                       altriDati, 1) != 0 &&
         altriDati != nullptr)
         ctx->addizionaleComunale.annoTabella =
             pds::intero(altriDati, ab::AB_ANNO_ADDIZIONALE_COMUNALE);

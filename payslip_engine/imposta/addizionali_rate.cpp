@@ -122,9 +122,12 @@ int fnImportoRataAddizionale(CalcoloBustaContext* ctx, char* importo, int tipo) 
 
     if (pds::data(busta, bu::BU_DATA_CESSAZIONE) != 0) {
         if (mese == 12) return 0;
-        if (tipo == RATA_COMUNALE) return importoArrotondato(pds::dec(busta, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE), importo);
+        if (tipo == RATA_COMUNALE)
+            return importoArrotondato(pds::dec(busta, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE),
+                                      importo);
         if (tipo == RATA_REGIONALE)
-            return importoArrotondato(pds::dec(busta, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE), importo);
+            return importoArrotondato(pds::dec(busta, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE),
+                                      importo);
         // The advance of a leaver is settled by the adjustment; without it none is withheld.
         if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C') return 1;
         sbEliminaRighePersonalizzazione(ctx, "COMACC");

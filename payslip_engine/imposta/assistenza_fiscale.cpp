@@ -1055,9 +1055,10 @@ void sbTrattenuteAssistenzaFiscaleIncapienza(CalcoloBustaContext* ctx) {
     if (pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C' &&
         pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && opzione == 'S') {
         Dec comunale = pds::dec(busta, bu::BU_ADDIZIONALE_COMUNALE);
-        if (ctx->modoCalcolo != 1 && ctx->modoCalcolo != 4) comunale -= pds::dec(busta, bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA);
-        riservato =
-            arrotondato(pds::dec(busta, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE) + comunale - pds::dec(busta, bu::BU_ACCONTO_COMUNALE_CESSAZIONE));
+        if (ctx->modoCalcolo != 1 && ctx->modoCalcolo != 4)
+            comunale -= pds::dec(busta, bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA);
+        riservato = arrotondato(pds::dec(busta, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE) +
+                                comunale - pds::dec(busta, bu::BU_ACCONTO_COMUNALE_CESSAZIONE));
     }
 
     Dec precedente;

@@ -274,7 +274,8 @@ void sbCalcolaBonusCuneoFiscale(CalcoloBustaContext* ctx, char* anagrafica,
     (void)datiConguaglio;
     // 1. Secondary payslips of kind '5', and additional payslips of an employee excluded from
     // them.
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) != 0) return;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) != 0)
+        return;
     if (pds::lettera(anagrafica, di::DIP_LAVORATORE_STAGIONALE) == 'S' &&
         pds::lettera(busta, bu::BU_GENERE) == 'A')
         return;

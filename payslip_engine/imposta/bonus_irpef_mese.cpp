@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "payslip_engine/cig/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -131,7 +132,8 @@ int fnConguaglioInAltraBusta(CalcoloBustaContext* ctx, const char* ditta, const 
         labor::files::fnLAVFunzioneStandardLetturaBusteW32(anno, 11, dipendente, "B", 0, 11, 'B', 0,
                                                            0, visitaConguaglio, &r);
     const char tipo = pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2);
-    const bool cessazioneNon3 = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && tipo != '3';
+    const bool cessazioneNon3 =
+        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && tipo != '3';
     int esito = 0;
     if (r.trovato && !cessazioneNon3) {
         esito = 1;
@@ -251,13 +253,8 @@ void sbBonusIrpefMese(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, c
     // 6. Without tax capacity, the 2020 wage supplements may give it.
     if (!reddito.zero() && !(imposta > detrazione) &&
         pds::lettera(supplementare, da::DA_BONUS_SENZA_CAPIENZA) != 'S') {
-        const RoutineDetrazioni& r = routineDetrazioni();
-        if (r.importiCigAnno2020 == nullptr) {
-            s->senzaCapienza = 1;
-            return;
-        }
         char cig[7] = {};
-        if (r.importiCigAnno2020(ctx, busta, s->ditta, anagrafica, cig, 0) == 0) {
+        if (fnImportiCigAnno2020(ctx, busta, s->ditta, anagrafica, cig, 0) == 0) {
             s->senzaCapienza = 1;
             return;
         }

@@ -74,15 +74,6 @@ bool bustaInvariata(const StrutturaCalcoloDetrazioni* s, const char* anagrafica)
                pds::dec(anagrafica, di::DIP_REDDITO_PRESUNTO);
 }
 
-// Stops the computation on a routine that is not wired yet: the message names it and nothing
-// further is computed.
-int routineMancante(const char* nome) {
-    const std::string testo = std::string("Calcolo delle detrazioni interrotto: la routine ") +
-                              nome + " non e' ancora disponibile.";
-    sbErroreBusta(99, testo.c_str());
-    return -2;
-}
-
 // The payslip's year and month as one count of months (0 without a payslip).
 int mesiBusta(const char* busta) {
     if (busta == nullptr) return 0;
@@ -100,25 +91,6 @@ bool creditoDL32020Vigente(const StrutturaCalcoloDetrazioni* s) {
 }
 
 }  // namespace
-
-RoutineDetrazioni& routineDetrazioni() {
-    static RoutineDetrazioni r = [] {
-        RoutineDetrazioni d;
-        // The IRPEF bonus of the month.
-        d.bonusIrpefMese = sbBonusIrpefMese;
-        // The D.L. 3/2020 credit and further deduction.
-        d.creditoDL32020 = sbCalcolaCreditoDL32020;
-        d.ulterioreDetrazioneDL32020 = sbCalcolaUlterioreDetrazioneDL32020;
-        // The wage-supplement amounts of 2020 in the bonus and credit income.
-        d.importiCigAnno2020 = fnImportiCigAnno2020;
-        // The income of the year estimated for the deductions.
-        d.redditoPerDetrazioni = sbRedditoPerDetrazioni;
-        // The adjustment's income gross of the deductions.
-        d.imponibileLordoDeduzioni = sbImponibileLordoDeduzioni;
-        return d;
-    }();
-    return r;
-}
 
 void sbInizializzaStrutturaDetrazioni(StrutturaCalcoloDetrazioni* s) {
     if (s == nullptr) return;
@@ -197,7 +169,6 @@ int sbRedditoComplessivoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDet
     if (s == nullptr) return 0;
     for (char* v : {s->reddito, s->daSottrarre, s->daAggiungere, s->redditoBonus})
         salva(v, Dec());
-    const RoutineDetrazioni& r = routineDetrazioni();
     const auto redditoBonus = [&] {
         Dec bonus = importo(s->reddito) - importo(s->daSottrarre) + importo(s->daAggiungere);
         salva(s->redditoBonus, bonus);
@@ -205,9 +176,7 @@ int sbRedditoComplessivoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDet
     switch (s->tipo) {
         case DETRAZIONI_BUSTA: {
             if (redditoDaRicalcolare(s->busta)) {
-                if (r.redditoPerDetrazioni == nullptr)
-                    return routineMancante("sbRedditoPerDetrazioni");
-                r.redditoPerDetrazioni(ctx, s, 0, s->righe, s->valoreChiamante);
+                sbRedditoPerDetrazioni(ctx, s, 0, s->righe, s->valoreChiamante);
                 return 0;
             }
             Dec reddito;
@@ -221,10 +190,9 @@ int sbRedditoComplessivoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDet
             if (s->busta != nullptr && pds::intero(s->busta, bu::BU_ANNO) == 2020 &&
                 ctx != nullptr && anagrafica != nullptr &&
                 importo(s->redditoBonus) <= Dec::daIntero(8100)) {
-                if (r.importiCigAnno2020 == nullptr) return routineMancante("fnImportiCigAnno2020");
                 char cig[7];
                 salva(cig, Dec());
-                if (r.importiCigAnno2020(ctx, s->busta, s->ditta, anagrafica, cig, 0) != 0)
+                if (fnImportiCigAnno2020(ctx, s->busta, s->ditta, anagrafica, cig, 0) != 0)
                     salva(s->redditoBonus, importo(s->redditoBonus) + importo(cig));
             }
             if (importo(s->redditoBonus) < Dec()) salva(s->redditoBonus, Dec());
@@ -252,14 +220,11 @@ int sbRedditoComplessivoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDet
             // The income of a category record; no caller fills one yet.
             return 0;
         case DETRAZIONI_RICALCOLO:
-            if (r.redditoPerDetrazioni == nullptr) return routineMancante("sbRedditoPerDetrazioni");
-            r.redditoPerDetrazioni(ctx, s, s->valoreChiamante, s->righe, s->valoreChiamante);
+            sbRedditoPerDetrazioni(ctx, s, s->valoreChiamante, s->righe, s->valoreChiamante);
             return 0;
         case DETRAZIONI_RIPROPORZIONAMENTO:
         case DETRAZIONI_CONGUAGLIO:
-            if (r.imponibileLordoDeduzioni == nullptr)
-                return routineMancante("sbImponibileLordoDeduzioni");
-            r.imponibileLordoDeduzioni(ctx, s);
+            sbImponibileLordoDeduzioni(ctx, s);
             // The bonus and the credit of the adjustment are tested on the same income.
             redditoBonus();
             return 0;
@@ -271,7 +236,6 @@ int sbRedditoComplessivoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDet
 int fnCalcolaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, char* anagrafica,
                         int indiceMese, int primoMese, int ultimoMese) {
     if (s == nullptr || s->importi == nullptr || anagrafica == nullptr) return 0;
-    const RoutineDetrazioni& r = routineDetrazioni();
 
     // 1-2. The deduction table of the year: the previous year's for the adjustment of the
     // previous tax year made in January or February.
@@ -315,8 +279,7 @@ int fnCalcolaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
             arrotonda(s->importi->lavoroDipendente);
         }
         if (bonusVigente) {
-            if (r.bonusIrpefMese == nullptr) return routineMancante("sbBonusIrpefMese");
-            r.bonusIrpefMese(ctx, s, anagrafica, s->busta);
+            sbBonusIrpefMese(ctx, s, anagrafica, s->busta);
         }
     } else {
         std::vector<char> supplementare(LUNGHEZZA_RECORD_DIPENDENTE, 0);
@@ -326,15 +289,13 @@ int fnCalcolaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
             rc != 0)
             return rc;
         if (pds::lettera(supplementare.data(), da::DA_BONUS_IRPEF) == 'S' && bonusVigente) {
-            if (r.bonusIrpefMese == nullptr) return routineMancante("sbBonusIrpefMese");
-            r.bonusIrpefMese(ctx, s, anagrafica, s->busta);
+            sbBonusIrpefMese(ctx, s, anagrafica, s->busta);
         }
     }
 
     // 6-7. The decree-law 3/2020 credit and further deduction.
     if (creditoDL32020Vigente(s)) {
-        if (r.creditoDL32020 == nullptr) return routineMancante("sbCalcolaCreditoDL32020");
-        r.creditoDL32020(ctx, s, anagrafica, s->busta);
+        sbCalcolaCreditoDL32020(ctx, s, anagrafica, s->busta);
         if (s->selettore == 0 || s->selettore == 5) {
             bool registrata = false;
             if (invariata) {
@@ -345,9 +306,7 @@ int fnCalcolaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
                              pds::dec(datiC.data(), dc::DC_ULTERIORE_DETRAZIONE) != Dec();
             }
             if (!registrata) {
-                if (r.ulterioreDetrazioneDL32020 == nullptr)
-                    return routineMancante("sbCalcolaUlterioreDetrazioneDL32020");
-                r.ulterioreDetrazioneDL32020(ctx, s, anagrafica, s->busta);
+                sbCalcolaUlterioreDetrazioneDL32020(ctx, s, anagrafica, s->busta);
             }
         }
     }

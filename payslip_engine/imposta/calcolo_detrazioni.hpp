@@ -104,38 +104,13 @@ void sbImpostaLogCalcoliDetrazioni(LogCalcoliBinding* binding, StrutturaCalcoloD
 // Runs the deduction formulas on the computation. The reader's result (0 or negative) when the
 // deduction table of the year cannot be read, the read failure's code when the supplementary
 // master cannot be read, 1 when the dependants cannot be loaded (the work figures are kept),
-// -2 when a routine the computation needs is not wired (a message names it; nothing further is
-// computed), otherwise 0.
+// otherwise 0.
 int fnCalcolaDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, char* anagrafica,
                         int indiceMese, int primoMese, int ultimoMese);
 // The income for the deductions, the amounts to subtract and to add and the income for the bonus
-// by the kind of computation. 0, or -2 when the routine that estimates them is not wired.
+// by the kind of computation. 0.
 int sbRedditoComplessivoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
                                    char* anagrafica);
-
-// The routines of the computation that other parts of the engine supply, wired after their
-// merge; null until then. A computation that needs one that is null stops with a message.
-struct RoutineDetrazioni {
-    // The IRPEF bonus of the month into the bonus amount (May 2014 to June 2020).
-    void (*bonusIrpefMese)(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
-                           char* anagrafica, char* busta) = nullptr;
-    // The decree-law 3/2020 credit (from July 2020) and further deduction (2020 and 2021).
-    void (*creditoDL32020)(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
-                           char* anagrafica, char* busta) = nullptr;
-    void (*ulterioreDetrazioneDL32020)(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
-                                       char* anagrafica, char* busta) = nullptr;
-    // The income estimate of the payslip (kind 1 with the income to recompute, kind 12): sets
-    // the income, the amounts to subtract and to add and the income for the bonus.
-    void (*redditoPerDetrazioni)(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, int flag,
-                                 TabellaRigheCausali* righe, int valore) = nullptr;
-    // The taxable income gross of the deductions (kinds 2 and 3).
-    void (*imponibileLordoDeduzioni)(CalcoloBustaContext* ctx,
-                                     StrutturaCalcoloDetrazioni* s) = nullptr;
-    // The wage-supplement amounts of 2020 into `totale`; 1 when above zero.
-    int (*importiCigAnno2020)(CalcoloBustaContext* ctx, char* busta, const char* ditta,
-                              char* anagrafica, char* totale, int memorizza) = nullptr;
-};
-RoutineDetrazioni& routineDetrazioni();
 
 // An amount of the deductions rounded to the currency of the operation (lire or euro).
 core::Dec fnArrotondaValutaDetrazioni(core::Dec importo);

@@ -12,6 +12,7 @@
 #include "payslip_engine/contributi/rilievo_aiuti.hpp"
 #include "payslip_engine/imposta/giorni_notax.hpp"
 #include "payslip_engine/imposta/rimborso_addizionale_naspi.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -95,21 +96,6 @@ bool leggiQualifica(const char* busta, std::vector<char>& record) {
 }
 
 }  // namespace
-
-int fnEsoneroCopreBusta(const char* supplementari, const char* busta) {
-    if (pds::lettera(supplementari, da::DA_ESONERO_PRESENTE) != 'S') return 0;
-    int32_t dal = pds::data(supplementari, da::DA_DATA_ASSUNZIONE);
-    int32_t al = pds::data(supplementari, da::DA_FINE_ESONERO);
-    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
-    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
-    if (dal <= 0 || al <= 0 || inizio <= 0 || fine <= 0) return 0;
-    if (pds::lettera(busta, bu::BU_GENERE) == 'A') {
-        const core::DataCivile d = core::dataDaNumero(dal), a = core::dataDaNumero(al);
-        dal = core::numeroGiorno(d.anno, d.mese, 1);
-        al = core::numeroGiorno(a.anno, a.mese, core::giorniNelMese(a.anno, a.mese));
-    }
-    return inizio >= dal && fine <= al ? 1 : 0;
-}
 
 void sbContributoAddizionaleNASpI(char* busta, char* anagrafica, char* nuovoConguaglio,
                                   const char* base, char* contributo, char* rimborso,

@@ -22,8 +22,4 @@ void sbContributoAddizionaleNASpI(char* busta, char* anagrafica, char* nuovoCong
                                   char* incremento, int ricalcolaMemorizzato, int bustaMemorizzata,
                                   int* flagMessaggioGiovani, int ditta, int* flagMessaggioLettera);
 
-// 1 when the employee's exemption (supplementary master) covers the payslip's period: an
-// additional payslip is covered by the whole months of the exemption's dates.
-int fnEsoneroCopreBusta(const char* supplementari, const char* busta);
-
 }  // namespace kal::payslip

@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "payslip_engine/cig/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/fondo_solidarieta_semestri.hpp"
 #include "payslip_engine/imposta/bonus_irpef_mese.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/confronto_imposta_detrazioni.hpp"
@@ -225,16 +227,8 @@ void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazion
             s->senzaCapienza = 1;
             return;
         }
-        const RoutineDetrazioni& r = routineDetrazioni();
-        if (r.importiCigAnno2020 == nullptr) {
-            sbErroreBusta(99,
-                          "Calcolo delle detrazioni: la routine fnImportiCigAnno2020 non e' ancora "
-                          "disponibile, il credito non e' stato riconosciuto.");
-            s->senzaCapienza = 1;
-            return;
-        }
         char cig[7] = {};
-        if (r.importiCigAnno2020(ctx, busta, s->ditta, anagrafica, cig, 1) == 0) {
+        if (fnImportiCigAnno2020(ctx, busta, s->ditta, anagrafica, cig, 1) == 0) {
             s->senzaCapienza = 1;
             return;
         }
@@ -289,17 +283,13 @@ void sbCalcolaCreditoDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazion
     fnArrotondaValutaDetrazioni(credito).salva(s->importi->creditoDL32020, 7);
 }
 
-AgganciCreditoDL32020& agganciCreditoDL32020() {
-    static AgganciCreditoDL32020 a;
-    return a;
-}
-
 void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s,
                                          char* anagrafica, char* busta) {
     if (s == nullptr || s->importi == nullptr || anagrafica == nullptr || busta == nullptr) return;
     const bool conguaglio = s->tipo == DETRAZIONI_CONGUAGLIO;
-    PassiDetrazioni p(s->log,
-                      conguaglio ? (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' ? 348 : 347) : -1);
+    PassiDetrazioni p(
+        s->log,
+        conguaglio ? (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' ? 348 : 347) : -1);
     p.azzeraSezione();
     Dec{}.salva(s->importi->ulterioreDL32020, 7);
     s->importi->ulterioreCalcolata = 0;
@@ -355,18 +345,10 @@ void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalc
             int primoSemestre = fnGiorniDetrazionePrimoSemestre(ctx, s->numerica, s->ditta, busta,
                                                                 s->giorniDetrazione, 1, 0);
             if (conguaglio) {
-                const AgganciCreditoDL32020& ag = agganciCreditoDL32020();
-                if (ag.fnGiorniFondoSolidarietaSemestri == nullptr) {
-                    sbErroreBusta(99,
-                                  "Calcolo delle detrazioni: la routine "
-                                  "fnGiorniFondoSolidarietaSemestri non e' ancora disponibile, "
-                                  "l'ulteriore detrazione 2020 non e' stata calcolata.");
-                    return;
-                }
                 const bool tuttoLAnno = fnPrimoMeseStessoMeseNonCessazione(s->ditta, busta) == 1 ||
                                         (ctx != nullptr && ctx->modoCalcolo == 5);
                 int fondoPrimo = 0;
-                ag.fnGiorniFondoSolidarietaSemestri(
+                fnGiorniFondoSolidarietaSemestri(
                     s->ditta, busta, pds::intero(busta, bu::BU_DIPENDENTE), anno, 1,
                     tuttoLAnno ? 12 : pds::intero(busta, bu::BU_MESE), &fondoPrimo, nullptr, 0);
                 primoSemestre += fondoPrimo;

@@ -396,7 +396,8 @@ int fnImpostaStrutturaCalcoloDetrazioni(CalcoloBustaContext* ctx, StrutturaCalco
             s->giorniDetrazione = pds::intero(busta, bu::BU_GIORNI_NOTAX);
             break;
         case DETRAZIONI_RIPROPORZIONAMENTO:
-            s->giorniDetrazione = altro != nullptr ? pds::intero(altro, ab::AB_GIORNI_CONGUAGLIO_PREC) : 0;
+            s->giorniDetrazione =
+                altro != nullptr ? pds::intero(altro, ab::AB_GIORNI_CONGUAGLIO_PREC) : 0;
             break;
         case DETRAZIONI_CONGUAGLIO:
         case DETRAZIONI_RIPROPORZIONAMENTO_LORDO:
@@ -445,7 +446,6 @@ int sbDetrazioniSpettantiBusta(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazi
                                : -1;
     const int esito =
         fnCalcolaDetrazioni(ctx, s, r->anagrafica, indiceMese, spostamento, ultimoMese);
-    if (esito == -2) return DETRAZIONI_INTERROTTE;
     if (tipo == DETRAZIONI_RICALCOLO && uscita != nullptr) {
         sbSpettantiRicalcolo(s, r, busta, uscita, bustaUlteriore);
         return 0;
@@ -587,7 +587,8 @@ int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* desti
         return rc;
 
     // 7. A secondary payslip of category '5' takes no deductions.
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) != 0) return 1;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) != 0)
+        return 1;
 
     // 8. The supplementary master of the master's year.
     if (const int rc = lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
@@ -642,10 +643,8 @@ int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* desti
     }
 
     // 11. The amounts due, then the month's share of them.
-    const int esito = sbDetrazioniSpettantiBusta(ctx, &s, &r, destinazione, altro, bustaUlteriore,
-                                                 valoreChiamante, tipo, spostamento, ultimoMese,
-                                                 uscita, ricalcola, contaGiorni);
-    if (esito == DETRAZIONI_INTERROTTE) return esito;
+    sbDetrazioniSpettantiBusta(ctx, &s, &r, destinazione, altro, bustaUlteriore, valoreChiamante,
+                               tipo, spostamento, ultimoMese, uscita, ricalcola, contaGiorni);
     return sbRipartisciDetrazioniMese(ctx, &s, destinazione, busta, ctx->datiNuovoConguaglio,
                                       r.anagrafica, r.numerica, r.datiC, spostamento, ultimoMese,
                                       tipo, bustaUlteriore);

@@ -13,24 +13,14 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// (context, target payslip record that receives the field group of the kind, the recalculation
-// data of kind 12 (null otherwise), the caller's second record (kind 12: the payslip's other
-// data), year (not used), recompute flag (kind 12; the month index otherwise), further-payslip
-// value (non-zero for a further payslip of the same month), caller value, kind
+// The driver (context, target payslip record that receives the field group of the kind, the
+// recalculation data of kind 12 (null otherwise), the caller's second record (kind 12: the
+// payslip's other data), year (not used), recompute flag (kind 12; the month index otherwise),
+// further-payslip value (non-zero for a further payslip of the same month), caller value, kind
 // (TipoCalcoloDetrazioni), count-days flag (kind 12)): 0 done or no deductions for the employee,
-// 1 skipped for a secondary payslip of category '5', otherwise the failing read's code.
-using CalcolaDetrazioniDipendenteFamiliari = int (*)(CalcoloBustaContext* ctx, char* destinazione,
-                                                     char* uscita, char* altro, int anno,
-                                                     int ricalcola, int bustaUlteriore,
-                                                     int valoreChiamante, int tipo,
-                                                     int contaGiorni);
-
-// The result of the driver when the computation stopped on a routine that is not available yet
-// (a message names it): the calculation of the payslip must stop.
-inline constexpr int DETRAZIONI_INTERROTTE = -2;
-
-// The driver. Kind 12 fills the recalculation data `uscita` for the host and the payslip's
-// recomputed amounts (2141 and the following fields) instead of the field group of the month.
+// 1 skipped for a secondary payslip of category '5', otherwise the failing read's code. Kind 12
+// fills the recalculation data `uscita` for the host and the payslip's recomputed amounts (2141
+// and the following fields) instead of the field group of the month.
 int sbCalcolaDetrazioniDipendenteFamiliari(CalcoloBustaContext* ctx, char* destinazione,
                                            char* uscita, char* altro, int anno, int ricalcola,
                                            int bustaUlteriore, int valoreChiamante, int tipo,

@@ -71,8 +71,10 @@ int fnPrimoMeseStessoMese(const char* ditta, const char* busta) {
 }
 
 int fnPrimoMeseStessoMeseNonCessazione(const char* ditta, const char* busta) {
-    return fnPrimoMeseStessoMese(ditta, busta) == 1 && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' ? 1
-                                                                                               : 0;
+    return fnPrimoMeseStessoMese(ditta, busta) == 1 &&
+                   pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S'
+               ? 1
+               : 0;
 }
 
 int fnCorrezioneGiorniBusta(char* busta, void* dati) {

@@ -34,7 +34,10 @@ const Gruppo* gruppoDi(int gruppo) {
           &bu::BU_G2_DETRAZIONE_FIGLIO_CONIUGE, &bu::BU_G2_DETRAZIONE_FIGLI,
           &bu::BU_G2_DETRAZIONE_ALTRI},
          &sb::SB_663},
-        {{&bu::BU_DETRAZIONE_LAVORO_ANNUA, &bu::BU_DETRAZIONE_CONIUGE_ANNUA, &bu::BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA, &bu::BU_DETRAZIONE_FIGLI_ANNUA, &bu::BU_DETRAZIONE_ALTRI_FAMILIARI_ANNUA}, &sb::SB_656},
+        {{&bu::BU_DETRAZIONE_LAVORO_ANNUA, &bu::BU_DETRAZIONE_CONIUGE_ANNUA,
+          &bu::BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA, &bu::BU_DETRAZIONE_FIGLI_ANNUA,
+          &bu::BU_DETRAZIONE_ALTRI_FAMILIARI_ANNUA},
+         &sb::SB_656},
     };
     return gruppo >= 1 && gruppo <= 3 ? &gruppi[gruppo - 1] : nullptr;
 }

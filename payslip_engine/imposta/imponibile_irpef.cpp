@@ -23,7 +23,6 @@
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
 #include "payslip_engine/mensilita_tfr/quota_tfr_parziale.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
-#include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -38,25 +37,6 @@
 namespace kal::payslip {
 
 using namespace valori;
-
-// The deductions' field groups of the payslip: group 1 taken off the tax due, and cleared for
-// an employee outside IRPEF.
-AgganciImponibileIrpef agganciImponibileIrpef = [] {
-    AgganciImponibileIrpef a;
-    a.sbSottraiCampiGruppoBusta = [](CalcoloBustaContext* ctx, int gruppo) {
-        ::kal::payslip::sbSottraiCampiGruppoBusta(
-            ctx->recordBusta, ctx->datiSBuste,
-            pds::posto(ctx->recordBusta, pds::buste::BU_IMPOSTA_DOVUTA), gruppo);
-    };
-    a.sbAzzeraCampiGruppoBusta = [](CalcoloBustaContext* ctx, int gruppo) {
-        ::kal::payslip::sbAzzeraCampiGruppoBusta(ctx->recordBusta, ctx->datiSBuste, gruppo);
-    };
-    // The pension-fund contributions of the year above the deductible limit.
-    a.fnContributiFondoPensioneAnno = ::kal::payslip::fnContributiFondoPensioneAnno;
-    // The severance pay paid in the month: its base and withholding, taxed apart.
-    a.sbImponibileAnticipazioneTFR = ::kal::payslip::sbQuotaTfrParzialeMaturata;
-    return a;
-}();
 
 namespace {
 
@@ -89,12 +69,6 @@ void menoBase(CalcoloBustaContext* ctx, const char* valore, LogCalcoliArg descri
     meno_dec_log(ctx, CAMPO_LOG_IRPEF, "", ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF),
                  valore, descrittore, ctx->recordBusta, campoLog(bu::BU_IMPONIBILE_IRPEF));
     aggiungi(ctx->imposta.imponibileIRPEFCalcolo, -leggi(valore));
-}
-
-bool fermaPerMancante(const char* routine) {
-    base::segnalaDiagnostica(std::string("sbCalcolaImponibileIRPEF: ") + routine +
-                             " non e' ancora disponibile; il calcolo dell'imposta si ferma qui");
-    return true;
 }
 
 // The 15-character name of a table entry, trimmed (blank when the table was not read).
@@ -234,7 +208,9 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx) {
     const bool differito = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     if (d >= Dec{}) {
         if (fissa && !h.zero() && differito) {
-            r = pds::lettera(ctx->anagraficaDipendente, di::DIP_CREDITO_CESSAZIONE_COLLEGATO) == 'S' ? h : Dec{};
+            r = pds::lettera(ctx->anagraficaDipendente, di::DIP_CREDITO_CESSAZIONE_COLLEGATO) == 'S'
+                    ? h
+                    : Dec{};
             k = Dec{};
         } else if (!fissa && !w.zero() && h.zero()) {
             if (w > d) {
@@ -275,7 +251,6 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx) {
 int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
-    const AgganciImponibileIrpef& ag = agganciImponibileIrpef;
     // The working base starts from what the pay items put in the payslip's base.
     std::memcpy(ctx->imposta.imponibileIRPEFCalcolo, pds::posto(busta, bu::BU_IMPONIBILE_IRPEF), 7);
     scrivi(ctx->imposta.imponibileIRPEFNegativo, Dec{});
@@ -377,14 +352,10 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     // worked out on every calculation, so that a month without one keeps none from before.
     const bool anticipoTfr =
         pds::lettera(ctx->datiSupplementariDipendente, da::DA_ANTICIPO_TFR_MESE) == '2';
-    if (ag.sbImponibileAnticipazioneTFR == nullptr) {
-        if (anticipoTfr &&
-            fermaPerMancante("l'imponibile dell'anticipazione TFR (sbImponibileAnticipazioneTFR)"))
-            return 1;
-    } else if (anticipoTfr || ctx->datiSBuste != nullptr) {
-        // Without its own base the severance pay would be taxed as ordinary pay: the step
-        // stops instead.
-        if (ag.sbImponibileAnticipazioneTFR(ctx) != 0) return 1;
+    if (anticipoTfr || ctx->datiSBuste != nullptr) {
+        // The severance pay paid in the month: its base and withholding, taxed apart. Without
+        // its own base the severance pay would be taxed as ordinary pay: the step stops instead.
+        if (sbQuotaTfrParzialeMaturata(ctx) != 0) return 1;
     }
     if (anticipoTfr) {
         // Taxed apart, the severance pay of the month leaves the ordinary base.
@@ -436,30 +407,20 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
                 SEZIONE_CREDITO_MESE, nullptr);
         const bool fondi = !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE).zero() ||
                            !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero();
-        if (!portaConguaglio && fondi) {
-            if (ag.fnContributiFondoPensioneAnno == nullptr &&
-                fermaPerMancante("il recupero dei contributi ai fondi pensione oltre il limite "
-                                 "deducibile (fnContributiFondoPensioneAnno)"))
-                return 1;
-            if (ag.fnContributiFondoPensioneAnno(ctx, altriDati) != 0) return 1;
-        }
+        // The pension-fund contributions of the year above the deductible limit.
+        if (!portaConguaglio && fondi && fnContributiFondoPensioneAnno(ctx, altriDati) != 0)
+            return 1;
         sbCalcolaImpostaLordaBusta(ctx, sommaPrecedenti, altriDati);
     }
 
     // The tax due of the month.
     if (fuoriIrpef) {
-        if (ag.sbAzzeraCampiGruppoBusta == nullptr &&
-            fermaPerMancante("l'azzeramento dei campi del gruppo 1 (sbAzzeraCampiGruppoBusta)"))
-            return 1;
-        ag.sbAzzeraCampiGruppoBusta(ctx, 1);
+        sbAzzeraCampiGruppoBusta(busta, ctx->datiSBuste, 1);
         pds::setDec(ctx->datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA, Dec{});
     }
-    if (ag.sbSottraiCampiGruppoBusta == nullptr &&
-        fermaPerMancante(
-            "la sottrazione delle detrazioni del gruppo 1 (sbSottraiCampiGruppoBusta)"))
-        return 1;
+    // The deductions of group 1 taken off the tax due.
     pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, pds::dec(busta, bu::BU_IMPOSTA_LORDA));
-    ag.sbSottraiCampiGruppoBusta(ctx, 1);
+    sbSottraiCampiGruppoBusta(busta, ctx->datiSBuste, pds::posto(busta, bu::BU_IMPOSTA_DOVUTA), 1);
     const Dec dovuta = pds::dec(busta, bu::BU_IMPOSTA_DOVUTA);
     if (dovuta < Dec{}) {
         pds::setDec(altriDati, ab::AB_IMPOSTA_NEGATIVA, -dovuta);

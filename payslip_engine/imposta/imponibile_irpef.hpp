@@ -14,9 +14,9 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The IRPEF base of the payslip (838) moved through the calculation log, and the context's
-// working copy of the base by the same amount: by a field of a record (occurrence `i`), described
-// by the field's own label, or by an amount with its label.
+// The IRPEF base of the payslip (BU_IMPONIBILE_IRPEF) moved through the calculation log, and the
+// context's working copy of the base by the same amount: by a field of a record (occurrence `i`),
+// described by the field's own label, or by an amount with its label.
 void sbPiuImponibileIRPEF(CalcoloBustaContext* ctx, char* record, const pds::Campo& campo,
                           int i = 0);
 void sbMenoImponibileIRPEF(CalcoloBustaContext* ctx, char* record, const pds::Campo& campo,
@@ -40,9 +40,9 @@ void sbImputaCausaliBlindate(CalcoloBustaContext* ctx);
 void sbValorizzaRigaPersonalizzazione(CalcoloBustaContext* ctx, const char* personalizzazione,
                                       const char* importo);
 
-// Settles the tax due (payslip 852) into the tax withheld (782) and the surplus carried (1181)
-// against the fixed tax the host imposes (the context's fixed amounts); a negative tax due ends
-// as 0.
+// Settles the tax due (BU_IMPOSTA_DOVUTA) into the tax withheld (782) and the surplus carried
+// (BU_CONGUAGLIO_PORTATO) against the fixed tax the host imposes (the context's fixed amounts); a
+// negative tax due ends as 0.
 void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx);
 
 // The base payslips of the month before this one that are not yet carried onto the numeric
@@ -50,22 +50,5 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx);
 // latest of them into `imponibileUltima`, their carried negative tax copied into this payslip.
 // The payslips are only read. 0 done, 1 when the archive cannot be opened (told).
 int fnImponibileIRPEFBustePrecedenti(char* busta, char* sommaImposta, char* imponibileUltima);
-
-// Routines of the tax subsystem that the step calls and that are bound once they
-// exist. A null hook stops the step at its call with a message naming the routine; nothing after
-// it is computed.
-struct AgganciImponibileIrpef {
-    // Subtracts the deductions of a group of the payslip's tax fields from the tax due (852).
-    void (*sbSottraiCampiGruppoBusta)(CalcoloBustaContext* ctx, int gruppo) = nullptr;
-    // Clears the payslip's tax fields of a group and the matching SBuste field.
-    void (*sbAzzeraCampiGruppoBusta)(CalcoloBustaContext* ctx, int gruppo) = nullptr;
-    // The pension-fund contributions of the year above the deductible limit back into the base
-    // (payslip 838 only); not 0 stops the step (the routine told why).
-    int (*fnContributiFondoPensioneAnno)(CalcoloBustaContext* ctx, char* altriDati) = nullptr;
-    // The taxable amount of an advance on severance pay (SBuste) from the MMGTFR and TFRPAR items;
-    // not 0 stops the step (the routine told why).
-    int (*sbImponibileAnticipazioneTFR)(CalcoloBustaContext* ctx) = nullptr;
-};
-extern AgganciImponibileIrpef agganciImponibileIrpef;
 
 }  // namespace kal::payslip

@@ -11,7 +11,6 @@
 #include "payslip_engine/imposta/descrizione_incentivo.hpp"
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
-#include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -23,8 +22,6 @@
 namespace kal::payslip {
 
 using namespace valori;
-
-DescrizioneIncentivo agganciaDescrizioneIncentivo = fnDescrizioneIncentivo;
 
 namespace {
 
@@ -119,12 +116,6 @@ void sbQuotaEsenteIncentivo(CalcoloBustaContext* ctx, const char* busta,
     if (pds::lettera(datiSupplementari, da::DA_INCENTIVO_ATTIVO) != 'S') return;
     if (!incentivoInCorso(busta, datiSupplementari)) return;
     if (log == 1) {
-        if (agganciaDescrizioneIncentivo == nullptr) {
-            base::segnalaDiagnostica(
-                "sbQuotaEsenteIncentivo: la descrizione dell'incentivo (fnDescrizioneIncentivo) "
-                "non e' ancora disponibile; quota esente non calcolata");
-            return;
-        }
         char colonna = 'V';
         fnColonnaProgressiviPerCessazione(ctx, &colonna);
         char nomeMese[16];
@@ -133,9 +124,10 @@ void sbQuotaEsenteIncentivo(CalcoloBustaContext* ctx, const char* busta,
         std::snprintf(etichettaImporto, sizeof etichettaImporto,
                       "Imponibile fiscale busta %s %04d Tipo %c %d", nomeMese,
                       pds::intero(busta, bu::BU_ANNO), genere, pds::intero(busta, bu::BU_NUMERO));
+        // The employee's incentive named by its description.
         char descrizione[128] = {};
-        agganciaDescrizioneIncentivo(nullptr, pds::intero(busta, bu::BU_ANNO),
-                                     pds::intero(busta, bu::BU_DIPENDENTE), descrizione);
+        fnDescrizioneIncentivo(nullptr, pds::intero(busta, bu::BU_ANNO),
+                               pds::intero(busta, bu::BU_DIPENDENTE), descrizione);
         char etichettaPercentuale[160];
         std::snprintf(etichettaPercentuale, sizeof etichettaPercentuale, "%s - Percentuale",
                       descrizione);

@@ -29,11 +29,4 @@ void sbQuotaEsenteIncentivo(CalcoloBustaContext* ctx, const char* busta,
                             const char* datiSupplementari, char* importo, char* quota, int sottrai,
                             int log);
 
-// The description of the employee's incentive (supplementary master record or none, year,
-// employee, description out), which the logged form of the exempt share names. Null: an exempt
-// share asked to be logged stops with a message.
-using DescrizioneIncentivo = int (*)(const char* supplementare, int anno, int dipendente,
-                                     char* descrizione);
-extern DescrizioneIncentivo agganciaDescrizioneIncentivo;
-
 }  // namespace kal::payslip

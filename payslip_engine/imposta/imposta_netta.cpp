@@ -49,14 +49,6 @@ bool mesePrimoBimestreConguaglio(const CalcoloBustaContext* ctx, const char* bus
            mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
 }
 
-bool manca(const char* nome) {
-    const std::string testo = std::string("Calcolo della busta interrotto: il passo ") + nome +
-                              " non e' ancora disponibile. La busta non e' stata calcolata e "
-                              "non va registrata.";
-    sbErroreBusta(99, testo.c_str());
-    return false;
-}
-
 // Where each deduction for declared charges takes its amount and keeps its figures.
 enum class Fonte { DatiSupplementari, DatiC };
 struct OneriDichiarati {
@@ -103,7 +95,8 @@ int detrazioneOneri(CalcoloBustaContext* ctx, int caso, char* destinazione,
     if (caso == 3 || caso == 4) {
         if (ctx->terzoSegnoConguaglio == 'S') return 0;
         if (pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO) == 11 &&
-            pds::intero(busta, bu::BU_MESE) == 12 && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            pds::intero(busta, bu::BU_MESE) == 12 &&
+            pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
             return 0;
     }
     const Dec accumulato = pds::dec(destinazione, o.accumulo, o.ripetizioneAccumulo) +
@@ -116,17 +109,6 @@ int detrazioneOneri(CalcoloBustaContext* ctx, int caso, char* destinazione,
 }
 
 }  // namespace
-
-PassiImpostaNetta& passiImpostaNetta() {
-    static PassiImpostaNetta passi = [] {
-        PassiImpostaNetta p;
-        p.sbCalcolaDetrazioniDipendenteFamiliari =
-            &kal::payslip::sbCalcolaDetrazioniDipendenteFamiliari;
-        p.sbOneriDeducibiliBusta = &fnCalcolaOneriDeducibiliDetraibili;
-        return p;
-    }();
-    return passi;
-}
 
 int fnLeggiProgressiviNumerica(CalcoloBustaContext* ctx, Dec* primo, Dec* secondo) {
     *primo = Dec{};
@@ -161,7 +143,8 @@ int sbCalcolaImpostaNetta(CalcoloBustaContext* ctx, char* altriDati) {
 
 int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int tipo, char* busta,
                                  char* /*recordA*/, char* /*recordB*/, int opzione) {
-    for (const pds::Campo* c : {&bu::BU_DETRAZIONE_ONERI_DETRAIBILI, &bu::BU_ONERI_DETRAIBILI_ANNO, &bu::BU_1903})
+    for (const pds::Campo* c :
+         {&bu::BU_DETRAZIONE_ONERI_DETRAIBILI, &bu::BU_ONERI_DETRAIBILI_ANNO, &bu::BU_1903})
         pds::setDec(busta, *c, Dec{});
     if (ctx->datiSBuste != nullptr)
         for (int k = 0; k < sb::SB_377.ripetizioni; ++k)
@@ -174,12 +157,8 @@ int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int t
         return 0;
     const int anno = pds::intero(busta, bu::BU_ANNO);
     if (tipo == 0 || tipo == 3 || tipo == 4) {
-        const auto oneri = passiImpostaNetta().sbOneriDeducibiliBusta;
-        if (oneri == nullptr) {
-            manca("sbOneriDeducibiliBusta");
-            return 1;
-        }
-        oneri(ctx, ctx->altriDatiBusta, tipo, busta, opzione);
+        // The deductible and tax-deductible charges of the adjustment.
+        fnCalcolaOneriDeducibiliDetraibili(ctx, ctx->altriDatiBusta, tipo, busta, opzione);
         sbDetrazioneOneriDatiSupplementari(ctx, tipo, busta);
         if (anno >= 2018 && ctx->datiSBuste != nullptr) {
             sbDetrazioneOneriDatiC(ctx, tipo, ctx->datiSBuste);
@@ -187,17 +166,13 @@ int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int t
         }
     }
     const bool primoBimestreFino2007 = mesePrimoBimestreConguaglio(ctx, busta) &&
-                                       pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' && anno <= 2007;
+                                       pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' &&
+                                       anno <= 2007;
     if (primoBimestreFino2007) return 0;
-    const auto detrazioni = passiImpostaNetta().sbCalcolaDetrazioniDipendenteFamiliari;
-    if (detrazioni == nullptr) {
-        manca("sbCalcolaDetrazioniDipendenteFamiliari");
-        return 1;
-    }
-    if (detrazioni(ctx, busta, nullptr, ctx->altriDatiBusta, anno,
-                   pds::intero(busta, bu::BU_MESE) - 1, 0, 0, DETRAZIONI_CONGUAGLIO,
-                   0) == DETRAZIONI_INTERROTTE)
-        return 1;
+    // The employee and family deductions of the adjustment.
+    sbCalcolaDetrazioniDipendenteFamiliari(ctx, busta, nullptr, ctx->altriDatiBusta, anno,
+                                           pds::intero(busta, bu::BU_MESE) - 1, 0, 0,
+                                           DETRAZIONI_CONGUAGLIO, 0);
     return 0;
 }
 

@@ -10,22 +10,9 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Routines of the year-end adjustment that the deductions step calls; an empty entry is one that
-// does not exist yet: the step stops with a message naming it and answers 1.
-struct PassiImpostaNetta {
-    // The deductible and tax-deductible charges of the adjustment (context, other payslip data,
-    // kind, payslip record, option; set by default).
-    int (*sbOneriDeducibiliBusta)(CalcoloBustaContext* ctx, char* altriDati, int tipo, char* busta,
-                                  int opzione) = nullptr;
-    // The employee and family deductions (the deductions driver, set by default).
-    int (*sbCalcolaDetrazioniDipendenteFamiliari)(CalcoloBustaContext*, char*, char*, char*, int,
-                                                  int, int, int, int, int) = nullptr;
-};
-PassiImpostaNetta& passiImpostaNetta();
-
-// Net tax 852 = gross tax 845 less the group-1 deductions; an excess of deductions goes to the
-// other data (1616) and the net tax stays 0; then the further deduction for large families is
-// set against it and the tax fields are aligned. 0.
+// Net tax BU_IMPOSTA_DOVUTA = gross tax BU_IMPOSTA_LORDA less the group-1 deductions; an excess of
+// deductions goes to the other data (AB_IMPOSTA_NEGATIVA) and the net tax stays 0; then the further
+// deduction for large families is set against it and the tax fields are aligned. 0.
 int sbCalcolaImpostaNetta(CalcoloBustaContext* ctx, char* altriDati);
 
 // The two year-to-date amounts (139 and 153) of the employee's numeric sheet of the payslip's
@@ -34,7 +21,7 @@ int fnLeggiProgressiviNumerica(CalcoloBustaContext* ctx, core::Dec* primo, core:
 
 // The deductions step of the adjustment (`giorni` not used; `tipo` the caller's kind, 3 for the
 // year-end core; `busta` the payslip record of the caller; `recordA`, `recordB` further records
-// of the caller, not used here). 0 done; 1 when a routine it needs does not exist yet (told).
+// of the caller, not used here): the charges, then the employee and family deductions. 0.
 int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int giorni, int tipo, char* busta,
                                  char* recordA, char* recordB, int opzione);
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -17,6 +16,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/contributi/imponibile_inail.hpp"
+#include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "platform/core/decimale.hpp"
@@ -185,22 +185,23 @@ void dividiQuote(char* busta, Dec totale, const pds::Campo& parte, const pds::Ca
 
 }  // namespace
 
-PassiNettoBusta& passiNettoBusta() {
-    static PassiNettoBusta passi = [] {
-        PassiNettoBusta p;
-        // The loans repaid through the payslip.
-        p.sbTrattenutaPrestiti = [](CalcoloBustaContext* ctx, char* ditta, char* supplementari,
-                                    char* busta, const pds::Campo& importo, int collaboratore) {
-            kal::payslip::sbTrattenutaPrestiti(ctx, ditta, supplementari, busta, importo,
-                                               collaboratore);
-        };
-        // The formula-valued rows.
-        p.sbValorizzaCausaliCovelTrsin = [](CalcoloBustaContext* ctx, char* altriDati, int riga) {
-            kal::payslip::sbValorizzaCausaliCovelTrsin(ctx, altriDati, riga);
-        };
-        return p;
-    }();
-    return passi;
+// The steps of the close that later work of the payroll builds: each stops the payslip by its
+// name.
+int sbEseguiConguaglioFiscale(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/,
+                              char* /*datiSBuste*/) {
+    manca("sbEseguiConguaglioFiscale");
+    return 1;
+}
+
+int sbValorizzaRecdec2009(CalcoloBustaContext* /*ctx*/, char* /*busta*/) {
+    manca("sbValorizzaRecdec2009");
+    return 1;
+}
+
+int sbQuoteAnnoPrecedenteSenzaResgra(CalcoloBustaContext* /*ctx*/, char* /*busta*/,
+                                     char* /*altriDati*/) {
+    manca("sbQuoteAnnoPrecedenteSenzaResgra");
+    return 1;
 }
 
 Dec fnArrotondaNetto(Dec importo, int modo) {
@@ -245,7 +246,8 @@ void sbRipartisciImponibileQuoteAC(CalcoloBustaContext* ctx, const char* anagraf
                             perc(val(busta, bu::BU_IMPONIBILE_GRATIFICA_CE), aliquota),
                         parte, altra);
         }
-        if (byte(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' && byte(anagrafica, dip::DIP_REGIME_COOPERATIVA) == 'S') {
+        if (byte(anagrafica, dip::DIP_TIPO_DIPENDENTE) == 'D' &&
+            byte(anagrafica, dip::DIP_REGIME_COOPERATIVA) == 'S') {
             put(busta, bu::BU_BASE_SGRAVIO_C, Dec{});
             put(busta, bu::BU_BASE_SGRAVIO_A, Dec{});
             const Dec a = val(busta, bu::BU_IMPONIBILE_CONTRIBUTI);
@@ -299,13 +301,13 @@ void sbNettoLireEuro(CalcoloBustaContext* ctx) {
     char cambio[7];
     cambioLire().salva(cambio, 7);
     if (valoriModulo().flagValuta == 0) {
-        fnConversioneLireEuro(pds::posto(busta, bu::BU_NETTO_LIRE),
+        fnConvertiImportoLireEuro(pds::posto(busta, bu::BU_NETTO_LIRE),
                                   pds::posto(busta, bu::BU_NETTO_EURO), 7, cambio, 7, 'E', 'M',
                                   nullptr);
         return;
     }
     put(busta, bu::BU_NETTO_EURO, val(busta, bu::BU_NETTO_LIRE));
-    fnConversioneLireEuro(pds::posto(busta, bu::BU_NETTO_EURO),
+    fnConvertiImportoLireEuro(pds::posto(busta, bu::BU_NETTO_EURO),
                               pds::posto(busta, bu::BU_NETTO_LIRE), 7, cambio, 7, 'L', 'M',
                               nullptr);
 }
@@ -319,7 +321,8 @@ void sbArrotondaNettoBusta(CalcoloBustaContext* ctx, int tipo) {
     if (netto.segno() < 0 && !recuperoInCorso(ctx)) {
         put(busta, bu::BU_NETTO_LIRE, Dec{});
         put(busta, bu::BU_NETTO_EURO, Dec{});
-        riportaNegativo(ctx, -netto + val(busta, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE) + val(busta, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE));
+        riportaNegativo(ctx, -netto + val(busta, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE) +
+                                 val(busta, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE));
         return;
     }
     const Dec precedente = valori::leggi(ctx->netto.arrotondamentoPrecedente);
@@ -382,7 +385,6 @@ int fnPosizioneEnte0003Tabae(const char* busta) {
 int sbConguaglioFiscaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste) {
     char* busta = ctx->recordBusta;
     char* nuovo = ctx->datiNuovoConguaglio;
-    const PassiNettoBusta& p = passiNettoBusta();
     const Genere g = genereDi(busta);
     const int mese = pds::intero(busta, bu::BU_MESE);
     const int meseConguaglio = pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
@@ -393,16 +395,11 @@ int sbConguaglioFiscaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* da
 
     auto recdec = [&] {
         if (fnPeriodoRecdec2009(busta) == 0) return true;
-        if (p.sbValorizzaRecdec2009 == nullptr) return manca("sbValorizzaRecdec2009");
-        p.sbValorizzaRecdec2009(ctx, busta);
-        return true;
+        return sbValorizzaRecdec2009(ctx, busta) == 0;
     };
     auto resgra = [&] {
         if (fnPeriodoQuoteResgra(busta) == 0) return true;
-        if (p.sbQuoteAnnoPrecedenteSenzaResgra == nullptr)
-            return manca("sbQuoteAnnoPrecedenteSenzaResgra");
-        p.sbQuoteAnnoPrecedenteSenzaResgra(ctx, busta, altriDati);
-        return true;
+        return sbQuoteAnnoPrecedenteSenzaResgra(ctx, busta, altriDati) == 0;
     };
 
     if (baseConguaglio && g.stato == '2' && pds::intero(busta, bu::BU_NUMERO) != 0) {
@@ -429,11 +426,7 @@ int sbConguaglioFiscaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* da
     if (byte(busta, bu::BU_NON_ATTIVO) == 'S' || (g.stato == '5' && g.secondaria)) {
         pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
     } else {
-        if (p.sbEseguiConguaglioFiscale == nullptr) {
-            manca("sbEseguiConguaglioFiscale");
-            return -1;
-        }
-        p.sbEseguiConguaglioFiscale(ctx, altriDati, datiSBuste);
+        if (sbEseguiConguaglioFiscale(ctx, altriDati, datiSBuste) != 0) return -1;
     }
     if ((g.cessazione || inizioAnno) && !recdec()) return -1;
     return resgra() ? 1 : -1;
@@ -443,7 +436,6 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
                                         char* datiSBuste) {
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
-    const PassiNettoBusta& p = passiNettoBusta();
     const int tipo = ctx->tipoConguaglio;
 
     sbRipartisciImponibileQuoteAC(ctx, anagrafica);
@@ -463,14 +455,16 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
     } else {
         const bool conTotale = (g.stato == '5' && g.secondaria) ||
                                (g.genere == 'A' && g.lettera != 'N') || !g.conguaglio;
-        netto = conTotale ? totale + val(busta, bu::BU_IMPORTO_CIG) : val(busta, bu::BU_IMPORTO_CIG);
+        netto =
+            conTotale ? totale + val(busta, bu::BU_IMPORTO_CIG) : val(busta, bu::BU_IMPORTO_CIG);
         netto += val(busta, bu::BU_TOTALE_TIPO_2) + val(busta, bu::BU_IMPORTO_CIG_2) +
                  val(busta, bu::BU_TOTALE_TIPO_1) - val(busta, bu::BU_RITENUTE_INPS);
         if (!retfig.zero()) netto -= val(busta, bu::BU_RITENUTE_CE_DIPENDENTE);
         if (totale.zero())
             netto = netto - val(busta, bu::BU_IMPOSTA_DOVUTA) -
                     val(busta, bu::BU_IMPOSTA_SEPARATA) -
-                    val(datiSBuste, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR) - val(busta, bu::BU_IMPOSTA_ULTERIORE) -
+                    val(datiSBuste, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR) -
+                    val(busta, bu::BU_IMPOSTA_ULTERIORE) -
                     val(altriDati, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA);
     }
     const bool fondoSempre = byte(anagrafica, dip::DIP_DETRAZIONI) == 'S' ||
@@ -535,11 +529,7 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
             if (modo == 'S' && !percentuale.zero()) {
                 put(r, rcb::RCB_IMPORTO, perc(totale, percentuale));
             } else if (modo == 'P') {
-                if (p.sbValorizzaCausaliCovelTrsin == nullptr) {
-                    manca("sbValorizzaCausaliCovelTrsin");
-                    return 1;
-                }
-                p.sbValorizzaCausaliCovelTrsin(ctx, altriDati, n);
+                sbValorizzaCausaliCovelTrsin(ctx, altriDati, n);
                 const Dec unitario = valori::unitario(r);
                 Dec importo = unitario;
                 if (!valori::percentualeRiga(r).zero())
@@ -584,14 +574,11 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
         }
         put(busta, bu::BU_NETTO_LIRE, val(busta, bu::BU_NETTO_LIRE) + sospese);
     }
-    sbPassoAssistenzaFiscale(ctx);
+    sbTrattenuteAssistenzaFiscaleIncapienza(ctx);
     if (recuperoInCorso(ctx) || !recom.zero()) sbRecuperoNettoNegativo(ctx);
-    if (p.sbTrattenutaPrestiti == nullptr) {
-        manca("sbTrattenutaPrestiti");
-        return 1;
-    }
-    p.sbTrattenutaPrestiti(ctx, ctx->recordDitta, ctx->datiSupplementariDipendente, busta,
-                           bu::BU_NETTO_LIRE, 0);
+    // The loans repaid through the payslip.
+    sbTrattenutaPrestiti(ctx, ctx->recordDitta, ctx->datiSupplementariDipendente, busta,
+                         bu::BU_NETTO_LIRE, 0);
 
     netto = val(busta, bu::BU_NETTO_LIRE);
     if (!netto.zero()) {

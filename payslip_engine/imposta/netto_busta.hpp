@@ -11,32 +11,17 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Routines of other parts of the payroll that the close of the payslip calls. An empty entry is
-// a routine that does not exist yet: when the payslip needs it the close stops with a message
-// naming it and answers 1 (the payslip is not to be registered).
-struct PassiNettoBusta {
-    // The loan instalments withheld from the amount at `importo` of the payslip (employee: 0).
-    void (*sbTrattenutaPrestiti)(CalcoloBustaContext* ctx, char* ditta, char* supplementari,
-                                 char* busta, const pds::Campo& importo,
-                                 int collaboratore) = nullptr;
-    // The valuation of a formula-valued row (COVEL, TRSIN) before its amount is taken.
-    void (*sbValorizzaCausaliCovelTrsin)(CalcoloBustaContext* ctx, char* altriDati,
-                                         int riga) = nullptr;
-    // The year-end or termination tax adjustment of the payslip.
-    void (*sbEseguiConguaglioFiscale)(CalcoloBustaContext* ctx, char* altriDati,
-                                      char* datiSBuste) = nullptr;
-    // The RECDEC item of February 2009 and the previous year's quotas without a RESGRA item
-    // (only the periods named in `fnPeriodoRecdec2009` and `fnPeriodoQuoteResgra` need them).
-    void (*sbValorizzaRecdec2009)(CalcoloBustaContext* ctx, char* busta) = nullptr;
-    void (*sbQuoteAnnoPrecedenteSenzaResgra)(CalcoloBustaContext* ctx, char* busta,
-                                             char* altriDati) = nullptr;
-};
+// The year-end or termination tax adjustment of the payslip, and the RECDEC item of February
+// 2009 and the previous year's quotas without a RESGRA item (only the periods named in
+// `fnPeriodoRecdec2009` and `fnPeriodoQuoteResgra` need them). Not built yet: each stops the
+// payslip with the engine's message naming it and answers 1 (the payslip is not to be
+// registered).
+int sbEseguiConguaglioFiscale(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste);
+int sbValorizzaRecdec2009(CalcoloBustaContext* ctx, char* busta);
+int sbQuoteAnnoPrecedenteSenzaResgra(CalcoloBustaContext* ctx, char* busta, char* altriDati);
 
-// The table the close uses; tests fill it with routines of their own.
-PassiNettoBusta& passiNettoBusta();
-
-// The whole close of the payslip (other data and SBuste of the payslip). 0 done; 1 when a
-// routine it needs does not exist yet (the message names it).
+// The whole close of the payslip (other data and SBuste of the payslip). 0 done; 1 when a step
+// it needs is not built yet (the message names it).
 int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDati,
                                         char* datiSBuste);
 
@@ -51,7 +36,7 @@ void sbArrotondaNettoBusta(CalcoloBustaContext* ctx, int tipo);
 
 // The tax-adjustment step: decides whether the payslip adjusts the year's or the termination's
 // tax and sets the context's switches. 1 when the adjustment was started or the payslip's
-// adjustment mark was blanked, 0 otherwise; -1 when a routine it needs does not exist yet.
+// adjustment mark was blanked, 0 otherwise; -1 when a step it needs is not built yet.
 int sbConguaglioFiscaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste);
 
 // The periods the RECDEC item and the previous year's RESGRA quotas concern: 1 when the payslip

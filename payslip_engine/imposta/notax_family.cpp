@@ -4,7 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -644,7 +643,7 @@ int sbCalcolaDeduzioneNoTaxFamily(CalcoloBustaContext* ctx, char* /*altriDati*/,
         Dec reddito = pds::dec(anagrafica.data(), di::DIP_REDDITO_PRESUNTO);
         if (pds::lettera(anagrafica.data(), di::DIP_LAVORATORE_STAGIONALE) != 'S') {
             char calcolato[7];
-            sbRedditoNoTaxFamily(ctx, busta, calcolato, numerica.data());
+            fnRedditoComplessivoNoTax(ctx, busta, calcolato, numerica.data());
             reddito =
                 Dec::carica(calcolato, 7) + pds::dec(anagrafica.data(), di::DIP_REDDITO_ABITAZIONE);
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/cig/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"
@@ -631,11 +632,9 @@ void sbRedditoPerDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni
     if (s->busta != nullptr && pds::intero(s->busta, bu::BU_ANNO) == 2020 &&
         perDetrazioni <= Dec::daIntero(8100) && righe != nullptr && valore != 0 &&
         s->anagrafica != nullptr) {
-        const RoutineDetrazioni& r = routineDetrazioni();
         char cig[7];
         salva(cig, Dec{});
-        if (r.importiCigAnno2020 != nullptr &&
-            r.importiCigAnno2020(ctx, s->busta, s->ditta, s->anagrafica, cig, 0) != 0)
+        if (fnImportiCigAnno2020(ctx, s->busta, s->ditta, s->anagrafica, cig, 0) != 0)
             perDetrazioni += importo(cig);
     }
     salva(s->redditoBonus, positivo(perDetrazioni));
@@ -687,7 +686,9 @@ void sbImponibileLordoDeduzioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetraz
         totale = p.sposta("", pds::dec(altro, ab::AB_IMPONIBILE_LORDO_DEDUZIONI),
                           "Imponibile fiscale al lordo delle deduzioni", "");
         totale = p.piu("", totale, "", altriRedditi, "Di cui altri redditi", "");
-        for (const pds::Campo* c : {&ab::AB_ONERI_DEDUCIBILI_PREC, &ab::AB_CONTRIBUTI_ASSISTENZA_PREC, &ab::AB_ESENTE_CONGUAGLIO_PREC})
+        for (const pds::Campo* c :
+             {&ab::AB_ONERI_DEDUCIBILI_PREC, &ab::AB_CONTRIBUTI_ASSISTENZA_PREC,
+              &ab::AB_ESENTE_CONGUAGLIO_PREC})
             totale = p.meno("", totale, "", pds::dec(altro, *c), "", "");
     }
     // 4. Never below zero.

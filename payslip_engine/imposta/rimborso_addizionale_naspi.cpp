@@ -16,6 +16,7 @@
 #include "payslip_engine/contributi/esoneri_busta.hpp"
 #include "payslip_engine/contributi/rilievo_aiuti.hpp"
 #include "payslip_engine/imposta/contributo_addizionale_naspi.hpp"
+#include "payslip_engine/testata/periodo_busta.hpp"
 #include "payslip_engine/testata/rapporti_lavoratore.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/calctrace/passi_log.hpp"
@@ -444,9 +445,9 @@ void sbBustaPrecedenteNaspi(RimborsoNaspi& x) {
 // is the first of the open-ended relationship (the relationship the employee is in now).
 bool fnBustaDiRimborsoNaspi(const RimborsoNaspi& x) {
     const char* anagrafica = x.anagrafica;
-    const char lettera = pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S'    ? 'S'
-                         : pds::lettera(anagrafica, di::DIP_1768) == 'S' ? 'D'
-                                                                         : 'I';
+    const char lettera = pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S' ? 'S'
+                         : pds::lettera(anagrafica, di::DIP_1768) == 'S'     ? 'D'
+                                                                             : 'I';
     if (x.genere != 'B') return false;
     if (x.numero != 0 && pds::intero(x.busta, bu::BU_METODO_ORARIO) == 0 &&
         (lettera != 'I' || x.letteraPrecedente == 'I'))

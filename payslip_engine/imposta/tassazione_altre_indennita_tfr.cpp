@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -108,9 +107,9 @@ void sbTassazioneAltreIndennitaTFR(CalcoloBustaContext* ctx) {
     const Dec e = leggi(ctx->valutazione.aliquotaContributiva) -
                   leggi(ctx->valutazione.riduzioneAliquotaContributiva);
     const Dec aliquotaRidotta = pds::dec(busta, bu::BU_ALIQUOTA_DIPENDENTE_MASSIMALE);
-    const bool fineAnno =
-        pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-        (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' || pds::intero(busta, bu::BU_MESE) == 12);
+    const bool fineAnno = pds::lettera(busta, bu::BU_GENERE) == 'B' &&
+                          (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' ||
+                           pds::intero(busta, bu::BU_MESE) == 12);
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const int annoFiscale = pds::intero(busta, bu::BU_ANNO_FISCALE);
@@ -148,7 +147,8 @@ void sbTassazioneAltreIndennitaTFR(CalcoloBustaContext* ctx) {
         Dec eccedenza;
         if (fineAnno) {
             const Dec fascia = pds::dec(busta, bu::BU_ECCEDENZA_FASCIA_ANNUA);
-            if (pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE).segno() > 0 && fascia.segno() > 0) {
+            if (pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE).segno() > 0 &&
+                fascia.segno() > 0) {
                 if (fascia > w)
                     eccedenza = a;
                 else if (a > w - fascia)
@@ -223,7 +223,7 @@ void sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(char* busta, cha
         if (p != "RITTFR" || lettera(d.data(), ca::CA_CODICE_FISCALE) != '6') continue;
         if (altre) {
             char m[7], x[7];
-            sbImponibileRitenutaIndennitaTFR(m, x, aliquota, importo, previdenziale, 54);
+            sbImponibileRitenutaAltraIndennita(m, x, aliquota, importo, previdenziale);
             aggiungi(tfr, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, leggi(m));
             aggiungi(tfr, sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR, leggi(x));
             aggiungi(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, -leggi(m));
@@ -236,14 +236,16 @@ void sbAdeguaCampiImponibileERitenuteAltreIndennitaTFREsportato(char* busta, cha
             aggiungi(tfr, sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR, imponibile);
             if (previdenziale == '1')
                 aggiungi(tfr, sb::SB_BASE_INPS_ALTRE_INDENNITA_TFR, imponibile);
-            aggiungi(tfr, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR, dec(busta, bu::BU_IMPOSTA_ULTERIORE));
+            aggiungi(tfr, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR,
+                     dec(busta, bu::BU_IMPOSTA_ULTERIORE));
             pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, Dec{});
             pds::setDec(busta, bu::BU_IMPOSTA_ULTERIORE, Dec{});
         }
         pds::setLettera(tfr, sb::SB_STATO_ALTRE_INDENNITA_TFR, 'S');
     }
     if (divise) {
-        for (const pds::Campo* c : {&bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, &bu::BU_IMPOSTA_ULTERIORE})
+        for (const pds::Campo* c :
+             {&bu::BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, &bu::BU_IMPOSTA_ULTERIORE})
             if (dec(busta, *c) < Dec{}) pds::setDec(busta, *c, Dec{});
     }
 }

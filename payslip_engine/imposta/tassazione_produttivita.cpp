@@ -33,21 +33,6 @@ namespace {
 constexpr int SEZIONE_LOG_DETASSABILE = 13;
 }  // namespace
 
-AgganciProduttivita agganciProduttivita = [] {
-    AgganciProduttivita a;
-    // The row's amount net of the employee's INPS on it, at the payslip's employee rate, with the
-    // entity rates of the payslip's other data.
-    a.sbRitenuteINPSImporto = [](CalcoloBustaContext* ctx, char subordinazione, char* importo) {
-        sbRitenuteINPSImporto(SEZIONE_LOG_DETASSABILE, subordinazione, importo, nullptr,
-                              pds::posto(ctx->recordBusta, pds::buste::BU_ALIQUOTA), ctx,
-                              ctx->altriDatiBusta);
-    };
-    a.fnProporzionaGiorniLavorati = [](CalcoloBustaContext* ctx, char* importo) {
-        fnProporzionaGiorniLavorati(SEZIONE_LOG_DETASSABILE, ctx, ctx->recordBusta, importo, 0);
-    };
-    return a;
-}();
-
 namespace {
 
 namespace bu = pds::buste;
@@ -56,12 +41,6 @@ namespace di = pds::dip;
 
 constexpr const char* ARCHIVIO_CAUSA = "/usr/pag/base/causa";
 constexpr int DIMENSIONE_CAUSA = 32;
-
-int fermaPerMancante(const char* routine) {
-    base::segnalaDiagnostica(std::string("sbTassazioneAgevolataProduttivita: ") + routine +
-                             " non e' ancora disponibile; nessun importo detassato");
-    return 1;
-}
 
 // The detaxed amounts of the employee's earlier payslips of the year: what each one took off its
 // base (other data 1700).
@@ -122,8 +101,9 @@ int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, co
     };
     if (modo == 0 && tipoPaga != '1' && tipoPaga != '2') {
         const Dec fissa = pds::dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE);
-        const bool fisso = !fissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
-                                            pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) == 'S');
+        const bool fisso =
+            !fissa.zero() && (ctx->tabelle.codiceRetribuzioneQualifica[1] == '2' ||
+                              pds::lettera(anagrafica, di::DIP_FLAG_PART_TIME) == 'S');
         if (fisso) {
             const int anno = pds::intero(busta, bu::BU_ANNO);
             const int mese = pds::intero(busta, bu::BU_MESE);
@@ -153,7 +133,8 @@ int fnProporzionaGiorniLavorati(int /*sezioneLog*/, CalcoloBustaContext* ctx, co
                     proporziona(giornaliero, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
                     break;
                 case 'S':
-                    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < giornaliero) proporziona(giornaliero, giorni);
+                    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) < giornaliero)
+                        proporziona(giornaliero, giorni);
                     break;
                 default:
                     break;
@@ -176,10 +157,17 @@ Dec fnLimiteDetassabileAnno(int anno, bool aumentato, bool annullaAumento) {
     return Dec::daIntero(aumentato && !annullaAumento ? 4000 : 3000);
 }
 
+int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* /*ctx*/, char* /*limite*/,
+                                      char* /*usato*/, char* /*detassabile*/) {
+    base::segnalaDiagnostica(
+        "sbTassazioneAgevolataProduttivita: la revisione della detassazione a conguaglio "
+        "(sbRevisioneDetassazioneConguaglio) non e' ancora disponibile; nessun importo detassato");
+    return 1;
+}
+
 int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
-    const AgganciProduttivita& ag = agganciProduttivita;
     pds::setDec(altriDati, ab::AB_PRODUTTIVITA_ORDINARIA, Dec{});
     pds::setDec(altriDati, ab::AB_IMPONIBILE_IRPEF_L208, Dec{});
     pds::setDec(altriDati, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA, Dec{});
@@ -211,8 +199,13 @@ int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati)
         }
         char valore[7];
         scrivi(valore, a);
-        if (tipo == 'T') ag.fnProporzionaGiorniLavorati(ctx, valore);
-        ag.sbRitenuteINPSImporto(ctx, lettera(r, rcb::RCB_CODICE_PREVIDENZIALE), valore);
+        if (tipo == 'T')
+            fnProporzionaGiorniLavorati(SEZIONE_LOG_DETASSABILE, ctx, ctx->recordBusta, valore, 0);
+        // The row's amount net of the employee's INPS on it, at the payslip's employee rate, with
+        // the entity rates of the payslip's other data.
+        sbRitenuteINPSImporto(SEZIONE_LOG_DETASSABILE, lettera(r, rcb::RCB_CODICE_PREVIDENZIALE),
+                              valore, nullptr, pds::posto(busta, bu::BU_ALIQUOTA), ctx,
+                              ctx->altriDatiBusta);
         Dec netto = leggi(valore);
         if (pds::lettera(anagrafica, di::DIP_RIDUZIONE_28_PRODUTTIVITA) == 'S' &&
             lettera(r, rcb::RCB_BYTE_213) == 'D')
@@ -250,10 +243,7 @@ int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati)
     scrivi(detassabile, z);
     if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
         pds::lettera(altriDati, ab::AB_RECUPERO_L) != 'X') {
-        if (ag.sbRevisioneDetassazioneConguaglio == nullptr)
-            return fermaPerMancante(
-                "la revisione della detassazione a conguaglio (sbRevisioneDetassazioneConguaglio)");
-        ag.sbRevisioneDetassazioneConguaglio(ctx, limite, usato, detassabile);
+        if (sbRevisioneDetassazioneConguaglio(ctx, limite, usato, detassabile) != 0) return 1;
     }
     const Dec c = leggi(limite);
     x = leggi(usato);

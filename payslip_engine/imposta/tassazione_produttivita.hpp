@@ -27,22 +27,13 @@ int fnProporzionaGiorniLavorati(int sezioneLog, CalcoloBustaContext* ctx, const 
 
 // The step: other data 1700 the detaxed amount, 1707 its substitute tax, 1693 the amount kept in
 // ordinary taxation; the payslip's base and the working base lose the detaxed amount. 0 done
-// (also when nothing is detaxed); 1 when a routine it needs is not available (told), with nothing
-// detaxed.
+// (also when nothing is detaxed); 1 when the adjustment's revision refused, with nothing detaxed.
 int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati);
 
-// Routines of other subsystems that the step calls, bound once they exist; a null hook
-// stops the step with a message when the payslip has a detaxable item.
-struct AgganciProduttivita {
-    // The amount net of the employee's INPS withholding on it (amount in/out).
-    void (*sbRitenuteINPSImporto)(CalcoloBustaContext* ctx, char subordinazione,
-                                  char* importo) = nullptr;
-    // The amount of a detaxable row proportioned to the time worked (pay-item rows of type 'T').
-    void (*fnProporzionaGiorniLavorati)(CalcoloBustaContext* ctx, char* importo) = nullptr;
-    // The revision of ceiling, used and detaxable amounts on a payslip carrying the adjustment.
-    void (*sbRevisioneDetassazioneConguaglio)(CalcoloBustaContext* ctx, char* limite, char* usato,
-                                              char* detassabile) = nullptr;
-};
-extern AgganciProduttivita agganciProduttivita;
+// The revision of ceiling, used and detaxable amounts on a payslip carrying the adjustment. Not
+// built yet: it refuses with a message naming it and answers 1, which stops the step with nothing
+// detaxed.
+int sbRevisioneDetassazioneConguaglio(CalcoloBustaContext* ctx, char* limite, char* usato,
+                                      char* detassabile);
 
 }  // namespace kal::payslip

@@ -9,7 +9,6 @@
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/imposta/imponibile_irpef.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
-#include "platform/base/messaggi.hpp"
 #include "platform/calctrace/log_calcoli_arg.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -20,9 +19,6 @@
 namespace kal::payslip {
 
 using namespace valori;
-
-// The employee's rate net of the period's relief is the contribution step's.
-AgganciTassazioneSeparata agganciTassazioneSeparata{fnAliquotaDipendenteNetta};
 
 namespace {
 
@@ -54,17 +50,8 @@ int sbTassazioneSeparataArretrati(CalcoloBustaContext* ctx, char* altriDati) {
     pds::setDec(busta, bu::BU_TOTALE_FISCALE_2, arretrati);
 
     if (v.flagFiscale2[0] == 'S') {
-        const AgganciTassazioneSeparata& ag = agganciTassazioneSeparata;
-        if (ag.fnAliquotaDipendenteNetta == nullptr) {
-            base::segnalaDiagnostica(
-                "sbTassazioneSeparataArretrati: l'aliquota del dipendente al netto della riduzione "
-                "(fnAliquotaDipendenteNetta) non e' disponibile; tassazione separata non "
-                "calcolata");
-            pds::setDec(busta, bu::BU_TOTALE_FISCALE_2, arretrati + esclusi);
-            return 1;
-        }
         char aliquota[7] = {};
-        ag.fnAliquotaDipendenteNetta(ctx, aliquota);
+        fnAliquotaDipendenteNetta(ctx, aliquota);
         const Dec a = arrotonda(arretrati, 1);
         const Dec eccedenza =
             pds::dec(busta, bu::BU_IMPONIBILE_998) + pds::dec(busta, bu::BU_IMPONIBILE_FERIE);

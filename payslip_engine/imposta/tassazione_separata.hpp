@@ -8,9 +8,8 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The arrears: their contributions into 999 (and into the ordinary base when it is not zero), the
-// amount taxed into 978. 0 done; 1 when the contributions are due and the net employee rate is not
-// available (told), with nothing changed after the clears.
+// The arrears: their contributions into 999 (and into the ordinary base when it is not zero), at
+// the employee's rate net of the period's relief, the amount taxed into 978. 0.
 int sbTassazioneSeparataArretrati(CalcoloBustaContext* ctx, char* altriDati);
 // The separate tax of the arrears (992) at the average rate of the two previous years' incomes
 // over the bands of the tax table of payslip year 188 (985 then holds the average income).
@@ -21,12 +20,5 @@ void sbTassazioneAliquotaScaglione(CalcoloBustaContext* ctx);
 // The tax of 1041 at the rate of the band of the tax table (year 166) whose limits hold the base
 // 838, less what was already withheld (775); never below 0.
 void sbImpostaAliquotaScaglione(CalcoloBustaContext* ctx);
-
-// The employee's rate net of the period's reduction, which the contribution step works out; null
-// stops arrears subject to contributions with a message.
-struct AgganciTassazioneSeparata {
-    void (*fnAliquotaDipendenteNetta)(CalcoloBustaContext* ctx, char* aliquota) = nullptr;
-};
-extern AgganciTassazioneSeparata agganciTassazioneSeparata;
 
 }  // namespace kal::payslip

@@ -120,7 +120,8 @@ void sbArrotondaTotaliBusta(CalcoloBustaContext* ctx) {
         valori::leggi(ctx->valutazione.importoRetfig).zero()) {
         // A negative total carries no contribution base.
         pds::setDec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, Dec{});
-        cfinit_log(ctx, CAMPO_LOG_INPS, "", busta, {bu::BU_IMPONIBILE_PREVIDENZIALE.offset, 0, calclog::ARG_NUMERO}, 7,
+        cfinit_log(ctx, CAMPO_LOG_INPS, "", busta,
+                   {bu::BU_IMPONIBILE_PREVIDENZIALE.offset, 0, calclog::ARG_NUMERO}, 7,
                    TIPO_DECIMALE);
         pds::setDec(busta, bu::BU_BASE_SGRAVIO_C, Dec{});
         pds::setDec(busta, bu::BU_IMPONIBILE_1202, Dec{});
@@ -164,7 +165,8 @@ int sbValorizzaCausaleSgrmar(CalcoloBustaContext* ctx) {
     char importo[7];
     valori::perc(totale, percentuale).salva(importo, 7);
     int risposta = fnImpostaRigaCausalePersonalizzazioneSegno(ctx, "SGRMAR", '+', importo);
-    if (conguaglio && (leggi(busta, bu::BU_SALDO_CONGUAGLIO) + leggi(busta, bu::BU_1158)).segno() > 0) {
+    if (conguaglio &&
+        (leggi(busta, bu::BU_SALDO_CONGUAGLIO) + leggi(busta, bu::BU_1158)).segno() > 0) {
         valori::perc(leggi(busta, bu::BU_1560), percentuale).salva(importo, 7);
         risposta = fnImpostaRigaCausalePersonalizzazioneSegno(ctx, "SGRMAR", '-', importo);
     }
@@ -183,7 +185,8 @@ void sbTotaliCausaliSospese(CalcoloBustaContext* ctx) {
     }
     isam::ArchivioAperto causa(ARCHIVIO_CAUSA, 'r', 'm');
     Dec imposta = leggi(busta, bu::BU_IMPOSTA_DOVUTA);
-    if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) != 'C') imposta += leggi(busta, bu::BU_IMPOSTA_ULTERIORE);
+    if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) != 'C')
+        imposta += leggi(busta, bu::BU_IMPOSTA_ULTERIORE);
     sospesa(ctx, "IRPSOS", imposta, &n, causa);
     sospesa(ctx, "REGSOS", regionale, &n, causa);
     sospesa(ctx, "COMSOS", comunale, &n, causa);

@@ -323,7 +323,8 @@ int fnCalcolaDetrazioneDaTabella(CalcoloBustaContext* ctx, char* anagrafica, cha
 }
 
 int sbImpostaRigaUDATT(CalcoloBustaContext* ctx, char* busta, const char* importo) {
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0) return 0;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0)
+        return 0;
     const char blocco = pds::lettera(busta, bu::BU_RIGA_UDATT_BLOCCATA);
     if (blocco == ' ' || blocco == '\0') pds::setLettera(busta, bu::BU_RIGA_UDATT_BLOCCATA, 'N');
     if (pds::lettera(busta, bu::BU_RIGA_UDATT_BLOCCATA) != 'N') return 0;

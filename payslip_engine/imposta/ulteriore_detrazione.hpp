@@ -14,8 +14,9 @@ struct CalcoloBustaContext;
 int fnCalcolaDetrazioneDaTabella(CalcoloBustaContext* ctx, char* anagrafica, char* busta,
                                  const char* reddito, char* risultato, int tipo);
 
-// Sets the deduction carried in the new-adjustment record (1923, 1930) against the payslip's tax
-// (852) and writes the part not absorbed as the UDATT row.
+// Sets the deduction carried in the new-adjustment record (AB_NC_DETRAZIONE_TABELLA,
+// AB_NC_DETRAZIONE_TABELLA_2) against the payslip's tax (BU_IMPOSTA_DOVUTA) and writes the part not
+// absorbed as the UDATT row.
 void sbConguagliaUDATT(CalcoloBustaContext* ctx, char* busta, char* nuovoConguaglio);
 
 // Replaces the UDATT row of the payslip by one carrying `importo` (7-byte decimal; none for 0).

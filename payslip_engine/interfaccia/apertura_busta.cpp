@@ -18,6 +18,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
@@ -70,25 +71,18 @@ void portaInTemp(const ArchivioLavoro& a, int ditta, const char* busta) {
 }
 
 // The building sites, only where their management is active for the payslip's year and the
-// payslip has no site of its own. 0 done or nothing to do, 1 when the copy is not available.
-int portaCantieriInTemp(const char* busta, int ditta) {
-    const PassiBusta& p = passiBusta();
-    if (p.GestioneCantieri_fnIsGestioneAttivataW32 == nullptr ||
-        p.GestioneCantieri_fnIsGestioneAttivataW32(pds::intero(busta, bu::BU_ANNO)) == 0 ||
+// payslip has no site of its own.
+void portaCantieriInTemp(const char* busta, int ditta) {
+    if (GestioneCantieri_fnIsGestioneAttivataW32(pds::intero(busta, bu::BU_ANNO)) == 0 ||
         pds::intero(busta, bu::BU_CENTRO_COSTO) != 0)
-        return 0;
-    auto* copia = serviziApertura().GestioneCantieri_fnCopiaRecordDaBustaW32;
-    if (p.GestioneCantieri_fnSetPathArcW32 == nullptr ||
-        p.GestioneCantieri_fnCreaFileTempW32 == nullptr || copia == nullptr)
-        return nonDisponibile("GestioneCantieri_fnCopiaRecordDaBustaW32");
+        return;
     char proprio[LUNGHEZZA_PERCORSO];
     char temp[LUNGHEZZA_PERCORSO];
-    if (p.GestioneCantieri_fnSetPathArcW32(ditta, proprio) <= 0 ||
-        p.GestioneCantieri_fnSetPathArcW32(0, temp) <= 0)
-        return 0;
-    p.GestioneCantieri_fnCreaFileTempW32(temp);
-    copia(proprio, temp, busta, 'B', 1, 1, 0);
-    return 0;
+    if (GestioneCantieri_fnSetPathArcW32(ditta, proprio) <= 0 ||
+        GestioneCantieri_fnSetPathArcW32(0, temp) <= 0)
+        return;
+    GestioneCantieri_fnCreaFileTempW32(temp);
+    GestioneCantieri_fnCopiaRecordDaBustaW32(proprio, temp, busta, 'B', 1, 1, 0);
 }
 
 // The TEMP copies of the payslip's work archives for a variation, the sickness copy created
@@ -98,7 +92,7 @@ int preparaArchiviVariazione(CalcoloBustaContext* ctx) {
     const int ditta = pds::intero(ctx->recordDitta, dt::DT_DITTA);
     portaInTemp({fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs, fnCopiaRecordEvCigBs}, ditta, busta);
     portaInTemp({fnPathArchivioBusAnfp, fnCreaArchivioBusAnfp, fnCopiaRecordBusAnfp}, ditta, busta);
-    if (portaCantieriInTemp(busta, ditta) != 0) return 1;
+    portaCantieriInTemp(busta, ditta);
     portaInTemp({fnNuovaCig_SetPathArc, fnCreaArchivioCigsol, fnCopiaRecordCigsolBusta}, ditta,
                 busta);
     portaInTemp({fnPathArchivioBusCausa, fnCreaArchivioBusCausa, fnCopiaRecordBusCausa}, ditta,
@@ -131,19 +125,11 @@ void caricaTestata(CalcoloBustaContext* ctx) {
 }
 
 void prendiStatoBusta(CalcoloBustaContext* ctx) {
-    if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx->cessazioneConPresenze = 1;
+    if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+        ctx->cessazioneConPresenze = 1;
 }
 
 }  // namespace
-
-ServiziApertura& serviziApertura() {
-    static ServiziApertura s = [] {
-        ServiziApertura r;
-        r.fnCaricaVariazioneBIM = fnRicaricaBustaProspetto;
-        return r;
-    }();
-    return s;
-}
 
 int sbAzzeraStatoAperturaBusta(CalcoloBustaContext* ctx) {
     ctx->segnoConguaglioFiscale = ' ';
@@ -165,8 +151,9 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
     // Refund items of tax assistance carried on the payslip: the part already paid is split out.
     if (pds::lettera(busta, bu::BU_RIMBORSI_ASSISTENZA) == 'S' &&
         pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) > Dec{}) {
-        pds::setDec(busta, bu::BU_1560,
-                    pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) - pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO));
+        pds::setDec(
+            busta, bu::BU_1560,
+            pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) - pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO));
         pds::setDec(busta, bu::BU_1132,
                     pds::dec(busta, bu::BU_SALDO_CONGUAGLIO) - pds::dec(busta, bu::BU_1560));
     }
@@ -191,7 +178,8 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
         std::memcpy(t.aliquotaQualifica, pds::posto(busta, bu::BU_ALIQUOTA_2), 7);
         std::memcpy(t.aliquotaSgravio[0], pds::posto(busta, bu::BU_ALIQUOTA_SGRAVIO), 7);
         fnCaricaDatiCompagniBusta(ctx, altriDati, 1);
-        pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG, pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_IMPORTO_CIG_2));
+        pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG,
+                    pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_IMPORTO_CIG_2));
         Dec ritenute{};
         for (int i = 0; i < ab::AB_CONTRIBUTI_ENTI_1.ripetizioni && i < 10; ++i)
             ritenute = ritenute + pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i);
@@ -200,8 +188,9 @@ int fnRicalcolaBustaAperta(CalcoloBustaContext* ctx, char* altriDati, char* dati
 
     if (ctx->flagVariazione == 0) sbTotaliCausaliSospese(ctx);
     prendiStatoBusta(ctx);
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && pds::lettera(busta, bu::BU_GENERE) == 'B' &&
-        pds::intero(busta, bu::BU_NUMERO) == 0 && pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' &&
+        pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0 &&
+        pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
         sbInserisciCausaleRICODE(ctx, busta);
     return 0;
 }
@@ -227,9 +216,7 @@ int fnApriBusta(CalcoloBustaContext* ctx) {
 
     const std::string_view tipo = tipoOperazione(ctx);
     if (tipo == "BIMVM" || tipo == "BIMVI") {
-        auto* bim = serviziApertura().fnCaricaVariazioneBIM;
-        if (bim == nullptr) return nonDisponibile("fnCaricaVariazioneBIM");
-        bim(ctx, ctx->altriDatiBusta, 0);
+        fnRicaricaBustaProspetto(ctx, ctx->altriDatiBusta, 0);
     } else if (fnRicalcolaBustaAperta(ctx, ctx->altriDatiBusta, ctx->datiSBuste,
                                       ctx->datiBusteCE) != 0) {
         return 1;

@@ -9,20 +9,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Routines of other parts that the opening calls; a null entry stops the opening, before the
-// payslip is loaded, with the engine's "not available" message.
-struct ServiziApertura {
-    // The building-site records of a payslip copied from the company's archive into the TEMP
-    // copy (company path, temporary path, payslip, kind 'B', 1, 1, 0).
-    int (*GestioneCantieri_fnCopiaRecordDaBustaW32)(const char*, const char*, const char*, char,
-                                                    int, int, int) = nullptr;
-    // The load of a sickness or injury statement payslip ("BIMVM", "BIMVI": context, other data,
-    // statement kind 0).
-    int (*fnCaricaVariazioneBIM)(CalcoloBustaContext*, char*, int) = nullptr;
-};
-
-ServiziApertura& serviziApertura();
-
 // Resets the context's opening state: the adjustment marks blank, the adjustment amount zero.
 // Answers 0.
 int sbAzzeraStatoAperturaBusta(CalcoloBustaContext* ctx);

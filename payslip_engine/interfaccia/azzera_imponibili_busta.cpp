@@ -42,8 +42,8 @@ void sbAzzeraImponibiliBusta(CalcoloBustaContext* ctx) {
     pds::setDec(busta, bu::BU_TOTALE_LORDO, core::Dec{});
     calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), LOG_TOTALE_LORDO);
     // 2.
-    cfinit_log(ctx, LOG_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE), bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
-               TIPO_DECIMALE);
+    cfinit_log(ctx, LOG_BASE_TFR, "", busta, campoLog(bu::BU_IMPONIBILE_TFR_MESE),
+               bu::BU_IMPONIBILE_TFR_MESE.lunghezza, TIPO_DECIMALE);
     pds::setDec(busta, bu::BU_BASE_TFR_ELEMENTI, core::Dec{});
     pds::setDec(busta, bu::BU_IMPONIBILE_CASSA_EDILE, core::Dec{});
     cfinit_log(ctx, LOG_IMPONIBILE_IRPEF, "", busta, campoLog(bu::BU_IMPONIBILE_IRPEF),
@@ -54,7 +54,8 @@ void sbAzzeraImponibiliBusta(CalcoloBustaContext* ctx) {
     // 4.
     if (ctx->datiNuovoConguaglio != nullptr)
         pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA, core::Dec{});
-    for (const pds::Campo* c : {&bu::BU_TOTALE_IMPORTI_CIG, &bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE})
+    for (const pds::Campo* c :
+         {&bu::BU_TOTALE_IMPORTI_CIG, &bu::BU_IMPORTO_CIG, &bu::BU_ANF_MENSILE})
         pds::setDec(busta, *c, core::Dec{});
     if (ctx->datiSBuste != nullptr)
         for (const pds::Campo* c :
@@ -64,7 +65,8 @@ void sbAzzeraImponibiliBusta(CalcoloBustaContext* ctx) {
     labor::svc4::fnArrotondLire_EuroW32(pds::posto(busta, bu::BU_IMPONIBILE_PREVIDENZIALE), 1,
                                         valoriModulo().flagValuta);
     movebyte_log(ctx, LOG_IMPONIBILE_INPS, "", busta, campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta,
-                 campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
+                 campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
+                 bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
     // 6.
     sbCalcolaImponibilePrevidenziale(ctx);
 }

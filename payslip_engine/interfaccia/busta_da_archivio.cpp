@@ -183,36 +183,42 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
                 conserva(c, *f, ospite.data(), busta);
         // The unpaid marks come from the host's payslip when "DIP2" has them, else from the
         // stored one.
-        for (const pds::Campo* f : {&bu::BU_NON_PAGATA, &bu::BU_NON_PAGATA_1614, &bu::BU_ASPI_FINE_RAPPORTO}) {
+        for (const pds::Campo* f :
+             {&bu::BU_NON_PAGATA, &bu::BU_NON_PAGATA_1614, &bu::BU_ASPI_FINE_RAPPORTO}) {
             const bool dallOspite = dip2 && !vuoto(pds::lettera(ospite.data(), *f));
             conserva(c, *f, dallOspite ? ospite.data() : stored, busta);
         }
         // The stored payslip's adjustment data, tax year, pay base and the other marks.
         for (const pds::Campo* f :
              {&bu::BU_ANNO_FISCALE, &bu::BU_CONGUAGLIO_FISCALE, &bu::BU_LETTERA_CONGUAGLIO_2,
-              &bu::BU_TIPO_CONGUAGLIO, &bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE, &bu::BU_216, &bu::BU_MODO_CASSA_EDILE,
-              &bu::BU_FLAG_TIPO_CONGUAGLIO, &bu::BU_PAGA_BASE, &bu::BU_STATO_BUSTA, &bu::BU_RATEI_SUPPLEMENTARI,
-              &bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE, &bu::BU_COMPENSAZIONE_730, &bu::BU_ESITO_CALCOLO, &bu::BU_FONDO_SOLIDARIETA,
-              &bu::BU_1526, &bu::BU_1449})
+              &bu::BU_TIPO_CONGUAGLIO, &bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE, &bu::BU_216,
+              &bu::BU_MODO_CASSA_EDILE, &bu::BU_FLAG_TIPO_CONGUAGLIO, &bu::BU_PAGA_BASE,
+              &bu::BU_STATO_BUSTA, &bu::BU_RATEI_SUPPLEMENTARI,
+              &bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE, &bu::BU_COMPENSAZIONE_730,
+              &bu::BU_ESITO_CALCOLO, &bu::BU_FONDO_SOLIDARIETA, &bu::BU_1526, &bu::BU_1449})
             conserva(c, *f, stored, busta);
         if (presenze) {
-            for (const pds::Campo* f : {&bu::BU_POSIZIONE_INAIL, &bu::BU_CODICE_CASSA_EDILE, &bu::BU_CODICE_168,
-                                        &bu::BU_POSIZIONE_INPS, &bu::BU_CODICE_1481})
+            for (const pds::Campo* f :
+                 {&bu::BU_POSIZIONE_INAIL, &bu::BU_CODICE_CASSA_EDILE, &bu::BU_CODICE_168,
+                  &bu::BU_POSIZIONE_INPS, &bu::BU_CODICE_1481})
                 conserva(c, *f, stored, busta);
             conserva(c, ab::AB_CODICE_961, altriDati, altriDati);
         } else {
             // The termination data: its date, type and the payslip it links.
-            for (const pds::Campo* f : {&bu::BU_CONGUAGLIO_CESSAZIONE, &bu::BU_INFORTUNIO, &bu::BU_CHIAVE_BUSTE_M,
-                                        &bu::BU_DATA_CESSAZIONE, &bu::BU_TIPO_FINE_RAPPORTO})
+            for (const pds::Campo* f :
+                 {&bu::BU_CONGUAGLIO_CESSAZIONE, &bu::BU_INFORTUNIO, &bu::BU_CHIAVE_BUSTE_M,
+                  &bu::BU_DATA_CESSAZIONE, &bu::BU_TIPO_FINE_RAPPORTO})
                 conserva(c, *f, stored, busta);
-            conserva(c, (dip2 || dip3) ? bu::BU_DOCUMENTAZIONE_ANF : bu::BU_MALATTIA, stored, busta);
+            conserva(c, (dip2 || dip3) ? bu::BU_DOCUMENTAZIONE_ANF : bu::BU_MALATTIA, stored,
+                     busta);
         }
         if (dip2 || dip3) conserva(c, bu::BU_DATA, stored, busta);
         const char ratei = pds::lettera(stored, bu::BU_1587);
         if (ratei == 'S' || ratei == 'N') conserva(c, bu::BU_1587, stored, busta);
         // The other data and the new adjustment data the host's records carry.
         for (const pds::Campo* f :
-             {&ab::AB_ANNO_ADDIZIONALE_COMUNALE, &ab::AB_2047, &ab::AB_FERIE_SUPPLEMENTARI, &ab::AB_PERMESSI_SUPPLEMENTARI, &ab::AB_NC_1812})
+             {&ab::AB_ANNO_ADDIZIONALE_COMUNALE, &ab::AB_2047, &ab::AB_FERIE_SUPPLEMENTARI,
+              &ab::AB_PERMESSI_SUPPLEMENTARI, &ab::AB_NC_1812})
             conserva(c, *f, altriDati, altriDati);
         conserva(c, ab::AB_NC_LETTERA_121, nuovoConguaglio, nuovoConguaglio);
         conserva(c, ab::AB_PRIMO_ASSISTITO, nuovoConguaglio, nuovoConguaglio);
@@ -236,10 +242,11 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
         pds::setLettera(busta, bu::BU_STORICIZZATA, '0');
         pds::setLettera(busta, bu::BU_FLAG_CALCOLO, 'S');
         if (!presenze)
-            fnCodiceQualificaDaLettera(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
+            fnCodiceFineRapportoDaTipo(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
                                        pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE),
                                        ctx->anagraficaDipendente, busta, nuovoConguaglio);
-        if (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx->cessazioneConPresenze = 1;
+        if (pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            ctx->cessazioneConPresenze = 1;
     }
 
     // The context follows the payslip.
@@ -278,11 +285,12 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
     a.numero = valoriModulo().annoBusta;
     if (!passo(P::CaricaTestataBusta, ctx, a, r) || r != 0) return 1;
     pds::setLettera(busta, bu::BU_LETTERA_CONGUAGLIO_2, ctx->segnoConguaglioPrevidenziale);
-    if (pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0 && pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+    if (pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0 &&
+        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
         pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, 'C');
 
-    const char memorizzato222 =
-        trovata == 1 ? pds::lettera(memorizzata.data(), bu::BU_STATO_BUSTA) : pds::lettera(busta, bu::BU_STATO_BUSTA);
+    const char memorizzato222 = trovata == 1 ? pds::lettera(memorizzata.data(), bu::BU_STATO_BUSTA)
+                                             : pds::lettera(busta, bu::BU_STATO_BUSTA);
     char importoLavoro[7] = {};
     const int calcolo =
         fnCalcoloImmissioneBusta(ctx, altriDati, datiSBuste, datiBusteCE, importoLavoro);

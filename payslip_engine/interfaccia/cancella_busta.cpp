@@ -23,7 +23,6 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
-#include "platform/labor/commit_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
@@ -102,18 +101,13 @@ int fnServiziSistemazioneBuste(const CalcoloBustaContext* ctx, const char* immag
     if (s.principale) return 1;
     if (s.spostaConguaglio && serviziCancellazione().sbRicalcolaBustaConguaglio == nullptr)
         return fnRoutineNonDisponibile("sbRicalcolaBustaConguaglio");
-    if (pds::intero(immagine, bu::BU_NUMERO) > 0 &&
-        serviziCancellazione().sbRicalcolaIncentivoGaranziaGiovani == nullptr)
-        return fnRoutineNonDisponibile("sbRicalcolaIncentivoGaranziaGiovani");
     return 1;
 }
 
 ServiziCancellazione& serviziCancellazione() {
     static ServiziCancellazione s = [] {
         ServiziCancellazione v;
-        v.fnCancellaRecord_BusCommitW32 = &labor::svc5::fnCancellaRecord_BusCommitW32;
         v.sbRicalcolaBustaConguaglio = sbRicalcolaBustaConguaglio;
-        v.sbRicalcolaIncentivoGaranziaGiovani = &sbRicalcolaIncentivoGaranziaGiovani;
         return v;
     }();
     return s;
@@ -187,11 +181,6 @@ int fnRiapriBustaPrecedenteMese(CalcoloBustaContext* ctx, char* altriDati, int m
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     const bool principale = pds::intero(busta, bu::BU_NUMERO) == 0;
-    const ServiziCancellazione& s = serviziCancellazione();
-    if (principale && s.sbRicalcolaIncentivoGaranziaGiovani == nullptr) {
-        fnRoutineNonDisponibile("sbRicalcolaIncentivoGaranziaGiovani");
-        return rimetti(1);
-    }
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati, 1, 0) != 0) return rimetti(1);
     // The accrual of the additional monthly pays follows the payslip that now closes the month.
     sbMaturazioneMensilitaAggiuntive(ctx, altriDati);
@@ -201,8 +190,8 @@ int fnRiapriBustaPrecedenteMese(CalcoloBustaContext* ctx, char* altriDati, int m
                 supplementare.data(), anno, dipendente, 1, 0) == 0 &&
             labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica.data(), anno, dipendente,
                                                               1, 0) == 0)
-            s.sbRicalcolaIncentivoGaranziaGiovani(nullptr, supplementare.data(), busta,
-                                                  ctx->recordDitta, anagrafica.data());
+            sbRicalcolaIncentivoGaranziaGiovani(nullptr, supplementare.data(), busta,
+                                                ctx->recordDitta, anagrafica.data());
     }
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati, 3, 0) != 0) return rimetti(1);
     pds::setLettera(busta, bu::BU_NON_ATTIVO, ' ');

@@ -7,16 +7,10 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Routines of other parts that the deletion and the reopening call; a null entry that an
-// operation needs stops it before anything is changed, with the engine's "not available" message.
+// The routine of another part that the deletion calls to settle the payslips before it; a null
+// entry that an operation needs stops it before anything is changed, with the engine's "not
+// available" message.
 struct ServiziCancellazione {
-    // The month's commit record of the employee deleted when he has no other payslip of the month
-    // (year, month, employee, company, 0).
-    int (*fnCancellaRecord_BusCommitW32)(int, int, int, int, int) = nullptr;
-    // The youth-guarantee incentive of a reopened main base payslip recomputed (no context,
-    // supplementary data, payslip, company record, employee master).
-    void (*sbRicalcolaIncentivoGaranziaGiovani)(CalcoloBustaContext*, char*, char*, char*,
-                                                char*) = nullptr;
     // The whole calculation of the payslip that receives the year-end adjustment of a deleted
     // one (context, other data, SBuste, building-fund record); 0 done, non-zero stopped.
     int (*sbRicalcolaBustaConguaglio)(CalcoloBustaContext*, char*, char*, char*) = nullptr;

@@ -42,7 +42,8 @@ int fnEsisteRipres(CalcoloBustaContext* ctx) {
 }
 
 int fnCancellaFoglioPresenzeBusta(CalcoloBustaContext* ctx) {
-    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S' || fnEsisteRipres(ctx) == 0)
+    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S' ||
+        fnEsisteRipres(ctx) == 0)
         return 0;
     if (fnMessaggioBusta(9, 23, 0, 140,
                          "Si vuole cancellare anche il foglio presenza legato alla busta paga?") !=

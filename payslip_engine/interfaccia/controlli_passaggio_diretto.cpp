@@ -51,7 +51,8 @@ int fnControlloBustaPrimaPassaggioDiretto(CalcoloBustaContext* ctx, const char* 
 }
 
 int fnAvvisoPassaggioDiretto(const char* anagrafica, const char* busta, int modo) {
-    if (pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S')
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B' ||
+        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S')
         return 0;
     const char passaggio = pds::lettera(anagrafica, dip::DIP_TRASFERIMENTO);
     if (passaggio == ' ' || passaggio == '\0') return 0;

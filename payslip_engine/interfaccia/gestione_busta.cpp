@@ -5,10 +5,13 @@
 #include <string>
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
+#include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/base/file.hpp"
@@ -60,7 +63,6 @@ bool operazioneAmmessa(const char* hostRecord) {
 
 // Creates every missing temporary work archive from its template.
 void creaArchiviTemporanei() {
-    const PassiBusta& passi = passiBusta();
     char percorso[LUNGHEZZA_PERCORSO];
     auto crea = [&](int (*path)(int, char*), int (*creazione)(const char*)) {
         if (path == nullptr || creazione == nullptr || path(0, percorso) <= 0) return;
@@ -69,11 +71,10 @@ void creaArchiviTemporanei() {
     };
     crea(fnPathArchivioEvCigBs, fnCreaArchivioEvCigBs);
     crea(fnPathArchivioBusAnfp, fnCreaArchivioBusAnfp);
-    crea(passi.fnPathArchivioCigSol, passi.fnCreaArchivioCigSol);
-    if (passi.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
-        passi.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0) {
-        crea(passi.GestioneCantieri_fnSetPathArcW32, passi.GestioneCantieri_fnCreaFileTempW32);
-    }
+    // The wage-supplement work archive cigsol.
+    crea(fnNuovaCig_SetPathArc, fnCreaArchivioCigsol);
+    if (GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0)
+        crea(GestioneCantieri_fnSetPathArcW32, GestioneCantieri_fnCreaFileTempW32);
     crea(fnPathArchivioBusCausa, fnCreaArchivioBusCausa);
     crea(fnPathArchivioBusRes30, fnCreaArchivioBusRes30);
     crea(fnPathArchivioBusMalat, fnCreaArchivioBusMalat);
@@ -131,7 +132,7 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
     // A context that could not be set up is a failure, never a completed operation.
     if (fnInizializzaContestoBusta(ctx, hostRecord, modo == 2 || modo == 3 ? 0 : 1) == 0) return 1;
 
-    if (passi.cancella_log != nullptr) passi.cancella_log(ctx);
+    sbCancellaLogBusta(ctx);
     creaArchiviTemporanei();
     *pds::posto(busta, bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE) = ' ';
 
@@ -168,16 +169,13 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
                 passi.fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
                                                  ctx->recordDitta, 1);
         }
-        if (passi.fnImpostaRicalcoloDetrazioniFamiliari != nullptr)
-            passi.fnImpostaRicalcoloDetrazioniFamiliari(ctx, ctx->recordBusta, ctx->altriDatiBusta,
-                                                        ctx->anagraficaDipendente,
-                                                        ctx->recordDitta);
+        // The set-up of the family deductions' recalculation is not built yet: the operation
+        // goes on without it.
     }
-    if (ctx->flagVariazione == 0 && passi.sbAvvisoMensilitaAggiuntiveInDetrazione != nullptr)
-        passi.sbAvvisoMensilitaAggiuntiveInDetrazione(ctx);
+    // The warning of additional pays in deduction is not built yet: none is shown.
 
     if (modo == 0) {
-        if (passi.sbImpostaFlagLog != nullptr) passi.sbImpostaFlagLog(0);
+        sbImpostaFlagLog(0);
         if (passi.riporta_db_log != nullptr)
             passi.riporta_db_log(ctx, ctx->recordBusta, 0, 1, azienda);
         if (passi.fnReleaseMewCorrente != nullptr)

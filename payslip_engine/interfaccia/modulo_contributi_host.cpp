@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/contributi/rilievo_costi.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
@@ -49,7 +49,7 @@ int fnCalcolaSingoloFormContributiINPS_RilSalari(void** ambiente, char* hostReco
     } else if (flag != 0) {
         return 0;
     }
-    sbCalcolaSingoloModuloContributiINPS(
+    sbCalcolaSingoloFormContributiINPS_RilSalari(
         ctx, fase, indice, ctx->anagraficaDipendente, busta, ctx->recordRBuste, ctx->datiSBuste,
         ctx->altriDatiBusta, ctx->datiNuovoConguaglio, modulo,
         pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA), importo, bassi);

@@ -11,7 +11,7 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "platform/base/file.hpp"
@@ -73,7 +73,8 @@ bool cancellaMovimentiTipo(CalcoloBustaContext* ctx, ArgomentiPasso& a, char tip
     const char* busta = ctx->recordBusta;
     const int inizio = pds::intero(ctx->recordDitta, inizioMaturazione);
     for (const char codice : {'5', '6', '1', '8'}) {
-        if (codice == '5' && byteDi(busta, bu::BU_TIPO_MATURAZIONE_FERIE) == 'A' && (inizio == 0 || inizio == 12))
+        if (codice == '5' && byteDi(busta, bu::BU_TIPO_MATURAZIONE_FERIE) == 'A' &&
+            (inizio == 0 || inizio == 12))
             continue;
         a.numero = static_cast<unsigned char>(tipo) | (static_cast<unsigned char>(codice) << 8);
         int r = 0;
@@ -103,15 +104,14 @@ bool svuotaArchiviLavoro(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
             const char* riga = ctx->righeCausali[n];
             const int codice = leggiParola(riga, rcb::RCB_CODICE);
             if (codice == 0) break;
-            if (byteDi(riga, rcb::RCB_FLAG_PERIODO) != 'S' && byteDi(riga, rcb::RCB_BYTE_367) != 'X')
+            if (byteDi(riga, rcb::RCB_FLAG_PERIODO) != 'S' &&
+                byteDi(riga, rcb::RCB_BYTE_367) != 'X')
                 fnConfermaRecordBusCausa(percorso, busta, codice);
         }
     }
     if (!dip1 && archivioTemporaneo(fnPathArchivioBusAnfp, percorso))
         fnCancellaRecordBusAnfpBusta(percorso, busta);
-    const PassiBusta& pb = passiBusta();
-    if (!dip1 && pb.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
-        pb.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0 &&
+    if (!dip1 && GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0 &&
         !passo(P::CantieriBusta, ctx, a, r))
         return false;
     if (!passo(P::CancellaPrestitiBusta, ctx, a, r)) return false;
@@ -233,10 +233,10 @@ int fnPreparaDipendenteBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (genere == 'A') {
         const char tredicesima = byteDi(anagrafica, dip::DIP_TREDICESIMA);
         const char quattordicesima = byteDi(anagrafica, dip::DIP_QUATTORDICESIMA);
-        const bool nonDefinita = (opzione == 'T' && tredicesima == 'N') ||
-                                 (opzione == 'Q' && quattordicesima == 'N') ||
-                                 (opzione == 'D' && byteDi(anagrafica, dip::DIP_QUINDICESIMA) == 'N') ||
-                                 (opzione == 'S' && byteDi(anagrafica, dip::DIP_SEDICESIMA) == 'N');
+        const bool nonDefinita =
+            (opzione == 'T' && tredicesima == 'N') || (opzione == 'Q' && quattordicesima == 'N') ||
+            (opzione == 'D' && byteDi(anagrafica, dip::DIP_QUINDICESIMA) == 'N') ||
+            (opzione == 'S' && byteDi(anagrafica, dip::DIP_SEDICESIMA) == 'N');
         const bool inFineRapporto =
             (opzione == 'T' && tredicesima == 'S' &&
              byteDi(anagrafica, dip::DIP_TREDICESIMA_2) == '2') ||

@@ -157,8 +157,8 @@ int fnGestioneTestata(void** ambiente, char* hostRecord) {
             if (sbRicalcoloCompletoBusta(ctx, altri, ctx->datiSBuste, ctx->datiBusteCE, 0) == 0)
                 sbAggiornaAssenzeERicalcola(ctx, altri, ctx->datiSBuste, ctx->datiBusteCE,
                                             riga_causale::NUMERO_RIGHE, 0, formule);
-            if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0 &&
-                pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
+            if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' &&
+                fnIsBustaSecondaria(busta) == 0 && pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
                 sbInserisciCausaleRICODE(ctx, busta);
             copiaPosizioneAgricola(ctx);
             sbRicalcoloFinaleBusta(ctx, altri, 0);

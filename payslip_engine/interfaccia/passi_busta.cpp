@@ -8,7 +8,6 @@
 #include "payslip_engine/causali/causali_fisse.hpp"
 #include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
-#include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
@@ -23,7 +22,6 @@
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
-#include "platform/labor/presenze_azienda.hpp"
 
 namespace kal::payslip {
 
@@ -33,17 +31,12 @@ namespace {
 PassiBusta passiDiProduzione() {
     PassiBusta p;
     p.sbImpostaLogCalcoliBinding = sbImpostaLogCalcoliBinding;
-    p.cancella_log = sbCancellaLogBusta;
-    p.sbImpostaFlagLog = sbImpostaFlagLog;
     p.riporta_db_log = fnRiportaLogBusta;
     p.fnLAVAccessoAnagraficaDipendentiW32 = labor::files::fnLAVAccessoAnagraficaDipendentiW32;
     p.fnLAVAccessoAnagraficaSupplementareDipendentiW32 =
         labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32;
     // An employee returning from leave inside the payslip's period is computed in force.
     p.fnPeriodoBustaGiaImpostato = fnPeriodoBustaGiaImpostato;
-    // Whether the company keeps its attendance with the attendance module: its payslips then
-    // take days, hours and absences from the month's sheet.
-    p.CheckModPresenze_Azi = labor::svc5::CheckModPresenze_Azi;
     p.fnCodiceCalendarioDipendente = fnCodiceCalendarioDipendente;
     p.fnCalendarioHaGiorniS = fnCalendarioHaGiorniS;
     p.fnCaricaTabelleBase = fnCaricaTabelleBase;
@@ -74,9 +67,6 @@ PassiBusta passiDiProduzione() {
     };
     p.sbAzzeraCampiCalcolatiBusta = sbAzzeraCampiCalcolatiBusta;
     p.fnCancellaMovimentiFeper = fnCancellaMovimentiFeper;
-    // The wage-supplement work archive cigsol, created in the TEMP folder when missing.
-    p.fnPathArchivioCigSol = fnNuovaCig_SetPathArc;
-    p.fnCreaArchivioCigSol = fnCreaArchivioCigsol;
     // The taken movements of the holiday and leave ledger.
     p.fnScaricaAssenzeGoduteFeper = fnScaricaAssenzeGoduteFeper;
     // The final recalculation of the computed payslip.

@@ -19,8 +19,6 @@ struct PassiBusta {
     int (*fnLAVAccessoAnagraficaDipendentiW32)(char*, int, int, int, int) = nullptr;
     int (*fnLAVAccessoAnagraficaSupplementareDipendentiW32)(char*, int, int, int, int) = nullptr;
     int (*fnPeriodoBustaGiaImpostato)(CalcoloBustaContext*, int) = nullptr;
-    // Attendance management of the company (company, 1).
-    int (*CheckModPresenze_Azi)(int, int) = nullptr;
     int (*fnCodiceCalendarioDipendente)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCalendarioHaGiorniS)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCaricaTabelleBase)(CalcoloBustaContext*, char*) = nullptr;
@@ -31,16 +29,8 @@ struct PassiBusta {
     void (*sbImpostaPeriodoDipendente)(CalcoloBustaContext*, char*, char*, int) = nullptr;
     void (*sbAzzeraCampiCalcolatiBusta)(CalcoloBustaContext*, char*) = nullptr;
     void (*sbImpostaLogCalcoliBinding)(CalcoloBustaContext*) = nullptr;
-    // Calculation log of the payslip: reset, log flag, transfer (payslip, 0, final flag, company).
-    void (*cancella_log)(CalcoloBustaContext*) = nullptr;
-    void (*sbImpostaFlagLog)(int) = nullptr;
+    // Calculation log of the payslip: transfer (payslip, 0, final flag, company).
     int (*riporta_db_log)(CalcoloBustaContext*, char*, int, int, int) = nullptr;
-    // Work archives kept by other parts: CIG-solidarity and building sites.
-    int (*fnPathArchivioCigSol)(int, char*) = nullptr;
-    int (*fnCreaArchivioCigSol)(const char*) = nullptr;
-    int (*GestioneCantieri_fnIsGestioneAttivataW32)(int) = nullptr;
-    int (*GestioneCantieri_fnSetPathArcW32)(int, char*) = nullptr;
-    int (*GestioneCantieri_fnCreaFileTempW32)(const char*) = nullptr;
     // Mode routines: new payslip (first operation buffer), open payslip, run over employees
     // (window handle).
     int (*fnGestioneNuovaBusta)(CalcoloBustaContext*, char*) = nullptr;
@@ -64,14 +54,9 @@ struct PassiBusta {
     // The subjections of a valued row (totals, tax, contribution and TFR bases) for the rows the
     // home-work payslip sets itself (context, other data, row).
     void (*sbImponibileTFRCausale)(CalcoloBustaContext*, char*, int) = nullptr;
-    // The batch's per-employee counters, reset when the master is reloaded outside a new payslip.
-    void (*sbAzzeraContatoriDipendente)(CalcoloBustaContext*) = nullptr;
     // Completion steps.
     void (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
     int (*fnIndennitaUnaTantumINDEN2)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
-    int (*fnImpostaRicalcoloDetrazioniFamiliari)(CalcoloBustaContext*, char*, char*, char*,
-                                                 char*) = nullptr;
-    void (*sbAvvisoMensilitaAggiuntiveInDetrazione)(CalcoloBustaContext*) = nullptr;
     int (*fnReleaseMewCorrente)(CalcoloBustaContext*, char*) = nullptr;
 };
 

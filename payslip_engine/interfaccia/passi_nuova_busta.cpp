@@ -87,8 +87,8 @@
 // The accrual reduction for wage-supplement hours.
 #include "payslip_engine/cig/maturazione_cig.hpp"
 // The injury statements.
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/eventi/prospetti_infortunio.hpp"
+#include "payslip_engine/interfaccia/rielabora_busta.hpp"
 // The building workers' fund.
 #include "payslip_engine/fondi/calcolo_cassa_edile.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
@@ -564,7 +564,7 @@ TabellaPassiNuovaBusta passiDiProduzione() {
                                                        ctx->datiNuovoConguaglio, a.numero);
         });
     imposta(t, P::AzzeraBustaMeseAssunzione, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnAzzeraBustaMeseAssunzione(ctx, a.altriDati);
+        return fnBustaVuotaMeseSfalsato(ctx, a.altriDati);
     });
     imposta(t, P::OpzioneScattoDaContratto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         int scatto = 0;
@@ -622,7 +622,7 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     });
     // The batch immission "BIM": the stored payslip processed again from the archive.
     imposta(t, P::ImmissioneBustaBIM, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnImmissioneBustaBIM(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+        return fnRielaboraBustaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
     });
     // The building workers' fund: the sickness step, the fund's calculation driver and, for a
     // worker with a fund table of his own on a payslip without one, the health-fund amount and
@@ -682,14 +682,14 @@ TabellaPassiNuovaBusta passiDiProduzione() {
     imposta(t, P::ContribuzioneQualifica82, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
         return fnContribuzioneQualifica82InVigore(ctx);
     });
-    // The company set-up of the new payslip under the name the employee preparation calls.
+    // The company set-up of the new payslip: the deadlines of the month.
     imposta(t, P::ImpostaDittaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbImpostaDittaBusta(ctx, std::atoi(ctx->codiceDittaTesto));
+        sbScadenzeAziendaMese(ctx);
         return 0;
     });
     // The deadlines of the month and the apprenticeship expiry, under the immission's name.
     imposta(t, P::ScadenzeMeseApprendistato, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnScadenzeMeseApprendistato(ctx);
+        return fnControlliScadenzaApprendistato(ctx);
     });
     // The payslip quantities valued from the attendance sheets of the month and the month before.
     imposta(t, P::ValorizzaCausaliPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {

@@ -257,7 +257,8 @@ void sbImportoRiportatoNumerica(ControlloNumerica& c, const char* letta) {
     const int meseLetta = pds::intero(letta, bu::BU_MESE);
     if (c.ctx->modoCalcolo != 0) {
         if (!c.conguaglio) {
-            (pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO) + pds::dec(busta, bu::BU_IRPEF_ASSORBITA_CREDITO))
+            (pds::dec(busta, bu::BU_CONGUAGLIO_PORTATO) +
+             pds::dec(busta, bu::BU_IRPEF_ASSORBITA_CREDITO))
                 .salva(p.importoRiportato, 7);
         } else if (genereLetta == 'B' &&
                    !(c.genere == 'A' && c.opzione == 'T' &&
@@ -537,7 +538,8 @@ int fnFlagUltimaBustaBase(CalcoloBustaContext* ctx) {
         if (pds::intero(record.data(), bu::BU_DIPENDENTE) != dipendente ||
             pds::lettera(record.data(), bu::BU_GENERE) != 'B')
             continue;
-        ctx->progressivi.carattereUltimaBustaBase = pds::lettera(record.data(), bu::BU_DOCUMENTAZIONE_ANF);
+        ctx->progressivi.carattereUltimaBustaBase =
+            pds::lettera(record.data(), bu::BU_DOCUMENTAZIONE_ANF);
         break;
     }
     return 0;

@@ -7,23 +7,26 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/causali_fisse.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/archivio_eventi_cig.hpp"
+#include "payslip_engine/cig/controllo_eventi_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contributi/incentivo_garanzia_giovani.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
+#include "payslip_engine/imposta/ulteriore_detrazione.hpp"
 #include "payslip_engine/interfaccia/avvisi_registrazione.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
+#include "payslip_engine/testata/fine_apprendistato.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -255,29 +258,18 @@ void riportaArchivioLavoro(int (*percorso)(int, char*), int ditta, Cancella canc
 // The building-site records of the payslip carried from TEMP to the company, where the site
 // management is active for the year and the payslip has no site of its own.
 void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
-    const PassiBusta& p = passiBusta();
     const int anno = pds::intero(busta, bu::BU_ANNO);
-    if (p.GestioneCantieri_fnIsGestioneAttivataW32 == nullptr ||
-        p.GestioneCantieri_fnIsGestioneAttivataW32(anno) == 0 ||
+    if (GestioneCantieri_fnIsGestioneAttivataW32(anno) == 0 ||
         pds::intero(busta, bu::BU_CENTRO_COSTO) != 0)
         return;
-    const ServiziRegistrazione& s = serviziRegistrazione();
-    if (p.GestioneCantieri_fnSetPathArcW32 == nullptr ||
-        s.GestioneCantieri_fnCancellaTuttiExW32 == nullptr ||
-        s.GestioneCantieri_fnCopiaRecordDaArchivioSrcAdArchivioDestW32 == nullptr) {
-        sbErroreBusta(99,
-                      "Registrazione della busta: i dati dei cantieri non sono stati riportati "
-                      "(gestione cantieri non disponibile).");
-        return;
-    }
     char temp[LUNGHEZZA_PERCORSO];
     char proprio[LUNGHEZZA_PERCORSO];
-    if (p.GestioneCantieri_fnSetPathArcW32(0, temp) <= 0 ||
-        p.GestioneCantieri_fnSetPathArcW32(ditta, proprio) <= 0)
+    if (GestioneCantieri_fnSetPathArcW32(0, temp) <= 0 ||
+        GestioneCantieri_fnSetPathArcW32(ditta, proprio) <= 0)
         return;
-    s.GestioneCantieri_fnCancellaTuttiExW32(proprio, busta, 32, 1, 0);
-    s.GestioneCantieri_fnCancellaTuttiExW32(proprio, busta, 66, 0, 0);
-    s.GestioneCantieri_fnCopiaRecordDaArchivioSrcAdArchivioDestW32(
+    GestioneCantieri_fnCancellaTuttiExW32(proprio, busta, 32, 1, 0);
+    GestioneCantieri_fnCancellaTuttiExW32(proprio, busta, 66, 0, 0);
+    GestioneCantieri_fnCopiaRecordDaArchivioSrcAdArchivioDestW32(
         temp, proprio, anno, pds::intero(busta, bu::BU_MESE), pds::intero(busta, bu::BU_DIPENDENTE),
         pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO));
     (void)ctx;
@@ -286,26 +278,38 @@ void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
 }  // namespace
 
 ServiziRegistrazione& serviziRegistrazione() {
-    // The routines of the engine that exist; the severance service's check and the building-site
-    // copies of the payroll services stay empty until those services are there.
+    // The routines of the engine.
     static ServiziRegistrazione s = [] {
         ServiziRegistrazione r;
-        r.fnAggiornaFeperDaBusta = servizi::fnAggiornaFeperDaBusta;
+        r.fnAggiornaFeperDaBusta = [](char* ditta, char* anagrafica, char* busta, char tipo,
+                                      int anno, int mese, int dipendente, int azione) {
+            return fnAggiornaFeperDaBusta(ditta, anagrafica, busta, tipo, anno, mese, dipendente,
+                                          azione);
+        };
         r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
-        r.fnCancellaRecordCigsolBusta = servizi::fnCancellaRecordCigsolBusta;
-        r.fnApriArchivioCigsol = fnApriArchivioCigsol;
+        r.fnCancellaRecordCigsolBusta = [](CalcoloBustaContext* ctx, const char* percorso,
+                                           const char* busta, char* datiNuovoConguaglio) {
+            return fnCancellaRecordCigsolBusta(ctx, percorso, 0, busta, datiNuovoConguaglio,
+                                               nullptr, nullptr);
+        };
+        r.fnApriArchivioCigsol = fnCopiaRecordCigsolBusta;
         r.fnAggiornaArchivioEventiCig = fnAggiornaArchivioEventiCig;
         r.fnGestioneEventiSOLID = fnGestioneEventiSOLID;
         r.fnCausaleCigSenzaEvento = [](CalcoloBustaContext* ctx, char* busta, int azienda,
                                        char* rbuste) {
-            return fnCausaleCigSenzaEvento(ctx, busta, azienda, rbuste);
+            return fnControllaEventiCigBusta(ctx, busta, azienda, rbuste);
         };
         r.sbAzzeraImportiCigConguaglio = [](CalcoloBustaContext* ctx, char* nuovoConguaglio) {
-            sbAzzeraImportiCigConguaglio(ctx, nuovoConguaglio);
+            sbAzzeraMassimaliCig(ctx, nuovoConguaglio);
         };
         return r;
     }();
     return s;
+}
+
+int fnDaiMessaggioPerBusteNonAggiornateW32(const char*) {
+    nonDisponibile("fnDaiMessaggioPerBusteNonAggiornateW32");
+    return 1;
 }
 
 void sbMessaggioDiagnostico(const char* testo) {
@@ -316,9 +320,7 @@ int fnVerificaCausaleANTAUT(CalcoloBustaContext* ctx, const char* busta) {
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
         if (codiceRiga(ctx, n) == 0) break;
         if (pds::testo(riga(ctx, n), rcb::RCB_PERSONALIZZAZIONE) != "ANTAUT") continue;
-        auto* verifica = serviziRegistrazione().fnDaiMessaggioPerBusteNonAggiornateW32;
-        if (verifica == nullptr) return nonDisponibile("fnDaiMessaggioPerBusteNonAggiornateW32");
-        return verifica(busta) == 1 ? 0 : 1;
+        return fnDaiMessaggioPerBusteNonAggiornateW32(busta) == 1 ? 0 : 1;
     }
     return 1;
 }
@@ -445,8 +447,10 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     const int ditta = azienda(ctx);
     if (ctx->datiBusteCE != nullptr && fnIsNuovoCalcoloContributiCassaEdile(
                                            busta, ctx->datiBusteCE, ditta, ctx->modoCalcolo) == 1) {
-        pds::setIntero(ctx->datiBusteCE, be::BE_CENTRO_COSTO, pds::intero(busta, bu::BU_CENTRO_COSTO));
-        pds::setIntero(ctx->datiBusteCE, be::BE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
+        pds::setIntero(ctx->datiBusteCE, be::BE_CENTRO_COSTO,
+                       pds::intero(busta, bu::BU_CENTRO_COSTO));
+        pds::setIntero(ctx->datiBusteCE, be::BE_SOTTOCENTRO_COSTO,
+                       pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     }
 
     const char genere = pds::lettera(busta, bu::BU_GENERE);
@@ -551,12 +555,12 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
         // The reminders of what the consultant still has to check (not for a rebuilt payslip).
         if (modo == 0 && (ctx->modoHost == 0 || ctx->modoHost == 2)) {
             int prosegui = 1;
-            fnAggiornaQualificaFineApprendistato(ctx, busta, ditta, nullptr, ctx->modoHost,
-                                                 &prosegui, FASE_REGISTRAZIONE);
+            fnCambioQualificaFineApprendistato(ctx, busta, ditta, nullptr, ctx->modoHost, &prosegui,
+                                               FASE_REGISTRAZIONE);
         }
         if (modo != 3) {
-            sbAvvisoRimborsoFamiglieNumerose(ctx);
-            sbAvvisoRimborsoCreditiAssistenza(ctx);
+            sbAvvisoRimborsoDetrazioneFamiglieNumerose(ctx);
+            sbAvvisoRimborsoAssistenzaFiscale(ctx);
             sbAvvisoCausaliApast(ctx);
             if (modo == 0) sbAvvisoIntermittenteSenzaLavoro(ctx);
         }
@@ -575,7 +579,7 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
         riportaArchivioLavoro(
             fnPathArchivioBusAnfp, ditta,
             [&](const char* p) { fnCancellaRecordBusAnfpBusta(p, busta); },
-            [&](const char* t, const char* p) { fnCopiaRecordBusAnfpBusta(t, p, busta); });
+            [&](const char* t, const char* p) { fnCopiaRecordBusAnfp(t, p, busta); });
         riportaArchivioLavoro(
             servizi.fnNuovaCig_SetPathArc, ditta,
             [&](const char* p) {

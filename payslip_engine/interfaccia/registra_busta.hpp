@@ -29,16 +29,6 @@ struct ServiziRegistrazione {
     int (*fnCancellaRecordCigsolBusta)(CalcoloBustaContext*, const char*, const char*,
                                        char*) = nullptr;
     int (*fnApriArchivioCigsol)(const char*, const char*, const char*) = nullptr;
-    // The severance service's check of a payslip with an ANTAUT item (payslip): 1 when the
-    // payslip must not be registered (the service showed why).
-    int (*fnDaiMessaggioPerBusteNonAggiornateW32)(const char*) = nullptr;
-    // The building-site records of the payroll services: all of a payslip deleted (path,
-    // payslip, kind, two flags, 0) and copied from one archive to another (source path, target
-    // path, year, month, employee, kind, number).
-    int (*GestioneCantieri_fnCancellaTuttiExW32)(const char*, const char*, int, int, int) = nullptr;
-    int (*GestioneCantieri_fnCopiaRecordDaArchivioSrcAdArchivioDestW32)(const char*, const char*,
-                                                                        int, int, int, char,
-                                                                        int) = nullptr;
     // The wage-supplement checks of a final registration: 1 when a wage-supplement or solidarity
     // item of the payslip has no event (context, payslip, company, RBuste record; the routine
     // showed why), and the wage-supplement amounts of the new-adjustment record cleared when the
@@ -55,6 +45,11 @@ struct ServiziRegistrazione {
 };
 
 ServiziRegistrazione& serviziRegistrazione();
+
+// The severance service's check of a payslip with an ANTAUT item: 1 when the payslip must not be
+// registered (the service showed why). The service is not part of this back office yet: the check
+// refuses by its name, with the registration's "not available" message, and answers 1.
+int fnDaiMessaggioPerBusteNonAggiornateW32(const char* busta);
 
 // Registers the context's payslip with `altriDati` as its 'D' record. `modo`: 0 append (a key
 // already stored is rewritten, but refused while a new payslip is computed), 3 append or

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
@@ -59,14 +58,6 @@ constexpr int SEZIONE_LOG_CONTRIBUTI_INPS = 96;
 // The recalculations that do not load the payslip's header themselves.
 constexpr int SENZA_TESTATA = -1;
 
-bool disponibile(const void* routine, const char* nome) {
-    if (routine != nullptr) return true;
-    const std::string testo = std::string("Ricalcolo della busta interrotto: la routine ") + nome +
-                              " non e' ancora disponibile. La busta non e' stata ricalcolata.";
-    sbErroreBusta(99, testo.c_str());
-    return false;
-}
-
 // The frame of the recalculations: the routines they need checked, the context built from the
 // host record with its loads and the grid, the payslip's header reloaded, the body, the grid
 // copied back. A context that cannot be set up copies nothing back.
@@ -75,13 +66,7 @@ bool disponibile(const void* routine, const char* nome) {
 template <typename Corpo>
 void cornice(void** ambiente, char* hostRecord, int modoTestata, Corpo corpo) {
     GuardiaModalitaWeb guardiaWeb;
-    const ServiziRicalcoliDopoModifica& s = serviziRicalcoliDopoModifica();
-    if (hostRecord == nullptr ||
-        !disponibile(reinterpret_cast<const void*>(s.sbRicalcoloCompletoBusta),
-                     "sbRicalcoloCompletoBusta") ||
-        !disponibile(reinterpret_cast<const void*>(s.sbRicalcoloFinaleBusta),
-                     "sbRicalcoloFinaleBusta"))
-        return;
+    if (hostRecord == nullptr) return;
     char* tabella = fnTabellaRigheHost(ambiente);
     if (tabella == nullptr) return;
     ContestoBustaPosseduto contesto = fnNuovoContestoBusta();
@@ -151,8 +136,8 @@ bool ricalcolabile(const CalcoloBustaContext* ctx) {
 // The complete recalculation over the figures the user set, the host's flag; false when it
 // stopped.
 bool ricalcoloSenzaImportiManuali(CalcoloBustaContext* ctx, char* hostRecord) {
-    if (serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta(
-            ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE, 0) != 0)
+    if (sbRicalcoloCompletoBusta(ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE, 0) !=
+        0)
         return false;
     scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
     return true;
@@ -161,12 +146,11 @@ bool ricalcoloSenzaImportiManuali(CalcoloBustaContext* ctx, char* hostRecord) {
 // The complete recalculation keeping the manual amounts, the host's flag, the final
 // recalculation; false when the complete recalculation stopped.
 bool ricalcoloConImportiManuali(CalcoloBustaContext* ctx, char* hostRecord) {
-    const ServiziRicalcoliDopoModifica& s = serviziRicalcoliDopoModifica();
-    if (s.sbRicalcoloCompletoBusta(ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE,
-                                   1) != 0)
+    if (sbRicalcoloCompletoBusta(ctx, ctx->altriDatiBusta, ctx->datiSBuste, ctx->datiBusteCE, 1) !=
+        0)
         return false;
     scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
-    s.sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
+    sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
     return true;
 }
 
@@ -179,27 +163,13 @@ void totaleAssegni(char* busta) {
 
 }  // namespace
 
-ServiziRicalcoliDopoModifica& serviziRicalcoliDopoModifica() {
-    static ServiziRicalcoliDopoModifica s = [] {
-        ServiziRicalcoliDopoModifica r;
-        r.sbRicalcoloCompletoBusta = sbRicalcoloCompletoBusta;
-        r.sbRicalcoloFinaleBusta = sbRicalcoloFinaleBusta;
-        return r;
-    }();
-    return s;
-}
-
-bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* altriDati,
-                                              char* sbuste, char* bustece) {
+bool sbImpostaNettaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* altriDati, char* sbuste) {
     char* busta = ctx->recordBusta;
-    if (fnIsBustaAggiornata(busta) != 0) return true;
+    if (fnIsBustaAggiornata(busta) != 0) return false;
     if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'S') {
         totaleAssegni(busta);
-        return true;
-    }
-    auto* completo = serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta;
-    if (!disponibile(reinterpret_cast<const void*>(completo), "sbRicalcoloCompletoBusta"))
         return false;
+    }
     const Dec lorda = pds::dec(busta, bu::BU_IMPOSTA_LORDA);
     char detrazioni[7];
     Dec{}.salva(detrazioni, 7);
@@ -219,7 +189,13 @@ bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* al
     sbConguagliaUDATT(ctx, busta, ctx->datiNuovoConguaglio);
     totaleAssegni(busta);
     sbAllineaCampiImpostaBusta(ctx);
-    return completo(ctx, altriDati, sbuste, bustece, 0) == 0;
+    return true;
+}
+
+bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* altriDati,
+                                              char* sbuste, char* bustece) {
+    if (!sbImpostaNettaDopoModificaDetrazioni(ctx, altriDati, sbuste)) return true;
+    return sbRicalcoloCompletoBusta(ctx, altriDati, sbuste, bustece, 0) == 0;
 }
 
 void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
@@ -230,11 +206,12 @@ void sbCalcolaImportiCalcMan(void** ambiente, char* hostRecord) {
 void sbRicalcolaDopoModificaDetrazioni(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         ctx->interruttore = 1;
-        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx->cessazioneConPresenze = 1;
+        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            ctx->cessazioneConPresenze = 1;
         if (!sbRicalcolaImpostaDopoModificaDetrazioni(ctx, ctx->altriDatiBusta, ctx->datiSBuste,
                                                       ctx->datiBusteCE))
             return false;
-        serviziRicalcoliDopoModifica().sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
+        sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
         scriviParola(hostRecord, bh::BH_INTERRUTTORE, 0);
         scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
         return true;
@@ -262,7 +239,8 @@ void sbRicalcolaDopoModificaRestituzCongedoParentale(void** ambiente, char* host
 void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, 0, [&](CalcoloBustaContext* ctx) {
         ctx->interruttore = 1;
-        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx->cessazioneConPresenze = 1;
+        if (pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
+            ctx->cessazioneConPresenze = 1;
         sbImpostaCausaleAnfapp(ctx);
         // The arrears the payslip's own scan found stand again as the payslip's totals; those of
         // the recomputed months reach it through its pay items.
@@ -276,7 +254,7 @@ void sbRicalcolaDopoModificaANFPeriodiPrec(void** ambiente, char* hostRecord) {
         if (!sbRicalcolaImpostaDopoModificaDetrazioni(ctx, ctx->altriDatiBusta, sbuste,
                                                       ctx->datiBusteCE))
             return false;
-        serviziRicalcoliDopoModifica().sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
+        sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 1);
         scriviParola(hostRecord, bh::BH_INTERRUTTORE, 0);
         scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
         return true;
@@ -311,9 +289,9 @@ void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
     corniceDati(ambiente, hostRecord, pds::ricalcolo_notax_stagionale::campi,
                 [](CalcoloBustaContext* ctx, int richiesta) {
                     char* conguaglio = ctx->datiNuovoConguaglio;
-                    sbCalcolaGiorniDeduzioneLavStag(ctx, ctx->recordBusta, conguaglio, 1,
+                    sbCalcolaGiorniNoTaxAreaLavStag(ctx, ctx->recordBusta, conguaglio, 1,
                                                     richiesta);
-                    sbRiportaGiorniDeduzioneLavStag(
+                    sbCalcolaDeduzioneNoTaxAreaConguaglio(
                         ctx, ctx->recordBusta, conguaglio,
                         pds::intero(conguaglio, ab::AB_NC_GIORNI_STAGIONALE), 0,
                         pds::intero(conguaglio, ab::AB_NC_GIORNI_BASE_STAGIONALE));
@@ -323,7 +301,7 @@ void sbGiorniDeduzioneNoTaxAreaLavStag(void** ambiente, char* hostRecord) {
 void sbRicalcolaBustaDetrazioni(void** ambiente, char* hostRecord) {
     cornice(ambiente, hostRecord, SENZA_TESTATA, [&](CalcoloBustaContext* ctx) {
         if (!ricalcolabile(ctx)) return false;
-        if (sbRicalcolaDetrazioniFamiliari(
+        if (sbApplicaRicalcoloDetrazioni(
                 ctx, ctx->altriDatiBusta,
                 pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1), 1) != 0)
             return false;

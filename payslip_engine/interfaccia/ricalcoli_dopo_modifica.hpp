@@ -10,23 +10,14 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The routines of other parts of the engine that these recalculations call. A null entry stops
-// the operation before the payslip is touched, with the engine's "not available" message; tests
-// and the engine's wiring fill them.
-struct ServiziRicalcoliDopoModifica {
-    // The complete recalculation of an open payslip (context, other data, SBuste, BusteCE, 1 when
-    // the manual amounts are kept); 0 done, non-zero stopped (told).
-    int (*sbRicalcoloCompletoBusta)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
-    // The final recalculation (context, other data, mode).
-    int (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
-};
-ServiziRicalcoliDopoModifica& serviziRicalcoliDopoModifica();
-
 // The net tax of the month from the changed deductions: for a payslip computed with its formulas
 // and not yet on the numeric sheet the net tax is the gross tax less the month's deductions (what
-// they cannot absorb goes to the other data), the further deduction and the tax fields are
-// settled and the payslip is recalculated; a payslip computed by hand only gets its allowance
-// total rebuilt. False when the complete recalculation is not available or stopped (told).
+// they cannot absorb goes to the other data) and the further deduction and the tax fields are
+// settled; true, the payslip is then to be recalculated in full. A payslip computed by hand only
+// gets its allowance total rebuilt, one on the numeric sheet is left alone: false.
+bool sbImpostaNettaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* altriDati, char* sbuste);
+// The net tax settled as above, then the complete recalculation of a payslip that asks for it.
+// False when the complete recalculation stopped (told).
 bool sbRicalcolaImpostaDopoModificaDetrazioni(CalcoloBustaContext* ctx, char* altriDati,
                                               char* sbuste, char* bustece);
 

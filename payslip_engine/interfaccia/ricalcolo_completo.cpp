@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "payslip_engine/assegni/documentazione_assegni.hpp"
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/giorni_calendario_busta.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
@@ -20,6 +19,7 @@
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/inps_altri_rapporti.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
+#include "payslip_engine/ferie/righe_residui.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/interfaccia/busta_mese_assunzione.hpp"
@@ -96,10 +96,13 @@ class Passi : public EsecutorePassiBusta {
   protected:
     char genere() const { return byteDi(busta_, bu::BU_GENERE); }
     char opzione() const { return byteDi(busta_, bu::BU_SOTTOGENERE); }
-    bool cassaEdileAnagrafica() const { return tra(byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE), "SC"); }
+    bool cassaEdileAnagrafica() const {
+        return tra(byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE), "SC");
+    }
     // The building fund: the old regime with a table on the payslip, else the new one.
     bool cassaEdile() {
-        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0) return completo(P::CalcolaContributiCassaEdile);
+        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0)
+            return completo(P::CalcolaContributiCassaEdile);
         if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) == 0) return true;
         int nuovo = 0;
         if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
@@ -179,7 +182,8 @@ bool Ricalcolo::assistenzaFiscale() {
 // additional payslip pays them, the takings, the family allowance and the 730 and surcharge items.
 bool Ricalcolo::cessazione() {
     const MensilitaAggiuntiveContesto& m = ctx_->mensilitaAggiuntive;
-    if (byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' || byteDi(busta_, bu::BU_FLAG_CALCOLO) == 'N' ||
+    if (byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' ||
+        byteDi(busta_, bu::BU_FLAG_CALCOLO) == 'N' ||
         (m.marcatoriCessazione[0] != 0 && m.marcatoriCessazione[1] == 0))
         return true;
     if (!fai(P::TipiBusteAggiuntiveMese)) return false;
@@ -434,8 +438,9 @@ bool RicalcoloAperta::preparazione() {
     if (!chiedi(P::ImpostaCassaEdileBusta, r) || r == 1) return false;
     azzeraCassaEdile();
     if (!chiedi(P::ControllaFondoNegri, r) || r == 1) return false;
-    if (byteDi(busta_, bu::BU_DOCUMENTAZIONE_ANF) == 'N' && (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) ||
-                                              r == DOCUMENTAZIONE_NON_DISPONIBILE))
+    if (byteDi(busta_, bu::BU_DOCUMENTAZIONE_ANF) == 'N' &&
+        (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) ||
+         r == DOCUMENTAZIONE_NON_DISPONIBILE))
         return false;
     if (!fai(P::CaricaDatiContrattoBusta) || !fai(P::MesiMaturazioneDaTabco) ||
         !fai(P::CaricaTabelleBase))
@@ -472,7 +477,8 @@ bool RicalcoloAperta::ordinaria() {
         return false;
     const bool dicembre = genere() == 'B' && pds::intero(busta_, bu::BU_MESE) == 12;
     if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
-        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') && !fai(P::ImponibileAnnualeIVS, 0))
+        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
+        !fai(P::ImponibileAnnualeIVS, 0))
         return false;
     return completo(P::CalcolaImponibileIRPEF) && chiusuraCalcolo();
 }
@@ -481,7 +487,8 @@ bool RicalcoloAperta::ordinaria() {
 bool RicalcoloAperta::imponibileContributi() {
     if (senzaAggiuntiva())
         movebyte_log(ctx_, LOG_IMPONIBILE_CONTRIBUTI, "", busta_,
-                     campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_, campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
+                     campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_,
+                     campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
                      bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
     return true;
 }
@@ -540,9 +547,11 @@ RoutineRicalcoloCompleto& routineRicalcoloCompleto() {
         s.sbTotalizzaCausaliFondoPensione = sbTotalizzaCausaliFondoPensione;
         s.fnAllineaDatiAnagraficiBusta = fnAllineaDatiAnagraficiBusta;
         s.fnCaricaDatiCompagniBusta = fnCaricaDatiCompagniBusta;
-        s.sbValorizzaCausaliAssenzeTipo = sbValorizzaCausaliAssenzeTipo;
+        s.sbValorizzaCausaliAssenzeTipo = [](CalcoloBustaContext* ctx, char tipo) {
+            sbValorizzaResiduiFeriePermessi(ctx, tipo);
+        };
         s.fnRigheAssistenzaFiscale = fnRigheAssistenzaFiscale;
-        s.sbValorizzaCausaliAssistenzaFiscale = sbValorizzaCausaliAssistenzaFiscale;
+        s.sbValorizzaCausaliAssistenzaFiscale = sbRigheAssistenzaFiscaleNumerica;
         s.sbImponibileINPSAltriRapporti = sbImponibileINPSAltriRapporti;
         s.sbContributoINPSAltriRapporti = sbContributoINPSAltriRapporti;
         s.sbCalcolaGiorniOreBustaProspetto = sbCalcolaGiorniOreBustaProspetto;

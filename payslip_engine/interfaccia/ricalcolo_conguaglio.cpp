@@ -7,7 +7,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -78,7 +77,8 @@ bool RicalcoloConguaglio::malattiaInfortunio() {
 // The building fund's contributions: the old regime with a table on the payslip, else the new
 // one when it applies (with its SANICE and payment items).
 bool RicalcoloConguaglio::cassaEdile() {
-    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0) return completo(P::CalcolaContributiCassaEdile);
+    if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0)
+        return completo(P::CalcolaContributiCassaEdile);
     if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) == 0) return true;
     int nuovo = 0;
     if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
@@ -94,7 +94,8 @@ bool RicalcoloConguaglio::contributiEImposta() {
     const bool dicembre =
         byteDi(busta_, bu::BU_GENERE) == 'B' && pds::intero(busta_, bu::BU_MESE) == 12;
     if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
-        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') && !fai(P::ImponibileAnnualeIVS, 0))
+        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
+        !fai(P::ImponibileAnnualeIVS, 0))
         return false;
     return fai(P::CalcolaQuotaMensileMassima) && completo(P::CalcolaImponibileIRPEF) &&
            completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
@@ -147,7 +148,7 @@ void sbPreparaArchiviCigConguaglio(const CalcoloBustaContext* ctx, const char* b
             0 ||
         fnCreaArchivioCigsol(temporaneo) != 1)
         return;
-    fnApriArchivioCigsol(aziendale, temporaneo, busta);
+    fnCopiaRecordCigsolBusta(aziendale, temporaneo, busta);
 }
 
 }  // namespace kal::payslip

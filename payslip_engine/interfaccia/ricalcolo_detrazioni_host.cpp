@@ -15,6 +15,7 @@
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/imposta/driver_detrazioni.hpp"
 #include "payslip_engine/interfaccia/ricalcoli_dopo_modifica.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/base/memoria.hpp"
@@ -57,7 +58,8 @@ bool vuoto(char c) {
 // hired in it.
 bool esclusa(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
-    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0) return true;
+    if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && fnIsBustaSecondaria(busta) == 0)
+        return true;
     const char stato = pds::lettera(ctx->anagraficaDipendente, di::DIP_CLASSE_LAVORATORE);
     if (stato == '2' || stato == '4' || stato == '7') return true;
     return fnOpzioneDittaDataDipendenteMese(ctx) != 0;
@@ -195,14 +197,7 @@ int sbApplicaRicalcoloDetrazioni(CalcoloBustaContext* ctx, char* altriDati, cons
     pds::setDec(busta, bu::BU_DETRAZIONE_ALTRI_FAMILIARI,
                 pds::dec(dati, dr::DRD_ALTRI_RICALCOLATA));
 
-    auto* completo = serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta;
-    if (completo == nullptr) {
-        sbErroreBusta(99,
-                      "Ricalcolo delle detrazioni interrotto: la routine sbRicalcoloCompletoBusta "
-                      "non e' ancora disponibile. La busta non e' stata ricalcolata.");
-        return 1;
-    }
-    if (completo(ctx, altriDati, sbuste, ctx->datiBusteCE, 0) != 0) return 1;
+    if (sbRicalcoloCompletoBusta(ctx, altriDati, sbuste, ctx->datiBusteCE, 0) != 0) return 1;
     if (stato == 1)
         calclog::riporta_db_log(fnLogCalcoliContesto(ctx), busta, 0, 0,
                                 pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA));

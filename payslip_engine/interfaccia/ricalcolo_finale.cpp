@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -18,6 +17,7 @@
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/interfaccia/commit_causali_busta.hpp"
+#include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/base/arrotondamento.hpp"
@@ -78,8 +78,8 @@ class RicalcoloFinale {
     void giorniSospensioneApprendistato();
     void saldi();
     void ripristinaPosizioneAgricola();
-    bool maturazioni();
-    bool maturazioniDellaBustaAperta();
+    void maturazioni();
+    void maturazioniDellaBustaAperta();
     void sbiancaInN();
     void statoDopoAssenza();
     void figureMassimaleL335();
@@ -170,10 +170,14 @@ void RicalcoloFinale::saldi() {
         const pds::Campo& sottraendo;
     };
     const Saldo saldi[] = {
-        {busta_, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE, bu::BU_ADDIZIONALE_REGIONALE, bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA},
-        {busta_, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, bu::BU_ADDIZIONALE_COMUNALE, bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA},
-        {altriDati_, ab::AB_ADDIZIONALE_REGIONALE_DA_TRATTENERE_PREC, ab::AB_ADDIZIONALE_REGIONALE_PREC, ab::AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC},
-        {altriDati_, ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC, ab::AB_ADDIZIONALE_COMUNALE_PREC, ab::AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC},
+        {busta_, bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE, bu::BU_ADDIZIONALE_REGIONALE,
+         bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA},
+        {busta_, bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, bu::BU_ADDIZIONALE_COMUNALE,
+         bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA},
+        {altriDati_, ab::AB_ADDIZIONALE_REGIONALE_DA_TRATTENERE_PREC,
+         ab::AB_ADDIZIONALE_REGIONALE_PREC, ab::AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC},
+        {altriDati_, ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC,
+         ab::AB_ADDIZIONALE_COMUNALE_PREC, ab::AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC},
     };
     const int tipo = ctx_->tipoConguaglio;
     for (const Saldo& s : saldi) {
@@ -197,9 +201,9 @@ void RicalcoloFinale::ripristinaPosizioneAgricola() {
 }
 
 // The accruals of a payslip still open: holidays and leave (or their carrying into an additional
-// payslip), and the additional monthly pays of a base payslip. False when a routine is missing.
-bool RicalcoloFinale::maturazioniDellaBustaAperta() {
-    if (!aperta_) return true;
+// payslip), and the additional monthly pays of a base payslip.
+void RicalcoloFinale::maturazioniDellaBustaAperta() {
+    if (!aperta_) return;
     const char stato = pds::lettera(busta_, bu::BU_STATO_RAPPORTO);
     const char genere = pds::lettera(busta_, bu::BU_GENERE);
     if ((stato != '2' && stato != '7' && genere == 'B') ||
@@ -207,28 +211,20 @@ bool RicalcoloFinale::maturazioniDellaBustaAperta() {
         sbMaturazioneFeriePermessi(ctx_, altriDati_);
     else
         sbRiportaFeriePermessiInBusta(ctx_, altriDati_);
-    if (genere != 'B') return true;
-    auto* ratei = routineRicalcoloFinale().sbMaturazioneRateiMensilitaAggiuntive;
-    if (ratei == nullptr) {
-        sbErroreBusta(99,
-                      "Ricalcolo finale della busta interrotto: la routine "
-                      "sbMaturazioneRateiMensilitaAggiuntive non e' ancora disponibile.");
-        return false;
-    }
-    ratei(ctx_, altriDati_);
-    return true;
+    if (genere != 'B') return;
+    sbMaturazioneMensilitaAggiuntive(ctx_, altriDati_);
 }
 
 // Step 4, with the 677/684 rule of every mode but 2.
-bool RicalcoloFinale::maturazioni() {
-    if (modo_ == 2) return true;
+void RicalcoloFinale::maturazioni() {
+    if (modo_ == 2) return;
     if (nuova_)
         pds::setLettera(busta_, bu::BU_DECESSO,
                         pds::lettera(busta_, bu::BU_STATO_RAPPORTO) == '5' ? 'S' : 'N');
-    if (!maturazioniDellaBustaAperta()) return false;
+    maturazioniDellaBustaAperta();
     if (pds::dec(busta_, bu::BU_IMPONIBILE_PREVIDENZIALE).zero())
         pds::setDec(busta_, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, Dec{});
-    if (!nuova_) return true;
+    if (!nuova_) return;
     const char* supplementari = ctx_->datiSupplementariDipendente;
     if (pds::intero(busta_, bu::BU_ANNO) > ULTIMO_ANNO_CODICE_ANAGRAFICA)
         copia(nuovoConguaglio_, ab::AB_NC_CODICE_2028, supplementari, pds::dipa::DA_CODICE_2042);
@@ -236,7 +232,6 @@ bool RicalcoloFinale::maturazioni() {
         copia(busta_, bu::BU_1756, anagrafica_, di::DIP_1951);
     if (altriDati_ != nullptr)
         copia(altriDati_, ab::AB_AZIENDA_CONGIUNTA, supplementari, pds::dipa::DA_CODICE_604);
-    return true;
 }
 
 // The numeric card's progressive `nome`, as the header load took it.
@@ -254,7 +249,8 @@ const char* figuraCaricata(const CalcoloBustaContext* ctx, std::string_view nome
 void RicalcoloFinale::figureMassimaleL335() {
     const bool dicembre =
         pds::intero(busta_, bu::BU_MESE) == 12 && pds::lettera(busta_, bu::BU_GENERE) == 'B';
-    const bool cessazione = pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && ctx_->tipoConguaglio == 0;
+    const bool cessazione =
+        pds::lettera(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && ctx_->tipoConguaglio == 0;
     if (!(dicembre || cessazione) || fnSoggettoMassimaleL335(ctx_) != 1) return;
     const char* massimale = figuraCaricata(ctx_, "NU_PROGRESSIVO_1414");
     const char* contributo = figuraCaricata(ctx_, "NU_PROGRESSIVO_1421");
@@ -283,7 +279,7 @@ int RicalcoloFinale::esegui() {
     saldi();
     ripristinaPosizioneAgricola();
     sbValorizzaOreGiorniAssenze(ctx_);
-    if (!maturazioni()) return -1;
+    maturazioni();
     if (pds::dec(busta_, bu::BU_IMPONIBILE_CONTRIBUTI).zero() && altriDati_ != nullptr) {
         pds::setIntero(altriDati_, ab::AB_GIORNI_CONTRATTO_MESE, 0);
         pds::setDec(altriDati_, ab::AB_QUANTITA_CONTRATTO_MESE, Dec{});
@@ -304,13 +300,6 @@ int RicalcoloFinale::esegui() {
 }
 
 }  // namespace
-
-RoutineRicalcoloFinale& routineRicalcoloFinale() {
-    static RoutineRicalcoloFinale r{[](CalcoloBustaContext* ctx, char* altriDati) {
-        sbMaturazioneRateiMensilitaAggiuntive(ctx, altriDati);
-    }};
-    return r;
-}
 
 int sbRicalcoloFinaleBusta(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     if (ctx == nullptr || ctx->recordBusta == nullptr || ctx->datiNuovoConguaglio == nullptr)

@@ -8,15 +8,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The routines of other parts of the engine that the final recalculation calls. A null entry
-// that a payslip needs stops the recalculation there with the engine's "not available" message;
-// tests and the engine's wiring fill them.
-struct RoutineRicalcoloFinale {
-    // The accrual of the additional monthly pays of a base payslip (context, other data).
-    void (*sbMaturazioneRateiMensilitaAggiuntive)(CalcoloBustaContext*, char*) = nullptr;
-};
-RoutineRicalcoloFinale& routineRicalcoloFinale();
-
 // `modo` 0 and 3: a new or rewritten payslip; 2: only the steps that hold for every mode; any
 // other (1): the steps of the month only for a payslip still computed with its formulas (byte 106
 // 'S'). 0 done; -1 when a routine the payslip needs is missing (told; the payslip is left as the

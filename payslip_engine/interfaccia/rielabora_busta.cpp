@@ -141,7 +141,8 @@ bool Rielaborazione::maturazioneOCarico() {
 // The contribution base of the adjustment from the month's base, then the tax adjustment.
 bool Rielaborazione::imponibileContributiConguaglio() {
     movebyte_log(ctx_, 11, "", busta_, campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_,
-                 campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE), bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
+                 campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
+                 bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
     return fai(P::ConguaglioFiscaleBusta);
 }
 
@@ -150,7 +151,8 @@ bool Rielaborazione::ramoOrdinario(bool aggiornata) {
     if (!fai(P::CalcolaPagaGiornalieraTFR)) return false;
     if (byteDi(busta_, bu::BU_MALATTIA) == 'S' && !aggiornata) {
         if (!fai(P::IntegrazioneMalattia)) return false;
-        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 && !fai(P::CalcolaDifferenzaMalattiaCassaEdile))
+        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
+            !fai(P::CalcolaDifferenzaMalattiaCassaEdile))
             return false;
     }
     if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && !aggiornata &&

@@ -134,7 +134,8 @@ int fnRiportaNoTaxFamilySuNumerica(CalcoloBustaContext* ctx) {
 int fnRiportaDetrazioniSuDatiDipendente(CalcoloBustaContext* ctx, const char* busta) {
     if (pds::lettera(busta, bu::BU_GENERE) != 'B' || fnIsBustaAggiornata(busta) != 0) return 0;
     if (escluseConguaglio(ctx, busta) || ctx->modoCalcolo == 2) return 0;
-    if (const char c = pds::lettera(busta, bu::BU_STATO_RAPPORTO); c == '2' || c == '4' || c == '7') return 0;
+    if (const char c = pds::lettera(busta, bu::BU_STATO_RAPPORTO); c == '2' || c == '4' || c == '7')
+        return 0;
     if (fnOpzioneDittaDataDipendenteMese(ctx) != 0) return 0;
     const int a = anno(busta);
     const int d = dipendente(busta);

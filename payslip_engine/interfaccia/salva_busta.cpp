@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/cig/archivio_eventi_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
@@ -21,15 +21,19 @@
 #include "payslip_engine/eventi/dati_malattia_busta.hpp"
 #include "payslip_engine/eventi/eventi_periodici_busta.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
+#include "payslip_engine/imposta/prestiti_busta.hpp"
+#include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
+#include "payslip_engine/interfaccia/cancella_foglio_presenze.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
+#include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/interfaccia/riporto_scheda_numerica.hpp"
 #include "payslip_engine/interfaccia/uscita_busta.hpp"
 #include "payslip_engine/interfaccia/variazione_busta.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/controlli_buste_anno.hpp"
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
@@ -49,6 +53,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/commit_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
@@ -147,14 +152,30 @@ int cornice(void** ambiente, char* hostRecord, int fallita, Corpo corpo) {
 ServiziSalvataggio& serviziSalvataggio() {
     static ServiziSalvataggio s = [] {
         ServiziSalvataggio r;
-        r.sbArrotondaTotaliBusta = servizi::sbArrotondaTotaliBusta;
-        r.fnCancellaPrestitiBusta = servizi::fnCancellaPrestitiBusta;
+        r.sbArrotondaTotaliBusta = [](CalcoloBustaContext* ctx, char*) {
+            sbArrotondaTotaliBusta(ctx);
+        };
+        r.fnCancellaPrestitiBusta = [](char* ditta, char* busta, int collaboratore) {
+            return fnCancellaPrestitiBusta(pds::intero(ditta, pds::ditte::DT_DITTA), busta,
+                                           collaboratore);
+        };
         r.fnCancellaDatiMalattiaBusta = fnCancellaDatiMalattiaBusta;
-        r.fnCancellaRecordBusDimdBusta = servizi::fnCancellaRecordBusDimdBusta;
-        r.fnCancellaRecordCigsolBusta = servizi::fnCancellaRecordCigsolBusta;
+        r.fnCancellaRecordBusDimdBusta = [](const char* percorso, const char* busta) {
+            return fnCancellaRecordBusDimd(percorso, pds::intero(busta, bu::BU_POSIZIONE_INPS),
+                                           pds::intero(busta, bu::BU_ANNO),
+                                           pds::intero(busta, bu::BU_MESE),
+                                           pds::intero(busta, bu::BU_DIPENDENTE));
+        };
+        r.fnCancellaRecordCigsolBusta = [](CalcoloBustaContext* ctx, const char* percorso,
+                                           const char* busta, char* datiNuovoConguaglio) {
+            return fnCancellaRecordCigsolBusta(ctx, percorso, 0, busta, datiNuovoConguaglio,
+                                               nullptr, nullptr);
+        };
         r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
         // The attendance sheet goes with its payslip.
-        r.sbCancellaPresenzeBusta = sbCancellaPresenzeBusta;
+        r.sbCancellaPresenzeBusta = [](CalcoloBustaContext* ctx) {
+            fnCancellaFoglioPresenzeBusta(ctx);
+        };
         // The payslip's hours and amounts come off its wage-supplement and solidarity events.
         r.fnAggiornaArchivioEventiCig = fnAggiornaArchivioEventiCig;
         r.fnGestioneEventiSOLID = fnGestioneEventiSOLID;
@@ -319,7 +340,7 @@ int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     if (fnRegistraBustaPaga(ctx, altriDati, REGISTRAZIONE_FINALE) == 0) return 0;
     // The payslip's tax figures onto the employee's records, the old way before 2007.
     if (pds::intero(busta, bu::BU_ANNO) < 2007) {
-        fnRiportaFiscaliSuNumericaPre2007(ctx, busta);
+        fnRiportaBustaSchedaNumerica(ctx, busta);
         fnRiportaNoTaxFamilySuNumerica(ctx);
     } else {
         fnRiportaDetrazioniSuDatiDipendente(ctx, busta);
@@ -330,7 +351,7 @@ int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
 
 int fnAnnullaVariazioneContesto(CalcoloBustaContext* ctx) {
     if (fnLeggiVariazioneBusta(ctx) != 0) return 0;
-    if (sbRipristinaVariazioneBusta(ctx, ctx->altriDatiBusta) != 0) return 0;
+    if (fnAnnullaVariazioneBusta(ctx, ctx->altriDatiBusta) != 0) return 0;
     // The calculation log goes back to the copy the opening took, so that it describes the
     // payslip put back and not the variation.
     // The restore answers 1 when its archives cannot be opened (-1 lines put back, 0 none).
@@ -367,8 +388,6 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     }
     // The month's commit record goes with the employee's last payslip of the month.
     const bool ultimaDelMese = fnEsisteAltraBustaTipi(busta, "AB") == 0;
-    if (ultimaDelMese && serviziCancellazione().fnCancellaRecord_BusCommitW32 == nullptr)
-        return nonDisponibile("fnCancellaRecord_BusCommitW32");
     // A payslip with statements or already on the numeric sheet is deleted record by record.
     const bool conProspetti =
         malattia || infortunio || pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S';
@@ -382,7 +401,7 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
                                     pds::intero(busta, bu::BU_MESE), &passaggio);
     std::vector<char> copia(busta, busta + bu::tracciato.lunghezza);
 
-    if (fnConfermaCancellazioneBusta(ctx) != -1) {
+    if (fnConfermaCancellazioneConProspetti(ctx) != -1) {
         scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
         return 0;
     }
@@ -394,7 +413,8 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
         const char tipo = tipi[i];
         if (passaggio.movimenti[indice[i]] != 0) continue;
         const int meseDitta = pds::intero(ctx->recordDitta, meseTipoFeper(tipo));
-        if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' || (meseDitta != 0 && meseDitta != 12))
+        if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' ||
+            (meseDitta != 0 && meseDitta != 12))
             fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, '5', -1);
         for (char codice : {'6', '1', '8'})
             fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, codice, -1);
@@ -405,7 +425,7 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
             pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
             pds::intero(busta, bu::BU_DIPENDENTE), 1);
 
-    sbCancellaScadenzeDipendente(ctx, busta, ctx->anagraficaDipendente, ctx->recordDitta);
+    sbRipristinoScadenzeDipendente(ctx, busta, ctx->anagraficaDipendente, ctx->recordDitta);
     s.fnCancellaPrestitiBusta(ctx->recordDitta, busta, 0);
     sbCancellaEntiBilateraliBusta(ctx);
     if (malattia) s.fnCancellaDatiMalattiaBusta(ctx, 0);
@@ -427,7 +447,7 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
         s.fnCancellaRecordCigsolBusta(ctx, percorso, copia.data(), ctx->datiNuovoConguaglio);
 
     if (ultimaDelMese)
-        serviziCancellazione().fnCancellaRecord_BusCommitW32(
+        labor::svc5::fnCancellaRecord_BusCommitW32(
             pds::intero(copia.data(), bu::BU_ANNO), pds::intero(copia.data(), bu::BU_MESE),
             pds::intero(copia.data(), bu::BU_DIPENDENTE), ditta, 0);
     int esito = 0;

@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
@@ -104,7 +105,7 @@ class Sequenza : public EsecutorePassiBusta {
 int Sequenza::giorniMeseBusta() const {
     const int mese = pds::intero(busta_, bu::BU_MESE);
     const int anno = pds::intero(busta_, bu::BU_ANNO);
-    int giorni = fnGiorniMeseAnno(mese, anno);
+    int giorni = fnGiorniMese(mese, anno);
     const char* assunzione = pds::posto(anagrafica_, dip::DIP_DATA_ASSUNZIONE);
     if (fnDataInAnnoMese(assunzione, anno, mese) != 0) {
         const core::DataCivile data =
@@ -360,12 +361,10 @@ int Sequenza::esegui() {
     impostaByte(busta_, bu::BU_FLAG_CALCOLO, 'S');
     impostaByte(busta_, bu::BU_AGGIORNA_SCHEDA, 'N');
     impostaByte(busta_, bu::BU_225, 'N');
-    const PassiBusta& pb = passiBusta();
-    const bool cantieri =
-        pb.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
-        pb.GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0;
+    const bool cantieri = GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0;
     if (pds::intero(ctx_->recordDitta, dt::DT_CENTRI_DI_COSTO) != 0 && ctx_->modoCalcolo == 0 &&
-        pds::intero(busta_, bu::BU_CENTRO_COSTO) == 0 && pds::intero(busta_, bu::BU_SOTTOCENTRO_COSTO) == 0 && !cantieri) {
+        pds::intero(busta_, bu::BU_CENTRO_COSTO) == 0 &&
+        pds::intero(busta_, bu::BU_SOTTOCENTRO_COSTO) == 0 && !cantieri) {
         copia(busta_, bu::BU_CENTRO_COSTO, anagrafica_, dip::DIP_CENTRO_COSTO);
         copia(busta_, bu::BU_SOTTOCENTRO_COSTO, anagrafica_, dip::DIP_SEDE_LAVORO);
     }
@@ -420,7 +419,7 @@ int Sequenza::esegui() {
     bool ridotto = (posizioneTra("427") || (posizione_ == '5' && principale_)) &&
                    (genere_ == 'B' || (genere_ == 'A' && opzione == 'N'));
     if (ridotto) {
-        const auto esclusa = pb.fnIsBustaAggiuntivaEsclusa;
+        const auto esclusa = passiBusta().fnIsBustaAggiuntivaEsclusa;
         ridotto = esclusa == nullptr || esclusa(anagrafica_, busta_) == 0;
     }
     if (ridotto) {

@@ -18,14 +18,14 @@
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/fondi/enti_bilaterali_busta.hpp"
+#include "payslip_engine/imposta/prestiti_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
+#include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"
 #include "payslip_engine/interfaccia/variazione_busta.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/controlli_buste_anno.hpp"
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
 #include "platform/calctrace/archivio_log.hpp"
@@ -38,6 +38,7 @@
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/commit_busta.hpp"
 
 namespace kal::payslip {
 
@@ -235,14 +236,10 @@ void cancellaArchiviLavoro(CalcoloBustaContext* ctx, const char* busta) {
     if (s.fnNuovaCig_SetPathArc != nullptr && s.fnCancellaRecordCigsolBusta != nullptr &&
         s.fnNuovaCig_SetPathArc(ditta, percorso) > 0)
         s.fnCancellaRecordCigsolBusta(ctx, percorso, busta, ctx->datiNuovoConguaglio);
-    const PassiBusta& p = passiBusta();
-    const auto cancellaCantieri = serviziRegistrazione().GestioneCantieri_fnCancellaTuttiExW32;
-    if (p.GestioneCantieri_fnIsGestioneAttivataW32 != nullptr &&
-        p.GestioneCantieri_fnSetPathArcW32 != nullptr && cancellaCantieri != nullptr &&
-        p.GestioneCantieri_fnIsGestioneAttivataW32(pds::intero(busta, bu::BU_ANNO)) != 0 &&
+    if (GestioneCantieri_fnIsGestioneAttivataW32(pds::intero(busta, bu::BU_ANNO)) != 0 &&
         pds::intero(busta, bu::BU_CENTRO_COSTO) == 0 &&
-        p.GestioneCantieri_fnSetPathArcW32(ditta, percorso) > 0)
-        cancellaCantieri(percorso, busta, 'B', 0, 1);
+        GestioneCantieri_fnSetPathArcW32(ditta, percorso) > 0)
+        GestioneCantieri_fnCancellaTuttiExW32(percorso, busta, 'B', 0, 1);
     if (s.fnCancellaRecordBusDimdBusta != nullptr && fnEsisteAltraBustaTipi(busta, "B") == 0 &&
         fnPathArchivioBusDimd(ditta, percorso) > 0)
         s.fnCancellaRecordBusDimdBusta(percorso, busta);
@@ -269,16 +266,8 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
         fnRoutineNonDisponibile("fnCancellaPrestitiBusta");
         return 1;
     }
-    if (ultimaDelMese && c.fnCancellaRecord_BusCommitW32 == nullptr) {
-        fnRoutineNonDisponibile("fnCancellaRecord_BusCommitW32");
-        return 1;
-    }
     if (spostaConguaglio && c.sbRicalcolaBustaConguaglio == nullptr) {
         fnRoutineNonDisponibile("sbRicalcolaBustaConguaglio");
-        return 1;
-    }
-    if (nuova && numero > 0 && c.sbRicalcolaIncentivoGaranziaGiovani == nullptr) {
-        fnRoutineNonDisponibile("sbRicalcolaIncentivoGaranziaGiovani");
         return 1;
     }
 
@@ -296,7 +285,8 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
         for (const TipoFeper* t : {&FERIE, &PERMESSI, &ALTRI}) {
             if (passaggio.movimenti[t->indice] != 0) continue;
             const int meseDitta = pds::intero(ctx->recordDitta, t->meseDitta);
-            if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' || (meseDitta != 0 && meseDitta != 12))
+            if (pds::lettera(busta, bu::BU_TIPO_MATURAZIONE_FERIE) != 'A' ||
+                (meseDitta != 0 && meseDitta != 12))
                 fnCancellaMovimentiFeper(ctx->recordDitta, busta, t->tipo, '5', -1);
             for (char codice : {'6', '1', '8'})
                 fnCancellaMovimentiFeper(ctx->recordDitta, busta, t->tipo, codice, -1);
@@ -306,9 +296,9 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
         sbCancellaEntiBilateraliBusta(ctx);
         cancellaArchiviLavoro(ctx, busta);
         if (ultimaDelMese)
-            c.fnCancellaRecord_BusCommitW32(pds::intero(busta, bu::BU_ANNO),
-                                            pds::intero(busta, bu::BU_MESE),
-                                            pds::intero(busta, bu::BU_DIPENDENTE), azienda(ctx), 0);
+            labor::svc5::fnCancellaRecord_BusCommitW32(
+                pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+                pds::intero(busta, bu::BU_DIPENDENTE), azienda(ctx), 0);
     } else {
         // The stored payslip's rows charge the ledger again as they stood.
         fnCaricaDatiCompagniBusta(ctx, altriDati, 0);
@@ -323,7 +313,7 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
     if (spostaConguaglio)
         fnSpostaConguaglioSuBustaPrecedente(ctx, altriDati, datiSBuste, datiBusteCE);
     // The opened payslip goes back as it was stored.
-    if (!nuova) fnRipristinaBustaDaVarbu(ctx, altriDati);
+    if (!nuova) fnAnnullaVariazioneBusta(ctx, altriDati);
     if (nuova && pds::lettera(ctx->anagraficaDipendente, dp::DIP_LAVORO_DOMICILIO) == 'S' &&
         pds::lettera(busta, bu::BU_GENERE) == 'B' && numero == 0)
         fnAggiornaArchivioDomi(ctx, 0, 2);

@@ -92,7 +92,8 @@ int fnScriviFileDipeTmp(CalcoloBustaContext* ctx) {
     // A period already set shows the master's status while the absence period is formed.
     const bool periodoImpostato = fnPeriodoBustaGiaImpostato(ctx, 1) == 1;
     if (periodoImpostato)
-        pds::setLettera(busta, bu::BU_STATO_RAPPORTO, pds::lettera(anagrafica, dp::DIP_POSIZIONE_SALVATA));
+        pds::setLettera(busta, bu::BU_STATO_RAPPORTO,
+                        pds::lettera(anagrafica, dp::DIP_POSIZIONE_SALVATA));
     char codiceAssenza[3] = {}, inizio[9] = {}, fine[9] = {};
     sbCodiceSospensioneTesto(busta, codiceAssenza, inizio, fine);
     if (periodoImpostato) pds::setLettera(busta, bu::BU_STATO_RAPPORTO, '1');

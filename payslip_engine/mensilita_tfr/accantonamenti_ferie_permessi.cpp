@@ -96,8 +96,8 @@ void sbLiquidaAccantonamentiFeriePermessi(CalcoloBustaContext* ctx) {
         (accFerie ? ferie : permessi) += v;
     }
     if (ctx->datiBusta.tipoBusta != 'B') return;
-    const bool conguaglioCessazione =
-        lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' && lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
+    const bool conguaglioCessazione = lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
+                                      lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const int mese = pds::intero(busta, bu::BU_MESE);
     struct Pagamento {
         const char* voce;

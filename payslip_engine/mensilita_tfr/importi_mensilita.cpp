@@ -89,8 +89,8 @@ int fnImportiAssoggettatiCausale(CalcoloBustaContext* ctx, int n, char* importoO
     scrivi(importoOut, Dec{});
     const char* codicePaga = ctx->tabelle.codiceRetribuzioneQualifica;
     const bool orario = (codicePaga[0] == 'O' || codicePaga[0] == 'I') && codicePaga[1] == '2';
-    const bool partTimeOre =
-        pds::lettera(a, di::DIP_FLAG_PART_TIME) == 'S' && !pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero();
+    const bool partTimeOre = pds::lettera(a, di::DIP_FLAG_PART_TIME) == 'S' &&
+                             !pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero();
     if ((orario || partTimeOre) &&
         unaDelle(r, {"TREDI", "TREDIP", "QUATT", "QUATTP", "ANTTRE", "ANTQUA"})) {
         base::segnalaDiagnostica("fnImportiAssoggettatiCausale: ore integrative delle mensilit\xe0 "

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
@@ -18,6 +17,7 @@
 #include "payslip_engine/ferie/festivita_contratto.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/imposta/detrazioni_ratei.hpp"
+#include "payslip_engine/mensilita_tfr/accantonamenti_ferie_permessi.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "payslip_engine/mensilita_tfr/recupero_ratei.hpp"
@@ -98,10 +98,12 @@ char byteDi(const char* r, const pds::Campo& c) {
 }
 
 bool socioModoUno(const char* a) {
-    return byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1';
+    return byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' &&
+           byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1';
 }
 bool socioNonModoDue(const char* a) {
-    return byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2';
+    return byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' &&
+           byteDi(a, di::DIP_TIPO_COLLABORATORE) != '2';
 }
 
 struct Mensilita {
@@ -117,10 +119,10 @@ const Mensilita MENSILITA[4] = {
      &di::DIP_TREDICESIMA, &di::DIP_TREDICESIMA_2, 'T'},
     {&dt::DT_QUATTORDICESIMA, &dt::DT_QUATTORDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_14,
      &di::DIP_QUATTORDICESIMA, &di::DIP_QUATTORDICESIMA_2, 'Q'},
-    {&dt::DT_QUINDICESIMA, &dt::DT_QUINDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_15, &di::DIP_QUINDICESIMA,
-     nullptr, 'D'},
-    {&dt::DT_SEDICESIMA, &dt::DT_SEDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_16, &di::DIP_SEDICESIMA, nullptr,
-     'S'},
+    {&dt::DT_QUINDICESIMA, &dt::DT_QUINDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_15,
+     &di::DIP_QUINDICESIMA, nullptr, 'D'},
+    {&dt::DT_SEDICESIMA, &dt::DT_SEDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_16,
+     &di::DIP_SEDICESIMA, nullptr, 'S'},
 };
 
 bool marcata(const CalcoloBustaContext* ctx, int k) {
@@ -200,7 +202,8 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
         fnOpzioneDittaDataDipendenteMese(ctx) != 0 || byteDi(a, di::DIP_LAVORO_DOMICILIO) == 'S')
         return 0;
     if (!leggiContrattoDipendente(ctx)) return 1;
-    const bool cassaEdile = fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) == 1;
+    const bool cassaEdile =
+        fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) == 1;
     if (!cassaEdile && sbMaturazioneMensilitaAggiuntive(ctx, altriDati) != 0)
         return MENSILITA_NON_DISPONIBILE;
 
@@ -264,7 +267,7 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
             sbCausaliFestivitaDaContratto(ctx);
             sbPagamentoFeriePermessiNonGoduti(ctx, altriDati, 1);
             if (socioModoUno(a) && ctx->datiBusta.tipoBusta == 'B')
-                sbCausaliAccantonamentoFeriePermessi(ctx);
+                sbLiquidaAccantonamentiFeriePermessi(ctx);
         }
         if (!cassaEdile) sbInserisciCausaleRECTRE(ctx);
         return 0;
@@ -301,7 +304,7 @@ int sbCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, char* altriDati,
     if (genereAperta == 'B' && !cessazione && modo != 0) sbCausaliFestivitaDaContratto(ctx);
     if (socioModoUno(a)) {
         if (genereAperta != 'B') return 0;
-        if (modo != 0) sbCausaliAccantonamentoFeriePermessi(ctx);
+        if (modo != 0) sbLiquidaAccantonamentiFeriePermessi(ctx);
     }
     if (genereAperta == 'B' && !cassaEdile && decisa[0] &&
         byteDi(a, di::DIP_TREDICESIMA_2) == '1' && !cessazione)

@@ -162,9 +162,11 @@ void sbCalcolaPagaGiornalieraTFR(CalcoloBustaContext* ctx, char* altriDati) {
                             campo(bu::BU_GG_ORE_TFR), busta, campo(bu::BU_IMPONIBILE_TFR_MESE));
             } else {
                 perc_dec_log(ctx, SEZIONE_BASE_TFR, "", r, testo("Paga giornaliera"), dip,
-                             campo(di::DIP_PERCENTUALE_PART_TIME), busta, campo(bu::BU_IMPONIBILE_TFR_MESE));
-                mul_buf_log(ctx, SEZIONE_BASE_TFR, "", busta, campo(bu::BU_IMPONIBILE_TFR_MESE), busta,
-                            campo(bu::BU_GG_ORE_TFR), busta, campo(bu::BU_IMPONIBILE_TFR_MESE));
+                             campo(di::DIP_PERCENTUALE_PART_TIME), busta,
+                             campo(bu::BU_IMPONIBILE_TFR_MESE));
+                mul_buf_log(ctx, SEZIONE_BASE_TFR, "", busta, campo(bu::BU_IMPONIBILE_TFR_MESE),
+                            busta, campo(bu::BU_GG_ORE_TFR), busta,
+                            campo(bu::BU_IMPONIBILE_TFR_MESE));
             }
         }
     }

@@ -18,7 +18,12 @@
 
 namespace kal::payslip {
 
-QuotaTfrFondo hookQuotaTfrFondo = nullptr;
+int sbQuotaTfrFondo(CalcoloBustaContext* /*ctx*/, char* /*importo*/) {
+    base::segnalaDiagnostica(
+        "Ritenuta sul TFR parziale: la quota MMGTFR sulla base mensile del fondo non "
+        "\xe8 ancora disponibile; la ritenuta non \xe8 calcolata");
+    return 1;
+}
 
 namespace {
 
@@ -61,15 +66,7 @@ int sbQuotaTfrParzialeMaturata(CalcoloBustaContext* ctx) {
         return 0;
     char maturato[7];
     scrivi(maturato, importoRiga(ctx, "MMGTFR"));
-    if (!leggi(maturato).zero()) {
-        if (hookQuotaTfrFondo == nullptr) {
-            base::segnalaDiagnostica(
-                "Ritenuta sul TFR parziale: la quota MMGTFR sulla base mensile del fondo non "
-                "\xe8 ancora disponibile; la ritenuta non \xe8 calcolata");
-            return 1;
-        }
-        hookQuotaTfrFondo(ctx, maturato);
-    }
+    if (!leggi(maturato).zero() && sbQuotaTfrFondo(ctx, maturato) != 0) return 1;
     Dec base = leggi(maturato) + importoRiga(ctx, "TFRPAR");
     if (base < Dec{}) base = Dec{};
     // No base: the TFRMAR row of an earlier calculation goes.

@@ -6,10 +6,10 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Brings the MMGTFR amount (7-byte decimal, in place) to the fund's monthly basis. Bound once
-// that computation is built; while it is null a non-zero MMGTFR amount stops the withholding.
-using QuotaTfrFondo = void (*)(CalcoloBustaContext* ctx, char* importo);
-extern QuotaTfrFondo hookQuotaTfrFondo;
+// Brings the MMGTFR amount (7-byte decimal, in place) to the fund's monthly basis. Not built
+// yet: it reports that the withholding is not computed and answers 1, which stops the
+// withholding of a non-zero MMGTFR amount.
+int sbQuotaTfrFondo(CalcoloBustaContext* ctx, char* importo);
 
 // Clears the further data's base and withholding; for an employee paid part of the severance
 // pay each month (supplementary data '2') the base is MMGTFR (on the fund's basis) plus TFRPAR,

@@ -75,7 +75,8 @@ void fnQuotaRigaTredicesima(CalcoloBustaContext* ctx, int n, char* totale, int c
         movebyte_log(ctx, campoLog, "", divisore, testoLog(""), ore,
                      testoLog("Ore mensili P.T ultima busta"), 7);
     } else if (partTime) {
-        movebyte_log(ctx, campoLog, "", divisore, testoLog(""), pds::posto(a, di::DIP_ORE_MENSILI_PROPRIE),
+        movebyte_log(ctx, campoLog, "", divisore, testoLog(""),
+                     pds::posto(a, di::DIP_ORE_MENSILI_PROPRIE),
                      testoLog(conDescrizione("Ore causale %s", r)), 7);
     } else if (unita(r) == 'G' || unita(r) == 'H') {
         const pds::Campo& c = unita(r) == 'G' ? di::DIP_ORE_MENSILI : di::DIP_ORE_TEMPO_PIENO;

@@ -84,7 +84,8 @@ void sbPagaOrariaQuoteMensilitaAggiuntive(CalcoloBustaContext* ctx, const char* 
     const bool integrativa13 = pds::lettera(ditta, dt::DT_MATURAZIONE_TREDICESIMA) != '3';
     const bool integrativa14 = pds::lettera(ditta, dt::DT_MATURAZIONE_QUATTORDICESIMA) != '3';
     if (fnDipendentePartTime(ctx) == 1 && unita(r) == 'G') {
-        const Ore proprie{dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE), "Ore mensili dipendente part-time"};
+        const Ore proprie{dec(anagrafica, di::DIP_ORE_MENSILI_PROPRIE),
+                          "Ore mensili dipendente part-time"};
         const Dec i13 = dec(anagrafica, di::DIP_RAPPORTO_TREDICESIMA);
         const Dec i14 = dec(anagrafica, di::DIP_RAPPORTO_QUATTORDICESIMA);
         ore[0] = integrativa13 && !i13.zero()

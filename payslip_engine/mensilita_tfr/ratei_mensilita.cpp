@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/giorni_mese.hpp"
 #include "payslip_engine/causali/causali_automatiche_mese.hpp"
 #include "payslip_engine/cig/avviso_ratei_cig.hpp"
@@ -346,7 +345,8 @@ bool fnPartTimeRatei(const CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
     const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
     const bool orario = (codice[0] == 'O' || codice[0] == 'I') && codice[1] == '2';
-    return (orario || byteDi(a, di::DIP_FLAG_PART_TIME) == 'S') && !pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero();
+    return (orario || byteDi(a, di::DIP_FLAG_PART_TIME) == 'S') &&
+           !pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE).zero();
 }
 
 void sbCaricaProgressiviRatei(CalcoloBustaContext* ctx) {
@@ -390,7 +390,8 @@ int sbCalcolaMaturazioneRatei(CalcoloBustaContext* ctx, char* altriDati) {
     if ((stato == '5' && fnIsBustaSecondaria(busta) == 0) ||
         fnTabellaCassaEdileValida(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE)) > 0 ||
         fnOpzioneDittaDataDipendenteMese(ctx) != 0 || byteDi(a, di::DIP_LAVORO_DOMICILIO) == 'S' ||
-        (byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1') ||
+        (byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' &&
+         byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1') ||
         byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S' ||
         (byteDi(a, di::DIP_ORE_DICHIARATE) == 'S' && byteDi(a, di::DIP_MAGMEN) == 'S') ||
         byteDi(a, di::DIP_1831) == 'S' || (!partTime && (tipo == ' ' || tipo == '\0')))
@@ -524,7 +525,7 @@ int fnMeseMaturatoQuindiciGiorni(const CalcoloBustaContext* ctx) {
         return giorni >= 15 ? r : 0;
     }
     if (meseCompetenza(ctx) == h.mese && annoCompetenza(ctx) == h.anno)
-        return fnGiorniMeseAnno(h.mese, h.anno) + 1 - h.giorno >= 15 ? r : 0;
+        return fnGiorniMese(h.mese, h.anno) + 1 - h.giorno >= 15 ? r : 0;
     return r;
 }
 
@@ -549,14 +550,14 @@ int fnMesiMaturatiAllaScadenza(const CalcoloBustaContext* ctx, int ultimo) {
     const bool assuntoNellAnno = h.anno > annoInizio ||
                                  (h.anno == annoInizio && h.mese >= inizio) ||
                                  (h.anno == 0 && h.mese <= ultimo);
-    int giorni = assuntoNellAnno ? fnGiorniMeseAnno(h.mese, h.anno) + 1 - h.giorno : 0;
+    int giorni = assuntoNellAnno ? fnGiorniMese(h.mese, h.anno) + 1 - h.giorno : 0;
     if (cessato) {
         if (c.mese == h.mese && c.anno == h.anno && h.anno == ac)
             giorni = c.giorno + 1 - h.giorno;
         else
             giorni += c.giorno;
     } else if (!(e == h.mese && y == h.anno)) {
-        giorni += fnGiorniMeseAnno(e, y);
+        giorni += fnGiorniMese(e, y);
     }
     if (giorni < 30) return !assuntoNellAnno && !cessato ? 1 : 0;
     if (primaDelMese) return giorni >= 60 ? 1 : 0;
@@ -659,7 +660,7 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
         const int selettore = mensilita + 1;
         Dec primo = pds::dec(busta, bu::BU_PAGA_BASE);
         char base[7] = {};
-        if (fnPagaPrimoElementoMaturazione(ctx, d, a, busta, base, selettore) != 0)
+        if (fnBaseFerieTabellaQualifica(ctx, d, a, busta, base, selettore) != 0)
             primo = leggi(base);
         m = primo + pds::dec(busta, bu::BU_SUPERMINIMO) + pds::dec(busta, bu::BU_CONTINGENZA);
         if (!senzaScatti14) m += pds::dec(busta, bu::BU_SCATTI);
@@ -667,8 +668,8 @@ int fnBasiMaturazioneMensilitaAggiuntiva(CalcoloBustaContext* ctx, char* altriDa
             const char* r = riga(ctx, n);
             if (lettera(r, rcb::RCB_TIPO) == 'T') {
                 const int codice = codiceRiga(ctx, n);
-                if (fnCausaleEsclusaMaturazione(ctx, d, a, busta, codice, selettore) == 0 &&
-                    fnCausaleEsclusaMaturazioneLivello(ctx, d, a, busta, codice, selettore) == 0)
+                if (fnElementoEsclusoBaseFerie(ctx, d, a, busta, codice, selettore) == 0 &&
+                    fnElementoEsclusoBaseFerieContratto(ctx, d, a, busta, codice, selettore) == 0)
                     m += importo(r);
             } else if (lettera(r, rcb::RCB_TIPO) == 'C' &&
                        byteDi(a, di::DIP_LAVORATORE_DOMESTICO) == 'S' &&

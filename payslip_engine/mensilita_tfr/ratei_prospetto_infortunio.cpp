@@ -161,7 +161,8 @@ void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
         pds::lettera(anagrafica, di::DIP_TIPO_COLLABORATORE) == '1')
         return;
     if (!tabellaConDetrazione(anagrafica)) return;
-    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 || pds::lettera(busta, bu::BU_INFORTUNIO) != 'S')
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
+        pds::lettera(busta, bu::BU_INFORTUNIO) != 'S')
         return;
     isam::ArchivioAperto infor("infor", 'r', 'm');
     if (!infor) return;
@@ -190,7 +191,8 @@ void sbRateiProspettiInfortunio(CalcoloBustaContext* ctx, const char* /*ditta*/,
             pds::intero(s, inf::IF_DIPENDENTE) != dipendente ||
             pds::intero(s, inf::IF_MESE) != mese || pds::lettera(s, inf::IF_GENERE) != 'I')
             break;
-        if (pds::intero(s, inf::IF_CENTRO_COSTO) != selettore1 || pds::intero(s, inf::IF_SOTTOCENTRO_COSTO) != selettore2 ||
+        if (pds::intero(s, inf::IF_CENTRO_COSTO) != selettore1 ||
+            pds::intero(s, inf::IF_SOTTOCENTRO_COSTO) != selettore2 ||
             std::string_view(pds::posto(s, inf::IF_BUSTA_COLLEGATA), 10) !=
                 std::string_view(busta, 10) ||
             !pds::dec(s, inf::IF_IMPORTO).zero() ||

@@ -170,7 +170,9 @@ void sbRateiDetrazioneProspettoMaternita(CalcoloBustaContext* ctx, const char* d
     if (pds::lettera(anagrafica, di::DIP_TIPO_DIPENDENTE) == 'D' &&
         pds::lettera(anagrafica, di::DIP_TIPO_COLLABORATORE) == '1')
         return;
-    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 || pds::lettera(busta, bu::BU_MALATTIA) != 'S') return;
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0 ||
+        pds::lettera(busta, bu::BU_MALATTIA) != 'S')
+        return;
     isam::ArchivioAperto buste("buste", 'r', 'm');
     if (!buste) return;
     const int lunghezza = buste.lunghezzaRecord();

@@ -170,7 +170,8 @@ void sbConvertiUnitaRateo(const char* contratto, const char* anagrafica, const c
         const char unitaContratto =
             pds::lettera(contratto, tipo == RATEO_FERIE ? tc::TC_UNITA_FERIE : tc::TC_UNITA_ALTRI);
         const char unitaDipendente =
-            pds::lettera(anagrafica, tipo == RATEO_FERIE ? dip::DIP_PERMESSI_IN_ORE : dip::DIP_UNITA_EX_FESTIVITA);
+            pds::lettera(anagrafica, tipo == RATEO_FERIE ? dip::DIP_PERMESSI_IN_ORE
+                                                         : dip::DIP_UNITA_EX_FESTIVITA);
         const Dec oreGiorno = pds::dec(contratto, tc::TC_ORE_GIORNALIERE);
         // A contract without daily hours cannot convert: the amount stays in its unit.
         if (!oreGiorno.zero()) {
@@ -196,7 +197,8 @@ void sbProporzionaRateoPartTime(const char*, const char* anagrafica, const char*
             if (!percentuale.zero())
                 valore = Dec::dividi(valore * percentuale, Dec::daIntero(100));
             else if (!divisore.zero())
-                valore = Dec::dividi(valore, divisore) * pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
+                valore = Dec::dividi(valore, divisore) *
+                         pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
         }
     }
     valore.salva(risultato, 7);

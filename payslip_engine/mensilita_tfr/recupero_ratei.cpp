@@ -52,10 +52,10 @@ const Mensilita MENSILITA[4] = {
      &dt::DT_TREDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_13, &di::DIP_TREDICESIMA},
     {"QUATT", 'Q', "quattordicesima", "DETR14", "DET14P", &dt::DT_QUATTORDICESIMA,
      &dt::DT_QUATTORDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_14, &di::DIP_QUATTORDICESIMA},
-    {"QUIND", 'D', "quindicesima", "DETR15", "DET15P", &dt::DT_QUINDICESIMA, &dt::DT_QUINDICESIMA_IN_BUSTA,
-     &dt::DT_FINE_MATURAZIONE_15, &di::DIP_QUINDICESIMA},
-    {"SEDIC", 'S', "sedicesima", "DETR16", "DET16P", &dt::DT_SEDICESIMA, &dt::DT_SEDICESIMA_IN_BUSTA,
-     &dt::DT_FINE_MATURAZIONE_16, &di::DIP_SEDICESIMA},
+    {"QUIND", 'D', "quindicesima", "DETR15", "DET15P", &dt::DT_QUINDICESIMA,
+     &dt::DT_QUINDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_15, &di::DIP_QUINDICESIMA},
+    {"SEDIC", 'S', "sedicesima", "DETR16", "DET16P", &dt::DT_SEDICESIMA,
+     &dt::DT_SEDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_16, &di::DIP_SEDICESIMA},
 };
 
 char byteDi(const char* r, const pds::Campo& c) {
@@ -160,7 +160,8 @@ int fnRecuperoRateiMensilita(CalcoloBustaContext* ctx, char* altriDati, int recu
     const char* a = ctx->anagraficaDipendente;
     const char* d = ctx->recordDitta;
     char* busta = ctx->recordBusta;
-    if ((byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' && byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1') ||
+    if ((byteDi(a, di::DIP_TIPO_DIPENDENTE) == 'D' &&
+         byteDi(a, di::DIP_TIPO_COLLABORATORE) == '1') ||
         byteDi(a, di::DIP_MENSILITA_IMPORTO) == 'S')
         return 0;
     if (byteDi(d, *m.paga) != 'S' || byteDi(d, *m.genere) != 'A' ||

@@ -120,7 +120,7 @@ int fnMeseCessazioneNonMaturato(const CalcoloBustaContext* ctx, char regola) {
     if (regola != '2') return c.giorno < 15 ? 1 : 0;
     const core::DataCivile h =
         core::dataDaNumero(pds::data(ctx->anagraficaDipendente, di::DIP_DATA_ASSUNZIONE));
-    const int giorni = fnGiorniMeseAnno(h.mese, h.anno) - h.giorno + 1 + c.giorno;
+    const int giorni = fnGiorniMese(h.mese, h.anno) - h.giorno + 1 + c.giorno;
     return giorni < 30 ? 1 : 0;
 }
 

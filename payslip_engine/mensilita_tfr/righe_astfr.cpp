@@ -81,9 +81,10 @@ void sbAggiornaRigheASTFR(CalcoloBustaContext* ctx) {
     }
 
     const char classe = pds::lettera(a, dp::DIP_CLASSE_ORARIO);
-    const bool partTimeDaCodice = std::memcmp(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2) == 0 ||
-                                  std::memcmp(ctx->tabelle.codiceRetribuzioneQualifica, "I2", 2) == 0 ||
-                                  pds::lettera(a, dp::DIP_FLAG_PART_TIME) == 'S';
+    const bool partTimeDaCodice =
+        std::memcmp(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2) == 0 ||
+        std::memcmp(ctx->tabelle.codiceRetribuzioneQualifica, "I2", 2) == 0 ||
+        pds::lettera(a, dp::DIP_FLAG_PART_TIME) == 'S';
     const char* voce = nullptr;
     if (classe == '3' && pds::lettera(a, dp::DIP_MODO_RIPROPORZIONE) == 'S' && !partTimeDaCodice)
         voce = "ASTFR ";

@@ -83,7 +83,8 @@ int sommaStornoTFRBusta(char* letta, void* dati) {
     if (labor::svc5::PAG_fnReleaseBusta_ToLongW32(letta) >= RILASCIO_SENZA_STORNO) return 1;
     if (pds::dec(letta, bu::BU_SCATTI).zero()) return 1;
     if (genere != 'B' && pds::dec(letta, bu::BU_IMPONIBILE_TFR_MESE).zero()) return 1;
-    if (pds::lettera(letta, bu::BU_STATO_RAPPORTO) == '5' && pds::intero(letta, bu::BU_NUMERO) == 0) return 1;
+    if (pds::lettera(letta, bu::BU_STATO_RAPPORTO) == '5' && pds::intero(letta, bu::BU_NUMERO) == 0)
+        return 1;
     std::vector<char> causali(static_cast<std::size_t>(cb::tracciato.lunghezza), '\0');
     if (lf::fnLAVLeggiRecordCausaleW32(letta, causali.data(), 1, 0) != 0) return 1;
     int mese = 0, anno = 0;
@@ -164,8 +165,8 @@ void sbStornoScattiBusta(const char* busta, const char* causali, const char* ana
                                 "Ore contrattuali dipendente Part-Time");
                 *partTimePreso = 1;
             } else if (partTime == 'R') {
-                r = proporzione(ctx, s, orario, "Divisore orario", pds::dec(busta, bu::BU_ORE_LAVORATE),
-                                "Ore Lavorate");
+                r = proporzione(ctx, s, orario, "Divisore orario",
+                                pds::dec(busta, bu::BU_ORE_LAVORATE), "Ore Lavorate");
             }
         } else if (tipoPaga == '3') {
             if (carattere664 == ' ' || carattere664 == 'N' || carattere664 == '\0')

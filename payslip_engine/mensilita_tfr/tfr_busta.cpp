@@ -117,8 +117,8 @@ int sbCalcolaTFRBusta(CalcoloBustaContext* ctx, char* altriDati, const char* fon
                              ? pds::dec(tabe.data(), te::TE_ALIQUOTA_FONDO_PENSIONE_DIRIGENTI)
                              : pds::dec(tabe.data(), te::TE_ALIQUOTA_FONDO_PENSIONE);
     const Dec percentuale = Dec::dividi(aliquota * (cento - quota), cento);
-    Dec fondo = fondo_log::perc(s, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE), "Imponibile previdenziale",
-                                percentuale, "% Fondo pensione");
+    Dec fondo = fondo_log::perc(s, pds::dec(busta, bu::BU_IMPONIBILE_PREVIDENZIALE),
+                                "Imponibile previdenziale", percentuale, "% Fondo pensione");
     // 7. Hirings of the D.L. 76/2013 incentive, up to its end month.
     std::vector<char> supplementari(DIMENSIONE, '\0');
     const bool conSupplementari = lf::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
@@ -151,9 +151,9 @@ int sbCalcolaTFRBusta(CalcoloBustaContext* ctx, char* altriDati, const char* fon
         fondo = fondo_log::nonNegativo(fondo_log::meno(s, fondo, "Fondo pensione",
                                                        pds::dec(ctx->datiSBuste, sb::SB_IMPORTO_2),
                                                        "Beneficio su fondo pensione"));
-        fondo = fondo_log::nonNegativo(fondo_log::meno(s, fondo, "Fondo pensione",
-                                                       pds::dec(ctx->datiSBuste, sb::SB_FONDO_PENSIONE_SGRAVATO),
-                                                       "Quota su fondo pens. premi di risultato"));
+        fondo = fondo_log::nonNegativo(fondo_log::meno(
+            s, fondo, "Fondo pensione", pds::dec(ctx->datiSBuste, sb::SB_FONDO_PENSIONE_SGRAVATO),
+            "Quota su fondo pens. premi di risultato"));
     }
     // 10. The TFR net of the fund and of the treasury fund; it may turn negative.
     tfr = fondo_log::meno(s, tfr, "TFR", fondo, "Fondo pensione");

@@ -64,8 +64,8 @@ int mensilitaDi(const char* causale, char opzione) {
     return -1;
 }
 
-const pds::Campo* const PAGA_DITTA[4] = {&dt::DT_TREDICESIMA, &dt::DT_QUATTORDICESIMA, &dt::DT_QUINDICESIMA,
-                                         &dt::DT_SEDICESIMA};
+const pds::Campo* const PAGA_DITTA[4] = {&dt::DT_TREDICESIMA, &dt::DT_QUATTORDICESIMA,
+                                         &dt::DT_QUINDICESIMA, &dt::DT_SEDICESIMA};
 const pds::Campo* const PAGA_DIPENDENTE[4] = {&di::DIP_TREDICESIMA, &di::DIP_QUATTORDICESIMA,
                                               &di::DIP_QUINDICESIMA, &di::DIP_SEDICESIMA};
 const pds::Campo* const ULTIMO_MESE[4] = {&dt::DT_FINE_MATURAZIONE_13, &dt::DT_FINE_MATURAZIONE_14,
@@ -619,8 +619,8 @@ void sbBaseRetributivaMensilitaAggiuntiva(CalcoloBustaContext* ctx) {
     auto quota = [&](Dec q, Dec divisore) {
         return q.zero() || divisore.zero() ? Dec{} : Dec::dividi(base * q, divisore);
     };
-    const Dec orePartTime =
-        oreProprie(ctx) ? pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE) : pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
+    const Dec orePartTime = oreProprie(ctx) ? pds::dec(a, di::DIP_ORE_MENSILI_PROPRIE)
+                                            : pds::dec(a, di::DIP_ORE_TEMPO_PIENO);
     Dec divisore;
     switch (unitaTempoPieno) {
         case 'G':

@@ -178,13 +178,10 @@ bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int ca
     *righe = n + 1;
     if (inizia(p, {"LASTR", "FECSO", "FERSO"}) || pds::lettera(d, ca::CA_BYTE_127) == 'D') {
         pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, p);
-        const auto riposo = serviziCausaliPresenze().sbStraordinarioARiposo;
-        if (riposo == nullptr) {
-            nonDisponibile("sbStraordinarioARiposo");
+        if (sbStraordinarioARiposo(ctx, righe, voce.evento, d, voce.oreGrezze) < 0) {
             *fermo = true;
             return true;
         }
-        riposo(ctx, righe, voce.evento, d, voce.oreGrezze);
     }
     if (conPaghe) {
         // The row is completed from its definition, then valued at the pays it took.
@@ -202,66 +199,39 @@ bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int ca
     return true;
 }
 
-template <typename F>
-bool sviluppo(F* routine, const char* nome) {
-    if (routine != nullptr) return true;
-    nonDisponibile(nome);
-    return false;
-}
-
 // The developments of the gathered entries, in their order: the wage supplement of month
 // `mese`/`anno`, the solidarity items, the COP items (current month only), the CON151 leave, the
 // overtime rows and the parental leave. `mesePrecedente` 1 for the entries of the month before's
-// sheet. 0 done; -1 when a development is missing (told).
+// sheet. 0 done; -1 when a development is not built yet (told).
 int sviluppaRaccolta(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolta, int anno,
                      int mese, int mesePrecedente, int* righe) {
-    ServiziCausaliPresenze& s = serviziCausaliPresenze();
     if (conVoci(raccolta.cigo) || conVoci(raccolta.cigs) || conVoci(raccolta.assci) ||
-        raccolta.cigAssegni) {
-        if (!sviluppo(s.sbCausaliCigDaPresenze, "sbCausaliCigDaPresenze")) return -1;
-        s.sbCausaliCigDaPresenze(ctx, raccolta, anno, mese, righe);
-    }
-    if (conVoci(raccolta.solidarieta)) {
-        if (!sviluppo(s.sbCausaliSolidarietaDaPresenze, "sbCausaliSolidarietaDaPresenze"))
-            return -1;
-        s.sbCausaliSolidarietaDaPresenze(ctx, raccolta, anno, mese, righe);
-    }
-    if (mesePrecedente == 0 && raccolta.eventoCop != 0) {
-        if (!sviluppo(s.sbSviluppoCausaliCop, "sbSviluppoCausaliCop")) return -1;
-        s.sbSviluppoCausaliCop(ctx, raccolta.eventoCop, 1, righe);
-    }
-    if (raccolta.eventoCon151 != 0) {
-        if (!sviluppo(s.sbSviluppoCausaliCon151, "sbSviluppoCausaliCon151")) return -1;
-        s.sbSviluppoCausaliCon151(ctx, raccolta.eventoCon151, raccolta.oreCon151, mesePrecedente,
-                                  righe);
-    }
-    if (raccolta.straordinario) {
-        if (!sviluppo(s.sbCausaliStraordinarioPresenze, "sbCausaliStraordinarioPresenze"))
-            return -1;
-        s.sbCausaliStraordinarioPresenze(ctx, righe);
-    }
-    if (raccolta.congedoParentale) {
-        if (!sviluppo(s.fnSviluppaCongedoParentale, "fnSviluppaCongedoParentale")) return -1;
-        s.fnSviluppaCongedoParentale(ctx, mesePrecedente, righe);
-    }
+        raccolta.cigAssegni)
+        sbCausaliCigDaPresenze(ctx, raccolta, anno, mese, righe);
+    if (conVoci(raccolta.solidarieta))
+        sbCausaliSolidarietaDaPresenze(ctx, raccolta, anno, mese, righe);
+    // The COP items of the current month.
+    if (mesePrecedente == 0 && raccolta.eventoCop != 0)
+        sbCausaliCarenzaMalattia(ctx, raccolta.eventoCop, 1, righe);
+    // The CON151 leave with the raw hours (mode 0 current month, 1 previous).
+    if (raccolta.eventoCon151 != 0)
+        sbCausaliCon151(ctx, raccolta.eventoCon151, raccolta.oreCon151, mesePrecedente, righe);
+    if (raccolta.straordinario && sbCausaliStraordinarioPresenze(ctx, righe) < 0) return -1;
+    if (raccolta.congedoParentale) fnSviluppaCongedoParentale(ctx, righe, mesePrecedente);
     return 0;
 }
 
 }  // namespace
 
-ServiziCausaliPresenze& serviziCausaliPresenze() {
-    static ServiziCausaliPresenze servizi = [] {
-        ServiziCausaliPresenze s;
-        s.sbSviluppoCausaliCop = sbCausaliCarenzaMalattia;
-        s.sbSviluppoCausaliCon151 = sbCausaliCon151;
-        s.sbCausaliCigDaPresenze = sbCausaliCigDaPresenze;
-        s.sbCausaliSolidarietaDaPresenze = sbCausaliSolidarietaDaPresenze;
-        s.fnSviluppaCongedoParentale = [](CalcoloBustaContext* c, int mesePrecedente, int* righe) {
-            return fnSviluppaCongedoParentale(c, righe, mesePrecedente);
-        };
-        return s;
-    }();
-    return servizi;
+int sbCausaliStraordinarioPresenze(CalcoloBustaContext* /*ctx*/, int* /*righe*/) {
+    nonDisponibile("sbCausaliStraordinarioPresenze");
+    return -1;
+}
+
+int sbStraordinarioARiposo(CalcoloBustaContext* /*ctx*/, int* /*righe*/, int /*evento*/,
+                           const char* /*definizione*/, const char* /*ore*/) {
+    nonDisponibile("sbStraordinarioARiposo");
+    return -1;
 }
 
 int fnCostruisciRigaPresenze(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int causale,
@@ -446,9 +416,8 @@ int eventiPeriodiciMesePrecedente(CalcoloBustaContext* ctx, char* altriDati, cha
         if (fnIsClasseMalattiaInfortunio(e) == 1) {
             fnScriviFileMalpreTmp(ctx, rr, e, i, altriDati, datiSBuste, datiBusteCE, 0);
         } else if (pds::testo(e, ev::EV_MARCA) == "COP") {
-            const auto cop = serviziCausaliPresenze().sbSviluppoCausaliCop;
-            if (!sviluppo(cop, "sbSviluppoCausaliCop")) return -1;
-            cop(ctx, codice, 0, righe);
+            // The COP items of the month before.
+            sbCausaliCarenzaMalattia(ctx, codice, 0, righe);
             cambiato = true;
         }
     }
@@ -554,12 +523,12 @@ int vociFoglioMesePrecedente(CalcoloBustaContext* ctx, int anno, int mese, bool 
             v->evento = codice;
             v->causale = causale;
             if (classe == CLASSE_PRESENZA_STRAORDINARIO) {
-                const auto codiceStraordinario =
-                    serviziPresenzeBusta().fnCodiceStraordinarioDaPresenze;
-                if (!sviluppo(codiceStraordinario, "fnCodiceStraordinarioDaPresenze")) return 0;
                 const std::string classeStraordinario(pds::testo(e, ev::EV_CLASSE_STRAORDINARIO));
-                v->causale = codiceStraordinario(ctx, classeStraordinario.c_str(),
-                                                 pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
+                const int codiceStraordinario = fnCodiceStraordinarioDaPresenze(
+                    ctx, classeStraordinario.c_str(),
+                    pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
+                if (codiceStraordinario == PRESENZE_NON_DISPONIBILE) return 0;
+                v->causale = codiceStraordinario;
                 v->primaData = data;
                 oreSlot.salva(v->quantita, 7);
                 continue;

@@ -30,31 +30,12 @@ struct RaccoltaEventiMese {
     bool congedoParentale = false;
 };
 
-// The developments the row builder hands its gathered entries to; each is called only when the
-// month has such entries. When the one needed is not there, the rows stop with the engine's "not
-// available" message and the builder answers -1.
-struct ServiziCausaliPresenze {
-    // The wage-supplement rows of the CIGO, CIGS and ASSCI entries for a month.
-    int (*sbCausaliCigDaPresenze)(CalcoloBustaContext* ctx, const RaccoltaEventiMese& raccolta,
-                                  int anno, int mese, int* righe) = nullptr;
-    // The solidarity-contract rows of the solidarity entries for a month.
-    int (*sbCausaliSolidarietaDaPresenze)(CalcoloBustaContext* ctx,
-                                          const RaccoltaEventiMese& raccolta, int anno, int mese,
-                                          int* righe) = nullptr;
-    // The COP development (mode 1 current month, 0 previous).
-    int (*sbSviluppoCausaliCop)(CalcoloBustaContext* ctx, int evento, int modo,
-                                int* righe) = nullptr;
-    // The CON151 development with the raw hours (mode 0 current month, 1 previous).
-    int (*sbSviluppoCausaliCon151)(CalcoloBustaContext* ctx, int evento, const char* ore, int modo,
-                                   int* righe) = nullptr;
-    // The overtime rows of the month.
-    int (*sbCausaliStraordinarioPresenze)(CalcoloBustaContext* ctx, int* righe) = nullptr;
-    int (*fnSviluppaCongedoParentale)(CalcoloBustaContext* ctx, int flag, int* righe) = nullptr;
-    // Overtime turned into compensatory rest for the row just built (the entry's raw hours).
-    int (*sbStraordinarioARiposo)(CalcoloBustaContext* ctx, int* righe, int evento,
-                                  const char* definizione, const char* ore) = nullptr;
-};
-ServiziCausaliPresenze& serviziCausaliPresenze();
+// The overtime rows of the month, and overtime turned into compensatory rest for the row just
+// built (the entry's raw hours). Not built yet: each stops the rows with the engine's "not
+// available" message naming it and answers -1.
+int sbCausaliStraordinarioPresenze(CalcoloBustaContext* ctx, int* righe);
+int sbStraordinarioARiposo(CalcoloBustaContext* ctx, int* righe, int evento,
+                           const char* definizione, const char* ore);
 
 // The common row of an attendance entry: item `causale`, kind 'C', the entry's quantity with the
 // definition's rate and unit amount, the event's fixed-month limit and rate, the entry's dates.

@@ -175,34 +175,24 @@ class ConteggioEventi {
           meseDiviso_(pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V'),
           ditta_(ctx->recordDitta) {}
 
-    // FERMA_CALCOLO when the split-month test is needed and not available.
-    int esegui(isam::ArchivioAperto& pres, Conteggio* esito) {
+    void esegui(isam::ArchivioAperto& pres, Conteggio* esito) {
         const int dipendente = pds::intero(busta_, bu::BU_DIPENDENTE);
         FoglioPresenze foglio(pres, dipendente, m_.anno, m_.mese);
-        if (periodici(foglio) != 0) return GIORNI_EVENTI_SENZA_MESE_DIVISO;
-        if (giornalieri(foglio) != 0) return GIORNI_EVENTI_SENZA_MESE_DIVISO;
+        periodici(foglio);
+        giornalieri(foglio);
         ponti();
         conta(esito);
-        return 0;
     }
 
   private:
-    // 1 when the event of `giorno` belongs to this payslip; -1 when the test is not available.
+    // 1 when the event of `giorno` belongs to this payslip, by the company's split-month test.
     int accettato(int giorno, const char* evento) {
         if (!meseDiviso_) return 1;
-        auto* prova = serviziGiorniEventiPresenze().fnIsVocePresenzeCigSolidarieta;
-        if (prova == nullptr) {
-            sbErroreBusta(99,
-                          "Calcolo della busta interrotto: il passo fnIsVocePresenzeCigSolidarieta "
-                          "non e' ancora disponibile. La busta non e' stata calcolata e non va "
-                          "registrata.");
-            return -1;
-        }
-        return prova(ditta_, giorno, evento, m_.modo) != 0 ? 1 : 0;
+        return fnIsVocePresenzeCigSolidarieta(ditta_, giorno, evento, m_.modo) != 0 ? 1 : 0;
     }
 
     // Step 2: the month's periodic events of the timetable resumption.
-    int periodici(FoglioPresenze& foglio) {
+    void periodici(FoglioPresenze& foglio) {
         std::vector<char> ripres(2 * DIMENSIONE_RECORD, '\0');
         const int dipendente = pds::intero(busta_, bu::BU_DIPENDENTE);
         fnLeggiRipres(dipendente, m_.anno, m_.mese, ripres.data());
@@ -213,9 +203,7 @@ class ConteggioEventi {
             const int codice = pds::intero(ripres.data(), rp::RP_EVP_CODICE, i);
             const char* e = eventi_.evento(codice);
             if (e == nullptr) continue;
-            const int a = accettato(primo, e);
-            if (a < 0) return -1;
-            if (a == 0) continue;
+            if (accettato(primo, e) == 0) continue;
             const auto& p = eventi_.prove(codice, e);
             const bool proprio = eventoProprio_ != 0 && codice == eventoProprio_;
             if (!p.cigAssegni && !proprio && !p.assing) continue;
@@ -237,11 +225,10 @@ class ConteggioEventi {
                 if (p.assing) d.marcaY = true;
             }
         }
-        return 0;
     }
 
     // Step 3: the events of each day of the sheet.
-    int giornalieri(FoglioPresenze& foglio) {
+    void giornalieri(FoglioPresenze& foglio) {
         const bool fissoMese = fnDipendenteConImportoFissoMese(ctx_) == 1;
         for (int g = m_.primo; g <= m_.ultimo; ++g) {
             const char* r = foglio.giorno(g);
@@ -258,9 +245,7 @@ class ConteggioEventi {
                 const int codice = pds::intero(r, pr::PR_EVENTO, k);
                 const char* e = eventi_.evento(codice);
                 if (e == nullptr) continue;
-                const int a = accettato(g, e);
-                if (a < 0) return -1;
-                if (a == 0) continue;
+                if (accettato(g, e) == 0) continue;
                 const auto& p = eventi_.prove(codice, e);
                 const Dec ore = pds::dec(r, pr::PR_ORE_EVENTO, k);
                 const bool cigDopo = classeEvento(e) == "FES" && fissoMese && cigSecondo;
@@ -275,7 +260,6 @@ class ConteggioEventi {
                 }
             }
         }
-        return 0;
     }
 
     // Step 4: a Friday and the Monday after it both within an event take the weekend with them.
@@ -343,11 +327,6 @@ int giornoNelMese(int32_t data, int anno, int mese, int altrimenti) {
 
 }  // namespace
 
-ServiziGiorniEventiPresenze& serviziGiorniEventiPresenze() {
-    static ServiziGiorniEventiPresenze servizi{fnIsVocePresenzeCigSolidarieta};
-    return servizi;
-}
-
 int fnBustaReleaseCorrente(const char* busta) {
     return releaseOltre(busta, 14302);
 }
@@ -406,7 +385,8 @@ int fnClasseEvento(const char* evento) {
     if (unoDi(classe, {"MAL", "RIC", "MFI", "MAS", "CAR", "MAO", "MAF", "INF", "RIN", "MAP", "RIS",
                        "DON", "IDS", "CIG", "CIS", "RID", "ALL", "EMO", "RIE"}))
         return CLASSE_EVENTO_TUTELATO;
-    if (fnIsCausaleEventoTutelato(evento) == 1 || pds::lettera(evento, ev::EV_PAGATO_AZIENDA) == 'S')
+    if (fnIsCausaleEventoTutelato(evento) == 1 ||
+        pds::lettera(evento, ev::EV_PAGATO_AZIENDA) == 'S')
         return CLASSE_EVENTO_TUTELATO;
     if (classe == "STR") return CLASSE_EVENTO_STRAORDINARIO;
     if (pds::lettera(evento, ev::EV_GENERE) == 'A') return CLASSE_EVENTO_ASSENZA;
@@ -435,8 +415,7 @@ int fnGiorniEventiPresenzeMese(CalcoloBustaContext* ctx, const char* anagrafica,
     {
         isam::ArchivioAperto pres("pres", 'r', 'm');
         if (apriPres(pres) != 0) return -1;
-        if (const int rc = ConteggioEventi(ctx, supplementari, busta, m).esegui(pres, &c); rc != 0)
-            return rc;
+        ConteggioEventi(ctx, supplementari, busta, m).esegui(pres, &c);
     }
 
     // Step 5: the weekdays of the events stand for the allowance days unless the whole month is
@@ -454,8 +433,7 @@ int fnGiorniEventiPresenzeMese(CalcoloBustaContext* ctx, const char* anagrafica,
     // Step 8.
     if (pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0 &&
         pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'V') {
-        const int rc = fnGiorniEventiPresenzeMesePrecedente(ctx, anagrafica, supplementari, busta);
-        return rc == GIORNI_EVENTI_SENZA_MESE_DIVISO ? rc : 0;
+        fnGiorniEventiPresenzeMesePrecedente(ctx, anagrafica, supplementari, busta);
     }
     return 0;
 }
@@ -477,8 +455,7 @@ int fnGiorniEventiPresenzeMesePrecedente(CalcoloBustaContext* ctx, const char* a
     m.modo = 'P';
     m.conFeriali = false;
     Conteggio c;
-    if (const int rc = ConteggioEventi(ctx, supplementari, busta, m).esegui(pres, &c); rc != 0)
-        return rc;
+    ConteggioEventi(ctx, supplementari, busta, m).esegui(pres, &c);
     sottraiGiorni(busta, bu::BU_NUMERO_POSIZIONE, c.giorniEvento);
     return 0;
 }

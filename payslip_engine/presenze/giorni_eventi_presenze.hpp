@@ -15,8 +15,6 @@ inline constexpr int CLASSE_EVENTO_TUTELATO = 1;  // covered absence (sickness, 
 inline constexpr int CLASSE_EVENTO_STRAORDINARIO = 2;
 inline constexpr int CLASSE_EVENTO_ASSENZA = 3;  // plain absence
 
-inline constexpr int GIORNI_EVENTI_SENZA_MESE_DIVISO = -2;
-
 // 1 when the payslip (2,048-byte record) belongs to May 2021 or later and its release is above
 // 14302 (Anf: 14304); a payslip without release is measured by the installed program's release
 // (not current when that cannot be read).
@@ -51,23 +49,12 @@ int fnClasseEventoDaCodice(int codice, char* evento);
 // The event days of the context month from the attendance sheet: payslip days (int16 10), and,
 // with family allowance on an older-release payslip, the allowance days (69) and the wage
 // supplement's allowance days (2008). `flag` has no effect. 0; -1 when "pres" cannot be opened
-// (message shown, nothing counted); GIORNI_EVENTI_SENZA_MESE_DIVISO when a split-month company
-// needs the split-month test and it is not available (the calculation stops, message shown).
+// (message shown, nothing counted).
 int fnGiorniEventiPresenzeMese(CalcoloBustaContext* ctx, const char* anagrafica,
                                const char* supplementari, char* busta, int flag);
 // The same count over the month before the payslip's period for a split-month company: only the
-// payslip days are reduced. 0, -1 or GIORNI_EVENTI_SENZA_MESE_DIVISO as above.
+// payslip days are reduced. 0, -1 as above.
 int fnGiorniEventiPresenzeMesePrecedente(CalcoloBustaContext* ctx, const char* anagrafica,
                                          const char* supplementari, char* busta);
-
-// The split-month test of the attendance sheet, built with the wage-supplement events: 1 when the
-// event (record of the events table) of day `giorno` of the company (its record) is paid in the
-// payslip being built, mode 'C' the sheet of the payslip's own month, 'P' the sheet of the month
-// before.
-struct ServiziGiorniEventiPresenze {
-    int (*fnIsVocePresenzeCigSolidarieta)(const char* ditta, int giorno, const char* evento,
-                                          char modo) = nullptr;
-};
-ServiziGiorniEventiPresenze& serviziGiorniEventiPresenze();
 
 }  // namespace kal::payslip

@@ -422,16 +422,17 @@ bool leggiRiepilogo(const CalcoloBustaContext* ctx, std::vector<char>& riepilogo
 
 }  // namespace
 
-ServiziPresenzeBusta& serviziPresenzeBusta() {
-    static ServiziPresenzeBusta servizi = [] {
-        ServiziPresenzeBusta s;
-        s.sbAvviaGiorniAgricoli = &sbAvviaGiornateTriennio;
-        s.sbGiornoAgricolo = &sbGiornoGiornateTriennio;
-        s.fnGiorniAgricoliContati = &fnGiornateTriennioContate;
-        s.sbLimiteGiorniAgricoli = &sbLimiteGiornateTriennio;
-        return s;
-    }();
-    return servizi;
+int fnCodiceStraordinarioDaPresenze(CalcoloBustaContext* /*ctx*/, const char* /*classe*/,
+                                    int /*riposoSettimanale*/) {
+    nonDisponibile("fnCodiceStraordinarioDaPresenze");
+    return PRESENZE_NON_DISPONIBILE;
+}
+
+int sbValorizzaFestivoLavorato(CalcoloBustaContext* /*ctx*/, const char* /*contratto*/,
+                               const char* /*giorno*/, int /*sabato*/, int /*domenica*/,
+                               core::Dec* /*quantita*/) {
+    nonDisponibile("sbValorizzaFestivoLavorato");
+    return PRESENZE_NON_DISPONIBILE;
 }
 
 int fnIsRetfigApplicabile(CalcoloBustaContext* ctx) {
@@ -950,7 +951,7 @@ bool fnOrarioCalendarioFoglio(ImportazionePresenze& p, char* calendarioOut,
         return false;
     const pds::Campo* campiMese[7] = {
         &cal::CA_LAVORATIVI, &cal::CA_SABATI,  &cal::CA_GIORNI_STANDARD, &cal::CA_4_NOVEMBRE,
-        &cal::CA_GIORNI_R,         &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
+        &cal::CA_GIORNI_R,   &cal::CA_FESTIVI, &cal::CA_GRIGLIA};
     for (int i = 0; i < 7; ++i)
         p.pm.posizioniCalendario[i] = campiMese[i]->offsetDi(p.mese - 1);
     p.oreGiorno = pds::dec(p.oc.orario.data(), orr::OR_ORE_EXTRA);
@@ -1072,7 +1073,8 @@ bool fnQuantitaFestivoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, Dec
             q += domenica;
         }
     } else if ((orario == '2' ||
-                (orario == '3' && pds::lettera(p.anagrafica, dip::DIP_MODO_RIPROPORZIONE) != 'S')) &&
+                (orario == '3' &&
+                 pds::lettera(p.anagrafica, dip::DIP_MODO_RIPROPORZIONE) != 'S')) &&
                doppia) {
         q = q * Dec::daIntero(2);
     }
@@ -1371,8 +1373,9 @@ int fnLimitaGiorniConAltreBuste(CalcoloBustaContext* ctx, char* busta, char fine
         if (!pds::dec(r.data(), bu::BU_GG_ORE_TFR).zero()) conRateo = true;
         rateo += pds::dec(r.data(), bu::BU_GG_ORE_TFR);
     }
-    const Dec limite = formaOraria(ctx) ? pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE)
-                                        : Dec::daIntero(MASSIMO_GIORNI);
+    const Dec limite = formaOraria(ctx)
+                           ? pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE)
+                           : Dec::daIntero(MASSIMO_GIORNI);
     const int giorniMese = core::giorniNelMese(ctx->annoRiferimento, ctx->meseRiferimento);
     const bool ridotto = core::dataDaNumero(pds::data(busta, bu::BU_DATA)).giorno != giorniMese ||
                          pds::intero(busta, bu::BU_NUMERO) < 1 || fineRapporto == 'S' ||
@@ -1494,11 +1497,12 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     // 14. A month without accrual clears the estimated severance pay.
     if (pds::dec(busta, bu::BU_GG_ORE_TFR).zero()) {
         cfinit_log(ctx, SEZIONE_BASE_TFR, "", busta,
-                   LogCalcoliArg{bu::BU_IMPONIBILE_TFR_MESE.offset, 0, calclog::ARG_NUMERO}, bu::BU_IMPONIBILE_TFR_MESE.lunghezza,
-                   DECIMALI_LOG);
+                   LogCalcoliArg{bu::BU_IMPONIBILE_TFR_MESE.offset, 0, calclog::ARG_NUMERO},
+                   bu::BU_IMPONIBILE_TFR_MESE.lunghezza, DECIMALI_LOG);
         LogCalcoliArg descrizione{};
         cfinit_log(ctx, SEZIONE_TFR_PRESUNTO, "", pds::posto(busta, bu::BU_DIVISORE_QUOTE),
-                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza, DECIMALI_LOG);
+                   fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
+                   DECIMALI_LOG);
     }
     if (pds::intero(busta, bu::BU_SETTIMANE) < 0) pds::setIntero(busta, bu::BU_SETTIMANE, 0);
     if (pds::intero(anagrafica, dip::DIP_TABELLA_MINIMI) == 0)
@@ -1523,9 +1527,7 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     }
 
     // 17. The event days of the sheet.
-    if (fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0) ==
-        GIORNI_EVENTI_SENZA_MESE_DIVISO)
-        return 0;
+    fnGiorniEventiPresenzeMese(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, 0);
 
     // 18. The accrual hours of an hourly accrual, the contract's pay elements.
     if (pds::lettera(anagrafica, dip::DIP_TIPO_PAGA) == '3' &&

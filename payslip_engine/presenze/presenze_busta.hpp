@@ -28,27 +28,18 @@ inline constexpr int CLASSE_PRESENZA_CON151 = 10;
 inline constexpr int CLASSE_PRESENZA_STRAORDINARIO = 11;
 inline constexpr int CLASSE_PRESENZA_CONOR = 12;
 
-// What the import needs of routines that live elsewhere. Each is used only on the path that needs
-// it (overtime events, holiday slots of a timetable with holiday provisions, the agricultural day
-// tracking); when such a path is met and the routine is not there, the import stops with the
-// engine's "not available" message and answers 0, and the payslip is not computed.
-struct ServiziPresenzeBusta {
-    // The overtime pseudo-code of an event's overtime class (negative), with the weekly-rest flag.
-    int (*fnCodiceStraordinarioDaPresenze)(CalcoloBustaContext* ctx, const char* classe,
-                                           int riposoSettimanale) = nullptr;
-    // The quantity of a holiday slot from the contract's holiday provision: `sabato`/`domenica`
-    // select the provision; `quantita` comes in as the slot quantity and goes out valued.
-    void (*sbValorizzaFestivoLavorato)(CalcoloBustaContext* ctx, const char* contratto,
-                                       const char* giorno, int sabato, int domenica,
-                                       core::Dec* quantita) = nullptr;
-    // The agricultural day tracking of the last three years: start (the answer is ignored), one
-    // working day with hours, and the limit step with the count and 400 minus the count.
-    void (*sbAvviaGiorniAgricoli)(CalcoloBustaContext* ctx) = nullptr;
-    void (*sbGiornoAgricolo)(CalcoloBustaContext* ctx, const char* giorno) = nullptr;
-    int (*fnGiorniAgricoliContati)(CalcoloBustaContext* ctx) = nullptr;
-    void (*sbLimiteGiorniAgricoli)(CalcoloBustaContext* ctx, int giorni, int residui) = nullptr;
-};
-ServiziPresenzeBusta& serviziPresenzeBusta();
+// What the import needs of routines not built yet, each used only on the path that needs it
+// (overtime events, holiday slots of a timetable with holiday provisions): each stops the import
+// with the engine's "not available" message naming it and answers PRESENZE_NON_DISPONIBILE, and
+// the import then answers 0 and the payslip is not computed.
+inline constexpr int PRESENZE_NON_DISPONIBILE = 1;
+// The overtime pseudo-code of an event's overtime class (negative), with the weekly-rest flag.
+int fnCodiceStraordinarioDaPresenze(CalcoloBustaContext* ctx, const char* classe,
+                                    int riposoSettimanale);
+// The quantity of a holiday slot from the contract's holiday provision: `sabato`/`domenica`
+// select the provision; `quantita` comes in as the slot quantity and goes out valued. 0 done.
+int sbValorizzaFestivoLavorato(CalcoloBustaContext* ctx, const char* contratto, const char* giorno,
+                               int sabato, int domenica, core::Dec* quantita);
 
 // 1 when the notional pay of the sheet (RETFIG) applies: the payslip carries a building-workers'
 // fund (payslip 110), the master has no fund code of its own (317), and the employee is not paid

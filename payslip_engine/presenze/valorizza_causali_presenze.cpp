@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
@@ -215,7 +214,8 @@ bool oreSettimanaliContratto(const char* anagrafica, Dec* ore) {
 
 int fnOrarioSeiGiorniDivisore22(CalcoloBustaContext* ctx) {
     const char* a = ctx->anagraficaDipendente;
-    return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' && pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
+    return pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' &&
+                   pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S' &&
                    pds::dec(a, dip::DIP_ORE_MENSILI) >= Dec::daIntero(22) &&
                    fnDipendenteConImportoFisso(ctx) == 0
                ? 1
@@ -966,7 +966,8 @@ void sbQuantitaNonNegative(ValorizzazionePresenze& v) {
     const core::DataCivile fine = core::dataDaNumero(pds::data(busta, bu::BU_DATA_CESSAZIONE));
     if (fine.anno == v.anno && fine.mese > 0 && fine.mese < v.mese)
         sbAzzeraCampiCalcolatiBusta(v.ctx, altriDati);
-    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).segno() < 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
+    if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).segno() < 0)
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
     if (pds::intero(busta, bu::BU_GIORNI_1785) < 0) pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
     Dec assentiPrima = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI_ASSENZA_PRECEDENTE));
     if (v.orarioFisso) assentiPrima = assentiPrima * pds::dec(busta, bu::BU_ORE_GIORNALIERE);

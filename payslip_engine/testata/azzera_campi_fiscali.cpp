@@ -52,7 +52,8 @@ void sbAzzeraCampiConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* c
     azzera(conguaglio,
            {&ab::AB_NC_1174, &ab::AB_NC_NOTAX_BASE, &ab::AB_NC_NOTAX_AGGIUNTIVA,
             &ab::AB_NC_DEDUZIONE_NOTAX, &ab::AB_NC_PERCENTUALE_NOTAX, &ab::AB_NC_1349,
-            &ab::AB_NC_CONGUAGLIO_1265, &ab::AB_ONERI_DEDUCIBILI_PREC, &ab::AB_CONTRIBUTI_ASSISTENZA_PREC, &ab::AB_NC_ULTERIORE_DEDUZIONE,
+            &ab::AB_NC_CONGUAGLIO_1265, &ab::AB_ONERI_DEDUCIBILI_PREC,
+            &ab::AB_CONTRIBUTI_ASSISTENZA_PREC, &ab::AB_NC_ULTERIORE_DEDUZIONE,
             &ab::AB_NC_CONGUAGLIO_1286, &ab::AB_NC_1896, &ab::AB_NC_1903,
             &ab::AB_NC_CONGUAGLIO_2033, &ab::AB_NC_CONGUAGLIO_2014, &ab::AB_NC_CONGUAGLIO_391});
     azzera(compagno, {&sb::SB_377, &sb::SB_335, &sb::SB_349, &sb::SB_CONGUAGLIO_719, &sb::SB_656,
@@ -63,13 +64,27 @@ void sbAzzeraCampiConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* c
 
 void sbAzzeraCampiFiscaliBusta(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
-    azzera(busta, {&bu::BU_IMPONIBILE_ADDIZIONALI,         &bu::BU_IMPOSTA_ANNUA,         &bu::BU_1560,
-                   &bu::BU_FISCALE_1532, &bu::BU_SALDO_CONGUAGLIO,         &bu::BU_ECCEDENZA_FASCIA_ANNUA,
-                   &bu::BU_FISCALE_2021, &bu::BU_FISCALE_2014, &bu::BU_CONGUAGLIO_DATI_INPS,
-                   &bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA,          &bu::BU_ADDIZIONALE_REGIONALE,          &bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE,
-                   &bu::BU_ADDIZIONALE_COMUNALE,          &bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA,          &bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE,
-                   &bu::BU_ACCONTO_COMUNALE_CESSAZIONE,         &bu::BU_FISCALE_2055, &bu::BU_FISCALE_2080,
-                   &bu::BU_ADDIZIONALE_REGIONALE_SOSPESA,          &bu::BU_ADDIZIONALE_COMUNALE_SOSPESA,         &bu::BU_FISCALE_1377});
+    azzera(busta, {&bu::BU_IMPONIBILE_ADDIZIONALI,
+                   &bu::BU_IMPOSTA_ANNUA,
+                   &bu::BU_1560,
+                   &bu::BU_FISCALE_1532,
+                   &bu::BU_SALDO_CONGUAGLIO,
+                   &bu::BU_ECCEDENZA_FASCIA_ANNUA,
+                   &bu::BU_FISCALE_2021,
+                   &bu::BU_FISCALE_2014,
+                   &bu::BU_CONGUAGLIO_DATI_INPS,
+                   &bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA,
+                   &bu::BU_ADDIZIONALE_REGIONALE,
+                   &bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE,
+                   &bu::BU_ADDIZIONALE_COMUNALE,
+                   &bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA,
+                   &bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE,
+                   &bu::BU_ACCONTO_COMUNALE_CESSAZIONE,
+                   &bu::BU_FISCALE_2055,
+                   &bu::BU_FISCALE_2080,
+                   &bu::BU_ADDIZIONALE_REGIONALE_SOSPESA,
+                   &bu::BU_ADDIZIONALE_COMUNALE_SOSPESA,
+                   &bu::BU_FISCALE_1377});
     pds::setLettera(busta, bu::BU_SOSPENSIONE_220, ' ');
     Dec{}.salva(ctx->importoConguaglio, 7);
     sbAzzeraCampiConguaglio(ctx, ctx->datiNuovoConguaglio, ctx->datiSBuste);

@@ -57,12 +57,15 @@ int fnLeggiBusteCollegateConguaglio(CalcoloBustaContext* ctx) {
         ctx->conguaglioCollegato.aggiuntivaTredicesima = 'T';
     if (pds::lettera(r.data(), bu::BU_CONGUAGLIO_FISCALE) == 'C') {
         ctx->terzoSegnoConguaglio = 'S';
-        std::memcpy(importoMese, pds::posto(r.data(), bu::BU_CONGUAGLIO_PORTATO), bu::BU_CONGUAGLIO_PORTATO.lunghezza);
+        std::memcpy(importoMese, pds::posto(r.data(), bu::BU_CONGUAGLIO_PORTATO),
+                    bu::BU_CONGUAGLIO_PORTATO.lunghezza);
     }
     const int numero = pds::intero(busta, bu::BU_NUMERO);
     if (numero > 0 && leggiBusta(buste, busta, 'B', numero - 1, r)) {
-        std::memcpy(importoPrecedente, pds::posto(r.data(), bu::BU_CONGUAGLIO_PORTATO), bu::BU_CONGUAGLIO_PORTATO.lunghezza);
-        if (ctx->modoHost != 0) std::memcpy(importoMese, importoPrecedente, bu::BU_CONGUAGLIO_PORTATO.lunghezza);
+        std::memcpy(importoPrecedente, pds::posto(r.data(), bu::BU_CONGUAGLIO_PORTATO),
+                    bu::BU_CONGUAGLIO_PORTATO.lunghezza);
+        if (ctx->modoHost != 0)
+            std::memcpy(importoMese, importoPrecedente, bu::BU_CONGUAGLIO_PORTATO.lunghezza);
     }
     return ctx->terzoSegnoConguaglio == 'S' ? 1 : 0;
 }

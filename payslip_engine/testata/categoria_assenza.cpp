@@ -86,8 +86,9 @@ int fnCategoriaPersonalizzazioneAssenza(const CalcoloBustaContext* ctx, int riga
             cig = true;
     }
     const char* busta = ctx->recordBusta;
-    return cig && pds::intero(busta, bu::BU_GIORNI) == 0 && pds::dec(busta, bu::BU_ORE_LAVORATE).zero() &&
-                   !altra && !inMalattia && !inInfortunio
+    return cig && pds::intero(busta, bu::BU_GIORNI) == 0 &&
+                   pds::dec(busta, bu::BU_ORE_LAVORATE).zero() && !altra && !inMalattia &&
+                   !inInfortunio
                ? 1
                : 0;
 }

@@ -13,10 +13,4 @@ namespace kal::payslip {
 void fnCodiceFineRapportoDaTipo(const char* lettera, char* codice, const char* anagrafica,
                                 const char* busta, const char* nuovoConguaglio);
 
-// The name the payslip set-up gives the same derivation.
-inline void fnCodiceQualificaDaLettera(const char* lettera, char* codice, const char* anagrafica,
-                                       const char* busta, const char* nuovoConguaglio) {
-    fnCodiceFineRapportoDaTipo(lettera, codice, anagrafica, busta, nuovoConguaglio);
-}
-
 }  // namespace kal::payslip

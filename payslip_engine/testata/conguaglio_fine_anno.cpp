@@ -16,7 +16,6 @@
 #include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
-#include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_conguaglio.hpp"
 #include "payslip_engine/testata/azzera_campi_fiscali.hpp"

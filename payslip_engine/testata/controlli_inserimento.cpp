@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/buste_rapporto.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/servizi_controlli.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
+#include "payslip_engine/testata/codice_fine_rapporto.hpp"
 #include "payslip_engine/testata/controlli_buste_anno.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
@@ -63,13 +64,10 @@ void nonRieffettuaConguaglio(CalcoloBustaContext* ctx) {
 }
 
 // The month of an earlier payslip that closed the employment; a failure counts as none.
-int mesePrecedenteLicenziamento(CalcoloBustaContext* ctx, bool* mancante) {
-    auto* routine = serviziControlliBusta().fnMeseBustaLicenziamentoPrecedente;
-    if (routine == nullptr) {
-        *mancante = true;
-        return 0;
-    }
-    return routine(ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
+// Its termination data come into the current payslip.
+int mesePrecedenteLicenziamento(CalcoloBustaContext* ctx) {
+    return fnMeseBustaLicenziamentoPrecedente(
+        ctx, pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
 }
 
 // Steps 1 and 2: employee in force and hired by the pay date. 1 refused.
@@ -90,7 +88,7 @@ int controlloInForzaEAssunzione(CalcoloBustaContext* ctx) {
     const int anno = ctx->annoRiferimento;
     const int mese = ctx->meseRiferimento;
     const int32_t ultimoGiorno = core::dataValida(anno, mese, 1)
-                                     ? core::numeroGiorno(anno, mese, fnGiorniMeseAnno(mese, anno))
+                                     ? core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno))
                                      : 0;
     const int32_t assunzione = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
     bool rifiuto = false;
@@ -131,9 +129,7 @@ int controlloDeceduto(CalcoloBustaContext* ctx) {
                          "precedentemente elaborata.");
         return 1;
     }
-    bool mancante = false;
-    const int mese = mesePrecedenteLicenziamento(ctx, &mancante);
-    if (mancante) return fnServizioControlliMancante("buste di licenziamento precedenti");
+    const int mese = mesePrecedenteLicenziamento(ctx);
     if (mese <= 0 && cessazioneAnagrafica == 0) return 0;
     if (pds::lettera(busta, bu::BU_GENERE) == 'B') return 0;
     if (!altro) {
@@ -149,15 +145,14 @@ int controlloDeceduto(CalcoloBustaContext* ctx) {
     }
     int32_t riferimento = pds::data(busta, bu::BU_DATA_CESSAZIONE);
     if (riferimento == 0) {
-        auto* codice = serviziControlliBusta().fnCodiceQualificaDaLettera;
-        if (codice == nullptr) return fnServizioControlliMancante("codice di cessazione");
         riferimento = cessazioneAnagrafica;
         pds::setData(busta, bu::BU_DATA_CESSAZIONE, riferimento);
         pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
         pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, '4');
-        codice(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
-               pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), anagrafica, busta,
-               ctx->datiNuovoConguaglio);
+        // The two-character termination code of the one-letter cause.
+        fnCodiceFineRapportoDaTipo(pds::posto(busta, bu::BU_TIPO_FINE_RAPPORTO),
+                                   pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE), anagrafica, busta,
+                                   ctx->datiNuovoConguaglio);
         pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'N');
     }
     if (fnEsisteBustaAggiuntivaAltroCessazione(ctx, busta, riferimento) != 0) {
@@ -188,9 +183,7 @@ int controlloConguaglioCessazione(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
     const bool altro = aggiuntivaAltro(busta);
-    bool mancante = false;
-    const int mese = mesePrecedenteLicenziamento(ctx, &mancante);
-    if (mancante) return fnServizioControlliMancante("buste di licenziamento precedenti");
+    const int mese = mesePrecedenteLicenziamento(ctx);
     if (mese > 0) {
         if (pds::data(anagrafica, dip::DIP_DATA_205) == 0 && !altro) {
             fnMessaggioBusta(10, 15, 0, STILE_AVVISO,

@@ -42,10 +42,10 @@ const Mensilita MENSILITA[4] = {
      &dt::DT_FINE_MATURAZIONE_13, &di::DIP_TREDICESIMA},
     {"QUATT", "14^", 'Q', &dt::DT_QUATTORDICESIMA, &dt::DT_QUATTORDICESIMA_IN_BUSTA,
      &dt::DT_FINE_MATURAZIONE_14, &di::DIP_QUATTORDICESIMA},
-    {"QUIND", "15^", 'D', &dt::DT_QUINDICESIMA, &dt::DT_QUINDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_15,
-     &di::DIP_QUINDICESIMA},
-    {"SEDIC", "16^", 'S', &dt::DT_SEDICESIMA, &dt::DT_SEDICESIMA_IN_BUSTA, &dt::DT_FINE_MATURAZIONE_16,
-     &di::DIP_SEDICESIMA},
+    {"QUIND", "15^", 'D', &dt::DT_QUINDICESIMA, &dt::DT_QUINDICESIMA_IN_BUSTA,
+     &dt::DT_FINE_MATURAZIONE_15, &di::DIP_QUINDICESIMA},
+    {"SEDIC", "16^", 'S', &dt::DT_SEDICESIMA, &dt::DT_SEDICESIMA_IN_BUSTA,
+     &dt::DT_FINE_MATURAZIONE_16, &di::DIP_SEDICESIMA},
 };
 
 // The month names of the messages, nine characters; an empty name outside 1 to 12.

@@ -46,7 +46,8 @@ void sbDataPresenzaRiferimento(int anno, int mese, int giorno, int dipendente, i
 void sbDataRiferimentoBusta(CalcoloBustaContext* ctx, int32_t* data) {
     char* busta = ctx->recordBusta;
     *data = pds::data(busta, bu::BU_DATA);
-    const bool presenze = pds::lettera(ctx->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
+    const bool presenze =
+        pds::lettera(ctx->recordDitta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S';
     if (presenze && pds::lettera(ctx->recordDitta, dt::DT_ORARIO_CALCOLATO) == 'S' &&
         pds::data(busta, bu::BU_PERIODO_FINE) == 0) {
         const int anno = ctx->annoRiferimento;

@@ -10,7 +10,8 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/servizi_controlli.hpp"
+#include "payslip_engine/imposta/addizionale_comunale.hpp"
+#include "payslip_engine/testata/azzera_campi_fiscali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -47,11 +48,7 @@ void ritiraData(CalcoloBustaContext* ctx, char* uscita, int32_t dataPrecedente, 
     pds::setLettera(busta, bu::BU_TIPO_FINE_RAPPORTO, ' ');
     pds::setTesto(busta, bu::BU_MOTIVO_CESSAZIONE, "");
     pds::setLettera(busta, bu::BU_ASPI_FINE_RAPPORTO, 'N');
-    auto* azzera = serviziControlliBusta().sbAzzeraCampiFiscaliBusta;
-    if (azzera != nullptr)
-        azzera(ctx);
-    else
-        fnServizioControlliMancante("azzeramento dei campi fiscali della busta");
+    sbAzzeraCampiFiscaliBusta(ctx);
 }
 
 // The termination mark: the payslip carries the tax adjustment at termination.
@@ -208,7 +205,8 @@ int fnControllaDateCessazione(CalcoloBustaContext* ctx, char* uscita, int32_t da
     if (rifiutata) return 1;
     if (decesso) {
         pds::setLettera(busta, bu::BU_DECESSO, 'S');
-        if (fnIsBustaSecondaria(busta) == 0 && impostato(pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE)))
+        if (fnIsBustaSecondaria(busta) == 0 &&
+            impostato(pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE)))
             segnaCessazione(ctx, dataPrecedente, altriDati);
     } else if (impostato(pds::lettera(busta, bu::BU_MALATTIA)) ||
                impostato(pds::lettera(busta, bu::BU_INFORTUNIO))) {
@@ -234,15 +232,17 @@ int fnControllaDateCessazione(CalcoloBustaContext* ctx, char* uscita, int32_t da
     } else if (impostato(pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE))) {
         segnaCessazione(ctx, dataPrecedente, altriDati);
     }
-    auto* addizionale = serviziControlliBusta().fnAddizionaleComunaleDelComune;
-    if (addizionale != nullptr) {
-        const bool primo = pds::testo(anagrafica, dip::DIP_COMUNE) != std::string_view("    ");
-        const std::string comune(primo ? pds::testo(anagrafica, dip::DIP_COMUNE)
-                                       : pds::testo(anagrafica, dip::DIP_COMUNE_2));
-        const int numero =
-            pds::intero(anagrafica, primo ? dip::DIP_NUMERO_COMUNE : dip::DIP_NUMERO_COMUNE_2);
-        addizionale(ctx, comune.c_str(), numero, pds::posto(busta, bu::BU_IMPONIBILE_ADDIZIONALI), altriDati, 2);
-    }
+    // The municipal surcharge table of the employee's municipality settled: the amount and the
+    // exemption are work values of the check, which needs only the table.
+    const bool primo = pds::testo(anagrafica, dip::DIP_COMUNE) != std::string_view("    ");
+    const std::string comune(primo ? pds::testo(anagrafica, dip::DIP_COMUNE)
+                                   : pds::testo(anagrafica, dip::DIP_COMUNE_2));
+    const int numero =
+        pds::intero(anagrafica, primo ? dip::DIP_NUMERO_COMUNE : dip::DIP_NUMERO_COMUNE_2);
+    char importo[7] = {};
+    char esenzione = ' ';
+    fnAddizionaleComunaleDelComune(ctx, comune.c_str(), numero, importo, &esenzione,
+                                   pds::posto(busta, bu::BU_IMPONIBILE_ADDIZIONALI), altriDati, 2);
     return 0;
 }
 

@@ -8,7 +8,6 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/data_riferimento_ditta.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "platform/base/testi.hpp"
@@ -23,6 +22,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/labor/intervallo_apprendista.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/presenze_azienda.hpp"
 #include "platform/labor/stores.hpp"
 #include "platform/labor/svc4.hpp"
 
@@ -103,9 +103,10 @@ void scriviSlot(char* anagrafica, int slot, const char* qualifica, int32_t data)
     pds::setIntero(anagrafica, dip::DIP_STORICO_QUALIFICA,
                    pds::intero(anagrafica, dip::DIP_QUALIFICA), slot);
     pds::setData(anagrafica, dip::DIP_STORICO_DATA, data, slot);
-    pds::setLettera(anagrafica, dip::DIP_STORICO_672, pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE), slot);
-    pds::setLettera(anagrafica, dip::DIP_STORICO_1769, pds::lettera(anagrafica, dip::DIP_UNITA_EX_FESTIVITA),
-                    slot);
+    pds::setLettera(anagrafica, dip::DIP_STORICO_672,
+                    pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE), slot);
+    pds::setLettera(anagrafica, dip::DIP_STORICO_1769,
+                    pds::lettera(anagrafica, dip::DIP_UNITA_EX_FESTIVITA), slot);
     const bool tipo = pds::inizia(qualifica, tq::TQ_70, "O2") ||
                       pds::inizia(qualifica, tq::TQ_70, "I2") ||
                       pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
@@ -235,9 +236,7 @@ int fnCambioQualificaFineApprendistato(CalcoloBustaContext* ctx, char* busta, in
     int32_t riferimento = 0;
     sbDataRiferimentoBustaDitta(busta, azienda, &riferimento);
     if ((fine == 0 || riferimento < fine) && flag == 0) return 0;
-    const PassiBusta& passi = passiBusta();
-    const bool presenze =
-        passi.CheckModPresenze_Azi != nullptr && passi.CheckModPresenze_Azi(azienda, 1) != 0;
+    const bool presenze = labor::svc5::CheckModPresenze_Azi(azienda, 1) != 0;
     int anno = 0, mese = 0;
     periodoBusta(busta, presenze && turnoMeseSfalsato(azienda), &anno, &mese);
     const int32_t inizioPeriodo =

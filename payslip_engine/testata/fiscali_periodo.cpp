@@ -70,8 +70,11 @@ int mensilita(const CalcoloBustaContext* ctx) {
     if (pds::lettera(d, dt::DT_QUATTORDICESIMA) == 'S' &&
         pds::lettera(a, dip::DIP_QUATTORDICESIMA) == 'S')
         ++n;
-    if (pds::lettera(d, dt::DT_QUINDICESIMA) == 'S' && pds::lettera(a, dip::DIP_QUINDICESIMA) == 'S') ++n;
-    if (pds::lettera(d, dt::DT_SEDICESIMA) == 'S' && pds::lettera(a, dip::DIP_SEDICESIMA) == 'S') ++n;
+    if (pds::lettera(d, dt::DT_QUINDICESIMA) == 'S' &&
+        pds::lettera(a, dip::DIP_QUINDICESIMA) == 'S')
+        ++n;
+    if (pds::lettera(d, dt::DT_SEDICESIMA) == 'S' && pds::lettera(a, dip::DIP_SEDICESIMA) == 'S')
+        ++n;
     return n;
 }
 

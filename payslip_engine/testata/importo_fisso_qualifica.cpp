@@ -20,7 +20,8 @@ int fnDipendenteImportoFissoQualifica(const char* anagrafica, const char* record
         pds::lettera(anagrafica, di::DIP_TIPO_PART_TIME) == 'I')
         return 1;
     if (pds::lettera(anagrafica, di::DIP_CLASSE_ORARIO) == '3' &&
-        pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S' && !marcaFissa && !codiceFisso && !importo)
+        pds::lettera(anagrafica, di::DIP_MODO_RIPROPORZIONE) == 'S' && !marcaFissa &&
+        !codiceFisso && !importo)
         return 1;
     return 0;
 }

@@ -97,7 +97,8 @@ void sbNoteRateAssistenzaFiscale(CalcoloBustaContext* ctx, const char* busta) {
         const std::string_view riga(ctx->righeNote[n], LUNGHEZZA_NOTA);
         if (riga == NOTA_DEBITO_730 || riga == NOTA_CREDITO_730) scriviNota(ctx->righeNote[n], "");
     }
-    if (pds::lettera(busta, bu::BU_GENERE) != 'B' || pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' ||
+    if (pds::lettera(busta, bu::BU_GENERE) != 'B' ||
+        pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S' ||
         pds::data(busta, bu::BU_DATA_CESSAZIONE) == 0)
         return;
     const int anno = pds::intero(busta, bu::BU_ANNO);

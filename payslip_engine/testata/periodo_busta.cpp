@@ -11,6 +11,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 
 namespace kal::payslip {
@@ -18,6 +19,7 @@ namespace kal::payslip {
 namespace {
 
 namespace bu = pds::buste;
+namespace da = pds::dipa;
 namespace dip = pds::dip;
 
 }  // namespace
@@ -71,6 +73,21 @@ int sbImpostaPeriodoBusta(CalcoloBustaContext* ctx) {
         pds::setData(busta, bu::BU_PERIODO_FINE,
                      core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese)));
     return 0;
+}
+
+int fnEsoneroCopreBusta(const char* supplementari, const char* busta) {
+    if (pds::lettera(supplementari, da::DA_ESONERO_PRESENTE) != 'S') return 0;
+    int32_t dal = pds::data(supplementari, da::DA_DATA_ASSUNZIONE);
+    int32_t al = pds::data(supplementari, da::DA_FINE_ESONERO);
+    const int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
+    const int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
+    if (dal <= 0 || al <= 0 || inizio <= 0 || fine <= 0) return 0;
+    if (pds::lettera(busta, bu::BU_GENERE) == 'A') {
+        const core::DataCivile d = core::dataDaNumero(dal), a = core::dataDaNumero(al);
+        dal = core::numeroGiorno(d.anno, d.mese, 1);
+        al = core::numeroGiorno(a.anno, a.mese, core::giorniNelMese(a.anno, a.mese));
+    }
+    return inizio >= dal && fine <= al ? 1 : 0;
 }
 
 }  // namespace kal::payslip

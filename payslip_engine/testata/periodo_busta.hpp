@@ -19,4 +19,8 @@ int sbImpostaPeriodoBusta(CalcoloBustaContext* ctx);
 // "buste" cannot be opened ("Errore <%d> in apertura archivio: buste").
 int fnDataFinePeriodoEBustaPrecedente(CalcoloBustaContext* ctx);
 
+// 1 when the employee's exemption (supplementary master) covers the payslip's period: an
+// additional payslip is covered by the whole months of the exemption's dates.
+int fnEsoneroCopreBusta(const char* supplementari, const char* busta);
+
 }  // namespace kal::payslip

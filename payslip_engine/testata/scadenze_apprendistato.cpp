@@ -103,7 +103,7 @@ int32_t ultimoGiornoPeriodo(const CalcoloBustaContext* ctx) {
     const int anno = ctx->annoRiferimento;
     const int mese = ctx->meseRiferimento;
     return core::dataValida(anno, mese, 1)
-               ? core::numeroGiorno(anno, mese, fnGiorniMeseAnno(mese, anno))
+               ? core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno))
                : 0;
 }
 

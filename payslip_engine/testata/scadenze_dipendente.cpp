@@ -10,7 +10,6 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contesto/servizi_controlli.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
@@ -264,7 +263,7 @@ void ripristina(const char* busta, RecordDipendente& r, char* s) {
 
 int32_t ultimoGiornoPeriodo(int anno, int mese) {
     return core::dataValida(anno, mese, 1)
-               ? core::numeroGiorno(anno, mese, fnGiorniMeseAnno(mese, anno))
+               ? core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno))
                : 0;
 }
 
@@ -421,16 +420,18 @@ void sbRipristinoScadenzeDipendente(CalcoloBustaContext* ctx, const char* busta,
     r.scrivi(ctx);
 }
 
+int fnDataFinePeriodoEBustaPrecedente(CalcoloBustaContext* /*ctx*/, int /*modo*/, int /*opzione*/) {
+    sbErroreBusta(99, "Controllo non disponibile: periodo della busta successiva.");
+    return 1;
+}
+
 int sbAvvisoScadenzeDipendente(CalcoloBustaContext* ctx) {
     char* busta = ctx->recordBusta;
     char* anagrafica = ctx->anagraficaDipendente;
     const int anno = ctx->annoRiferimento;
     const int mese = ctx->meseRiferimento;
     if (pds::intero(busta, bu::BU_NUMERO) != 0) {
-        auto* periodo = serviziControlliBusta().fnDataFinePeriodoEBustaPrecedente;
-        if (periodo == nullptr)
-            return fnServizioControlliMancante("periodo della busta successiva");
-        periodo(ctx, 0, 0);
+        if (fnDataFinePeriodoEBustaPrecedente(ctx, 0, 0) != 0) return 1;
     } else {
         if (pds::data(busta, bu::BU_PERIODO_INIZIO) == 0 && core::dataValida(anno, mese, 1))
             pds::setData(busta, bu::BU_PERIODO_INIZIO, core::numeroGiorno(anno, mese, 1));

@@ -379,8 +379,10 @@ int caricaCassaEdile(CalcoloBustaContext* ctx, TabellePeriodo& t) {
                                       &tce::TCE_CARENZA_INFORTUNIO};
     for (int i = 0; i < 8; ++i)
         ce.caratteri[i] = pds::lettera(due, *caratteri[i]);
-    std::memcpy(ce.caratteri + 8, pds::posto(due, tce::TCE_RETFIG_IMPONIBILI), tce::TCE_RETFIG_IMPONIBILI.lunghezza);
-    std::memcpy(ce.opzioni, pds::posto(due, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE), sizeof ce.opzioni);
+    std::memcpy(ce.caratteri + 8, pds::posto(due, tce::TCE_RETFIG_IMPONIBILI),
+                tce::TCE_RETFIG_IMPONIBILI.lunghezza);
+    std::memcpy(ce.opzioni, pds::posto(due, tce::TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE),
+                sizeof ce.opzioni);
     ce.codiceConvenzionale = pds::intero(due, tce::TCE_TABELLA_CONVENZIONALE);
     // The sickness rates in force: the table's own when set, else the gratuity and provision
     // percentages.
@@ -522,7 +524,8 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
         if (rc == 1 && pds::lettera(buffer, tc::TC_TIPO_PAGA) == '3') {
             std::vector<char> centro(static_cast<std::size_t>(costo.lunghezzaRecord()), 0);
             pds::setIntero(centro.data(), co::CO_DITTA, std::atoi(ctx->codiceDittaTesto));
-            pds::setIntero(centro.data(), co::CO_CENTRO, pds::intero(ctx->recordBusta, bu::BU_CENTRO_COSTO));
+            pds::setIntero(centro.data(), co::CO_CENTRO,
+                           pds::intero(ctx->recordBusta, bu::BU_CENTRO_COSTO));
             pds::setIntero(centro.data(), co::CO_SOTTOCENTRO,
                            pds::intero(ctx->recordBusta, bu::BU_SOTTOCENTRO_COSTO));
             const int lettura = costo.leggiEsatto(centro);
@@ -564,8 +567,8 @@ int fnCaricaTabelleBase(CalcoloBustaContext* ctx, char* /*altriDati*/) {
                       " Attenzione !! Tabella generale <6 1> non presente in archivio : "
                       "/usr/pag/base/tabe");
     if (generale < 1) return -1;
-    const bool apprendistaEdile =
-        pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE) != 0 && t.codiceRetribuzioneQualifica[0] == 'A';
+    const bool apprendistaEdile = pds::intero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE) != 0 &&
+                                  t.codiceRetribuzioneQualifica[0] == 'A';
     copiaDec(t.aliquotaTabellaGenerale, buffer,
              apprendistaEdile ? te::TE_ALIQUOTA_GENERALE_A : te::TE_ALIQUOTA_GENERALE);
     return 0;

@@ -20,11 +20,11 @@
 #include "payslip_engine/interfaccia/impostazione_busta.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/progressivi_numerica.hpp"
-#include "payslip_engine/nomi_alternativi.hpp"
 #include "payslip_engine/testata/data_riferimento_busta.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "payslip_engine/testata/paga_livello_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
+#include "payslip_engine/testata/tassi_inail_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -145,7 +145,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     if (vuoto(pds::testo(altriDati, ab::AB_CODICE_365)))
         copiaCampo(altriDati, ab::AB_CODICE_365, supplementari, da::DA_CODICE_365);
     if (pds::intero(altriDati, ab::AB_CONTRATTO_AZIENDA) == 0)
-        sbImpostaCodiceCassaEdile(altriDati, pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), ctx->recordDitta);
+        sbImpostaCodiceCassaEdile(altriDati, pds::intero(busta, bu::BU_CODICE_CASSA_EDILE),
+                                  ctx->recordDitta);
     if (vuoto(pds::testo(altriDati, ab::AB_CODICE_483)))
         copiaCampo(altriDati, ab::AB_CODICE_483, supplementari, da::DA_CODICE_483);
     if (pds::intero(busta, bu::BU_POSIZIONE_INAIL) == 0) {
@@ -157,7 +158,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     if (ctx->recordRBuste != nullptr)
         pds::setIntero(ctx->recordRBuste, pds::rbuste::RB_TABELLA_FONDO,
                        pds::intero(anagrafica, dip::DIP_CON_ORE_ULTERIORI));
-    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 && pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) != 0) {
+    if (pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) == 0 &&
+        pds::intero(anagrafica, dip::DIP_TABELLA_CASSA_EDILE) != 0) {
         pds::setLettera(busta, bu::BU_DOMANDA_CASSA_EDILE, 'X');
         if (fnChiamaHost(ctx, AZIONE_CASSA_EDILE) >= 1)
             pds::setIntero(ctx->recordBusta, bu::BU_CODICE_CASSA_EDILE,
@@ -196,7 +198,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
                            pds::intero(supplementari, da::DA_CODICE_1357));
         fnContaFamiliariACarico(busta, anagrafica, nullptr, nullptr, nullptr, 1);
     }
-    pds::setLettera(busta, bu::BU_CARATTERE_PRECEDENTE, pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE));
+    pds::setLettera(busta, bu::BU_CARATTERE_PRECEDENTE,
+                    pds::lettera(anagrafica, dip::DIP_PERMESSI_IN_ORE));
 }
 
 // Step 4 and 5: the master's values the calculation reads from the context, and the
@@ -590,9 +593,8 @@ int fnRicaricaAnagraficaDipendente(CalcoloBustaContext* ctx) {
                                                                    anno, dipendente, 1, 1);
         esito = 0;
     }
-    // Outside a new payslip the batch's counters of the employee start again.
-    if (ctx->modoCalcolo != 0 && passi.sbAzzeraContatoriDipendente != nullptr)
-        passi.sbAzzeraContatoriDipendente(ctx);
+    // Outside a new payslip the batch's counters of the employee would start again here; that
+    // reset is not built yet, and the counters are left as they are.
     return esito;
 }
 
@@ -731,7 +733,8 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
     // 11. Pay elements, first pass.
     const bool richiesta = richiestaPresente(ctx);
     std::memcpy(t.elementiPaga[2],
-                richiesta ? pds::posto(anagrafica, dip::DIP_IMPORTO_SCATTI) : pds::posto(busta, bu::BU_SCATTI),
+                richiesta ? pds::posto(anagrafica, dip::DIP_IMPORTO_SCATTI)
+                          : pds::posto(busta, bu::BU_SCATTI),
                 7);
     std::memcpy(t.elementiPaga[3],
                 richiesta ? pds::posto(anagrafica, dip::DIP_SUPERMINIMO_PERSONALE)
@@ -757,10 +760,10 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
         }
     }
     if (pds::intero(busta, bu::BU_POSIZIONE_INAIL) != 0 && !solaLettura)
-        sbLeggiTassiInailBusta(busta, anno, pds::intero(altriDati, ab::AB_CODICE_961),
+        sbTassiInailDipendente(busta, anno, pds::intero(altriDati, ab::AB_CODICE_961),
                                pds::intero(ctx->recordDitta, dt::DT_DITTA),
                                pds::intero(busta, bu::BU_POSIZIONE_INAIL),
-                               pds::posto(busta, bu::BU_TASSO_INAIL), nullptr,
+                               pds::posto(busta, bu::BU_TASSO_INAIL),
                                pds::posto(busta, bu::BU_SECONDO_ELEMENTO_INAIL), nullptr, 1);
 
     // 13. The contract (read before the header was touched).

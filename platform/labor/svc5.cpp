@@ -46,7 +46,8 @@ int fnLicenziamentoRapportoCorrenteW32(const char* anagrafica, const char* busta
 }
 
 char fnGetMaturazioneFerieW32(const char* anagrafica, char modoContratto) {
-    char modo = anagrafica != nullptr ? pds::lettera(anagrafica, pds::dip::DIP_MATURAZIONE_FERIE) : ' ';
+    char modo =
+        anagrafica != nullptr ? pds::lettera(anagrafica, pds::dip::DIP_MATURAZIONE_FERIE) : ' ';
     if (modo == ' ' || modo == '\0') modo = modoContratto;
     return modo == 'M' ? 'M' : 'A';
 }

@@ -507,7 +507,8 @@ private:
             }
     }
 
-    // A name qualified by the record catalogue (`pds::tele_r::TR_TIPO`, `bu::BU_MEZZO_SGRAVIO`): a field.
+    // A name qualified by the record catalogue (`pds::tele_r::TR_TIPO`, `bu::BU_MEZZO_SGRAVIO`): a
+    // field.
     bool catalogo(std::size_t inizio, std::size_t nome) const {
         for (std::size_t j = inizio; j < nome; ++j)
             if (v_[j].tipo == Token::Nome && (v_[j].testo == "pds" || alias_.count(v_[j].testo)))

@@ -648,7 +648,8 @@ Record dipendente(const Azienda& a, const Dipendente& dip) {
             // A horizontal part-timer paid a fixed share of the contract's month: his monthly
             // hours and percentage, the part-time switch, the fixed hours paid whatever the
             // hours worked, and the horizontal kind as the payslip and the declaration read it.
-            r.setDec(d::DIP_ORE_MENSILI_PROPRIE, quota(a.contratto.oreMensili, dip.percentualePartTime));
+            r.setDec(d::DIP_ORE_MENSILI_PROPRIE,
+                     quota(a.contratto.oreMensili, dip.percentualePartTime));
             r.setDec(d::DIP_PERCENTUALE_PART_TIME, dip.percentualePartTime);
             r.setTesto(d::DIP_FLAG_PART_TIME, "S");
             r.setTesto(d::DIP_TIPO_PART_TIME, "I");
@@ -685,7 +686,8 @@ Record busta(const Azienda& a, const Dipendente& d) {
     }
     r.setTesto(b::BU_CATEGORIA, "I");
     r.setTesto(b::BU_STATO_RAPPORTO, "1");
-    r.setDec(b::BU_GG_ORE_RETRIBUITE, Dec::daIntero(d.giorniRetribuiti != 0 ? d.giorniRetribuiti : 26));
+    r.setDec(b::BU_GG_ORE_RETRIBUITE,
+             Dec::daIntero(d.giorniRetribuiti != 0 ? d.giorniRetribuiti : 26));
     r.setDec(b::BU_IMPONIBILE_CONTRIBUTI, imponibileBusta(d));
     // The whole rate of the position at 719, the worker's share of it at 712.
     r.setDec(b::BU_ALIQUOTA, a.aliquotaLavoratore);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/modelli.hpp"
+#include "platform/descriptors/pag/buscommit.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -288,8 +290,9 @@ TEST_F(BustaCampione, SalvataggioRiaperturaEAnnulloDellaVariazione) {
     EXPECT_EQ(diversi(recordAzienda(), primaDellaRiapertura), "");
 }
 
-// The deletion takes every record of the payslip's key out of the payslip's archives and leaves
-// every other record of the company where it was.
+// The deletion takes every record of the payslip's key out of the payslip's archives, and the
+// month's commit record of its employee, and leaves every other record of the company where it
+// was.
 TEST_F(BustaCampione, LaCancellazioneTogliesoloLaBustaDellaChiave) {
     ASSERT_EQ(app::prova::calcolaESalva(3, "DIP").esito, 0);
     const auto prima = recordAzienda();
@@ -311,28 +314,31 @@ TEST_F(BustaCampione, LaCancellazioneTogliesoloLaBustaDellaChiave) {
     payslip::serviziSalvataggio().sbCancellaPresenzeBusta = [](payslip::CalcoloBustaContext*) {
         passi.emplace_back("presenze");
     };
-    // The month's commit record goes with the clerk's only payslip of the month.
-    const payslip::ServiziCancellazione cancellazione = payslip::serviziCancellazione();
-    payslip::serviziCancellazione().fnCancellaRecord_BusCommitW32 =
-        [](int anno, int mese, int dipendente, int ditta, int) {
-            passi.push_back("commit " + std::to_string(ditta) + " " + std::to_string(dipendente) +
-                            " " + std::to_string(mese) + "/" + std::to_string(anno));
-            return 0;
-        };
     const Esecuzione e = azione("CANCELLA");
     payslip::serviziSalvataggio() = servizi;
-    payslip::serviziCancellazione() = cancellazione;
-    EXPECT_EQ(passi, (std::vector<std::string>{"cig", "solid", "commit 1 1 3/2024", "presenze"}));
+    EXPECT_EQ(passi, (std::vector<std::string>{"cig", "solid", "presenze"}));
     // The payslip is deleted from its window: opened first, its variation copy is there.
     EXPECT_EQ(e.testo.find("varbu"), std::string::npos) << e.testo;
     ASSERT_EQ(e.esito, 0) << e.testo;
     EXPECT_NE(e.testo.find("Esito: -1 (busta cancellata)"), std::string::npos);
     const auto dopo = recordAzienda();
+    // The month's commit record goes with the clerk's only payslip of the month; the other
+    // employees' stay.
+    const auto commitDelMese = [](const std::string& r) {
+        namespace bc = pds::buscommit;
+        return pds::intero(r.data(), bc::BC_ANNO) == 2024 &&
+               pds::intero(r.data(), bc::BC_DIPENDENTE) == 1 &&
+               pds::intero(r.data(), bc::BC_MESE) == 3;
+    };
+    EXPECT_EQ(
+        std::count_if(prima.at("buscommit").begin(), prima.at("buscommit").end(), commitDelMese),
+        1);
     for (const auto& [nome, righe] : prima) {
         SCOPED_TRACE(nome);
         std::multiset<std::string> attesi;
         for (const std::string& r : righe)
-            if (!dellaBusta(nome, r)) attesi.insert(r);
+            if (!dellaBusta(nome, r) && !(nome == "buscommit" && commitDelMese(r)))
+                attesi.insert(r);
         // The saved payslip has its record in each of its own archives (two in abuste: 'D', 'E').
         if (dellaBusta(nome, chiaveBusta(' ', 16))) {
             EXPECT_EQ(righe.size() - attesi.size(), nome == "abuste" ? 2u : 1u);

@@ -78,18 +78,12 @@ TEST_F(BusteEsempio, BusteDelMotoreConLeFigureDelContratto) {
         const char* valore;
     };
     const Atteso attesi[] = {
-        {1, bu::BU_TOTALE_LORDO, "2150.00"},
-        {1, bu::BU_IMPONIBILE_TFR_MESE, "2150.00"},
-        {1, bu::BU_IMPONIBILE_CONTRIBUTI, "2150.00"},
-        {1, bu::BU_GG_ORE_RETRIBUITE, "26.00"},
-        {1, bu::BU_PERCENTUALE_PART_TIME, "0.00"},
-        {2, bu::BU_TOTALE_LORDO, "1025.00"},
-        {2, bu::BU_IMPONIBILE_TFR_MESE, "1025.00"},
-        {2, bu::BU_IMPONIBILE_CONTRIBUTI, "1025.00"},
-        {2, bu::BU_GG_ORE_RETRIBUITE, "86.50"},
-        {2, bu::BU_ORE, "86.50"},
-        {2, bu::BU_PERCENTUALE_PART_TIME, "50.00"},
-        {2, bu::BU_GG_ORE_MINIMALE, "86.50"},
+        {1, bu::BU_TOTALE_LORDO, "2150.00"},          {1, bu::BU_IMPONIBILE_TFR_MESE, "2150.00"},
+        {1, bu::BU_IMPONIBILE_CONTRIBUTI, "2150.00"}, {1, bu::BU_GG_ORE_RETRIBUITE, "26.00"},
+        {1, bu::BU_PERCENTUALE_PART_TIME, "0.00"},    {2, bu::BU_TOTALE_LORDO, "1025.00"},
+        {2, bu::BU_IMPONIBILE_TFR_MESE, "1025.00"},   {2, bu::BU_IMPONIBILE_CONTRIBUTI, "1025.00"},
+        {2, bu::BU_GG_ORE_RETRIBUITE, "86.50"},       {2, bu::BU_ORE, "86.50"},
+        {2, bu::BU_PERCENTUALE_PART_TIME, "50.00"},   {2, bu::BU_GG_ORE_MINIMALE, "86.50"},
     };
     for (const Atteso& a : attesi) {
         SCOPED_TRACE(std::to_string(a.dipendente) + " " + std::string(a.campo.nome));
@@ -104,9 +98,10 @@ TEST_F(BusteEsempio, BusteDelMotoreConLeFigureDelContratto) {
     };
     // Full time 'F'; the part-timer 'P', horizontal ('3' of the contribution code); both in
     // service (position 1).
-    for (const Lettera& l : {Lettera{1, bu::BU_PART_TIME, 'F'}, Lettera{2, bu::BU_PART_TIME, 'P'},
-                             Lettera{2, bu::BU_CODICE_PART_TIME_CONTRIBUTI, '3'},
-                             Lettera{1, bu::BU_STATO_RAPPORTO, '1'}, Lettera{2, bu::BU_STATO_RAPPORTO, '1'}}) {
+    for (const Lettera& l :
+         {Lettera{1, bu::BU_PART_TIME, 'F'}, Lettera{2, bu::BU_PART_TIME, 'P'},
+          Lettera{2, bu::BU_CODICE_PART_TIME_CONTRIBUTI, '3'},
+          Lettera{1, bu::BU_STATO_RAPPORTO, '1'}, Lettera{2, bu::BU_STATO_RAPPORTO, '1'}}) {
         SCOPED_TRACE(std::to_string(l.dipendente) + " " + std::string(l.campo.nome));
         EXPECT_EQ(pds::lettera(busta(l.dipendente).data(), l.campo), l.valore);
     }

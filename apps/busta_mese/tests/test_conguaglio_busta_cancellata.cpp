@@ -18,7 +18,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -66,93 +65,67 @@ class ConguaglioBustaCancellata : public ::testing::Test {
     kal::testing::RadiceTemporanea radice_;
 };
 
-// The tax adjustment of the year is the last step of the receiving payslip's calculation: a
-// stand-in notes the payslip it is asked for.
-std::vector<std::string> conguagli;
-void conguaglioFiscale(payslip::CalcoloBustaContext* ctx, char*, char*) {
-    conguagli.push_back(std::to_string(pds::intero(ctx->recordBusta, bu::BU_NUMERO)) + " " +
-                        pds::lettera(ctx->recordBusta, bu::BU_CONGUAGLIO_FISCALE));
-}
-
 // December's figures worked by hand: gross 2,287.52; INPS base 2,288.00 with the 6 % IVS
 // reduction (137.28), so withholding 210.27 - 137.28 = 72.99; IRPEF base 2,214.53, gross tax at
-// 23 % 509.34, the month's work deduction 189.43, net tax 319.91; net before the adjustment
-// 2,287.52 - 72.99 - 319.91 = 1,894.62 (the adjustment's balance then settles the euro net).
+// 23 % 509.34, the month's work deduction 189.43. The tax adjustment of the year, the last step
+// of the receiving payslip's calculation, is not built yet: the calculation stops there, by its
+// name, and stores nothing of it (no tax or net of its own).
 TEST_F(ConguaglioBustaCancellata, IlConguaglioTornaSullaBustaPrecedenteRicalcolata) {
     const app::prova::Esecuzione e = app::prova::calcolaESalva(12, "IMM");
     ASSERT_EQ(e.esito, 0) << e.testo;
-    const payslip::PassiNettoBusta passi = payslip::passiNettoBusta();
-    struct Caso {
-        const char* nome;
-        void (*conguaglio)(payslip::CalcoloBustaContext*, char*, char*);
-        // The receiving payslip as stored afterwards.
-        char segno;
-        const char* impostaNetta;
-        const char* netto;
-        std::vector<std::string> conguagli;
+    // The second payslip took the adjustment over: the main one was stored without it,
+    // registered as not recalculable and with no tax or net of its own.
+    cambiaBustaDicembre([](char* b) {
+        pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, ' ');
+        pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'N');
+        for (const pds::Campo* f : {&bu::BU_IMPOSTA_DOVUTA, &bu::BU_NETTO_LIRE})
+            pds::setDec(b, *f, Dec{});
+    });
+    // The deleted second payslip stands in the host record: the main one's image as
+    // number 1, with the adjustment.
+    std::vector<char> record(payslip::host::DIMENSIONE, '\0');
+    ASSERT_TRUE(
+        app::caricaBustaMemorizzataMese(app::RichiestaBusta{1, 1, 2024, 12}, record.data()));
+    char* cancellata = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
+    pds::setIntero(cancellata, bu::BU_NUMERO, 1);
+    pds::setLettera(cancellata, bu::BU_CONGUAGLIO_FISCALE, 'C');
+    int esito = -1;
+    const app::prova::Esecuzione sposta = app::prova::eseguiCatturando([&] {
+        payslip::ContestoBustaPosseduto contesto = payslip::fnNuovoContestoBusta();
+        payslip::CalcoloBustaContext* ctx = contesto.get();
+        if (payslip::fnInizializzaContestoBusta(ctx, record.data(), 1) == 0) return 1;
+        esito = payslip::fnSpostaConguaglioSuBustaPrecedente(ctx, ctx->altriDatiBusta,
+                                                             ctx->datiSBuste, ctx->datiBusteCE);
+        return 0;
+    });
+    ASSERT_EQ(sposta.esito, 0) << sposta.testo;
+    EXPECT_EQ(esito, 0) << sposta.testo;
+    EXPECT_NE(sposta.testo.find("Cancellando la busta il conguaglio fiscale ed il conguaglio "
+                                "previdenziale verranno effettuati sulla busta precedente."),
+              std::string::npos)
+        << sposta.testo;
+    EXPECT_NE(sposta.testo.find("sbEseguiConguaglioFiscale non e' ancora disponibile"),
+              std::string::npos)
+        << sposta.testo;
+    const std::string b = app::prova::bustaMemorizzata(1, 12);
+    ASSERT_FALSE(b.empty());
+    // Marked recalculable before it is computed, whatever the calculation's outcome.
+    EXPECT_EQ(pds::lettera(b.data(), bu::BU_FLAG_CALCOLO), 'S');
+    EXPECT_EQ(pds::lettera(b.data(), bu::BU_CONGUAGLIO_FISCALE), ' ');
+    const struct {
+        const pds::Campo& campo;
+        const char* atteso;
+    } cifre[] = {
+        {bu::BU_TOTALE_LORDO, "2287.52"},
+        {bu::BU_RITENUTE_INPS, "72.99"},
+        {bu::BU_IMPONIBILE_IRPEF, "2214.53"},
+        {bu::BU_IMPOSTA_LORDA, "509.34"},
+        {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "189.43"},
+        {bu::BU_IMPOSTA_DOVUTA, "0.00"},
+        {bu::BU_NETTO_LIRE, "0.00"},
     };
-    const Caso casi[] = {
-        {"ricalcolata", conguaglioFiscale, 'C', "319.91", "1894.62", {"0 C"}},
-        // A calculation that stops short of the adjustment stores nothing of it.
-        {"calcolo fermato", nullptr, ' ', "0.00", "0.00", {}},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        // The second payslip took the adjustment over: the main one was stored without it,
-        // registered as not recalculable and with no tax or net of its own.
-        cambiaBustaDicembre([](char* b) {
-            pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, ' ');
-            pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'N');
-            for (const pds::Campo* f : {&bu::BU_IMPOSTA_DOVUTA, &bu::BU_NETTO_LIRE})
-                pds::setDec(b, *f, Dec{});
-        });
-        // The deleted second payslip stands in the host record: the main one's image as
-        // number 1, with the adjustment.
-        std::vector<char> record(payslip::host::DIMENSIONE, '\0');
-        ASSERT_TRUE(
-            app::caricaBustaMemorizzataMese(app::RichiestaBusta{1, 1, 2024, 12}, record.data()));
-        char* cancellata = pds::posto(record.data(), bh::BH_SLOT_BUSTA);
-        pds::setIntero(cancellata, bu::BU_NUMERO, 1);
-        pds::setLettera(cancellata, bu::BU_CONGUAGLIO_FISCALE, 'C');
-        payslip::passiNettoBusta().sbEseguiConguaglioFiscale = c.conguaglio;
-        conguagli.clear();
-        int esito = -1;
-        const app::prova::Esecuzione sposta = app::prova::eseguiCatturando([&] {
-            payslip::ContestoBustaPosseduto contesto = payslip::fnNuovoContestoBusta();
-            payslip::CalcoloBustaContext* ctx = contesto.get();
-            if (payslip::fnInizializzaContestoBusta(ctx, record.data(), 1) == 0) return 1;
-            esito = payslip::fnSpostaConguaglioSuBustaPrecedente(ctx, ctx->altriDatiBusta,
-                                                                 ctx->datiSBuste, ctx->datiBusteCE);
-            return 0;
-        });
-        payslip::passiNettoBusta() = passi;
-        ASSERT_EQ(sposta.esito, 0) << sposta.testo;
-        EXPECT_EQ(esito, c.conguaglio != nullptr ? 1 : 0) << sposta.testo;
-        EXPECT_NE(sposta.testo.find("Cancellando la busta il conguaglio fiscale ed il conguaglio "
-                                    "previdenziale verranno effettuati sulla busta precedente."),
-                  std::string::npos)
-            << sposta.testo;
-        EXPECT_EQ(conguagli, c.conguagli) << sposta.testo;
-        const std::string b = app::prova::bustaMemorizzata(1, 12);
-        ASSERT_FALSE(b.empty());
-        // Marked recalculable before it is computed, whatever the calculation's outcome.
-        EXPECT_EQ(pds::lettera(b.data(), bu::BU_FLAG_CALCOLO), 'S');
-        EXPECT_EQ(pds::lettera(b.data(), bu::BU_CONGUAGLIO_FISCALE), c.segno);
-        const struct {
-            const pds::Campo& campo;
-            const char* atteso;
-        } cifre[] = {
-            {bu::BU_TOTALE_LORDO, "2287.52"},
-            {bu::BU_RITENUTE_INPS, "72.99"},
-            {bu::BU_IMPONIBILE_IRPEF, "2214.53"},
-            {bu::BU_IMPOSTA_LORDA, "509.34"},
-            {bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, "189.43"},
-            {bu::BU_IMPOSTA_DOVUTA, c.impostaNetta},
-            {bu::BU_NETTO_LIRE, c.netto},
-        };
-        for (const auto& f : cifre)
-            EXPECT_EQ(pds::dec(b.data(), f.campo).testo(2), f.atteso) << f.campo.nome;
-    }
+    for (const auto& f : cifre)
+        EXPECT_EQ(pds::dec(b.data(), f.campo).testo(2), f.atteso) << f.campo.nome;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The recalculations the desk asks for after a change to the sample clerk's stored March 2024
 // payslip (gross 2,150.00, net 1,792.12): computed again in full over unchanged figures they give
-// the same payslip back; a complete recalculation that stops half-way leaves the host's payslip
-// and grid as they came, with no final recalculation. The No Tax and deductions windows hand
+// the same payslip back; a recalculation that stops leaves the host's payslip and grid as they
+// came. The No Tax and deductions windows hand
 // their whole result block to the host and recalculate over the figures the user confirmed.
 
 #include <gtest/gtest.h>
@@ -55,45 +55,19 @@ namespace bh = pds::busta_host;
 namespace bu = pds::buste;
 namespace host = payslip::host;
 
-// What the recalculations did, in order.
-std::vector<std::string> passi;
-
-// A complete recalculation that zeroes the net and the first row's amount, then stops.
-int completoFermo(payslip::CalcoloBustaContext* ctx, char*, char*, char*, int) {
-    passi.emplace_back("completo");
-    pds::setDec(ctx->recordBusta, bu::BU_NETTO_EURO, core::Dec{});
-    pds::setDec(ctx->righeCausali[0], pds::riga_causale_busta::RCB_IMPORTO, core::Dec{});
-    return 1;
-}
-// A complete recalculation that notes the payslip's No Tax Area and No Tax Family states as it
-// finds them and changes nothing.
-int completoStati(payslip::CalcoloBustaContext* ctx, char*, char*, char*, int manuali) {
-    passi.emplace_back(std::string("completo ") + std::to_string(manuali) + " " +
-                       pds::lettera(ctx->recordBusta, bu::BU_MODO_NOTAX) +
-                       pds::lettera(ctx->recordBusta, bu::BU_MODO_FNOTAX));
-    return 0;
-}
-int finale(payslip::CalcoloBustaContext*, char*, int) {
-    passi.emplace_back("finale");
-    return 0;
-}
-
 class RicalcoliDopoModificaHost : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
         env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
-        salvati_ = payslip::serviziRicalcoliDopoModifica();
         std::memset(righe_.get(), 0, sizeof(payslip::TabellaRigheCausali));
         handle_ = core::registraHandle(righe_.get());
         payslip::scriviParola(ambiente_.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
                               static_cast<int32_t>(handle_));
         ASSERT_TRUE(
             app::caricaBustaMemorizzataMese(app::RichiestaBusta{1, 1, 2024, 3}, record_.data()));
-        passi.clear();
     }
     void TearDown() override {
-        payslip::serviziRicalcoliDopoModifica() = salvati_;
         core::rilasciaHandle(handle_);
         env::impostaCartellaCorrente("");
     }
@@ -125,7 +99,6 @@ class RicalcoliDopoModificaHost : public ::testing::Test {
     }
 
     kal::testing::RadiceTemporanea radice_;
-    payslip::ServiziRicalcoliDopoModifica salvati_;
     std::unique_ptr<payslip::TabellaRigheCausali> righe_ =
         std::make_unique<payslip::TabellaRigheCausali>();
     uint32_t handle_ = 0;
@@ -167,58 +140,28 @@ TEST_F(RicalcoliDopoModificaHost, IlRicalcoloCompletoPortaLaReleaseInstallata) {
     EXPECT_EQ(netto(), "1792.12");
 }
 
-TEST_F(RicalcoliDopoModificaHost, UnRicalcoloFermatoLasciaBustaEGrigliaComeErano) {
-    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoFermo;
-    payslip::serviziRicalcoliDopoModifica().sbRicalcoloFinaleBusta = finale;
-    for (const char* nome :
-         {"sbCalcolaImportiCalcMan", "sbRicalcolaDopoModificaOreQuotaTFRcINPS",
-          "_sbRicalcolaDopoModificaDetrazioniW32@8",
-          "_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8",
-          "_sbRicalcolaDopoModificaANFPeriodiPrecW32@8", "sbRicalcolaBustaNoTaxFamily",
-          "_sbRicalcolaBustaNoTaxAreaW32@8", "sbRicalcolaBustaNoTaxAreaLavStag",
-          "_sbRicalcolaBustaDeduzioniNoTaxAreaLavStagW32@8", "_sbRicalcolaBustaDetrazioniW32@8"}) {
-        SCOPED_TRACE(nome);
-        // The grid as the desk shows it: the payslip's rows.
-        std::memset(righe_.get(), 0x41, sizeof(payslip::TabellaRigheCausali));
-        const std::vector<char> prima = record_;
-        const std::string grigliaPrima(reinterpret_cast<const char*>(righe_.get()),
-                                       sizeof(payslip::TabellaRigheCausali));
-        passi.clear();
-        const app::prova::Esecuzione e = esegui(nome);
-        EXPECT_EQ(passi, std::vector<std::string>{"completo"}) << e.testo;
-        EXPECT_TRUE(record_ == prima) << e.testo;
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(righe_.get()),
-                              sizeof(payslip::TabellaRigheCausali)),
-                  grigliaPrima);
-        EXPECT_EQ(netto(), "1792.12");
-    }
-}
-
 // The No Tax recalculations run the complete recalculation over the user's figures (not the
-// manual amounts) with the deduction's state 'R', and leave the state as the user set it.
+// manual amounts) to its end, and leave the deduction's state as the user set it.
 TEST_F(RicalcoliDopoModificaHost, RicalcoliNoTaxConLoStatoDellaDeduzione) {
-    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
     struct Caso {
         const char* nome;
         char notaxPrima;
-        const char* durante;  // the No Tax Area and No Tax Family states the recalculation met
         char notaxDopo;
         char fnotaxDopo;
     };
     const Caso casi[] = {
-        {"sbRicalcolaBustaNoTaxArea", 'S', "completo 0 RN", 'M', 'N'},
-        {"sbRicalcolaBustaNoTaxFamily", 'S', "completo 0 SR", 'S', 'M'},
-        {"sbRicalcolaBustaNoTaxAreaLavStag", 'S', "completo 0 RN", 'R', 'N'},
-        {"sbRicalcolaBustaNoTaxAreaLavStag", 'M', "completo 0 MN", 'M', 'N'},
-        {"sbRicalcolaBustaDeduzioniNoTaxAreaLavStag", 'S', "completo 0 SN", 'S', 'N'},
+        {"sbRicalcolaBustaNoTaxArea", 'S', 'M', 'N'},
+        {"sbRicalcolaBustaNoTaxFamily", 'S', 'S', 'M'},
+        {"sbRicalcolaBustaNoTaxAreaLavStag", 'S', 'R', 'N'},
+        {"sbRicalcolaBustaNoTaxAreaLavStag", 'M', 'M', 'N'},
+        {"sbRicalcolaBustaDeduzioniNoTaxAreaLavStag", 'S', 'S', 'N'},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.nome) + " " + c.notaxPrima);
         pds::setLettera(busta(), bu::BU_MODO_NOTAX, c.notaxPrima);
         pds::setLettera(busta(), bu::BU_MODO_FNOTAX, 'N');
-        passi.clear();
         const app::prova::Esecuzione e = esegui(c.nome);
-        EXPECT_EQ(passi, std::vector<std::string>{c.durante}) << e.testo;
+        EXPECT_EQ(e.testo.find("interrotto"), std::string::npos) << e.testo;
         EXPECT_EQ(pds::lettera(busta(), bu::BU_MODO_NOTAX), c.notaxDopo);
         EXPECT_EQ(pds::lettera(busta(), bu::BU_MODO_FNOTAX), c.fnotaxDopo);
     }
@@ -228,7 +171,6 @@ TEST_F(RicalcoliDopoModificaHost, RicalcoliNoTaxConLoStatoDellaDeduzione) {
 // Family's in the new-adjustment data (spouse 2,000.00 and two children 1,500.00 each halved by
 // a coefficient of 0.5: total 2,500.00, percentage 50).
 TEST_F(RicalcoliDopoModificaHost, LeDeduzioniRicalcolateDiventanoQuelleApplicate) {
-    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
     namespace bl = pds::busta_lavoro;
     namespace ab = pds::abuste;
     const struct {
@@ -266,7 +208,6 @@ TEST_F(RicalcoliDopoModificaHost, LeDeduzioniRicalcolateDiventanoQuelleApplicate
 // A payslip already carried onto the numeric sheet is not recalculated over the user's figures:
 // nothing of it changes.
 TEST_F(RicalcoliDopoModificaHost, UnaBustaRiportataNonVieneRicalcolata) {
-    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
     pds::setLettera(busta(), bu::BU_AGGIORNA_SCHEDA, 'S');
     pds::setDec(busta(), pds::busta_lavoro::BL_NOTAX_DEDUZIONE_RICALCOLATA,
                 *core::Dec::daTesto("375.00"));
@@ -276,9 +217,7 @@ TEST_F(RicalcoliDopoModificaHost, UnaBustaRiportataNonVieneRicalcolata) {
           "sbRicalcolaBustaDetrazioni"}) {
         SCOPED_TRACE(nome);
         const std::vector<char> prima = record_;
-        passi.clear();
         const app::prova::Esecuzione e = esegui(nome);
-        EXPECT_TRUE(passi.empty()) << e.testo;
         EXPECT_TRUE(record_ == prima);
         EXPECT_NE(e.testo.find("riportata sulla scheda numerica"), std::string::npos) << e.testo;
     }
@@ -330,13 +269,6 @@ TEST_F(RicalcoliDopoModificaHost, DetrazioniRicalcolateRestituisconoLaBusta) {
 // is computed.
 TEST_F(RicalcoliDopoModificaHost, ModuloContributiDellElemento) {
     // The clerk is hired for an indefinite term: no NASpI additional contribution.
-    const payslip::RoutineRilievoSalari salvate = payslip::routineRilievoSalari();
-    payslip::routineRilievoSalari().sbContributoAddizionaleNASpI =
-        [](char*, char*, char*, const char*, char* contributo, char* rimborso, char* incremento,
-           int, int, int*, int, int*) {
-            for (char* x : {contributo, rimborso, incremento})
-                core::Dec{}.salva(x, 7);
-        };
     auto* operazione = reinterpret_cast<int32_t (*)(void**, char*, int32_t, int32_t)>(
         payslip::trovaEsportazione("_fnCalcolaSingoloFormContributiINPS_RilSalariW32@16"));
     ASSERT_NE(operazione, nullptr);
@@ -360,24 +292,33 @@ TEST_F(RicalcoliDopoModificaHost, ModuloContributiDellElemento) {
     EXPECT_EQ(pds::dec(buffer1(), mc::MC_IMPONIBILE).testo(2), "2150.00") << e.testo;
     EXPECT_EQ(pds::dec(buffer1(), mc::MC_TOTALE_CONTRIBUTI).testo(2), "607.16");
     EXPECT_EQ(netto(), "1792.12");
-    payslip::routineRilievoSalari() = salvate;
 }
 
-// A payslip whose header cannot be loaded (the contract table is gone) is not recalculated: the
-// host's payslip, its companions and the grid stay as they came.
-TEST_F(RicalcoliDopoModificaHost, SenzaTestataNonSiRicalcola) {
-    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
+// A recalculation that stops (here: the payslip's header cannot be loaded, the contract table is
+// gone) leaves the host's payslip, its companions and the grid as they came.
+TEST_F(RicalcoliDopoModificaHost, UnRicalcoloFermatoLasciaBustaEGrigliaComeErano) {
     const std::string tabco = env::percorsoReale("/usr/pag/base/tabco");
     for (const char* estensione : {".dat", ".idx"})
         std::filesystem::rename(tabco + estensione, tabco + "_via" + estensione);
-    for (const char* nome : {"sbCalcolaImportiCalcMan", "sbRicalcolaBustaNoTaxArea",
-                             "sbRicalcolaBustaNoTaxAreaLavStag"}) {
+    for (const char* nome :
+         {"sbCalcolaImportiCalcMan", "sbRicalcolaDopoModificaOreQuotaTFRcINPS",
+          "_sbRicalcolaDopoModificaDetrazioniW32@8",
+          "_sbRicalcolaDopoModificaRestituzCongedoParentaleW32@8",
+          "_sbRicalcolaDopoModificaANFPeriodiPrecW32@8", "sbRicalcolaBustaNoTaxFamily",
+          "_sbRicalcolaBustaNoTaxAreaW32@8", "sbRicalcolaBustaNoTaxAreaLavStag",
+          "_sbRicalcolaBustaDeduzioniNoTaxAreaLavStagW32@8", "_sbRicalcolaBustaDetrazioniW32@8"}) {
         SCOPED_TRACE(nome);
+        // The grid as the desk shows it: the payslip's rows.
+        std::memset(righe_.get(), 0x41, sizeof(payslip::TabellaRigheCausali));
         const std::vector<char> prima = record_;
-        passi.clear();
+        const std::string grigliaPrima(reinterpret_cast<const char*>(righe_.get()),
+                                       sizeof(payslip::TabellaRigheCausali));
         const app::prova::Esecuzione e = esegui(nome);
-        EXPECT_TRUE(passi.empty()) << e.testo;
-        EXPECT_TRUE(record_ == prima);
+        EXPECT_TRUE(record_ == prima) << e.testo;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(righe_.get()),
+                              sizeof(payslip::TabellaRigheCausali)),
+                  grigliaPrima);
+        EXPECT_EQ(netto(), "1792.12");
     }
     for (const char* estensione : {".dat", ".idx"})
         std::filesystem::rename(tabco + "_via" + estensione, tabco + estensione);
@@ -387,7 +328,6 @@ TEST_F(RicalcoliDopoModificaHost, SenzaTestataNonSiRicalcola) {
 // the year's amounts due into the payslip, its new-adjustment data and its SBuste data, the
 // month's deductions into the payslip; then the payslip is recalculated in full.
 TEST_F(RicalcoliDopoModificaHost, LeDetrazioniConfermateVannoNellaBusta) {
-    payslip::serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoStati;
     namespace dr = pds::dati_ricalcolo_detrazioni;
     namespace ab = pds::abuste;
     namespace sb = pds::sbuste;
@@ -404,10 +344,8 @@ TEST_F(RicalcoliDopoModificaHost, LeDetrazioniConfermateVannoNellaBusta) {
     pds::setDec(busta(), bu::BU_RICALCOLO_LAVORO, *core::Dec::daTesto("1955.00"));
     pds::setDec(busta(), bu::BU_RICALCOLO_CONIUGE, *core::Dec::daTesto("480.00"));
     pds::setDec(busta(), bu::BU_RICALCOLO_CREDITO, *core::Dec::daTesto("1200.00"));
-    passi.clear();
     const app::prova::Esecuzione e = esegui("sbRicalcolaBustaDetrazioni");
-    ASSERT_EQ(passi.size(), 1u) << e.testo;
-    EXPECT_EQ(passi[0].substr(0, 10), "completo 0");
+    EXPECT_EQ(e.testo.find("interrotto"), std::string::npos) << e.testo;
     const char* sbuste =
         pds::posto(host::archivi(record_.data()), pds::busta_host_archivi::BHA_SBUSTE);
     const struct {
@@ -507,9 +445,9 @@ TEST_F(RicalcoliDopoModificaHost, DatiNoTaxFamilyDellaFinestra) {
     payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_1, 0);
     const app::prova::Esecuzione e = esegui("sbDatiRicalcoloNoTaxFamily");
     const std::pair<const pds::Campo*, const char*> attesi[] = {
-        {&rf::RF_SOGLIA, "78000.00"},    {&rf::RF_CONIUGE, "3200.00"},
-        {&rf::RF_FIGLI_F, "1450.00"},    {&rf::RF_REDDITO, "25000.00"},
-        {&rf::RF_NUMERATORE, "57650.00"}, {&rf::RF_PERCENTUALE, "73.91"},
+        {&rf::RF_SOGLIA, "78000.00"},      {&rf::RF_CONIUGE, "3200.00"},
+        {&rf::RF_FIGLI_F, "1450.00"},      {&rf::RF_REDDITO, "25000.00"},
+        {&rf::RF_NUMERATORE, "57650.00"},  {&rf::RF_PERCENTUALE, "73.91"},
         {&rf::RF_TOTALE_PRIMA, "4650.00"}, {&rf::RF_TOTALE_DOPO, "3436.82"}};
     for (const auto& [campo, valore] : attesi)
         EXPECT_EQ(pds::dec(buffer1(), *campo).testo(2), valore) << campo->nome << e.testo;

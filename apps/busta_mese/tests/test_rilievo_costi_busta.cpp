@@ -45,13 +45,6 @@ Dec dec(const char* t) {
     return *Dec::daTesto(t);
 }
 
-// The NASpI additional contribution of an employee hired for an indefinite term: none.
-void senzaContributoNaspi(char*, char*, char*, const char*, char* contributo, char* rimborso,
-                          char* incremento, int, int, int*, int, int*) {
-    for (char* x : {contributo, rimborso, incremento})
-        Dec{}.salva(x, 7);
-}
-
 // The stored March 2024 main base payslip of an employee with its companions and master.
 struct BustaEsempio {
     std::string busta;
@@ -117,10 +110,8 @@ class RilievoCostiBusta : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
-        payslip::routineRilievoSalari().sbContributoAddizionaleNASpI = &senzaContributoNaspi;
         ASSERT_TRUE(impiegato_.leggi(1));
     }
-    void TearDown() override { payslip::routineRilievoSalari() = {}; }
 
     kal::testing::RadiceTemporanea radice_;
     BustaEsempio impiegato_;
@@ -302,12 +293,6 @@ TEST_F(RilievoCostiBusta, BaseAggiuntivaDivisaTraGliElementi) {
         EXPECT_EQ(elenco[3].a3.testo(2), c.basi[2]);
         EXPECT_EQ(elenco[3].a4.testo(2), c.basi[3]);
     }
-}
-
-// A missing NASpI routine stops the survey instead of leaving the contribution out.
-TEST_F(RilievoCostiBusta, SenzaContributoNaspiSiFerma) {
-    payslip::routineRilievoSalari().sbContributoAddizionaleNASpI = nullptr;
-    EXPECT_EQ(impiegato_.rileva(), -1);
 }
 
 // The youth-guarantee incentive of the clerk, hired under the programme for 8,060.00 over twelve

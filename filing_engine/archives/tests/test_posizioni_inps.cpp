@@ -4,8 +4,8 @@
 
 #include "filing_engine/archives/posizioni_inps.hpp"
 #include "filing_engine/driver/esportazioni.hpp"
-#include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "testing/archivi_prova.hpp"

@@ -101,7 +101,7 @@ TEST(SettimaneUniemens, GiorniDallInizioDellaFinestra) {
 
 TEST(TabellaCodici, SostituisceSoloLaPrimaCellaUguale) {
     char tabella[] = "MA1\0MA5\0MA1\0RA1";
-    EXPECT_EQ(fnSostituisciCodiceEvento(tabella, 4, "MA1", "CGO"), 1);
+    EXPECT_EQ(fnSostituisciCodiceTabella(tabella, 4, "MA1", "CGO"), 1);
     EXPECT_EQ(std::string(tabella, 16), std::string("CGO\0MA5\0MA1\0RA1", 16));
     EXPECT_EQ(fnSostituisciCodiceTabella(tabella, 4, "XB3", "CGO"), 0);
     EXPECT_EQ(fnSostituisciCodiceTabella(tabella, 3, "RA1", "CGO"), 0);  // beyond the cells

@@ -265,7 +265,8 @@ class SenzaArchivi : public FixturePaghe {
 
 TEST_F(SenzaArchivi, NienteClassiENessunaSettimanaCorta) {
     const std::string par = parametri(2024, 6);
-    const std::string azienda = CostruttoreRecord("ditte").testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S").dati();
+    const std::string azienda =
+        CostruttoreRecord("ditte").testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S").dati();
     const std::string dip = CostruttoreRecord("dip").intero("DIP_ANNO", 2024).dati();
     const std::string b = busta(2024, DIPENDENTE, 6, 'B').dati();
     const char* testo = "Errore <2> in apertura archivio: /usr/pag/base/calenda";
@@ -279,7 +280,8 @@ TEST_F(SenzaArchivi, NienteClassiENessunaSettimanaCorta) {
 }
 
 TEST_F(SenzaArchivi, OrariPresenzeEBusteMancanti) {
-    const std::string azienda = CostruttoreRecord("ditte").testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S").dati();
+    const std::string azienda =
+        CostruttoreRecord("ditte").testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S").dati();
     const std::string dip = CostruttoreRecord("dip")
                                 .intero("DIP_NUMERO", DIPENDENTE)
                                 .intero("DIP_ANNO", 2024)
@@ -806,7 +808,8 @@ TEST_F(SenzaArchivi, ClassiConMessaggioRifatteAOgniChiamata) {
     aggiungiRecord(CALENDA, calendario(1, 2023, 1));
     aggiungiRecord(CALENDA, calendario(1, 2024, 1));
     const std::string par = parametri(2024, 6);
-    const std::string azienda = CostruttoreRecord("ditte").testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S").dati();
+    const std::string azienda =
+        CostruttoreRecord("ditte").testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S").dati();
     const std::string dip = CostruttoreRecord("dip")
                                 .intero("DIP_NUMERO", DIPENDENTE)
                                 .intero("DIP_ANNO", 2024)

@@ -65,7 +65,7 @@ class OreTeoricheCalendario : public ::testing::Test {
     int contatore(int mese, int k) const {
         const pds::Campo* contatori[] = {&ca::CA_LAVORATIVI, &ca::CA_GIORNI_STANDARD,
                                          &ca::CA_FESTIVI,    &ca::CA_4_NOVEMBRE,
-                                         &ca::CA_GIORNI_R,         &ca::CA_SABATI};
+                                         &ca::CA_GIORNI_R,   &ca::CA_SABATI};
         return pds::intero(calendario_.data(), *contatori[k], mese - 1);
     }
 

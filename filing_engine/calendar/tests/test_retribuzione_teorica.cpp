@@ -59,7 +59,8 @@ TEST(RiproporzioneImporto, PerClasseOrario) {
         pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, std::string(1, c.classe));
         pds::setTesto(dipendente.data(), pds::dip::DIP_TIPO_PART_TIME,
                       std::string(1, c.tipoPartTime));
-        pds::setTesto(dipendente.data(), pds::dip::DIP_MODO_RIPROPORZIONE, std::string(1, c.opzione));
+        pds::setTesto(dipendente.data(), pds::dip::DIP_MODO_RIPROPORZIONE,
+                      std::string(1, c.opzione));
         pds::setTesto(busta.data(), pds::buste::BU_PART_TIME, std::string(1, c.partTime));
         pds::setDec(busta.data(), pds::buste::BU_ORE, *Dec::daTesto(c.oreBusta));
         std::string importo = d7("1000");

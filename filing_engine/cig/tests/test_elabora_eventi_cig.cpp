@@ -57,7 +57,9 @@ class EventiCigGiornalieri : public FixtureEventiCig {
                                                      .dati());
     }
 
-    static CostruttoreRecord eventoCig(int tipo) { return evento(tipo).testo("EC_LETTERA_TIPO", "B"); }
+    static CostruttoreRecord eventoCig(int tipo) {
+        return evento(tipo).testo("EC_LETTERA_TIPO", "B");
+    }
 
     int perVoci(const std::string& ev) {
         return fnEventiCigVociBusta(righe.data(), azienda.data(), par.data(), dip.data(), b.data(),
@@ -148,7 +150,8 @@ TEST(MassimaleCig2022, FlagEDateDal2022) {
     for (const auto& c : casi) {
         std::string ev(2048, '\0');
         *pds::posto(ev.data(), pds::evcig::EC_MASSIMALE_2022) = c.flag;
-        pds::setData(ev.data(), pds::evcig::EC_INIZIO_EFFETTIVO, core::numeroGiorno(c.anno274, 3, 1));
+        pds::setData(ev.data(), pds::evcig::EC_INIZIO_EFFETTIVO,
+                     core::numeroGiorno(c.anno274, 3, 1));
         pds::setData(ev.data(), pds::evcig::EC_FINE_EFFETTIVA, core::numeroGiorno(c.anno278, 3, 1));
         EXPECT_EQ(fnTestCigMassimaleUnico2022(ev.data()), c.atteso);
     }
@@ -238,8 +241,9 @@ class ElaboraEventiCigVoci : public ElaboraEventiCig {
                                                      .intero("ED_DIPENDENTE", DIPENDENTE)
                                                      .decimale("ED_IMPORTO_DIRETTO", "16")
                                                      .dati());
-        aggiungiRecord("/usr/pag/0001/evcig",
-                       evento(5).testo("EC_LETTERA_TIPO", "D").intero("EC_POSIZIONE", posizione).dati());
+        aggiungiRecord(
+            "/usr/pag/0001/evcig",
+            evento(5).testo("EC_LETTERA_TIPO", "D").intero("EC_POSIZIONE", posizione).dati());
     }
     // The positions of the worker's information items of the event.
     static std::vector<std::string> posizioniVoci() {

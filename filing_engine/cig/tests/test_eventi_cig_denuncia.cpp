@@ -171,7 +171,8 @@ TEST_F(EventiCigDenuncia, ConguagliSenzaCausale) {
         std::string e(2048, ' ');
         pds::setIntero(e.data(), pds::evcig::EC_EVENTO, numero);
         pds::setIntero(e.data(), pds::evcig::EC_TIPO, tipo);
-        pds::setTesto(e.data(), pds::evcig::EC_DESCRIZIONE, "AUT00000000000" + std::to_string(numero));
+        pds::setTesto(e.data(), pds::evcig::EC_DESCRIZIONE,
+                      "AUT00000000000" + std::to_string(numero));
         ASSERT_EQ(kal::testing::aggiungiRecord(lista, e), 0);
     }
     sbSegnalaConguagliCigSenzaCausale(1);

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/calendar/fondo_solidarieta.hpp"
+#include "filing_engine/calendar/presenze_cig.hpp"
 #include "filing_engine/cig/eventi_cig_periodi_precedenti.hpp"
-#include "filing_engine/cig/presenze_cig.hpp"
 #include "filing_engine/cig/tests/test_eventi_cig_supporto.hpp"
 #include "filing_engine/cig/tipi_evento_cig_contribuzione.hpp"
-#include "filing_engine/tfr_funds/fondo_solidarieta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
@@ -121,7 +121,9 @@ TEST(CodiceEventoCigPeriodo, CodiciPerTipoEPagamento) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.tipo * 10 + (c.conFondo ? 1 : 0));
         CostruttoreRecord e("evcig");
-        e.intero("EC_TIPO", c.tipo).testo("EC_257", c.pagamento).testo("EC_SISTEMA_MARZO_2017", "X");
+        e.intero("EC_TIPO", c.tipo)
+            .testo("EC_257", c.pagamento)
+            .testo("EC_SISTEMA_MARZO_2017", "X");
         e.testo("EC_TIPO_CONTRIBUZIONE", c.contribuzione);
         if (c.massimale) e.testo("EC_MASSIMALE_2022", "S").data("EC_INIZIO_EFFETTIVO", 2022, 3, 1);
         char codice[4] = {};
@@ -206,7 +208,8 @@ TEST_F(EventiCigPeriodo, PagamentoDirettoSenzaClasseOSenzaImporto) {
         SetUp();
         registraBusta(b, 0, EVENTO, VOCE_SOLID1, "16");
         pagamentoDiretto(c.importo);
-        registraEvento(evento(c.tipo).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_257", "S").dati());
+        registraEvento(
+            evento(c.tipo).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_257", "S").dati());
         EXPECT_EQ(scorri(), 0);
         EXPECT_TRUE(codiciNotati().empty());
     }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "filing_engine/calendar/calendario_dipendente.hpp"
+#include "filing_engine/calendar/eventi_cig_temporanei.hpp"
 #include "filing_engine/calendar/righe_eventi.hpp"
 #include "filing_engine/calendar/tabella_settimana.hpp"
-#include "filing_engine/cig/eventi_cig_temporanei.hpp"
 #include "filing_engine/cig/eventi_fondo_solidarieta.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"

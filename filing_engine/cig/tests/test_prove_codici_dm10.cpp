@@ -3,9 +3,9 @@
 #include <string>
 
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/cig/causale_cigfi.hpp"
 #include "filing_engine/cig/periodo_da_aprile_2021.hpp"
 #include "filing_engine/cig/tipi_evento_cig_contribuzione.hpp"
+#include "filing_engine/posting/causale_cigfi.hpp"
 #include "filing_engine/posting/famiglie_codici_dm10.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

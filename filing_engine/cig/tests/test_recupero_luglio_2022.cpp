@@ -8,8 +8,8 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/cig/passaggio_diretto.hpp"
 #include "filing_engine/cig/recupero_luglio_2022.hpp"
-#include "filing_engine/employees/passaggio_diretto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

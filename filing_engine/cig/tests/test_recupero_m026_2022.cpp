@@ -9,7 +9,7 @@
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/cig/recupero_m026_2022.hpp"
-#include "filing_engine/cig/voce_recupero_2022.hpp"
+#include "filing_engine/tfr_funds/voce_recupero_2022.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -206,8 +206,9 @@ class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
     // new-adjustment data.
     static void aggiungiBusta(int anno, int numero, int mese, char byte218,
                               const char* contribuzione = nullptr) {
-        const std::string b =
-            busta(anno, numero, mese, 'B').testo("BU_STATO_RAPPORTO", std::string(1, byte218)).dati();
+        const std::string b = busta(anno, numero, mese, 'B')
+                                  .testo("BU_STATO_RAPPORTO", std::string(1, byte218))
+                                  .dati();
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         if (contribuzione == nullptr) return;
         namespace ab = pds::abuste;

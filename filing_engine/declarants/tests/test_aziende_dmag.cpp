@@ -156,7 +156,7 @@ TEST_F(AziendeDmag, RicostruisceUnBloccoPerPosizioneCidaETipo) {
     EXPECT_EQ(fnRecordAziendaDmag_Ricostruisci(prova::parametri(ANNO, MESE).data()), 0);
     EXPECT_EQ(blocchi(), attesi);
     // A second run rewrites the same blocks.
-    EXPECT_EQ(fnScriviAteldmag(prova::parametri(ANNO, MESE).data()), 0);
+    EXPECT_EQ(fnRecordAziendaDmag_Ricostruisci(prova::parametri(ANNO, MESE).data()), 0);
     EXPECT_EQ(blocchi(), attesi);
 }
 
@@ -182,7 +182,7 @@ TEST_F(AziendeDmag, FiltroPosizioneLimitaCancellazioneERicostruzione) {
 
     // Without a filter every block of the company's month goes; other months and companies stay.
     const std::string tutte = prova::parametri(ANNO, MESE);
-    EXPECT_EQ(fnCancellaAteldmag(tutte.data()), 0);
+    EXPECT_EQ(fnRecordAziendaDmag_Cancella(tutte.data()), 0);
     EXPECT_EQ(blocchi(), altri);
     EXPECT_EQ(fnRecordAziendaDmag_Cancella(tutte.data()), 0) << "nothing left to delete";
     EXPECT_EQ(blocchi(), altri);

@@ -131,7 +131,9 @@ class BusteDmag : public FixtureEventiCig {
         sbAzzeraAccumulatoriEventi(acc, NUMERO_ACCUMULATORI_EVENTI);
     }
 
-    void opzioneAzienda(char c) { pds::setLettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, c); }
+    void opzioneAzienda(char c) {
+        pds::setLettera(azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, c);
+    }
 
     // Item `i` of the pay-item record: code, quantity, amount, percentage and June dates.
     void voce(int i, int codice, const char* quantita, const char* importo, int dal, int al,

@@ -77,10 +77,10 @@ TEST_F(CancellazioniAteleDichiaranti, CategoriaMesiEFiltro) {
     const Caso casi[] = {
         // The months 3 to 4 of the run, company 1 only.
         {&fnCancellaRecordAtele, 1, "", {"31CA", "31CB", "41CA", "41CB"}},
-        {&fnCancellaAteleDma, 2, "", {"31IA", "31IB"}},
+        {&fnCancellaRecordAteleDma, 2, "", {"31IA", "31IB"}},
         // The ex-ENPALS records keep nine characters of the position: the tenth is not compared.
         {&fnCancellaAteleEnpals, 1, "BBBBBBBBBX", {"31EB", "41EB"}},
-        {&fnCancellaAteleDmag, 2, "AAAAAAAAAA", {"31MA"}},
+        {&fnCancellaRecordAteleDmag, 2, "AAAAAAAAAA", {"31MA"}},
     };
     for (const Caso& c : casi) {
         SetUp();

@@ -110,7 +110,7 @@ TEST_F(ContrattiCollaboratore, ContrattoDellaBusta) {
     EXPECT_EQ(pds::intero(c.data(), pds::contratt::CO_NUMERO), 3);
     EXPECT_EQ(pds::testo(c.data(), pds::contratt::CO_TIPO_RAPPORTO), "D3");
     // Contract 4 is of 2022: the payslip's contract year is 2023.
-    EXPECT_EQ(fnLeggiContrattoCollaboratoreBusta(p.data(), busta(4).data(), c.data()), 1);
+    EXPECT_EQ(fnLeggiContrattoCollaboratore(p.data(), busta(4).data(), c.data()), 1);
     std::string senzaArchivio = prova::parametri(2023, 7, 'C');
     pds::setIntero(senzaArchivio.data(), pds::parametri::PAR_AZIENDA, 2);
     EXPECT_EQ(fnLeggiContrattoCollaboratore(senzaArchivio.data(), busta(3).data(), c.data()), -1);

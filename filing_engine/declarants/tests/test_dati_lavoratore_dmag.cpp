@@ -321,7 +321,8 @@ TEST_F(DatiLavoratoreDmag, AggiornaBustaCessazione) {
         isam::ArchivioAperto a("/usr/pag/0001/buste", 'u', 'm');
         std::vector<char> s(b.begin(), b.begin() + a.lunghezzaRecord());
         ASSERT_EQ(a.leggiEsatto(s), 0);
-        EXPECT_EQ(pds::dec(s.data(), bu::BU_IMPORTO_FONDO_TESORERIA), nonZero ? dec(c.atteso) : dec("33"))
+        EXPECT_EQ(pds::dec(s.data(), bu::BU_IMPORTO_FONDO_TESORERIA),
+                  nonZero ? dec(c.atteso) : dec("33"))
             << c.genere << c.tfr956;
         ASSERT_EQ(a.cancella(s), 0);
     }

@@ -87,7 +87,8 @@ std::string anagrafica(int codice, const char* codiceFiscale, bool spettacolo, i
     pds::setIntero(r, di::DIP_QUALIFICA_COLLABORATORE, collaboratore ? qualifica : 0);
     pds::setIntero(r, di::DIP_CODICE_QUALIFICA, collaboratore ? 0 : qualifica);
     pds::setTesto(r, collaboratore ? di::DIP_SEDE_COLLABORATORE : di::DIP_CODICE_SEDE, sede);
-    pds::setTesto(r, di::DIP_TIPO_RETRIBUZIONE, "CO");  // the collaborator's own pay code of the rows
+    pds::setTesto(r, di::DIP_TIPO_RETRIBUZIONE,
+                  "CO");  // the collaborator's own pay code of the rows
     return d;
 }
 
@@ -203,7 +204,7 @@ TEST_F(DenunciaEnpals, RecordLavoratoreESezioni) {
     const pds::Campo& secondi = mt::MT_INDICATORI_SEZIONE_2;
     *pds::posto(r.data(), primi, 10) = 'S';
     *pds::posto(r.data(), secondi, 39) = 'S';
-    sbUnisciIndicatoriSezioni(indicatori, r.data());
+    sbRiportaIndicatoriSezioni(indicatori, r.data(), nullptr);
     EXPECT_EQ(std::string(pds::posto(r.data(), primi), 4), "SSSS");
     EXPECT_EQ(std::string(pds::posto(r.data(), secondi), 4), "SSSS");
     EXPECT_EQ(*pds::posto(r.data(), primi, 10), 'S');
@@ -212,7 +213,7 @@ TEST_F(DenunciaEnpals, RecordLavoratoreESezioni) {
     EXPECT_EQ(*pds::posto(r.data(), secondi, 39), 'S');
     // The byte after the first flags is not one of them.
     EXPECT_NE(*pds::posto(r.data(), mt::MTE_SEDE), 'S');
-    sbUnisciIndicatoriSezioni(indicatori, nullptr);  // no record, nothing done
+    sbRiportaIndicatoriSezioni(indicatori, nullptr, nullptr);  // no record, nothing done
 }
 
 TEST_F(DenunciaEnpals, SedeDallAnagraficaUnica) {

@@ -265,8 +265,8 @@ TEST_F(ElementiDmag, ZonaNonPrevistaScrittaESegnalataUnaVolta) {
 }
 
 TEST_F(ElementiDmag, MensilitaOtiDaAprile2019AlMassimo15) {
-    for (const pds::Campo* c :
-         {&dp::DIP_TREDICESIMA, &dp::DIP_QUATTORDICESIMA, &dp::DIP_QUINDICESIMA, &dp::DIP_SEDICESIMA})
+    for (const pds::Campo* c : {&dp::DIP_TREDICESIMA, &dp::DIP_QUATTORDICESIMA,
+                                &dp::DIP_QUINDICESIMA, &dp::DIP_SEDICESIMA})
         pds::setTesto(dip.data(), *c, "S");
     pds::setTesto(sup.data(), da::DA_FLAG_2041, "S");
     scrivi('O', "0", "0", 0, ' ', LAVORO_OTI);

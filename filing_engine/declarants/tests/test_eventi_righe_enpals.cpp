@@ -134,7 +134,7 @@ class EventiRigheEnpals : public ::testing::Test {
         pds::setIntero(busta.data(), bu::BU_SETTORE, SETTORE);
         pds::setIntero(busta.data(), bu::BU_QUALIFICA, 44);
         pds::setDec(busta.data(), bu::BU_ORE_GIORNALIERE, dec("8"));
-        sbAzzeraTabellaEventi(tabella.data(), NUMERO_VOCI_SPETTACOLO);
+        sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
     }
 
     void voce(int i, int codice, const char* importo, const char* quantita,
@@ -178,11 +178,12 @@ class EventiRigheEnpals : public ::testing::Test {
         for (int k = 0; k < 5; ++k)
             orario.decimale("OR_ORE_GIORNO", "8", k);
         kal::testing::aggiungiRecord("/usr/pag/base/orari", orario.dati());
-        kal::testing::aggiungiRecord("/usr/pag/base/ditte", kal::testing::CostruttoreRecord("ditte")
-                                                                .testo("DT_TIPO", "A")
-                                                                .intero("DT_DITTA", 1)
-                                                                .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S")
-                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/ditte",
+                                     kal::testing::CostruttoreRecord("ditte")
+                                         .testo("DT_TIPO", "A")
+                                         .intero("DT_DITTA", 1)
+                                         .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "S")
+                                         .dati());
     }
 
     const char* riga(int i) const { return tabella.data() + i * LUNGHEZZA_VOCE_SPETTACOLO; }
@@ -250,7 +251,7 @@ TEST_F(EventiRigheEnpals, EventiDalleVociDelloSlot) {
     EXPECT_EQ(fnIsVoceSpettacoloLibera(riga(4)), 1);
 
     // Another body of the sector, or no sector, collects nothing.
-    sbAzzeraTabellaEventi(tabella.data(), NUMERO_VOCI_SPETTACOLO);
+    sbAzzeraTabellaImportiSpettacolo(tabella.data(), NUMERO_VOCI_SPETTACOLO);
     EXPECT_EQ(fnRaccogliEventiDaVoci(azienda.data(), dipendente.data(), busta.data(), voci.data(),
                                      ENTE + 1, &prove, tabella.data(), chiave.data()),
               0);

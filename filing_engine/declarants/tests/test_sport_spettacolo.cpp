@@ -11,7 +11,7 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/declarants/sport_spettacolo_o.hpp"
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
-#include "filing_engine/declarants/sport_spettacolo_tipo_paga.hpp"
+#include "filing_engine/employees/sport_spettacolo_tipo_paga.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -299,13 +299,13 @@ TEST_F(SupportoDmag, RecordMCPreparatoECercatoPerTipoManodopera) {
 }
 
 TEST_F(SupportoDmag, GiorniSuCalendarioASettimanaCorta) {
-    ASSERT_EQ(
-        kal::testing::aggiungiRecord("/usr/pag/base/ditte", testing::CostruttoreRecord("ditte")
-                                                                .testo("DT_TIPO", "A")
-                                                                .intero("DT_DITTA", prova::AZIENDA)
-                                                                .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "N")
-                                                                .dati()),
-        0);
+    ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/ditte",
+                                           testing::CostruttoreRecord("ditte")
+                                               .testo("DT_TIPO", "A")
+                                               .intero("DT_DITTA", prova::AZIENDA)
+                                               .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", "N")
+                                               .dati()),
+              0);
     const std::string ditta = testing::CostruttoreRecord("ditte")
                                   .testo("DT_TIPO", "A")
                                   .intero("DT_DITTA", prova::AZIENDA)

@@ -8,6 +8,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/driver/liste_avvisi.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
+#include "filing_engine/employees/avviso_apprendista.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/costruttore_record.hpp"

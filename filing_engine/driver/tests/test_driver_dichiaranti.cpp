@@ -131,7 +131,8 @@ class DriverDichiaranti : public prova::FixtureCorsaMensile {
         pds::setIntero(d.data(), dp::DIP_QUALIFICA_COLLABORATORE, 0);
         pds::setIntero(d.data(), dp::DIP_CODICE_QUALIFICA, 4);
         pds::setTesto(d.data(), dp::DIP_CODICE_SEDE, "RM");
-        pds::setTesto(d.data(), dp::DIP_TIPO_RETRIBUZIONE, "CO");  // the worker's own pay code of the rows
+        pds::setTesto(d.data(), dp::DIP_TIPO_RETRIBUZIONE,
+                      "CO");  // the worker's own pay code of the rows
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
         std::string b(2048, '\0');
         pds::setTesto(b.data(), bu::BU_TIPO, "B");

@@ -123,8 +123,9 @@ TEST_F(Azzeramento, DittaSenzaAnagraficaSaltata) {
 }
 
 TEST_F(Azzeramento, CancellazioniDegliAltriDichiaranti) {
-    const CancellazioniAteleDichiaranti cancellazioni{&fnCancellaRecordAtele, &fnCancellaAteleDma,
-                                                      &fnCancellaAteleEnpals, &fnCancellaAteleDmag};
+    const CancellazioniAteleDichiaranti cancellazioni{
+        &fnCancellaRecordAtele, &fnCancellaRecordAteleDma, &fnCancellaAteleEnpals,
+        &fnCancellaRecordAteleDmag};
     struct Caso {
         char lettera;
         std::string rimaste;  // in position order, which follows the category here

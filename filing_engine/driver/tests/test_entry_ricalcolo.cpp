@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/driver/ricalcolo_quadratura.hpp"
+#include "filing_engine/company_items/ricalcolo_quadratura.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

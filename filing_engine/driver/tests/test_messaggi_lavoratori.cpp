@@ -182,7 +182,8 @@ TEST_F(TipoTrattamento, ColonneDellaTabellaIndennita) {
         tabellaIndennita(codice, c.colonne, c.aggiuntive);
         *pds::posto(mtele.data(), pds::mtele::MT_INDICATORE_QUALIFICA) = 'X';
         EXPECT_EQ(tipo(qualifica(0, 0, 39), codice), 1) << codice;
-        EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_INDICATORE_QUALIFICA), c.tipo) << "table " << codice;
+        EXPECT_EQ(*pds::posto(mtele.data(), pds::mtele::MT_INDICATORE_QUALIFICA), c.tipo)
+            << "table " << codice;
         ++codice;
     }
     EXPECT_EQ(liste(), "");

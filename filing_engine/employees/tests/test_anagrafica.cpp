@@ -6,6 +6,7 @@
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

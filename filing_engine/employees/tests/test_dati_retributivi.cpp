@@ -321,7 +321,8 @@ TEST_F(DatiRetributivi, GiorniRetribuitiDellaBusta) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
-        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO, std::string(1, c.flagAzienda));
+        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO,
+                      std::string(1, c.flagAzienda));
         pds::setData(busta.data(), bu::BU_DATA_CESSAZIONE,
                      c.cessazione ? core::numeroGiorno(2024, 3, 15) : 0);
         char dato[7];
@@ -390,7 +391,8 @@ TEST_F(DatiRetributivi, RetribuzioneTeoricaDalConguaglio) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(1, c.flagAzienda) + c.conguaglio);
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
-        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO, std::string(1, c.flagAzienda));
+        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO,
+                      std::string(1, c.flagAzienda));
         pds::setDec(nuovo.data(), ab::AB_NC_RETRIBUZIONE_TEORICA, dec(c.conguaglio));
         ASSERT_EQ(costruisci(), 0);
         std::string r(2252, '\0');
@@ -467,7 +469,8 @@ TEST_F(DatiRetributivi, OreDelMeseDalConguaglio) {
         pds::setIntero(tabe.data(), pds::tabe::TE_NUMERO, 1);
         pds::setTesto(tabe.data(), pds::tabe::TE_TETTO_ORE_MESE, std::string(1, c.tetto));
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
-        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO, std::string(1, c.flagAzienda));
+        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO,
+                      std::string(1, c.flagAzienda));
         ASSERT_EQ(costruisci(), 0);
         EXPECT_EQ(pds::dec(teleR().data(), tr::TR_ORE_MESE), Dec::daIntero(c.atteso));
     }
@@ -513,7 +516,8 @@ TEST_F(DatiRetributivi, GiorniOOreContribuiti) {
         kal::testing::creaArchivio("tele_r", "/usr/lav/0001/tele_r");
         pds::setTesto(lavoratore.data(), mt::MTDQUAL2, c.qualifica2);
         pds::setTesto(lavoratore.data(), mt::MTDTIPCON, c.tipoContribuzione);
-        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO, std::string(1, c.flagAzienda));
+        pds::setTesto(azienda.data(), pds::ditte::DT_ORARIO_CALCOLATO,
+                      std::string(1, c.flagAzienda));
         pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(c.imponibile));
         if (c.giorniPrima != 0 || !dec(c.orePrima).zero()) {
             // The record of an earlier payslip of the month: 40 hours already counted and the

@@ -14,7 +14,6 @@
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/date_finestra.hpp"
-#include "filing_engine/employees/bonus_pta_alias.hpp"
 #include "filing_engine/employees/evento_pta.hpp"
 #include "filing_engine/employees/totale_causali_bonus.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
@@ -148,8 +147,8 @@ class EventoPTA : public ::testing::Test {
         pds::setData(supplementari.data(), da::DA_FINE_RAPPORTO, giorno(2025, 12, 31));
         pds::setTesto(dipendente.data(), dp::DIP_SPETTACOLO, "S");
         pds::setTesto(dipendente.data(), dp::DIP_CATEGORIA, "SC");
-        for (const pds::Campo* campo :
-             {&dp::DIP_ORE_MENSILI_PROPRIE, &dp::DIP_PERCENTUALE_PART_TIME, &dp::DIP_ORE_TEMPO_PIENO})
+        for (const pds::Campo* campo : {&dp::DIP_ORE_MENSILI_PROPRIE,
+                                        &dp::DIP_PERCENTUALE_PART_TIME, &dp::DIP_ORE_TEMPO_PIENO})
             pds::setDec(dipendente.data(), *campo, dec("0"));
         std::copy(std::begin(IndicatoriSezioniLavoratore), std::end(IndicatoriSezioniLavoratore),
                   std::begin(indicatoriSalvati));
@@ -314,8 +313,8 @@ class EventoPTACalendario : public EventoPTA {
         giorni[base + 3].oreTotali = *Dec::daTesto("2");
     }
     void calendario() {
-        sbGiorniCigTeleCg(giorni.data(), par.data(), azienda.data(), dipendente.data(),
-                          supplementari.data(), busta.data(), altri.data(), chiave.data());
+        sbImpostaEventoPTA_TeleCG(giorni.data(), par.data(), azienda.data(), dipendente.data(),
+                                  supplementari.data(), busta.data(), altri.data(), chiave.data());
     }
     // Each day record as "kind day slot codes/hours of the first slot status;".
     static std::string giorniScritti() {

@@ -100,10 +100,11 @@ class PercentualeOrarioSemestre : public prova_anagrafica::FixturePaghe {
     static std::string rapporto(const char* tipo, int anno = 2024, int mese = 3,
                                 const char* orePieno = "160", char opzione424 = ' ') {
         const std::string p = prova_anagrafica::parametri(anno, mese);
-        const std::string ditta = CostruttoreRecord("ditte")
-                                      .intero("DT_DITTA", AZIENDA)
-                                      .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", std::string(1, opzione424))
-                                      .dati();
+        const std::string ditta =
+            CostruttoreRecord("ditte")
+                .intero("DT_DITTA", AZIENDA)
+                .testo("DT_CONTRIBUTI_ENTI_BASE_PROPRIA", std::string(1, opzione424))
+                .dati();
         const std::string dipendente = CostruttoreRecord("dip")
                                            .testo("DIP_TIPO", "A")
                                            .intero("DIP_NUMERO", DIPENDENTE)

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "filing_engine/archives/posizioni_inps.hpp"
-#include "filing_engine/employees/dati_anagrafici_mese.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "filing_engine/posting/ricerca_record_mese.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/inps.hpp"

@@ -1,9 +1,9 @@
 #include <cstring>
 #include <string>
 
-#include "filing_engine/employees/codici_rapporto.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
-#include "filing_engine/employees/verifiche_lavoratore.hpp"
+#include "filing_engine/posting/codici_rapporto.hpp"
+#include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"

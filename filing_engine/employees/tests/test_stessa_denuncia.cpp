@@ -8,8 +8,8 @@
 
 #include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/employees/stessa_denuncia.hpp"
-#include "filing_engine/employees/stessa_denuncia_codici.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "filing_engine/posting/stessa_denuncia_codici.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -12,11 +12,12 @@
 
 #include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/company_items/tele_da_ac.hpp"
 #include "filing_engine/exemptions/esoneri_codici_aziendali.hpp"
+#include "filing_engine/exemptions/tele_da_ac.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
-#include "filing_engine/reconciliation/file_quadratura_lavoratori.hpp"
+#include "filing_engine/posting/file_quadratura_lavoratori.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
@@ -36,7 +37,6 @@
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
-#include "filing_engine/archives/report.hpp"
 
 namespace kal::filing {
 namespace {

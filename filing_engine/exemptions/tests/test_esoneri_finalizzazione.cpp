@@ -484,7 +484,8 @@ TEST_F(FinalizzazioneAzienda, ConguaglioFinaleRestituisceLaDifferenza) {
     EXPECT_EQ(letto(voci[2], tda::DA_IMPORTO_RT), dec("50"));
     const std::string giugno = teleRGiugno();
     EXPECT_EQ(pds::lettera(giugno, pds::tele_r::TR_LETTERA_CESSAZIONE), 'L');
-    EXPECT_EQ(pds::data(giugno.data(), pds::tele_r::TR_DATA_CESSAZIONE), core::numeroGiorno(2021, 6, 20));
+    EXPECT_EQ(pds::data(giugno.data(), pds::tele_r::TR_DATA_CESSAZIONE),
+              core::numeroGiorno(2021, 6, 20));
     EXPECT_EQ(letto(giugno, tr::TR_PROGRESSIVO_1637), dec("1050"));
     EXPECT_EQ(letto(giugno, tr::TR_PROGRESSIVO_1658), dec("1100"));
 }

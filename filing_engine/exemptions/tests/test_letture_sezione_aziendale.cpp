@@ -8,10 +8,10 @@
 #include <string>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/company_items/tele_da_ac.hpp"
-#include "filing_engine/employees/anagrafica_dipendente.hpp"
-#include "filing_engine/exemptions/esclusioni_tele_ril.hpp"
-#include "filing_engine/exemptions/incentivo_dichiarato.hpp"
+#include "filing_engine/exemptions/tele_da_ac.hpp"
+#include "filing_engine/posting/anagrafica_dipendente.hpp"
+#include "filing_engine/posting/esclusioni_tele_ril.hpp"
+#include "filing_engine/posting/incentivo_dichiarato.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"

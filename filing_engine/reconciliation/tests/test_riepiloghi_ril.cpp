@@ -10,9 +10,9 @@
 #include <string>
 
 #include "filing_engine/archives/cancellazioni.hpp"
+#include "filing_engine/archives/ricerca_codice_fiscale.hpp"
+#include "filing_engine/archives/riepiloghi_ril_sal.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/employees/ricerca_codice_fiscale.hpp"
-#include "filing_engine/reconciliation/riepiloghi_ril_sal.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_ril.hpp"
 #include "testing/archivi_prova.hpp"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "filing_engine/allowances/esposizione_anf.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/posting/aggiorna_ril_sal.hpp"
+#include "filing_engine/posting/aggiorna_tele_ril.hpp"
+#include "filing_engine/posting/esposizione_anf.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/riconciliazione_m7xx.hpp"
-#include "filing_engine/reconciliation/aggiorna_ril_sal.hpp"
-#include "filing_engine/reconciliation/aggiorna_tele_ril.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "filing_engine/archives/report.hpp"
-#include "filing_engine/company_items/controlli_denuncia_alias.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "filing_engine/reliefs/buste_dopo_busta_base.hpp"
 #include "platform/core/codifiche.hpp"
@@ -132,7 +131,7 @@ TEST_F(BusteDopoBustaBase, NienteDaSegnalare) {
     busta(7, 4, 'A', 'R', 'S');
     busta(7, 6, 'I', ' ', 'S');
     busta(7, 4, 'L', ' ', 'N');
-    EXPECT_EQ(fnControllaBusteDopoBase(azienda.data(), 2023, 3, 5, 1), 0);
+    EXPECT_EQ(fnVerificaBusteDopoBustaBase(azienda.data(), 2023, 3, 5, 1), 0);
     EXPECT_TRUE(registro.righe().empty());
     // A company without payroll payslips passes the check.
     pds::setIntero(azienda.data(), pds::ditte::DT_DITTA, 2);

@@ -10,12 +10,12 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/employees/riduzione_ivs_tfr.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_aprile_2022.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_busta.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_ripartita.hpp"
 #include "filing_engine/reliefs/riduzione_ivs_sgravio.hpp"
-#include "filing_engine/reliefs/riduzione_ivs_tfr.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

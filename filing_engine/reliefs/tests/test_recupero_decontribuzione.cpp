@@ -8,12 +8,12 @@
 #include <string>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
+#include "filing_engine/employees/periodo_recupero_2021.hpp"
+#include "filing_engine/employees/recupero_acas.hpp"
+#include "filing_engine/employees/totale_acas_mese.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/voce_dm10.hpp"
 #include "filing_engine/posting/voce_dm10_archivio.hpp"
-#include "filing_engine/reliefs/periodo_recupero_2021.hpp"
-#include "filing_engine/reliefs/recupero_acas.hpp"
-#include "filing_engine/reliefs/totale_acas_mese.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "filing_engine/calendar/calendario_dipendente.hpp"
-#include "filing_engine/tfr_funds/contributi_cassa_edile.hpp"
-#include "filing_engine/tfr_funds/maggiorazione_cassa_edile.hpp"
-#include "filing_engine/tfr_funds/ratei_cassa_edile.hpp"
+#include "filing_engine/calendar/contributi_cassa_edile.hpp"
+#include "filing_engine/calendar/maggiorazione_cassa_edile.hpp"
+#include "filing_engine/calendar/ratei_cassa_edile.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -56,7 +56,8 @@ TEST_F(RecordTeleRNuovo, RiscriveDalTracciatoVuoto) {
     std::string letto(2048, '\0');
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), letto.data(), 'C', ACCESSO_LEGGI), 0);
     EXPECT_EQ(pds::testo(letto.data(), tr::TR_CATEGORIA), "PM");
-    for (const pds::Campo* flag : {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
+    for (const pds::Campo* flag :
+         {&tr::TR_834, &tr::TR_1399, &tr::TR_1468, &tr::TR_ESONERO_DIMEZZATO})
         EXPECT_EQ(pds::testo(letto.data(), *flag), "N") << flag->nome;
     EXPECT_NE(pds::testo(letto.data(), tr::TR_CODICE_RETRIBUZIONE), "ABCD");
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "payslip_engine/assegni/anf_arretrati_busta.hpp"
-#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -147,7 +147,7 @@ TEST_F(ArretratiAnfBusta, VoceDaCodiceSostituisceLaRigaDelCodice) {
     for (const char* importoVoce : {"20", "32.40"}) {
         std::string a(7, '\0');
         dec(importoVoce).salva(a.data(), 7);
-        fnImpostaCausaleAnfDaCodice(ctx.get(), ctx.busta(), 10447, nullptr, a.data(), a.data());
+        sbImpostaRigaCausaleCodice(ctx.get(), ctx.busta(), 10447, nullptr, a.data(), a.data());
     }
     EXPECT_EQ(codiceRiga(ctx.get(), 0), 70);
     EXPECT_EQ(codiceRiga(ctx.get(), 1), 10447);

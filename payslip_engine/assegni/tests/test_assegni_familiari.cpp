@@ -31,19 +31,11 @@ namespace ta = pds::tabass;
 using testing::dec;
 using testing::importo;
 
-int detrazioniCalcolate = 0;
-
 class AssegniFamiliari : public ::testing::Test {
   protected:
     AssegniFamiliari() {
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
         valoriModulo().flagValuta = 1;
-        detrazioniCalcolate = 0;
-        passiAssegniFamiliari().sbCalcolaDetrazioniDipendenteFamiliari =
-            [](CalcoloBustaContext*, char*, char*, char*, int, int, int, int, int, int) {
-                ++detrazioniCalcolate;
-                return 0;
-            };
         ctx->datiSBuste = sbuste.data();
         ctx->datiBusta.tipoBusta = 'B';
         // A married worker with one child: three members, family income 20,000.00, table 5.
@@ -55,10 +47,7 @@ class AssegniFamiliari : public ::testing::Test {
         pds::setLettera(ctx.busta(), bu::BU_STATO_RAPPORTO, '1');
         testing::creaArchivio("tabass", "/usr/pag/base/tabass");
     }
-    ~AssegniFamiliari() override {
-        valoriModulo().flagValuta = 0;
-        passiAssegniFamiliari() = {};
-    }
+    ~AssegniFamiliari() override { valoriModulo().flagValuta = 0; }
 
     // A stepped table of three bands: up to 15,000, 25,000 and 40,000 of family income.
     void tabella(const char* codice, int numero = 5) {
@@ -79,9 +68,15 @@ class AssegniFamiliari : public ::testing::Test {
         pds::setDec(t.dati(), ta::TA_IMPORTO_OLTRE, dec("5"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabass", t.immagine()), 0);
     }
+    // The allowance step with a marker in the payslip's work deduction, which the deductions
+    // step clears before anything else.
     int calcola(int periodiPrecedenti = 0) {
+        pds::setDec(ctx.busta(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, dec("99"));
         return sbCalcolaAssegniNucleoFamiliare(ctx.get(), ctx->altriDatiBusta, 0,
                                                periodiPrecedenti);
+    }
+    bool detrazioniCalcolate() {
+        return importo(ctx.busta(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE) == "0.00";
     }
 
     testing::RadiceTemporanea radice;
@@ -111,9 +106,9 @@ TEST_F(AssegniFamiliari, GiorniDiAssegno) {
         EXPECT_EQ(importo(b, bu::BU_TOTALE_IMPORTI_CIG), c.assegno) << c.perche;
         EXPECT_EQ(pds::intero(b, bu::BU_FASCIA_ANF), c.fascia) << c.perche;
         EXPECT_EQ(importo(b, bu::BU_ANF_MENSILE), "137.50") << c.perche;
+        EXPECT_TRUE(detrazioniCalcolate()) << c.perche;
     }
     EXPECT_EQ(importo(sbuste.data(), pds::sbuste::SB_ANF_GIORNALIERO), "0.00");
-    EXPECT_EQ(detrazioniCalcolate, 3);
 }
 
 TEST_F(AssegniFamiliari, TabelleCessateDaMarzo2022) {
@@ -135,7 +130,8 @@ TEST_F(AssegniFamiliari, TabelleCessateDaMarzo2022) {
         pds::setIntero(b, bu::BU_MESE, c.mese);
         pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
         EXPECT_EQ(calcola(), 0) << c.codice << " " << c.mese << "/" << c.anno;
-        EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), c.assegno) << c.codice << " " << c.mese << "/" << c.anno;
+        EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), c.assegno)
+            << c.codice << " " << c.mese << "/" << c.anno;
     }
 }
 
@@ -153,7 +149,7 @@ TEST_F(AssegniFamiliari, ComponentiOltreLaColonnaMassimaERedditoFuoriTabella) {
     EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPORTO_CIG), "0.00");
 }
 
-TEST_F(AssegniFamiliari, BusteEscluseENessunaRoutineDiDetrazione) {
+TEST_F(AssegniFamiliari, BusteEscluseDalleDetrazioni) {
     tabella("21 ");
     char* b = ctx.busta();
     pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
@@ -161,22 +157,13 @@ TEST_F(AssegniFamiliari, BusteEscluseENessunaRoutineDiDetrazione) {
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, '2');
     EXPECT_EQ(calcola(), 0);
     EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), "9.99");
-    EXPECT_EQ(detrazioniCalcolate, 0);
+    EXPECT_FALSE(detrazioniCalcolate());
 
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, ' ');
     pds::setLettera(b, bu::BU_DOCUMENTAZIONE_ANF, 'N');
     EXPECT_EQ(calcola(), 0);
     EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), "0.00");
-    EXPECT_EQ(detrazioniCalcolate, 1);
-
-    pds::setLettera(b, bu::BU_DOCUMENTAZIONE_ANF, ' ');
-    passiAssegniFamiliari() = {};
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    prompt.atteso(base::GenereMessaggio::Errore, "sbCalcolaDetrazioniDipendenteFamiliari");
-    EXPECT_EQ(calcola(), 1);
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(importo(b, bu::BU_IMPORTO_CIG), "137.50");
+    EXPECT_TRUE(detrazioniCalcolate());
 }
 
 TEST_F(AssegniFamiliari, PeriodiPrecedentiSonoPassiDelCalcolo) {

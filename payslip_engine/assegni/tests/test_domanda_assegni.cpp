@@ -7,13 +7,16 @@
 
 #include "payslip_engine/assegni/domanda_assegni.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/tabass.hpp"
 #include "platform/descriptors/record.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
-#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -22,29 +25,37 @@ namespace {
 namespace dip = pds::dip;
 namespace ta = pds::tabass;
 
-bool importiDatiC = false;
-bool flagAnnoPrima = false;
-int importi(int, int, int, char*, char*) {
-    return importiDatiC ? 1 : 0;
-}
-int flagSupplementare(int anno, int) {
-    return flagAnnoPrima && anno == 2023 ? 1 : 0;
-}
-
 class DomandaAssegni : public ::testing::Test {
   protected:
     void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         testing::creaArchivio("tabass", "/usr/pag/base/tabass");
         tabella(3, "21 ", 'S');
         tabella(4, "13 ", 'S');
         tabella(5, "21 ", 'N');
-        salvati_ = serviziDomandaAssegni();
-        serviziDomandaAssegni() = {importi, flagSupplementare};
-        importiDatiC = flagAnnoPrima = false;
     }
-    void TearDown() override { serviziDomandaAssegni() = salvati_; }
-    ServiziDomandaAssegni salvati_;
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+    // The employee's family-allowance facts of the allowance year from July 2023: the INPS
+    // amounts of March 2024 (its ninth month) in his data C, the family-allowance mark of his
+    // 2023 supplementary master.
+    void assegni(bool importiDatiC, bool segnoAnnoPrima) {
+        for (const char* a : {"dipa", "dipc"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        std::vector<char> d(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, ' ');
+        pds::setLettera(d.data(), pds::dipa::DA_ASSEGNO_NUCLEO_FAMILIARE,
+                        segnoAnnoPrima ? 'S' : 'N');
+        ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+                      d.data(), 2023, 12, labor::files::MODO_SCRIVI, 0),
+                  0);
+        if (!importiDatiC) return;
+        std::vector<char> c(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
+        pds::setDec(c.data(), pds::dipc::DC_ANF_INPS_MENSILE, core::Dec::daIntero(137), 8);
+        pds::setDec(c.data(), pds::dipc::DC_ANF_INPS_GIORNALIERO, core::Dec::daScalato(527000), 8);
+        ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+                      c.data(), 2023, 12, labor::files::MODO_SCRIVI, 0),
+                  0);
+    }
     void tabella(int codice, const char* denuncia, char domanda) {
         pds::Record r(ta::tracciato);
         r.setTesto(ta::TA_TIPO, "4");
@@ -84,8 +95,7 @@ TEST_F(DomandaAssegni, CandidatiAllaDomanda) {
     };
     for (const Caso& c : casi) {
         dipendente(c.familiari, c.codice);
-        importiDatiC = c.datiC;
-        flagAnnoPrima = c.annoPrima;
+        assegni(c.datiC, c.annoPrima);
         EXPECT_EQ(fnIsDipNonAgricoloSenzaDomandaTelematica(1, 12, 3, 2024), c.atteso) << c.nome;
     }
     EXPECT_EQ(fnIsDipNonAgricoloSenzaDomandaTelematica(1, 44, 3, 2024), 0);
@@ -97,17 +107,10 @@ TEST_F(DomandaAssegni, LaRichiestaEsportataRispondeComeLaRoutine) {
         reinterpret_cast<Routine>(trovaEsportazione("fnIsDipNonAgricoloSenzaDomandaTelematicaW32"));
     ASSERT_NE(esportata, nullptr);
     dipendente(3, 3);
+    assegni(false, false);
     EXPECT_EQ(esportata(1, 12, 3, 2024), 1);
     dipendente(3, 4);
     EXPECT_EQ(esportata(1, 12, 3, 2024), 0);
-}
-
-TEST_F(DomandaAssegni, ServizioMancante) {
-    serviziDomandaAssegni() = {};
-    dipendente(3, 3);
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "ANF_fnImportiINPSAssegniEx");
-    EXPECT_EQ(fnIsDipNonAgricoloSenzaDomandaTelematica(1, 12, 3, 2024), 0);
 }
 
 }  // namespace

@@ -9,12 +9,13 @@
 
 #include "payslip_engine/calendario/calendario_intervallo.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/orari.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -46,13 +47,8 @@ class CalendarioIntervallo : public ::testing::Test {
         pds::setIntero(a, pds::dip::DIP_NUMERO, 12);
         pds::setIntero(a, pds::dip::DIP_ANNO, 2024);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
-        salvati_ = passiBusta();
     }
-    void TearDown() override {
-        passiBusta() = salvati_;
-        env::impostaCartellaCorrente("");
-    }
-    PassiBusta salvati_;
+    void TearDown() override { env::impostaCartellaCorrente(""); }
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
@@ -88,8 +84,16 @@ TEST_F(CalendarioIntervallo, GiorniDeiMesi) {
                   0);
         EXPECT_EQ(ditta.substr(0, c.atteso.size() + 2), "*" + c.atteso + "*");
     }
-    // A company that keeps attendance: the timetable of the period names the six-day calendar.
-    passiBusta().CheckModPresenze_Azi = [](int azienda, int) { return azienda == 1 ? 1 : 0; };
+    // A company that keeps attendance (its attendance archive holds a sheet, here another
+    // employee's): the timetable of the period names the six-day calendar.
+    testing::creaArchivio("pres", "/usr/pag/0001/pres");
+    pds::Record foglio(pds::pres::tracciato);
+    foglio.setTesto(pds::pres::PR_TIPO, "A");
+    foglio.setIntero(pds::pres::PR_ANNO, 2024);
+    foglio.setIntero(pds::pres::PR_MESE, 3);
+    foglio.setIntero(pds::pres::PR_GIORNO, 1);
+    foglio.setIntero(pds::pres::PR_DIPENDENTE, 99);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", foglio.immagine()), 0);
     std::string testo(100, '*');
     EXPECT_EQ(fnOreGiorniCalendarioIntervalloDitta(3, 2024, 3, 2024, testo.data(), 2024, 3,
                                                    ctx_->anagraficaDipendente, ctx_->recordDitta),

@@ -167,7 +167,8 @@ TEST_F(CalendarioLavoroBusta, OpzioneTieneIGiorniDellaBusta) {
         pds::setIntero(ctx_.busta(), bu::BU_GIORNI, c.giorniBusta);
         calcola(c.giorniBatch, 'S');
         EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE), std::to_string(c.lavorati * 8) + ".00");
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE),
+                  std::to_string(c.lavorati * 8) + ".00");
     }
 }
 

@@ -207,7 +207,8 @@ TEST_F(GiorniOreBusta, ProspettiDiMalattiaEInfortunioDelMese) {
         pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, c.genere == 'I' ? 'S' : ' ');
         ASSERT_EQ(calcola(), 0);
         EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE), std::to_string(c.lavorati * 8) + ".00");
+        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE),
+                  std::to_string(c.lavorati * 8) + ".00");
     }
 }
 
@@ -440,8 +441,10 @@ TEST_F(GiorniOreBustaProspetto, GiorniOreEDivisoreDelMeseDelProspetto) {
         pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE,
                      c.cessazione != 0 ? marzo(c.cessazione) : 0);
         pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, c.cassaEdile);
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME, c.partTime ? 'S' : 'N');
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE, dec(c.partTime ? "80" : "0"));
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME,
+                        c.partTime ? 'S' : 'N');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE,
+                    dec(c.partTime ? "80" : "0"));
         pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, c.genere == 'M' ? 'S' : ' ');
         pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, c.genere == 'I' ? 'S' : ' ');
         if (c.genere != ' ')

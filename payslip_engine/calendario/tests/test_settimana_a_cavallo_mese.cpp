@@ -115,10 +115,7 @@ class SettimanaACavalloDelMese : public ::testing::Test {
         ctx_->annoRiferimento = 2024;
         std::memcpy(ctx_->codiceProgramma, "pagbus02", 9);
     }
-    void TearDown() override {
-        serviziPresenzeBusta() = {};
-        env::impostaCartellaCorrente("");
-    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
 
     // The calendar archive with the standard five-day calendar 5 of the years given.
     void calendari(std::initializer_list<int> anni) {

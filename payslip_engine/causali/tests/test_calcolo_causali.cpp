@@ -166,8 +166,9 @@ TEST_F(CalcoloCausali, TotaliDiTipoUnoEDueRaggiungonoSoloIlLoroCampo) {
         EXPECT_EQ(importo(b, bu::BU_TOTALE_TIPO_1), tipo == '1' ? "120.50" : "0.00");
         EXPECT_EQ(importo(b, bu::BU_TOTALE_TIPO_2), tipo == '2' ? "120.50" : "0.00");
         EXPECT_EQ(importo(b, bu::BU_TOTALE_IMPORTI_CIG), tipo == '2' ? "125.50" : "0.00");
-        for (const pds::Campo* campo : {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPONIBILE_PREVIDENZIALE,
-                                        &bu::BU_IMPONIBILE_TFR_MESE, &bu::BU_IMPONIBILE_1202})
+        for (const pds::Campo* campo :
+             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPONIBILE_PREVIDENZIALE,
+              &bu::BU_IMPONIBILE_TFR_MESE, &bu::BU_IMPONIBILE_1202})
             EXPECT_EQ(importo(b, *campo), "0.00") << campo->nome << " kind " << tipo;
     }
 }

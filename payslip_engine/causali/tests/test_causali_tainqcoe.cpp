@@ -165,7 +165,8 @@ TEST_F(CausaliTainqcoe, DipendenteConImportoFisso) {
                           Caso{"O2", 'S', "0", 0}}) {
         std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, c.codice, 2);
         pds::setLettera(ctx->anagraficaDipendente, pds::dip::DIP_FLAG_PART_TIME, c.flag);
-        pds::setDec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE, testing::dec(c.quantita));
+        pds::setDec(ctx->anagraficaDipendente, pds::dip::DIP_ORE_MENSILI_PROPRIE,
+                    testing::dec(c.quantita));
         EXPECT_EQ(fnDipendenteConImportoFisso(ctx.get()), c.fisso) << c.codice << c.flag;
     }
 }

@@ -187,7 +187,8 @@ TEST_F(ElementiContratto, LaCifraMensileDelContrattoEDellaTabellaMinimi) {
     EXPECT_EQ(testing::importo(altri(), ab::AB_ORE_MESE), "168.00");
     EXPECT_EQ(testing::importo(altri(), ab::AB_QUANTITA_CONTRATTO_MESE), "160.00");
     EXPECT_EQ(testing::importo(ctx_->datiNuovoConguaglio, ab::AB_NC_ORE_MESE), "168.00");
-    EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_RETRIBUITE), "160.00");  // the company does not use the quantity
+    EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_RETRIBUITE),
+              "160.00");  // the company does not use the quantity
 
     // With the company's option the minimum table fixes the month's quantity.
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_MINIMI_QUANTITA_MESE, 'S');

@@ -103,9 +103,9 @@ TEST_F(ElementiFissi, ElementiRiproporzionatiPerBaseDiPaga) {
         const char* b = ctx.busta();
         EXPECT_EQ(importo(b, bu::BU_RETRIBUZIONE_MENSILE), "2300.00") << c.perche;
         for (const pds::Campo* base :
-             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPORTO_EVENTI, &bu::BU_IMPONIBILE_TFR_MESE, &bu::BU_IMPONIBILE_PREVIDENZIALE,
-              &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPONIBILE_1202, &bu::BU_BASE_TFR_ELEMENTI,
-              &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO})
+             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPORTO_EVENTI, &bu::BU_IMPONIBILE_TFR_MESE,
+              &bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPONIBILE_1202,
+              &bu::BU_BASE_TFR_ELEMENTI, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO})
             EXPECT_EQ(importo(b, *base), c.riproporzionato) << c.perche << " " << base->nome;
         EXPECT_EQ(importo(b, bu::BU_PAGA_GIORNALIERA), "88.46") << c.perche;
         EXPECT_EQ(importo(b, bu::BU_PAGA_ORARIA), "13.29") << c.perche;

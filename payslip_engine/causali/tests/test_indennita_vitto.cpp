@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/causali/indennita_vitto.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -83,7 +83,7 @@ TEST_F(IndennitaVitto, RigaSulleMensilitaAggiuntive) {
         pds::setIntero(ctx.busta(), bu::BU_ANNO, c.anno);
         ctx->segnalazioni.bustaCodificata = c.codificata;
         int conteggio = 1;
-        sbCausaleIndennitaVitto(ctx.get(), 'T', &conteggio);
+        sbAggiungiINDVIT(ctx.get(), 'T', &conteggio);
         if (c.importo == nullptr) {
             EXPECT_EQ(conteggio, 1);
             EXPECT_EQ(codiceRiga(ctx.get(), 1), 0);
@@ -127,7 +127,7 @@ TEST_F(IndennitaVitto, GuardieSenzaRiga) {
         c.prepara(altro);
         const std::string prima = prova::griglia(altro.get());
         int conteggio = 2;
-        sbCausaleIndennitaVitto(altro.get(), 'T', &conteggio);
+        sbAggiungiINDVIT(altro.get(), 'T', &conteggio);
         EXPECT_EQ(conteggio, 2);
         EXPECT_EQ(prova::griglia(altro.get()), prima);
     }
@@ -138,7 +138,7 @@ TEST_F(IndennitaVitto, GrigliaPienaNonPrendeNulla) {
         prova::riga(ctx.get(), n, 'C', 100 + n);
     const std::string piena = prova::griglia(ctx.get());
     int conteggio = riga_causale::NUMERO_RIGHE;
-    sbCausaleIndennitaVitto(ctx.get(), 'T', &conteggio);
+    sbAggiungiINDVIT(ctx.get(), 'T', &conteggio);
     EXPECT_EQ(conteggio, riga_causale::NUMERO_RIGHE);
     EXPECT_EQ(prova::griglia(ctx.get()), piena);
 }
@@ -148,7 +148,7 @@ TEST_F(IndennitaVitto, TabellaIlleggibileNessunaRiga) {
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "tcolf");
     int conteggio = 1;
-    sbCausaleIndennitaVitto(ctx.get(), 'T', &conteggio);
+    sbAggiungiINDVIT(ctx.get(), 'T', &conteggio);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(conteggio, 1);
     EXPECT_EQ(codiceRiga(ctx.get(), 1), 0);

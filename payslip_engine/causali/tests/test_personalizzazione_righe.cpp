@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/causali/personalizzazione_righe.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -66,7 +66,8 @@ class ContributoContratto : public ::testing::Test {
 
 TEST_F(ContributoContratto, RigheNonClassificatePrendonoLeOre) {
     int righe = 3;
-    sbRimuoviCausaliContributoContratto(ctx.get(), "COCONT", &righe);
+    sbRiportaPersonalizzazioneRighe(ctx.get());
+    sbAdeguaRigheCOCONT(ctx.get(), "COCONT", &righe);
     EXPECT_EQ(righe, 3);
     EXPECT_EQ(testing::importo(riga(ctx.get(), 0), f::RCB_ORE), "160.00");
     EXPECT_EQ(pds::testo(riga(ctx.get(), 1), f::RCB_PERSONALIZZAZIONE), "STRAOR");
@@ -79,7 +80,8 @@ TEST_F(ContributoContratto, ClassificatoPerdeLeRigheCocont) {
     ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipFDipendentiW32(dipf, 2024, 12, 3, 1),
               0);
     int righe = 3;
-    sbRimuoviCausaliContributoContratto(ctx.get(), "COCONT", &righe);
+    sbRiportaPersonalizzazioneRighe(ctx.get());
+    sbAdeguaRigheCOCONT(ctx.get(), "COCONT", &righe);
     EXPECT_EQ(righe, 1);
     EXPECT_EQ(codiceRiga(ctx.get(), 0), 9);
     EXPECT_EQ(codiceRiga(ctx.get(), 1), 0);

@@ -568,8 +568,8 @@ namespace kal::payslip {
 namespace {
 
 // A company that keeps attendance: the month's sheet brought in left one day of holidays and, in
-// the second case, a COP leave whose development is not there; the holiday becomes its row, the
-// leave stops the preparation with its message.
+// the second case, overtime, whose development is not built yet; the holiday becomes its row, the
+// overtime stops the preparation with its message.
 TEST_F(PreparazioneCausali, LeRigheDelFoglioPresenze) {
     namespace ev = pds::eventi;
     for (const char* tabella : {"tabco", "tabcoliv", "tcontazp", "eventi"})
@@ -596,37 +596,37 @@ TEST_F(PreparazioneCausali, LeRigheDelFoglioPresenze) {
         return e;
     };
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", evento(1, "FER", 310)), 0);
-    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", evento(5, "COP", 350)), 0);
+    // Daytime overtime without an item of its own.
+    std::string straordinario = evento(5, "STR", 0);
+    pds::setTesto(straordinario, ev::EV_CLASSE_STRAORDINARIO, "STD");
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", straordinario), 0);
     pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'B');
     ctx_->gestionePresenze = 1;
-    // The COP leave's development missing.
-    const ServiziCausaliPresenze servizi = serviziCausaliPresenze();
-    serviziCausaliPresenze().sbSviluppoCausaliCop = nullptr;
     struct Caso {
-        bool conCop;
+        bool conStraordinario;
         int esito;
     };
     for (const Caso c : {Caso{false, 0}, Caso{true, PREPARAZIONE_FERMATA}}) {
-        SCOPED_TRACE(c.conCop);
+        SCOPED_TRACE(c.conStraordinario);
         for (VoceEventoMese& v : ctx_->presenzeMese.voci)
             v = VoceEventoMese{};
         ctx_->presenzeMese.voci[0].evento = 1;
         ctx_->presenzeMese.voci[0].causale = 310;
         dec("1").salva(ctx_->presenzeMese.voci[0].quantita, 7);
-        if (c.conCop) {
+        if (c.conStraordinario) {
             ctx_->presenzeMese.voci[1].evento = 5;
             ctx_->presenzeMese.voci[1].causale = 350;
             dec("8").salva(ctx_->presenzeMese.voci[1].quantita, 7);
         }
         testing::PromptScriptato prompt;
-        if (c.conCop) prompt.atteso(base::GenereMessaggio::Errore, "sbSviluppoCausaliCop");
+        if (c.conStraordinario)
+            prompt.atteso(base::GenereMessaggio::Errore, "sbCausaliStraordinarioPresenze");
         EXPECT_EQ(fnPreparaCausaliBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr),
                   c.esito);
         EXPECT_EQ(codiceRiga(ctx_.get(), 0), 310);
         EXPECT_EQ(importo(ctx_->righeCausali[0], f::RCB_ORE), "1.00");
         EXPECT_TRUE(prompt.esaurito());
     }
-    serviziCausaliPresenze() = servizi;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/env/ambiente.hpp"

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
+#include "payslip_engine/assegni/incremento_assegni_dati_f.hpp"
 #include "payslip_engine/causali/calcolo_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/differenza_contributiva_2023.hpp"
 #include "payslip_engine/fondi/esenzione_fondo_pensione.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -157,9 +158,9 @@ TEST_F(VociValutazione, IncrementoAssegniEntroIlMassimaleDelMese) {
     }
     // The two ceilings as the valuation reads them.
     char massimale[7], giornaliero[7];
-    EXPECT_EQ(fnMassimaleCausale10446(2021, 11, DIPENDENTE, massimale, giornaliero), 1);
+    EXPECT_EQ(fnImportiIncrementoDatiFSecondaVoce(2021, 11, DIPENDENTE, massimale, giornaliero), 1);
     EXPECT_EQ(core::Dec::carica(giornaliero, 7).testo(5), "1.15385");
-    EXPECT_EQ(fnMassimaleCausale10446(2022, 1, DIPENDENTE, massimale, nullptr), 0);
+    EXPECT_EQ(fnImportiIncrementoDatiFSecondaVoce(2022, 1, DIPENDENTE, massimale, nullptr), 0);
     EXPECT_EQ(core::Dec::carica(massimale, 7).testo(2), "0.00");
 }
 
@@ -262,8 +263,8 @@ TEST_F(VociValutazione, DifferenzaContributivaDiNovembre2023) {
         pds::setIntero(a, di::DIP_ANNO, 2023);
         pds::setLettera(a, di::DIP_SPETTACOLO, c.spettacolo);
         pds::setLettera(a, di::DIP_GRUPPO_LAVORATORE, '2');
-        if (fnCausale10624Applicabile(ctx.get(), a, ctx.busta()) != 0)
-            sbImpostaCausale10624(ctx.get(), a, ctx.busta());
+        if (fnDifferenzaContributivaDovuta(ctx.get(), a, ctx.busta()) != 0)
+            sbCalcolaDifferenzaContributiva(ctx.get(), a, ctx.busta());
         if (*c.atteso == '\0') {
             EXPECT_EQ(codiceRiga(ctx.get(), 0), 0) << c.perche;
             continue;

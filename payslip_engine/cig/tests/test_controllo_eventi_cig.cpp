@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/cig/controllo_eventi_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
@@ -107,7 +106,8 @@ TEST_F(ControlloEventiCig, CausaliConESenzaEvento) {
                           std::string("Alla causale di CIG con codice ") +
                               std::to_string(c.causale) + " (Voce " + c.personalizzazione +
                               ") non \xe8 stato associato alcun evento.\n\nRiprendere la causale");
-        EXPECT_EQ(fnCausaleCigSenzaEvento(ctx_.get(), ctx_.busta(), 1, rbuste_.data()), c.risposta);
+        EXPECT_EQ(fnControllaEventiCigBusta(ctx_.get(), ctx_.busta(), 1, rbuste_.data()),
+                  c.risposta);
         EXPECT_TRUE(prompt.esaurito());
     }
 }

@@ -215,63 +215,23 @@ TEST_F(ImportoCig, RigaValorizzataNellaBusta) {
     EXPECT_EQ(pds::dec(l.data(), eb::EB_IMPORTO_CAUSALE).testo(2), "331.64");
 }
 
-// A CIGS month at zero hours: the first CIGS row asks whether the TFR accrued in the period is
-// reclaimed through UniEmens; the share and the period are kept for a yes, cleared for a no.
-TEST_F(ImportoCig, CigsAZeroOre) {
-    struct Periodo {
-        static int cigs(CalcoloBustaContext*, char* importo, char* primo, char* ultimo, int) {
-            Dec::daIntero(168).salva(importo, 7);
-            core::salvaInt32(primo, core::numeroGiorno(2024, 3, 1));
-            core::salvaInt32(ultimo, core::numeroGiorno(2024, 3, 31));
-            return -1;
-        }
-        static void tfr(CalcoloBustaContext*, const char*, const char*, const char*,
-                        char* altriDati, int) {
-            pds::setDec(altriDati, ab::AB_IMPORTO_CIG_STRAORDINARIA, dec("154.69"));
-        }
-    };
-    ServiziCausaleCig& servizi = serviziCausaleCig();
-    const ServiziCausaleCig prima = servizi;
-    servizi.fnPeriodoCigsAZeroOre = &Periodo::cigs;
-    servizi.sbTfrCigsAZeroOre = &Periodo::tfr;
-    for (const int risposta : {0, 1}) {
-        SCOPED_TRACE(risposta);
-        ctx_->integrazioneSalariale.domandaCigsFatta = 0;
-        ctx_->interruttore = 0;
-        pds::setDec(ctx_->altriDatiBusta, ab::AB_IMPORTO_CIG_STRAORDINARIA, Dec{});
-        rigaCig(0, CIGST, "CIGST1", "168", 2);
-        rigaCig(1, CIGST + 10, "CIGST2", "8", 2);
-        testing::PromptScriptato prompt;
-        prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG")
-            .atteso(GenereMessaggio::Domanda, "tramite l'uniemens del mese?", risposta);
-        sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 0);
-        // The second CIGS row of the operation asks nothing.
-        sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 1);
-        EXPECT_TRUE(prompt.esaurito());
-        // 168 hours at the ceiling and 8 more: 1,392.89 and 66.33.
-        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_INDENNITA_CIG_STRAORDINARIA).testo(2),
-                  risposta == 0 ? "1459.22" : "2918.44");
-        const char* nc = ctx_->datiNuovoConguaglio;
-        EXPECT_EQ(pds::dec(ctx_->altriDatiBusta, ab::AB_IMPORTO_CIG_STRAORDINARIA).testo(2),
-                  risposta == 0 ? "154.69" : "0.00");
-        EXPECT_EQ(pds::data(nc, ab::AB_NC_INIZIO_CIGS_ZERO_ORE),
-                  risposta == 0 ? core::numeroGiorno(2024, 3, 1) : 0);
-        EXPECT_EQ(pds::data(nc, ab::AB_NC_FINE_CIGS_ZERO_ORE),
-                  risposta == 0 ? core::numeroGiorno(2024, 3, 31) : 0);
-        EXPECT_EQ(fnEliminaTuttiEvCigBsBusta(evcigbs_, ctx_.busta()), 1);
-    }
-    servizi = prima;
-}
-
-// Without the routines of the CIGS period the row stops with a message naming the routine.
+// A CIGS row asks about the TFR of a CIGS period at zero hours, which is not built yet: each CIGS
+// row is valued and added to the payslip's totals (168 hours at the ceiling and 8 more: 1,392.89
+// and 66.33), then stops with a message naming the period's routine; the question stays to be
+// asked and no TFR share is kept.
 TEST_F(ImportoCig, CigsSenzaRoutineDelPeriodo) {
-    rigaCig(0, CIGST, "CIGST1", "16", 2);
+    rigaCig(0, CIGST, "CIGST1", "168", 2);
+    rigaCig(1, CIGST + 10, "CIGST2", "8", 2);
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Avviso, "maggiore del massimale CIG")
+        .atteso(GenereMessaggio::Errore, "fnPeriodoCigsAZeroOre non e' ancora disponibile")
         .atteso(GenereMessaggio::Errore, "fnPeriodoCigsAZeroOre non e' ancora disponibile");
     sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 0);
+    sbCausaleCIG(ctx_.get(), ctx_->altriDatiBusta, 1);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(ctx_->integrazioneSalariale.domandaCigsFatta, 0);
+    EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_INDENNITA_CIG_STRAORDINARIA).testo(2), "1459.22");
+    EXPECT_EQ(pds::dec(ctx_->altriDatiBusta, ab::AB_IMPORTO_CIG_STRAORDINARIA).testo(2), "0.00");
 }
 
 // A CIGDE row of 500.00 whose link asks for a 20% derogation share: one CIGDR row of 100.00,

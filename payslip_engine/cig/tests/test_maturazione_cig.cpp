@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/testata/categoria_assenza.hpp"
@@ -20,6 +21,7 @@
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
@@ -245,27 +247,19 @@ TEST_F(MaturazioneCig, PeriodoCigDaiProspettiDelMese) {
     EXPECT_EQ(fnGiorniEventoCigMese(ctx_.get(), ore), 0);
     EXPECT_EQ(Dec::carica(ore, 7).testo(2), "0.00");
     prospetto(1, 4, 8);
-    {
-        // The day table is needed and its routine is missing: the calculation stops.
-        serviziMaturazioneCig().fnLeggiGiornoCalendario = nullptr;
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, "fnLeggiGiornoCalendario");
-        EXPECT_EQ(fnGiorniEventoCigMese(ctx_.get(), ore), -1);
-    }
-    // February 2024 has 29 days; March begins on a Friday: 4 to 8 March are five working days.
-    serviziMaturazioneCig().fnLeggiGiornoCalendario = [](CalcoloBustaContext*, char* giorni, int,
-                                                         int) {
-        constexpr int febbraio = 29;
-        const std::string testo =
-            " " + std::string(febbraio, 'L') + "LSDLLLLLSDLLLLLSDLLLLLSDLLLLLSD";
-        std::copy(testo.begin(), testo.end(), giorni);
-        return febbraio;
-    };
+    // The employee's calendar of 2024 (its month before February has 29 days); March begins on a
+    // Friday: 4 to 8 March are five working days.
+    testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+    testing::creaArchivio("orari", "/usr/pag/base/orari");
+    char calendario[768];
+    ASSERT_EQ(fnCreaCalendarioStandard(2024, 1, 0, 0, calendario), 0);
+    pds::setIntero(calendario, pds::calenda::CA_CODICE, 5);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/calenda", std::string(calendario, 768)), 0);
+    pds::setIntero(ctx_->anagraficaDipendente, di::DIP_CODICE_ORARIO, 5);
     EXPECT_EQ(fnGiorniEventoCigMese(ctx_.get(), ore), 0);
     EXPECT_EQ(Dec::carica(ore, 7).testo(2), "40.00");
     prospetto(2, 1, 31);
     EXPECT_EQ(fnGiorniEventoCigMese(ctx_.get(), ore), 1);
-    serviziMaturazioneCig() = {};
 }
 
 TEST(CategoriaAssenza, SoloCigOSolidarieta) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/bus_confs.hpp"
 #include "payslip_engine/contesto/bus_res30.hpp"
+#include "payslip_engine/contributi/fondo_solidarieta_voce.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -528,7 +528,7 @@ TEST_F(ArchiviLavoro, CancellazioneDelDettaglioFondoDellaBusta) {
         ASSERT_EQ(fnScriviRecordBusConfs(confs, r.data()), 0);
     }
     EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'C'), 3);
-    sbCancellaBusConfsBusta(1, nullptr, b.data());
+    sbCancellaDettaglioCausale10452(1, nullptr, b.data());
     EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'C'), 1);
     EXPECT_EQ(fnScorriRecordBusConfs(confs, b.data(), 'F'), 2);
 }

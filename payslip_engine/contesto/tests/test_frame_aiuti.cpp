@@ -100,7 +100,7 @@ TEST(AiutiDate, GiorniDelMese) {
     };
     for (const Caso c : {Caso{2, 2000, 29}, Caso{2, 2100, 28}, Caso{2, 2024, 29}, Caso{2, 2023, 28},
                          Caso{4, 2023, 30}, Caso{11, 2023, 30}, Caso{12, 2023, 31}}) {
-        EXPECT_EQ(fnGiorniMeseAnno(c.mese, c.anno), c.giorni) << c.mese << "/" << c.anno;
+        EXPECT_EQ(fnGiorniMese(c.mese, c.anno), c.giorni) << c.mese << "/" << c.anno;
     }
 }
 
@@ -348,7 +348,8 @@ TEST(TotaliFiscali, AnnoPrecedenteNellaBustaONelNuovoConguaglio) {
         pds::setIntero(nuovo.data(), ab::AB_NC_156, 2);
         pds::setIntero(altri.data(), ab::AB_GIORNI_CONGUAGLIO_PREC, 3);
         pds::setDec(altri.data(), ab::AB_1165, Dec::daIntero(4));   // always into the payslip
-        pds::setDec(altri.data(), ab::AB_SALDO_BUSTA_PREC, Dec::daIntero(-9));  // negative: always taken
+        pds::setDec(altri.data(), ab::AB_SALDO_BUSTA_PREC,
+                    Dec::daIntero(-9));  // negative: always taken
         pds::setDec(sbuste.data(), sb::SB_663, Dec::daIntero(1));
 
         sbAggiungiTotaliFiscaliAnnoPrecedente(c.modo, c.mese, busta.data(), altri.data(),

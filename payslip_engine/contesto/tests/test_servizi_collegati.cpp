@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "payslip_engine/assegni/assegni_dati_dipendente.hpp"
-#include "payslip_engine/assegni/domanda_assegni.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
@@ -150,11 +149,9 @@ TEST_F(AssegniDipendente, SegnoDellAnnoEImportiDeiDatiC) {
     supplementare(2023, 'S');
     supplementare(2024, 'N');
     anagrafica(2024);
-    const ServiziDomandaAssegni& s = serviziDomandaAssegni();
-    ASSERT_NE(s.fnFlagAssegniAnagraficaSupplementare, nullptr);
-    EXPECT_EQ(s.fnFlagAssegniAnagraficaSupplementare(2023, 12), 1);
-    EXPECT_EQ(s.fnFlagAssegniAnagraficaSupplementare(2024, 12), 0);
-    EXPECT_EQ(s.fnFlagAssegniAnagraficaSupplementare(2022, 12), 0);
+    EXPECT_EQ(fnFlagAssegniAnagraficaSupplementare(2023, 12), 1);
+    EXPECT_EQ(fnFlagAssegniAnagraficaSupplementare(2024, 12), 0);
+    EXPECT_EQ(fnFlagAssegniAnagraficaSupplementare(2022, 12), 0);
 
     // February 2024 belongs to the allowance year from July 2023: its eighth month.
     std::vector<char> c(labor::files::LUNGHEZZA_RECORD_DIPENDENTE, '\0');
@@ -163,17 +160,16 @@ TEST_F(AssegniDipendente, SegnoDellAnnoEImportiDeiDatiC) {
     ASSERT_EQ(labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
                   c.data(), 2023, 12, labor::files::MODO_SCRIVI, 0),
               0);
-    ASSERT_NE(s.ANF_fnImportiINPSAssegniEx, nullptr);
     char mensile[7];
     char giornaliero[7];
-    EXPECT_EQ(s.ANF_fnImportiINPSAssegniEx(2024, 2, 12, mensile, giornaliero), 1);
+    EXPECT_EQ(ANF_fnImportiINPSAssegniEx(2024, 2, 12, mensile, giornaliero), 1);
     EXPECT_EQ(Dec::carica(mensile, 7), Dec::daIntero(137));
     EXPECT_EQ(Dec::carica(giornaliero, 7), Dec::daScalato(527000));
     // March has no amounts: the 2024 master decides by the mark of the allowance year (2023).
-    EXPECT_EQ(s.ANF_fnImportiINPSAssegniEx(2024, 3, 12, mensile, giornaliero), 1);
+    EXPECT_EQ(ANF_fnImportiINPSAssegniEx(2024, 3, 12, mensile, giornaliero), 1);
     EXPECT_EQ(Dec::carica(mensile, 7), Dec{});
     // September 2024 is of the allowance year 2024, whose mark is 'N'.
-    EXPECT_EQ(s.ANF_fnImportiINPSAssegniEx(2024, 9, 12, nullptr, nullptr), 0);
+    EXPECT_EQ(ANF_fnImportiINPSAssegniEx(2024, 9, 12, nullptr, nullptr), 0);
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ class SommeSBuste : public ::testing::Test {
             ASSERT_EQ(isam::isamwa(fd, r.data()), 0);
             if (b.sbuste498 == nullptr) continue;
             std::vector<char> s(pds::sbuste::tracciato.lunghezza, '\0');
-            pds::setDec(s.data(), pds::sbuste::SB_FONDO_PENSIONE_SGRAVATO, kal::testing::dec(b.sbuste498));
+            pds::setDec(s.data(), pds::sbuste::SB_FONDO_PENSIONE_SGRAVATO,
+                        kal::testing::dec(b.sbuste498));
             pds::setDec(s.data(), pds::sbuste::SB_IMPORTO_2, kal::testing::dec(b.sbuste447));
             ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(r.data(), s.data(), 7, 0), 0);
         }

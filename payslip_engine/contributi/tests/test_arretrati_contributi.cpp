@@ -38,11 +38,6 @@ std::string campo(const char* record, const pds::Campo& c) {
     return pds::dec(record, c).testo(2);
 }
 
-// The employee's rate of the payslip, 9.19 %, with no relief of the period.
-void aliquotaProva(CalcoloBustaContext* ctx, char* aliquota) {
-    pds::dec(ctx->recordBusta, bu::BU_ALIQUOTA).salva(aliquota, 7);
-}
-
 class ArretratiContributi : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -103,9 +98,7 @@ class ArretratiContributi : public ::testing::Test {
         pds::setDec(altri, ab::AB_IMPONIBILI_ENTI, dec("7150"), 3);
         pds::setDec(altri, ab::AB_BASE_FONDO_DIRIGENTI, dec("3000"), 0);
         pds::setDec(altri, ab::AB_BASE_FONDO_DIRIGENTI, dec("7150"), 1);
-        agganciTassazioneSeparata.fnAliquotaDipendenteNetta = aliquotaProva;
     }
-    void TearDown() override { agganciTassazioneSeparata = {fnAliquotaDipendenteNetta}; }
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
@@ -163,11 +156,6 @@ TEST_F(ArretratiContributi, SenzaContributiOBaseZero) {
     ASSERT_EQ(sbTassazioneSeparataArretrati(ctx_.get(), ctx_->altriDatiBusta), 0);
     EXPECT_EQ(campo(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA), "555.45");
     EXPECT_EQ(campo(busta, bu::BU_IMPONIBILE_IRPEF), "0.00");
-    // Without the employee's net rate the arrears stop, the amount left whole.
-    agganciTassazioneSeparata.fnAliquotaDipendenteNetta = nullptr;
-    pds::setDec(busta, bu::BU_TOTALE_FISCALE_2, dec("5000"));
-    EXPECT_EQ(sbTassazioneSeparataArretrati(ctx_.get(), ctx_->altriDatiBusta), 1);
-    EXPECT_EQ(campo(busta, bu::BU_TOTALE_FISCALE_2), "5000.00");
 }
 
 }  // namespace

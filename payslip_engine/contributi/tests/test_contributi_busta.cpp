@@ -140,7 +140,6 @@ class ContributiBusta : public ::testing::Test {
     void TearDown() override {
         passiContributiINPS() = tabella_;
         passiBusta().fnIndennitaUnaTantumINDEN2 = nullptr;
-        retribuzioneContrattualeEsterni() = RetribuzioneContrattualeEsterni{};
         valoriModulo().flagValuta = 0;
     }
     static bool propri(P p) {
@@ -300,29 +299,20 @@ TEST_F(ContributiBusta, RetribuzioneContrattuale) {
     }
 }
 
-// An additional payslip hands its pay to the additional pays' routine; without it the
-// computation stops by the routine's name.
+// An additional payslip hands its pay to the additional pays, which make the base of their rows
+// from it: a 13th-month payslip with six months of the 13th pay takes 1,730.00 x 6 / 12.
 TEST_F(ContributiBusta, RetribuzioneContrattualeBustaAggiuntiva) {
     char* a = ctx_->anagraficaDipendente;
     pds::setDec(a, dip::DIP_PAGA_BASE_PERSONALE, dec("1"));
     pds::setTesto(a, dip::DIP_LIVELLO_QUALIFICA, "2   ");
     pds::setDec(a, dip::DIP_IMPORTO_SCATTI, dec("1730"));
     pds::setLettera(ctx_.busta(), bu::BU_GENERE, 'A');
-    retribuzioneContrattualeEsterni().sbBaseRetributivaMensilitaAggiuntiva = nullptr;
-    {
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, "sbBaseRetributivaMensilitaAggiuntiva");
-        EXPECT_EQ(sbCalcolaRetribuzioneContrattuale(ctx_.get()), 1);
-        EXPECT_TRUE(prompt.esaurito());
-    }
-    retribuzioneContrattualeEsterni().sbBaseRetributivaMensilitaAggiuntiva =
-        [](CalcoloBustaContext* ctx) {
-            char* c = ctx->contributiInps.retribuzioneContrattuale;
-            (Dec::carica(c, 7) - Dec::daIntero(30)).salva(c, 7);
-        };
+    pds::setLettera(ctx_.busta(), bu::BU_SOTTOGENERE, 'T');
+    prova::riga(ctx_.get(), 0, 'C', 4, "TREDIC");
+    pds::setLettera(ctx_->righeCausali[0], rcb::RCB_UNITA, 'M');
+    pds::setDec(ctx_->righeCausali[0], rcb::RCB_ORE, dec("6"));
     EXPECT_EQ(sbCalcolaRetribuzioneContrattuale(ctx_.get()), 0);
-    EXPECT_EQ(contrattuale(), "1700.00");
-    retribuzioneContrattualeEsterni() = {};
+    EXPECT_EQ(contrattuale(), "865.00");
 }
 
 // The relief's monthly maximum: 3,000.00 a year gives 250.00 a month; 10 % of the month's bases
@@ -354,8 +344,10 @@ TEST_F(ContributiBusta, QuotaMensileMassima) {
         pds::setIntero(b, bu::BU_NUMERO, c.numero);
         pds::setIntero(b, bu::BU_MESE, c.altre ? 3 : 4);
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2000"));
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE, c.partTime ? dec("86.5") : Dec{});
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME, c.partTime ? 'S' : ' ');
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI_PROPRIE,
+                    c.partTime ? dec("86.5") : Dec{});
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_FLAG_PART_TIME,
+                        c.partTime ? 'S' : ' ');
         sbCalcolaQuotaMensileMassima(ctx_.get());
         EXPECT_EQ(importo(b, bu::BU_BASE_CODICE_45), c.atteso);
     }

@@ -441,7 +441,8 @@ TEST_F(ContributiInps, SolidarietaDelDirigenteRifattaAOgniCalcolo) {
         testing::PromptScriptato prompt;
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
         EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_ALIQUOTA), c.solidarieta);
-        EXPECT_EQ((pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS) - senzaSolidarieta).testo(2), c.inpsInPiu);
+        EXPECT_EQ((pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS) - senzaSolidarieta).testo(2),
+                  c.inpsInPiu);
     }
 }
 

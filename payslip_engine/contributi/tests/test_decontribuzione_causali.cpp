@@ -67,8 +67,9 @@ class DecontribuzioneCausali : public ::testing::Test {
         testing::creaArchivio("buste", "/usr/pag/0001/buste");
         sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], 0);
         char* b = ctx_.busta();
-        for (const pds::Campo* f : {&bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
-                                    &bu::BU_IMPONIBILE_CONTRIBUTI})
+        for (const pds::Campo* f :
+             {&bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+              &bu::BU_IMPONIBILE_CONTRIBUTI})
             pds::setDec(b, *f, dec("2150"));
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }

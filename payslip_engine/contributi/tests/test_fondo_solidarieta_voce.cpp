@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_confs.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_rapporti.hpp"
@@ -91,10 +90,13 @@ TEST_F(VoceFondoSolidarieta, RigheETotaliDellaVoce) {
         prova::riga(ctx_.get(), 0, 'C', VOCE_10452, "      ");
         pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO, dec("48.60"));
         pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE, dec("16.20"));
-        ASSERT_EQ(fnTestFondoSolidarietaBusta(ctx_->recordDitta, ctx_.busta()), c.test);
+        ASSERT_EQ(
+            fnIsMeseRegolarizzazioneFondo(ctx_->recordDitta, ctx_.busta(),
+                                          pds::intero(ctx_->recordDitta, pds::ditte::DT_DITTA)),
+            c.test);
         if (c.test != 0) continue;
         testing::PromptScriptato prompt;
-        sbCalcolaFondoSolidarietaBusta(ctx_.get(), ctx_->altriDatiBusta);
+        sbCausaleFondoSolidarieta10452(ctx_.get(), ctx_->altriDatiBusta);
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
         EXPECT_TRUE(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO).zero());
@@ -172,7 +174,7 @@ TEST_F(VoceFondoSolidarieta, RegolarizzazioneDeiMesi) {
             pds::setTesto(r.data(), fs::FS_MESI_VOCE, "XXX         ", 0);
             ASSERT_EQ(fonsol.riscrivi(r), 0);
         }
-        sbCalcolaFondoSolidarietaBusta(ctx_.get(), ctx_->altriDatiBusta);
+        sbCausaleFondoSolidarieta10452(ctx_.get(), ctx_->altriDatiBusta);
         const char* nc = ctx_->datiNuovoConguaglio;
         EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO), dec(c.regola ? "23.66" : "0"));
         EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE), dec(c.regola ? "7.89" : "0"));
@@ -264,7 +266,7 @@ TEST_F(VoceFondoSolidarieta, AggiuntivaDopoLaBustaDiCessazione) {
         for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
             sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
         testing::PromptScriptato prompt;
-        sbCalcolaFondoSolidarietaBusta(ctx_.get(), ctx_->altriDatiBusta);
+        sbCausaleFondoSolidarieta10452(ctx_.get(), ctx_->altriDatiBusta);
         EXPECT_TRUE(prompt.esaurito());
         const char* nc = ctx_->datiNuovoConguaglio;
         EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO), dec(c.regola ? "23.66" : "0"));

@@ -42,9 +42,10 @@ void busta(int dipendente, int mese, char genere, const char* imponibile, const 
     b.setIntero(bu::BU_DIPENDENTE, dipendente);
     b.setIntero(bu::BU_MESE, mese);
     b.setTesto(bu::BU_GENERE, std::string(1, genere));
-    pds::setDec(b.dati(),
-                genere == 'A' || genere == 'B' ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE,
-                testing::dec(imponibile));
+    pds::setDec(
+        b.dati(),
+        genere == 'A' || genere == 'B' ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE,
+        testing::dec(imponibile));
     pds::setDec(b.dati(), bu::BU_RITENUTE_INPS, testing::dec(ritenute));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
 }

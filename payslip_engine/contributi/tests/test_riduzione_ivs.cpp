@@ -44,16 +44,11 @@ using testing::dec;
 
 constexpr int DIPENDENTE = 12;
 
-int senzaFondo(int, int, int, char*) {
-    return 0;
-}
-
 class RiduzioneIVS : public ::testing::Test {
   protected:
     RiduzioneIVS() : sBuste_(4096, '\0') {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         valoriModulo().flagValuta = 1;
-        serviziRiduzioneIVS().fnLeggiTabellaFondoSolidarieta = senzaFondo;
         prova::scriviDefinizioni({prova::definizione(1, "PAGBAS", '+', 'M'),
                                   prova::definizione(4, "TREDIG", '+', 'M'),
                                   prova::definizione(10465, "      ", '-', 'M'),
@@ -78,10 +73,7 @@ class RiduzioneIVS : public ::testing::Test {
         prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
         opzione('S');
     }
-    ~RiduzioneIVS() override {
-        valoriModulo().flagValuta = 0;
-        serviziRiduzioneIVS() = servizi_;
-    }
+    ~RiduzioneIVS() override { valoriModulo().flagValuta = 0; }
     void periodo(int mese) {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_MESE, mese);
@@ -157,8 +149,6 @@ class RiduzioneIVS : public ::testing::Test {
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     std::vector<char> sBuste_;
-    // The engine's own bindings, given back after each test.
-    const ServiziRiduzioneIVS servizi_ = serviziRiduzioneIVS();
 };
 
 TEST_F(RiduzioneIVS, PuntiDelMeseSulleDueFasce2024) {
@@ -229,10 +219,10 @@ TEST_F(RiduzioneIVS, MeseGiudicatoAncheSugliAltriRapportiDellaPersona) {
     // The person has a second employment in the company (employee 13, same fiscal code), whose
     // March payslip of 400.00 took 28.00; employee 11 and employee 14 are other people whose
     // payslips do not count. The month is 2,000.00: 120.00, less the 28.00 already taken.
-    // Every payslip of the company goes into the same monthly declaration.
-    serviziRiduzioneIVS().PAG_fnBustePagaStessaDenunciaUniemensW32 =
-        [](int, const char*, const char*, const char*) { return 1; };
-    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    // Both employments on the same terms: the declaration engine puts them into the same
+    // monthly declaration.
+    for (const char* a : {"dip", "dipa"})
+        testing::creaArchivio(a, "/usr/pag/0001/" + std::string(a));
     const char* persona = "RSSMRA80A01H501U";
     pds::setTesto(ctx_->anagraficaDipendente, di::DIP_CODICE_LAVORATORE, persona);
     for (const auto& [numero, codice] :
@@ -243,8 +233,30 @@ TEST_F(RiduzioneIVS, MeseGiudicatoAncheSugliAltriRapportiDellaPersona) {
         d.setIntero(di::DIP_ANNO, 2024);
         d.setIntero(di::DIP_NUMERO, numero);
         d.setTesto(di::DIP_CODICE_LAVORATORE, codice);
+        pds::setData(d.dati(), di::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.immagine()), 0);
+        pds::Record a(pds::dipa::tracciato);
+        a.setTesto(pds::dipa::DA_TIPO, "A");
+        a.setIntero(pds::dipa::DA_NUMERO, numero);
+        a.setIntero(pds::dipa::DA_ANNO, 2024);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", a.immagine()), 0);
     }
+    for (const int numero : {11, 13, 14}) {
+        pds::Record altra(bu::tracciato);
+        altra.setIntero(bu::BU_ANNO, 2024);
+        altra.setIntero(bu::BU_DIPENDENTE, numero);
+        altra.setIntero(bu::BU_MESE, 3);
+        altra.setTesto(bu::BU_GENERE, "A");
+        altra.setIntero(bu::BU_NUMERO, 1);
+        std::string conguaglio(2048, '\0');
+        prova::copiaChiave(conguaglio.data(), altra.dati(), 'E');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", conguaglio), 0);
+    }
+    std::string conguaglio(2048, '\0');
+    prova::copiaChiave(conguaglio.data(), ctx_.busta(), 'E');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", conguaglio), 0);
+    pds::setLettera(ctx_.busta(), bu::BU_PART_TIME, 'F');
+    pds::setLettera(ctx_.busta(), bu::BU_CATEGORIA, 'I');
     aggiuntivaPrecedente("400", "28", 11);
     aggiuntivaPrecedente("400", "28", 13);
     aggiuntivaPrecedente("400", "28", 14);
@@ -275,16 +287,6 @@ TEST_F(RiduzioneIVS, NienteSenzaRiduzioneOMeseNonChiuso) {
     EXPECT_EQ(voce(10465), "");
 }
 
-TEST_F(RiduzioneIVS, SenzaLetturaFondoLaBustaSiFerma) {
-    serviziRiduzioneIVS().fnLeggiTabellaFondoSolidarieta = nullptr;
-    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("1800"));
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "fnLeggiTabellaFondoSolidarieta");
-    EXPECT_EQ(calcola(), 1);
-    EXPECT_EQ(voce(10465), "");
-    EXPECT_TRUE(prompt.esaurito());
-}
-
 // The person's second employment in the company (employee 13, hired on the same day) is weighed
 // by the declaration engine's own check, bound from its library: his March payslip counts when it
 // goes into the same monthly declaration (same qualification, both employments on the same
@@ -292,7 +294,6 @@ TEST_F(RiduzioneIVS, SenzaLetturaFondoLaBustaSiFerma) {
 // qualification of its own it goes into a declaration record of its own and the month is the
 // payslip's 1,600.00 alone (7 points = 112.00). Either way the payslip is computed.
 TEST_F(RiduzioneIVS, SecondoRapportoNellaStessaDenunciaDellAzienda) {
-    ASSERT_NE(serviziRiduzioneIVS().PAG_fnBustePagaStessaDenunciaUniemensW32, nullptr);
     for (const char* a : {"dip", "dipa"})
         testing::creaArchivio(a, "/usr/pag/0001/" + std::string(a));
     const char* persona = "RSSMRA80A01H501U";

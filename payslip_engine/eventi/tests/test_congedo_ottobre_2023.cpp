@@ -1,5 +1,5 @@
 // The October 2023 parental-leave steps of the immission: which payslips run them, and the
-// collection and limit routines they call.
+// collection of the leave, not built yet, that stops an October payslip by its name.
 
 #include <gtest/gtest.h>
 
@@ -16,17 +16,6 @@ namespace {
 
 namespace bu = pds::buste;
 
-int raccolti = 0;
-int limitati = 0;
-int raccogli(const char*, const char*, const char*) {
-    ++raccolti;
-    return 1;
-}
-int limita(const char*, const char*, const char*) {
-    ++limitati;
-    return 0;
-}
-
 class Ottobre2023 : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -34,9 +23,7 @@ class Ottobre2023 : public ::testing::Test {
         ASSERT_GT(fnPathArchivioBusRes30(0, percorso), 0);
         ASSERT_EQ(fnCreaArchivioBusRes30(percorso), 1);
         std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
-        raccolti = limitati = 0;
     }
-    void TearDown() override { congediAl30() = CongediAl30{}; }
     void busta(int mese, int anno, char genere, int numero) {
         pds::setIntero(ctx_.busta(), bu::BU_MESE, mese);
         pds::setIntero(ctx_.busta(), bu::BU_ANNO, anno);
@@ -73,16 +60,11 @@ TEST_F(Ottobre2023, RaccoltaELimiteDeiCongedi) {
     EXPECT_EQ(fnCongediOttobre2023Immissione(ctx_.get()), 0);
     busta(10, 2023, 'B', 0);
     {
-        // Without its collection the October payslip is not calculated.
+        // The collection is not built yet: the October payslip is not calculated.
         testing::PromptScriptato prompt;
         prompt.atteso(base::GenereMessaggio::Errore, "fnRaccogliCongediAl30_2023");
         EXPECT_EQ(fnCongediOttobre2023Immissione(ctx_.get()), 1);
     }
-    congediAl30().fnRaccogliCongediAl30_2023 = raccogli;
-    congediAl30().fnLimitaCongediAl30Giorni = limita;
-    EXPECT_EQ(fnCongediOttobre2023Immissione(ctx_.get()), 0);
-    EXPECT_EQ(raccolti, 1);
-    EXPECT_EQ(limitati, 1);
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ int32_t marzo(int giorno) { return core::numeroGiorno(2024, 3, giorno); }
 class IntegrazioneMalattia : public ::testing::Test {
   protected:
     IntegrazioneMalattia() {
-        hookLeggiBustaSuccessivaMese = fnLeggiBustaSuccessivaMese;
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
         pds::Record facoltativa = prova::definizione(420, "INFAMT", '+', 'G');
         pds::setTesto(facoltativa.dati(), pds::causa::CA_CODICE_DM10, "L061");
@@ -81,10 +80,6 @@ class IntegrazioneMalattia : public ::testing::Test {
         pds::setLettera(ctx.busta(), bu::BU_MALATTIA, 'S');
         ctx->modoCalcolo = 0;
     }
-    ~IntegrazioneMalattia() override {
-        hookLeggiBustaSuccessivaMese = fnLeggiBustaSuccessivaMese;
-    }
-
     // A statement of the payslip for days `dal`-`al` of March.
     std::string prospetto(int numero, char tipo, int dal, int al, int giorniIntegrazione,
                           const char* percentuale, int giorniInps, const char* indennita,
@@ -237,16 +232,6 @@ TEST_F(IntegrazioneMalattia, IndennitaNonInBustaRicadutaEOrePrimoGiorno) {
     EXPECT_EQ(totale(ctx->malattiaFondi.indennitaMalattia), "266.64");
     // Sickness hours: 17 x 8 = 136, then 5 x 8 less the 4 hours of the first day = 36.
     EXPECT_EQ(totale(accumulatore), "172.00");
-}
-
-TEST_F(IntegrazioneMalattia, SenzaLetturaDelleBusteDelMeseNessunaRiga) {
-    hookLeggiBustaSuccessivaMese = nullptr;
-    prova::riga(ctx.get(), 0, 'C', 402, "INMLRP");
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "fnLeggiBustaSuccessivaMese");
-    calcola();
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(righe().size(), 1u);
 }
 
 TEST_F(IntegrazioneMalattia, RigheDiAssenzaMensiliDelDipendenteAImportoFissoMensile) {

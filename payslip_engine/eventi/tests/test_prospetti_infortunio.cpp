@@ -366,8 +366,10 @@ class ProspettiInfortunioEdile : public ProspettiInfortunio {
         pds::setLettera(t.data(), tce::TCE_TIPO, tce::TIPO_PRINCIPALE);
         pds::setIntero(t.data(), tce::TCE_CODICE, 3);
         pds::setTesto(t.data(), tce::TCE_MENSILITA_IN_BUSTA, std::string(" ") + prospetto);
-        pds::setTesto(t.data(), tce::TCE_RETFIG_IMPONIBILI, std::string("  ") + valoreCarenza + " ");
-        pds::setTesto(t.data(), tce::TCE_BASE_CONTRIBUTO_APPRENDISTI, std::string("  ") + carenza + "        ");
+        pds::setTesto(t.data(), tce::TCE_RETFIG_IMPONIBILI,
+                      std::string("  ") + valoreCarenza + " ");
+        pds::setTesto(t.data(), tce::TCE_BASE_CONTRIBUTO_APPRENDISTI,
+                      std::string("  ") + carenza + "        ");
         pds::setTesto(t.data(), tce::TCE_OPZIONE_INIZIO_FASCE, "NN");
         pds::setDec(t.data(), tce::TCE_V02, dec("0.80"), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);

@@ -22,7 +22,6 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_periodo_busta.hpp"
-#include "payslip_engine/causali/gestione_causale.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/log_cassa_edile.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -106,7 +105,8 @@ std::string tabellaFondo() {
     pds::setDec(t, tce::TCE_PERCENTUALI_MALATTIA, d("8.50"), 0);  // gratuity during sickness
     pds::setLettera(t, tce::TCE_MAGGIORAZIONE, 'S');
     pds::setTesto(t, tce::TCE_MENSILITA_IN_BUSTA, "  ");
-    pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, "N  1");  // sickness gratuity on the sickness amount
+    pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI,
+                  "N  1");  // sickness gratuity on the sickness amount
     pds::setTesto(t, tce::TCE_PROVINCIA, "BG00");
     pds::setDec(t, tce::TCE_ALIQUOTE_2, d("2.25"), 0);  // the fund carries rates
     pds::setDec(t, tce::TCE_TOTALI, d("0.375"), 1);     // worker's share exempt from income tax
@@ -160,7 +160,8 @@ class CalcoloCassaEdile : public ::testing::Test {
         pds::setIntero(b, bu::BU_GIORNI, 19);
         pds::setDec(b, bu::BU_GG_ORE_TFR, d("26"));
         for (const pds::Campo* f : {&bu::BU_IMPORTO_ORDINARIO_EFFETTIVO, &bu::BU_TOTALE_LORDO,
-                                    &bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_1202, &bu::BU_IMPONIBILE_TFR_MESE})
+                                    &bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_1202,
+                                    &bu::BU_IMPONIBILE_TFR_MESE})
             pds::setDec(b, *f, d("1558.00"));
         valoriModulo().flagValuta = 1;  // euro
     }
@@ -260,7 +261,8 @@ TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
     ASSERT_EQ(sbCalcolaDifferenzaMalattiaCassaEdile(ctx_.get(), ore), 0);
     // 16 sickness hours at 10.25; the month's hours 152 + 16 carry both bases.
     EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), d("164.00").testo(4));
-    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_MALATTIA_CE).testo(4), d("23.288").testo(4));  // 164.00 x 14.20%
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_MALATTIA_CE).testo(4),
+              d("23.288").testo(4));  // 164.00 x 14.20%
     EXPECT_EQ(busta(bu::BU_ORE_CASSA_EDILE).testo(4), d("168").testo(4));
     EXPECT_EQ(Dec::carica(ore, 7).testo(4), d("168").testo(4));
     EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1722.00").testo(4));
@@ -590,8 +592,8 @@ TEST_F(CalcoloCassaEdile, VecchioENuovoCalcoloDelloStessoMese) {
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_ANNO, anno);
         pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 35);
-        for (const pds::Campo* f :
-             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_1202, &bu::BU_IMPONIBILE_TFR_MESE})
+        for (const pds::Campo* f : {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_PREVIDENZIALE,
+                                    &bu::BU_IMPONIBILE_1202, &bu::BU_IMPONIBILE_TFR_MESE})
             pds::setDec(b, *f, d("1558.00"));
         for (const pds::Campo* f :
              {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
@@ -603,14 +605,10 @@ TEST_F(CalcoloCassaEdile, VecchioENuovoCalcoloDelloStessoMese) {
             const pds::Campo& campo;
             const char* atteso;
         } campi[] = {
-            {bu::BU_GRATIFICA_MALATTIA_CE, "13.94"},
-            {bu::BU_GRATIFICA_FERIE_CE, "302.17"},
-            {bu::BU_ACCANTONAMENTI_CE, "244.52"},
-            {bu::BU_RITENUTE_CE_DIPENDENTE, "5.84"},
-            {bu::BU_RITENUTE_CE_AZIENDA, "44.79"},
-            {bu::BU_MAGGIORAZIONE_CE, "5.26"},
-            {bu::BU_RITENUTE_CE_ESENTI_IRPEF, "5.84"},
-            {bu::BU_TOTALE_LORDO, "1860.17"},
+            {bu::BU_GRATIFICA_MALATTIA_CE, "13.94"},        {bu::BU_GRATIFICA_FERIE_CE, "302.17"},
+            {bu::BU_ACCANTONAMENTI_CE, "244.52"},           {bu::BU_RITENUTE_CE_DIPENDENTE, "5.84"},
+            {bu::BU_RITENUTE_CE_AZIENDA, "44.79"},          {bu::BU_MAGGIORAZIONE_CE, "5.26"},
+            {bu::BU_RITENUTE_CE_ESENTI_IRPEF, "5.84"},      {bu::BU_TOTALE_LORDO, "1860.17"},
             {bu::BU_IMPONIBILE_PREVIDENZIALE, "1865.4275"},
         };
         for (const auto& c : campi)
@@ -1460,12 +1458,13 @@ TEST_F(CalcoloCassaEdile, RigaDiCarenzaToltaAllaRetribuzioneConvenzionale) {
         pds::setLettera(r, rcb::RCB_UNITA, 'G');
         pds::setDec(r, rcb::RCB_ORE, d("1"));
         pds::setTesto(r, rcb::RCB_DESCRIZIONE, "Carenza malattia");
-        serviziGestioneCausale().sbDifferenzaAccantonamentoMalattia(ctx_.get(), 0);
+        sbDifferenzaMalattiaMCARENCassaEdile(ctx_.get(), 0);
         EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), d(c.malattia).testo(4));
         EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4),
                   d(c.accantonamento).testo(4));
         EXPECT_EQ(busta(bu::BU_GRATIFICA_MALATTIA_CE).testo(4), d(c.gratifica).testo(4));
-        EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_MALATTIA_CE).testo(4), d(c.malattiaAccantonamento).testo(4));
+        EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_MALATTIA_CE).testo(4),
+                  d(c.malattiaAccantonamento).testo(4));
     }
 }
 

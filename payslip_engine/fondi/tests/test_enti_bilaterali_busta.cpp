@@ -22,6 +22,7 @@
 #include "platform/labor/enti_bilaterali.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -32,11 +33,6 @@ namespace di = pds::dip;
 namespace eb = pds::tabebi;
 namespace en = pds::enbilbus;
 namespace bil = labor::bilaterali;
-
-int forza = 15;
-int forzaDiProva(CalcoloBustaContext*) {
-    return forza;
-}
 
 class EntiBilateraliBusta : public ::testing::Test {
   protected:
@@ -56,10 +52,7 @@ class EntiBilateraliBusta : public ::testing::Test {
         pds::setDec(a, di::DIP_ORE_MENSILI, testing::dec("26"));
         pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, testing::dec("168"));
     }
-    ~EntiBilateraliBusta() override {
-        valoriModulo().flagValuta = 0;
-        hookForzaAziendaleBusta = nullptr;
-    }
+    ~EntiBilateraliBusta() override { valoriModulo().flagValuta = 0; }
     std::string ente(int codice, char tipo) {
         std::string e(static_cast<std::size_t>(eb::tracciato.lunghezza), '\0');
         pds::setLettera(e, eb::EB_TIPO, 'E');
@@ -162,19 +155,30 @@ TEST_F(EntiBilateraliBusta, PeriodicitaEInizioQuotaDipendente) {
     }
 }
 
+// A body with an extra rate above 15 employees needs the workforce of the payslip's INPS
+// position, which is not had yet: its row stops with a message naming the body, the other
+// bodies are computed.
 TEST_F(EntiBilateraliBusta, AliquotaAggiuntivaOltreQuindiciDipendenti) {
     std::string e = ente(3, 'P');
     pds::setDec(e, eb::EB_AZIENDA, testing::dec("0.10"), 0);
     pds::setDec(e, eb::EB_AZIENDA_OLTRE_15, testing::dec("0.10"));
     pds::setLettera(e, eb::EB_BASE_PAGA_BASE, '1');
     pds::setLettera(e, eb::EB_BASE_CONTINGENZA, '1');
-    iscrivi({e});
-    hookForzaAziendaleBusta = forzaDiProva;
-    for (auto [dipendenti, atteso] : {std::pair{15, "1.86"}, std::pair{16, "3.71"}}) {
-        forza = dipendenti;
-        calcola();
-        EXPECT_EQ(testing::importo(righe()[0].data(), en::EN_TOTALE_AZIENDA), atteso) << dipendenti;
-    }
+    std::string senza = e;
+    pds::setIntero(senza, eb::EB_CODICE, 4);
+    pds::setDec(senza, eb::EB_AZIENDA_OLTRE_15, testing::dec("0"));
+    iscrivi({e, senza});
+    testing::PromptScriptato prompt;
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "Ente bilaterale 3: la forza aziendale della posizione INPS non");
+    calcola();
+    EXPECT_TRUE(prompt.esaurito());
+    const std::vector<std::string> r = righe();
+    ASSERT_EQ(r.size(), 2u);
+    for (const std::string& riga : r)
+        EXPECT_EQ(testing::importo(riga.data(), en::EN_TOTALE_AZIENDA),
+                  pds::intero(riga.data(), en::EN_CODICE_ENTE) == 4 ? "1.86" : "0.00")
+            << pds::intero(riga.data(), en::EN_CODICE_ENTE);
 }
 
 // Two bodies deducting their employee totals (4.00 and 6.00) from the social-security base.

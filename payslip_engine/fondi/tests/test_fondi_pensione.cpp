@@ -310,7 +310,8 @@ TEST_F(FondiPensione, GliImportiFissiDeiFondiUnoETre) {
         pds::setDec(ctx_->anagraficaDipendente, dip::DIP_DIPENDENTE_FONDO_1, dec(c.proprio));
         pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ALIQUOTA_FONDO, dec(c.proprio));
         pds::setIntero(busta(), bu::BU_NUMERO, c.numero);
-        for (const pds::Campo* campo : {&bu::BU_IMPONIBILE_FONDO_MESE, &bu::BU_FONDO, &bu::BU_TESORERIA_1})
+        for (const pds::Campo* campo :
+             {&bu::BU_IMPONIBILE_FONDO_MESE, &bu::BU_FONDO, &bu::BU_TESORERIA_1})
             pds::setDec(busta(), *campo, dec("77"));
         sbCalcolaContributiFondiPensione(ctx_.get(), ctx_->altriDatiBusta);
         EXPECT_EQ(importo(busta(), bu::BU_IMPONIBILE_FONDO_MESE), "0.00");

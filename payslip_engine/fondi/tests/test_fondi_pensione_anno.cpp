@@ -24,6 +24,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -41,16 +42,10 @@ using testing::dec;
 constexpr int FONDO = 7;
 constexpr int SEZIONE = 2;
 
-int limiteInvariato(CalcoloBustaContext*, const char*, int, const char* base, char* limite) {
-    std::memcpy(limite, base, 7);
-    return 0;
-}
-
 class FondiPensioneAnno : public ::testing::Test {
   public:
     void SetUp() override {
         valoriModulo().flagValuta = 1;
-        agganciFondiPensioneAnno().fnLimiteProduttivita = limiteInvariato;
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         for (const char* a : {"buste", "dip", "dipa"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
@@ -79,10 +74,7 @@ class FondiPensioneAnno : public ::testing::Test {
         pds::setDec(febbraio.dati(), bu::BU_FP_RETRIBUZIONE_CONVENZIONALE, dec("100"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", febbraio.immagine()), 0);
     }
-    void TearDown() override {
-        valoriModulo().flagValuta = 0;
-        agganciFondiPensioneAnno() = AgganciFondiPensioneAnno{};
-    }
+    void TearDown() override { valoriModulo().flagValuta = 0; }
     void fondo(char aziendaDeducibile, char fuori) {
         pds::Record f(fo::tracciato);
         pds::setTesto(f.dati(), fo::FO_TIPO, "S");
@@ -150,17 +142,6 @@ TEST_F(FondiPensioneAnno, LaParteOltreIlLimiteDeducibileTornaNellImponibile) {
         EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF).testo(2),
                   (dec("1940.93") + eccedenza).testo(2));
     }
-}
-
-TEST_F(FondiPensioneAnno, SenzaIlLimiteDellaProduttivitaOltreIlLimiteSiFerma) {
-    agganciFondiPensioneAnno().fnLimiteProduttivita = nullptr;
-    primaOccupazione(2020, "3000");
-    // Within the limit the raise is not needed.
-    scheda("1000");
-    EXPECT_EQ(fnContributiFondoPensioneAnno(ctx_.get(), ctx_->altriDatiBusta), 0);
-    scheda("8000");
-    EXPECT_EQ(fnContributiFondoPensioneAnno(ctx_.get(), ctx_->altriDatiBusta), 1);
-    EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF).testo(2), "1940.93");
 }
 
 // A December base payslip of an employee hired in 2020 whose company owes the fund at least
@@ -246,15 +227,9 @@ TEST_F(MinimoAnnuoFondo, LaDifferenzaDalMinimoDellAnnoDiventaCOMIAN) {
     }
 }
 
-// December's second payslip (number 1) takes the COMIAN item off the first: the item record of
-// the stored payslip number 0 loses it, the items after it move up, and that payslip is computed
-// again; without its recalculation nothing is changed and the calculation stops.
-int ricalcoli = 0;
-int ricalcolaContando(CalcoloBustaContext*, char*, char* busta, char*) {
-    ricalcoli += pds::intero(busta, bu::BU_NUMERO) == 0 ? 1 : 100;
-    return 0;
-}
-
+// December's second payslip (number 1) takes the COMIAN item off the first, which must then be
+// computed again: that recalculation of a stored payslip is not built yet, so nothing is changed
+// and the calculation stops by its name.
 TEST_F(MinimoAnnuoFondo, ComianTolteDallaBustaPrecedente) {
     std::memcpy(ctx_->codiceDittaTesto, "   1", 4);
     for (const char* a : {"cbuste", "abuste"})
@@ -285,21 +260,18 @@ TEST_F(MinimoAnnuoFondo, ComianTolteDallaBustaPrecedente) {
                  pds::dec(r.data(), cb::CB_IMPORTO, i).testo(2) + " ";
         return t;
     };
-    // Without the recalculation of a stored payslip.
-    agganciFondiPensioneAnno().sbRicalcolaBustaArchiviata = nullptr;
-    EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 1);
+    {
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore,
+                      "sbRicalcolaBustaArchiviata non e' ancora disponibile");
+        EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 1);
+        EXPECT_TRUE(prompt.esaurito());
+    }
     EXPECT_EQ(letti(), "301:5.00 300:270.00 301:7.00 0:0.00 ");
-    // With it.
-    ricalcoli = 0;
-    agganciFondiPensioneAnno().sbRicalcolaBustaArchiviata = ricalcolaContando;
-    EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 0);
-    EXPECT_EQ(letti(), "301:5.00 301:7.00 0:0.00 0:0.00 ");
-    EXPECT_EQ(ricalcoli, 1);
-    // Nothing left to take: no recalculation; the first payslip of the month has no previous.
-    EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 0);
+    // No other item to take; the first payslip of the month has no previous.
+    EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "ANFCON"), 0);
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 0);
     EXPECT_EQ(sbEliminaCausaleBustaPrecedente(ctx_.get(), "COMIAN"), 0);
-    EXPECT_EQ(ricalcoli, 1);
 }
 
 }  // namespace

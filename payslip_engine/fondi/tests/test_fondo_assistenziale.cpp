@@ -38,9 +38,6 @@ namespace di = pds::dip;
 namespace sb = pds::sbuste;
 namespace ta = pds::tcoass;
 
-char copiaIrpef[7];
-char* copiaDiProva(CalcoloBustaContext*) { return copiaIrpef; }
-
 class FondoAssistenziale : public ::testing::Test {
   protected:
     FondoAssistenziale() : sbuste(4096, '\0') {
@@ -57,8 +54,8 @@ class FondoAssistenziale : public ::testing::Test {
         pds::setIntero(a, di::DIP_FONDO_ASSISTENZA, 1);
         pds::setLettera(a, di::DIP_CLASSE_LAVORATORE, '1');
         pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_IRPEF, testing::dec("1500"));
-        testing::dec("1500").salva(copiaIrpef, 7);
-        hookImponibileIRPEFCalcolo = copiaDiProva;
+        // The income-tax step's working copy of the base, as payslip 838.
+        testing::dec("1500").salva(ctx->imposta.imponibileIRPEFCalcolo, 7);
         // The 10 % solidarity contribution on the employer's health-fund payments.
         testing::creaArchivio("tcosol", "/usr/pag/base/tcosol");
         std::string s(static_cast<std::size_t>(pds::tcosol::tracciato.lunghezza), '\0');
@@ -67,10 +64,7 @@ class FondoAssistenziale : public ::testing::Test {
         pds::setDec(s, pds::tcosol::TS_ALIQUOTA, testing::dec("10"));
         EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tcosol", s), 0);
     }
-    ~FondoAssistenziale() override {
-        valoriModulo().flagValuta = 0;
-        hookImponibileIRPEFCalcolo = nullptr;
-    }
+    ~FondoAssistenziale() override { valoriModulo().flagValuta = 0; }
     void calcola() {
         testing::creaArchivio("tcoass", "/usr/pag/base/tcoass");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tcoass", fondo), 0);
@@ -102,7 +96,7 @@ TEST_F(FondoAssistenziale, FondoCommercioMensileCalcolatoAMano) {
     EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "2.00");
     EXPECT_EQ(sbu(sb::SB_FONDO_VERSAMENTO_DIPENDENTE), "2.00");
     EXPECT_EQ(irpef(), "1498.00");
-    EXPECT_EQ(core::Dec::carica(copiaIrpef, 7).testo(2), "1498.00");
+    EXPECT_EQ(core::Dec::carica(ctx->imposta.imponibileIRPEFCalcolo, 7).testo(2), "1498.00");
 
     // Without a fund code nothing is due and the outputs are cleared.
     pds::setIntero(ctx->anagraficaDipendente, di::DIP_FONDO_ASSISTENZA, 0);
@@ -165,20 +159,6 @@ TEST_F(FondoAssistenziale, PercentualeAnticipataRifiutataUnaVolta) {
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Avviso, "periodicit\xe0 di versamento Anticipata");
     calcola();
-    calcola();
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "0.00");
-    EXPECT_EQ(irpef(), "1500.00");
-}
-
-TEST_F(FondoAssistenziale, SenzaCopiaDiLavoroDellImponibileIrpef) {
-    hookImponibileIRPEFCalcolo = nullptr;
-    pds::setLettera(fondo, ta::TA_TIPO_CONTRIBUTO, 'I');
-    pds::setLettera(fondo, ta::TA_PERIODICITA_AZIENDA, 'M');
-    pds::setDec(fondo, ta::TA_AZIENDA, testing::dec("10"));
-    pds::setDec(fondo, ta::TA_DIPENDENTE, testing::dec("2"));
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "imponibile IRPEF non \xe8 disponibile");
     calcola();
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(nc(ab::AB_ULTERIORE_ASSISTENZA), "0.00");

@@ -138,7 +138,8 @@ TEST_F(PagaOrariaEldis, BaseEGratificaDiMalattia) {
                 prova::riga(ctx.get(), n, 'T', 100 + n, "ORDIN ");
         if (c.eldis) rigaEldis(ctx, 0, c.eldis);
         char* a = ctx->anagraficaDipendente;
-        if (c.paga != ORDINARIA && c.paga != CODICE_O2) pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
+        if (c.paga != ORDINARIA && c.paga != CODICE_O2)
+            pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
         if (c.paga == CODICE_O2) std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2);
         if (c.paga != ORDINARIA && c.paga != FISSA_SENZA_QUANTITA)
             pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, d("173"));

@@ -32,11 +32,6 @@ namespace eb = pds::tabebi;
 namespace tb = pds::tabae;
 using testing::dec;
 
-int forza = 15;
-int forzaDiProva(CalcoloBustaContext*) {
-    return forza;
-}
-
 class TotaliEnteBilaterale : public ::testing::Test {
   protected:
     TotaliEnteBilaterale() {
@@ -54,7 +49,6 @@ class TotaliEnteBilaterale : public ::testing::Test {
         pds::setLettera(b, bu::BU_GENERE, 'B');
         pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
         pds::setDec(b, bu::BU_ALIQUOTA_2, dec("33"));
-        hookForzaAziendaleBusta = forzaDiProva;
         // Sector 5: one bilateral entry of 0.50 % of which 0.10 % the employee's, and one fixed
         // entry of 2.00 of which 1.00 the employee's.
         std::string settore(static_cast<std::size_t>(tb::tracciato.lunghezza), '\0');
@@ -71,13 +65,10 @@ class TotaliEnteBilaterale : public ::testing::Test {
         pds::setDec(settore, tb::TB_ALIQUOTA_ENTE, dec("9"), 2);
         EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabae", settore), 0);
     }
-    ~TotaliEnteBilaterale() override {
-        valoriModulo().flagValuta = 0;
-        hookForzaAziendaleBusta = nullptr;
-    }
-    // Body 1: 0.20 % company and 0.10 % employee, 0.05 % more each above 15 employees. Body 2:
-    // fixed 10.00 and 5.00 a month.
-    void enti() {
+    ~TotaliEnteBilaterale() override { valoriModulo().flagValuta = 0; }
+    // Body 1: 0.20 % company and 0.10 % employee, with `oltre15` 0.05 % more each above 15
+    // employees. Body 2: fixed 10.00 and 5.00 a month.
+    void enti(bool oltre15 = false) {
         std::string p(static_cast<std::size_t>(eb::tracciato.lunghezza), '\0');
         pds::setLettera(p, eb::EB_TIPO, 'E');
         pds::setIntero(p, eb::EB_CODICE, 1);
@@ -85,8 +76,10 @@ class TotaliEnteBilaterale : public ::testing::Test {
         pds::setLettera(p, eb::EB_SU_BUSTE_BASE, 'S');
         pds::setDec(p, eb::EB_AZIENDA, dec("0.20"), 0);
         pds::setDec(p, eb::EB_DIPENDENTE, dec("0.10"), 0);
-        pds::setDec(p, eb::EB_AZIENDA_OLTRE_15, dec("0.05"));
-        pds::setDec(p, eb::EB_DIPENDENTE_OLTRE_15, dec("0.05"));
+        if (oltre15) {
+            pds::setDec(p, eb::EB_AZIENDA_OLTRE_15, dec("0.05"));
+            pds::setDec(p, eb::EB_DIPENDENTE_OLTRE_15, dec("0.05"));
+        }
         std::string f = p;
         pds::setIntero(f, eb::EB_CODICE, 2);
         pds::setLettera(f, eb::EB_TIPO_CONTRIBUTO, 'I');
@@ -118,35 +111,32 @@ class TotaliEnteBilaterale : public ::testing::Test {
 TEST_F(TotaliEnteBilaterale, InpsSettoreEdEnti) {
     enti();
     struct Caso {
-        int settore, numero, forza;
+        int settore, numero;
         const char* atteso;
     } casi[] = {
         // INPS 238.10 + 91.90; no sector; body 1 2.00 + 1.00, body 2 10.00 + 5.00.
-        {0, 0, 15, "250.10 97.90"},
+        {0, 0, "250.10 97.90"},
         // Sector 5: 0.40 % of 1,000 + 1.00 = 5.00 company, 1.00 + 1.00 employee.
-        {5, 0, 15, "255.10 99.90"},
-        // Above 15 employees body 1 adds 0.50 to each share.
-        {5, 0, 16, "255.60 100.40"},
+        {5, 0, "255.10 99.90"},
         // A further base payslip of the month: the fixed body adds nothing.
-        {5, 1, 15, "245.10 94.90"},
+        {5, 1, "245.10 94.90"},
         // A sector the table lacks: INPS alone.
-        {6, 0, 15, "238.10 91.90"},
+        {6, 0, "238.10 91.90"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.settore) + "/" + std::to_string(c.numero));
         pds::setIntero(ctx_.busta(), bu::BU_SETTORE, c.settore);
         pds::setIntero(ctx_.busta(), bu::BU_NUMERO, c.numero);
         if (c.numero != 0) sbRegistraEntiBilateraliBusta(ctx_.get());
-        forza = c.forza;
         EXPECT_EQ(totali(), c.atteso);
     }
 }
 
-// Without the workforce of the position a body with extra rates cannot be summed: it is left out
-// with a message, the other figures stand; a totals pointer not given is not written.
+// The workforce of the position is not had yet: a body with extra rates above 15 employees
+// cannot be summed and is left out with a message, the other figures stand; a totals pointer not
+// given is not written.
 TEST_F(TotaliEnteBilaterale, SenzaForzaAziendaleEnteEscluso) {
-    enti();
-    hookForzaAziendaleBusta = nullptr;
+    enti(true);
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "forza aziendale");
     char base[7], dipendente[7];

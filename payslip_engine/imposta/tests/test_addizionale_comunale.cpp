@@ -56,9 +56,9 @@ class AddizionaleComunale : public ::testing::Test {
         pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI, dec(reddito));
         char importo[7] = {};
         char esenzione = '?';
-        const int r =
-            fnAddizionaleComunaleDelComune(ctx_.get(), "H501", 0, importo, &esenzione,
-                                           pds::posto(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI), altri_.data(), 0);
+        const int r = fnAddizionaleComunaleDelComune(
+            ctx_.get(), "H501", 0, importo, &esenzione,
+            pds::posto(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI), altri_.data(), 0);
         return {r, core::Dec::carica(importo, 7).testo(2), esenzione};
     }
 
@@ -122,10 +122,10 @@ TEST_F(AddizionaleComunale, TabellaSenzaAliquotaOConTipiDiCalcolo) {
     {
         testing::PromptScriptato prompt;
         prompt.atteso(base::GenereMessaggio::Avviso, "non \xe8 presente l'aliquota di calcolo");
-        EXPECT_EQ(
-            fnAddizionaleComunaleDelComune(ctx_.get(), "Z999", 0, importo, &esenzione,
-                                           pds::posto(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI), altri_.data(), 1),
-            1);
+        EXPECT_EQ(fnAddizionaleComunaleDelComune(
+                      ctx_.get(), "Z999", 0, importo, &esenzione,
+                      pds::posto(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI), altri_.data(), 1),
+                  1);
         EXPECT_TRUE(prompt.esaurito());
     }
     EXPECT_EQ(pds::intero(altri_.data(), ab::AB_ANNO_SENZA_ALIQUOTA_COMUNALE), 2024);
@@ -137,11 +137,11 @@ TEST_F(AddizionaleComunale, TabellaSenzaAliquotaOConTipiDiCalcolo) {
     pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI, dec("30000"));
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "di tipo 4 non e' ancora disponibile");
-    EXPECT_EQ(
-        fnCalcolaAddizionaleComunale(ctx_.get(), ctx_->anagraficaDipendente, ctx_.busta(),
-                                     altri_.data(), aliquoteRoma(2024).dati(), 0, 2024,
-                                     pds::posto(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI), importo, &esenzione, 0),
-        -1);
+    EXPECT_EQ(fnCalcolaAddizionaleComunale(ctx_.get(), ctx_->anagraficaDipendente, ctx_.busta(),
+                                           altri_.data(), aliquoteRoma(2024).dati(), 0, 2024,
+                                           pds::posto(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI),
+                                           importo, &esenzione, 0),
+              -1);
     EXPECT_EQ(core::Dec::carica(importo, 7).testo(2), "0.00");
 }
 

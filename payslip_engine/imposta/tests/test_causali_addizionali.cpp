@@ -401,7 +401,8 @@ TEST_F(CausaliAddizionali, NienteDaTrattenereOVoceNonDisponibile) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
-        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, c.assuntoNelMese ? 'S' : 'N');
+        pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO,
+                        c.assuntoNelMese ? 'S' : 'N');
         pds::setData(
             ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
             c.assuntoNelMese ? core::numeroGiorno(2024, 4, 8) : core::numeroGiorno(2019, 9, 2));

@@ -22,6 +22,7 @@
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/familiari_carico.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -30,9 +31,9 @@
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
-#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -348,26 +349,8 @@ class CalcoloDetrazioni : public DetrazioniFamiliari {
         s_.giorniDetrazione = 365;
         pds::setLettera(anagrafica_.data(), di::DIP_DETRAZIONI_LAVORATORE, 'S');
         pds::setDec(ctx_.busta(), bu::BU_REDDITO_NOTAX, dec("30000"));
-        routine_ = routineDetrazioni();
-        routineDetrazioni().creditoDL32020 = creditoProva;
-        routineDetrazioni().ulterioreDetrazioneDL32020 = ulterioreProva;
-        chiamate() = 0;
     }
-    void TearDown() override {
-        routineDetrazioni() = routine_;
-        env::impostaCartellaCorrente("");
-    }
-    // The decree-law 3/2020 routines are another part's; here they only count their calls.
-    static int& chiamate() {
-        static int n = 0;
-        return n;
-    }
-    static void creditoProva(CalcoloBustaContext*, StrutturaCalcoloDetrazioni*, char*, char*) {
-        ++chiamate();
-    }
-    static void ulterioreProva(CalcoloBustaContext*, StrutturaCalcoloDetrazioni*, char*, char*) {
-        ++chiamate();
-    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
     void familiare(int progressivo, char parentela, int32_t nascita, const char* cf) {
         std::string r(static_cast<std::size_t>(df::tracciato.lunghezza), '\0');
         pds::setLettera(r, df::DF_TIPO, 'A');
@@ -386,7 +369,6 @@ class CalcoloDetrazioni : public DetrazioniFamiliari {
     int calcola() { return fnCalcolaDetrazioni(ctx_.get(), &s_, anagrafica_.data(), 2, 0, 11); }
 
     testing::RadiceTemporanea radice_;
-    RoutineDetrazioni routine_;
 };
 
 TEST_F(CalcoloDetrazioni, BustaDiMarzo2024ConConiugeEFigli) {
@@ -400,26 +382,18 @@ TEST_F(CalcoloDetrazioni, BustaDiMarzo2024ConConiugeEFigli) {
     EXPECT_EQ(Dec::carica(importi_.coniuge, 7).testo(2), "710.00");
     EXPECT_EQ(Dec::carica(importi_.figli, 7).testo(2), "649.99");
     EXPECT_EQ(importi_.numeroFigli, 1);
-    EXPECT_EQ(chiamate(), 2);
+    // An income of 30,000.00 is above what the decree-law 3/2020 credit and deduction reach.
+    EXPECT_EQ(Dec::carica(importi_.creditoDL32020, 7).testo(2), "0.00");
+    EXPECT_EQ(Dec::carica(importi_.ulterioreDL32020, 7).testo(2), "0.00");
     // The income is written back into the payslip.
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_REDDITO_NOTAX).testo(2), "30000.00");
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_REDDITO_BONUS).testo(2), "30000.00");
 }
 
-TEST_F(CalcoloDetrazioni, SenzaTabellaORoutineMancanteNullaECalcolato) {
+TEST_F(CalcoloDetrazioni, SenzaTabellaNullaECalcolato) {
     s_.anno = 2023;  // no table of 2023
     EXPECT_EQ(calcola(), 0);
     EXPECT_EQ(importi_.lavoroDipendenteCalcolato, 0);
-
-    s_.anno = 2024;
-    routineDetrazioni().creditoDL32020 = nullptr;
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore,
-                  "sbCalcolaCreditoDL32020 non e' ancora disponibile");
-    EXPECT_EQ(calcola(), -2);
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(chiamate(), 0);
-    EXPECT_EQ(Dec::carica(importi_.coniuge, 7), Dec());
 }
 
 TEST_F(CalcoloDetrazioni, GiorniManualiDellaSchedaTengonoLaDetrazioneRegistrata) {
@@ -438,10 +412,22 @@ TEST_F(CalcoloDetrazioni, GiorniManualiDellaSchedaTengonoLaDetrazioneRegistrata)
 }
 
 TEST_F(CalcoloDetrazioni, ConguaglioDelloStessoMeseLeggeLaTabellaDellAnnoPrima) {
-    routineDetrazioni().imponibileLordoDeduzioni = [](CalcoloBustaContext*,
-                                                      StrutturaCalcoloDetrazioni* s) {
-        dec("30000").salva(s->reddito, 7);
-    };
+    // The adjustment's income, 30,000.00 gross of the deductions, over the general table and the
+    // employee's master of the year before the payslip's.
+    testing::creaArchivio("tabe", "/usr/pag/base/tabe");
+    std::string generale(2048, '\0');
+    pds::setLettera(generale, pds::tabe::TE_TIPO, '1');
+    pds::setIntero(generale, pds::tabe::TE_NUMERO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale), 0);
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    std::vector<char> dipendente(4096, '\0');
+    pds::setLettera(dipendente.data(), di::DIP_TIPO, 'A');
+    pds::setIntero(dipendente.data(), di::DIP_ANNO, 2023);
+    pds::setIntero(dipendente.data(), di::DIP_NUMERO, DIPENDENTE);
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(dipendente.data(), 2023, DIPENDENTE,
+                                                                labor::files::MODO_SCRIVI, 1),
+              0);
+    pds::setDec(ctx_->datiNuovoConguaglio, pds::abuste::AB_NC_REDDITO_COMPLESSIVO, dec("30000"));
     s_.tipo = DETRAZIONI_CONGUAGLIO;
     s_.anno = 2025;  // only the 2024 table exists
     s_.stessoMese = 1;

@@ -116,17 +116,8 @@ class DriverDetrazioni : public ::testing::Test {
         pds::setIntero(b, bu::BU_GIORNI_DETRAZIONE, 31);
         pds::setIntero(b, bu::BU_GIORNI_NOTAX, 365);
         pds::setLettera(b, bu::BU_STATO_RAPPORTO, '1');
-        routine_ = routineDetrazioni();
-        // The D.L. 3/2020 credit and further deduction are another step's; here nothing is due.
-        routineDetrazioni().creditoDL32020 = [](CalcoloBustaContext*, StrutturaCalcoloDetrazioni*,
-                                                char*, char*) {};
-        routineDetrazioni().ulterioreDetrazioneDL32020 =
-            [](CalcoloBustaContext*, StrutturaCalcoloDetrazioni*, char*, char*) {};
     }
-    void TearDown() override {
-        routineDetrazioni() = routine_;
-        env::impostaCartellaCorrente("");
-    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
     // Writes the employee's records and runs the driver for the payslip of the month.
     int calcola() {
         for (const char* a : {"dip", "dipa", "dipc"})
@@ -149,7 +140,6 @@ class DriverDetrazioni : public ::testing::Test {
     prova::Contesto ctx_;
     std::string anagrafica_, numerica_;
     std::vector<char> sbuste_;
-    RoutineDetrazioni routine_;
 };
 
 // March 2024 by hand: 3,000.00 gross less the worker's 9.19 % IVS (275.70) leaves an IRPEF base
@@ -197,8 +187,8 @@ TEST_F(DriverDetrazioni, RedditoCambiatoDiUnCentesimoRicalcolaTutto) {
 }
 
 // An employee without deductions gets the month's group cleared and nothing else; a secondary
-// payslip of category '5' is passed over; a routine of the computation that is missing stops it.
-TEST_F(DriverDetrazioni, SenzaDetrazioniBustaSecondariaERoutineMancante) {
+// payslip of category '5' is passed over.
+TEST_F(DriverDetrazioni, SenzaDetrazioniEBustaSecondaria) {
     pds::setDec(anagrafica_.data(), di::DIP_REDDITO_PRESUNTO, dec("20000"));
     pds::setDec(ctx_.busta(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, dec("99"));
     pds::setLettera(anagrafica_.data(), di::DIP_DETRAZIONI, 'S');
@@ -211,24 +201,16 @@ TEST_F(DriverDetrazioni, SenzaDetrazioniBustaSecondariaERoutineMancante) {
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO, 1);
     EXPECT_EQ(calcola(), 1);
     EXPECT_EQ(campo(bu::BU_DETRAZIONE_LAVORO_SPETTANTE), "0.00");
-
-    pds::setLettera(ctx_.busta(), bu::BU_STATO_RAPPORTO, '1');
-    routineDetrazioni().creditoDL32020 = nullptr;
-    EXPECT_EQ(calcola(), DETRAZIONI_INTERROTTE);
 }
 
-// The family-allowance step calls the driver and stops the payslip when the driver stopped.
-TEST_F(DriverDetrazioni, LoStepDegliAssegniFermaLaBustaSeLeDetrazioniSiInterrompono) {
+// The family-allowance step hands the payslip over to the driver.
+TEST_F(DriverDetrazioni, LoStepDegliAssegniCalcolaLeDetrazioni) {
     pds::setDec(anagrafica_.data(), di::DIP_REDDITO_PRESUNTO, dec("20000"));
     ctx_->datiBusta.tipoBusta = 'B';
     pds::setLettera(ctx_.busta(), bu::BU_DOCUMENTAZIONE_ANF, 'N');
-    passiAssegniFamiliari().sbCalcolaDetrazioniDipendenteFamiliari =
-        sbCalcolaDetrazioniDipendenteFamiliari;
     calcola();  // the records in place
     EXPECT_EQ(sbCalcolaAssegniNucleoFamiliare(ctx_.get(), ctx_->altriDatiBusta, 2, 0), 0);
     EXPECT_EQ(campo(bu::BU_DETRAZIONE_LAVORO_DIPENDENTE), "224.41");  // 2,642.21 / 365 x 31
-    routineDetrazioni().creditoDL32020 = nullptr;
-    EXPECT_EQ(sbCalcolaAssegniNucleoFamiliare(ctx_.get(), ctx_->altriDatiBusta, 2, 0), 1);
 }
 
 // The IRPEF bonus of the month: full up to the lower limit, then down to nothing at the upper

@@ -72,14 +72,8 @@ class ImpostaIrpef : public ::testing::Test {
         pds::recordVuoto(pds::dip::tracciato, ctx_->anagraficaDipendente);
         fasce2024(ctx_.get());
         pds::setDec(ctx_.busta(), bu::BU_ALIQUOTA, dec("9.19"));
-        agganciImponibileIrpef = {};
-        agganciImponibileIrpef.sbSottraiCampiGruppoBusta = &detrazioniProva;
-    }
-    void TearDown() override { agganciImponibileIrpef = salvati_; }
-    // The deductions of the month in the tests: 100.00.
-    static void detrazioniProva(CalcoloBustaContext* ctx, int) {
-        pds::setDec(ctx->recordBusta, bu::BU_IMPOSTA_DOVUTA,
-                    pds::dec(ctx->recordBusta, bu::BU_IMPOSTA_DOVUTA) - dec("100"));
+        // The deductions of the month in the tests: 100.00 for employment.
+        pds::setDec(ctx_.busta(), bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, dec("100"));
     }
     void base(const char* imponibile) {
         pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF, dec(imponibile));
@@ -93,8 +87,6 @@ class ImpostaIrpef : public ::testing::Test {
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     char zero_[7] = {};
-    // The engine's own routines, as they stand before a test puts its own in their place.
-    AgganciImponibileIrpef salvati_ = agganciImponibileIrpef;
 };
 
 TEST_F(ImpostaIrpef, ScaglioniMensili2024) {
@@ -167,14 +159,6 @@ TEST_F(ImpostaIrpef, ImponibileDelMeseEUnCentesimo) {
     sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), "115.00");
     EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "15.00");
-
-    // Without the deductions routine the step stops after the gross tax, with no tax due.
-    agganciImponibileIrpef.sbSottraiCampiGruppoBusta = nullptr;
-    base("2403.93");
-    pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("230"));
-    sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
-    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), "500.00");
-    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "0.00");
 }
 
 // A clerk paid his severance pay month by month (supplementary data '2'): the TFRPAR row of
@@ -196,7 +180,6 @@ TEST_F(ImpostaIrpef, AnticipoTfrTassatoASeParte) {
     pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE, '2');
     prova::riga(ctx_.get(), 0, 'C', 640, "TFRPAR");
     pds::setDec(ctx_->righeCausali[0], pds::riga_causale_busta::RCB_IMPORTO, dec("1032"));
-    agganciImponibileIrpef.sbImponibileAnticipazioneTFR = salvati_.sbImponibileAnticipazioneTFR;
 
     base("3182");
     pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("68.59"));

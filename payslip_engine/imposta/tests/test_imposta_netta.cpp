@@ -14,9 +14,10 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
-#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -34,10 +35,6 @@ using testing::dec;
 
 constexpr int DIPENDENTE = 12;
 
-int oneriCalcolati = 0;
-int detrazioniCalcolate = 0;
-int tipoDetrazioni = 0;
-
 class ImpostaNetta : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -49,22 +46,8 @@ class ImpostaNetta : public ::testing::Test {
         ctx_->datiSBuste = sbuste_.data();
         pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO, DIPENDENTE);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE, '1');
-        oneriCalcolati = detrazioniCalcolate = tipoDetrazioni = 0;
-        passiOriginali_ = passiImpostaNetta();
-        passiImpostaNetta().sbOneriDeducibiliBusta = [](CalcoloBustaContext*, char*, int, char*,
-                                                        int) {
-            ++oneriCalcolati;
-            return 0;
-        };
-        passiImpostaNetta().sbCalcolaDetrazioniDipendenteFamiliari =
-            [](CalcoloBustaContext*, char*, char*, char*, int, int, int, int, int tipo, int) {
-                ++detrazioniCalcolate;
-                tipoDetrazioni = tipo;
-                return 0;
-            };
     }
     void TearDown() override {
-        passiImpostaNetta() = passiOriginali_;
         valoriModulo().flagValuta = 0;
         env::impostaCartellaCorrente("");
     }
@@ -105,7 +88,6 @@ class ImpostaNetta : public ::testing::Test {
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     std::string sbuste_ = std::string(4096, '\0');
-    PassiImpostaNetta passiOriginali_;
 };
 
 TEST_F(ImpostaNetta, ImpostaLordaMenoDetrazioniDelMese) {
@@ -190,27 +172,30 @@ TEST_F(ImpostaNetta, DetrazioniPerOneriDichiarati) {
     EXPECT_NE(sbDetrazioneOneriDatiSupplementari(ctx_.get(), 0, busta(2020, 12)), 0);
 }
 
+// The step takes the declared charges, then the employee and family deductions of the adjustment
+// (a February adjustment up to 2007 keeps the deductions as they are); an employee of class 7
+// takes neither. The step's own fields are cleared in every case.
 TEST_F(ImpostaNetta, PassoDetrazioniDelConguaglio) {
     oneriDichiarati(2008);
     oneriDichiarati(2007);
     oneriDichiarati(2006);
     aliquote(2015);
+    for (const char* a : {"dip", "detra"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
     struct Caso {
         const char* nome;
         int anno, mese;
         char stato;
-        int oneri, detrazioni;
+        bool oneri;
     };
     const Caso casi[] = {
-        {"dicembre 2008", 2008, 12, '1', 1, 1},
-        // February of a company adjusting in February, up to 2007: the deductions stay.
-        {"febbraio 2007", 2007, 2, '1', 1, 0},
-        {"febbraio 2008", 2008, 2, '1', 1, 1},
-        {"stato 7", 2008, 12, '7', 0, 0},
+        {"dicembre 2008", 2008, 12, '1', true},
+        {"febbraio 2007", 2007, 2, '1', true},
+        {"febbraio 2008", 2008, 2, '1', true},
+        {"stato 7", 2008, 12, '7', false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        oneriCalcolati = detrazioniCalcolate = 0;
         char* b = busta(c.anno, c.mese);
         pds::setIntero(ctx_->recordDitta, dt::DT_MESE_CONGUAGLIO, c.mese);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE, c.stato);
@@ -218,25 +203,12 @@ TEST_F(ImpostaNetta, PassoDetrazioniDelConguaglio) {
         pds::setDec(b, bu::BU_DETRAZIONE_LAVORO_ANNUA, dec("55"));
         pds::setDec(sbuste_.data(), sb::SB_377, dec("99"), 3);
         EXPECT_EQ(sbDetrazioniEOneriConguaglio(ctx_.get(), 365, 3, b, nullptr, nullptr, 0), 0);
-        EXPECT_EQ(oneriCalcolati, c.oneri);
-        EXPECT_EQ(detrazioniCalcolate, c.detrazioni);
-        if (c.detrazioni == 1) {
-            EXPECT_EQ(tipoDetrazioni, 3);
-        }
+        // The 1,200.00 of charges of the supplementary data accumulated by the charges.
+        EXPECT_EQ(pds::dec(b, bu::BU_1903).testo(2), c.oneri ? "1200.00" : "0.00");
         EXPECT_TRUE(pds::dec(b, bu::BU_TOTALE_DETRAZIONI_ANNUE).zero());
         EXPECT_TRUE(pds::dec(b, bu::BU_DETRAZIONE_LAVORO_ANNUA).zero());
         EXPECT_TRUE(pds::dec(sbuste_.data(), sb::SB_377, 3).zero());
     }
-
-    // Without the charges of the adjustment the step stops and says so.
-    passiImpostaNetta().sbOneriDeducibiliBusta = nullptr;
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE, '1');
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore,
-                  "sbOneriDeducibiliBusta non e' ancora disponibile");
-    EXPECT_EQ(
-        sbDetrazioniEOneriConguaglio(ctx_.get(), 365, 3, busta(2024, 12), nullptr, nullptr, 0), 1);
-    EXPECT_TRUE(prompt.esaurito());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // withholdings, the COVEL item valued on the base, the family allowance of a payslip without pay,
 // a negative net carried as the next payslip's debit, the company's rounding of the net (with the
 // previous rounding taken back, and none on a termination payslip), the net in both currencies,
-// the loans step that must exist, and the tax-adjustment step's decisions.
+// the loan instalment off the net, and the tax-adjustment step's decisions.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/formule.hpp"
+#include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -35,20 +36,6 @@ namespace dt = pds::ditte;
 namespace rcb = pds::riga_causale_busta;
 using testing::dec;
 
-int prestitiChiamati = 0;
-void prestitiDiProva(CalcoloBustaContext*, char*, char*, char* busta, const pds::Campo& importo,
-                     int collaboratore) {
-    ++prestitiChiamati;
-    EXPECT_EQ(&importo, &bu::BU_NETTO_LIRE);
-    EXPECT_EQ(collaboratore, 0);
-    (void)busta;
-}
-
-int conguagliEseguiti = 0;
-void conguaglioDiProva(CalcoloBustaContext*, char*, char*) {
-    ++conguagliEseguiti;
-}
-
 std::string importo(const char* record, const pds::Campo& campo) {
     return pds::dec(record, campo).testo(2);
 }
@@ -60,16 +47,9 @@ class NettoBusta : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
         ctx_->datiSBuste = sbuste_.data();
-        passiNettoBusta() = PassiNettoBusta{};
-        passiNettoBusta().sbTrattenutaPrestiti = prestitiDiProva;
-        passiNettoBusta().sbEseguiConguaglioFiscale = conguaglioDiProva;
-        prestitiChiamati = 0;
-        conguagliEseguiti = 0;
         // As the income-tax step leaves it: no tax at the band rate.
         imposta(bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE, "0");
     }
-    void TearDown() override { passiNettoBusta() = PassiNettoBusta{}; }
-
     char* busta() { return ctx_.busta(); }
     void imposta(const pds::Campo& campo, const char* valore) {
         pds::setDec(busta(), campo, dec(valore));
@@ -112,17 +92,11 @@ TEST_F(NettoBusta, CovelSullaBaseETrattenuteNelNetto) {
     EXPECT_EQ(importo(busta(), bu::BU_NETTO_LIRE), "1264578.00");
     EXPECT_EQ(importo(busta(), bu::BU_IMPORTO_FNETTO), "20.00");
     EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPOSTA_NETTA), "120.00");
-    EXPECT_EQ(prestitiChiamati, 1);
-    EXPECT_EQ(conguagliEseguiti, 0);
 }
 
 // The same COVEL item valued by its formula through the real valuation: the formula gives the
 // base of 1,000, the row takes 10 % of it with its sign.
 TEST_F(NettoBusta, CovelAFormulaSullaBase) {
-    passiNettoBusta().sbValorizzaCausaliCovelTrsin = [](CalcoloBustaContext* ctx, char* altri,
-                                                        int riga) {
-        sbValorizzaCausaliCovelTrsin(ctx, altri, riga);
-    };
     radice_.cartellaDati("/usr/pag/base");
     testing::creaArchivio("formule", "/usr/pag/base/formule");
     pds::Record campo(pds::formule::tracciato);
@@ -232,13 +206,22 @@ TEST_F(NettoBusta, RecuperoDelNettoNegativoPrecedente) {
     EXPECT_EQ(importo(busta(), bu::BU_NETTO_EURO), "220.00");
 }
 
-TEST_F(NettoBusta, SenzaLaTrattenutaPrestitiLaBustaSiFerma) {
-    passiNettoBusta().sbTrattenutaPrestiti = nullptr;
+// The instalment of the employee's loan of the year comes off the net to be paid.
+TEST_F(NettoBusta, LaRataDelPrestitoScendeDalNetto) {
+    testing::creaArchivio("prestiti", "/usr/pag/0001/prestiti");
+    pds::setIntero(ctx_->recordDitta, dt::DT_DITTA, 1);
+    pds::Record p(pds::prestiti::tracciato);
+    p.setIntero(pds::prestiti::PR_ANNO, 2024);
+    p.setIntero(pds::prestiti::PR_DIPENDENTE, 12);
+    p.setIntero(pds::prestiti::PR_NUMERO, 1);
+    p.setTesto(pds::prestiti::PR_TIPO, "1");
+    p.setDec(pds::prestiti::PR_RATA, dec("50"));
+    p.setDec(pds::prestiti::PR_RESIDUO_INIZIO_ANNO, dec("1000"));
+    p.setIntero(pds::prestiti::PR_REGOLA_RIFERIMENTO, 1);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/prestiti", p.immagine()), 0);
     imposta(bu::BU_TOTALE_LORDO, "1000.00");
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbTrattenutaPrestiti non e' ancora disponibile");
-    EXPECT_EQ(chiudi(), 1);
-    EXPECT_TRUE(prompt.esaurito());
+    ASSERT_EQ(chiudi(), 0);
+    EXPECT_EQ(importo(busta(), bu::BU_NETTO_EURO), "950.00");
 }
 
 TEST_F(NettoBusta, ConguaglioFiscale) {
@@ -250,18 +233,22 @@ TEST_F(NettoBusta, ConguaglioFiscale) {
         char esclusa;
         int atteso;
         int fineAnno;
-        int eseguiti;
+        bool eseguito;
         char segno109;
     };
+    // The adjustment itself is not built yet: a payslip that carries it stops there, by its name.
     const Caso casi[] = {
-        {"mese di conguaglio 0: dicembre", 12, 0, 'C', ' ', 1, 1, 1, 'C'},
-        {"busta senza conguaglio", 3, 0, ' ', ' ', 0, 0, 0, ' '},
-        {"busta esclusa: il segno si toglie", 12, 12, 'C', 'S', 1, 0, 0, ' '},
+        {"mese di conguaglio 0: dicembre", 12, 0, 'C', ' ', -1, 1, true, 'C'},
+        {"busta senza conguaglio", 3, 0, ' ', ' ', 0, 0, false, ' '},
+        {"busta esclusa: il segno si toglie", 12, 12, 'C', 'S', 1, 0, false, ' '},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         ctx_->netto = NettoBustaContesto{};
-        conguagliEseguiti = 0;
+        testing::PromptScriptato prompt;
+        if (c.eseguito)
+            prompt.atteso(base::GenereMessaggio::Errore,
+                          "sbEseguiConguaglioFiscale non e' ancora disponibile");
         pds::setIntero(busta(), bu::BU_MESE, c.mese);
         pds::setIntero(ctx_->recordDitta, dt::DT_MESE_CONGUAGLIO, c.meseDitta);
         pds::setLettera(busta(), bu::BU_CONGUAGLIO_FISCALE, c.conguaglio);
@@ -270,7 +257,7 @@ TEST_F(NettoBusta, ConguaglioFiscale) {
         EXPECT_EQ(sbConguaglioFiscaleBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data()),
                   c.atteso);
         EXPECT_EQ(ctx_->netto.conguaglioFineAnnoAttivo, c.fineAnno);
-        EXPECT_EQ(conguagliEseguiti, c.eseguiti);
+        EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(pds::lettera(busta(), bu::BU_CONGUAGLIO_FISCALE), c.segno109);
         // Without an adjustment the carried amounts of the new adjustment are cleared.
         EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_1069),

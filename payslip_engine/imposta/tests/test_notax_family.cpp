@@ -584,8 +584,6 @@ TEST_F(NoTaxFamily, BustaDiFebbraioSullaTabellaDel2005) {
 TEST_F(NoTaxFamily, LaBaseIrpefPrendeLaRigaFNOTAX) {
     testing::creaArchivio("tabae", "/usr/pag/base/tabae");
     pds::recordVuoto(ab::tracciato, ctx_->altriDatiBusta);
-    const AgganciImponibileIrpef salvati = agganciImponibileIrpef;
-    agganciImponibileIrpef.sbSottraiCampiGruppoBusta = [](CalcoloBustaContext*, int) {};
     pds::setIntero(ctx_.busta(), bu::BU_MESE, 1);
     dec("1800").salva(ctx_->imposta.imponibileIRPEFCalcolo, 7);
     sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
@@ -602,7 +600,6 @@ TEST_F(NoTaxFamily, LaBaseIrpefPrendeLaRigaFNOTAX) {
     sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
     EXPECT_EQ(rigaFNOTAX(), -1);
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), dec("1800"));
-    agganciImponibileIrpef = salvati;
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST_F(NucleoFamiliare, ConteggioDelNucleo) {
         EXPECT_EQ(pds::intero(a, di::DIP_NUMERO_FAMILIARI), c.componenti);
         EXPECT_EQ(pds::intero(a, di::DIP_CODICE_ASSICURATIVO), 5);
         EXPECT_EQ(pds::dec(a, di::DIP_REDDITO_FAMILIARE).testo(2), "31500.00");
-        EXPECT_EQ(core::caricaInt16(pds::posto(ctx_.busta(), bu::BU_NUMERO_FAMILIARI)), c.componenti);
+        EXPECT_EQ(core::caricaInt16(pds::posto(ctx_.busta(), bu::BU_NUMERO_FAMILIARI)),
+                  c.componenti);
         EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_CODICE_ASSICURATIVO), 5);
     }
 }

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/busta_alias.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -379,9 +378,13 @@ TEST_F(OneriConguaglio, AnnoDellaTabellaEDatiMancanti) {
 
 // The adjustment's deductions step reaches the charges under its own name.
 TEST_F(OneriConguaglio, IlPassoDelleDetrazioniLiCalcola) {
-    EXPECT_EQ(passiImpostaNetta().sbOneriDeducibiliBusta, &fnCalcolaOneriDeducibiliDetraibili);
     annoDelImpiegato();
-    ASSERT_EQ(sbOneriDeducibiliBusta(ctx_.get(), ctx_->altriDatiBusta, 3, conguaglio(), 0), 0);
+    ASSERT_EQ(sbDetrazioniEOneriConguaglio(ctx_.get(), 365, 3, conguaglio(), nullptr, nullptr, 0),
+              0);
+    EXPECT_EQ(valore(ab::AB_NC_768), "5460.20");
+    ASSERT_EQ(
+        fnCalcolaOneriDeducibiliDetraibili(ctx_.get(), ctx_->altriDatiBusta, 3, conguaglio(), 0),
+        0);
     EXPECT_EQ(valore(ab::AB_NC_768), "5460.20");
 }
 

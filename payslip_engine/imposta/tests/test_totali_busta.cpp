@@ -72,8 +72,9 @@ TEST_F(TotaliBusta, TotaleNegativoSenzaRetfigAzzeraLeBasi) {
         char* busta = ctx_.busta();
         dec(retfig ? "250.00" : "0").salva(ctx_->valutazione.importoRetfig, 7);
         pds::setDec(busta, bu::BU_TOTALE_LORDO, dec("-40.00"));
-        for (const pds::Campo* c : {&bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
-                                    &bu::BU_BASE_SGRAVIO_C, &bu::BU_IMPONIBILE_1202})
+        for (const pds::Campo* c :
+             {&bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+              &bu::BU_BASE_SGRAVIO_C, &bu::BU_IMPONIBILE_1202})
             pds::setDec(busta, *c, dec("100.00"));
         sbArrotondaTotaliBusta(ctx_.get());
         const std::string atteso = retfig ? "100.00000" : "0.00000";

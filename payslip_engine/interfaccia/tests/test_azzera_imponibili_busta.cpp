@@ -50,10 +50,10 @@ TEST(AzzeraImponibiliBusta, TotaliEBasiAzzerati) {
         pds::setDec(sbuste.data(), sb::SB_ANF_GIORNALIERO, dec("5.58"));
         sbAzzeraImponibiliBusta(ctx.get());
         for (const pds::Campo* f :
-             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPORTO_EVENTI, &bu::BU_IMPONIBILE_TFR_MESE, &bu::BU_BASE_TFR_ELEMENTI,
-              &bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_BASE_SGRAVIO,
-              &bu::BU_DETRAZIONE_LAVORO_DIPENDENTE, &bu::BU_DETRAZIONE_CONIUGE, &bu::BU_ANF_MENSILE,
-              &bu::BU_IMPORTO_CIG})
+             {&bu::BU_TOTALE_LORDO, &bu::BU_IMPORTO_EVENTI, &bu::BU_IMPONIBILE_TFR_MESE,
+              &bu::BU_BASE_TFR_ELEMENTI, &bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_IRPEF,
+              &bu::BU_BASE_SGRAVIO, &bu::BU_DETRAZIONE_LAVORO_DIPENDENTE,
+              &bu::BU_DETRAZIONE_CONIUGE, &bu::BU_ANF_MENSILE, &bu::BU_IMPORTO_CIG})
             EXPECT_TRUE(pds::dec(b, *f).zero()) << f->nome;
         EXPECT_TRUE(
             pds::dec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_DETRAZIONE_TABELLA).zero());

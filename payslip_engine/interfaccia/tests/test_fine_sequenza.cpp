@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
-#include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/formule.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
@@ -27,13 +28,8 @@ namespace bu = pds::buste;
 namespace rcb = pds::riga_causale_busta;
 using P = PassoNuovaBusta;
 
-std::vector<int> valutate;
 int maturazioniCig = 0;
 
-void formulaProva(CalcoloBustaContext* ctx, char*, int n) {
-    valutate.push_back(n);
-    pds::setDec(ctx->righeCausali[n], rcb::RCB_IMPORTO_UNITARIO, testing::dec("200"));
-}
 int maturazioneCigProva(CalcoloBustaContext*, ArgomentiPasso& a) {
     if (a.numero == 1) ++maturazioniCig;
     return 0;
@@ -42,12 +38,28 @@ int maturazioneCigProva(CalcoloBustaContext*, ArgomentiPasso& a) {
 class AggiornaAssenze : public ::testing::Test {
   protected:
     void SetUp() override {
-        netto_ = passiNettoBusta();
         cig_ = passo();
-        passiNettoBusta().sbValorizzaCausaliCovelTrsin = formulaProva;
         passo() = maturazioneCigProva;
-        valutate.clear();
         maturazioniCig = 0;
+        // The formula rows take the payslip's 200.00 at 677 as their unit amount.
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        radice_.cartellaDati("/usr/pag/base");
+        testing::creaArchivio("formule", "/usr/pag/base/formule");
+        pds::Record campo(pds::formule::tracciato);
+        pds::setTesto(campo.dati(), pds::formule::FO_CODICE, "B677");
+        for (std::size_t i = 0; i < bu::tracciato.campi.size(); ++i)
+            if (bu::tracciato.campi[i].nome == bu::BU_IMPONIBILE_PREVIDENZIALE.nome)
+                pds::setIntero(campo.dati(), pds::formule::FO_NUMERO_CAMPO,
+                               static_cast<long>(i) + 1);
+        pds::setTesto(campo.dati(), pds::formule::FO_ARCHIVIO, "013");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/formule", campo.immagine()), 0);
+        pds::Record covel = prova::definizione(6, "COVEL ");
+        pds::setTesto(covel.dati(), pds::causa::CA_FORMULA, "B677");
+        pds::Record trsin = prova::definizione(7, "TRSIN ");
+        pds::setTesto(trsin.dati(), pds::causa::CA_FORMULA, "B677");
+        prova::scriviDefinizioni({prova::definizione(5, ""), covel, trsin});
+        pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("200"));
+        pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'S');
         prova::riga(ctx_.get(), 0, 'C', 5);
         prova::riga(ctx_.get(), 1, 'C', 6, "COVEL ");
         pds::setLettera(ctx_->righeCausali[1], rcb::RCB_TIPO_CALCOLO, 'P');
@@ -56,8 +68,8 @@ class AggiornaAssenze : public ::testing::Test {
         pds::setLettera(ctx_->righeCausali[2], rcb::RCB_TIPO_CALCOLO, 'P');
     }
     void TearDown() override {
-        passiNettoBusta() = netto_;
         passo() = cig_;
+        env::impostaCartellaCorrente("");
     }
     static Passo& passo() {
         return passiNuovaBusta()[static_cast<std::size_t>(P::MaturazioneFeriePermessiDuranteCig)];
@@ -67,9 +79,9 @@ class AggiornaAssenze : public ::testing::Test {
                                            0);
     }
 
+    testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     std::vector<char> altri_ = std::vector<char>(2048, '\0');
-    PassiNettoBusta netto_;
     Passo cig_ = nullptr;
 };
 
@@ -77,25 +89,18 @@ class AggiornaAssenze : public ::testing::Test {
 // follows with mode 1.
 TEST_F(AggiornaAssenze, PrimaRigaAFormulaEMaturazioneCig) {
     ASSERT_EQ(aggiorna(40, 0), 0);
-    EXPECT_EQ(valutate, std::vector<int>{1});
+    EXPECT_EQ(testing::importo(ctx_->righeCausali[1], rcb::RCB_IMPORTO_UNITARIO), "200.00");
     EXPECT_EQ(testing::importo(ctx_->righeCausali[1], rcb::RCB_IMPORTO), "100.00");
+    EXPECT_EQ(testing::importo(ctx_->righeCausali[2], rcb::RCB_IMPORTO_UNITARIO), "0.00");
     EXPECT_EQ(maturazioniCig, 1);
     // In mode 1 the walk stops a row earlier: with two rows the formula row is not reached.
-    valutate.clear();
+    pds::setDec(ctx_->righeCausali[1], rcb::RCB_IMPORTO_UNITARIO, core::Dec{});
     ASSERT_EQ(aggiorna(2, 1), 0);
-    EXPECT_TRUE(valutate.empty());
+    EXPECT_EQ(testing::importo(ctx_->righeCausali[1], rcb::RCB_IMPORTO_UNITARIO), "0.00");
 }
 
 TEST_F(AggiornaAssenze, RoutineMancanteFermaIlCalcolo) {
     {
-        passiNettoBusta().sbValorizzaCausaliCovelTrsin = nullptr;
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, "sbValorizzaCausaliCovelTrsin");
-        EXPECT_EQ(aggiorna(40, 0), 1);
-        EXPECT_EQ(maturazioniCig, 0);
-    }
-    {
-        passiNettoBusta().sbValorizzaCausaliCovelTrsin = formulaProva;
         passo() = nullptr;
         testing::PromptScriptato prompt;
         prompt.atteso(base::GenereMessaggio::Errore, "fnMaturazioneFeriePermessiDuranteCig");

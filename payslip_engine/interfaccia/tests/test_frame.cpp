@@ -328,7 +328,8 @@ TEST_F(Frame, UsciteDopoLaRoutineDelModo) {
         EXPECT_EQ(pds::inizia(pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1),
                               pds::cbuste::CB_RIGHE_NOTE, "nota"),
                   c.note);
-        EXPECT_EQ(pds::testo(pds::posto(record_.data(), bh::BH_SLOT_BUSTA), pds::buste::BU_RISPOSTA_ADDIZIONALE_COMUNALE),
+        EXPECT_EQ(pds::testo(pds::posto(record_.data(), bh::BH_SLOT_BUSTA),
+                             pds::buste::BU_RISPOSTA_ADDIZIONALE_COMUNALE),
                   " ");
         EXPECT_TRUE(fs::exists(temp_ + "/buscausa.dat")) << "missing work archive created";
     }

@@ -13,7 +13,6 @@
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
-#include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
@@ -292,26 +291,6 @@ TEST_F(RegistraBusta, UnaBustaSenzaChiaveOGiaSullaSchedaNonScriveNulla) {
     EXPECT_TRUE(chiamateFeper.empty());
 }
 
-// A batch program registers after the final recalculation: one that stops (a routine it needs is
-// missing) leaves the payslip unregistered.
-TEST_F(RegistraBusta, UnRicalcoloFinaleFermatoNonRegistra) {
-    const RoutineRicalcoloFinale salvate = routineRicalcoloFinale();
-    routineRicalcoloFinale().sbMaturazioneRateiMensilitaAggiuntive = nullptr;
-    std::memcpy(ctx_->codiceProgramma, "CALCBUST", 8);
-    pds::recordVuoto(pds::dip::tracciato, ctx_->anagraficaDipendente);
-    pds::setLettera(ctx_->anagraficaDipendente, pds::dip::DIP_LAVORO_DOMICILIO, 'S');
-    const pds::Record b = busta('B', 0);
-    inContesto(b);
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    prompt.atteso(GenereMessaggio::Errore, "sbMaturazioneRateiMensilitaAggiuntive");
-    EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_TRUE(letto("buste", 'B', b).empty());
-    EXPECT_TRUE(chiamateFeper.empty());
-    routineRicalcoloFinale() = salvate;
-}
-
 // Fault injection: the stored payslip is the earlier version; the new one must not replace it
 // when a companion cannot be opened, or when the ledger cannot be written after the payslip was.
 TEST_F(RegistraBusta, UnCompagnoNonDisponibileLasciaLaBustaMemorizzataComEra) {
@@ -543,6 +522,22 @@ TEST_F(RegistraBusta, UnaCausaleDiCigSenzaEventoFermaLaRegistrazioneFinale) {
             EXPECT_TRUE(prompt.esaurito());
         }
     }
+}
+
+// A payslip with an ANTAUT item waits for the severance service's check, which this back office
+// does not have yet: the final registration is refused by the check's name and writes nothing.
+TEST_F(RegistraBusta, UnaCausaleANTAUTFermaLaRegistrazioneFinale) {
+    testing::creaArchivio("buste", CARTELLA + "buste");
+    const pds::Record b = busta('B', 0);
+    inContesto(b);
+    prova::riga(ctx_.get(), 0, 'C', 1, "VOCE  ");
+    prova::riga(ctx_.get(), 1, 'C', 2, "ANTAUT");
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore,
+                  "fnDaiMessaggioPerBusteNonAggiornateW32 non e' ancora disponibile");
+    EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, REGISTRAZIONE_FINALE), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_TRUE(letto("buste", 'B', b).empty());
 }
 
 }  // namespace

@@ -35,25 +35,9 @@ Dec euro(const char* testo) {
     return testing::dec(testo);
 }
 
-// The complete recalculations asked for, by their flag.
-std::vector<int> ricalcoli;
-int completoProva(CalcoloBustaContext*, char*, char*, char*, int conImportiManuali) {
-    ricalcoli.push_back(conImportiManuali);
-    return 0;
-}
-// A complete recalculation that stops half-way, after it changed the net tax.
-int completoFermo(CalcoloBustaContext* ctx, char*, char*, char*, int conImportiManuali) {
-    ricalcoli.push_back(conImportiManuali);
-    pds::setDec(ctx->recordBusta, pds::buste::BU_IMPOSTA_DOVUTA, Dec{});
-    return 1;
-}
-
 class ImpostaDopoModificaDetrazioni : public ::testing::Test {
   protected:
     void SetUp() override {
-        salvati_ = serviziRicalcoliDopoModifica();
-        serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoProva;
-        ricalcoli.clear();
         ctx_->datiSBuste = sbuste_.data();
         char* b = ctx_.busta();
         pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
@@ -66,11 +50,9 @@ class ImpostaDopoModificaDetrazioni : public ::testing::Test {
         pds::setDec(b, bu::BU_IMPORTO_CIG_2, euro("0"));
         pds::setDec(b, bu::BU_TOTALE_TIPO_1, euro("5.10"));
     }
-    void TearDown() override { serviziRicalcoliDopoModifica() = salvati_; }
 
     prova::Contesto ctx_;
     std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, 0);
-    ServiziRicalcoliDopoModifica salvati_;
 };
 
 TEST_F(ImpostaDopoModificaDetrazioni, LaNuovaImpostaNettaEIlRicalcoloDellaBusta) {
@@ -82,13 +64,13 @@ TEST_F(ImpostaDopoModificaDetrazioni, LaNuovaImpostaNettaEIlRicalcoloDellaBusta)
         const char* netta;
         const char* incapienza;
         const char* totaleAssegni;
-        std::vector<int> ricalcoli;
+        bool ricalcolo;  // the payslip is then recalculated in full
     };
     const Caso casi[] = {
-        {"detrazione calcolata", 'S', ' ', "189.43", "289.29", "0.00", "155.00", {0}},
-        {"detrazione oltre l'imposta", 'S', ' ', "520.00", "0.00", "41.28", "155.00", {0}},
-        {"busta calcolata a mano", 'N', ' ', "520.00", "300.00", "7.00", "155.00", {}},
-        {"busta gia' sulla scheda numerica", 'S', 'S', "520.00", "300.00", "7.00", "0.00", {}},
+        {"detrazione calcolata", 'S', ' ', "189.43", "289.29", "0.00", "155.00", true},
+        {"detrazione oltre l'imposta", 'S', ' ', "520.00", "0.00", "41.28", "155.00", true},
+        {"busta calcolata a mano", 'N', ' ', "520.00", "300.00", "7.00", "155.00", false},
+        {"busta gia' sulla scheda numerica", 'S', 'S', "520.00", "300.00", "7.00", "0.00", false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -99,44 +81,21 @@ TEST_F(ImpostaDopoModificaDetrazioni, LaNuovaImpostaNettaEIlRicalcoloDellaBusta)
         pds::setDec(b, bu::BU_IMPOSTA_DOVUTA, euro("300.00"));
         pds::setDec(b, bu::BU_TOTALE_IMPORTI_CIG, Dec{});
         pds::setDec(ctx_->altriDatiBusta, ab::AB_IMPOSTA_NEGATIVA, euro("7.00"));
-        ricalcoli.clear();
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
-        EXPECT_TRUE(sbRicalcolaImpostaDopoModificaDetrazioni(ctx_.get(), ctx_->altriDatiBusta,
-                                                             sbuste_.data(), nullptr));
+        EXPECT_EQ(
+            sbImpostaNettaDopoModificaDetrazioni(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data()),
+            c.ricalcolo);
         EXPECT_EQ(importo(b, bu::BU_IMPOSTA_DOVUTA), c.netta);
         EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_NEGATIVA), c.incapienza);
         EXPECT_EQ(importo(b, bu::BU_TOTALE_IMPORTI_CIG), c.totaleAssegni);
-        EXPECT_EQ(ricalcoli, c.ricalcoli);
     }
 }
 
-TEST_F(ImpostaDopoModificaDetrazioni, UnRicalcoloCompletoFermatoRisultaFallito) {
-    serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = completoFermo;
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    EXPECT_FALSE(sbRicalcolaImpostaDopoModificaDetrazioni(ctx_.get(), ctx_->altriDatiBusta,
-                                                          sbuste_.data(), nullptr));
-    EXPECT_EQ(ricalcoli, std::vector<int>{0});
-}
-
-TEST_F(ImpostaDopoModificaDetrazioni, SenzaIlRicalcoloCompletoLaBustaNonCambia) {
-    serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta = nullptr;
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore,
-                  "sbRicalcoloCompletoBusta non e' ancora disponibile");
-    EXPECT_FALSE(sbRicalcolaImpostaDopoModificaDetrazioni(ctx_.get(), ctx_->altriDatiBusta,
-                                                          sbuste_.data(), nullptr));
-    EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "300.00");
-}
-
-// The three operations the host calls, by their exported names: without the complete
-// recalculation, or without a company to set the context up with, the caller's grid and record
-// stay as they were.
-TEST(RicalcoliDopoModifica, SenzaRicalcoloOContestoGrigliaERecordNonCambiano) {
+// The three operations the host calls, by their exported names: without a company to set the
+// context up with, the caller's grid and record stay as they were.
+TEST(RicalcoliDopoModifica, SenzaContestoGrigliaERecordNonCambiano) {
     testing::RadiceTemporanea radice;
-    const ServiziRicalcoliDopoModifica salvati = serviziRicalcoliDopoModifica();
     std::vector<char> righe(sizeof(TabellaRigheCausali), '\x5a');
     const uint32_t handle =
         core::registraHandle(reinterpret_cast<TabellaRigheCausali*>(righe.data()));
@@ -154,26 +113,14 @@ TEST(RicalcoliDopoModifica, SenzaRicalcoloOContestoGrigliaERecordNonCambiano) {
         SCOPED_TRACE(nome);
         auto* operazione = reinterpret_cast<void (*)(void**, char*)>(trovaEsportazione(nome));
         ASSERT_NE(operazione, nullptr);
-        for (bool conRicalcolo : {false, true}) {
-            serviziRicalcoliDopoModifica().sbRicalcoloCompletoBusta =
-                conRicalcolo ? completoProva : nullptr;
-            ricalcoli.clear();
-            testing::PromptScriptato prompt;
-            prompt.tolleraDiagnostiche();
-            if (!conRicalcolo)
-                prompt.atteso(base::GenereMessaggio::Errore,
-                              "sbRicalcoloCompletoBusta non e' ancora disponibile");
-            else
-                prompt.atteso(base::GenereMessaggio::Errore,
-                              "in apertura archivio /usr/pag/base/ditte");
-            operazione(&puntatore, record.data());
-            EXPECT_TRUE(prompt.esaurito());
-            EXPECT_TRUE(ricalcoli.empty());
-            EXPECT_EQ(righe, righePrima);
-            EXPECT_EQ(record, recordPrima);
-        }
+        testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio /usr/pag/base/ditte");
+        operazione(&puntatore, record.data());
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(righe, righePrima);
+        EXPECT_EQ(record, recordPrima);
     }
-    serviziRicalcoliDopoModifica() = salvati;
     core::rilasciaHandle(handle);
 }
 

@@ -26,20 +26,14 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace di = pds::dip;
 
-int ratei = 0;
-void rateiProva(CalcoloBustaContext*, char*) {
-    ++ratei;
-}
-
 class RicalcoloFinale : public ::testing::Test {
   protected:
     void SetUp() override {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         for (const char* a : {"tabqu", "tabco", "calenda"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
-        salvate_ = routineRicalcoloFinale();
-        routineRicalcoloFinale().sbMaturazioneRateiMensilitaAggiuntive = rateiProva;
-        ratei = 0;
+        // The additional pays' accrual marks the accrual progressives as loaded when it runs.
+        ctx_->mensilitaAggiuntive.progressiviCaricati = 0;
         char* a = ctx_->anagraficaDipendente;
         pds::recordVuoto(di::tracciato, a);
         pds::setIntero(a, di::DIP_NUMERO, 12);
@@ -50,10 +44,9 @@ class RicalcoloFinale : public ::testing::Test {
         pds::recordVuoto(ab::tracciato, ctx_->datiNuovoConguaglio);
         pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'S');
     }
-    void TearDown() override {
-        routineRicalcoloFinale() = salvate_;
-        env::impostaCartellaCorrente("");
-    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+    // 1 when the additional pays' accrual ran over the payslip.
+    int ratei() { return ctx_->mensilitaAggiuntive.progressiviCaricati; }
     int ricalcola(int modo) { return sbRicalcoloFinaleBusta(ctx_.get(), altri_.data(), modo); }
     void partTime(const char* ore, const char* percentuale) {
         char* a = ctx_->anagraficaDipendente;
@@ -66,7 +59,6 @@ class RicalcoloFinale : public ::testing::Test {
     testing::RadiceTemporanea radice_{true};
     prova::Contesto ctx_;
     std::vector<char> altri_ = std::vector<char>(2048, '\0');
-    RoutineRicalcoloFinale salvate_;
 };
 
 TEST_F(RicalcoloFinale, TempoParzialeEPieno) {
@@ -121,11 +113,15 @@ TEST_F(RicalcoloFinale, Saldi) {
         pds::setDec(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE, testing::dec("4"));
         pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_PREC, testing::dec("8"));
         pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC, testing::dec("20"));
-        pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC, testing::dec("2"));
+        pds::setDec(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC,
+                    testing::dec("2"));
         ASSERT_EQ(ricalcola(0), 0);
-        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE), c.atteso1798);
-        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE), c.atteso412);
-        EXPECT_EQ(testing::importo(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC), c.atteso1230);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE),
+                  c.atteso1798);
+        EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE),
+                  c.atteso412);
+        EXPECT_EQ(testing::importo(altri_.data(), ab::AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC),
+                  c.atteso1230);
     }
 }
 
@@ -158,7 +154,7 @@ TEST_F(RicalcoloFinale, ModiEStatoDellaBusta) {
                     testing::dec("99"));
         ASSERT_EQ(ricalcola(c.modo), 0);
         EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_PART_TIME), c.partTime);
-        EXPECT_EQ(ratei, c.ratei);
+        EXPECT_EQ(ratei(), c.ratei);
         EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO),
                   c.azzera684 ? "0.00" : "99.00");
         EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_200), 'N');
@@ -166,18 +162,14 @@ TEST_F(RicalcoloFinale, ModiEStatoDellaBusta) {
     }
 }
 
-// A payslip carried onto the numeric sheet gets no accrual; without the additional pays'
-// accrual routine an open base payslip stops with its name.
+// A payslip carried onto the numeric sheet gets no accrual; an open base payslip gets it.
 TEST_F(RicalcoloFinale, MaturazioniDellaBustaAperta) {
     pds::setLettera(ctx_.busta(), bu::BU_AGGIORNA_SCHEDA, 'S');
     ASSERT_EQ(ricalcola(0), 0);
-    EXPECT_EQ(ratei, 0);
+    EXPECT_EQ(ratei(), 0);
     pds::setLettera(ctx_.busta(), bu::BU_AGGIORNA_SCHEDA, 'N');
-    routineRicalcoloFinale().sbMaturazioneRateiMensilitaAggiuntive = nullptr;
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbMaturazioneRateiMensilitaAggiuntive");
-    EXPECT_EQ(ricalcola(0), -1);
-    EXPECT_TRUE(prompt.esaurito());
+    ASSERT_EQ(ricalcola(0), 0);
+    EXPECT_EQ(ratei(), 1);
 }
 
 }  // namespace

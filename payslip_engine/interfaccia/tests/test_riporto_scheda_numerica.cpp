@@ -138,7 +138,8 @@ TEST_F(RiportoSchedaNumerica, LeBusteEscluseNonToccanoNulla) {
              pds::setIntero(b, bu::BU_MESE, 12);
              pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, 'C');
          }},
-        {"posizione 4", [](CalcoloBustaContext*, char* b) { pds::setLettera(b, bu::BU_STATO_RAPPORTO, '4'); }},
+        {"posizione 4",
+         [](CalcoloBustaContext*, char* b) { pds::setLettera(b, bu::BU_STATO_RAPPORTO, '4'); }},
         {"calcolo di tipo 2", [](CalcoloBustaContext* c, char*) { c->modoCalcolo = 2; }},
     };
     const std::string schedaPrima = scheda(2024), anagraficaPrima = anagrafica(2024);

@@ -21,6 +21,7 @@
 #include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
+#include "platform/descriptors/pag/buscommit.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
@@ -89,13 +90,6 @@ int solidProva(CalcoloBustaContext*, char*, int azione) {
 void presenzeProva(CalcoloBustaContext*) {
     chiamate.emplace_back("presenze");
 }
-int commitProva(int, int mese, int dipendente, int, int) {
-    chiamate.push_back("commit " + std::to_string(dipendente) + "/" + std::to_string(mese));
-    return 0;
-}
-void incentivoProva(CalcoloBustaContext*, char*, char* busta, char*, char*) {
-    chiamate.push_back("incentivo " + std::to_string(pds::intero(busta, bu::BU_NUMERO)));
-}
 int ricalcoloProva(CalcoloBustaContext* ctx, char*, char*, char*) {
     chiamate.push_back("ricalcolo " + std::to_string(pds::intero(ctx->recordBusta, bu::BU_NUMERO)));
     return 0;
@@ -111,8 +105,9 @@ class SalvaBusta : public ::testing::Test {
         setenv("TMPDIR", temp_.c_str(), 1);
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0003"));
         env::impostaImpostazione("HOME", radice_.home());
-        for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece",
-                              "buscausa", "busanfp", "busres30", "evcigbs", "feper", "infor"})
+        for (const char* a :
+             {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece", "buscausa", "busanfp",
+              "busres30", "evcigbs", "feper", "infor", "buscommit"})
             testing::creaArchivio(a, CARTELLA + a);
         for (const char* a : {"buscausa", "busanfp", "busres30"})
             testing::creaArchivio(a, temp_ + "/" + a);
@@ -141,7 +136,7 @@ class SalvaBusta : public ::testing::Test {
         serviziSalvataggio().fnGestioneEventiSOLID = solidProva;
         serviziSalvataggio().sbCancellaPresenzeBusta = presenzeProva;
         cancellazione_ = serviziCancellazione();
-        serviziCancellazione() = {commitProva, incentivoProva, ricalcoloProva};
+        serviziCancellazione() = {ricalcoloProva};
     }
     void TearDown() override {
         serviziRegistrazione() = registrazione_;
@@ -164,6 +159,22 @@ class SalvaBusta : public ::testing::Test {
         pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_GENERE, 'B');
         pds::setIntero(r.dati(), pds::chiave_lavoro_busta::KLB_NUMERO, numero);
         return r.immagine();
+    }
+    // The month's commit record of employee 12's payslip `numero` (March 2024, base).
+    static std::string commit(int mese, int numero = 0) {
+        pds::Record r(pds::buscommit::tracciato);
+        r.setTesto(pds::buscommit::BC_TIPO, "C");
+        r.setIntero(pds::buscommit::BC_ANNO, 2024);
+        r.setIntero(pds::buscommit::BC_DIPENDENTE, 12);
+        r.setIntero(pds::buscommit::BC_MESE, mese);
+        r.setTesto(pds::buscommit::BC_GENERE, "B");
+        r.setIntero(pds::buscommit::BC_NUMERO, numero);
+        return r.immagine();
+    }
+    static bool commitPresente(int mese) {
+        isam::ArchivioAperto f(CARTELLA + "buscommit", 'r', 'm');
+        std::string r = commit(mese);
+        return f.leggiEsatto(std::span<char>(r.data(), r.size())) == 0;
     }
     static bool presente(const Archivio& a, int numero, int mese = 3) {
         return !memorizzata(a, numero, mese).empty();
@@ -330,23 +341,29 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
         int ricevente;    // the payslip that receives the adjustment (-1 none)
         int riaperta;     // the payslip whose superseded mark is cleared (-1 none)
         std::vector<std::string> chiamate;
+        bool commit;  // the month's commit record goes (the employee's last payslip of the month)
     };
     const Caso casi[] = {
-        {"principale sola", 3, 0, {0}, 0, ' ', -1, -1, {"commit 12/3"}},
-        {"seconda di marzo", 3, 0, {0, 1, 2}, 2, ' ', -1, 1, {}},
-        {"prima di marzo", 3, 0, {0, 1}, 1, ' ', -1, 0, {}},
-        {"dicembre col conguaglio", 12, 0, {0, 1}, 1, 'C', 0, 0, {"ricalcolo 0"}},
-        {"dicembre senza la busta 2", 12, 0, {0, 1, 3}, 3, 'C', 1, 1, {"ricalcolo 1"}},
-        {"marzo mese del conguaglio", 3, 3, {0, 1}, 1, 'C', 0, 0, {"ricalcolo 0"}},
-        {"marzo fuori dal conguaglio", 3, 12, {0, 1}, 1, 'C', -1, 0, {}},
+        {"principale sola", 3, 0, {0}, 0, ' ', -1, -1, {}, true},
+        {"seconda di marzo", 3, 0, {0, 1, 2}, 2, ' ', -1, 1, {}, false},
+        {"prima di marzo", 3, 0, {0, 1}, 1, ' ', -1, 0, {}, false},
+        {"dicembre col conguaglio", 12, 0, {0, 1}, 1, 'C', 0, 0, {"ricalcolo 0"}, false},
+        {"dicembre senza la busta 2", 12, 0, {0, 1, 3}, 3, 'C', 1, 1, {"ricalcolo 1"}, false},
+        {"marzo mese del conguaglio", 3, 3, {0, 1}, 1, 'C', 0, 0, {"ricalcolo 0"}, false},
+        {"marzo fuori dal conguaglio", 3, 12, {0, 1}, 1, 'C', -1, 0, {}, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         // Each case starts from empty payslip archives.
-        for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece"}) {
+        for (const char* a :
+             {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece", "buscommit"}) {
             isam::rilasciaArchivio(env::percorsoReale(CARTELLA + a).c_str());
             testing::creaArchivio(a, CARTELLA + a);
         }
+        // The employee's commit records of the payslip's month and of the month after.
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "buscommit", commit(c.mese)), 0);
+        const int dopo = c.mese % 12 + 1;
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "buscommit", commit(dopo)), 0);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, c.meseConguaglio);
         ctx_->modoHost = 1;
         for (int n : c.memorizzate) {
@@ -386,6 +403,8 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
             attese.push_back(x);
         attese.push_back("presenze");
         EXPECT_EQ(chiamate, attese);
+        EXPECT_EQ(commitPresente(c.mese), !c.commit);
+        EXPECT_TRUE(commitPresente(dopo));
 
         for (const Archivio& a : ARCHIVI)
             EXPECT_FALSE(presente(a, c.cancellata, c.mese)) << a.nome << " " << a.lettera;

@@ -99,7 +99,8 @@ TEST_F(AccantonamentiFeriePermessi, LiquidazioneNelMeseScelto) {
         pds::setIntero(ctx.busta(), bu::BU_MESE, c.mese);
         pds::setIntero(ctx.busta(), bu::BU_GIORNI, 22);
         pds::setLettera(ctx.busta(), bu::BU_CONGUAGLIO_FISCALE, c.conguaglioCessazione ? 'C' : ' ');
-        pds::setLettera(ctx.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, c.conguaglioCessazione ? 'S' : 'N');
+        pds::setLettera(ctx.busta(), bu::BU_CONGUAGLIO_CESSAZIONE,
+                        c.conguaglioCessazione ? 'S' : 'N');
         ctx->datiBusta.tipoBusta = c.genere;
         sbLiquidaAccantonamentiFeriePermessi(ctx.get());
         // The days' row is valued on every payslip: 22 days at 10.00.

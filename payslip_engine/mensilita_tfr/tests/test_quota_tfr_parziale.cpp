@@ -1,7 +1,6 @@
 // The withholding on the severance pay paid in part each month: an employee whose supplementary
-// data say '2' has TFRPAR (and MMGTFR on the fund's basis) withheld at the C data's rate or the
-// tax year's first bracket (23 %): 1,032.00 at 23 % is 237.36, at 15 % 154.80; 400.00 + 600.00
-// at 23 % is 230.00.
+// data say '2' has TFRPAR withheld at the C data's rate or the tax year's first bracket (23 %):
+// 1,032.00 at 23 % is 237.36, at 15 % 154.80. MMGTFR waits for the fund's monthly basis.
 
 #include <gtest/gtest.h>
 
@@ -37,18 +36,12 @@ constexpr int TFRPAR = 640;
 constexpr int MMGTFR = 645;
 constexpr int TFRMAR = 650;
 
-// The fund's monthly basis of the test: 400.00 whatever the MMGTFR amount.
-void quotaFondoProva(CalcoloBustaContext*, char* importo) {
-    dec("400").salva(importo, 7);
-}
-
 struct Caso {
     const char* nome;
     char anticipo;          // supplementary data 293
     const char* tfrpar;     // TFRPAR amount ("" no row)
     const char* mmgtfr;     // MMGTFR amount ("" no row)
     const char* aliquotaC;  // the C data's rate ("" no C data)
-    bool fondo;             // the fund's basis bound
     int esito;
     const char* base;        // further data 461 afterwards
     const char* ritenuta;    // further data 468 afterwards
@@ -57,13 +50,12 @@ struct Caso {
 
 TEST(QuotaTfrParziale, RitenutaEdRigaTfrmar) {
     const Caso casi[] = {
-        {"non paga il TFR nel mese", ' ', "1032", "", "", false, 0, "0.00", "0.00", "-99.00"},
-        {"prima fascia dell'anno", '2', "1032", "", "", false, 0, "1032.00", "237.36", "-237.36"},
-        {"aliquota propria", '2', "1032", "", "15", false, 0, "1032.00", "154.80", "-154.80"},
-        {"base zero toglie la riga", '2', "0", "", "", false, 0, "0.00", "0.00", ""},
-        {"MMGTFR sulla base del fondo", '2', "600", "350", "", true, 0, "1000.00", "230.00",
-         "-230.00"},
-        {"base del fondo mancante", '2', "600", "350", "", false, 1, "0.00", "0.00", "-99.00"},
+        {"non paga il TFR nel mese", ' ', "1032", "", "", 0, "0.00", "0.00", "-99.00"},
+        {"prima fascia dell'anno", '2', "1032", "", "", 0, "1032.00", "237.36", "-237.36"},
+        {"aliquota propria", '2', "1032", "", "15", 0, "1032.00", "154.80", "-154.80"},
+        {"base zero toglie la riga", '2', "0", "", "", 0, "0.00", "0.00", ""},
+        // The fund's monthly basis of MMGTFR is not built yet: the withholding stops by its name.
+        {"MMGTFR senza la base del fondo", '2', "600", "350", "", 1, "0.00", "0.00", "-99.00"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -107,11 +99,9 @@ TEST(QuotaTfrParziale, RitenutaEdRigaTfrmar) {
             prova::riga(ctx.get(), n, 'C', codice, testo);
             pds::setDec(riga(ctx.get(), n++), rcb::RCB_IMPORTO, dec(importo));
         }
-        hookQuotaTfrFondo = c.fondo ? quotaFondoProva : nullptr;
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
         EXPECT_EQ(sbQuotaTfrParzialeMaturata(ctx.get()), c.esito);
-        hookQuotaTfrFondo = nullptr;
         valoriModulo().flagValuta = 0;
         EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_BASE_TFR_PARZIALE).testo(2), c.base);
         EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_468).testo(2), c.ritenuta);

@@ -127,7 +127,8 @@ TEST_F(RateiProspettoMaternita, QuoteCoperteDallIndennita) {
         {"dipendente escluso",
          [](std::string&, char* m) { pds::setLettera(m, di::DIP_MENSILITA_IMPORTO, 'S'); },
          "1.00 0.00"},
-        {"busta edile", [this](std::string&, char*) { pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, 3); },
+        {"busta edile",
+         [this](std::string&, char*) { pds::setIntero(ctx.busta(), bu::BU_CODICE_CASSA_EDILE, 3); },
          "1.00 0.00"},
     };
     for (const Caso& c : casi) {

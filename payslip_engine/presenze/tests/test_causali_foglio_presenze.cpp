@@ -119,7 +119,6 @@ class CausaliFoglioPresenze : public ::testing::Test {
         pds::setDec(b, bu::BU_PAGA_ORARIA, dec("10"));
     }
     void TearDown() override {
-        serviziCausaliPresenze() = servizi_;
         valoriModulo().flagValuta = 0;
         env::impostaCartellaCorrente("");
     }
@@ -151,7 +150,6 @@ class CausaliFoglioPresenze : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
     }
 
-    ServiziCausaliPresenze servizi_ = serviziCausaliPresenze();
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, '\0');
@@ -198,19 +196,6 @@ TEST_F(CausaliFoglioPresenze, UnaDittaSenzaMeseDivisoNonPrendeNulla) {
         EXPECT_EQ(righe, 0);
         EXPECT_EQ(codiceRiga(ctx_.get(), 0), 0);
     }
-}
-
-TEST_F(CausaliFoglioPresenze, EventoPeriodicoCopSenzaSviluppoFermaLaBusta) {
-    // The COP leave that ended on the 15th belongs to February's payslip; the one from the 22nd
-    // to the 29th is paid here, and without its development the rows stop, told, once.
-    riepilogoFebbraio(
-        {{COP, 10, core::numeroGiorno(2024, 2, 15)}, {COP, 22, core::numeroGiorno(2024, 2, 29)}});
-    serviziCausaliPresenze().sbSviluppoCausaliCop = nullptr;
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbSviluppoCausaliCop");
-    int righe = 0;
-    EXPECT_EQ(genera(&righe, 0), -1);
-    EXPECT_TRUE(prompt.esaurito());
 }
 
 TEST_F(CausaliFoglioPresenze, LaMalattiaDiFebbraioVaAlProspetto) {

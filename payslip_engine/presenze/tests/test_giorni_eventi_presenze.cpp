@@ -144,10 +144,7 @@ class GiorniEventiPresenze : public ::testing::Test {
         pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
         pds::setIntero(b, bu::BU_GIORNI_FONDO, 9);
     }
-    void TearDown() override {
-        serviziGiorniEventiPresenze() = {};
-        env::impostaCartellaCorrente("");
-    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
@@ -207,23 +204,9 @@ TEST_F(GiorniEventiPresenze, GiorniDegliEventiDelMese) {
 TEST_F(GiorniEventiPresenze, MeseDivisoConLaProvaDelleVoci) {
     char* b = ctx_.busta();
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO, 'V');
-    auto& servizi = serviziGiorniEventiPresenze();
-    const auto prova = servizi.fnIsVocePresenzeCigSolidarieta;
-    servizi.fnIsVocePresenzeCigSolidarieta = nullptr;
-    // Without the month test a split-month company cannot tell its events apart: the calculation
-    // stops and nothing is taken off.
-    EXPECT_EQ(
-        fnGiorniEventiPresenzeMese(ctx_.get(), ctx_->anagraficaDipendente, supplementari_, b, 0),
-        GIORNI_EVENTI_SENZA_MESE_DIVISO);
-    EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 26);
     // Cut-off on the 20th: the supplement's Monday goes to May's payslip, so the weekend before it
     // stays; the month before has no sheet.
-    static int chiamateP = 0;
-    servizi.fnIsVocePresenzeCigSolidarieta = [](const char* ditta, int g, const char*, char modo) {
-        EXPECT_EQ(pds::intero(ditta, pds::ditte::DT_DITTA), 1);
-        if (modo == 'P') ++chiamateP;
-        return modo == 'C' ? (g <= 20 ? 1 : 0) : (g > 20 ? 1 : 0);
-    };
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_GIORNO_LIMITE_PRESENZE, 20);
     pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_NUMERO_FAMILIARI, 1);
     EXPECT_EQ(
         fnGiorniEventiPresenzeMese(ctx_.get(), ctx_->anagraficaDipendente, supplementari_, b, 0),
@@ -231,8 +214,6 @@ TEST_F(GiorniEventiPresenze, MeseDivisoConLaProvaDelleVoci) {
     EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 23);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), 24);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_FONDO), 2);
-    EXPECT_EQ(chiamateP, 0);
-    servizi.fnIsVocePresenzeCigSolidarieta = prova;
 }
 
 TEST_F(GiorniEventiPresenze, ClassiDegliEventi) {

@@ -145,10 +145,7 @@ class PresenzeBusta : public ::testing::Test {
         pds::setData(ctx_.busta(), bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
         std::memcpy(ctx_->codiceProgramma, "pagbus02", 9);
     }
-    void TearDown() override {
-        serviziPresenzeBusta() = {};
-        env::impostaCartellaCorrente("");
-    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
 
     // The month's summary (computed with timetable 5) and the sheet; `modifiche` changes days
     // (an empty record leaves the day out).

@@ -167,12 +167,7 @@ class ValorizzaCausaliPresenze : public ::testing::Test {
         std::memcpy(ctx_->codiceProgramma, "pagbus02", 9);
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "I1", 2);
     }
-    void TearDown() override {
-        serviziCausaliPresenze() = serviziPrima_;
-        env::impostaCartellaCorrente("");
-    }
-    // The developments the engine binds, given back to the tests that follow.
-    ServiziCausaliPresenze serviziPrima_ = serviziCausaliPresenze();
+    void TearDown() override { env::impostaCartellaCorrente(""); }
 
     // The month's summary (timetable 5) with its periodic events (first day, last day, event)
     // and its sheet, every weekday worked but the absences.
@@ -290,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(Marzo2024, GiorniDelFoglio, ::testing::ValuesIn(CASI),
                              return std::string(i.param.nome);
                          });
 
-// An event of the solidarity contract goes to its development, not to a row of its own; without
-// the development the rows stop with the engine's message. The development makes the SOLID2 row
-// of the day's 8 hours and keeps its index for the slot's window (no fund event chosen yet).
+// An event of the solidarity contract goes to its development, not to a row of its own. The
+// development makes the SOLID2 row of the day's 8 hours and keeps its index for the slot's window
+// (no fund event chosen yet).
 TEST_F(ValorizzaCausaliPresenze, SolidarietaAlSuoSviluppo) {
     foglio(2024, 3, {{14, SOLIDARIETA, "SOL"}});
     std::vector<char> rbuste(static_cast<std::size_t>(pds::rbuste::tracciato.lunghezza), '\0');
@@ -300,14 +295,6 @@ TEST_F(ValorizzaCausaliPresenze, SolidarietaAlSuoSviluppo) {
     ctx_->recordRBuste = rbuste.data();
     testing::PromptScriptato prompt;
     ASSERT_EQ(sbGestionePresenzeBusta(ctx_.get(), ctx_->altriDatiBusta, nullptr, nullptr), 1);
-    int righe = 0;
-    serviziCausaliPresenze().sbCausaliSolidarietaDaPresenze = nullptr;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbCausaliSolidarietaDaPresenze");
-    EXPECT_EQ(fnGeneraCausaliDaEventiMese(ctx_.get(), ctx_.busta(), &righe), -1);
-    EXPECT_EQ(righe, 0);
-    EXPECT_TRUE(prompt.esaurito());
-
-    serviziCausaliPresenze() = serviziPrima_;
     righe_ = 0;
     ASSERT_EQ(fnGeneraCausaliDaEventiMese(ctx_.get(), ctx_.busta(), &righe_), 0);
     EXPECT_EQ(righe_, 1);

@@ -24,14 +24,27 @@ namespace bu = pds::buste;
 namespace sb = pds::sbuste;
 
 // The tax amounts the clearing sets to zero, each filled with a figure first.
-const pds::Campo* const FISCALI_BUSTA[] = {
-    &bu::BU_IMPONIBILE_ADDIZIONALI,         &bu::BU_IMPOSTA_ANNUA,         &bu::BU_1560,
-    &bu::BU_FISCALE_1532, &bu::BU_SALDO_CONGUAGLIO,         &bu::BU_ECCEDENZA_FASCIA_ANNUA,
-    &bu::BU_FISCALE_2021, &bu::BU_FISCALE_2014, &bu::BU_CONGUAGLIO_DATI_INPS,
-    &bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA,          &bu::BU_ADDIZIONALE_REGIONALE,          &bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE,
-    &bu::BU_ADDIZIONALE_COMUNALE,          &bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA,          &bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE,
-    &bu::BU_ACCONTO_COMUNALE_CESSAZIONE,         &bu::BU_FISCALE_2055, &bu::BU_FISCALE_2080,
-    &bu::BU_ADDIZIONALE_REGIONALE_SOSPESA,          &bu::BU_ADDIZIONALE_COMUNALE_SOSPESA,         &bu::BU_FISCALE_1377};
+const pds::Campo* const FISCALI_BUSTA[] = {&bu::BU_IMPONIBILE_ADDIZIONALI,
+                                           &bu::BU_IMPOSTA_ANNUA,
+                                           &bu::BU_1560,
+                                           &bu::BU_FISCALE_1532,
+                                           &bu::BU_SALDO_CONGUAGLIO,
+                                           &bu::BU_ECCEDENZA_FASCIA_ANNUA,
+                                           &bu::BU_FISCALE_2021,
+                                           &bu::BU_FISCALE_2014,
+                                           &bu::BU_CONGUAGLIO_DATI_INPS,
+                                           &bu::BU_ADDIZIONALE_REGIONALE_TRATTENUTA,
+                                           &bu::BU_ADDIZIONALE_REGIONALE,
+                                           &bu::BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE,
+                                           &bu::BU_ADDIZIONALE_COMUNALE,
+                                           &bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA,
+                                           &bu::BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE,
+                                           &bu::BU_ACCONTO_COMUNALE_CESSAZIONE,
+                                           &bu::BU_FISCALE_2055,
+                                           &bu::BU_FISCALE_2080,
+                                           &bu::BU_ADDIZIONALE_REGIONALE_SOSPESA,
+                                           &bu::BU_ADDIZIONALE_COMUNALE_SOSPESA,
+                                           &bu::BU_FISCALE_1377};
 const pds::Campo* const TOTALI_CONGUAGLIO[] = {&ab::AB_NC_489,
                                                &ab::AB_NC_TETTO_NOTAX,
                                                &ab::AB_NC_1097,

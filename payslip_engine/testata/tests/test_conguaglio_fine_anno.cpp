@@ -158,7 +158,8 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
         EXPECT_EQ(pds::lettera(letta.data(), bu::BU_CONGUAGLIO_FISCALE), tolto ? ' ' : 'C');
         EXPECT_EQ(pds::lettera(letta.data(), bu::BU_LETTERA_CONGUAGLIO_2), tolto ? ' ' : 'C');
         EXPECT_EQ(pds::lettera(letta.data(), bu::BU_NON_ATTIVO), tolto ? 'N' : '\0');
-        EXPECT_EQ(testing::importo(letta.data(), bu::BU_CONGUAGLIO_PORTATO), tolto ? "0.00" : "-312.40");
+        EXPECT_EQ(testing::importo(letta.data(), bu::BU_CONGUAGLIO_PORTATO),
+                  tolto ? "0.00" : "-312.40");
         EXPECT_EQ(testing::importo(letta.data(), bu::BU_FONDO_1981), "41.32");
         // The payslip that gave its adjustment up can be undone from its variation copy, which
         // still carries the adjustment.

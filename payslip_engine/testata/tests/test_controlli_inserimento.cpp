@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "payslip_engine/contesto/chiamata_host.hpp"
-#include "payslip_engine/contesto/servizi_controlli.hpp"
 #include "payslip_engine/testata/controlli_inserimento.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
@@ -30,16 +29,6 @@ namespace nu = pds::numerica;
 using base::GenereMessaggio;
 
 const int32_t ASSUNZIONE = core::numeroGiorno(2020, 1, 7);
-
-// What the earlier-termination look-up answers in a test.
-int mesePrecedente = 0;
-int meseLicenziamento(CalcoloBustaContext*, int) {
-    return mesePrecedente;
-}
-void codiceCessazione(char* causa, char* codice, const char*, char*, char*) {
-    codice[0] = '1';
-    codice[1] = *causa == '4' ? 'D' : 'A';
-}
 
 // What the host answers to action 0, and how often it was asked.
 int rispostaHost = 1;
@@ -79,10 +68,6 @@ class ControlliInserimento : public ::testing::Test {
         std::memcpy(ctx_->tipoOperazione, "IMM", 4);
         ctx_->segnoConguaglioFiscale = ' ';
         ctx_->segnoConguaglioPrevidenziale = ' ';
-        salvati_ = serviziControlliBusta();
-        serviziControlliBusta().fnMeseBustaLicenziamentoPrecedente = meseLicenziamento;
-        serviziControlliBusta().fnCodiceQualificaDaLettera = codiceCessazione;
-        mesePrecedente = 0;
         rispostaHost = 1;
         chiamateHost = 0;
         callback_ = &host;
@@ -92,10 +77,8 @@ class ControlliInserimento : public ::testing::Test {
     void TearDown() override {
         if (handle_ != 0) core::rilasciaHandle(handle_);
         handle_ = 0;
-        serviziControlliBusta() = salvati_;
         env::impostaCartellaCorrente("");
     }
-    ServiziControlliBusta salvati_;
     void posizione(const char* p) {
         pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_POSIZIONE, p);
     }
@@ -141,6 +124,9 @@ TEST_F(ControlliInserimento, OgniRifiutoMostraIlSuoMessaggioENonCambiaNulla) {
         const char* nome;
         void (*prepara)(ControlliInserimento*);
         const char* messaggio;
+        // The deceased's payslip takes the termination data of the payslip that closed the
+        // employment (10 February), refused or not.
+        bool cessazioneRiportata = false;
     };
     const Caso casi[] = {
         {"non piu' in forza", [](ControlliInserimento* t) { t->posizione("3 "); },
@@ -161,12 +147,14 @@ TEST_F(ControlliInserimento, OgniRifiutoMostraIlSuoMessaggioENonCambiaNulla) {
         {"deceduto, busta aggiuntiva diversa da N dopo il conguaglio",
          [](ControlliInserimento* t) {
              t->posizione("5 ");
-             mesePrecedente = 2;
+             t->bustaEsistente('B', 2, 0, true);
              pds::setLettera(t->ctx_.busta(), bu::BU_GENERE, 'A');
              pds::setLettera(t->ctx_.busta(), bu::BU_SOTTOGENERE, 'T');
          },
-         "Il lavoratore risulta deceduto e la busta di conguaglio \xe8 gi\xe0 stata elaborata."},
-        {"licenziamento gia' conguagliato", [](ControlliInserimento* t) { mesePrecedente = 2; },
+         "Il lavoratore risulta deceduto e la busta di conguaglio \xe8 gi\xe0 stata elaborata.",
+         true},
+        {"licenziamento gia' conguagliato",
+         [](ControlliInserimento* t) { t->bustaEsistente('B', 2, 0, true); },
          "Per il dipendente prescelto \xe8 gi\xe0 stata elaborata una busta con conguaglio "
          "fiscale per licenziamento.In questa condizione"},
         {"scheda numerica aggiornata a marzo",
@@ -189,7 +177,11 @@ TEST_F(ControlliInserimento, OgniRifiutoMostraIlSuoMessaggioENonCambiaNulla) {
             EXPECT_EQ(fnControlliInserimentoBusta(ctx_.get()), 1);
             EXPECT_TRUE(prompt.esaurito());
         }
-        EXPECT_EQ(std::string(ctx_.busta(), host::DIMENSIONE_SLOT), busta);
+        if (c.cessazioneRiportata)
+            EXPECT_EQ(pds::data(ctx_.busta(), bu::BU_DATA_CESSAZIONE),
+                      core::numeroGiorno(2024, 2, 10));
+        else
+            EXPECT_EQ(std::string(ctx_.busta(), host::DIMENSIONE_SLOT), busta);
         EXPECT_EQ(std::string(ctx_->anagraficaDipendente, DIMENSIONE_RECORD), anagrafica);
         EXPECT_EQ(immagine("/usr/pag/0001/buste") + immagine("/usr/pag/0001/dip"), archivi);
         EXPECT_EQ(chiamateHost, 0);
@@ -282,15 +274,21 @@ TEST_F(ControlliInserimento, IlConguaglioDiFineRapportoSiRieffettuaSeSiRisponde)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         SetUp();
-        mesePrecedente = c.mese;
+        bustaEsistente('B', c.mese, 0, true);
         pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_205, core::numeroGiorno(2024, 3, 1));
         testing::PromptScriptato prompt;
         prompt.atteso(GenereMessaggio::Domanda, "Si vuole rieffettuare il conguaglio fiscale?",
                       c.risposta);
+        // The stored termination payslip of this month: the payslips already computed become
+        // not recalculable, and the user goes on.
+        if (c.mese == 3)
+            prompt.atteso(GenereMessaggio::Domanda,
+                          "Proseguendo con l'inserimento, le buste gi\xe0 elaborate", 0);
         EXPECT_EQ(fnControlliInserimentoBusta(ctx_.get()), 0);
         EXPECT_EQ(ctx_->tipoConguaglio, c.modo);
         EXPECT_EQ(ctx_->segnoConguaglioFiscale, c.lettera);
-        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE), c.risposta == 0 ? 'S' : ' ');
+        EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE),
+                  c.risposta == 0 ? 'S' : ' ');
         TearDown();
     }
 }
@@ -309,7 +307,8 @@ TEST_F(ControlliInserimento, LaBustaAggiuntivaNDiUnDecedutoPrendeLaDataDiCessazi
     }
     EXPECT_EQ(pds::data(ctx_.busta(), bu::BU_DATA_CESSAZIONE), decesso);
     EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_TIPO_FINE_RAPPORTO), '4');
-    EXPECT_EQ(pds::testo(ctx_.busta(), bu::BU_MOTIVO_CESSAZIONE), "1D");
+    // The end-of-employment code of the type letter 4.
+    EXPECT_EQ(pds::testo(ctx_.busta(), bu::BU_MOTIVO_CESSAZIONE), "4 ");
     EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_ASPI_FINE_RAPPORTO), 'N');
     // A base payslip of the same worker is refused.
     SetUp();
@@ -317,13 +316,6 @@ TEST_F(ControlliInserimento, LaBustaAggiuntivaNDiUnDecedutoPrendeLaDataDiCessazi
     pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_CESSAZIONE, decesso);
     testing::PromptScriptato rifiuto;
     rifiuto.atteso(GenereMessaggio::Avviso, "Il lavoratore risulta deceduto e risultano");
-    EXPECT_EQ(fnControlliInserimentoBusta(ctx_.get()), 1);
-}
-
-TEST_F(ControlliInserimento, SenzaLaRicercaDelLicenziamentoPrecedenteLaBustaNonEntra) {
-    serviziControlliBusta().fnMeseBustaLicenziamentoPrecedente = nullptr;
-    testing::PromptScriptato prompt;
-    prompt.atteso(GenereMessaggio::Errore, "Controllo non disponibile");
     EXPECT_EQ(fnControlliInserimentoBusta(ctx_.get()), 1);
 }
 

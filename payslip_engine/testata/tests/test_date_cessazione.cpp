@@ -6,10 +6,11 @@
 
 #include <string>
 
-#include "payslip_engine/contesto/servizi_controlli.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/testata/date_cessazione.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -21,11 +22,6 @@ namespace {
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 using base::GenereMessaggio;
-
-int azzeramenti = 0;
-void azzeraCampiFiscali(CalcoloBustaContext*) {
-    ++azzeramenti;
-}
 
 class DateCessazione : public ::testing::Test {
   public:
@@ -39,15 +35,8 @@ class DateCessazione : public ::testing::Test {
         pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
                      core::numeroGiorno(2020, 1, 7));
         pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
-        salvati_ = serviziControlliBusta();
-        serviziControlliBusta().sbAzzeraCampiFiscaliBusta = azzeraCampiFiscali;
-        azzeramenti = 0;
     }
-    void TearDown() override {
-        serviziControlliBusta() = salvati_;
-        env::impostaCartellaCorrente("");
-    }
-    ServiziControlliBusta salvati_;
+    void TearDown() override { env::impostaCartellaCorrente(""); }
     void cessazione(int anno, int mese, int giorno) {
         pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(anno, mese, giorno));
     }
@@ -137,6 +126,8 @@ TEST_F(DateCessazione, DentroUnProspettoDiMalattiaLaDataVieneRitirata) {
     }
     cessazione(2024, 3, 10);
     pds::setLettera(ctx_.busta(), bu::BU_TIPO_FINE_RAPPORTO, '1');
+    // A tax figure of the termination, which the withdrawn date clears with the others.
+    pds::setDec(ctx_.busta(), bu::BU_ECCEDENZA_FASCIA_ANNUA, core::Dec::daIntero(150));
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Avviso,
                   "Per il dipendente \xe8 stato elaborato un prospetto di malattia nel mese.");
@@ -147,7 +138,7 @@ TEST_F(DateCessazione, DentroUnProspettoDiMalattiaLaDataVieneRitirata) {
     EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE), ' ');
     EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_TIPO_FINE_RAPPORTO), ' ');
     EXPECT_EQ(pds::lettera(ctx_.busta(), bu::BU_ASPI_FINE_RAPPORTO), 'N');
-    EXPECT_EQ(azzeramenti, 1);
+    EXPECT_TRUE(pds::dec(ctx_.busta(), bu::BU_ECCEDENZA_FASCIA_ANNUA).zero());
 }
 
 }  // namespace

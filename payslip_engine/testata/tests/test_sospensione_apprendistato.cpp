@@ -145,14 +145,8 @@ class SospensioneApprendistato : public ::testing::Test {
         ctx_->gestionePresenze = 1;
         ctx_->tabelle.codiceRetribuzioneQualifica[0] = 'A';
         ctx_->tabelle.codiceRetribuzioneQualifica[1] = '2';
-        salvate_ = routineRicalcoloFinale();
-        routineRicalcoloFinale().sbMaturazioneRateiMensilitaAggiuntive = [](CalcoloBustaContext*,
-                                                                            char*) {};
     }
-    void TearDown() override {
-        routineRicalcoloFinale() = salvate_;
-        env::impostaCartellaCorrente("");
-    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
     void conteggiPrima(int primo, int secondo) {
         pds::setIntero(ctx_.busta(), bu::BU_GIORNI_SOSPENSIONE_APPRENDISTATO, primo);
         pds::setIntero(ctx_.busta(), bu::BU_GIORNI_SOSPENSIONE_APPRENDISTATO_2, secondo);
@@ -163,7 +157,6 @@ class SospensioneApprendistato : public ::testing::Test {
     testing::RadiceTemporanea radice_{true};
     prova::Contesto ctx_;
     std::vector<char> altri_ = std::vector<char>(2048, '\0');
-    RoutineRicalcoloFinale salvate_;
 };
 
 // The two counts over the payslip's own period: 5 days of sickness (4 to 8 March; on the 8th the

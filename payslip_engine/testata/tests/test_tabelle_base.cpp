@@ -250,7 +250,9 @@ TEST_F(TabelleBase, ArchiviMancantiORovinatiEDatiNonAncoraCalcolatiRifiutanoLaBu
         {"tabella generale senza record", [](TabelleBase& f) { f.scrivi("tabe", f.qualifica()); },
          "Tabella generale <6 1> non presente"},
         {"tabella della cassa edile illeggibile",
-         [](TabelleBase& f) { pds::setIntero(f.ctx_.busta(), pds::buste::BU_CODICE_CASSA_EDILE, 5); },
+         [](TabelleBase& f) {
+             pds::setIntero(f.ctx_.busta(), pds::buste::BU_CODICE_CASSA_EDILE, 5);
+         },
          "in lettura archivio : /usr/pag/base/tabcae"},
         {"tabella dei fondi illeggibile",
          [](TabelleBase& f) {

@@ -166,8 +166,8 @@ TEST(PassiLog, MarkersAndDescriptionsLandInTheLine) {
     perc_dec_log(banco.binding(), 20, "@", record, numero(bu::BU_IMPONIBILE_CONTRIBUTI.offset),
                  aliquota.b, testo("Aliquota INPS"), ritenuta.b, testo("Ritenute INPS"));
     Importo x("2"), y("1");
-    piu_dec_log(banco.binding(), 20, "&&", x.b, testo(""), record, numero(bu::BU_RITENUTE_INPS.offset), x.b,
-                testo(""));
+    piu_dec_log(banco.binding(), 20, "&&", x.b, testo(""), record,
+                numero(bu::BU_RITENUTE_INPS.offset), x.b, testo(""));
     const auto righe = banco.righe(20);
     ASSERT_EQ(2u, righe.size());
     EXPECT_EQ("@ Ritenute INPS: Imponibile INPS x Aliquota INPS = 9,19% di 1.500,00 = 137,85",

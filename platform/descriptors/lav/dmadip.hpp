@@ -31,11 +31,12 @@ inline constexpr Campo DD_324{"DD_324", 324, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DD_INCLUDI_LAVORATORE{"DD_INCLUDI_LAVORATORE", 326, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DD_327{"DD_327", 327, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {DD_TIPO,       DD_GENERE, DD_LAVORATORE, DD_COGNOME, DD_NOME,
-                                  DD_DIPENDENTE, DD_ENTE,   DD_SEDE,
-                                  DD_270,        DD_273,    DD_274,        DD_279,     DD_281,
-                                  DD_283,        DD_285,    DD_COMUNE,     DD_314,     DD_318,
-                                  DD_324,        DD_INCLUDI_LAVORATORE,    DD_327};
+inline constexpr Campo campi[] = {DD_TIPO, DD_GENERE,     DD_LAVORATORE, DD_COGNOME,
+                                  DD_NOME, DD_DIPENDENTE, DD_ENTE,       DD_SEDE,
+                                  DD_270,  DD_273,        DD_274,        DD_279,
+                                  DD_281,  DD_283,        DD_285,        DD_COMUNE,
+                                  DD_314,  DD_318,        DD_324,        DD_INCLUDI_LAVORATORE,
+                                  DD_327};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1), parteTesto(3, 16)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

@@ -99,7 +99,8 @@ inline constexpr Campo MTDPERCPT{"MTDPERCPT", 274, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MTDNUMMENS{"MTDNUMMENS", 281, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_288{"MT_288", 288, 3, TipoCampo::Testo, 0};
 inline constexpr Campo MT_EMAIL{"MT_EMAIL", 291, 50, TipoCampo::Testo, 0};
-inline constexpr Campo MT_TELEFONO_ABITAZIONE{"MT_TELEFONO_ABITAZIONE", 341, 12, TipoCampo::Testo, 0};
+inline constexpr Campo MT_TELEFONO_ABITAZIONE{"MT_TELEFONO_ABITAZIONE", 341, 12, TipoCampo::Testo,
+                                              0};
 inline constexpr Campo MT_TELEFONO_CELLULARE{"MT_TELEFONO_CELLULARE", 353, 12, TipoCampo::Testo, 0};
 inline constexpr Campo MT_365{"MT_365", 365, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_367{"MT_367", 367, 7, TipoCampo::Decimale, 5};
@@ -109,9 +110,11 @@ inline constexpr Campo MT_IMPORTO_CONOR{"MT_IMPORTO_CONOR", 476, 7, TipoCampo::D
 inline constexpr Campo MT_483{"MT_483", 483, 2, TipoCampo::Testo, 0};
 inline constexpr Campo MT_IMPORTO_TIPI_GH{"MT_IMPORTO_TIPI_GH", 485, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo MT_492{"MT_492", 492, 12, TipoCampo::Testo, 0};
-inline constexpr Campo MT_INDICATORE_QUALIFICA{"MT_INDICATORE_QUALIFICA", 504, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_INDICATORE_QUALIFICA{"MT_INDICATORE_QUALIFICA", 504, 1, TipoCampo::Testo,
+                                               0};
 // 'X' when marked.
-inline constexpr Campo MT_SOSPENSIONE_TROVATA{"MT_SOSPENSIONE_TROVATA", 505, 1, TipoCampo::Testo, 0};
+inline constexpr Campo MT_SOSPENSIONE_TROVATA{"MT_SOSPENSIONE_TROVATA", 505, 1, TipoCampo::Testo,
+                                              0};
 inline constexpr Campo MT_TIPO_506{"MT_TIPO_506", 506, 1, TipoCampo::Testo, 0};
 // Yes/no flags ("N" until the builders fill them).
 inline constexpr Campo MT_507{"MT_507", 507, 1, TipoCampo::Testo, 0};
@@ -201,8 +204,10 @@ inline constexpr Campo MTDANFTAB{"MTDANFTAB", 146, 3, TipoCampo::Testo, 0, "MT_T
 inline constexpr Campo MTDASSMATR{"MTDASSMATR", 257, 10, TipoCampo::Testo, 0,
                                   "MT_POSIZIONE_PRECEDENTE"};
 inline constexpr Campo MTDEMAIL{"MTDEMAIL", 291, 50, TipoCampo::Testo, 0, "MT_EMAIL"};
-inline constexpr Campo MTDTELABIT{"MTDTELABIT", 341, 12, TipoCampo::Testo, 0, "MT_TELEFONO_ABITAZIONE"};
-inline constexpr Campo MTDTELCELL{"MTDTELCELL", 353, 12, TipoCampo::Testo, 0, "MT_TELEFONO_CELLULARE"};
+inline constexpr Campo MTDTELABIT{"MTDTELABIT",     341, 12,
+                                  TipoCampo::Testo, 0,   "MT_TELEFONO_ABITAZIONE"};
+inline constexpr Campo MTDTELCELL{"MTDTELCELL",     353, 12,
+                                  TipoCampo::Testo, 0,   "MT_TELEFONO_CELLULARE"};
 inline constexpr Campo MTDCODCONTR4{"MTDCODCONTR4", 509, 4, TipoCampo::Testo, 0, "MT_CONTRATTO"};
 inline constexpr Campo MTDTIPCODCONTR{"MTDTIPCODCONTR", 513, 2, TipoCampo::Testo, 0,
                                       "MT_TIPO_CODICE_CONTRATTO"};
@@ -218,7 +223,8 @@ inline constexpr Campo MTCALTASS{"MTCALTASS", 175, 3, TipoCampo::Testo, 0,
 inline constexpr Campo MTCDAL{"MTCDAL", 178, 4, TipoCampo::Data, 0, "MT_DATA_INIZIO_COLLABORAZIONE"};
 inline constexpr Campo MTCAL{"MTCAL", 182, 4, TipoCampo::Data, 0, "MT_DATA_FINE_COLLABORAZIONE"};
 inline constexpr Campo MTCCODCAL{"MTCCODCAL", 195, 2, TipoCampo::Testo, 0, "MT_CODICE_SOSPENSIONE"};
-inline constexpr Campo MTCCODCOMUNE{"MTCCODCOMUNE", 213, 4, TipoCampo::Testo, 0, "MT_CODICE_COMUNE"};
+inline constexpr Campo MTCCODCOMUNE{"MTCCODCOMUNE",   213, 4,
+                                    TipoCampo::Testo, 0,   "MT_CODICE_COMUNE"};
 // Entered in the editor: the classification after a change within the month, severance accrued,
 // the deletion mark, citizenship, pay type, post-1995 regime, hourly parental leave, apprenticeship,
 // pay treatment in sickness, operating unit, hourly divisor (hundredths), average daily hours,

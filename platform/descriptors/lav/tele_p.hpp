@@ -258,7 +258,8 @@ inline constexpr Campo TPTFRMISPER{"TPTFRMISPER", 508, 7, TipoCampo::Decimale, 5
 // The month's TFR base, and the treasury fund's current amount and earlier amounts: the five
 // dated entries of their reconciliation mapping (amount, date from which it runs, contribution
 // type).
-inline constexpr Campo TPTFRBASCAL{"TPTFRBASCAL", 444, 7, TipoCampo::Decimale, 5, "TP_BASE_CALCOLO_TFR"};
+inline constexpr Campo TPTFRBASCAL{"TPTFRBASCAL",       444, 7,
+                                   TipoCampo::Decimale, 5,   "TP_BASE_CALCOLO_TFR"};
 inline constexpr Campo TPTFRIMPCOR{"TPTFRIMPCOR", 451, 7, TipoCampo::Decimale, 5,
                                    "TP_COMPENSAZIONE_1"};
 inline constexpr Campo TPTFRIMPPRE{"TPTFRIMPPRE", 458, 7, TipoCampo::Decimale, 5,

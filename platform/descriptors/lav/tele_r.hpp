@@ -49,7 +49,8 @@ inline constexpr Campo TR_CONTRIBUTO{"TR_CONTRIBUTO", 811, 7, TipoCampo::Decimal
 // The amounts that the postings of each section add up (sections 103 to 144).
 inline constexpr Campo TR_IMPORTO_144{"TR_IMPORTO_144", 818, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_GIORNI_PAGATI{"TR_GIORNI_PAGATI", 825, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TR_IMPORTO_SPETTACOLO{"TR_IMPORTO_SPETTACOLO", 827, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_SPETTACOLO{"TR_IMPORTO_SPETTACOLO", 827, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo TR_834{"TR_834", 834, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_IMPONIBILE_103{"TR_IMPONIBILE_103", 835, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_IMPORTO_103{"TR_IMPORTO_103", 842, 7, TipoCampo::Decimale, 5};
@@ -70,7 +71,8 @@ inline constexpr Campo TR_IMPORTO_122{"TR_IMPORTO_122", 919, 7, TipoCampo::Decim
 inline constexpr Campo TR_GRUPPO_129{"TR_GRUPPO_129", 926, 3, TipoCampo::Testo, 0};
 inline constexpr Campo TR_IMPORTO_132{"TR_IMPORTO_132", 929, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_IMPORTO_133{"TR_IMPORTO_133", 936, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_SETTIMANE_SPETTACOLO{"TR_SETTIMANE_SPETTACOLO", 947, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TR_SETTIMANE_SPETTACOLO{"TR_SETTIMANE_SPETTACOLO", 947, 2, TipoCampo::Intero,
+                                               0};
 inline constexpr Campo TR_949{"TR_949", 949, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_IMPONIBILE_106{"TR_IMPONIBILE_106", 956, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_IMPORTO_106{"TR_IMPORTO_106", 963, 7, TipoCampo::Decimale, 5};
@@ -98,9 +100,11 @@ inline constexpr Campo TR_INDICATORE_SEZIONE_124_2{
 inline constexpr Campo TR_INDICATORE_SEZIONE_140_2{
     "TR_INDICATORE_SEZIONE_140_2", 1202, 1, TipoCampo::Testo, 0, "TR_INDICATORI_SEZIONE_2"};
 inline constexpr Campo TR_ALIQUOTA{"TR_ALIQUOTA", 1301, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_IMPORTO_ULTERIORE_BUSTA{"TR_IMPORTO_ULTERIORE_BUSTA", 1308, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_ULTERIORE_BUSTA{"TR_IMPORTO_ULTERIORE_BUSTA", 1308, 7,
+                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo TR_1315{"TR_1315", 1315, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_IMPORTO_AGGIUNTO_BUSTA{"TR_IMPORTO_AGGIUNTO_BUSTA", 1322, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_AGGIUNTO_BUSTA{"TR_IMPORTO_AGGIUNTO_BUSTA", 1322, 7,
+                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo TR_ANNO_RIFERIMENTO{"TR_ANNO_RIFERIMENTO", 1329, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_MESE_RIFERIMENTO{"TR_MESE_RIFERIMENTO", 1331, 2, TipoCampo::Intero, 0};
 // "RP" record: the INPS position of the reference month when it differs from the worker's
@@ -128,9 +132,12 @@ inline constexpr Campo TR_CODICE_ASSUNZIONE{"TR_CODICE_ASSUNZIONE", 1371, 2, Tip
 inline constexpr Campo TR_GIORNO_CESSAZIONE{"TR_GIORNO_CESSAZIONE", 1373, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TR_CODICE_CESSAZIONE{"TR_CODICE_CESSAZIONE", 1375, 2, TipoCampo::Testo, 0};
 // Three codes of the worker record (146, 149, 151), out of campi[].
-inline constexpr Campo TR_TABELLA_ANF_PRECEDENTE{"TR_TABELLA_ANF_PRECEDENTE", 1377, 3, TipoCampo::Testo, 0};
-inline constexpr Campo TR_NUMERO_FAMILIARI_PRECEDENTE{"TR_NUMERO_FAMILIARI_PRECEDENTE", 1380, 2, TipoCampo::Testo, 0};
-inline constexpr Campo TR_FASCIA_ANF_PRECEDENTE{"TR_FASCIA_ANF_PRECEDENTE", 1382, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TR_TABELLA_ANF_PRECEDENTE{"TR_TABELLA_ANF_PRECEDENTE", 1377, 3,
+                                                 TipoCampo::Testo, 0};
+inline constexpr Campo TR_NUMERO_FAMILIARI_PRECEDENTE{"TR_NUMERO_FAMILIARI_PRECEDENTE", 1380, 2,
+                                                      TipoCampo::Testo, 0};
+inline constexpr Campo TR_FASCIA_ANF_PRECEDENTE{"TR_FASCIA_ANF_PRECEDENTE", 1382, 2,
+                                                TipoCampo::Testo, 0};
 // "CC": the classification of the reference month from the worker's "DC" record: its INPS
 // position (when it differs), qualification, part-time and fixed-term bytes (when they differ) and
 // contribution type. Not in campi[]: the other kinds leave these bytes zero in the empty record.
@@ -157,7 +164,8 @@ inline constexpr Campo TR_CONTRIBUTO_FERIE{"TR_CONTRIBUTO_FERIE", 1426, 7, TipoC
 inline constexpr Campo TR_ORE_SETTIMANALI{"TR_ORE_SETTIMANALI", 1433, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_CODICE_ORARIO{"TR_CODICE_ORARIO", 1440, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TR_ORE_MESE{"TR_ORE_MESE", 1441, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_ALIQUOTA_ENTE_SPETTACOLO{"TR_ALIQUOTA_ENTE_SPETTACOLO", 1448, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_ALIQUOTA_ENTE_SPETTACOLO{"TR_ALIQUOTA_ENTE_SPETTACOLO", 1448, 7,
+                                                   TipoCampo::Decimale, 5};
 // Out of campi[]: a code of the worker record (374), and the entertainment body's position code
 // and kind (kinds up to 2014).
 inline constexpr Campo TR_1455{"TR_1455", 1455, 4, TipoCampo::Testo, 0};
@@ -167,7 +175,8 @@ inline constexpr Campo TR_TIPO_ENTE_SPETTACOLO{"TR_TIPO_ENTE_SPETTACOLO", 1465, 
                                                0};
 // Yes/no flag of the supplementary data ("N" until the builders fill it).
 inline constexpr Campo TR_1468{"TR_1468", 1468, 1, TipoCampo::Testo, 0};
-inline constexpr Campo TR_ADDIZIONALE_SPETTACOLO{"TR_ADDIZIONALE_SPETTACOLO", 1469, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_ADDIZIONALE_SPETTACOLO{"TR_ADDIZIONALE_SPETTACOLO", 1469, 7,
+                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo TR_QUOTA_ESONERO{"TR_QUOTA_ESONERO", 1476, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_DISPONIBILE_ESONERO{"TR_DISPONIBILE_ESONERO", 1483, 7,
                                               TipoCampo::Decimale, 5};
@@ -176,15 +185,22 @@ inline constexpr Campo TR_APPLICATO_ESONERO{"TR_APPLICATO_ESONERO", 1490, 7, Tip
 inline constexpr Campo TR_ECCEDENZA_ESONERO{"TR_ECCEDENZA_ESONERO", 1497, 7, TipoCampo::Decimale,
                                             5};
 inline constexpr Campo TR_RIPORTO_ESONERO{"TR_RIPORTO_ESONERO", 1504, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_CONTRIBUTI_CAPIENZA{"TR_CONTRIBUTI_CAPIENZA", 1581, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_QUOTA_LAVORATORE_CAPIENZA{"TR_QUOTA_LAVORATORE_CAPIENZA", 1588, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_PRIMA_PARTE_CAPIENZA{"TR_PRIMA_PARTE_CAPIENZA", 1595, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_SECONDA_PARTE_CAPIENZA{"TR_SECONDA_PARTE_CAPIENZA", 1602, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_TOTALE_TELE_S_CAPIENZA{"TR_TOTALE_TELE_S_CAPIENZA", 1609, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_IMPORTO_ALIQUOTA_CAPIENZA{"TR_IMPORTO_ALIQUOTA_CAPIENZA", 1616, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_CONTRIBUTI_CAPIENZA{"TR_CONTRIBUTI_CAPIENZA", 1581, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo TR_QUOTA_LAVORATORE_CAPIENZA{"TR_QUOTA_LAVORATORE_CAPIENZA", 1588, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo TR_PRIMA_PARTE_CAPIENZA{"TR_PRIMA_PARTE_CAPIENZA", 1595, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo TR_SECONDA_PARTE_CAPIENZA{"TR_SECONDA_PARTE_CAPIENZA", 1602, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo TR_TOTALE_TELE_S_CAPIENZA{"TR_TOTALE_TELE_S_CAPIENZA", 1609, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo TR_IMPORTO_ALIQUOTA_CAPIENZA{"TR_IMPORTO_ALIQUOTA_CAPIENZA", 1616, 7,
+                                                    TipoCampo::Decimale, 5};
 // The share of the amount to be shared that falls on the first band (collaborators' payroll).
 inline constexpr Campo TR_QUOTA_RIPARTITA{"TR_QUOTA_RIPARTITA", 1623, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TR_ASSENZE_FONDO_SOLIDARIETA{"TR_ASSENZE_FONDO_SOLIDARIETA", 1630, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_ASSENZE_FONDO_SOLIDARIETA{"TR_ASSENZE_FONDO_SOLIDARIETA", 1630, 7,
+                                                    TipoCampo::Decimale, 5};
 inline constexpr Campo TR_PROGRESSIVO_1637{"TR_PROGRESSIVO_1637", 1637, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TR_PROGRESSIVO_1644{"TR_PROGRESSIVO_1644", 1644, 7, TipoCampo::Decimale, 5};
 // What the R668 recovery has taken back so far, carried from the worker's earlier records.
@@ -203,7 +219,8 @@ inline constexpr Campo TR_TIPO_ESONERO{"TR_TIPO_ESONERO", 1692, 2, TipoCampo::In
 // The CONOR amount of the new-adjustment data (with TR_TIPO_LAVORATORE 'C').
 inline constexpr Campo TR_IMPORTO_CONOR{"TR_IMPORTO_CONOR", 1750, 7, TipoCampo::Decimale, 5};
 // The further amount of the month's own exemption figures (after 1476 to 1504).
-inline constexpr Campo TR_DESTINAZIONE_ESONERO{"TR_DESTINAZIONE_ESONERO", 1778, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TR_DESTINAZIONE_ESONERO{"TR_DESTINAZIONE_ESONERO", 1778, 7,
+                                               TipoCampo::Decimale, 5};
 inline constexpr Campo TR_ESONERO_DIMEZZATO{"TR_ESONERO_DIMEZZATO", 1827, 1, TipoCampo::Testo, 0};
 // The same key under the names of the desk's descriptor "lavmente": kind, month, year, position,
 // tax code, element, pay-data number, progressive.
@@ -1114,7 +1131,8 @@ inline constexpr Campo TRI_77{"TRI_77", 77, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TRI_84{"TRI_84", 84, 4, TipoCampo::Testo, 0};
 inline constexpr Campo TRI_88{"TRI_88", 88, 6, TipoCampo::Testo, 0};
 inline constexpr Campo TRI_PART_TIME{"TRI_PART_TIME", 94, 1, TipoCampo::Testo, 0};
-inline constexpr Campo TRI_PERCENTUALE_PART_TIME{"TRI_PERCENTUALE_PART_TIME", 95, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TRI_PERCENTUALE_PART_TIME{"TRI_PERCENTUALE_PART_TIME", 95, 7,
+                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo TRI_102{"TRI_102", 102, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TRI_104{"TRI_104", 104, 2, TipoCampo::Intero, 0};
 inline constexpr Campo TRI_106{"TRI_106", 106, 3, TipoCampo::Testo, 0};

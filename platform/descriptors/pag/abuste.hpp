@@ -341,8 +341,10 @@ inline constexpr Campo AB_NC_1797{"AB_NC_1797", 1797, 1, TipoCampo::Testo, 0};
 // Other data ('D'): the month's hours of the worker.
 inline constexpr Campo AB_ORE_MESE{"AB_ORE_MESE", 1819, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): two day values that reduce the sickness days' overtime share.
-inline constexpr Campo AB_TOTALE_PRIMI_GIORNI{"AB_TOTALE_PRIMI_GIORNI", 1951, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_TOTALE_TERZI_GIORNI{"AB_TOTALE_TERZI_GIORNI", 2021, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_TOTALE_PRIMI_GIORNI{"AB_TOTALE_PRIMI_GIORNI", 1951, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo AB_TOTALE_TERZI_GIORNI{"AB_TOTALE_TERZI_GIORNI", 2021, 7,
+                                              TipoCampo::Decimale, 5};
 // Other data ('D'): the extraordinary wage-guarantee amount of the payslip (the TFR share of a
 // zero-hour CIGS period), posted under the code of record 1 of tabe. Not in campi[].
 inline constexpr Campo AB_IMPORTO_CIG_STRAORDINARIA{"AB_IMPORTO_CIG_STRAORDINARIA", 1963, 7,
@@ -359,70 +361,111 @@ inline constexpr Campo AB_NC_IMPORTO_CONOR{"AB_NC_IMPORTO_CONOR", 1736, 7,
 // Other data ('D'): the previous-year tax totals that a terminated worker's January or February
 // payslip adds into the payslip or into its new-adjustment data, and the amounts that go with them.
 // Those that share bytes with other fields stay out of the field list.
-inline constexpr Campo AB_IMPONIBILE_CONGUAGLIO_PREC{"AB_IMPONIBILE_CONGUAGLIO_PREC", 1039, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_IMPONIBILE_ALTRI_RAPPORTI_PREC{"AB_IMPONIBILE_ALTRI_RAPPORTI_PREC", 1046, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ONERI_DEDUCIBILI_PREC{"AB_ONERI_DEDUCIBILI_PREC", 1244, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ESENTE_CONGUAGLIO_PREC{"AB_ESENTE_CONGUAGLIO_PREC", 1053, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_IMPOSTA_LORDA_PREC{"AB_IMPOSTA_LORDA_PREC", 1060, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_DETRAZIONE_CONIUGE_PREC{"AB_DETRAZIONE_CONIUGE_PREC", 1067, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_DETRAZIONE_FIGLI_PREC{"AB_DETRAZIONE_FIGLI_PREC", 1074, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_DETRAZIONE_FIGLIO_SOSTITUZIONE_PREC{"AB_DETRAZIONE_FIGLIO_SOSTITUZIONE_PREC", 1088, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_DETRAZIONE_ALTRI_FAMILIARI_PREC{"AB_DETRAZIONE_ALTRI_FAMILIARI_PREC", 1081, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_DETRAZIONE_LAVORO_PREC{"AB_DETRAZIONE_LAVORO_PREC", 1102, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_CONGUAGLIO_PORTATO_PREC{"AB_CONGUAGLIO_PORTATO_PREC", 1949, 7, TipoCampo::Decimale, 5, "AB_TOTALE_PRIMI_GIORNI"};
-inline constexpr Campo AB_SALDO_CONGUAGLIO_PREC{"AB_SALDO_CONGUAGLIO_PREC", 1469, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ONERI_DETRAIBILI_PREC{"AB_ONERI_DETRAIBILI_PREC", 1109, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_DETRAZIONE_ONERI_DETRAIBILI_PREC{"AB_DETRAZIONE_ONERI_DETRAIBILI_PREC", 1116, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPONIBILE_CONGUAGLIO_PREC{"AB_IMPONIBILE_CONGUAGLIO_PREC", 1039, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPONIBILE_ALTRI_RAPPORTI_PREC{"AB_IMPONIBILE_ALTRI_RAPPORTI_PREC", 1046,
+                                                         7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ONERI_DEDUCIBILI_PREC{"AB_ONERI_DEDUCIBILI_PREC", 1244, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ESENTE_CONGUAGLIO_PREC{"AB_ESENTE_CONGUAGLIO_PREC", 1053, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPOSTA_LORDA_PREC{"AB_IMPOSTA_LORDA_PREC", 1060, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AB_DETRAZIONE_CONIUGE_PREC{"AB_DETRAZIONE_CONIUGE_PREC", 1067, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo AB_DETRAZIONE_FIGLI_PREC{"AB_DETRAZIONE_FIGLI_PREC", 1074, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_DETRAZIONE_FIGLIO_SOSTITUZIONE_PREC{
+    "AB_DETRAZIONE_FIGLIO_SOSTITUZIONE_PREC", 1088, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_DETRAZIONE_ALTRI_FAMILIARI_PREC{"AB_DETRAZIONE_ALTRI_FAMILIARI_PREC",
+                                                          1081, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_DETRAZIONE_LAVORO_PREC{"AB_DETRAZIONE_LAVORO_PREC", 1102, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_CONGUAGLIO_PORTATO_PREC{
+    "AB_CONGUAGLIO_PORTATO_PREC", 1949, 7, TipoCampo::Decimale, 5, "AB_TOTALE_PRIMI_GIORNI"};
+inline constexpr Campo AB_SALDO_CONGUAGLIO_PREC{"AB_SALDO_CONGUAGLIO_PREC", 1469, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ONERI_DETRAIBILI_PREC{"AB_ONERI_DETRAIBILI_PREC", 1109, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo AB_DETRAZIONE_ONERI_DETRAIBILI_PREC{"AB_DETRAZIONE_ONERI_DETRAIBILI_PREC",
+                                                           1116, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_1637{"AB_1637", 1637, 7, TipoCampo::Decimale, 5, "AB_NC_ALIQUOTA_LAVORATORE"};
 inline constexpr Campo AB_1630{"AB_1630", 1630, 7, TipoCampo::Decimale, 5, "AB_NC_ALIQUOTA"};
-inline constexpr Campo AB_TOTALE_DETRAZIONI_PREC{"AB_TOTALE_DETRAZIONI_PREC", 1123, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_GIORNI_CONGUAGLIO_PREC{"AB_GIORNI_CONGUAGLIO_PREC", 1221, 2, TipoCampo::Intero, 0};
-inline constexpr Campo AB_RITENUTE_ANNUE_PREC{"AB_RITENUTE_ANNUE_PREC", 1130, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_RITENUTE_ALTRI_RAPPORTI_PREC{"AB_RITENUTE_ALTRI_RAPPORTI_PREC", 1137, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_IMPOSTA_NETTA_PREC{"AB_IMPOSTA_NETTA_PREC", 1144, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_TOTALE_DETRAZIONI_PREC{"AB_TOTALE_DETRAZIONI_PREC", 1123, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_GIORNI_CONGUAGLIO_PREC{"AB_GIORNI_CONGUAGLIO_PREC", 1221, 2,
+                                                 TipoCampo::Intero, 0};
+inline constexpr Campo AB_RITENUTE_ANNUE_PREC{"AB_RITENUTE_ANNUE_PREC", 1130, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo AB_RITENUTE_ALTRI_RAPPORTI_PREC{"AB_RITENUTE_ALTRI_RAPPORTI_PREC", 1137, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPOSTA_NETTA_PREC{"AB_IMPOSTA_NETTA_PREC", 1144, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo AB_1658{"AB_1658", 1658, 7, TipoCampo::Decimale, 5, "AB_ORE_M7XX"};
 inline constexpr Campo AB_1665{"AB_1665", 1665, 7, TipoCampo::Decimale, 5, "AB_ORE_M7XX"};
-inline constexpr Campo AB_CONTRIBUTI_ASSISTENZA_PREC{"AB_CONTRIBUTI_ASSISTENZA_PREC", 1251, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_CONTRIBUTI_ASSISTENZA_PREC{"AB_CONTRIBUTI_ASSISTENZA_PREC", 1251, 7,
+                                                     TipoCampo::Decimale, 5};
 inline constexpr Campo AB_1165{"AB_1165", 1165, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_1172{"AB_1172", 1172, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC{"AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC", 1186, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ADDIZIONALE_REGIONALE_PREC{"AB_ADDIZIONALE_REGIONALE_PREC", 1179, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ADDIZIONALE_REGIONALE_RESIDUA_PREC{"AB_ADDIZIONALE_REGIONALE_RESIDUA_PREC", 1193, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ADDIZIONALE_COMUNALE_PREC{"AB_ADDIZIONALE_COMUNALE_PREC", 1200, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC{"AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC", 1207, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ACCONTO_COMUNALE_CESSAZIONE_PREC{"AB_ACCONTO_COMUNALE_CESSAZIONE_PREC", 1237, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ADDIZIONALE_COMUNALE_RESIDUA_PREC{"AB_ADDIZIONALE_COMUNALE_RESIDUA_PREC", 1214, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ADDIZIONALE_REGIONALE_DA_TRATTENERE_PREC{"AB_ADDIZIONALE_REGIONALE_DA_TRATTENERE_PREC", 1223, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC{"AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC", 1230, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_IMPOSTA_ANNUA_PREC{"AB_IMPOSTA_ANNUA_PREC", 1151, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_IMPONIBILE_ADDIZIONALI_PREC{"AB_IMPONIBILE_ADDIZIONALI_PREC", 269, 7, TipoCampo::Decimale, 5, "AB_NC_IMPORTO_M7XX"};
+inline constexpr Campo AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC{
+    "AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC", 1186, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ADDIZIONALE_REGIONALE_PREC{"AB_ADDIZIONALE_REGIONALE_PREC", 1179, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ADDIZIONALE_REGIONALE_RESIDUA_PREC{
+    "AB_ADDIZIONALE_REGIONALE_RESIDUA_PREC", 1193, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ADDIZIONALE_COMUNALE_PREC{"AB_ADDIZIONALE_COMUNALE_PREC", 1200, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC{
+    "AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC", 1207, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ACCONTO_COMUNALE_CESSAZIONE_PREC{"AB_ACCONTO_COMUNALE_CESSAZIONE_PREC",
+                                                           1237, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ADDIZIONALE_COMUNALE_RESIDUA_PREC{"AB_ADDIZIONALE_COMUNALE_RESIDUA_PREC",
+                                                            1214, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ADDIZIONALE_REGIONALE_DA_TRATTENERE_PREC{
+    "AB_ADDIZIONALE_REGIONALE_DA_TRATTENERE_PREC", 1223, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC{
+    "AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC", 1230, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_IMPOSTA_ANNUA_PREC{"AB_IMPOSTA_ANNUA_PREC", 1151, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo AB_IMPONIBILE_ADDIZIONALI_PREC{
+    "AB_IMPONIBILE_ADDIZIONALI_PREC", 269, 7, TipoCampo::Decimale, 5, "AB_NC_IMPORTO_M7XX"};
 inline constexpr Campo AB_SALDO_BUSTA_PREC{"AB_SALDO_BUSTA_PREC", 1158, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_500{"AB_500", 500, 7, TipoCampo::Decimale, 5, "AB_CODICE_504"};
 
 // New-adjustment data ('E'): the previous-year tax totals it receives when the payslip's byte 1480
 // is '1', and the amounts moved with them. Those that share bytes with the other data's fields stay
 // out of the field list.
-inline constexpr Campo AB_NC_1097{"AB_NC_1097", 1097, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_LAVORO_PREC"};
-inline constexpr Campo AB_NC_1034{"AB_NC_1034", 1034, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_CONGUAGLIO_PREC"};
+inline constexpr Campo AB_NC_1097{"AB_NC_1097",        1097, 7,
+                                  TipoCampo::Decimale, 5,    "AB_DETRAZIONE_LAVORO_PREC"};
+inline constexpr Campo AB_NC_1034{"AB_NC_1034",        1034, 7,
+                                  TipoCampo::Decimale, 5,    "AB_IMPONIBILE_CONGUAGLIO_PREC"};
 inline constexpr Campo AB_NC_768{"AB_NC_768", 768, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_1349{"AB_NC_1349", 1349, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_PARTE_COLLABORATORE"};
-inline constexpr Campo AB_NC_1104{"AB_NC_1104", 1104, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_LAVORO_PREC"};
-inline constexpr Campo AB_NC_1139{"AB_NC_1139", 1139, 7, TipoCampo::Decimale, 5, "AB_RITENUTE_ALTRI_RAPPORTI_PREC"};
-inline constexpr Campo AB_NC_1146{"AB_NC_1146", 1146, 7, TipoCampo::Decimale, 5, "AB_IMPOSTA_NETTA_PREC"};
+inline constexpr Campo AB_NC_1104{"AB_NC_1104",        1104, 7,
+                                  TipoCampo::Decimale, 5,    "AB_DETRAZIONE_LAVORO_PREC"};
+inline constexpr Campo AB_NC_1139{"AB_NC_1139",        1139, 7,
+                                  TipoCampo::Decimale, 5,    "AB_RITENUTE_ALTRI_RAPPORTI_PREC"};
+inline constexpr Campo AB_NC_1146{"AB_NC_1146",        1146, 7,
+                                  TipoCampo::Decimale, 5,    "AB_IMPOSTA_NETTA_PREC"};
 inline constexpr Campo AB_NC_1160{"AB_NC_1160", 1160, 7, TipoCampo::Decimale, 5, "AB_1165"};
-inline constexpr Campo AB_NC_1153{"AB_NC_1153", 1153, 7, TipoCampo::Decimale, 5, "AB_IMPOSTA_ANNUA_PREC"};
+inline constexpr Campo AB_NC_1153{"AB_NC_1153",        1153, 7,
+                                  TipoCampo::Decimale, 5,    "AB_IMPOSTA_ANNUA_PREC"};
 inline constexpr Campo AB_NC_1546{"AB_NC_1546", 1546, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_1181{"AB_NC_1181", 1181, 7, TipoCampo::Decimale, 5, "AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC"};
-inline constexpr Campo AB_NC_1125{"AB_NC_1125", 1125, 7, TipoCampo::Decimale, 5, "AB_TOTALE_DETRAZIONI_PREC"};
+inline constexpr Campo AB_NC_1181{
+    "AB_NC_1181", 1181, 7, TipoCampo::Decimale, 5, "AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC"};
+inline constexpr Campo AB_NC_1125{"AB_NC_1125",        1125, 7,
+                                  TipoCampo::Decimale, 5,    "AB_TOTALE_DETRAZIONI_PREC"};
 inline constexpr Campo AB_NC_1896{"AB_NC_1896", 1896, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_496{"AB_NC_496", 496, 7, TipoCampo::Decimale, 5, "AB_AZIENDA_CONGIUNTA"};
 inline constexpr Campo AB_NC_1903{"AB_NC_1903", 1903, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_503{"AB_NC_503", 503, 7, TipoCampo::Decimale, 5, "AB_CODICE_504"};
 inline constexpr Campo AB_NC_1174{"AB_NC_1174", 1174, 7, TipoCampo::Decimale, 5, "AB_1172"};
 inline constexpr Campo AB_NC_156{"AB_NC_156", 156, 2, TipoCampo::Intero, 0, "AB_CONTRIBUTI_ENTI_1"};
-inline constexpr Campo AB_NC_1111{"AB_NC_1111", 1111, 7, TipoCampo::Decimale, 5, "AB_ONERI_DETRAIBILI_PREC"};
+inline constexpr Campo AB_NC_1111{"AB_NC_1111",        1111, 7,
+                                  TipoCampo::Decimale, 5,    "AB_ONERI_DETRAIBILI_PREC"};
 inline constexpr Campo AB_NC_489{"AB_NC_489", 489, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_1118{"AB_NC_1118", 1118, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_ONERI_DETRAIBILI_PREC"};
+inline constexpr Campo AB_NC_1118{"AB_NC_1118",        1118, 7,
+                                  TipoCampo::Decimale, 5,    "AB_DETRAZIONE_ONERI_DETRAIBILI_PREC"};
 inline constexpr Campo AB_NC_1812{"AB_NC_1812", 1812, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_1819{"AB_NC_1819", 1819, 7, TipoCampo::Decimale, 5, "AB_ORE_MESE"};
 inline constexpr Campo AB_NC_831{"AB_NC_831", 831, 7, TipoCampo::Decimale, 5, "AB_QUOTE_SINDACALI"};
@@ -457,8 +500,10 @@ inline constexpr Campo AB_GIORNI_CONTRATTO_MESE{"AB_GIORNI_CONTRATTO_MESE", 432,
 
 // Other data that the rebuild of a stored payslip carries from the stored record into the one it
 // computes again; kept out of campi[] so that an empty record keeps its zeros.
-inline constexpr Campo AB_FERIE_SUPPLEMENTARI{"AB_FERIE_SUPPLEMENTARI", 1798, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_PERMESSI_SUPPLEMENTARI{"AB_PERMESSI_SUPPLEMENTARI", 1805, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_FERIE_SUPPLEMENTARI{"AB_FERIE_SUPPLEMENTARI", 1798, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo AB_PERMESSI_SUPPLEMENTARI{"AB_PERMESSI_SUPPLEMENTARI", 1805, 7,
+                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo AB_2047{"AB_2047", 2047, 1, TipoCampo::Testo, 0};
 
 // Other data ('D'): the second amount of each of the six union-dues slots, cleared with the
@@ -794,16 +839,17 @@ inline constexpr Campo AB_NC_MASSIMALE_EDILE_INFERIORE{
     "AB_NC_MASSIMALE_EDILE_INFERIORE", 143, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILI_ENTI"};
 inline constexpr Campo AB_NC_MASSIMALE_EDILE_SUPERIORE{
     "AB_NC_MASSIMALE_EDILE_SUPERIORE", 202, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_1"};
-inline constexpr Campo AB_NC_FONDO_PRIMA_SOGLIA{"AB_NC_FONDO_PRIMA_SOGLIA", 1076, 7,
-                                                TipoCampo::Decimale,        5,    "AB_DETRAZIONE_FIGLI_PREC"};
-inline constexpr Campo AB_NC_FONDO_SECONDA_SOGLIA{"AB_NC_FONDO_SECONDA_SOGLIA", 1132, 7,
-                                                  TipoCampo::Decimale,          5,    "AB_RITENUTE_ANNUE_PREC"};
+inline constexpr Campo AB_NC_FONDO_PRIMA_SOGLIA{
+    "AB_NC_FONDO_PRIMA_SOGLIA", 1076, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_FIGLI_PREC"};
+inline constexpr Campo AB_NC_FONDO_SECONDA_SOGLIA{
+    "AB_NC_FONDO_SECONDA_SOGLIA", 1132, 7, TipoCampo::Decimale, 5, "AB_RITENUTE_ANNUE_PREC"};
 inline constexpr Campo AB_NC_FONDO_MASSIMALE_1{"AB_NC_FONDO_MASSIMALE_1", 1167, 7,
                                                TipoCampo::Decimale,       5,    "AB_1165"};
-inline constexpr Campo AB_NC_FONDO_MASSIMALE_2{"AB_NC_FONDO_MASSIMALE_2", 1202, 7,
-                                               TipoCampo::Decimale,       5,    "AB_ADDIZIONALE_COMUNALE_PREC"};
-inline constexpr Campo AB_NC_FONDO_MASSIMALE_3{"AB_NC_FONDO_MASSIMALE_3", 1209, 7,
-                                               TipoCampo::Decimale,       5,    "AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC"};
+inline constexpr Campo AB_NC_FONDO_MASSIMALE_2{
+    "AB_NC_FONDO_MASSIMALE_2", 1202, 7, TipoCampo::Decimale, 5, "AB_ADDIZIONALE_COMUNALE_PREC"};
+inline constexpr Campo AB_NC_FONDO_MASSIMALE_3{
+    "AB_NC_FONDO_MASSIMALE_3", 1209, 7,
+    TipoCampo::Decimale,       5,    "AB_ADDIZIONALE_COMUNALE_TRATTENUTA_PREC"};
 // New-adjustment data ('E'): 'X' when the solidarity item SOLID1, SOLID2 or SOLID3 is treated as
 // a wage supplement (over the other data's bases, out of the field list).
 inline constexpr Campo AB_NC_SOLIDARIETA_ESCLUSA{
@@ -825,12 +871,16 @@ inline constexpr Campo AB_RITENUTA_705_NEGATIVA{"AB_RITENUTA_705_NEGATIVA", 1942
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo AB_MANTIENI_705_NEGATIVA{"AB_MANTIENI_705_NEGATIVA", 495, 1,
                                                 TipoCampo::Testo, 0, "AB_NC_489"};
-inline constexpr Campo AB_NC_1055{"AB_NC_1055", 1055, 7, TipoCampo::Decimale, 5, "AB_ESENTE_CONGUAGLIO_PREC"};
-inline constexpr Campo AB_NC_1062{"AB_NC_1062", 1062, 7, TipoCampo::Decimale, 5, "AB_IMPOSTA_LORDA_PREC"};
-inline constexpr Campo AB_NC_1069{"AB_NC_1069", 1069, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_CONIUGE_PREC"};
-inline constexpr Campo AB_NC_IMPOSTA_NETTA{"AB_NC_IMPOSTA_NETTA", 1083, 7, TipoCampo::Decimale, 5,
-                                           "AB_DETRAZIONE_ALTRI_FAMILIARI_PREC"};
-inline constexpr Campo AB_NC_NETTO{"AB_NC_NETTO", 1090, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_FIGLIO_SOSTITUZIONE_PREC"};
+inline constexpr Campo AB_NC_1055{"AB_NC_1055",        1055, 7,
+                                  TipoCampo::Decimale, 5,    "AB_ESENTE_CONGUAGLIO_PREC"};
+inline constexpr Campo AB_NC_1062{"AB_NC_1062",        1062, 7,
+                                  TipoCampo::Decimale, 5,    "AB_IMPOSTA_LORDA_PREC"};
+inline constexpr Campo AB_NC_1069{"AB_NC_1069",        1069, 7,
+                                  TipoCampo::Decimale, 5,    "AB_DETRAZIONE_CONIUGE_PREC"};
+inline constexpr Campo AB_NC_IMPOSTA_NETTA{
+    "AB_NC_IMPOSTA_NETTA", 1083, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_ALTRI_FAMILIARI_PREC"};
+inline constexpr Campo AB_NC_NETTO{
+    "AB_NC_NETTO", 1090, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_FIGLIO_SOSTITUZIONE_PREC"};
 
 // New tax-adjustment record ('E'): '1' when the payslip carries a family allowance due by
 // qualification; the amounts of the table deduction cleared when the allowance is computed again.
@@ -1001,8 +1051,8 @@ inline constexpr Campo AB_NC_GIORNI_FUORI_RAPPORTO{"AB_NC_GIORNI_FUORI_RAPPORTO"
 // New-adjustment record: the building fund's APE contribution of the payslip, the ordinary one
 // (rate on the fund base) and the one charged after the month's minimum. Over other-data fields,
 // so out of campi[].
-inline constexpr Campo AB_NC_APE_ORDINARIO{"AB_NC_APE_ORDINARIO", 1048, 7, TipoCampo::Decimale, 5,
-                                           "AB_IMPONIBILE_ALTRI_RAPPORTI_PREC"};
+inline constexpr Campo AB_NC_APE_ORDINARIO{
+    "AB_NC_APE_ORDINARIO", 1048, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_ALTRI_RAPPORTI_PREC"};
 inline constexpr Campo AB_NC_APE_ADDEBITATO{"AB_NC_APE_ADDEBITATO", 1483, 7, TipoCampo::Decimale,
                                             5, "AB_EX_FESTIVITA_GODUTO_PRECEDENTE"};
 
@@ -1022,8 +1072,8 @@ inline constexpr Campo AB_NC_CONGUAGLIO_391{"AB_NC_CONGUAGLIO_391", 391, 7, Tipo
 // payslip of the month clears: an amount at 1041, six amounts from 1958 every 7 bytes and one at
 // 2001. Over other-data ('D') fields (1039/1046, the CIGS amount at 1963, the withholdings at 1998
 // and 2005), so out of campi[].
-inline constexpr Campo AB_NC_CONGUAGLIO_1041{"AB_NC_CONGUAGLIO_1041", 1041, 7, TipoCampo::Decimale,
-                                             5, "AB_IMPONIBILE_CONGUAGLIO_PREC"};
+inline constexpr Campo AB_NC_CONGUAGLIO_1041{
+    "AB_NC_CONGUAGLIO_1041", 1041, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_CONGUAGLIO_PREC"};
 inline constexpr Campo AB_NC_CONGUAGLIO_1958{
     "AB_NC_CONGUAGLIO_1958", 1958, 7, TipoCampo::Decimale, 5, "AB_IMPORTO_CIG_STRAORDINARIA", 6, 7};
 inline constexpr Campo AB_NC_CONGUAGLIO_2001{"AB_NC_CONGUAGLIO_2001", 2001, 7, TipoCampo::Decimale,
@@ -1094,10 +1144,10 @@ inline constexpr Campo AB_ENTI_CASSA_EDILE{"AB_ENTI_CASSA_EDILE", 2040, 7, TipoC
 // Other data ('D'): the building fund's contributions of the payslip under the fund's item
 // table: the worker's two totals and the company's first (its second is AB_ENTI_CASSA_EDILE), by
 // the total each item names. Out of the field list; the bytes lie over other readings.
-inline constexpr Campo AB_CE_DIPENDENTE{"AB_CE_DIPENDENTE", 2019, 7, TipoCampo::Decimale, 5,
-                                        "AB_TOTALE_TERZI_GIORNI"};
-inline constexpr Campo AB_CE_DIPENDENTE_2{"AB_CE_DIPENDENTE_2", 2026, 7, TipoCampo::Decimale, 5,
-                                          "AB_TOTALE_TERZI_GIORNI"};
+inline constexpr Campo AB_CE_DIPENDENTE{"AB_CE_DIPENDENTE",  2019, 7,
+                                        TipoCampo::Decimale, 5,    "AB_TOTALE_TERZI_GIORNI"};
+inline constexpr Campo AB_CE_DIPENDENTE_2{"AB_CE_DIPENDENTE_2", 2026, 7,
+                                          TipoCampo::Decimale,  5,    "AB_TOTALE_TERZI_GIORNI"};
 inline constexpr Campo AB_CE_AZIENDA{"AB_CE_AZIENDA", 2033, 7, TipoCampo::Decimale, 5,
                                      "AB_NC_CONGUAGLIO_2033"};
 

@@ -47,7 +47,8 @@ inline constexpr Campo BU_INIZIO_AUTORIZZAZIONE_CIG{"BU_INIZIO_AUTORIZZAZIONE_CI
 // so it stays out of the field list.
 inline constexpr Campo BU_FINE_AUTORIZZAZIONE_CIG{"BU_FINE_AUTORIZZAZIONE_CIG", 35, 4, TipoCampo::Data, 0,
                                                   "BU_DATA"};
-inline constexpr Campo BU_TIPO_EVENTO_M{"BU_TIPO_EVENTO_M", 39, 1, TipoCampo::Testo, 0, "BU_ORE_LAVORATE"};
+inline constexpr Campo BU_TIPO_EVENTO_M{"BU_TIPO_EVENTO_M", 39, 1,
+                                        TipoCampo::Testo,   0,  "BU_ORE_LAVORATE"};
 // Kind M: "R" when the event is a relapse. Out of the field list: its blank would change the
 // figure at 39 of the empty record.
 inline constexpr Campo BU_RICADUTA{"BU_RICADUTA", 40, 1, TipoCampo::Testo, 0, "BU_ORE_LAVORATE"};
@@ -163,14 +164,18 @@ inline constexpr Campo BU_VOCE_QUANTITA_CIL{"BU_VOCE_QUANTITA_CIL", 206, 7, Tipo
 inline constexpr Campo BU_IMPORTO_DATI_INPS{"BU_IMPORTO_DATI_INPS", 370, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
 // Kinds A and B: an amount the worker's further total leaves out; kinds C, I and L hold item
 // slot amounts over these bytes.
-inline constexpr Campo BU_CONTRIBUTO_AGGIUNTIVO_MESE{"BU_CONTRIBUTO_AGGIUNTIVO_MESE", 384, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
+inline constexpr Campo BU_CONTRIBUTO_AGGIUNTIVO_MESE{
+    "BU_CONTRIBUTO_AGGIUNTIVO_MESE", 384, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
 inline constexpr Campo BU_CONGUAGLIO_DATI_INPS{"BU_CONGUAGLIO_DATI_INPS", 391, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
-inline constexpr Campo BU_IMPORTO_CESSAZIONE{"BU_IMPORTO_CESSAZIONE", 437, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPORTO_CESSAZIONE{"BU_IMPORTO_CESSAZIONE", 437, 7, TipoCampo::Decimale,
+                                             5};
 // Kinds A and B: an amount that makes the insurance data count.
-inline constexpr Campo BU_IMPORTO_CIG_2{"BU_IMPORTO_CIG_2", 440, 7, TipoCampo::Decimale, 5, "BU_IMPORTO_CESSAZIONE"};
+inline constexpr Campo BU_IMPORTO_CIG_2{"BU_IMPORTO_CIG_2",  440, 7,
+                                        TipoCampo::Decimale, 5,   "BU_IMPORTO_CESSAZIONE"};
 // Agricultural payslip ('M', 'N'): the divisor and the multiplier of the L063 share, the two
 // amounts of its codes and 'S' when it has nothing to post.
-inline constexpr Campo BU_DIVISORE_AGRICOLO{"BU_DIVISORE_AGRICOLO", 444, 2, TipoCampo::Intero, 0, "BU_IMPORTO_CESSAZIONE"};
+inline constexpr Campo BU_DIVISORE_AGRICOLO{"BU_DIVISORE_AGRICOLO", 444, 2,
+                                            TipoCampo::Intero,      0,   "BU_IMPORTO_CESSAZIONE"};
 inline constexpr Campo BU_IMPORTO_AGRICOLO_A{"BU_IMPORTO_AGRICOLO_A", 448, 7, TipoCampo::Decimale, 5,
                                               "BU_IMPORTO_451_CIL"};
 // Kinds C, I, L: a termination amount, less the amount at 79 in the worker's second value.
@@ -199,9 +204,10 @@ inline constexpr Campo BU_DATA_589{"BU_DATA_589", 589, 4, TipoCampo::Data, 0};
 inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the notice pay of the three event groups (the last one over the first bytes of
 // the amount at 663 of the other kinds).
-inline constexpr Campo BU_IMPORTO_GRUPPO_CIL{"BU_IMPORTO_GRUPPO_CIL", 647, 7, TipoCampo::Decimale, 5,
-                                             "BU_IMPONIBILE_TFR_MESE", 3, 7};
-inline constexpr Campo BU_IMPONIBILE_TFR_MESE{"BU_IMPONIBILE_TFR_MESE", 663, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPORTO_GRUPPO_CIL{
+    "BU_IMPORTO_GRUPPO_CIL", 647, 7, TipoCampo::Decimale, 5, "BU_IMPONIBILE_TFR_MESE", 3, 7};
+inline constexpr Campo BU_IMPONIBILE_TFR_MESE{"BU_IMPONIBILE_TFR_MESE", 663, 7, TipoCampo::Decimale,
+                                              5};
 // The relief base the payslip applied.
 inline constexpr Campo BU_BASE_SGRAVIO{"BU_BASE_SGRAVIO", 670, 7, TipoCampo::Decimale, 5};
 // Payslips of kinds 'M' and 'N': the hours they add to the pay difference of section 142. Out of
@@ -210,7 +216,8 @@ inline constexpr Campo BU_ORE_MN{"BU_ORE_MN", 673, 7, TipoCampo::Decimale, 5, "B
 // Kinds C, I, L: the ELAM amount of the payslip. It overlays the relief base and the amount at 677
 // of the other kinds, so it stays out of the field list.
 inline constexpr Campo BU_IMPORTO_ELAM_CIL{"BU_IMPORTO_ELAM_CIL", 675, 7, TipoCampo::Decimale, 5, "BU_BASE_SGRAVIO"};
-inline constexpr Campo BU_IMPONIBILE_PREVIDENZIALE{"BU_IMPONIBILE_PREVIDENZIALE", 677, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_PREVIDENZIALE{"BU_IMPONIBILE_PREVIDENZIALE", 677, 7,
+                                                   TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CONTRIBUTI{"BU_IMPONIBILE_CONTRIBUTI", 698, 7,
                                                 TipoCampo::Decimale, 5};
 // An amount added to the worker's further total.
@@ -229,15 +236,17 @@ inline constexpr Campo BU_VOCE_DAL{"BU_VOCE_DAL", 788, 4, TipoCampo::Data, 0, ""
 // bytes with the slot periods, which only payslips with notice items fill.
 inline constexpr Campo BU_BASE_SOLIDARIETA{"BU_BASE_SOLIDARIETA", 803, 7, TipoCampo::Decimale, 5,
                                            "BU_VOCE_DAL"};
-inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL", 828, 4, TipoCampo::Data, 0, "BU_IMPORTO_CIG", 10, 4};
+inline constexpr Campo BU_VOCE_AL{"BU_VOCE_AL",     828, 4, TipoCampo::Data, 0,
+                                  "BU_IMPORTO_CIG", 10,  4};
 // Kinds M, N: the qualification code.
-inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2, TipoCampo::Intero, 0, "BU_IMPORTO_CIG"};
+inline constexpr Campo BU_QUALIFICA_MN{"BU_QUALIFICA_MN", 848, 2,
+                                       TipoCampo::Intero, 0,   "BU_IMPORTO_CIG"};
 // Kinds M, N: the number of the statement's INPS position, inside the slot periods of the other
 // kinds; out of the field list.
-inline constexpr Campo BU_NUMERO_POSIZIONE_MN{"BU_NUMERO_POSIZIONE_MN", 850, 2, TipoCampo::Intero,
-                                              0, "BU_IMPORTO_CIG"};
-inline constexpr Campo BU_MOLTIPLICATORE_AGRICOLO{"BU_MOLTIPLICATORE_AGRICOLO", 858, 2, TipoCampo::Intero, 0,
-                                                   "BU_IMPORTO_CIG"};
+inline constexpr Campo BU_NUMERO_POSIZIONE_MN{"BU_NUMERO_POSIZIONE_MN", 850, 2,
+                                              TipoCampo::Intero,        0,   "BU_IMPORTO_CIG"};
+inline constexpr Campo BU_MOLTIPLICATORE_AGRICOLO{
+    "BU_MOLTIPLICATORE_AGRICOLO", 858, 2, TipoCampo::Intero, 0, "BU_IMPORTO_CIG"};
 inline constexpr Campo BU_IMPORTO_CIG{"BU_IMPORTO_CIG", 859, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_TFR_LIQUIDATO{"BU_TFR_LIQUIDATO", 900, 7, TipoCampo::Decimale, 5};
 // Kind I: the taxable severance pay and the part of it already settled.
@@ -325,7 +334,8 @@ inline constexpr Campo BU_ECCEDENZA_MASSIMALE{"BU_ECCEDENZA_MASSIMALE", 1419, 7,
                                               TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_FERIE{"BU_IMPONIBILE_FERIE", 1419, 7, TipoCampo::Decimale, 5, "BU_ECCEDENZA_MASSIMALE"};
 inline constexpr Campo BU_FONDO_1428{"BU_FONDO_1428", 1428, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_IMPORTO_FONDO_TESORERIA{"BU_IMPORTO_FONDO_TESORERIA", 1435, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPORTO_FONDO_TESORERIA{"BU_IMPORTO_FONDO_TESORERIA", 1435, 7,
+                                                  TipoCampo::Decimale, 5};
 // Adjustment kind of the payslip: 1 and 4 the termination adjustment redone in this payslip, 5 a
 // reopened tax adjustment; an additional payslip of kind 1, 2 or 4 carries its own CIG pay.
 inline constexpr Campo BU_TIPO_CONGUAGLIO{"BU_TIPO_CONGUAGLIO", 1457, 2, TipoCampo::Intero, 0};
@@ -397,12 +407,14 @@ inline constexpr Campo BU_ORE_MESE{"BU_ORE_MESE", 1825, 2, TipoCampo::Intero, 0}
 inline constexpr Campo BU_ALIQUOTA_MASSIMALE{"BU_ALIQUOTA_MASSIMALE", 1861, 7, TipoCampo::Decimale,
                                              5};
 // Kinds A, B: the second contribution rate (of code 998 and of the sports category items).
-inline constexpr Campo BU_ALIQUOTA_SECONDA{"BU_ALIQUOTA_SECONDA", 1861, 7, TipoCampo::Decimale, 5, "BU_ALIQUOTA_MASSIMALE"};
+inline constexpr Campo BU_ALIQUOTA_SECONDA{"BU_ALIQUOTA_SECONDA", 1861, 7,
+                                           TipoCampo::Decimale,   5,    "BU_ALIQUOTA_MASSIMALE"};
 // The flag the payslip shares with the employee master (master 1234), aligned between them for
 // the months the supplementary data still cover. Out of the field list, so that an empty payslip
 // keeps its zero there.
 inline constexpr Campo BU_1784{"BU_1784", 1784, 1, TipoCampo::Testo, 0};
-inline constexpr Campo BU_CONGUAGLIO_CESSAZIONE{"BU_CONGUAGLIO_CESSAZIONE", 1920, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_CONGUAGLIO_CESSAZIONE{"BU_CONGUAGLIO_CESSAZIONE", 1920, 1,
+                                                TipoCampo::Testo, 0};
 // Kinds C, I, L: the ASpI share the exemption bears (the other kinds keep it in their new-adjustment
 // data at 183).
 inline constexpr Campo BU_QUOTA_ASPI_CIL{"BU_QUOTA_ASPI_CIL", 1935, 7, TipoCampo::Decimale, 5};
@@ -426,65 +438,103 @@ inline constexpr Campo BU_TESTO_13{"BU_TESTO_13", 13, 20, TipoCampo::Testo, 0, "
 
 // Kinds A and B: byte 121, mirrored into the calculation context (kinds C, I, L keep a date there;
 // out of the field list, so the empty record keeps its zero).
-inline constexpr Campo BU_DOCUMENTAZIONE_ANF{"BU_DOCUMENTAZIONE_ANF", 121, 1, TipoCampo::Testo, 0, "BU_DATA_CIL"};
+inline constexpr Campo BU_DOCUMENTAZIONE_ANF{"BU_DOCUMENTAZIONE_ANF", 121, 1,
+                                             TipoCampo::Testo,        0,   "BU_DATA_CIL"};
 
 // The IRPEF base the No-Tax amount of the calculation starts from (over the slot periods, which only
 // payslips with notice items fill; out of the field list).
-inline constexpr Campo BU_IMPONIBILE_IRPEF{"BU_IMPONIBILE_IRPEF", 838, 7, TipoCampo::Decimale, 5, "BU_IMPORTO_CIG"};
+inline constexpr Campo BU_IMPONIBILE_IRPEF{"BU_IMPONIBILE_IRPEF", 838, 7,
+                                           TipoCampo::Decimale,   5,   "BU_IMPORTO_CIG"};
 
 // '1': the previous-year tax totals go into the new-adjustment data instead of the payslip. Out of
 // the field list, so the empty record keeps its zero.
-inline constexpr Campo BU_MARCA_REGISTRAZIONE{"BU_MARCA_REGISTRAZIONE", 1480, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_MARCA_REGISTRAZIONE{"BU_MARCA_REGISTRAZIONE", 1480, 1, TipoCampo::Testo,
+                                              0};
 
 // The byte the end-of-apprenticeship check of a new payslip may change, inside the fund amount at
 // 1581; out of the field list.
 inline constexpr Campo BU_1587{"BU_1587", 1587, 1, TipoCampo::Testo, 0, "BU_FONDO_1581"};
 
 // Blanked at every payslip operation. Out of the field list, so the empty record keeps its zero.
-inline constexpr Campo BU_RISPOSTA_ADDIZIONALE_COMUNALE{"BU_RISPOSTA_ADDIZIONALE_COMUNALE", 2047, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_RISPOSTA_ADDIZIONALE_COMUNALE{"BU_RISPOSTA_ADDIZIONALE_COMUNALE", 2047, 1,
+                                                        TipoCampo::Testo, 0};
 
 // The previous-year tax totals that a terminated worker's January or February payslip receives from
 // its other data, and the amounts copied or added with them. Those that share bytes with fields of
 // the other kinds stay out of the field list.
-inline constexpr Campo BU_IMPONIBILE_CONGUAGLIO{"BU_IMPONIBILE_CONGUAGLIO", 1097, 7, TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
-inline constexpr Campo BU_IMPONIBILE_ALTRI_RAPPORTI{"BU_IMPONIBILE_ALTRI_RAPPORTI", 1034, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
-inline constexpr Campo BU_ONERI_DEDUCIBILI_ANNO{"BU_ONERI_DEDUCIBILI_ANNO", 768, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_ESENTE_CONGUAGLIO{"BU_ESENTE_CONGUAGLIO", 1349, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_IMPOSTA_LORDA_ANNUA{"BU_IMPOSTA_LORDA_ANNUA", 1104, 7, TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
-inline constexpr Campo BU_DETRAZIONE_CONIUGE_ANNUA{"BU_DETRAZIONE_CONIUGE_ANNUA", 1139, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_DETRAZIONE_FIGLI_ANNUA{"BU_DETRAZIONE_FIGLI_ANNUA", 1146, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
-inline constexpr Campo BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA{"BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA", 1160, 7, TipoCampo::Decimale, 5, "BU_INIZIO_GRUPPO_CIL"};
-inline constexpr Campo BU_DETRAZIONE_ALTRI_FAMILIARI_ANNUA{"BU_DETRAZIONE_ALTRI_FAMILIARI_ANNUA", 1153, 7, TipoCampo::Decimale, 5, "BU_MESE_AUTORIZZAZIONI_CIG"};
-inline constexpr Campo BU_DETRAZIONE_LAVORO_ANNUA{"BU_DETRAZIONE_LAVORO_ANNUA", 1546, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_CONGUAGLIO_PORTATO{"BU_CONGUAGLIO_PORTATO", 1181, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
+inline constexpr Campo BU_IMPONIBILE_CONGUAGLIO{
+    "BU_IMPONIBILE_CONGUAGLIO", 1097, 7, TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
+inline constexpr Campo BU_IMPONIBILE_ALTRI_RAPPORTI{
+    "BU_IMPONIBILE_ALTRI_RAPPORTI", 1034, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_ONERI_DEDUCIBILI_ANNO{"BU_ONERI_DEDUCIBILI_ANNO", 768, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ESENTE_CONGUAGLIO{"BU_ESENTE_CONGUAGLIO", 1349, 7, TipoCampo::Decimale,
+                                            5};
+inline constexpr Campo BU_IMPOSTA_LORDA_ANNUA{
+    "BU_IMPOSTA_LORDA_ANNUA", 1104, 7, TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
+inline constexpr Campo BU_DETRAZIONE_CONIUGE_ANNUA{"BU_DETRAZIONE_CONIUGE_ANNUA", 1139, 7,
+                                                   TipoCampo::Decimale, 5};
+inline constexpr Campo BU_DETRAZIONE_FIGLI_ANNUA{
+    "BU_DETRAZIONE_FIGLI_ANNUA", 1146, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
+inline constexpr Campo BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA{
+    "BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA",
+    1160,
+    7,
+    TipoCampo::Decimale,
+    5,
+    "BU_INIZIO_GRUPPO_CIL"};
+inline constexpr Campo BU_DETRAZIONE_ALTRI_FAMILIARI_ANNUA{
+    "BU_DETRAZIONE_ALTRI_FAMILIARI_ANNUA", 1153, 7, TipoCampo::Decimale, 5,
+    "BU_MESE_AUTORIZZAZIONI_CIG"};
+inline constexpr Campo BU_DETRAZIONE_LAVORO_ANNUA{"BU_DETRAZIONE_LAVORO_ANNUA", 1546, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CONGUAGLIO_PORTATO{
+    "BU_CONGUAGLIO_PORTATO", 1181, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
 inline constexpr Campo BU_SALDO_CONGUAGLIO{"BU_SALDO_CONGUAGLIO", 1125, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_ONERI_DETRAIBILI_ANNO{"BU_ONERI_DETRAIBILI_ANNO", 1896, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_DETRAZIONE_ONERI_DETRAIBILI{"BU_DETRAZIONE_ONERI_DETRAIBILI", 496, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ONERI_DETRAIBILI_ANNO{"BU_ONERI_DETRAIBILI_ANNO", 1896, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BU_DETRAZIONE_ONERI_DETRAIBILI{"BU_DETRAZIONE_ONERI_DETRAIBILI", 496, 7,
+                                                      TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1903{"BU_1903", 1903, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_503{"BU_503", 503, 7, TipoCampo::Decimale, 5, "BU_RETRIBUZIONE_MENSILE"};
-inline constexpr Campo BU_TOTALE_DETRAZIONI_ANNUE{"BU_TOTALE_DETRAZIONI_ANNUE", 1174, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
+inline constexpr Campo BU_TOTALE_DETRAZIONI_ANNUE{
+    "BU_TOTALE_DETRAZIONI_ANNUE", 1174, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
 inline constexpr Campo BU_GIORNI_CONGUAGLIO{"BU_GIORNI_CONGUAGLIO", 156, 2, TipoCampo::Intero, 0};
 // A manager's payslip: the managers' month count of the year that his funds are settled on.
 inline constexpr Campo BU_MESI_DIRIGENTE{"BU_MESI_DIRIGENTE", 158, 2, TipoCampo::Intero, 0};
-inline constexpr Campo BU_RITENUTE_ANNUE{"BU_RITENUTE_ANNUE", 1111, 7, TipoCampo::Decimale, 5, "BU_AUTORIZZAZIONE_CIG"};
-inline constexpr Campo BU_RITENUTE_ALTRI_RAPPORTI{"BU_RITENUTE_ALTRI_RAPPORTI", 489, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_IMPOSTA_NETTA_ANNUA{"BU_IMPOSTA_NETTA_ANNUA", 1118, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONE_CIG"};
+inline constexpr Campo BU_RITENUTE_ANNUE{"BU_RITENUTE_ANNUE", 1111, 7,
+                                         TipoCampo::Decimale, 5,    "BU_AUTORIZZAZIONE_CIG"};
+inline constexpr Campo BU_RITENUTE_ALTRI_RAPPORTI{"BU_RITENUTE_ALTRI_RAPPORTI", 489, 7,
+                                                  TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPOSTA_NETTA_ANNUA{
+    "BU_IMPOSTA_NETTA_ANNUA", 1118, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONE_CIG"};
 inline constexpr Campo BU_1812{"BU_1812", 1812, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1819{"BU_1819", 1819, 7, TipoCampo::Decimale, 5, "BU_ORE_MESE"};
-inline constexpr Campo BU_CONTRIBUTI_ASSISTENZA{"BU_CONTRIBUTI_ASSISTENZA", 831, 7, TipoCampo::Decimale, 5, "BU_IMPORTO_CIG"};
+inline constexpr Campo BU_CONTRIBUTI_ASSISTENZA{"BU_CONTRIBUTI_ASSISTENZA", 831, 7,
+                                                TipoCampo::Decimale,        5,   "BU_IMPORTO_CIG"};
 inline constexpr Campo BU_1560{"BU_1560", 1560, 7, TipoCampo::Decimale, 5, "BU_DATA_EVENTO"};
 inline constexpr Campo BU_1132{"BU_1132", 1132, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_ADDIZIONALE_REGIONALE_TRATTENUTA{"BU_ADDIZIONALE_REGIONALE_TRATTENUTA", 202, 7, TipoCampo::Decimale, 5, "BU_VOCE_CODICE_CIL"};
-inline constexpr Campo BU_ADDIZIONALE_REGIONALE{"BU_ADDIZIONALE_REGIONALE", 209, 7, TipoCampo::Decimale, 5, "BU_CARENZA_M"};
-inline constexpr Campo BU_ADDIZIONALE_REGIONALE_SOSPESA{"BU_ADDIZIONALE_REGIONALE_SOSPESA", 176, 7, TipoCampo::Decimale, 5, "BU_ORE_DOMICILIO"};
-inline constexpr Campo BU_ADDIZIONALE_COMUNALE{"BU_ADDIZIONALE_COMUNALE", 398, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
-inline constexpr Campo BU_ADDIZIONALE_COMUNALE_TRATTENUTA{"BU_ADDIZIONALE_COMUNALE_TRATTENUTA", 405, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
-inline constexpr Campo BU_ACCONTO_COMUNALE_CESSAZIONE{"BU_ACCONTO_COMUNALE_CESSAZIONE", 1727, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_ADDIZIONALE_COMUNALE_SOSPESA{"BU_ADDIZIONALE_COMUNALE_SOSPESA", 2001, 7, TipoCampo::Decimale, 5, "BU_FONDO_2006"};
-inline constexpr Campo BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE{"BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE", 1798, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE{"BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE", 412, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
+inline constexpr Campo BU_ADDIZIONALE_REGIONALE_TRATTENUTA{
+    "BU_ADDIZIONALE_REGIONALE_TRATTENUTA", 202, 7, TipoCampo::Decimale, 5, "BU_VOCE_CODICE_CIL"};
+inline constexpr Campo BU_ADDIZIONALE_REGIONALE{"BU_ADDIZIONALE_REGIONALE", 209, 7,
+                                                TipoCampo::Decimale,        5,   "BU_CARENZA_M"};
+inline constexpr Campo BU_ADDIZIONALE_REGIONALE_SOSPESA{
+    "BU_ADDIZIONALE_REGIONALE_SOSPESA", 176, 7, TipoCampo::Decimale, 5, "BU_ORE_DOMICILIO"};
+inline constexpr Campo BU_ADDIZIONALE_COMUNALE{"BU_ADDIZIONALE_COMUNALE", 398, 7,
+                                               TipoCampo::Decimale,       5,   "BU_VOCE_IMPORTO"};
+inline constexpr Campo BU_ADDIZIONALE_COMUNALE_TRATTENUTA{
+    "BU_ADDIZIONALE_COMUNALE_TRATTENUTA", 405, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
+inline constexpr Campo BU_ACCONTO_COMUNALE_CESSAZIONE{"BU_ACCONTO_COMUNALE_CESSAZIONE", 1727, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ADDIZIONALE_COMUNALE_SOSPESA{
+    "BU_ADDIZIONALE_COMUNALE_SOSPESA", 2001, 7, TipoCampo::Decimale, 5, "BU_FONDO_2006"};
+inline constexpr Campo BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE{
+    "BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE", 1798, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE{
+    "BU_ADDIZIONALE_COMUNALE_DA_TRATTENERE", 412, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO"};
 inline constexpr Campo BU_IMPOSTA_ANNUA{"BU_IMPOSTA_ANNUA", 1473, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_IMPONIBILE_ADDIZIONALI{"BU_IMPONIBILE_ADDIZIONALI", 1384, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_ADDIZIONALI{"BU_IMPONIBILE_ADDIZIONALI", 1384, 7,
+                                                 TipoCampo::Decimale, 5};
 
 // The amounts the calculation log names with their labels ("GG/Ore T.F.R.", "Totale Lordo",
 // "Imponibile Cassa Edile", ...). Those that share bytes with fields of other kinds stay out of the
@@ -496,7 +546,8 @@ inline constexpr Campo BU_GRATIFICA_CE_INFORTUNIO{"BU_GRATIFICA_CE_INFORTUNIO", 
 inline constexpr Campo BU_DETRAZIONE_CONIUGE{"BU_DETRAZIONE_CONIUGE", 559, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_DETRAZIONE_FIGLI{"BU_DETRAZIONE_FIGLI", 566, 7, TipoCampo::Decimale, 5, "BU_QUALIFICA_CIL"};
 inline constexpr Campo BU_DETRAZIONE_ALTRI_FAMILIARI{"BU_DETRAZIONE_ALTRI_FAMILIARI", 573, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_TOTALE_LORDO{"BU_TOTALE_LORDO", 656, 7, TipoCampo::Decimale, 5, "BU_IMPONIBILE_TFR_MESE"};
+inline constexpr Campo BU_TOTALE_LORDO{"BU_TOTALE_LORDO",   656, 7,
+                                       TipoCampo::Decimale, 5,   "BU_IMPONIBILE_TFR_MESE"};
 inline constexpr Campo BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO{"BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO", 684, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CASSA_EDILE{"BU_IMPONIBILE_CASSA_EDILE", 908, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_GRATIFICA_FERIE_CE{"BU_GRATIFICA_FERIE_CE", 915, 7, TipoCampo::Decimale, 5};
@@ -513,7 +564,9 @@ inline constexpr Campo BU_FP_RETRIBUZIONE_CONVENZIONALE{"BU_FP_RETRIBUZIONE_CONV
 inline constexpr Campo BU_FP_RETRIBUZIONE_UTILE_TFR{"BU_FP_RETRIBUZIONE_UTILE_TFR", 1328, 7, TipoCampo::Decimale, 5, "BU_IMPORTI_FONDO_CASSA"};
 inline constexpr Campo BU_DETRAZIONE_LAVORO_SPETTANTE{"BU_DETRAZIONE_LAVORO_SPETTANTE", 1405, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_IMPONIBILE_CE_PRIMA_FASCIA{"BU_IMPONIBILE_CE_PRIMA_FASCIA", 1433, 7, TipoCampo::Decimale, 5, "BU_FONDO_1428"};
-inline constexpr Campo BU_IMPONIBILE_CE_SECONDA_FASCIA{"BU_IMPONIBILE_CE_SECONDA_FASCIA", 1440, 7, TipoCampo::Decimale, 5, "BU_IMPORTO_FONDO_TESORERIA"};
+inline constexpr Campo BU_IMPONIBILE_CE_SECONDA_FASCIA{
+    "BU_IMPONIBILE_CE_SECONDA_FASCIA", 1440, 7, TipoCampo::Decimale, 5,
+    "BU_IMPORTO_FONDO_TESORERIA"};
 inline constexpr Campo BU_GRATIFICA_INTEGRAZIONE{"BU_GRATIFICA_INTEGRAZIONE", 1461, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ACCANTONAMENTO_CE_INFORTUNIO{"BU_ACCANTONAMENTO_CE_INFORTUNIO", 1483, 7, TipoCampo::Decimale, 5, "BU_ORE_CIL"};
 inline constexpr Campo BU_IMPONIBILE_GRATIFICA_MALATTIA{"BU_IMPONIBILE_GRATIFICA_MALATTIA", 1518, 7, TipoCampo::Decimale, 5};
@@ -533,7 +586,8 @@ inline constexpr Campo BU_GRATIFICA_CE_VIRTUALE{"BU_GRATIFICA_CE_VIRTUALE", 1993
 
 // The tax year of the payslip (0: the payslip's year), and a character the master gives it.
 inline constexpr Campo BU_ANNO_FISCALE{"BU_ANNO_FISCALE", 166, 2, TipoCampo::Intero, 0};
-inline constexpr Campo BU_CATEGORIA_LAVORATORE{"BU_CATEGORIA_LAVORATORE", 1531, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_CATEGORIA_LAVORATORE{"BU_CATEGORIA_LAVORATORE", 1531, 1, TipoCampo::Testo,
+                                               0};
 
 // The payslip's day counters from the work calendar, kept out of campi[] so that an empty
 // payslip keeps its zeros: the family-allowance days of the month (at most 26).
@@ -548,14 +602,15 @@ inline constexpr Campo BU_ULTIMO_GIORNO_PROSPETTO{"BU_ULTIMO_GIORNO_PROSPETTO", 
 // Sickness statements: 'S' once the statement is confirmed; inside the amount at 859 of the
 // other kinds.
 inline constexpr Campo BU_PROSPETTO_CONFERMATO{"BU_PROSPETTO_CONFERMATO", 860, 1,
-                                               TipoCampo::Testo, 0, "BU_IMPORTO_CIG"};
+                                               TipoCampo::Testo,          0,   "BU_IMPORTO_CIG"};
 
 // What the rebuild of a stored payslip carries from the stored record into the one it computes
 // again; kept out of campi[] so that an empty payslip keeps its zeros.
 inline constexpr Campo BU_216{"BU_216", 216, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_STATO_BUSTA{"BU_STATO_BUSTA", 222, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_1449{"BU_1449", 1449, 6, TipoCampo::Testo, 0};
-inline constexpr Campo BU_FLAG_TIPO_CONGUAGLIO{"BU_FLAG_TIPO_CONGUAGLIO", 1525, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_FLAG_TIPO_CONGUAGLIO{"BU_FLAG_TIPO_CONGUAGLIO", 1525, 1, TipoCampo::Testo,
+                                               0};
 inline constexpr Campo BU_1526{"BU_1526", 1526, 4, TipoCampo::Testo, 0};
 inline constexpr Campo BU_FONDO_SOLIDARIETA{"BU_FONDO_SOLIDARIETA", 1719, 1, TipoCampo::Testo, 0};
 
@@ -588,216 +643,58 @@ inline constexpr Campo BU_ESCLUSA_PROGRESSIVI_INPS{"BU_ESCLUSA_PROGRESSIVI_INPS"
 inline constexpr Campo BU_FONDO_CODICE_1712{"BU_FONDO_CODICE_1712", 1712, 2, TipoCampo::Intero, 0};
 inline constexpr Campo BU_FONDO_CODICE_1714{"BU_FONDO_CODICE_1714", 1714, 2, TipoCampo::Intero, 0};
 
-inline constexpr Campo campi[] = {BU_ANNO_FISCALE,
-                                  BU_CATEGORIA_LAVORATORE,
-                                  BU_TIPO,
-                                  BU_ANNO,
-                                  BU_DIPENDENTE,
-                                  BU_MESE,
-                                  BU_GENERE,
-                                  BU_NUMERO,
-                                  BU_NUMERO_POSIZIONE,
-                                  BU_BASE_N,
-                                  BU_SOTTOGENERE,
-                                  BU_DATA_ASSUNZIONE_CIL,
-                                  BU_CENTRO_COSTO_CIL,
-                                  BU_CANTIERE_CIL,
-                                  BU_INIZIO_FINESTRA,
-                                  BU_FINE_EVENTO,
-                                  BU_DATA,
-                                  BU_GIORNI,
-                                  BU_ORE_LAVORATE,
-                                  BU_SETTIMANE,
-                                  BU_GG_ORE_RETRIBUITE,
-                                  BU_CHIAVE_COLLEGATA,
-                                  BU_LEGAME_M,
-                                  BU_LEGAME_M_2,
-                                  BU_INIZIO_AUTORIZZAZIONE_CIG,
-                                  BU_TIPO_EVENTO_M,
-                                  BU_IMPORTO_CIL_1,
-                                  BU_TFR_ACCANTONATO,
-                                  BU_CODICE_CASSA_EDILE,
-                                  BU_CENTRO_COSTO,
-                                  BU_SOTTOCENTRO_COSTO,
-                                  BU_NUMERO_FAMILIARI,
-                                  BU_TIPO_FINE_RAPPORTO,
-                                  BU_MALATTIA,
-                                  BU_AGGIORNA_SCHEDA,
-                                  BU_DATA_CIL,
-                                  BU_PAGA_BASE,
-                                  BU_SUPERMINIMO,
-                                  BU_CONTINGENZA,
-                                  BU_SCATTI,
-                                  BU_SETTORE,
-                                  BU_CODICE_ASSICURATIVO,
-                                  BU_FASCIA_ANF,
-                                  BU_POSIZIONE_INPS,
-                                  BU_CONTRATTO,
-                                  BU_ORE_DOMICILIO,
-                                  BU_METODO_ORARIO,
-                                  BU_PART_TIME,
-                                  BU_BASE_CODICE_45,
-                                  BU_CATEGORIA,
-                                  BU_INFORTUNIO,
-                                  BU_CARENZA_M,
-                                  BU_GIORNI_FINESTRA,
-                                  BU_STATO_RAPPORTO,
-                                  BU_MODO_CASSA_EDILE,
-                                  BU_PERCENTUALE_CARENZA_M,
-                                  BU_ORE_PART_TIME,
-                                  BU_DIVISORE_QUOTE,
-                                  BU_VOCE_IMPORTO,
-                                  BU_IMPORTO_DATI_INPS,
-                                  BU_CONTRIBUTO_AGGIUNTIVO_MESE,
-                                  BU_CONGUAGLIO_DATI_INPS,
-                                  BU_IMPORTO_CESSAZIONE,
-                                  BU_IMPORTO_CIG_2,
-                                  BU_DIVISORE_AGRICOLO,
-                                  BU_IMPORTO_AGRICOLO_A,
-                                  BU_IMPORTO_451_CIL,
-                                  BU_BASE_SGRAVIO_CIL,
-                                  BU_RETRIBUZIONE_MENSILE,
-                                  BU_IMPORTO_EVENTI,
-                                  BU_PAGA_ORARIA,
-                                  BU_PAGA_GIORNALIERA,
-                                  BU_CONTRIBUTO_FONDO,
-                                  BU_QUALIFICA_CIL,
-                                  BU_DATE_EVENTO_M,
-                                  BU_NUMERO_POSIZIONE_CIL,
-                                  BU_DATA_589,
-                                  BU_RIDUZIONE_TFR,
-                                  BU_IMPORTO_GRUPPO_CIL,
-                                  BU_IMPONIBILE_TFR_MESE,
-                                  BU_BASE_SGRAVIO,
-                                  BU_IMPONIBILE_PREVIDENZIALE,
-                                  BU_IMPONIBILE_CONTRIBUTI,
-                                  BU_RITENUTE_INPS,
-                                  BU_ALIQUOTA,
-                                  BU_ALIQUOTA_2,
-                                  BU_ALIQUOTA_SGRAVIO,
-                                  BU_IMPORTO_AGRICOLO_B,
-                                  BU_FLAG_780,
-                                  BU_TRATPENS,
-                                  BU_VOCE_DAL,
-                                  BU_BASE_SOLIDARIETA,
-                                  BU_VOCE_AL,
-                                  BU_QUALIFICA_MN,
-                                  BU_MOLTIPLICATORE_AGRICOLO,
-                                  BU_IMPORTO_CIG,
-                                  BU_TFR_LIQUIDATO,
-                                  BU_IMPONIBILE_TFR,
-                                  BU_IMPONIBILE_TFR_2,
-                                  BU_TFR_LORDO,
-                                  BU_CARATTERE_VOCE_CIL,
-                                  BU_DIVISORE_DOMICILIO,
-                                  BU_CODICE_CIL,
-                                  BU_IMPONIBILE_RIDOTTO,
-                                  BU_SOTTOTIPO_ASSENZA,
-                                  BU_IMPONIBILE_998_CIL,
-                                  BU_AUTORIZZAZIONE_CIG,
-                                  BU_CODICE_AUTORIZZAZIONE_CIG,
-                                  BU_ANNO_AUTORIZZAZIONE_CIG,
-                                  BU_MESE_AUTORIZZAZIONE_CIG,
-                                  BU_AGRICOLO_SENZA_VOCI,
-                                  BU_INIZIO_GRUPPO_CIL,
-                                  BU_FINE_GRUPPO_CIL,
-                                  BU_PARTE_GRUPPO_CIL,
-                                  BU_ORE_GIORNALIERE,
-                                  BU_ORE,
-                                  BU_FONDO,
-                                  BU_FONDO_2,
-                                  BU_TESORERIA_1,
-                                  BU_TESORERIA_2,
-                                  BU_IMPONIBILE_ALIQUOTA,
-                                  BU_ECCEDENZA_MASSIMALE_VOCI,
-                                  BU_IMPONIBILE_998,
-                                  BU_ECCEDENZA_MASSIMALE,
-                                  BU_IMPONIBILE_FERIE,
-                                  BU_FONDO_1428,
-                                  BU_IMPORTO_FONDO_TESORERIA,
-                                  BU_TIPO_CONGUAGLIO,
-                                  BU_PREAVVISO_ESCLUSO_CIL,
-                                  BU_CONGUAGLIO_ESCLUSO,
-                                  BU_ORE_CIL,
-                                  BU_IMPORTO_SEZIONE_13,
-                                  BU_CODICE_FONDO,
-                                  BU_SOTTOCODICE_FONDO,
-                                  BU_DATA_ASSUNZIONE,
-                                  BU_LETTERA_EVENTO,
-                                  BU_DATA_EVENTO,
-                                  BU_IMPORTO_L,
-                                  BU_DATA_EVENTO_2,
-                                  BU_ASPI_FINE_RAPPORTO,
-                                  BU_FONDO_1581,
-                                  BU_GRADO,
-                                  BU_FONDO_1623,
-                                  BU_FONDO_1637,
-                                  BU_FONDO_1651,
-                                  BU_SGRAVIO_L,
-                                  BU_IMPONIBILE_MASSIMALE,
-                                  BU_ANF_MENSILE,
-                                  BU_QUOTA_TFR_MESE,
-                                  BU_RILASCIO,
-                                  BU_QUALIFICA,
-                                  BU_TRATTENUTA_TREDICESIMA,
-                                  BU_MOTIVO_CESSAZIONE,
-                                  BU_TFR_DOPO_BASE,
-                                  BU_CHIAVE_BUSTE_M,
-                                  BU_DATA_CESSAZIONE,
-                                  BU_PERCENTUALE_PART_TIME,
-                                  BU_GIORNI_1785,
-                                  BU_GIORNI_ASSENZA_PRECEDENTE,
-                                  BU_MEZZO_SGRAVIO,
-                                  BU_ORE_MESE,
-                                  BU_ALIQUOTA_MASSIMALE,
-                                  BU_ALIQUOTA_SECONDA,
-                                  BU_CONGUAGLIO_CESSAZIONE,
-                                  BU_QUOTA_ASPI_CIL,
-                                  BU_COMUNE,
-                                  BU_PERIODO_INIZIO,
-                                  BU_PERIODO_FINE,
-                                  BU_FONDO_1981,
-                                  BU_FONDO_2006,
-                                  BU_LIVELLO_2028,
-                                  BU_LIVELLO,
-                                  BU_ONERI_DEDUCIBILI_ANNO,
-                                  BU_ESENTE_CONGUAGLIO,
-                                  BU_DETRAZIONE_CONIUGE_ANNUA,
-                                  BU_DETRAZIONE_LAVORO_ANNUA,
-                                  BU_SALDO_CONGUAGLIO,
-                                  BU_ONERI_DETRAIBILI_ANNO,
-                                  BU_DETRAZIONE_ONERI_DETRAIBILI,
-                                  BU_1903,
-                                  BU_GIORNI_CONGUAGLIO,
-                                  BU_MESI_DIRIGENTE,
-                                  BU_RITENUTE_ALTRI_RAPPORTI,
-                                  BU_1812,
-                                  BU_1132,
-                                  BU_ACCONTO_COMUNALE_CESSAZIONE,
-                                  BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE,
-                                  BU_IMPOSTA_ANNUA,
-                                  BU_IMPONIBILE_ADDIZIONALI,
-                                  BU_GG_ORE_MINIMALE,
-                                  BU_GRATIFICA_CE_INFORTUNIO,
-                                  BU_DETRAZIONE_CONIUGE,
-                                  BU_DETRAZIONE_ALTRI_FAMILIARI,
-                                  BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
-                                  BU_IMPONIBILE_CASSA_EDILE,
-                                  BU_GRATIFICA_FERIE_CE,
-                                  BU_ACCANTONAMENTI_CE,
-                                  BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6,
-                                  BU_DETRAZIONE_LAVORO_SPETTANTE,
-                                  BU_GRATIFICA_INTEGRAZIONE,
-                                  BU_IMPONIBILE_GRATIFICA_MALATTIA,
-                                  BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE,
-                                  BU_DETRAZIONE_LAVORO_DIPENDENTE,
-                                  BU_RITENUTE_CE_ESENTI_IRPEF,
-                                  BU_RITENUTE_CE_ESENTI_INPS,
-                                  BU_MAGGIORAZIONE_CE,
-                                  BU_GRATIFICA_CE_VIRTUALE,
-                                  // the supplementary fund's codes
-                                  BU_FONDO_CODICE_1712,
-                                  BU_FONDO_CODICE_1714};
+inline constexpr Campo campi[] = {
+    BU_ANNO_FISCALE, BU_CATEGORIA_LAVORATORE, BU_TIPO, BU_ANNO, BU_DIPENDENTE, BU_MESE, BU_GENERE,
+    BU_NUMERO, BU_NUMERO_POSIZIONE, BU_BASE_N, BU_SOTTOGENERE, BU_DATA_ASSUNZIONE_CIL,
+    BU_CENTRO_COSTO_CIL, BU_CANTIERE_CIL, BU_INIZIO_FINESTRA, BU_FINE_EVENTO, BU_DATA, BU_GIORNI,
+    BU_ORE_LAVORATE, BU_SETTIMANE, BU_GG_ORE_RETRIBUITE, BU_CHIAVE_COLLEGATA, BU_LEGAME_M,
+    BU_LEGAME_M_2, BU_INIZIO_AUTORIZZAZIONE_CIG, BU_TIPO_EVENTO_M, BU_IMPORTO_CIL_1,
+    BU_TFR_ACCANTONATO, BU_CODICE_CASSA_EDILE, BU_CENTRO_COSTO, BU_SOTTOCENTRO_COSTO,
+    BU_NUMERO_FAMILIARI, BU_TIPO_FINE_RAPPORTO, BU_MALATTIA, BU_AGGIORNA_SCHEDA, BU_DATA_CIL,
+    BU_PAGA_BASE, BU_SUPERMINIMO, BU_CONTINGENZA, BU_SCATTI, BU_SETTORE, BU_CODICE_ASSICURATIVO,
+    BU_FASCIA_ANF, BU_POSIZIONE_INPS, BU_CONTRATTO, BU_ORE_DOMICILIO, BU_METODO_ORARIO,
+    BU_PART_TIME, BU_BASE_CODICE_45, BU_CATEGORIA, BU_INFORTUNIO, BU_CARENZA_M, BU_GIORNI_FINESTRA,
+    BU_STATO_RAPPORTO, BU_MODO_CASSA_EDILE, BU_PERCENTUALE_CARENZA_M, BU_ORE_PART_TIME,
+    BU_DIVISORE_QUOTE, BU_VOCE_IMPORTO, BU_IMPORTO_DATI_INPS, BU_CONTRIBUTO_AGGIUNTIVO_MESE,
+    BU_CONGUAGLIO_DATI_INPS, BU_IMPORTO_CESSAZIONE, BU_IMPORTO_CIG_2, BU_DIVISORE_AGRICOLO,
+    BU_IMPORTO_AGRICOLO_A, BU_IMPORTO_451_CIL, BU_BASE_SGRAVIO_CIL, BU_RETRIBUZIONE_MENSILE,
+    BU_IMPORTO_EVENTI, BU_PAGA_ORARIA, BU_PAGA_GIORNALIERA, BU_CONTRIBUTO_FONDO, BU_QUALIFICA_CIL,
+    BU_DATE_EVENTO_M, BU_NUMERO_POSIZIONE_CIL, BU_DATA_589, BU_RIDUZIONE_TFR, BU_IMPORTO_GRUPPO_CIL,
+    BU_IMPONIBILE_TFR_MESE, BU_BASE_SGRAVIO, BU_IMPONIBILE_PREVIDENZIALE, BU_IMPONIBILE_CONTRIBUTI,
+    BU_RITENUTE_INPS, BU_ALIQUOTA, BU_ALIQUOTA_2, BU_ALIQUOTA_SGRAVIO, BU_IMPORTO_AGRICOLO_B,
+    BU_FLAG_780, BU_TRATPENS, BU_VOCE_DAL, BU_BASE_SOLIDARIETA, BU_VOCE_AL, BU_QUALIFICA_MN,
+    BU_MOLTIPLICATORE_AGRICOLO, BU_IMPORTO_CIG, BU_TFR_LIQUIDATO, BU_IMPONIBILE_TFR,
+    BU_IMPONIBILE_TFR_2, BU_TFR_LORDO, BU_CARATTERE_VOCE_CIL, BU_DIVISORE_DOMICILIO, BU_CODICE_CIL,
+    BU_IMPONIBILE_RIDOTTO, BU_SOTTOTIPO_ASSENZA, BU_IMPONIBILE_998_CIL, BU_AUTORIZZAZIONE_CIG,
+    BU_CODICE_AUTORIZZAZIONE_CIG, BU_ANNO_AUTORIZZAZIONE_CIG, BU_MESE_AUTORIZZAZIONE_CIG,
+    BU_AGRICOLO_SENZA_VOCI, BU_INIZIO_GRUPPO_CIL, BU_FINE_GRUPPO_CIL, BU_PARTE_GRUPPO_CIL,
+    BU_ORE_GIORNALIERE, BU_ORE, BU_FONDO, BU_FONDO_2, BU_TESORERIA_1, BU_TESORERIA_2,
+    BU_IMPONIBILE_ALIQUOTA, BU_ECCEDENZA_MASSIMALE_VOCI, BU_IMPONIBILE_998, BU_ECCEDENZA_MASSIMALE,
+    BU_IMPONIBILE_FERIE, BU_FONDO_1428, BU_IMPORTO_FONDO_TESORERIA, BU_TIPO_CONGUAGLIO,
+    BU_PREAVVISO_ESCLUSO_CIL, BU_CONGUAGLIO_ESCLUSO, BU_ORE_CIL, BU_IMPORTO_SEZIONE_13,
+    BU_CODICE_FONDO, BU_SOTTOCODICE_FONDO, BU_DATA_ASSUNZIONE, BU_LETTERA_EVENTO, BU_DATA_EVENTO,
+    BU_IMPORTO_L, BU_DATA_EVENTO_2, BU_ASPI_FINE_RAPPORTO, BU_FONDO_1581, BU_GRADO, BU_FONDO_1623,
+    BU_FONDO_1637, BU_FONDO_1651, BU_SGRAVIO_L, BU_IMPONIBILE_MASSIMALE, BU_ANF_MENSILE,
+    BU_QUOTA_TFR_MESE, BU_RILASCIO, BU_QUALIFICA, BU_TRATTENUTA_TREDICESIMA, BU_MOTIVO_CESSAZIONE,
+    BU_TFR_DOPO_BASE, BU_CHIAVE_BUSTE_M, BU_DATA_CESSAZIONE, BU_PERCENTUALE_PART_TIME,
+    BU_GIORNI_1785, BU_GIORNI_ASSENZA_PRECEDENTE, BU_MEZZO_SGRAVIO, BU_ORE_MESE,
+    BU_ALIQUOTA_MASSIMALE, BU_ALIQUOTA_SECONDA, BU_CONGUAGLIO_CESSAZIONE, BU_QUOTA_ASPI_CIL,
+    BU_COMUNE, BU_PERIODO_INIZIO, BU_PERIODO_FINE, BU_FONDO_1981, BU_FONDO_2006, BU_LIVELLO_2028,
+    BU_LIVELLO, BU_ONERI_DEDUCIBILI_ANNO, BU_ESENTE_CONGUAGLIO, BU_DETRAZIONE_CONIUGE_ANNUA,
+    BU_DETRAZIONE_LAVORO_ANNUA, BU_SALDO_CONGUAGLIO, BU_ONERI_DETRAIBILI_ANNO,
+    BU_DETRAZIONE_ONERI_DETRAIBILI, BU_1903, BU_GIORNI_CONGUAGLIO, BU_MESI_DIRIGENTE,
+    BU_RITENUTE_ALTRI_RAPPORTI, BU_1812, BU_1132, BU_ACCONTO_COMUNALE_CESSAZIONE,
+    BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE, BU_IMPOSTA_ANNUA, BU_IMPONIBILE_ADDIZIONALI,
+    BU_GG_ORE_MINIMALE, BU_GRATIFICA_CE_INFORTUNIO, BU_DETRAZIONE_CONIUGE,
+    BU_DETRAZIONE_ALTRI_FAMILIARI, BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
+    BU_IMPONIBILE_CASSA_EDILE, BU_GRATIFICA_FERIE_CE, BU_ACCANTONAMENTI_CE,
+    BU_IMPONIBILE_IRPEF_ASSOGGETTAMENTO_6, BU_DETRAZIONE_LAVORO_SPETTANTE,
+    BU_GRATIFICA_INTEGRAZIONE, BU_IMPONIBILE_GRATIFICA_MALATTIA,
+    BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_CONIUGE, BU_DETRAZIONE_LAVORO_DIPENDENTE,
+    BU_RITENUTE_CE_ESENTI_IRPEF, BU_RITENUTE_CE_ESENTI_INPS, BU_MAGGIORAZIONE_CE,
+    BU_GRATIFICA_CE_VIRTUALE,
+    // the supplementary fund's codes
+    BU_FONDO_CODICE_1712, BU_FONDO_CODICE_1714};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.
 
@@ -834,7 +731,8 @@ inline constexpr Campo BU_IMPONIBILE_DOMICILIO{"BU_IMPONIBILE_DOMICILIO", 1677, 
 // 1 with another pay percentage, 2 with the same), the pay percentage before the change, the
 // running total of the absence days (contracts paid by kind "1"), the progressive level code and
 // the four-character level.
-inline constexpr Campo BU_CARATTERE_PRECEDENTE{"BU_CARATTERE_PRECEDENTE", 171, 1, TipoCampo::Testo, 0, "BU_IMPORTO_CIL_165"};
+inline constexpr Campo BU_CARATTERE_PRECEDENTE{
+    "BU_CARATTERE_PRECEDENTE", 171, 1, TipoCampo::Testo, 0, "BU_IMPORTO_CIL_165"};
 inline constexpr Campo BU_CAMBIO_QUALIFICA{"BU_CAMBIO_QUALIFICA", 172, 2, TipoCampo::Intero, 0,
                                            "BU_METODO_ORARIO"};
 inline constexpr Campo BU_PERCENTUALE_QUALIFICA_PRECEDENTE{
@@ -848,12 +746,18 @@ inline constexpr Campo BU_LIVELLO_QUALIFICA{"BU_LIVELLO_QUALIFICA", 2028, 4, Tip
 // The amounts of a payslip not yet posted to the numeric card that the check adds to the year's
 // figures (2040, 2033, 1805, 1661), those of the earlier payslips of the month (761) and the
 // amount carried with 1181 (782).
-inline constexpr Campo BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE{"BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE", 2033, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_QUOTA_DECONTRIBUIBILE{"BU_QUOTA_DECONTRIBUIBILE", 2040, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_TOTALE_VOCI_DECONTRIBUITE{"BU_TOTALE_VOCI_DECONTRIBUITE", 1805, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_ORE_STRAORDINARIO_FRANCHIGIA{"BU_ORE_STRAORDINARIO_FRANCHIGIA", 1661, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_IMPONIBILE_FONDO_MESE{"BU_IMPONIBILE_FONDO_MESE", 761, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_IRPEF_ASSORBITA_CREDITO{"BU_IRPEF_ASSORBITA_CREDITO", 782, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE{"BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE",
+                                                           2033, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_QUOTA_DECONTRIBUIBILE{"BU_QUOTA_DECONTRIBUIBILE", 2040, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_VOCI_DECONTRIBUITE{"BU_TOTALE_VOCI_DECONTRIBUITE", 1805, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ORE_STRAORDINARIO_FRANCHIGIA{"BU_ORE_STRAORDINARIO_FRANCHIGIA", 1661, 7,
+                                                       TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPONIBILE_FONDO_MESE{"BU_IMPONIBILE_FONDO_MESE", 761, 7,
+                                                TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IRPEF_ASSORBITA_CREDITO{"BU_IRPEF_ASSORBITA_CREDITO", 782, 7,
+                                                  TipoCampo::Decimale, 5};
 // The second adjustment letter ("1" with an additional payslip paying the 13th month).
 inline constexpr Campo BU_LETTERA_CONGUAGLIO_2{"BU_LETTERA_CONGUAGLIO_2", 107, 1, TipoCampo::Testo,
                                                0, "BU_IMPORTO_CIL_2"};
@@ -956,10 +860,11 @@ inline constexpr Campo BU_SENZA_SOGLIA_BENEFIT{"BU_SENZA_SOGLIA_BENEFIT", 2323, 
 // contribution quota (1013, 1020), the third-party items (1041), the relief bases of classes 'C'
 // and 'A' (1055, 1062), the FNETTO amount (1076), the Cassa Edile advance (929), the CMCIN items
 // (1286), the company and employee fund items (1314, 1342), the class totals 'A', 'B', 'C', 'E'
-// (1640, 1647, 1654, 1668; 'D' is BU_ORE_STRAORDINARIO_FRANCHIGIA), the sum at 2073, the detaxed-bonus marks (1617,
-// 1818), the alternative base of item 10528 (1426) and the partial totals that the contribution
-// and tax steps read (1048, 1251, 1265, 1504, 978). Outside the field list, so an empty payslip
-// keeps its zeros; some of these bytes carry other figures in the kinds C, I and L.
+// (1640, 1647, 1654, 1668; 'D' is BU_ORE_STRAORDINARIO_FRANCHIGIA), the sum at 2073, the
+// detaxed-bonus marks (1617, 1818), the alternative base of item 10528 (1426) and the partial
+// totals that the contribution and tax steps read (1048, 1251, 1265, 1504, 978). Outside the field
+// list, so an empty payslip keeps its zeros; some of these bytes carry other figures in the kinds
+// C, I and L.
 inline constexpr Campo BU_CONTRIBUTI_QUOTE{"BU_CONTRIBUTI_QUOTE", 92, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_ESENTE_LIMITE_FISCALE{"BU_ESENTE_LIMITE_FISCALE", 335, 7,
                                                 TipoCampo::Decimale, 5};
@@ -996,15 +901,19 @@ inline constexpr Campo BU_TOTALE_CLASSE_A{"BU_TOTALE_CLASSE_A", 1640, 7, TipoCam
 inline constexpr Campo BU_TOTALE_CLASSE_B{"BU_TOTALE_CLASSE_B", 1647, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_TOTALE_CLASSE_C{"BU_TOTALE_CLASSE_C", 1654, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_TOTALE_CLASSE_E{"BU_TOTALE_CLASSE_E", 1668, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_TOTALE_IMPORTI_CIG{"BU_TOTALE_IMPORTI_CIG", 2073, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_TOTALE_IMPORTI_CIG{"BU_TOTALE_IMPORTI_CIG", 2073, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo BU_PREMIO_DETASSATO_1617{"BU_PREMIO_DETASSATO_1617", 1617, 1,
                                                 TipoCampo::Testo, 0};
 inline constexpr Campo BU_PREMIO_DETASSATO_1818{"BU_PREMIO_DETASSATO_1818", 1818, 1,
                                                 TipoCampo::Testo, 0};
 inline constexpr Campo BU_BASE_10528{"BU_BASE_10528", 1426, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_IMPOSTA_ALIQUOTA_SCAGLIONE{"BU_IMPOSTA_ALIQUOTA_SCAGLIONE", 1048, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_CONTRIBUTO_AGGIUNTO{"BU_CONTRIBUTO_AGGIUNTO", 1251, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_IMPOSTA_ULTERIORE{"BU_IMPOSTA_ULTERIORE", 1265, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPOSTA_ALIQUOTA_SCAGLIONE{"BU_IMPOSTA_ALIQUOTA_SCAGLIONE", 1048, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CONTRIBUTO_AGGIUNTO{"BU_CONTRIBUTO_AGGIUNTO", 1251, 7,
+                                              TipoCampo::Decimale, 5};
+inline constexpr Campo BU_IMPOSTA_ULTERIORE{"BU_IMPOSTA_ULTERIORE", 1265, 7, TipoCampo::Decimale,
+                                            5};
 inline constexpr Campo BU_1504{"BU_1504", 1504, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_978{"BU_978", 978, 7, TipoCampo::Decimale, 5};
 // The contract code's two bytes as the 2-byte integer of the contract table's key.
@@ -1025,8 +934,8 @@ inline constexpr Campo BU_DECESSO{"BU_DECESSO", 1921, 1, TipoCampo::Testo, 0};
 // payslip's own fields, so out of the field list.
 inline constexpr Campo BU_M_GIORNI_PROSPETTO{"BU_M_GIORNI_PROSPETTO", 211, 2, TipoCampo::Intero, 0,
                                              "BU_GIORNI_FINESTRA"};
-inline constexpr Campo BU_M_PERCENTUALE_PROSPETTO{"BU_M_PERCENTUALE_PROSPETTO", 215, 7,
-                                                  TipoCampo::Decimale, 5, "BU_ADDIZIONALE_REGIONALE"};
+inline constexpr Campo BU_M_PERCENTUALE_PROSPETTO{
+    "BU_M_PERCENTUALE_PROSPETTO", 215, 7, TipoCampo::Decimale, 5, "BU_ADDIZIONALE_REGIONALE"};
 inline constexpr Campo BU_M_IMPORTI_PROSPETTO{"BU_M_IMPORTI_PROSPETTO", 511, 7,
                                               TipoCampo::Decimale, 5, "BU_RETRIBUZIONE_MENSILE", 3,
                                               7};
@@ -1048,7 +957,8 @@ inline constexpr Campo BU_CODICE_PART_TIME_CONTRIBUTI{"BU_CODICE_PART_TIME_CONTR
 inline constexpr Campo BU_SENZA_MINIMALE{"BU_SENZA_MINIMALE", 224, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_225{"BU_225", 225, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_CODICE_1455{"BU_CODICE_1455", 1455, 2, TipoCampo::Intero, 0};
-inline constexpr Campo BU_TIPO_MATURAZIONE_FERIE{"BU_TIPO_MATURAZIONE_FERIE", 1545, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_TIPO_MATURAZIONE_FERIE{"BU_TIPO_MATURAZIONE_FERIE", 1545, 1,
+                                                 TipoCampo::Testo, 0};
 inline constexpr Campo BU_ESITO_CALCOLO{"BU_ESITO_CALCOLO", 1718, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_NUMERO_SCATTI{"BU_NUMERO_SCATTI", 1716, 2, TipoCampo::Intero, 0};
 
@@ -1114,7 +1024,8 @@ inline constexpr Campo BU_IMPORTI_TOTALI{"BU_IMPORTI_TOTALI", 230, 7, TipoCampo:
 inline constexpr Campo BU_475{"BU_475", 475, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1604{"BU_1604", 1604, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_1615{"BU_1615", 1615, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo BU_ACCANTONAMENTO_MALATTIA_CE{"BU_ACCANTONAMENTO_MALATTIA_CE", 971, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
+inline constexpr Campo BU_ACCANTONAMENTO_MALATTIA_CE{
+    "BU_ACCANTONAMENTO_MALATTIA_CE", 971, 7, TipoCampo::Decimale, 5, "BU_VOCE_IMPORTO_CIL"};
 inline constexpr Campo BU_IMPORTO_COVEL{"BU_IMPORTO_COVEL", 1497, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_STORNO_ARROTONDAMENTO{"BU_STORNO_ARROTONDAMENTO", 586, 7,
                                                 TipoCampo::Decimale, 5, "BU_DATE_EVENTO_M"};
@@ -1125,7 +1036,8 @@ inline constexpr Campo BU_ARROTONDAMENTO_RIPRESO{"BU_ARROTONDAMENTO_RIPRESO", 90
 
 // An adjustment amount that, with 1125, tells whether an adjustment payslip takes back part of the
 // SGRMAR relief. Outside the field list.
-inline constexpr Campo BU_1158{"BU_1158", 1158, 7, TipoCampo::Decimale, 5, "BU_DETRAZIONE_ALTRI_FAMILIARI_ANNUA"};
+inline constexpr Campo BU_1158{"BU_1158",           1158, 7,
+                               TipoCampo::Decimale, 5,    "BU_DETRAZIONE_ALTRI_FAMILIARI_ANNUA"};
 
 // The reduction of the month's accrual of holidays, leave and other absences (wage-supplement
 // hours), which the ledger records as a reduction movement. They lie over the slot periods of the
@@ -1150,12 +1062,12 @@ inline constexpr Campo BU_GODUTO_PRECEDENTE_FERIE{"BU_GODUTO_PRECEDENTE_FERIE", 
                                                   TipoCampo::Decimale, 5};
 inline constexpr Campo BU_GODUTO_PRECEDENTE_PERMESSI{"BU_GODUTO_PRECEDENTE_PERMESSI", 635, 7,
                                                      TipoCampo::Decimale, 5, "BU_RIDUZIONE_TFR"};
-inline constexpr Campo BU_GODUTO_PRECEDENTE_ALTRI{"BU_GODUTO_PRECEDENTE_ALTRI", 433, 7,
-                                                  TipoCampo::Decimale, 5, "BU_IMPORTO_CESSAZIONE"};
+inline constexpr Campo BU_GODUTO_PRECEDENTE_ALTRI{
+    "BU_GODUTO_PRECEDENTE_ALTRI", 433, 7, TipoCampo::Decimale, 5, "BU_IMPORTO_CESSAZIONE"};
 inline constexpr Campo BU_GODUTO_ANNO_FERIE{"BU_GODUTO_ANNO_FERIE", 593, 7, TipoCampo::Decimale, 5,
                                             "BU_NUMERO_POSIZIONE_CIL"};
-inline constexpr Campo BU_GODUTO_ANNO_PERMESSI{"BU_GODUTO_ANNO_PERMESSI", 642, 7,
-                                               TipoCampo::Decimale, 5, "BU_IMPONIBILE_TFR_MESE"};
+inline constexpr Campo BU_GODUTO_ANNO_PERMESSI{
+    "BU_GODUTO_ANNO_PERMESSI", 642, 7, TipoCampo::Decimale, 5, "BU_IMPONIBILE_TFR_MESE"};
 inline constexpr Campo BU_GODUTO_ANNO_ALTRI{"BU_GODUTO_ANNO_ALTRI", 552, 7, TipoCampo::Decimale,
                                             5};
 
@@ -1184,8 +1096,8 @@ inline constexpr Campo BU_FESTIVITA_MESE{"BU_FESTIVITA_MESE", 1471, 2, TipoCampo
                                          "BU_PREAVVISO_ESCLUSO_CIL"};
 // Sickness statement (kind 'N'): the days of the event in the month, after its type at 39 (over
 // the hours worked of a payslip). Out of the field list.
-inline constexpr Campo BU_GIORNI_EVENTO_M{"BU_GIORNI_EVENTO_M", 45, 7, TipoCampo::Decimale, 5,
-                                          "BU_ORE_LAVORATE"};
+inline constexpr Campo BU_GIORNI_EVENTO_M{"BU_GIORNI_EVENTO_M", 45, 7,
+                                          TipoCampo::Decimale,  5,  "BU_ORE_LAVORATE"};
 // What the final recalculation of a payslip writes from the employee master: the fixed-term mark
 // ('C' when the master forces it) and, up to 2017, the master's byte 1951.
 inline constexpr Campo BU_CONTRATTO_OTD{"BU_CONTRATTO_OTD", 1468, 1, TipoCampo::Testo, 0};
@@ -1269,8 +1181,8 @@ inline constexpr Campo BU_SOSPENSIONE_220{"BU_SOSPENSIONE_220", 220, 1, TipoCamp
 // first end BU_DATA_589). Over the bytes of the base payslip's fields, so out of the field list.
 inline constexpr Campo BU_M_CARENZA_NON_INTEGRATA{"BU_M_CARENZA_NON_INTEGRATA", 1055, 1,
                                                   TipoCampo::Testo, 0, "BU_BASE_SGRAVIO_C"};
-inline constexpr Campo BU_M_INTEGRAZIONE_CARENZA{"BU_M_INTEGRAZIONE_CARENZA", 680, 7,
-                                                 TipoCampo::Decimale, 5, "BU_IMPONIBILE_PREVIDENZIALE"};
+inline constexpr Campo BU_M_INTEGRAZIONE_CARENZA{
+    "BU_M_INTEGRAZIONE_CARENZA", 680, 7, TipoCampo::Decimale, 5, "BU_IMPONIBILE_PREVIDENZIALE"};
 inline constexpr Campo BU_M_IMPORTO_ULTERIORE{"BU_M_IMPORTO_ULTERIORE", 574, 7,
                                               TipoCampo::Decimale, 5,
                                               "BU_DETRAZIONE_ALTRI_FAMILIARI"};

@@ -14,7 +14,8 @@ inline constexpr Campo DIP_DATA_ASSUNZIONE{"DIP_DATA_ASSUNZIONE", 56, 4, TipoCam
 inline constexpr Campo DIP_CODICE_LAVORATORE{"DIP_CODICE_LAVORATORE", 60, 16, TipoCampo::Testo, 0};
 // Twelve characters the worker record takes at 353; they reach into the weekly hours, so the field
 // stays out of the list.
-inline constexpr Campo DIP_TELEFONO_CELLULARE{"DIP_TELEFONO_CELLULARE", 76, 12, TipoCampo::Testo, 0, "DIP_ORE_SETTIMANALI"};
+inline constexpr Campo DIP_TELEFONO_CELLULARE{"DIP_TELEFONO_CELLULARE", 76, 12,
+                                              TipoCampo::Testo,         0,  "DIP_ORE_SETTIMANALI"};
 // Weekly hours: zero for a part-time worker paid by the hour.
 inline constexpr Campo DIP_ORE_SETTIMANALI{"DIP_ORE_SETTIMANALI", 85, 7, TipoCampo::Decimale, 5};
 // A collaborator's location code of the INPS office.
@@ -52,13 +53,14 @@ inline constexpr Campo DIP_CONTRATTO_TABCO{"DIP_CONTRATTO_TABCO", 254, 2,
 inline constexpr Campo DIP_STAGIONALE{"DIP_STAGIONALE", 297, 1, TipoCampo::Testo, 0};
 // The qualification code the workforce count reads.
 inline constexpr Campo DIP_QUALIFICA_301{"DIP_QUALIFICA_301", 301, 2, TipoCampo::Intero, 0};
-inline constexpr Campo DIP_ORE_MENSILI_PROPRIE{"DIP_ORE_MENSILI_PROPRIE", 305, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DIP_ORE_MENSILI_PROPRIE{"DIP_ORE_MENSILI_PROPRIE", 305, 7,
+                                               TipoCampo::Decimale, 5};
 // Numeric card ('N'): the previous year's severance-pay accrual and its revaluation. They lie over
 // the master record's qualification code and month base, so they stay out of the field list.
 inline constexpr Campo DIP_SCHEDA_ACCANTONATO{"DIP_SCHEDA_ACCANTONATO", 300, 7,
                                               TipoCampo::Decimale,      5,   "DIP_QUALIFICA_301"};
-inline constexpr Campo DIP_SCHEDA_RIVALUTAZIONE{"DIP_SCHEDA_RIVALUTAZIONE", 307, 7,
-                                                TipoCampo::Decimale,        5,   "DIP_ORE_MENSILI_PROPRIE"};
+inline constexpr Campo DIP_SCHEDA_RIVALUTAZIONE{
+    "DIP_SCHEDA_RIVALUTAZIONE", 307, 7, TipoCampo::Decimale, 5, "DIP_ORE_MENSILI_PROPRIE"};
 // The employee's own maritime rate (zero: the maritime table's for the code at 563).
 inline constexpr Campo DIP_ALIQUOTA_MARITTIMA{"DIP_ALIQUOTA_MARITTIMA", 333, 7, TipoCampo::Decimale,
                                               5};
@@ -116,7 +118,8 @@ inline constexpr Campo DIP_ANNO{"DIP_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // A flag read together with DIP_ORE_DICHIARATE ('S').
 inline constexpr Campo DIP_1831{"DIP_1831", 1831, 1, TipoCampo::Testo, 0};
 // The pay-class option of class-3 employees ('S').
-inline constexpr Campo DIP_MODO_RIPROPORZIONE{"DIP_MODO_RIPROPORZIONE", 664, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_MODO_RIPROPORZIONE{"DIP_MODO_RIPROPORZIONE", 664, 1, TipoCampo::Testo,
+                                              0};
 // 'S' when the employee has the building contribution relief.
 inline constexpr Campo DIP_FLAG_SGRAVIO{"DIP_FLAG_SGRAVIO", 666, 1, TipoCampo::Testo, 0};
 // Home-worker flag ('S' a home worker, 'N' not).
@@ -163,7 +166,8 @@ inline constexpr Campo DIP_CODICE_1719{"DIP_CODICE_1719", 1719, 2, TipoCampo::Te
 inline constexpr Campo DIP_TIPO_ORARIO{"DIP_TIPO_ORARIO", 1723, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DIP_1768{"DIP_1768", 1768, 1, TipoCampo::Testo, 0};
 // 'H': the leave items of class 3 are in hours.
-inline constexpr Campo DIP_UNITA_EX_FESTIVITA{"DIP_UNITA_EX_FESTIVITA", 1769, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_UNITA_EX_FESTIVITA{"DIP_UNITA_EX_FESTIVITA", 1769, 1, TipoCampo::Testo,
+                                              0};
 // The character of the November 2023 step ('2': the supplementary F code applies).
 inline constexpr Campo DIP_GRUPPO_LAVORATORE{"DIP_GRUPPO_LAVORATORE", 1857, 1, TipoCampo::Testo, 0};
 // The accrual unit of the additional monthly pays: 'G' daily, 'H' hourly, 'M' monthly.
@@ -215,7 +219,8 @@ inline constexpr Campo DIP_SEDE_LAVORO{"DIP_SEDE_LAVORO", 235, 2, TipoCampo::Int
 inline constexpr Campo DIP_CANTIERE{"DIP_CANTIERE",    235, 2,
                                     TipoCampo::Intero, 0,   "DIP_SEDE_LAVORO"};
 // Set: the hours-based waiting-day items are taken undivided.
-inline constexpr Campo DIP_TABELLA_CASSA_EDILE{"DIP_TABELLA_CASSA_EDILE", 237, 2, TipoCampo::Intero, 0};
+inline constexpr Campo DIP_TABELLA_CASSA_EDILE{"DIP_TABELLA_CASSA_EDILE", 237, 2, TipoCampo::Intero,
+                                               0};
 // Code of the employee's indemnity table (tabco kind '3', sub-kind 'I').
 inline constexpr Campo DIP_TABELLA_INDENNITA{"DIP_TABELLA_INDENNITA", 254, 2, TipoCampo::Intero, 0};
 // The contract of an entertainment worker's monthly amount (blank or zero: none).
@@ -279,12 +284,14 @@ inline constexpr Campo DIP_SOSPENSIONE_COVID{"DIP_SOSPENSIONE_COVID", 470, 1, Ti
 // Monthly and full-time weekly hours.
 inline constexpr Campo DIP_ORE_MENSILI{"DIP_ORE_MENSILI", 650, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DIP_ORE_TEMPO_PIENO{"DIP_ORE_TEMPO_PIENO", 657, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DIP_REGIME_COOPERATIVA{"DIP_REGIME_COOPERATIVA", 673, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_REGIME_COOPERATIVA{"DIP_REGIME_COOPERATIVA", 673, 1, TipoCampo::Testo,
+                                              0};
 // Agricultural workers: 101, 102 or 103 mark an OTI worker's particular position.
 inline constexpr Campo DIP_CODICE_684{"DIP_CODICE_684", 684, 2, TipoCampo::Intero, 0};
 // The employee's own relief rate; zero takes the relief's rate.
 inline constexpr Campo DIP_ALIQUOTA_SGRAVIO{"DIP_ALIQUOTA_SGRAVIO", 705, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DIP_TELEFONO_ABITAZIONE{"DIP_TELEFONO_ABITAZIONE", 1405, 12, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_TELEFONO_ABITAZIONE{"DIP_TELEFONO_ABITAZIONE", 1405, 12,
+                                               TipoCampo::Testo, 0};
 // Part-time ratios of the 13th and 14th pays.
 inline constexpr Campo DIP_RAPPORTO_TREDICESIMA{"DIP_RAPPORTO_TREDICESIMA", 1422, 7,
                                                 TipoCampo::Decimale, 5};
@@ -353,7 +360,8 @@ inline constexpr Campo DIP_DATA_2023{"DIP_DATA_2023", 2023, 4, TipoCampo::Data, 
 
 // 'S': the previous-year tax totals always take the other data's amount at 1158. Out of the field
 // list, so the empty record keeps its zero.
-inline constexpr Campo DIP_CREDITO_CESSAZIONE_COLLEGATO{"DIP_CREDITO_CESSAZIONE_COLLEGATO", 1730, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_CREDITO_CESSAZIONE_COLLEGATO{"DIP_CREDITO_CESSAZIONE_COLLEGATO", 1730, 1,
+                                                        TipoCampo::Testo, 0};
 
 // The employee's reference (member number) with each of the eight managers' funds of the sector,
 // copied into the payslip's other data when the fund has a base. Out of the field list, so the
@@ -421,166 +429,45 @@ inline constexpr Campo DIP_DIPENDENTE_FONDO_2{"DIP_DIPENDENTE_FONDO_2", 835, 7, 
                                               5};
 inline constexpr Campo DIP_MINIMO_FONDO{"DIP_MINIMO_FONDO", 1198, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {DIP_CODICE_2,
-                                  DIP_TREDICESIMA_2,
-                                  DIP_QUATTORDICESIMA_2,
-                                  DIP_COMUNE,
-                                  DIP_COMUNE_2,
-                                  DIP_665,
-                                  DIP_CASSA_EDILE,
-                                  DIP_ASSIND,
-                                  DIP_VITTO_ALLOGGIO,
-                                  DIP_TIPO,
-                                  DIP_NUMERO,
-                                  DIP_COGNOME,
-                                  DIP_NOME,
-                                  DIP_DATA_ASSUNZIONE,
-                                  DIP_CODICE_LAVORATORE,
-                                  DIP_ORE_SETTIMANALI,
-                                  DIP_SEDE_COLLABORATORE,
-                                  DIP_CONTRATTO,
-                                  DIP_LIVELLO,
-                                  DIP_QUALIFICA,
-                                  DIP_DETRAZIONI_RIPARTITE,
-                                  DIP_DATA_205,
-                                  DIP_POSIZIONE_AGRICOLA,
-                                  DIP_CONTRATTO_TABCO,
-                                  DIP_STAGIONALE,
-                                  DIP_QUALIFICA_301,
-                                  DIP_ORE_MENSILI_PROPRIE,
-                                  DIP_ALIQUOTA_MARITTIMA,
-                                  DIP_QUALIFICA_INCENTIVO,
-                                  DIP_PERCENTUALE_PART_TIME,
-                                  DIP_CLASSE_SGRAVIO,
-                                  DIP_ORE_GIORNALIERE,
-                                  DIP_CATEGORIA,
-                                  DIP_CODICE_COMUNE,
-                                  DIP_BANCA,
-                                  DIP_SGRAVI_TABCO,
-                                  DIP_TIPO_RETRIBUZIONE,
-                                  DIP_POSIZIONE_INPS,
-                                  DIP_CODICE_SGRAVIO,
-                                  DIP_CHIAVE_SGRAVIO,
-                                  DIP_FLAG_PART_TIME,
-                                  DIP_DATA_SCELTA,
-                                  DIP_DATA_SCELTA_2,
-                                  DIP_CODICE_1550,
-                                  DIP_FONDO,
-                                  DIP_DATA_SOSPENSIONE,
-                                  DIP_DETRAZIONI_FAMILIARI,
-                                  DIP_MASSIMALE,
-                                  DIP_TABELLA_INFORTUNI,
-                                  DIP_ANNO,
-                                  DIP_1831,
-                                  DIP_MODO_RIPROPORZIONE,
-                                  DIP_FLAG_SGRAVIO,
-                                  DIP_LAVORO_DOMICILIO,
-                                  DIP_PERMESSI_IN_ORE,
-                                  DIP_CODICE_ORARIO,
-                                  DIP_DATA_CESSAZIONE,
-                                  DIP_CATEGORIE_CASSA_EDILE,
-                                  DIP_NUM_ESONERO_PROVENIENZA,
-                                  DIP_CONTO,
-                                  DIP_NUM_MESE_PRESA,
-                                  DIP_NUM_ANNO_PRESA,
-                                  DIP_NUM_MATRICOLA_PROVENIENZA,
-                                  DIP_SCHEDA_QUOTE_SUCCESSIVE,
-                                  DIP_ALIQUOTA_FONDO,
-                                  DIP_SCHEDA_SALDO_FONDO,
-                                  DIP_INIZIO_TURNO,
-                                  DIP_ECCEDENZA_MASSIMALE,
-                                  DIP_CODICE_1719,
-                                  DIP_TIPO_ORARIO,
-                                  DIP_1768,
-                                  DIP_UNITA_EX_FESTIVITA,
-                                  DIP_GRUPPO_LAVORATORE,
-                                  DIP_TIPO_TREDICESIMA,
-                                  DIP_DETRAZIONI,
-                                  DIP_FLAG_1874,
-                                  DIP_SEZIONE_13,
-                                  DIP_ORE_ULTERIORI,
-                                  DIP_CODICE_FONDO_SOLIDARIETA,
-                                  DIP_CODICE_FONDO,
-                                  DIP_SOTTOCODICE_FONDO,
-                                  DIP_ALIQUOTA_FONDO_SOLIDARIETA,
-                                  DIP_PART_TIME_TIPO,
-                                  DIP_CLASSE_ORARIO,
-                                  DIP_LIVELLO_171,
-                                  DIP_CLASSE_LAVORATORE,
-                                  DIP_TIPO_DIPENDENTE,
-                                  DIP_CENTRO_COSTO,
-                                  DIP_SEDE_LAVORO,
-                                  DIP_CANTIERE,
-                                  DIP_TABELLA_CASSA_EDILE,
-                                  DIP_TABELLA_INDENNITA,
-                                  DIP_IMPORTO_SCATTI,
-                                  DIP_CODICE_CONTRATTO_SPETTACOLO,
-                                  DIP_TIPO_CESSAZIONE_486,
-                                  DIP_DATA_CESSAZIONE_488,
-                                  DIP_CESSAZIONE_492,
-                                  DIP_CESSAZIONE_495,
-                                  DIP_DATA_CESSAZIONE_498,
-                                  DIP_CESSAZIONE_502,
-                                  DIP_CESSAZIONE_504,
-                                  DIP_ORE_DICHIARATE,
-                                  DIP_FONDO_536,
-                                  DIP_FONDO_538,
-                                  DIP_FONDO_541,
-                                  DIP_TESORERIA,
-                                  DIP_SCELTA_TFR,
-                                  DIP_DETRAZIONI_LAVORATORE,
-                                  DIP_SETTORE,
-                                  DIP_CODICE_IPSEMA,
-                                  DIP_TIPO_PART_TIME,
-                                  DIP_MESE_FONDO,
-                                  DIP_ANNO_FONDO,
-                                  DIP_MASSIMALE_CF03,
-                                  DIP_CODICE_SEDE,
-                                  DIP_CODICE_QUALIFICA,
-                                  DIP_CON_ORE_ULTERIORI,
-                                  DIP_SOSTITUZIONE,
-                                  DIP_SOSPENSIONE_COVID,
-                                  DIP_ORE_MENSILI,
-                                  DIP_ORE_TEMPO_PIENO,
-                                  DIP_REGIME_COOPERATIVA,
-                                  DIP_CODICE_684,
-                                  DIP_ALIQUOTA_SGRAVIO,
-                                  DIP_TELEFONO_ABITAZIONE,
-                                  DIP_RAPPORTO_TREDICESIMA,
-                                  DIP_QUINDICESIMA,
-                                  DIP_SEDICESIMA,
-                                  DIP_FLAG_1617,
-                                  DIP_FONDO_TESORERIA,
-                                  DIP_RAPPORTO_QUATTORDICESIMA,
-                                  DIP_FONDO_DATA_1662,
-                                  DIP_1808,
-                                  DIP_TRASFERIMENTO,
-                                  DIP_SPETTACOLO,
-                                  DIP_CODICE_AGEVOLAZIONE,
-                                  DIP_CAUSALE_CESSAZIONE,
-                                  DIP_CODICE_RIDUZIONE,
-                                  DIP_TREDICESIMA,
-                                  DIP_QUATTORDICESIMA,
-                                  DIP_INIZIO_PERIODO_SPECIALE,
-                                  DIP_FINE_PERIODO_SPECIALE,
-                                  DIP_CONTRIBUTO_ANNUALE,
-                                  DIP_GRADO,
-                                  DIP_OTD_FORZATO,
-                                  DIP_IBAN_PAESE,
-                                  DIP_IBAN_CONTROLLO,
-                                  DIP_MASSIMALE_L335,
-                                  DIP_FLAG_1948,
-                                  DIP_IBAN_CIN,
-                                  DIP_DATA_1969,
-                                  DIP_LAVORATORE_DOMESTICO,
-                                  DIP_TFR_NUMERICA,
-                                  DIP_SECONDA_DATA,
-                                  DIP_OPZIONE,
-                                  DIP_DATA_2023,
-                                  // the supplementary funds
-                                  DIP_DIPENDENTE_FONDO_1,
-                                  DIP_DIPENDENTE_FONDO_2,
-                                  DIP_MINIMO_FONDO};
+inline constexpr Campo campi[] = {
+    DIP_CODICE_2, DIP_TREDICESIMA_2, DIP_QUATTORDICESIMA_2, DIP_COMUNE, DIP_COMUNE_2, DIP_665,
+    DIP_CASSA_EDILE, DIP_ASSIND, DIP_VITTO_ALLOGGIO, DIP_TIPO, DIP_NUMERO, DIP_COGNOME, DIP_NOME,
+    DIP_DATA_ASSUNZIONE, DIP_CODICE_LAVORATORE, DIP_ORE_SETTIMANALI, DIP_SEDE_COLLABORATORE,
+    DIP_CONTRATTO, DIP_LIVELLO, DIP_QUALIFICA, DIP_DETRAZIONI_RIPARTITE, DIP_DATA_205,
+    DIP_POSIZIONE_AGRICOLA, DIP_CONTRATTO_TABCO, DIP_STAGIONALE, DIP_QUALIFICA_301,
+    DIP_ORE_MENSILI_PROPRIE, DIP_ALIQUOTA_MARITTIMA, DIP_QUALIFICA_INCENTIVO,
+    DIP_PERCENTUALE_PART_TIME, DIP_CLASSE_SGRAVIO, DIP_ORE_GIORNALIERE, DIP_CATEGORIA,
+    DIP_CODICE_COMUNE, DIP_BANCA, DIP_SGRAVI_TABCO, DIP_TIPO_RETRIBUZIONE, DIP_POSIZIONE_INPS,
+    DIP_CODICE_SGRAVIO, DIP_CHIAVE_SGRAVIO, DIP_FLAG_PART_TIME, DIP_DATA_SCELTA, DIP_DATA_SCELTA_2,
+    DIP_CODICE_1550, DIP_FONDO, DIP_DATA_SOSPENSIONE, DIP_DETRAZIONI_FAMILIARI, DIP_MASSIMALE,
+    DIP_TABELLA_INFORTUNI, DIP_ANNO, DIP_1831, DIP_MODO_RIPROPORZIONE, DIP_FLAG_SGRAVIO,
+    DIP_LAVORO_DOMICILIO, DIP_PERMESSI_IN_ORE, DIP_CODICE_ORARIO, DIP_DATA_CESSAZIONE,
+    DIP_CATEGORIE_CASSA_EDILE, DIP_NUM_ESONERO_PROVENIENZA, DIP_CONTO, DIP_NUM_MESE_PRESA,
+    DIP_NUM_ANNO_PRESA, DIP_NUM_MATRICOLA_PROVENIENZA, DIP_SCHEDA_QUOTE_SUCCESSIVE,
+    DIP_ALIQUOTA_FONDO, DIP_SCHEDA_SALDO_FONDO, DIP_INIZIO_TURNO, DIP_ECCEDENZA_MASSIMALE,
+    DIP_CODICE_1719, DIP_TIPO_ORARIO, DIP_1768, DIP_UNITA_EX_FESTIVITA, DIP_GRUPPO_LAVORATORE,
+    DIP_TIPO_TREDICESIMA, DIP_DETRAZIONI, DIP_FLAG_1874, DIP_SEZIONE_13, DIP_ORE_ULTERIORI,
+    DIP_CODICE_FONDO_SOLIDARIETA, DIP_CODICE_FONDO, DIP_SOTTOCODICE_FONDO,
+    DIP_ALIQUOTA_FONDO_SOLIDARIETA, DIP_PART_TIME_TIPO, DIP_CLASSE_ORARIO, DIP_LIVELLO_171,
+    DIP_CLASSE_LAVORATORE, DIP_TIPO_DIPENDENTE, DIP_CENTRO_COSTO, DIP_SEDE_LAVORO, DIP_CANTIERE,
+    DIP_TABELLA_CASSA_EDILE, DIP_TABELLA_INDENNITA, DIP_IMPORTO_SCATTI,
+    DIP_CODICE_CONTRATTO_SPETTACOLO, DIP_TIPO_CESSAZIONE_486, DIP_DATA_CESSAZIONE_488,
+    DIP_CESSAZIONE_492, DIP_CESSAZIONE_495, DIP_DATA_CESSAZIONE_498, DIP_CESSAZIONE_502,
+    DIP_CESSAZIONE_504, DIP_ORE_DICHIARATE, DIP_FONDO_536, DIP_FONDO_538, DIP_FONDO_541,
+    DIP_TESORERIA, DIP_SCELTA_TFR, DIP_DETRAZIONI_LAVORATORE, DIP_SETTORE, DIP_CODICE_IPSEMA,
+    DIP_TIPO_PART_TIME, DIP_MESE_FONDO, DIP_ANNO_FONDO, DIP_MASSIMALE_CF03, DIP_CODICE_SEDE,
+    DIP_CODICE_QUALIFICA, DIP_CON_ORE_ULTERIORI, DIP_SOSTITUZIONE, DIP_SOSPENSIONE_COVID,
+    DIP_ORE_MENSILI, DIP_ORE_TEMPO_PIENO, DIP_REGIME_COOPERATIVA, DIP_CODICE_684,
+    DIP_ALIQUOTA_SGRAVIO, DIP_TELEFONO_ABITAZIONE, DIP_RAPPORTO_TREDICESIMA, DIP_QUINDICESIMA,
+    DIP_SEDICESIMA, DIP_FLAG_1617, DIP_FONDO_TESORERIA, DIP_RAPPORTO_QUATTORDICESIMA,
+    DIP_FONDO_DATA_1662, DIP_1808, DIP_TRASFERIMENTO, DIP_SPETTACOLO, DIP_CODICE_AGEVOLAZIONE,
+    DIP_CAUSALE_CESSAZIONE, DIP_CODICE_RIDUZIONE, DIP_TREDICESIMA, DIP_QUATTORDICESIMA,
+    DIP_INIZIO_PERIODO_SPECIALE, DIP_FINE_PERIODO_SPECIALE, DIP_CONTRIBUTO_ANNUALE, DIP_GRADO,
+    DIP_OTD_FORZATO, DIP_IBAN_PAESE, DIP_IBAN_CONTROLLO, DIP_MASSIMALE_L335, DIP_FLAG_1948,
+    DIP_IBAN_CIN, DIP_DATA_1969, DIP_LAVORATORE_DOMESTICO, DIP_TFR_NUMERICA, DIP_SECONDA_DATA,
+    DIP_OPZIONE, DIP_DATA_2023,
+    // the supplementary funds
+    DIP_DIPENDENTE_FONDO_1, DIP_DIPENDENTE_FONDO_2, DIP_MINIMO_FONDO};
 
 // Key 1: the worker order of a year (letter, year, worker code, employee), by which the monthly
 // computation walks the people.
@@ -683,9 +570,9 @@ inline constexpr Campo DIP_N_GIORNI_BASE_STAGIONALE{"DIP_N_GIORNI_BASE_STAGIONAL
 // What the payslip header load reads of the master beyond the fields above: the INAIL position and
 // the insurance code copied into the payslip, the two codes of the payslip's 168 and 1481 (1240
 // over 1393 when set), the code carried to the other data's 961, the apprentice mark ("A"), the
-// personal first, second and fourth pay element (the third is DIP_IMPORTO_SCATTI), a one-character code kept
-// in the context and the amount carried into the year's figures of the adjustment. Outside the
-// field list, so the empty record keeps its zeros.
+// personal first, second and fourth pay element (the third is DIP_IMPORTO_SCATTI), a one-character
+// code kept in the context and the amount carried into the year's figures of the adjustment.
+// Outside the field list, so the empty record keeps its zeros.
 inline constexpr Campo DIP_POSIZIONE_INAIL{"DIP_POSIZIONE_INAIL", 210, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DIP_CODICE_ASSICURATIVO{"DIP_CODICE_ASSICURATIVO", 571, 2, TipoCampo::Intero,
                                                0};
@@ -744,9 +631,9 @@ inline constexpr Campo DIP_AVVISO_SCADENZE{"DIP_AVVISO_SCADENZE", 842, 1, TipoCa
 inline constexpr Campo DIP_AVVISO_SCADENZE_LIBERE{"DIP_AVVISO_SCADENZE_LIBERE", 1453, 1,
                                                   TipoCampo::Testo, 0};
 // The qualification history: five slots of a qualification code and the date of its change, a
-// character of each slot copied from DIP_PERMESSI_IN_ORE and one from DIP_UNITA_EX_FESTIVITA, the slot's mark ('S' for a
-// qualification of pay kind "O2"/"I2" or the 1452 flag with an amount at 305), and the flag 'S'
-// when the history holds entries.
+// character of each slot copied from DIP_PERMESSI_IN_ORE and one from DIP_UNITA_EX_FESTIVITA, the
+// slot's mark ('S' for a qualification of pay kind "O2"/"I2" or the 1452 flag with an amount at
+// 305), and the flag 'S' when the history holds entries.
 inline constexpr Campo DIP_STORICO_QUALIFICA{"DIP_STORICO_QUALIFICA", 1562, 2, TipoCampo::Intero,
                                              0, {}, 5, 2};
 inline constexpr Campo DIP_STORICO_DATA{"DIP_STORICO_DATA", 1572, 4, TipoCampo::Data, 0, {}, 5, 4};
@@ -867,7 +754,8 @@ inline constexpr Campo DIP_DETRAZIONI_IN_USO{"DIP_DETRAZIONI_IN_USO", 548, 1, Ti
 
 // 'S': the employee's contribution to the entity "0001" of the sector counts among the net
 // contributions the RDCLAV relief is capped at. Out of the field list.
-inline constexpr Campo DIP_RITENUTA_ALTRO_ENTE{"DIP_RITENUTA_ALTRO_ENTE", 1796, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DIP_RITENUTA_ALTRO_ENTE{"DIP_RITENUTA_ALTRO_ENTE", 1796, 1, TipoCampo::Testo,
+                                               0};
 
 // The family-unit figure at 553 that the recount of the family unit for the allowance copies
 // into the context's master with the number of members (569). Out of the field list.

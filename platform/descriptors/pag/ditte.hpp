@@ -81,7 +81,8 @@ inline constexpr Campo DT_341{"DT_341", 341, 1, TipoCampo::Testo, 0};
 // 'S': the company's authorised extraordinary CIG is declared under its own codes: E611 for the
 // additional contribution of an event with the information item, L093 when paid directly.
 inline constexpr Campo DT_CIGS_CODICI_PROPRI{"DT_CIGS_CODICI_PROPRI", 387, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DT_CONTRIBUTI_ENTI_BASE_PROPRIA{"DT_CONTRIBUTI_ENTI_BASE_PROPRIA", 424, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_CONTRIBUTI_ENTI_BASE_PROPRIA{"DT_CONTRIBUTI_ENTI_BASE_PROPRIA", 424, 1,
+                                                       TipoCampo::Testo, 0};
 // First month of 2021 from which the company's relief recovery applies (0 = from the start).
 inline constexpr Campo DT_MESE_RECUPERO_2021{"DT_MESE_RECUPERO_2021", 443, 2, TipoCampo::Intero, 0};
 // 'S': the 2021 recovery starts from the company's month at 443.
@@ -100,7 +101,8 @@ inline constexpr Campo DT_DATI_SINDACALI{"DT_DATI_SINDACALI", 1174, 1, TipoCampo
 // The accrual of holidays (1186) and of leave (1187): '2' accrues a partial month by its days.
 // Out of the field list, so that an empty company record keeps its zeros there.
 inline constexpr Campo DT_MATURAZIONE_FERIE{"DT_MATURAZIONE_FERIE", 1186, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DT_MATURAZIONE_PERMESSI{"DT_MATURAZIONE_PERMESSI", 1187, 1, TipoCampo::Testo, 0};
+inline constexpr Campo DT_MATURAZIONE_PERMESSI{"DT_MATURAZIONE_PERMESSI", 1187, 1, TipoCampo::Testo,
+                                               0};
 inline constexpr Campo DT_OPZIONE_APRILE_2022{"DT_OPZIONE_APRILE_2022", 1188, 1, TipoCampo::Testo,
                                               0};
 // The company's solidarity-fund field, the fund reader's key with the payslip's position.

@@ -28,7 +28,8 @@ inline constexpr Campo EC_ALIQUOTA{"EC_ALIQUOTA", 195, 7, TipoCampo::Decimale, 5
 inline constexpr Campo EC_SOTTOTIPO{"EC_SOTTOTIPO", 234, 2, TipoCampo::Intero, 0};
 inline constexpr Campo EC_DIPENDENTE{"EC_DIPENDENTE", 254, 2, TipoCampo::Intero, 0};
 // 'N' for the events that count in the window of the additional contribution.
-inline constexpr Campo EC_ORE_NON_AUTORIZZATE{"EC_ORE_NON_AUTORIZZATE", 262, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_ORE_NON_AUTORIZZATE{"EC_ORE_NON_AUTORIZZATE", 262, 1, TipoCampo::Testo,
+                                              0};
 // The declaration reference of the event (blank when not yet declared).
 inline constexpr Campo EC_RIFERIMENTO{"EC_RIFERIMENTO", 306, 15, TipoCampo::Testo, 0};
 inline constexpr Campo EC_TIPO_CONTRIBUZIONE{"EC_TIPO_CONTRIBUZIONE", 659, 2, TipoCampo::Testo, 0};
@@ -159,10 +160,10 @@ static_assert(tracciatoValido(tracciato));
 // the hours at 60. Outside the field list.
 inline constexpr Campo EC_IMPORTO_BUSTE{"EC_IMPORTO_BUSTE", 76, 7, TipoCampo::Decimale, 5};
 
-// The worker counts of an event of class "B" (EC_LETTERA_TIPO), kept by the save and deletion of the
-// payslips: the weekly contract hours of workers ("O") and clerks ("I"), at most 40.00; the hours
-// and the number of workers and clerks by suspension kind "1" and "2" (EC_SOSPENSIONE). Outside
-// the field list, so that an empty record keeps its zeros there.
+// The worker counts of an event of class "B" (EC_LETTERA_TIPO), kept by the save and deletion of
+// the payslips: the weekly contract hours of workers ("O") and clerks ("I"), at most 40.00; the
+// hours and the number of workers and clerks by suspension kind "1" and "2" (EC_SOSPENSIONE).
+// Outside the field list, so that an empty record keeps its zeros there.
 inline constexpr Campo EC_ORE_SETTIMANALI_OPERAI{"EC_ORE_SETTIMANALI_OPERAI", 90, 7,
                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo EC_ORE_SETTIMANALI_IMPIEGATI{"EC_ORE_SETTIMANALI_IMPIEGATI", 97, 7,

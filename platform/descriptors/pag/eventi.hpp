@@ -23,17 +23,9 @@ inline constexpr Campo EV_PAGATO_AZIENDA{"EV_PAGATO_AZIENDA", 123, 1, TipoCampo:
 // 'S': a holiday event that marks the day as a holiday.
 inline constexpr Campo EV_FESTIVITA{"EV_FESTIVITA", 215, 1, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {EV_TIPO,
-                                  EV_CODICE,
-                                  EV_MARCA,
-                                  EV_CAUSALE,
-                                  EV_CAUSALI,
-                                  EV_MESE_PRECEDENTE,
-                                  EV_FESTIVITA,
-                                  EV_GENERE,
-                                  EV_47,
-                                  EV_122,
-                                  EV_PAGATO_AZIENDA};
+inline constexpr Campo campi[] = {
+    EV_TIPO,      EV_CODICE, EV_MARCA, EV_CAUSALE, EV_CAUSALI,       EV_MESE_PRECEDENTE,
+    EV_FESTIVITA, EV_GENERE, EV_47,    EV_122,     EV_PAGATO_AZIENDA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};

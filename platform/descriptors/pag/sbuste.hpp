@@ -38,7 +38,8 @@ inline constexpr Campo SB_ASSISTITO{"SB_ASSISTITO", 271, 16, TipoCampo::Testo, 0
 inline constexpr Campo SB_IMPORTO_1{"SB_IMPORTO_1", 440, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPORTO_2{"SB_IMPORTO_2", 447, 7, TipoCampo::Decimale, 5};
 // The amount the employee's payslips of a hiring date are totalled on.
-inline constexpr Campo SB_FONDO_PENSIONE_SGRAVATO{"SB_FONDO_PENSIONE_SGRAVATO", 498, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_FONDO_PENSIONE_SGRAVATO{"SB_FONDO_PENSIONE_SGRAVATO", 498, 7,
+                                                  TipoCampo::Decimale, 5};
 // Base of the INDEN2 items.
 // The family-allowance arrears of calendar months 1 to 12 (month m at occurrence m - 1) and the
 // other applicant's part of them.
@@ -162,7 +163,8 @@ inline constexpr Campo SB_STATO_ALTRE_INDENNITA_TFR{"SB_STATO_ALTRE_INDENNITA_TF
                                                     TipoCampo::Testo, 0};
 inline constexpr Campo SB_BASE_INPS_ALTRE_INDENNITA_TFR{"SB_BASE_INPS_ALTRE_INDENNITA_TFR", 257, 7,
                                                         TipoCampo::Decimale, 5};
-inline constexpr Campo SB_CAUSALE_AZIENDA_INSERITA{"SB_CAUSALE_AZIENDA_INSERITA", 924, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_CAUSALE_AZIENDA_INSERITA{"SB_CAUSALE_AZIENDA_INSERITA", 924, 1,
+                                                   TipoCampo::Testo, 0};
 // The monthly amount of the parental leave whose share of the additional monthly pays the CONOR
 // row carries.
 inline constexpr Campo SB_CONGEDO_MENSILITA{"SB_CONGEDO_MENSILITA", 1027, 7, TipoCampo::Decimale, 5};

@@ -29,7 +29,8 @@ inline constexpr Campo TCE_PERC_ACCANTONAMENTO{"TCE_PERC_ACCANTONAMENTO", 47, 7,
 // 'S': the fund contributions count, with 15 %, in the amounts raised by the fund.
 inline constexpr Campo TCE_MAGGIORAZIONE{"TCE_MAGGIORAZIONE", 54, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_587{"TCE_587", 587, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TCE_COEFFICIENTE_INFED{"TCE_COEFFICIENTE_INFED", 594, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TCE_COEFFICIENTE_INFED{"TCE_COEFFICIENTE_INFED", 594, 7, TipoCampo::Decimale,
+                                              5};
 inline constexpr Campo TCE_601{"TCE_601", 601, 2, TipoCampo::Intero, 0, "", 3, 2};
 // The six table rates.
 inline constexpr Campo TCE_ALIQUOTE{"TCE_ALIQUOTE", 611, 7, TipoCampo::Decimale, 5, "", 3, 7};
@@ -39,29 +40,45 @@ inline constexpr Campo TCE_756{"TCE_756", 756, 7, TipoCampo::Decimale, 5, "", 3,
 inline constexpr Campo TCE_791{"TCE_791", 791, 7, TipoCampo::Decimale, 5, "", 3, 7};
 inline constexpr Campo TCE_ALIQUOTA_RLST{"TCE_ALIQUOTA_RLST", 847, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TCE_PROVINCIA{"TCE_PROVINCIA", 885, 4, TipoCampo::Testo, 0};
-inline constexpr Campo TCE_MENSILITA_IN_BUSTA{"TCE_MENSILITA_IN_BUSTA", 889, 2, TipoCampo::Testo, 0};
-inline constexpr Campo TCE_OPZIONE_PROSPETTO{"TCE_OPZIONE_PROSPETTO", 890, 1, TipoCampo::Testo, 0, "TCE_MENSILITA_IN_BUSTA"};
+inline constexpr Campo TCE_MENSILITA_IN_BUSTA{"TCE_MENSILITA_IN_BUSTA", 889, 2, TipoCampo::Testo,
+                                              0};
+inline constexpr Campo TCE_OPZIONE_PROSPETTO{"TCE_OPZIONE_PROSPETTO", 890, 1, TipoCampo::Testo, 0,
+                                             "TCE_MENSILITA_IN_BUSTA"};
 // Monthly hours above which payslips of mode '3' take an item's rate instead of its fixed amount.
 inline constexpr Campo TCE_SOGLIA_ORE{"TCE_SOGLIA_ORE", 1026, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TCE_RETFIG_IMPONIBILI{"TCE_RETFIG_IMPONIBILI", 1173, 4, TipoCampo::Testo, 0};
-inline constexpr Campo TCE_PERCENTUALI_MALATTIA{"TCE_PERCENTUALI_MALATTIA", 1217, 7, TipoCampo::Decimale, 5, "", 2, 7};
+inline constexpr Campo TCE_PERCENTUALI_MALATTIA{
+    "TCE_PERCENTUALI_MALATTIA", 1217, 7, TipoCampo::Decimale, 5, "", 2, 7};
 inline constexpr Campo TCE_TABELLA_CONVENZIONALE{"TCE_TABELLA_CONVENZIONALE", 1232, 2,
                                                  TipoCampo::Intero, 0};
-inline constexpr Campo TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE{"TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE", 1234, 5, TipoCampo::Testo, 0};
-inline constexpr Campo TCE_ALIQUOTE_APPRENDISTI{"TCE_ALIQUOTE_APPRENDISTI", 1239, 7, TipoCampo::Decimale, 5, "", 2, 7};
-inline constexpr Campo TCE_BASE_CONTRIBUTO_APPRENDISTI{"TCE_BASE_CONTRIBUTO_APPRENDISTI", 1253, 11, TipoCampo::Testo, 0};
-inline constexpr Campo TCE_OPZIONE_CARENZA{"TCE_OPZIONE_CARENZA", 1255, 1, TipoCampo::Testo, 0, "TCE_BASE_CONTRIBUTO_APPRENDISTI"};
-inline constexpr Campo TCE_SENZA_GRATIFICA_MALATTIA{"TCE_SENZA_GRATIFICA_MALATTIA", 1262, 1, TipoCampo::Testo, 0, "TCE_BASE_CONTRIBUTO_APPRENDISTI"};
-inline constexpr Campo TCE_FASCE_NON_IN_INFORTUNIO{"TCE_FASCE_NON_IN_INFORTUNIO", 1263, 1, TipoCampo::Testo, 0, "TCE_BASE_CONTRIBUTO_APPRENDISTI"};
+inline constexpr Campo TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE{
+    "TCE_OPZIONI_RETRIBUZIONE_CONVENZIONALE", 1234, 5, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_ALIQUOTE_APPRENDISTI{
+    "TCE_ALIQUOTE_APPRENDISTI", 1239, 7, TipoCampo::Decimale, 5, "", 2, 7};
+inline constexpr Campo TCE_BASE_CONTRIBUTO_APPRENDISTI{"TCE_BASE_CONTRIBUTO_APPRENDISTI", 1253, 11,
+                                                       TipoCampo::Testo, 0};
+inline constexpr Campo TCE_OPZIONE_CARENZA{
+    "TCE_OPZIONE_CARENZA", 1255, 1, TipoCampo::Testo, 0, "TCE_BASE_CONTRIBUTO_APPRENDISTI"};
+inline constexpr Campo TCE_SENZA_GRATIFICA_MALATTIA{
+    "TCE_SENZA_GRATIFICA_MALATTIA",   1262, 1, TipoCampo::Testo, 0,
+    "TCE_BASE_CONTRIBUTO_APPRENDISTI"};
+inline constexpr Campo TCE_FASCE_NON_IN_INFORTUNIO{
+    "TCE_FASCE_NON_IN_INFORTUNIO", 1263, 1, TipoCampo::Testo, 0, "TCE_BASE_CONTRIBUTO_APPRENDISTI"};
 // 'S': an injury's further holidays count the Sunday holidays only.
-inline constexpr Campo TCE_FESTIVI_INFORTUNIO{"TCE_FESTIVI_INFORTUNIO", 1261, 1, TipoCampo::Testo, 0, "TCE_BASE_CONTRIBUTO_APPRENDISTI"};
-inline constexpr Campo TCE_OPZIONE_INIZIO_FASCE{"TCE_OPZIONE_INIZIO_FASCE", 1284, 2, TipoCampo::Testo, 0};
+inline constexpr Campo TCE_FESTIVI_INFORTUNIO{
+    "TCE_FESTIVI_INFORTUNIO", 1261, 1, TipoCampo::Testo, 0, "TCE_BASE_CONTRIBUTO_APPRENDISTI"};
+inline constexpr Campo TCE_OPZIONE_INIZIO_FASCE{"TCE_OPZIONE_INIZIO_FASCE", 1284, 2,
+                                                TipoCampo::Testo, 0};
 // 'S': an injury's waiting days keep the free Saturdays and Sundays.
-inline constexpr Campo TCE_CARENZA_INFORTUNIO{"TCE_CARENZA_INFORTUNIO", 1285, 1, TipoCampo::Testo, 0, "TCE_OPZIONE_INIZIO_FASCE"};
+inline constexpr Campo TCE_CARENZA_INFORTUNIO{
+    "TCE_CARENZA_INFORTUNIO", 1285, 1, TipoCampo::Testo, 0, "TCE_OPZIONE_INIZIO_FASCE"};
 inline constexpr Campo TCE_1298{"TCE_1298", 1298, 1, TipoCampo::Testo, 0};
-inline constexpr Campo TCE_ALIQUOTA_FONDO_SANITARIO{"TCE_ALIQUOTA_FONDO_SANITARIO", 1369, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TCE_FONDO_SANITARIO_AZIENDA{"TCE_FONDO_SANITARIO_AZIENDA", 1376, 1, TipoCampo::Testo, 0};
-inline constexpr Campo TCE_CODICE_ALTRI_DATI{"TCE_CODICE_ALTRI_DATI", 1847, 2, TipoCampo::Intero, 0};
+inline constexpr Campo TCE_ALIQUOTA_FONDO_SANITARIO{"TCE_ALIQUOTA_FONDO_SANITARIO", 1369, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo TCE_FONDO_SANITARIO_AZIENDA{"TCE_FONDO_SANITARIO_AZIENDA", 1376, 1,
+                                                   TipoCampo::Testo, 0};
+inline constexpr Campo TCE_CODICE_ALTRI_DATI{"TCE_CODICE_ALTRI_DATI", 1847, 2, TipoCampo::Intero,
+                                             0};
 inline constexpr Campo TCE_1849{"TCE_1849", 1849, 32, TipoCampo::Testo, 0};
 inline constexpr Campo TCE_TOTALI{"TCE_TOTALI", 1881, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // Main record: the rate of the fund payments under the new computation.
@@ -72,10 +89,12 @@ inline constexpr Campo TCE_1988{"TCE_1988", 1988, 1, TipoCampo::Testo, 0};
 // Extra fund percentage, used when the second record has none.
 inline constexpr Campo TCE_PERC_AGGIUNTIVA{"TCE_PERC_AGGIUNTIVA", 1989, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TCE_1996{"TCE_1996", 1996, 2, TipoCampo::Testo, 0};
-inline constexpr Campo TCE_TOTALI_ALIQUOTE_NUOVO_REGIME{"TCE_TOTALI_ALIQUOTE_NUOVO_REGIME", 1998, 7, TipoCampo::Decimale, 5, "", 2, 7};
+inline constexpr Campo TCE_TOTALI_ALIQUOTE_NUOVO_REGIME{
+    "TCE_TOTALI_ALIQUOTE_NUOVO_REGIME", 1998, 7, TipoCampo::Decimale, 5, "", 2, 7};
 inline constexpr Campo TCE_2012{"TCE_2012", 2012, 2, TipoCampo::Testo, 0};
 // The second character of 2012, the one the base tables take from the worker's own fund table.
-inline constexpr Campo TCE_SANICE_NEL_PAGATO{"TCE_SANICE_NEL_PAGATO", 2013, 1, TipoCampo::Testo, 0, "TCE_2012"};
+inline constexpr Campo TCE_SANICE_NEL_PAGATO{"TCE_SANICE_NEL_PAGATO", 2013, 1,
+                                             TipoCampo::Testo,        0,    "TCE_2012"};
 
 // The rows of the 15 payment items (item field number in the name).
 inline constexpr Campo TCE_V00{"TCE_V00", 61, 25, TipoCampo::Testo, 0, "", 15, 25};

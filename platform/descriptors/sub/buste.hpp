@@ -51,7 +51,8 @@ inline constexpr Campo SB_ALIQUOTA_SECONDO_RECORD{"SB_ALIQUOTA_SECONDO_RECORD", 
 inline constexpr Campo SB_DATA_CESSAZIONE{"SB_DATA_CESSAZIONE", 1765, 4, TipoCampo::Data, 0};
 inline constexpr Campo SB_IMPONIBILE_FORZATO{"SB_IMPONIBILE_FORZATO", 1847, 7, TipoCampo::Decimale,
                                              5};
-inline constexpr Campo SB_FINE_COLLABORAZIONE{"SB_FINE_COLLABORAZIONE", 1920, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SB_FINE_COLLABORAZIONE{"SB_FINE_COLLABORAZIONE", 1920, 1, TipoCampo::Testo,
+                                              0};
 inline constexpr Campo SB_IMPONIBILE_SECONDO_RECORD{"SB_IMPONIBILE_SECONDO_RECORD", 1854, 7,
                                                     TipoCampo::Decimale, 5};
 

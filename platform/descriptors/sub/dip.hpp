@@ -30,7 +30,8 @@ inline constexpr Campo SD_CATEGORIA_SPETTACOLO{"SD_CATEGORIA_SPETTACOLO", 1719, 
                                                0};
 inline constexpr Campo SD_SOSPENSIONE_DA_POSIZIONE{"SD_SOSPENSIONE_DA_POSIZIONE", 1723, 1,
                                                    TipoCampo::Testo, 0};
-inline constexpr Campo SD_ALTRE_RITENUTE_SOSPESE{"SD_ALTRE_RITENUTE_SOSPESE", 1724, 1, TipoCampo::Testo, 0};
+inline constexpr Campo SD_ALTRE_RITENUTE_SOSPESE{"SD_ALTRE_RITENUTE_SOSPESE", 1724, 1,
+                                                 TipoCampo::Testo, 0};
 inline constexpr Campo SD_1808{"SD_1808", 1808, 3, TipoCampo::Testo, 0};
 inline constexpr Campo SD_ANNO{"SD_ANNO", 1821, 2, TipoCampo::Intero, 0};
 // 'S': an entertainment or sports worker; his kind ('1' or '2') follows.
