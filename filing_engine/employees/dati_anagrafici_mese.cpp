@@ -137,97 +137,6 @@ int leggiContratto(const char* busta, char* contratto) {
 
 }  // namespace
 
-void sbRegoleTipoContribuzione(const char* busta, char* tipoLavoratore, char* tipo) {
-    const int anno = pds::intero(busta, bu::BU_ANNO), mese = pds::intero(busta, bu::BU_MESE);
-    if (anno >= 2015 && std::memcmp(tipo, "L1", 2) == 0) std::memcpy(tipo, "  ", 2);
-    if (*pds::posto(busta, bu::BU_MEZZO_SGRAVIO) == 'S' && !pieno(tipo, 0, 2))
-        std::memcpy(tipo, "55", 2);
-    if (std::memcmp(tipo, "94", 2) == 0 && periodo(anno, mese) >= periodo(2011, 6)) {
-        *tipoLavoratore = '4';
-        std::memcpy(tipo, "  ", 2);
-    }
-}
-
-int fnIsPosizioneINPSBustaDiversa(const char* parametri, const char* busta) {
-    if (!filtroPosizioneImpostato(parametri)) return 0;
-    char posizione[LUNGHEZZA_POSIZIONE_INPS];
-    std::memset(posizione, ' ', sizeof posizione);
-    // A payslip whose position cannot be read is not of the filtered position either.
-    if (fnLeggiPosizioneINPS_Busta(aziendaParametri(parametri), busta, posizione) <= 0) return 1;
-    return std::memcmp(pds::posto(posizione, pds::inps::IN_CODICE),
-                       pds::posto(parametri, pds::parametri::PAR_FILTRO_POSIZIONE),
-                       pds::parametri::PAR_FILTRO_POSIZIONE.lunghezza) != 0
-               ? 1
-               : 0;
-}
-
-int fnQualificaContribuzioneDiversa(const char* candidato, const char* datiSupplementari,
-                                    const char* busta, const char* parametri) {
-    namespace lf = labor::files;
-    std::vector<char> nc(lf::LUNGHEZZA_RECORD_BUSTA, 0);
-    if (lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(), lf::MODO_LEGGI, 0) != 0) return -1;
-    std::vector<char> qualifica(LUNGHEZZA_QUALIFICA, ' ');
-    if (fnLeggiQualificaPeriodo(busta, nc.data(), qualifica.data()) <= 0) return -1;
-    char tipoLavoratore = fnCodiceTipoQualifica(nc.data(), datiSupplementari, qualifica.data());
-    char tipo[2] = {' ', ' '};
-    if (labor::svc5::fnLeggiTipoContribuzioneW32(busta, 2, tipo, aziendaParametri(parametri), 0,
-                                                 0) < 1)
-        return -1;
-    sbRegoleTipoContribuzione(busta, &tipoLavoratore, tipo);
-    if (annoParametri(parametri) == 2018 && meseParametri(parametri) == 12)
-        sbTipoContribuzioneDicembre2018(candidato, busta, tipo);
-    // The two characters of the type are compared: the byte after them in the candidate is the
-    // municipality code, which says nothing about the contribution.
-    return *pds::posto(candidato, mt::MT_TIPO_LAVORATORE) != tipoLavoratore ||
-                   std::memcmp(pds::posto(candidato, mt::MT_TIPO_CONTRIBUZIONE), tipo, 2) != 0
-               ? 1
-               : 0;
-}
-
-int fnCercaRecordMteleLavoratore(char* recordLavoratore, const char* parametri, int fdMtele,
-                                 const char* busta, const char* nuovoConguaglio,
-                                 const char* dipendente, const char* datiSupplementari) {
-    const int azienda = aziendaParametri(parametri);
-    const char partTime = fnCodificaTipoRapportoPT_FT(busta, dipendente, azienda);
-    const char determinato = fnCodificaTipoRapportoInd_Det(
-        azienda, annoParametri(parametri), dipendente, datiSupplementari, busta, nuovoConguaglio);
-    char posizione[LUNGHEZZA_POSIZIONE_INPS];
-    std::memset(posizione, ' ', sizeof posizione);
-    if (fnLeggiPosizioneINPS_BustaInLavoro(azienda, busta, posizione) <= 0) return -1;
-
-    std::vector<char> r(recordLavoratore, recordLavoratore + mt::tracciato.lunghezza);
-    pds::setIntero(r.data(), mt::MT_PROGRESSIVO, 1);
-    const char* chiave = recordLavoratore;
-    const char* lavoratore = pds::posto(chiave, mt::MT_LAVORATORE);
-    // Key order: kind, year, month lead, so the first record of another kind or month ends the
-    // worker's records of the month.
-    const auto nelMese = [chiave](const char* x) {
-        return std::memcmp(x, chiave, 2) == 0 &&
-               pds::intero(x, mt::MT_ANNO) == pds::intero(chiave, mt::MT_ANNO) &&
-               pds::intero(x, mt::MT_MESE) == pds::intero(chiave, mt::MT_MESE);
-    };
-    int rc = isam::isamrg(fdMtele, r.data(), 0);
-    while ((rc = fnAlLavoratoreMtele(fdMtele, r.data(), lavoratore, rc, nelMese)) == 0 &&
-           nelMese(r.data())) {
-        // A record of the worker.
-        const int diversa =
-            fnQualificaContribuzioneDiversa(r.data(), datiSupplementari, busta, parametri);
-        if (diversa < 0) return -1;
-        const bool suo =
-            diversa == 0 &&
-            std::memcmp(pds::posto(r.data(), mt::MT_POSIZIONE),
-                        pds::posto(posizione, pds::inps::IN_CODICE), LUNGHEZZA_POSIZIONE) == 0 &&
-            *pds::posto(r.data(), mt::MT_PART_TIME) == partTime &&
-            *pds::posto(r.data(), mt::MT_TEMPO_DETERMINATO) == determinato;
-        if (suo) {
-            std::memcpy(recordLavoratore, r.data(), LUNGHEZZA_RECORD);
-            return 1;
-        }
-        rc = isam::isamrn(fdMtele, r.data(), 0);
-    }
-    return 0;
-}
-
 namespace {
 
 // The records the month's worker data are built from, the declaration record they fill and
@@ -646,7 +555,7 @@ bool fnDatiAssicurativiLavoratore(const DatiLavoratoreMese& d) {
     const char* busta = d.busta;
     char* r = d.r;
     const int codiceAssicurativo = pds::intero(busta, bu::BU_CODICE_ASSICURATIVO);
-    if (fnIsEsclusoDaDatiSupplementari(d.parametri, d.datiSupplementari, d.mese, d.anno) != 0 ||
+    if (fnIsOpzioneDatiSupplementariLuglioGiugno(d.parametri, d.datiSupplementari, d.mese, d.anno) != 0 ||
         codiceAssicurativo == 0 ||
         (pds::dec(busta, bu::BU_IMPORTO_CIG).zero() &&
          pds::dec(busta, bu::BU_IMPORTO_CIG_2).zero()))

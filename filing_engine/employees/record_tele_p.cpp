@@ -464,7 +464,7 @@ void sbSettimaneEventiTeleP(const CompilazioneTeleP& c) {
     if (fnIsDaAprile2021(parametri) == 1) {
         costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_UNIEMENS_CIG);
         for (char tipo : {'C', 'P'})
-            sbElaboraUniCigR(parametri, recordAzienda, recordLavoratore, dipendente, supplementari,
+            fnCostruisciElementiUnicig(parametri, recordAzienda, recordLavoratore, dipendente, supplementari,
                              busta, c.causali, 'U', tipo);
     }
     costruisci(1, SETTIMANE_SALTA_NON_IN_FORZA | SETTIMANE_SOLO_EVENTI);
@@ -478,7 +478,7 @@ void sbSettimaneEventiTeleP(const CompilazioneTeleP& c) {
     if (fnIsPeriodoDaMarzo2017(parametri) == 1)
         sbValorizzaImportiEventiTeleR(parametri, recordAzienda, dipendente, recordLavoratore);
     if (fnIsDaAprile2021(parametri) == 1)
-        sbRiepilogoEventiUniCig(parametri, recordAzienda, dipendente, recordLavoratore);
+        fnImportiEventiUnicig(parametri, recordAzienda, dipendente, recordLavoratore);
 }
 
 // From December 2020 the earlier months' variation records of the reworking payslips (once for
@@ -495,7 +495,7 @@ void sbVociUltimeTeleP(const CompilazioneTeleP& c) {
         fnVariazioniMesiPrecedenti(parametri, c.recordAzienda, dipendente, c.supplementari,
                                    c.mteleHandle, c.recordLavoratore, c.busta, c.altriDati,
                                    c.causali);
-    sbPostaBonusBusta(c.r, parametri, c.recordAzienda, c.supplementari, c.causali);
+    sbTotaleCausaliBonus(c.r, parametri, c.recordAzienda, c.supplementari, c.causali);
     if (fnElaboraBusteRapporto(parametri, c.recordAzienda, dipendente, c.supplementari, c.busta,
                                c.mteleHandle, c.recordLavoratore, c.r, c.mascheraModuli) > 0)
         sbImpostaIndicatoreSezione(INDICATORE_RICALCOLO_2011);

@@ -206,7 +206,7 @@ bool fnLeggiArchiviEsonero(CalcoloEsonero& c) {
 // employee was hired before it.
 void sbMesePaghe(CalcoloEsonero& c) {
     sbMeseAnnoPaghe(c.ditRec(), c.r.busta, &c.mese, &c.anno);
-    c.giorniMese = fnGiorniMeseAnno(c.mese, c.anno);
+    c.giorniMese = fnGiorniMese(c.mese, c.anno);
     c.assunzione = pds::data(c.r.anagrafica, dip::DIP_DATA_ASSUNZIONE);
     c.assuntoPrima = c.assunzione > 0 && core::numeroGiorno(c.anno, c.mese, 1) > c.assunzione;
 }
@@ -547,7 +547,7 @@ void sbDecontribuzioneSud(CalcoloEsonero& c) {
         if (f.anno == annoBusta && f.mese == meseBusta &&
             f.giorno != fnGiorniMese(meseBusta, annoBusta)) {
             sud = fondo_log::dividi(s, sud, "30% Decontribuzione SUD",
-                                    Dec::daIntero(fnGiorniMeseAnno(meseBusta, annoBusta)),
+                                    Dec::daIntero(fnGiorniMese(meseBusta, annoBusta)),
                                     "Giorni nel mese");
             sud = fondo_log::moltiplica(s, sud, "30% Decontribuzione SUD", Dec::daIntero(f.giorno),
                                         "Giorni incentivo");
@@ -595,7 +595,7 @@ void sbEsoneroTrasportoInternazionale(CalcoloEsonero& c) {
                                            pds::intero(supplementari, da::DA_R668_DA_MESE), 1);
     const int annoA = pds::intero(supplementari, da::DA_R668_A_ANNO);
     const int meseA = pds::intero(supplementari, da::DA_R668_A_MESE);
-    const int32_t al = core::numeroGiorno(annoA, meseA, fnGiorniMeseAnno(meseA, annoA));
+    const int32_t al = core::numeroGiorno(annoA, meseA, fnGiorniMese(meseA, annoA));
     if (fnMeseNelPeriodo(c.meseBusta(), c.annoBusta(), dal, al) != 1) return;
     const Dec cumulato = fnTrasportoMesePrecedente(c);
     const Dec massimo = pds::dec(supplementari, da::DA_R668_MASSIMO);

@@ -798,7 +798,6 @@ struct ImportazionePresenze {
     char* altriDati;
     char* datiSBuste;
     char* datiBusteCE;
-    ServiziPresenzeBusta& servizi;
     char* busta;
     char* anagrafica;
     PresenzeMeseContesto& pm;
@@ -926,19 +925,11 @@ std::optional<int> fnRiepilogoFoglio(ImportazionePresenze& p) {
     return std::nullopt;
 }
 
-// The agricultural day tracking of a base payslip with declared hours; false when its steps are
-// missing (told).
+// The agricultural day tracking of a base payslip with declared hours.
 bool fnAvviaGiorniAgricoliFoglio(ImportazionePresenze& p) {
-    ServiziPresenzeBusta& servizi = p.servizi;
     p.agricolo = p.base && pds::lettera(p.anagrafica, dip::DIP_ORE_DICHIARATE) == 'S' &&
                  pds::lettera(p.anagrafica, dip::DIP_ESCLUSO_LIMITE_GIORNATE) != 'S';
-    if (!p.agricolo) return true;
-    if (servizi.sbAvviaGiorniAgricoli == nullptr || servizi.sbGiornoAgricolo == nullptr ||
-        servizi.fnGiorniAgricoliContati == nullptr || servizi.sbLimiteGiorniAgricoli == nullptr) {
-        nonDisponibile("sbAvviaGiorniAgricoli");
-        return false;
-    }
-    servizi.sbAvviaGiorniAgricoli(p.ctx);
+    if (p.agricolo) sbAvviaGiornateTriennio(p.ctx);
     return true;
 }
 
@@ -1014,7 +1005,7 @@ void sbContaGiornoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, char ge
     if (!ore.zero()) {
         ++p.giorniConOre;
         p.conOre = true;
-        if (p.agricolo && genere == 'N') p.servizi.sbGiornoAgricolo(p.ctx, g.r);
+        if (p.agricolo && genere == 'N') sbGiornoGiornateTriennio(p.ctx, g.r);
     }
     p.oreTotali += ore;
 }
@@ -1057,19 +1048,15 @@ bool fnQuantitaFestivoFoglio(ImportazionePresenze& p, const GiornoFoglio& g, Dec
     const bool doppia = p.anno == 2011 && p.mese == 4 && g.giorno == 25;
     const int settimana = g.settimana;
     CalcoloBustaContext* ctx = p.ctx;
-    ServiziPresenzeBusta& servizi = p.servizi;
     const char* r = g.r;
     if (orario == '1') {
-        if (servizi.sbValorizzaFestivoLavorato == nullptr) {
-            nonDisponibile("sbValorizzaFestivoLavorato");
-            return false;
-        }
         const Dec slot = q;
-        servizi.sbValorizzaFestivoLavorato(ctx, p.contratto.data(), r, settimana == 6,
-                                           settimana == 7, &q);
+        if (sbValorizzaFestivoLavorato(ctx, p.contratto.data(), r, settimana == 6, settimana == 7,
+                                       &q) == PRESENZE_NON_DISPONIBILE)
+            return false;
         if (doppia && settimana < 6) {
             Dec domenica = slot;
-            servizi.sbValorizzaFestivoLavorato(ctx, p.contratto.data(), r, 0, 1, &domenica);
+            sbValorizzaFestivoLavorato(ctx, p.contratto.data(), r, 0, 1, &domenica);
             q += domenica;
         }
     } else if ((orario == '2' ||
@@ -1119,14 +1106,11 @@ bool fnVoceEventoSlot(ImportazionePresenze& p, const GiornoFoglio& g, VoceEvento
     v->evento = codice;
     v->causale = causale;
     if (classe == CLASSE_PRESENZA_STRAORDINARIO) {
-        const auto codiceStraordinario = p.servizi.fnCodiceStraordinarioDaPresenze;
-        if (codiceStraordinario == nullptr) {
-            nonDisponibile("fnCodiceStraordinarioDaPresenze");
-            return false;
-        }
         const std::string classeStr(pds::testo(e, ev::EV_CLASSE_STRAORDINARIO));
-        v->causale = codiceStraordinario(ctx, classeStr.c_str(),
-                                         pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
+        const int codiceStraordinario = fnCodiceStraordinarioDaPresenze(
+            ctx, classeStr.c_str(), pds::lettera(e, ev::EV_RIPOSO_SETTIMANALE) == 'S');
+        if (codiceStraordinario == PRESENZE_NON_DISPONIBILE) return false;
+        v->causale = codiceStraordinario;
         v->primaData = g.data;
         salva7(v->quantita, oreSlot);
         return true;
@@ -1308,7 +1292,6 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
                            altriDati,
                            datiSBuste,
                            datiBusteCE,
-                           serviziPresenzeBusta(),
                            busta,
                            ctx->anagraficaDipendente,
                            ctx->presenzeMese,
@@ -1335,8 +1318,8 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     }
     // The agricultural limit.
     if (p.agricolo) {
-        const int giorni = p.servizi.fnGiorniAgricoliContati(ctx);
-        if (giorni >= 370) p.servizi.sbLimiteGiorniAgricoli(ctx, giorni, 400 - giorni);
+        const int giorni = fnGiornateTriennioContate(ctx);
+        if (giorni >= 370) sbLimiteGiornateTriennio(ctx, giorni, 400 - giorni);
     }
     // A sheet without any day of the period is computed again.
     if (!p.visto) return p.consegna();

@@ -624,7 +624,7 @@ bool fnAzzeraQuantitaPresenze(ValorizzazionePresenze& v) {
     pds::setIntero(v.altriDati, ab::AB_GIORNI_CONTRATTO_MESE, 0);
     pds::setDec(v.altriDati, ab::AB_ORE_MESE, Dec{});
     if (v.conguaglio != nullptr) pds::setDec(v.conguaglio, ab::AB_NC_ORE_MESE, Dec{});
-    return fnGiorniDaDurataPeriodo(v.ctx, v.altriDati) != 1;
+    return fnGiorniSettimanaSeiGiorniDomicilio(v.ctx, v.altriDati) != 1;
 }
 
 // Lays the waiting periods, the statements and the two attendance sheets on the day tables; 0,
