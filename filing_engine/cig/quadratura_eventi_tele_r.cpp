@@ -1,5 +1,6 @@
 #include "filing_engine/cig/quadratura_eventi_tele_r.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -75,7 +76,11 @@ int perRecordRC(const char* parametri, const char* chiaveMtele, F quadra, int av
                                  percorso);
         return 1;
     }
-    std::vector<char> chiave(static_cast<std::size_t>(archivio.lunghezzaRecord()), '\0');
+    // Never shorter than the worker's key it is read by.
+    std::vector<char> chiave(
+        std::max<std::size_t>(static_cast<std::size_t>(archivio.lunghezzaRecord()),
+                              FINE_CHIAVE_LAVORATORE),
+        '\0');
     pds::setTesto(chiave.data(), tr::TR_TIPO, "RC");
     std::memcpy(chiave.data() + INIZIO_CHIAVE_LAVORATORE, chiaveMtele + INIZIO_CHIAVE_LAVORATORE,
                 FINE_CHIAVE_LAVORATORE - INIZIO_CHIAVE_LAVORATORE);

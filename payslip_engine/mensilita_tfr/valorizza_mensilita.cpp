@@ -49,8 +49,11 @@ LogCalcoliArg testoLog(const std::string& t) {
 }
 
 std::string conNumero(const char* formato, int n) {
-    char t[128];
-    std::snprintf(t, sizeof t, formato, n);
+    // Sized on the text itself: the notices built here run past a line.
+    const int lunghezza = std::snprintf(nullptr, 0, formato, n);
+    if (lunghezza <= 0) return {};
+    std::string t(static_cast<std::size_t>(lunghezza), '\0');
+    std::snprintf(t.data(), t.size() + 1, formato, n);
     return t;
 }
 

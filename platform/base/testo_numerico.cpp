@@ -34,7 +34,8 @@ bool scriviTestoNumerico(core::Dec valore, int larghezza, int decimali, char* te
         if (interi < 1) {
             t.assign(static_cast<size_t>(larghezza), '*');
         } else {
-            t.assign(segno ? "-" : "");
+            t.clear();
+            if (segno) t += '-';
             t.append(static_cast<size_t>(interi), '9');
             if (decimali > 0) {
                 t += '.';
