@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <string>
 
 #include "payslip_engine/contesto/modalita_web.hpp"
@@ -42,6 +43,14 @@ int fnMessaggioDispBusta(int riga, int colonna, int larghezza, int stile, int ri
         return 0;
     }
     return base::MessDisp(riga, colonna, larghezza, stile, riservato, testo);
+}
+
+std::string testoConNumero(const char* formato, int n) {
+    const int lunghezza = std::snprintf(nullptr, 0, formato, n);
+    if (lunghezza <= 0) return {};
+    std::string t(static_cast<std::size_t>(lunghezza), '\0');
+    std::snprintf(t.data(), t.size() + 1, formato, n);
+    return t;
 }
 
 }  // namespace kal::payslip

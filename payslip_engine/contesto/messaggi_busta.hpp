@@ -3,6 +3,8 @@
 // base library's boxes; in web mode each becomes a line on the standard output and every question
 // answers 0 (yes) at once.
 
+#include <string>
+
 namespace kal::payslip {
 
 // An error (code 99 for archive and data errors).
@@ -17,5 +19,9 @@ int fnMessaggioBusta(int riga, int colonna, int riservato, int stile, const char
 // The same through MessDisp with its five numbers; in web mode 0.
 int fnMessaggioDispBusta(int riga, int colonna, int larghezza, int stile, int riservato,
                          const char* testo);
+
+// The text of a message or log line with one number in it (`formato` is a printf format taking
+// one int), as long as the text itself.
+std::string testoConNumero(const char* formato, int n);
 
 }  // namespace kal::payslip

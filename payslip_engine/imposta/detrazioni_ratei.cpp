@@ -82,12 +82,6 @@ LogCalcoliArg testoLog(const std::string& t) {
     return fnLogArgTesto(&d, t.c_str());
 }
 
-std::string conNumero(const char* formato, int n) {
-    char t[160];
-    std::snprintf(t, sizeof t, formato, n);
-    return t;
-}
-
 // The pay of a row: 0 the 13th ... 3 the 16th, -1 none; `partTime` for TREDIP and the others.
 int mensilitaRiga(const char* r, bool& partTime) {
     for (int k = 0; k < 4; ++k) {
@@ -210,17 +204,17 @@ int detrazione(CalcoloBustaContext* ctx, const char* altriDati, int mensilita,
         aggiungiLog(
             pds::posto(scheda,
                        partTime ? dd::DD_DETRAZIONE_PART_TIME : dd::DD_DETRAZIONE_TEMPO_PIENO, k),
-            conNumero(partTime ? "P-T %d^ in detrazione (da numerica)"
+            testoConNumero(partTime ? "P-T %d^ in detrazione (da numerica)"
                                : "F-T %d^ in detrazione (da numerica)",
                       mensilita));
     if ((fnDipendenteConImportoFisso(ctx) != 0) == partTime)
         aggiungiLog(pds::posto(altriDati, ab::AB_DETRAZIONE_RATEI, k),
-                    conNumero("In detrazione rateo %d^ (da busta)", mensilita));
+                    testoConNumero("In detrazione rateo %d^ (da busta)", mensilita));
     if (daBustaAggiuntiva == 0) {
         char tempoPieno[7] = {}, partTimePrec[7] = {};
         sbSommaCampoAltriDatiBustePrecedenti(busta, tempoPieno, partTimePrec, k);
         aggiungiLog(partTime ? partTimePrec : tempoPieno,
-                    conNumero(partTime ? "In detrazione rateo %d^ (da buste precedenti non agg.)"
+                    testoConNumero(partTime ? "In detrazione rateo %d^ (da buste precedenti non agg.)"
                                        : "In detrazione rateo %d^ (da buste precedenti non.agg.)",
                               mensilita));
     }
@@ -257,7 +251,7 @@ int anticipo(CalcoloBustaContext* ctx, int mensilita, bool partTime) {
             // The advance is fixed once written: later calculations leave the row as it is.
             pds::setLettera(riga(ctx, n), rcb::RCB_BLOCCATA, 1);
             scriviImportoLog(ctx, n, campo, anticipato,
-                             conNumero(partTime ? "P-T %d^ Ratei anticipati Importo (da numerica)"
+                             testoConNumero(partTime ? "P-T %d^ Ratei anticipati Importo (da numerica)"
                                                 : "F-T %d^ Ratei anticipati Importo (da numerica)",
                                        mensilita));
         }

@@ -1,7 +1,6 @@
 #include "payslip_engine/mensilita_tfr/valorizza_mensilita.hpp"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <span>
 #include <string>
@@ -46,15 +45,6 @@ char byteDi(const char* r, const pds::Campo& c) {
 LogCalcoliArg testoLog(const std::string& t) {
     LogCalcoliArg d{};
     return fnLogArgTesto(&d, t.c_str());
-}
-
-std::string conNumero(const char* formato, int n) {
-    // Sized on the text itself: the notices built here run past a line.
-    const int lunghezza = std::snprintf(nullptr, 0, formato, n);
-    if (lunghezza <= 0) return {};
-    std::string t(static_cast<std::size_t>(lunghezza), '\0');
-    std::snprintf(t.data(), t.size() + 1, formato, n);
-    return t;
 }
 
 // The pay of an item name or option letter: 0 the 13th ... 3 the 16th, -1 none.
@@ -286,13 +276,13 @@ int fnCalcolaRateiMaturati(CalcoloBustaContext* ctx, const char* causale, char* 
     }
     if (!silenzioso) {
         if (lato == 1) {
-            logCopia(ctx, campoLog, w.pa, conNumero("P-T Ore maturate %d^ da numerica", n));
-            logCopia(ctx, campoLog, w.pn, conNumero("P-T Ore non maturate %d^ da numerica", n));
+            logCopia(ctx, campoLog, w.pa, testoConNumero("P-T Ore maturate %d^ da numerica", n));
+            logCopia(ctx, campoLog, w.pn, testoConNumero("P-T Ore non maturate %d^ da numerica", n));
         } else {
             logCopia(ctx, campoLog, w.fa,
-                     conNumero("F-T Ore/Giorni/Mesi %d^ maturati da numerica", n));
+                     testoConNumero("F-T Ore/Giorni/Mesi %d^ maturati da numerica", n));
             logCopia(ctx, campoLog, w.fn,
-                     conNumero("F-T Ore/Giorni/Mesi %d^ non maturati da numerica", n));
+                     testoConNumero("F-T Ore/Giorni/Mesi %d^ non maturati da numerica", n));
         }
     }
     if (opzione == LETTERE[k]) {
@@ -367,7 +357,7 @@ int fnRimuoviRigheConPrefissoPersonalizzazione(CalcoloBustaContext* ctx, const c
 }
 
 void sbAvvisoRateiNonMaturati(int mensilita) {
-    const std::string testo = conNumero(
+    const std::string testo = testoConNumero(
         "Non \xe8 possibile erogare i ratei di 1%1.1d^ mensilit\xe0 poich\xe8 in numerica non risulta "
         "alcun valore maturato.\nControllare ed eventualmente modificare quanto inserito in "
         "Numerica prima di proseguire con l'elaborazione.",
