@@ -926,11 +926,10 @@ std::optional<int> fnRiepilogoFoglio(ImportazionePresenze& p) {
 }
 
 // The agricultural day tracking of a base payslip with declared hours.
-bool fnAvviaGiorniAgricoliFoglio(ImportazionePresenze& p) {
+void sbAvviaGiorniAgricoliFoglio(ImportazionePresenze& p) {
     p.agricolo = p.base && pds::lettera(p.anagrafica, dip::DIP_ORE_DICHIARATE) == 'S' &&
                  pds::lettera(p.anagrafica, dip::DIP_ESCLUSO_LIMITE_GIORNATE) != 'S';
     if (p.agricolo) sbAvviaGiornateTriennio(p.ctx);
-    return true;
 }
 
 // The timetable and calendar of the sheet, the month's calendar fields in the context, the
@@ -1304,7 +1303,7 @@ int fnImportaPresenzeInBusta(CalcoloBustaContext* ctx, int* conteggio, int* gior
     if (!fnLeggiContrattoFoglio(p)) return 0;
     if (fnLicenziatoInFoglioPrecedente(p)) return 0;
     if (const std::optional<int> esito = fnRiepilogoFoglio(p)) return *esito;
-    if (!fnAvviaGiorniAgricoliFoglio(p)) return 0;
+    sbAvviaGiorniAgricoliFoglio(p);
     if (!fnOrarioCalendarioFoglio(p, calendarioOut, oreGiornaliere)) return 0;
     isam::ArchivioAperto pres("pres", 'r', 'm');
     if (const std::optional<int> esito = fnPeriodoFoglio(p, pres)) return *esito;
