@@ -13,70 +13,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// What the driver hands to the steps of the other parts of the engine: the other-data record,
-// the work base W, the excess A over the ceiling and its contribution B, the amount X of the
-// month's reduction, the flag F (base moved to zero) and the two pension-fund totals D1 and D2.
-// Amounts are 7-byte decimals.
-struct DatiPassoContributi {
-    char* altriDati = nullptr;
-    char base[7] = {};
-    char eccedenza[7] = {};
-    char contributoEccedenza[7] = {};
-    char riduzioneMese[7] = {};
-    char totaleFondo1[7] = {};
-    char totaleFondo2[7] = {};
-    int baseAzzerata = 0;
-};
-
-// The steps of other parts of the engine that the driver runs in its fixed order. Each is a hook:
-// empty until its routine exists, and an empty hook that the payslip reaches stops the driver
-// with a message naming the routine (no contribution is made up). A step answers 0 to let the
-// driver go on, anything else stops it.
-using PassoContributi = int (*)(CalcoloBustaContext* ctx, DatiPassoContributi& dati);
-enum class PassoContributiINPS {
-    ControlloSgravio,               // the employee's relief; sets contributiInps.avvisoSgravio
-                                    // when it has shown its message
-    PreparaNuovoConguaglio,         // the new-adjustment data of the payslip
-    AggiustaImponibileAssenze,      // the base after its rounding, over the absence items
-    EntiBilaterali,                 // bilateral bodies of the payslip
-    FondiAssistenza,                // assistance funds of the payslip
-    SgraviPremioProduttivita,       // relief amounts of the productivity bonus
-    DecontribuzionePremio,          // decontribution of the productivity bonus (two steps)
-    FondoPensioneEsonerato,         // pension-fund share of the TFR and its exemption
-    LavoratoriDomestici,            // domestic workers' hourly contributions (base payslips)
-    OreMensiliPartTime,             // monthly part-time hours
-    FondoSolidarieta,               // fund row of the INPS position and the fund's rate and amount
-    MinimaleTipo2,                  // leave steps and rate recalculation of minimum kind '2'
-    RetribuzioneEffettiva,          // effective pay of the month into the context
-    ArrotondaTotali,                // rounding of the payslip totals
-    FondoDirigenti,                 // managers' fund of the payslip
-    ContributiDirigenti,            // managers' contributions on W
-    RigheSettore,                   // contribution rows of the sector's other entities
-    AliquoteSettore,                // sector rates of the decontribution
-    NettoCIG,                       // net-pay step over the wage-supplement items
-    FondoPensioneBusta,             // pension-fund step after the net pay
-    QuotaMensileMassima,            // monthly maximum quota
-    TotaliFondoPensioneAnno,        // year-end pension-fund totals into D1 and D2
-    FondoPensione,                  // supplementary pension funds of the payslip
-    FondoPensioneFineAnno,          // COMIAN of the previous payslip and the yearly minimum
-    QuoteTFR,                       // monthly severance quotas QUIRFI and QUIRCO
-    RiduzioneIVS,                   // reduction of the employee IVS rate
-    RiduzioneMese,                  // 50 % reduction of the month (into X)
-    Arretrati2022,                  // 2022 arrears of the 50 % reduction
-    ImponibileSgravi,               // income step of the reliefs with X
-    LimiteCausale10465,             // capping of item 10465
-    RecuperoEsonero2022,            // the four recovery steps of the 2022 exemption
-    ImponibileFondoSolidarieta,     // solidarity-fund base over the fund's months
-    IndennitaUnaTantum,             // the 2022 one-off indemnity
-    RigheFondoSolidarieta,          // settlement item 10452 when it applies
-    NumeroPassi
-};
-struct PassiContributiINPS {
-    PassoContributi passi[static_cast<int>(PassoContributiINPS::NumeroPassi)] = {};
-};
-PassiContributiINPS& passiContributiINPS();
-const char* nomePassoContributi(PassoContributiINPS passo);
-
 // The period's INPS values into the context (once per calculation): the contract's minimum
 // record and kind, the year's ceiling and bands, the additional rate, the qualification's rates.
 void sbCaricaValoriContributiINPS(CalcoloBustaContext* ctx);
@@ -134,7 +70,9 @@ void sbRegistraTrattenutaSindacale(CalcoloBustaContext* ctx, char* altriDati, co
 // payslip's other data; nothing without other data.
 void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n);
 
-// The driver: 0 done, 1 stopped at a step that is not available (the message named it).
+// The driver: the contribution and the steps of the other parts of the engine around it, in
+// their fixed order. 0 done, 1 stopped: a step that is not available (its message names it) or a
+// step that asked to stop.
 int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati);
 
 // The entries of the new payslip's step table: `MinimaleConvenzionale` (numero 0: 1 when the

@@ -4,25 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
-#include "payslip_engine/causali/retribuzione_contrattuale_busta.hpp"
-#include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/contributi/fondo_pensione_esonerato.hpp"
 #include "payslip_engine/contributi/fondo_solidarieta_busta.hpp"
-#include "payslip_engine/contributi/fondo_solidarieta_rapporti.hpp"
-#include "payslip_engine/contributi/nuovo_conguaglio_contributi.hpp"
-#include "payslip_engine/contributi/quota_mensile_massima.hpp"
-#include "payslip_engine/fondi/fondi_pensione.hpp"
-#include "payslip_engine/fondi/fondi_pensione_anno.hpp"
-#include "payslip_engine/fondi/tfr_fondo_anno.hpp"
-#include "payslip_engine/imposta/totali_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
-#include "payslip_engine/mensilita_tfr/quote_tfr_mensili.hpp"
-#include "payslip_engine/mensilita_tfr/tfr_busta.hpp"
-#include "platform/calctrace/modifica_log.hpp"
+#include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -36,8 +21,8 @@ namespace {
 
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
-using P = PassoContributiINPS;
 
+// The INPS driver stops at a step whose routine is not built: the payslip is not computed.
 void nonDisponibile(const char* nome) {
     const std::string testo = std::string("Calcolo dei contributi INPS interrotto: il passo ") +
                               nome +
@@ -48,109 +33,19 @@ void nonDisponibile(const char* nome) {
 
 }  // namespace
 
-void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
-    auto imposta = [&passi](P passo, PassoContributi routine) {
-        passi.passi[static_cast<int>(passo)] = routine;
-    };
-    imposta(P::PreparaNuovoConguaglio, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        const char* busta = ctx->recordBusta;
-        sbPreparaDatiNuovoConguaglio(ctx->recordDitta, ctx->anagraficaDipendente, busta,
-                                     ctx->datiNuovoConguaglio, pds::intero(busta, bu::BU_MESE),
-                                     pds::intero(busta, bu::BU_ANNO));
-        return 0;
-    });
-    // The contract that cannot be read leaves the contractual pay at zero and the minimum step
-    // goes on with the base; only a missing routine of the additional pays stops.
-    imposta(P::AggiustaImponibileAssenze, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        return sbCalcolaRetribuzioneContrattuale(ctx) == 1 ? 1 : 0;
-    });
-    imposta(P::FondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        sbContributoFondoSolidarietaBusta(ctx);
-        return 0;
-    });
-    imposta(P::ArrotondaTotali, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        sbArrotondaTotaliBusta(ctx);
-        return 0;
-    });
-    imposta(P::NettoCIG, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
-        sbQuotaTfrOreCig(ctx, d.altriDati);
-        return 0;
-    });
-    imposta(P::QuotaMensileMassima, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        sbCalcolaQuotaMensileMassima(ctx);
-        return 0;
-    });
-    imposta(P::QuoteTFR,
-            [](CalcoloBustaContext* ctx, DatiPassoContributi&) { return sbCalcolaQuIR(ctx); });
-    // The solidarity fund settled over months and its settlement item.
-    imposta(P::ImponibileFondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        return sbImponibileFondoSolidarietaRapporti(ctx);
-    });
-    imposta(P::RigheFondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        return sbRigheFondoSolidarieta(ctx);
-    });
-    // The one-off indemnity of 2022 is a routine of the statutory items, reached through the
-    // frame's table; without it the calculation stops by its name.
-    imposta(P::IndennitaUnaTantum, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        const auto indennita = passiBusta().fnIndennitaUnaTantumINDEN2;
-        if (indennita == nullptr) {
-            nonDisponibile("fnIndennitaUnaTantumINDEN2");
-            return 1;
-        }
-        indennita(ctx, ctx->recordBusta, ctx->anagraficaDipendente, ctx->recordDitta, 0);
-        return 0;
-    });
-    // The pension-fund share of the payslip and its exemptions, into the payslip and the
-    // new-adjustment record, with the two exempted-fund totals kept for the TFR steps.
-    imposta(P::FondoPensioneEsonerato, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
-        char* busta = ctx->recordBusta;
-        char* nc = ctx->datiNuovoConguaglio;
-        calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), SEZIONE_LOG_FONDO_PENSIONE);
-        fnCalcolaFondoPensioneEsonerato(
-            busta, d.altriDati, ctx->anagraficaDipendente, nullptr,
-            pds::posto(busta, bu::BU_IMPONIBILE_CONTRIBUTI),
-            pds::posto(busta, bu::BU_CONTRIBUTO_FONDO),
-            pds::posto(nc, pds::abuste::AB_NC_FONDO_ESONERATO),
-            pds::posto(nc, pds::abuste::AB_NC_CONTRIBUTI_ESONERATI),
-            pds::posto(nc, pds::abuste::AB_NC_CONTRIBUTI_ESONERATI_2), d.totaleFondo1,
-            d.totaleFondo2, std::atoi(ctx->codiceDittaTesto), 1,
-            ctx->contributiInps.fondoPensionePrimoGiro == 0 ? 1 : 0, ctx, nc, ctx->datiSBuste, 0);
-        return 0;
-    });
-    // The TFR of the payslip after the net pay; a general table that cannot be read leaves the
-    // TFR as it stands and the contributions go on.
-    imposta(P::FondoPensioneBusta, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
-        sbCalcolaTFRBusta(ctx, d.altriDati, d.totaleFondo1);
-        return 0;
-    });
-    // The supplementary pension funds of a payslip that carries the fund key.
-    imposta(P::FondoPensione, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
-        sbCalcolaContributiFondiPensione(ctx, d.altriDati);
-        return 0;
-    });
-    // At year end: the COMIAN item of the month's previous payslip, then the company's minimum.
-    // Taking the item off a stored payslip means computing that payslip again: without that
-    // routine a payslip whose previous one holds the item stops by its name.
-    imposta(P::FondoPensioneFineAnno, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        if (sbEliminaCausaleBustaPrecedente(ctx, "COMIAN") != 0) return 1;
-        sbContributoMinimoAnnuoFondo(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
-                                     ctx->recordBusta);
-        return 0;
-    });
-    // The working-time figures of an employee whose hours are declared; only a reading this
-    // engine does not do yet stops.
-    imposta(P::OreMensiliPartTime, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        return sbCalcolaOreMensiliPartTime(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
-                                           ctx->recordBusta, ctx->datiNuovoConguaglio) ==
-                       ORE_PART_TIME_NON_DISPONIBILE
-                   ? 1
-                   : 0;
-    });
-    // The year-end TFR net of the year's pension-fund share, with the exempted fund of the payslip
-    // and of the year.
-    imposta(P::TotaliFondoPensioneAnno, [](CalcoloBustaContext* ctx, DatiPassoContributi& d) {
-        return sbCalcolaNettoTFRFondoPensione(ctx, d.altriDati, d.totaleFondo1, d.totaleFondo2);
-    });
+int sbContributiLavoratoriDomestici(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/) {
+    nonDisponibile("sbContributiLavoratoriDomestici");
+    return 1;
+}
+
+int sbMinimaleConvenzionaleTipo2(CalcoloBustaContext* /*ctx*/, char* /*altriDati*/) {
+    nonDisponibile("sbMinimaleConvenzionaleTipo2");
+    return 1;
+}
+
+int fnRetribuzioneEffettivaMese(CalcoloBustaContext* /*ctx*/, char* /*retribuzione*/) {
+    nonDisponibile("fnRetribuzioneEffettivaMese");
+    return 1;
 }
 
 int passoFondoSolidarietaBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {

@@ -1,15 +1,19 @@
 #pragma once
-// The INPS driver's steps that compute the payslip's own contribution figures: the new-adjustment
-// preparation, the contractual pay after the rounding of the base, the solidarity fund, the
-// rounding of the totals, the monthly maximum quota, the monthly severance quotas and the 2022
-// one-off indemnity.
-
-#include "payslip_engine/contributi/contributi_inps.hpp"
+// The steps of the INPS driver whose routines are not built yet, and the new payslip's
+// solidarity-fund set-up.
 
 namespace kal::payslip {
 
-// Puts the steps into the driver's table.
-void sbImpostaPassiContributiBusta(PassiContributiINPS& passi);
+struct ArgomentiPasso;
+struct CalcoloBustaContext;
+
+// The domestic workers' hourly contributions of a base payslip, with their items FIDALL, FIDALT
+// and FIDALD; the steps of the contract's minimum kind '2' (leave steps and rate recalculation);
+// the effective pay of the month into `retribuzione` (7-byte decimal) for the effective-pay
+// minimum. Not built yet: each stops the calculation with the message naming it and answers 1.
+int sbContributiLavoratoriDomestici(CalcoloBustaContext* ctx, char* altriDati);
+int sbMinimaleConvenzionaleTipo2(CalcoloBustaContext* ctx, char* altriDati);
+int fnRetribuzioneEffettivaMese(CalcoloBustaContext* ctx, char* retribuzione);
 
 // The new payslip's solidarity-fund set-up: 1 (the exemption flag) when no fund applies to the
 // company; when one does, its rates need the fund's rate selection, which is not available yet:

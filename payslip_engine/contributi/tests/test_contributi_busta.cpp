@@ -1,7 +1,7 @@
-// The payslip's own figures in the INPS contribution driver: the driver run with its real steps
+// The payslip's own figures in the INPS contribution driver: the driver run with all its steps
 // on a March 2024 clerk (9.19 % and the additional 1 % above the monthly band), the contractual
-// pay set against the base, the relief's monthly maximum quota, the solidarity fund's amounts and
-// the monthly severance quotas of 2018.
+// pay set against the base, the relief's monthly maximum quota, the solidarity fund's amounts, the
+// monthly severance quotas of 2018 and the one-off indemnity of November 2022.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,6 @@
 #include "payslip_engine/contributi/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/contributi/quota_mensile_massima.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensili.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
@@ -66,22 +65,11 @@ namespace dip = pds::dip;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 using testing::dec;
-using P = PassoContributiINPS;
 
 constexpr int QUALIFICA = 1;
 
 std::string importo(const char* r, const pds::Campo& c) {
     return pds::dec(r, c).testo(2);
-}
-
-int nessunPasso(CalcoloBustaContext*, DatiPassoContributi&) {
-    return 0;
-}
-
-int chiamateIndennita = 0;
-int indennitaProva(CalcoloBustaContext*, char*, char*, char*, int messaggi) {
-    ++chiamateIndennita;
-    return messaggi;
 }
 
 // A clerk (employee 12 of company 0001) on the 2024 INPS tables: ceiling 119,650.00, first
@@ -93,9 +81,8 @@ class ContributiBusta : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         for (const char* a : {"tabco", "tabqu", "dinps", "tabe", "idsett", "sgravi", "fonsol"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
-        testing::creaArchivio("buste", "/usr/pag/0001/buste");
-        testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
-        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        for (const char* a : {"buste", "abuste", "busconfs", "dip"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         pds::Record inps(pds::dinps::tracciato);
         inps.setTesto(pds::dinps::DI_TIPO, "A");
         inps.setIntero(pds::dinps::DI_ANNO, 2024);
@@ -129,26 +116,8 @@ class ContributiBusta : public ::testing::Test {
         pds::setDec(b, bu::BU_ALIQUOTA_2, dec("33"));
         pds::setDec(b, bu::BU_GG_ORE_MINIMALE, dec("26"));
         pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
-
-        // The driver with this part's steps as they are wired, the others answering at once.
-        tabella_ = passiContributiINPS();
-        for (int i = 0; i < static_cast<int>(P::NumeroPassi); ++i)
-            if (!propri(static_cast<P>(i))) passiContributiINPS().passi[i] = nessunPasso;
-        passiBusta().fnIndennitaUnaTantumINDEN2 = indennitaProva;
-        chiamateIndennita = 0;
     }
-    void TearDown() override {
-        passiContributiINPS() = tabella_;
-        passiBusta().fnIndennitaUnaTantumINDEN2 = nullptr;
-        valoriModulo().flagValuta = 0;
-    }
-    static bool propri(P p) {
-        for (P q : {P::PreparaNuovoConguaglio, P::AggiustaImponibileAssenze, P::FondoSolidarieta,
-                    P::ArrotondaTotali, P::NettoCIG, P::QuotaMensileMassima, P::QuoteTFR,
-                    P::IndennitaUnaTantum})
-            if (p == q) return true;
-        return false;
-    }
+    void TearDown() override { valoriModulo().flagValuta = 0; }
     // The qualification row in force: the class ("D1" for managers) and INPS class 99 (no
     // sector table needed).
     void qualifica(const char* classe) {
@@ -198,13 +167,12 @@ class ContributiBusta : public ::testing::Test {
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
-    PassiContributiINPS tabella_;
 };
 
-// The driver with its own steps: the base to the euro times 9.19 % (and 1 % of the part above
+// The driver with all its steps: the base to the euro times 9.19 % (and 1 % of the part above
 // 4,621.00 a month), the figures of an earlier calculation cleared, no fund and no relief
-// quota for a company without them, the one-off indemnity called without messages and the net
-// of the treasury shares never negative.
+// quota for a company without them, no message, and the net of the treasury shares never
+// negative.
 TEST_F(ContributiBusta, DriverConIPassiDellaBusta) {
     struct Caso {
         const char* pagato;
@@ -226,6 +194,7 @@ TEST_F(ContributiBusta, DriverConIPassiDellaBusta) {
         base(c.pagato);
         pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec(c.pagato));
         pds::setDec(ctx_.busta(), bu::BU_BASE_CODICE_45, dec("12"));
+        testing::PromptScriptato prompt;
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
         const char* b = ctx_.busta();
         EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
@@ -238,17 +207,41 @@ TEST_F(ContributiBusta, DriverConIPassiDellaBusta) {
         EXPECT_EQ(importo(b, bu::BU_QUOTA_TFR_MESE), "0.00");
         EXPECT_EQ(contrattuale(), Dec::daTesto(c.pagato)->testo(2));
     }
-    EXPECT_EQ(chiamateIndennita, 3);
 }
 
-// A one-off indemnity routine that is not there stops the driver by its name.
-TEST_F(ContributiBusta, IndennitaMancanteFermaIlCalcolo) {
-    base("2000");
-    passiBusta().fnIndennitaUnaTantumINDEN2 = nullptr;
+// The one-off indemnity of November 2022 is a step of the driver, taken without messages: the
+// base payslip of an employee who declared himself entitled, whose social-security base of
+// 1,200.00 stays within 1,538.00, leaves the driver with the INDEN2 row of 150.00.
+TEST_F(ContributiBusta, IndennitaUnaTantumNovembre2022) {
+    prova::scriviDefinizioni(
+        {prova::definizione(1, "PAGBAS", '+', 'M'), prova::definizione(10508, "INDEN2", '+', 'M')});
+    for (const char* a : {"cbuste", "dipf"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    pds::Record f(pds::dipf::tracciato);
+    f.setTesto(pds::dipf::DF_TIPO, "A");
+    f.setIntero(pds::dipf::DF_NUMERO, 12);
+    f.setIntero(pds::dipf::DF_ANNO, 2022);
+    pds::setLettera(f.dati(), pds::dipf::DF_INDENNITA_NOVEMBRE_2022, 'X');
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipf", f.immagine()), 0);
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_ANNO, 2022);
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setIntero(b, bu::BU_ANNO, 2022);
+    pds::setIntero(b, bu::BU_MESE, 11);
+    pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
+    pds::setData(b, bu::BU_DATA, core::numeroGiorno(2022, 11, 30));
+    pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2022, 11, 1));
+    pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2022, 11, 30));
+    prova::riga(ctx_.get(), 0, 'T', 1, "PAGBAS");
+    pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, dec("1200"));
+    base("1200");
     testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "fnIndennitaUnaTantumINDEN2");
-    EXPECT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 1);
-    EXPECT_TRUE(prompt.esaurito());
+    ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+    EXPECT_TRUE(prompt.mostrati().empty());
+    const int n = fnTrovaRigaPersonalizzazione(ctx_.get(), "INDEN2");
+    ASSERT_GE(n, 0);
+    EXPECT_EQ(importo(ctx_->righeCausali[n], rcb::RCB_IMPORTO), "150.00");
 }
 
 // The contractual pay: the base itself without the employee's own pay amounts, nothing for a

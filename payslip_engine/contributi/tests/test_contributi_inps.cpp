@@ -1,7 +1,8 @@
 // The employee's INPS contribution of a March 2024 payslip: the conventional minimum and the INPS
 // minimum wage, the L.335/95 ceiling below, at and above its limit, the additional 1 % above the
 // first pension band monthly and on the year (with the year-end refund), the contribution worked
-// by hand over a table of bases, the once-only warnings and a step that does not exist yet.
+// by hand over a table of bases, the once-only warnings and the steps whose routines are not
+// built yet.
 
 #include <gtest/gtest.h>
 
@@ -52,10 +53,6 @@ std::string importo(const char* r, const pds::Campo& c) {
     return pds::dec(r, c).testo(2);
 }
 
-int nessunPasso(CalcoloBustaContext*, DatiPassoContributi&) {
-    return 0;
-}
-
 // A clerk of company 0001 (employee 12) on the 2024 tables: ceiling 119,650.00, first band
 // 55,448.00 a year and 4,621.00 a month, additional rate 1 %; IVS 33 % of which 9.19 % his.
 class ContributiInps : public ::testing::Test {
@@ -65,8 +62,8 @@ class ContributiInps : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         for (const char* a : {"tabco", "tabqu", "dinps", "tabe", "idsett"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
-        testing::creaArchivio("buste", "/usr/pag/0001/buste");
-        testing::creaArchivio("dip", "/usr/pag/0001/dip");
+        for (const char* a : {"buste", "busconfs", "dip"})
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         pds::Record inps(pds::dinps::tracciato);
         inps.setTesto(pds::dinps::DI_TIPO, "A");
         inps.setIntero(pds::dinps::DI_ANNO, 2024);
@@ -95,9 +92,7 @@ class ContributiInps : public ::testing::Test {
         pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
         pds::setDec(b, bu::BU_ALIQUOTA_2, dec("33"));
         pds::setDec(b, bu::BU_GG_ORE_MINIMALE, dec("26"));
-        for (auto& p : passiContributiINPS().passi) p = nessunPasso;
     }
-    void TearDown() override { passiContributiINPS() = produzione_; }
 
     // The contract's minimum record: monthly and daily INPS minimum, the days of the monthly
     // minimum, and the monthly conventional minimum with its days.
@@ -140,8 +135,6 @@ class ContributiInps : public ::testing::Test {
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
-    // The engine's own steps, as they stand before the tests put theirs in their place.
-    PassiContributiINPS produzione_ = passiContributiINPS();
 };
 
 // The conventional minimum: the whole month takes the monthly amount as it stands, a part of it
@@ -340,17 +333,44 @@ TEST_F(ContributiInps, AvvisiUnaVoltaPerContesto) {
     EXPECT_EQ(prompt.mostrati().size(), 1u);
 }
 
-// A step the payslip reaches that does not exist yet stops the driver with its name: no
-// contribution is left in the payslip.
-TEST_F(ContributiInps, PassoMancanteFermaIlCalcolo) {
+// A step the payslip reaches whose routine is not built yet stops the driver with its name: the
+// hourly contributions of a domestic worker's base payslip, the own steps of a contract whose
+// conventional minimum (1,500.00) is of kind '2', the effective pay of the month for the minimum
+// of a cooperative's member. No contribution is left in the payslip.
+TEST_F(ContributiInps, PassoNonDisponibileFermaIlCalcolo) {
     qualifica(99, "33");
-    base("2000");
-    passiContributiINPS().passi[static_cast<int>(PassoContributiINPS::EntiBilaterali)] = nullptr;
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbEntiBilateraliBusta");
-    EXPECT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 1);
-    EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "0.00");
-    EXPECT_TRUE(prompt.esaurito());
+    struct Caso {
+        const char* passo;
+        char domestico;
+        char tipoMinimale;
+        char socio;
+    } casi[] = {{"sbContributiLavoratoriDomestici", 'S', ' ', 'N'},
+                {"sbMinimaleConvenzionaleTipo2", ' ', '2', 'N'},
+                {"fnRetribuzioneEffettivaMese", ' ', ' ', 'S'}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.passo);
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        minimi("0", "0", "1500", "26");
+        pds::Record contratto(tc::tracciato);
+        contratto.setTesto(tc::TC_TIPO, "1");
+        contratto.setTesto(tc::TC_CONTRATTO, "CM");
+        contratto.setTesto(tc::TC_LIVELLO, "2");
+        pds::setLettera(contratto.dati(), tc::TC_TIPO_MINIMALE, c.tipoMinimale);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto.immagine()), 0);
+        ctx_->contributiInps = ContributiINPSContesto{};
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_LAVORATORE_DOMESTICO, c.domestico);
+        pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, c.socio);
+        pds::setLettera(a, dip::DIP_REGIME_COOPERATIVA, c.socio);
+        pds::setTesto(ctx_.busta(), bu::BU_CONTRATTO, "CM");
+        pds::setLettera(ctx_.busta(), bu::BU_LIVELLO, '2');
+        base("2000");
+        testing::PromptScriptato prompt;
+        prompt.atteso(base::GenereMessaggio::Errore, c.passo);
+        EXPECT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 1);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "0.00");
+        EXPECT_TRUE(prompt.esaurito());
+    }
 }
 
 // A manager (pay code D1) in his third month of the year whose qualification names a solidarity
@@ -372,8 +392,6 @@ TEST_F(ContributiInps, ContributoDelDirigente) {
     s.setIntero(pds::tcosol::TS_SU_IMPONIBILE, 1);
     s.setDec(pds::tcosol::TS_ALIQUOTA_2, dec("1"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tcosol", s.immagine()), 0);
-    const int dirigenti = static_cast<int>(PassoContributiINPS::ContributiDirigenti);
-    passiContributiINPS().passi[dirigenti] = produzione_.passi[dirigenti];
     ctx_->malattiaFondi.mesiDirigente = 3;
 
     base("6000");
@@ -413,8 +431,6 @@ TEST_F(ContributiInps, SolidarietaDelDirigenteRifattaAOgniCalcolo) {
     s.setIntero(pds::tcosol::TS_SU_IMPONIBILE, 1);
     s.setDec(pds::tcosol::TS_ALIQUOTA_2, dec("1"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tcosol", s.immagine()), 0);
-    const int dirigenti = static_cast<int>(PassoContributiINPS::ContributiDirigenti);
-    passiContributiINPS().passi[dirigenti] = produzione_.passi[dirigenti];
 
     // The contribution of the same base with nothing held from before.
     base("6000");
@@ -535,8 +551,8 @@ TEST_F(ContributiInps, ContributoAggiuntivoAnnualeCorretto) {
 
 // The NASpI additional contribution of a fixed-term clerk goes into the new-adjustment data:
 // 1.40 % of the INPS base 2,000.00 = 28.00, no renewal and no refund; a domestic worker's
-// contribution and refund are cleared (his hourly contributions carry them); a batch reading
-// leaves the stored figures as they are.
+// contribution and refund are cleared (his hourly contributions, not built yet, carry them); a
+// batch reading leaves the stored figures as they are.
 TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
     namespace ab = pds::abuste;
     namespace da = pds::dipa;
@@ -567,6 +583,11 @@ TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
     } casi[] = {{' ', 0, "28.00", "0.00"}, {'S', 0, "0.00", "0.00"}, {' ', 2, "5.00", "5.00"}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(1, c.domestico) + std::to_string(c.modo));
+        // The domestic worker's hourly contributions are not built yet: the driver stops there,
+        // after the clearing.
+        testing::PromptScriptato prompt;
+        if (c.domestico == 'S')
+            prompt.atteso(base::GenereMessaggio::Errore, "sbContributiLavoratoriDomestici");
         ctx_->modoCalcolo = c.modo;
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1768, 'S');
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO, c.domestico);
@@ -575,7 +596,8 @@ TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
         char* nc = ctx_->datiNuovoConguaglio;
         pds::setDec(nc, ab::AB_NC_IMPORTO_1, dec("5"));
         pds::setDec(nc, ab::AB_NC_RIMBORSO, dec("5"));
-        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+        ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta),
+                  c.domestico == 'S' ? 1 : 0);
         EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_1), c.contributo);
         EXPECT_EQ(importo(nc, ab::AB_NC_RIMBORSO), c.rimborso);
         EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_2), "0.00");

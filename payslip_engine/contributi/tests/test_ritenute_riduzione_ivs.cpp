@@ -7,21 +7,30 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "payslip_engine/causali/imponibili_causale.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/causa.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -35,10 +44,7 @@ using core::Dec;
 using testing::dec;
 
 constexpr int QUALIFICA = 1;
-
-int nessunPasso(CalcoloBustaContext*, DatiPassoContributi&) {
-    return 0;
-}
+constexpr int DIPENDENTE = 12;
 
 // A row of subjection and totals kind '7' as the pay items hold it.
 void scriviRiga7(char* r, int codice, const char* importo) {
@@ -48,19 +54,6 @@ void scriviRiga7(char* r, int codice, const char* importo) {
     pds::setLettera(r, rcb::RCB_CODICE_PREVIDENZIALE, '7');
     pds::setLettera(r, rcb::RCB_CATEGORIA, '7');
     pds::setDec(r, rcb::RCB_IMPORTO, dec(importo));
-}
-
-// What the month's reduction step leaves on the payslip: item 10465 at this amount in the row
-// after the payslip's other items, or no item when it is null.
-const char* riduzioneDelPasso = nullptr;
-int rigaRiduzioneDelPasso = 0;
-int passoRiduzione(CalcoloBustaContext* ctx, DatiPassoContributi&) {
-    char* r = ctx->righeCausali[rigaRiduzioneDelPasso];
-    if (riduzioneDelPasso == nullptr)
-        scriviParola(r, rcb::RCB_CODICE, 0);
-    else
-        scriviRiga7(r, 10465, riduzioneDelPasso);
-    return 0;
 }
 
 // A clerk of the industry on 2,150.00 a month, 9.19 % of it his IVS share (2024).
@@ -91,7 +84,7 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
         pds::recordVuoto(dip::tracciato, a);
         pds::setLettera(a, dip::DIP_TIPO, 'A');
         pds::setIntero(a, dip::DIP_ANNO, 2024);
-        pds::setIntero(a, dip::DIP_NUMERO, 1);
+        pds::setIntero(a, dip::DIP_NUMERO, DIPENDENTE);
         pds::setLettera(a, dip::DIP_TIPO_DIPENDENTE, 'N');
         pds::setLettera(a, dip::DIP_REGIME_COOPERATIVA, 'N');
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
@@ -106,12 +99,8 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
         pds::setDec(b, bu::BU_ALIQUOTA_2, dec("37.43"));
         pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2150"));
         pds::setDec(b, bu::BU_TOTALE_LORDO, dec("2150"));
-        tabella_ = passiContributiINPS();
-        for (auto& p : passiContributiINPS().passi)
-            p = nessunPasso;
     }
     void TearDown() override {
-        passiContributiINPS() = tabella_;
         env::impostaCartellaCorrente("");
     }
 
@@ -127,9 +116,54 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
         sbImponibilePrevidenzialeCausale(ctx_.get(), 0);
     }
 
+    // The employee's C data of 2024 with his choice of the reduction.
+    void opzione(char flag) {
+        pds::Record c(pds::dipc::tracciato);
+        c.setTesto(pds::dipc::DC_TIPO, "A");
+        c.setIntero(pds::dipc::DC_NUMERO, DIPENDENTE);
+        c.setIntero(pds::dipc::DC_ANNO, 2024);
+        pds::setLettera(c.dati(), pds::dipc::DC_RIDUZIONE_IVS, flag);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
+    }
+    // An earlier additional payslip of March with its INPS base and the reduction it took.
+    void aggiuntivaPrecedente(const char* imponibile, const char* riduzione) {
+        pds::Record b(bu::tracciato);
+        b.setTesto(bu::BU_TIPO, "B");
+        b.setIntero(bu::BU_ANNO, 2024);
+        b.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
+        b.setIntero(bu::BU_MESE, 3);
+        b.setTesto(bu::BU_GENERE, "A");
+        b.setIntero(bu::BU_NUMERO, 1);
+        b.setTesto(bu::BU_BASE_N, "N");
+        pds::setData(b.dati(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+        pds::setDec(b.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
+        b.setTesto(bu::BU_PART_TIME, "F");
+        b.setTesto(bu::BU_CATEGORIA, "I");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
+        std::string a(2048, '\0');
+        prova::copiaChiave(a.data(), b.dati(), 'D');
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", a), 0);
+        pds::Record c(pds::cbuste::tracciato);
+        c.setTesto(pds::cbuste::CB_TIPO, "C");
+        c.setIntero(pds::cbuste::CB_ANNO, 2024);
+        c.setIntero(pds::cbuste::CB_DIPENDENTE, DIPENDENTE);
+        c.setIntero(pds::cbuste::CB_MESE, 3);
+        c.setTesto(pds::cbuste::CB_GENERE, "A");
+        c.setIntero(pds::cbuste::CB_NUMERO, 1);
+        c.setIntero(pds::cbuste::CB_CODICE, 10465, 0);
+        pds::setDec(c.dati(), pds::cbuste::CB_IMPORTO, -dec(riduzione), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+    }
+    // The amount of the item's row, blank when the payslip has none.
+    std::string voce(int codice) {
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+            if (codiceRiga(ctx_.get(), n) == codice)
+                return pds::dec(ctx_->righeCausali[n], rcb::RCB_IMPORTO).testo(2);
+        return "";
+    }
+
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
-    PassiContributiINPS tabella_;  // the driver's steps as the test found them
 };
 
 TEST_F(RitenuteRiduzioneIVS, LeVociDiAssoggettamento7EntranoNelleRitenute) {
@@ -158,54 +192,83 @@ TEST_F(RitenuteRiduzioneIVS, LeVociDiAssoggettamento7EntranoNelleRitenute) {
     }
 }
 
-// The month's reduction is set by the contribution step itself, after the pay items were valued:
-// the withholding follows the item as the step leaves it, on a first calculation as on a second
-// one, where the item of the earlier calculation was valued with the pay items.
+// The month's reduction is set by the driver's own reduction step, after the pay items were
+// valued: the withholding follows item 10465 as that step leaves it, on a first calculation as
+// on a second one, where the item of the earlier calculation was valued with the pay items.
 TEST_F(RitenuteRiduzioneIVS, LaRiduzioneDelPassoContributiviEntraNelleRitenuteUnaVolta) {
     struct Caso {
         const char* nome;
         const char* altraVoce;  // a charged item of subjection '7' before it, or null
         const char* valutata;   // item 10465 when the pay items were valued, or null
-        const char* dalPasso;   // item 10465 as the step leaves it, or null
+        char opzione;           // the employee takes the reduction
+        bool precedente;        // an earlier payslip of March took 70.00 on 1,000.00
+        const char* voce;       // item 10465 as the step leaves it ("" none)
         const char* ritenute;
     } casi[] = {
-        // 197.59 less 6 points of 2,150.00.
-        {"prima busta del mese", nullptr, nullptr, "129", "68.59"},
-        {"busta calcolata di nuovo", nullptr, "129", "129", "68.59"},
-        {"riduzione cambiata", nullptr, "100", "129", "68.59"},
-        // The pay rose above the band on the second calculation: no reduction any more.
-        {"riduzione venuta meno", nullptr, "129", nullptr, "197.59"},
-        // A second payslip of the month takes back what the first one paid.
-        {"riduzione del mese ripresa", nullptr, nullptr, "-129", "326.59"},
-        {"con un contributo a carico", "12.40", nullptr, "129", "80.99"},
-        {"con un contributo a carico, di nuovo", "12.40", "129", "129", "80.99"},
+        // 197.59 less 6 points of 2,150.00 (129.00).
+        {"prima busta del mese", nullptr, nullptr, 'S', false, "-129.00", "68.59"},
+        {"busta calcolata di nuovo", nullptr, "129", 'S', false, "-129.00", "68.59"},
+        {"riduzione cambiata", nullptr, "100", 'S', false, "-129.00", "68.59"},
+        // The employee no longer takes the reduction on the second calculation: no item.
+        {"riduzione venuta meno", nullptr, "129", ' ', false, "", "197.59"},
+        // With the earlier payslip the month's pay is 1,000 + 2,150 = 3,150, above 2,692: no
+        // reduction for the month, and this payslip takes back the 70.00 (7 points of 1,000):
+        // 197.59 + 70.00.
+        {"riduzione del mese ripresa", nullptr, nullptr, 'S', true, "70.00", "267.59"},
+        // 197.59 + 12.40 - 129.00.
+        {"con un contributo a carico", "12.40", nullptr, 'S', false, "-129.00", "80.99"},
+        {"con un contributo a carico, di nuovo", "12.40", "129", 'S', false, "-129.00", "80.99"},
     };
-    passiContributiINPS().passi[static_cast<int>(PassoContributiINPS::RiduzioneIVS)] =
-        passoRiduzione;
+    // Item 10465 is of subjection and totals kind '7', as the valued rows above.
+    pds::Record riduzione = prova::definizione(10465, "      ", '-', 'M');
+    pds::setLettera(riduzione.dati(), pds::causa::CA_ASSOGGETTAMENTO, '7');
+    pds::setLettera(riduzione.dati(), pds::causa::CA_CATEGORIA, '7');
+    prova::scriviDefinizioni({riduzione});
+    char* b = ctx_.busta();
+    pds::setLettera(b, bu::BU_TIPO, 'B');
+    pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
+    pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 1));
+    pds::setData(b, bu::BU_PERIODO_INIZIO, core::numeroGiorno(2024, 3, 1));
+    pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
+    pds::setData(b, bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                 core::numeroGiorno(2020, 1, 1));
+    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+    std::vector<char> sBuste(4096, '\0');
+    ctx_->datiSBuste = sBuste.data();
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
+        for (const char* a : {"buste", "abuste", "cbuste", "dipc"}) {
+            isam::rilasciaArchivio(env::percorsoReale(std::string("/usr/pag/0001/") + a).c_str());
+            testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+        }
+        opzione(c.opzione);
+        if (c.precedente) aggiuntivaPrecedente("1000", "70");
         Dec{}.salva(ctx_->valutazione.totaleAssoggettamento7, 7);
-        for (char* r : {ctx_->righeCausali[0], ctx_->righeCausali[1]})
-            scriviParola(r, rcb::RCB_CODICE, 0);
+        for (int n = 0; n < RIGHE_CONTESTO; ++n)
+            sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
         int n = 0;
         if (c.altraVoce != nullptr) {
             scriviRiga7(ctx_->righeCausali[n], 9001, c.altraVoce);
             sbImponibilePrevidenzialeCausale(ctx_.get(), n++);
         }
-        rigaRiduzioneDelPasso = n;
         if (c.valutata != nullptr) {
             scriviRiga7(ctx_->righeCausali[n], 10465, c.valutata);
             sbImponibilePrevidenzialeCausale(ctx_.get(), n);
         }
-        riduzioneDelPasso = c.dalPasso;
+        pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2150"));
+        pds::setDec(b, bu::BU_TOTALE_LORDO, dec("2150"));
+        testing::PromptScriptato prompt;
         ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
-        EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS).testo(2), c.ritenute);
+        EXPECT_EQ(voce(10465), c.voce);
+        EXPECT_EQ(pds::dec(b, bu::BU_RITENUTE_INPS).testo(2), c.ritenute);
         // The items' total of the valuation is left as it was.
         const Dec attesa = (c.altraVoce != nullptr ? dec(c.altraVoce) : Dec{}) -
                            (c.valutata != nullptr ? dec(c.valutata) : Dec{});
         EXPECT_EQ(Dec::carica(ctx_->valutazione.totaleAssoggettamento7, 7).testo(2),
                   attesa.testo(2));
     }
+    ctx_->datiSBuste = nullptr;
 }
 
 // The rate the contributions of amounts taxed apart are worked at: the employee's 9.19 % less the

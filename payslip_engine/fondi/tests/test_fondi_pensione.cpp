@@ -10,7 +10,6 @@
 
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
-#include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/fondi/fondi_pensione.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -20,7 +19,10 @@
 #include "platform/descriptors/pag/dinps.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/fondo.hpp"
+#include "platform/env/ambiente.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -472,14 +474,24 @@ TEST_F(FondiPensione, LaTariffaDelleFerieDalDivisoreDelContratto) {
 }
 
 TEST_F(FondiPensione, IlPassoDelCalcoloContributiLeQuoteDeiFondi) {
-    // The INPS driver's step table carries the funds' step: it computes the shares.
-    PassiContributiINPS passi;
-    sbImpostaPassiContributiBusta(passi);
-    const PassoContributi passo = passi.passi[static_cast<int>(PassoContributiINPS::FondoPensione)];
-    ASSERT_NE(passo, nullptr);
-    DatiPassoContributi dati;
-    dati.altriDati = ctx_->altriDatiBusta;
-    EXPECT_EQ(passo(ctx_.get(), dati), 0);
+    // The INPS driver runs the funds' step for a payslip that carries the fund key: it computes
+    // the shares. The clerk is no cooperative's member, and the INPS tables are there.
+    env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+    for (const char* a : {"tabco", "tabqu", "dinps", "tabe"})
+        testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+    for (const char* a : {"buste", "busconfs"})
+        testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_DIPENDENTE, 'N');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_REGIME_COOPERATIVA, 'N');
+    // The driver takes the unrounded base from the social-security base of the gross pay, which
+    // it keeps for a payslip with contribution rates (IVS 33 %, 9.19 % of it the clerk's).
+    pds::setDec(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2150.40"));
+    pds::setDec(busta(), bu::BU_TOTALE_LORDO, dec("2150.40"));
+    pds::setDec(busta(), bu::BU_ALIQUOTA, dec("9.19"));
+    pds::setDec(busta(), bu::BU_ALIQUOTA_2, dec("33"));
+    testing::PromptScriptato prompt;
+    ASSERT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 0);
+    // Fund 1 at 1.55 % of the unrounded base: 2,150.40 x 1.55 % = 33.3312.
     EXPECT_EQ(importo(busta(), bu::BU_FONDO), "33.33");
 }
 
