@@ -96,23 +96,6 @@ Sistemazione sistemazione(const CalcoloBustaContext* ctx, const char* immagine) 
 
 }  // namespace
 
-int fnServiziSistemazioneBuste(const CalcoloBustaContext* ctx, const char* immagine) {
-    const Sistemazione s = sistemazione(ctx, immagine);
-    if (s.principale) return 1;
-    if (s.spostaConguaglio && serviziCancellazione().sbRicalcolaBustaConguaglio == nullptr)
-        return fnRoutineNonDisponibile("sbRicalcolaBustaConguaglio");
-    return 1;
-}
-
-ServiziCancellazione& serviziCancellazione() {
-    static ServiziCancellazione s = [] {
-        ServiziCancellazione v;
-        v.sbRicalcolaBustaConguaglio = sbRicalcolaBustaConguaglio;
-        return v;
-    }();
-    return s;
-}
-
 int fnRoutineNonDisponibile(const char* nome) {
     const std::string testo = std::string("Operazione sulla busta interrotta: la routine ") + nome +
                               " non e' ancora disponibile. Gli archivi della busta non sono stati "
@@ -207,11 +190,6 @@ int fnSpostaConguaglioSuBustaPrecedente(CalcoloBustaContext* ctx, char* altriDat
     const char tipoFiscale = pds::lettera(busta, bu::BU_FLAG_TIPO_CONGUAGLIO);
     const bool fiscale = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
     const bool previdenziale = ctx->segnoConguaglioPrevidenziale == 'S';
-    const ServiziCancellazione& s = serviziCancellazione();
-    if (s.sbRicalcolaBustaConguaglio == nullptr) {
-        fnRoutineNonDisponibile("sbRicalcolaBustaConguaglio");
-        return 1;
-    }
     isam::ArchivioAperto buste("buste", 'u', 'm');
     if (!buste) {
         errore("Errore <%d> in apertura archivio: buste", buste.errore());
@@ -260,7 +238,7 @@ int fnSpostaConguaglioSuBustaPrecedente(CalcoloBustaContext* ctx, char* altriDat
     if (previdenziale) pds::setLettera(busta, bu::BU_CONGUAGLIO_FISCALE, ' ');
 
     // A calculation that stopped half-way is not stored: the payslip keeps its stored figures.
-    if (s.sbRicalcolaBustaConguaglio(ctx, altriDati, datiSBuste, datiBusteCE) != 0) return 0;
+    if (sbRicalcolaBustaConguaglio(ctx, altriDati, datiSBuste, datiBusteCE) != 0) return 0;
     if (fiscale) fnScriviRecordCausaliBusta(ctx, 1);
     if (const int rc = buste.riscrivi(std::span<const char>(busta, r.size())); rc != 0) {
         errore("Errore <%d> in aggiornamento archivio: buste", rc);

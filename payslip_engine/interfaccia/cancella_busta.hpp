@@ -7,23 +7,8 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// The routine of another part that the deletion calls to settle the payslips before it; a null
-// entry that an operation needs stops it before anything is changed, with the engine's "not
-// available" message.
-struct ServiziCancellazione {
-    // The whole calculation of the payslip that receives the year-end adjustment of a deleted
-    // one (context, other data, SBuste, building-fund record); 0 done, non-zero stopped.
-    int (*sbRicalcolaBustaConguaglio)(CalcoloBustaContext*, char*, char*, char*) = nullptr;
-};
-
-ServiziCancellazione& serviziCancellazione();
-
 // Shows the engine's "not available" message for `nome`; answers 0.
 int fnRoutineNonDisponibile(const char* nome);
-
-// 1 when every routine the deletion of `immagine` needs to settle the payslips before it is
-// there; 0 after the "not available" message of the first that is missing.
-int fnServiziSistemazioneBuste(const CalcoloBustaContext* ctx, const char* immagine);
 
 // Deletes the payslip (the context's record buffer takes a copy of it) and its companions, each
 // record only where it is stored; then a home worker's main base payslip updates the home-work

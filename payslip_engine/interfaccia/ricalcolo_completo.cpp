@@ -90,8 +90,7 @@ class Passi : public EsecutorePassiBusta {
     Passi(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste, char* datiBusteCE)
         : EsecutorePassiBusta(ctx, altriDati, datiSBuste, datiBusteCE),
           busta_(ctx->recordBusta),
-          anagrafica_(ctx->anagraficaDipendente),
-          r_(routineRicalcoloCompleto()) {}
+          anagrafica_(ctx->anagraficaDipendente) {}
 
   protected:
     char genere() const { return byteDi(busta_, bu::BU_GENERE); }
@@ -117,12 +116,8 @@ class Passi : public EsecutorePassiBusta {
     // the rounding of the totals.
     bool chiusuraCalcolo() {
         if (!completo(P::CalcolaCausaliBusta, 1)) return false;
-        if (r_.sbCalcolaTrattenutaSindacale == nullptr)
-            return manca("sbCalcolaTrattenutaSindacale") == 0;
-        if (r_.sbTotalizzaCausaliFondoPensione == nullptr)
-            return manca("sbTotalizzaCausaliFondoPensione") == 0;
-        r_.sbCalcolaTrattenutaSindacale(ctx_, a_.altriDati);
-        r_.sbTotalizzaCausaliFondoPensione(ctx_);
+        sbCalcolaTrattenutaSindacale(ctx_, a_.altriDati);
+        sbTotalizzaCausaliFondoPensione(ctx_);
         return completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
     }
     void azzeraImportoEventi() {
@@ -132,7 +127,6 @@ class Passi : public EsecutorePassiBusta {
 
     char* busta_;
     char* anagrafica_;
-    const RoutineRicalcoloCompleto& r_;
 };
 
 class Ricalcolo : Passi {
@@ -163,18 +157,11 @@ class Ricalcolo : Passi {
 
 // The 730 credits, the fixed elements and the host's 730 amounts as rows.
 bool Ricalcolo::assistenzaFiscale() {
-    if (r_.fnCalcolaAssistenzaFiscale730 == nullptr)
-        return manca("fnCalcolaAssistenzaFiscale730") == 0;
-    if (r_.fnControllaEsitoRimborsiAssistenzaFiscale == nullptr)
-        return manca("fnControllaEsitoRimborsiAssistenzaFiscale") == 0;
-    if (r_.sbCalcolaElementiFissiGiorniLavorati == nullptr)
-        return manca("sbCalcolaElementiFissiGiorniLavorati") == 0;
-    r_.fnCalcolaAssistenzaFiscale730(ctx_, busta_, 1,
-                                     r_.fnControllaEsitoRimborsiAssistenzaFiscale(ctx_, 0));
-    if (r_.sbCalcolaElementiFissiGiorniLavorati(ctx_) != 0) return false;
+    fnCalcolaAssistenzaFiscale730(ctx_, busta_, 1,
+                                  fnControllaEsitoRimborsiAssistenzaFiscale(ctx_, 0));
+    if (sbCalcolaElementiFissiGiorniLavorati(ctx_) != 0) return false;
     if (!importiAssistenzaHost()) return true;
-    if (r_.fnRigheAssistenzaFiscale == nullptr) return manca("fnRigheAssistenzaFiscale") == 0;
-    r_.fnRigheAssistenzaFiscale(ctx_, a_.altriDati, 0);
+    fnRigheAssistenzaFiscale(ctx_, a_.altriDati, 0);
     return true;
 }
 
@@ -197,14 +184,10 @@ bool Ricalcolo::cessazione() {
             return false;
         if (genere() == 'B' && !fai(P::AggiornaRigheASTFR)) return false;
     }
-    if (r_.sbFeriePermessiGodutiInBusta == nullptr)
-        return manca("sbFeriePermessiGodutiInBusta") == 0;
-    if (r_.sbFeriePermessiGodutiInBusta(ctx_, 0, 1) != 0) return false;
+    if (sbFeriePermessiGodutiInBusta(ctx_, 0, 1) != 0) return false;
     if (!completo(P::CalcolaAssegniNucleoFamiliare)) return false;
     if (cassaEdileAnagrafica() || statoEscluso()) return true;
-    if (r_.sbValorizzaCausaliAssistenzaFiscale == nullptr)
-        return manca("sbValorizzaCausaliAssistenzaFiscale") == 0;
-    r_.sbValorizzaCausaliAssistenzaFiscale(ctx_);
+    sbRigheAssistenzaFiscaleNumerica(ctx_);
     return fai(P::ValorizzaCausaliAddizionali);
 }
 
@@ -229,19 +212,16 @@ bool Ricalcolo::ricalcolo() {
     bool oreParttime = false;
     if (!manuali_ && (!cessazione() || !malattiaInfortunio(oreParttime))) return false;
 
-    if (r_.sbValorizzaCausaliAssenzeTipo == nullptr)
-        return manca("sbValorizzaCausaliAssenzeTipo") == 0;
+    // The residue rows of holidays, leave and other absences (a ledger that cannot be read is told
+    // and leaves that kind's rows as they were).
     for (char tipo : {'F', 'P', 'A'})
-        r_.sbValorizzaCausaliAssenzeTipo(ctx_, tipo);
+        sbValorizzaResiduiFeriePermessi(ctx_, tipo);
     if (!fai(P::AzzeraRigheContributoCassaEdile) || !completo(P::CalcolaCausaliBusta, 0))
         return false;
     if (oreParttime) {
-        if (r_.sbCalcolaOreMensiliPartTime == nullptr)
-            return manca("sbCalcolaOreMensiliPartTime") == 0;
         // A building pay the engine cannot work out yet stops the recalculation (told).
-        if (r_.sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, anagrafica_, busta_,
-                                           ctx_->datiNuovoConguaglio) ==
-            ORE_PART_TIME_NON_DISPONIBILE)
+        if (sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, anagrafica_, busta_,
+                                        ctx_->datiNuovoConguaglio) == ORE_PART_TIME_NON_DISPONIBILE)
             return false;
     }
     if (genere() == 'A' && tra(ctx_->datiBusta.letteraOpzione, "TQDS")) azzeraImportoEventi();
@@ -307,9 +287,8 @@ int Ricalcolo::esegui() {
     if (cassaEdileAnagrafica()) return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
     if (!assistenzaFiscale()) return FERMO;
 
-    if (r_.fnIsBustaAggiuntivaEsclusa == nullptr) return manca("fnIsBustaAggiuntivaEsclusa");
     const bool ricalcola = !statoEscluso() || (genere() == 'A' && opzione() != 'N') ||
-                           r_.fnIsBustaAggiuntivaEsclusa(anagrafica_, busta_) != 0;
+                           fnIsBustaAggiuntivaEsclusa(anagrafica_, busta_) != 0;
     if (!(ricalcola ? ricalcolo() : senzaRicalcolo())) return FERMO;
 
     // The payslip carries the release that computed it.
@@ -412,17 +391,14 @@ int RicalcoloAperta::ricaricaProspetto(int tipoProspetto) {
         else if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && tipoProspetto == 1)
             trovati = fnProspettoMalattiaInfortunioMese(ctx_, prospetto.data(), 1);
         if (trovati != 0) {
-            if (r_.sbCalcolaGiorniOreBustaProspetto == nullptr)
-                return manca("sbCalcolaGiorniOreBustaProspetto");
-            r_.sbCalcolaGiorniOreBustaProspetto(ctx_, busta_, prospetto.data(), trovati);
+            sbCalcolaGiorniOreBustaProspetto(ctx_, busta_, prospetto.data(), trovati);
         } else if (byteDi(anagrafica_, dip::DIP_STAGIONALE) == 'S' &&
                    byteDi(anagrafica_, dip::DIP_LAVORATORE_STAGIONALE) == 'S') {
             fnGiorniCalendarioBusta(ctx_);
         }
     }
     fnBustaVuotaMeseSfalsato(ctx_, a_.altriDati);
-    if (r_.fnCaricaDatiCompagniBusta == nullptr) return manca("fnCaricaDatiCompagniBusta");
-    r_.fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1);
+    fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1);
     return 0;
 }
 
@@ -431,9 +407,7 @@ bool RicalcoloAperta::preparazione() {
     ripristinaAnagrafica();
     if (!fai(P::RegistraEntiBilateraliBusta)) return false;
     sbAllineaFlagBustaDipendente(busta_, anagrafica_, ctx_->datiSupplementariDipendente, 1);
-    if (r_.fnAllineaDatiAnagraficiBusta == nullptr)
-        return manca("fnAllineaDatiAnagraficiBusta") == 0;
-    if (r_.fnAllineaDatiAnagraficiBusta(ctx_, a_.altriDati) != 0) return false;
+    if (fnAllineaDatiAnagraficiBusta(ctx_, a_.altriDati) != 0) return false;
     int r = 0;
     if (!chiedi(P::ImpostaCassaEdileBusta, r) || r == 1) return false;
     azzeraCassaEdile();
@@ -446,8 +420,7 @@ bool RicalcoloAperta::preparazione() {
         !fai(P::CaricaTabelleBase))
         return false;
     intestazioneNelContesto();
-    if (r_.fnCaricaDatiCompagniBusta == nullptr) return manca("fnCaricaDatiCompagniBusta") == 0;
-    if (r_.fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1) != 0) {
+    if (fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1) != 0) {
         sbErroreBusta(99,
                       "Ricalcolo della busta interrotto: i dati collegati della busta memorizzata "
                       "non sono leggibili. La busta non e' stata ricalcolata.");
@@ -499,8 +472,7 @@ int RicalcoloAperta::esegui() {
 
     const char stato = byteDi(busta_, bu::BU_STATO_RAPPORTO);
     const bool base0 = genere() == 'B' && pds::intero(busta_, bu::BU_NUMERO) == 0;
-    if (r_.fnIsBustaAggiuntivaEsclusa == nullptr) return manca("fnIsBustaAggiuntivaEsclusa");
-    const bool esclusa = r_.fnIsBustaAggiuntivaEsclusa(anagrafica_, busta_) != 0;
+    const bool esclusa = fnIsBustaAggiuntivaEsclusa(anagrafica_, busta_) != 0;
     bool ok = true;
     if (esclusa || !tra(stato, "2457") || (stato == '5' && !base0)) {
         ok = ordinaria();
@@ -509,17 +481,13 @@ int RicalcoloAperta::esegui() {
         if (ok) pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, Dec{});
         ok = ok && completo(P::CalcolaImponibileIRPEF) && chiusuraCalcolo();
     } else if (stato == '2') {
-        if (r_.sbImponibileINPSAltriRapporti == nullptr)
-            return manca("sbImponibileINPSAltriRapporti");
-        if (r_.sbContributoINPSAltriRapporti == nullptr)
-            return manca("sbContributoINPSAltriRapporti");
         ok = completo(P::ImponibileFondoSolidarietaRapporti);
         if (ok) {
             char* nc = ctx_->datiNuovoConguaglio;
-            r_.sbImponibileINPSAltriRapporti(ctx_, ctx_->recordDitta, anagrafica_, busta_,
-                                             a_.altriDati, nc);
-            r_.sbContributoINPSAltriRapporti(ctx_, ctx_->recordDitta, anagrafica_, busta_,
-                                             a_.altriDati, nc);
+            sbImponibileINPSAltriRapporti(ctx_, ctx_->recordDitta, anagrafica_, busta_,
+                                          a_.altriDati, nc);
+            sbContributoINPSAltriRapporti(ctx_, ctx_->recordDitta, anagrafica_, busta_,
+                                          a_.altriDati, nc);
             ok = sbRicalcoloCompletoBusta(ctx_, a_.altriDati, a_.datiSBuste, a_.datiBusteCE, 0) ==
                      0 &&
                  imponibileContributi();
@@ -533,32 +501,6 @@ int RicalcoloAperta::esegui() {
 }
 
 }  // namespace
-
-RoutineRicalcoloCompleto& routineRicalcoloCompleto() {
-    static RoutineRicalcoloCompleto r = [] {
-        RoutineRicalcoloCompleto s;
-        s.fnCalcolaAssistenzaFiscale730 = fnCalcolaAssistenzaFiscale730;
-        s.fnControllaEsitoRimborsiAssistenzaFiscale = fnControllaEsitoRimborsiAssistenzaFiscale;
-        s.sbCalcolaElementiFissiGiorniLavorati = sbCalcolaElementiFissiGiorniLavorati;
-        s.fnIsBustaAggiuntivaEsclusa = fnIsBustaAggiuntivaEsclusa;
-        s.sbFeriePermessiGodutiInBusta = sbFeriePermessiGodutiInBusta;
-        s.sbCalcolaOreMensiliPartTime = sbCalcolaOreMensiliPartTime;
-        s.sbCalcolaTrattenutaSindacale = sbCalcolaTrattenutaSindacale;
-        s.sbTotalizzaCausaliFondoPensione = sbTotalizzaCausaliFondoPensione;
-        s.fnAllineaDatiAnagraficiBusta = fnAllineaDatiAnagraficiBusta;
-        s.fnCaricaDatiCompagniBusta = fnCaricaDatiCompagniBusta;
-        s.sbValorizzaCausaliAssenzeTipo = [](CalcoloBustaContext* ctx, char tipo) {
-            sbValorizzaResiduiFeriePermessi(ctx, tipo);
-        };
-        s.fnRigheAssistenzaFiscale = fnRigheAssistenzaFiscale;
-        s.sbValorizzaCausaliAssistenzaFiscale = sbRigheAssistenzaFiscaleNumerica;
-        s.sbImponibileINPSAltriRapporti = sbImponibileINPSAltriRapporti;
-        s.sbContributoINPSAltriRapporti = sbContributoINPSAltriRapporti;
-        s.sbCalcolaGiorniOreBustaProspetto = sbCalcolaGiorniOreBustaProspetto;
-        return s;
-    }();
-    return r;
-}
 
 int sbRicalcoloCompletoBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                              char* datiBusteCE, int importiManuali) {

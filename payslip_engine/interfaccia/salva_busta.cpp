@@ -391,7 +391,6 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     // A payslip with statements or already on the numeric sheet is deleted record by record.
     const bool conProspetti =
         malattia || infortunio || pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) == 'S';
-    if (!conProspetti && fnServiziSistemazioneBuste(ctx, busta) == 0) return 0;
 
     PassaggioDirettoEsito passaggio{};
     passaggio.cosaRaccogliere = 1;

@@ -261,13 +261,8 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
 
     // Everything the exit calls must be there before anything is undone.
     const ServiziSalvataggio& s = serviziSalvataggio();
-    const ServiziCancellazione& c = serviziCancellazione();
     if (nuova && s.fnCancellaPrestitiBusta == nullptr) {
         fnRoutineNonDisponibile("fnCancellaPrestitiBusta");
-        return 1;
-    }
-    if (spostaConguaglio && c.sbRicalcolaBustaConguaglio == nullptr) {
-        fnRoutineNonDisponibile("sbRicalcolaBustaConguaglio");
         return 1;
     }
 

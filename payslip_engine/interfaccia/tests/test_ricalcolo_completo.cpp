@@ -1,6 +1,7 @@
 // The complete recalculation of an open payslip: which steps run, in which order, for a payslip
-// of each kind, that a payslip posted to the numeric sheet is left alone unless manual amounts are
-// being kept, and that a routine not built yet stops the recalculation.
+// of each kind, what the routines called by name write into the payslip and its rows, that a
+// payslip posted to the numeric sheet is left alone unless manual amounts are being kept, and that
+// a routine that cannot go on stops the recalculation.
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,26 @@
 #include <utility>
 #include <vector>
 
-#include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/bustece.hpp"
+#include "platform/descriptors/pag/calenda.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/sbuste.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
@@ -31,15 +42,19 @@
 namespace kal::payslip {
 namespace {
 
+namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
+namespace rcb = pds::riga_causale_busta;
+namespace tc = pds::tabco;
 using P = PassoNuovaBusta;
+
+const std::string CARTELLA = "/usr/pag/0001/";
 
 constexpr std::size_t NUMERO_PASSI = static_cast<std::size_t>(P::NumeroPassi);
 
 std::vector<std::string> eseguiti;
 std::array<int, NUMERO_PASSI> risposte{};
-int rispostaOreParttime = 0;
 
 template <std::size_t N>
 int passoDiProva(CalcoloBustaContext*, ArgomentiPasso& a) {
@@ -53,91 +68,143 @@ TabellaPassiNuovaBusta tuttiIPassi(std::index_sequence<N...>) {
     return {&passoDiProva<N>...};
 }
 
-RoutineRicalcoloCompleto routineDiProva() {
-    RoutineRicalcoloCompleto r;
-    r.fnCalcolaAssistenzaFiscale730 = [](CalcoloBustaContext*, char*, int, int) {
-        eseguiti.emplace_back("fnCalcolaAssistenzaFiscale730");
-        return 1;
-    };
-    r.fnControllaEsitoRimborsiAssistenzaFiscale = [](CalcoloBustaContext*, int) { return 0; };
-    r.sbCalcolaElementiFissiGiorniLavorati = [](CalcoloBustaContext*) {
-        eseguiti.emplace_back("sbCalcolaElementiFissiGiorniLavorati");
-        return 0;
-    };
-    r.fnRigheAssistenzaFiscale = [](CalcoloBustaContext*, char*, int) {
-        eseguiti.emplace_back("fnRigheAssistenzaFiscale");
-        return 0;
-    };
-    r.fnIsBustaAggiuntivaEsclusa = [](const char*, const char*) { return 0; };
-    r.sbFeriePermessiGodutiInBusta = [](CalcoloBustaContext*, int, int) {
-        eseguiti.emplace_back("sbFeriePermessiGodutiInBusta");
-        return 0;
-    };
-    r.sbValorizzaCausaliAssistenzaFiscale = [](CalcoloBustaContext*) {
-        eseguiti.emplace_back("sbValorizzaCausaliAssistenzaFiscale");
-    };
-    r.sbValorizzaCausaliAssenzeTipo = [](CalcoloBustaContext*, char tipo) {
-        eseguiti.push_back(std::string("assenze ") + tipo);
-    };
-    r.sbCalcolaOreMensiliPartTime = [](CalcoloBustaContext*, const char*, const char*, char*,
-                                       char*) {
-        eseguiti.emplace_back("sbCalcolaOreMensiliPartTime");
-        return rispostaOreParttime;
-    };
-    r.sbCalcolaTrattenutaSindacale = [](CalcoloBustaContext*, char*) {
-        eseguiti.emplace_back("sbCalcolaTrattenutaSindacale");
-    };
-    r.sbTotalizzaCausaliFondoPensione = [](CalcoloBustaContext*) {
-        eseguiti.emplace_back("sbTotalizzaCausaliFondoPensione");
-    };
-    r.fnAllineaDatiAnagraficiBusta = [](CalcoloBustaContext*, char*) { return 0; };
-    r.fnCaricaDatiCompagniBusta = [](CalcoloBustaContext*, char*, int) {
-        eseguiti.emplace_back("fnCaricaDatiCompagniBusta");
-        return 0;
-    };
-    return r;
-}
-
 class RicalcoloCompleto : public ::testing::Test {
   protected:
     void SetUp() override {
         passi_ = passiNuovaBusta();
-        routine_ = routineRicalcoloCompleto();
         release_ = passiBusta().fnReleaseMewCorrente;
         passiNuovaBusta() = tuttiIPassi(std::make_index_sequence<NUMERO_PASSI>{});
-        routineRicalcoloCompleto() = routineDiProva();
         passiBusta().fnReleaseMewCorrente = [](CalcoloBustaContext*, char*) {
             eseguiti.emplace_back("fnReleaseMewCorrente");
             return 0;
         };
         eseguiti.clear();
         risposte.fill(0);
-        rispostaOreParttime = 0;
         pds::recordVuoto(dip::tracciato, ctx_->anagraficaDipendente);
         pds::setLettera(busta(), bu::BU_FLAG_CALCOLO, 'S');
         pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '1');
+        ctx_->recordRBuste = rbuste_.data();
+        ctx_->datiSBuste = sbuste_.data();
+        ctx_->datiBusteCE = ce_.data();
+        // Company 0001 keeps the stored companions and pay items of the payslip, the item
+        // definitions and an empty holiday and leave ledger.
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        for (const char* a : {"cbuste", "abuste", "rbuste", "sbuste", "bustece", "feper"})
+            testing::creaArchivio(a, CARTELLA + a);
+        memorizzaCompagni();
+        prova::scriviDefinizioni({prova::definizione(101, "PAGBAS", '+', 'G'),
+                                  prova::definizione(730, "ADDCOM", '+', 'G'),
+                                  prova::definizione(801, "FERCOG", '+', 'G'),
+                                  prova::definizione(802, "PERCOH", '+', 'H')});
     }
     void TearDown() override {
         passiNuovaBusta() = passi_;
-        routineRicalcoloCompleto() = routine_;
         passiBusta().fnReleaseMewCorrente = release_;
+        env::impostaCartellaCorrente("");
+    }
+    // The companions and the pay items (the base pay, header item 101) stored under the key of
+    // the context's payslip.
+    void memorizzaCompagni() {
+        const struct {
+            const char* archivio;
+            const pds::Tracciato* tracciato;
+            char lettera;
+        } compagni[] = {{"abuste", &ab::tracciato, 'D'},
+                        {"abuste", &ab::tracciato, 'E'},
+                        {"rbuste", &pds::rbuste::tracciato, 'R'},
+                        {"sbuste", &pds::sbuste::tracciato, 'S'},
+                        {"bustece", &pds::bustece::tracciato, 'F'},
+                        {"cbuste", &pds::cbuste::tracciato, 'C'}};
+        for (const auto& c : compagni) {
+            std::string r = chiave(*c.tracciato, c.lettera);
+            if (c.lettera == 'C') {
+                pds::setIntero(r.data(), pds::cbuste::CB_CODICE, 101, 0);
+                pds::setLettera(r.data(), pds::cbuste::CB_SEGNO, 'T', 0);
+                pds::setDec(r.data(), pds::cbuste::CB_IMPORTO, testing::dec("1993.04"), 0);
+            }
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + c.archivio, r), 0);
+        }
     }
     char* busta() { return ctx_.busta(); }
+    // An empty record of the archive with the letter and the key of the context's payslip.
+    std::string chiave(const pds::Tracciato& t, char lettera) {
+        pds::Record r(t);
+        for (const pds::Campo* c :
+             {&bu::BU_ANNO, &bu::BU_DIPENDENTE, &bu::BU_MESE, &bu::BU_GENERE, &bu::BU_NUMERO})
+            pds::copia(r.dati(), busta(), *c);
+        pds::setLettera(r.dati(), pds::chiave_lavoro_busta::KLB_LETTERA, lettera);
+        return r.immagine();
+    }
+    // The codes of the used rows of the grid, in order.
+    std::vector<int> codiciRighe() {
+        std::vector<int> codici;
+        for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx_.get(), n) != 0; ++n)
+            codici.push_back(codiceRiga(ctx_.get(), n));
+        return codici;
+    }
+    // A termination payslip under an injury statement, without an additional payslip of the
+    // month.
+    void cessazioneConInfortunio() {
+        pds::setLettera(busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
+        pds::setLettera(busta(), bu::BU_INFORTUNIO, 'S');
+        std::memset(ctx_->mensilita.bustaAggiuntiva, ' ', sizeof ctx_->mensilita.bustaAggiuntiva);
+    }
+    // A half-time clerk on qualification 1 and contract "01" level 5 (40 hours a week), paid a
+    // fixed 86.5 hours a month under the six-day calendar of 2024, with `tabelle` the contract
+    // records beside the clerk's one.
+    void impiegataPartTime(const std::vector<pds::Record>& tabelle = {}) {
+        char* a = ctx_->anagraficaDipendente;
+        pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '3');
+        pds::setDec(a, dip::DIP_ORE_MENSILI, testing::dec("26"));
+        pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, testing::dec("173"));
+        pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
+        pds::setLettera(a, dip::DIP_TIPO_PART_TIME, 'I');
+        pds::setLettera(a, dip::DIP_TIPO_ORARIO, 'O');
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, testing::dec("86.5"));
+        pds::setDec(a, dip::DIP_PERCENTUALE_PART_TIME, testing::dec("50"));
+        pds::setIntero(busta(), bu::BU_QUALIFICA, 1);
+        pds::setTesto(busta(), bu::BU_CONTRATTO, "01");
+        pds::setTesto(busta(), bu::BU_LIVELLO, "5");
+        pds::setDec(busta(), bu::BU_ORE_GIORNALIERE, testing::dec("3.33333"));
+        pds::Record q(pds::tabqu::tracciato);
+        q.setTesto(pds::tabqu::TQ_TIPO, "2");
+        q.setIntero(pds::tabqu::TQ_CODICE, 1);
+        q.setTesto(pds::tabqu::TQ_TIPO_LAVORATORE, "2");
+        testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", q.immagine()), 0);
+        pds::Record contratto(tc::tracciato);
+        contratto.setTesto(tc::TC_TIPO, "1");
+        contratto.setTesto(tc::TC_CONTRATTO, "01");
+        contratto.setTesto(tc::TC_LIVELLO, "5");
+        contratto.setDec(tc::TC_ORE_SETTIMANALI, testing::dec("40"));
+        contratto.setDec(tc::TC_IMPORTO, testing::dec("173"));
+        testing::creaArchivio("tabco", "/usr/pag/base/tabco");
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", contratto.immagine()), 0);
+        for (const pds::Record& r : tabelle)
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabco", r.immagine()), 0);
+        pds::Record calendario(pds::calenda::tracciato);
+        ASSERT_EQ(fnCreaCalendarioStandard(2024, 2, 0, 0, calendario.dati()), 0);
+        calendario.setIntero(pds::calenda::CA_CODICE, 0);
+        testing::creaArchivio("calenda", ARCHIVIO_CALENDA);
+        ASSERT_EQ(testing::aggiungiRecord(ARCHIVIO_CALENDA, calendario.immagine()), 0);
+        testing::creaArchivio("pres", CARTELLA + "pres");
+    }
     int ricalcola(int manuali) {
         return sbRicalcoloCompletoBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                         ce_.data(), manuali);
     }
 
+    testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
-    std::vector<char> sbuste_ = std::vector<char>(4096, '\0');
-    std::vector<char> ce_ = std::vector<char>(4096, '\0');
+    std::vector<char> rbuste_ = std::vector<char>(host::DIMENSIONE_RBUSTE, '\0');
+    std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, '\0');
+    std::vector<char> ce_ = std::vector<char>(host::DIMENSIONE_BUSTECE, '\0');
     TabellaPassiNuovaBusta passi_{};
-    RoutineRicalcoloCompleto routine_;
     int (*release_)(CalcoloBustaContext*, char*) = nullptr;
 };
 
-const std::vector<std::string> INIZIO = {"fnIsBustaAggiornata", "fnCalcolaAssistenzaFiscale730",
-                                         "sbCalcolaElementiFissiGiorniLavorati"};
+// The fixed elements, which round the totals of the payslip they value, open every road.
+const std::vector<std::string> INIZIO = {"fnIsBustaAggiornata", "sbArrotondaTotaliBusta"};
 std::vector<std::string> conInizio(std::vector<std::string> resto) {
     std::vector<std::string> tutto = INIZIO;
     tutto.insert(tutto.end(), resto.begin(), resto.end());
@@ -147,17 +214,11 @@ std::vector<std::string> conInizio(std::vector<std::string> resto) {
 // The road of a payslip computed again from its rows, with `annuale` the yearly IVS base.
 std::vector<std::string> ricalcolo(bool annuale) {
     std::vector<std::string> v = {"sbCalcolaPagaGiornalieraTFR",
-                                  "assenze F",
-                                  "assenze P",
-                                  "assenze A",
-                                  "sbAzzeraRigheContributoCassaEdile",
-                                  "fnCalcolaCausaliBusta(0)",
-                                  "sbMinimaleConvenzionale",
-                                  "sbCalcolaContributiINPS"};
+                                  "sbAzzeraRigheContributoCassaEdile", "fnCalcolaCausaliBusta(0)",
+                                  "sbMinimaleConvenzionale", "sbCalcolaContributiINPS"};
     if (annuale) v.emplace_back("sbImponibileAnnualeIVS");
     for (const char* s :
          {"sbCalcolaQuotaMensileMassima", "sbCalcolaImponibileIRPEF", "fnCalcolaCausaliBusta(1)",
-          "sbCalcolaTrattenutaSindacale", "sbTotalizzaCausaliFondoPensione",
           "sbCalcolaCausaliRitenuteAddizionali", "sbArrotondaTotaliBusta"})
         v.emplace_back(s);
     return conInizio(v);
@@ -172,6 +233,7 @@ TEST_F(RicalcoloCompleto, PassiPerGenereEPosizioneDellaBusta) {
         char posizione;
         char nonAttivo;  // payslip byte 108
         std::vector<std::string> attesi;
+        char classe = ' ';  // the master's worker class
     };
     const std::vector<Caso> casi = {
         {"base di marzo", 'B', ' ', 3, '1', ' ', ricalcolo(false)},
@@ -184,10 +246,16 @@ TEST_F(RicalcoloCompleto, PassiPerGenereEPosizioneDellaBusta) {
          conInizio({"sbConguaglioFiscaleBusta"})},
         {"aggiuntiva di tredicesima in posizione 2: ricalcolata", 'A', 'T', 12, '2', 'S',
          ricalcolo(false)},
+        {"aggiuntiva 'N' in posizione 4: solo conguaglio e ritenute", 'A', 'N', 3, '4', ' ',
+         conInizio({"sbConguaglioFiscaleBusta", "fnCalcolaCausaliBusta(0)",
+                    "sbCalcolaCausaliRitenuteAddizionali", "sbArrotondaTotaliBusta"})},
+        {"aggiuntiva 'N' di un lavoratore di classe 2: esclusa, ricalcolata", 'A', 'N', 3, '4', ' ',
+         ricalcolo(false), '2'},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         eseguiti.clear();
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE, c.classe);
         pds::setLettera(busta(), bu::BU_GENERE, c.genere);
         pds::setLettera(busta(), bu::BU_SOTTOGENERE, c.opzione);
         ctx_->datiBusta.letteraOpzione = c.opzione;
@@ -196,6 +264,40 @@ TEST_F(RicalcoloCompleto, PassiPerGenereEPosizioneDellaBusta) {
         pds::setLettera(busta(), bu::BU_NON_ATTIVO, c.nonAttivo);
         ASSERT_EQ(ricalcola(0), 0);
         EXPECT_EQ(eseguiti, c.attesi);
+    }
+}
+
+// A base payslip computed again from its rows: the rows of the earlier residues of holidays and
+// leave go (the ledger holds none), the union-dues table of the other data is worked out again
+// from the rows (none: the stale quota goes) and the pension-fund rows are totalled into the
+// new-adjustment data. A position-7 payslip only gets its tax adjustment: all stays as it was.
+TEST_F(RicalcoloCompleto, RigheDelRicalcoloPerPosizione) {
+    struct Caso {
+        const char* nome;
+        char posizione;
+        std::vector<int> righe;
+        const char *quotaSindacale, *volontario;
+    };
+    const Caso casi[] = {
+        {"rapporto in corso", '1', {101, 902}, "0.00", "55.00"},
+        {"posizione 7", '7', {101, 801, 802, 902}, "33.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::riga(ctx_.get(), 0, 'T', 101, "PAGBAS");
+        prova::riga(ctx_.get(), 1, 'C', 801, "FERCOG");
+        prova::riga(ctx_.get(), 2, 'C', 802, "PERCOH");
+        prova::riga(ctx_.get(), 3, 'C', 902, "VOLDIP");
+        pds::setDec(ctx_->righeCausali[3], rcb::RCB_IMPORTO, testing::dec("55.00"));
+        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_VOLONTARIO_DIPENDENTE, core::Dec{});
+        pds::setDec(ctx_->altriDatiBusta, ab::AB_QUOTE_SINDACALI, testing::dec("33.00"), 0);
+        pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, c.posizione);
+        ASSERT_EQ(ricalcola(0), 0);
+        EXPECT_EQ(codiciRighe(), c.righe);
+        EXPECT_EQ(testing::importo(ctx_->altriDatiBusta, ab::AB_QUOTE_SINDACALI, 0),
+                  c.quotaSindacale);
+        EXPECT_EQ(testing::importo(ctx_->datiNuovoConguaglio, ab::AB_NC_VOLONTARIO_DIPENDENTE),
+                  c.volontario);
     }
 }
 
@@ -218,61 +320,82 @@ TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
     EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 1);
 }
 
-// The host's 730 amounts become rows; a termination payslip computes its additional pays, takings,
-// allowance and 730 items; an injury statement recomputes the monthly part-time hours.
+// The host's 730 refund becomes the amount of its row (and is paid once: the carried amount is
+// cleared); a termination payslip computes its additional pays, takings, allowance and 730 items;
+// an injury statement recomputes the monthly part-time hours into the new-adjustment data.
 TEST_F(RicalcoloCompleto, AssistenzaCessazioneEProspetto) {
+    impiegataPartTime();
     testing::dec("120.00").salva(ctx_->importiRiportati[3], 7);
-    pds::setLettera(busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
-    pds::setLettera(busta(), bu::BU_INFORTUNIO, 'S');
-    std::memset(ctx_->mensilita.bustaAggiuntiva, ' ', sizeof ctx_->mensilita.bustaAggiuntiva);
+    prova::riga(ctx_.get(), 0, 'C', 730, "ADDCOM");
+    cessazioneConInfortunio();
     ASSERT_EQ(ricalcola(0), 0);
     const std::vector<std::string> inizio = {"fnIsBustaAggiornata",
-                                             "fnCalcolaAssistenzaFiscale730",
-                                             "sbCalcolaElementiFissiGiorniLavorati",
-                                             "fnRigheAssistenzaFiscale",
+                                             "sbArrotondaTotaliBusta",
                                              "sbCalcolaPagaGiornalieraTFR",
                                              "fnTipiBusteAggiuntiveMese",
                                              "sbCalcolaMensilitaAggiuntiveBusta",
                                              "sbAggiornaRigheASTFR",
-                                             "sbFeriePermessiGodutiInBusta",
                                              "sbCalcolaAssegniNucleoFamiliare",
-                                             "sbValorizzaCausaliAssistenzaFiscale",
                                              "sbValorizzaCausaliAddizionali",
                                              "sbProspettiMalattiaInfortunio",
-                                             "assenze F",
-                                             "assenze P",
-                                             "assenze A",
                                              "sbAzzeraRigheContributoCassaEdile",
                                              "fnCalcolaCausaliBusta(0)",
-                                             "sbCalcolaOreMensiliPartTime"};
+                                             "sbMinimaleConvenzionale"};
     ASSERT_GE(eseguiti.size(), inizio.size());
     EXPECT_EQ(std::vector<std::string>(eseguiti.begin(), eseguiti.begin() + inizio.size()), inizio);
     // A termination payslip recomputes its yearly IVS base.
     EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbImponibileAnnualeIVS"), 1);
+    // The 730 compensation marks a payslip that carried no compensation flag as not compensated.
+    EXPECT_EQ(pds::lettera(busta(), bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO), 'N');
+    EXPECT_EQ(testing::importo(ctx_->righeCausali[0], rcb::RCB_IMPORTO), "120.00");
+    EXPECT_TRUE(core::Dec::carica(ctx_->importiRiportati[3], 7).zero());
+    // The part-time hours of the month, worked out by the fixed elements and again after the pay
+    // items of the injury statement.
+    EXPECT_EQ(pds::lettera(ctx_->datiNuovoConguaglio, ab::AB_NC_TIPO_RETRIBUZIONE), 'M');
+    EXPECT_EQ(testing::importo(ctx_->datiNuovoConguaglio, ab::AB_NC_ORE_CONTRATTO), "40.00");
 }
 
-// The recalculation of a termination payslip with an injury statement stops where the pay items'
-// valuation stopped (its message shown), and where the monthly part-time hours need a building
-// pay the engine cannot work out yet: nothing after runs and the payslip is not recalculated.
-TEST_F(RicalcoloCompleto, ValorizzazioneEOreParttimeFermateFermanoIlRicalcolo) {
+// The recalculation stops, its message shown, nothing after run and the payslip not recalculated:
+// where the pay items' valuation stopped; where a termination payslip of a year without the
+// holiday ledger needs its takings; where the monthly part-time hours need a building pay the
+// engine cannot work out yet (the fixed elements work those hours out first, so the stop comes
+// there, before the injury statement's own pass).
+TEST_F(RicalcoloCompleto, RicalcoloFermatoDoveUnPassoSiFerma) {
     struct Caso {
         const char* perche;
-        int causali, oreParttime;
+        int causali, anno;
+        bool pagaEdile;
+        const char* messaggio;  // none: the stopping step's own, not shown by the fake
         const char* ultimo;
     };
     const Caso casi[] = {
-        {"pay items", 1, 0, "fnCalcolaCausaliBusta(0)"},
-        {"part-time hours", 0, ORE_PART_TIME_NON_DISPONIBILE, "sbCalcolaOreMensiliPartTime"},
+        {"pay items", 1, 2024, false, nullptr, "fnCalcolaCausaliBusta(0)"},
+        {"takings before the ledger", 0, 2010, false,
+         "sbFeriePermessiGodutiInBusta non e' ancora disponibile", "sbAggiornaRigheASTFR"},
+        {"part-time hours", 0, 2024, true,
+         "fnImportoDatiSupplementariOpzionale non e' ancora disponibile", "sbArrotondaTotaliBusta"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.perche);
         eseguiti.clear();
         risposte[static_cast<std::size_t>(P::CalcolaCausaliBusta)] = c.causali;
-        rispostaOreParttime = c.oreParttime;
-        pds::setLettera(busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
-        pds::setLettera(busta(), bu::BU_INFORTUNIO, 'S');
-        std::memset(ctx_->mensilita.bustaAggiuntiva, ' ', sizeof ctx_->mensilita.bustaAggiuntiva);
+        pds::setIntero(busta(), bu::BU_ANNO, c.anno);
+        if (c.pagaEdile) {
+            // The clerk's pay basis is the building contract 3, paid by the unit.
+            pds::Record edile(tc::tracciato);
+            edile.setTesto(tc::TC_TIPO, "4");
+            edile.setIntero(tc::TC_CONTRATTO_NUMERO, 3);
+            edile.setTesto(tc::TC_LIVELLO, "M");
+            edile.setDec(tc::TC_PAGA_ORARIA, testing::dec("12.40"));
+            impiegataPartTime({edile});
+            pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, 3);
+            pds::setDec(busta(), bu::BU_RETRIBUZIONE_MENSILE, testing::dec("2150"));
+        }
+        cessazioneConInfortunio();
+        testing::PromptScriptato prompt;
+        if (c.messaggio != nullptr) prompt.atteso(base::GenereMessaggio::Errore, c.messaggio);
         EXPECT_EQ(ricalcola(0), 1);
+        EXPECT_TRUE(prompt.esaurito());
         ASSERT_FALSE(eseguiti.empty());
         EXPECT_EQ(eseguiti.back(), c.ultimo);
         EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 0);
@@ -287,20 +410,12 @@ TEST_F(RicalcoloCompleto, CassaEdileInAnagraficaAzzeraSoloICampi) {
               (std::vector<std::string>{"fnIsBustaAggiornata", "sbAzzeraCampiCassaEdileBusta"}));
 }
 
-TEST_F(RicalcoloCompleto, RoutineMancanteFermaIlRicalcolo) {
-    routineRicalcoloCompleto().sbValorizzaCausaliAssenzeTipo = nullptr;
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbValorizzaCausaliAssenzeTipo");
-    EXPECT_EQ(ricalcola(0), 1);
-    EXPECT_EQ(eseguiti.back(), "sbCalcolaPagaGiornalieraTFR");
-}
-
-// The preparation of an opened payslip recomputed in full, up to the worked days.
+// The preparation of an opened payslip recomputed in full, up to the worked days: the fixed
+// elements round the totals of the payslip they value.
 const std::vector<std::string> PREPARAZIONE = {
-    "sbRegistraEntiBilateraliBusta", "fnImpostaCassaEdileBusta",
-    "fnControllaFondoNegri",         "sbCaricaDatiContrattoBusta",
-    "fnMesiMaturazioneDaTabco",      "fnCaricaTabelleBase",
-    "fnCaricaDatiCompagniBusta",     "sbCalcolaElementiFissiGiorniLavorati"};
+    "sbRegistraEntiBilateraliBusta",       "fnImpostaCassaEdileBusta", "fnControllaFondoNegri",
+    "sbCaricaDatiContrattoBusta",          "fnMesiMaturazioneDaTabco", "fnCaricaTabelleBase",
+    "sbCalcolaElementiFissiGiorniLavorati"};
 std::vector<std::string> preparati(std::vector<std::string> resto) {
     std::vector<std::string> tutto = PREPARAZIONE;
     tutto.insert(tutto.end(), resto.begin(), resto.end());
@@ -311,9 +426,10 @@ const std::vector<std::string> ORDINARIA =
                "sbAzzeraRigheContributoCassaEdile", "fnCalcolaCausaliBusta(0)",
                "sbMaturazioneFeriePermessi", "sbMinimaleConvenzionale", "sbCalcolaContributiINPS",
                "fnAvvisoRiposoCompensativo", "sbCalcolaImponibileIRPEF", "fnCalcolaCausaliBusta(1)",
-               "sbCalcolaTrattenutaSindacale", "sbTotalizzaCausaliFondoPensione",
                "sbCalcolaCausaliRitenuteAddizionali", "sbArrotondaTotaliBusta"});
 
+// The payslip of each position computed again from the stored header and pay items: the rows of
+// the grid are those of the stored payslip.
 TEST_F(RicalcoloCompleto, BustaApertaPerPosizione) {
     struct Caso {
         const char* nome;
@@ -326,8 +442,7 @@ TEST_F(RicalcoloCompleto, BustaApertaPerPosizione) {
         {"rapporto in corso", '1', 0, ORDINARIA, false},
         {"deceduto, busta principale", '5', 0,
          preparati({"sbEliminaRighePersonalizzazione", "sbCalcolaImponibileIRPEF",
-                    "fnCalcolaCausaliBusta(1)", "sbCalcolaTrattenutaSindacale",
-                    "sbTotalizzaCausaliFondoPensione", "sbCalcolaCausaliRitenuteAddizionali",
+                    "fnCalcolaCausaliBusta(1)", "sbCalcolaCausaliRitenuteAddizionali",
                     "sbArrotondaTotaliBusta"}),
          false},
         {"deceduto, seconda busta del mese: via ordinaria", '5', 1, ORDINARIA, false},
@@ -341,22 +456,28 @@ TEST_F(RicalcoloCompleto, BustaApertaPerPosizione) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         eseguiti.clear();
+        prova::riga(ctx_.get(), 0, 'C', 801, "FERCOG");
         pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, c.posizione);
         pds::setIntero(busta(), bu::BU_NUMERO, c.numero);
+        if (c.numero != 0) memorizzaCompagni();
         pds::setDec(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("1850.00"));
         pds::setDec(busta(), bu::BU_IMPONIBILE_CONTRIBUTI, core::Dec{});
         ASSERT_EQ(fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                                  ce_.data()),
                   0);
         EXPECT_EQ(eseguiti, c.attesi);
+        EXPECT_EQ(codiciRighe(), std::vector<int>{101});
         EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CONTRIBUTI),
                   c.imponibileContributi ? "1850.00" : "0.00");
     }
 }
 
 // Before the calculation the master takes back the header the payslip was made with; a
-// part-timer paid by the hour gets the hourly timetable.
+// part-timer paid by the hour gets the hourly timetable; a master whose INAIL marks ask for it
+// aligns the payslip's flags.
 TEST_F(RicalcoloCompleto, BustaApertaRiportaLaTestataInAnagrafica) {
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_ASSICURATO_INAIL, 'S');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_ALLINEA_INAIL_2, 'S');
     pds::setIntero(busta(), bu::BU_QUALIFICA, 12);
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA, 30);
     pds::setLettera(busta(), bu::BU_PART_TIME, 'P');
@@ -367,81 +488,100 @@ TEST_F(RicalcoloCompleto, BustaApertaRiportaLaTestataInAnagrafica) {
               0);
     EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA), 12);
     EXPECT_EQ(pds::lettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO), 'O');
+    ASSERT_GE(eseguiti.size(), 2U);
+    EXPECT_EQ(eseguiti[1], "sbAllineaFlagBustaDipendente");
     // Without a building-fund code the payslip carries none of the fund's amounts.
     EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CASSA_EDILE), "0.00");
 }
 
-// A position-2 worker needs the totals of his other relationships: without their routines the
-// recalculation stops before any contribution step.
-TEST_F(RicalcoloCompleto, BustaApertaPosizione2SenzaAltriRapportiSiFerma) {
-    pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '2');
+// An opened payslip whose stored companions cannot be read stops before its worked days, told.
+TEST_F(RicalcoloCompleto, BustaApertaSenzaCompagniSiFerma) {
+    testing::creaArchivio("rbuste", CARTELLA + "rbuste");
     testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "sbImponibileINPSAltriRapporti");
+    prompt.atteso(base::GenereMessaggio::Errore,
+                  "i dati collegati della busta memorizzata non sono leggibili");
     EXPECT_EQ(fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                              ce_.data()),
               1);
-    EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    ASSERT_FALSE(eseguiti.empty());
+    EXPECT_EQ(eseguiti.back(), "fnCaricaTabelleBase");
 }
 
 // A payslip made from a statement is only loaded again: the header goes back into the master
-// (without the part-timer's timetable rule), the tables and the companions are loaded.
+// (without the part-timer's timetable rule), the tables and the stored pay items are loaded.
 TEST_F(RicalcoloCompleto, BustaDaProspettoRicaricata) {
     pds::setIntero(busta(), bu::BU_QUALIFICA, 12);
     pds::setLettera(busta(), bu::BU_PART_TIME, 'P');
     pds::setLettera(busta(), bu::BU_CODICE_PART_TIME_CONTRIBUTI, '3');
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO, 'N');
     ASSERT_EQ(fnRicaricaBustaProspetto(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
-    EXPECT_EQ(eseguiti,
-              (std::vector<std::string>{"fnCaricaTabelleBase", "fnCaricaDatiCompagniBusta"}));
+    EXPECT_EQ(eseguiti, (std::vector<std::string>{"fnCaricaTabelleBase"}));
+    EXPECT_EQ(codiciRighe(), std::vector<int>{101});
+    EXPECT_EQ(testing::importo(ctx_->righeCausali[0], rcb::RCB_IMPORTO), "1993.04");
     EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA), 12);
     EXPECT_EQ(pds::lettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO), 'N');
 }
 
-// A worker on leave in March 2024 whose other relationship in the company (the same tax code
-// under employee code 13) paid him a base of 1,000.00 with 91.90 withheld (9.19 %): recomputed
-// in full, the payslip carries that base as its INPS base and that withholding as its own.
-TEST_F(RicalcoloCompleto, BustaApertaPosizione2ConAltroRapporto) {
-    testing::RadiceTemporanea radice;
-    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
-    testing::creaArchivio("dip", "/usr/pag/0001/dip");
-    testing::creaArchivio("buste", "/usr/pag/0001/buste");
+// A worker on leave in March 2024 (position 2) recomputed in full takes his INPS figures from his
+// other relationship in the company (the same tax code under employee code 13), before any
+// contribution step of his own: that relationship paid him a base of 1,000.00 with 91.90
+// withheld (9.19 %), which become his payslip's INPS base and withholding. Without another
+// relationship he has none.
+TEST_F(RicalcoloCompleto, BustaApertaPosizione2DagliAltriRapporti) {
+    struct Caso {
+        const char* nome;
+        bool altroRapporto;
+        const char *imponibile, *ritenute;
+    };
+    const Caso casi[] = {
+        {"altro rapporto nel mese", true, "1000.00", "91.90"},
+        {"nessun altro rapporto", false, "0.00", "0.00"},
+    };
     const char* codice = "BNCLRA85C41F205P";
-    for (const int numero : {12, 13}) {
-        pds::Record d(dip::tracciato);
-        d.setTesto(dip::DIP_TIPO, "A");
-        d.setIntero(dip::DIP_NUMERO, numero);
-        d.setIntero(dip::DIP_ANNO, 2024);
-        d.setTesto(dip::DIP_CODICE_LAVORATORE, codice);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", d.immagine()), 0);
-    }
-    pds::Record altra(bu::tracciato);
-    altra.setTesto(bu::BU_TIPO, "B");
-    altra.setIntero(bu::BU_ANNO, 2024);
-    altra.setIntero(bu::BU_DIPENDENTE, 13);
-    altra.setIntero(bu::BU_MESE, 3);
-    altra.setTesto(bu::BU_GENERE, "B");
-    pds::setDec(altra.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, testing::dec("1000.00"));
-    pds::setDec(altra.dati(), bu::BU_RITENUTE_INPS, testing::dec("91.90"));
-    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", altra.immagine()), 0);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        eseguiti.clear();
+        testing::creaArchivio("dip", CARTELLA + "dip");
+        testing::creaArchivio("buste", CARTELLA + "buste");
+        for (const int numero : {12, 13}) {
+            if (numero == 13 && !c.altroRapporto) continue;
+            pds::Record d(dip::tracciato);
+            d.setTesto(dip::DIP_TIPO, "A");
+            d.setIntero(dip::DIP_NUMERO, numero);
+            d.setIntero(dip::DIP_ANNO, 2024);
+            d.setTesto(dip::DIP_CODICE_LAVORATORE, codice);
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "dip", d.immagine()), 0);
+        }
+        pds::Record altra(bu::tracciato);
+        altra.setTesto(bu::BU_TIPO, "B");
+        altra.setIntero(bu::BU_ANNO, 2024);
+        altra.setIntero(bu::BU_DIPENDENTE, 13);
+        altra.setIntero(bu::BU_MESE, 3);
+        altra.setTesto(bu::BU_GENERE, "B");
+        pds::setDec(altra.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, testing::dec("1000.00"));
+        pds::setDec(altra.dati(), bu::BU_RITENUTE_INPS, testing::dec("91.90"));
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "buste", altra.immagine()), 0);
 
-    routineRicalcoloCompleto().sbImponibileINPSAltriRapporti =
-        routine_.sbImponibileINPSAltriRapporti;
-    routineRicalcoloCompleto().sbContributoINPSAltriRapporti =
-        routine_.sbContributoINPSAltriRapporti;
-    pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
-    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO, 12);
-    pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_ANNO, 2024);
-    pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CODICE_LAVORATORE, codice);
-    pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '2');
-    const int esito = fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta,
-                                                     sbuste_.data(), ce_.data());
-    isam::rilasciaArchivio("/usr/pag/0001/dip");
-    isam::rilasciaArchivio("/usr/pag/0001/buste");
-    env::impostaCartellaCorrente("");
-    ASSERT_EQ(esito, 0);
-    EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), "1000.00");
-    EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CONTRIBUTI), "1000.00");
-    EXPECT_EQ(testing::importo(busta(), bu::BU_RITENUTE_INPS), "91.90");
+        pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
+        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_NUMERO, 12);
+        pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_ANNO, 2024);
+        pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CODICE_LAVORATORE, codice);
+        pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '2');
+        pds::setDec(busta(), bu::BU_RITENUTE_INPS, testing::dec("45.00"));
+        const int esito = fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta,
+                                                         sbuste_.data(), ce_.data());
+        isam::rilasciaArchivio((CARTELLA + "dip").c_str());
+        isam::rilasciaArchivio((CARTELLA + "buste").c_str());
+        ASSERT_EQ(esito, 0);
+        EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), c.imponibile);
+        EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
+        EXPECT_EQ(testing::importo(busta(), bu::BU_RITENUTE_INPS), c.ritenute);
+        const auto inps = std::find(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS");
+        const auto rapporti =
+            std::find(eseguiti.begin(), eseguiti.end(), "sbImponibileFondoSolidarietaRapporti");
+        EXPECT_LT(rapporti - eseguiti.begin(), inps - eseguiti.begin());
+    }
 }
 
 }  // namespace

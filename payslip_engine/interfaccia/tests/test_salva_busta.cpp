@@ -90,10 +90,6 @@ int solidProva(CalcoloBustaContext*, char*, int azione) {
 void presenzeProva(CalcoloBustaContext*) {
     chiamate.emplace_back("presenze");
 }
-int ricalcoloProva(CalcoloBustaContext* ctx, char*, char*, char*) {
-    chiamate.push_back("ricalcolo " + std::to_string(pds::intero(ctx->recordBusta, bu::BU_NUMERO)));
-    return 0;
-}
 
 class SalvaBusta : public ::testing::Test {
   protected:
@@ -135,13 +131,10 @@ class SalvaBusta : public ::testing::Test {
         serviziSalvataggio().fnAggiornaArchivioEventiCig = eventiCigProva;
         serviziSalvataggio().fnGestioneEventiSOLID = solidProva;
         serviziSalvataggio().sbCancellaPresenzeBusta = presenzeProva;
-        cancellazione_ = serviziCancellazione();
-        serviziCancellazione() = {ricalcoloProva};
     }
     void TearDown() override {
         serviziRegistrazione() = registrazione_;
         serviziSalvataggio() = salvataggio_;
-        serviziCancellazione() = cancellazione_;
         if (tmp_.empty())
             unsetenv("TMPDIR");
         else
@@ -221,7 +214,6 @@ class SalvaBusta : public ::testing::Test {
     std::vector<char> host_ = std::vector<char>(host::DIMENSIONE, 0);
     ServiziRegistrazione registrazione_;
     ServiziSalvataggio salvataggio_;
-    ServiziCancellazione cancellazione_;
 };
 
 TEST_F(SalvaBusta, LaCancellazioneTogliePropriTuttiIRecordDellaChiaveENientAltro) {
@@ -329,7 +321,10 @@ TEST_F(SalvaBusta, IlSalvataggioDiUnaNuovaBustaLaRegistraELaSegnalaAlChiamante) 
 // The deletion of a payslip that is not the month's main one settles the payslips before it: the
 // one before is reopened (its superseded mark cleared) and, in the adjustment month, the payslip
 // that carried the year-end adjustment hands it to the nearest earlier base payslip, which is
-// marked recalculable and calculated again. Other payslips' records stay byte for byte.
+// marked recalculable and calculated again. These payslips have no master data, so that
+// calculation stops (told) and the receiving payslip keeps its stored figures, marked
+// recalculable (the calculation that goes through is the sample's, in the monthly run's tests).
+// Other payslips' records stay byte for byte.
 TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
     struct Caso {
         const char* nome;
@@ -340,17 +335,16 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
         char conguaglio;  // the deleted payslip's tax-adjustment mark
         int ricevente;    // the payslip that receives the adjustment (-1 none)
         int riaperta;     // the payslip whose superseded mark is cleared (-1 none)
-        std::vector<std::string> chiamate;
         bool commit;  // the month's commit record goes (the employee's last payslip of the month)
     };
     const Caso casi[] = {
-        {"principale sola", 3, 0, {0}, 0, ' ', -1, -1, {}, true},
-        {"seconda di marzo", 3, 0, {0, 1, 2}, 2, ' ', -1, 1, {}, false},
-        {"prima di marzo", 3, 0, {0, 1}, 1, ' ', -1, 0, {}, false},
-        {"dicembre col conguaglio", 12, 0, {0, 1}, 1, 'C', 0, 0, {"ricalcolo 0"}, false},
-        {"dicembre senza la busta 2", 12, 0, {0, 1, 3}, 3, 'C', 1, 1, {"ricalcolo 1"}, false},
-        {"marzo mese del conguaglio", 3, 3, {0, 1}, 1, 'C', 0, 0, {"ricalcolo 0"}, false},
-        {"marzo fuori dal conguaglio", 3, 12, {0, 1}, 1, 'C', -1, 0, {}, false},
+        {"principale sola", 3, 0, {0}, 0, ' ', -1, -1, true},
+        {"seconda di marzo", 3, 0, {0, 1, 2}, 2, ' ', -1, 1, false},
+        {"prima di marzo", 3, 0, {0, 1}, 1, ' ', -1, 0, false},
+        {"dicembre col conguaglio", 12, 0, {0, 1}, 1, 'C', 0, 0, false},
+        {"dicembre senza la busta 2", 12, 0, {0, 1, 3}, 3, 'C', 1, 1, false},
+        {"marzo mese del conguaglio", 3, 3, {0, 1}, 1, 'C', 0, 0, false},
+        {"marzo fuori dal conguaglio", 3, 12, {0, 1}, 1, 'C', -1, 0, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -388,21 +382,20 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
         prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
-        if (c.ricevente >= 0)
+        if (c.ricevente >= 0) {
             prompt.atteso(GenereMessaggio::Avviso,
                           c.mese == 12 ? "il conguaglio fiscale ed il conguaglio previdenziale "
                                          "verranno effettuati sulla busta precedente"
                                        : "il conguaglio fiscale verr\xe0 effettuato sulla busta "
                                          "precedente");
+            prompt.atteso(GenereMessaggio::Errore, "impossibile caricare la busta");
+        }
         chiamate.clear();
         ASSERT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), -1);
         EXPECT_TRUE(prompt.esaurito());
-        std::vector<std::string> attese = {"feper F1", "feper P1",     "feper A1",
-                                           "prestiti", "eventi cig 3", "solid 1"};
-        for (const std::string& x : c.chiamate)
-            attese.push_back(x);
-        attese.push_back("presenze");
-        EXPECT_EQ(chiamate, attese);
+        EXPECT_EQ(chiamate,
+                  (std::vector<std::string>{"feper F1", "feper P1", "feper A1", "prestiti",
+                                            "eventi cig 3", "solid 1", "presenze"}));
         EXPECT_EQ(commitPresente(c.mese), !c.commit);
         EXPECT_TRUE(commitPresente(dopo));
 
@@ -417,7 +410,6 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
             if (n == c.ricevente) {
                 pds::setLettera(atteso.data(), bu::BU_NON_ATTIVO, ' ');
                 pds::setLettera(atteso.data(), bu::BU_FLAG_CALCOLO, 'S');
-                pds::setLettera(atteso.data(), bu::BU_CONTRIBUTIVA, 'C');
             }
             EXPECT_EQ(memorizzata(ARCHIVI[0], n, c.mese), atteso);
         }
