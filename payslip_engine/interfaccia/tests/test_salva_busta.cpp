@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
@@ -26,11 +28,14 @@
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/feper.hpp"
+#include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -59,37 +64,6 @@ const Archivio ARCHIVI[] = {{"buste", &bu::tracciato, 'B'},
                             {"bustece", &pds::bustece::tracciato, 'F'}};
 
 std::vector<std::string> chiamate;
-int feperProva(char*, char*, char*, char tipo, int, int, int, int azione) {
-    chiamate.push_back(std::string("feper ") + tipo + std::to_string(azione));
-    return 0;
-}
-int prestitiProva(char*, char*, int) {
-    chiamate.emplace_back("prestiti");
-    return 0;
-}
-void arrotondaProva(CalcoloBustaContext*, char*) {
-    chiamate.emplace_back("arrotonda");
-}
-int pathCigsol(int, char* p) {
-    return std::snprintf(p, LUNGHEZZA_PERCORSO, "cigsol");
-}
-int cigsolProva(CalcoloBustaContext*, const char*, const char*, char*) {
-    return 0;
-}
-int copiaCigsol(const char*, const char*, const char*) {
-    return 0;
-}
-int eventiCigProva(CalcoloBustaContext*, char*, char*, int azione, int, const int*) {
-    chiamate.push_back("eventi cig " + std::to_string(azione));
-    return 0;
-}
-int solidProva(CalcoloBustaContext*, char*, int azione) {
-    chiamate.push_back("solid " + std::to_string(azione));
-    return 0;
-}
-void presenzeProva(CalcoloBustaContext*) {
-    chiamate.emplace_back("presenze");
-}
 int ricalcoloProva(CalcoloBustaContext* ctx, char*, char*, char*) {
     chiamate.push_back("ricalcolo " + std::to_string(pds::intero(ctx->recordBusta, bu::BU_NUMERO)));
     return 0;
@@ -107,40 +81,23 @@ class SalvaBusta : public ::testing::Test {
         env::impostaImpostazione("HOME", radice_.home());
         for (const char* a :
              {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece", "buscausa", "busanfp",
-              "busres30", "evcigbs", "feper", "infor", "buscommit"})
+              "busres30", "evcigbs", "feper", "infor", "buscommit", "evcig", "prestiti", "cigsol"})
             testing::creaArchivio(a, CARTELLA + a);
-        for (const char* a : {"buscausa", "busanfp", "busres30"})
+        for (const char* a : {"buscausa", "busanfp", "busres30", "cigsol", "evcigbs"})
             testing::creaArchivio(a, temp_ + "/" + a);
         for (const char* a : {"tabqu", "calenda", "causa", "orari"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 3);
+        std::strcpy(ctx_->codiceDittaTesto, "   3");
         std::memcpy(ctx_->codiceProgramma, "pagbus02", 8);
         ctx_->recordRBuste = rbuste_.data();
         ctx_->datiSBuste = sbuste_.data();
         ctx_->datiBusteCE = bustece_.data();
         chiamate.clear();
-        registrazione_ = serviziRegistrazione();
-        salvataggio_ = serviziSalvataggio();
-        serviziRegistrazione() = {};
-        serviziRegistrazione().fnAggiornaFeperDaBusta = feperProva;
-        serviziRegistrazione().fnNuovaCig_SetPathArc = pathCigsol;
-        serviziRegistrazione().fnCancellaRecordCigsolBusta = cigsolProva;
-        serviziRegistrazione().fnApriArchivioCigsol = copiaCigsol;
-        // The saved payslip's events.
-        serviziRegistrazione().fnAggiornaArchivioEventiCig = eventiCigProva;
-        serviziRegistrazione().fnGestioneEventiSOLID = solidProva;
-        serviziSalvataggio() = {};
-        serviziSalvataggio().fnCancellaPrestitiBusta = prestitiProva;
-        serviziSalvataggio().sbArrotondaTotaliBusta = arrotondaProva;
-        serviziSalvataggio().fnAggiornaArchivioEventiCig = eventiCigProva;
-        serviziSalvataggio().fnGestioneEventiSOLID = solidProva;
-        serviziSalvataggio().sbCancellaPresenzeBusta = presenzeProva;
         cancellazione_ = serviziCancellazione();
         serviziCancellazione() = {ricalcoloProva};
     }
     void TearDown() override {
-        serviziRegistrazione() = registrazione_;
-        serviziSalvataggio() = salvataggio_;
         serviziCancellazione() = cancellazione_;
         if (tmp_.empty())
             unsetenv("TMPDIR");
@@ -200,13 +157,66 @@ class SalvaBusta : public ::testing::Test {
             if (pds::intero(r.data(), pds::chiave_lavoro_busta::KLB_NUMERO) == numero) ++n;
         return n;
     }
-    // Payslips 0 and 1 stored with all their companions and arrears; the context on `numero`.
+    // The loan instalment of payslip `numero` (March 2024, base) on loan 1.
+    static std::string rata(int numero) {
+        namespace pr = pds::prestiti;
+        pds::Record r(pr::tracciato);
+        r.setIntero(pr::PR_ANNO, 2024);
+        r.setIntero(pr::PR_DIPENDENTE, 12);
+        r.setIntero(pr::PR_MESE, 3);
+        r.setTesto(pr::PR_GENERE, "B");
+        r.setIntero(pr::PR_NUMERO_BUSTA, numero);
+        r.setIntero(pr::PR_NUMERO, 1);
+        return r.immagine();
+    }
+    static bool rataPresente(int numero) {
+        isam::ArchivioAperto f(CARTELLA + "prestiti", 'r', 'm');
+        std::string r = rata(numero);
+        return f.leggiEsatto(std::span<char>(r.data(), r.size())) == 0;
+    }
+    // The payslip numbers the first two slots of each ledger kind's opening row name, by kind
+    // ('-' unlinked).
+    static std::string collegamentiFeper() {
+        namespace fp = pds::feper;
+        isam::ArchivioAperto a(CARTELLA + "feper", 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+        std::string esito;
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+            esito += pds::lettera(r.data(), fp::FP_FAMIGLIA);
+            for (int i : {0, 1})
+                esito +=
+                    pds::intero(r.data(), fp::FP_ANNO_AGGIORNAMENTO, i) == 0
+                        ? std::string("-")
+                        : std::to_string(pds::intero(r.data(), fp::FP_NUMERO_AGGIORNAMENTO, i));
+            esito += ' ';
+        }
+        return esito;
+    }
+    // Payslips 0 and 1 stored with all their companions, arrears and loan instalments, each kind
+    // of the ledger linked to both (January's opening row); the context on `numero`.
     void dueBuste(int numero) {
+        namespace fp = pds::feper;
         for (int n : {0, 1}) {
             for (const Archivio& a : ARCHIVI)
                 ASSERT_EQ(testing::aggiungiRecord(CARTELLA + a.nome, record(a, n)), 0);
             ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "busanfp", anfp(n, 1)), 0);
             ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "busanfp", anfp(n, 2)), 0);
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "prestiti", rata(n)), 0);
+        }
+        for (char tipo : {'F', 'P', 'A'}) {
+            pds::Record r(fp::tracciato);
+            r.setTesto(fp::FP_FAMIGLIA, std::string(1, tipo));
+            r.setIntero(fp::FP_DIPENDENTE, 12);
+            r.setIntero(fp::FP_ANNO, 2024);
+            r.setIntero(fp::FP_MESE, 1);
+            r.setTesto(fp::FP_CODICE_MOVIMENTO, "1");
+            for (int i : {0, 1}) {
+                r.setIntero(fp::FP_ANNO_MATURAZIONE, 2023 - i, i);
+                r.setIntero(fp::FP_ANNO_AGGIORNAMENTO, 2024, i);
+                r.setIntero(fp::FP_MESE_AGGIORNAMENTO, 3, i);
+                r.setIntero(fp::FP_NUMERO_AGGIORNAMENTO, i, i);
+            }
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "feper", r.immagine()), 0);
         }
         const std::string b = record(ARCHIVI[0], numero);
         std::memcpy(ctx_.busta(), b.data(), b.size());
@@ -219,8 +229,6 @@ class SalvaBusta : public ::testing::Test {
     std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, 0);
     std::vector<char> bustece_ = std::vector<char>(host::DIMENSIONE_BUSTECE, 0);
     std::vector<char> host_ = std::vector<char>(host::DIMENSIONE, 0);
-    ServiziRegistrazione registrazione_;
-    ServiziSalvataggio salvataggio_;
     ServiziCancellazione cancellazione_;
 };
 
@@ -238,37 +246,24 @@ TEST_F(SalvaBusta, LaCancellazioneTogliePropriTuttiIRecordDellaChiaveENientAltro
     }
     EXPECT_EQ(anfpDi(1), 0);
     EXPECT_EQ(anfpDi(0), 2);
-    EXPECT_EQ(chiamate, (std::vector<std::string>{"feper F1", "feper P1", "feper A1", "prestiti",
-                                                  "eventi cig 3", "solid 1", "presenze"}));
+    // The ledger's links to the deleted payslip and its loan instalments go with it.
+    EXPECT_EQ(collegamentiFeper(), "A0- F0- P0- ");
+    EXPECT_FALSE(rataPresente(1));
+    EXPECT_TRUE(rataPresente(0));
 }
 
-TEST_F(SalvaBusta, UnaCancellazioneNonConfermataONonDisponibileNonToccaNulla) {
+TEST_F(SalvaBusta, UnaCancellazioneNonConfermataNonToccaNulla) {
     dueBuste(0);
     {
         testing::PromptScriptato prompt;
         prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 1);
         EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
     }
-    // Each routine the deletion needs, taken out, stops it before anything goes.
-    for (const char* nome : {"fnAggiornaArchivioEventiCig", "fnGestioneEventiSOLID",
-                             "sbCancellaPresenzeBusta", "fnCancellaPrestitiBusta"}) {
-        SCOPED_TRACE(nome);
-        const ServiziSalvataggio completi = serviziSalvataggio();
-        ServiziSalvataggio& s = serviziSalvataggio();
-        const std::string n = nome;
-        if (n == "fnAggiornaArchivioEventiCig") s.fnAggiornaArchivioEventiCig = nullptr;
-        if (n == "fnGestioneEventiSOLID") s.fnGestioneEventiSOLID = nullptr;
-        if (n == "sbCancellaPresenzeBusta") s.sbCancellaPresenzeBusta = nullptr;
-        if (n == "fnCancellaPrestitiBusta") s.fnCancellaPrestitiBusta = nullptr;
-        testing::PromptScriptato prompt;
-        prompt.atteso(GenereMessaggio::Errore, nome);
-        EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
-        serviziSalvataggio() = completi;
-    }
     for (const Archivio& a : ARCHIVI)
         EXPECT_TRUE(presente(a, 0)) << a.nome << " " << a.lettera;
     EXPECT_EQ(anfpDi(0), 2);
-    EXPECT_TRUE(chiamate.empty());
+    EXPECT_EQ(collegamentiFeper(), "A01 F01 P01 ");
+    EXPECT_TRUE(rataPresente(0));
 }
 
 // A companion archive that cannot be opened stops the deletion before the first record goes.
@@ -286,7 +281,8 @@ TEST_F(SalvaBusta, UnArchivioCompagnoMancanteNonLasciaLaBustaAMeta) {
         EXPECT_TRUE(presente(a, 1)) << a.nome << " " << a.lettera;
     }
     EXPECT_EQ(anfpDi(1), 2);
-    EXPECT_TRUE(chiamate.empty());
+    EXPECT_EQ(collegamentiFeper(), "A01 F01 P01 ");
+    EXPECT_TRUE(rataPresente(1));
     prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: rbuste");
     EXPECT_EQ(fnCancellaBustaArchivio(ctx_.busta()), 1);
     EXPECT_TRUE(presente(ARCHIVI[0], 1));
@@ -314,12 +310,20 @@ TEST_F(SalvaBusta, IlSalvataggioDiUnaNuovaBustaLaRegistraELaSegnalaAlChiamante) 
     const std::string b = record(ARCHIVI[0], 0);
     std::memcpy(ctx_.busta(), b.data(), b.size());
     pds::setTesto(ctx_->anagraficaDipendente, pds::dip::DIP_COGNOME, "ROSSI");
+    // The totals are rounded before the save, to the cent for a host in euro.
+    struct Euro {
+        int prima = valoriModulo().flagValuta;
+        Euro() { valoriModulo().flagValuta = 1; }
+        ~Euro() { valoriModulo().flagValuta = prima; }
+    } euro;
+    pds::setDec(ctx_.busta(), bu::BU_ANF_MENSILE, testing::dec("10.567"));
     testing::PromptScriptato prompt;
     prompt.tolleraDiagnostiche();
     ASSERT_EQ(fnSalvaBustaPagaContesto(ctx_.get(), host_.data()), -1);
     for (const Archivio& a : ARCHIVI)
         EXPECT_TRUE(presente(a, 0)) << a.nome << " " << a.lettera;
-    EXPECT_EQ(chiamate.front(), "arrotonda");
+    EXPECT_EQ(pds::dec(memorizzata(ARCHIVI[0], 0).data(), bu::BU_ANF_MENSILE),
+              testing::dec("10.57"));
     EXPECT_TRUE(fs::exists(radice_.home() + "/DIPE.TMP"));
     // Saved again as a new payslip, the key now stored is refused.
     prompt.atteso(GenereMessaggio::Avviso, "registrata da un altro utente");
@@ -397,12 +401,7 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
         chiamate.clear();
         ASSERT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), -1);
         EXPECT_TRUE(prompt.esaurito());
-        std::vector<std::string> attese = {"feper F1", "feper P1",     "feper A1",
-                                           "prestiti", "eventi cig 3", "solid 1"};
-        for (const std::string& x : c.chiamate)
-            attese.push_back(x);
-        attese.push_back("presenze");
-        EXPECT_EQ(chiamate, attese);
+        EXPECT_EQ(chiamate, c.chiamate);
         EXPECT_EQ(commitPresente(c.mese), !c.commit);
         EXPECT_TRUE(commitPresente(dopo));
 
@@ -440,6 +439,7 @@ TEST_F(SalvaBusta, LUscitaDaUnaNuovaBustaRiapreLaPrecedente) {
     pds::setLettera(nuova.data(), bu::BU_MALATTIA, 'S');
     std::memcpy(ctx_.busta(), nuova.data(), nuova.size());
     ctx_->modoCalcolo = 0;
+    ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "prestiti", rata(2)), 0);
     const std::string primaDellUscita = memorizzata(ARCHIVI[0], 1);
     {
         testing::PromptScriptato prompt;
@@ -450,7 +450,7 @@ TEST_F(SalvaBusta, LUscitaDaUnaNuovaBustaRiapreLaPrecedente) {
                   1);
         EXPECT_TRUE(prompt.esaurito());
     }
-    EXPECT_TRUE(chiamate.empty());
+    EXPECT_TRUE(rataPresente(2));
     {
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
@@ -460,7 +460,10 @@ TEST_F(SalvaBusta, LUscitaDaUnaNuovaBustaRiapreLaPrecedente) {
                   0);
         EXPECT_TRUE(prompt.esaurito());
     }
-    EXPECT_EQ(chiamate, (std::vector<std::string>{"prestiti"}));
+    // The new payslip's loan instalments go; the stored payslips' stay.
+    EXPECT_FALSE(rataPresente(2));
+    EXPECT_TRUE(rataPresente(0));
+    EXPECT_TRUE(rataPresente(1));
     pds::setLettera(principale.data(), bu::BU_NON_ATTIVO, ' ');
     EXPECT_EQ(memorizzata(ARCHIVI[0], 0), principale);
     EXPECT_EQ(memorizzata(ARCHIVI[0], 1), primaDellUscita);
