@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
@@ -28,9 +29,14 @@
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/feper.hpp"
+#include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
@@ -250,6 +256,117 @@ TEST_F(SalvaBusta, LaCancellazioneTogliePropriTuttiIRecordDellaChiaveENientAltro
     EXPECT_EQ(collegamentiFeper(), "A0- F0- P0- ");
     EXPECT_FALSE(rataPresente(1));
     EXPECT_TRUE(rataPresente(0));
+}
+
+// An opened payslip deleted: the hours and amounts of its wage-supplement and solidarity items,
+// as its variation copy holds them, come off their events, and its attendance sheet goes on the
+// user's yes (another employee's stays).
+TEST_F(SalvaBusta, LaCancellazioneTogliLaBustaApertaDaiSuoiEventiEDalFoglioPresenze) {
+    namespace cb = pds::cbuste;
+    namespace ec = pds::evcig;
+    namespace eb = pds::evcigbs;
+    namespace rb = pds::rbuste;
+    namespace rp = pds::ripres;
+    constexpr int CIGOR = 1400;
+    constexpr int SOLID1 = 1410;
+    constexpr int EVENTO_CIG = 7;
+    constexpr int EVENTO_SOLIDARIETA = 8;
+    dueBuste(1);
+    ctx_->modoCalcolo = 1;
+    ctx_->annoRiferimento = 2024;
+    ctx_->meseRiferimento = 3;
+    pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, 1);
+    prova::scriviDefinizioni(
+        {prova::definizione(CIGOR, "CIGOR "), prova::definizione(SOLID1, "SOLID1")});
+    // The events as the payslip's save left them, with its 40 hours of each item.
+    for (int evento : {EVENTO_CIG, EVENTO_SOLIDARIETA}) {
+        pds::Record e(ec::tracciato);
+        e.setIntero(ec::EC_ANNO, 2024);
+        e.setIntero(ec::EC_MESE, 3);
+        e.setIntero(ec::EC_POSIZIONE, 1);
+        e.setIntero(ec::EC_EVENTO, evento);
+        e.setIntero(ec::EC_TIPO, 1);
+        e.setDec(ec::EC_IMPORTO, testing::dec("40"));
+        e.setDec(ec::EC_IMPORTO_BUSTE, testing::dec("331.64"));
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "evcig", e.immagine()), 0);
+    }
+    testing::creaArchivio("evcigdip", CARTELLA + "evcigdip");
+    std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+    sbChiaveEvCigBs(ctx_.busta(), legame.data());
+    pds::setIntero(legame.data(), eb::EB_TIPO_CIG, 1);
+    pds::setIntero(legame.data(), eb::EB_PROGRESSIVO, 1);
+    pds::setIntero(legame.data(), eb::EB_EVENTO, EVENTO_CIG);
+    pds::setIntero(legame.data(), eb::EB_CAUSALE, CIGOR);
+    ASSERT_EQ(fnScriviRecordEvCigBs((CARTELLA + "evcigbs").c_str(), legame.data()), 0);
+    // The variation copy: the two items and the RBuste slot of the solidarity event.
+    {
+        ASSERT_EQ(pds::generaModello(radice_.dati(), pds::varbu::tracciato), 0);
+        ASSERT_EQ(fnCreaArchivioVarbu(), 0);
+        pds::Record voci(cb::tracciato);
+        copiaChiave(voci.dati(), ctx_.busta(), 'C');
+        for (int i : {0, 1}) {
+            voci.setIntero(cb::CB_CODICE, i == 0 ? CIGOR : SOLID1, i);
+            voci.setDec(cb::CB_QUANTITA, testing::dec("40"), i);
+            voci.setDec(cb::CB_IMPORTO, testing::dec("331.64"), i);
+        }
+        pds::Record r(rb::tracciato);
+        r.setIntero(rb::RB_CAUSALE_FONDO, SOLID1, 0);
+        r.setIntero(rb::RB_EVENTO_FONDO, EVENTO_SOLIDARIETA, 0);
+        isam::ArchivioAperto varbu(fnPercorsoVarbu(), 'u', 'm');
+        ASSERT_TRUE(varbu);
+        for (const auto& [lettera, dati] :
+             {std::pair<char, const char*>{'C', voci.dati()}, {'R', r.dati()}}) {
+            std::vector<char> immagine = fnRecordVarbu(lettera, ctx_.busta(), dati, 2048);
+            immagine.resize(static_cast<std::size_t>(varbu.lunghezzaRecord()), '\0');
+            ASSERT_EQ(varbu.aggiungi(std::span<const char>(immagine.data(), immagine.size())), 0);
+        }
+    }
+    // The attendance sheets of March of employees 12 and 13, in a company that keeps them.
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
+    testing::creaArchivio("pres", CARTELLA + "pres");
+    testing::creaArchivio("ripres", CARTELLA + "ripres");
+    for (int dipendente : {12, 13}) {
+        for (int g = 1; g <= 31; ++g)
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "pres",
+                                              prova::giornoFoglio(dipendente, 2024, 3, g)),
+                      0);
+        pds::Record sommario(rp::tracciato);
+        sommario.setTesto(rp::RP_TIPO, "R");
+        sommario.setIntero(rp::RP_ANNO, 2024);
+        sommario.setIntero(rp::RP_MESE, 3);
+        sommario.setIntero(rp::RP_DIPENDENTE, dipendente);
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "ripres", sommario.immagine()), 0);
+    }
+    auto conta = [](const std::string& archivio) {
+        isam::ArchivioAperto a(CARTELLA + archivio, 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+        int n = 0;
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            ++n;
+        return n;
+    };
+    auto figure = [](int evento) {
+        isam::ArchivioAperto a(CARTELLA + "evcig", 'r', 'm');
+        std::vector<char> e(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        pds::setIntero(e.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(e.data(), ec::EC_MESE, 3);
+        pds::setIntero(e.data(), ec::EC_POSIZIONE, 1);
+        pds::setIntero(e.data(), ec::EC_EVENTO, evento);
+        if (a.leggiEsatto(e) != 0) return std::string("?");
+        return pds::dec(e.data(), ec::EC_IMPORTO).testo(2) + " " +
+               pds::dec(e.data(), ec::EC_IMPORTO_BUSTE).testo(2);
+    };
+
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+    prompt.atteso(GenereMessaggio::Domanda, "Si vuole cancellare anche il foglio presenza", 0);
+    ASSERT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), -1);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(figure(EVENTO_CIG), "0.00 0.00");
+    EXPECT_EQ(figure(EVENTO_SOLIDARIETA), "0.00 0.00");
+    EXPECT_EQ(conta("pres"), 31);
+    EXPECT_EQ(conta("ripres"), 1);
 }
 
 TEST_F(SalvaBusta, UnaCancellazioneNonConfermataNonToccaNulla) {
