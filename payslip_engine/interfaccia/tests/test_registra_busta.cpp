@@ -81,6 +81,7 @@ class RegistraBusta : public ::testing::Test {
         ctx_->modoCalcolo = 0;
     }
     void TearDown() override {
+        valoriModulo().flagValuta = 0;
         if (tmp_.empty())
             unsetenv("TMPDIR");
         else
