@@ -202,9 +202,8 @@ bool conVociIntegrazione(CalcoloBustaContext* ctx) {
 // The saved payslip's wage-supplement and solidarity events (the solidarity ones not while the
 // host runs over its employees, host mode 2).
 void aggiornaEventi(CalcoloBustaContext* ctx, char* busta, char* altriDati) {
-    const ServiziRegistrazione& s = serviziRegistrazione();
-    s.fnAggiornaArchivioEventiCig(ctx, busta, altriDati, 2, 32, nullptr);
-    if (ctx->modoHost != 2) s.fnGestioneEventiSOLID(ctx, busta, 0);
+    fnAggiornaArchivioEventiCig(ctx, busta, altriDati, 2, 32, nullptr);
+    if (ctx->modoHost != 2) fnGestioneEventiSOLID(ctx, busta, 0);
 }
 
 constexpr const char* COMPAGNI[] = {"cbuste", "abuste", "rbuste", "sbuste", "bustece"};
@@ -213,12 +212,11 @@ constexpr const char* COMPAGNI[] = {"cbuste", "abuste", "rbuste", "sbuste", "bus
 constexpr char TIPI_FEPER[] = {'F', 'P', 'A'};
 
 int aggiornaFeper(CalcoloBustaContext* ctx, char* busta, int azione) {
-    auto* f = serviziRegistrazione().fnAggiornaFeperDaBusta;
     int falliti = 0;
     for (char tipo : TIPI_FEPER) {
-        if (f(ctx->recordDitta, ctx->anagraficaDipendente, busta, tipo,
-              pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
-              pds::intero(busta, bu::BU_DIPENDENTE), azione) != 0)
+        if (fnAggiornaFeperDaBusta(ctx->recordDitta, ctx->anagraficaDipendente, busta, tipo,
+                                   pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+                                   pds::intero(busta, bu::BU_DIPENDENTE), azione) != 0)
             ++falliti;
     }
     return falliti;
@@ -276,36 +274,6 @@ void riportaCantieri(CalcoloBustaContext* ctx, const char* busta, int ditta) {
 }
 
 }  // namespace
-
-ServiziRegistrazione& serviziRegistrazione() {
-    // The routines of the engine.
-    static ServiziRegistrazione s = [] {
-        ServiziRegistrazione r;
-        r.fnAggiornaFeperDaBusta = [](char* ditta, char* anagrafica, char* busta, char tipo,
-                                      int anno, int mese, int dipendente, int azione) {
-            return fnAggiornaFeperDaBusta(ditta, anagrafica, busta, tipo, anno, mese, dipendente,
-                                          azione);
-        };
-        r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
-        r.fnCancellaRecordCigsolBusta = [](CalcoloBustaContext* ctx, const char* percorso,
-                                           const char* busta, char* datiNuovoConguaglio) {
-            return fnCancellaRecordCigsolBusta(ctx, percorso, 0, busta, datiNuovoConguaglio,
-                                               nullptr, nullptr);
-        };
-        r.fnApriArchivioCigsol = fnCopiaRecordCigsolBusta;
-        r.fnAggiornaArchivioEventiCig = fnAggiornaArchivioEventiCig;
-        r.fnGestioneEventiSOLID = fnGestioneEventiSOLID;
-        r.fnCausaleCigSenzaEvento = [](CalcoloBustaContext* ctx, char* busta, int azienda,
-                                       char* rbuste) {
-            return fnControllaEventiCigBusta(ctx, busta, azienda, rbuste);
-        };
-        r.sbAzzeraImportiCigConguaglio = [](CalcoloBustaContext* ctx, char* nuovoConguaglio) {
-            sbAzzeraMassimaliCig(ctx, nuovoConguaglio);
-        };
-        return r;
-    }();
-    return s;
-}
 
 int fnDaiMessaggioPerBusteNonAggiornateW32(const char*) {
     nonDisponibile("fnDaiMessaggioPerBusteNonAggiornateW32");
@@ -432,7 +400,6 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     const bool finale = modo >= REGISTRAZIONE_FINALE;
     if (finale) modo -= REGISTRAZIONE_FINALE;
     char* busta = ctx->recordBusta;
-    const ServiziRegistrazione& servizi = serviziRegistrazione();
 
     pds::setLettera(busta, bu::BU_MARCA_REGISTRAZIONE, '1');
     bianco(busta, bu::BU_MALATTIA);
@@ -465,22 +432,13 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     }
     const bool integrazione = finale && conVociIntegrazione(ctx);
     if (integrazione) {
-        if (servizi.fnCausaleCigSenzaEvento == nullptr)
-            return nonDisponibile("fnCausaleCigSenzaEvento");
-        if (servizi.sbAzzeraImportiCigConguaglio == nullptr)
-            return nonDisponibile("sbAzzeraImportiCigConguaglio");
-        if (servizi.fnCausaleCigSenzaEvento(ctx, busta, ditta, ctx->recordRBuste) == 1) return 0;
+        // 1 when a wage-supplement or solidarity item has no event (the check showed why).
+        if (fnControllaEventiCigBusta(ctx, busta, ditta, ctx->recordRBuste) == 1) return 0;
     }
     if (finale && fnVerificaCausaleANTAUT(ctx, busta) == 0) return 0;
 
-    // Everything the registration will call or write must be there before the first write.
+    // Every archive the registration will write must open before the first write.
     if (modo != 2) {
-        if (servizi.fnAggiornaFeperDaBusta == nullptr)
-            return nonDisponibile("fnAggiornaFeperDaBusta");
-        if (modo != 3 && servizi.fnAggiornaArchivioEventiCig == nullptr)
-            return nonDisponibile("fnAggiornaArchivioEventiCig");
-        if (modo != 3 && ctx->modoHost != 2 && servizi.fnGestioneEventiSOLID == nullptr)
-            return nonDisponibile("fnGestioneEventiSOLID");
         for (const char* nome : COMPAGNI) {
             isam::ArchivioAperto a(nome, 'u', 'm');
             if (!a) {
@@ -489,14 +447,6 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
             }
         }
     }
-    if (finale) {
-        if (servizi.fnNuovaCig_SetPathArc == nullptr)
-            return nonDisponibile("fnNuovaCig_SetPathArc");
-        if (servizi.fnCancellaRecordCigsolBusta == nullptr)
-            return nonDisponibile("fnCancellaRecordCigsolBusta");
-        if (servizi.fnApriArchivioCigsol == nullptr) return nonDisponibile("fnApriArchivioCigsol");
-    }
-
     isam::ArchivioAperto buste("buste", 'u', 'a');
     if (!buste) {
         errore("Errore <%d> in apertura archivio: buste", buste.errore());
@@ -581,14 +531,15 @@ int fnRegistraBustaPaga(CalcoloBustaContext* ctx, char* altriDati, int modo) {
             [&](const char* p) { fnCancellaRecordBusAnfpBusta(p, busta); },
             [&](const char* t, const char* p) { fnCopiaRecordBusAnfp(t, p, busta); });
         riportaArchivioLavoro(
-            servizi.fnNuovaCig_SetPathArc, ditta,
+            fnNuovaCig_SetPathArc, ditta,
             [&](const char* p) {
-                servizi.fnCancellaRecordCigsolBusta(ctx, p, busta, ctx->datiNuovoConguaglio);
+                fnCancellaRecordCigsolBusta(ctx, p, 0, busta, ctx->datiNuovoConguaglio, nullptr,
+                                            nullptr);
             },
             [&](const char* t, const char* p) {
                 // Without cigsol records the payslip keeps no wage-supplement amounts.
-                if (servizi.fnApriArchivioCigsol(t, p, busta) == 0 && integrazione)
-                    servizi.sbAzzeraImportiCigConguaglio(ctx, ctx->datiNuovoConguaglio);
+                if (fnCopiaRecordCigsolBusta(t, p, busta) == 0 && integrazione)
+                    sbAzzeraMassimaliCig(ctx, ctx->datiNuovoConguaglio);
             });
         riportaCantieri(ctx, busta, ditta);
         riportaArchivioLavoro(

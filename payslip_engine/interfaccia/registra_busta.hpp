@@ -15,37 +15,6 @@ struct CalcoloBustaContext;
 // carried from TEMP to the company).
 inline constexpr int REGISTRAZIONE_FINALE = 1024;
 
-// Routines of other parts of the engine and of the payroll services that registration calls.
-// A null entry that the registration needs stops it, before anything is written, with the
-// engine's "not available" message; tests and the engine's wiring fill them.
-struct ServiziRegistrazione {
-    // The holiday and leave ledger from the payslip (company record, master, payslip, ledger kind
-    // 'F'/'P'/'A', year, month, employee, 0 save / 1 delete): 0 done.
-    int (*fnAggiornaFeperDaBusta)(char*, char*, char*, char, int, int, int, int) = nullptr;
-    // The cigsol work archive: its path (company, or 0 for TEMP; path out) -> the path's length;
-    // the payslip's records deleted (context, path, payslip, new-adjustment record); the payslip's
-    // records copied (source path, target path, payslip) -> the number copied, -1 on failure.
-    int (*fnNuovaCig_SetPathArc)(int, char*) = nullptr;
-    int (*fnCancellaRecordCigsolBusta)(CalcoloBustaContext*, const char*, const char*,
-                                       char*) = nullptr;
-    int (*fnApriArchivioCigsol)(const char*, const char*, const char*) = nullptr;
-    // The wage-supplement checks of a final registration: 1 when a wage-supplement or solidarity
-    // item of the payslip has no event (context, payslip, company, RBuste record; the routine
-    // showed why), and the wage-supplement amounts of the new-adjustment record cleared when the
-    // payslip has no cigsol record (context, new-adjustment record). A payslip without such items
-    // needs neither.
-    int (*fnCausaleCigSenzaEvento)(CalcoloBustaContext*, char*, int, char*) = nullptr;
-    void (*sbAzzeraImportiCigConguaglio)(CalcoloBustaContext*, char*) = nullptr;
-    // The company's wage-supplement events and the solidarity events kept in step with the saved
-    // payslip (context, payslip, other data, mode 2, reference flag 32, no reference; context,
-    // payslip, mode 0): 0 done.
-    int (*fnAggiornaArchivioEventiCig)(CalcoloBustaContext*, char*, char*, int, int,
-                                       const int*) = nullptr;
-    int (*fnGestioneEventiSOLID)(CalcoloBustaContext*, char*, int) = nullptr;
-};
-
-ServiziRegistrazione& serviziRegistrazione();
-
 // The severance service's check of a payslip with an ANTAUT item: 1 when the payslip must not be
 // registered (the service showed why). The service is not part of this back office yet: the check
 // refuses by its name, with the registration's "not available" message, and answers 1.

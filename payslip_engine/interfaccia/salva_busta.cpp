@@ -4,7 +4,6 @@
 #include <cstring>
 #include <deque>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "payslip_engine/cig/archivio_eventi_cig.hpp"
@@ -71,14 +70,6 @@ void errore(const char* formato, int codice) {
     char testo[200];
     std::snprintf(testo, sizeof testo, formato, codice);
     sbErroreBusta(99, testo);
-}
-
-int nonDisponibile(const char* nome) {
-    const std::string testo = std::string("Operazione sulla busta interrotta: la routine ") + nome +
-                              " non e' ancora disponibile. Gli archivi della busta non sono stati "
-                              "modificati.";
-    sbErroreBusta(99, testo.c_str());
-    return 0;
 }
 
 // A record of the archive keyed as the payslip, with its letter.
@@ -148,41 +139,6 @@ int cornice(void** ambiente, char* hostRecord, int fallita, Corpo corpo) {
 }
 
 }  // namespace
-
-ServiziSalvataggio& serviziSalvataggio() {
-    static ServiziSalvataggio s = [] {
-        ServiziSalvataggio r;
-        r.sbArrotondaTotaliBusta = [](CalcoloBustaContext* ctx, char*) {
-            sbArrotondaTotaliBusta(ctx);
-        };
-        r.fnCancellaPrestitiBusta = [](char* ditta, char* busta, int collaboratore) {
-            return fnCancellaPrestitiBusta(pds::intero(ditta, pds::ditte::DT_DITTA), busta,
-                                           collaboratore);
-        };
-        r.fnCancellaDatiMalattiaBusta = fnCancellaDatiMalattiaBusta;
-        r.fnCancellaRecordBusDimdBusta = [](const char* percorso, const char* busta) {
-            return fnCancellaRecordBusDimd(percorso, pds::intero(busta, bu::BU_POSIZIONE_INPS),
-                                           pds::intero(busta, bu::BU_ANNO),
-                                           pds::intero(busta, bu::BU_MESE),
-                                           pds::intero(busta, bu::BU_DIPENDENTE));
-        };
-        r.fnCancellaRecordCigsolBusta = [](CalcoloBustaContext* ctx, const char* percorso,
-                                           const char* busta, char* datiNuovoConguaglio) {
-            return fnCancellaRecordCigsolBusta(ctx, percorso, 0, busta, datiNuovoConguaglio,
-                                               nullptr, nullptr);
-        };
-        r.fnNuovaCig_SetPathArc = fnNuovaCig_SetPathArc;
-        // The attendance sheet goes with its payslip.
-        r.sbCancellaPresenzeBusta = [](CalcoloBustaContext* ctx) {
-            fnCancellaFoglioPresenzeBusta(ctx);
-        };
-        // The payslip's hours and amounts come off its wage-supplement and solidarity events.
-        r.fnAggiornaArchivioEventiCig = fnAggiornaArchivioEventiCig;
-        r.fnGestioneEventiSOLID = fnGestioneEventiSOLID;
-        return r;
-    }();
-    return s;
-}
 
 namespace {
 
@@ -265,10 +221,9 @@ int fnCancellaBustaTemporanea(CalcoloBustaContext* ctx) {
             fnCancellaRecordLavoroBusta(percorso, busta, -1, ' ');
         if (fnPathArchivioBusAnfp(ditta, percorso) > 0)
             fnCancellaRecordBusAnfpBusta(percorso, busta);
-        const ServiziSalvataggio& s = serviziSalvataggio();
-        if (s.fnNuovaCig_SetPathArc != nullptr && s.fnCancellaRecordCigsolBusta != nullptr &&
-            s.fnNuovaCig_SetPathArc(ditta, percorso) > 0)
-            s.fnCancellaRecordCigsolBusta(ctx, percorso, busta, ctx->datiNuovoConguaglio);
+        if (fnNuovaCig_SetPathArc(ditta, percorso) > 0)
+            fnCancellaRecordCigsolBusta(ctx, percorso, 0, busta, ctx->datiNuovoConguaglio, nullptr,
+                                        nullptr);
     }
     return 0;
 }
@@ -325,8 +280,6 @@ int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     const int modoHost = leggiParola(hostRecord, bh::BH_ARGOMENTO_1);
     if (modoHost != 0) return fnRegistraBustaPaga(ctx, altriDati, modoHost) == 1 ? -1 : 0;
 
-    const ServiziSalvataggio& s = serviziSalvataggio();
-    if (s.sbArrotondaTotaliBusta == nullptr) return nonDisponibile("sbArrotondaTotaliBusta");
     if (ctx->modoCalcolo != 0) {
         // The copy is for the caller's comparisons; a missing one has been reported.
         fnLeggiVariazioneBusta(ctx);
@@ -336,7 +289,7 @@ int fnSalvaBustaPagaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     }
     if (pds::lettera(ctx->datiNuovoConguaglio, ab::AB_NC_1921) == 'S')
         pds::setLettera(ctx->datiNuovoConguaglio, ab::AB_NC_1922, 'X');
-    s.sbArrotondaTotaliBusta(ctx, altriDati);
+    sbArrotondaTotaliBusta(ctx);
     if (fnRegistraBustaPaga(ctx, altriDati, REGISTRAZIONE_FINALE) == 0) return 0;
     // The payslip's tax figures onto the employee's records, the old way before 2007.
     if (pds::intero(busta, bu::BU_ANNO) < 2007) {
@@ -366,22 +319,10 @@ int fnAnnullaVariazioneContesto(CalcoloBustaContext* ctx) {
 
 int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     char* busta = ctx->recordBusta;
-    const ServiziSalvataggio& s = serviziSalvataggio();
     const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
     const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
-    // Everything the deletion calls must be there before anything goes.
-    if (serviziRegistrazione().fnAggiornaFeperDaBusta == nullptr)
-        return nonDisponibile("fnAggiornaFeperDaBusta");
-    if (s.fnCancellaPrestitiBusta == nullptr) return nonDisponibile("fnCancellaPrestitiBusta");
-    if ((malattia || infortunio) && s.fnCancellaDatiMalattiaBusta == nullptr)
-        return nonDisponibile("fnCancellaDatiMalattiaBusta");
-    if (s.fnAggiornaArchivioEventiCig == nullptr)
-        return nonDisponibile("fnAggiornaArchivioEventiCig");
-    if (s.fnGestioneEventiSOLID == nullptr) return nonDisponibile("fnGestioneEventiSOLID");
     const bool aggiuntiva = pds::lettera(busta, bu::BU_GENERE) == 'A';
-    if (!aggiuntiva && s.sbCancellaPresenzeBusta == nullptr)
-        return nonDisponibile("sbCancellaPresenzeBusta");
-    // Nor does anything go when the payslip's own archives cannot all be opened.
+    // Nothing goes when the payslip's own archives cannot all be opened.
     {
         std::deque<isam::ArchivioAperto> aperti;
         if (!apriCatena(aperti)) return 0;
@@ -419,31 +360,29 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
             fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipo, codice, -1);
     }
     for (char tipo : {'F', 'P', 'A'})
-        serviziRegistrazione().fnAggiornaFeperDaBusta(
-            ctx->recordDitta, ctx->anagraficaDipendente, copia.data(), tipo,
-            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
-            pds::intero(busta, bu::BU_DIPENDENTE), 1);
+        fnAggiornaFeperDaBusta(ctx->recordDitta, ctx->anagraficaDipendente, copia.data(), tipo,
+                               pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE),
+                               pds::intero(busta, bu::BU_DIPENDENTE), 1);
 
     sbRipristinoScadenzeDipendente(ctx, busta, ctx->anagraficaDipendente, ctx->recordDitta);
-    s.fnCancellaPrestitiBusta(ctx->recordDitta, busta, 0);
+    fnCancellaPrestitiBusta(ditta, busta, 0);
     sbCancellaEntiBilateraliBusta(ctx);
-    if (malattia) s.fnCancellaDatiMalattiaBusta(ctx, 0);
-    if (infortunio) s.fnCancellaDatiMalattiaBusta(ctx, 1);
-    s.fnAggiornaArchivioEventiCig(ctx, copia.data(), ctx->altriDatiBusta, 3, 32, nullptr);
-    s.fnGestioneEventiSOLID(ctx, copia.data(), 1);
+    if (malattia) fnCancellaDatiMalattiaBusta(ctx, 0);
+    if (infortunio) fnCancellaDatiMalattiaBusta(ctx, 1);
+    // The payslip's hours and amounts come off its wage-supplement and solidarity events.
+    fnAggiornaArchivioEventiCig(ctx, copia.data(), ctx->altriDatiBusta, 3, 32, nullptr);
+    fnGestioneEventiSOLID(ctx, copia.data(), 1);
 
     char percorso[LUNGHEZZA_PERCORSO];
     if (fnPathArchivioEvCigBs(ditta, percorso) > 0)
         fnCancellaRecordLavoroBusta(percorso, copia.data(), -1, ' ');
     if (fnPathArchivioBusAnfp(ditta, percorso) > 0)
         fnCancellaRecordBusAnfpBusta(percorso, copia.data());
-    if (s.fnCancellaRecordBusDimdBusta != nullptr &&
-        fnEsisteAltraBustaTipi(copia.data(), "B") == 0 &&
-        fnPathArchivioBusDimd(ditta, percorso) > 0)
-        s.fnCancellaRecordBusDimdBusta(percorso, copia.data());
-    if (s.fnNuovaCig_SetPathArc != nullptr && s.fnCancellaRecordCigsolBusta != nullptr &&
-        s.fnNuovaCig_SetPathArc(ditta, percorso) > 0)
-        s.fnCancellaRecordCigsolBusta(ctx, percorso, copia.data(), ctx->datiNuovoConguaglio);
+    if (fnEsisteAltraBustaTipi(copia.data(), "B") == 0)
+        fnCancellaRecordBusDimdBusta(ditta, copia.data());
+    if (fnNuovaCig_SetPathArc(ditta, percorso) > 0)
+        fnCancellaRecordCigsolBusta(ctx, percorso, 0, copia.data(), ctx->datiNuovoConguaglio,
+                                    nullptr, nullptr);
 
     if (ultimaDelMese)
         labor::svc5::fnCancellaRecord_BusCommitW32(
@@ -462,7 +401,8 @@ int fnCancellaBustaContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     }
     // The payslip's calculation log goes with it.
     calclog::cancella_db_log(fnLogCalcoliContesto(ctx), copia.data());
-    if (!aggiuntiva) s.sbCancellaPresenzeBusta(ctx);
+    // The attendance sheet goes with its payslip.
+    if (!aggiuntiva) fnCancellaFoglioPresenzeBusta(ctx);
     sbAvvisoEventiSaldati(ctx, 0);
     sbAvvisoEventiSaldati(ctx, 1);
     scriviParola(hostRecord, bh::BH_FLAG_HOST, ctx->flagHost);
@@ -475,13 +415,8 @@ int fnCancellaProspettiContesto(CalcoloBustaContext* ctx) {
     const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
     const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
     if (!malattia && !infortunio) return 0;
-    const ServiziSalvataggio& s = serviziSalvataggio();
-    if (s.fnCancellaDatiMalattiaBusta == nullptr) {
-        nonDisponibile("fnCancellaDatiMalattiaBusta");
-        return 0;
-    }
-    if (malattia) s.fnCancellaDatiMalattiaBusta(ctx, 0);
-    if (infortunio) s.fnCancellaDatiMalattiaBusta(ctx, 1);
+    if (malattia) fnCancellaDatiMalattiaBusta(ctx, 0);
+    if (infortunio) fnCancellaDatiMalattiaBusta(ctx, 1);
     return 0;
 }
 

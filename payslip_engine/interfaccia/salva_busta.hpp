@@ -6,34 +6,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// Routines of other parts that the save and the deletion call; a null entry that an operation
-// needs stops it before anything is changed, with the engine's "not available" message.
-struct ServiziSalvataggio {
-    // The rounding of the payslip's totals before the save (context, other data).
-    void (*sbArrotondaTotaliBusta)(CalcoloBustaContext*, char*) = nullptr;
-    // The payslip's loan instalments deleted (company record, payslip, 0).
-    int (*fnCancellaPrestitiBusta)(char*, char*, int) = nullptr;
-    // The payslip's sickness (0) or injury (1) statements deleted (context, selector).
-    int (*fnCancellaDatiMalattiaBusta)(CalcoloBustaContext*, int) = nullptr;
-    // The payslip's workforce-threshold records deleted from the company's busdimd (path,
-    // payslip).
-    int (*fnCancellaRecordBusDimdBusta)(const char*, const char*) = nullptr;
-    // The payslip's cigsol records deleted from the company's archive (context, path, payslip,
-    // new-adjustment record).
-    int (*fnCancellaRecordCigsolBusta)(CalcoloBustaContext*, const char*, const char*,
-                                       char*) = nullptr;
-    int (*fnNuovaCig_SetPathArc)(int, char*) = nullptr;
-    // The deleted payslip's wage-supplement events taken off the event archive (context,
-    // payslip, other data, 3, 32, 0) and its solidarity-fund events (context, payslip, 1): 0 done.
-    int (*fnAggiornaArchivioEventiCig)(CalcoloBustaContext*, char*, char*, int, int,
-                                       const int*) = nullptr;
-    int (*fnGestioneEventiSOLID)(CalcoloBustaContext*, char*, int) = nullptr;
-    // The attendance transfer of a deleted payslip that is not additional removed (context).
-    void (*sbCancellaPresenzeBusta)(CalcoloBustaContext*) = nullptr;
-};
-
-ServiziSalvataggio& serviziSalvataggio();
-
 // Deletes the payslip and its companion records ('B', 'C', 'D', 'E', 'R', 'S', 'F') by the key of
 // `busta`; a failed deletion is shown and the chain goes on. 0 done, 1 when an archive could not
 // be opened (shown; the chain stops there), 2 when a deletion failed.

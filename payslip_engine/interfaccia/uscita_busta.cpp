@@ -8,6 +8,7 @@
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_anfp.hpp"
+#include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/compagni_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
@@ -23,8 +24,7 @@
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
-#include "payslip_engine/interfaccia/registra_busta.hpp"
-#include "payslip_engine/interfaccia/salva_busta.hpp"
+#include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/interfaccia/variazione_busta.hpp"
 #include "payslip_engine/testata/controlli_buste_anno.hpp"
 #include "payslip_engine/testata/scadenze_dipendente.hpp"
@@ -232,17 +232,14 @@ void cancellaArchiviLavoro(CalcoloBustaContext* ctx, const char* busta) {
     if (fnPathArchivioEvCigBs(ditta, percorso) > 0)
         fnCancellaRecordLavoroBusta(percorso, busta, -1, ' ');
     if (fnPathArchivioBusAnfp(ditta, percorso) > 0) fnCancellaRecordBusAnfpBusta(percorso, busta);
-    const ServiziSalvataggio& s = serviziSalvataggio();
-    if (s.fnNuovaCig_SetPathArc != nullptr && s.fnCancellaRecordCigsolBusta != nullptr &&
-        s.fnNuovaCig_SetPathArc(ditta, percorso) > 0)
-        s.fnCancellaRecordCigsolBusta(ctx, percorso, busta, ctx->datiNuovoConguaglio);
+    if (fnNuovaCig_SetPathArc(ditta, percorso) > 0)
+        fnCancellaRecordCigsolBusta(ctx, percorso, 0, busta, ctx->datiNuovoConguaglio, nullptr,
+                                    nullptr);
     if (GestioneCantieri_fnIsGestioneAttivataW32(pds::intero(busta, bu::BU_ANNO)) != 0 &&
         pds::intero(busta, bu::BU_CENTRO_COSTO) == 0 &&
         GestioneCantieri_fnSetPathArcW32(ditta, percorso) > 0)
         GestioneCantieri_fnCancellaTuttiExW32(percorso, busta, 'B', 0, 1);
-    if (s.fnCancellaRecordBusDimdBusta != nullptr && fnEsisteAltraBustaTipi(busta, "B") == 0 &&
-        fnPathArchivioBusDimd(ditta, percorso) > 0)
-        s.fnCancellaRecordBusDimdBusta(percorso, busta);
+    if (fnEsisteAltraBustaTipi(busta, "B") == 0) fnCancellaRecordBusDimdBusta(ditta, busta);
 }
 
 }  // namespace
@@ -258,13 +255,6 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
                                            pds::intero(busta, bu::BU_MESE) == meseConguaglio(ctx));
     const bool spostaConguaglio = nuova && (numero > 0 || cessazione) && conguaglio;
     const bool ultimaDelMese = nuova && fnEsisteAltraBustaTipi(busta, "AB") == 0;
-
-    // Everything the exit calls must be there before anything is undone.
-    const ServiziSalvataggio& s = serviziSalvataggio();
-    if (nuova && s.fnCancellaPrestitiBusta == nullptr) {
-        fnRoutineNonDisponibile("fnCancellaPrestitiBusta");
-        return 1;
-    }
 
     PassaggioDirettoEsito passaggio{};
     passaggio.cosaRaccogliere = 1;
@@ -287,7 +277,7 @@ int fnGestioneEscBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBus
                 fnCancellaMovimentiFeper(ctx->recordDitta, busta, t->tipo, codice, -1);
         }
         sbRipristinoScadenzeDipendente(ctx, busta, ctx->anagraficaDipendente, ctx->recordDitta);
-        s.fnCancellaPrestitiBusta(ctx->recordDitta, busta, 0);
+        fnCancellaPrestitiBusta(azienda(ctx), busta, 0);
         sbCancellaEntiBilateraliBusta(ctx);
         cancellaArchiviLavoro(ctx, busta);
         if (ultimaDelMese)

@@ -21,8 +21,6 @@
 #include "apps/busta_mese/tests/supporto_front.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
-#include "payslip_engine/interfaccia/registra_busta.hpp"
-#include "payslip_engine/interfaccia/salva_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/modelli.hpp"
@@ -208,24 +206,28 @@ TEST_F(BustaMese, RicalcoloDaRegistrareSuArchiviNonScrivibili) {
 }
 
 // The month's stored payslip undone and deleted through the front while what the operation needs
-// is missing (no variation copy; the ledger service taken out): each says why and leaves every
+// is missing (no variation copy; one of the payslip's archives): each says why and leaves every
 // archive as it was.
 TEST_F(BustaMese, AzioniSullaBustaMemorizzataSenzaLeRoutineNonToccanoGliArchivi) {
     struct Caso {
         const char* azione;
         const char* atteso;
+        const char* esito;
     };
-    for (const Caso& c : {Caso{"ANNULLA", "Esito: 0 (variazione non annullata)"},
-                          Caso{"CANCELLA", "la routine fnAggiornaFeperDaBusta non e' ancora"}}) {
+    for (const Caso& c :
+         {Caso{"ANNULLA", "Esito: 0 (variazione non annullata)", "variazione non annullata"},
+          Caso{"CANCELLA", "in apertura archivio: bustece", "Esito: 0 (busta non cancellata)"}}) {
         SCOPED_TRACE(c.azione);
-        // The deletion is shown with its ledger service taken out.
-        const payslip::ServiziRegistrazione servizi = payslip::serviziRegistrazione();
-        if (std::string_view(c.azione) == "CANCELLA")
-            payslip::serviziRegistrazione().fnAggiornaFeperDaBusta = nullptr;
+        // The deletion finds the payslip's building-fund archive gone.
+        if (std::string_view(c.azione) == "CANCELLA") {
+            for (const char* estensione : {".dat", ".idx"})
+                fs::remove(env::percorsoReale(std::string("/usr/pag/0001/bustece") + estensione));
+            prima_ = archiviAzienda();
+        }
         const Esecuzione e = azione(c.azione);
-        payslip::serviziRegistrazione() = servizi;
         EXPECT_EQ(e.esito, 1);
         EXPECT_NE(e.testo.find(c.atteso), std::string::npos) << e.testo;
+        EXPECT_NE(e.testo.find(c.esito), std::string::npos) << e.testo;
         EXPECT_EQ(diversi(archiviAzienda(), prima_), "");
     }
 }
@@ -296,27 +298,10 @@ TEST_F(BustaCampione, SalvataggioRiaperturaEAnnulloDellaVariazione) {
 TEST_F(BustaCampione, LaCancellazioneTogliesoloLaBustaDellaChiave) {
     ASSERT_EQ(app::prova::calcolaESalva(3, "DIP").esito, 0);
     const auto prima = recordAzienda();
-    // The wage-supplement, solidarity-fund and attendance steps of the deletion, which the sample
-    // company does not use, stand here as routines that only say they were called.
-    static std::vector<std::string> passi;
-    passi.clear();
-    const payslip::ServiziSalvataggio servizi = payslip::serviziSalvataggio();
-    payslip::serviziSalvataggio().fnAggiornaArchivioEventiCig =
-        [](payslip::CalcoloBustaContext*, char*, char*, int, int, const int*) {
-            passi.emplace_back("cig");
-            return 0;
-        };
-    payslip::serviziSalvataggio().fnGestioneEventiSOLID = [](payslip::CalcoloBustaContext*, char*,
-                                                             int) {
-        passi.emplace_back("solid");
-        return 0;
-    };
-    payslip::serviziSalvataggio().sbCancellaPresenzeBusta = [](payslip::CalcoloBustaContext*) {
-        passi.emplace_back("presenze");
-    };
     const Esecuzione e = azione("CANCELLA");
-    payslip::serviziSalvataggio() = servizi;
-    EXPECT_EQ(passi, (std::vector<std::string>{"cig", "solid", "presenze"}));
+    // The deletion's wage-supplement, solidarity-fund and attendance steps find nothing of the
+    // payslip in the sample company, which uses none of them, and report no error.
+    EXPECT_EQ(e.testo.find("Errore"), std::string::npos) << e.testo;
     // The payslip is deleted from its window: opened first, its variation copy is there.
     EXPECT_EQ(e.testo.find("varbu"), std::string::npos) << e.testo;
     ASSERT_EQ(e.esito, 0) << e.testo;

@@ -1,6 +1,5 @@
-// The services the registration, the save, the deletion and the family-allowance checks reach
-// through their tables: each entry of the engine's own wiring acts on the archives of the
-// payslip it is given.
+// The services the registration, the save, the deletion and the family-allowance checks call, as
+// they call them: each acts on the archives of the payslip it is given.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +9,8 @@
 #include "payslip_engine/assegni/assegni_dati_dipendente.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
-#include "payslip_engine/interfaccia/registra_busta.hpp"
-#include "payslip_engine/interfaccia/salva_busta.hpp"
+#include "payslip_engine/imposta/prestiti_busta.hpp"
+#include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
@@ -53,7 +52,7 @@ class ServiziCollegati : public ::testing::Test {
 // another month stay.
 TEST_F(ServiziCollegati, CigsolDellaBustaCancellatiDallaDitta) {
     char ditta[LUNGHEZZA_PERCORSO];
-    ASSERT_GT(serviziSalvataggio().fnNuovaCig_SetPathArc(1, ditta), 0);
+    ASSERT_GT(fnNuovaCig_SetPathArc(1, ditta), 0);
     testing::creaArchivio("cigsol", ditta);
     auto scrivi = [&](int mese, int causale) {
         pds::Record r(cs::tracciato);
@@ -65,10 +64,12 @@ TEST_F(ServiziCollegati, CigsolDellaBustaCancellatiDallaDitta) {
     scrivi(3, 101);
     scrivi(3, 102);
     scrivi(2, 101);
-    for (auto* cancella : {serviziSalvataggio().fnCancellaRecordCigsolBusta,
-                           serviziRegistrazione().fnCancellaRecordCigsolBusta}) {
-        ASSERT_NE(cancella, nullptr);
-        EXPECT_EQ(cancella(ctx_.get(), ditta, ctx_.busta(), ctx_->datiNuovoConguaglio), 0);
+    // Deleted twice (the second time finds nothing): by the deletion and by the registration.
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        EXPECT_EQ(fnCancellaRecordCigsolBusta(ctx_.get(), ditta, 0, ctx_.busta(),
+                                              ctx_->datiNuovoConguaglio, nullptr, nullptr),
+                  0);
         EXPECT_EQ(fnLeggiRecordCigsol(ditta, 101, 0, ctx_.busta(), nullptr), 0);
         EXPECT_EQ(fnLeggiRecordCigsol(ditta, 102, 0, ctx_.busta(), nullptr), 0);
     }
@@ -100,8 +101,7 @@ TEST_F(ServiziCollegati, SogliaDellaBustaCancellata) {
         if (fd >= 0) isam::isamcl(fd);
         return trovato;
     };
-    ASSERT_NE(serviziSalvataggio().fnCancellaRecordBusDimdBusta, nullptr);
-    EXPECT_EQ(serviziSalvataggio().fnCancellaRecordBusDimdBusta(percorso, ctx_.busta()), 0);
+    EXPECT_EQ(fnCancellaRecordBusDimdBusta(1, ctx_.busta()), 0);
     EXPECT_FALSE(esiste(12));
     EXPECT_TRUE(esiste(13));
 }
@@ -110,11 +110,13 @@ TEST_F(ServiziCollegati, SogliaDellaBustaCancellata) {
 // missing archive does not.
 TEST_F(ServiziCollegati, PrestitiDellaDittaDelRecord) {
     testing::creaArchivio("prestiti", "/usr/pag/0001/prestiti");
-    auto* cancella = serviziSalvataggio().fnCancellaPrestitiBusta;
-    ASSERT_NE(cancella, nullptr);
-    EXPECT_EQ(cancella(ctx_->recordDitta, ctx_.busta(), 0), 0);
+    auto cancella = [&] {
+        return fnCancellaPrestitiBusta(pds::intero(ctx_->recordDitta, pds::ditte::DT_DITTA),
+                                       ctx_.busta(), 0);
+    };
+    EXPECT_EQ(cancella(), 0);
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 2);
-    EXPECT_EQ(cancella(ctx_->recordDitta, ctx_.busta(), 0), 1);
+    EXPECT_EQ(cancella(), 1);
 }
 
 // The family-allowance facts of an employee by code: the supplementary master's mark of a year

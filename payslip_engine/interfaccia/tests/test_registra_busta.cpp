@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
+#include "platform/descriptors/home/varbu.hpp"
+#include "platform/descriptors/modelli.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/busanfp.hpp"
 #include "platform/descriptors/pag/busres30.hpp"
@@ -23,8 +27,12 @@
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/cigsol.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/feper.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
@@ -41,32 +49,12 @@ using prova::copiaChiave;
 
 namespace bu = pds::buste;
 namespace ab = pds::abuste;
+namespace fp = pds::feper;
 namespace fs = std::filesystem;
 using base::GenereMessaggio;
 
 constexpr int AZIENDA = 3;
 const std::string CARTELLA = "/usr/pag/0003/";
-
-// The ledger updates the registration asked for: kind and action.
-std::vector<std::pair<char, int>> chiamateFeper;
-int esitoFeper = 0;
-int feperProva(char*, char*, char*, char tipo, int, int, int, int azione) {
-    chiamateFeper.emplace_back(tipo, azione);
-    return esitoFeper;
-}
-
-// The event updates the registration asked for: 'C' wage supplement (with its mode), 'S'
-// solidarity (with its mode).
-std::vector<std::pair<char, int>> chiamateEventi;
-int eventiCigProva(CalcoloBustaContext*, char*, char*, int modo, int riferimento, const int*) {
-    EXPECT_EQ(riferimento, 32);
-    chiamateEventi.emplace_back('C', modo);
-    return 0;
-}
-int eventiSolidProva(CalcoloBustaContext*, char*, int modo) {
-    chiamateEventi.emplace_back('S', modo);
-    return 0;
-}
 
 class RegistraBusta : public ::testing::Test {
   protected:
@@ -77,30 +65,23 @@ class RegistraBusta : public ::testing::Test {
         fs::create_directories(temp_);
         setenv("TMPDIR", temp_.c_str(), 1);
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0003"));
-        for (const char* a :
-             {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece", "buscausa"})
+        for (const char* a : {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece",
+                              "buscausa", "feper", "evcig", "evcigbs", "evcigdip"})
             testing::creaArchivio(a, CARTELLA + a);
         testing::creaArchivio("buscausa", temp_ + "/buscausa");
         for (const char* a : {"tabqu", "calenda", "causa", "orari"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, AZIENDA);
+        std::strcpy(ctx_->codiceDittaTesto, "   3");
         std::memset(ctx_->uscita1356, ' ', sizeof ctx_->uscita1356);
         std::memcpy(ctx_->codiceProgramma, "pagbus02", 8);
         ctx_->recordRBuste = rbuste_.data();
         ctx_->datiSBuste = sbuste_.data();
         ctx_->datiBusteCE = bustece_.data();
         ctx_->modoCalcolo = 0;
-        chiamateFeper.clear();
-        esitoFeper = 0;
-        salvati_ = serviziRegistrazione();
-        serviziRegistrazione() = {};
-        serviziRegistrazione().fnAggiornaFeperDaBusta = feperProva;
-        serviziRegistrazione().fnAggiornaArchivioEventiCig = eventiCigProva;
-        serviziRegistrazione().fnGestioneEventiSOLID = eventiSolidProva;
-        chiamateEventi.clear();
     }
     void TearDown() override {
-        serviziRegistrazione() = salvati_;
+        valoriModulo().flagValuta = 0;
         if (tmp_.empty())
             unsetenv("TMPDIR");
         else
@@ -134,9 +115,58 @@ class RegistraBusta : public ::testing::Test {
         if (a.leggiEsatto(r) != 0) return {};
         return std::string(r.begin(), r.end());
     }
+    // The variation copy an opened payslip keeps of its stored version: its pay items (none) and
+    // its RBuste record.
+    void copiaVariazione() {
+        ASSERT_EQ(pds::generaModello(radice_.dati(), pds::varbu::tracciato), 0);
+        ASSERT_EQ(fnCreaArchivioVarbu(), 0);
+        isam::ArchivioAperto varbu(fnPercorsoVarbu(), 'u', 'm');
+        ASSERT_TRUE(varbu);
+        const std::vector<char> vuoto(2048, '\0');
+        for (char lettera : {'C', 'R'}) {
+            std::vector<char> r = fnRecordVarbu(lettera, ctx_.busta(), vuoto.data(), 2048);
+            r.resize(static_cast<std::size_t>(varbu.lunghezzaRecord()), '\0');
+            ASSERT_EQ(varbu.aggiungi(std::span<const char>(r.data(), r.size())), 0);
+        }
+    }
     static char stato(const pds::Record& chiave) {
         const std::string r = letto("buste", 'B', chiave);
         return r.empty() ? '?' : pds::lettera(r.data(), bu::BU_FLAG_CALCOLO);
+    }
+    // The opening row of each ledger kind (January 2024, employee 12), its first two slots linked
+    // to the March payslips `primo` and `secondo`.
+    static void libroCollegato(int primo, int secondo) {
+        for (char tipo : {'F', 'P', 'A'}) {
+            pds::Record r(fp::tracciato);
+            r.setTesto(fp::FP_FAMIGLIA, std::string(1, tipo));
+            r.setIntero(fp::FP_DIPENDENTE, 12);
+            r.setIntero(fp::FP_ANNO, 2024);
+            r.setIntero(fp::FP_MESE, 1);
+            r.setTesto(fp::FP_CODICE_MOVIMENTO, "1");
+            for (int i : {0, 1}) {
+                r.setIntero(fp::FP_ANNO_MATURAZIONE, 2023 - i, i);
+                r.setIntero(fp::FP_ANNO_AGGIORNAMENTO, 2024, i);
+                r.setIntero(fp::FP_MESE_AGGIORNAMENTO, 3, i);
+                r.setIntero(fp::FP_NUMERO_AGGIORNAMENTO, i == 0 ? primo : secondo, i);
+            }
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "feper", r.immagine()), 0);
+        }
+    }
+    // The payslip numbers the first two slots of each kind's opening row name ('-' unlinked).
+    static std::string collegamenti() {
+        isam::ArchivioAperto a(CARTELLA + "feper", 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+        std::string esito;
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+            esito += pds::lettera(r.data(), fp::FP_FAMIGLIA);
+            for (int i : {0, 1})
+                esito +=
+                    pds::intero(r.data(), fp::FP_ANNO_AGGIORNAMENTO, i) == 0
+                        ? std::string("-")
+                        : std::to_string(pds::intero(r.data(), fp::FP_NUMERO_AGGIORNAMENTO, i));
+            esito += ' ';
+        }
+        return esito;
     }
 
     testing::RadiceTemporanea radice_;
@@ -145,10 +175,10 @@ class RegistraBusta : public ::testing::Test {
     std::vector<char> rbuste_ = std::vector<char>(host::DIMENSIONE_RBUSTE, 0);
     std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, 0);
     std::vector<char> bustece_ = std::vector<char>(host::DIMENSIONE_BUSTECE, 0);
-    ServiziRegistrazione salvati_;
 };
 
 TEST_F(RegistraBusta, LaTerzaBustaDelMeseVaInArchivioConICompagniEMarcaLePrecedenti) {
+    libroCollegato(1, 2);
     metti(busta('B', 0));
     metti(busta('B', 1));
     metti(busta('A', 0));
@@ -172,7 +202,9 @@ TEST_F(RegistraBusta, LaTerzaBustaDelMeseVaInArchivioConICompagniEMarcaLePrecede
     for (const auto& [archivio, lettera] : std::vector<std::pair<std::string, char>>{
              {"abuste", 'D'}, {"abuste", 'E'}, {"rbuste", 'R'}, {"sbuste", 'S'}, {"bustece", 'F'}})
         EXPECT_FALSE(letto(archivio, lettera, nuova).empty()) << archivio << " " << lettera;
-    EXPECT_EQ(chiamateFeper, (std::vector<std::pair<char, int>>{{'F', 0}, {'P', 0}, {'A', 0}}));
+    // Outside the month the ledger's residues fall due, the ledger of each kind keeps no link to
+    // the registered payslip; the earlier payslip's links stay.
+    EXPECT_EQ(collegamenti(), "A1- F1- P1- ");
 }
 
 // A further base payslip of the month recomputes the youth-guarantee incentive of the month's
@@ -224,6 +256,7 @@ TEST_F(RegistraBusta, UnaBustaUlterioreRicalcolaLIncentivoDellaPrincipale) {
 }
 
 TEST_F(RegistraBusta, UnaChiaveGiaRegistrataERifiutataSoloPerUnaNuovaBusta) {
+    libroCollegato(0, 1);
     pds::Record memorizzata = busta('B', 0);
     memorizzata.setTesto(bu::BU_AGGIORNA_SCHEDA, "X");
     metti(memorizzata);
@@ -236,7 +269,7 @@ TEST_F(RegistraBusta, UnaChiaveGiaRegistrataERifiutataSoloPerUnaNuovaBusta) {
     }
     EXPECT_EQ(letto("buste", 'B', memorizzata), memorizzata.immagine());
     EXPECT_TRUE(letto("cbuste", 'C', memorizzata).empty());
-    EXPECT_TRUE(chiamateFeper.empty());
+    EXPECT_EQ(collegamenti(), "A01 F01 P01 ");
 
     // The same key in mode 3, in an opened payslip, or as the stored payslip rebuilt ("DIP",
     // which keeps the stored one until the rebuilt one is saved), is rewritten.
@@ -256,6 +289,7 @@ TEST_F(RegistraBusta, UnaChiaveGiaRegistrataERifiutataSoloPerUnaNuovaBusta) {
             ASSERT_EQ(buste.riscrivi(memorizzata.immagine()), 0);
         }
         ctx_->modoCalcolo = modoCalcolo;
+        if (modoCalcolo == 1) copiaVariazione();
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
         EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, modo), 1);
@@ -265,6 +299,7 @@ TEST_F(RegistraBusta, UnaChiaveGiaRegistrataERifiutataSoloPerUnaNuovaBusta) {
 }
 
 TEST_F(RegistraBusta, UnaBustaSenzaChiaveOGiaSullaSchedaNonScriveNulla) {
+    libroCollegato(0, 1);
     struct Caso {
         const char* nome;
         char genere;
@@ -288,17 +323,19 @@ TEST_F(RegistraBusta, UnaBustaSenzaChiaveOGiaSullaSchedaNonScriveNulla) {
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_TRUE(letto("buste", 'B', b).empty());
     }
-    EXPECT_TRUE(chiamateFeper.empty());
+    EXPECT_EQ(collegamenti(), "A01 F01 P01 ");
 }
 
 // Fault injection: the stored payslip is the earlier version; the new one must not replace it
 // when a companion cannot be opened, or when the ledger cannot be written after the payslip was.
 TEST_F(RegistraBusta, UnCompagnoNonDisponibileLasciaLaBustaMemorizzataComEra) {
+    libroCollegato(0, 1);
     pds::Record memorizzata = busta('B', 0);
     memorizzata.setTesto(bu::BU_AGGIORNA_SCHEDA, "X");
     metti(memorizzata);
     ctx_->modoCalcolo = 1;
     inContesto(busta('B', 0));
+    copiaVariazione();
     {
         SCOPED_TRACE("bustece mancante");
         fs::rename(radice_.cartellaDati("/usr/pag/0003") + "/bustece.dat",
@@ -308,39 +345,29 @@ TEST_F(RegistraBusta, UnCompagnoNonDisponibileLasciaLaBustaMemorizzataComEra) {
         EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
         EXPECT_EQ(letto("buste", 'B', memorizzata), memorizzata.immagine());
         EXPECT_TRUE(letto("cbuste", 'C', memorizzata).empty());
-        EXPECT_TRUE(chiamateFeper.empty());
+        EXPECT_EQ(collegamenti(), "A01 F01 P01 ");
         fs::rename(radice_.cartellaDati("/usr/pag/0003") + "/bustece.dat.via",
                    radice_.cartellaDati("/usr/pag/0003") + "/bustece.dat");
     }
     {
         SCOPED_TRACE("libro ferie non scrivibile");
-        esitoFeper = 1;
+        // A ledger of another layout cannot be opened for the update.
+        isam::rilasciaArchivio(env::percorsoReale(CARTELLA + "feper").c_str());
+        for (const char* estensione : {".dat", ".idx"})
+            fs::remove(env::percorsoReale(CARTELLA + "feper" + estensione));
+        testing::creaArchivio("cbuste", CARTELLA + "feper");
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
+        // The ledger is tried for each kind of the new payslip and again for its undo (the stored
+        // payslip, without pay items of its own, has nothing to link again).
+        for (int i = 0; i < 6; ++i)
+            prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: feper");
         prompt.atteso(GenereMessaggio::Errore, "lasciati come erano");
         EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(letto("buste", 'B', memorizzata), memorizzata.immagine());
         EXPECT_TRUE(letto("cbuste", 'C', memorizzata).empty());
         EXPECT_TRUE(letto("abuste", 'D', memorizzata).empty());
-        // The new payslip's links are taken away, the stored payslip's put back.
-        EXPECT_EQ(chiamateFeper, (std::vector<std::pair<char, int>>{{'F', 0},
-                                                                    {'P', 0},
-                                                                    {'A', 0},
-                                                                    {'F', 1},
-                                                                    {'P', 1},
-                                                                    {'A', 1},
-                                                                    {'F', 0},
-                                                                    {'P', 0},
-                                                                    {'A', 0}}));
-    }
-    {
-        SCOPED_TRACE("libro ferie non collegato");
-        serviziRegistrazione().fnAggiornaFeperDaBusta = nullptr;
-        testing::PromptScriptato prompt;
-        prompt.atteso(GenereMessaggio::Errore, "fnAggiornaFeperDaBusta");
-        EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
-        EXPECT_EQ(letto("buste", 'B', memorizzata), memorizzata.immagine());
     }
 }
 
@@ -367,34 +394,19 @@ TEST_F(RegistraBusta, UnaBustaApertaConservaIFondiTesoreriaDelRecordAltriDati) {
 
 // The final registration: the company's work archives end with exactly TEMP's records of the
 // payslip (the company's own records of it replaced, those of other payslips kept).
-std::vector<std::string> chiamateCigsol;
-int pathCigsol(int azienda, char* percorso) {
-    return std::snprintf(percorso, LUNGHEZZA_PERCORSO, "%s", azienda == 0 ? "temp" : "ditta");
-}
-int cancellaCigsol(CalcoloBustaContext*, const char* p, const char*, char*) {
-    chiamateCigsol.push_back(std::string("cancella ") + p);
-    return 0;
-}
-int copiaCigsol(const char* s, const char* d, const char*) {
-    chiamateCigsol.push_back(std::string("copia ") + s + " " + d);
-    return 1;
-}
-
 TEST_F(RegistraBusta, LaRegistrazioneFinaleRiportaGliArchiviDiLavoroDallaTemp) {
-    chiamateCigsol.clear();
-    serviziRegistrazione().fnNuovaCig_SetPathArc = pathCigsol;
-    serviziRegistrazione().fnCancellaRecordCigsolBusta = cancellaCigsol;
-    serviziRegistrazione().fnApriArchivioCigsol = copiaCigsol;
     const pds::Record b = busta('B', 0);
     const pds::Record altra = busta('B', 1);
     for (const auto& [archivio, tracciato, progressivo] :
          std::vector<std::tuple<std::string, const pds::Tracciato*, const pds::Campo*>>{
              {"busanfp", &pds::busanfp::tracciato, &pds::busanfp::BA_ANNO_PERIODO},
-             {"busres30", &pds::busres30::tracciato, &pds::busres30::BR_PROGRESSIVO}}) {
+             {"busres30", &pds::busres30::tracciato, &pds::busres30::BR_PROGRESSIVO},
+             {"cigsol", &pds::cigsol::tracciato, &pds::cigsol::CS_CAUSALE}}) {
         SCOPED_TRACE(archivio);
         testing::creaArchivio(archivio, temp_ + "/" + archivio);
         testing::creaArchivio(archivio, CARTELLA + archivio);
-        // The family-allowance arrears carry the payslip's own letter, the residues 'A'.
+        // The family-allowance arrears carry the payslip's own letter, the residues and the
+        // wage-supplement periods 'A'.
         const char lettera = archivio == "busanfp" ? 'B' : 'A';
         auto record = [&](const pds::Record& di, int n) {
             pds::Record r(*tracciato);
@@ -415,7 +427,8 @@ TEST_F(RegistraBusta, LaRegistrazioneFinaleRiportaGliArchiviDiLavoroDallaTemp) {
     for (const auto& [archivio, progressivo] :
          std::vector<std::pair<std::string, const pds::Campo*>>{
              {"busanfp", &pds::busanfp::BA_ANNO_PERIODO},
-             {"busres30", &pds::busres30::BR_PROGRESSIVO}}) {
+             {"busres30", &pds::busres30::BR_PROGRESSIVO},
+             {"cigsol", &pds::cigsol::CS_CAUSALE}}) {
         SCOPED_TRACE(archivio);
         isam::ArchivioAperto a(CARTELLA + archivio, 'r', 'm');
         std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
@@ -425,102 +438,148 @@ TEST_F(RegistraBusta, LaRegistrazioneFinaleRiportaGliArchiviDiLavoroDallaTemp) {
                                  pds::intero(r.data(), *progressivo));
         EXPECT_EQ(trovati, (std::vector<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 7}}));
     }
-    EXPECT_EQ(chiamateCigsol, (std::vector<std::string>{"cancella ditta", "copia temp ditta"}));
 }
 
-// The saved payslip's events: the wage-supplement ones with mode 2 for a new and an opened
-// payslip, the solidarity ones with mode 0 unless a batch recalculation of the attendance
+// The company's events of March 2024 on INPS position 1: 7 wage supplement, 8 solidarity; the
+// payslip's CIGOR item linked to event 7 in the work archive, its SOLID1 item to event 8 in its
+// RBuste record; 40 hours of each in the grid.
+constexpr int CIGOR = 1400;
+constexpr int SOLID1 = 1410;
+constexpr int EVENTO_CIG = 7;
+constexpr int EVENTO_SOLIDARIETA = 8;
+
+void eventiDellaBusta(CalcoloBustaContext* ctx, char* rbuste) {
+    isam::rilasciaArchivio(env::percorsoReale(CARTELLA + "evcig").c_str());
+    testing::creaArchivio("evcig", CARTELLA + "evcig");
+    for (int evento : {EVENTO_CIG, EVENTO_SOLIDARIETA}) {
+        pds::Record e(pds::evcig::tracciato);
+        e.setIntero(pds::evcig::EC_ANNO, 2024);
+        e.setIntero(pds::evcig::EC_MESE, 3);
+        e.setIntero(pds::evcig::EC_POSIZIONE, 1);
+        e.setIntero(pds::evcig::EC_EVENTO, evento);
+        e.setIntero(pds::evcig::EC_TIPO, 1);
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "evcig", e.immagine()), 0);
+    }
+    for (int azienda : {0, AZIENDA}) {
+        char percorso[LUNGHEZZA_PERCORSO];
+        ASSERT_GT(fnPathArchivioEvCigBs(azienda, percorso), 0);
+        isam::rilasciaArchivio(env::percorsoReale(percorso).c_str());
+        testing::creaArchivio("evcigbs", percorso);
+        if (azienda != 0) continue;
+        std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+        sbChiaveEvCigBs(ctx->recordBusta, legame.data());
+        pds::setIntero(legame.data(), pds::evcigbs::EB_TIPO_CIG, 1);
+        pds::setIntero(legame.data(), pds::evcigbs::EB_PROGRESSIVO, 1);
+        pds::setIntero(legame.data(), pds::evcigbs::EB_EVENTO, EVENTO_CIG);
+        pds::setIntero(legame.data(), pds::evcigbs::EB_CAUSALE, CIGOR);
+        ASSERT_EQ(fnScriviRecordEvCigBs(percorso, legame.data()), 0);
+    }
+    pds::setIntero(ctx->recordBusta, bu::BU_POSIZIONE_INPS, 1);
+    pds::setIntero(rbuste, pds::rbuste::RB_CAUSALE_FONDO, SOLID1, 0);
+    pds::setIntero(rbuste, pds::rbuste::RB_EVENTO_FONDO, EVENTO_SOLIDARIETA, 0);
+    prova::riga(ctx, 0, 'C', CIGOR, "CIGOR ");
+    prova::riga(ctx, 1, 'C', SOLID1, "SOLID1");
+    for (int n : {0, 1}) {
+        pds::setDec(ctx->righeCausali[n], pds::riga_causale_busta::RCB_ORE, testing::dec("40"));
+        pds::setDec(ctx->righeCausali[n], pds::riga_causale_busta::RCB_IMPORTO,
+                    testing::dec("331.64"));
+    }
+}
+
+// The hours and the payslips' amount on an event.
+std::string figureEvento(int evento) {
+    isam::ArchivioAperto a(CARTELLA + "evcig", 'r', 'm');
+    std::vector<char> e(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+    pds::setIntero(e.data(), pds::evcig::EC_ANNO, 2024);
+    pds::setIntero(e.data(), pds::evcig::EC_MESE, 3);
+    pds::setIntero(e.data(), pds::evcig::EC_POSIZIONE, 1);
+    pds::setIntero(e.data(), pds::evcig::EC_EVENTO, evento);
+    if (a.leggiEsatto(e) != 0) return "?";
+    return pds::dec(e.data(), pds::evcig::EC_IMPORTO).testo(2) + " " +
+           pds::dec(e.data(), pds::evcig::EC_IMPORTO_BUSTE).testo(2);
+}
+
+// The saved payslip's events: its wage-supplement items go on their events for a new and an
+// opened payslip, its solidarity items too unless a batch recalculation of the attendance
 // registers it; a batch rebuild (mode 3) touches no event.
 TEST_F(RegistraBusta, LaRegistrazioneAggiornaGliEventiDellaBusta) {
+    prova::scriviDefinizioni(
+        {prova::definizione(CIGOR, "CIGOR "), prova::definizione(SOLID1, "SOLID1")});
     struct Caso {
         const char* nome;
         int modo;
         int modoHost;
         bool memorizzata;
-        std::vector<std::pair<char, int>> attese;
+        const char* cig;
+        const char* solidarieta;
     };
     const Caso casi[] = {
-        {"nuova busta", 0, 0, false, {{'C', 2}, {'S', 0}}},
-        {"presenze in elaborazione collettiva", 0, 2, false, {{'C', 2}}},
-        {"busta aperta", 1, 1, true, {{'C', 2}, {'S', 0}}},
-        {"ricostruzione collettiva", 3, 3, false, {}},
+        {"nuova busta", 0, 0, false, "40.00 331.64", "40.00 331.64"},
+        {"presenze in elaborazione collettiva", 0, 2, false, "40.00 331.64", "0.00 0.00"},
+        {"busta aperta", 1, 1, true, "40.00 331.64", "40.00 331.64"},
+        {"ricostruzione collettiva", 3, 3, false, "0.00 0.00", "0.00 0.00"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         testing::creaArchivio("buste", CARTELLA + "buste");
-        const pds::Record b = busta('B', 0);
+        pds::Record b = busta('B', 0);
+        b.setIntero(bu::BU_POSIZIONE_INPS, 1);
         if (c.memorizzata) metti(b);
         inContesto(b);
+        eventiDellaBusta(ctx_.get(), rbuste_.data());
         ctx_->modoHost = c.modoHost;
-        chiamateEventi.clear();
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
         ASSERT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, c.modo), 1);
-        EXPECT_EQ(chiamateEventi, c.attese);
+        EXPECT_EQ(figureEvento(EVENTO_CIG), c.cig);
+        EXPECT_EQ(figureEvento(EVENTO_SOLIDARIETA), c.solidarieta);
     }
 }
 
-// The wage-supplement checks of a final registration, for a payslip with a CIG item.
-int rispostaSenzaEvento = 0;
-int causaleSenzaEventoProva(CalcoloBustaContext*, char*, int azienda, char*) {
-    EXPECT_EQ(azienda, AZIENDA);
-    return rispostaSenzaEvento;
-}
-int azzeramenti = 0;
-void azzeraCigProva(CalcoloBustaContext* ctx, char* conguaglio) {
-    EXPECT_EQ(conguaglio, ctx->datiNuovoConguaglio);
-    ++azzeramenti;
-}
-int nessunCigsol(const char*, const char*, const char*) {
-    return 0;
-}
-
+// The wage-supplement checks of a final registration, for a payslip with a CIG item: an item
+// without its event stops it; with the event and no cigsol record of the payslip in TEMP, the
+// payslip keeps no wage-supplement ceilings in its new-adjustment record.
 TEST_F(RegistraBusta, UnaCausaleDiCigSenzaEventoFermaLaRegistrazioneFinale) {
-    serviziRegistrazione().fnNuovaCig_SetPathArc = pathCigsol;
-    serviziRegistrazione().fnCancellaRecordCigsolBusta = cancellaCigsol;
-    serviziRegistrazione().fnApriArchivioCigsol = nessunCigsol;
-    for (const char* archivio : {"busanfp", "busres30"}) {
+    prova::scriviDefinizioni(
+        {prova::definizione(CIGOR, "CIGOR "), prova::definizione(SOLID1, "SOLID1")});
+    for (const char* archivio : {"busanfp", "busres30", "cigsol"}) {
         testing::creaArchivio(archivio, temp_ + "/" + archivio);
         testing::creaArchivio(archivio, CARTELLA + archivio);
     }
     struct Caso {
         const char* nome;
-        bool servizi;
-        int risposta;
+        bool evento;
         int esito;
-        int azzeramenti;
+        const char* massimale;
     };
     const Caso casi[] = {
-        {"servizi di cig non disponibili", false, 0, 0, 0},
-        {"causale senza evento", true, 1, 0, 0},
-        {"evento associato, nessun record cigsol", true, 0, 1, 1},
+        {"causale senza evento", false, 0, "500.00"},
+        {"evento associato, nessun record cigsol", true, 1, "0.00"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         testing::creaArchivio("buste", CARTELLA + "buste");
-        const pds::Record b = busta('B', 0);
+        pds::Record b = busta('B', 0);
+        b.setIntero(bu::BU_POSIZIONE_INPS, 1);
         inContesto(b);
-        prova::riga(ctx_.get(), 0, 'C', 1, "VOCE  ");
-        prova::riga(ctx_.get(), 1, 'C', 1400, "CIGOR ");
-        serviziRegistrazione().fnCausaleCigSenzaEvento =
-            c.servizi ? causaleSenzaEventoProva : nullptr;
-        serviziRegistrazione().sbAzzeraImportiCigConguaglio = c.servizi ? azzeraCigProva : nullptr;
-        rispostaSenzaEvento = c.risposta;
-        azzeramenti = 0;
-        chiamateCigsol.clear();
+        eventiDellaBusta(ctx_.get(), rbuste_.data());
+        if (!c.evento) {
+            char percorso[LUNGHEZZA_PERCORSO];
+            ASSERT_GT(fnPathArchivioEvCigBs(0, percorso), 0);
+            isam::rilasciaArchivio(env::percorsoReale(percorso).c_str());
+            testing::creaArchivio("evcigbs", percorso);
+        }
+        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_SOGLIA_MASSIMALE_CIG, testing::dec("500"));
         testing::PromptScriptato prompt;
-        if (c.servizi)
-            prompt.tolleraDiagnostiche();
-        else
-            prompt.atteso(GenereMessaggio::Errore,
-                          "fnCausaleCigSenzaEvento non e' ancora disponibile");
+        prompt.tolleraDiagnostiche();
+        if (!c.evento)
+            prompt.atteso(GenereMessaggio::Avviso, "non \xe8 stato associato alcun evento");
         EXPECT_EQ(fnRegistraBustaPaga(ctx_.get(), ctx_->altriDatiBusta, REGISTRAZIONE_FINALE),
                   c.esito);
+        EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(letto("buste", 'B', b).empty(), c.esito == 0);
-        EXPECT_EQ(azzeramenti, c.azzeramenti);
-        if (!c.servizi) {
-            EXPECT_TRUE(prompt.esaurito());
-        }
+        EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_SOGLIA_MASSIMALE_CIG).testo(2),
+                  c.massimale);
     }
 }
 

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
+#include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
@@ -26,11 +29,19 @@
 #include "platform/descriptors/pag/bustece.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/evcig.hpp"
+#include "platform/descriptors/pag/evcigbs.hpp"
+#include "platform/descriptors/pag/feper.hpp"
+#include "platform/descriptors/pag/pres.hpp"
+#include "platform/descriptors/pag/prestiti.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
+#include "platform/descriptors/pag/ripres.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -58,38 +69,6 @@ const Archivio ARCHIVI[] = {{"buste", &bu::tracciato, 'B'},
                             {"sbuste", &pds::sbuste::tracciato, 'S'},
                             {"bustece", &pds::bustece::tracciato, 'F'}};
 
-std::vector<std::string> chiamate;
-int feperProva(char*, char*, char*, char tipo, int, int, int, int azione) {
-    chiamate.push_back(std::string("feper ") + tipo + std::to_string(azione));
-    return 0;
-}
-int prestitiProva(char*, char*, int) {
-    chiamate.emplace_back("prestiti");
-    return 0;
-}
-void arrotondaProva(CalcoloBustaContext*, char*) {
-    chiamate.emplace_back("arrotonda");
-}
-int pathCigsol(int, char* p) {
-    return std::snprintf(p, LUNGHEZZA_PERCORSO, "cigsol");
-}
-int cigsolProva(CalcoloBustaContext*, const char*, const char*, char*) {
-    return 0;
-}
-int copiaCigsol(const char*, const char*, const char*) {
-    return 0;
-}
-int eventiCigProva(CalcoloBustaContext*, char*, char*, int azione, int, const int*) {
-    chiamate.push_back("eventi cig " + std::to_string(azione));
-    return 0;
-}
-int solidProva(CalcoloBustaContext*, char*, int azione) {
-    chiamate.push_back("solid " + std::to_string(azione));
-    return 0;
-}
-void presenzeProva(CalcoloBustaContext*) {
-    chiamate.emplace_back("presenze");
-}
 
 class SalvaBusta : public ::testing::Test {
   protected:
@@ -103,38 +82,20 @@ class SalvaBusta : public ::testing::Test {
         env::impostaImpostazione("HOME", radice_.home());
         for (const char* a :
              {"buste", "cbuste", "abuste", "rbuste", "sbuste", "bustece", "buscausa", "busanfp",
-              "busres30", "evcigbs", "feper", "infor", "buscommit"})
+              "busres30", "evcigbs", "feper", "infor", "buscommit", "evcig", "prestiti", "cigsol"})
             testing::creaArchivio(a, CARTELLA + a);
-        for (const char* a : {"buscausa", "busanfp", "busres30"})
+        for (const char* a : {"buscausa", "busanfp", "busres30", "cigsol", "evcigbs"})
             testing::creaArchivio(a, temp_ + "/" + a);
         for (const char* a : {"tabqu", "calenda", "causa", "orari"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 3);
+        std::strcpy(ctx_->codiceDittaTesto, "   3");
         std::memcpy(ctx_->codiceProgramma, "pagbus02", 8);
         ctx_->recordRBuste = rbuste_.data();
         ctx_->datiSBuste = sbuste_.data();
         ctx_->datiBusteCE = bustece_.data();
-        chiamate.clear();
-        registrazione_ = serviziRegistrazione();
-        salvataggio_ = serviziSalvataggio();
-        serviziRegistrazione() = {};
-        serviziRegistrazione().fnAggiornaFeperDaBusta = feperProva;
-        serviziRegistrazione().fnNuovaCig_SetPathArc = pathCigsol;
-        serviziRegistrazione().fnCancellaRecordCigsolBusta = cigsolProva;
-        serviziRegistrazione().fnApriArchivioCigsol = copiaCigsol;
-        // The saved payslip's events.
-        serviziRegistrazione().fnAggiornaArchivioEventiCig = eventiCigProva;
-        serviziRegistrazione().fnGestioneEventiSOLID = solidProva;
-        serviziSalvataggio() = {};
-        serviziSalvataggio().fnCancellaPrestitiBusta = prestitiProva;
-        serviziSalvataggio().sbArrotondaTotaliBusta = arrotondaProva;
-        serviziSalvataggio().fnAggiornaArchivioEventiCig = eventiCigProva;
-        serviziSalvataggio().fnGestioneEventiSOLID = solidProva;
-        serviziSalvataggio().sbCancellaPresenzeBusta = presenzeProva;
     }
     void TearDown() override {
-        serviziRegistrazione() = registrazione_;
-        serviziSalvataggio() = salvataggio_;
         if (tmp_.empty())
             unsetenv("TMPDIR");
         else
@@ -193,13 +154,66 @@ class SalvaBusta : public ::testing::Test {
             if (pds::intero(r.data(), pds::chiave_lavoro_busta::KLB_NUMERO) == numero) ++n;
         return n;
     }
-    // Payslips 0 and 1 stored with all their companions and arrears; the context on `numero`.
+    // The loan instalment of payslip `numero` (March 2024, base) on loan 1.
+    static std::string rata(int numero) {
+        namespace pr = pds::prestiti;
+        pds::Record r(pr::tracciato);
+        r.setIntero(pr::PR_ANNO, 2024);
+        r.setIntero(pr::PR_DIPENDENTE, 12);
+        r.setIntero(pr::PR_MESE, 3);
+        r.setTesto(pr::PR_GENERE, "B");
+        r.setIntero(pr::PR_NUMERO_BUSTA, numero);
+        r.setIntero(pr::PR_NUMERO, 1);
+        return r.immagine();
+    }
+    static bool rataPresente(int numero) {
+        isam::ArchivioAperto f(CARTELLA + "prestiti", 'r', 'm');
+        std::string r = rata(numero);
+        return f.leggiEsatto(std::span<char>(r.data(), r.size())) == 0;
+    }
+    // The payslip numbers the first two slots of each ledger kind's opening row name, by kind
+    // ('-' unlinked).
+    static std::string collegamentiFeper() {
+        namespace fp = pds::feper;
+        isam::ArchivioAperto a(CARTELLA + "feper", 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+        std::string esito;
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+            esito += pds::lettera(r.data(), fp::FP_FAMIGLIA);
+            for (int i : {0, 1})
+                esito +=
+                    pds::intero(r.data(), fp::FP_ANNO_AGGIORNAMENTO, i) == 0
+                        ? std::string("-")
+                        : std::to_string(pds::intero(r.data(), fp::FP_NUMERO_AGGIORNAMENTO, i));
+            esito += ' ';
+        }
+        return esito;
+    }
+    // Payslips 0 and 1 stored with all their companions, arrears and loan instalments, each kind
+    // of the ledger linked to both (January's opening row); the context on `numero`.
     void dueBuste(int numero) {
+        namespace fp = pds::feper;
         for (int n : {0, 1}) {
             for (const Archivio& a : ARCHIVI)
                 ASSERT_EQ(testing::aggiungiRecord(CARTELLA + a.nome, record(a, n)), 0);
             ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "busanfp", anfp(n, 1)), 0);
             ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "busanfp", anfp(n, 2)), 0);
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "prestiti", rata(n)), 0);
+        }
+        for (char tipo : {'F', 'P', 'A'}) {
+            pds::Record r(fp::tracciato);
+            r.setTesto(fp::FP_FAMIGLIA, std::string(1, tipo));
+            r.setIntero(fp::FP_DIPENDENTE, 12);
+            r.setIntero(fp::FP_ANNO, 2024);
+            r.setIntero(fp::FP_MESE, 1);
+            r.setTesto(fp::FP_CODICE_MOVIMENTO, "1");
+            for (int i : {0, 1}) {
+                r.setIntero(fp::FP_ANNO_MATURAZIONE, 2023 - i, i);
+                r.setIntero(fp::FP_ANNO_AGGIORNAMENTO, 2024, i);
+                r.setIntero(fp::FP_MESE_AGGIORNAMENTO, 3, i);
+                r.setIntero(fp::FP_NUMERO_AGGIORNAMENTO, i, i);
+            }
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "feper", r.immagine()), 0);
         }
         const std::string b = record(ARCHIVI[0], numero);
         std::memcpy(ctx_.busta(), b.data(), b.size());
@@ -212,8 +226,6 @@ class SalvaBusta : public ::testing::Test {
     std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, 0);
     std::vector<char> bustece_ = std::vector<char>(host::DIMENSIONE_BUSTECE, 0);
     std::vector<char> host_ = std::vector<char>(host::DIMENSIONE, 0);
-    ServiziRegistrazione registrazione_;
-    ServiziSalvataggio salvataggio_;
 };
 
 TEST_F(SalvaBusta, LaCancellazioneTogliePropriTuttiIRecordDellaChiaveENientAltro) {
@@ -230,37 +242,135 @@ TEST_F(SalvaBusta, LaCancellazioneTogliePropriTuttiIRecordDellaChiaveENientAltro
     }
     EXPECT_EQ(anfpDi(1), 0);
     EXPECT_EQ(anfpDi(0), 2);
-    EXPECT_EQ(chiamate, (std::vector<std::string>{"feper F1", "feper P1", "feper A1", "prestiti",
-                                                  "eventi cig 3", "solid 1", "presenze"}));
+    // The ledger's links to the deleted payslip and its loan instalments go with it.
+    EXPECT_EQ(collegamentiFeper(), "A0- F0- P0- ");
+    EXPECT_FALSE(rataPresente(1));
+    EXPECT_TRUE(rataPresente(0));
 }
 
-TEST_F(SalvaBusta, UnaCancellazioneNonConfermataONonDisponibileNonToccaNulla) {
+// An opened payslip deleted: the hours and amounts of its wage-supplement and solidarity items,
+// as its variation copy holds them, come off their events, and its attendance sheet goes on the
+// user's yes (another employee's stays).
+TEST_F(SalvaBusta, LaCancellazioneTogliLaBustaApertaDaiSuoiEventiEDalFoglioPresenze) {
+    namespace cb = pds::cbuste;
+    namespace ec = pds::evcig;
+    namespace eb = pds::evcigbs;
+    namespace rb = pds::rbuste;
+    namespace rp = pds::ripres;
+    constexpr int CIGOR = 1400;
+    constexpr int SOLID1 = 1410;
+    constexpr int EVENTO_CIG = 7;
+    constexpr int EVENTO_SOLIDARIETA = 8;
+    dueBuste(1);
+    ctx_->modoCalcolo = 1;
+    ctx_->annoRiferimento = 2024;
+    ctx_->meseRiferimento = 3;
+    pds::setIntero(ctx_.busta(), bu::BU_POSIZIONE_INPS, 1);
+    prova::scriviDefinizioni(
+        {prova::definizione(CIGOR, "CIGOR "), prova::definizione(SOLID1, "SOLID1")});
+    // The events as the payslip's save left them, with its 40 hours of each item.
+    for (int evento : {EVENTO_CIG, EVENTO_SOLIDARIETA}) {
+        pds::Record e(ec::tracciato);
+        e.setIntero(ec::EC_ANNO, 2024);
+        e.setIntero(ec::EC_MESE, 3);
+        e.setIntero(ec::EC_POSIZIONE, 1);
+        e.setIntero(ec::EC_EVENTO, evento);
+        e.setIntero(ec::EC_TIPO, 1);
+        e.setDec(ec::EC_IMPORTO, testing::dec("40"));
+        e.setDec(ec::EC_IMPORTO_BUSTE, testing::dec("331.64"));
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "evcig", e.immagine()), 0);
+    }
+    testing::creaArchivio("evcigdip", CARTELLA + "evcigdip");
+    std::vector<char> legame(DIMENSIONE_RECORD, '\0');
+    sbChiaveEvCigBs(ctx_.busta(), legame.data());
+    pds::setIntero(legame.data(), eb::EB_TIPO_CIG, 1);
+    pds::setIntero(legame.data(), eb::EB_PROGRESSIVO, 1);
+    pds::setIntero(legame.data(), eb::EB_EVENTO, EVENTO_CIG);
+    pds::setIntero(legame.data(), eb::EB_CAUSALE, CIGOR);
+    ASSERT_EQ(fnScriviRecordEvCigBs((CARTELLA + "evcigbs").c_str(), legame.data()), 0);
+    // The variation copy: the two items and the RBuste slot of the solidarity event.
+    {
+        ASSERT_EQ(pds::generaModello(radice_.dati(), pds::varbu::tracciato), 0);
+        ASSERT_EQ(fnCreaArchivioVarbu(), 0);
+        pds::Record voci(cb::tracciato);
+        copiaChiave(voci.dati(), ctx_.busta(), 'C');
+        for (int i : {0, 1}) {
+            voci.setIntero(cb::CB_CODICE, i == 0 ? CIGOR : SOLID1, i);
+            voci.setDec(cb::CB_QUANTITA, testing::dec("40"), i);
+            voci.setDec(cb::CB_IMPORTO, testing::dec("331.64"), i);
+        }
+        pds::Record r(rb::tracciato);
+        r.setIntero(rb::RB_CAUSALE_FONDO, SOLID1, 0);
+        r.setIntero(rb::RB_EVENTO_FONDO, EVENTO_SOLIDARIETA, 0);
+        isam::ArchivioAperto varbu(fnPercorsoVarbu(), 'u', 'm');
+        ASSERT_TRUE(varbu);
+        for (const auto& [lettera, dati] :
+             {std::pair<char, const char*>{'C', voci.dati()}, {'R', r.dati()}}) {
+            std::vector<char> immagine = fnRecordVarbu(lettera, ctx_.busta(), dati, 2048);
+            immagine.resize(static_cast<std::size_t>(varbu.lunghezzaRecord()), '\0');
+            ASSERT_EQ(varbu.aggiungi(std::span<const char>(immagine.data(), immagine.size())), 0);
+        }
+    }
+    // The attendance sheets of March of employees 12 and 13, in a company that keeps them.
+    pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
+    testing::creaArchivio("pres", CARTELLA + "pres");
+    testing::creaArchivio("ripres", CARTELLA + "ripres");
+    for (int dipendente : {12, 13}) {
+        for (int g = 1; g <= 31; ++g)
+            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "pres",
+                                              prova::giornoFoglio(dipendente, 2024, 3, g)),
+                      0);
+        pds::Record sommario(rp::tracciato);
+        sommario.setTesto(rp::RP_TIPO, "R");
+        sommario.setIntero(rp::RP_ANNO, 2024);
+        sommario.setIntero(rp::RP_MESE, 3);
+        sommario.setIntero(rp::RP_DIPENDENTE, dipendente);
+        ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "ripres", sommario.immagine()), 0);
+    }
+    auto conta = [](const std::string& archivio) {
+        isam::ArchivioAperto a(CARTELLA + archivio, 'r', 'm');
+        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+        int n = 0;
+        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
+            ++n;
+        return n;
+    };
+    auto figure = [](int evento) {
+        isam::ArchivioAperto a(CARTELLA + "evcig", 'r', 'm');
+        std::vector<char> e(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
+        pds::setIntero(e.data(), ec::EC_ANNO, 2024);
+        pds::setIntero(e.data(), ec::EC_MESE, 3);
+        pds::setIntero(e.data(), ec::EC_POSIZIONE, 1);
+        pds::setIntero(e.data(), ec::EC_EVENTO, evento);
+        if (a.leggiEsatto(e) != 0) return std::string("?");
+        return pds::dec(e.data(), ec::EC_IMPORTO).testo(2) + " " +
+               pds::dec(e.data(), ec::EC_IMPORTO_BUSTE).testo(2);
+    };
+
+    testing::PromptScriptato prompt;
+    prompt.tolleraDiagnostiche();
+    prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 0);
+    prompt.atteso(GenereMessaggio::Domanda, "Si vuole cancellare anche il foglio presenza", 0);
+    ASSERT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), -1);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_EQ(figure(EVENTO_CIG), "0.00 0.00");
+    EXPECT_EQ(figure(EVENTO_SOLIDARIETA), "0.00 0.00");
+    EXPECT_EQ(conta("pres"), 31);
+    EXPECT_EQ(conta("ripres"), 1);
+}
+
+TEST_F(SalvaBusta, UnaCancellazioneNonConfermataNonToccaNulla) {
     dueBuste(0);
     {
         testing::PromptScriptato prompt;
         prompt.atteso(GenereMessaggio::Domanda, "Conferma cancellazione?", 1);
         EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
     }
-    // Each routine the deletion needs, taken out, stops it before anything goes.
-    for (const char* nome : {"fnAggiornaArchivioEventiCig", "fnGestioneEventiSOLID",
-                             "sbCancellaPresenzeBusta", "fnCancellaPrestitiBusta"}) {
-        SCOPED_TRACE(nome);
-        const ServiziSalvataggio completi = serviziSalvataggio();
-        ServiziSalvataggio& s = serviziSalvataggio();
-        const std::string n = nome;
-        if (n == "fnAggiornaArchivioEventiCig") s.fnAggiornaArchivioEventiCig = nullptr;
-        if (n == "fnGestioneEventiSOLID") s.fnGestioneEventiSOLID = nullptr;
-        if (n == "sbCancellaPresenzeBusta") s.sbCancellaPresenzeBusta = nullptr;
-        if (n == "fnCancellaPrestitiBusta") s.fnCancellaPrestitiBusta = nullptr;
-        testing::PromptScriptato prompt;
-        prompt.atteso(GenereMessaggio::Errore, nome);
-        EXPECT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), 0);
-        serviziSalvataggio() = completi;
-    }
     for (const Archivio& a : ARCHIVI)
         EXPECT_TRUE(presente(a, 0)) << a.nome << " " << a.lettera;
     EXPECT_EQ(anfpDi(0), 2);
-    EXPECT_TRUE(chiamate.empty());
+    EXPECT_EQ(collegamentiFeper(), "A01 F01 P01 ");
+    EXPECT_TRUE(rataPresente(0));
 }
 
 // A companion archive that cannot be opened stops the deletion before the first record goes.
@@ -278,7 +388,8 @@ TEST_F(SalvaBusta, UnArchivioCompagnoMancanteNonLasciaLaBustaAMeta) {
         EXPECT_TRUE(presente(a, 1)) << a.nome << " " << a.lettera;
     }
     EXPECT_EQ(anfpDi(1), 2);
-    EXPECT_TRUE(chiamate.empty());
+    EXPECT_EQ(collegamentiFeper(), "A01 F01 P01 ");
+    EXPECT_TRUE(rataPresente(1));
     prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: rbuste");
     EXPECT_EQ(fnCancellaBustaArchivio(ctx_.busta()), 1);
     EXPECT_TRUE(presente(ARCHIVI[0], 1));
@@ -306,12 +417,20 @@ TEST_F(SalvaBusta, IlSalvataggioDiUnaNuovaBustaLaRegistraELaSegnalaAlChiamante) 
     const std::string b = record(ARCHIVI[0], 0);
     std::memcpy(ctx_.busta(), b.data(), b.size());
     pds::setTesto(ctx_->anagraficaDipendente, pds::dip::DIP_COGNOME, "ROSSI");
+    // The totals are rounded before the save, to the cent for a host in euro.
+    struct Euro {
+        int prima = valoriModulo().flagValuta;
+        Euro() { valoriModulo().flagValuta = 1; }
+        ~Euro() { valoriModulo().flagValuta = prima; }
+    } euro;
+    pds::setDec(ctx_.busta(), bu::BU_ANF_MENSILE, testing::dec("10.567"));
     testing::PromptScriptato prompt;
     prompt.tolleraDiagnostiche();
     ASSERT_EQ(fnSalvaBustaPagaContesto(ctx_.get(), host_.data()), -1);
     for (const Archivio& a : ARCHIVI)
         EXPECT_TRUE(presente(a, 0)) << a.nome << " " << a.lettera;
-    EXPECT_EQ(chiamate.front(), "arrotonda");
+    EXPECT_EQ(pds::dec(memorizzata(ARCHIVI[0], 0).data(), bu::BU_ANF_MENSILE),
+              testing::dec("10.57"));
     EXPECT_TRUE(fs::exists(radice_.home() + "/DIPE.TMP"));
     // Saved again as a new payslip, the key now stored is refused.
     prompt.atteso(GenereMessaggio::Avviso, "registrata da un altro utente");
@@ -390,12 +509,8 @@ TEST_F(SalvaBusta, LaCancellazioneSistemaLeBustePrecedentiDelMese) {
                                          "precedente");
             prompt.atteso(GenereMessaggio::Errore, "impossibile caricare la busta");
         }
-        chiamate.clear();
         ASSERT_EQ(fnCancellaBustaContesto(ctx_.get(), host_.data()), -1);
         EXPECT_TRUE(prompt.esaurito());
-        EXPECT_EQ(chiamate,
-                  (std::vector<std::string>{"feper F1", "feper P1", "feper A1", "prestiti",
-                                            "eventi cig 3", "solid 1", "presenze"}));
         EXPECT_EQ(commitPresente(c.mese), !c.commit);
         EXPECT_TRUE(commitPresente(dopo));
 
@@ -432,6 +547,7 @@ TEST_F(SalvaBusta, LUscitaDaUnaNuovaBustaRiapreLaPrecedente) {
     pds::setLettera(nuova.data(), bu::BU_MALATTIA, 'S');
     std::memcpy(ctx_.busta(), nuova.data(), nuova.size());
     ctx_->modoCalcolo = 0;
+    ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "prestiti", rata(2)), 0);
     const std::string primaDellUscita = memorizzata(ARCHIVI[0], 1);
     {
         testing::PromptScriptato prompt;
@@ -442,7 +558,7 @@ TEST_F(SalvaBusta, LUscitaDaUnaNuovaBustaRiapreLaPrecedente) {
                   1);
         EXPECT_TRUE(prompt.esaurito());
     }
-    EXPECT_TRUE(chiamate.empty());
+    EXPECT_TRUE(rataPresente(2));
     {
         testing::PromptScriptato prompt;
         prompt.tolleraDiagnostiche();
@@ -452,7 +568,10 @@ TEST_F(SalvaBusta, LUscitaDaUnaNuovaBustaRiapreLaPrecedente) {
                   0);
         EXPECT_TRUE(prompt.esaurito());
     }
-    EXPECT_EQ(chiamate, (std::vector<std::string>{"prestiti"}));
+    // The new payslip's loan instalments go; the stored payslips' stay.
+    EXPECT_FALSE(rataPresente(2));
+    EXPECT_TRUE(rataPresente(0));
+    EXPECT_TRUE(rataPresente(1));
     pds::setLettera(principale.data(), bu::BU_NON_ATTIVO, ' ');
     EXPECT_EQ(memorizzata(ARCHIVI[0], 0), principale);
     EXPECT_EQ(memorizzata(ARCHIVI[0], 1), primaDellUscita);
@@ -493,7 +612,6 @@ TEST_F(SalvaBusta, LUscitaDaUnaBustaApertaLaRimetteComEra) {
         // The payslip's copy carries the adjustment kind the context had.
         EXPECT_EQ(memorizzata(ARCHIVI[i], 0), i == 0 ? copiata : prima[i]);
     }
-    EXPECT_TRUE(chiamate.empty());
 }
 
 }  // namespace
