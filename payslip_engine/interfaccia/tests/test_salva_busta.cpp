@@ -69,7 +69,6 @@ const Archivio ARCHIVI[] = {{"buste", &bu::tracciato, 'B'},
                             {"sbuste", &pds::sbuste::tracciato, 'S'},
                             {"bustece", &pds::bustece::tracciato, 'F'}};
 
-
 class SalvaBusta : public ::testing::Test {
   protected:
     void SetUp() override {
