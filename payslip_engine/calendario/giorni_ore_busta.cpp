@@ -1,5 +1,5 @@
-#include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
+#include "payslip_engine/calendario/giorni_ore_busta.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +18,6 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -389,9 +388,8 @@ int fnGiorniMeseAssunzioneCessazione(CalcoloBustaContext* ctx, char* busta) {
     const bool cessatoPrima =
         fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, mese, 0) < 0 &&
         pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0;
-    if ((cessatoPrima || ctx->tipoConguaglio != 0) &&
-        passiBusta().sbAzzeraCampiCalcolatiBusta != nullptr)
-        passiBusta().sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+    if (cessatoPrima || ctx->tipoConguaglio != 0)
+        sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     return 0;
 }
 
@@ -595,14 +593,11 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     }
 
     // The day-dependent set-ups of the month.
-    const PassiBusta& passi = passiBusta();
     const bool cessatoPrima =
         pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0 &&
         fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, meseBusta, 0) < 0;
-    if (passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
-        if (cessatoPrima) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
-        if (ctx->tipoConguaglio != 0) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
-    }
+    if (cessatoPrima) sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+    if (ctx->tipoConguaglio != 0) sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     sbRateoMeseAssunzione(ctx);
     fnContaGiorniLavorativiMese(ctx, ctx->altriDatiBusta);
     if (divisoreDaGiorni && (!formaOraria(ctx) || oreMensili.zero()))
@@ -710,14 +705,11 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
 
     // The computed fields of a payslip after the termination month, and the calendar day
     // counters.
-    const PassiBusta& passi = passiBusta();
     const bool cessatoPrima =
         pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0 &&
         fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, meseBusta, 0) < 0;
-    if (passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
-        if (cessatoPrima) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
-        if (ctx->tipoConguaglio != 0) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
-    }
+    if (cessatoPrima) sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+    if (ctx->tipoConguaglio != 0) sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
         fnGiorniCalendarioBusta(ctx);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/causali/retribuzione_contrattuale_busta.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -19,7 +20,6 @@
 #include "payslip_engine/fondi/fondi_pensione_anno.hpp"
 #include "payslip_engine/fondi/tfr_fondo_anno.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensili.hpp"
 #include "payslip_engine/mensilita_tfr/tfr_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -37,14 +37,6 @@ namespace {
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 using P = PassoContributiINPS;
-
-void nonDisponibile(const char* nome) {
-    const std::string testo = std::string("Calcolo dei contributi INPS interrotto: il passo ") +
-                              nome +
-                              " non e' ancora disponibile. La busta non e' stata calcolata e non "
-                              "va registrata.";
-    sbErroreBusta(99, testo.c_str());
-}
 
 }  // namespace
 
@@ -89,15 +81,10 @@ void sbImpostaPassiContributiBusta(PassiContributiINPS& passi) {
     imposta(P::RigheFondoSolidarieta, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
         return sbRigheFondoSolidarieta(ctx);
     });
-    // The one-off indemnity of 2022 is a routine of the statutory items, reached through the
-    // frame's table; without it the calculation stops by its name.
+    // The one-off indemnity of 2022, a routine of the statutory items.
     imposta(P::IndennitaUnaTantum, [](CalcoloBustaContext* ctx, DatiPassoContributi&) {
-        const auto indennita = passiBusta().fnIndennitaUnaTantumINDEN2;
-        if (indennita == nullptr) {
-            nonDisponibile("fnIndennitaUnaTantumINDEN2");
-            return 1;
-        }
-        indennita(ctx, ctx->recordBusta, ctx->anagraficaDipendente, ctx->recordDitta, 0);
+        fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
+                                   ctx->recordDitta, 0);
         return 0;
     });
     // The pension-fund share of the payslip and its exemptions, into the payslip and the

@@ -21,7 +21,6 @@
 #include "payslip_engine/contributi/fondo_solidarieta_rapporti.hpp"
 #include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/contributi/quota_mensile_massima.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_mensili.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
@@ -78,10 +77,12 @@ int nessunPasso(CalcoloBustaContext*, DatiPassoContributi&) {
     return 0;
 }
 
+// The driver reaches the one-off indemnity's step (the indemnity itself is a November 2022 rule
+// of the statutory items, tested with them).
 int chiamateIndennita = 0;
-int indennitaProva(CalcoloBustaContext*, char*, char*, char*, int messaggi) {
+int indennitaProva(CalcoloBustaContext*, DatiPassoContributi&) {
     ++chiamateIndennita;
-    return messaggi;
+    return 0;
 }
 
 // A clerk (employee 12 of company 0001) on the 2024 INPS tables: ceiling 119,650.00, first
@@ -134,18 +135,16 @@ class ContributiBusta : public ::testing::Test {
         tabella_ = passiContributiINPS();
         for (int i = 0; i < static_cast<int>(P::NumeroPassi); ++i)
             if (!propri(static_cast<P>(i))) passiContributiINPS().passi[i] = nessunPasso;
-        passiBusta().fnIndennitaUnaTantumINDEN2 = indennitaProva;
+        passiContributiINPS().passi[static_cast<int>(P::IndennitaUnaTantum)] = indennitaProva;
         chiamateIndennita = 0;
     }
     void TearDown() override {
         passiContributiINPS() = tabella_;
-        passiBusta().fnIndennitaUnaTantumINDEN2 = nullptr;
         valoriModulo().flagValuta = 0;
     }
     static bool propri(P p) {
         for (P q : {P::PreparaNuovoConguaglio, P::AggiustaImponibileAssenze, P::FondoSolidarieta,
-                    P::ArrotondaTotali, P::NettoCIG, P::QuotaMensileMassima, P::QuoteTFR,
-                    P::IndennitaUnaTantum})
+                    P::ArrotondaTotali, P::NettoCIG, P::QuotaMensileMassima, P::QuoteTFR})
             if (p == q) return true;
         return false;
     }
@@ -239,16 +238,6 @@ TEST_F(ContributiBusta, DriverConIPassiDellaBusta) {
         EXPECT_EQ(contrattuale(), Dec::daTesto(c.pagato)->testo(2));
     }
     EXPECT_EQ(chiamateIndennita, 3);
-}
-
-// A one-off indemnity routine that is not there stops the driver by its name.
-TEST_F(ContributiBusta, IndennitaMancanteFermaIlCalcolo) {
-    base("2000");
-    passiBusta().fnIndennitaUnaTantumINDEN2 = nullptr;
-    testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore, "fnIndennitaUnaTantumINDEN2");
-    EXPECT_EQ(sbCalcolaContributiINPS(ctx_.get(), ctx_->altriDatiBusta), 1);
-    EXPECT_TRUE(prompt.esaurito());
 }
 
 // The contractual pay: the base itself without the employee's own pay amounts, nothing for a

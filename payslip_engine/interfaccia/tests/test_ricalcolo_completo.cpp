@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/release_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"
@@ -23,6 +24,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/svc5.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -103,13 +105,10 @@ class RicalcoloCompleto : public ::testing::Test {
     void SetUp() override {
         passi_ = passiNuovaBusta();
         routine_ = routineRicalcoloCompleto();
-        release_ = passiBusta().fnReleaseMewCorrente;
         passiNuovaBusta() = tuttiIPassi(std::make_index_sequence<NUMERO_PASSI>{});
         routineRicalcoloCompleto() = routineDiProva();
-        passiBusta().fnReleaseMewCorrente = [](CalcoloBustaContext*, char*) {
-            eseguiti.emplace_back("fnReleaseMewCorrente");
-            return 0;
-        };
+        // The installed program's release, which the payslip computed to the end carries.
+        std::ofstream(radice_.programmi() + "/" + FILE_RELEASE_PAGHE) << "14.31.0\n";
         eseguiti.clear();
         risposte.fill(0);
         rispostaOreParttime = 0;
@@ -120,20 +119,24 @@ class RicalcoloCompleto : public ::testing::Test {
     void TearDown() override {
         passiNuovaBusta() = passi_;
         routineRicalcoloCompleto() = routine_;
-        passiBusta().fnReleaseMewCorrente = release_;
     }
     char* busta() { return ctx_.busta(); }
+    long release() { return labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta()); }
+    void senzaRelease() {
+        for (int i = 0; i < 3; ++i)
+            pds::setIntero(busta(), bu::BU_RILASCIO, 0, i);
+    }
     int ricalcola(int manuali) {
         return sbRicalcoloCompletoBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                         ce_.data(), manuali);
     }
 
+    testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     std::vector<char> sbuste_ = std::vector<char>(4096, '\0');
     std::vector<char> ce_ = std::vector<char>(4096, '\0');
     TabellaPassiNuovaBusta passi_{};
     RoutineRicalcoloCompleto routine_;
-    int (*release_)(CalcoloBustaContext*, char*) = nullptr;
 };
 
 const std::vector<std::string> INIZIO = {"fnIsBustaAggiornata", "fnCalcolaAssistenzaFiscale730",
@@ -141,7 +144,6 @@ const std::vector<std::string> INIZIO = {"fnIsBustaAggiornata", "fnCalcolaAssist
 std::vector<std::string> conInizio(std::vector<std::string> resto) {
     std::vector<std::string> tutto = INIZIO;
     tutto.insert(tutto.end(), resto.begin(), resto.end());
-    tutto.emplace_back("fnReleaseMewCorrente");
     return tutto;
 }
 // The road of a payslip computed again from its rows, with `annuale` the yearly IVS base.
@@ -194,8 +196,11 @@ TEST_F(RicalcoloCompleto, PassiPerGenereEPosizioneDellaBusta) {
         pds::setIntero(busta(), bu::BU_MESE, c.mese);
         pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, c.posizione);
         pds::setLettera(busta(), bu::BU_NON_ATTIVO, c.nonAttivo);
+        senzaRelease();
         ASSERT_EQ(ricalcola(0), 0);
         EXPECT_EQ(eseguiti, c.attesi);
+        // The payslip computed to the end carries the release that computed it.
+        EXPECT_EQ(release(), 14310);
     }
 }
 
@@ -205,8 +210,10 @@ TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
     risposte[static_cast<std::size_t>(P::IsBustaAggiornata)] = 1;
     pds::setDec(busta(), bu::BU_ARROTONDAMENTO_RIPRESO, testing::dec("0.37"));
     pds::setLettera(busta(), bu::BU_RIMBORSI_ASSISTENZA, 'S');
+    senzaRelease();
     ASSERT_EQ(ricalcola(0), 0);
     EXPECT_EQ(eseguiti, std::vector<std::string>{"fnIsBustaAggiornata"});
+    EXPECT_EQ(release(), 0);
     EXPECT_EQ(pds::lettera(busta(), bu::BU_RIMBORSI_ASSISTENZA), 'S');
 
     ASSERT_EQ(ricalcola(1), 0);
@@ -214,7 +221,8 @@ TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
     EXPECT_EQ(pds::lettera(busta(), bu::BU_RIMBORSI_ASSISTENZA), 'N');
     EXPECT_EQ(pds::lettera(busta(), bu::BU_AGGIORNA_SCHEDA_2), 'N');
     // With manual amounts the termination, sickness and statement steps are not run again.
-    EXPECT_EQ(eseguiti.back(), "fnReleaseMewCorrente");
+    EXPECT_EQ(eseguiti.back(), "sbArrotondaTotaliBusta");
+    EXPECT_EQ(release(), 14310);
     EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 1);
 }
 
@@ -272,9 +280,11 @@ TEST_F(RicalcoloCompleto, ValorizzazioneEOreParttimeFermateFermanoIlRicalcolo) {
         pds::setLettera(busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
         pds::setLettera(busta(), bu::BU_INFORTUNIO, 'S');
         std::memset(ctx_->mensilita.bustaAggiuntiva, ' ', sizeof ctx_->mensilita.bustaAggiuntiva);
+        senzaRelease();
         EXPECT_EQ(ricalcola(0), 1);
         ASSERT_FALSE(eseguiti.empty());
         EXPECT_EQ(eseguiti.back(), c.ultimo);
+        EXPECT_EQ(release(), 0);
         EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 0);
     }
 }
