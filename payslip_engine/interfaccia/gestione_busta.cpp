@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -165,9 +166,9 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
         if (ctx->flagVariazione == 0) {
             if (passi.sbRicalcoloFinaleBusta != nullptr)
                 passi.sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 0);
-            if (passi.fnIndennitaUnaTantumINDEN2 != nullptr)
-                passi.fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
-                                                 ctx->recordDitta, 1);
+            // The one-off indemnity of November 2022, after the final recalculation.
+            fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
+                                       ctx->recordDitta, 1);
         }
         // The set-up of the family deductions' recalculation is not built yet: the operation
         // goes on without it.

@@ -5,7 +5,6 @@
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
-#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/interfaccia/apertura_busta.hpp"
@@ -28,8 +27,6 @@ PassiBusta passiDiProduzione() {
     p.sbImpostaLogCalcoliBinding = sbImpostaLogCalcoliBinding;
     p.riporta_db_log = fnRiportaLogBusta;
     p.fnLAVAccessoAnagraficaDipendentiW32 = labor::files::fnLAVAccessoAnagraficaDipendentiW32;
-    p.fnLAVAccessoAnagraficaSupplementareDipendentiW32 =
-        labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32;
     // An employee returning from leave inside the payslip's period is computed in force.
     p.fnPeriodoBustaGiaImpostato = fnPeriodoBustaGiaImpostato;
     p.fnCodiceCalendarioDipendente = fnCodiceCalendarioDipendente;
@@ -63,8 +60,6 @@ PassiBusta passiDiProduzione() {
     p.sbRicalcoloFinaleBusta = [](CalcoloBustaContext* ctx, char* altriDati, int modo) {
         sbRicalcoloFinaleBusta(ctx, altriDati, modo);
     };
-    // The one-off indemnity of November 2022, after the final recalculation.
-    p.fnIndennitaUnaTantumINDEN2 = fnIndennitaUnaTantumINDEN2;
     // Mode 1: the opening of a stored payslip.
     p.fnApriBusta = fnApriBusta;
     // The new payslip and the full recalculation carry the release of the installed program.

@@ -16,9 +16,8 @@ struct PassiBusta {
     // null, mode, proceed flag out, check kind).
     int (*fnControlloFineApprendistato)(CalcoloBustaContext*, char*, int, char*, int, int*,
                                         int) = nullptr;
-    // Employee master and supplementary data (buffer, year, employee, 1, 1): 0 read.
+    // Employee master (buffer, year, employee, 1, 1): 0 read.
     int (*fnLAVAccessoAnagraficaDipendentiW32)(char*, int, int, int, int) = nullptr;
-    int (*fnLAVAccessoAnagraficaSupplementareDipendentiW32)(char*, int, int, int, int) = nullptr;
     int (*fnPeriodoBustaGiaImpostato)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCodiceCalendarioDipendente)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCalendarioHaGiorniS)(CalcoloBustaContext*, int) = nullptr;
@@ -39,7 +38,6 @@ struct PassiBusta {
     int (*fnElaborazioneCollettivaBuste)(CalcoloBustaContext*, int32_t) = nullptr;
     // Completion steps.
     void (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
-    int (*fnIndennitaUnaTantumINDEN2)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
     int (*fnReleaseMewCorrente)(CalcoloBustaContext*, char*) = nullptr;
 };
 
