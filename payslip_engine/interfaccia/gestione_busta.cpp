@@ -15,6 +15,7 @@
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/interfaccia/release_busta.hpp"
 #include "platform/base/file.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
@@ -179,8 +180,8 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
         sbImpostaFlagLog(0);
         if (passi.riporta_db_log != nullptr)
             passi.riporta_db_log(ctx, ctx->recordBusta, 0, 1, azienda);
-        if (passi.fnReleaseMewCorrente != nullptr)
-            passi.fnReleaseMewCorrente(ctx, ctx->recordBusta);
+        // The new payslip carries the release of the installed program.
+        fnReleaseMewCorrente(ctx->recordBusta);
     } else if (modo == 1 && ctx->flagVariazione == 0) {
         if (passi.riporta_db_log != nullptr)
             passi.riporta_db_log(ctx, ctx->recordBusta, 0, 0, azienda);

@@ -9,7 +9,6 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/interfaccia/apertura_busta.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
-#include "payslip_engine/interfaccia/release_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
@@ -62,10 +61,6 @@ PassiBusta passiDiProduzione() {
     };
     // Mode 1: the opening of a stored payslip.
     p.fnApriBusta = fnApriBusta;
-    // The new payslip and the full recalculation carry the release of the installed program.
-    p.fnReleaseMewCorrente = [](CalcoloBustaContext*, char* busta) {
-        return fnReleaseMewCorrente(busta);
-    };
     return p;
 }
 

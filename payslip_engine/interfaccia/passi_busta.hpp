@@ -38,7 +38,6 @@ struct PassiBusta {
     int (*fnElaborazioneCollettivaBuste)(CalcoloBustaContext*, int32_t) = nullptr;
     // Completion steps.
     void (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
-    int (*fnReleaseMewCorrente)(CalcoloBustaContext*, char*) = nullptr;
 };
 
 // The table the frame uses.
