@@ -61,6 +61,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -90,12 +91,8 @@ namespace te = pds::tabe;
 namespace tr = pds::tele_r;
 using kal::testing::dec;
 
-Dec letto(const std::string& record, const pds::Campo& campo, int ripetizione = 0) {
-    return pds::dec(record.data(), campo, ripetizione);
-}
-void scrivi(std::string& record, const pds::Campo& campo, const char* testo, int ripetizione = 0) {
-    pds::setDec(record.data(), campo, dec(testo), ripetizione);
-}
+using testing::impostaDecimale;
+
 void scriviData(std::string& record, const pds::Campo& campo, int anno, int mese, int giorno) {
     pds::setData(record.data(), campo, core::numeroGiorno(anno, mese, giorno));
 }
@@ -125,9 +122,7 @@ void chiaveBusta(std::string& voci, const std::string& busta) {
 std::string chiave(const std::string& busta) {
     return busta.substr(0, bu::BU_NUMERO.fine());
 }
-std::string testoCampo(const std::string& record, const pds::Campo& campo) {
-    return std::string(pds::testo(record.data(), campo));
-}
+using testing::testo;
 
 TEST(OpzioniEsonero, AssunzioneTipoEFlag) {
     struct Caso {
@@ -164,8 +159,8 @@ TEST(SaldoCausali, NonScendeSottoZero) {
         std::string voci(2048, '\0');
         pds::setIntero(voci.data(), cb::CB_CODICE, 10527, 0);
         pds::setIntero(voci.data(), cb::CB_CODICE, 10526, 1);
-        scrivi(voci, cb::CB_IMPORTO, c.dovuto, 0);
-        scrivi(voci, cb::CB_IMPORTO, c.reso, 1);
+        impostaDecimale(voci, cb::CB_IMPORTO, c.dovuto, 0);
+        impostaDecimale(voci, cb::CB_IMPORTO, c.reso, 1);
         std::string saldo(7, '\0');
         sbSaldoCausali10527_10526(nullptr, nullptr, voci.data(), saldo.data());
         EXPECT_EQ(valore(saldo), dec(c.atteso)) << c.dovuto << " " << c.reso;
@@ -199,8 +194,8 @@ TEST(SaldoCausali, ParteDiDicembre2023) {
     chiaveBusta(voci, busta);
     pds::setIntero(voci.data(), cb::CB_CODICE, 10527, 0);
     pds::setIntero(voci.data(), cb::CB_CODICE, 300, 1);
-    scrivi(voci, cb::CB_IMPORTO, "-500", 0);
-    scrivi(voci, cb::CB_IMPORTO, "120", 1);
+    impostaDecimale(voci, cb::CB_IMPORTO, "-500", 0);
+    impostaDecimale(voci, cb::CB_IMPORTO, "120", 1);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
     struct Caso {
         int anno, mese;
@@ -228,12 +223,12 @@ TEST(EsoneroAnnuale, ApplicatoDalResto) {
     };
     for (const Caso& c : casi) {
         std::string r(4096, '\0');
-        scrivi(r, tr::TR_QUOTA_ESONERO, c.quota);
-        scrivi(r, tr::TR_DISPONIBILE_ESONERO, c.capienza);
+        impostaDecimale(r, tr::TR_QUOTA_ESONERO, c.quota);
+        impostaDecimale(r, tr::TR_DISPONIBILE_ESONERO, c.capienza);
         std::string usato(7, '\0');
         imposta(usato, c.usato);
         sbApplicatoEsoneroAnnuale(r.data(), usato.data());
-        EXPECT_EQ(letto(r, tr::TR_APPLICATO_ESONERO), dec(c.atteso)) << c.usato;
+        EXPECT_EQ(pds::dec(r, tr::TR_APPLICATO_ESONERO), dec(c.atteso)) << c.usato;
     }
 }
 
@@ -333,7 +328,7 @@ class EsoneroMese : public ::testing::Test {
         std::string tabe(2048, '\0');
         pds::posto(tabe.data(), te::TE_TIPO)[0] = '1';
         pds::setIntero(tabe.data(), te::TE_NUMERO, 1);
-        scrivi(tabe, te::TE_IMPORTO_ESONERO_TIPO_1, "8060");
+        impostaDecimale(tabe, te::TE_IMPORTO_ESONERO_TIPO_1, "8060");
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
         kal::testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
                                                                .testo("IN_TIPO", "A")
@@ -386,15 +381,15 @@ class EsoneroMese : public ::testing::Test {
         scriviData(busta, bu::BU_PERIODO_FINE, anno, mese, fnGiorniMese(mese, anno));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         dati.assign(2048, '\0');
-        if (contributoAspi != nullptr) scrivi(dati, ab::AB_NC_IMPORTO_1, contributoAspi);
+        if (contributoAspi != nullptr) impostaDecimale(dati, ab::AB_NC_IMPORTO_1, contributoAspi);
         EXPECT_EQ(fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), dati.data(), MODO_SCRIVI, 1), 0);
         parametri = prova::parametri(anno, mese);
         lavoratore = prova::recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", lavoratore), 0);
         teleR.assign(2252, '\0');
         fnAccessoRecordTeleR(1, lavoratore.data(), teleR.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        scrivi(teleR, tr::TR_CONTRIBUTO, "1000");
-        scrivi(teleR, tr::TR_IMPONIBILE, "3000");
+        impostaDecimale(teleR, tr::TR_CONTRIBUTO, "1000");
+        impostaDecimale(teleR, tr::TR_IMPONIBILE, "3000");
     }
 
     // A declared month: its payslip, the worker's record (permanent worker) and his tele_r record,
@@ -428,8 +423,8 @@ class EsoneroMese : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            esito += testoCampo(r, tda::DA_CODICE_RT) + " " +
-                     letto(r, tda::DA_IMPORTO_RT).testo(2) + ";";
+            esito +=
+                testo(r, tda::DA_CODICE_RT) + " " + pds::dec(r, tda::DA_IMPORTO_RT).testo(2) + ";";
         return esito;
     }
 
@@ -469,10 +464,10 @@ TEST_F(EsoneroMese, MeseInteroInCodaEFinalizzato) {
     preparaMese(2021, 6);
     calcola();
     EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 1);
-    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("671.66"));
-    EXPECT_EQ(letto(teleR, tr::TR_CONTRIBUTI_CAPIENZA), dec("1000"));
-    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA), dec("275.70"));
-    EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec("724.30"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), dec("671.66"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_CONTRIBUTI_CAPIENZA), dec("1000"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA), dec("275.70"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO), dec("724.30"));
     EXPECT_EQ(vociInCoda(), 1);
     EXPECT_EQ(vociDM10(), "") << "kind 1 waits for the finalisation";
 
@@ -482,7 +477,7 @@ TEST_F(EsoneroMese, MeseInteroInCodaEFinalizzato) {
     sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
     EXPECT_EQ(vociDM10(), "TRIE 671.66;");
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto(record, tr::TR_APPLICATO_ESONERO), dec("671.66"));
+    EXPECT_EQ(pds::dec(record, tr::TR_APPLICATO_ESONERO), dec("671.66"));
 }
 
 // Part of a month: a full-time payslip takes the daily share of the covered days (kind 1: the
@@ -503,10 +498,10 @@ TEST_F(EsoneroMese, ParteDelMese) {
         scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
         pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO,
                        static_cast<int16_t>(c.tipoEsonero));
-        scrivi(supplementari, da::DA_IMPORTO_ANNUO, "1095");
+        impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "1095");
         preparaMese(2021, mese++, 16, c.partTime);
         calcola();
-        EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec(c.atteso));
+        EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), dec(c.atteso));
     }
     EXPECT_EQ(vociInCoda(), 2);
 }
@@ -523,7 +518,7 @@ TEST_F(EsoneroMese, BustaBaseSuccessivaInterrompe) {
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", aggiuntiva), 0);
     busta = aggiuntiva;
     calcola();
-    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), Dec{});
+    EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), Dec{});
     EXPECT_EQ(vociInCoda(), 0);
 }
 
@@ -534,13 +529,13 @@ TEST_F(EsoneroMese, Tipo27VoceInformativa) {
     scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2021, 3, 1);
     scriviData(supplementari, da::DA_FINE_ESONERO, 2022, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 12);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "6000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "6000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "ESGI");
     preparaMese(2021, 10);
-    scrivi(teleR, tr::TR_IMPONIBILE, "0");
+    impostaDecimale(teleR, tr::TR_IMPONIBILE, "0");
     calcola();
     EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 27);
-    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("350"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), dec("350"));
     ASSERT_EQ(vociInCoda(), 1);
     std::string record(4096, '\0');
     std::memcpy(record.data(), teleR.data(), teleR.size());
@@ -549,14 +544,14 @@ TEST_F(EsoneroMese, Tipo27VoceInformativa) {
     EXPECT_EQ(vociDM10(), "") << "no DM10 item";
     const auto voci = prova::tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(voci.size(), 1u);
-    EXPECT_EQ(testoCampo(voci[0], rv::RV_TIPO), "KC");
-    EXPECT_EQ(testoCampo(voci[0], rvv::RVV_CODICE), "ESGI");
+    EXPECT_EQ(testo(voci[0], rv::RV_TIPO), "KC");
+    EXPECT_EQ(testo(voci[0], rvv::RVV_CODICE), "ESGI");
     EXPECT_EQ(pds::posto(voci[0].data(), rvv::RVV_TESTO)[0], 'N');
-    EXPECT_EQ(letto(voci[0], rvv::RVV_IMPORTO), dec("350"));
+    EXPECT_EQ(pds::dec(voci[0], rvv::RVV_IMPORTO), dec("350"));
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto(record, tr::TR_APPLICATO_ESONERO), dec("350"));
-    EXPECT_EQ(letto(record, tr::TR_PROGRESSIVO_1658), dec("350"));
-    EXPECT_EQ(letto(record, tr::TR_RIPORTO_ESONERO), Dec{});
+    EXPECT_EQ(pds::dec(record, tr::TR_APPLICATO_ESONERO), dec("350"));
+    EXPECT_EQ(pds::dec(record, tr::TR_PROGRESSIVO_1658), dec("350"));
+    EXPECT_EQ(pds::dec(record, tr::TR_RIPORTO_ESONERO), Dec{});
 }
 
 // Kind 30 in October 2023 for a hire of the second half of 2022 takes its totals from the
@@ -567,8 +562,8 @@ TEST_F(EsoneroMese, Tipo30Ottobre2023) {
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", settembre), 0);
     std::string r(4096, '\0');
     fnAccessoRecordTeleR(1, settembre.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-    scrivi(r, tr::TR_DISPONIBILE_ESONERO, "400");
-    scrivi(r, tr::TR_APPLICATO_ESONERO, "250");
+    impostaDecimale(r, tr::TR_DISPONIBILE_ESONERO, "400");
+    impostaDecimale(r, tr::TR_APPLICATO_ESONERO, "250");
     ASSERT_EQ(fnAccessoRecordTeleR(1, settembre.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
     std::string t1 = std::string(7, '\0'), t2 = std::string(7, '\0');
     const std::string ottobre = prova::parametri(2023, 10);
@@ -633,7 +628,7 @@ TEST_F(EsoneroMese, ArretratoDiUnMesePrecedente) {
     std::string incentivo =
         prova::recordTele("tele_rv", "VC", 2016, 3, POSIZIONE, LAVORATORE, 1, 1);
     pds::setTesto(incentivo.data(), rv::RV_CODICE_V, fnListaGruppoIncentivi(0)[0]);
-    scrivi(incentivo, rv::RV_IMPORTO_V, "700");
+    impostaDecimale(incentivo, rv::RV_IMPORTO_V, "700");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", incentivo), 0);
     lavoro = arretrato(2016, 3);
     EXPECT_EQ(importoEvento(lavoro, fnOffsetImportoEvento3(3)), Dec{});
@@ -686,11 +681,11 @@ TEST_F(EsoneroMese, CodaPerGliArretrati) {
     sbAccodaEsoneroConArretrati(dicembre.data(), supplementari.data(), b.data(), lav.data(),
                                 r.data());
     EXPECT_EQ(vociInCoda(), 1);
-    scrivi(r, tr::TR_QUOTA_ESONERO, "10");
+    impostaDecimale(r, tr::TR_QUOTA_ESONERO, "10");
     sbAccodaEsoneroConArretrati(dicembre.data(), supplementari.data(), b.data(), lav.data(),
                                 r.data());
     EXPECT_EQ(vociInCoda(), 1);
-    scrivi(r, tr::TR_QUOTA_ESONERO, "0");
+    impostaDecimale(r, tr::TR_QUOTA_ESONERO, "0");
     const std::string marzo = prova::parametri(2021, 3);
     sbAccodaEsoneroConArretrati(marzo.data(), supplementari.data(), b.data(), lav.data(), r.data());
     EXPECT_EQ(vociInCoda(), 1);
@@ -703,7 +698,7 @@ TEST_F(EsoneroMese, ArretratiSenzaBusta) {
     scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
     scriviData(supplementari, da::DA_FINE_ESONERO, 2020, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 7);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     auto registra = [&](int mese, const char* gruppo1) {
         preparaMese(2018, mese);
@@ -773,7 +768,7 @@ TEST_F(EsoneroMese, PercentualePartTimeMedia) {
     scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2023, 7, 1);
     scriviData(supplementari, da::DA_FINE_ESONERO, 2024, 6, 30);
     std::string luglio = prova::recordTele("mtele", "DC", 2023, 7, POSIZIONE, LAVORATORE);
-    scrivi(luglio, mt::MTDPERCPT, "50");
+    impostaDecimale(luglio, mt::MTDPERCPT, "50");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", luglio), 0);
     std::string corrente(7, '\0'), media(7, '\0');
     imposta(corrente, "60");
@@ -809,11 +804,11 @@ TEST_F(EsoneroMese, FuoriPeriodoNessunEffetto) {
         if (c.annoFine != 0) scriviData(supplementari, da::DA_FINE_ESONERO, c.annoFine, 12, 31);
         pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO,
                        static_cast<int16_t>(c.tipoEsonero));
-        scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+        impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
         preparaMese(c.anno, c.mese);
         calcola();
         EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 0);
-        EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), Dec{});
+        EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), Dec{});
         EXPECT_EQ(vociInCoda(), 0);
     }
 }
@@ -826,16 +821,16 @@ TEST_F(EsoneroMese, DuePartiSecondaConclusaPostataSubito) {
     scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 4, 30);
     scriviData(supplementari, da::DA_FINE_SECONDA_PARTE, 2019, 4, 30);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 8);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "IONC");
     preparaMese(2020, 2);
-    scrivi(teleR, tr::TR_IMPONIBILE, "0");
+    impostaDecimale(teleR, tr::TR_IMPONIBILE, "0");
     calcola();
     EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 7);
-    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("250"));
-    EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec("500"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), dec("250"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO), dec("500"));
     EXPECT_EQ(pds::posto(teleR.data(), tr::TR_ESONERO_DIMEZZATO)[0], 'S');
-    EXPECT_EQ(letto(teleR, tr::TR_APPLICATO_ESONERO), dec("250"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_APPLICATO_ESONERO), dec("250"));
     EXPECT_EQ(vociDM10(), "IONC 250.00;");
     EXPECT_EQ(vociInCoda(), 0);
 }
@@ -933,7 +928,7 @@ TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
     scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
     scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 13);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     registraMese(2019, 2);
     preparaMese(2020, 7);
@@ -948,12 +943,12 @@ TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
         << "applied of group 10";
     int voci = 0;
     for (const std::string& v : prova::tutti("/usr/lav/0001/tele_rv")) {
-        if (testoCampo(v, rv::RV_TIPO) != "KC") continue;
+        if (testo(v, rv::RV_TIPO) != "KC") continue;
         ++voci;
-        EXPECT_EQ(testoCampo(v, rvv::RVV_CODICE), "L527");
+        EXPECT_EQ(testo(v, rvv::RVV_CODICE), "L527");
         EXPECT_EQ(pds::intero(v.data(), rvv::RVV_MESE_RIFERIMENTO), 2);
         EXPECT_EQ(pds::intero(v.data(), rvv::RVV_ANNO_RIFERIMENTO), 2019);
-        EXPECT_EQ(letto(v, rvv::RVV_IMPORTO), dec("250"));
+        EXPECT_EQ(pds::dec(v, rvv::RVV_IMPORTO), dec("250"));
     }
     EXPECT_EQ(voci, 1);
 }
@@ -965,7 +960,7 @@ TEST_F(EsoneroMese, PrimoTrimestre2017) {
     scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
     scriviData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 2);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     registraMese(2017, 2);
     registraMese(2017, 4);
@@ -985,7 +980,7 @@ TEST_F(EsoneroMese, PrimoTrimestre2017GiaDichiarato) {
     scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
     scriviData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 2);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     registraMese(2017, 2);
     registraMese(2017, 4, fnOffsetImportoEvento1(2), "250");
@@ -1081,10 +1076,9 @@ TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
     ASSERT_TRUE(copia);
     std::string r(static_cast<std::size_t>(copia.lunghezzaRecord()), '\0');
     ASSERT_EQ(copia.leggiPrimo(r), 0);
-    EXPECT_EQ(testoCampo(r, cpb::CB_CHIAVE_BUSTA), chiave(busta));
-    EXPECT_EQ(testoCampo(r, cpb::CB_CHIAVE_LAVORATORE),
-              lavoratore.substr(0, mt::MT_PROGRESSIVO.fine()));
-    EXPECT_EQ(letto(r, cpb::CB_IMPORTO), dec("30"));
+    EXPECT_EQ(testo(r, cpb::CB_CHIAVE_BUSTA), chiave(busta));
+    EXPECT_EQ(testo(r, cpb::CB_CHIAVE_LAVORATORE), lavoratore.substr(0, mt::MT_PROGRESSIVO.fine()));
+    EXPECT_EQ(pds::dec(r, cpb::CB_IMPORTO), dec("30"));
     EXPECT_NE(copia.leggiSuccessivo(r), 0) << "one record";
 }
 
@@ -1103,7 +1097,7 @@ TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
         std::string tabe(2048, '\0');
         pds::posto(tabe.data(), te::TE_TIPO)[0] = '1';
         pds::setIntero(tabe.data(), te::TE_NUMERO, 1);
-        scrivi(tabe, te::TE_IMPORTO_ESONERO_TIPO_1, "8060");
+        impostaDecimale(tabe, te::TE_IMPORTO_ESONERO_TIPO_1, "8060");
         pds::posto(tabe.data(), te::TE_TASSAZIONE_ITMTDT)[0] = 'S';
         isam::ArchivioAperto a("/usr/pag/base/tabe", 'u', 'a');
         ASSERT_EQ(a.riscrivi(tabe), 0);
@@ -1116,7 +1110,7 @@ TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
     pds::posto(settore.data(), tb::TB_TIPO)[0] = 'A';
     pds::setIntero(settore.data(), tb::TB_SETTORE, 5);
     pds::setTesto(settore.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001");
-    scrivi(settore, tb::TB_ALIQUOTA_LAVORATORE, "10", 0);
+    impostaDecimale(settore, tb::TB_ALIQUOTA_LAVORATORE, "10", 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabae", settore), 0);
 
     preparaMese(2021, 6);
@@ -1124,16 +1118,16 @@ TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
     pds::posto(voci.data(), cb::CB_TIPO)[0] = 'C';
     chiaveBusta(voci, busta);
     pds::setIntero(voci.data(), cb::CB_CODICE, 200, 0);
-    scrivi(voci, cb::CB_IMPORTO, "500", 0);
+    impostaDecimale(voci, cb::CB_IMPORTO, "500", 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
-    scrivi(teleR, tr::TR_ALIQUOTA, "30");
+    impostaDecimale(teleR, tr::TR_ALIQUOTA, "30");
 
     // The month: 500.00 at 30 - 9.19 = 20.81 %, or 10.81 % in sector 5.
     calcola();
-    EXPECT_EQ(letto(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA), dec("104.05"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA), dec("104.05"));
     pds::setIntero(busta.data(), bu::BU_SETTORE, 5);
     calcola();
-    EXPECT_EQ(letto(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA), dec("54.05"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA), dec("54.05"));
 
     // June as an earlier month of July: R = 30 less the body's rate of the June base payslip.
     pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO)[0] = 'I';

@@ -36,6 +36,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -50,9 +51,8 @@ constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int NUMERO = 7;
 
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using testing::dec;
+
 Dec letto(const std::string& record, int offset) {
     return Dec::carica(record.data() + offset, 7);
 }
