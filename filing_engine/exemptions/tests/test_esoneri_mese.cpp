@@ -93,9 +93,8 @@ using kal::testing::dec;
 
 using testing::impostaDecimale;
 
-void scriviData(std::string& record, const pds::Campo& campo, int anno, int mese, int giorno) {
-    pds::setData(record.data(), campo, core::numeroGiorno(anno, mese, giorno));
-}
+using testing::impostaData;
+
 // A 7-byte amount handed to or from a routine.
 Dec valore(const std::string& importo) {
     return Dec::carica(importo.data(), static_cast<int>(importo.size()));
@@ -139,7 +138,7 @@ TEST(OpzioniEsonero, AssunzioneTipoEFlag) {
     };
     for (const Caso& c : casi) {
         std::string s(2048, '\0');
-        scriviData(s, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
+        impostaData(s, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
         pds::setIntero(s.data(), da::DA_TIPO_ESONERO, static_cast<int16_t>(c.tipo));
         pds::posto(s.data(), da::DA_OPZIONE_ESONERO_1)[0] = c.flag1378;
         pds::posto(s.data(), da::DA_OPZIONE_ESONERO_2)[0] = c.flag1379;
@@ -251,8 +250,8 @@ TEST(AnniversariEsonero, ChiusuraDelCiclo) {
     };
     for (const Caso& c : casi) {
         std::string s(2048, '\0');
-        scriviData(s, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, c.meseAssunzione,
-                   c.giornoAssunzione);
+        impostaData(s, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, c.meseAssunzione,
+                    c.giornoAssunzione);
         const std::string p = prova::parametri(c.anno, c.mese);
         EXPECT_EQ(fnFineAnnoEsoneroNelMese(p.data(), s.data(), c.tipo), c.anniversario)
             << c.tipo << " " << c.mese << "/" << c.anno;
@@ -376,9 +375,9 @@ class EsoneroMese : public ::testing::Test {
                     .intero("BU_POSIZIONE_INPS", 1)
                     .decimale("BU_ALIQUOTA", "9.19")
                     .dati();
-        scriviData(busta, bu::BU_PERIODO_INIZIO, anno, mese, giornoInizio);
+        impostaData(busta, bu::BU_PERIODO_INIZIO, anno, mese, giornoInizio);
         if (partTime) pds::posto(busta.data(), bu::BU_PART_TIME)[0] = 'P';
-        scriviData(busta, bu::BU_PERIODO_FINE, anno, mese, fnGiorniMese(mese, anno));
+        impostaData(busta, bu::BU_PERIODO_FINE, anno, mese, fnGiorniMese(mese, anno));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         dati.assign(2048, '\0');
         if (contributoAspi != nullptr) impostaDecimale(dati, ab::AB_NC_IMPORTO_1, contributoAspi);
@@ -458,8 +457,8 @@ class EsoneroMese : public ::testing::Test {
 // the available contributions 1,000.00 less the worker's 9.19 % of 3,000.00; the worker is
 // queued, and the finalisation applies the quota under "TRIE".
 TEST_F(EsoneroMese, MeseInteroInCodaEFinalizzato) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     preparaMese(2021, 6);
     calcola();
@@ -494,8 +493,8 @@ TEST_F(EsoneroMese, ParteDelMese) {
         SCOPED_TRACE(c.atteso);
         supplementari.assign(2048, '\0');
         pds::posto(supplementari.data(), da::DA_ESONERO_PRESENTE)[0] = 'S';
-        scriviData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
-        scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+        impostaData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
+        impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
         pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO,
                        static_cast<int16_t>(c.tipoEsonero));
         impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "1095");
@@ -509,8 +508,8 @@ TEST_F(EsoneroMese, ParteDelMese) {
 // An additional payslip followed by the base payslip of the same record leaves the exemption to
 // the base payslip.
 TEST_F(EsoneroMese, BustaBaseSuccessivaInterrompe) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     preparaMese(2021, 6);
     std::string aggiuntiva = busta;
     pds::posto(aggiuntiva.data(), bu::BU_GENERE)[0] = 'A';
@@ -526,8 +525,8 @@ TEST_F(EsoneroMese, BustaBaseSuccessivaInterrompe) {
 // the finalisation applies it, declared as a coded item of tele_rv under the exemption code,
 // which the applied total of the progressives counts.
 TEST_F(EsoneroMese, Tipo27VoceInformativa) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2021, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2022, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2021, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2022, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 12);
     impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "6000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "ESGI");
@@ -557,7 +556,7 @@ TEST_F(EsoneroMese, Tipo27VoceInformativa) {
 // Kind 30 in October 2023 for a hire of the second half of 2022 takes its totals from the
 // records of September 2023; not in November, nor for kind 29.
 TEST_F(EsoneroMese, Tipo30Ottobre2023) {
-    scriviData(dipendente, dp::DIP_DATA_ASSUNZIONE, 2022, 8, 1);
+    impostaData(dipendente, dp::DIP_DATA_ASSUNZIONE, 2022, 8, 1);
     const std::string settembre = prova::recordTele("mtele", "DC", 2023, 9, POSIZIONE, LAVORATORE);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", settembre), 0);
     std::string r(4096, '\0');
@@ -579,7 +578,7 @@ TEST_F(EsoneroMese, Tipo30Ottobre2023) {
     EXPECT_EQ(fnEsonero30Ottobre2023(ottobre.data(), dipendente.data(), supplementari.data(), 29,
                                      t1.data(), t2.data()),
               0);
-    scriviData(dipendente, dp::DIP_DATA_ASSUNZIONE, 2023, 1, 10);
+    impostaData(dipendente, dp::DIP_DATA_ASSUNZIONE, 2023, 1, 10);
     EXPECT_EQ(fnEsonero30Ottobre2023(ottobre.data(), dipendente.data(), supplementari.data(), 30,
                                      t1.data(), t2.data()),
               0);
@@ -590,8 +589,8 @@ TEST_F(EsoneroMese, Tipo30Ottobre2023) {
 // negated under the exemption code; incentives of the main list already declared in March at
 // least as large leave nothing to apply; a month after the exemption's end is not computed.
 TEST_F(EsoneroMese, ArretratoDiUnMesePrecedente) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2018, 2, 28);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2018, 2, 28);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     preparaMese(2016, 3);
     pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO)[0] = 'I';
@@ -657,7 +656,7 @@ TEST_F(EsoneroMese, MesiDegliArretrati2022_2023) {
     dovuti[3] = 1;
     for (const Caso& c : casi) {
         supplementari.assign(2048, '\0');
-        scriviData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, c.meseAssunzione, 1);
+        impostaData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, c.meseAssunzione, 1);
         const std::string p = prova::parametri(2023, 9);
         std::string lavoro(4096, '\0'), secondo(4096, '\0');
         EXPECT_EQ(fnEsoneriArretratiMesi(p.data(), azienda.data(), dipendente.data(),
@@ -671,7 +670,7 @@ TEST_F(EsoneroMese, MesiDegliArretrati2022_2023) {
 // Kind 25 in December 2020: arrears in the event groups and nothing of the month's own queue the
 // worker for the finalisation; figures of the month's own, or another month, do not.
 TEST_F(EsoneroMese, CodaPerGliArretrati) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2020, 8, 1);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2020, 8, 1);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 17);
     const std::string lav = prova::recordTele("mtele", "DC", 2020, 12, POSIZIONE, LAVORATORE);
     std::string b(2048, '\0');
@@ -695,8 +694,8 @@ TEST_F(EsoneroMese, CodaPerGliArretrati) {
 // January to March, January is already carried by April's record and March has no record;
 // February is computed from its own record and payslip and posted.
 TEST_F(EsoneroMese, ArretratiSenzaBusta) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2020, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2020, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 7);
     impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
@@ -765,8 +764,8 @@ TEST_F(EsoneroMese, MesiGiaDichiarati) {
 // The average part-time share of a yearly exemption from July 2023 to June 2024 in September:
 // July at 50 %, August without a record (full time), September on at the current 60 %.
 TEST_F(EsoneroMese, PercentualePartTimeMedia) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2023, 7, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2024, 6, 30);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2023, 7, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2024, 6, 30);
     std::string luglio = prova::recordTele("mtele", "DC", 2023, 7, POSIZIONE, LAVORATORE);
     impostaDecimale(luglio, mt::MTDPERCPT, "50");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", luglio), 0);
@@ -800,8 +799,8 @@ TEST_F(EsoneroMese, FuoriPeriodoNessunEffetto) {
         SCOPED_TRACE(c.nome);
         supplementari.assign(2048, '\0');
         pds::posto(supplementari.data(), da::DA_ESONERO_PRESENTE)[0] = c.presente;
-        scriviData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
-        if (c.annoFine != 0) scriviData(supplementari, da::DA_FINE_ESONERO, c.annoFine, 12, 31);
+        impostaData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
+        if (c.annoFine != 0) impostaData(supplementari, da::DA_FINE_ESONERO, c.annoFine, 12, 31);
         pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO,
                        static_cast<int16_t>(c.tipoEsonero));
         impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
@@ -817,9 +816,9 @@ TEST_F(EsoneroMese, FuoriPeriodoNessunEffetto) {
 // kind is written as 7 and only the main part is posted, at once, under the code at 1370: the
 // quota 3,000.00 / 12 against half the available 1,000.00.
 TEST_F(EsoneroMese, DuePartiSecondaConclusaPostataSubito) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 5, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 4, 30);
-    scriviData(supplementari, da::DA_FINE_SECONDA_PARTE, 2019, 4, 30);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 5, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 4, 30);
+    impostaData(supplementari, da::DA_FINE_SECONDA_PARTE, 2019, 4, 30);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 8);
     impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "IONC");
@@ -870,8 +869,8 @@ TEST_F(EsoneroMese, CodiceNeiMesiSuccessivi) {
 // arrears of 2018 (from the hiring month) and of 2019 (from January) are developed; the months
 // that no declaration lets compute are listed under one heading for the worker.
 TEST_F(EsoneroMese, ArretratiDel2018e2019ElencanoIMesiMancanti) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 3, 5);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 3, 5);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 13);
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     pds::setTesto(dipendente.data(), dp::DIP_COGNOME, std::string("ROSSI") + std::string(20, ' '));
@@ -907,7 +906,7 @@ TEST_F(EsoneroMese, ArretratiDel2018e2019ElencanoIMesiMancanti) {
 
 // The arrears of a year before the hiring year are not developed and report nothing.
 TEST_F(EsoneroMese, ArretratiPrimaDellAssunzioneNonSviluppati) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2019, 6, 1);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2019, 6, 1);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 13);
     preparaMese(2020, 7);
     report.svuota();
@@ -925,8 +924,8 @@ TEST_F(EsoneroMese, ArretratiPrimaDellAssunzioneNonSviluppati) {
 // The same claim with February 2019 declared: that month's exemption is added into group 10 of
 // the worker's record of July 2020 and declared under "L527" for February 2019.
 TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 13);
     impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
@@ -957,8 +956,8 @@ TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
 // from the hiring month while no record of April or of May declared it; February is judged by
 // its own group, so it is posted and the records written.
 TEST_F(EsoneroMese, PrimoTrimestre2017) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 2);
     impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
@@ -977,8 +976,8 @@ TEST_F(EsoneroMese, PrimoTrimestre2017) {
 
 // The same claim when April's record already carries a first-quarter month: nothing is posted.
 TEST_F(EsoneroMese, PrimoTrimestre2017GiaDichiarato) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 2);
     impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
@@ -1036,8 +1035,8 @@ TEST_F(EsoneroMese, BustaBaseDelPeriodoDelRecord) {
 // exemption are developed (listed here, no declarations to compute them from) unless a record
 // of the year already carries them in group 10.
 TEST_F(EsoneroMese, Condizionati2020ArretratiDel2019) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2019, 3, 4);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2019, 3, 4);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 8);
     pds::posto(supplementari.data(), da::DA_CONDIZIONATO_2020)[0] = 'S';
     auto elenco = [&](const std::string& p, const std::string& b, const std::string& l) {
@@ -1065,8 +1064,8 @@ TEST_F(EsoneroMese, Condizionati2020ArretratiDel2019) {
 // A payslip of the month carrying an additional ASpI contribution is kept in the run's payslip
 // copy with the worker's record key, for the share-out after the workers.
 TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     ASSERT_EQ(fnCreaCopiaBuste("bus_aspi"), 0);
     contributoAspi = "30";
@@ -1087,8 +1086,8 @@ TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
 // that body's rate: in the month's rated amount (1616), and in the rate R of an earlier month,
 // where the scan hands the body's rate on from the month's base payslip.
 TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     for (const char* a : {"causa", "tabae"})
         kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
