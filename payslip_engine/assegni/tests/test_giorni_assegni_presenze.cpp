@@ -61,11 +61,10 @@ struct Foglio {
 // The employee's April sheet: the holidays with their event, the weekend as rest days, the other
 // days with the hours of the pattern (days of a part-timer's week off as rest days).
 void foglio(int dipendente, const Foglio& f) {
-    static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
     for (int g = 1; g <= 30; ++g) {
         const int gs = core::giornoSettimana(giorno(2024, 4, g));
         std::string r = prova::giornoFoglio(dipendente, 2024, 4, g);
-        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[gs]);
+        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 4, g));
         const bool festivo = g == 1 || g == 25;
         bool lavora = gs <= 5 || (gs == 6 && f.sabatiLavorati);
         if (f.soloLunMerVen && (gs == 2 || gs == 4)) lavora = false;

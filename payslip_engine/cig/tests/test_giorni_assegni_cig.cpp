@@ -89,7 +89,6 @@ class GiorniAssegniCig : public ::testing::Test {
     // by default); `riposi` are further rest days of the employee.
     void foglio(const std::map<int, Giorno>& giorni, const std::set<int>& riposi = {}) {
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
-        static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
         for (int g = 1; g <= 31; ++g) {
             const int w = core::giornoSettimana(giorno(2024, 10, g));
             const bool riposo = w >= 6 || riposi.contains(g);
@@ -103,7 +102,7 @@ class GiorniAssegniCig : public ::testing::Test {
             pds::setIntero(r, pr::PR_MESE, 10);
             pds::setIntero(r, pr::PR_GIORNO, g);
             pds::setIntero(r, pr::PR_DIPENDENTE, DIPENDENTE);
-            pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[w]);
+            pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 10, g));
             pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
             pds::setDec(r, pr::PR_ORE, dec(cosa == Giorno::Lavorato ? "8" : "0"));
             if (cosa == Giorno::Cig || cosa == Giorno::Malattia) {

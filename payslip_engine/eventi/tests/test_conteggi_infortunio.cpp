@@ -185,8 +185,7 @@ TEST_F(ConteggiInfortunio, GiorniEOreDelleFasce) {
         pds::setIntero(r, pr::PR_MESE, 5);
         pds::setIntero(r, pr::PR_GIORNO, g);
         pds::setIntero(r, pr::PR_DIPENDENTE, 12);
-        static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
-        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[settimana]);
+        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 5, g));
         pds::setLettera(r, pr::PR_FESTIVO, settimana >= 6 ? 'S' : 'N');
         if (settimana < 6) {
             pds::setIntero(r, pr::PR_EVENTO, 9, 0);

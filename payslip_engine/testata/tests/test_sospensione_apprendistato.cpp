@@ -60,14 +60,13 @@ struct Slot {
 void giorno(int dipendente, int g, const char* ore, std::vector<Slot> slot = {}) {
     const int settimana = core::giornoSettimana(giorno(2024, 3, g));
     const bool riposo = settimana >= 6;
-    static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
     std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
     pds::setLettera(r, pr::PR_TIPO, 'A');
     pds::setIntero(r, pr::PR_ANNO, 2024);
     pds::setIntero(r, pr::PR_MESE, 3);
     pds::setIntero(r, pr::PR_GIORNO, g);
     pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
-    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[settimana]);
+    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 3, g));
     pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
     pds::setDec(r, pr::PR_ORE, dec(riposo ? "0" : ore));
     for (std::size_t k = 0; k < slot.size(); ++k) {
