@@ -42,11 +42,8 @@ constexpr const char* CF_OTTO = "OTTOLUIGI0000008";
 namespace rc = pds::stampa_cf03;
 namespace sp = pds::stampa_parametri;
 
+using testing::importo;
 using testing::impostaDecimale;
-
-std::string importo(const std::string& r, const pds::Campo& campo, int occorrenza = 0) {
-    return pds::dec(r.data(), campo, occorrenza).testo(2);
-}
 
 // The year of the records.
 constexpr struct { int anno; } PERIODO{2022};
