@@ -3,17 +3,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/xml/validazione_schema.hpp"
 
 namespace kal::desk::prova {
-
-std::filesystem::path origineSorgenti() {
-    const char* o = std::getenv("KAL_ORIGINE_SORGENTI");
-    return o != nullptr ? o : ".";
-}
 
 void filePassaLoSchemaUniemens(const std::string& percorso) {
     const auto esito = xml::ValidaFileConSchema(

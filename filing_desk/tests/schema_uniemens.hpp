@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "testing/sorgenti_prova.hpp"
+
 namespace kal::desk::prova {
 
-// The folder of the sources the test run names (the product's map and INPS's schemas); the
-// working folder when it names none.
-std::filesystem::path origineSorgenti();
+// The folder of the sources the test run names (the product's map and INPS's schemas).
+using testing::origineSorgenti;
 
 // The file checked against the schema; a failure shows the schema's errors, one a line, and the
 // file's text.

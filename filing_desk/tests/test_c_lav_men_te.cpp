@@ -27,6 +27,7 @@
 #include "platform/ui/dialogo_wizard.hpp"
 #include "platform/ui/kal_lav_opzioni.hpp"
 #include "platform/ui/passo_selezione_ditte.hpp"
+#include "testing/casi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -259,9 +260,7 @@ struct CasoParametri {
     std::string modo;
 };
 
-void PrintTo(const CasoParametri& c, std::ostream* os) {
-    *os << c.nome;
-}
+using testing::PrintTo;
 
 class ParametriShow : public LavMenTe, public ::testing::WithParamInterface<CasoParametri> {};
 
@@ -294,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoParametri{"MeseComeTesto", {std::string("0"), false, std::string("7")}, 7, 7, "7"},
         CasoParametri{"TestoNonNumerico", {int32_t{0}, false, std::string("abc")}, 0, 0, "abc"},
         CasoParametri{"SenzaTerzoElemento", {int32_t{0}, false}, 0, 0, ""}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    testing::NomeDelCaso());
 
 TEST_F(LavMenTe, DopoLaFineIlWizardNonRiparte) {
     GuidaWizard guida(job, [](ui::DialogoWizard& finestra, int) { finestra.Annulla(); });

@@ -5,6 +5,7 @@
 #include "filing_desk/tests/motore_finto.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
+#include "testing/casi_prova.hpp"
 #include "testing/registro_report.hpp"
 
 namespace kal::desk {
@@ -35,9 +36,7 @@ struct CasoMesi {
     std::vector<int> falliti;
 };
 
-void PrintTo(const CasoMesi& c, std::ostream* os) {
-    *os << c.nome;
-}
+using testing::PrintTo;
 
 class CalcoloMesi : public ::testing::TestWithParam<CasoMesi> {};
 
@@ -94,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoMesi{"IntervalloVuoto", 5, 3, {}, {}, {}, 0, {}},
                       CasoMesi{"UnSoloMese", 7, 7, {}, {}, {7}, 0, {}},
                       CasoMesi{"MeseFallitoNonFerma", 3, 5, {}, {{4, 3}}, {3, 4, 5}, 0, {4}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    testing::NomeDelCaso());
 
 TEST(CalcoloMesi, NumerazioneContinuaNelReport) {
     MotoreFinto motore;

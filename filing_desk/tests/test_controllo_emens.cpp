@@ -10,6 +10,7 @@
 #include "filing_desk/tests/supporto_qt.hpp"
 #include "platform/descriptors/lav/lavmente.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/casi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -50,9 +51,7 @@ struct CasoEmens {
     bool risposta;
 };
 
-void PrintTo(const CasoEmens& c, std::ostream* os) {
-    *os << c.nome;
-}
+using testing::PrintTo;
 
 class CasiEmens : public ControlloEmens, public ::testing::WithParamInterface<CasoEmens> {};
 
@@ -106,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   true},
         CasoEmens{"SoloLePrimeNDitte", "4\n5\n6\n", 2, {}, true, {4, 5}, "4\r\n5\r\n", 2, 0, true}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    testing::NomeDelCaso());
 
 TEST_F(ControlloEmens, IlMessaggioNominaAziendaEFaseDellaSessione) {
     struct Caso {

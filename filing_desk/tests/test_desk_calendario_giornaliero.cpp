@@ -21,6 +21,7 @@
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/record_oggetto_prova.hpp"
 
 namespace kal::desk {
 namespace {
@@ -32,11 +33,7 @@ constexpr const char* TELE_RV = "/usr/lav/0007/tele_rv";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr const char* VICINO = "VRDLGU75B12F205X";
 
-std::string valore(const toolbox::AISRecord& r, const std::string& campo) {
-    const toolbox::RecordField* f = r.Campo(campo);
-    EXPECT_NE(f, nullptr) << campo;
-    return f != nullptr ? f->Valore() : std::string();
-}
+using testing::valore;
 
 void imposta(toolbox::AISRecord& r, const std::string& campo, const std::string& v) {
     ASSERT_NE(r.Campo(campo), nullptr) << campo;

@@ -13,18 +13,14 @@
 #include "platform/toolbox/campo_record.hpp"
 #include "platform/ui/vista_tabella.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/codici_dm10_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 #include "platform/descriptors/campi.hpp"
 namespace kal::desk {
 namespace {
 
-std::string codice(const char* c, int mappa) {
-    std::string r(static_cast<std::size_t>(pds::codm10::tracciato.lunghezza), ' ');
-    r.replace(0, 4, c);
-    pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, mappa);
-    return r;
-}
+using testing::codiceDM10;
 
 class ListaDM10 : public ui::PresentatoreVistaTabella {
   public:
@@ -43,12 +39,12 @@ class CodiciDM10 : public ::testing::Test {
     void SetUp() override {
         // The declaration's table holds mapping 5; the labour area's DM10 table 0 and 3.
         testing::creaArchivio("codm10", "/usr/lav/base/codtele");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/codtele", codice("*T01", 5)), 0);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/codtele", codice("*T02", 5)), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/codtele", codiceDM10("*T01", 5)), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/codtele", codiceDM10("*T02", 5)), 0);
         testing::creaArchivio("codm10", "/usr/lav/base/codm10");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/codm10", codice("A001", 0)), 0);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/codm10", codice("B003", 3)), 0);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/codm10", codice("C004", 4)), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/codm10", codiceDM10("A001", 0)), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/codm10", codiceDM10("B003", 3)), 0);
+        ASSERT_EQ(testing::aggiungiRecord("/usr/lav/base/codm10", codiceDM10("C004", 4)), 0);
     }
     testing::RadiceTemporanea radice;
 };

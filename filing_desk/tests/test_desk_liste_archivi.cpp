@@ -32,6 +32,7 @@
 #include "platform/ui/wizard_procedura.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/interi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::desk {
@@ -67,11 +68,7 @@ class ListaRegistrata : public ui::PresentatoreVistaTabella {
     int risposta_;
 };
 
-std::string intero2(int v) {
-    std::string s(2, '\0');
-    isam::stint(v, s.data());
-    return s;
-}
+using testing::interoSalvato2;
 
 // A record of `lunghezza` blanks with texts and 2-byte integers in their fields (a text shorter
 // than its field leaves the rest blank).
@@ -149,29 +146,29 @@ TEST_F(ListeArchivi, PosizioneDalleTabelleSecondoSessioneETipo) {
         ASSERT_EQ(testing::aggiungiRecord(
                       atele, record(pds::atele::tracciato.lunghezza,
                                     {{&at::AT_TIPO, "A"},
-                                     {&at::AT_ANNO, intero2(2024)},
-                                     {&at::AT_MESE, intero2(3)},
-                                     {&at::AT_DITTA, intero2(DITTA)},
+                                     {&at::AT_ANNO, interoSalvato2(2024)},
+                                     {&at::AT_MESE, interoSalvato2(3)},
+                                     {&at::AT_DITTA, interoSalvato2(DITTA)},
                                      {&at::AT_POSIZIONE, posizione},
                                      {&at::AT_CATEGORIA, posizione[0] == '1' ? "P" : " "}})),
                   0);
     testing::creaArchivio("inps", "/usr/pag/base/inps");
-    ASSERT_EQ(
-        testing::aggiungiRecord("/usr/pag/base/inps", record(pds::inps::tracciato.lunghezza,
-                                                             {{&in::IN_TIPO, "A"},
-                                                              {&in::IN_DITTA, intero2(DITTA)},
-                                                              {&in::IN_NUMERO, intero2(1)},
-                                                              {&in::IN_CODICE, "3333333333"}})),
-        0);
+    ASSERT_EQ(testing::aggiungiRecord(
+                  "/usr/pag/base/inps",
+                  record(pds::inps::tracciato.lunghezza, {{&in::IN_TIPO, "A"},
+                                                          {&in::IN_DITTA, interoSalvato2(DITTA)},
+                                                          {&in::IN_NUMERO, interoSalvato2(1)},
+                                                          {&in::IN_CODICE, "3333333333"}})),
+              0);
     creaPosizioni("/usr/lav/base/posagr", 1024,
                   {record(1024, {{&pa::PA_TIPO, "A"},
-                                 {&pa::PA_DITTA, intero2(DITTA)},
-                                 {&pa::PA_POSIZIONE, intero2(1)},
+                                 {&pa::PA_DITTA, interoSalvato2(DITTA)},
+                                 {&pa::PA_POSIZIONE, interoSalvato2(1)},
                                  {&pa::PA_POSIZIONE_INPS, "CIDA000044"}})});
     creaPosizioni("/usr/lav/base/posenp", 512,
                   {record(512, {{&pe::PE_TIPO, "A"},
-                                {&pe::PE_DITTA, intero2(DITTA)},
-                                {&pe::PE_CODICE, intero2(1)},
+                                {&pe::PE_DITTA, interoSalvato2(DITTA)},
+                                {&pe::PE_CODICE, interoSalvato2(1)},
                                 {&pe::PE_POSIZIONE, "5555555555"}})});
 
     struct Caso {
@@ -206,10 +203,11 @@ TEST_F(ListeArchivi, MeseDelleSchedeMensiliDellaDitta) {
     const std::string mtele = fmt::format("/usr/lav/{:04d}/mtele", DITTA);
     testing::creaArchivio("mtele", mtele);
     const auto mese = [](const char* tipo, int m, int anno, const char* posizione) {
-        return record(pds::mtele::tracciato.lunghezza, {{&pds::mtele::MT_TIPO, tipo},
-                                                        {&pds::mtele::MT_MESE, intero2(m)},
-                                                        {&pds::mtele::MT_ANNO, intero2(anno)},
-                                                        {&pds::mtele::MT_POSIZIONE, posizione}});
+        return record(pds::mtele::tracciato.lunghezza,
+                      {{&pds::mtele::MT_TIPO, tipo},
+                       {&pds::mtele::MT_MESE, interoSalvato2(m)},
+                       {&pds::mtele::MT_ANNO, interoSalvato2(anno)},
+                       {&pds::mtele::MT_POSIZIONE, posizione}});
     };
     ASSERT_EQ(testing::aggiungiRecord(mtele, mese("DC", 2, 2024, "1111111111")), 0);
     ASSERT_EQ(testing::aggiungiRecord(mtele, mese("DC", 4, 2023, "1111111111")), 0);
@@ -244,10 +242,10 @@ TEST_F(ListeArchivi, ElementoDellaTabellaMittenti) {
                       "/usr/lav/base/ced",
                       record(pds::ced::tracciato.lunghezza,
                              {{&pds::ced::CED_TIPO, "ced "},
-                              {&pds::ced::CED_ANNO, intero2(0)},
-                              {&pds::ced::CED_MESE, intero2(0)},
+                              {&pds::ced::CED_ANNO, interoSalvato2(0)},
+                              {&pds::ced::CED_MESE, interoSalvato2(0)},
                               {&pds::ced::CDRAG, "STUDIO " + std::to_string(elemento)},
-                              {&pds::ced::CED_CODICE_MITTENTE, intero2(elemento)}})),
+                              {&pds::ced::CED_CODICE_MITTENTE, interoSalvato2(elemento)}})),
                   0);
     pagina.Opzioni().Scegli("T");
     opzioni.Campo("TMPRINAI")->ImpostaIntero(0);

@@ -12,6 +12,7 @@
 #include "platform/isam/campi.hpp"
 #include "platform/toolbox/ais_archivio.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/interi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -20,11 +21,7 @@ namespace {
 
 using base::GenereMessaggio;
 
-std::string intero2(int v) {
-    std::string s(2, '\0');
-    isam::stint(v, s.data());
-    return s;
-}
+using testing::interoSalvato2;
 
 std::string record(std::size_t lunghezza,
                    const std::vector<std::pair<std::size_t, std::string>>& parti) {
@@ -57,16 +54,17 @@ class TabelleDma : public ::testing::Test {
   protected:
     void SetUp() override {
         // Fund 7 of the "Previdenziale" management, and a kind "S" code "AB".
-        tabella("/usr/lav/base/tabdma", {{{0, 0, 1}, {1, 1, 2}}, {{0, 0, 1}, {2038, 0, 4}}},
-                {record(2048, {{0, "C"}, {1, intero2(7)}, {3, "2"}, {4, "CASSA SETTE"}}),
-                 record(2048, {{0, "S"}, {1, intero2(1)}, {4, "SERVIZIO AB"}, {2038, "AB"}})});
+        tabella(
+            "/usr/lav/base/tabdma", {{{0, 0, 1}, {1, 1, 2}}, {{0, 0, 1}, {2038, 0, 4}}},
+            {record(2048, {{0, "C"}, {1, interoSalvato2(7)}, {3, "2"}, {4, "CASSA SETTE"}}),
+             record(2048, {{0, "S"}, {1, interoSalvato2(1)}, {4, "SERVIZIO AB"}, {2038, "AB"}})});
         tabella("/usr/lav/base/tabfgdma", {{{0, 0, 1}, {1, 0, 8}}},
                 {record(2048, {{0, "F"}, {1, "FONDO1"}, {9, "FONDO UNO"}})});
         tabella("/usr/lav/base/dmasedi", {{{0, 0, 1}, {1, 1, 2}, {3, 1, 2}, {5, 1, 2}}},
                 {record(2048, {{0, "A"},
-                               {1, intero2(5)},
-                               {3, intero2(2)},
-                               {5, intero2(3)},
+                               {1, interoSalvato2(5)},
+                               {3, interoSalvato2(2)},
+                               {5, interoSalvato2(3)},
                                {7, "SEDE CENTRALE"}})});
         tabella("/usr/base/coef07", {{{0, 0, 6}}}, {record(2048, {{0, "C1    "}})});
     }

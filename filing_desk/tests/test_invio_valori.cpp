@@ -11,13 +11,12 @@
 #include "filing_desk/file/valori_uniemens.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/toolbox/ais_record.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::desk {
 namespace {
 
-core::Dec dec(const char* testo) {
-    return *core::Dec::daTesto(testo);
-}
+using testing::dec;
 
 // An other-debit item row of the pay variations: causal, amount, days and other amount.
 constexpr pds::Campo campiAltreDebito[] = {{"TRVALTDCAU", 0, 4, pds::TipoCampo::Testo, 0},

@@ -17,6 +17,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/inps_2024.hpp"
 
@@ -24,9 +25,7 @@ namespace {
 
 using namespace kal;
 
-std::string valore(const char (&v)[7]) {
-    return core::Dec::carica(v, 7).testo(2);
-}
+using kal::testing::importoSalvato;
 
 TEST(InpsEsempio, MassimaleEFasciaDel2024) {
     kal::testing::RadiceTemporanea radice;
@@ -47,10 +46,10 @@ TEST(InpsEsempio, MassimaleEFasciaDel2024) {
         ctx->datiNuovoConguaglio = nuovoConguaglio.data();
         payslip::sbCaricaValoriContributiINPS(ctx.get());
         const auto& c = ctx->contributiInps;
-        EXPECT_EQ(valore(c.massimaleL335), anno == 2024 ? "119650.00" : "0.00");
-        EXPECT_EQ(valore(c.fasciaAnnua), anno == 2024 ? "55448.00" : "0.00");
-        EXPECT_EQ(valore(c.fasciaMensile), anno == 2024 ? "4621.00" : "0.00");
-        EXPECT_EQ(valore(c.aliquotaAggiuntiva), "1.00");
+        EXPECT_EQ(importoSalvato(c.massimaleL335), anno == 2024 ? "119650.00" : "0.00");
+        EXPECT_EQ(importoSalvato(c.fasciaAnnua), anno == 2024 ? "55448.00" : "0.00");
+        EXPECT_EQ(importoSalvato(c.fasciaMensile), anno == 2024 ? "4621.00" : "0.00");
+        EXPECT_EQ(importoSalvato(c.aliquotaAggiuntiva), "1.00");
     }
 }
 

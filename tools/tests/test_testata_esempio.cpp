@@ -22,6 +22,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/tabelle_paghe_2024.hpp"
@@ -34,9 +35,7 @@ namespace bu = pds::buste;
 namespace ab = pds::abuste;
 namespace lf = labor::files;
 
-std::string dec(const char* campo) {
-    return core::Dec::carica(campo, 7).testo(2);
-}
+using kal::testing::importoSalvato;
 
 TEST(TestataEsempio, BusteDiMarzoDeiTreImpiegati) {
     kal::testing::RadiceTemporanea radice;
@@ -97,9 +96,9 @@ TEST(TestataEsempio, BusteDiMarzoDeiTreImpiegati) {
                   0);
         EXPECT_TRUE(prompt.esaurito());
         // Level C3 from 1 June 2023 to 31 May 2024; the period from June 2024 is not yet in force.
-        EXPECT_EQ(dec(ctx->testata.pagaLivello[0]), "1993.04");
-        EXPECT_EQ(dec(pds::posto(ctx.busta(), bu::BU_PAGA_BASE)), "1993.04");
-        EXPECT_EQ(dec(pds::posto(ctx.busta(), bu::BU_CONTINGENZA)), "0.00");
+        EXPECT_EQ(importoSalvato(ctx->testata.pagaLivello[0]), "1993.04");
+        EXPECT_EQ(importoSalvato(pds::posto(ctx.busta(), bu::BU_PAGA_BASE)), "1993.04");
+        EXPECT_EQ(importoSalvato(pds::posto(ctx.busta(), bu::BU_CONTINGENZA)), "0.00");
         EXPECT_EQ(pds::testo(ctx->datiNuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE), "00");
         EXPECT_EQ(pds::testo(ctx->anagraficaDipendente, pds::dip::DIP_LIVELLO_QUALIFICA), "C3  ");
         // No numeric card yet: the year-to-date figures are zero; the clerks take no part in the

@@ -26,6 +26,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/numerica_prova.hpp"
 #include "tools/dati_esempio/anagrafiche_esempio.hpp"
 
 namespace kal::app::prova {
@@ -117,15 +118,11 @@ std::string diversi(const RecordArchivi& a, const RecordArchivi& b) {
     return elenco;
 }
 
-namespace {
+using testing::progressivo;
 
-const pds::Campo& progressivo(std::string_view nome) {
-    for (const pds::Campo& c : pds::numerica::NU_PROGRESSIVI)
-        if (c.nome == nome) return c;
-    return pds::numerica::NU_PROGRESSIVI[0];
+int32_t rispondiSi(char*, int32_t azione) {
+    return azione == 0 ? 1 : 0;
 }
-
-}  // namespace
 
 void preparaDicembreImpiegato() {
     namespace bu = pds::buste;

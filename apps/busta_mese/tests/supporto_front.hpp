@@ -2,6 +2,7 @@
 // The payslip front's tests run an operation of the front as its command does and read back what
 // it printed and the payslip it stored.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -13,6 +14,10 @@ struct Esecuzione {
     int esito = 0;
     std::string testo;
 };
+
+// The host callback of an operator who answers yes to every question of the engine (request 0)
+// and no to any other request.
+int32_t rispondiSi(char* record, int32_t azione);
 
 // Runs one operation of the front as its command does: the engine's messages become time-stamped
 // lines on the standard output, which is captured with the front's own lines; web mode is on

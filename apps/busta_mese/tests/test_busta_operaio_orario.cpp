@@ -34,6 +34,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/anagrafiche_esempio.hpp"
 #include "tools/dati_esempio/installazione.hpp"
@@ -45,9 +46,7 @@ using namespace kal;
 using app::prova::Esecuzione;
 using app::prova::eseguiCatturando;
 
-core::Dec d(const char* t) {
-    return *core::Dec::daTesto(t);
-}
+using kal::testing::dec;
 
 class BustaOperaioOrario : public ::testing::Test {
   protected:
@@ -63,12 +62,12 @@ class BustaOperaioOrario : public ::testing::Test {
             // Monday to Friday.
             pds::setLettera(a, di::DIP_CLASSE_ORARIO, '1');
             pds::setLettera(a, di::DIP_MODO_RIPROPORZIONE, ' ');
-            pds::setDec(a, di::DIP_ORE_GIORNALIERE, d("8"));
+            pds::setDec(a, di::DIP_ORE_GIORNALIERE, dec("8"));
             pds::setIntero(a, di::DIP_CODICE_ORARIO, CALENDARIO_CINQUE_GIORNI);
-            pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, d("173"));
+            pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
             // His personal superminimum brings the level's pay to 12.00 x 173.
             pds::setDec(a, di::DIP_SUPERMINIMO_PERSONALE,
-                        pds::dec(a, di::DIP_SUPERMINIMO_PERSONALE) - d("74.00"));
+                        pds::dec(a, di::DIP_SUPERMINIMO_PERSONALE) - dec("74.00"));
         }));
     }
     kal::testing::RadiceTemporanea radice_;

@@ -26,6 +26,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 
@@ -39,21 +40,15 @@ namespace cb = pds::cbuste;
 namespace rcb = pds::riga_causale_busta;
 namespace host = payslip::host;
 using core::Dec;
+using kal::testing::dec;
 
 using app::prova::Esecuzione;
 using app::prova::eseguiCatturando;
+using app::prova::rispondiSi;
 
 // The sample's daytime overtime item (15 % over the hourly pay) and the IVS reduction item.
 constexpr int STRAORDINARIO = 2;
 constexpr int RIDUZIONE_IVS = 10465;
-
-int32_t rispondiSi(char*, int32_t azione) {
-    return azione == 0 ? 1 : 0;
-}
-
-Dec d(const char* testo) {
-    return Dec::daTesto(testo).value();
-}
 
 // The payroll program with the clerk's March payslip open: its grid, its callback and its host
 // record, kept across the operations as the program keeps them while the user edits.
@@ -126,7 +121,7 @@ class BustaAperta : public ::testing::Test {
         std::memset(entrata, 0, static_cast<std::size_t>(bho::BHO_BUFFER_1.lunghezza));
         pds::setIntero(entrata, cb::CB_CODICE, codice);
         pds::setLettera(entrata, cb::CB_SEGNO, 'C');
-        pds::setDec(entrata, cb::CB_QUANTITA, d(quantita));
+        pds::setDec(entrata, cb::CB_QUANTITA, dec(quantita));
         pds::setLettera(entrata, cb::CB_PERIODO_CONGEDO, 'N');
         payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_1, n);
         payslip::scriviParola(record_.data(), bh::BH_ARGOMENTO_2, modifica ? 1 : 0);

@@ -40,11 +40,7 @@ using app::prova::diversi;
 using app::prova::Esecuzione;
 using app::prova::eseguiCatturando;
 using app::prova::recordAzienda;
-
-// The host answers every question of the engine yes.
-int32_t rispondiSi(char*, int32_t azione) {
-    return azione == 0 ? 1 : 0;
-}
+using app::prova::rispondiSi;
 
 // The stored base payslip number 0 of the clerk's March 2024 opened in mode 1 without variation,
 // as the payroll program opens a payslip to work on it, then saved: the engine's answers to the

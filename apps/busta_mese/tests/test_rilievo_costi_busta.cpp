@@ -28,6 +28,7 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "tools/dati_esempio/installazione.hpp"
 #include "tools/generatore/archivi.hpp"
@@ -36,14 +37,11 @@ namespace {
 
 using namespace kal;
 using core::Dec;
+using kal::testing::dec;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace rb = pds::rbuste;
 namespace lf = labor::files;
-
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
 
 // The stored March 2024 main base payslip of an employee with its companions and master.
 struct BustaEsempio {

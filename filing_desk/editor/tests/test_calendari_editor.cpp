@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTreeWidgetItem>
 #include <string>
 #include <vector>
@@ -28,11 +27,13 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
+#include "testing/record_oggetto_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
 
 using base::GenereMessaggio;
+using prova::attendi;
 using prova::CF_DIPENDENTE;
 using prova::POSIZIONE;
 
@@ -53,17 +54,7 @@ class SezioneCalendario : public ControlloSezione {
     toolbox::AISRecord* calendario() const { return recordProprieta("RecordCalGio"); }
 };
 
-void attendi(int millisecondi) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < millisecondi)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-std::string valore(const toolbox::AISRecord& r, const std::string& campo) {
-    const toolbox::RecordField* f = r.Campo(campo);
-    return f != nullptr ? f->Valore() : std::string("<assente>");
-}
+using testing::valore;
 
 class CalendariEditor : public ::testing::Test {
   protected:

@@ -17,6 +17,7 @@
 #include "platform/ui/testo_qt.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -26,9 +27,7 @@ constexpr const char* CIGCONGQ = "/usr/lav/0001/cigcongq";
 constexpr const char* AUTORIZZAZIONE = "202450001234";
 constexpr const char* MACRO_AZIENDA = "TDAANNO|TDAMESE|TDAMATRINPS|TDACIGAUT|TDACIGAUTDEL";
 
-core::Dec dec(const char* testo) {
-    return core::Dec::daTesto(testo).value_or(core::Dec{});
-}
+using testing::dec;
 
 // One worker of one event month as the monthly computation records it.
 struct Lavoratore {

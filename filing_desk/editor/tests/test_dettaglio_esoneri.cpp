@@ -25,6 +25,7 @@
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/kal_label.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -37,9 +38,7 @@ namespace da = pds::tele_da;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* TELE_DA = "/usr/lav/0001/tele_da";
 
-core::Dec d(const char* testo) {
-    return *core::Dec::daTesto(testo);
-}
+using testing::dec;
 
 // A credit row of the month with its exemption detail, by field name.
 std::string rigaCredito(const char* codice, int anno, int mese, int progressivo,
@@ -53,7 +52,7 @@ std::string rigaCredito(const char* codice, int anno, int mese, int progressivo,
     pds::setIntero(b, da::TDAPROREC, progressivo);
     pds::setTesto(b, da::TDACRECAU, codice);
     for (const auto& [campo, valore] : importi)
-        pds::setDec(b, *campo, d(valore));
+        pds::setDec(b, *campo, dec(valore));
     return b;
 }
 
@@ -260,7 +259,7 @@ TEST(MenuDettaglioEsoneri, RicalcoloDellaRigaModificata) {
         }
         const std::string stored = m.registrata(1);
         for (const auto& [campo, atteso] : c.dopo)
-            EXPECT_EQ(pds::dec(stored, *campo), d(atteso))
+            EXPECT_EQ(pds::dec(stored, *campo), dec(atteso))
                 << c.causa << " " << c.mese << "/" << c.anno << " " << campo->nome;
     }
 }
@@ -356,20 +355,20 @@ TEST(DialogoEsonero, SubtotaliEAltriIncentivi) {
                                                 {&da::TDADETCONINAIL, "10"},
                                                 {&da::TDADETMISCOMP, "40"},
                                                 {&da::TDADETALTINC, c.altri}}));
-        EXPECT_EQ(p.dialogo->Subtotale(1), d(c.piena)) << c.chiave;
-        EXPECT_EQ(p.dialogo->Subtotale(2), d(c.netta)) << c.chiave;
-        EXPECT_EQ(p.dialogo->PulsanteAltriIncentivi()->isEnabled(), d(c.altri) > core::Dec())
+        EXPECT_EQ(p.dialogo->Subtotale(1), dec(c.piena)) << c.chiave;
+        EXPECT_EQ(p.dialogo->Subtotale(2), dec(c.netta)) << c.chiave;
+        EXPECT_EQ(p.dialogo->PulsanteAltriIncentivi()->isEnabled(), dec(c.altri) > core::Dec())
             << c.chiave;
         EXPECT_EQ(p.dialogo->Display(4)->text().toStdString(),
-                  fnImportoQuadraturaVisto(d(c.piena), false));
+                  fnImportoQuadraturaVisto(dec(c.piena), false));
         p.dialogo->Input(8)->setText("12.34");
         ASSERT_EQ(p.dialogo->Input(8)->Conferma(), 0);
-        EXPECT_EQ(p.dialogo->Subtotale(1), d(c.piena)) << c.chiave;
+        EXPECT_EQ(p.dialogo->Subtotale(1), dec(c.piena)) << c.chiave;
     }
     DialogoDiProva negativa(
         "L903",
         rigaCredito("L903", 2020, 11, 1, {{&da::TDADETCONTOT, "100"}, {&da::TDADETCONDIP, "150"}}));
-    EXPECT_EQ(negativa.dialogo->Subtotale(1), d("-50"));
+    EXPECT_EQ(negativa.dialogo->Subtotale(1), dec("-50"));
     EXPECT_EQ(negativa.dialogo->Display(4)->text().toStdString(), "-50,00");
 }
 
@@ -384,9 +383,9 @@ TEST(DialogoEsonero, ConfermaEAnnulla) {
         ASSERT_EQ(p.dialogo->Input(8)->Conferma(), 0);
         p.dialogo->Conferma();
         EXPECT_TRUE(p.dialogo->Changed());
-        EXPECT_EQ(pds::dec(p.tele.Buffer(), da::TDADETESORES), d("120.25"));
+        EXPECT_EQ(pds::dec(p.tele.Buffer(), da::TDADETESORES), dec("120.25"));
         std::string atteso = riga;
-        pds::setDec(atteso, da::TDADETESORES, d("120.25"));
+        pds::setDec(atteso, da::TDADETESORES, dec("120.25"));
         EXPECT_EQ(p.tele.Buffer(), atteso);
     }
     {
@@ -409,7 +408,7 @@ TEST(DialogoEsonero, ConfermaEAnnulla) {
         ASSERT_EQ(p.dialogo->Input(8)->Conferma(), 0);
         p.dialogo->close();
         EXPECT_FALSE(p.dialogo->Changed());
-        EXPECT_EQ(pds::dec(p.tele.Buffer(), da::TDADETESORES), d("3"));
+        EXPECT_EQ(pds::dec(p.tele.Buffer(), da::TDADETESORES), dec("3"));
     }
 }
 
@@ -449,7 +448,7 @@ TEST(DialogoEsonero, RigheDellaParitaDiGenere) {
         ASSERT_EQ(f.Input(6)->Conferma(), 0);
         f.Conferma();
         EXPECT_TRUE(f.Changed());
-        EXPECT_EQ(pds::dec(p.tele.Buffer(), da::TDADETESOUTI), d("20"));
+        EXPECT_EQ(pds::dec(p.tele.Buffer(), da::TDADETESOUTI), dec("20"));
     }
 }
 
@@ -482,7 +481,7 @@ TEST(MenuDettaglioEsoneri, IlDialogoRiscriveLaRigaDelMese) {
     });
     m.menu.sbApriDettaglioEsonero("L553");
     std::string atteso = prima;
-    pds::setDec(atteso, da::TDADETESORES, d("99.99"));
+    pds::setDec(atteso, da::TDADETESORES, dec("99.99"));
     EXPECT_EQ(m.registrata(1), atteso);
 }
 
@@ -513,7 +512,7 @@ TEST(MenuDettaglioEsoneri, ScritturaFallitaNonPerdeLaModifica) {
     EXPECT_EQ(aperture, 2);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(residuoMostrato, "80.00");
-    EXPECT_EQ(pds::dec(m.registrata(1), da::TDADETESORES), d("80"));
+    EXPECT_EQ(pds::dec(m.registrata(1), da::TDADETESORES), dec("80"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 #if defined(KAL_DATI_ESEMPIO) && defined(KAL_DESK)
@@ -33,9 +34,7 @@ namespace {
 namespace da = pds::tele_da;
 namespace at = pds::atele;
 
-core::Dec d(const char* t) {
-    return *core::Dec::daTesto(t);
-}
+using testing::dec;
 
 // The credit element of the cause in the file without its layout blanks, or an empty text.
 std::string credito(const std::string& xml, const std::string& causa) {
@@ -68,12 +67,12 @@ TEST(GiroFileEsoneri, IlCreditoCorrettoArrivaNelFileValido) {
     pds::setTesto(b, da::TDAMATRINPS, posizione);
     pds::setIntero(b, da::TDAPROREC, 1);
     pds::setTesto(b, da::TDACRECAU, "L238");
-    pds::setDec(b, da::TDACRESOM, d("18.62"));
-    pds::setDec(b, da::TDADETCONTOT, d("2271.43"));
-    pds::setDec(b, da::TDADETCONDIP, d("409.24"));
-    pds::setDec(b, da::TDADETESOTEOORI, d("18.62"));
-    pds::setDec(b, da::TDADETESOUTI, d("18.62"));
-    pds::setDec(b, da::TDADETESOUTINO, d("37.24"));
+    pds::setDec(b, da::TDACRESOM, dec("18.62"));
+    pds::setDec(b, da::TDADETCONTOT, dec("2271.43"));
+    pds::setDec(b, da::TDADETCONDIP, dec("409.24"));
+    pds::setDec(b, da::TDADETESOTEOORI, dec("18.62"));
+    pds::setDec(b, da::TDADETESOUTI, dec("18.62"));
+    pds::setDec(b, da::TDADETESOUTINO, dec("37.24"));
     ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/tele_da", riga.Buffer()), 0);
 
     toolbox::AISArchivio teleDA;
@@ -115,9 +114,9 @@ TEST(GiroFileEsoneri, IlCreditoCorrettoArrivaNelFileValido) {
     impostaEsecuzioneDialoghiEsoneri(nullptr);
     impostaRoutineEsoneri(nullptr);
     ASSERT_EQ(riga.Refresh(), 0);
-    EXPECT_EQ(pds::dec(riga.Buffer(), da::TDADETESOUTI), d("17.85"));
-    EXPECT_EQ(pds::dec(riga.Buffer(), da::TDADETESORES), d("0.72"));
-    EXPECT_EQ(pds::dec(riga.Buffer(), da::TDADETESOUTINO), d("36.52"));
+    EXPECT_EQ(pds::dec(riga.Buffer(), da::TDADETESOUTI), dec("17.85"));
+    EXPECT_EQ(pds::dec(riga.Buffer(), da::TDADETESORES), dec("0.72"));
+    EXPECT_EQ(pds::dec(riga.Buffer(), da::TDADETESOUTINO), dec("36.52"));
     teleDA.Chiudi();
 
     std::string file, xml;

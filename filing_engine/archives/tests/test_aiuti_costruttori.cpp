@@ -35,10 +35,6 @@ namespace ts = pds::tele_s;
 namespace rv = pds::tele_rv;
 namespace tr = pds::tele_r;
 
-int intero(const std::string& r, const pds::Campo& campo) {
-    return pds::intero(r.data(), campo);
-}
-
 class AiutiCostruttori : public ::testing::Test {
   protected:
     AiutiCostruttori() {
@@ -67,8 +63,8 @@ class AiutiCostruttori : public ::testing::Test {
     static std::vector<std::string> voci() {
         std::vector<std::string> esito;
         for (const std::string& r : prova::tutti(TELE_RV))
-            esito.push_back(std::to_string(intero(r, rv::RV_PROGRESSIVO)) + " " +
-                            std::to_string(intero(r, rv::RV_PROGRESSIVO_3)) + " " +
+            esito.push_back(std::to_string(pds::intero(r, rv::RV_PROGRESSIVO)) + " " +
+                            std::to_string(pds::intero(r, rv::RV_PROGRESSIVO_3)) + " " +
                             std::string(pds::testo(r.data(), rv::RV_CODICE_O)) + " " +
                             testing::importo(r.data(), rv::RV_IMPORTO_O));
         return esito;
@@ -90,9 +86,9 @@ TEST_F(AiutiCostruttori, ScriviTeleSQNumeraIRecord) {
         EXPECT_EQ(pds::testo(r.data(), ts::TS_TIPO), "QC");
         EXPECT_EQ(pds::testo(r.data(), ts::TS_POSIZIONE), POSIZIONE);
         EXPECT_EQ(pds::testo(r.data(), ts::TS_LAVORATORE), LAVORATORE);
-        EXPECT_EQ(intero(r, ts::TS_PROGRESSIVO_3), k + 1);
-        EXPECT_EQ(intero(r, ts::TS_ANNO_Q), 2023);
-        EXPECT_EQ(intero(r, ts::TS_MESE_Q), 11 + k);
+        EXPECT_EQ(pds::intero(r, ts::TS_PROGRESSIVO_3), k + 1);
+        EXPECT_EQ(pds::intero(r, ts::TS_ANNO_Q), 2023);
+        EXPECT_EQ(pds::intero(r, ts::TS_MESE_Q), 11 + k);
     }
     EXPECT_EQ(testing::importo(tutti[0].data(), ts::TS_IMPORTO_Q), "12.50");
 }
@@ -120,7 +116,7 @@ TEST_F(AiutiCostruttori, AggiornaTeleSOSoloIlPrimoRegolare) {
         sbAggiornaTeleSO(prova::AZIENDA, teleR.data(), teleR.data());
         std::vector<int> letti;
         for (const std::string& r : prova::tutti(TELE_S))
-            letti.push_back(intero(r, ts::TS_GIORNI_PERIODO));
+            letti.push_back(pds::intero(r, ts::TS_GIORNI_PERIODO));
         EXPECT_EQ(letti, attesi) << limite;
     }
 }

@@ -17,6 +17,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/tele_p.hpp"
 #include "platform/descriptors/lav/tele_r.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
@@ -27,11 +28,7 @@ namespace tp = pds::tele_p;
 namespace tr = pds::tele_r;
 using kal::testing::importo;
 
-std::string data(int anno, int mese, int giorno) {
-    std::string d(4, '\0');
-    core::salvaInt32(d.data(), core::numeroGiorno(anno, mese, giorno));
-    return d;
-}
+using testing::dataSalvata;
 
 TEST(Periodo, GiorniDelMese) {
     struct Caso {
@@ -81,17 +78,21 @@ TEST(Periodo, ConfrontoConIlPeriodoDellaDenuncia) {
 
 TEST(Periodo, MeseNelPeriodoEDate) {
     const std::string nessuna(4, '\0');
-    EXPECT_EQ(fnMeseNelPeriodo(5, 2024, data(2024, 5, 31).data(), nessuna.data()), 1);
-    EXPECT_EQ(fnMeseNelPeriodo(4, 2024, data(2024, 5, 1).data(), nessuna.data()), 0);
-    EXPECT_EQ(fnMeseNelPeriodo(1, 1900, nessuna.data(), data(2024, 5, 1).data()), 1);
-    EXPECT_EQ(fnMeseNelPeriodo(6, 2024, nessuna.data(), data(2024, 5, 1).data()), 0);
-    EXPECT_EQ(fnDataInAnnoMese(data(2024, 5, 3).data(), 2024, 0), 1);
-    EXPECT_EQ(fnDataInAnnoMese(data(2024, 5, 3).data(), 0, 6), 0);
+    EXPECT_EQ(fnMeseNelPeriodo(5, 2024, dataSalvata(2024, 5, 31).data(), nessuna.data()), 1);
+    EXPECT_EQ(fnMeseNelPeriodo(4, 2024, dataSalvata(2024, 5, 1).data(), nessuna.data()), 0);
+    EXPECT_EQ(fnMeseNelPeriodo(1, 1900, nessuna.data(), dataSalvata(2024, 5, 1).data()), 1);
+    EXPECT_EQ(fnMeseNelPeriodo(6, 2024, nessuna.data(), dataSalvata(2024, 5, 1).data()), 0);
+    EXPECT_EQ(fnDataInAnnoMese(dataSalvata(2024, 5, 3).data(), 2024, 0), 1);
+    EXPECT_EQ(fnDataInAnnoMese(dataSalvata(2024, 5, 3).data(), 0, 6), 0);
     std::string d(4, '\0');
     sbComponiData(29, 2, 2024, d.data());
-    EXPECT_EQ(d, data(2024, 2, 29));
-    EXPECT_EQ(fnDataCompresa(d.data(), data(2024, 2, 29).data(), data(2024, 3, 1).data()), 1);
-    EXPECT_EQ(fnDataCompresa(d.data(), data(2024, 3, 1).data(), data(2024, 3, 2).data()), 0);
+    EXPECT_EQ(d, dataSalvata(2024, 2, 29));
+    EXPECT_EQ(
+        fnDataCompresa(d.data(), dataSalvata(2024, 2, 29).data(), dataSalvata(2024, 3, 1).data()),
+        1);
+    EXPECT_EQ(
+        fnDataCompresa(d.data(), dataSalvata(2024, 3, 1).data(), dataSalvata(2024, 3, 2).data()),
+        0);
 }
 
 TEST(Calendario, NomeDelGiorno) {
@@ -100,7 +101,7 @@ TEST(Calendario, NomeDelGiorno) {
     // 2024-05-06 is a Monday, 2024-05-12 a Sunday.
     EXPECT_EQ(fnNomeGiornoSettimana(2024, 5, 6, d.data(), nome, 10), 1);
     EXPECT_EQ(std::string(nome, 10), "Lunedi'   ");
-    EXPECT_EQ(d, data(2024, 5, 6));
+    EXPECT_EQ(d, dataSalvata(2024, 5, 6));
     EXPECT_EQ(fnNomeGiornoSettimana(2024, 5, 8, d.data(), nome, 10), 3);
     EXPECT_EQ(std::string(nome, 10), "Mercoledi'");
     EXPECT_EQ(fnNomeGiornoSettimana(2024, 5, 12, d.data(), nome, 4), 7);
@@ -112,12 +113,15 @@ TEST(Calendario, SettimaneDomenicheEGiorniLavorativi) {
         const char* cosa;
         int risultato, atteso;
     };
-    std::string inizio = data(2024, 5, 12);  // Sunday
-    const int unaSettimana = fnNumeroSettimaneDaDomenica(inizio.data(), data(2024, 5, 18).data());
-    inizio = data(2024, 5, 12);
-    const int dueSettimane = fnNumeroSettimaneDaDomenica(inizio.data(), data(2024, 5, 19).data());
-    std::string mercoledi = data(2024, 5, 15);
-    const int daMercoledi = fnNumeroSettimaneDaDomenica(mercoledi.data(), data(2024, 5, 18).data());
+    std::string inizio = dataSalvata(2024, 5, 12);  // Sunday
+    const int unaSettimana =
+        fnNumeroSettimaneDaDomenica(inizio.data(), dataSalvata(2024, 5, 18).data());
+    inizio = dataSalvata(2024, 5, 12);
+    const int dueSettimane =
+        fnNumeroSettimaneDaDomenica(inizio.data(), dataSalvata(2024, 5, 19).data());
+    std::string mercoledi = dataSalvata(2024, 5, 15);
+    const int daMercoledi =
+        fnNumeroSettimaneDaDomenica(mercoledi.data(), dataSalvata(2024, 5, 18).data());
     std::string calendario(31, ' ');
     std::string festivi = calendario;
     festivi[0] = festivi[14] = 'F';
@@ -125,30 +129,32 @@ TEST(Calendario, SettimaneDomenicheEGiorniLavorativi) {
         {"Sunday to Saturday", unaSettimana, 1},
         {"Sunday to Sunday", dueSettimane, 2},
         {"Wednesday to Saturday", daMercoledi, 1},
-        {"start moved to Sunday", mercoledi == data(2024, 5, 12), 1},
+        {"start moved to Sunday", mercoledi == dataSalvata(2024, 5, 12), 1},
         {"Sundays of May",
-         fnNumeroDomenichePeriodo(data(2024, 5, 1).data(), data(2024, 5, 31).data()), 4},
-        {"no Sunday", fnNumeroDomenichePeriodo(data(2024, 5, 6).data(), data(2024, 5, 11).data()),
+         fnNumeroDomenichePeriodo(dataSalvata(2024, 5, 1).data(), dataSalvata(2024, 5, 31).data()),
+         4},
+        {"no Sunday",
+         fnNumeroDomenichePeriodo(dataSalvata(2024, 5, 6).data(), dataSalvata(2024, 5, 11).data()),
          0},
         {"whole month",
-         fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 1).data(),
-                                        data(2024, 5, 31).data()),
+         fnGiorniLavorativiDaCalendario(calendario.data(), dataSalvata(2024, 5, 1).data(),
+                                        dataSalvata(2024, 5, 31).data()),
          26},
         {"whole month, two holidays",
-         fnGiorniLavorativiDaCalendario(festivi.data(), data(2024, 5, 1).data(),
-                                        data(2024, 5, 31).data()),
+         fnGiorniLavorativiDaCalendario(festivi.data(), dataSalvata(2024, 5, 1).data(),
+                                        dataSalvata(2024, 5, 31).data()),
          24},
         {"2nd to 8th, one Sunday",
-         fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 2).data(),
-                                        data(2024, 5, 8).data()),
+         fnGiorniLavorativiDaCalendario(calendario.data(), dataSalvata(2024, 5, 2).data(),
+                                        dataSalvata(2024, 5, 8).data()),
          6},
         {"14th to 16th, holiday 15th",
-         fnGiorniLavorativiDaCalendario(festivi.data(), data(2024, 5, 14).data(),
-                                        data(2024, 5, 16).data()),
+         fnGiorniLavorativiDaCalendario(festivi.data(), dataSalvata(2024, 5, 14).data(),
+                                        dataSalvata(2024, 5, 16).data()),
          2},
         {"at most 26",
-         fnGiorniLavorativiDaCalendario(calendario.data(), data(2024, 5, 2).data(),
-                                        data(2024, 5, 31).data()),
+         fnGiorniLavorativiDaCalendario(calendario.data(), dataSalvata(2024, 5, 2).data(),
+                                        dataSalvata(2024, 5, 31).data()),
          26},
         {"triple index 1", fnIndiceTerna(1), 1},
         {"triple index 3", fnIndiceTerna(3), 7},

@@ -13,6 +13,7 @@
 #include "platform/descriptors/pag/assenza.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -25,9 +26,7 @@ using kal::testing::CostruttoreRecord;
 using kal::testing::dec;
 namespace as = pds::assenza;
 
-int32_t giorno(int a, int m, int g) {
-    return core::numeroGiorno(a, m, g);
-}
+using testing::giorno;
 
 TEST(AssenzeAnnoPrecedente, EventoDelDicembrePrecedente) {
     struct Caso {

@@ -17,6 +17,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -36,11 +37,7 @@ class ProfonditaStorico {
     int precedente_;
 };
 
-std::string data(int anno, int mese, int g) {
-    std::string d(4, '\0');
-    core::salvaInt32(d.data(), giorno(anno, mese, g));
-    return d;
-}
+using testing::dataSalvata;
 
 Dec dec(const char* campo) {
     return Dec::carica(campo, 7);
@@ -63,7 +60,7 @@ TEST(SettimaneUniemens, NumeroDellaSettimanaNellAnno) {
         {2022, 1, 1, 1},    {2022, 1, 2, 2},                   // 1 January a Saturday
     };
     for (const auto& c : casi)
-        EXPECT_EQ(fnProgressivoSettimana(data(c.anno, c.mese, c.g).data()), c.settimana)
+        EXPECT_EQ(fnProgressivoSettimana(dataSalvata(c.anno, c.mese, c.g).data()), c.settimana)
             << c.anno << "-" << c.mese << "-" << c.g;
     EXPECT_EQ(fnProgressivoSettimana(std::string(4, '\0').data()), 0);
 }

@@ -11,6 +11,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -18,11 +19,7 @@ namespace {
 using namespace prova_anagrafica;
 using core::Dec;
 
-std::string decimale7(const char* testo) {
-    std::string d(7, '\0');
-    Dec::daTesto(testo)->salva(d.data(), 7);
-    return d;
-}
+using testing::decimaleSalvato;
 
 // A person with two employee records of the same tax code (5 and 6, year 2024, contract "01"
 // level 'A' of 40 weekly hours) and their payslips of March 2024 in position 1.
@@ -130,7 +127,7 @@ TEST_F(GiorniPartTime, TempoPienoGiorniDellaBustaEFiguraSoloSeDovuta) {
         SCOPED_TRACE(c.nome);
         const std::string b = aggiungiBusta(numero++, "F", "21.6", 1, "80", c.tipoContribuzione);
         *pds::posto(dipendente.data(), pds::dip::DIP_ORE_DICHIARATE) = c.flag530;
-        std::string extra = c.ulteriori != nullptr ? decimale7(c.ulteriori) : std::string();
+        std::string extra = c.ulteriori != nullptr ? decimaleSalvato(c.ulteriori) : std::string();
         ASSERT_EQ(calcola(b, c.ulteriori != nullptr ? extra.data() : nullptr), 0);
         EXPECT_EQ(giorniCalcolati(), c.giorni);
         EXPECT_EQ(figuraCalcolata(), c.figura);

@@ -27,6 +27,8 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -56,15 +58,9 @@ class ProfonditaStorico {
     int precedente_;
 };
 
-std::string data(int anno, int mese, int g) {
-    std::string d(4, '\0');
-    core::salvaInt32(d.data(), giorno(anno, mese, g));
-    return d;
-}
+using testing::dataSalvata;
 
-Dec ore(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using testing::dec;
 
 std::string calendario(int codice, int anno, int tipo) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
@@ -465,17 +461,17 @@ TEST_F(CalendarioLavoratore, OreDelGiorno) {
     for (const auto& c : casi) {
         const std::string d = dipendente(c.orario).dati();
         char campo[7];
-        EXPECT_EQ(fnOreOrarioGiorno(b.data(), campo, data(2024, 6, c.g).data(), par.data(),
+        EXPECT_EQ(fnOreOrarioGiorno(b.data(), campo, dataSalvata(2024, 6, c.g).data(), par.data(),
                                     azienda.data(), d.data()),
                   c.esito)
             << c.orario << " " << c.g;
-        EXPECT_EQ(Dec::carica(campo, 7), ore(c.ore)) << c.orario << " " << c.g;
+        EXPECT_EQ(Dec::carica(campo, 7), dec(c.ore)) << c.orario << " " << c.g;
     }
-    EXPECT_EQ(fnPresenzaConOre(-1, -1, AZIENDA, DIPENDENTE, data(2024, 6, 5).data()), 1);
-    EXPECT_EQ(fnPresenzaConOre(-1, -1, AZIENDA, DIPENDENTE, data(2024, 6, 6).data()), 0);
-    EXPECT_EQ(fnPresenzaConOre(-1, -1, AZIENDA, DIPENDENTE, data(2024, 6, 7).data()), 0);
+    EXPECT_EQ(fnPresenzaConOre(-1, -1, AZIENDA, DIPENDENTE, dataSalvata(2024, 6, 5).data()), 1);
+    EXPECT_EQ(fnPresenzaConOre(-1, -1, AZIENDA, DIPENDENTE, dataSalvata(2024, 6, 6).data()), 0);
+    EXPECT_EQ(fnPresenzaConOre(-1, -1, AZIENDA, DIPENDENTE, dataSalvata(2024, 6, 7).data()), 0);
     prompt.atteso(GenereMessaggio::Errore, "Errore <2> in apertura archivio: pres");
-    EXPECT_EQ(fnPresenzaConOre(-1, -1, 2, DIPENDENTE, data(2024, 6, 5).data()), 0);
+    EXPECT_EQ(fnPresenzaConOre(-1, -1, 2, DIPENDENTE, dataSalvata(2024, 6, 5).data()), 0);
 }
 
 TEST_F(CalendarioLavoratore, GiorniLavorativiDelPeriodo) {
@@ -508,25 +504,25 @@ TEST_F(CalendarioLavoratore, GiorniLavorativiDelPeriodo) {
         char campo[7];
         Dec{}.salva(campo, 7);
         sbContaGiorniCalendario(azienda.data(), par.data(), c.dipendente->data(), c.busta->data(),
-                                &giorni, &sabati, data(2024, 6, 1).data(), data(2024, 6, 30).data(),
-                                campo, nullptr, nullptr);
+                                &giorni, &sabati, dataSalvata(2024, 6, 1).data(),
+                                dataSalvata(2024, 6, 30).data(), campo, nullptr, nullptr);
         EXPECT_EQ(giorni, c.giorni) << c.ore;
         EXPECT_EQ(sabati, c.sabati) << c.ore;
-        EXPECT_EQ(Dec::carica(campo, 7), ore(c.ore));
+        EXPECT_EQ(Dec::carica(campo, 7), dec(c.ore));
     }
     // A string given is built once and then read as it stands.
     std::string s(LUNGHEZZA_CLASSI_GIORNO, '?');
     int flag = 0, giorni = 0;
     sbContaGiorniCalendario(azienda.data(), par.data(), dip.data(), otto.data(), &giorni, nullptr,
-                            data(2024, 6, 3).data(), data(2024, 6, 7).data(), nullptr, &flag,
-                            s.data());
+                            dataSalvata(2024, 6, 3).data(), dataSalvata(2024, 6, 7).data(), nullptr,
+                            &flag, s.data());
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(giorni, 5);
     s[static_cast<std::size_t>(fnGiorniDaInizioPeriodo(par.data(), 6, 2024) + 3)] = 'D';
     giorni = 0;
     sbContaGiorniCalendario(azienda.data(), par.data(), dip.data(), otto.data(), &giorni, nullptr,
-                            data(2024, 6, 3).data(), data(2024, 6, 7).data(), nullptr, &flag,
-                            s.data());
+                            dataSalvata(2024, 6, 3).data(), dataSalvata(2024, 6, 7).data(), nullptr,
+                            &flag, s.data());
     EXPECT_EQ(giorni, 4);
 }
 
@@ -550,13 +546,13 @@ TEST_F(CalendarioLavoratore, PagaGiornalieraDellUltimaBustaBase) {
         EXPECT_EQ(fnPagaGiornalieraMese(c.dipendente->data(), b.data(), 2024, 6, paga,
                                         c.esposizione, oreGiorno),
                   0);
-        EXPECT_EQ(Dec::carica(paga, 7), ore(c.paga)) << c.esposizione;
-        EXPECT_EQ(Dec::carica(oreGiorno, 7), ore("8"));
+        EXPECT_EQ(Dec::carica(paga, 7), dec(c.paga)) << c.esposizione;
+        EXPECT_EQ(Dec::carica(oreGiorno, 7), dec("8"));
     }
     char paga[7];
-    ore("1").salva(paga, 7);
+    dec("1").salva(paga, 7);
     EXPECT_EQ(fnPagaGiornalieraMese(dip.data(), b.data(), 2024, 7, paga, ' ', nullptr), 0);
-    EXPECT_EQ(Dec::carica(paga, 7), ore("1"));  // no payslip of the month
+    EXPECT_EQ(Dec::carica(paga, 7), dec("1"));  // no payslip of the month
 }
 
 TEST_F(CalendarioLavoratore, OreDelMeseDaOrarioECalendario) {
@@ -592,12 +588,12 @@ TEST_F(CalendarioLavoratore, OreDelMeseDaOrarioECalendario) {
         EXPECT_EQ(Dec::carica(campo, 7), Dec::daIntero(c.atteso)) << c.orario << c.festiviPagati;
     }
     char campo[7];
-    ore("5").salva(campo, 7);
+    dec("5").salva(campo, 7);
     const std::string aggiuntiva = busta(2024, DIPENDENTE, 6, 'A').dati();
     EXPECT_EQ(fnOreMeseDipendente(par.data(), azienda.data(), dip.data(), aggiuntiva.data(), 6,
                                   2024, campo, 0, opzioni.data()),
               0);
-    EXPECT_EQ(Dec::carica(campo, 7), ore("5"));
+    EXPECT_EQ(Dec::carica(campo, 7), dec("5"));
 }
 
 // The worker's pay records of June 2024 with credited-event week counts.

@@ -27,6 +27,7 @@
 #include "platform/descriptors/pag/fonsol.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -44,9 +45,7 @@ constexpr int DIPENDENTE = 5;
 constexpr const char* TELE_CG = "/usr/lav/0001/tele_cg";
 constexpr const char* CF = "RSSMRA80A01H501U";
 
-Dec ore(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using testing::dec;
 
 std::string calendario(int codice, int anno, int tipo) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);
@@ -105,9 +104,9 @@ TEST(GiornoLavorato, RegolaDelGiorno) {
         {"0", 'S', "0", 0, 'S', 1, 'N'}, {"0", 'S', "0", 1, 'N', 1, 'N'},
     };
     for (const auto& c : casi) {
-        GiornoLavorabile v{ore(c.ore), c.lavorabile, 'S', {}};
+        GiornoLavorabile v{dec(c.ore), c.lavorabile, 'S', {}};
         RigaEvento r;
-        r.oreEvento = ore(c.oreEvento);
+        r.oreEvento = dec(c.oreEvento);
         EXPECT_EQ(fnGiornoLavorato(v, r, c.settimana, c.supplementare, c.cinque), c.atteso)
             << c.ore << c.lavorabile << c.oreEvento << c.settimana << c.supplementare << c.cinque;
     }
@@ -196,15 +195,15 @@ class CostruzioneCalendario : public FixturePaghe {
         imposta(r.tipiBassi, r.tipiAlti, classe);
         for (int q : qualificatori)
             imposta(r.qualificatoriBassi, r.qualificatoriAlti, q);
-        r.oreEvento = ore(oreEvento);
-        r.importoOrario = ore("10.5");
+        r.oreEvento = dec(oreEvento);
+        r.importoOrario = dec("10.5");
     }
     // Every March weekday workable with 8 hours, Saturdays workable without hours.
     void settimaneLavorative() {
         for (int g = 1; g <= 31; ++g) {
             const int gs = core::giornoSettimana(giorno(2024, 3, g));
             GiornoLavorabile& v = tabella[static_cast<std::size_t>(k(2024, 3, g))];
-            if (gs <= 5) v = {ore("8"), 'S', 'S', ore("8")};
+            if (gs <= 5) v = {dec("8"), 'S', 'S', dec("8")};
             if (gs == 6) v = {{}, 'S', 'S', {}};
         }
     }
@@ -250,7 +249,7 @@ class CostruzioneCalendario : public FixturePaghe {
 
 TEST_F(CostruzioneCalendario, GiorniLavorabiliDalleClassiDelGiorno) {
     std::vector<GiornoLavorabile> t(VOCI_GIORNI_LAVORABILI,
-                                    GiornoLavorabile{ore("99"), 'S', 'S', {}});
+                                    GiornoLavorabile{dec("99"), 'S', 'S', {}});
     ASSERT_EQ(fnCostruisciGiorniLavorabili(t.data(), par.data(), azienda.data(), dip.data(),
                                            b.data(), nullptr),
               0);
@@ -266,7 +265,7 @@ TEST_F(CostruzioneCalendario, GiorniLavorabiliDalleClassiDelGiorno) {
     };
     for (const auto& c : casi) {
         const GiornoLavorabile& v = t[static_cast<std::size_t>(k(2024, c.mese, c.g))];
-        EXPECT_EQ(v.ore, ore(c.ore)) << c.mese << "/" << c.g;
+        EXPECT_EQ(v.ore, dec(c.ore)) << c.mese << "/" << c.g;
         EXPECT_EQ(v.lavorabile, c.lavorabile) << c.mese << "/" << c.g;
         EXPECT_EQ(v.secondo, c.secondo) << c.mese << "/" << c.g;
     }
@@ -312,8 +311,8 @@ TEST_F(CostruzioneCalendario, GiorniLavorabiliDallePresenze) {
     };
     for (const auto& c : casi) {
         const GiornoLavorabile& v = tabella[static_cast<std::size_t>(k(2024, 3, c.g))];
-        EXPECT_EQ(v.ore, ore(c.ore)) << c.g;
-        EXPECT_EQ(v.oreTotali, ore(c.totale)) << c.g;
+        EXPECT_EQ(v.ore, dec(c.ore)) << c.g;
+        EXPECT_EQ(v.oreTotali, dec(c.totale)) << c.g;
         EXPECT_EQ(v.lavorabile, c.lavorabile) << c.g;
         EXPECT_EQ(v.secondo, c.secondo) << c.g;
     }
@@ -321,7 +320,7 @@ TEST_F(CostruzioneCalendario, GiorniLavorabiliDallePresenze) {
 
 TEST_F(CostruzioneCalendario, GiorniLavorabiliSenzaPresenzeDellAzienda) {
     std::vector<GiornoLavorabile> t(VOCI_GIORNI_LAVORABILI,
-                                    GiornoLavorabile{ore("8"), 'S', 'S', {}});
+                                    GiornoLavorabile{dec("8"), 'S', 'S', {}});
     azienda = CostruttoreRecord("ditte").testo("DT_TIPO", "A").intero("DT_DITTA", 2).dati();
     EXPECT_EQ(fnCostruisciGiorniLavorabili(t.data(), par.data(), azienda.data(), dip.data(),
                                            b.data(), nullptr),
@@ -349,8 +348,8 @@ TEST_F(CostruzioneCalendario, GiorniDelMeseConLavoratoEdEventi) {
         EXPECT_EQ(codice(g, 0), c.codice) << c.g;
     }
     const std::string cgo = giornoScritto('A', 'C', 5);
-    EXPECT_EQ(oreSlot(cgo, 0), ore("800"));
-    EXPECT_EQ(pds::dec(cgo.data(), cg::TCGEVE1IMP), ore("10.5"));
+    EXPECT_EQ(oreSlot(cgo, 0), dec("800"));
+    EXPECT_EQ(pds::dec(cgo.data(), cg::TCGEVE1IMP), dec("10.5"));
     EXPECT_EQ(pds::intero(cgo.data(), cg::TCGANNORIF), 2024);
     EXPECT_EQ(pds::intero(cgo.data(), cg::TCGMESERIF), 3);
     EXPECT_EQ(pds::testo(cgo.data(), cg::TCGNOMEGIORNO).substr(0, 7), "Martedi");
@@ -379,12 +378,12 @@ TEST_F(CostruzioneCalendario, CodiciSostituitiEOreDichiarate) {
         imposta(r.tipiBassi, r.tipiAlti, c.classe);
         for (int q : c.qualificatori)
             imposta(r.qualificatoriBassi, r.qualificatoriAlti, q);
-        r.oreEvento = ore("8");
+        r.oreEvento = dec("8");
         *pds::posto(mtele.data(), pds::mtele::MT_211) = c.carattere;
         ASSERT_EQ(costruisci(), 0);
         const std::string g = giornoScritto('A', 'C', 5);
         EXPECT_EQ(codice(g, 0), c.codice) << c.classe << c.carattere;
-        EXPECT_EQ(oreSlot(g, 0), ore(c.ore)) << c.classe << c.carattere;
+        EXPECT_EQ(oreSlot(g, 0), dec(c.ore)) << c.classe << c.carattere;
     }
 }
 
@@ -488,7 +487,7 @@ TEST_F(CostruzioneCalendario, ModoUniemensCigSoloElementiDelLavoratore) {
     for (int g = 1; g <= 29; ++g)
         riga(2, g).stato = GIORNO_LIBERO;
     evento(2, 15, 0, {1, 2});
-    tabella[static_cast<std::size_t>(k(2024, 2, 15))] = {ore("8"), 'S', 'S', ore("8")};
+    tabella[static_cast<std::size_t>(k(2024, 2, 15))] = {dec("8"), 'S', 'S', dec("8")};
     std::string rp = chiaveTele("RP");
     pds::setIntero(rp.data(), tr::TR_ANNO_RIFERIMENTO, 2024);
     pds::setIntero(rp.data(), tr::TR_MESE_RIFERIMENTO, 2);
@@ -519,7 +518,7 @@ TEST_F(CostruzioneCalendario, GiorniLavoratiNelRecordDelMeseDiAssunzione) {
     ASSERT_EQ(costruisci(), 0);
     // 25 to 29 March worked, Saturday 30 not worked.
     EXPECT_EQ(pds::intero(dati.data(), tr::TR_GIORNI_RETRIBUITI), 6);
-    EXPECT_EQ(pds::dec(dati.data(), tr::TR_RETRIBUZIONE_TEORICA), ore("1500"));
+    EXPECT_EQ(pds::dec(dati.data(), tr::TR_RETRIBUZIONE_TEORICA), dec("1500"));
     // The stored record, read by the key bytes alone.
     std::string letto = dati;
     std::fill(pds::posto(letto, tr::TR_PROGRESSIVO_3), letto.data() + letto.size(), '\0');
@@ -535,7 +534,7 @@ TEST_F(CostruzioneCalendario, CalendarioDelMesePrecedenteCambiato) {
     for (int g = 1; g <= 29; ++g) {
         riga(2, g).stato = GIORNO_LIBERO;
         if (core::giornoSettimana(giorno(2024, 2, g)) <= 5)
-            tabella[static_cast<std::size_t>(k(2024, 2, g))] = {ore("8"), 'S', 'S', ore("8")};
+            tabella[static_cast<std::size_t>(k(2024, 2, g))] = {dec("8"), 'S', 'S', dec("8")};
     }
     const auto cambiato = [&] {
         return fnCalendarioMesePrecedenteCambiato(righe.data(), tabella.data(), par.data(),
@@ -652,7 +651,7 @@ TEST_F(CostruzioneCalendario, GiorniDiUnMesePrecedente) {
     ASSERT_EQ(tuttiIGiorni().size(), 2u);
     const std::string ma0 = giornoScritto('A', 'P', 11);
     EXPECT_EQ(codice(ma0, 0), "MA0");
-    EXPECT_EQ(oreSlot(ma0, 0), ore("800"));
+    EXPECT_EQ(oreSlot(ma0, 0), dec("800"));
     EXPECT_EQ(*pds::posto(ma0.data(), cg::TCGTIPCOP), '2');
     EXPECT_EQ(pds::intero(ma0.data(), cg::TCGMESE), 3);  // the key of the declaration month
     EXPECT_EQ(pds::intero(ma0.data(), cg::TCGMESERIF), 1);

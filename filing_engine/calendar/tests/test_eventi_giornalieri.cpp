@@ -18,6 +18,7 @@
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
@@ -42,9 +43,7 @@ void data(std::string& r, const pds::Campo& campo, int anno, int mese, int g, in
     pds::setData(r.data(), campo, giorno(anno, mese, g), ripetizione);
 }
 
-void importo(std::string& r, const pds::Campo& campo, const char* valore, int ripetizione = 0) {
-    pds::setDec(r.data(), campo, dec(valore), ripetizione);
-}
+using testing::impostaDecimale;
 
 class ProfonditaStorico {
   public:
@@ -169,8 +168,8 @@ class EventiGiornalieri : public FixturePaghe {
 // of 400 over the eight working days from 1 June.
 TEST_F(EventiGiornalieri, MalattiaACavalloDelMese) {
     std::string d = denuncia('M', giorno(2024, 5, 29), giorno(2024, 6, 12), 'C');
-    importo(d, as::AS_PERCENTUALE_INTEGRAZIONE, "50");
-    importo(d, as::AS_IMPORTO, "400");
+    impostaDecimale(d, as::AS_PERCENTUALE_INTEGRAZIONE, "50");
+    impostaDecimale(d, as::AS_IMPORTO, "400");
     data(d, as::AS_PERIODI_DAL, 2024, 6, 1);
     data(d, as::AS_PERIODI_AL, 2024, 6, 12);
     aggiungiRecord("/usr/pag/0001/buste", d);
@@ -208,12 +207,12 @@ TEST_F(EventiGiornalieri, InfortunioConGiorniDiCarenza) {
                                               .testo("CA_UNITA", "G")
                                               .dati());
     pds::setIntero(causali.data(), cb::CB_CODICE, 70);
-    importo(causali, cb::CB_QUANTITA, "3");
-    importo(causali, cb::CB_IMPORTO, "120");
+    impostaDecimale(causali, cb::CB_QUANTITA, "3");
+    impostaDecimale(causali, cb::CB_IMPORTO, "120");
     std::string d = denuncia('I', giorno(2024, 6, 10), giorno(2024, 6, 21), 'C');
-    importo(d, as::AS_PERCENTUALE_CARENZA_PRIMO, "60");
-    importo(d, as::AS_PERCENTUALE_CARENZA_SEGUENTI, "60");
-    importo(d, as::AS_IMPORTO, "300");
+    impostaDecimale(d, as::AS_PERCENTUALE_CARENZA_PRIMO, "60");
+    impostaDecimale(d, as::AS_PERCENTUALE_CARENZA_SEGUENTI, "60");
+    impostaDecimale(d, as::AS_IMPORTO, "300");
     data(d, as::AS_INFORTUNIO_DAL, 2024, 6, 14);
     data(d, as::AS_INFORTUNIO_AL, 2024, 6, 21);
     for (int indice : {EVENTO_CARENZA, EVENTO_CARENZA_SECONDA, 0})
@@ -233,7 +232,7 @@ TEST_F(EventiGiornalieri, InfortunioConGiorniDiCarenza) {
 // Waiting days paid in full only charge their hours.
 TEST_F(EventiGiornalieri, CarenzaPagataInteramenteSegnaSoloLeOre) {
     std::string d = denuncia('M', giorno(2024, 6, 10), giorno(2024, 6, 21), 'S');
-    importo(d, as::AS_PERCENTUALE_INTEGRAZIONE, "100");
+    impostaDecimale(d, as::AS_PERCENTUALE_INTEGRAZIONE, "100");
     EXPECT_EQ(evento(d, EVENTO_CARENZA_INTERA, FONTE_MALATTIA, MALATTIA), 0);
     for (int g : {10, 12}) {
         EXPECT_EQ(riga(2024, 6, g).stato, GIORNO_LIBERO);
@@ -251,7 +250,7 @@ TEST_F(EventiGiornalieri, PeriodoDiMaternita) {
     pds::setTesto(d.data(), as::AS_CODICE_EVENTO_PERIODO, "MA2");
     pds::setTesto(d.data(), as::AS_CODICE_FISCALE_FIGLIO, "RSSMRA24H10F205X");
     data(d, as::AS_DATA_PARTO, 2024, 6, 12);
-    importo(d, as::AS_IMPORTO, "800");
+    impostaDecimale(d, as::AS_IMPORTO, "800");
     data(d, as::AS_PERIODI_DAL, 2024, 6, 5);
     data(d, as::AS_PERIODI_AL, 2024, 6, 14);
     const uint32_t ma2 = 1u << 24;
@@ -277,7 +276,7 @@ TEST_F(EventiGiornalieri, PeriodoDiMaternita) {
 // A four-day sickness is left out unless short events are asked for.
 TEST_F(EventiGiornalieri, MalattiaBreveSoloConLOpzione) {
     std::string d = denuncia('M', giorno(2024, 6, 11), giorno(2024, 6, 14), 'N');
-    importo(d, as::AS_IMPORTO, "200");
+    impostaDecimale(d, as::AS_IMPORTO, "200");
     data(d, as::AS_PERIODI_DAL, 2024, 6, 11);
     data(d, as::AS_PERIODI_AL, 2024, 6, 14);
     EXPECT_EQ(evento(d, 0, FONTE_MALATTIA, MALATTIA), 1);
@@ -316,7 +315,7 @@ TEST_F(EventiGiornalieri, BustaCollegataBreveDelMesePrecedente) {
         pds::setTesto(m.data(), as::AS_TIPO_ASSENZA, "3");
         pds::setTesto(m.data(), as::AS_SOTTOTIPO_ASSENZA, "1");
         pds::setTesto(m.data(), as::AS_CARENZA, "N");
-        importo(m, as::AS_IMPORTO, "250");
+        impostaDecimale(m, as::AS_IMPORTO, "250");
         std::memcpy(pds::posto(m.data(), as::AS_CHIAVE_COLLEGATA), maggio.data(), 10);
         aggiungiRecord("/usr/pag/0001/buste", m);
     }
@@ -344,8 +343,8 @@ TEST_F(EventiGiornalieri, CassaEdileSenzaTabellaCopreLEvento) {
     aggiungiRecord("/usr/pag/base/tabcae", t);
     EXPECT_EQ(fnCassaEdileCopreEvento(7, FONTE_MALATTIA), 0);
     EXPECT_EQ(fnCassaEdileCopreEvento(7, FONTE_INFORTUNIO), 1);
-    importo(t, pds::tabcae::TCE_ALIQUOTE, "2", 1);
-    importo(t, pds::tabcae::TCE_OPZIONI, "1", 1);
+    impostaDecimale(t, pds::tabcae::TCE_ALIQUOTE, "2", 1);
+    impostaDecimale(t, pds::tabcae::TCE_OPZIONI, "1", 1);
     creaArchivio("tabcae", "/usr/pag/base/tabcae");
     aggiungiRecord("/usr/pag/base/tabcae", t);
     EXPECT_EQ(fnCassaEdileCopreEvento(7, FONTE_MALATTIA), 1);

@@ -26,6 +26,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -37,9 +38,7 @@ using prova::dec7;
 
 constexpr int AZIENDA = 1;
 
-std::string decimaleTesto(const char* campo) {
-    return Dec::carica(campo, 7).testo(2);
-}
+using testing::importoSalvato;
 
 namespace fs = pds::fonsol;
 namespace ft = pds::fosoltip;
@@ -160,8 +159,8 @@ TEST_F(FondoSolidarieta, AliquoteDelPassoInVigore) {
         char a1[7], a2[7];
         EXPECT_EQ(
             fnAliquotaFondoPeriodo(AZIENDA, c.mese, c.anno, f.data(), ' ', nullptr, a1, a2, 0), 40);
-        EXPECT_EQ(decimaleTesto(a1), c.aliquota) << c.mese << "/" << c.anno;
-        EXPECT_EQ(decimaleTesto(a2), c.aliquotaDip) << c.mese << "/" << c.anno;
+        EXPECT_EQ(importoSalvato(a1), c.aliquota) << c.mese << "/" << c.anno;
+        EXPECT_EQ(importoSalvato(a2), c.aliquotaDip) << c.mese << "/" << c.anno;
     }
 }
 
@@ -215,7 +214,7 @@ TEST_F(FondoPerForzaAziendale, LaFasciaSceglieIlFondo) {
             fnAliquotaFondoPeriodo(AZIENDA, 3, 2024, fis.data(), 'S', forza.data(), a1, nullptr, 0),
             c.codice)
             << c.forza;
-        EXPECT_EQ(decimaleTesto(a1), c.aliquota) << c.forza;
+        EXPECT_EQ(importoSalvato(a1), c.aliquota) << c.forza;
     }
     // Without the workforce mode the fund's own rates.
     char a1[7];
@@ -223,7 +222,7 @@ TEST_F(FondoPerForzaAziendale, LaFasciaSceglieIlFondo) {
     EXPECT_EQ(
         fnAliquotaFondoPeriodo(AZIENDA, 3, 2024, fis.data(), 'N', forza.data(), a1, nullptr, 0),
         50);
-    EXPECT_EQ(decimaleTesto(a1), "0.30");
+    EXPECT_EQ(importoSalvato(a1), "0.30");
 }
 
 TEST_F(FondoPerForzaAziendale, FisOltreCinquantaAnticipaLeAliquote2023) {
@@ -242,8 +241,8 @@ TEST_F(FondoPerForzaAziendale, FisOltreCinquantaAnticipaLeAliquote2023) {
         char a1[7], a2[7];
         fnAliquotaFondoPeriodo(AZIENDA, c.mese, 2022, fis.data(), 'S', forza.data(), a1, a2,
                                c.alternativo);
-        EXPECT_EQ(decimaleTesto(a1), c.aliquota) << c.mese << " " << c.alternativo;
-        EXPECT_EQ(decimaleTesto(a2), c.aliquotaDip) << c.mese << " " << c.alternativo;
+        EXPECT_EQ(importoSalvato(a1), c.aliquota) << c.mese << " " << c.alternativo;
+        EXPECT_EQ(importoSalvato(a2), c.aliquotaDip) << c.mese << " " << c.alternativo;
     }
 }
 
@@ -252,7 +251,7 @@ TEST_F(FondoPerForzaAziendale, SenzaRichiestaDellAziendaNessunAnticipo) {
     const std::string forza = dec7("60");
     char a1[7];
     fnAliquotaFondoPeriodo(AZIENDA, 9, 2022, fis.data(), 'S', forza.data(), a1, nullptr, 0);
-    EXPECT_EQ(decimaleTesto(a1), "1.10");
+    EXPECT_EQ(importoSalvato(a1), "1.10");
 }
 
 TEST_F(FondoSolidarieta, PeriodoDallaBustaPerGenere) {
@@ -263,10 +262,10 @@ TEST_F(FondoSolidarieta, PeriodoDallaBustaPerGenere) {
     pds::setData(b.data(), pds::buste::BU_DATA_CIL, core::numeroGiorno(2024, 3, 15));
     char a1[7];
     fnElaboraPosizioniINPSAziendaV(AZIENDA, b.data(), f.data(), 'I', nullptr, a1, nullptr);
-    EXPECT_EQ(decimaleTesto(a1), "0.60");
+    EXPECT_EQ(importoSalvato(a1), "0.60");
     pds::setData(b.data(), pds::buste::BU_DATA_CIL, core::numeroGiorno(2024, 2, 29));
     fnElaboraPosizioniINPSAziendaV(AZIENDA, b.data(), f.data(), 'I', nullptr, a1, nullptr);
-    EXPECT_EQ(decimaleTesto(a1), "0.50");
+    EXPECT_EQ(importoSalvato(a1), "0.50");
 }
 
 class ForzaMedia : public FondoSolidarieta {
@@ -299,7 +298,7 @@ class ForzaMedia : public FondoSolidarieta {
         std::string r(LUNGHEZZA_RIGHE_FORZA_MEDIA, '\0');
         fnElaboraPosizioniINPSAzienda(AZIENDA, pos, anno, mese, r.data(), m);
         if (righe != nullptr) *righe = r;
-        return decimaleTesto(m);
+        return importoSalvato(m);
     }
 };
 

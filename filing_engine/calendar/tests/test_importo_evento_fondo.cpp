@@ -20,6 +20,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -32,11 +33,7 @@ constexpr int DIPENDENTE = 7;
 constexpr int EVENTO = 40;
 constexpr int ORARIO = 3;
 
-std::string data(int anno, int mese, int giorno) {
-    std::string d(4, '\0');
-    core::salvaInt32(d.data(), core::numeroGiorno(anno, mese, giorno));
-    return d;
-}
+using testing::dataSalvata;
 
 class ImportoEventoFondo : public ::testing::Test {
   protected:
@@ -87,9 +84,9 @@ class ImportoEventoFondo : public ::testing::Test {
         namespace bu = pds::buste;
         pds::setIntero(b.data(), bu::BU_GIORNI_FONDO, giorniFondo);
         pds::setDec(b.data(), bu::BU_ANF_MENSILE, *Dec::daTesto(mensile));
-        std::memcpy(pds::posto(b.data(), bu::BU_PERIODO_INIZIO), data(2024, 6, 1).data(),
+        std::memcpy(pds::posto(b.data(), bu::BU_PERIODO_INIZIO), dataSalvata(2024, 6, 1).data(),
                     bu::BU_PERIODO_INIZIO.lunghezza);
-        std::memcpy(pds::posto(b.data(), bu::BU_PERIODO_FINE), data(2024, 6, 30).data(),
+        std::memcpy(pds::posto(b.data(), bu::BU_PERIODO_FINE), dataSalvata(2024, 6, 30).data(),
                     bu::BU_PERIODO_FINE.lunghezza);
         kal::testing::aggiungiRecord("buste", b);
         if (tariffa != nullptr) {
@@ -111,9 +108,9 @@ class ImportoEventoFondo : public ::testing::Test {
         pds::setIntero(r.data(), eb::EB_TIPO_CIG, tipo);
         pds::setIntero(r.data(), eb::EB_PROGRESSIVO, progressivo);
         pds::setIntero(r.data(), eb::EB_EVENTO, evento);
-        std::memcpy(pds::posto(r.data(), eb::EB_DATA_INIZIO), data(2024, 6, dal).data(),
+        std::memcpy(pds::posto(r.data(), eb::EB_DATA_INIZIO), dataSalvata(2024, 6, dal).data(),
                     eb::EB_DATA_INIZIO.lunghezza);
-        std::memcpy(pds::posto(r.data(), eb::EB_DATA_FINE), data(2024, 6, al).data(),
+        std::memcpy(pds::posto(r.data(), eb::EB_DATA_FINE), dataSalvata(2024, 6, al).data(),
                     eb::EB_DATA_FINE.lunghezza);
         kal::testing::aggiungiRecord("/usr/pag/0001/evcigbs", r);
     }
@@ -188,16 +185,16 @@ TEST_F(ImportoEventoFondo, GiorniFondoPresenze) {
     presenza(5, 1, "4");
     presenza(6, 2, "8");
     presenza(10, 1, "8");
-    EXPECT_EQ(fnGiorniFondoPresenze(dipendente_.data(), data(2024, 6, 1).c_str(),
-                                    data(2024, 6, 9).c_str()),
+    EXPECT_EQ(fnGiorniFondoPresenze(dipendente_.data(), dataSalvata(2024, 6, 1).c_str(),
+                                    dataSalvata(2024, 6, 9).c_str()),
               2);
-    EXPECT_EQ(fnGiorniFondoPresenze(dipendente_.data(), data(2024, 6, 1).c_str(),
-                                    data(2024, 6, 30).c_str()),
+    EXPECT_EQ(fnGiorniFondoPresenze(dipendente_.data(), dataSalvata(2024, 6, 1).c_str(),
+                                    dataSalvata(2024, 6, 30).c_str()),
               3);
     std::string senzaOrario = dipendente_;
     pds::setIntero(senzaOrario.data(), pds::dip::DIP_CODICE_ORARIO, 9);
-    EXPECT_EQ(fnGiorniFondoPresenze(senzaOrario.data(), data(2024, 6, 1).c_str(),
-                                    data(2024, 6, 30).c_str()),
+    EXPECT_EQ(fnGiorniFondoPresenze(senzaOrario.data(), dataSalvata(2024, 6, 1).c_str(),
+                                    dataSalvata(2024, 6, 30).c_str()),
               0);
 }
 

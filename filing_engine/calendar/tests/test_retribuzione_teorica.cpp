@@ -12,6 +12,7 @@
 #include "platform/descriptors/lav/scala_retribuzione.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/registro_report.hpp"
 
 namespace kal::filing {
@@ -19,11 +20,7 @@ namespace {
 
 using core::Dec;
 
-std::string d7(const char* testo) {
-    std::string campo(7, '\0');
-    Dec::daTesto(testo)->salva(campo.data(), 7);
-    return campo;
-}
+using testing::decimaleSalvato;
 
 Dec in(const std::string& campo) {
     return Dec::carica(campo.data(), 7);
@@ -63,9 +60,10 @@ TEST(RiproporzioneImporto, PerClasseOrario) {
                       std::string(1, c.opzione));
         pds::setTesto(busta.data(), pds::buste::BU_PART_TIME, std::string(1, c.partTime));
         pds::setDec(busta.data(), pds::buste::BU_ORE, *Dec::daTesto(c.oreBusta));
-        std::string importo = d7("1000");
-        const std::string gd = d7(c.gDiv), gm = d7(c.gMolt), od = d7(c.oDiv), om = d7(c.oMolt),
-                          pt = d7("40");
+        std::string importo = decimaleSalvato("1000");
+        const std::string gd = decimaleSalvato(c.gDiv), gm = decimaleSalvato(c.gMolt),
+                          od = decimaleSalvato(c.oDiv), om = decimaleSalvato(c.oMolt),
+                          pt = decimaleSalvato("40");
         sbRiproporzionaImporto(dipendente.data(), busta.data(), scala.data(), importo.data(),
                                gd.data(), gm.data(), od.data(), om.data(), pt.data());
         EXPECT_EQ(in(importo), *Dec::daTesto(c.atteso));
@@ -79,8 +77,9 @@ TEST(RiproporzioneImporto, PerClasseOrario) {
 TEST(RiproporzioneImporto, IlPrimoDivisoreRestaNellaScala) {
     std::string dipendente(2048, ' '), busta(2048, ' '), scala(2200, '\0');
     pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, "2");
-    std::string importo = d7("1000");
-    const std::string a = d7("25"), b = d7("10"), c = d7("20"), e = d7("10");
+    std::string importo = decimaleSalvato("1000");
+    const std::string a = decimaleSalvato("25"), b = decimaleSalvato("10"),
+                      c = decimaleSalvato("20"), e = decimaleSalvato("10");
     sbRiproporzionaImporto(dipendente.data(), busta.data(), scala.data(), importo.data(), a.data(),
                            b.data(), a.data(), b.data(), nullptr);
     sbRiproporzionaImporto(dipendente.data(), busta.data(), scala.data(), importo.data(), c.data(),
@@ -97,8 +96,8 @@ TEST(RiproporzioneImporto, DivisoreAZeroSegnalato) {
     std::string dipendente(2048, ' '), busta(2048, ' ');
     pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, "2");
     core::salvaInt16(dipendente.data() + 2, 42);
-    std::string importo = d7("1000");
-    const std::string zero = d7("0"), dieci = d7("10");
+    std::string importo = decimaleSalvato("1000");
+    const std::string zero = decimaleSalvato("0"), dieci = decimaleSalvato("10");
     sbRiproporzionaImporto(dipendente.data(), busta.data(), nullptr, importo.data(), zero.data(),
                            dieci.data(), zero.data(), dieci.data(), nullptr);
     fnChiudiReport();
@@ -117,8 +116,8 @@ TEST(RiproporzioneImporto, ImportoZeroSenzaSegnalazione) {
     sbAvviaReport(&testing::RegistroReport::callback, 0);
     std::string dipendente(2048, ' '), busta(2048, ' ');
     pds::setTesto(dipendente.data(), pds::dip::DIP_CLASSE_ORARIO, "2");
-    std::string importo = d7("0");
-    const std::string zero = d7("0"), dieci = d7("10");
+    std::string importo = decimaleSalvato("0");
+    const std::string zero = decimaleSalvato("0"), dieci = decimaleSalvato("10");
     sbRiproporzionaImporto(dipendente.data(), busta.data(), nullptr, importo.data(), zero.data(),
                            dieci.data(), zero.data(), dieci.data(), nullptr);
     fnChiudiReport();

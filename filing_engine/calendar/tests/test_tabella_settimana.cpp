@@ -9,15 +9,14 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
 using core::Dec;
 
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
+using testing::dec;
 
 // A week table and the Saturday 2024-03-09 and Wednesday 2024-03-06 of one week.
 class TabellaSettimana : public ::testing::Test {

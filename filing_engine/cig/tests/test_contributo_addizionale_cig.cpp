@@ -26,6 +26,7 @@
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -37,9 +38,7 @@ namespace cd = pds::cigcongd;
 namespace cq = pds::cigcongq;
 using core::Dec;
 
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using testing::dec;
 
 // An event of the company: year, month, position number, event number and kind.
 std::string evento(int tipo, int anno = 2024, int mese = 3, int numero = 1, int posizione = 1) {

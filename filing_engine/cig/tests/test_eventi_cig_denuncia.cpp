@@ -23,19 +23,14 @@
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
+#include "testing/testi_prova.hpp"
 
 namespace kal::filing {
 namespace {
 
 using namespace prova;
 
-// The text with every run of blanks made one: the report justifies its full lines.
-std::string compatta(const std::string& testo) {
-    std::string esito;
-    for (char c : testo)
-        if (c != ' ' || esito.empty() || esito.back() != ' ') esito += c;
-    return esito;
-}
+using testing::compatta;
 
 class EventiCigDenuncia : public ::testing::Test {
   protected:

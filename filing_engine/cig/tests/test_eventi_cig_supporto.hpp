@@ -24,6 +24,7 @@
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::filing::prova_eventi_cig {
 
@@ -58,9 +59,7 @@ class ProfonditaStorico {
     int precedente_;
 };
 
-inline Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
+using testing::dec;
 
 inline std::string calendario(int anno) {
     std::vector<char> r(LUNGHEZZA_CALENDARIO, 0);

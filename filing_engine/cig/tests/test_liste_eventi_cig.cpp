@@ -22,6 +22,7 @@
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -31,9 +32,7 @@ namespace {
 
 namespace le = pds::amsoctmp;
 
-int32_t giorno(int a, int m, int g) {
-    return core::numeroGiorno(a, m, g);
-}
+using testing::giorno;
 
 struct Evento {
     const char* ticket;  // the authorisation ticket, by which the tests find the event

@@ -27,6 +27,8 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -37,12 +39,9 @@ namespace tr = pds::tele_r;
 
 using core::Dec;
 
-int32_t giorno(int a, int m, int g) {
-    return core::numeroGiorno(a, m, g);
-}
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
+using testing::giorno;
+
+using testing::dec;
 
 int settimana(int32_t g) {
     char d[4];

@@ -14,6 +14,7 @@
 #include "platform/descriptors/lav/tele_r.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -27,9 +28,7 @@ constexpr const char* TELE_R = "/usr/lav/0001/tele_r";
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
-core::Dec dec(const char* t) {
-    return *core::Dec::daTesto(t);
-}
+using testing::dec;
 
 struct Evento {
     const char* codice;

@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/evcig.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -29,9 +30,7 @@ namespace cq = pds::cigcongq;
 namespace ec = pds::evcig;
 using core::Dec;
 
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
+using testing::dec;
 
 // ---- lost pay of one pay item ----------------------------------------------------------------
 

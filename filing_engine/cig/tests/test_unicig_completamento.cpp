@@ -27,6 +27,7 @@
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/registro_report.hpp"
 
@@ -46,9 +47,7 @@ constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int CAUSALE_CIG = 701;
 
-core::Dec dec(const char* t) {
-    return *core::Dec::daTesto(t);
-}
+using testing::dec;
 
 // Declaration March 2022 of worker RSSMRA80A01H501U (employee 5, mtele kind 'C').
 class CompletamentoUnicig : public prova_anagrafica::FixturePaghe {

@@ -31,7 +31,9 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::filing {
@@ -52,9 +54,7 @@ constexpr int CAUSALE_SINDACATO = 702;
 constexpr int EVENTO_PRESENZE = 50;
 constexpr const char* IBAN = "IT60X0542811101000000123456";
 
-core::Dec dec(const char* t) {
-    return *core::Dec::daTesto(t);
-}
+using testing::dec;
 
 // The Sunday and the Saturday of week `settimana` of 2022 as day numbers.
 int32_t domenica(int settimana) {
@@ -71,9 +71,7 @@ std::string codici(const std::string& r, int g) {
     const auto fine = c.find_last_not_of(' ');
     return fine == std::string::npos ? std::string() : c.substr(0, fine + 1);
 }
-std::string campo(const std::string& r, const pds::Campo& c) {
-    return std::string(pds::testo(r, c));
-}
+using testing::testo;
 
 // March 2022: employee 5 of position 1 with a base element of weeks 10, 11 and 12 (codes MAL,
 // CSR, COR), the
@@ -200,8 +198,8 @@ TEST_F(CostruisciElementi, UnElementoPerEventoConLeSueSettimane) {
         EXPECT_EQ(pds::lettera(r[k], ur::TUCTIPOELEM), 'A');
         EXPECT_EQ(pds::intero(r[k].data(), ur::UR_CAUSALE), CAUSALE_CIG);
         EXPECT_EQ(pds::intero(r[k].data(), ur::UR_EVENTO_CIG), int(k) + 7);
-        EXPECT_EQ(campo(r[k], ur::UR_BUSTA), b.substr(0, 10));
-        EXPECT_EQ(campo(r[k], ur::TUCIBAN), IBAN);
+        EXPECT_EQ(testo(r[k], ur::UR_BUSTA), b.substr(0, 10));
+        EXPECT_EQ(testo(r[k], ur::TUCIBAN), IBAN);
         // Both events are of item 701, which stands on the attendance of weeks 10 and 12: each
         // element carries those weeks, week 11 without attendance of the item is dropped.
         EXPECT_EQ(numero(r, k, 0), 10);
@@ -367,7 +365,7 @@ TEST_F(CostruisciElementi, CodiceSindacaleSoloSeLaBustaNonHaTrattenuto) {
         costruisci();
         const auto r = prova::tutti(UNICIG_R);
         ASSERT_FALSE(r.empty());
-        EXPECT_EQ(campo(r[0], ur::TUCCODSIN), c.atteso);
+        EXPECT_EQ(testo(r[0], ur::TUCCODSIN), c.atteso);
     }
 }
 

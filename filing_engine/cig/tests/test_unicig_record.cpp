@@ -17,6 +17,7 @@
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 #include "platform/descriptors/campi.hpp"
@@ -67,9 +68,7 @@ core::Dec importoTotale(const std::string& r, int i) {
 int conteggioTotale(const std::string& r, int i) {
     return pds::intero(r.data(), ur::UR_EVENTO_NUMERO, i);
 }
-core::Dec dec(const char* t) {
-    return *core::Dec::daTesto(t);
-}
+using testing::dec;
 
 class ElementiUnicig : public prova_anagrafica::FixturePaghe {
   protected:

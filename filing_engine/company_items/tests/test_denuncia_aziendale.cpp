@@ -32,6 +32,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -48,9 +49,7 @@ namespace tp = pds::tele_p;
 namespace tr = pds::tele_ril;
 namespace cdm = pds::codm10;
 
-std::string testo(const char* campo) {
-    return Dec::carica(campo, 7).testo(2);
-}
+using testing::importoSalvato;
 
 TEST(QuoteTesoreria, QuotaEAggiuntivaControLaCompensazione) {
     struct Caso {
@@ -69,11 +68,11 @@ TEST(QuoteTesoreria, QuotaEAggiuntivaControLaCompensazione) {
         std::string compensazione = dec7(c.c);
         VociTesoreria voci;
         sbRipartisciQuoteTesoreria(dec7(c.f).data(), dec7(c.a).data(), compensazione.data(), &voci);
-        EXPECT_EQ(testo(voci.pf10), c.pf10);
-        EXPECT_EQ(testo(voci.pf20), c.pf20);
-        EXPECT_EQ(testo(voci.pa10), c.pa10);
-        EXPECT_EQ(testo(voci.pa20), c.pa20);
-        EXPECT_EQ(testo(compensazione.data()), c.resto);
+        EXPECT_EQ(importoSalvato(voci.pf10), c.pf10);
+        EXPECT_EQ(importoSalvato(voci.pf20), c.pf20);
+        EXPECT_EQ(importoSalvato(voci.pa10), c.pa10);
+        EXPECT_EQ(importoSalvato(voci.pa20), c.pa20);
+        EXPECT_EQ(importoSalvato(compensazione.data()), c.resto);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/pag/inps.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -26,9 +27,7 @@ using kal::testing::dec;
 namespace da = pds::tele_da;
 namespace in = pds::inps;
 
-std::string testo(const char* campo) {
-    return Dec::carica(campo, 7).testo(2);
-}
+using testing::importoSalvato;
 
 // Arrears start, window start and window end as (year, month); zero for an empty field.
 std::string posizione(std::pair<int, int> arretrati, std::pair<int, int> inizio,
@@ -129,7 +128,7 @@ TEST(VociL238L239, QuotaMensile) {
     for (const Caso& c : casi) {
         char quota[7];
         sbQuotaMensilePosizione(c.posizione.data(), quota);
-        EXPECT_EQ(testo(quota), c.quota);
+        EXPECT_EQ(importoSalvato(quota), c.quota);
     }
 }
 
@@ -145,9 +144,9 @@ std::string totali(const char* imponibile, const char* deduzione = "0") {
 TEST(VociL238L239, BaseDelCodice) {
     char base[7];
     sbBaseTotaliCodice(totali("1000", "100").data(), base);
-    EXPECT_EQ(testo(base), "800.00");
+    EXPECT_EQ(importoSalvato(base), "800.00");
     sbBaseTotaliCodice(totali("100", "60").data(), base);
-    EXPECT_EQ(testo(base), "0.00");
+    EXPECT_EQ(importoSalvato(base), "0.00");
 }
 
 TEST(VociL238L239, QuotaLimitataAllUnoPerCento) {
@@ -171,7 +170,7 @@ TEST(VociL238L239, QuotaLimitataAllUnoPerCento) {
         const std::string p = posizione({2024, 1}, {2024, 1}, {2024, 3}, c.importo, c.limite);
         char quota[7];
         EXPECT_EQ(fnQuotaTotaliCodicePosizione(t.data(), p.data(), quota), c.esito);
-        EXPECT_EQ(testo(quota), c.quota) << c.imponibile << " " << c.importo;
+        EXPECT_EQ(importoSalvato(quota), c.quota) << c.imponibile << " " << c.importo;
         EXPECT_EQ(kal::testing::importo(t.data(), da::TDADETESOUTI), c.quota);
         const Dec base = pds::dec(t.data(), da::TDADETCONTOT);
         if (c.limite == 'S') {

@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -29,9 +30,7 @@ namespace da = pds::tele_da;
 namespace dt = pds::ditte;
 namespace ril = pds::tele_ril;
 
-void poni(std::string& r, const pds::Campo& campo, const char* valore, int occorrenza = 0) {
-    pds::setDec(r.data(), campo, *Dec::daTesto(valore), occorrenza);
-}
+using testing::impostaDecimale;
 
 constexpr const char* POSIZIONE = "1234567890";
 
@@ -60,15 +59,16 @@ class VociQVScaglioni : public ::testing::Test {
     void scaglioni(std::vector<const char*> soglie, std::vector<const char*> aliquote) {
         for (std::size_t i = 0; i < 6; ++i) {
             const int k = static_cast<int>(i);
-            poni(azienda, dt::DT_SOGLIE_FASCE, i < soglie.size() ? soglie[i] : "0", k);
-            poni(azienda, dt::DT_ALIQUOTE_FASCE, i < aliquote.size() ? aliquote[i] : "0", k);
+            impostaDecimale(azienda, dt::DT_SOGLIE_FASCE, i < soglie.size() ? soglie[i] : "0", k);
+            impostaDecimale(azienda, dt::DT_ALIQUOTE_FASCE, i < aliquote.size() ? aliquote[i] : "0",
+                            k);
         }
     }
 
     void voceQV(const char* importo, char fermi = ' ') {
         std::string r = recordTele("tele_da", "QV", 2024, 3, POSIZIONE, "", 0);
         pds::setTesto(r.data(), da::DA_CODICE_QV, "Q013");
-        poni(r, da::DA_IMPORTO_QV, importo);
+        impostaDecimale(r, da::DA_IMPORTO_QV, importo);
         pds::setTesto(r.data(), da::DA_QV_246, std::string(1, fermi));
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_da", r), 0);
     }
@@ -85,8 +85,8 @@ class VociQVScaglioni : public ::testing::Test {
         pds::setIntero(r.data(), ril::RIL_MESE, 3);
         pds::setIntero(r.data(), ril::RIL_DIPENDENTE, 7);
         pds::setTesto(r.data(), ril::RIL_CODICE_DEBITO, "Q013", 1);
-        poni(r, ril::RIL_IMPORTO_DEBITO, "5", 1);
-        poni(r, ril::RIL_TOTALE_SEZIONE_13, totale);
+        impostaDecimale(r, ril::RIL_IMPORTO_DEBITO, "5", 1);
+        impostaDecimale(r, ril::RIL_TOTALE_SEZIONE_13, totale);
         ASSERT_EQ(aggiungi("/usr/lav/0001/tele_ril", r), 0);
     }
 

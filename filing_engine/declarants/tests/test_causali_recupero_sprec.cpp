@@ -8,6 +8,7 @@
 #include "platform/core/decimale.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -15,9 +16,7 @@ namespace {
 
 using core::Dec;
 
-Dec dec(const char* valore) {
-    return Dec::daTesto(valore).value();
-}
+using testing::dec;
 
 class CausaliRecuperoSprec : public ::testing::Test {
   protected:

@@ -27,6 +27,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -43,12 +44,10 @@ using core::Dec;
 
 constexpr const char* LAVORATORE = "BNCLCU70C10F205X";
 
-void dec7(std::string& r, const pds::Campo& campo, const char* valore, int ripetizione = 0) {
-    pds::setDec(r.data(), campo, kal::testing::dec(valore), ripetizione);
-}
-std::string letto7(const std::string& r, const pds::Campo& campo) {
-    return kal::testing::importo(r.data(), campo);
-}
+using testing::impostaDecimale;
+
+using testing::importo;
+
 void data(std::string& r, const pds::Campo& campo, const char* testo) {
     isam::stdata(testo, pds::posto(r.data(), campo), 8);
 }
@@ -57,14 +56,12 @@ std::string dataDi(const std::string& r, const pds::Campo& campo) {
     isam::lddata(pds::posto(r.data(), campo), t, 8);
     return t;
 }
-std::string testo(const std::string& r, const pds::Campo& campo) {
-    return std::string(pds::testo(r.data(), campo));
-}
+using testing::testo;
 
 std::string busta(const char* imponibile = "1000", const char* aliquota = "33.72") {
     std::string b(2400, '\0');
-    dec7(b, sb::SB_IMPONIBILE, imponibile);
-    dec7(b, sb::SB_ALIQUOTA, aliquota);
+    impostaDecimale(b, sb::SB_IMPONIBILE, imponibile);
+    impostaDecimale(b, sb::SB_ALIQUOTA, aliquota);
     pds::setIntero(b.data(), sb::SB_NUMERO_POSIZIONE, 1);
     pds::setIntero(b.data(), sb::SB_CODICE_CONTRIBUTO, 4);
     data(b, sb::SB_DATA_INIZIO, "20230710");
@@ -131,7 +128,7 @@ TEST(BustaCollaboratore, ImportiEPosizione) {
                          {&sb::SB_IMPORTO_A, 1, 0, 0},          {&sb::SB_IMPORTO_B, 0, 0, 1}};
     for (const Caso& c : casi) {
         std::string x(2400, '\0');
-        dec7(x, *c.campo, "1", c.ripetizione);
+        impostaDecimale(x, *c.campo, "1", c.ripetizione);
         EXPECT_EQ(fnHaImportiCollaboratore(x.data(), c.secondo), c.atteso)
             << c.campo->nome << " " << c.ripetizione;
     }
@@ -237,16 +234,16 @@ TEST_F(DatiCollaboratore, ImponibileDelMese) {
     for (const Caso& c : casi) {
         const std::string p = prova::parametri(c.anno, c.mese, 'C');
         std::string b = busta("1000");
-        dec7(b, sb::SB_IMPONIBILE_FORZATO, c.forzato);
-        dec7(b, sb::SB_IMPONIBILE_SECONDO, "300");
+        impostaDecimale(b, sb::SB_IMPONIBILE_FORZATO, c.forzato);
+        impostaDecimale(b, sb::SB_IMPONIBILE_SECONDO, "300");
         std::string k = contratto(c.tipo);
         *pds::posto(k.data(), sc::CO_MEZZO_IMPONIBILE) = c.mezzo;
         data(k, sc::CO_DATA_MEZZO_IMPONIBILE, c.dataMezzo);
         std::string r = recordMese();
-        dec7(r, mt::MT_IMPONIBILE_COLLABORATORE, "100");
+        impostaDecimale(r, mt::MT_IMPONIBILE_COLLABORATORE, "100");
         sbDatiCollaboratoreMese(p.data(), collaboratore().data(), b.data(), k.data(), r.data(),
                                 c.secondo);
-        EXPECT_EQ(letto7(r, mt::MT_IMPONIBILE_COLLABORATORE), c.atteso)
+        EXPECT_EQ(importo(r, mt::MT_IMPONIBILE_COLLABORATORE), c.atteso)
             << c.tipo << " " << c.mese << "/" << c.anno << " " << c.forzato;
     }
 }
@@ -276,7 +273,7 @@ TEST_F(DatiCollaboratore, CampiDelContrattoEDellaBusta) {
     EXPECT_EQ(dataDi(r, mt::MT_DATA_INIZIO_COLLABORAZIONE), "20230701");
     EXPECT_EQ(dataDi(r, mt::MT_DATA_FINE_COLLABORAZIONE), "20230731");
     EXPECT_EQ(testo(r, mt::MT_ALIQUOTA_COLLABORATORE), "3372");
-    EXPECT_EQ(letto7(r, mt::MT_IMPONIBILE_COLLABORATORE), "1050.00");
+    EXPECT_EQ(importo(r, mt::MT_IMPONIBILE_COLLABORATORE), "1050.00");
 
     // A payslip without a start date leaves the known start date as it is.
     std::string senzaDate = busta("0", "0");
@@ -311,7 +308,7 @@ TEST_F(DatiCollaboratore, StessoTassoETipoSiUnisconoAlProgressivoPrecedente) {
     std::string primo = recordMese(1);
     pds::setTesto(primo.data(), mt::MT_ALIQUOTA_COLLABORATORE, "3372");
     pds::setTesto(primo.data(), mt::MT_TIPO_RAPPORTO, "D3");
-    dec7(primo, mt::MT_IMPONIBILE_COLLABORATORE, "700");
+    impostaDecimale(primo, mt::MT_IMPONIBILE_COLLABORATORE, "700");
     ASSERT_EQ(mtele.aggiungi(primo), 0);
     const std::string p = prova::parametri(2023, 7, 'C');
     struct Caso {
@@ -349,9 +346,9 @@ TEST_F(DatiCollaboratore, SecondoRecordConTassoEImponibileDellaBusta) {
         std::string primo = recordMese(1);
         pds::setTesto(primo.data(), mt::MT_ALIQUOTA_COLLABORATORE, "3372");
         std::string b = busta("1000");
-        dec7(b, sb::SB_ALIQUOTA_SECONDO_RECORD, c.aliquota);
-        dec7(b, sb::SB_IMPONIBILE_SECONDO_RECORD, c.imponibile);
-        dec7(b, sb::SB_IMPONIBILE_FORZATO, "200");
+        impostaDecimale(b, sb::SB_ALIQUOTA_SECONDO_RECORD, c.aliquota);
+        impostaDecimale(b, sb::SB_IMPONIBILE_SECONDO_RECORD, c.imponibile);
+        impostaDecimale(b, sb::SB_IMPONIBILE_FORZATO, "200");
         ASSERT_EQ(fnScriviSecondoRecordCollaboratore(mtele.handle(), primo.data(),
                                                      contratto().data(), b.data(), c.progressivo),
                   0);
@@ -359,7 +356,7 @@ TEST_F(DatiCollaboratore, SecondoRecordConTassoEImponibileDellaBusta) {
         ASSERT_EQ(mtele.leggiEsatto(letto), 0);
         EXPECT_EQ(testo(letto, mt::MT_TIPO_RAPPORTO), "D5");
         EXPECT_EQ(testo(letto, mt::MT_ALIQUOTA_COLLABORATORE), c.cifre);
-        EXPECT_EQ(letto7(letto, mt::MT_IMPONIBILE_COLLABORATORE), c.atteso);
+        EXPECT_EQ(importo(letto, mt::MT_IMPONIBILE_COLLABORATORE), c.atteso);
     }
 }
 

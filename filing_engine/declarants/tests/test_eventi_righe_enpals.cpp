@@ -31,6 +31,7 @@
 #include "platform/descriptors/tracciato.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -79,9 +80,7 @@ std::string testo(const char* campo, int decimali = 2) {
     return Dec::carica(campo, 7).testo(decimali);
 }
 
-int32_t data(int anno, int mese, int giorno) {
-    return core::numeroGiorno(anno, mese, giorno);
-}
+using testing::giorno;
 
 class EventiRigheEnpals : public ::testing::Test {
   protected:
@@ -212,11 +211,11 @@ class EventiRigheEnpals : public ::testing::Test {
 };
 
 TEST_F(EventiRigheEnpals, EventiDalleVociDelloSlot) {
-    const int32_t dal = data(2024, 3, 4), al = data(2024, 3, 8);
+    const int32_t dal = giorno(2024, 3, 4), al = giorno(2024, 3, 8);
     voce(0, MALATTIA, "300", "2");
     voce(1, CARENZA, "70", "1", "100", dal, al);  // at 100 percent: no event
     voce(2, CARENZA, "50", "1", "50", dal, al);   // at 50 percent: an event of its dates
-    voce(3, DONAZIONE, "90", "8", "0", data(2024, 3, 12), data(2024, 3, 12));
+    voce(3, DONAZIONE, "90", "8", "0", giorno(2024, 3, 12), giorno(2024, 3, 12));
     voce(4, ALLATTAMENTO, "40", "16", "0", dal, al);  // flag 93 "0": days without amount
     voce(5, PROVA, "120", "16");
     voce(6, ORDINARIA, "999", "8");
@@ -237,7 +236,7 @@ TEST_F(EventiRigheEnpals, EventiDalleVociDelloSlot) {
         int32_t inizio;
     } attese[] = {{"IM", "300.00", "2.00", 0},
                   {"IM", "50.00", "1.00", 0},  // its own row, dates not taken
-                  {"DS", "0.00", "1.00", data(2024, 3, 12)},
+                  {"DS", "0.00", "1.00", giorno(2024, 3, 12)},
                   {"AC", "0.00", "2.00", dal}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -273,14 +272,14 @@ TEST_F(EventiRigheEnpals, EventiDelleBusteDiMalattia) {
     // Sickness in hours: 20 hours at 8 a day are 2.5 days.
     pds::setIntero(dipendente.data(), dip::DIP_TABELLA_CASSA_EDILE, 0);
     pds::setTesto(dipendente.data(), dip::DIP_CLASSE_ORARIO, "1");
-    bustaEvento(1, 'M', '1', data(2024, 3, 11), data(2024, 3, 13), "20");
-    bustaEvento(2, 'N', '3', data(2024, 3, 20), data(2024, 3, 20), "8", "75");  // "AF" paid
+    bustaEvento(1, 'M', '1', giorno(2024, 3, 11), giorno(2024, 3, 13), "20");
+    bustaEvento(2, 'N', '3', giorno(2024, 3, 20), giorno(2024, 3, 20), "8", "75");  // "AF" paid
     sbRaccogliEventiMalattia(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
                              chiave.data());
     EXPECT_EQ(codiceVoce(0), "IM");
     EXPECT_EQ(importoVoce(0, vs::VS_QUANTITA, 3), "2.500");
-    EXPECT_EQ(interoVoce(0, vs::VS_INIZIO), data(2024, 3, 11));
-    EXPECT_EQ(interoVoce(0, vs::VS_FINE), data(2024, 3, 13));
+    EXPECT_EQ(interoVoce(0, vs::VS_INIZIO), giorno(2024, 3, 11));
+    EXPECT_EQ(interoVoce(0, vs::VS_FINE), giorno(2024, 3, 13));
     EXPECT_EQ(codiceVoce(1), "AF");
     EXPECT_EQ(importoVoce(1, vs::VS_IMPORTO), "75.00");
     EXPECT_EQ(importoVoce(1, vs::VS_QUANTITA), "1.00");
@@ -290,12 +289,12 @@ TEST_F(EventiRigheEnpals, GiorniDiCalendarioSuDueMesi) {
     calendario();
     // Maternity without amounts from Wednesday 28 February to Sunday 3 March: 28, 29 February
     // and Friday 1 March are working days of the five-day week.
-    bustaEvento(1, 'M', '2', data(2024, 2, 28), data(2024, 3, 3), "0");
+    bustaEvento(1, 'M', '2', giorno(2024, 2, 28), giorno(2024, 3, 3), "0");
     sbRaccogliEventiMalattia(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
                              chiave.data());
     EXPECT_EQ(codiceVoce(0), "MT");
     EXPECT_EQ(importoVoce(0, vs::VS_QUANTITA), "3.00");
-    EXPECT_EQ(interoVoce(0, vs::VS_INIZIO), data(2024, 2, 28));
+    EXPECT_EQ(interoVoce(0, vs::VS_INIZIO), giorno(2024, 2, 28));
 
     std::string evento(2048, '\0');
     pds::setIntero(evento.data(), as::AS_MESE_EVENTO, 3);
@@ -366,15 +365,15 @@ TEST_F(EventiRigheEnpals, PeriodoEGiorniDellaQuattordicesima) {
                                            definizione.data(), Dec::daIntero(1), r.data()),
               26);
     EXPECT_EQ(pds::intero(r.data(), ex::EXE_GIORNI), 26);
-    EXPECT_EQ(pds::intero(r.data(), ex::EXE_INIZIO), data(2023, 7, 1));
-    EXPECT_EQ(pds::intero(r.data(), ex::EXE_FINE), data(2024, 6, 30));
+    EXPECT_EQ(pds::intero(r.data(), ex::EXE_INIZIO), giorno(2023, 7, 1));
+    EXPECT_EQ(pds::intero(r.data(), ex::EXE_FINE), giorno(2024, 6, 30));
     // Hired later: the period starts at the hiring; 173.333 hours of 2,080 a year are 26 days.
-    pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE, data(2023, 10, 2));
+    pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE, giorno(2023, 10, 2));
     pds::setTesto(definizione.data(), ca::CA_UNITA, "H");
     EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
                                            definizione.data(), *Dec::daTesto("173.334"), r.data()),
               26);
-    EXPECT_EQ(pds::intero(r.data(), ex::EXE_INIZIO), data(2023, 10, 2));
+    EXPECT_EQ(pds::intero(r.data(), ex::EXE_INIZIO), giorno(2023, 10, 2));
     EXPECT_EQ(pds::intero(r.data(), ex::EXE_GIORNI), 52);
     pds::setTesto(definizione.data(), ca::CA_CLASSE, "ORDIN ");
     EXPECT_EQ(fnPeriodoMensilitaAggiuntiva(azienda.data(), dipendente.data(), busta.data(),
@@ -425,8 +424,8 @@ TEST_F(EventiRigheEnpals, RigheDegliEventi) {
     pds::setIntero(eventi, vs::VS_MESE, 3);
     pds::setDec(eventi, vs::VS_IMPORTO, Dec::daIntero(250));
     pds::setDec(eventi, vs::VS_QUANTITA, *Dec::daTesto("2.5"));
-    pds::setData(eventi, vs::VS_INIZIO, data(2024, 3, 4));
-    pds::setData(eventi, vs::VS_FINE, data(2024, 3, 6));
+    pds::setData(eventi, vs::VS_INIZIO, giorno(2024, 3, 4));
+    pds::setData(eventi, vs::VS_FINE, giorno(2024, 3, 6));
     sbScriviDettagliEventi(parametri.data(), azienda.data(), dipendente.data(), chiave.data(),
                            modello.data(), tabella.data());
 
@@ -455,7 +454,7 @@ TEST_F(EventiRigheEnpals, RigheDegliEventi) {
     EXPECT_EQ(pds::testo(im, ex::EXE_TIPO_CONTRIBUZIONE), "1");
     EXPECT_EQ(pds::intero(im, ex::EXE_QUALIFICA), 12);
     EXPECT_EQ(pds::intero(im, ex::EXE_MESE_BUSTA), 3);
-    EXPECT_EQ(pds::intero(im, ex::EXE_INIZIO), data(2024, 3, 4));
+    EXPECT_EQ(pds::intero(im, ex::EXE_INIZIO), giorno(2024, 3, 4));
     EXPECT_EQ(fnIsVoceSpettacoloLibera(riga(0)), 1);
 }
 
@@ -473,8 +472,8 @@ TEST_F(EventiRigheEnpals, RigaDelloSlotConTredicesima) {
     pds::setIntero(azienda.data(), dt::DT_FINE_MATURAZIONE_13, 12);
     pds::setIntero(busta.data(), bu::BU_GIORNI, 20);
     pds::setDec(busta.data(), bu::BU_TRATPENS, dec("50"));
-    pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, data(2024, 3, 1));
-    pds::setData(busta.data(), bu::BU_PERIODO_FINE, data(2024, 3, 31));
+    pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, 1));
+    pds::setData(busta.data(), bu::BU_PERIODO_FINE, giorno(2024, 3, 31));
     pds::setDec(altriDati.data(), ab::AB_CONTRIBUTI_ENTI_1, dec("1"));
     pds::setDec(altriDati.data(), ab::AB_IMPONIBILI_ENTI, dec("1000"));
     pds::setDec(altriDati.data(), ab::AB_IMPONIBILE_PARTE, dec("1000"));
@@ -508,15 +507,15 @@ TEST_F(EventiRigheEnpals, RigaDelloSlotConTredicesima) {
     EXPECT_EQ(importo(rn, ex::EXE_IMPONIBILE), "1400.00");
     EXPECT_EQ(importo(rn, ex::EXE_CONBASE), "90.00");
     EXPECT_EQ(pds::testo(rn, ex::EXE_CODICE_AGEVOLAZIONE), "AB");
-    EXPECT_EQ(pds::intero(rn, ex::EXE_INIZIO), data(2024, 3, 1));
+    EXPECT_EQ(pds::intero(rn, ex::EXE_INIZIO), giorno(2024, 3, 1));
     EXPECT_EQ(std::string(pds::testo(tr, ex::EXE_CODICE)), "TR");
     EXPECT_EQ(pds::intero(tr, ex::EXE_PROGRESSIVO_2), 2);
     EXPECT_EQ(importo(tr, ex::EXE_IMPONIBILE), "100.00");
     EXPECT_EQ(importo(tr, ex::EXE_CONBASE), "10.00");
     EXPECT_EQ(pds::intero(tr, ex::EXE_GIORNI), 26);
     EXPECT_EQ(pds::intero(tr, ex::EXE_MESE_BUSTA), 3);
-    EXPECT_EQ(pds::intero(tr, ex::EXE_INIZIO), data(2024, 1, 1));
-    EXPECT_EQ(pds::intero(tr, ex::EXE_FINE), data(2024, 12, 31));
+    EXPECT_EQ(pds::intero(tr, ex::EXE_INIZIO), giorno(2024, 1, 1));
+    EXPECT_EQ(pds::intero(tr, ex::EXE_FINE), giorno(2024, 12, 31));
 }
 
 TEST_F(EventiRigheEnpals, AgevolazioneOltreIlContributoBase) {
@@ -553,11 +552,11 @@ TEST_F(EventiRigheEnpals, RigaDelCollaboratore) {
     pds::setTesto(collaboratore.data(), dip::DIP_CONTRATTO, "Q1");
     pds::setTesto(collaboratore.data(), dip::DIP_CODICE_AGEVOLAZIONE, "   ");
     pds::setData(collaboratore.data(), dip::DIP_DATA_ASSUNZIONE, 0);
-    pds::setData(collaboratore.data(), dip::DIP_DATA_CESSAZIONE, data(2024, 3, 20));
+    pds::setData(collaboratore.data(), dip::DIP_DATA_CESSAZIONE, giorno(2024, 3, 20));
     // The collaborator's payslip: its days and period, starting before the declaration month.
     pds::setIntero(busta.data(), pds::sub_buste::SB_GIORNI, 10);
-    pds::setData(busta.data(), pds::sub_buste::SB_DATA_INIZIO, data(2024, 2, 15));
-    pds::setData(busta.data(), pds::sub_buste::SB_DATA_FINE, data(2024, 3, 31));
+    pds::setData(busta.data(), pds::sub_buste::SB_DATA_INIZIO, giorno(2024, 2, 15));
+    pds::setData(busta.data(), pds::sub_buste::SB_DATA_FINE, giorno(2024, 3, 31));
     pds::setDec(altriDati.data(), ab::AB_IMPONIBILI_ENTI, dec("800"));
     pds::setDec(altriDati.data(), ab::AB_IMPONIBILE_PARTE_COLLABORATORE, dec("800"));
     pds::setDec(altriDati.data(), ab::AB_CONTRIBUTO_B_COLLABORATORE, dec("50"));
@@ -583,8 +582,8 @@ TEST_F(EventiRigheEnpals, RigaDelCollaboratore) {
     EXPECT_EQ(importo(r, ex::EXE_CONBASE), "0.00");
     EXPECT_EQ(importo(r, ex::EXE_CONAGG), "10.00");  // 20 less the 10 beyond the base part
     EXPECT_EQ(importo(r, ex::EXE_AGEVOLAZIONE), "90.00");
-    EXPECT_EQ(pds::intero(r, ex::EXE_INIZIO), data(2024, 3, 1));
-    EXPECT_EQ(pds::intero(r, ex::EXE_FINE), data(2024, 3, 20));
+    EXPECT_EQ(pds::intero(r, ex::EXE_INIZIO), giorno(2024, 3, 1));
+    EXPECT_EQ(pds::intero(r, ex::EXE_FINE), giorno(2024, 3, 20));
 }
 
 TEST_F(EventiRigheEnpals, ArchiviMancantiSegnalati) {

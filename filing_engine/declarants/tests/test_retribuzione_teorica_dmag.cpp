@@ -27,6 +27,7 @@
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -82,9 +83,7 @@ void chiaveBusta(std::string& r, const std::string& b, const char* tipo, const C
     pds::setTesto(r.data(), k.genere, pds::testo(b.data(), bu::BU_GENERE));
     pds::setIntero(r.data(), k.numero, pds::intero(b.data(), bu::BU_NUMERO));
 }
-void metti(std::string& r, const pds::Campo& campo, const char* testo) {
-    pds::setDec(r.data(), campo, dec(testo));
-}
+using testing::impostaDecimale;
 
 // Company 1 with calendar 1 of 2019 and 2021; June 2021 of the calendar has every day worked, so
 // that the Sundays are only told apart by the weekday rule.
@@ -183,7 +182,7 @@ class RetribuzioneTeoricaDmag : public FixturePaghe {
         *pds::posto(elemento_.data(), ex::DMAGR_TIPO_LAVORO) = lavoro;
         *pds::posto(elemento_.data(), ex::EXD_LETTERA) = tipo;
         *pds::posto(elemento_.data(), ex::DMAGR_PARTTIME) = partTime;
-        metti(elemento_, ex::DMAGR_GIORNI, giorni);
+        impostaDecimale(elemento_, ex::DMAGR_GIORNI, giorni);
     }
 
     std::string testoReport() const {
@@ -330,7 +329,7 @@ TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
                        c.conMinimale ? TABELLA_MINIMALE : 0);
         elemento('2', c.tipo, ' ', "10");
         dec("52").salva(teorica_.data(), 7);
-        metti(elemento_, ex::DMAGR_RETEGI12, "52");
+        impostaDecimale(elemento_, ex::DMAGR_RETEGI12, "52");
         const std::string par = prova_anagrafica::parametri(c.anno, c.mese);
         std::string evento(2048, '\0');
         Dec persa;
@@ -358,7 +357,7 @@ TEST_F(RetribuzioneTeoricaDmag, RetribuzionePersaGiornaliera) {
 TEST_F(RetribuzioneTeoricaDmag, TeoricaPartTimeAssistito) {
     minimale("0", "45");
     pds::setTesto(dipendente_.data(), pds::dip::DIP_CLASSE_ORARIO, "3");
-    metti(dipendente_, pds::dip::DIP_ORE_MENSILI, "100");
+    impostaDecimale(dipendente_, pds::dip::DIP_ORE_MENSILI, "100");
     struct Caso {
         const char* nome;
         int anno;
@@ -377,8 +376,8 @@ TEST_F(RetribuzioneTeoricaDmag, TeoricaPartTimeAssistito) {
     for (const Caso& c : casi) {
         elemento('2', 'O', '1', "10");
         std::string b = busta(c.anno, 2, 'P');
-        metti(b, bu::BU_RETRIBUZIONE_MENSILE, c.base);
-        metti(b, bu::BU_PERCENTUALE_PART_TIME, c.percentuale);
+        impostaDecimale(b, bu::BU_RETRIBUZIONE_MENSILE, c.base);
+        impostaDecimale(b, bu::BU_PERCENTUALE_PART_TIME, c.percentuale);
         const std::string par = prova_anagrafica::parametri(c.anno, 2);
         int messaggio = 0;
         sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(),
@@ -399,7 +398,7 @@ TEST_F(RetribuzioneTeoricaDmag, TeoricaDaAprile2019PerIGiorniDellElemento) {
     minimale("0", "55");
     elemento('2', 'O', '1', "10");
     std::string b = busta(2019, 5, 'F');
-    metti(b, bu::BU_RETRIBUZIONE_MENSILE, "1300");
+    impostaDecimale(b, bu::BU_RETRIBUZIONE_MENSILE, "1300");
     const std::string par = prova_anagrafica::parametri(2019, 5);
     sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(), supplementare_.data(),
                               azienda_.data(), par.data(), '1', teorica_.data());
@@ -431,7 +430,7 @@ TEST_F(RetribuzioneTeoricaDmag, TeoricaTempoPienoDalConguaglio) {
         elemento(c.lavoro, 'O');
         std::string b = busta(c.anno, 2, 'F');
         pds::setIntero(b.data(), bu::BU_NUMERO, ++numero);  // a payslip of its own
-        metti(b, bu::BU_RETRIBUZIONE_MENSILE, c.base);
+        impostaDecimale(b, bu::BU_RETRIBUZIONE_MENSILE, c.base);
         nuovoConguaglio(b, c.base);
         const std::string par = prova_anagrafica::parametri(c.anno, 2);
         sbRetribuzioneTeoricaDmag(elemento_.data(), b.data(), dipendente_.data(),
@@ -445,7 +444,7 @@ TEST_F(RetribuzioneTeoricaDmag, TeoricaTempoPienoDalConguaglio) {
 TEST_F(RetribuzioneTeoricaDmag, TabellaMinimaleMancanteUnaVoltaPerLavoratore) {
     elemento('2', 'O', '1', "10");
     std::string b = busta(2019, 2, 'F');
-    metti(b, bu::BU_RETRIBUZIONE_MENSILE, "1300");
+    impostaDecimale(b, bu::BU_RETRIBUZIONE_MENSILE, "1300");
     const std::string par = prova_anagrafica::parametri(2019, 2);
     sbAvviaReport(&testing::RegistroReport::callback, 0);
     int messaggio = 0;
@@ -587,10 +586,10 @@ TEST_F(ElementoCisoaDmag, TicketSenzaAutorizzazione) {
 TEST_F(ElementoCisoaDmag, SenzaBusteNeiMesiPrecedentiRiferimentoCorrente) {
     autorizzato("TICKET-0001", "AUT-42");
     std::string marzo = busta(2021, 3, 'F', 'B');
-    metti(marzo, bu::BU_RETRIBUZIONE_MENSILE, "2600");
+    impostaDecimale(marzo, bu::BU_RETRIBUZIONE_MENSILE, "2600");
     registra(marzo);
     altriDati(marzo, "0");
-    metti(corrente_, bu::BU_RETRIBUZIONE_MENSILE, "1300");
+    impostaDecimale(corrente_, bu::BU_RETRIBUZIONE_MENSILE, "1300");
     altriDati(corrente_, "260");
     std::string riferimento(2048, '\0');
     int giorni = -1;
@@ -609,7 +608,7 @@ TEST_F(ElementoCisoaDmag, SenzaBusteNeiMesiPrecedentiRiferimentoCorrente) {
 TEST_F(ElementoCisoaDmag, RiferimentoNelMesePrecedente) {
     autorizzato("TICKET-0001", "AUT-42");
     std::string maggio = busta(2021, 5, 'F', 'B');
-    metti(maggio, bu::BU_RETRIBUZIONE_MENSILE, "2600");
+    impostaDecimale(maggio, bu::BU_RETRIBUZIONE_MENSILE, "2600");
     registra(maggio);
     altriDati(maggio, "0");
     nuovoConguaglio(corrente_, "1300", 'G');

@@ -33,6 +33,7 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -52,9 +53,7 @@ namespace dd = pds::dmadip;
 namespace pa = pds::parametri;
 using kal::testing::dec;
 
-std::string importo(const std::string& r, const pds::Campo& campo) {
-    return kal::testing::importo(r.data(), campo);
-}
+using testing::importo;
 
 class RetribuzioniDma : public ::testing::Test {
   protected:

@@ -23,6 +23,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -43,9 +44,7 @@ using core::Dec;
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
-std::string testo(const char* campo) {
-    return Dec::carica(campo, 7).testo(2);
-}
+using testing::importoSalvato;
 
 class TabellaSpettacolo : public ::testing::Test {
   protected:
@@ -154,7 +153,7 @@ TEST(TipoPagaSpettacolo, Conversione) {
         Dec::daIntero(100).salva(importo, 7);
         sbConvertiImportoTipoPaga(d.data(), b.data(), dec7("4").data(), dec7("10").data(),
                                   dec7("2").data(), importo);
-        EXPECT_EQ(testo(importo), c.atteso) << c.nome;
+        EXPECT_EQ(importoSalvato(importo), c.atteso) << c.nome;
     }
     // A zero divisor leaves the amount as it is.
     std::string d(2048, '\0');
@@ -163,7 +162,7 @@ TEST(TipoPagaSpettacolo, Conversione) {
     Dec::daIntero(100).salva(importo, 7);
     sbConvertiImportoTipoPaga(d.data(), std::string(2048, ' ').data(), dec7("4").data(),
                               dec7("10").data(), dec7("2").data(), importo);
-    EXPECT_EQ(testo(importo), "100.00");
+    EXPECT_EQ(importoSalvato(importo), "100.00");
 }
 
 TEST(TipoPagaSpettacolo, CategoriePM_MF) {

@@ -32,6 +32,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -62,9 +63,7 @@ std::string testo(const char* campo, int decimali = 2) {
     return Dec::carica(campo, 7).testo(decimali);
 }
 
-int32_t data(int anno, int mese, int giorno) {
-    return core::numeroGiorno(anno, mese, giorno);
-}
+using testing::giorno;
 
 // A sector whose third body is "0001", the item definitions and a worker paid "RN" with a
 // contract of 8 hours a day, under the mtele record of an entertainment worker of March 2024.
@@ -114,8 +113,8 @@ class SezioniSpettacolo : public ::testing::Test {
         pds::setDec(busta.data(), bu::BU_ORE_GIORNALIERE, dec("8"));
         pds::setTesto(busta.data(), bu::BU_CONTRATTO, "01");
         pds::setTesto(busta.data(), bu::BU_LIVELLO, "A");
-        pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, data(2024, 3, 1));
-        pds::setData(busta.data(), bu::BU_PERIODO_FINE, data(2024, 3, 31));
+        pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, 1));
+        pds::setData(busta.data(), bu::BU_PERIODO_FINE, giorno(2024, 3, 31));
         pds::setIntero(altriDati.data(), ab::AB_PROGRESSIVI_POSIZIONE, 1, ENTE);
         pds::setDec(altriDati.data(), ab::AB_IMPONIBILI_ENTI, dec("2000"), ENTE);
         pds::setTesto(chiave.data(), mt::MT_SPORTIVO_SPETTACOLO, "D");
@@ -158,13 +157,13 @@ class SezioniSpettacolo : public ::testing::Test {
 };
 
 TEST_F(SezioniSpettacolo, MalattieNellaTabellaPerCodiceEDate) {
-    const int32_t dal = data(2024, 3, 4), al = data(2024, 3, 8);
+    const int32_t dal = giorno(2024, 3, 4), al = giorno(2024, 3, 8);
     voce(0, MALATTIA, "300", "2");
     voce(1, MALATTIA, "100", "1");                // same (no) dates: same entry
     voce(2, CARENZA, "50", "1", "50", dal, al);   // 50 percent: an event of its dates
     voce(3, CARENZA, "70", "1", "100", dal, al);  // 100 percent: no event
     voce(4, ORDINARIA, "999", "8");
-    voce(5, INFORTUNIO, "40", "16", "0", data(2024, 3, 20), data(2024, 3, 21));  // in hours
+    voce(5, INFORTUNIO, "40", "16", "0", giorno(2024, 3, 20), giorno(2024, 3, 21));  // in hours
     malattie();
     EXPECT_EQ(voceTabella(0)[0], 'I');
     EXPECT_EQ(testo(pds::posto(voceTabella(0), vs::VS_IMPORTO)), "400.00");
@@ -221,15 +220,16 @@ TEST_F(SezioniSpettacolo, EventiDInfortunioDelMese) {
         pds::setDec(r.data(), inf::IF_IMPORTO, dec(importo));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/infor", r), 0);
     };
-    infortunio(1, data(2024, 3, 10), data(2024, 3, 12), 2, "0");
-    infortunio(2, data(2024, 3, 5), data(2024, 3, 6), 1, "0");
-    infortunio(3, data(2024, 3, 20), data(2024, 3, 25), 4, "80");  // paid: no days, wider period
+    infortunio(1, giorno(2024, 3, 10), giorno(2024, 3, 12), 2, "0");
+    infortunio(2, giorno(2024, 3, 5), giorno(2024, 3, 6), 1, "0");
+    infortunio(3, giorno(2024, 3, 20), giorno(2024, 3, 25), 4,
+               "80");  // paid: no days, wider period
     sbRaccogliEventiInfortunio(azienda.data(), dipendente.data(), busta.data(), tabella.data(),
                                chiave.data());
     EXPECT_EQ(std::string(voceTabella(0), 2), "IM");
     EXPECT_EQ(testo(pds::posto(voceTabella(0), vs::VS_QUANTITA)), "5.00");
-    EXPECT_EQ(pds::data(voceTabella(0), vs::VS_INIZIO), data(2024, 3, 5));
-    EXPECT_EQ(pds::data(voceTabella(0), vs::VS_FINE), data(2024, 3, 25));
+    EXPECT_EQ(pds::data(voceTabella(0), vs::VS_INIZIO), giorno(2024, 3, 5));
+    EXPECT_EQ(pds::data(voceTabella(0), vs::VS_FINE), giorno(2024, 3, 25));
     EXPECT_EQ(pds::intero(voceTabella(0), vs::VS_CODICE_TABQU), 44);
     EXPECT_EQ(fnIsVoceSpettacoloLibera(voceTabella(1)), 1);
 }

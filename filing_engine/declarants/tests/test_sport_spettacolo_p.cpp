@@ -24,7 +24,9 @@
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -48,13 +50,9 @@ constexpr int DIPENDENTE = 9;
 // Item codes and their classes.
 constexpr int TREDICESIMA = 1, AUMENTO = 2, ORDINARIA = 3, QUATTORDICESIMA = 4;
 
-int32_t data(int anno, int mese, int giorno) {
-    return core::numeroGiorno(anno, mese, giorno);
-}
+using testing::giorno;
 
-std::string testo(const char* campo) {
-    return Dec::carica(campo, 7).testo(2);
-}
+using testing::importoSalvato;
 
 // A company paying the 13th in December and the 14th in June, a worker paid "RN" and the tables
 // of the month cleared.
@@ -87,8 +85,8 @@ class RecordSpettacoloP : public ::testing::Test {
         pds::setTesto(busta.data(), bu::BU_GENERE, "B");
         pds::setIntero(busta.data(), bu::BU_ANNO, 2024);
         pds::setIntero(busta.data(), bu::BU_MESE, 12);
-        pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, data(2024, 12, 1));
-        pds::setData(busta.data(), bu::BU_PERIODO_FINE, data(2024, 12, 31));
+        pds::setData(busta.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 12, 1));
+        pds::setData(busta.data(), bu::BU_PERIODO_FINE, giorno(2024, 12, 31));
         MarcatoreSezioniSpettacolo = ' ';
     }
 
@@ -181,9 +179,10 @@ TEST_F(RecordSpettacoloP, FinoAl2014ICodiciDellaPosizioneConLEnte) {
 }
 
 TEST_F(RecordSpettacoloP, CodiciDelleVociConImportoEPeriodo) {
-    pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE, data(2024, 3, 4));  // hired during the year
+    pds::setData(busta.data(), bu::BU_DATA_ASSUNZIONE,
+                 giorno(2024, 3, 4));  // hired during the year
     voce(0, TREDICESIMA, "1000");
-    voce(1, AUMENTO, "-80", data(2024, 11, 1), data(2024, 11, 30));
+    voce(1, AUMENTO, "-80", giorno(2024, 11, 1), giorno(2024, 11, 30));
     voce(2, ORDINARIA, "2000");
     voce(3, QUATTORDICESIMA, "0");
     ASSERT_EQ(scrivi(), 0);
@@ -194,17 +193,17 @@ TEST_F(RecordSpettacoloP, CodiciDelleVociConImportoEPeriodo) {
     EXPECT_EQ(pds::testo(tr.data(), ts::TS_277), "RN");
     EXPECT_EQ(importo(tr.data(), ts::TS_245), "1000.00");
     // From the hiring (the accrual would start on 1 January) to the end of December.
-    EXPECT_EQ(pds::data(tr.data(), ts::TS_DATA_INIZIO_P), data(2024, 3, 4));
-    EXPECT_EQ(pds::data(tr.data(), ts::TS_DATA_FINE_P), data(2024, 12, 31));
+    EXPECT_EQ(pds::data(tr.data(), ts::TS_DATA_INIZIO_P), giorno(2024, 3, 4));
+    EXPECT_EQ(pds::data(tr.data(), ts::TS_DATA_FINE_P), giorno(2024, 12, 31));
     const std::string& ai = r.at("AI");
     EXPECT_EQ(importo(ai.data(), ts::TS_245), "80.00");  // made positive
-    EXPECT_EQ(pds::data(ai.data(), ts::TS_DATA_INIZIO_P), data(2024, 11, 1));
+    EXPECT_EQ(pds::data(ai.data(), ts::TS_DATA_INIZIO_P), giorno(2024, 11, 1));
     EXPECT_NE(pds::intero(tr.data(), ts::TS_PROGRESSIVO_3),
               pds::intero(ai.data(), ts::TS_PROGRESSIVO_3));
     EXPECT_EQ(MarcatoreSezioniSpettacolo, 'S');
     // The codes written go to the second table.
     EXPECT_EQ(seconda.substr(0, 2), "TR");
-    EXPECT_EQ(testo(pds::posto(seconda.data(), vs::VS_IMPORTO)), "1000.00");
+    EXPECT_EQ(importoSalvato(pds::posto(seconda.data(), vs::VS_IMPORTO)), "1000.00");
     EXPECT_EQ(seconda.substr(LUNGHEZZA_VOCE_SPETTACOLO, 2), "AI");
 
     // A second payslip of the month adds to the same records.
@@ -216,15 +215,15 @@ TEST_F(RecordSpettacoloP, CodiciDelleVociConImportoEPeriodo) {
 TEST_F(RecordSpettacoloP, PeriodoDellaMensilitaAggiuntiva) {
     // The 14th paid in June: from July of the year before to the end of June, cut at the
     // termination.
-    pds::setData(busta.data(), bu::BU_DATA_CESSAZIONE, data(2024, 5, 15));
+    pds::setData(busta.data(), bu::BU_DATA_CESSAZIONE, giorno(2024, 5, 15));
     voce(0, QUATTORDICESIMA, "700");
     // An item of its own dates without dates is not written.
     voce(1, AUMENTO, "50");
     ASSERT_EQ(scrivi(), 0);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(pds::data(r.at("QR").data(), ts::TS_DATA_INIZIO_P), data(2023, 7, 1));
-    EXPECT_EQ(pds::data(r.at("QR").data(), ts::TS_DATA_FINE_P), data(2024, 5, 15));
+    EXPECT_EQ(pds::data(r.at("QR").data(), ts::TS_DATA_INIZIO_P), giorno(2023, 7, 1));
+    EXPECT_EQ(pds::data(r.at("QR").data(), ts::TS_DATA_FINE_P), giorno(2024, 5, 15));
 }
 
 TEST_F(RecordSpettacoloP, AggiuntivaDelCodicePrendeLImportoDellEnte) {
@@ -237,16 +236,16 @@ TEST_F(RecordSpettacoloP, AggiuntivaDelCodicePrendeLImportoDellEnte) {
 }
 
 TEST_F(RecordSpettacoloP, ImportiDellaTabellaPrincipale) {
-    usaVoceTabella(0, "IM", "300", data(2024, 12, 2), data(2024, 12, 5));
+    usaVoceTabella(0, "IM", "300", giorno(2024, 12, 2), giorno(2024, 12, 5));
     usaVoceTabella(1, "XX", "0", 0, 0);
-    usaVoceTabella(2, "MA", "40", data(2024, 12, 10), data(2024, 12, 12));
+    usaVoceTabella(2, "MA", "40", giorno(2024, 12, 10), giorno(2024, 12, 12));
     ASSERT_EQ(scrivi(), 0);
     ASSERT_EQ(scrivi(), 0);  // the same records again: amounts add up
     const auto r = records();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(importo(r.at("INIM").data(), ts::TS_245), "600.00");
     EXPECT_EQ(importo(r.at("INMA").data(), ts::TS_245), "80.00");
-    EXPECT_EQ(pds::data(r.at("INMA").data(), ts::TS_DATA_INIZIO_P), data(2024, 12, 10));
+    EXPECT_EQ(pds::data(r.at("INMA").data(), ts::TS_DATA_INIZIO_P), giorno(2024, 12, 10));
 }
 
 TEST_F(RecordSpettacoloP, CessazioneDellAggiuntivaNonPagata) {
@@ -262,7 +261,7 @@ TEST_F(RecordSpettacoloP, CessazioneDellAggiuntivaNonPagata) {
     pds::setIntero(finale.data(), bu::BU_DIPENDENTE, DIPENDENTE);
     pds::setIntero(finale.data(), bu::BU_MESE, 11);
     pds::setTesto(finale.data(), bu::BU_GENERE, "B");
-    pds::setData(finale.data(), bu::BU_DATA_CESSAZIONE, data(2024, 11, 30));
+    pds::setData(finale.data(), bu::BU_DATA_CESSAZIONE, giorno(2024, 11, 30));
     ASSERT_EQ(kal::testing::aggiungiRecord("buste", finale), 0);
     std::string trovata(2048, '\0');
     EXPECT_EQ(
@@ -274,8 +273,8 @@ TEST_F(RecordSpettacoloP, CessazioneDellAggiuntivaNonPagata) {
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(importo(r.at("CL").data(), ts::TS_245), "450.00");
-    EXPECT_EQ(pds::data(r.at("CL").data(), ts::TS_DATA_INIZIO_P), data(2024, 12, 1));
-    EXPECT_EQ(pds::data(r.at("CL").data(), ts::TS_DATA_FINE_P), data(2024, 12, 31));
+    EXPECT_EQ(pds::data(r.at("CL").data(), ts::TS_DATA_INIZIO_P), giorno(2024, 12, 1));
+    EXPECT_EQ(pds::data(r.at("CL").data(), ts::TS_DATA_FINE_P), giorno(2024, 12, 31));
 }
 
 TEST(BustaLicenziamento, SenzaArchivioBuste) {

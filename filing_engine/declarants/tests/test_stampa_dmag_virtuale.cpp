@@ -22,6 +22,7 @@
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -76,9 +77,8 @@ using kal::testing::dec;
 namespace sd = pds::stampa_dmag;
 namespace sp = pds::stampa_parametri;
 
-std::string campo(const std::string& r, const pds::Campo& c) {
-    return std::string(pds::testo(r.data(), c));
-}
+using testing::testo;
+
 char carattere(const std::string& r, const pds::Campo& c) {
     return *pds::posto(r.data(), c);
 }
@@ -213,26 +213,26 @@ TEST_F(StampaDmagVirtuale, ElementiDeiMesiScelti) {
     EXPECT_EQ(pds::intero(testata.data(), sd::SD_ANNO), 2024);
     EXPECT_EQ(pds::intero(testata.data(), sd::SD_MESE), 1);
     EXPECT_EQ(pds::intero(testata.data(), sd::SD_ULTIMO_MESE), 3);
-    EXPECT_EQ(campo(testata, sd::SD_CODICE_AZIENDA), "01234567890     ");
-    EXPECT_EQ(campo(testata, sd::SD_NOME_AZIENDA), riempito("AGRICOLA SU", sd::SD_NOME_AZIENDA));
-    EXPECT_EQ(campo(testata, sd::SD_CODICE_STAMPA), "DMAG");
+    EXPECT_EQ(testo(testata, sd::SD_CODICE_AZIENDA), "01234567890     ");
+    EXPECT_EQ(testo(testata, sd::SD_NOME_AZIENDA), riempito("AGRICOLA SU", sd::SD_NOME_AZIENDA));
+    EXPECT_EQ(testo(testata, sd::SD_CODICE_STAMPA), "DMAG");
     const std::string& blocco = record30[1];
-    EXPECT_EQ(campo(blocco, sd::SD_LAVORATORE), ROSSI);
-    EXPECT_EQ(campo(blocco, sd::SD_COGNOME), riempito("ROSSI", sd::SD_COGNOME));
-    EXPECT_EQ(campo(blocco, sd::SD_NOME), riempito("MARIO", sd::SD_NOME));
+    EXPECT_EQ(testo(blocco, sd::SD_LAVORATORE), ROSSI);
+    EXPECT_EQ(testo(blocco, sd::SD_COGNOME), riempito("ROSSI", sd::SD_COGNOME));
+    EXPECT_EQ(testo(blocco, sd::SD_NOME), riempito("MARIO", sd::SD_NOME));
     EXPECT_EQ(carattere(blocco, sd::SD_TIPO_MANODOPERA), '1');
     EXPECT_EQ(pds::dec(blocco.data(), sd::SD_ACCANTONAMENTO_2), dec("120.50"));
     EXPECT_EQ(pds::dec(blocco.data(), sd::SD_ACCANTONAMENTO_1), dec("80"));
-    EXPECT_EQ(campo(blocco, sd::SD_TESTO_MANODOPERA), "- OTD (Operaio tempo determinato)  ");
+    EXPECT_EQ(testo(blocco, sd::SD_TESTO_MANODOPERA), "- OTD (Operaio tempo determinato)  ");
     for (int m = 0; m < 3; ++m) {
         const std::string& riga = record30[2 + static_cast<std::size_t>(m)];
         EXPECT_EQ(pds::intero(riga.data(), sd::SD_MESE_ELEMENTO), m + 1);
-        EXPECT_EQ(campo(riga, sd::SD_ZONA), "2 ");
-        EXPECT_EQ(campo(riga, sd::SD_CONTRATTO), "A01");
+        EXPECT_EQ(testo(riga, sd::SD_ZONA), "2 ");
+        EXPECT_EQ(testo(riga, sd::SD_CONTRATTO), "A01");
         EXPECT_EQ(carattere(riga, sd::SD_TIPO_RETRIBUZIONE), 'R');
         EXPECT_EQ(pds::dec(riga.data(), sd::SD_GIORNI), dec(std::to_string(21 + m)));
         EXPECT_EQ(pds::dec(riga.data(), sd::SD_RETRIBUZIONE), dec("1500"));
-        EXPECT_EQ(campo(riga, sd::SD_ISTAT), "058091");
+        EXPECT_EQ(testo(riga, sd::SD_ISTAT), "058091");
     }
     EXPECT_EQ(etichetta.testi.front(),
               " |Dipendente [ROSSI                    ]|           [MARIO                    ]|");
@@ -275,15 +275,15 @@ TEST_F(StampaDmagVirtuale, TipoDiManodoperaERegistro) {
                 sd::SD_INDIRIZZO.lunghezza);
     ASSERT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 1);
     const std::string& blocco = record30[1];
-    EXPECT_EQ(campo(blocco, sd::SD_TESTO_MANODOPERA), "- OTI (Operaio tempo indeterminato)");
-    EXPECT_EQ(campo(blocco, sd::SD_COMUNE_NASCITA), "H501");
+    EXPECT_EQ(testo(blocco, sd::SD_TESTO_MANODOPERA), "- OTI (Operaio tempo indeterminato)");
+    EXPECT_EQ(testo(blocco, sd::SD_COMUNE_NASCITA), "H501");
     EXPECT_EQ(carattere(blocco, sd::SD_SESSO), 'M');
-    EXPECT_EQ(campo(blocco, sd::SD_LUOGO_NASCITA), riempito("ROMA", sd::SD_LUOGO_NASCITA));
-    EXPECT_EQ(campo(blocco, sd::SD_PROVINCIA_NASCITA), "RM");
-    EXPECT_EQ(campo(blocco, sd::SD_INDIRIZZO), "VIA APPIA 1" + std::string(24, ' '));
-    EXPECT_EQ(campo(blocco, sd::SD_RESIDENZA), riempito("FROSINONE", sd::SD_RESIDENZA));
-    EXPECT_EQ(campo(blocco, sd::SD_PROVINCIA), "FR");
-    EXPECT_EQ(campo(blocco, sd::SD_CAP), "03100");
+    EXPECT_EQ(testo(blocco, sd::SD_LUOGO_NASCITA), riempito("ROMA", sd::SD_LUOGO_NASCITA));
+    EXPECT_EQ(testo(blocco, sd::SD_PROVINCIA_NASCITA), "RM");
+    EXPECT_EQ(testo(blocco, sd::SD_INDIRIZZO), "VIA APPIA 1" + std::string(24, ' '));
+    EXPECT_EQ(testo(blocco, sd::SD_RESIDENZA), riempito("FROSINONE", sd::SD_RESIDENZA));
+    EXPECT_EQ(testo(blocco, sd::SD_PROVINCIA), "FR");
+    EXPECT_EQ(testo(blocco, sd::SD_CAP), "03100");
 }
 
 TEST_F(StampaDmagVirtuale, IlPrimoEventoFigurativoDellElemento) {
@@ -316,7 +316,7 @@ TEST_F(StampaDmagVirtuale, IlFiltroDellaPosizioneTieneTuttiIMesiDelLavoratore) {
     }
     filtro(POSIZIONE);
     EXPECT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 3);
-    EXPECT_EQ(campo(record30[0], sd::SD_POSIZIONE), POSIZIONE);
+    EXPECT_EQ(testo(record30[0], sd::SD_POSIZIONE), POSIZIONE);
     filtro("          ");
     record30.clear();
     EXPECT_EQ(fnStampaDmagVirtualeDipendente(stampa.data(), azienda.data(), rossi.data()), 6);

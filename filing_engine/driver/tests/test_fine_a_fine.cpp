@@ -24,6 +24,7 @@
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -37,9 +38,7 @@ using kal::testing::CostruttoreRecord;
 
 const char* const codiceRossi = "TSTRSS80A01H501Z";
 
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using testing::dec;
 
 // Company 0001 with one employee and his base payslip of March 2024: taxable pay 2,000.00 at the
 // contribution rate 9.19, computed through the monthly driver.

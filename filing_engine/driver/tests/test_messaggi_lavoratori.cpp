@@ -27,6 +27,7 @@
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
+#include "testing/testi_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -41,13 +42,7 @@ struct Colonna {
     int colonna;
 };
 
-// The text with every run of blanks made one: the report justifies its full lines.
-std::string compatta(const std::string& testo) {
-    std::string esito;
-    for (char c : testo)
-        if (c != ' ' || esito.empty() || esito.back() != ' ') esito += c;
-    return esito;
-}
+using testing::compatta;
 
 class MessaggiLavoratori : public ::testing::Test {
   protected:

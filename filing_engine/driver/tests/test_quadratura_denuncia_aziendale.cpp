@@ -29,6 +29,7 @@
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
+#include "testing/testi_prova.hpp"
 #include "tools/generatore/azienda.hpp"
 
 namespace kal::filing {
@@ -57,10 +58,7 @@ bool delMese(const char* r, const pds::Campo& tipo, const char* valore, const pd
            pds::intero(r, mese) == 3;
 }
 
-std::string senzaSpazi(std::string_view t) {
-    const auto fine = t.find_last_not_of(' ');
-    return std::string(t.substr(0, fine == std::string_view::npos ? 0 : fine + 1));
-}
+using testing::senzaSpazi;
 
 struct Caso {
     const char* nome;

@@ -19,6 +19,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
+#include "testing/testi_prova.hpp"
 #include "tools/generatore/azienda.hpp"
 
 namespace kal::filing {
@@ -26,10 +27,7 @@ namespace {
 
 namespace tr = pds::tele_r;
 
-std::string senzaSpazi(std::string_view t) {
-    const auto fine = t.find_last_not_of(' ');
-    return std::string(t.substr(0, fine == std::string_view::npos ? 0 : fine + 1));
-}
+using testing::senzaSpazi;
 
 TEST(TeoricaAziendaGenerata, MeseContrattualeDiOgniImpiegato) {
     kal::testing::RadiceTemporanea radice{true};

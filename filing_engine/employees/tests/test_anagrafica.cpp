@@ -14,6 +14,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/registro_report.hpp"
 
 namespace kal::filing {
@@ -48,9 +49,8 @@ struct CasoAnagrafica {
 int giorno2(const std::string& r, const pds::Campo& c) {
     return pds::intero(r, c);
 }
-std::string testo(const std::string& r, const pds::Campo& c) {
-    return std::string(pds::testo(r, c));
-}
+using testing::testo;
+
 std::string dec(const std::string& r, const pds::Campo& c, int decimali = 2) {
     return pds::dec(r, c).testo(decimali);
 }

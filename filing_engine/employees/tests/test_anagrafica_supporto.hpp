@@ -13,6 +13,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -33,9 +34,7 @@ inline std::string parametri(int anno, int mese, const std::string& filtro = "")
     return p;
 }
 
-inline int32_t giorno(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
-}
+using testing::giorno;
 
 // A temporary data root with the company's payroll folder as the current company folder.
 class FixturePaghe : public ::testing::Test {

@@ -31,10 +31,6 @@ namespace tr = pds::tele_r;
 namespace tr2 = pds::tele_r2;
 namespace ril = pds::tele_ril;
 
-Dec letto(const std::string& r, const pds::Campo& campo, int ripetizione = 0) {
-    return pds::dec(r.data(), campo, ripetizione);
-}
-
 std::vector<std::string> tutti(const std::string& percorso) {
     std::vector<std::string> esito;
     const int fd = isam::isamoo(percorso.c_str(), 'r', 'm');
@@ -120,23 +116,23 @@ TEST_F(ContributoLavoratore, ContributoERiconciliazioneDellaDifferenza) {
     std::string r = teleR("2000");
     std::string r2(4096, '\0');
     calcola(2024, testing::CostruttoreRecord("dip").dati(), r, r2);
-    EXPECT_EQ(letto(r, tr::TR_IMPONIBILE), dec("2000"));
-    EXPECT_EQ(letto(r, tr::TR_ALIQUOTA), dec("9.19"));
-    EXPECT_EQ(letto(r, tr::TR_CONTRIBUTO), dec("183.80"));
+    EXPECT_EQ(pds::dec(r, tr::TR_IMPONIBILE), dec("2000"));
+    EXPECT_EQ(pds::dec(r, tr::TR_ALIQUOTA), dec("9.19"));
+    EXPECT_EQ(pds::dec(r, tr::TR_CONTRIBUTO), dec("183.80"));
     auto righe = tutti("/usr/lav/0001/tele_ril");
     ASSERT_EQ(righe.size(), 1u);
     // The reconciliation keeps the item "10  " with the worker's progressive as third character.
     const std::string_view codice = pds::testo(righe[0].data(), ril::RIL_CODICE);
     EXPECT_EQ(codice.substr(0, 2), "10");
     EXPECT_EQ(codice[2], '\x01');
-    EXPECT_EQ(letto(righe[0], ril::RIL_IMPORTO), dec("183.80"));
+    EXPECT_EQ(pds::dec(righe[0], ril::RIL_IMPORTO), dec("183.80"));
 
     // Again on the same record: the contribution is the same and the reconciliation unchanged.
     calcola(2024, testing::CostruttoreRecord("dip").dati(), r, r2);
-    EXPECT_EQ(letto(r, tr::TR_CONTRIBUTO), dec("183.80"));
+    EXPECT_EQ(pds::dec(r, tr::TR_CONTRIBUTO), dec("183.80"));
     righe = tutti("/usr/lav/0001/tele_ril");
     ASSERT_EQ(righe.size(), 1u);
-    EXPECT_EQ(letto(righe[0], ril::RIL_IMPORTO), dec("183.80"));
+    EXPECT_EQ(pds::dec(righe[0], ril::RIL_IMPORTO), dec("183.80"));
 }
 
 TEST_F(ContributoLavoratore, EccedenzaDelMassimaleAllAliquotaRidotta) {
@@ -156,7 +152,7 @@ TEST_F(ContributoLavoratore, EccedenzaDelMassimaleAllAliquotaRidotta) {
         std::string dipendente = testing::CostruttoreRecord("dip").dati();
         *pds::posto(dipendente.data(), pds::dip::DIP_ECCEDENZA_MASSIMALE) = flag;
         calcola(2024, dipendente, r, r2);
-        EXPECT_EQ(letto(r, tr::TR_CONTRIBUTO), dec(atteso)) << flag;
+        EXPECT_EQ(pds::dec(r, tr::TR_CONTRIBUTO), dec(atteso)) << flag;
     }
 }
 
@@ -188,16 +184,16 @@ TEST_F(ContributoLavoratore, AliquotaEContributo) {
                                      .intero("DIP_CODICE_IPSEMA", c.codiceIpsema)
                                      .dati();
         calcola(c.anno, dipendente, r, r2);
-        EXPECT_EQ(letto(r, tr::TR_ALIQUOTA), dec(c.aliquota));
-        EXPECT_EQ(letto(r, tr::TR_CONTRIBUTO), dec(c.contributo));
-        EXPECT_EQ(letto(r, tr::TR_IMPONIBILE), dec("2000"));
+        EXPECT_EQ(pds::dec(r, tr::TR_ALIQUOTA), dec(c.aliquota));
+        EXPECT_EQ(pds::dec(r, tr::TR_CONTRIBUTO), dec(c.contributo));
+        EXPECT_EQ(pds::dec(r, tr::TR_IMPONIBILE), dec("2000"));
         // The section bases of tele_r2 take the rate too, rounded to the cent.
         const Dec aliquota = dec(c.aliquota);
-        EXPECT_EQ(letto(r2, tr2::TR2_CONTRIBUTO_FONDO),
+        EXPECT_EQ(pds::dec(r2, tr2::TR2_CONTRIBUTO_FONDO),
                   Dec::dividi(dec("100") * aliquota, dec("100")).arrotondato(2));
-        EXPECT_EQ(letto(r2, tr2::TR2_CONTRIBUTO_FONDO_2, 4),
+        EXPECT_EQ(pds::dec(r2, tr2::TR2_CONTRIBUTO_FONDO_2, 4),
                   Dec::dividi(dec("50") * aliquota, dec("100")).arrotondato(2));
-        EXPECT_EQ(letto(r2, tr2::TR2_CONTRIBUTO_FONDO, 1), Dec{});
+        EXPECT_EQ(pds::dec(r2, tr2::TR2_CONTRIBUTO_FONDO, 1), Dec{});
     }
 }
 

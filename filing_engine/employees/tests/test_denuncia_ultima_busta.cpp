@@ -21,6 +21,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/lettura_archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::filing {
@@ -36,15 +37,7 @@ using namespace prova_anagrafica;
 
 constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
 
-std::vector<std::string> tutti(const std::string& percorso) {
-    std::vector<std::string> v;
-    isam::ArchivioAperto a(percorso, 'r', 'm');
-    if (!a) return v;
-    std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-        v.push_back(r);
-    return v;
-}
+using testing::recordArchivio;
 
 // Employee 7 of 2024 in position 1; his last payslip is the base payslip of February 2024.
 class DenunciaUltimaBusta : public FixturePaghe {
@@ -119,8 +112,8 @@ class DenunciaUltimaBusta : public FixturePaghe {
 
 TEST_F(DenunciaUltimaBusta, SenzaBusteNelRapportoNonScriveNulla) {
     crea();
-    EXPECT_TRUE(tutti("/usr/lav/0001/mtele").empty());
-    EXPECT_TRUE(tutti("/usr/lav/0001/tele_p").empty());
+    EXPECT_TRUE(recordArchivio("/usr/lav/0001/mtele").empty());
+    EXPECT_TRUE(recordArchivio("/usr/lav/0001/tele_p").empty());
 }
 
 TEST_F(DenunciaUltimaBusta, ConUnRecordDelMeseNonScriveNulla) {
@@ -134,14 +127,14 @@ TEST_F(DenunciaUltimaBusta, ConUnRecordDelMeseNonScriveNulla) {
                                                             .intero("MT_PROGRESSIVO", 1)
                                                             .dati());
     crea();
-    EXPECT_EQ(tutti("/usr/lav/0001/mtele").size(), 1u);
-    EXPECT_TRUE(tutti("/usr/lav/0001/tele_p").empty());
+    EXPECT_EQ(recordArchivio("/usr/lav/0001/mtele").size(), 1u);
+    EXPECT_TRUE(recordArchivio("/usr/lav/0001/tele_p").empty());
 }
 
 TEST_F(DenunciaUltimaBusta, DallUltimaBustaIRecordDelMese) {
     bustaFebbraio();
     crea();
-    const auto m = tutti("/usr/lav/0001/mtele");
+    const auto m = recordArchivio("/usr/lav/0001/mtele");
     ASSERT_EQ(m.size(), 1u);
     namespace mt = pds::mtele;
     EXPECT_EQ(pds::testo(m[0].data(), mt::MT_TIPO), "DC");
@@ -150,17 +143,17 @@ TEST_F(DenunciaUltimaBusta, DallUltimaBustaIRecordDelMese) {
     EXPECT_EQ(pds::testo(m[0].data(), mt::MT_LAVORATORE), LAVORATORE);
     EXPECT_TRUE(pds::inizia(m[0].data(), mt::MT_COGNOME, "ROSSI"));
     EXPECT_EQ(pds::intero(m[0].data(), mt::MT_QUALIFICA), 1);
-    const auto r = tutti("/usr/lav/0001/tele_r");
+    const auto r = recordArchivio("/usr/lav/0001/tele_r");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(*pds::posto(r[0].data(), pds::tele_r::TR_1399), 'N');
-    const auto p = tutti("/usr/lav/0001/tele_p");
+    const auto p = recordArchivio("/usr/lav/0001/tele_p");
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(*pds::posto(p[0].data(), pds::tele_p::TP_186), 'N');
     for (int i = 0; i < pds::tele_p::TP_INDICATORI_1128.ripetizioni; ++i)
         EXPECT_EQ(*pds::posto(p[0].data(), pds::tele_p::TP_INDICATORI_1128, i), 'N') << i;
     // A second run leaves the month as it is.
     crea();
-    EXPECT_EQ(tutti("/usr/lav/0001/mtele").size(), 1u);
+    EXPECT_EQ(recordArchivio("/usr/lav/0001/mtele").size(), 1u);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -56,9 +57,7 @@ constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int LUNGHEZZA_TELE_R = 4096;
 
-int32_t giorno(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
-}
+using testing::giorno;
 
 // The lost pay of one payslip's period.
 struct CasoPerso {

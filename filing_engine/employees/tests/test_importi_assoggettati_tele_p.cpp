@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -36,9 +37,7 @@ constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
 namespace tp = pds::tele_p;
 namespace par = pds::parametri;
 
-std::string importo(const std::string& r, const pds::Campo& campo) {
-    return testing::importo(r.data(), campo);
-}
+using testing::importo;
 
 class ImportiAssoggettati : public ::testing::Test {
   protected:

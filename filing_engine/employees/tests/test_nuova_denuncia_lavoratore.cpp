@@ -20,6 +20,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/lettura_archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::filing {
@@ -31,15 +32,7 @@ namespace mt = pds::mtele;
 constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
 constexpr const char* POSIZIONE = "1234567890";
 
-std::vector<std::string> tutti(const std::string& percorso) {
-    std::vector<std::string> v;
-    isam::ArchivioAperto a(percorso, 'r', 'm');
-    if (!a) return v;
-    std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-        v.push_back(r);
-    return v;
-}
+using testing::recordArchivio;
 
 // Employee 7 of 2024 in position 1 with his base payslip of March 2024, the run of March.
 class NuovaDenunciaLavoratore : public FixturePaghe {
@@ -145,14 +138,14 @@ TEST_F(NuovaDenunciaLavoratore, IlPrimoProgressivoLiberoDelLavoratore) {
             recordEsistente(p);
         ASSERT_EQ(crea(), 0);
         EXPECT_EQ(pds::intero(nuovo.data(), mt::MT_PROGRESSIVO), c.atteso);
-        EXPECT_EQ(tutti("/usr/lav/0001/mtele").size(), c.esistenti.size() + 1);
+        EXPECT_EQ(recordArchivio("/usr/lav/0001/mtele").size(), c.esistenti.size() + 1);
     }
 }
 
 TEST_F(NuovaDenunciaLavoratore, ScriveIlRecordDelLavoratoreConLeSezioniEIlTelePVuoto) {
     recordEsistente(1);
     ASSERT_EQ(crea(), 0);
-    const auto m = tutti("/usr/lav/0001/mtele");
+    const auto m = recordArchivio("/usr/lav/0001/mtele");
     ASSERT_EQ(m.size(), 2u);
     const std::string& scritto = m[1];
     EXPECT_EQ(pds::testo(scritto.data(), mt::MT_TIPO), "DC");
@@ -165,14 +158,14 @@ TEST_F(NuovaDenunciaLavoratore, ScriveIlRecordDelLavoratoreConLeSezioniEIlTelePV
     // The first four sections are the worker record's own flags.
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(pds::testo(scritto.data(), mt::MT_INDICATORI_SEZIONE, i), "S") << i;
-    const auto r = tutti("/usr/lav/0001/tele_r");
+    const auto r = recordArchivio("/usr/lav/0001/tele_r");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(pds::testo(r[0].data(), pds::tele_r::TR_TIPO)[0], 'R');
     EXPECT_EQ(pds::intero(r[0].data(), pds::tele_r::TR_PROGRESSIVO), 2);
     // Section 72, the 33rd of the flags from 40.
     EXPECT_EQ(pds::testo(r[0].data(), pds::tele_r::TR_INDICATORI_SEZIONE, 72 - 40), "S")
         << "the recalculated-months section";
-    const auto p = tutti("/usr/lav/0001/tele_p");
+    const auto p = recordArchivio("/usr/lav/0001/tele_p");
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(pds::testo(p[0].data(), pds::tele_p::TP_TIPO)[0], 'P');
     EXPECT_EQ(pds::intero(p[0].data(), pds::tele_p::TP_PROGRESSIVO), 2);
@@ -182,9 +175,9 @@ TEST_F(NuovaDenunciaLavoratore, ScriveIlRecordDelLavoratoreConLeSezioniEIlTelePV
 TEST_F(NuovaDenunciaLavoratore, SenzaPosizioneNonScriveNulla) {
     kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
     EXPECT_EQ(crea(), 1);
-    EXPECT_TRUE(tutti("/usr/lav/0001/mtele").empty());
-    EXPECT_TRUE(tutti("/usr/lav/0001/tele_r").empty());
-    EXPECT_TRUE(tutti("/usr/lav/0001/tele_p").empty());
+    EXPECT_TRUE(recordArchivio("/usr/lav/0001/mtele").empty());
+    EXPECT_TRUE(recordArchivio("/usr/lav/0001/tele_r").empty());
+    EXPECT_TRUE(recordArchivio("/usr/lav/0001/tele_p").empty());
 }
 
 }  // namespace

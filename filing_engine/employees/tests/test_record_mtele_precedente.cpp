@@ -32,6 +32,7 @@
 #include "platform/descriptors/pag/evcigbs.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -54,25 +55,18 @@ namespace bu = pds::buste;
 namespace mt = pds::mtele;
 namespace tr = pds::tele_r;
 
-int intero(const std::string& r, const pds::Campo& campo) {
-    return pds::intero(r.data(), campo);
-}
 void impostaIntero(std::string& r, const pds::Campo& campo, int valore, int ripetizione = 0) {
     pds::setIntero(r.data(), campo, valore, ripetizione);
 }
-std::string decimale(const std::string& r, const pds::Campo& campo) {
-    return kal::testing::importo(r.data(), campo);
-}
-void impostaDecimale(std::string& r, const pds::Campo& campo, const char* valore) {
-    pds::setDec(r.data(), campo, kal::testing::dec(valore));
-}
+using kal::testing::importo;
+
+using kal::testing::impostaDecimale;
+
 void impostaTesto(std::string& r, const pds::Campo& campo, std::string_view valore,
                   int ripetizione = 0) {
     pds::setTesto(r.data(), campo, valore, ripetizione);
 }
-std::string testo(const std::string& r, const pds::Campo& campo) {
-    return std::string(pds::testo(r.data(), campo));
-}
+using kal::testing::testo;
 
 // The key of the "DP" record of an mtele record: its key with 'P' as the second letter.
 std::string chiaveDP(std::string m) {
@@ -218,20 +212,20 @@ TEST_F(MtelePrecedente, CostruzioneDalMeseDiRiferimento) {
 
     ASSERT_EQ(costruisci(b), 1);
     EXPECT_NE(testo(rp, tr::TR_1399), "#");               // the body is the month's
-    EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 15);  // 20 paid days less the payslip's 5
-    EXPECT_EQ(decimale(rp, tr::TR_RETRIBUZIONE_TEORICA), "1000.00");
+    EXPECT_EQ(pds::intero(rp, tr::TR_GIORNI_RETRIBUITI), 15);  // 20 paid days less the payslip's 5
+    EXPECT_EQ(importo(rp, tr::TR_RETRIBUZIONE_TEORICA), "1000.00");
     // From the month's own "DC", not the current one: the contract hours, part-time percentage
     // and monthly pays that the file's previous-month elements read.
-    EXPECT_EQ(decimale(rp, tr::TRMP_ORACON), "22.00");
-    EXPECT_EQ(decimale(rp, tr::TRMP_PERCPT), "55.00");
-    EXPECT_EQ(decimale(rp, tr::TRMP_NUMMENS), "14.00");
+    EXPECT_EQ(importo(rp, tr::TRMP_ORACON), "22.00");
+    EXPECT_EQ(importo(rp, tr::TRMP_PERCPT), "55.00");
+    EXPECT_EQ(importo(rp, tr::TRMP_NUMMENS), "14.00");
     EXPECT_EQ(testo(rp, tr::TR_TIPO_LAVORATORE_RP), "A");
     EXPECT_EQ(testo(rp, tr::TR_1455), "ABCD");
-    EXPECT_EQ(decimale(rp, tr::TR_IMPORTO_FEBBRAIO), "0.00");  // not February
+    EXPECT_EQ(importo(rp, tr::TR_IMPORTO_FEBBRAIO), "0.00");  // not February
     // Same position as the current one.
     EXPECT_EQ(testo(rp, tr::TR_POSIZIONE_RP), std::string(10, ' '));
-    EXPECT_EQ(intero(rp, tr::TR_ANNO_RIFERIMENTO), 2024);
-    EXPECT_EQ(intero(rp, tr::TR_MESE_RIFERIMENTO), 5);
+    EXPECT_EQ(pds::intero(rp, tr::TR_ANNO_RIFERIMENTO), 2024);
+    EXPECT_EQ(pds::intero(rp, tr::TR_MESE_RIFERIMENTO), 5);
     EXPECT_EQ(IndicatoriSezioniLavoratore[63 - 40], 'S');
     EXPECT_EQ(IndicatoriSezioniLavoratore[80 - 40], 'S');
 
@@ -269,10 +263,10 @@ TEST_F(MtelePrecedente, GiorniRetribuitiDelMese) {
         const std::string b = registraBusta(c.meseBusta == 10 ? 2011 : 2024, c.meseBusta, ++numero,
                                             c.giorniBusta, "  ", c.conguaglio92);
         ASSERT_EQ(costruisci(b, c.meseRif, c.annoRif), 1);
-        EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), c.giorni);
-        EXPECT_EQ(intero(rp, tr::TR_SETTIMANE), c.parteTime);
-        EXPECT_EQ(decimale(rp, tr::TR_RETRIBUZIONE_TEORICA), c.importo800);
-        EXPECT_EQ(decimale(rp, tr::TR_ORE_MESE), c.importo1441);
+        EXPECT_EQ(pds::intero(rp, tr::TR_GIORNI_RETRIBUITI), c.giorni);
+        EXPECT_EQ(pds::intero(rp, tr::TR_SETTIMANE), c.parteTime);
+        EXPECT_EQ(importo(rp, tr::TR_RETRIBUZIONE_TEORICA), c.importo800);
+        EXPECT_EQ(importo(rp, tr::TR_ORE_MESE), c.importo1441);
     }
 }
 
@@ -297,7 +291,7 @@ TEST_F(MtelePrecedente, FiguraPartTimeLimitata) {
         registraMese(2024, 3, c.giorni);
         const std::string b = registraBusta(2024, 6, ++numero);
         ASSERT_EQ(costruisci(b, 3), 1);
-        EXPECT_EQ(intero(rp, tr::TR_SETTIMANE), c.figura) << c.giorni;
+        EXPECT_EQ(pds::intero(rp, tr::TR_SETTIMANE), c.figura) << c.giorni;
     }
 }
 
@@ -342,7 +336,7 @@ TEST_F(MtelePrecedente, EventiCig2020TolgonoGiorniLavorativi) {
         return e;
     }());
     ASSERT_EQ(costruisci(b, 4, 2020), 1);
-    EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 16);
+    EXPECT_EQ(pds::intero(rp, tr::TR_GIORNI_RETRIBUITI), 16);
 }
 
 TEST_F(MtelePrecedente, SenzaMeseDiRiferimentoDatiDalRecordCorrente) {
@@ -383,8 +377,8 @@ TEST_F(MtelePrecedente, SenzaMeseDiRiferimentoDatiDalRecordCorrente) {
         const std::string b = registraBusta(2024, 6, ++numero, 5, c.categoriaBusta);
         ASSERT_EQ(costruisci(b), 1);
         EXPECT_EQ(testo(rp, tr::TR_CATEGORIA), c.tipo);
-        EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 12);     // the body stays as prepared
-        EXPECT_EQ(decimale(rp, tr::TRMP_ORACON), "11.00");  // from the current record
+        EXPECT_EQ(pds::intero(rp, tr::TR_GIORNI_RETRIBUITI), 12);  // the body stays as prepared
+        EXPECT_EQ(importo(rp, tr::TRMP_ORACON), "11.00");          // from the current record
         EXPECT_EQ(testo(rp, tr::TR_TIPO_LAVORATORE_RP), "#");    // only from a month record
     }
 }
@@ -402,7 +396,7 @@ TEST_F(MtelePrecedente, FebbraioETipoContribuzione) {
         rp = recordTele("tele_r", "RP", 2024, 6, 1);
         const std::string b = registraBusta(2024, 6, ++numero);
         ASSERT_EQ(costruisci(b, c.mese, c.anno), 1);
-        EXPECT_EQ(decimale(rp, tr::TR_IMPORTO_FEBBRAIO), c.importo1348);
+        EXPECT_EQ(importo(rp, tr::TR_IMPORTO_FEBBRAIO), c.importo1348);
         EXPECT_EQ(testo(rp, tr::TR_TIPO_CONTRIBUZIONE_RP), c.contribuzione);
     }
 }
@@ -429,7 +423,7 @@ TEST_F(MtelePrecedente, RiusoDelSetDellUltimaDenuncia) {
     const std::string b = registraBusta(2024, 6, 0);
 
     ASSERT_EQ(costruisci(b, 2), 1);
-    EXPECT_EQ(intero(rp, tr::TR_GIORNI_RETRIBUITI), 4);
+    EXPECT_EQ(pds::intero(rp, tr::TR_GIORNI_RETRIBUITI), 4);
     EXPECT_EQ(IndicatoriSezioniLavoratore[64 - 40], 'S');
     EXPECT_FALSE(leggi("tele_p", recordTele("tele_p", "PP", 2024, 6, 1)).empty());
     EXPECT_FALSE(leggi("tele_p", recordTele("tele_p", "PP", 2024, 4, 1)).empty());
@@ -502,9 +496,9 @@ TEST(DateAssunzioneCessazione, CorrezioniDelMese) {
                      core::numeroGiorno(c.cessazione[0], c.cessazione[1], c.cessazione[2]));
         impostaTesto(busta, bu::BU_MOTIVO_CESSAZIONE, "2A");
         sbDateAssunzioneCessazioneMesePrecedente(rp.data(), nullptr, busta.data(), 5, 2024);
-        EXPECT_EQ(intero(rp, tr::TR_GIORNO_ASSUNZIONE), c.giornoAssunzione);
+        EXPECT_EQ(pds::intero(rp, tr::TR_GIORNO_ASSUNZIONE), c.giornoAssunzione);
         EXPECT_EQ(pds::testo(rp.data(), tr::TR_CODICE_ASSUNZIONE)[0], c.tipoAssunzione);
-        EXPECT_EQ(intero(rp, tr::TR_GIORNO_CESSAZIONE), c.giornoCessazione);
+        EXPECT_EQ(pds::intero(rp, tr::TR_GIORNO_CESSAZIONE), c.giornoCessazione);
         EXPECT_EQ(testo(rp, tr::TR_CODICE_CESSAZIONE), c.tipoCessazione);
     }
 }

@@ -11,15 +11,14 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
 namespace {
 
-int32_t giorno(int a, int m, int g) {
-    return core::numeroGiorno(a, m, g);
-}
+using testing::giorno;
 
 // March 2024: the 1st is a Friday, the 9th a Saturday, the 13th a Wednesday.
 TEST(DataSettimanaSenzaBusta, RisaleAlSabatoEUnaDataVuotaRestaVuota) {

@@ -23,6 +23,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/isam/campi.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -38,9 +39,7 @@ constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 namespace ab = pds::abuste;
 namespace ts = pds::tele_s;
 
-std::string importo(const std::string& r, const pds::Campo& campo) {
-    return kal::testing::importo(r.data(), campo);
-}
+using testing::importo;
 
 class SezioniParticolari : public ::testing::Test {
   protected:

@@ -15,6 +15,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -25,19 +26,13 @@ namespace {
 using core::Dec;
 using kal::testing::CostruttoreRecord;
 
-int32_t giorno(int a, int m, int g) {
-    return core::numeroGiorno(a, m, g);
-}
+using testing::giorno;
+
 using kal::testing::dec;
 namespace bu = pds::buste;
 namespace dp = pds::dip;
 namespace sb = pds::sbuste;
 namespace tp = pds::tele_p;
-
-// A decimal field of a test record.
-Dec decimaleIn(const std::string& r, const pds::Campo& campo, int ripetizione = 0) {
-    return pds::dec(r.data(), campo, ripetizione);
-}
 
 TEST(GiorniEvento, GiorniESettimaneDelPeriodo) {
     struct Caso {
@@ -77,8 +72,8 @@ TEST_F(GruppiEventoTeleP, UnGruppoPerAnnoFinoATre) {
               0);
     EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_ANNO, 1), 2023);
     // 100 - 30, then 50 - 60 counts as nothing; the part amounts add up.
-    EXPECT_EQ(decimaleIn(teleP, tp::TP_EVENTO_IMPORTO_1), dec("70"));
-    EXPECT_EQ(decimaleIn(teleP, tp::TP_EVENTO_IMPORTO_PARTE, 1), dec("90"));
+    EXPECT_EQ(pds::dec(teleP, tp::TP_EVENTO_IMPORTO_1), dec("70"));
+    EXPECT_EQ(pds::dec(teleP, tp::TP_EVENTO_IMPORTO_PARTE, 1), dec("90"));
     // Dates not given leave the group's dates alone.
     EXPECT_EQ(pds::data(teleP.data(), tp::TP_EVENTO_INIZIO_1), giorno(2023, 3, 1));
     EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_ANNO, 2), 2024);
@@ -162,7 +157,7 @@ TEST_F(PassiTeleP, PreavvisoNeiGruppiEvento) {
         EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_ANNO), c.gruppo ? 2024 : 0);
         EXPECT_EQ(IndicatoriSezioniLavoratore[4], c.gruppo ? 'S' : ' ');
         if (!c.gruppo) continue;
-        EXPECT_EQ(decimaleIn(teleP, tp::TP_EVENTO_IMPORTO), dec("800"));
+        EXPECT_EQ(pds::dec(teleP, tp::TP_EVENTO_IMPORTO), dec("800"));
         // 1-16 March: three Saturdays.
         EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_SETTIMANE), 3);
         EXPECT_EQ(pds::data(teleP.data(), tp::TP_EVENTO_FINE), giorno(2024, 3, 16));
@@ -178,21 +173,21 @@ TEST_F(PassiTeleP, GruppiDallArchivioS) {
                             altri.data(), sbuste.data(), 0, 0, dec("800"));
     // The S-archive group gives its own year, amount and part.
     EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_ANNO), 2023);
-    EXPECT_EQ(decimaleIn(teleP, tp::TP_EVENTO_IMPORTO), dec("400"));
-    EXPECT_EQ(decimaleIn(teleP, tp::TP_EVENTO_IMPORTO_PARTE), dec("100"));
+    EXPECT_EQ(pds::dec(teleP, tp::TP_EVENTO_IMPORTO), dec("400"));
+    EXPECT_EQ(pds::dec(teleP, tp::TP_EVENTO_IMPORTO_PARTE), dec("100"));
     EXPECT_EQ(pds::intero(teleP.data(), tp::TP_EVENTO_SETTIMANE), 1);
 }
 
 TEST_F(PassiTeleP, ImportoPOSPEN) {
     const std::string voci = causali("0");
     sbImportoPOSPEN(teleP.data(), nullptr, nullptr, busta.data(), 0, voci.data());
-    EXPECT_EQ(decimaleIn(teleP, tp::TP_POSPEN), dec("12.5"));
+    EXPECT_EQ(pds::dec(teleP, tp::TP_POSPEN), dec("12.5"));
     EXPECT_EQ(IndicatoriSezioniLavoratore[5], 'S');
     // Other kinds carry the amount in the payslip itself, by item index.
     pds::setTesto(busta.data(), bu::BU_GENERE, "C");
     pds::setDec(busta.data(), bu::BU_VOCE_IMPORTO, dec("3"), 2);
     sbImportoPOSPEN(teleP.data(), nullptr, nullptr, busta.data(), 2, voci.data());
-    EXPECT_EQ(decimaleIn(teleP, tp::TP_POSPEN), dec("15.5"));
+    EXPECT_EQ(pds::dec(teleP, tp::TP_POSPEN), dec("15.5"));
 }
 
 TEST_F(PassiTeleP, PeriodoSpeciale) {
@@ -222,7 +217,7 @@ TEST_F(PassiTeleP, PeriodoSpeciale) {
         *pds::posto(busta.data(), bu::BU_GENERE) = c.genere;
         sbImportiPeriodoSpeciale(teleP.data(), nullptr, dipendente.data(), busta.data());
         EXPECT_EQ(pds::intero(teleP.data(), tp::TP_PERIODO_SPECIALE_UNITA), c.unita);
-        EXPECT_EQ(decimaleIn(teleP, tp::TP_PERIODO_SPECIALE_IMPORTO), dec(c.importo));
+        EXPECT_EQ(pds::dec(teleP, tp::TP_PERIODO_SPECIALE_IMPORTO), dec(c.importo));
         EXPECT_EQ(IndicatoriSezioniLavoratore[9], std::string(c.importo) != "0" ? 'S' : ' ');
     }
 }

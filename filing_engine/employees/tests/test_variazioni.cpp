@@ -25,6 +25,8 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
+#include "testing/lettura_archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -39,26 +41,14 @@ constexpr const char* POSIZIONE = "1234567890";
 namespace rv = pds::tele_rv;
 using kal::testing::importo;
 
-std::string amount(const char* testo) {
-    std::string d(7, '\0');
-    Dec::daTesto(testo)->salva(d.data(), 7);
-    return d;
-}
+using testing::decimaleSalvato;
 
 // A 7-byte amount kept in a buffer of its own.
 std::string testoDec(const std::string& valore) {
     return Dec::carica(valore.data(), 7).testo(2);
 }
 
-std::vector<std::string> tutti(const std::string& percorso) {
-    std::vector<std::string> v;
-    isam::ArchivioAperto a(percorso, 'r', 'm');
-    if (!a) return v;
-    std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-        v.push_back(r);
-    return v;
-}
+using testing::recordArchivio;
 
 class Variazioni : public ::testing::Test {
   protected:
@@ -83,14 +73,16 @@ class Variazioni : public ::testing::Test {
         std::string par = parametri(anno, mese);
         pds::setIntero(par.data(), pds::parametri::PAR_DIPENDENTE, 7);
         const std::string corrente = recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE);
-        const std::string i = amount(importo), c = amount(contributi);
+        const std::string i = decimaleSalvato(importo), c = decimaleSalvato(contributi);
         sbScriviVariazioneRetributiva(par.data(), corrente.data(), corrente.data(), dipendente,
                                       nullptr, altriDati, meseRif, annoRif, nome, i.data(),
                                       c.data());
     }
 
-    static std::vector<std::string> variazioni() { return tutti("/usr/lav/0001/tele_rv"); }
-    std::vector<std::string> lista() { return tutti(env::KalGetEnv32("HOME") + "/lav_tmp"); }
+    static std::vector<std::string> variazioni() { return recordArchivio("/usr/lav/0001/tele_rv"); }
+    std::vector<std::string> lista() {
+        return recordArchivio(env::KalGetEnv32("HOME") + "/lav_tmp");
+    }
 
     testing::RadiceTemporanea radice{true};
     testing::PromptScriptato prompt;
@@ -137,7 +129,7 @@ TEST_F(Variazioni, FeriePermessiTroppoIndietroDiventanoMC) {
             EXPECT_EQ(pds::testo(l[0].data(), pds::lav_tmp::LT_CODICE_LAVORATORE), LAVORATORE);
         }
         // The contributions of an "AC" variation are reconciled under "11  |<name>".
-        const auto ril = tutti("/usr/lav/0001/tele_ril");
+        const auto ril = recordArchivio("/usr/lav/0001/tele_ril");
         ASSERT_EQ(ril.size(), mc ? 0u : 1u);
         if (!mc) {
             EXPECT_TRUE(pds::inizia(ril[0].data(), pds::tele_ril::RIL_CODICE, "11"));
@@ -223,7 +215,7 @@ TEST(SommaFeriePermessi, SoloLeClassiDellAnnoCorrenteArrotondate) {
     // Item 9 has no definition; the list ends at the first empty code.
     pds::setIntero(voci.data(), cb::CB_CODICE, 0, 5);
     pds::setIntero(voci.data(), cb::CB_CODICE, 1, 6);
-    std::string totale = amount("2.00");
+    std::string totale = decimaleSalvato("2.00");
     fnSommaCausaliFeriePermessi(voci.data(), totale.data());
     EXPECT_EQ(testoDec(totale), "18.01");  // 2 + 10.00 + 5.01 + 1.00
 }

@@ -31,8 +31,10 @@
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -50,19 +52,11 @@ constexpr int DIPENDENTE = 5;
 constexpr const char* LAVORATORE = "TSTRSS80A01H501Z";
 constexpr const char* POSIZIONE = "1234567890";
 
-std::string d7(const char* testo) {
-    std::string d(7, '\0');
-    Dec::daTesto(testo)->salva(d.data(), 7);
-    return d;
-}
+using testing::decimaleSalvato;
 
-std::string testoDec(const char* campo) {
-    return Dec::carica(campo, 7).testo(2);
-}
+using testing::importoSalvato;
 
-void poniDec(std::string& r, const pds::Campo& campo, const char* testo, int ripetizione = 0) {
-    pds::setDec(r.data(), campo, dec(testo), ripetizione);
-}
+using testing::impostaDecimale;
 
 // The key fields of a payslip's companion record: letter, year, employee, month, kind, number.
 struct ChiaveCompagno {
@@ -121,7 +115,7 @@ class FerieAnniPrecedenti : public ::testing::Test {
         // Qualification 1 with a total contribution rate of 30 (72).
         std::string qualifica =
             CostruttoreRecord("tabqu").testo("TQ_TIPO", "2").intero("TQ_CODICE", 1).dati();
-        poniDec(qualifica, pds::tabqu::TQ_RIFERIMENTO_PRIMO, "30");
+        impostaDecimale(qualifica, pds::tabqu::TQ_RIFERIMENTO_PRIMO, "30");
         aggiungiRecord("/usr/pag/base/tabqu", qualifica);
         std::string codice(512, ' ');
         pds::setTesto(codice.data(), pds::codm10::CDM_CODICE, "11");
@@ -158,25 +152,25 @@ class FerieAnniPrecedenti : public ::testing::Test {
     // refund 10; pay 1,000 and current-year holidays 200.
     static void bustaMaturazione() {
         std::string b = busta(2023, 6, 0);
-        poniDec(b, bu::BU_ALIQUOTA, "9.19");
-        poniDec(b, bu::BU_BASE_SOLIDARIETA, "20");
+        impostaDecimale(b, bu::BU_ALIQUOTA, "9.19");
+        impostaDecimale(b, bu::BU_BASE_SOLIDARIETA, "20");
         ASSERT_EQ(aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string r = compagno(CHIAVE_RBUSTE, "R", b);
         const std::pair<int, const char*> elementi[] = {{5, "999"}, {2, "300"}, {2, "111"}};
         for (int i = 0; i < 3; ++i) {
             pds::setIntero(r.data(), pds::rbuste::RB_CODICE_ELEMENTO, elementi[i].first, i);
-            poniDec(r, pds::rbuste::RB_IMPORTO_ELEMENTO, elementi[i].second, i);
+            impostaDecimale(r, pds::rbuste::RB_IMPORTO_ELEMENTO, elementi[i].second, i);
         }
         ASSERT_EQ(aggiungiRecord("/usr/pag/0001/rbuste", r), 0);
         std::string nc = compagno(CHIAVE_ABUSTE, "E", b, ' ');
-        poniDec(nc, pds::abuste::AB_NC_IMPORTO_1, "5");
-        poniDec(nc, pds::abuste::AB_NC_RIMBORSO, "10");
+        impostaDecimale(nc, pds::abuste::AB_NC_IMPORTO_1, "5");
+        impostaDecimale(nc, pds::abuste::AB_NC_RIMBORSO, "10");
         ASSERT_EQ(aggiungiRecord("/usr/pag/0001/abuste", nc), 0);
         std::string v = compagno(CHIAVE_CBUSTE, "C", b);
         pds::setIntero(v.data(), cb::CB_CODICE, 1, 0);
         pds::setIntero(v.data(), cb::CB_CODICE, 2, 1);
-        poniDec(v, cb::CB_IMPORTO, "1000", 0);
-        poniDec(v, cb::CB_IMPORTO, "200", 1);
+        impostaDecimale(v, cb::CB_IMPORTO, "1000", 0);
+        impostaDecimale(v, cb::CB_IMPORTO, "200", 1);
         ASSERT_EQ(aggiungiRecord("/usr/pag/0001/cbuste", v), 0);
     }
 
@@ -189,8 +183,8 @@ class FerieAnniPrecedenti : public ::testing::Test {
         pds::setTesto(dc.data(), pds::mtele::MT_TIPO_CONTRIBUZIONE, "  ");
         ASSERT_EQ(aggiungiRecord("/usr/lav/0001/mtele", dc), 0);
         std::string r = prova::recordTele("tele_r", "RC", 2023, 6, POSIZIONE, LAVORATORE, 1, 1);
-        poniDec(r, pds::tele_r::TR_ALIQUOTA_ENTE_SPETTACOLO, "1");
-        poniDec(r, pds::tele_r::TR_IMPORTO_ULTERIORE_BUSTA, "0.5");
+        impostaDecimale(r, pds::tele_r::TR_ALIQUOTA_ENTE_SPETTACOLO, "1");
+        impostaDecimale(r, pds::tele_r::TR_IMPORTO_ULTERIORE_BUSTA, "0.5");
         ASSERT_EQ(aggiungiRecord("/usr/lav/0001/tele_r", r), 0);
     }
 
@@ -224,11 +218,11 @@ class FerieAnniPrecedenti : public ::testing::Test {
     }
 
     std::string contributi(const Slot& s, const char* importo) const {
-        const std::string p = parametri(), l = libro({s}), i = d7(importo);
-        std::string r = d7("-1");
+        const std::string p = parametri(), l = libro({s}), i = decimaleSalvato(importo);
+        std::string r = decimaleSalvato("-1");
         fnContributiPeriodoRiferimento(p.data(), azienda.data(), dip.data(), rapporto.data(),
                                        l.data(), 0, i.data(), r.data());
-        return testoDec(r.data());
+        return importoSalvato(r.data());
     }
 
     kal::testing::RadiceTemporanea radice{false};
@@ -290,22 +284,22 @@ TEST_F(FerieAnniPrecedenti, FerieDiPeriodiPrecedentiDiventanoVariazioni) {
                  {3, "10", "12.5", "125"}};  // earlier holidays
     for (int i = 0; i < 4; ++i) {
         pds::setIntero(voci.data(), cb::CB_CODICE, righe[i].codice, i);
-        poniDec(voci, cb::CB_QUANTITA, righe[i].quantita, i);
-        poniDec(voci, cb::CB_TARIFFA, righe[i].tariffa, i);
-        poniDec(voci, cb::CB_IMPORTO, righe[i].importo, i);
+        impostaDecimale(voci, cb::CB_QUANTITA, righe[i].quantita, i);
+        impostaDecimale(voci, cb::CB_TARIFFA, righe[i].tariffa, i);
+        impostaDecimale(voci, cb::CB_IMPORTO, righe[i].importo, i);
     }
     std::string teleR = prova::recordTele("tele_r", "RC", 2024, 4, POSIZIONE, LAVORATORE);
-    poniDec(teleR, pds::tele_r::TR_ALIQUOTA_ENTE_SPETTACOLO, "1");
-    poniDec(teleR, pds::tele_r::TR_IMPORTO_ULTERIORE_BUSTA, "1");
+    impostaDecimale(teleR, pds::tele_r::TR_ALIQUOTA_ENTE_SPETTACOLO, "1");
+    impostaDecimale(teleR, pds::tele_r::TR_IMPORTO_ULTERIORE_BUSTA, "1");
     const std::string corrente = prova::recordTele("mtele", "DC", 2024, 4, POSIZIONE, LAVORATORE);
-    std::string retribuzione = d7("0"), contributi = d7("0");
-    const std::string aliquota = d7("10"), p = parametri();
+    std::string retribuzione = decimaleSalvato("0"), contributi = decimaleSalvato("0");
+    const std::string aliquota = decimaleSalvato("10"), p = parametri();
     sbVariazioniFeriePermessi(p.data(), azienda.data(), dip.data(), rapporto.data(),
                               corrente.data(), teleR.data(), b.data(), voci.data(),
                               retribuzione.data(), contributi.data(), aliquota.data(), 'F');
     // 80.00 - 4 x 12.50; 80.00 x 2% + 80.00 x 10% - (50.00 x 2% + 50.00 x 10%).
-    EXPECT_EQ(testoDec(retribuzione.data()), "30.00");
-    EXPECT_EQ(testoDec(contributi.data()), "3.60");
+    EXPECT_EQ(importoSalvato(retribuzione.data()), "30.00");
+    EXPECT_EQ(importoSalvato(contributi.data()), "3.60");
     const auto v = prova::tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(v.size(), 1u);
     EXPECT_EQ(pds::testo(v[0].data(), rv::RV_TIPO), "AC");
@@ -319,14 +313,14 @@ TEST_F(FerieAnniPrecedenti, FerieDiPeriodiPrecedentiDiventanoVariazioni) {
     // Without a ledger of leave permits their earlier-period items are left out.
     std::string permessi(2048, '\0');
     pds::setIntero(permessi.data(), cb::CB_CODICE, 5);
-    poniDec(permessi, cb::CB_QUANTITA, "3");
-    poniDec(permessi, cb::CB_TARIFFA, "12.5");
-    retribuzione = d7("0");
-    contributi = d7("0");
+    impostaDecimale(permessi, cb::CB_QUANTITA, "3");
+    impostaDecimale(permessi, cb::CB_TARIFFA, "12.5");
+    retribuzione = decimaleSalvato("0");
+    contributi = decimaleSalvato("0");
     sbVariazioniFeriePermessi(p.data(), azienda.data(), dip.data(), rapporto.data(),
                               corrente.data(), teleR.data(), b.data(), permessi.data(),
                               retribuzione.data(), contributi.data(), aliquota.data(), 'P');
-    EXPECT_EQ(testoDec(retribuzione.data()), "0.00");
+    EXPECT_EQ(importoSalvato(retribuzione.data()), "0.00");
     EXPECT_EQ(prova::tutti("/usr/lav/0001/tele_rv").size(), 1u);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -36,12 +37,7 @@ constexpr int VOCE_DISINT = 10;
 constexpr int EVENTO_DISINT = 60;
 constexpr int DIPENDENTE = 1;
 
-// March 2024: Friday the 1st; Saturdays on the 2nd, 9th, 16th, 23rd and 30th.
-const char* nomeGiorno(int giorno) {
-    static const char* nomi[] = {"VEN", "SAB", "DOM", "LUN", "MAR", "MER", "GIO"};
-    return nomi[(giorno - 1) % 7];
-}
-
+// The sheet is of March 2024: Friday the 1st; Saturdays on the 2nd, 9th, 16th, 23rd and 30th.
 class VoceDisint : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -82,7 +78,7 @@ class VoceDisint : public ::testing::Test {
                                 .intero("PR_MESE", 3)
                                 .intero("PR_GIORNO", g)
                                 .intero("PR_DIPENDENTE", DIPENDENTE)
-                                .testo("PR_GIORNO_SETTIMANA", nomeGiorno(g))
+                                .testo("PR_GIORNO_SETTIMANA", kal::testing::nomeGiorno(2024, 3, g))
                                 .dati();
             for (int e : conEvento)
                 if (e == g) pds::setIntero(d.data(), pds::pres::PR_EVENTO, EVENTO_DISINT);

@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/abuste.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -29,9 +30,7 @@ using kal::testing::CostruttoreRecord;
 
 namespace tp = pds::tele_p;
 
-std::string importo(const std::string& r, const pds::Campo& campo) {
-    return kal::testing::importo(r.data(), campo);
-}
+using testing::importo;
 
 // A 'C' payslip of March 2024 with notice pay (500), a pension-related amount (200) and an
 // availability allowance (100.40, declared as 100), beside the base payslip of the month.

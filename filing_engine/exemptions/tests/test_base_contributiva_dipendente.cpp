@@ -28,6 +28,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -41,9 +42,7 @@ constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int DIPENDENTE = 7;
 
-std::string importo(const char* campo) {
-    return Dec::carica(campo, 7).testo(2);
-}
+using testing::importoSalvato;
 
 class BaseContributivaDipendente : public ::testing::Test {
   protected:
@@ -164,7 +163,7 @@ TEST_F(BaseContributivaDipendente, VociM7XX) {
         EXPECT_EQ(fnTotaleVociTeleRV_NC(AZIENDA, 2024, 3, POSIZIONE, LAVORATORE, 1, 4, totale),
                   c.conta ? 1 : 0)
             << c.codice;
-        EXPECT_EQ(importo(totale), c.conta ? "15.00" : "5.00") << c.codice;
+        EXPECT_EQ(importoSalvato(totale), c.conta ? "15.00" : "5.00") << c.codice;
         isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'u', 'm');
         a.cancella(r);
     }
@@ -180,12 +179,12 @@ TEST_F(BaseContributivaDipendente, AltriEsoneriDelLavoratore) {
     Dec::daIntero(0).salva(totale, 7);
     EXPECT_EQ(fnTotaleAltriIncentiviTeleRil(AZIENDA, mtele.data(), DIPENDENTE, "L238", totale), 1);
     // L553 and L906: not the code itself, not the pseudo-codes, not a code L238 does not deduct.
-    EXPECT_EQ(importo(totale), "70.00");
+    EXPECT_EQ(importoSalvato(totale), "70.00");
     Dec::daIntero(0).salva(totale, 7);
     EXPECT_EQ(fnTotaleAltriIncentiviTeleRil(AZIENDA, mtele.data(), 8, "L238", totale), 0);
     // A code without a deduction byte takes nothing.
     EXPECT_EQ(fnTotaleAltriIncentiviTeleRil(AZIENDA, mtele.data(), DIPENDENTE, "M100", totale), 0);
-    EXPECT_EQ(importo(totale), "0.00");
+    EXPECT_EQ(importoSalvato(totale), "0.00");
 }
 
 TEST_F(BaseContributivaDipendente, MarcaturaDellaRiconciliazione) {

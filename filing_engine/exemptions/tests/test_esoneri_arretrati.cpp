@@ -31,10 +31,6 @@ using kal::testing::dec;
 namespace da = pds::dipa;
 namespace rvv = pds::tele_rv_voce;
 
-Dec letto(const std::string& r, const pds::Campo& campo) {
-    return pds::dec(r.data(), campo);
-}
-
 constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
@@ -110,8 +106,8 @@ TEST_F(ArretratiEsonero, PercentualeDelTipoETetto) {
         ASSERT_EQ(v.size(), 1u);
         EXPECT_EQ(pds::testo(v[0].data(), rvv::RVV_CODICE), "ES42");
         EXPECT_EQ(pds::testo(v[0].data(), rvv::RVV_TESTO).substr(0, 10), "2023-09-04");
-        EXPECT_EQ(letto(v[0], rvv::RVV_IMPORTO), dec(c.importo));
-        EXPECT_EQ(letto(v[0], rvv::RVV_61), dec(c.restante));
+        EXPECT_EQ(pds::dec(v[0], rvv::RVV_IMPORTO), dec(c.importo));
+        EXPECT_EQ(pds::dec(v[0], rvv::RVV_61), dec(c.restante));
         EXPECT_EQ(pds::intero(v[0].data(), rvv::RVV_MESE_RIFERIMENTO), 10);
     }
 }
@@ -124,7 +120,7 @@ TEST_F(ArretratiEsonero, IlResiduoDelleVociPrecedentiAbbassaIlTetto) {
     ASSERT_EQ(fnPostaEsoneroArretratoTeleRV(p10.data(), ottobre.data(), teleR.data(), s.data(), 10,
                                             2023, 0),
               1);
-    EXPECT_EQ(letto(voci()[0], rvv::RVV_61), Dec{});
+    EXPECT_EQ(pds::dec(voci()[0], rvv::RVV_61), Dec{});
     const std::string novembre = lavoratoreDelMese(2023, 11, "1000");
     const std::string p11 = prova::parametri(2023, 11);
     EXPECT_EQ(fnPostaEsoneroArretratoTeleRV(p11.data(), novembre.data(), teleR.data(), s.data(), 11,

@@ -35,7 +35,10 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -51,29 +54,20 @@ namespace tda = pds::tele_da;
 
 using core::Dec;
 
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
-Dec letto(const std::string& record, const pds::Campo& campo, int ripetizione = 0) {
-    return pds::dec(record.data(), campo, ripetizione);
-}
-void scrivi(std::string& record, const pds::Campo& campo, const char* testo, int ripetizione = 0) {
-    pds::setDec(record.data(), campo, dec(testo), ripetizione);
-}
+using testing::dec;
+
+using testing::impostaDecimale;
+
 // A 7-byte amount on its own.
 Dec lettoImporto(const std::string& campo) {
     return Dec::carica(campo.data(), 7);
 }
-std::string importo(const char* testo) {
-    std::string campo(7, '\0');
-    dec(testo).salva(campo.data(), 7);
-    return campo;
-}
+using testing::decimaleSalvato;
 
 std::string teleR(const char* quota, const char* capienza) {
     std::string r(4096, '\0');
-    scrivi(r, tr::TR_QUOTA_ESONERO, quota);
-    scrivi(r, tr::TR_DISPONIBILE_ESONERO, capienza);
+    impostaDecimale(r, tr::TR_QUOTA_ESONERO, quota);
+    impostaDecimale(r, tr::TR_DISPONIBILE_ESONERO, capienza);
     return r;
 }
 
@@ -82,37 +76,37 @@ std::string teleR(const char* quota, const char* capienza) {
 TEST(FinalizzazioneEsonero, ApplicatoRiportoERecupero) {
     std::string r = teleR("100", "60");
     sbApplicatoEsonero(r.data());
-    EXPECT_EQ(letto(r, tr::TR_APPLICATO_ESONERO), dec("60"));
-    EXPECT_EQ(letto(r, tr::TR_ECCEDENZA_ESONERO), dec("40"));
-    std::string riporto = importo("0");
+    EXPECT_EQ(pds::dec(r, tr::TR_APPLICATO_ESONERO), dec("60"));
+    EXPECT_EQ(pds::dec(r, tr::TR_ECCEDENZA_ESONERO), dec("40"));
+    std::string riporto = decimaleSalvato("0");
     std::string recupero(7, '\0');
     EXPECT_EQ(fnRiportoRecuperoEsonero(1, r.data(), riporto.data(), recupero.data()), 0);
-    EXPECT_EQ(letto(r, tr::TR_RIPORTO_ESONERO), dec("40"));
+    EXPECT_EQ(pds::dec(r, tr::TR_RIPORTO_ESONERO), dec("40"));
 
     std::string dopo = teleR("50", "80");
     riporto = std::string(pds::testo(r.data(), tr::TR_RIPORTO_ESONERO));
     sbApplicatoEsonero(dopo.data());
-    EXPECT_EQ(letto(dopo, tr::TR_APPLICATO_ESONERO), dec("50"));
-    EXPECT_EQ(letto(dopo, tr::TR_ECCEDENZA_ESONERO), Dec{});
+    EXPECT_EQ(pds::dec(dopo, tr::TR_APPLICATO_ESONERO), dec("50"));
+    EXPECT_EQ(pds::dec(dopo, tr::TR_ECCEDENZA_ESONERO), Dec{});
     EXPECT_EQ(fnRiportoRecuperoEsonero(1, dopo.data(), riporto.data(), recupero.data()), 1);
     EXPECT_EQ(lettoImporto(recupero), dec("30"));
-    EXPECT_EQ(letto(dopo, tr::TR_RIPORTO_ESONERO), dec("10"));
+    EXPECT_EQ(pds::dec(dopo, tr::TR_RIPORTO_ESONERO), dec("10"));
 
     // A carry smaller than the room is recovered whole.
     std::string piccolo = teleR("50", "80");
-    riporto = importo("12");
+    riporto = decimaleSalvato("12");
     sbApplicatoEsonero(piccolo.data());
     EXPECT_EQ(fnRiportoRecuperoEsonero(2, piccolo.data(), riporto.data(), recupero.data()), 1);
     EXPECT_EQ(lettoImporto(recupero), dec("12"));
-    EXPECT_EQ(letto(piccolo, tr::TR_RIPORTO_ESONERO), Dec{});
+    EXPECT_EQ(pds::dec(piccolo, tr::TR_RIPORTO_ESONERO), Dec{});
 
     // The kinds of the later laws carry nothing.
     std::string senza = teleR("100", "60");
-    riporto = importo("25");
+    riporto = decimaleSalvato("25");
     sbApplicatoEsonero(senza.data());
     EXPECT_EQ(fnRiportoRecuperoEsonero(10, senza.data(), riporto.data(), recupero.data()), 0);
-    EXPECT_EQ(letto(senza, tr::TR_ECCEDENZA_ESONERO), Dec{});
-    EXPECT_EQ(letto(senza, tr::TR_RIPORTO_ESONERO), Dec{});
+    EXPECT_EQ(pds::dec(senza, tr::TR_ECCEDENZA_ESONERO), Dec{});
+    EXPECT_EQ(pds::dec(senza, tr::TR_RIPORTO_ESONERO), Dec{});
 }
 
 TEST(FinalizzazioneEsonero, FineEsoneroNelPeriodo) {
@@ -174,25 +168,26 @@ TEST(ProgressiviEsonero, DifferenzaDelConguaglio) {
     };
     for (const Caso& c : casi) {
         std::string r(4096, '\0');
-        scrivi(r, tr::TR_PROGRESSIVO_1637, c.quote);
-        scrivi(r, tr::TR_PROGRESSIVO_1644, c.capienza);
-        scrivi(r, tr::TR_PROGRESSIVO_1658, c.applicato);
-        scrivi(r, tr::TR_PROGRESSIVO_1665, c.recuperi);
+        impostaDecimale(r, tr::TR_PROGRESSIVO_1637, c.quote);
+        impostaDecimale(r, tr::TR_PROGRESSIVO_1644, c.capienza);
+        impostaDecimale(r, tr::TR_PROGRESSIVO_1658, c.applicato);
+        impostaDecimale(r, tr::TR_PROGRESSIVO_1665, c.recuperi);
         std::string differenza(7, '\0');
-        sbDifferenzaConguaglioEsonero(c.tipo, r.data(), importo(c.annuo).data(), differenza.data());
+        sbDifferenzaConguaglioEsonero(c.tipo, r.data(), decimaleSalvato(c.annuo).data(),
+                                      differenza.data());
         EXPECT_EQ(lettoImporto(differenza), dec(c.atteso)) << "kind " << c.tipo;
     }
     // The month's figures: the quota and available amounts with the event groups.
     std::string r(4096, '\0');
-    scrivi(r, tr::TR_PROGRESSIVO_1637, "100");
-    scrivi(r, tr::TR_QUOTA_ESONERO, "50");
-    scrivi(r, tr::TR_DISPONIBILE_ESONERO, "40");
-    scrivi(r, trl::TRL_IMPORTI_GRUPPO_1, "7", 0);
-    scrivi(r, trl::TRL_IMPORTI_GRUPPO_1, "3", 1);
-    scrivi(r, trl::TRL_IMPORTI_GRUPPO_12, "1", 0);
+    impostaDecimale(r, tr::TR_PROGRESSIVO_1637, "100");
+    impostaDecimale(r, tr::TR_QUOTA_ESONERO, "50");
+    impostaDecimale(r, tr::TR_DISPONIBILE_ESONERO, "40");
+    impostaDecimale(r, trl::TRL_IMPORTI_GRUPPO_1, "7", 0);
+    impostaDecimale(r, trl::TRL_IMPORTI_GRUPPO_1, "3", 1);
+    impostaDecimale(r, trl::TRL_IMPORTI_GRUPPO_12, "1", 0);
     sbAggiungiImportiMeseEsonero(r.data(), r.data());
-    EXPECT_EQ(letto(r, tr::TR_PROGRESSIVO_1637), dec("158"));
-    EXPECT_EQ(letto(r, tr::TR_PROGRESSIVO_1644), dec("43"));
+    EXPECT_EQ(pds::dec(r, tr::TR_PROGRESSIVO_1637), dec("158"));
+    EXPECT_EQ(pds::dec(r, tr::TR_PROGRESSIVO_1644), dec("43"));
 }
 
 constexpr const char* POSIZIONE = "1234567890";
@@ -254,25 +249,25 @@ class PostingEsonero : public ::testing::Test {
 
 TEST_F(PostingEsonero, RecuperoERestituzione) {
     EXPECT_EQ(sbPostaRecuperoEsonero(parametri.data(), lavoratore.data(), supplementari.data(),
-                                     busta.data(), nullptr, 1, importo("30").data(), 0),
+                                     busta.data(), nullptr, 1, decimaleSalvato("30").data(), 0),
               1);
     // A negative settlement difference is returned under the restitution code.
     EXPECT_EQ(sbPostaRecuperoEsonero(parametri.data(), lavoratore.data(), supplementari.data(),
-                                     busta.data(), nullptr, 1, importo("-12.50").data(), 1),
+                                     busta.data(), nullptr, 1, decimaleSalvato("-12.50").data(), 1),
               1);
     const auto r = recordTeleDA();
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(pds::testo(r[0].data(), tda::DA_CODICE_RT), "L700");
-    EXPECT_EQ(letto(r[0], tda::DA_IMPORTO_RT), dec("30"));
+    EXPECT_EQ(pds::dec(r[0], tda::DA_IMPORTO_RT), dec("30"));
     EXPECT_EQ(pds::testo(r[1].data(), tda::DA_CODICE_RT), "M304");
-    EXPECT_EQ(letto(r[1], tda::DA_IMPORTO_RT), dec("12.50"));
+    EXPECT_EQ(pds::dec(r[1], tda::DA_IMPORTO_RT), dec("12.50"));
 
     // A kind without a recovery code, or nothing to post: no item.
     EXPECT_EQ(sbPostaRecuperoEsonero(parametri.data(), lavoratore.data(), supplementari.data(),
-                                     busta.data(), nullptr, 10, importo("30").data(), 0),
+                                     busta.data(), nullptr, 10, decimaleSalvato("30").data(), 0),
               0);
     EXPECT_EQ(sbPostaRecuperoEsonero(parametri.data(), lavoratore.data(), supplementari.data(),
-                                     busta.data(), nullptr, 1, importo("0").data(), 0),
+                                     busta.data(), nullptr, 1, decimaleSalvato("0").data(), 0),
               0);
     EXPECT_EQ(recordTeleDA().size(), 2u);
 }
@@ -283,7 +278,7 @@ TEST_F(PostingEsonero, TotaleDeiRecuperiDelLavoratore) {
         std::string r =
             prova::recordTele("tele_rv", "OC", 2021, 6, POSIZIONE, lav, progressivo, idx);
         pds::setTesto(r.data(), rv::RV_CODICE_O, codice);
-        scrivi(r, rv::RV_IMPORTO_O, valore);
+        impostaDecimale(r, rv::RV_IMPORTO_O, valore);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", r), 0);
     };
     voce(LAVORATORE, 1, "L700", "30", 1);
@@ -327,11 +322,11 @@ TEST_F(PostingEsonero, DL76RidottoAlloSpazioRimasto) {
         SCOPED_TRACE(std::string("available ") + c.capienza);
         std::string r(4096, '\0');
         fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        scrivi(r, tr::TR_DISPONIBILE_ESONERO, c.capienza);
-        scrivi(r, tr::TR_APPLICATO_ESONERO, "50");
+        impostaDecimale(r, tr::TR_DISPONIBILE_ESONERO, c.capienza);
+        impostaDecimale(r, tr::TR_APPLICATO_ESONERO, "50");
         std::string dl76 = prova::recordTele("tele_rv", "VC", 2021, 6, POSIZIONE, LAVORATORE, 1, 1);
         pds::setTesto(dl76.data(), rv::RV_CODICE_V, "DL76");
-        scrivi(dl76, rv::RV_IMPORTO_V, "100");
+        impostaDecimale(dl76, rv::RV_IMPORTO_V, "100");
         {
             isam::ArchivioAperto a("/usr/lav/0001/tele_rv", 'u', 'a');
             a.cancella(dl76);
@@ -348,8 +343,8 @@ TEST_F(PostingEsonero, DL76RidottoAlloSpazioRimasto) {
             pds::setIntero(ril.data(), *campo, valore);
         pds::setTesto(ril.data(), ri::RIL_CODICE, "XXXX", 0);
         pds::setTesto(ril.data(), ri::RIL_CODICE, "DL76", 1);
-        scrivi(ril, ri::RIL_IMPORTO, "5");
-        scrivi(ril, ri::RIL_IMPORTO, "100", 1);
+        impostaDecimale(ril, ri::RIL_IMPORTO, "5");
+        impostaDecimale(ril, ri::RIL_IMPORTO, "100", 1);
         {
             isam::ArchivioAperto a("/usr/lav/0001/tele_ril", 'u', 'a');
             a.cancella(ril);
@@ -362,12 +357,12 @@ TEST_F(PostingEsonero, DL76RidottoAlloSpazioRimasto) {
             EXPECT_NE(rv.leggiEsatto(letta), 0);
         } else {
             ASSERT_EQ(rv.leggiEsatto(letta), 0);
-            EXPECT_EQ(letto(letta, rv::RV_IMPORTO_V), dec(c.voce));
+            EXPECT_EQ(pds::dec(letta, rv::RV_IMPORTO_V), dec(c.voce));
         }
         isam::ArchivioAperto a("/usr/lav/0001/tele_ril", 'r', 'm');
         ASSERT_EQ(a.leggiEsatto(ril), 0);
-        EXPECT_EQ(letto(ril, ri::RIL_IMPORTO, 1), dec(c.riconciliazione));
-        EXPECT_EQ(letto(ril, ri::RIL_IMPORTO), dec("5"));
+        EXPECT_EQ(pds::dec(ril, ri::RIL_IMPORTO, 1), dec(c.riconciliazione));
+        EXPECT_EQ(pds::dec(ril, ri::RIL_IMPORTO), dec("5"));
     }
 }
 
@@ -414,12 +409,12 @@ class FinalizzazioneAzienda : public PostingEsonero {
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", lavoratore), 0);
         std::string r(4096, '\0');
         fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        scrivi(r, tr::TR_RIPORTO_ESONERO, "40");
+        impostaDecimale(r, tr::TR_RIPORTO_ESONERO, "40");
         EXPECT_EQ(fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
         r.assign(4096, '\0');
         fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        scrivi(r, tr::TR_QUOTA_ESONERO, "50");
-        scrivi(r, tr::TR_DISPONIBILE_ESONERO, "80");
+        impostaDecimale(r, tr::TR_QUOTA_ESONERO, "50");
+        impostaDecimale(r, tr::TR_DISPONIBILE_ESONERO, "80");
         EXPECT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
         EXPECT_EQ(fnCreaArchivioTempMtele("mtele700"), 0);
         EXPECT_EQ(fnAccodaArchivioTempMtele(lavoratore.data(), busta.data(), "mtele700"), 0);
@@ -441,24 +436,24 @@ TEST_F(FinalizzazioneAzienda, ApplicaERecuperaIlRiporto) {
     const auto voci = recordTeleDA();
     ASSERT_EQ(voci.size(), 2u);
     EXPECT_EQ(pds::testo(voci[0].data(), tda::DA_CODICE_RT), "TRIE");
-    EXPECT_EQ(letto(voci[0], tda::DA_IMPORTO_RT), dec("50"));
+    EXPECT_EQ(pds::dec(voci[0], tda::DA_IMPORTO_RT), dec("50"));
     EXPECT_EQ(pds::testo(voci[1].data(), tda::DA_CODICE_RT), "L700");
-    EXPECT_EQ(letto(voci[1], tda::DA_IMPORTO_RT), dec("30"));
+    EXPECT_EQ(pds::dec(voci[1], tda::DA_IMPORTO_RT), dec("30"));
     const std::string r = teleRGiugno();
-    EXPECT_EQ(letto(r, tr::TR_APPLICATO_ESONERO), dec("50"));
-    EXPECT_EQ(letto(r, tr::TR_RIPORTO_ESONERO), dec("10"));
+    EXPECT_EQ(pds::dec(r, tr::TR_APPLICATO_ESONERO), dec("50"));
+    EXPECT_EQ(pds::dec(r, tr::TR_RIPORTO_ESONERO), dec("10"));
     EXPECT_EQ(pds::testo(r.data(), tr::TR_INDICATORE_SEZIONE_124), "S");
     EXPECT_EQ(pds::testo(r.data(), tr::TR_INDICATORE_SEZIONE_124_2), "S");
     // The month's progressives: the quota and the available amount.
-    EXPECT_EQ(letto(r, tr::TR_PROGRESSIVO_1637), dec("50"));
-    EXPECT_EQ(letto(r, tr::TR_PROGRESSIVO_1644), dec("80"));
+    EXPECT_EQ(pds::dec(r, tr::TR_PROGRESSIVO_1637), dec("50"));
+    EXPECT_EQ(pds::dec(r, tr::TR_PROGRESSIVO_1644), dec("80"));
 }
 
 TEST_F(FinalizzazioneAzienda, SenzaCodaNonFaNulla) {
     sbCancellaArchivioTemp("mtele700");
     sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
     EXPECT_TRUE(recordTeleDA().empty());
-    EXPECT_EQ(letto(teleRGiugno(), tr::TR_APPLICATO_ESONERO), Dec{});
+    EXPECT_EQ(pds::dec(teleRGiugno(), tr::TR_APPLICATO_ESONERO), Dec{});
 }
 
 // A payslip with a termination date settles the exemption: the totals brought forward from May
@@ -468,9 +463,9 @@ TEST_F(FinalizzazioneAzienda, ConguaglioFinaleRestituisceLaDifferenza) {
     const std::string maggio = prova::recordTele("mtele", "DC", 2021, 5, POSIZIONE, LAVORATORE);
     std::string r(4096, '\0');
     fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_LEGGI);
-    scrivi(r, tr::TR_PROGRESSIVO_1637, "1000");
-    scrivi(r, tr::TR_PROGRESSIVO_1644, "1000");
-    scrivi(r, tr::TR_PROGRESSIVO_1658, "1100");
+    impostaDecimale(r, tr::TR_PROGRESSIVO_1637, "1000");
+    impostaDecimale(r, tr::TR_PROGRESSIVO_1644, "1000");
+    impostaDecimale(r, tr::TR_PROGRESSIVO_1658, "1100");
     ASSERT_EQ(fnAccessoRecordTeleR(1, maggio.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
     pds::setData(busta.data(), pds::buste::BU_DATA_CESSAZIONE, core::numeroGiorno(2021, 6, 20));
     {
@@ -481,13 +476,13 @@ TEST_F(FinalizzazioneAzienda, ConguaglioFinaleRestituisceLaDifferenza) {
     const auto voci = recordTeleDA();
     ASSERT_EQ(voci.size(), 3u);
     EXPECT_EQ(pds::testo(voci[2].data(), tda::DA_CODICE_RT), "M304");
-    EXPECT_EQ(letto(voci[2], tda::DA_IMPORTO_RT), dec("50"));
+    EXPECT_EQ(pds::dec(voci[2], tda::DA_IMPORTO_RT), dec("50"));
     const std::string giugno = teleRGiugno();
     EXPECT_EQ(pds::lettera(giugno, pds::tele_r::TR_LETTERA_CESSAZIONE), 'L');
     EXPECT_EQ(pds::data(giugno.data(), pds::tele_r::TR_DATA_CESSAZIONE),
               core::numeroGiorno(2021, 6, 20));
-    EXPECT_EQ(letto(giugno, tr::TR_PROGRESSIVO_1637), dec("1050"));
-    EXPECT_EQ(letto(giugno, tr::TR_PROGRESSIVO_1658), dec("1100"));
+    EXPECT_EQ(pds::dec(giugno, tr::TR_PROGRESSIVO_1637), dec("1050"));
+    EXPECT_EQ(pds::dec(giugno, tr::TR_PROGRESSIVO_1658), dec("1100"));
 }
 
 // A worker hired by direct transfer brings 20.00 used at the previous employer: they join May's
@@ -502,13 +497,13 @@ TEST_F(FinalizzazioneAzienda, TrasferimentoDiretto) {
         return n;
     };
     std::string n = scheda();
-    scrivi(n, pds::dip::DIP_NUM_ESONERO_PROVENIENZA, "20");
+    impostaDecimale(n, pds::dip::DIP_NUM_ESONERO_PROVENIENZA, "20");
     ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7,
                                                               labor::files::MODO_SCRIVI, 1),
               0);
     sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
     const std::string r = teleRGiugno();
-    EXPECT_EQ(letto(r, tr::TR_RIPORTO_ESONERO), dec("30"));
+    EXPECT_EQ(pds::dec(r, tr::TR_RIPORTO_ESONERO), dec("30"));
     n = scheda();
     EXPECT_EQ(pds::intero(n.data(), pds::dip::DIP_NUM_MESE_PRESA), 6);
     EXPECT_EQ(pds::intero(n.data(), pds::dip::DIP_NUM_ANNO_PRESA), 2021);
@@ -524,7 +519,7 @@ TEST_F(FinalizzazioneAzienda, TrasferimentoDiretto) {
 TEST_F(FinalizzazioneAzienda, IlTrasferimentoNonSiPerdeSeIlRecordManca) {
     std::string n(2048, '\0');
     labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7, labor::files::MODO_LEGGI, 1);
-    scrivi(n, pds::dip::DIP_NUM_ESONERO_PROVENIENZA, "20");
+    impostaDecimale(n, pds::dip::DIP_NUM_ESONERO_PROVENIENZA, "20");
     labor::files::fnLAVAccessoNumericaDipendentiW32(n.data(), 2021, 7, labor::files::MODO_SCRIVI,
                                                     1);
     {

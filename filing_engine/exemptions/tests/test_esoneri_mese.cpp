@@ -61,6 +61,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -90,15 +91,10 @@ namespace te = pds::tabe;
 namespace tr = pds::tele_r;
 using kal::testing::dec;
 
-Dec letto(const std::string& record, const pds::Campo& campo, int ripetizione = 0) {
-    return pds::dec(record.data(), campo, ripetizione);
-}
-void scrivi(std::string& record, const pds::Campo& campo, const char* testo, int ripetizione = 0) {
-    pds::setDec(record.data(), campo, dec(testo), ripetizione);
-}
-void scriviData(std::string& record, const pds::Campo& campo, int anno, int mese, int giorno) {
-    pds::setData(record.data(), campo, core::numeroGiorno(anno, mese, giorno));
-}
+using testing::impostaDecimale;
+
+using testing::impostaData;
+
 // A 7-byte amount handed to or from a routine.
 Dec valore(const std::string& importo) {
     return Dec::carica(importo.data(), static_cast<int>(importo.size()));
@@ -125,9 +121,7 @@ void chiaveBusta(std::string& voci, const std::string& busta) {
 std::string chiave(const std::string& busta) {
     return busta.substr(0, bu::BU_NUMERO.fine());
 }
-std::string testoCampo(const std::string& record, const pds::Campo& campo) {
-    return std::string(pds::testo(record.data(), campo));
-}
+using testing::testo;
 
 TEST(OpzioniEsonero, AssunzioneTipoEFlag) {
     struct Caso {
@@ -144,7 +138,7 @@ TEST(OpzioniEsonero, AssunzioneTipoEFlag) {
     };
     for (const Caso& c : casi) {
         std::string s(2048, '\0');
-        scriviData(s, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
+        impostaData(s, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
         pds::setIntero(s.data(), da::DA_TIPO_ESONERO, static_cast<int16_t>(c.tipo));
         pds::posto(s.data(), da::DA_OPZIONE_ESONERO_1)[0] = c.flag1378;
         pds::posto(s.data(), da::DA_OPZIONE_ESONERO_2)[0] = c.flag1379;
@@ -164,8 +158,8 @@ TEST(SaldoCausali, NonScendeSottoZero) {
         std::string voci(2048, '\0');
         pds::setIntero(voci.data(), cb::CB_CODICE, 10527, 0);
         pds::setIntero(voci.data(), cb::CB_CODICE, 10526, 1);
-        scrivi(voci, cb::CB_IMPORTO, c.dovuto, 0);
-        scrivi(voci, cb::CB_IMPORTO, c.reso, 1);
+        impostaDecimale(voci, cb::CB_IMPORTO, c.dovuto, 0);
+        impostaDecimale(voci, cb::CB_IMPORTO, c.reso, 1);
         std::string saldo(7, '\0');
         sbSaldoCausali10527_10526(nullptr, nullptr, voci.data(), saldo.data());
         EXPECT_EQ(valore(saldo), dec(c.atteso)) << c.dovuto << " " << c.reso;
@@ -199,8 +193,8 @@ TEST(SaldoCausali, ParteDiDicembre2023) {
     chiaveBusta(voci, busta);
     pds::setIntero(voci.data(), cb::CB_CODICE, 10527, 0);
     pds::setIntero(voci.data(), cb::CB_CODICE, 300, 1);
-    scrivi(voci, cb::CB_IMPORTO, "-500", 0);
-    scrivi(voci, cb::CB_IMPORTO, "120", 1);
+    impostaDecimale(voci, cb::CB_IMPORTO, "-500", 0);
+    impostaDecimale(voci, cb::CB_IMPORTO, "120", 1);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
     struct Caso {
         int anno, mese;
@@ -228,12 +222,12 @@ TEST(EsoneroAnnuale, ApplicatoDalResto) {
     };
     for (const Caso& c : casi) {
         std::string r(4096, '\0');
-        scrivi(r, tr::TR_QUOTA_ESONERO, c.quota);
-        scrivi(r, tr::TR_DISPONIBILE_ESONERO, c.capienza);
+        impostaDecimale(r, tr::TR_QUOTA_ESONERO, c.quota);
+        impostaDecimale(r, tr::TR_DISPONIBILE_ESONERO, c.capienza);
         std::string usato(7, '\0');
         imposta(usato, c.usato);
         sbApplicatoEsoneroAnnuale(r.data(), usato.data());
-        EXPECT_EQ(letto(r, tr::TR_APPLICATO_ESONERO), dec(c.atteso)) << c.usato;
+        EXPECT_EQ(pds::dec(r, tr::TR_APPLICATO_ESONERO), dec(c.atteso)) << c.usato;
     }
 }
 
@@ -256,8 +250,8 @@ TEST(AnniversariEsonero, ChiusuraDelCiclo) {
     };
     for (const Caso& c : casi) {
         std::string s(2048, '\0');
-        scriviData(s, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, c.meseAssunzione,
-                   c.giornoAssunzione);
+        impostaData(s, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, c.meseAssunzione,
+                    c.giornoAssunzione);
         const std::string p = prova::parametri(c.anno, c.mese);
         EXPECT_EQ(fnFineAnnoEsoneroNelMese(p.data(), s.data(), c.tipo), c.anniversario)
             << c.tipo << " " << c.mese << "/" << c.anno;
@@ -333,7 +327,7 @@ class EsoneroMese : public ::testing::Test {
         std::string tabe(2048, '\0');
         pds::posto(tabe.data(), te::TE_TIPO)[0] = '1';
         pds::setIntero(tabe.data(), te::TE_NUMERO, 1);
-        scrivi(tabe, te::TE_IMPORTO_ESONERO_TIPO_1, "8060");
+        impostaDecimale(tabe, te::TE_IMPORTO_ESONERO_TIPO_1, "8060");
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
         kal::testing::aggiungiRecord("/usr/pag/base/inps", testing::CostruttoreRecord("inps")
                                                                .testo("IN_TIPO", "A")
@@ -381,20 +375,20 @@ class EsoneroMese : public ::testing::Test {
                     .intero("BU_POSIZIONE_INPS", 1)
                     .decimale("BU_ALIQUOTA", "9.19")
                     .dati();
-        scriviData(busta, bu::BU_PERIODO_INIZIO, anno, mese, giornoInizio);
+        impostaData(busta, bu::BU_PERIODO_INIZIO, anno, mese, giornoInizio);
         if (partTime) pds::posto(busta.data(), bu::BU_PART_TIME)[0] = 'P';
-        scriviData(busta, bu::BU_PERIODO_FINE, anno, mese, fnGiorniMese(mese, anno));
+        impostaData(busta, bu::BU_PERIODO_FINE, anno, mese, fnGiorniMese(mese, anno));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         dati.assign(2048, '\0');
-        if (contributoAspi != nullptr) scrivi(dati, ab::AB_NC_IMPORTO_1, contributoAspi);
+        if (contributoAspi != nullptr) impostaDecimale(dati, ab::AB_NC_IMPORTO_1, contributoAspi);
         EXPECT_EQ(fnLAVAccessoDatiNuovoConguaglioW32(busta.data(), dati.data(), MODO_SCRIVI, 1), 0);
         parametri = prova::parametri(anno, mese);
         lavoratore = prova::recordTele("mtele", "DC", anno, mese, POSIZIONE, LAVORATORE);
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", lavoratore), 0);
         teleR.assign(2252, '\0');
         fnAccessoRecordTeleR(1, lavoratore.data(), teleR.data(), 'C', ACCESSO_SOLO_CHIAVE);
-        scrivi(teleR, tr::TR_CONTRIBUTO, "1000");
-        scrivi(teleR, tr::TR_IMPONIBILE, "3000");
+        impostaDecimale(teleR, tr::TR_CONTRIBUTO, "1000");
+        impostaDecimale(teleR, tr::TR_IMPONIBILE, "3000");
     }
 
     // A declared month: its payslip, the worker's record (permanent worker) and his tele_r record,
@@ -428,8 +422,8 @@ class EsoneroMese : public ::testing::Test {
         isam::ArchivioAperto a("/usr/lav/0001/tele_da", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-            esito += testoCampo(r, tda::DA_CODICE_RT) + " " +
-                     letto(r, tda::DA_IMPORTO_RT).testo(2) + ";";
+            esito +=
+                testo(r, tda::DA_CODICE_RT) + " " + pds::dec(r, tda::DA_IMPORTO_RT).testo(2) + ";";
         return esito;
     }
 
@@ -463,16 +457,16 @@ class EsoneroMese : public ::testing::Test {
 // the available contributions 1,000.00 less the worker's 9.19 % of 3,000.00; the worker is
 // queued, and the finalisation applies the quota under "TRIE".
 TEST_F(EsoneroMese, MeseInteroInCodaEFinalizzato) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     preparaMese(2021, 6);
     calcola();
     EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 1);
-    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("671.66"));
-    EXPECT_EQ(letto(teleR, tr::TR_CONTRIBUTI_CAPIENZA), dec("1000"));
-    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA), dec("275.70"));
-    EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec("724.30"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), dec("671.66"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_CONTRIBUTI_CAPIENZA), dec("1000"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA), dec("275.70"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO), dec("724.30"));
     EXPECT_EQ(vociInCoda(), 1);
     EXPECT_EQ(vociDM10(), "") << "kind 1 waits for the finalisation";
 
@@ -482,7 +476,7 @@ TEST_F(EsoneroMese, MeseInteroInCodaEFinalizzato) {
     sbFinalizzaEsoneriAssunzione(parametri.data(), azienda.data());
     EXPECT_EQ(vociDM10(), "TRIE 671.66;");
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto(record, tr::TR_APPLICATO_ESONERO), dec("671.66"));
+    EXPECT_EQ(pds::dec(record, tr::TR_APPLICATO_ESONERO), dec("671.66"));
 }
 
 // Part of a month: a full-time payslip takes the daily share of the covered days (kind 1: the
@@ -499,14 +493,14 @@ TEST_F(EsoneroMese, ParteDelMese) {
         SCOPED_TRACE(c.atteso);
         supplementari.assign(2048, '\0');
         pds::posto(supplementari.data(), da::DA_ESONERO_PRESENTE)[0] = 'S';
-        scriviData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
-        scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+        impostaData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
+        impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
         pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO,
                        static_cast<int16_t>(c.tipoEsonero));
-        scrivi(supplementari, da::DA_IMPORTO_ANNUO, "1095");
+        impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "1095");
         preparaMese(2021, mese++, 16, c.partTime);
         calcola();
-        EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec(c.atteso));
+        EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), dec(c.atteso));
     }
     EXPECT_EQ(vociInCoda(), 2);
 }
@@ -514,8 +508,8 @@ TEST_F(EsoneroMese, ParteDelMese) {
 // An additional payslip followed by the base payslip of the same record leaves the exemption to
 // the base payslip.
 TEST_F(EsoneroMese, BustaBaseSuccessivaInterrompe) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     preparaMese(2021, 6);
     std::string aggiuntiva = busta;
     pds::posto(aggiuntiva.data(), bu::BU_GENERE)[0] = 'A';
@@ -523,7 +517,7 @@ TEST_F(EsoneroMese, BustaBaseSuccessivaInterrompe) {
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", aggiuntiva), 0);
     busta = aggiuntiva;
     calcola();
-    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), Dec{});
+    EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), Dec{});
     EXPECT_EQ(vociInCoda(), 0);
 }
 
@@ -531,16 +525,16 @@ TEST_F(EsoneroMese, BustaBaseSuccessivaInterrompe) {
 // the finalisation applies it, declared as a coded item of tele_rv under the exemption code,
 // which the applied total of the progressives counts.
 TEST_F(EsoneroMese, Tipo27VoceInformativa) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2021, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2022, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2021, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2022, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 12);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "6000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "6000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "ESGI");
     preparaMese(2021, 10);
-    scrivi(teleR, tr::TR_IMPONIBILE, "0");
+    impostaDecimale(teleR, tr::TR_IMPONIBILE, "0");
     calcola();
     EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 27);
-    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("350"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), dec("350"));
     ASSERT_EQ(vociInCoda(), 1);
     std::string record(4096, '\0');
     std::memcpy(record.data(), teleR.data(), teleR.size());
@@ -549,26 +543,26 @@ TEST_F(EsoneroMese, Tipo27VoceInformativa) {
     EXPECT_EQ(vociDM10(), "") << "no DM10 item";
     const auto voci = prova::tutti("/usr/lav/0001/tele_rv");
     ASSERT_EQ(voci.size(), 1u);
-    EXPECT_EQ(testoCampo(voci[0], rv::RV_TIPO), "KC");
-    EXPECT_EQ(testoCampo(voci[0], rvv::RVV_CODICE), "ESGI");
+    EXPECT_EQ(testo(voci[0], rv::RV_TIPO), "KC");
+    EXPECT_EQ(testo(voci[0], rvv::RVV_CODICE), "ESGI");
     EXPECT_EQ(pds::posto(voci[0].data(), rvv::RVV_TESTO)[0], 'N');
-    EXPECT_EQ(letto(voci[0], rvv::RVV_IMPORTO), dec("350"));
+    EXPECT_EQ(pds::dec(voci[0], rvv::RVV_IMPORTO), dec("350"));
     ASSERT_EQ(fnAccessoRecordTeleR(1, lavoratore.data(), record.data(), 'C', ACCESSO_LEGGI), 0);
-    EXPECT_EQ(letto(record, tr::TR_APPLICATO_ESONERO), dec("350"));
-    EXPECT_EQ(letto(record, tr::TR_PROGRESSIVO_1658), dec("350"));
-    EXPECT_EQ(letto(record, tr::TR_RIPORTO_ESONERO), Dec{});
+    EXPECT_EQ(pds::dec(record, tr::TR_APPLICATO_ESONERO), dec("350"));
+    EXPECT_EQ(pds::dec(record, tr::TR_PROGRESSIVO_1658), dec("350"));
+    EXPECT_EQ(pds::dec(record, tr::TR_RIPORTO_ESONERO), Dec{});
 }
 
 // Kind 30 in October 2023 for a hire of the second half of 2022 takes its totals from the
 // records of September 2023; not in November, nor for kind 29.
 TEST_F(EsoneroMese, Tipo30Ottobre2023) {
-    scriviData(dipendente, dp::DIP_DATA_ASSUNZIONE, 2022, 8, 1);
+    impostaData(dipendente, dp::DIP_DATA_ASSUNZIONE, 2022, 8, 1);
     const std::string settembre = prova::recordTele("mtele", "DC", 2023, 9, POSIZIONE, LAVORATORE);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", settembre), 0);
     std::string r(4096, '\0');
     fnAccessoRecordTeleR(1, settembre.data(), r.data(), 'C', ACCESSO_SOLO_CHIAVE);
-    scrivi(r, tr::TR_DISPONIBILE_ESONERO, "400");
-    scrivi(r, tr::TR_APPLICATO_ESONERO, "250");
+    impostaDecimale(r, tr::TR_DISPONIBILE_ESONERO, "400");
+    impostaDecimale(r, tr::TR_APPLICATO_ESONERO, "250");
     ASSERT_EQ(fnAccessoRecordTeleR(1, settembre.data(), r.data(), 'C', ACCESSO_SCRIVI), 0);
     std::string t1 = std::string(7, '\0'), t2 = std::string(7, '\0');
     const std::string ottobre = prova::parametri(2023, 10);
@@ -584,7 +578,7 @@ TEST_F(EsoneroMese, Tipo30Ottobre2023) {
     EXPECT_EQ(fnEsonero30Ottobre2023(ottobre.data(), dipendente.data(), supplementari.data(), 29,
                                      t1.data(), t2.data()),
               0);
-    scriviData(dipendente, dp::DIP_DATA_ASSUNZIONE, 2023, 1, 10);
+    impostaData(dipendente, dp::DIP_DATA_ASSUNZIONE, 2023, 1, 10);
     EXPECT_EQ(fnEsonero30Ottobre2023(ottobre.data(), dipendente.data(), supplementari.data(), 30,
                                      t1.data(), t2.data()),
               0);
@@ -595,8 +589,8 @@ TEST_F(EsoneroMese, Tipo30Ottobre2023) {
 // negated under the exemption code; incentives of the main list already declared in March at
 // least as large leave nothing to apply; a month after the exemption's end is not computed.
 TEST_F(EsoneroMese, ArretratoDiUnMesePrecedente) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2018, 2, 28);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2018, 2, 28);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     preparaMese(2016, 3);
     pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO)[0] = 'I';
@@ -633,7 +627,7 @@ TEST_F(EsoneroMese, ArretratoDiUnMesePrecedente) {
     std::string incentivo =
         prova::recordTele("tele_rv", "VC", 2016, 3, POSIZIONE, LAVORATORE, 1, 1);
     pds::setTesto(incentivo.data(), rv::RV_CODICE_V, fnListaGruppoIncentivi(0)[0]);
-    scrivi(incentivo, rv::RV_IMPORTO_V, "700");
+    impostaDecimale(incentivo, rv::RV_IMPORTO_V, "700");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/tele_rv", incentivo), 0);
     lavoro = arretrato(2016, 3);
     EXPECT_EQ(importoEvento(lavoro, fnOffsetImportoEvento3(3)), Dec{});
@@ -662,7 +656,7 @@ TEST_F(EsoneroMese, MesiDegliArretrati2022_2023) {
     dovuti[3] = 1;
     for (const Caso& c : casi) {
         supplementari.assign(2048, '\0');
-        scriviData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, c.meseAssunzione, 1);
+        impostaData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, c.meseAssunzione, 1);
         const std::string p = prova::parametri(2023, 9);
         std::string lavoro(4096, '\0'), secondo(4096, '\0');
         EXPECT_EQ(fnEsoneriArretratiMesi(p.data(), azienda.data(), dipendente.data(),
@@ -676,7 +670,7 @@ TEST_F(EsoneroMese, MesiDegliArretrati2022_2023) {
 // Kind 25 in December 2020: arrears in the event groups and nothing of the month's own queue the
 // worker for the finalisation; figures of the month's own, or another month, do not.
 TEST_F(EsoneroMese, CodaPerGliArretrati) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2020, 8, 1);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2020, 8, 1);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 17);
     const std::string lav = prova::recordTele("mtele", "DC", 2020, 12, POSIZIONE, LAVORATORE);
     std::string b(2048, '\0');
@@ -686,11 +680,11 @@ TEST_F(EsoneroMese, CodaPerGliArretrati) {
     sbAccodaEsoneroConArretrati(dicembre.data(), supplementari.data(), b.data(), lav.data(),
                                 r.data());
     EXPECT_EQ(vociInCoda(), 1);
-    scrivi(r, tr::TR_QUOTA_ESONERO, "10");
+    impostaDecimale(r, tr::TR_QUOTA_ESONERO, "10");
     sbAccodaEsoneroConArretrati(dicembre.data(), supplementari.data(), b.data(), lav.data(),
                                 r.data());
     EXPECT_EQ(vociInCoda(), 1);
-    scrivi(r, tr::TR_QUOTA_ESONERO, "0");
+    impostaDecimale(r, tr::TR_QUOTA_ESONERO, "0");
     const std::string marzo = prova::parametri(2021, 3);
     sbAccodaEsoneroConArretrati(marzo.data(), supplementari.data(), b.data(), lav.data(), r.data());
     EXPECT_EQ(vociInCoda(), 1);
@@ -700,10 +694,10 @@ TEST_F(EsoneroMese, CodaPerGliArretrati) {
 // January to March, January is already carried by April's record and March has no record;
 // February is computed from its own record and payslip and posted.
 TEST_F(EsoneroMese, ArretratiSenzaBusta) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2020, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2020, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 7);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     auto registra = [&](int mese, const char* gruppo1) {
         preparaMese(2018, mese);
@@ -770,10 +764,10 @@ TEST_F(EsoneroMese, MesiGiaDichiarati) {
 // The average part-time share of a yearly exemption from July 2023 to June 2024 in September:
 // July at 50 %, August without a record (full time), September on at the current 60 %.
 TEST_F(EsoneroMese, PercentualePartTimeMedia) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2023, 7, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2024, 6, 30);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2023, 7, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2024, 6, 30);
     std::string luglio = prova::recordTele("mtele", "DC", 2023, 7, POSIZIONE, LAVORATORE);
-    scrivi(luglio, mt::MTDPERCPT, "50");
+    impostaDecimale(luglio, mt::MTDPERCPT, "50");
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/lav/0001/mtele", luglio), 0);
     std::string corrente(7, '\0'), media(7, '\0');
     imposta(corrente, "60");
@@ -805,15 +799,15 @@ TEST_F(EsoneroMese, FuoriPeriodoNessunEffetto) {
         SCOPED_TRACE(c.nome);
         supplementari.assign(2048, '\0');
         pds::posto(supplementari.data(), da::DA_ESONERO_PRESENTE)[0] = c.presente;
-        scriviData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
-        if (c.annoFine != 0) scriviData(supplementari, da::DA_FINE_ESONERO, c.annoFine, 12, 31);
+        impostaData(supplementari, da::DA_DATA_ASSUNZIONE, c.annoAssunzione, 3, 1);
+        if (c.annoFine != 0) impostaData(supplementari, da::DA_FINE_ESONERO, c.annoFine, 12, 31);
         pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO,
                        static_cast<int16_t>(c.tipoEsonero));
-        scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+        impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
         preparaMese(c.anno, c.mese);
         calcola();
         EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 0);
-        EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), Dec{});
+        EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), Dec{});
         EXPECT_EQ(vociInCoda(), 0);
     }
 }
@@ -822,20 +816,20 @@ TEST_F(EsoneroMese, FuoriPeriodoNessunEffetto) {
 // kind is written as 7 and only the main part is posted, at once, under the code at 1370: the
 // quota 3,000.00 / 12 against half the available 1,000.00.
 TEST_F(EsoneroMese, DuePartiSecondaConclusaPostataSubito) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 5, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 4, 30);
-    scriviData(supplementari, da::DA_FINE_SECONDA_PARTE, 2019, 4, 30);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 5, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 4, 30);
+    impostaData(supplementari, da::DA_FINE_SECONDA_PARTE, 2019, 4, 30);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 8);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "IONC");
     preparaMese(2020, 2);
-    scrivi(teleR, tr::TR_IMPONIBILE, "0");
+    impostaDecimale(teleR, tr::TR_IMPONIBILE, "0");
     calcola();
     EXPECT_EQ(pds::intero(teleR.data(), tr::TR_TIPO_ESONERO), 7);
-    EXPECT_EQ(letto(teleR, tr::TR_QUOTA_ESONERO), dec("250"));
-    EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), dec("500"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_QUOTA_ESONERO), dec("250"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_DISPONIBILE_ESONERO), dec("500"));
     EXPECT_EQ(pds::posto(teleR.data(), tr::TR_ESONERO_DIMEZZATO)[0], 'S');
-    EXPECT_EQ(letto(teleR, tr::TR_APPLICATO_ESONERO), dec("250"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_APPLICATO_ESONERO), dec("250"));
     EXPECT_EQ(vociDM10(), "IONC 250.00;");
     EXPECT_EQ(vociInCoda(), 0);
 }
@@ -875,8 +869,8 @@ TEST_F(EsoneroMese, CodiceNeiMesiSuccessivi) {
 // arrears of 2018 (from the hiring month) and of 2019 (from January) are developed; the months
 // that no declaration lets compute are listed under one heading for the worker.
 TEST_F(EsoneroMese, ArretratiDel2018e2019ElencanoIMesiMancanti) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 3, 5);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 3, 5);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 13);
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     pds::setTesto(dipendente.data(), dp::DIP_COGNOME, std::string("ROSSI") + std::string(20, ' '));
@@ -912,7 +906,7 @@ TEST_F(EsoneroMese, ArretratiDel2018e2019ElencanoIMesiMancanti) {
 
 // The arrears of a year before the hiring year are not developed and report nothing.
 TEST_F(EsoneroMese, ArretratiPrimaDellAssunzioneNonSviluppati) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2019, 6, 1);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2019, 6, 1);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 13);
     preparaMese(2020, 7);
     report.svuota();
@@ -930,10 +924,10 @@ TEST_F(EsoneroMese, ArretratiPrimaDellAssunzioneNonSviluppati) {
 // The same claim with February 2019 declared: that month's exemption is added into group 10 of
 // the worker's record of July 2020 and declared under "L527" for February 2019.
 TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2018, 1, 8);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 13);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     registraMese(2019, 2);
     preparaMese(2020, 7);
@@ -948,12 +942,12 @@ TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
         << "applied of group 10";
     int voci = 0;
     for (const std::string& v : prova::tutti("/usr/lav/0001/tele_rv")) {
-        if (testoCampo(v, rv::RV_TIPO) != "KC") continue;
+        if (testo(v, rv::RV_TIPO) != "KC") continue;
         ++voci;
-        EXPECT_EQ(testoCampo(v, rvv::RVV_CODICE), "L527");
+        EXPECT_EQ(testo(v, rvv::RVV_CODICE), "L527");
         EXPECT_EQ(pds::intero(v.data(), rvv::RVV_MESE_RIFERIMENTO), 2);
         EXPECT_EQ(pds::intero(v.data(), rvv::RVV_ANNO_RIFERIMENTO), 2019);
-        EXPECT_EQ(letto(v, rvv::RVV_IMPORTO), dec("250"));
+        EXPECT_EQ(pds::dec(v, rvv::RVV_IMPORTO), dec("250"));
     }
     EXPECT_EQ(voci, 1);
 }
@@ -962,10 +956,10 @@ TEST_F(EsoneroMese, ArretratoDel2019DichiaratoConCodiceDiRecupero) {
 // from the hiring month while no record of April or of May declared it; February is judged by
 // its own group, so it is posted and the records written.
 TEST_F(EsoneroMese, PrimoTrimestre2017) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 2);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     registraMese(2017, 2);
     registraMese(2017, 4);
@@ -982,10 +976,10 @@ TEST_F(EsoneroMese, PrimoTrimestre2017) {
 
 // The same claim when April's record already carries a first-quarter month: nothing is posted.
 TEST_F(EsoneroMese, PrimoTrimestre2017GiaDichiarato) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2017, 2, 6);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2019, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 2);
-    scrivi(supplementari, da::DA_IMPORTO_ANNUO, "3000");
+    impostaDecimale(supplementari, da::DA_IMPORTO_ANNUO, "3000");
     pds::setTesto(supplementari.data(), da::DA_CODICE_ESONERO, "NEET");
     registraMese(2017, 2);
     registraMese(2017, 4, fnOffsetImportoEvento1(2), "250");
@@ -1041,8 +1035,8 @@ TEST_F(EsoneroMese, BustaBaseDelPeriodoDelRecord) {
 // exemption are developed (listed here, no declarations to compute them from) unless a record
 // of the year already carries them in group 10.
 TEST_F(EsoneroMese, Condizionati2020ArretratiDel2019) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2019, 3, 4);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2019, 3, 4);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 8);
     pds::posto(supplementari.data(), da::DA_CONDIZIONATO_2020)[0] = 'S';
     auto elenco = [&](const std::string& p, const std::string& b, const std::string& l) {
@@ -1070,8 +1064,8 @@ TEST_F(EsoneroMese, Condizionati2020ArretratiDel2019) {
 // A payslip of the month carrying an additional ASpI contribution is kept in the run's payslip
 // copy with the worker's record key, for the share-out after the workers.
 TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     ASSERT_EQ(fnCreaCopiaBuste("bus_aspi"), 0);
     contributoAspi = "30";
@@ -1081,10 +1075,9 @@ TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
     ASSERT_TRUE(copia);
     std::string r(static_cast<std::size_t>(copia.lunghezzaRecord()), '\0');
     ASSERT_EQ(copia.leggiPrimo(r), 0);
-    EXPECT_EQ(testoCampo(r, cpb::CB_CHIAVE_BUSTA), chiave(busta));
-    EXPECT_EQ(testoCampo(r, cpb::CB_CHIAVE_LAVORATORE),
-              lavoratore.substr(0, mt::MT_PROGRESSIVO.fine()));
-    EXPECT_EQ(letto(r, cpb::CB_IMPORTO), dec("30"));
+    EXPECT_EQ(testo(r, cpb::CB_CHIAVE_BUSTA), chiave(busta));
+    EXPECT_EQ(testo(r, cpb::CB_CHIAVE_LAVORATORE), lavoratore.substr(0, mt::MT_PROGRESSIVO.fine()));
+    EXPECT_EQ(pds::dec(r, cpb::CB_IMPORTO), dec("30"));
     EXPECT_NE(copia.leggiSuccessivo(r), 0) << "one record";
 }
 
@@ -1093,8 +1086,8 @@ TEST_F(EsoneroMese, ContributoAspiNellaCopiaDelleBuste) {
 // that body's rate: in the month's rated amount (1616), and in the rate R of an earlier month,
 // where the scan hands the body's rate on from the month's base payslip.
 TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
-    scriviData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
-    scriviData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
+    impostaData(supplementari, da::DA_DATA_ASSUNZIONE, 2015, 3, 1);
+    impostaData(supplementari, da::DA_FINE_ESONERO, 2021, 12, 31);
     pds::setIntero(supplementari.data(), da::DA_TIPO_ESONERO, 1);
     for (const char* a : {"causa", "tabae"})
         kal::testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
@@ -1103,7 +1096,7 @@ TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
         std::string tabe(2048, '\0');
         pds::posto(tabe.data(), te::TE_TIPO)[0] = '1';
         pds::setIntero(tabe.data(), te::TE_NUMERO, 1);
-        scrivi(tabe, te::TE_IMPORTO_ESONERO_TIPO_1, "8060");
+        impostaDecimale(tabe, te::TE_IMPORTO_ESONERO_TIPO_1, "8060");
         pds::posto(tabe.data(), te::TE_TASSAZIONE_ITMTDT)[0] = 'S';
         isam::ArchivioAperto a("/usr/pag/base/tabe", 'u', 'a');
         ASSERT_EQ(a.riscrivi(tabe), 0);
@@ -1116,7 +1109,7 @@ TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
     pds::posto(settore.data(), tb::TB_TIPO)[0] = 'A';
     pds::setIntero(settore.data(), tb::TB_SETTORE, 5);
     pds::setTesto(settore.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001");
-    scrivi(settore, tb::TB_ALIQUOTA_LAVORATORE, "10", 0);
+    impostaDecimale(settore, tb::TB_ALIQUOTA_LAVORATORE, "10", 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/tabae", settore), 0);
 
     preparaMese(2021, 6);
@@ -1124,16 +1117,16 @@ TEST_F(EsoneroMese, ImportoTassatoSenzaAliquotaDelCorpoInps) {
     pds::posto(voci.data(), cb::CB_TIPO)[0] = 'C';
     chiaveBusta(voci, busta);
     pds::setIntero(voci.data(), cb::CB_CODICE, 200, 0);
-    scrivi(voci, cb::CB_IMPORTO, "500", 0);
+    impostaDecimale(voci, cb::CB_IMPORTO, "500", 0);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", voci), 0);
-    scrivi(teleR, tr::TR_ALIQUOTA, "30");
+    impostaDecimale(teleR, tr::TR_ALIQUOTA, "30");
 
     // The month: 500.00 at 30 - 9.19 = 20.81 %, or 10.81 % in sector 5.
     calcola();
-    EXPECT_EQ(letto(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA), dec("104.05"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA), dec("104.05"));
     pds::setIntero(busta.data(), bu::BU_SETTORE, 5);
     calcola();
-    EXPECT_EQ(letto(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA), dec("54.05"));
+    EXPECT_EQ(pds::dec(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA), dec("54.05"));
 
     // June as an earlier month of July: R = 30 less the body's rate of the June base payslip.
     pds::posto(lavoratore.data(), mt::MT_TEMPO_DETERMINATO)[0] = 'I';

@@ -19,7 +19,10 @@
 #include "platform/descriptors/pag/tabe.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -31,23 +34,17 @@ using kal::testing::dec;
 namespace da = pds::dipa;
 namespace tr = pds::tele_r;
 
-std::string importo(const char* testo) {
-    std::string campo(7, '\0');
-    dec(testo).salva(campo.data(), 7);
-    return campo;
-}
+using testing::decimaleSalvato;
+
 Dec letto(const std::string& record, int offset) {
     return Dec::carica(record.data() + offset, 7);
 }
 Dec letto(const std::string& record, const pds::Campo& campo) {
     return pds::dec(record.data(), campo);
 }
-void scrivi(std::string& record, const pds::Campo& campo, const char* testo, int ripetizione = 0) {
-    pds::setDec(record.data(), campo, dec(testo), ripetizione);
-}
-int32_t giorno(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
-}
+using testing::impostaDecimale;
+
+using testing::giorno;
 
 struct Supplementari {
     std::string dati = std::string(2048, '\0');
@@ -64,7 +61,7 @@ struct Supplementari {
         return *this;
     }
     Supplementari& decimale(const pds::Campo& campo, const char* testo, int ripetizione = 0) {
-        scrivi(dati, campo, testo, ripetizione);
+        impostaDecimale(dati, campo, testo, ripetizione);
         return *this;
     }
     const char* p() const { return dati.data(); }
@@ -145,24 +142,29 @@ TEST(AiutiEsonero, CodiciDiEsoneroRecuperoERestituzione) {
 }
 
 TEST(AiutiEsonero, LimiteTipo27EProporzione) {
-    std::string a = importo("350.00");
+    std::string a = decimaleSalvato("350.00");
     EXPECT_EQ(fnLimitaEsoneroTipo27(27, a.data()), 0);
-    a = importo("350.01");
+    a = decimaleSalvato("350.01");
     EXPECT_EQ(fnLimitaEsoneroTipo27(27, a.data()), 1);
     EXPECT_EQ(Dec::carica(a.data(), 7), dec("350"));
-    a = importo("900");
+    a = decimaleSalvato("900");
     EXPECT_EQ(fnLimitaEsoneroTipo27(28, a.data()), 0);
     EXPECT_EQ(Dec::carica(a.data(), 7), dec("900"));
 
-    std::string p = importo("100");
-    EXPECT_EQ(fnProporzioneArrotondata(p.data(), importo("3").data(), importo("1").data()), 1);
+    std::string p = decimaleSalvato("100");
+    EXPECT_EQ(fnProporzioneArrotondata(p.data(), decimaleSalvato("3").data(),
+                                       decimaleSalvato("1").data()),
+              1);
     EXPECT_EQ(Dec::carica(p.data(), 7), dec("33.33"));
-    EXPECT_EQ(fnProporzioneArrotondata(p.data(), importo("0").data(), importo("1").data()), 0)
+    EXPECT_EQ(fnProporzioneArrotondata(p.data(), decimaleSalvato("0").data(),
+                                       decimaleSalvato("1").data()),
+              0)
         << "a zero divisor leaves the amount";
     EXPECT_EQ(Dec::carica(p.data(), 7), dec("33.33"));
 
     std::string r(7, '\0');
-    sbPercentualeArrotondataImporto(importo("123.45").data(), importo("40").data(), r.data());
+    sbPercentualeArrotondataImporto(decimaleSalvato("123.45").data(), decimaleSalvato("40").data(),
+                                    r.data());
     EXPECT_EQ(Dec::carica(r.data(), 7), dec("49.38"));
 }
 
@@ -197,7 +199,7 @@ TEST(QuotaEsonero, MeseInteroEParteDelMese) {
         {28, "6000", 1, 30, "500"},     {29, "6000", 16, 30, "6000"},  // the annual amount as it is
     };
     for (const Caso& c : casi) {
-        const std::string annuo = importo(c.annuo);
+        const std::string annuo = decimaleSalvato(c.annuo);
         const DatiQuotaEsonero d = quota(c.tipo, annuo, s, c.da, c.a);
         std::string q(7, '\0');
         ASSERT_EQ(fnQuotaMeseEsonero(&d, q.data(), nullptr), 0);
@@ -207,9 +209,9 @@ TEST(QuotaEsonero, MeseInteroEParteDelMese) {
 
 TEST(QuotaEsonero, PartTimeRiporti2aParteELimiti) {
     const Supplementari s = Supplementari().data(da::DA_DATA_ASSUNZIONE, 2021, 1, 10);
-    const std::string annuo = importo("6000");
-    const std::string ore40 = importo("40");
-    const std::string ore20 = importo("20");
+    const std::string annuo = decimaleSalvato("6000");
+    const std::string ore40 = decimaleSalvato("40");
+    const std::string ore20 = decimaleSalvato("20");
     std::string q(7, '\0');
     std::string q2(7, '\0');
 
@@ -221,13 +223,13 @@ TEST(QuotaEsonero, PartTimeRiporti2aParteELimiti) {
     fnQuotaMeseEsonero(&d, q.data(), nullptr);
     EXPECT_EQ(letto(q, 0), dec("175"));
     // Below the cap a part-time payslip keeps the monthly amount.
-    const std::string piccolo = importo("3600");
+    const std::string piccolo = decimaleSalvato("3600");
     d.annuo = piccolo.data();
     fnQuotaMeseEsonero(&d, q.data(), nullptr);
     EXPECT_EQ(letto(q, 0), dec("300"));
 
     // An additional payslip of the month takes away what the first one posted.
-    const std::string giaPostato = importo("100");
+    const std::string giaPostato = decimaleSalvato("100");
     d = quota(10, annuo, s, 1, 30);
     d.numeroBusta = 1;
     d.deduzionePrincipale = giaPostato.data();
@@ -235,8 +237,8 @@ TEST(QuotaEsonero, PartTimeRiporti2aParteELimiti) {
     EXPECT_EQ(letto(q, 0), dec("400"));
 
     // The scan's carried amounts: the daily share of the covered days plus the carry.
-    const std::string riporto = importo("12.50");
-    const std::string riporto2 = importo("3");
+    const std::string riporto = decimaleSalvato("12.50");
+    const std::string riporto2 = decimaleSalvato("3");
     d = quota(1, annuo, s, 1, 30);
     d.giorniCoperti = 10;
     d.riportoPrincipale = riporto.data();
@@ -249,7 +251,7 @@ TEST(QuotaEsonero, PartTimeRiporti2aParteELimiti) {
     const Supplementari due = Supplementari()
                                   .data(da::DA_DATA_ASSUNZIONE, 2019, 1, 10)
                                   .data(da::DA_FINE_SECONDA_PARTE, 2021, 6, 10);
-    const std::string secondoAnnuo = importo("1200");
+    const std::string secondoAnnuo = decimaleSalvato("1200");
     d = quota(7, annuo, due, 1, 30);
     d.secondoTipo = 11;
     d.secondoAnnuo = secondoAnnuo.data();
@@ -291,14 +293,14 @@ TEST(CapienzaEsonero, ContributiDisponibiliETagli) {
     for (const Caso& c : casi) {
         std::string teleR(2048, '\0');
         std::string teleR2(2048, '\0');
-        scrivi(teleR, tr::TR_QUOTA_ESONERO, c.quota);
-        scrivi(teleR, tr::TR_CONTRIBUTI_CAPIENZA, "1000");
-        scrivi(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA, "100");
-        scrivi(teleR, tr::TR_PRIMA_PARTE_CAPIENZA, "50");
-        scrivi(teleR, tr::TR_SECONDA_PARTE_CAPIENZA, "50");
-        scrivi(teleR, tr::TR_TOTALE_TELE_S_CAPIENZA, "20");
-        scrivi(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA, "30");
-        scrivi(teleR2, pds::tele_r2::TR2_512, "50");
+        impostaDecimale(teleR, tr::TR_QUOTA_ESONERO, c.quota);
+        impostaDecimale(teleR, tr::TR_CONTRIBUTI_CAPIENZA, "1000");
+        impostaDecimale(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA, "100");
+        impostaDecimale(teleR, tr::TR_PRIMA_PARTE_CAPIENZA, "50");
+        impostaDecimale(teleR, tr::TR_SECONDA_PARTE_CAPIENZA, "50");
+        impostaDecimale(teleR, tr::TR_TOTALE_TELE_S_CAPIENZA, "20");
+        impostaDecimale(teleR, tr::TR_IMPORTO_ALIQUOTA_CAPIENZA, "30");
+        impostaDecimale(teleR2, pds::tele_r2::TR2_512, "50");
         const Supplementari s = Supplementari();
         std::string sup = s.dati;
         pds::setLettera(sup, da::DA_PERCENTUALE_RIDOTTA, c.ridotta);
@@ -315,8 +317,8 @@ TEST(CapienzaEsonero, ContributiDisponibiliETagli) {
     }
     // More deductions than contributions: nothing available.
     std::string teleR(2048, '\0');
-    scrivi(teleR, tr::TR_CONTRIBUTI_CAPIENZA, "10");
-    scrivi(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA, "20");
+    impostaDecimale(teleR, tr::TR_CONTRIBUTI_CAPIENZA, "10");
+    impostaDecimale(teleR, tr::TR_QUOTA_LAVORATORE_CAPIENZA, "20");
     sbCapienzaMeseEsonero(1, 0, 2021, 6, 'I', nullptr, teleR.data(), nullptr, nullptr);
     EXPECT_EQ(letto(teleR, tr::TR_DISPONIBILE_ESONERO), Dec{});
 }
@@ -329,8 +331,8 @@ class ImportoAnnuo : public ::testing::Test {
         std::string r(2048, '\0');
         pds::setLettera(r, pds::tabe::TE_TIPO, '1');
         pds::setIntero(r.data(), pds::tabe::TE_NUMERO, 1);
-        scrivi(r, pds::tabe::TE_IMPORTO_ESONERO_TIPO_1, "8060");
-        scrivi(r, pds::tabe::TE_IMPORTO_ESONERO_TIPO_2, "3250");
+        impostaDecimale(r, pds::tabe::TE_IMPORTO_ESONERO_TIPO_1, "8060");
+        impostaDecimale(r, pds::tabe::TE_IMPORTO_ESONERO_TIPO_2, "3250");
         kal::testing::aggiungiRecord("/usr/pag/base/tabe", r);
     }
     testing::RadiceTemporanea radice{true};
@@ -356,7 +358,7 @@ TEST_F(ImportoAnnuo, DallaTabellaDallAziendaODaiDatiSupplementari) {
         sbImportoAnnuoEsonero(c.tipo, azienda.data(), c.dati->p(), nullptr, out.data(), 1);
         EXPECT_EQ(letto(out, 0), dec(c.atteso)) << "kind " << c.tipo;
     }
-    scrivi(azienda, pds::ditte::DT_IMPORTO_ANNUO_ESONERO_2, "2000");
+    impostaDecimale(azienda, pds::ditte::DT_IMPORTO_ANNUO_ESONERO_2, "2000");
     sbImportoAnnuoEsonero(2, azienda.data(), s.p(), nullptr, out.data(), 1);
     EXPECT_EQ(letto(out, 0), dec("2000")) << "the company's amount wins";
 }

@@ -35,7 +35,9 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -50,9 +52,8 @@ constexpr const char* POSIZIONE = "1234567890";
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr int NUMERO = 7;
 
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using testing::dec;
+
 Dec letto(const std::string& record, int offset) {
     return Dec::carica(record.data() + offset, 7);
 }
@@ -62,9 +63,7 @@ void scrivi(std::string& record, int offset, const char* testo) {
 void scrivi(std::string& record, const pds::Campo& campo, const char* testo) {
     pds::setDec(record.data(), campo, dec(testo));
 }
-void scriviData(std::string& record, const pds::Campo& campo, int anno, int mese, int giorno) {
-    pds::setData(record.data(), campo, core::numeroGiorno(anno, mese, giorno));
-}
+using testing::impostaData;
 
 // A worker of exemption kind 10 (type 7, hired on 8 January 2018) who left at the end of April
 // 2018: his records of January, February and April are declared (April's carries January in its
@@ -127,8 +126,8 @@ class SenzaBustaEsoneri : public ::testing::Test {
                           .dati();
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", dipendente_);
         pds::setLettera(supplementari_, pds::dipa::DA_ESONERO_PRESENTE, 'S');
-        scriviData(supplementari_, pds::dipa::DA_DATA_ASSUNZIONE, 2018, 1, 8);
-        scriviData(supplementari_, pds::dipa::DA_FINE_ESONERO, 2020, 12, 31);
+        impostaData(supplementari_, pds::dipa::DA_DATA_ASSUNZIONE, 2018, 1, 8);
+        impostaData(supplementari_, pds::dipa::DA_FINE_ESONERO, 2020, 12, 31);
         pds::setIntero(supplementari_.data(), pds::dipa::DA_TIPO_ESONERO, 7);
         scrivi(supplementari_, pds::dipa::DA_IMPORTO_ANNUO, "3000");
         pds::setTesto(supplementari_.data(), pds::dipa::DA_CODICE_ESONERO, "NEET");
@@ -170,9 +169,9 @@ class SenzaBustaEsoneri : public ::testing::Test {
                                 .data("BU_DATA", 2018, m, 1)
                                 .decimale("BU_ALIQUOTA", "9.19")
                                 .dati();
-        scriviData(busta, pds::buste::BU_PERIODO_INIZIO, 2018, m, 1);
-        scriviData(busta, pds::buste::BU_PERIODO_FINE, 2018, m, fnGiorniMese(m, 2018));
-        if (m == 4) scriviData(busta, pds::buste::BU_DATA_CESSAZIONE, 2018, 4, 30);
+        impostaData(busta, pds::buste::BU_PERIODO_INIZIO, 2018, m, 1);
+        impostaData(busta, pds::buste::BU_PERIODO_FINE, 2018, m, fnGiorniMese(m, 2018));
+        if (m == 4) impostaData(busta, pds::buste::BU_DATA_CESSAZIONE, 2018, 4, 30);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", busta), 0);
         struct Collegato {
             const char* archivio;
@@ -253,7 +252,7 @@ TEST_P(SenzaBustaEsoneriCodice, GruppiDegliArretratiNelRecordDelMese) {
     if (c.altraMatricola) {
         std::string altra = dipendente_;
         pds::setIntero(altra.data(), pds::dip::DIP_NUMERO, NUMERO + 1);
-        scriviData(altra, pds::dip::DIP_DATA_ASSUNZIONE, 2018, 6, 1);
+        impostaData(altra, pds::dip::DIP_DATA_ASSUNZIONE, 2018, 6, 1);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", altra), 0);
     }
     EXPECT_EQ(elaboraMaggio(), SENZA_BUSTA_FATTO);
@@ -295,14 +294,14 @@ TEST(AssunzioneStessoCodice2019, AltraMatricolaAssuntaDopo) {
                                      .intero("DIP_ANNO", 2019)
                                      .testo("DIP_CODICE_LAVORATORE", LAVORATORE)
                                      .dati();
-        scriviData(dipendente, pds::dip::DIP_DATA_ASSUNZIONE, 2019, 3, 1);
+        impostaData(dipendente, pds::dip::DIP_DATA_ASSUNZIONE, 2019, 3, 1);
         if (c.numeroAltra != NUMERO) {
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", dipendente), 0);
         }
         if (c.numeroAltra != 0) {
             std::string altra = dipendente;
             pds::setIntero(altra.data(), pds::dip::DIP_NUMERO, c.numeroAltra);
-            scriviData(altra, pds::dip::DIP_DATA_ASSUNZIONE, c.anno, c.mese, c.giorno);
+            impostaData(altra, pds::dip::DIP_DATA_ASSUNZIONE, c.anno, c.mese, c.giorno);
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", altra), 0);
         }
         EXPECT_EQ(fnIsNuovaAssunzioneStessoCFEntroAgosto2019(1, dipendente.data()), c.esito);

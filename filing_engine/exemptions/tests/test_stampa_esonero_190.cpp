@@ -36,6 +36,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -86,9 +87,8 @@ void imposta(std::vector<char>& r, const pds::Campo& campo, const char* valore) 
 void impostaEvento(std::vector<char>& r, int offsetEvento, const char* valore) {
     dec7(valore).copy(r.data() + offsetEvento, 7);
 }
-std::string testoCampo(const std::string& r, const pds::Campo& campo, int ripetizione = 0) {
-    return std::string(pds::testo(r.data(), campo, ripetizione));
-}
+using testing::testo;
+
 // The work record's two codes of the measure.
 void impostaCodici(std::vector<char>& r, const char* codici) {
     pds::setTesto(r.data(), es::ES_CODICE, std::string_view(codici, 4));
@@ -170,7 +170,7 @@ class StampaEsonero190 : public ::testing::Test {
         for (const std::string& r : lavoro()) {
             std::string d = std::to_string(pds::intero(r.data(), es::ES_ANNO)) + "/" +
                             std::to_string(pds::intero(r.data(), es::ES_RIGA)) + " " +
-                            testoCampo(r, es::ES_CODICE) + testoCampo(r, es::ES_SECONDO_CODICE);
+                            testo(r, es::ES_CODICE) + testo(r, es::ES_SECONDO_CODICE);
             for (const pds::Campo* importoA_F : IMPORTI_A_F)
                 d += " " + importo(r, *importoA_F);
             v.push_back(d);
@@ -348,8 +348,8 @@ TEST_F(StampaEsonero190, RigaZeroSoloNeiTotali) {
         EXPECT_EQ(importo(l, pr::SE_COLONNA_B, 1), "5.00") << prospetto;
         EXPECT_EQ(importo(l, pr::SE_TOTALE_B), "55.00") << prospetto;
         EXPECT_EQ(pds::intero(l.data(), pr::SE_ANNO), 2019);
-        EXPECT_EQ(testoCampo(l, pr::SE_CODICE), "GECO");
-        EXPECT_EQ(testoCampo(l, pr::SE_MESI, 1), std::string("Febbraio ") + '\0');
+        EXPECT_EQ(testo(l, pr::SE_CODICE), "GECO");
+        EXPECT_EQ(testo(l, pr::SE_MESI, 1), std::string("Febbraio ") + '\0');
     }
     EXPECT_EQ(eventi, (Eventi{"record98", "slot0:0", "record98", "slot1:1", "record98", "slot1:2",
                               "slot1:3", "slot0:0", "record98", "slot1:2"}));
@@ -378,14 +378,14 @@ TEST_F(StampaEsonero190, StampaDiUnaDitta) {
                               "slot1:1", "record98", "slot1:2", "slot1:3", "record98", "slot1:1",
                               "record98", "slot1:2", "slot1:3", "slot2:1", "slot3:0"}));
     ASSERT_EQ(righe.size(), 6u);
-    EXPECT_EQ(testoCampo(righe[0], pr::SE_CODICE_STAMPA), "E190");
-    EXPECT_EQ(testoCampo(righe[0], pr::SE_NOME_AZIENDA).substr(0, 9), "ALFA SRL ");
-    EXPECT_EQ(testoCampo(righe[2], pr::SE_CODICE_FISCALE), LAVORATORE);
-    EXPECT_EQ(testoCampo(righe[2], pr::SE_NOMINATIVO).substr(0, 12), "ROSSI MARIO ");
+    EXPECT_EQ(testo(righe[0], pr::SE_CODICE_STAMPA), "E190");
+    EXPECT_EQ(testo(righe[0], pr::SE_NOME_AZIENDA).substr(0, 9), "ALFA SRL ");
+    EXPECT_EQ(testo(righe[2], pr::SE_CODICE_FISCALE), LAVORATORE);
+    EXPECT_EQ(testo(righe[2], pr::SE_NOMINATIVO).substr(0, 12), "ROSSI MARIO ");
     EXPECT_EQ(importo(righe[3], pr::SE_COLONNA_A), "30.00");
     EXPECT_EQ(importo(righe[3], pr::SE_TOTALE_A), "30.00");
-    EXPECT_EQ(testoCampo(righe[3], pr::SE_CODICE), "TRIE");
-    EXPECT_EQ(testoCampo(righe[4], pr::SE_CODICE_FISCALE), ALTRO);
+    EXPECT_EQ(testo(righe[3], pr::SE_CODICE), "TRIE");
+    EXPECT_EQ(testo(righe[4], pr::SE_CODICE_FISCALE), ALTRO);
     EXPECT_FALSE(std::filesystem::exists(percorsoArchivio() + ".dat"));
     bool resta = false;
     for (const auto& f : std::filesystem::directory_iterator(radice.home()))
@@ -427,7 +427,7 @@ TEST_F(StampaEsonero190, LavoratoriSelezionati) {
             << c.lista;
         std::vector<std::string> codici;
         for (const std::string& r : lavoro())
-            codici.push_back(testoCampo(r, es::ES_CODICE_FISCALE));
+            codici.push_back(testo(r, es::ES_CODICE_FISCALE));
         EXPECT_EQ(codici, std::vector<std::string>{ALTRO})
             << "kind 1 only: the month has no amount";
     }

@@ -14,6 +14,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -23,14 +24,7 @@ namespace {
 using core::Dec;
 namespace vo = pds::tele_rv_voce;
 
-std::string importo(const char* testo) {
-    std::string campo(7, '\0');
-    Dec::daTesto(testo)->salva(campo.data(), 7);
-    return campo;
-}
-Dec letto(const std::string& r, const pds::Campo& campo) {
-    return pds::dec(r.data(), campo);
-}
+using testing::decimaleSalvato;
 
 class VociInformative : public ::testing::Test {
   protected:
@@ -48,7 +42,7 @@ class VociInformative : public ::testing::Test {
     }
     int scrivi(const char* codice, const char* testo, const char* valore, int mese = 5) {
         return fnScriviVoceTeleRV(parametri.data(), lavoratore.data(), codice, testo, mese, 2023,
-                                  importo(valore).data());
+                                  decimaleSalvato(valore).data());
     }
     std::string parametri = prova::parametri(2023, 10);
     std::string lavoratore =
@@ -67,7 +61,7 @@ TEST_F(VociInformative, StessaVoceSiSommaUnaNuovaSiNumera) {
     ASSERT_EQ(v.size(), 3u);
     EXPECT_EQ(pds::testo(v[0].data(), vo::RVV_TIPO), "KC");
     EXPECT_EQ(pds::intero(v[0].data(), vo::RVV_PROGRESSIVO_3), 1);
-    EXPECT_EQ(letto(v[0], vo::RVV_IMPORTO), *Dec::daTesto("12.50"));
+    EXPECT_EQ(pds::dec(v[0], vo::RVV_IMPORTO), *Dec::daTesto("12.50"));
     EXPECT_EQ(pds::intero(v[1].data(), vo::RVV_PROGRESSIVO_3), 2);
     EXPECT_EQ(pds::intero(v[2].data(), vo::RVV_PROGRESSIVO_3), 3);
     EXPECT_EQ(pds::testo(v[0].data(), vo::RVV_CODICE), "GIOV");
@@ -98,7 +92,7 @@ TEST_F(VociInformative, CodiciDiBaseEPersonalizzazione) {
     EXPECT_EQ(fnAggiornaVoceTeleRV(parametri.data(), d.data(), lavoratore.data()), 1);
     const auto v = voci();
     ASSERT_EQ(v.size(), 3u) << "base codes merge whatever their identifiers";
-    EXPECT_EQ(letto(v[0], vo::RVV_BASE_ACCUMULATA), *Dec::daTesto("1234"));
+    EXPECT_EQ(pds::dec(v[0], vo::RVV_BASE_ACCUMULATA), *Dec::daTesto("1234"));
     EXPECT_EQ(pds::testo(v[0].data(), vo::RVV_TESTO).substr(0, 12), "        1234");
     EXPECT_EQ(pds::testo(v[1].data(), vo::RVV_PERSONALIZZAZIONE), "CURA01");
     EXPECT_EQ(pds::testo(v[2].data(), vo::RVV_PERSONALIZZAZIONE), "CURA02");

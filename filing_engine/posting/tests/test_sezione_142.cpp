@@ -20,6 +20,7 @@
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 
@@ -40,9 +41,8 @@ constexpr int DIPENDENTE = 7;
 Dec dec(const char* campo) {
     return Dec::carica(campo, 7);
 }
-void salvaDec(std::string& r, const pds::Campo& campo, const char* valore, int ripetizione = 0) {
-    pds::setDec(r.data(), campo, kal::testing::dec(valore), ripetizione);
-}
+using testing::impostaDecimale;
+
 void carattere(std::string& r, const pds::Campo& campo, char c) {
     pds::setTesto(r.data(), campo, std::string(1, c));
 }
@@ -77,10 +77,10 @@ class Sezione142 : public FixturePaghe {
         busta_ = busta(2024, DIPENDENTE, 3, 'B').dati();
         pds::setData(busta_.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, 1));
         pds::setData(busta_.data(), bu::BU_PERIODO_FINE, giorno(2024, 3, 3));
-        salvaDec(busta_, bu::BU_IMPORTO_EVENTI, "1000");
-        salvaDec(busta_, bu::BU_PAGA_ORARIA, "10");
-        salvaDec(busta_, bu::BU_PAGA_GIORNALIERA, "80");
-        salvaDec(busta_, bu::BU_IMPONIBILE_CONTRIBUTI, "900");
+        impostaDecimale(busta_, bu::BU_IMPORTO_EVENTI, "1000");
+        impostaDecimale(busta_, bu::BU_PAGA_ORARIA, "10");
+        impostaDecimale(busta_, bu::BU_PAGA_GIORNALIERA, "80");
+        impostaDecimale(busta_, bu::BU_IMPONIBILE_CONTRIBUTI, "900");
         voci_.assign(2048, '\0');
     }
 
@@ -98,11 +98,11 @@ class Sezione142 : public FixturePaghe {
         std::string c(2048, ' ');
         pds::setIntero(c.data(), ca::CA_CODICE, codice);
         carattere(c, ca::CA_ASSOGGETTAMENTO, regola);
-        salvaDec(c, ca::CA_PERCENTUALE_DETRATTA, "10");
+        impostaDecimale(c, ca::CA_PERCENTUALE_DETRATTA, "10");
         carattere(c, ca::CA_GRUPPO, flag126);
         pds::setTesto(c.data(), ca::CA_CLASSE, classe);
-        salvaDec(c, ca::CA_ALIQUOTA_QUANTITA, aliquota);
-        salvaDec(c, ca::CA_IMPORTO_FISSO, fisso);
+        impostaDecimale(c, ca::CA_ALIQUOTA_QUANTITA, aliquota);
+        impostaDecimale(c, ca::CA_IMPORTO_FISSO, fisso);
         carattere(c, ca::CA_MODO_FISSO, modo);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/causa", c), 0);
     }
@@ -115,10 +115,10 @@ class Sezione142 : public FixturePaghe {
         pds::setIntero(r.data(), pr::PR_MESE, 3);
         pds::setIntero(r.data(), pr::PR_GIORNO, g);
         pds::setIntero(r.data(), pr::PR_DIPENDENTE, DIPENDENTE);
-        salvaDec(r, pr::PR_ORE, lavorate);
+        impostaDecimale(r, pr::PR_ORE, lavorate);
         for (std::size_t i = 0; i < slot.size(); ++i) {
             const int k = static_cast<int>(i);
-            salvaDec(r, pr::PR_ORE_EVENTO, slot[i].second, k);
+            impostaDecimale(r, pr::PR_ORE_EVENTO, slot[i].second, k);
             pds::setIntero(r.data(), pr::PR_EVENTO, slot[i].first, k);
         }
         pds::setTesto(r.data(), pr::PR_FESTIVO, "N");
@@ -127,8 +127,8 @@ class Sezione142 : public FixturePaghe {
     void aggiungiVoce(int i, const Voce& v) {
         pds::setIntero(voci_.data(), cb::CB_CODICE, v.codice, i);
         pds::setTesto(voci_.data(), cb::CB_SEGNO, std::string(1, v.marca), i);
-        salvaDec(voci_, cb::CB_QUANTITA, v.quantita, i);
-        salvaDec(voci_, cb::CB_IMPORTO, v.importo, i);
+        impostaDecimale(voci_, cb::CB_QUANTITA, v.quantita, i);
+        impostaDecimale(voci_, cb::CB_IMPORTO, v.importo, i);
     }
     Dec base() {
         char imponibile[7];
@@ -218,7 +218,7 @@ TEST_F(Sezione142, OreDelleBusteCollegateDiTipoM) {
         pds::setIntero(m.data(), bu::BU_LEGAME_M_2, 0);
         std::memcpy(pds::posto(m.data(), bu::BU_CHIAVE_COLLEGATA), busta_.data(),
                     bu::BU_CHIAVE_COLLEGATA.lunghezza);
-        salvaDec(m, bu::BU_ORE_MN, ore);
+        impostaDecimale(m, bu::BU_ORE_MN, ore);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", m), 0);
     }
     char ore[7], conta[7];
@@ -230,9 +230,9 @@ TEST_F(Sezione142, OreDelleBusteCollegateDiTipoM) {
 }
 
 TEST_F(Sezione142, BaseMaiNegativaEDetrazioneASTFR) {
-    salvaDec(busta_, bu::BU_IMPONIBILE_CONTRIBUTI, "2000");
+    impostaDecimale(busta_, bu::BU_IMPONIBILE_CONTRIBUTI, "2000");
     EXPECT_EQ(base(), Dec{});
-    salvaDec(busta_, bu::BU_IMPONIBILE_CONTRIBUTI, "900");
+    impostaDecimale(busta_, bu::BU_IMPONIBILE_CONTRIBUTI, "900");
     carattere(dipendente_, dp::DIP_CLASSE_ORARIO, '3');
     carattere(dipendente_, dp::DIP_MODO_RIPROPORZIONE, 'S');
     causa(120, '0', "ASTFR ");
@@ -244,10 +244,10 @@ TEST_F(Sezione142, BaseMaiNegativaEDetrazioneASTFR) {
 
 TEST_F(Sezione142, FerieChiudonoLaGiornataInModo1) {
     std::string r(pr::tracciato.lunghezza, '\0');
-    salvaDec(r, pr::PR_ORE, "0");
-    salvaDec(r, pr::PR_ORE_EVENTO, "8", 0);
+    impostaDecimale(r, pr::PR_ORE, "0");
+    impostaDecimale(r, pr::PR_ORE_EVENTO, "8", 0);
     pds::setIntero(r.data(), pr::PR_EVENTO, 2, 0);
-    salvaDec(r, pr::PR_ORE_EVENTO, "4", 1);
+    impostaDecimale(r, pr::PR_ORE_EVENTO, "4", 1);
     pds::setIntero(r.data(), pr::PR_EVENTO, 1, 1);
     pds::setTesto(r.data(), pr::PR_FESTIVO, "N");
     char lavorate[7], eventi[7];

@@ -16,6 +16,7 @@
 #include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/pag/diptpdet.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 
 namespace kal::filing {
@@ -26,9 +27,7 @@ using VociM7XXArretrati = RinnoviM7XX;
 namespace bu = pds::buste;
 namespace dc = pds::dipc;
 
-int32_t giorno(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
-}
+using testing::giorno;
 
 // A payslip of kind C of the month, dated in the month, with base 1,000.00 and count 1.
 void bustaDatata(int anno, int mese, int g, int numero = 0) {

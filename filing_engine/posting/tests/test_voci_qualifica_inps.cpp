@@ -29,6 +29,7 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -44,9 +45,7 @@ namespace tq = pds::tabqu;
 constexpr int AZIENDA = 1;
 constexpr int DIPENDENTE = 7;
 
-void salvaDec(std::string& r, const pds::Campo& campo, const char* valore, int ripetizione = 0) {
-    pds::setDec(r.data(), campo, kal::testing::dec(valore), ripetizione);
-}
+using testing::impostaDecimale;
 
 class VociQualificaInps : public ::testing::Test {
   protected:
@@ -120,11 +119,11 @@ class VociQualificaInps : public ::testing::Test {
                             .intero("BU_MESE", mese)
                             .testo("BU_GENERE", std::string(1, genere))
                             .dati();
-        salvaDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, "1000");
+        impostaDecimale(b, bu::BU_IMPONIBILE_CONTRIBUTI, "1000");
         for (const pds::Campo* campo :
              {&bu::BU_IMPORTO_DATI_INPS, &bu::BU_CONGUAGLIO_DATI_INPS, &bu::BU_IMPORTO_CESSAZIONE,
               &bu::BU_ALIQUOTA, &bu::BU_ALIQUOTA_2, &bu::BU_IMPONIBILE_RIDOTTO})
-            salvaDec(b, *campo, "0");
+            impostaDecimale(b, *campo, "0");
         return b;
     }
     static void nuovoTeleDA() { kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da"); }
@@ -201,8 +200,8 @@ TEST_F(VociQualificaInps, DatiInpsDellaBusta) {
     for (const Caso& c : casi) {
         nuovoTeleDA();
         std::string b = busta(2024, c.mese, c.genere);
-        salvaDec(b, bu::BU_IMPORTO_DATI_INPS, c.importo370);
-        salvaDec(b, bu::BU_CONGUAGLIO_DATI_INPS, c.conguaglio391);
+        impostaDecimale(b, bu::BU_IMPORTO_DATI_INPS, c.importo370);
+        impostaDecimale(b, bu::BU_CONGUAGLIO_DATI_INPS, c.conguaglio391);
         std::string q = qualifica;
         pds::setTesto(q.data(), tq::TQ_70, c.tipoQualifica);
         const std::string p = parametri(2024, c.mese), m = mteleDi(2024, c.mese);
@@ -228,14 +227,14 @@ TEST_F(VociQualificaInps, ContributoMassimaleEntroIlTetto) {
     pds::setTesto(q.data(), tq::TQ_CODICE_MASSIMALE, "MA31");
     pds::setTesto(q.data(), tq::TQ_CODICE_BASE_MASSIMALE, "MA35");
     pds::setTesto(q.data(), tq::TQ_MASSIMALE_BASE, "S");
-    salvaDec(q, tq::TQ_ALIQUOTA_MASSIMALE, "10");
-    salvaDec(q, tq::TQ_RIFERIMENTO_PRIMO, "0");
-    salvaDec(q, tq::TQ_RIFERIMENTO_SECONDO, "0");
+    impostaDecimale(q, tq::TQ_ALIQUOTA_MASSIMALE, "10");
+    impostaDecimale(q, tq::TQ_RIFERIMENTO_PRIMO, "0");
+    impostaDecimale(q, tq::TQ_RIFERIMENTO_SECONDO, "0");
     std::string dipendente(2048, ' ');
     pds::setTesto(dipendente.data(), pds::dip::DIP_MASSIMALE, "S");
     std::string b = busta(2024, 5);
-    salvaDec(b, bu::BU_ALIQUOTA_2, "30");
-    salvaDec(b, bu::BU_ALIQUOTA, "10");
+    impostaDecimale(b, bu::BU_ALIQUOTA_2, "30");
+    impostaDecimale(b, bu::BU_ALIQUOTA, "10");
     char applicata[7];
     Dec::daTesto("5")->salva(applicata, 7);
     const std::string p = parametri(2024, 5), m = mteleDi(2024, 5);
@@ -256,11 +255,11 @@ TEST_F(VociQualificaInps, CodiciAggiuntiviDellaQualifica) {
     // The further codes 1475 and 1487: the first and the fourth slot.
     pds::setTesto(q.data(), tq::TQ_CODICI_ULTERIORI, "QA75", 0);
     pds::setTesto(q.data(), tq::TQ_CODICI_ULTERIORI, "QA87", 3);
-    salvaDec(q, tq::TQ_ALIQUOTE_ULTERIORI, "2", 0);
-    salvaDec(q, tq::TQ_ALIQUOTE_ULTERIORI, "7.5", 3);
+    impostaDecimale(q, tq::TQ_ALIQUOTE_ULTERIORI, "2", 0);
+    impostaDecimale(q, tq::TQ_ALIQUOTE_ULTERIORI, "7.5", 3);
     // The second code's amount is its rate field.
     pds::setTesto(q.data(), tq::TQ_FLAG_ULTERIORI, "I", 3);
-    salvaDec(q, tq::TQ_PERCENTUALE_RIDUZIONE, "0");
+    impostaDecimale(q, tq::TQ_PERCENTUALE_RIDUZIONE, "0");
     pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168, 0);
     pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_166, 0);
     const std::string b = busta(2024, 5);
@@ -288,7 +287,7 @@ TEST_F(VociQualificaInps, DatiInpsInTotaleOPostati) {
     const std::string p = parametri(2024, 5), m = mteleDi(2024, 5);
     std::string dipendente(2048, ' ');
     std::string q = qualifica;
-    salvaDec(q, tq::TQ_PERCENTUALE_RIDUZIONE, "0");
+    impostaDecimale(q, tq::TQ_PERCENTUALE_RIDUZIONE, "0");
 
     // The year's record has no code at 33: the amount goes to the total with the year's rate.
     char totale[7], aliquota[7];
@@ -305,7 +304,7 @@ TEST_F(VociQualificaInps, DatiInpsInTotaleOPostati) {
     EXPECT_EQ(Dec::carica(totale, 7).testo(2), "150.00");
     EXPECT_EQ(Dec::carica(aliquota, 7).testo(2), "9.19");
     // A qualification at 50 % of the reduced rates halves the rate, for other categories than SP.
-    salvaDec(q, tq::TQ_PERCENTUALE_RIDUZIONE, "50");
+    impostaDecimale(q, tq::TQ_PERCENTUALE_RIDUZIONE, "50");
     sbPostaDatiInps(p.data(), m.data(), nullptr, dipendente.data(), nullptr, b.data(),
                     conguaglio.data(), q.data(), totale, aliquota, nullptr);
     EXPECT_EQ(Dec::carica(aliquota, 7).testo(4), "4.5950");

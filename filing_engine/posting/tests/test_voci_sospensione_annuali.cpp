@@ -29,6 +29,7 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -51,9 +52,7 @@ namespace tc = pds::tabco;
 namespace te = pds::tabe;
 namespace tq = pds::tabqu;
 
-void salvaDec(std::string& r, const pds::Campo& campo, const char* valore) {
-    pds::setDec(r.data(), campo, kal::testing::dec(valore));
-}
+using testing::impostaDecimale;
 
 class VociSospensioneAnnuali : public ::testing::Test {
   protected:
@@ -136,7 +135,7 @@ class VociSospensioneAnnuali : public ::testing::Test {
                             .intero("BU_MESE", 3)
                             .testo("BU_GENERE", std::string(1, genere))
                             .dati();
-        salvaDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, "1000");
+        impostaDecimale(b, bu::BU_IMPONIBILE_CONTRIBUTI, "1000");
         return b;
     }
     static void nuovoTeleDA() { kal::testing::creaArchivio("tele_da", "/usr/lav/0001/tele_da"); }
@@ -182,7 +181,7 @@ TEST_F(VociSospensioneAnnuali, SgraviDellaTabellaContratti) {
         nuovoTeleDA();
         std::string qualifica(2048, ' ');
         pds::setTesto(qualifica.data(), tq::TQ_70, c.tipoQualifica);
-        salvaDec(qualifica, tq::TQ_PERCENTUALE_RIDUZIONE, c.percentuale);
+        impostaDecimale(qualifica, tq::TQ_PERCENTUALE_RIDUZIONE, c.percentuale);
         std::string dip = dipendente;
         pds::setTesto(dip.data(), dp::DIP_CLASSE_SGRAVIO, std::string(1, c.classeDipendente));
         std::string az = azienda;
@@ -201,8 +200,8 @@ TEST_F(VociSospensioneAnnuali, SgravioAgricolo) {
     std::string dip = dipendente;
     pds::setIntero(dip.data(), dp::DIP_POSIZIONE_AGRICOLA, 4);
     std::string b = busta('B');
-    salvaDec(b, bu::BU_ALIQUOTA_2, "30");  // the first reference rate
-    salvaDec(b, bu::BU_ALIQUOTA, "10");
+    impostaDecimale(b, bu::BU_ALIQUOTA_2, "30");  // the first reference rate
+    impostaDecimale(b, bu::BU_ALIQUOTA, "10");
     char applicata[7];
     Dec::daTesto("5").value().salva(applicata, 7);
     const std::string qualifica(2048, ' ');
@@ -246,8 +245,8 @@ TEST_F(VociSospensioneAnnuali, VociDellaBustaAgricola) {
         pds::setTesto(b.data(), bu::BU_TIPO_EVENTO_M, std::string(1, c.tipo));
         pds::setIntero(b.data(), bu::BU_DIVISORE_AGRICOLO, c.divisore);
         pds::setIntero(b.data(), bu::BU_MOLTIPLICATORE_AGRICOLO, c.moltiplicatore);
-        salvaDec(b, bu::BU_IMPORTO_AGRICOLO_A, c.a);
-        salvaDec(b, bu::BU_IMPORTO_AGRICOLO_B, c.b);
+        impostaDecimale(b, bu::BU_IMPORTO_AGRICOLO_A, c.a);
+        impostaDecimale(b, bu::BU_IMPORTO_AGRICOLO_B, c.b);
         pds::setTesto(b.data(), bu::BU_SOTTOTIPO_ASSENZA, std::string(1, c.finale));
         pds::setTesto(b.data(), bu::BU_AGRICOLO_SENZA_VOCI, std::string(1, c.niente));
         int flag = 1;
@@ -262,8 +261,8 @@ TEST_F(VociSospensioneAnnuali, ContributoAnnuale) {
         testing::CostruttoreRecord("tabe").testo("TE_TIPO", "1").intero("TE_NUMERO", 1).dati();
     pds::setIntero(tabe.data(), te::TE_MESE_ANNUALE, 3);
     pds::setTesto(tabe.data(), te::TE_CODICE_ANNUALE, "AN01");
-    salvaDec(tabe, te::TE_IMPONIBILE_ANNUALE, "500");
-    salvaDec(tabe, te::TE_ALIQUOTA_ANNUALE, "2");
+    impostaDecimale(tabe, te::TE_IMPONIBILE_ANNUALE, "500");
+    impostaDecimale(tabe, te::TE_ALIQUOTA_ANNUALE, "2");
     kal::testing::aggiungiRecord("/usr/pag/base/tabe", tabe);
     // The employee's record of the year before: hired in 2020, flagged for the contribution.
     std::vector<char> precedente(2048, ' ');
@@ -274,7 +273,7 @@ TEST_F(VociSospensioneAnnuali, ContributoAnnuale) {
                   precedente.data(), ANNO - 1, DIPENDENTE, labor::files::MODO_SCRIVI, 0),
               0);
     std::string az = azienda;
-    salvaDec(az, dt::DT_IMPONIBILE_ANNUALE, "0");  // no yearly base of its own: the table's
+    impostaDecimale(az, dt::DT_IMPONIBILE_ANNUALE, "0");  // no yearly base of its own: the table's
     struct Caso {
         const char* nome;
         int mese;
@@ -300,14 +299,14 @@ TEST(ImportoAnnualeTabe, BaseDellAziendaOQuellaDellaTabella) {
     std::string tabe(2048, ' '), azienda(2048, ' '), p(512, ' ');
     pds::setIntero(p.data(), pds::parametri::PAR_MESE, 6);
     pds::setIntero(tabe.data(), te::TE_MESE_ANNUALE, 6);
-    salvaDec(tabe, te::TE_IMPONIBILE_ANNUALE, "500");
-    salvaDec(tabe, te::TE_ALIQUOTA_ANNUALE, "2");
-    salvaDec(azienda, dt::DT_IMPONIBILE_ANNUALE, "0");
+    impostaDecimale(tabe, te::TE_IMPONIBILE_ANNUALE, "500");
+    impostaDecimale(tabe, te::TE_ALIQUOTA_ANNUALE, "2");
+    impostaDecimale(azienda, dt::DT_IMPONIBILE_ANNUALE, "0");
     char base[7], contributo[7];
     EXPECT_EQ(fnImportoAnnualeTabe(p.data(), azienda.data(), tabe.data(), 3, base, contributo), 1);
     EXPECT_EQ(Dec::carica(base, 7).testo(2), "1500.00");
     EXPECT_EQ(Dec::carica(contributo, 7).testo(2), "30.00");
-    salvaDec(azienda, dt::DT_IMPONIBILE_ANNUALE, "100");
+    impostaDecimale(azienda, dt::DT_IMPONIBILE_ANNUALE, "100");
     fnImportoAnnualeTabe(p.data(), azienda.data(), tabe.data(), 1, base, contributo);
     EXPECT_EQ(Dec::carica(base, 7).testo(2), "100.00");
     pds::setIntero(tabe.data(), te::TE_MESE_ANNUALE, 7);

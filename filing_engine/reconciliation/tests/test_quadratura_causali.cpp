@@ -24,6 +24,7 @@
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -46,9 +47,7 @@ namespace ril = pds::tele_ril;
 namespace t14 = pds::stampa_quadratura;
 using kal::testing::importo;
 
-std::string testoCampo(const std::string& r, const pds::Campo& campo) {
-    return std::string(pds::testo(r.data(), campo));
-}
+using testing::testo;
 
 Eventi eventi;
 int32_t slot1(char**, int32_t n) {
@@ -181,15 +180,13 @@ class QuadraturaCausali : public ::testing::Test {
         isam::ArchivioAperto a(lavoro, 'r', 'm');
         std::string riga(256, '\0');
         for (int rc = a.leggiPrimo(riga); rc == 0; rc = a.leggiSuccessivo(riga))
-            r.push_back(testoCampo(riga, rc::RC_TIPO) + testoCampo(riga, rc::RC_CAUSALE) +
-                        testoCampo(riga, rc::RC_TIPO_LAVORATORE) +
-                        testoCampo(riga, rc::RC_PART_TIME) +
-                        testoCampo(riga, rc::RC_TEMPO_DETERMINATO) +
-                        testoCampo(riga, rc::RC_TIPO_CONTRIBUZIONE) + "|" +
-                        testoCampo(riga, rc::RC_CATEGORIA) + "|" +
-                        std::to_string(pds::intero(riga.data(), rc::RC_LAVORATORI)) + "|" +
-                        importo(riga.data(),
-                                testoCampo(riga, rc::RC_TIPO) == "A" ? rc::RC_DARE : rc::RC_AVERE));
+            r.push_back(
+                testo(riga, rc::RC_TIPO) + testo(riga, rc::RC_CAUSALE) +
+                testo(riga, rc::RC_TIPO_LAVORATORE) + testo(riga, rc::RC_PART_TIME) +
+                testo(riga, rc::RC_TEMPO_DETERMINATO) + testo(riga, rc::RC_TIPO_CONTRIBUZIONE) +
+                "|" + testo(riga, rc::RC_CATEGORIA) + "|" +
+                std::to_string(pds::intero(riga.data(), rc::RC_LAVORATORI)) + "|" +
+                importo(riga.data(), testo(riga, rc::RC_TIPO) == "A" ? rc::RC_DARE : rc::RC_AVERE));
         return r;
     }
 
@@ -292,18 +289,17 @@ TEST_F(QuadraturaCausali, StampaDellaPosizione) {
     EXPECT_EQ(eventi, (Eventi{"record14", "sezione3", "record14", "sezione3", "record14",
                               "sezione3", "parte3"}));
     ASSERT_EQ(consegnati.size(), 3u);
-    EXPECT_EQ(testoCampo(consegnati[0], t14::T14_CODICE), "    ")
-        << "the pay-data family shows no code";
-    EXPECT_EQ(testoCampo(consegnati[1], t14::T14_CODICE), "M202");
+    EXPECT_EQ(testo(consegnati[0], t14::T14_CODICE), "    ") << "the pay-data family shows no code";
+    EXPECT_EQ(testo(consegnati[1], t14::T14_CODICE), "M202");
     EXPECT_EQ(importo(consegnati[1].data(), t14::T14_DARE), "10.00");
     EXPECT_EQ(pds::intero(consegnati[1].data(), t14::T14_LAVORATORI), 1);
-    EXPECT_EQ(testoCampo(consegnati[1], t14::T14_TIPO_LAVORATORE) +
-                  testoCampo(consegnati[1], t14::T14_PART_TIME) +
-                  testoCampo(consegnati[1], t14::T14_TEMPO_DETERMINATO) +
-                  testoCampo(consegnati[1], t14::T14_TIPO_CONTRIBUZIONE),
+    EXPECT_EQ(testo(consegnati[1], t14::T14_TIPO_LAVORATORE) +
+                  testo(consegnati[1], t14::T14_PART_TIME) +
+                  testo(consegnati[1], t14::T14_TEMPO_DETERMINATO) +
+                  testo(consegnati[1], t14::T14_TIPO_CONTRIBUZIONE),
               "ABCDE");
-    EXPECT_EQ(testoCampo(consegnati[1], t14::T14_CATEGORIA), "Q1");
-    EXPECT_EQ(testoCampo(consegnati[2], t14::T14_CODICE), "L551");
+    EXPECT_EQ(testo(consegnati[1], t14::T14_CATEGORIA), "Q1");
+    EXPECT_EQ(testo(consegnati[2], t14::T14_CODICE), "L551");
     EXPECT_EQ(importo(consegnati[2].data(), t14::T14_AVERE), "2.00");
     EXPECT_FALSE(std::filesystem::exists(radice.home() + "/unieme_sta.dat"));
     // Without the reconciliation records nothing is printed and nothing is left behind.

@@ -27,6 +27,7 @@
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -87,9 +88,7 @@ namespace t3 = pds::testata_quadratura;
 namespace t14 = pds::stampa_quadratura;
 using kal::testing::importo;
 
-std::string testoCampo(const std::string& r, const pds::Campo& campo) {
-    return std::string(pds::testo(r.data(), campo));
-}
+using testing::testo;
 
 struct Voce {
     const char* codice;
@@ -222,12 +221,12 @@ TEST_F(StampaQuadraturaAzienda, TestataEParteDiPaginaPerOgniPosizione) {
     EXPECT_EQ(eventi,
               (Eventi{"svuota3", "record3", "aree", "sezione1", "parte2", "record3", "parte2"}));
     const std::string& testata = consegnati[0];
-    EXPECT_EQ(testoCampo(testata, pds::atele::AT_POSIZIONE), POSIZIONE_1);
-    EXPECT_EQ(testoCampo(testata, t3::T3_CODICE_STAMPA), "QAZI");
-    EXPECT_EQ(testoCampo(testata, t3::T3_RAGIONE_SOCIALE).substr(0, 8), "ALFA SRL");
+    EXPECT_EQ(testo(testata, pds::atele::AT_POSIZIONE), POSIZIONE_1);
+    EXPECT_EQ(testo(testata, t3::T3_CODICE_STAMPA), "QAZI");
+    EXPECT_EQ(testo(testata, t3::T3_RAGIONE_SOCIALE).substr(0, 8), "ALFA SRL");
     EXPECT_EQ(importo(testata.data(), t3::T3_DIFFERENZA), "99.00")
         << "the totals rounded first: 120 - 21";
-    EXPECT_EQ(testoCampo(testata, t3::T3_MESE).substr(0, 10), "Settembre ");
+    EXPECT_EQ(testo(testata, t3::T3_MESE).substr(0, 10), "Settembre ");
 }
 
 TEST_F(StampaQuadraturaAzienda, TotaliDeiCodiciDiOgniPosizione) {
@@ -243,10 +242,10 @@ TEST_F(StampaQuadraturaAzienda, TotaliDeiCodiciDiOgniPosizione) {
                               "record3", "aree", "sezione1", "parte2", "parte2", "avanza"}));
     // The pseudo-code's line shows a blank code and the pseudo-code's description.
     const std::string& contributo = consegnati[1];
-    EXPECT_EQ(testoCampo(contributo, t14::T14_CODICE), "    ");
-    EXPECT_EQ(testoCampo(contributo, t14::T14_DESCRIZIONE).substr(0, 17), "Contributo totale");
+    EXPECT_EQ(testo(contributo, t14::T14_CODICE), "    ");
+    EXPECT_EQ(testo(contributo, t14::T14_DESCRIZIONE).substr(0, 17), "Contributo totale");
     EXPECT_EQ(importo(contributo.data(), t14::T14_DARE), "50.00");
-    EXPECT_EQ(testoCampo(consegnati[2], t14::T14_CODICE), "M202");
+    EXPECT_EQ(testo(consegnati[2], t14::T14_CODICE), "M202");
     EXPECT_EQ(importo(consegnati[2].data(), t14::T14_DARE), "25.00");
 }
 
@@ -276,16 +275,16 @@ TEST_F(StampaQuadraturaAzienda, DettaglioDeiCodiciSceltiETotali) {
                               "sezione4", "parte4", "record14", "sezione4", "parte4", "avanza"}));
     // Worker 3 is found and named; worker 9 has no master record: a blank name, no progress
     // text of his own.
-    EXPECT_EQ(testoCampo(consegnati[1], t14::T14_NOME).substr(0, 11), "ROSSI MARIO");
-    EXPECT_EQ(testoCampo(consegnati[2], t14::T14_NOME).substr(0, 11), std::string(11, ' '));
+    EXPECT_EQ(testo(consegnati[1], t14::T14_NOME).substr(0, 11), "ROSSI MARIO");
+    EXPECT_EQ(testo(consegnati[2], t14::T14_NOME).substr(0, 11), std::string(11, ' '));
     EXPECT_EQ(
         std::count_if(etichetta.testi.begin(), etichetta.testi.end(),
                       [](const std::string& t) { return t.find("Codice") != std::string::npos; }),
         1);
     // The totals line of the list: "Totali" above it, the code's totals.
     const std::string& totale = consegnati[3];
-    EXPECT_EQ(testoCampo(totale, t14::T14_NOME).substr(0, 6), "Totali");
-    EXPECT_EQ(testoCampo(totale, t14::T14_CODICE), "M202");
+    EXPECT_EQ(testo(totale, t14::T14_NOME).substr(0, 6), "Totali");
+    EXPECT_EQ(testo(totale, t14::T14_CODICE), "M202");
     EXPECT_EQ(importo(totale.data(), t14::T14_DARE), "15.00");
 }
 
@@ -316,7 +315,7 @@ TEST_F(StampaQuadraturaAzienda, TotaliDellElenco) {
     sbStampaTotaliElencoCodici(stampa.data(), nullptr, elenco.data(), 4, righe, nullptr);
     EXPECT_EQ(righe, 1);
     EXPECT_EQ(eventi, (Eventi{"parte4", "record14", "sezione4"}));
-    EXPECT_EQ(testoCampo(consegnati[0], t14::T14_NOME).substr(0, 6), "Totali");
+    EXPECT_EQ(testo(consegnati[0], t14::T14_NOME).substr(0, 6), "Totali");
     EXPECT_EQ(importo(consegnati[0].data(), t14::T14_AVERE), "3.00");
     EXPECT_EQ(importo(consegnati[0].data(), t14::T14_IMPORTO_1), "1.00");
     // A further list with the counter going on prints no label again.
@@ -324,7 +323,7 @@ TEST_F(StampaQuadraturaAzienda, TotaliDellElenco) {
     eventi.clear();
     sbStampaTotaliElencoCodici(stampa.data(), nullptr, elenco.data(), 2, righe, "Altro");
     EXPECT_EQ(eventi, (Eventi{"record14", "sezione4"}));
-    EXPECT_EQ(testoCampo(consegnati.back(), t14::T14_NOME).substr(0, 6), "      ");
+    EXPECT_EQ(testo(consegnati.back(), t14::T14_NOME).substr(0, 6), "      ");
 }
 
 TEST_F(StampaQuadraturaAzienda, LaStampaDelleDitteSelezionateConLaChiusura) {

@@ -25,6 +25,7 @@
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -79,9 +80,7 @@ namespace tr = pds::tele_r;
 using kal::testing::dec;
 using kal::testing::importo;
 
-std::string testoCampo(const std::string& r, const pds::Campo& campo) {
-    return std::string(pds::testo(r.data(), campo));
-}
+using testing::testo;
 
 struct Voce {
     const char* codice;
@@ -224,9 +223,9 @@ class StampaQuadraturaDipendenti : public ::testing::Test {
     std::vector<std::string> righe() const {
         std::vector<std::string> r;
         for (const std::string& c : consegnati) {
-            std::string nome = testoCampo(c, t14::T14_NOME);
+            std::string nome = testo(c, t14::T14_NOME);
             nome.erase(nome.find_last_not_of(' ') + 1);
-            r.push_back(testoCampo(c, t14::T14_CODICE) + "|" + nome + "|" +
+            r.push_back(testo(c, t14::T14_CODICE) + "|" + nome + "|" +
                         importo(c.data(), t14::T14_DARE));
         }
         return r;
@@ -312,8 +311,8 @@ TEST_F(StampaQuadraturaDipendenti, ContributoTotaleConIRecordRCDelLavoratore) {
     ASSERT_EQ(lavoratore3.size(), 1u);
     ASSERT_EQ(lavoratore4.size(), 1u);
     const std::string& r3 = lavoratore3.front();
-    EXPECT_EQ(testoCampo(r3, t14::T14_CODICE), "    ") << "the pseudo-code is not shown";
-    EXPECT_EQ(testoCampo(r3, t14::T14_DESCRIZIONE).substr(0, 17), "Contributo totale");
+    EXPECT_EQ(testo(r3, t14::T14_CODICE), "    ") << "the pseudo-code is not shown";
+    EXPECT_EQ(testo(r3, t14::T14_DESCRIZIONE).substr(0, 17), "Contributo totale");
     EXPECT_EQ(importo(r3.data(), t14::T14_DARE), "100.00");
     EXPECT_EQ(importo(r3.data(), t14::T14_IMPORTO_1), "100.00") << "the bases of both elements";
     EXPECT_EQ(importo(r3.data(), t14::T14_IMPORTO_2), "11.50") << "the rates of the last element";

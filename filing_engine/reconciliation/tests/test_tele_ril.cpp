@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/codm10.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 #include "testing/registro_report.hpp"
@@ -41,9 +42,7 @@ std::string codici(const std::string& r, const pds::Campo& tabella, int n) {
         esito += pds::testo(r.data(), tabella, i);
     return esito;
 }
-std::string codice(const std::string& r, const pds::Campo& tabella, int i) {
-    return std::string(pds::testo(r.data(), tabella, i));
-}
+using testing::testo;
 
 class TeleRil : public ::testing::Test {
   protected:
@@ -131,9 +130,9 @@ TEST_F(TeleRil, LatoDellaVariazioneDecisoDallaCausale) {
     }
     const auto r = records();
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(codice(r[0], ril::RIL_CODICE, 0).substr(0, 2), "11");         // employee 8, FERIE
-    EXPECT_EQ(codice(r[1], ril::RIL_CODICE_DEBITO, 0).substr(0, 2), "11");  // employee 9, AUMMAS
-    EXPECT_EQ(codice(r[2], ril::RIL_CODICE_DEBITO, 0).substr(0, 2),
+    EXPECT_EQ(testo(r[0], ril::RIL_CODICE, 0).substr(0, 2), "11");         // employee 8, FERIE
+    EXPECT_EQ(testo(r[1], ril::RIL_CODICE_DEBITO, 0).substr(0, 2), "11");  // employee 9, AUMMAS
+    EXPECT_EQ(testo(r[2], ril::RIL_CODICE_DEBITO, 0).substr(0, 2),
               "11");  // employee 10, the code's side
 }
 
@@ -145,8 +144,8 @@ TEST_F(TeleRil, CodiceDieciConIlProgressivoDeiDatiRetributivi) {
     }
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(codice(r[0], ril::RIL_CODICE_DEBITO, 0), std::string("10\x01 ", 4));
-    EXPECT_EQ(codice(r[0], ril::RIL_CODICE_DEBITO, 1), std::string("10\x02 ", 4));
+    EXPECT_EQ(testo(r[0], ril::RIL_CODICE_DEBITO, 0), std::string("10\x01 ", 4));
+    EXPECT_EQ(testo(r[0], ril::RIL_CODICE_DEBITO, 1), std::string("10\x02 ", 4));
     EXPECT_EQ(pds::dec(r[0].data(), ril::RIL_IMPORTO_DEBITO), *Dec::daTesto("2.00"));
     EXPECT_EQ(fnIsCodice10ConProgressivo(pds::posto(r[0].data(), ril::RIL_CODICE_DEBITO)), 1);
     EXPECT_EQ(fnIsCodice11ConProgressivo(pds::posto(r[0].data(), ril::RIL_CODICE_DEBITO)), 0);
@@ -185,7 +184,7 @@ TEST_F(TeleRil, IlQuarantunesimoCodiceNonEntraEVieneSegnalato) {
     }
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(codice(r[0], ril::RIL_CODICE_DEBITO, 39), "Z039");
+    EXPECT_EQ(testo(r[0], ril::RIL_CODICE_DEBITO, 39), "Z039");
     bool avvisato = false;
     for (const auto& riga : report.righe())
         avvisato |= riga.find("Z040") != std::string::npos;
@@ -222,9 +221,9 @@ TEST_F(TeleRil, LaFormaDeiCostruttori) {
     EXPECT_EQ(fnAggiornaRilSal(par.data(), "QQQQ", importo, mtele.data()), 0);
     const auto r = records();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(codice(r[0], ril::RIL_CODICE_DEBITO, 0), "M202");
+    EXPECT_EQ(testo(r[0], ril::RIL_CODICE_DEBITO, 0), "M202");
     EXPECT_EQ(pds::dec(r[0].data(), ril::RIL_IMPORTO_DEBITO), *Dec::daTesto("3.00"));
-    EXPECT_EQ(codice(r[0], ril::RIL_CODICE, 0).substr(0, 2), "11");
+    EXPECT_EQ(testo(r[0], ril::RIL_CODICE, 0).substr(0, 2), "11");
 }
 
 TEST(EsposizioneAnf, DaLuglio2020SoloICodiciDegliAssegni) {

@@ -10,6 +10,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/tele_r2.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 
 namespace kal::filing {
 namespace {
@@ -17,9 +18,7 @@ namespace {
 namespace r2 = pds::tele_r2;
 using kal::testing::dec;
 
-std::string testo(const char* campo) {
-    return core::Dec::carica(campo, 7).testo(2);
-}
+using testing::importoSalvato;
 
 std::string recordVuoto() {
     return std::string(static_cast<std::size_t>(r2::tracciato.lunghezza), '\0');
@@ -43,10 +42,10 @@ TEST(DecontribuzioneSudNetto, NettoESgravioNonNegativo) {
         pds::setDec(r.data(), r2::TR2_SGRAVIO, dec("77.00"));
         char netto[7], sgravio[7];
         sbDecontribuzioneSud_Netto(r.data(), netto, sgravio);
-        EXPECT_EQ(testo(netto), c.netto) << c.contributi << " " << c.giaSgravato;
-        EXPECT_EQ(testo(sgravio), c.sgravio) << c.contributi << " " << c.giaSgravato;
+        EXPECT_EQ(importoSalvato(netto), c.netto) << c.contributi << " " << c.giaSgravato;
+        EXPECT_EQ(importoSalvato(sgravio), c.sgravio) << c.contributi << " " << c.giaSgravato;
         sbDecontribuzioneSud_Netto(r.data(), nullptr, sgravio);
-        EXPECT_EQ(testo(sgravio), c.sgravio) << "the net is optional";
+        EXPECT_EQ(importoSalvato(sgravio), c.sgravio) << "the net is optional";
     }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -58,9 +59,7 @@ int32_t registraRecord(char**, const char* dati, int32_t tipo, int32_t lunghezza
 CallbackStampa c1 = &registra<1>, c2 = &registra<2>, c3 = &registra<3>;
 CallbackRecordStampa c4 = &registraRecord;
 
-std::string importo(const std::string& r, const pds::Campo& campo) {
-    return testing::importo(r.data(), campo);
-}
+using testing::importo;
 
 class StampaArretratiL207 : public ::testing::Test {
   protected:

@@ -24,6 +24,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -38,9 +39,7 @@ constexpr int AZIENDA = 1;
 constexpr int DIPENDENTE = 7;
 constexpr int QUALIFICA = 12;
 
-std::string testo(const char* campo) {
-    return Dec::carica(campo, 7).testo(2);
-}
+using testing::importoSalvato;
 
 class AliquoteContributive : public ::testing::Test {
   protected:
@@ -151,7 +150,7 @@ class AliquoteContributive : public ::testing::Test {
         sbCalcolaAliquoteContributive(b.data(), par.data(), a1, a2, i1, i2, f.data());
         Esito e;
         auto leggi = [](const char* c) {
-            return Dec::carica(c, 7) == Dec::daIntero(-1) ? std::string("-") : testo(c);
+            return Dec::carica(c, 7) == Dec::daIntero(-1) ? std::string("-") : importoSalvato(c);
         };
         e.a1 = leggi(a1);
         e.a2 = leggi(a2);
@@ -286,8 +285,8 @@ TEST_F(AliquoteContributive, DifferenzeDelleAliquote) {
         dec7("9").copy(d1, 7);
         dec7("9").copy(d2, 7);
         sbCalcolaDifferenzeAliquote(par.data(), b.data(), nullptr, d1, d2);
-        EXPECT_EQ(testo(d1), c.d1) << c.genere << (c.elemento ? c.elemento : "");
-        EXPECT_EQ(testo(d2), c.d2) << c.genere << (c.elemento ? c.elemento : "");
+        EXPECT_EQ(importoSalvato(d1), c.d1) << c.genere << (c.elemento ? c.elemento : "");
+        EXPECT_EQ(importoSalvato(d2), c.d2) << c.genere << (c.elemento ? c.elemento : "");
     }
 }
 

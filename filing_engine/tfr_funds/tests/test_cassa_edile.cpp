@@ -22,6 +22,7 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/busta_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::filing {
@@ -43,9 +44,7 @@ constexpr struct {
 } PROVA{7, 2, 3, 1, 2024, 12};
 constexpr const char* CATEGORIE = "CAT1CAT2CAT3CAT4CAT5";
 
-Dec dec(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using testing::dec;
 
 // One item of the fund table, by field number.
 struct Voce {
@@ -82,6 +81,35 @@ void scriviVoce(std::string& tabella, int i, const Voce& v) {
                                  {3, v.selettore3},
                                  {4, v.selettore4}})
         tabella[posto(campo)] = valore;
+}
+
+// A percentage item of the worker's part (field 17 enabled): the worker's rate, and the
+// company's when given.
+Voce percentuale(const char* lavoratore, const char* azienda = "0") {
+    return {.tipo = 'P', .abilita17 = '1', .aliquota1 = azienda, .aliquota2 = lavoratore};
+}
+
+// The item with an alternative worker's rate (field 30), chosen by field 25.
+Voce conAlternativa(Voce voce, const char* alternativa) {
+    voce.alternativa30 = alternativa;
+    voce.scelta25 = '1';
+    return voce;
+}
+
+// A fixed amount of the worker's part an hour ('H') or a day ('G'), for the categories named
+// (the employee's own unless told).
+Voce fisso(const char* importo, char unita, const char* categorie = CATEGORIE) {
+    return {.tipo = 'F',
+            .abilita17 = '1',
+            .aliquota2 = importo,
+            .unita23 = unita,
+            .categorie = categorie};
+}
+
+// The item for every category, whatever categories it names (field 37).
+Voce ogniCategoria(Voce voce) {
+    voce.tutti37 = '1';
+    return voce;
 }
 
 class CassaEdile : public ::testing::Test {
@@ -164,18 +192,8 @@ TEST_F(CassaEdile, ContributiDelleVoci) {
         char parte;
         const char* atteso;
     } casi[] = {
-        {"percentuale, parte del lavoratore",
-         2024,
-         ' ',
-         {{.tipo = 'P', .abilita17 = '1', .aliquota2 = "2"}},
-         'P',
-         "20.00"},
-        {"percentuale, le due parti",
-         2024,
-         ' ',
-         {{.tipo = 'P', .abilita17 = '1', .aliquota1 = "3", .aliquota2 = "2"}},
-         'R',
-         "50.00"},
+        {"percentuale, parte del lavoratore", 2024, ' ', {percentuale("2")}, 'P', "20.00"},
+        {"percentuale, le due parti", 2024, ' ', {percentuale("2", "3")}, 'R', "50.00"},
         {"parte non abilitata",
          2024,
          ' ',
@@ -185,86 +203,35 @@ TEST_F(CassaEdile, ContributiDelleVoci) {
         {"fisso orario della categoria, raddoppiato per P",
          2024,
          ' ',
-         {{.tipo = 'F',
-           .abilita17 = '1',
-           .aliquota2 = "0.5",
-           .unita23 = 'H',
-           .categorie = CATEGORIE}},
+         {fisso("0.5", 'H')},
          'P',
          "160.00"},
-        {"fisso orario della categoria, parte R",
-         2024,
-         ' ',
-         {{.tipo = 'F',
-           .abilita17 = '1',
-           .aliquota2 = "0.5",
-           .unita23 = 'H',
-           .categorie = CATEGORIE}},
-         'R',
-         "80.00"},
-        {"fisso giornaliero",
-         2024,
-         ' ',
-         {{.tipo = 'F',
-           .abilita17 = '1',
-           .aliquota2 = "10",
-           .unita23 = 'G',
-           .categorie = CATEGORIE}},
-         'R',
-         "200.00"},
+        {"fisso orario della categoria, parte R", 2024, ' ', {fisso("0.5", 'H')}, 'R', "80.00"},
+        {"fisso giornaliero", 2024, ' ', {fisso("10", 'G')}, 'R', "200.00"},
         {"due voci giornaliere: le ore restano quelle date",
          2024,
          ' ',
-         {{.tipo = 'F',
-           .abilita17 = '1',
-           .aliquota2 = "10",
-           .unita23 = 'G',
-           .categorie = CATEGORIE},
-          {.tipo = 'F',
-           .abilita17 = '1',
-           .aliquota2 = "1",
-           .unita23 = 'G',
-           .categorie = CATEGORIE}},
+         {fisso("10", 'G'), fisso("1", 'G')},
          'R',
          "220.00"},
-        {"altra categoria",
-         2024,
-         ' ',
-         {{.tipo = 'F',
-           .abilita17 = '1',
-           .aliquota2 = "0.5",
-           .unita23 = 'H',
-           .categorie = "ALTRA"}},
-         'R',
-         "0.00"},
-        {"ogni categoria",
-         2024,
-         ' ',
-         {{.tipo = 'F',
-           .abilita17 = '1',
-           .aliquota2 = "0.5",
-           .unita23 = 'H',
-           .tutti37 = '1',
-           .categorie = "ALTRA"}},
-         'R',
-         "80.00"},
+        {"altra categoria", 2024, ' ', {fisso("0.5", 'H', "ALTRA")}, 'R', "0.00"},
+        {"ogni categoria", 2024, ' ', {ogniCategoria(fisso("0.5", 'H', "ALTRA"))}, 'R', "80.00"},
         {"modo 2: l'aliquota alternativa",
          2024,
          '2',
-         {{.tipo = 'P', .abilita17 = '1', .aliquota2 = "2", .alternativa30 = "4", .scelta25 = '1'}},
+         {conAlternativa(percentuale("2"), "4")},
          'P',
          "40.00"},
         {"modo 3 oltre la soglia: l'aliquota propria",
          2024,
          '3',
-         {{.tipo = 'P', .abilita17 = '1', .aliquota2 = "2", .alternativa30 = "4", .scelta25 = '1'}},
+         {conAlternativa(percentuale("2"), "4")},
          'P',
          "20.00"},
         {"altro modo: l'aliquota presa prima",
          2024,
          'X',
-         {{.tipo = 'P', .abilita17 = '1', .aliquota2 = "2"},
-          {.tipo = 'P', .abilita17 = '1', .aliquota2 = "5", .alternativa30 = "1", .scelta25 = '1'}},
+         {percentuale("2"), conAlternativa(percentuale("5"), "1")},
          'P',
          "40.00"},
         {"vecchio calcolo: parte del lavoratore dal campo 18",
@@ -276,7 +243,7 @@ TEST_F(CassaEdile, ContributiDelleVoci) {
         {"vecchio calcolo: tipo P della parte dell'azienda",
          2020,
          ' ',
-         {{.tipo = 'P', .abilita17 = '1', .aliquota1 = "3"}},
+         {percentuale("0", "3")},
          'P',
          "30.00"},
         {"vecchio calcolo: tipo G della parte dell'azienda per categoria",

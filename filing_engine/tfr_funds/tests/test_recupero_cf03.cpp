@@ -16,6 +16,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -25,9 +26,7 @@ namespace {
 
 using kal::testing::CostruttoreRecord;
 
-void decimale(std::string& r, const pds::Campo& campo, const char* valore, int occorrenza = 0) {
-    pds::setDec(r.data(), campo, *core::Dec::daTesto(valore), occorrenza);
-}
+using testing::impostaDecimale;
 
 std::string testo(core::Dec d) {
     return d.testo(2);
@@ -51,7 +50,7 @@ class RecuperoCF03 : public ::testing::Test {
                             .intero("DIP_NUMERO", 7)
                             .intero("DIP_ANNO", anno)
                             .dati();
-        decimale(d, pds::dip::DIP_MASSIMALE_CF03, massimale);
+        impostaDecimale(d, pds::dip::DIP_MASSIMALE_CF03, massimale);
         pds::setTesto(d.data(), pds::dip::DIP_TESORERIA, "S");
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
         corrente_ = d;
@@ -76,8 +75,8 @@ class RecuperoCF03 : public ::testing::Test {
                             .testo("BU_GENERE", "B")
                             .intero("BU_NUMERO", 0)
                             .dati();
-        decimale(b, pds::buste::BU_CONTRIBUTO_FONDO, contributo);
-        decimale(b, pds::buste::BU_IMPONIBILE_CONTRIBUTI, imponibile);
+        impostaDecimale(b, pds::buste::BU_CONTRIBUTO_FONDO, contributo);
+        impostaDecimale(b, pds::buste::BU_IMPONIBILE_CONTRIBUTI, imponibile);
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         std::string c = CostruttoreRecord("cbuste").dati();
         // The payslip's key, with the record's own letter.
@@ -86,13 +85,13 @@ class RecuperoCF03 : public ::testing::Test {
         for (std::size_t i = 0; i < voci.size(); ++i) {
             const int k = static_cast<int>(i);
             pds::setIntero(c.data(), pds::cbuste::CB_CODICE, voci[i].first, k);
-            decimale(c, pds::cbuste::CB_IMPORTO, voci[i].second, k);
+            impostaDecimale(c, pds::cbuste::CB_IMPORTO, voci[i].second, k);
         }
         kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c);
         std::string a = CostruttoreRecord("abuste").dati();
         a.replace(0, 10, b, 0, 10);
         pds::setTesto(a.data(), pds::abuste::AB_TIPO, "D");
-        decimale(a, pds::abuste::AB_RECUPERO_CF03_1, recupero);
+        impostaDecimale(a, pds::abuste::AB_RECUPERO_CF03_1, recupero);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a);
     }
 

@@ -25,6 +25,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/stampa_cf03.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -41,12 +42,8 @@ constexpr const char* CF_OTTO = "OTTOLUIGI0000008";
 namespace rc = pds::stampa_cf03;
 namespace sp = pds::stampa_parametri;
 
-void decimale(std::string& r, const pds::Campo& campo, const char* valore, int occorrenza = 0) {
-    pds::setDec(r.data(), campo, *core::Dec::daTesto(valore), occorrenza);
-}
-std::string importo(const std::string& r, const pds::Campo& campo, int occorrenza = 0) {
-    return pds::dec(r.data(), campo, occorrenza).testo(2);
-}
+using testing::importo;
+using testing::impostaDecimale;
 
 // The year of the records.
 constexpr struct { int anno; } PERIODO{2022};
@@ -129,7 +126,7 @@ class StampaCF03 : public ::testing::Test {
                             .testo("DIP_NOME", "MARIO")
                             .testo("DIP_CODICE_LAVORATORE", codiceFiscale)
                             .dati();
-        decimale(d, pds::dip::DIP_MASSIMALE_CF03, "5000");
+        impostaDecimale(d, pds::dip::DIP_MASSIMALE_CF03, "5000");
         pds::setTesto(d.data(), pds::dip::DIP_TESORERIA, "S");
         kal::testing::aggiungiRecord("/usr/pag/0001/dip", d);
         std::string l(2048, ' ');
@@ -151,8 +148,8 @@ class StampaCF03 : public ::testing::Test {
                             .testo("BU_GENERE", "B")
                             .intero("BU_NUMERO", 0)
                             .dati();
-        decimale(b, pds::buste::BU_CONTRIBUTO_FONDO, contributo);
-        decimale(b, pds::buste::BU_IMPONIBILE_CONTRIBUTI, imponibile);
+        impostaDecimale(b, pds::buste::BU_CONTRIBUTO_FONDO, contributo);
+        impostaDecimale(b, pds::buste::BU_IMPONIBILE_CONTRIBUTI, imponibile);
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", b);
         std::string c = CostruttoreRecord("cbuste").dati();
         // The payslip's key, with the record's own letter.
@@ -161,13 +158,13 @@ class StampaCF03 : public ::testing::Test {
         for (std::size_t i = 0; i < voci.size(); ++i) {
             const int k = static_cast<int>(i);
             pds::setIntero(c.data(), pds::cbuste::CB_CODICE, voci[i].first, k);
-            decimale(c, pds::cbuste::CB_IMPORTO, voci[i].second, k);
+            impostaDecimale(c, pds::cbuste::CB_IMPORTO, voci[i].second, k);
         }
         kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c);
         std::string a = CostruttoreRecord("abuste").dati();
         a.replace(0, 10, b, 0, 10);
         pds::setTesto(a.data(), pds::abuste::AB_TIPO, "D");
-        decimale(a, pds::abuste::AB_RECUPERO_CF03_1, recupero);
+        impostaDecimale(a, pds::abuste::AB_RECUPERO_CF03_1, recupero);
         kal::testing::aggiungiRecord("/usr/pag/0001/abuste", a);
     }
     // Worker 7: 1,000 of items in March 2022 at 2.50 %, the recovery due in October 2023.

@@ -27,6 +27,7 @@
 #include "platform/labor/commonsvc1.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -36,6 +37,8 @@ namespace {
 
 using core::Dec;
 using namespace prova;
+using testing::importo;
+using testing::impostaDecimale;
 
 namespace bu = pds::buste;
 namespace ril = pds::tele_ril;
@@ -47,14 +50,6 @@ namespace tp = pds::tele_p;
 constexpr struct { int numero; } DIPENDENTE{7};
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 constexpr const char* POSIZIONE = "1234567890";
-
-std::string dec(const std::string& r, const pds::Campo& campo) {
-    return pds::dec(r.data(), campo).testo(2);
-}
-
-void poni(std::string& r, const pds::Campo& campo, const char* valore) {
-    pds::setDec(r.data(), campo, *Dec::daTesto(valore));
-}
 
 class TesoreriaTfr : public ::testing::Test {
   protected:
@@ -92,7 +87,7 @@ class TesoreriaTfr : public ::testing::Test {
                             .testo("BU_GENERE", std::string(1, genere))
                             .dati();
         for (const auto& [campo, valore] : v)
-            poni(b, *campo, valore);
+            impostaDecimale(b, *campo, valore);
         pds::setTesto(b.data(), bu::BU_FLAG_780, std::string(1, flag780));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         return b;
@@ -114,7 +109,7 @@ class TesoreriaTfr : public ::testing::Test {
         isam::ArchivioAperto a("/usr/pag/0001/buste", 'r', 'm');
         std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
         EXPECT_EQ(a.leggiPrimo(r), 0);
-        return dec(r, bu::BU_IMPORTO_FONDO_TESORERIA);
+        return importo(r, bu::BU_IMPORTO_FONDO_TESORERIA);
     }
 
     testing::RadiceTemporanea radice{true};
@@ -151,9 +146,9 @@ TEST_F(TesoreriaTfr, CessazioneEAnticipoVersanoLaQuotaEccedente) {
                                {&bu::BU_FONDO_1428, "0"}});
         EXPECT_EQ(fnPostaFondoTesoreriaBusta(par.data(), nullptr, b.data(), teleP.data()), c.esito);
         const std::string atteso = c.fondo;
-        EXPECT_EQ(dec(b, bu::BU_IMPORTO_FONDO_TESORERIA), atteso);
+        EXPECT_EQ(importo(b, bu::BU_IMPORTO_FONDO_TESORERIA), atteso);
         EXPECT_EQ(fondoRiscritto(), atteso);
-        EXPECT_EQ(dec(teleP, c.genere == 'I' ? tp::TP_PA10 : tp::TP_PF10), atteso);
+        EXPECT_EQ(importo(teleP, c.genere == 'I' ? tp::TP_PA10 : tp::TP_PF10), atteso);
         EXPECT_EQ(postato(c.genere == 'I' ? "PA10" : "PF10"), atteso);
     }
 }
@@ -170,11 +165,11 @@ TEST_F(TesoreriaTfr, DicembreSottraeIlPF30DiNovembre) {
                                recordTele("mtele", "DC", 2024, 11, POSIZIONE, LAVORATORE)),
                       0);
             std::string pc = recordTele("tele_p", "PC", 2024, 11, POSIZIONE, LAVORATORE, 1, 1);
-            poni(pc, tp::TP_PF30, "150.00");
+            impostaDecimale(pc, tp::TP_PF30, "150.00");
             ASSERT_EQ(aggiungi("/usr/lav/0001/tele_p", pc), 0);
         }
         teleP = recordTele("tele_p", "PC", 2024, 12, POSIZIONE, LAVORATORE);
-        poni(teleP, tp::TP_PF30, "100.00");
+        impostaDecimale(teleP, tp::TP_PF30, "100.00");
         std::string b = busta('L', 12,
                               {{&bu::BU_FONDO_1414, "1.00"},
                                {&bu::BU_FONDO_1623, "10.00"},
@@ -185,10 +180,10 @@ TEST_F(TesoreriaTfr, DicembreSottraeIlPF30DiNovembre) {
                                {&bu::BU_FONDO_1651, "300.00"}});
         EXPECT_EQ(fnPostaFondoTesoreriaBusta(par.data(), nullptr, b.data(), teleP.data()), 0);
         // 10 + 20 + 30 + 40 + 50 - 300
-        EXPECT_EQ(dec(b, bu::BU_IMPORTO_FONDO_TESORERIA), "-150.00");
-        EXPECT_EQ(dec(teleP, tp::TP_TFR_CARTA), "120.00");
+        EXPECT_EQ(importo(b, bu::BU_IMPORTO_FONDO_TESORERIA), "-150.00");
+        EXPECT_EQ(importo(teleP, tp::TP_TFR_CARTA), "120.00");
         const std::string pf30 = conNovembre ? "250.00" : "400.00";
-        EXPECT_EQ(dec(teleP, tp::TP_PF30), pf30);
+        EXPECT_EQ(importo(teleP, tp::TP_PF30), pf30);
         EXPECT_EQ(postato("PF30"), pf30);
         char totale[7] = {};
         EXPECT_EQ(fnSommaPF30TeleRil(AZIENDA, DIPENDENTE.numero, 2024, 12, totale), 1);
@@ -201,8 +196,8 @@ TEST_F(TesoreriaTfr, LiquidazioneConFlag780SoloTotaliDellaScheda) {
     std::string b =
         busta('L', 6, {{&bu::BU_FONDO_1414, "1.00"}, {&bu::BU_FONDO_1637, "30.00"}}, 'S');
     EXPECT_EQ(fnPostaFondoTesoreriaBusta(par.data(), nullptr, b.data(), teleP.data()), 0);
-    EXPECT_EQ(dec(b, bu::BU_IMPORTO_FONDO_TESORERIA), "0.00");
-    EXPECT_EQ(dec(teleP, tp::TP_TFR_CARTA), "30.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPORTO_FONDO_TESORERIA), "0.00");
+    EXPECT_EQ(importo(teleP, tp::TP_TFR_CARTA), "30.00");
 }
 
 TEST_F(TesoreriaTfr, AltriGeneriNonCalcolanoNulla) {
@@ -257,8 +252,9 @@ TEST_F(TesoreriaTfr, PF30DallaSchedaNumerica) {
                 .testo("AT_ACCONTO_DEFINITIVO", std::string(1, c.marca));
         kal::testing::aggiungiRecord("/usr/pag/0001/acctfr", a.dati());
         std::string scheda(pds::dip::tracciato.lunghezza, '\0');
-        poni(scheda, c.saldo ? pds::dip::DIP_SCHEDA_SALDO_TFR : pds::dip::DIP_SCHEDA_ACCONTO_TFR,
-             c.importo);
+        impostaDecimale(scheda,
+                        c.saldo ? pds::dip::DIP_SCHEDA_SALDO_TFR : pds::dip::DIP_SCHEDA_ACCONTO_TFR,
+                        c.importo);
         ASSERT_EQ(labor::files::fnLAVAccessoNumericaDipendentiW32(
                       scheda.data(), anno, DIPENDENTE.numero, labor::files::MODO_SCRIVI, 1),
                   0);
@@ -267,9 +263,9 @@ TEST_F(TesoreriaTfr, PF30DallaSchedaNumerica) {
             sbPostaPF30NumericaTFR(teleP.data(), par.data(), dip.data(), ditta.data());
         else
             sbPostaPF30AccantonamentoTFR(teleP.data(), par.data(), dip.data());
-        EXPECT_EQ(dec(teleP, tp::TP_PF30), c.pf30);
+        EXPECT_EQ(importo(teleP, tp::TP_PF30), c.pf30);
         EXPECT_EQ(postato("PF30"), c.pf30);
-        EXPECT_EQ(dec(teleP, tp::TP_IMPORTO_CF30), c.negativo);
+        EXPECT_EQ(importo(teleP, tp::TP_IMPORTO_CF30), c.negativo);
     }
 }
 

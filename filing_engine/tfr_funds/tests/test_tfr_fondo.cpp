@@ -30,6 +30,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -50,9 +51,7 @@ constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
 
 namespace dp = pds::dip;
 
-void scriviData(std::string& r, const pds::Campo& campo, int anno, int mese, int giorno) {
-    pds::setData(r.data(), campo, core::numeroGiorno(anno, mese, giorno));
-}
+using testing::impostaData;
 
 // A record of the ISTAT table: the revaluation rate of a year.
 std::string recordIstat(int anno, const char* aliquota) {
@@ -95,10 +94,10 @@ class FondoTFR : public ::testing::Test {
         dipendente_.assign(2048, '\0');
         pds::setTesto(dipendente_.data(), dp::DIP_TIPO, "A");
         pds::setIntero(dipendente_.data(), dp::DIP_NUMERO, DIPENDENTE);
-        scriviData(dipendente_, dp::DIP_DATA_ASSUNZIONE, 2007, 3, 1);
+        impostaData(dipendente_, dp::DIP_DATA_ASSUNZIONE, 2007, 3, 1);
         pds::setTesto(dipendente_.data(), dp::DIP_TESORERIA, "S");
         pds::setTesto(dipendente_.data(), dp::DIP_SCELTA_TFR, " ");
-        scriviData(dipendente_, dp::DIP_DATA_SCELTA, 2007, 6, 15);
+        impostaData(dipendente_, dp::DIP_DATA_SCELTA, 2007, 6, 15);
         supplementare_.assign(2048, '\0');
     }
 
@@ -261,7 +260,7 @@ TEST_F(FondoTFR, MeseDiSospensioneCovidDichiaratoSollevato) {
     std::string d = dipendente_;
     pds::setIntero(d.data(), dp::DIP_ANNO, 2007);
     pds::setTesto(d.data(), dp::DIP_SOSPENSIONE_COVID, "S");
-    scriviData(d, dp::DIP_DATA_SOSPENSIONE, 2007, 8, 1);
+    impostaData(d, dp::DIP_DATA_SOSPENSIONE, 2007, 8, 1);
     ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", d), 0);
     kal::testing::creaArchivio("inps", "/usr/pag/base/inps");
     std::string posizione = testing::CostruttoreRecord("inps")
@@ -290,7 +289,7 @@ TEST_F(FondoTFR, MeseDiSospensioneCovidDichiaratoSollevato) {
 
 TEST_F(FondoTFR, DimezzamentoDaLuglio2013) {
     // TF12 of 101.00 is declared as 50.50 for a worker granted the July 2013 halving.
-    scriviData(dipendente_, dp::DIP_DATA_SCELTA, 2013, 7, 10);
+    impostaData(dipendente_, dp::DIP_DATA_SCELTA, 2013, 7, 10);
     pds::setTesto(supplementare_.data(), pds::dipa::DA_RECUPERO_FONDO, "S");
     for (int mese = 1; mese <= 7; ++mese)
         aggiungiBusta(2013, mese, mese == 1 ? "101" : "0");
@@ -304,7 +303,7 @@ TEST_F(FondoTFR, DimezzamentoDaLuglio2013) {
 }
 
 TEST_F(FondoTFR, FondoAlCentoPerCentoPerUnAssuntoPrimaDel2007) {
-    scriviData(dipendente_, dp::DIP_DATA_ASSUNZIONE, 2005, 1, 10);
+    impostaData(dipendente_, dp::DIP_DATA_ASSUNZIONE, 2005, 1, 10);
     pds::setIntero(dipendente_.data(), dp::DIP_CODICE_FONDO, 3);
     pds::setIntero(dipendente_.data(), dp::DIP_SOTTOCODICE_FONDO, 1);
     namespace fo = pds::fondo;

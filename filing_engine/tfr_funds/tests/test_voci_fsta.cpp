@@ -23,6 +23,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -42,9 +43,7 @@ namespace dp = pds::dip;
 namespace ab = pds::abuste;
 namespace rvv = pds::tele_rv_voce;
 
-Dec valore(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using testing::dec;
 
 // The employee, the solidarity fund and the year of the fixtures.
 constexpr struct {
@@ -75,8 +74,8 @@ class VociFSTA : public ::testing::Test {
         pds::setIntero(azienda.data(), pds::ditte::DT_CAMPO_FONDO, DIPENDENTE.fondo);
         pds::setIntero(dipendente.data(), dp::DIP_NUMERO, DIPENDENTE.numero);
         pds::setIntero(dipendente.data(), dp::DIP_ANNO, DIPENDENTE.anno);
-        pds::setDec(dipendente.data(), dp::DIP_ORE_MENSILI, valore("26"));
-        pds::setDec(dipendente.data(), dp::DIP_ORE_TEMPO_PIENO, valore("130"));
+        pds::setDec(dipendente.data(), dp::DIP_ORE_MENSILI, dec("26"));
+        pds::setDec(dipendente.data(), dp::DIP_ORE_TEMPO_PIENO, dec("130"));
     }
     static void causa(int codice, const char* classe, char flag) {
         std::string c(2048, ' ');
@@ -108,18 +107,18 @@ class VociFSTA : public ::testing::Test {
     // left out) and 303 (130.00), all of row type 'C'.
     void bustaMese(int mese, char partTime = ' ') {
         std::string b = busta(mese, 'B', 0);
-        pds::setDec(b.data(), bu::BU_RETRIBUZIONE_MENSILE, valore("1300.00"));
+        pds::setDec(b.data(), bu::BU_RETRIBUZIONE_MENSILE, dec("1300.00"));
         pds::setIntero(b.data(), bu::BU_GIORNI, 26);
-        pds::setDec(b.data(), bu::BU_ORE_LAVORATE, valore("130"));
+        pds::setDec(b.data(), bu::BU_ORE_LAVORATE, dec("130"));
         pds::setTesto(b.data(), bu::BU_PART_TIME, std::string(1, partTime));
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         std::string e(2048, '\0');
-        pds::setDec(e.data(), ab::AB_NC_MENSILITA, valore("13"));
-        pds::setDec(e.data(), ab::AB_NC_RATEO, valore("1200.00"));
+        pds::setDec(e.data(), ab::AB_NC_MENSILITA, dec("13"));
+        pds::setDec(e.data(), ab::AB_NC_RATEO, dec("1200.00"));
         ASSERT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), e.data(), lf::MODO_SCRIVI, 0),
                   0);
         std::string d(2048, '\0');
-        pds::setDec(d.data(), ab::AB_IMPORTI_FSTA, valore("130.00"));
+        pds::setDec(d.data(), ab::AB_IMPORTI_FSTA, dec("130.00"));
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), d.data(), lf::MODO_SCRIVI, 0), 0);
         std::string c(2048, '\0');
         pds::setTesto(c.data(), cb::CB_TIPO, "C");
@@ -130,7 +129,7 @@ class VociFSTA : public ::testing::Test {
         for (int i = 0; i < 3; ++i) {
             pds::setIntero(c.data(), cb::CB_CODICE, voci[i].first, i);
             pds::setTesto(c.data(), cb::CB_SEGNO, "C", i);
-            pds::setDec(c.data(), cb::CB_IMPORTO, valore(voci[i].second), i);
+            pds::setDec(c.data(), cb::CB_IMPORTO, dec(voci[i].second), i);
         }
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/cbuste", c), 0);
     }

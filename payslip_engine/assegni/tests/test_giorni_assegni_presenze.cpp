@@ -21,7 +21,9 @@
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/eventi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -32,23 +34,12 @@ namespace da = pds::dipa;
 namespace dip = pds::dip;
 namespace ev = pds::eventi;
 namespace pr = pds::pres;
+using testing::aggiungiEvento;
 using testing::dec;
+using testing::giorno;
 
 constexpr int FESTIVITA = 1, ASSENZA = 2, MALATTIA = 3;
 constexpr int CINQUE_GIORNI = 5, SEI_GIORNI = 6;
-
-int32_t aprile(int g) {
-    return core::numeroGiorno(2024, 4, g);
-}
-
-void evento(int codice, const char* classe, char genere) {
-    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-    pds::setLettera(e, ev::EV_TIPO, 'A');
-    pds::setIntero(e, ev::EV_CODICE, codice);
-    pds::setTesto(e, ev::EV_MARCA, classe);
-    pds::setLettera(e, ev::EV_GENERE, genere);
-    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
-}
 
 void calendario(int codice, int tipo) {
     char r[768];
@@ -70,11 +61,10 @@ struct Foglio {
 // The employee's April sheet: the holidays with their event, the weekend as rest days, the other
 // days with the hours of the pattern (days of a part-timer's week off as rest days).
 void foglio(int dipendente, const Foglio& f) {
-    static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
     for (int g = 1; g <= 30; ++g) {
-        const int gs = core::giornoSettimana(aprile(g));
+        const int gs = core::giornoSettimana(giorno(2024, 4, g));
         std::string r = prova::giornoFoglio(dipendente, 2024, 4, g);
-        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[gs]);
+        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 4, g));
         const bool festivo = g == 1 || g == 25;
         bool lavora = gs <= 5 || (gs == 6 && f.sabatiLavorati);
         if (f.soloLunMerVen && (gs == 2 || gs == 4)) lavora = false;
@@ -101,9 +91,9 @@ class GiorniAssegniPresenze : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         prova::scriviDefinizioni({});
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
-        evento(FESTIVITA, "FES", ' ');
-        evento(ASSENZA, "ASS", 'A');
-        evento(MALATTIA, "MAL", 'A');
+        aggiungiEvento(FESTIVITA, "FES", ' ');
+        aggiungiEvento(ASSENZA, "ASS", 'A');
+        aggiungiEvento(MALATTIA, "MAL", 'A');
         testing::creaArchivio("calenda", "/usr/pag/base/calenda");
         calendario(CINQUE_GIORNI, 1);
         calendario(SEI_GIORNI, 2);
@@ -126,8 +116,8 @@ class GiorniAssegniPresenze : public ::testing::Test {
         pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setIntero(b, bu::BU_MESE, 4);
         pds::setIntero(b, bu::BU_DIPENDENTE, dipendente);
-        pds::setData(b, bu::BU_PERIODO_INIZIO, aprile(1));
-        pds::setData(b, bu::BU_PERIODO_FINE, aprile(30));
+        pds::setData(b, bu::BU_PERIODO_INIZIO, giorno(2024, 4, 1));
+        pds::setData(b, bu::BU_PERIODO_FINE, giorno(2024, 4, 30));
         pds::setIntero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 13);
         pds::setDec(ctx->datiSupplementariDipendente, da::DA_SOGLIA_ORE_SETTIMANALI_ASSEGNI,
                     dec("40"));
@@ -233,8 +223,9 @@ TEST_F(GiorniAssegniPresenze, SettimaneDelMese) {
         prepara(ctx, dipendente, c.calendario);
         if (c.importoFisso) partTime(ctx);
         if (c.assunzione != 0) {
-            pds::setData(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, aprile(c.assunzione));
-            pds::setData(ctx.busta(), bu::BU_PERIODO_INIZIO, aprile(c.assunzione));
+            pds::setData(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                         giorno(2024, 4, c.assunzione));
+            pds::setData(ctx.busta(), bu::BU_PERIODO_INIZIO, giorno(2024, 4, c.assunzione));
         }
         pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, dec(c.oreBusta));
         pds::setDec(ctx->datiSupplementariDipendente, da::DA_SOGLIA_ORE_MENSILI_ASSEGNI,
@@ -243,7 +234,7 @@ TEST_F(GiorniAssegniPresenze, SettimaneDelMese) {
         EXPECT_EQ(pds::intero(ctx.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), c.attesi);
         // The payslip's period is left as it was.
         EXPECT_EQ(pds::data(ctx.busta(), bu::BU_PERIODO_INIZIO),
-                  aprile(c.assunzione != 0 ? c.assunzione : 1));
+                  giorno(2024, 4, c.assunzione != 0 ? c.assunzione : 1));
     }
 }
 
@@ -288,7 +279,7 @@ TEST_F(GiorniAssegniPresenze, CasiSenzaConteggio) {
         pds::setIntero(ctx.busta(), bu::BU_NUMERO, c.numero);
         pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, dec("152"));
         if (c.fineRapporto != ' ') {
-            pds::setData(ctx.busta(), bu::BU_DATA_CESSAZIONE, aprile(30));
+            pds::setData(ctx.busta(), bu::BU_DATA_CESSAZIONE, giorno(2024, 4, 30));
             pds::setLettera(ctx.busta(), bu::BU_TIPO_FINE_RAPPORTO, c.fineRapporto);
         }
         EXPECT_EQ(fnContaGiorniLavorativiMese(ctx.get(), nullptr), 0);

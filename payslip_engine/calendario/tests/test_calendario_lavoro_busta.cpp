@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -29,14 +30,8 @@ namespace {
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 using testing::dec;
-
-std::string decimale(const char* record, const pds::Campo& campo) {
-    return pds::dec(record, campo).testo(2);
-}
-
-int32_t marzo(int giorno) {
-    return core::numeroGiorno(2024, 3, giorno);
-}
+using testing::giorno;
+using testing::importo;
 
 constexpr int CINQUE_GIORNI = 5;
 constexpr int SEI_GIORNI = 6;
@@ -128,19 +123,20 @@ TEST_F(CalendarioLavoroBusta, MeseInteroEAssunzioneNelMese) {
         char* b = ctx_.busta();
         pds::setIntero(a, dip::DIP_CODICE_ORARIO, c.calendario);
         pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec(c.oreGiorno));
-        pds::setData(a, dip::DIP_DATA_ASSUNZIONE,
-                     c.assunzione != 0 ? marzo(c.assunzione) : core::numeroGiorno(2019, 9, 2));
+        pds::setData(
+            a, dip::DIP_DATA_ASSUNZIONE,
+            c.assunzione != 0 ? giorno(2024, 3, c.assunzione) : core::numeroGiorno(2019, 9, 2));
         pds::setIntero(b, bu::BU_GIORNI, 0);
         calcola(c.giorniBatch);
         EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
         EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), c.sabati);
-        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), c.retribuiti);
-        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), c.rateo);
+        EXPECT_EQ(importo(b, bu::BU_GG_ORE_RETRIBUITE), c.retribuiti);
+        EXPECT_EQ(importo(b, bu::BU_GG_ORE_TFR), c.rateo);
         EXPECT_EQ(std::to_string(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI)) + ".00",
                   c.retribuiti);
         EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), c.giorniMese);
-        EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), c.ore);
-        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_MINIMALE), "0.00");
+        EXPECT_EQ(importo(b, bu::BU_ORE_LAVORATE), c.ore);
+        EXPECT_EQ(importo(b, bu::BU_GG_ORE_MINIMALE), "0.00");
         EXPECT_EQ(ctx_->assuntoNelPeriodo, c.assunzione > 1 ? 1 : 0);
         EXPECT_EQ(ctx_->giorniCalendario.primaAssunzione, c.primaAssunzione);
         EXPECT_EQ(ctx_->giorniCalendario.festivi, 0);
@@ -162,12 +158,13 @@ TEST_F(CalendarioLavoroBusta, OpzioneTieneIGiorniDellaBusta) {
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.assunzione) + "/" + std::to_string(c.giorniBatch));
-        pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
-                     c.assunzione != 0 ? marzo(c.assunzione) : core::numeroGiorno(2019, 9, 2));
+        pds::setData(
+            ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+            c.assunzione != 0 ? giorno(2024, 3, c.assunzione) : core::numeroGiorno(2019, 9, 2));
         pds::setIntero(ctx_.busta(), bu::BU_GIORNI, c.giorniBusta);
         calcola(c.giorniBatch, 'S');
         EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE),
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_ORE_LAVORATE),
                   std::to_string(c.lavorati * 8) + ".00");
     }
 }
@@ -179,22 +176,22 @@ TEST_F(CalendarioLavoroBusta, DivisoreDaiGiorniRetribuiti) {
     char* a = ctx_->anagraficaDipendente;
     pds::setLettera(a, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI, '2');
     calcola();
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "26.00");
-    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, marzo(11));
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "26.00");
+    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, giorno(2024, 3, 11));
     calcola();
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "18.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "18.00");
     // A leave from the 16th to the 31st (16 days) is counted by the calendar from the 1st: the
     // month less 16 days leaves 15 days of service, which accrue.
     pds::setData(a, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2019, 9, 2));
-    pds::setData(ctx_.busta(), bu::BU_DATA_EVENTO, marzo(16));
-    pds::setData(ctx_.busta(), bu::BU_DATA_EVENTO_2, marzo(31));
+    pds::setData(ctx_.busta(), bu::BU_DATA_EVENTO, giorno(2024, 3, 16));
+    pds::setData(ctx_.busta(), bu::BU_DATA_EVENTO_2, giorno(2024, 3, 31));
     calcola();
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "26.00");
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_TFR), "26.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "26.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_TFR), "26.00");
     EXPECT_EQ(ctx_->giorniCalendario.primaAssunzione, 0);
-    pds::setData(ctx_.busta(), bu::BU_DATA_EVENTO, marzo(15));
+    pds::setData(ctx_.busta(), bu::BU_DATA_EVENTO, giorno(2024, 3, 15));
     calcola();
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_TFR), "0.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_TFR), "0.00");
 }
 
 // A master under a contract's minimum-pay table: the divisor is the table's monthly days of the
@@ -213,10 +210,10 @@ TEST_F(CalendarioLavoroBusta, DivisoreDellaTabellaMinimi) {
     char* a = ctx_->anagraficaDipendente;
     pds::setIntero(a, dip::DIP_TABELLA_MINIMI, 3);
     calcola();
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "26.00");
-    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, marzo(11));
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "26.00");
+    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, giorno(2024, 3, 11));
     calcola();
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "18.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "18.00");
 }
 
 // A part-timer of 80 monthly hours and 4 hours a day hired Monday 4th: 20 working days and four
@@ -226,13 +223,13 @@ TEST_F(CalendarioLavoroBusta, PartTimeNonSuperaLeOreMensili) {
     pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
     pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("80"));
     pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("4"));
-    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, marzo(4));
+    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, giorno(2024, 3, 4));
     pds::setDec(ctx_.busta(), bu::BU_ORE_GIORNALIERE, dec("4"));
     calcola();
     const char* b = ctx_.busta();
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 20);
-    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), "80.00");
-    EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), "80.00");
+    EXPECT_EQ(importo(b, bu::BU_GG_ORE_RETRIBUITE), "80.00");
+    EXPECT_EQ(importo(b, bu::BU_ORE_LAVORATE), "80.00");
     EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 28);
 }
 
@@ -242,7 +239,7 @@ TEST_F(CalendarioLavoroBusta, CessatoCalendarioMancanteEPosizioniSenzaGiorni) {
     char* a = ctx_->anagraficaDipendente;
     char* b = ctx_.busta();
     pds::setLettera(b, bu::BU_STATO_RAPPORTO, '5');
-    pds::setData(b, bu::BU_DATA_CESSAZIONE, marzo(15));
+    pds::setData(b, bu::BU_DATA_CESSAZIONE, giorno(2024, 3, 15));
     calcola();
     EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 15);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 0);
@@ -253,10 +250,10 @@ TEST_F(CalendarioLavoroBusta, CessatoCalendarioMancanteEPosizioniSenzaGiorni) {
     calcola();
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 26);
     EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), 4);
-    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), "26.00");
-    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), "26.00");
+    EXPECT_EQ(importo(b, bu::BU_GG_ORE_RETRIBUITE), "26.00");
+    EXPECT_EQ(importo(b, bu::BU_GG_ORE_TFR), "26.00");
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), 26);
-    EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), "208.00");
+    EXPECT_EQ(importo(b, bu::BU_ORE_LAVORATE), "208.00");
     EXPECT_EQ(ctx_->giorniCalendario.festivi, -1);
     EXPECT_EQ(ctx_->giorniCalendario.festiviSabato, -1);
 
@@ -264,7 +261,7 @@ TEST_F(CalendarioLavoroBusta, CessatoCalendarioMancanteEPosizioniSenzaGiorni) {
     pds::setLettera(a, dip::DIP_CLASSE_LAVORATORE, '2');
     calcola();
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 0);
-    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), "0.00");
+    EXPECT_EQ(importo(b, bu::BU_GG_ORE_RETRIBUITE), "0.00");
 }
 
 // A clerk hired Monday 11th whose master names a calendar the table does not hold for 2024: the
@@ -282,12 +279,12 @@ TEST_F(CalendarioLavoroBusta, DivisoreDalCalendarioSceltoDallHost) {
     char* a = ctx_->anagraficaDipendente;
     pds::setIntero(a, dip::DIP_CODICE_ORARIO, 9);
     pds::setLettera(a, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI, '2');
-    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, marzo(11));
+    pds::setData(a, dip::DIP_DATA_ASSUNZIONE, giorno(2024, 3, 11));
     calcola();
     core::rilasciaHandle(ctx_->callbackHost);
     EXPECT_EQ(pds::intero(a, dip::DIP_CODICE_ORARIO), CINQUE_GIORNI);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 15);
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "18.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), "18.00");
 }
 
 }  // namespace

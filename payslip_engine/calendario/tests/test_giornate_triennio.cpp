@@ -15,6 +15,7 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -27,13 +28,10 @@ namespace dip = pds::dip;
 namespace pr = pds::pres;
 using base::GenereMessaggio;
 using testing::dec;
+using testing::giorno;
 
 constexpr int DIPENDENTE = 12;
 constexpr const char* CODICE_FISCALE = "RSSMRA80A01H501U";
-
-int32_t data(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
-}
 
 // The day of employee 12's sheet; `ore` 0 is a day without work.
 std::string giornoFoglio(int32_t giorno, const char* ore) {
@@ -66,7 +64,7 @@ class GiornateTriennio : public ::testing::Test {
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CODICE_LAVORATORE, CODICE_FISCALE);
-        periodo(data(2024, 3, 1));
+        periodo(giorno(2024, 3, 1));
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
 
@@ -86,11 +84,11 @@ class GiornateTriennio : public ::testing::Test {
 TEST_F(GiornateTriennio, FinestraDalVentinoveGiugnoDuemilatredici) {
     anagrafica(2013, CODICE_FISCALE);
     anagrafica(2014, CODICE_FISCALE);
-    for (int32_t g : {data(2013, 6, 28), data(2013, 6, 29), data(2014, 10, 2), data(2015, 6, 30),
-                      data(2015, 7, 1)})
+    for (int32_t g : {giorno(2013, 6, 28), giorno(2013, 6, 29), giorno(2014, 10, 2),
+                      giorno(2015, 6, 30), giorno(2015, 7, 1)})
         lavorato(g);
-    lavorato(data(2014, 10, 3), "0");
-    periodo(data(2015, 7, 1));
+    lavorato(giorno(2014, 10, 3), "0");
+    periodo(giorno(2015, 7, 1));
     int contatore = 0;
     testing::PromptScriptato prompt;
     EXPECT_EQ(fnGiornateTriennioPrecedente(ctx_.get(), ctx_.busta(), &contatore), 1);
@@ -102,8 +100,8 @@ TEST_F(GiornateTriennio, FinestraDalVentinoveGiugnoDuemilatredici) {
 TEST_F(GiornateTriennio, AnniDiUnAltroLavoratoreNonContano) {
     anagrafica(2022, "VRDLGU75B12F205X");
     anagrafica(2023, CODICE_FISCALE);
-    for (int32_t g : {data(2021, 5, 3), data(2022, 5, 3), data(2022, 5, 4), data(2023, 5, 3),
-                      data(2024, 2, 29)})
+    for (int32_t g : {giorno(2021, 5, 3), giorno(2022, 5, 3), giorno(2022, 5, 4),
+                      giorno(2023, 5, 3), giorno(2024, 2, 29)})
         lavorato(g);
     int contatore = 0;
     EXPECT_EQ(fnGiornateTriennioPrecedente(ctx_.get(), ctx_.busta(), &contatore), 1);
@@ -114,7 +112,7 @@ TEST_F(GiornateTriennio, AnniDiUnAltroLavoratoreNonContano) {
 // after it are not counted.
 TEST_F(GiornateTriennio, IlQuattrocentunesimoGiornoFermaIlConteggio) {
     anagrafica(2023, CODICE_FISCALE);
-    for (int32_t g = data(2023, 1, 1); g <= data(2024, 2, 20); ++g)
+    for (int32_t g = giorno(2023, 1, 1); g <= giorno(2024, 2, 20); ++g)
         lavorato(g);
     int contatore = 0;
     testing::PromptScriptato prompt;
@@ -129,7 +127,7 @@ TEST_F(GiornateTriennio, IlQuattrocentunesimoGiornoFermaIlConteggio) {
 // enters; at 400 a further day passes the limit and the warning shows it.
 TEST_F(GiornateTriennio, GiornoCheEntraEGiornoCheEsce) {
     anagrafica(2021, CODICE_FISCALE);
-    lavorato(data(2021, 3, 5));
+    lavorato(giorno(2021, 3, 5));
     struct Caso {
         const char* nome;
         int32_t giorno;
@@ -137,11 +135,11 @@ TEST_F(GiornateTriennio, GiornoCheEntraEGiornoCheEsce) {
         int prima, dopo, esito;
     };
     const Caso casi[] = {
-        {"entra ed esce", data(2024, 3, 5), "6.5", 120, 120, 1},
-        {"esce soltanto", data(2024, 3, 5), "0", 120, 119, 1},
-        {"entra soltanto", data(2024, 3, 6), "6.5", 120, 121, 1},
-        {"al limite", data(2024, 3, 6), "6.5", 399, 400, 1},
-        {"oltre il limite", data(2024, 3, 6), "6.5", 400, 401, 0},
+        {"entra ed esce", giorno(2024, 3, 5), "6.5", 120, 120, 1},
+        {"esce soltanto", giorno(2024, 3, 5), "0", 120, 119, 1},
+        {"entra soltanto", giorno(2024, 3, 6), "6.5", 120, 121, 1},
+        {"al limite", giorno(2024, 3, 6), "6.5", 399, 400, 1},
+        {"oltre il limite", giorno(2024, 3, 6), "6.5", 400, 401, 0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -167,15 +165,15 @@ TEST_F(GiornateTriennio, GiorniResiduiDopoLImportazione) {
     for (int anno : {2021, 2022, 2023})
         anagrafica(anno, CODICE_FISCALE);
     int scritti = 0;
-    for (int32_t g = data(2021, 3, 5); scritti < 369; g += 2, ++scritti)
+    for (int32_t g = giorno(2021, 3, 5); scritti < 369; g += 2, ++scritti)
         lavorato(g);
-    lavorato(data(2021, 3, 4));
-    lavorato(data(2024, 3, 5));
-    lavorato(data(2024, 3, 6));
+    lavorato(giorno(2021, 3, 4));
+    lavorato(giorno(2024, 3, 5));
+    lavorato(giorno(2024, 3, 6));
     sbAvviaGiornateTriennio(ctx_.get());
     EXPECT_EQ(ctx_->giornateTriennio.contatore, 370);
-    sbGiornoGiornateTriennio(ctx_.get(), giornoFoglio(data(2024, 3, 5), "6.5").data());
-    sbGiornoGiornateTriennio(ctx_.get(), giornoFoglio(data(2024, 3, 6), "6.5").data());
+    sbGiornoGiornateTriennio(ctx_.get(), giornoFoglio(giorno(2024, 3, 5), "6.5").data());
+    sbGiornoGiornateTriennio(ctx_.get(), giornoFoglio(giorno(2024, 3, 6), "6.5").data());
     EXPECT_EQ(fnGiornateTriennioContate(ctx_.get()), 370);
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Avviso,

@@ -31,10 +31,7 @@ namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace inf = pds::infor;
 using testing::dec;
-
-std::string decimale(const char* record, const pds::Campo& campo) {
-    return pds::dec(record, campo).testo(2);
-}
+using testing::importo;
 
 // A clerk on the standard 2024 calendar (Saturdays 'S', Sundays 'D', national holidays 'F'),
 // monthly accrual on paid days, with dependants, hired in 2019.
@@ -109,10 +106,10 @@ TEST_F(GiorniBusta, AssunzioneNelMeseERegolaDeiQuindiciGiorni) {
         const char* b = ctx_.busta();
         EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), c.pagatiMese);
         EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), c.lavorati);
-        EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), std::to_string(c.lavorati * 8) + ".00");
+        EXPECT_EQ(importo(b, bu::BU_ORE_LAVORATE), std::to_string(c.lavorati * 8) + ".00");
         EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), c.sabati);
-        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), c.retribuiti);
-        EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), c.rateo);
+        EXPECT_EQ(importo(b, bu::BU_GG_ORE_RETRIBUITE), c.retribuiti);
+        EXPECT_EQ(importo(b, bu::BU_GG_ORE_TFR), c.rateo);
         EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), c.assegni);
         EXPECT_EQ(ctx_->assuntoNelPeriodo, c.giorno > 1 ? 1 : 0);
     }
@@ -125,14 +122,14 @@ TEST_F(GiorniBusta, CessazioneEPosizioniSenzaGiorni) {
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 4);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE), 6);
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_TFR), "0.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_TFR), "0.00");
     EXPECT_EQ(ctx_->giorniCalendario.dopoCessazione, 17);
 
     // Terminated in March: every computed field of April is cleared.
     pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE, core::numeroGiorno(2024, 3, 29));
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 0);
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "0.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "0.00");
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 0);
     EXPECT_EQ(ctx_->giorniCalendario.dopoCessazione, 26);
 
@@ -162,7 +159,7 @@ TEST_F(GiorniBusta, GiorniGiaPagatiDaiProspettiDelMese) {
     ctx_->giorniLavorati.valoreBim = 1;
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI), 15);
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_ORE_LAVORATE), "120.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_ORE_LAVORATE), "120.00");
 }
 
 TEST_F(GiorniBusta, SottoperiodoRetribuitoEGiornoDellaSettimana) {
@@ -197,7 +194,7 @@ TEST_F(GiorniBusta, FormaDaCalendarioPerCessazioneEProspetti) {
     ASSERT_EQ(fnCalcolaGiorniLavoratiBustaCalendario(ctx_.get(), ctx_->altriDatiBusta), 0);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 14);
     EXPECT_EQ(pds::intero(b, bu::BU_NUMERO_POSIZIONE), 19);
-    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_TFR), "26.00");
+    EXPECT_EQ(importo(b, bu::BU_GG_ORE_TFR), "26.00");
 
     // A confirmed sickness statement of 8-12 April found from the payslip's statement key takes
     // its five working days off, whatever the immission.
@@ -215,7 +212,7 @@ TEST_F(GiorniBusta, FormaDaCalendarioPerCessazioneEProspetti) {
     pds::setLettera(b, bu::BU_MALATTIA, 'S');
     ASSERT_EQ(fnCalcolaGiorniLavoratiBustaCalendario(ctx_.get(), ctx_->altriDatiBusta), 0);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI), 9);
-    EXPECT_EQ(decimale(b, bu::BU_ORE_LAVORATE), "72.00");
+    EXPECT_EQ(importo(b, bu::BU_ORE_LAVORATE), "72.00");
 
     // Without the calendar record of the year: the master's conventional month.
     pds::setIntero(b, bu::BU_ANNO, 2025);
@@ -223,7 +220,7 @@ TEST_F(GiorniBusta, FormaDaCalendarioPerCessazioneEProspetti) {
     pds::setIntero(b, bu::BU_MESE, 4);
     ASSERT_EQ(fnCalcolaGiorniLavoratiBustaCalendario(ctx_.get(), ctx_->altriDatiBusta), 0);
     EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), 4);
-    EXPECT_EQ(decimale(b, bu::BU_GG_ORE_RETRIBUITE), "26.00");
+    EXPECT_EQ(importo(b, bu::BU_GG_ORE_RETRIBUITE), "26.00");
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSEGNI_FAMILIARI), 26);
     EXPECT_EQ(ctx_->giorniCalendario.festivi, -1);
 }
@@ -265,8 +262,8 @@ TEST_F(GiorniBusta, LavoratoreADomicilioSuSeiGiorni) {
         pds::setIntero(a, dip::DIP_TABELLA_MINIMI, c.tabella);
         EXPECT_EQ(sbCalcolaGiorniSettimanaSeiGiorni(ctx_.get(), ctx_.busta()), 0);
         EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), c.giorni) << c.perche;
-        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), c.retribuiti) << c.perche;
-        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), c.minimale) << c.perche;
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), c.retribuiti) << c.perche;
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), c.minimale) << c.perche;
     }
     // Without family allowance there are no allowance days.
     pds::setIntero(a, dip::DIP_NUMERO_FAMILIARI, 0);
@@ -274,7 +271,7 @@ TEST_F(GiorniBusta, LavoratoreADomicilioSuSeiGiorni) {
     mese(3);
     sbCalcolaGiorniSettimanaSeiGiorni(ctx_.get(), ctx_.busta());
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 0);
-    EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "19.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE), "19.00");
 }
 
 // A company that keeps attendance sheets: the unjustified absence of Wednesday 17 April on the

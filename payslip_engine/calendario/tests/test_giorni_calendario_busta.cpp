@@ -28,6 +28,7 @@ namespace bu = pds::buste;
 namespace di = pds::dip;
 namespace inf = pds::infor;
 
+// Kept here, not testing::giorno: a day 0 of the table stands for no date.
 int32_t marzo(int giorno) {
     return giorno != 0 ? core::numeroGiorno(2024, 3, giorno) : 0;
 }

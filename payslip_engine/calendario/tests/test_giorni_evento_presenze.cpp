@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -33,10 +34,7 @@ namespace inf = pds::infor;
 namespace orr = pds::orari;
 namespace pr = pds::pres;
 using testing::dec;
-
-int32_t giorno(int mese, int g) {
-    return core::numeroGiorno(2024, mese, g);
-}
+using testing::giorno;
 
 class GiorniEventoPresenze : public ::testing::Test {
   protected:
@@ -75,9 +73,9 @@ class GiorniEventoPresenze : public ::testing::Test {
         std::memset(prospetto_, 0, sizeof prospetto_);
         pds::setIntero(prospetto_, inf::IF_ANNO, 2024);
         pds::setIntero(prospetto_, inf::IF_DIPENDENTE, 12);
-        pds::setData(prospetto_, inf::IF_DATA_EVENTO, giorno(5, 2));
-        pds::setData(prospetto_, inf::IF_INIZIO, giorno(5, 2));
-        pds::setData(prospetto_, inf::IF_FINE, giorno(5, 6));
+        pds::setData(prospetto_, inf::IF_DATA_EVENTO, giorno(2024, 5, 2));
+        pds::setData(prospetto_, inf::IF_INIZIO, giorno(2024, 5, 2));
+        pds::setData(prospetto_, inf::IF_FINE, giorno(2024, 5, 6));
         pds::setTesto(prospetto_, inf::IF_TIPO_EVENTO, "1 ");
         pds::setIntero(prospetto_, inf::IF_MESE_CALENDARIO, 5);
         pds::setIntero(prospetto_, inf::IF_ANNO_CALENDARIO, 2024);
@@ -101,17 +99,17 @@ TEST_F(GiorniEventoPresenze, OreDellEventoDalFoglio) {
     };
     const Caso casi[] = {
         // The whole event; the Monday is booked under the relapse's class, not the injury's.
-        {"tutto l'evento", 9, ' ', ' ', "1 ", giorno(5, 6), 1, "13.000"},
-        {"con sabato e domenica", 9, ' ', 'Y', "1 ", giorno(5, 6), 1, "29.000"},
-        {"solo il sabato", 9, ' ', 'X', "1 ", giorno(5, 6), 1, "21.000"},
-        {"ricaduta", 9, ' ', ' ', "1R", giorno(5, 6), 1, "8.000"},
+        {"tutto l'evento", 9, ' ', ' ', "1 ", giorno(2024, 5, 6), 1, "13.000"},
+        {"con sabato e domenica", 9, ' ', 'Y', "1 ", giorno(2024, 5, 6), 1, "29.000"},
+        {"solo il sabato", 9, ' ', 'X', "1 ", giorno(2024, 5, 6), 1, "21.000"},
+        {"ricaduta", 9, ' ', ' ', "1R", giorno(2024, 5, 6), 1, "8.000"},
         // The day of the event alone; the waiting days from the day after it.
-        {"giorno dell'evento", 7, ' ', ' ', "1 ", giorno(5, 6), 1, "5.000"},
-        {"carenza", 2, ' ', ' ', "1 ", giorno(5, 6), 1, "8.000"},
+        {"giorno dell'evento", 7, ' ', ' ', "1 ", giorno(2024, 5, 6), 1, "5.000"},
+        {"carenza", 2, ' ', ' ', "1 ", giorno(2024, 5, 6), 1, "8.000"},
         // A day the sheet does not have: nothing is written.
-        {"giorno mancante", 9, ' ', ' ', "1 ", giorno(5, 7), 0, "99.000"},
-        {"tipo sconosciuto", 12, ' ', ' ', "1 ", giorno(5, 6), 0, "99.000"},
-        {"carenza della malattia", 0, ' ', ' ', "1 ", giorno(5, 6), -1, "99.000"},
+        {"giorno mancante", 9, ' ', ' ', "1 ", giorno(2024, 5, 7), 0, "99.000"},
+        {"tipo sconosciuto", 12, ' ', ' ', "1 ", giorno(2024, 5, 6), 0, "99.000"},
+        {"carenza della malattia", 0, ' ', ' ', "1 ", giorno(2024, 5, 6), -1, "99.000"},
     };
     char oreGiorno[7];
     dec("8").salva(oreGiorno, 7);
@@ -129,12 +127,12 @@ TEST_F(GiorniEventoPresenze, OreDellEventoDalFoglio) {
     // Over given days the hours up to the first day missing are written.
     char ore[7];
     dec("99").salva(ore, 7);
-    sbCodiciEventoMalattiaInfortunio(prospetto_, giorno(5, 2), giorno(5, 8), ore, oreGiorno, "INF",
-                                     -1, ' ', ' ', ' ', ' ');
+    sbCodiciEventoMalattiaInfortunio(prospetto_, giorno(2024, 5, 2), giorno(2024, 5, 8), ore,
+                                     oreGiorno, "INF", -1, ' ', ' ', ' ', ' ');
     EXPECT_EQ(core::Dec::carica(ore, 7).testo(3), "13.000");
     dec("99").salva(ore, 7);
-    sbCodiciEventoMalattiaInfortunio(prospetto_, giorno(5, 1), giorno(5, 3), ore, oreGiorno, "INF",
-                                     -1, ' ', ' ', ' ', ' ');
+    sbCodiciEventoMalattiaInfortunio(prospetto_, giorno(2024, 5, 1), giorno(2024, 5, 3), ore,
+                                     oreGiorno, "INF", -1, ' ', ' ', ' ', ' ');
     EXPECT_EQ(core::Dec::carica(ore, 7).testo(3), "99.000");
 }
 

@@ -26,12 +26,9 @@ namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace tc = pds::tabco;
 using testing::dec;
+using testing::importo;
 
 constexpr int TABELLA_MINIMI = 3;
-
-std::string decimale(const char* record, const pds::Campo& campo) {
-    return pds::dec(record, campo).testo(2);
-}
 
 // A monthly-paid clerk of the metalworking contract (173 hours a month, 26 days) on the standard
 // 2024 calendar, hired in 2019, computed for March 2024.
@@ -104,7 +101,7 @@ TEST_F(GiorniMinimale, GiorniDellaTabellaMinimiDelContratto) {
         pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_TABELLA_MINIMI, c.tabella);
         pds::setDec(ctx_.busta(), bu::BU_GG_ORE_MINIMALE, dec("99"));
         ASSERT_EQ(fnCalcolaGiorniLavoratiBusta(ctx_.get(), ctx_->altriDatiBusta), 0);
-        EXPECT_EQ(decimale(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), c.attesi);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_GG_ORE_MINIMALE), c.attesi);
     }
 }
 
@@ -122,8 +119,8 @@ TEST_F(GiorniMinimale, IlMinimaleDelMeseNonAlzaLaRetribuzione) {
     pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("2150"));
     pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec("2150"));
     sbApplicaMinimaleINPS(ctx_.get(), ctx_->altriDatiBusta);
-    EXPECT_EQ(decimale(b, bu::BU_IMPONIBILE_CONTRIBUTI), "2150.00");
-    EXPECT_EQ(decimale(b, bu::BU_IMPONIBILE_PREVIDENZIALE), "2150.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CONTRIBUTI), "2150.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_PREVIDENZIALE), "2150.00");
     EXPECT_EQ(pds::lettera(b, bu::BU_BASE_MINIMALE), 'F');
 }
 

@@ -28,6 +28,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -49,7 +50,6 @@ constexpr int DIPENDENTE = 12, ORARIO = 5, FERIE = 1, VOCE_FERIE = 310;
 // Day `g` of month `mese` of 2024: 8 hours on a weekday, rest at the weekend; `ferie` puts the
 // day's 8 hours on the holiday event.
 std::string giornoDelFoglio(int mese, int g, bool ferie) {
-    static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
     const int settimana = core::giornoSettimana(core::numeroGiorno(2024, mese, g));
     const bool riposo = settimana >= 6;
     std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
@@ -58,7 +58,7 @@ std::string giornoDelFoglio(int mese, int g, bool ferie) {
     pds::setIntero(r, pr::PR_MESE, mese);
     pds::setIntero(r, pr::PR_GIORNO, g);
     pds::setIntero(r, pr::PR_DIPENDENTE, DIPENDENTE);
-    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[settimana]);
+    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, mese, g));
     pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
     pds::setDec(r, pr::PR_ORE, riposo || ferie ? Dec{} : dec("8"));
     if (ferie) {

@@ -32,6 +32,7 @@ namespace ca = pds::causa;
 namespace fo = pds::formule;
 namespace rcb = pds::riga_causale_busta;
 using testing::dec;
+using testing::importo;
 
 constexpr int RIGA_FORMULA = 6;
 constexpr int VOCE_FORMULA = 9200;
@@ -41,10 +42,6 @@ int numeroCampo(const pds::Campo& campo) {
     for (std::size_t i = 0; i < bu::tracciato.campi.size(); ++i)
         if (bu::tracciato.campi[i].nome == campo.nome) return static_cast<int>(i) + 1;
     return 0;
-}
-
-std::string cifra(const char* record, const pds::Campo& campo, int k = 0) {
-    return pds::dec(record, campo, k).testo(2);
 }
 
 class CausaliFormula : public ::testing::Test {
@@ -93,7 +90,7 @@ class CausaliFormula : public ::testing::Test {
     }
     std::string valuta() {
         sbValorizzaCausaliCovelTrsin(ctx_.get(), ctx_->altriDatiBusta, RIGA_FORMULA);
-        return cifra(ctx_->righeCausali[RIGA_FORMULA], rcb::RCB_IMPORTO_UNITARIO);
+        return importo(ctx_->righeCausali[RIGA_FORMULA], rcb::RCB_IMPORTO_UNITARIO);
     }
 
     testing::RadiceTemporanea radice_;
@@ -147,11 +144,11 @@ TEST_F(CausaliFormula, TestiRifiutatiValgonoZero) {
 TEST_F(CausaliFormula, CovelESenzaCalcoloFormule) {
     voce("COVEL ", "C2-C1*C4-C4*C2");  // 200 - 20 - 400 = -220
     EXPECT_EQ(valuta(), "-220.00");
-    EXPECT_EQ(cifra(ctx_.busta(), bu::BU_IMPORTO_COVEL), "220.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPORTO_COVEL), "220.00");
     pds::setLettera(ctx_.busta(), bu::BU_FLAG_CALCOLO, 'N');
     pds::setDec(ctx_->righeCausali[RIGA_FORMULA], rcb::RCB_IMPORTO_UNITARIO, dec("35.50"));
     EXPECT_EQ(valuta(), "35.50");
-    EXPECT_EQ(cifra(ctx_.busta(), bu::BU_IMPORTO_COVEL), "35.50");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPORTO_COVEL), "35.50");
 }
 
 // A TRSIN row valued twice fills two union-dues slots: the amount (times the quantity), the base
@@ -163,13 +160,13 @@ TEST_F(CausaliFormula, TrsinRiempieDueCaselle) {
     pds::setDec(ctx_->righeCausali[RIGA_FORMULA], rcb::RCB_ORE, dec("2"));
     pds::setIntero(ctx_->datiSupplementariDipendente, pds::dipa::DA_SINDACATO, 12);
     EXPECT_EQ(valuta(), "20.00");
-    EXPECT_EQ(cifra(altri, ab::AB_QUOTE_SINDACALI, 0), "20.00");
-    EXPECT_EQ(cifra(altri, ab::AB_QUOTE_SINDACALI, 1), "40.00");
-    EXPECT_EQ(cifra(altri, ab::AB_SINDACALI_SECONDI, 0), "200.00");
-    EXPECT_EQ(cifra(altri, ab::AB_SINDACALI_SECONDI, 1), "200.00");
+    EXPECT_EQ(importo(altri, ab::AB_QUOTE_SINDACALI, 0), "20.00");
+    EXPECT_EQ(importo(altri, ab::AB_QUOTE_SINDACALI, 1), "40.00");
+    EXPECT_EQ(importo(altri, ab::AB_SINDACALI_SECONDI, 0), "200.00");
+    EXPECT_EQ(importo(altri, ab::AB_SINDACALI_SECONDI, 1), "200.00");
     EXPECT_EQ(pds::intero(altri, ab::AB_SINDACATI, 0), 7);
     EXPECT_EQ(pds::intero(altri, ab::AB_SINDACATI, 1), 12);
-    EXPECT_EQ(cifra(altri, ab::AB_QUOTE_SINDACALI, 2), "0.00");
+    EXPECT_EQ(importo(altri, ab::AB_QUOTE_SINDACALI, 2), "0.00");
 }
 
 }  // namespace

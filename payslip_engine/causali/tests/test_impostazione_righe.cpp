@@ -13,6 +13,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -21,11 +22,7 @@ namespace {
 
 namespace f = prova::rcb;
 
-std::string d(const char* testo) {
-    std::string s(7, '\0');
-    testing::dec(testo).salva(s.data(), 7);
-    return s;
-}
+using testing::decimaleSalvato;
 
 class ImpostazioneRighe : public ::testing::Test {
   protected:
@@ -45,9 +42,10 @@ class ImpostazioneRighe : public ::testing::Test {
 
 TEST_F(ImpostazioneRighe, PerCodiceImportiSegnoEBlocco) {
     // A deduction of 50.00: unit amount 50.00, amount -50.00, unlocked, after the 'T' row.
-    EXPECT_EQ(fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 30, 'C', nullptr,
-                                           d("50").data(), d("50").data(), 0),
-              0);
+    EXPECT_EQ(
+        fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 30, 'C', nullptr,
+                                     decimaleSalvato("50").data(), decimaleSalvato("50").data(), 0),
+        0);
     const char* r = riga(ctx.get(), 1);
     EXPECT_EQ(codiceRiga(ctx.get(), 1), 30);
     EXPECT_EQ(testing::importo(r, f::RCB_IMPORTO_UNITARIO), "50.00");
@@ -56,24 +54,28 @@ TEST_F(ImpostazioneRighe, PerCodiceImportiSegnoEBlocco) {
     EXPECT_EQ(pds::lettera(r, f::RCB_TIPO), 'C');
 
     // The restitution item ends locked, and a locked row is replaced only when forced.
-    EXPECT_EQ(fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 10618, 'C', nullptr,
-                                           d("20").data(), d("20").data(), 0),
-              0);
+    EXPECT_EQ(
+        fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 10618, 'C', nullptr,
+                                     decimaleSalvato("20").data(), decimaleSalvato("20").data(), 0),
+        0);
     EXPECT_EQ(pds::lettera(riga(ctx.get(), 2), f::RCB_BLOCCATA), 1);
-    EXPECT_EQ(fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 10618, 'C', nullptr,
-                                           d("25").data(), d("25").data(), 0),
-              0);
+    EXPECT_EQ(
+        fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 10618, 'C', nullptr,
+                                     decimaleSalvato("25").data(), decimaleSalvato("25").data(), 0),
+        0);
     EXPECT_EQ(testing::importo(riga(ctx.get(), 2), f::RCB_IMPORTO), "-20.00");
-    EXPECT_EQ(fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 10618, 'C', nullptr,
-                                           d("25").data(), d("25").data(), 1),
-              0);
+    EXPECT_EQ(
+        fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 10618, 'C', nullptr,
+                                     decimaleSalvato("25").data(), decimaleSalvato("25").data(), 1),
+        0);
     EXPECT_EQ(testing::importo(riga(ctx.get(), 2), f::RCB_IMPORTO), "-25.00");
 
     // Zero amounts leave the row of the code as it was.
     const std::string prima = prova::griglia(ctx.get());
-    EXPECT_EQ(fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 30, 'C', nullptr, d("0").data(),
-                                           d("0").data(), 0),
-              0);
+    EXPECT_EQ(
+        fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 30, 'C', nullptr,
+                                     decimaleSalvato("0").data(), decimaleSalvato("0").data(), 0),
+        0);
     EXPECT_EQ(prova::griglia(ctx.get()), prima);
 }
 
@@ -81,30 +83,31 @@ TEST_F(ImpostazioneRighe, GrigliaPienaNonCambiaNulla) {
     for (int n = 1; n < riga_causale::NUMERO_RIGHE; ++n)
         prova::riga(ctx.get(), n, 'C', 100 + n);
     const std::string prima = prova::griglia(ctx.get());
-    EXPECT_EQ(fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 30, 'C', nullptr, d("5").data(),
-                                           d("5").data(), 0),
-              40);
-    EXPECT_EQ(sbImpostaRigaCausaleCodice(ctx.get(), ctx.busta(), 30, nullptr, d("5").data(),
-                                         d("5").data()),
+    EXPECT_EQ(
+        fnImpostaRigaCausaleDaCodice(ctx.get(), nullptr, 30, 'C', nullptr,
+                                     decimaleSalvato("5").data(), decimaleSalvato("5").data(), 0),
+        40);
+    EXPECT_EQ(sbImpostaRigaCausaleCodice(ctx.get(), ctx.busta(), 30, nullptr,
+                                         decimaleSalvato("5").data(), decimaleSalvato("5").data()),
               0);
     EXPECT_EQ(prova::griglia(ctx.get()), prima);
 }
 
 TEST_F(ImpostazioneRighe, RimozionePerCodiceRispettaLeRigheBloccate) {
-    sbImpostaRigaCausaleCodice(ctx.get(), ctx.busta(), 30, d("2").data(), d("10").data(),
-                               d("20").data());
+    sbImpostaRigaCausaleCodice(ctx.get(), ctx.busta(), 30, decimaleSalvato("2").data(),
+                               decimaleSalvato("10").data(), decimaleSalvato("20").data());
     EXPECT_EQ(testing::importo(riga(ctx.get(), 1), f::RCB_ORE), "2.00");
     EXPECT_EQ(fnRimuoviRigheCodiceCausale(ctx.get(), 30), 1);
     EXPECT_EQ(codiceRiga(ctx.get(), 1), 0);
     EXPECT_EQ(fnRimuoviRigheCodiceCausale(ctx.get(), 30), 0);
 
     // A locked row of the code survives the removal and blocks the setter.
-    sbImpostaRigaCausaleCodice(ctx.get(), ctx.busta(), 30, nullptr, d("10").data(),
-                               d("10").data());
+    sbImpostaRigaCausaleCodice(ctx.get(), ctx.busta(), 30, nullptr, decimaleSalvato("10").data(),
+                               decimaleSalvato("10").data());
     pds::setLettera(riga(ctx.get(), 1), f::RCB_BLOCCATA, 1);
     EXPECT_EQ(fnRimuoviRigheCodiceCausale(ctx.get(), 30), 0);
-    sbImpostaRigaCausaleCodice(ctx.get(), ctx.busta(), 30, nullptr, d("99").data(),
-                               d("99").data());
+    sbImpostaRigaCausaleCodice(ctx.get(), ctx.busta(), 30, nullptr, decimaleSalvato("99").data(),
+                               decimaleSalvato("99").data());
     EXPECT_EQ(codiceRiga(ctx.get(), 1), 30);
     EXPECT_EQ(testing::importo(riga(ctx.get(), 1), f::RCB_IMPORTO), "-10.00");
 }
@@ -131,7 +134,7 @@ class ImpostazionePersonalizzazione : public ImpostazioneRighe {
 
 TEST_F(ImpostazionePersonalizzazione, SegnoDallImportoEDatiCDelSemestre) {
     // A negative amount takes the '+' definition, and both amounts are made positive.
-    std::string importo = d("-30");
+    std::string importo = decimaleSalvato("-30");
     EXPECT_EQ(fnImpostaRigaCausaleDaPersonalizzazione(ctx.get(), ctx.busta(), "BONUS",
                                                       importo.data(), 0),
               0);
@@ -141,7 +144,7 @@ TEST_F(ImpostazionePersonalizzazione, SegnoDallImportoEDatiCDelSemestre) {
     EXPECT_EQ(testing::dec("30"), core::Dec::carica(importo.data(), 7));
 
     // A zero amount only takes the item away.
-    std::string zero = d("0");
+    std::string zero = decimaleSalvato("0");
     EXPECT_EQ(fnImpostaRigaCausaleDaPersonalizzazione(ctx.get(), ctx.busta(), "BONUS",
                                                       zero.data(), 0),
               0);
@@ -156,7 +159,7 @@ TEST_F(ImpostazionePersonalizzazione, SegnoDallImportoEDatiCDelSemestre) {
     };
     for (const Caso c : {Caso{7, 1, 0}, Caso{3, 0, 32}}) {
         pds::setIntero(ctx.busta(), pds::buste::BU_MESE, c.mese);
-        std::string positivo = d("12");
+        std::string positivo = decimaleSalvato("12");
         EXPECT_EQ(fnImpostaRigaCausaleDaPersonalizzazione(ctx.get(), ctx.busta(), "BONUS",
                                                           positivo.data(), 1),
                   c.esito)
@@ -169,7 +172,7 @@ TEST_F(ImpostazionePersonalizzazione, SegnoDallImportoEDatiCDelSemestre) {
     // A payslip that leaves the employee out (byte 106 'N') changes nothing.
     const std::string prima = prova::griglia(ctx.get());
     pds::setLettera(ctx.busta(), pds::buste::BU_FLAG_CALCOLO, 'N');
-    std::string altro = d("5");
+    std::string altro = decimaleSalvato("5");
     EXPECT_EQ(fnImpostaRigaCausaleDaPersonalizzazione(ctx.get(), ctx.busta(), "BONUS",
                                                       altro.data(), 0),
               0);
@@ -178,7 +181,7 @@ TEST_F(ImpostazionePersonalizzazione, SegnoDallImportoEDatiCDelSemestre) {
 
 TEST_F(ImpostazioneRighe, PersonalizzazioneSegnoEConmarBloccateEArrotondate) {
     valoriModulo().flagValuta = 1;
-    std::string importo = d("10.004");
+    std::string importo = decimaleSalvato("10.004");
     EXPECT_EQ(fnImpostaRigaCausalePersonalizzazioneSegno(ctx.get(), "BONUS", '-', importo.data()),
               0);
     EXPECT_EQ(codiceRiga(ctx.get(), 1), 32);
@@ -187,8 +190,9 @@ TEST_F(ImpostazioneRighe, PersonalizzazioneSegnoEConmarBloccateEArrotondate) {
     EXPECT_EQ(testing::importo(riga(ctx.get(), 1), f::RCB_IMPORTO), "10.00");
     EXPECT_EQ(pds::lettera(riga(ctx.get(), 1), f::RCB_BLOCCATA), 1);
 
-    std::string conmar = d("80.006");
-    EXPECT_EQ(fnImpostaRigaCausaleConmar(ctx.get(), d("8").data(), d("10").data(), conmar.data()),
+    std::string conmar = decimaleSalvato("80.006");
+    EXPECT_EQ(fnImpostaRigaCausaleConmar(ctx.get(), decimaleSalvato("8").data(),
+                                         decimaleSalvato("10").data(), conmar.data()),
               0);
     EXPECT_EQ(codiceRiga(ctx.get(), 2), 40);
     EXPECT_EQ(testing::importo(riga(ctx.get(), 2), f::RCB_ORE), "8.00");

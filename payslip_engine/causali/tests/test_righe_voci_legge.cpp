@@ -9,6 +9,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -17,11 +18,7 @@ namespace {
 namespace f = prova::rcb;
 namespace ca = pds::causa;
 
-std::string decimale(const char* testo) {
-    std::string s(7, '\0');
-    testing::dec(testo).salva(s.data(), 7);
-    return s;
-}
+using testing::decimaleSalvato;
 
 class VociLegge : public ::testing::Test {
   protected:
@@ -38,7 +35,7 @@ class VociLegge : public ::testing::Test {
 };
 
 TEST_F(VociLegge, RighePerPersonalizzazioneSegnoECodice) {
-    EXPECT_EQ(fnImpostaRigaPersonalizzazioneSegnoImporto(ctx_.get(), decimale("120").data(),
+    EXPECT_EQ(fnImpostaRigaPersonalizzazioneSegnoImporto(ctx_.get(), decimaleSalvato("120").data(),
                                                          "INDEN2", '-'),
               0);
     const char* r = riga(ctx_.get(), 0);
@@ -47,13 +44,14 @@ TEST_F(VociLegge, RighePerPersonalizzazioneSegnoECodice) {
     EXPECT_EQ(testing::importo(r, f::RCB_IMPORTO), "-120.00");
     EXPECT_EQ(pds::lettera(r, f::RCB_BLOCCATA), 1);
 
-    EXPECT_EQ(fnImpostaRigaPersonalizzazioneQuantita(ctx_.get(), decimale("10").data(), "MAGGIO"),
-              0);
+    EXPECT_EQ(
+        fnImpostaRigaPersonalizzazioneQuantita(ctx_.get(), decimaleSalvato("10").data(), "MAGGIO"),
+        0);
     EXPECT_EQ(codiceRiga(ctx_.get(), 1), 83);
     EXPECT_EQ(testing::importo(riga(ctx_.get(), 1), f::RCB_PERCENTUALE), "25.00");
 
-    EXPECT_EQ(fnImpostaRigaCodiceCausale(ctx_.get(), 81, nullptr, decimale("5").data(),
-                                         decimale("50").data()),
+    EXPECT_EQ(fnImpostaRigaCodiceCausale(ctx_.get(), 81, nullptr, decimaleSalvato("5").data(),
+                                         decimaleSalvato("50").data()),
               0);
     EXPECT_EQ(codiceRiga(ctx_.get(), 2), 81);
     EXPECT_EQ(testing::importo(riga(ctx_.get(), 2), f::RCB_IMPORTO), "50.00");

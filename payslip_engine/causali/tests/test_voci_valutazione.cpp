@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/dipf.hpp"
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/tabe.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -38,12 +39,6 @@ using testing::dec;
 using testing::importo;
 
 constexpr int DIPENDENTE = 12;
-
-std::string vuoto(const pds::Tracciato& t) {
-    std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
-    pds::recordVuoto(t, r.data());
-    return r;
-}
 
 class VociValutazione : public ::testing::Test {
   public:
@@ -112,7 +107,7 @@ class VociValutazione : public ::testing::Test {
 // The F data of 2021 for two children: the first increase 75.00 a month (2.88462 a day), the
 // second 30.00 (1.15385 a day), for November 2021 and, in the same record, January 2022 at 70.00.
 TEST_F(VociValutazione, IncrementoAssegniEntroIlMassimaleDelMese) {
-    std::string datiF = vuoto(df::tracciato);
+    std::string datiF = pds::Record(df::tracciato).immagine();
     pds::setLettera(datiF, df::DF_TIPO, 'A');
     pds::setIntero(datiF, df::DF_NUMERO, DIPENDENTE);
     pds::setIntero(datiF, df::DF_ANNO, 2021);
@@ -213,7 +208,7 @@ TEST_F(VociValutazione, IntegrazioneFOINTDaiDatiSupplementari) {
 TEST_F(VociValutazione, DifferenzaContributivaDiNovembre2023) {
     prova::scriviDefinizioni({prova::definizione(10624, "      ", '+', 'M')});
     auto storica = [](int mese, char genere, const char* aliquota, const char* base) {
-        std::string b = vuoto(bu::tracciato);
+        std::string b = pds::Record(bu::tracciato).immagine();
         pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setIntero(b, bu::BU_ANNO, 2023);
         pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
@@ -227,7 +222,7 @@ TEST_F(VociValutazione, DifferenzaContributivaDiNovembre2023) {
     storica(8, 'B', "9.49", "2150");
     storica(9, 'A', "9.19", "500");
     storica(10, 'B', "9.49", "2150");
-    std::string datiF = vuoto(df::tracciato);
+    std::string datiF = pds::Record(df::tracciato).immagine();
     pds::setLettera(datiF, df::DF_TIPO, 'A');
     pds::setIntero(datiF, df::DF_NUMERO, DIPENDENTE);
     pds::setIntero(datiF, df::DF_ANNO, 2023);

@@ -27,7 +27,10 @@
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/casi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/eventi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -42,25 +45,14 @@ namespace rcb = pds::riga_causale_busta;
 namespace rp = pds::ripres;
 using core::Dec;
 using testing::dec;
+using testing::evento;
+using testing::giorno;
+using testing::PrintTo;
 
 constexpr int DIPENDENTE = 12;
 constexpr int CIGO = 7, CIGS = 8, FONDO = 9, FONDO_CGS = 10, SOLIDARIETA = 11;
 constexpr int VOCE_CIGO = 360, VOCE_CIGS = 361, VOCE_FONDO = 362, VOCE_FONDO_CGS = 363,
               VOCE_SOLIDARIETA = 370;
-
-int32_t marzo(int g) {
-    return core::numeroGiorno(2024, 3, g);
-}
-
-std::string evento(int codice, const char* classe, int causale) {
-    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-    pds::setLettera(e, ev::EV_TIPO, 'A');
-    pds::setIntero(e, ev::EV_CODICE, codice);
-    pds::setTesto(e, ev::EV_MARCA, classe);
-    pds::setLettera(e, ev::EV_GENERE, 'A');
-    pds::setIntero(e, ev::EV_CAUSALE, causale);
-    return e;
-}
 
 // A periodic event of the summary: first day of March, end date, event.
 struct Periodico {
@@ -82,9 +74,9 @@ class CigSolidarietaPresenze : public ::testing::Test {
                                   prova::definizione(VOCE_SOLIDARIETA, "SOLID1", '+', 'H')});
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
         for (const std::string& e :
-             {evento(CIGO, "CIG", VOCE_CIGO), evento(CIGS, "CIS", VOCE_CIGS),
-              evento(FONDO, "CIG", VOCE_FONDO), evento(FONDO_CGS, "CIG", VOCE_FONDO_CGS),
-              evento(SOLIDARIETA, "SOL", VOCE_SOLIDARIETA)})
+             {evento(CIGO, "CIG", 'A', VOCE_CIGO), evento(CIGS, "CIS", 'A', VOCE_CIGS),
+              evento(FONDO, "CIG", 'A', VOCE_FONDO), evento(FONDO_CGS, "CIG", 'A', VOCE_FONDO_CGS),
+              evento(SOLIDARIETA, "SOL", 'A', VOCE_SOLIDARIETA)})
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
         ASSERT_GT(fnPathArchivioEvCigBs(0, evcigbs_), 0);
         std::filesystem::create_directories(std::filesystem::path(evcigbs_).parent_path());
@@ -121,7 +113,7 @@ class CigSolidarietaPresenze : public ::testing::Test {
         }
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
         for (int g = 1; g <= 31; ++g) {
-            const bool riposo = core::giornoSettimana(marzo(g)) >= 6;
+            const bool riposo = core::giornoSettimana(giorno(2024, 3, g)) >= 6;
             std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
             pds::setLettera(r, pr::PR_TIPO, 'A');
             pds::setIntero(r, pr::PR_ANNO, 2024);
@@ -175,10 +167,6 @@ const CasoCorsa CORSE[] = {
     {"IlFineSettimanaNonChiude", {7, 8, 11}, "24", 7, 11, 7, 11},
 };
 
-void PrintTo(const CasoCorsa& c, std::ostream* os) {
-    *os << c.nome;
-}
-
 class CorseCig : public CigSolidarietaPresenze, public ::testing::WithParamInterface<CasoCorsa> {};
 
 TEST_P(CorseCig, UnaRigaPerVoceEIlPeriodoDiOgniCorsa) {
@@ -195,18 +183,15 @@ TEST_P(CorseCig, UnaRigaPerVoceEIlPeriodoDiOgniCorsa) {
     ASSERT_EQ(righe, 1);
     EXPECT_EQ(codiceRiga(ctx_.get(), 0), VOCE_CIGO);
     EXPECT_EQ(ore(0), dec(c.ore).testo(2));
-    EXPECT_EQ(pds::data(riga(ctx_.get(), 0), rcb::RCB_DATA_INIZIO), marzo(c.dal));
-    EXPECT_EQ(pds::data(riga(ctx_.get(), 0), rcb::RCB_DATA_FINE), marzo(c.al));
+    EXPECT_EQ(pds::data(riga(ctx_.get(), 0), rcb::RCB_DATA_INIZIO), giorno(2024, 3, c.dal));
+    EXPECT_EQ(pds::data(riga(ctx_.get(), 0), rcb::RCB_DATA_FINE), giorno(2024, 3, c.al));
     std::vector<char> l;
     ASSERT_TRUE(legame(VOCE_CIGO, l));
-    EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_INIZIO), marzo(c.legameDal));
-    EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_FINE), marzo(c.legameAl));
+    EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_INIZIO), giorno(2024, 3, c.legameDal));
+    EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_FINE), giorno(2024, 3, c.legameAl));
 }
 
-INSTANTIATE_TEST_SUITE_P(Marzo2024, CorseCig, ::testing::ValuesIn(CORSE),
-                         [](const ::testing::TestParamInfo<CasoCorsa>& i) {
-                             return std::string(i.param.nome);
-                         });
+INSTANTIATE_TEST_SUITE_P(Marzo2024, CorseCig, ::testing::ValuesIn(CORSE), testing::NomeDelCaso());
 
 // Periodic events: a repeated event is one period from its first start to its last end; an event
 // that goes on into April ends with March. The days on the sheet that the periodic event covers
@@ -218,14 +203,20 @@ TEST_F(CigSolidarietaPresenze, EventiPeriodiciUnitiEChiusiAFineMese) {
         int32_t dal, al;
     };
     const Caso casi[] = {
-        {{{4, marzo(8), CIGO}, {11, marzo(15), CIGO}}, "80", marzo(4), marzo(15)},
-        {{{25, core::numeroGiorno(2024, 4, 10), CIGO}}, "40", marzo(25), marzo(31)},
+        {{{4, giorno(2024, 3, 8), CIGO}, {11, giorno(2024, 3, 15), CIGO}},
+         "80",
+         giorno(2024, 3, 4),
+         giorno(2024, 3, 15)},
+        {{{25, core::numeroGiorno(2024, 4, 10), CIGO}},
+         "40",
+         giorno(2024, 3, 25),
+         giorno(2024, 3, 31)},
     };
     for (const Caso& c : casi) {
         nuovoMese();
         std::vector<std::pair<int, int>> eventi;
         for (const Periodico& p : c.periodici)
-            for (int g = p.giorno; g <= 31 && marzo(g) <= p.fine; ++g)
+            for (int g = p.giorno; g <= 31 && giorno(2024, 3, g) <= p.fine; ++g)
                 eventi.push_back({g, CIGO});
         foglio(c.periodici, eventi);
         RaccoltaEventiMese raccolta;
@@ -253,7 +244,7 @@ TEST_F(CigSolidarietaPresenze, IlFondoHaIlCollegamentoSenzaRiga) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.tipo);
         nuovoMese();
-        foglio({{11, marzo(15), c.evento}});
+        foglio({{11, giorno(2024, 3, 15), c.evento}});
         RaccoltaEventiMese raccolta;
         raccolta.cigAssegni = true;
         int righe = 1;
@@ -263,8 +254,8 @@ TEST_F(CigSolidarietaPresenze, IlFondoHaIlCollegamentoSenzaRiga) {
         std::vector<char> l;
         ASSERT_TRUE(legame(c.causale, l));
         EXPECT_EQ(pds::intero(l.data(), eb::EB_TIPO_CIG), c.tipo);
-        EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_INIZIO), marzo(11));
-        EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_FINE), marzo(15));
+        EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_INIZIO), giorno(2024, 3, 11));
+        EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_FINE), giorno(2024, 3, 15));
     }
 }
 
@@ -320,7 +311,7 @@ TEST_F(CigSolidarietaPresenze, DirigenteERiepilogoMancante) {
     }
     EXPECT_EQ(righe, 0);
 
-    foglio({{11, marzo(15), CIGO}});
+    foglio({{11, giorno(2024, 3, 15), CIGO}});
     std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "D1", 2);
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Avviso, "per i dirigenti");
@@ -338,7 +329,7 @@ TEST_F(CigSolidarietaPresenze, DirigenteERiepilogoMancante) {
 TEST_F(CigSolidarietaPresenze, CollegamentoEsistente) {
     for (const char stato : {'S', 'N'}) {
         nuovoMese();
-        foglio({{11, marzo(15), CIGO}});
+        foglio({{11, giorno(2024, 3, 15), CIGO}});
         std::vector<char> l(static_cast<std::size_t>(ev_cig_busta::LUNGHEZZA), '\0');
         fnAzzeraRecordEvCigBs(l.data());
         sbChiaveEvCigBs(ctx_.busta(), l.data());
@@ -346,8 +337,8 @@ TEST_F(CigSolidarietaPresenze, CollegamentoEsistente) {
         pds::setIntero(l.data(), eb::EB_PROGRESSIVO, 3);
         pds::setIntero(l.data(), eb::EB_CAUSALE, VOCE_CIGO);
         pds::setIntero(l.data(), eb::EB_EVENTO, CIGO);
-        pds::setData(l.data(), eb::EB_DATA_INIZIO, marzo(1));
-        pds::setData(l.data(), eb::EB_DATA_FINE, marzo(2));
+        pds::setData(l.data(), eb::EB_DATA_INIZIO, giorno(2024, 3, 1));
+        pds::setData(l.data(), eb::EB_DATA_FINE, giorno(2024, 3, 2));
         pds::setLettera(l.data(), eb::EB_STATO, stato);
         pds::setLettera(l.data(), eb::EB_MATURAZIONE_FERIE, '2');
         pds::setLettera(l.data(), eb::EB_MATURAZIONE_RATEI, '4');
@@ -361,8 +352,8 @@ TEST_F(CigSolidarietaPresenze, CollegamentoEsistente) {
         EXPECT_EQ(righe, 1);
         ASSERT_TRUE(legame(VOCE_CIGO, l));
         EXPECT_EQ(pds::intero(l.data(), eb::EB_PROGRESSIVO), 3) << stato;
-        EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_INIZIO), marzo(11)) << stato;
-        EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_FINE), marzo(15)) << stato;
+        EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_INIZIO), giorno(2024, 3, 11)) << stato;
+        EXPECT_EQ(pds::data(l.data(), eb::EB_DATA_FINE), giorno(2024, 3, 15)) << stato;
         EXPECT_EQ(pds::lettera(l.data(), eb::EB_STATO), 'N') << stato;
         EXPECT_EQ(pds::lettera(l.data(), eb::EB_MATURAZIONE_FERIE), '2') << stato;
         EXPECT_EQ(pds::lettera(l.data(), eb::EB_MATURAZIONE_RATEI), '4') << stato;
@@ -377,7 +368,7 @@ TEST_F(CigSolidarietaPresenze, CollegamentoEsistente) {
 TEST_F(CigSolidarietaPresenze, RigaSolidarietaERegistroDelloSlot) {
     for (const int eventoFondo : {0, 4}) {
         nuovoMese();
-        foglio({{11, marzo(12), SOLIDARIETA}});
+        foglio({{11, giorno(2024, 3, 12), SOLIDARIETA}});
         std::fill(rbuste_.begin(), rbuste_.end(), '\0');
         pds::setIntero(rbuste_.data(), rb::RB_RIGA_SOLIDARIETA, -1, 0);
         pds::setIntero(rbuste_.data(), rb::RB_EVENTO_FONDO, eventoFondo, 0);

@@ -32,7 +32,9 @@
 #include "platform/descriptors/pag/orari.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/eventi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -44,24 +46,12 @@ namespace di = pds::dip;
 namespace ev = pds::eventi;
 namespace pr = pds::pres;
 using core::Dec;
+using testing::aggiungiEvento;
 using testing::dec;
+using testing::giorno;
 
 constexpr int CIG_ASSEGNI = 4, MALATTIA = 2, FESTIVITA = 1;
 constexpr int DIPENDENTE = 12;
-
-int32_t ottobre(int g) {
-    return core::numeroGiorno(2024, 10, g);
-}
-
-void evento(int codice, const char* classe, char genere, int causale) {
-    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-    pds::setLettera(e, ev::EV_TIPO, 'A');
-    pds::setIntero(e, ev::EV_CODICE, codice);
-    pds::setTesto(e, ev::EV_MARCA, classe);
-    pds::setLettera(e, ev::EV_GENERE, genere);
-    pds::setIntero(e, ev::EV_CAUSALE, causale);
-    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
-}
 
 // What a day of the sheet holds.
 enum class Giorno { Lavorato, Cig, Malattia, Vuoto };
@@ -72,9 +62,9 @@ class GiorniAssegniCig : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         prova::scriviDefinizioni({prova::definizione(471, "CIGFIH")});
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
-        evento(FESTIVITA, "FES", ' ', 0);
-        evento(MALATTIA, "MAL", 'A', 0);
-        evento(CIG_ASSEGNI, "CIG", 'A', 471);
+        aggiungiEvento(FESTIVITA, "FES", ' ', 0);
+        aggiungiEvento(MALATTIA, "MAL", 'A', 0);
+        aggiungiEvento(CIG_ASSEGNI, "CIG", 'A', 471);
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
         pds::setLettera(ctx_->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, 'S');
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
@@ -90,8 +80,8 @@ class GiorniAssegniCig : public ::testing::Test {
                         'S');
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_MESE, 10);
-        pds::setData(b, bu::BU_PERIODO_INIZIO, ottobre(1));
-        pds::setData(b, bu::BU_PERIODO_FINE, ottobre(31));
+        pds::setData(b, bu::BU_PERIODO_INIZIO, giorno(2024, 10, 1));
+        pds::setData(b, bu::BU_PERIODO_FINE, giorno(2024, 10, 31));
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
 
@@ -99,9 +89,8 @@ class GiorniAssegniCig : public ::testing::Test {
     // by default); `riposi` are further rest days of the employee.
     void foglio(const std::map<int, Giorno>& giorni, const std::set<int>& riposi = {}) {
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
-        static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
         for (int g = 1; g <= 31; ++g) {
-            const int w = core::giornoSettimana(ottobre(g));
+            const int w = core::giornoSettimana(giorno(2024, 10, g));
             const bool riposo = w >= 6 || riposi.contains(g);
             const auto it = giorni.find(g);
             const Giorno cosa = riposo               ? Giorno::Vuoto
@@ -113,7 +102,7 @@ class GiorniAssegniCig : public ::testing::Test {
             pds::setIntero(r, pr::PR_MESE, 10);
             pds::setIntero(r, pr::PR_GIORNO, g);
             pds::setIntero(r, pr::PR_DIPENDENTE, DIPENDENTE);
-            pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[w]);
+            pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 10, g));
             pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
             pds::setDec(r, pr::PR_ORE, dec(cosa == Giorno::Lavorato ? "8" : "0"));
             if (cosa == Giorno::Cig || cosa == Giorno::Malattia) {
@@ -132,8 +121,8 @@ class GiorniAssegniCig : public ::testing::Test {
     int giorniCausale(const char* personalizzazione, int dal, int al) {
         pds::Record c(cs::tracciato);
         c.setTesto(cs::CS_PERSONALIZZAZIONE, personalizzazione);
-        pds::setData(c.dati(), cs::CS_DAL, ottobre(dal));
-        pds::setData(c.dati(), cs::CS_AL, ottobre(al));
+        pds::setData(c.dati(), cs::CS_DAL, giorno(2024, 10, dal));
+        pds::setData(c.dati(), cs::CS_AL, giorno(2024, 10, al));
         c.setIntero(cs::CS_GIORNI_EVENTO, 99);
         EXPECT_EQ(sbCalcolaGiorniAssegniCig(ctx_.get(), ctx_->recordDitta,
                                             ctx_->anagraficaDipendente, ctx_.busta(), c.dati()),
@@ -167,8 +156,8 @@ class GiorniAssegniCig : public ::testing::Test {
             sbChiaveBusta(b, c.dati());
             c.setIntero(cs::CS_CAUSALE, codici[i]);
             c.setTesto(cs::CS_PERSONALIZZAZIONE, "CIGFIH");
-            pds::setData(c.dati(), cs::CS_DAL, ottobre(7));
-            pds::setData(c.dati(), cs::CS_AL, ottobre(12));
+            pds::setData(c.dati(), cs::CS_DAL, giorno(2024, 10, 7));
+            pds::setData(c.dati(), cs::CS_AL, giorno(2024, 10, 12));
             c.setIntero(cs::CS_GIORNI_EVENTO, giorni[static_cast<std::size_t>(i)]);
             ASSERT_EQ(testing::aggiungiRecord(cigsol, c.immagine()), 0);
             pds::Record l(pds::evcigbs::tracciato);
@@ -183,10 +172,10 @@ class GiorniAssegniCig : public ::testing::Test {
             e.setIntero(pds::evcig::EC_MESE, 10);
             e.setIntero(pds::evcig::EC_POSIZIONE, 1);
             e.setIntero(pds::evcig::EC_EVENTO, evento);
-            pds::setData(e.dati(), pds::evcig::EC_PERIODO_INIZIO, ottobre(1));
-            pds::setData(e.dati(), pds::evcig::EC_PERIODO_FINE, ottobre(31));
-            pds::setData(e.dati(), pds::evcig::EC_INIZIO_EFFETTIVO, ottobre(1));
-            pds::setData(e.dati(), pds::evcig::EC_FINE_EFFETTIVA, ottobre(31));
+            pds::setData(e.dati(), pds::evcig::EC_PERIODO_INIZIO, giorno(2024, 10, 1));
+            pds::setData(e.dati(), pds::evcig::EC_PERIODO_FINE, giorno(2024, 10, 31));
+            pds::setData(e.dati(), pds::evcig::EC_INIZIO_EFFETTIVO, giorno(2024, 10, 1));
+            pds::setData(e.dati(), pds::evcig::EC_FINE_EFFETTIVA, giorno(2024, 10, 31));
             // The third event is under the single ceiling of 2022.
             e.setTesto(pds::evcig::EC_MASSIMALE_2022, i == 2 ? "S" : "N");
             e.setTesto(pds::evcig::EC_AUTORIZZAZIONE, "2024000123456789");
@@ -258,8 +247,8 @@ TEST_F(GiorniAssegniCig, PartTimeEFineRapporto) {
     auto m = cig(7, 11);
     m.merge(cig(14, 18));
     foglio(m);
-    pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE, ottobre(16));
-    pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, ottobre(16));
+    pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE, giorno(2024, 10, 16));
+    pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, giorno(2024, 10, 16));
     EXPECT_EQ(giorniCausale("CIGFIH", 7, 18), 9);
 }
 
@@ -311,8 +300,8 @@ TEST_F(GiorniAssegniCig, GiorniMancantiDiUnaBustaRegistrata) {
     u.setIntero(ur::UR_ANNO, 2024);
     u.setTesto(ur::UR_LAVORATORE, codiceFiscale);
     u.setIntero(ur::UR_EVENTO_CIG, 2);
-    pds::setData(u.dati(), ur::TUCDATAIN, ottobre(1));
-    pds::setData(u.dati(), ur::TUCDATAFINE, ottobre(31));
+    pds::setData(u.dati(), ur::TUCDATAIN, giorno(2024, 10, 1));
+    pds::setData(u.dati(), ur::TUCDATAFINE, giorno(2024, 10, 31));
     u.setTesto(ur::TUCIDENT, "2024000123456789");
     ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/unicig_r", u.immagine()), 0);
     namespace md = pds::mdcigdip;

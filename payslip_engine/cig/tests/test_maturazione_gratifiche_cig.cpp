@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -82,7 +83,6 @@ class GratificheCig : public ::testing::Test {
                 const std::vector<int>& liberi = {}) {
         isam::rilasciaArchivio("/usr/pag/0001/pres");
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
-        static const char* const nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
         auto giorno = [&](int g, const char* ore, const char* marca) {
             std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
             pds::setLettera(r.data(), pr::PR_TIPO, 'A');
@@ -90,8 +90,7 @@ class GratificheCig : public ::testing::Test {
             pds::setIntero(r.data(), pr::PR_MESE, 3);
             pds::setIntero(r.data(), pr::PR_GIORNO, g);
             pds::setIntero(r.data(), pr::PR_DIPENDENTE, DIPENDENTE);
-            pds::setTesto(r.data(), pr::PR_GIORNO_SETTIMANA,
-                          nomi[core::giornoSettimana(core::numeroGiorno(2024, 3, g))]);
+            pds::setTesto(r.data(), pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 3, g));
             pds::setDec(r.data(), pr::PR_ORE, dec(ore));
             if (marca != nullptr) {
                 pds::setDec(r.data(), pr::PR_ORE_EVENTO, dec("8"), 0);

@@ -23,6 +23,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -38,16 +39,13 @@ namespace ec = pds::evcig;
 namespace eb = pds::evcigbs;
 namespace rcb = pds::riga_causale_busta;
 using testing::dec;
+using testing::giorno;
 
 constexpr int CIGOR = 601;
 constexpr int L020 = 750;
 constexpr int F110 = 751;
 constexpr int DIPENDENTE = 12;
 constexpr const char* CODICE_FISCALE = "RSSMRA80A01H501U";
-
-int32_t giorno(int a, int m, int g) {
-    return core::numeroGiorno(a, m, g);
-}
 
 // The days of an event: a whole month is 26, otherwise its days other than Sundays, at most 26.
 TEST(GiorniCigCovid, GiorniDellEvento) {

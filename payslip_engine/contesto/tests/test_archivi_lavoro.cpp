@@ -34,7 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 using base::GenereMessaggio;
 
-// A payslip record with its key: year, employee, month, kind 'B', number.
+// A payslip record with its key: year, employee, month, kind 'B', number. Kept here, not the
+// shared empty payslip: these archive tests have always copied a blank-filled 3000-byte image.
 std::string busta(int dipendente, int numero = 0) {
     std::string b(3000, ' ');
     pds::setTesto(b.data(), pds::buste::BU_TIPO, "B");

@@ -23,6 +23,7 @@ namespace {
 
 namespace ba = bus_anfp;
 
+// Kept here, not the shared empty payslip: the ANF archive tests copy a blank-filled image.
 std::string busta(int anno, int mese, char tipo, int numero, int dipendente = 5) {
     std::string b(3000, ' ');
     pds::setTesto(b.data(), pds::buste::BU_TIPO, "B");

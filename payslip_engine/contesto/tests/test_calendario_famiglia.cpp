@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -219,8 +220,7 @@ class ContaGiorniPresenze : public ::testing::Test {
             pds::setIntero(r, pr::PR_MESE, 3);
             pds::setIntero(r, pr::PR_GIORNO, g);
             pds::setIntero(r, pr::PR_DIPENDENTE, DIPENDENTE);
-            static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
-            pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[settimana]);
+            pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 3, g));
             pds::setLettera(r, pr::PR_FESTIVO, lavora ? 'N' : 'S');
             if (lavora) {
                 pds::setDec(r, pr::PR_ORE, testing::dec("8"));

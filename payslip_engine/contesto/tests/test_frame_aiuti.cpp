@@ -21,6 +21,8 @@
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -29,35 +31,28 @@ namespace {
 
 using base::GenereMessaggio;
 using core::Dec;
+using testing::dataSalvata;
+using testing::decimaleSalvato;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace sb = pds::sbuste;
 
-std::string dec(const char* testo, int lunghezza = 7) {
-    std::string campo(lunghezza, '\0');
-    Dec::daTesto(testo)->salva(campo.data(), lunghezza);
-    return campo;
-}
 std::string testo(const char* campo, int lunghezza = 7, int decimali = 5) {
     return Dec::carica(campo, lunghezza).testo(decimali);
-}
-std::string data(int anno, int mese, int giorno) {
-    std::string campo(4, '\0');
-    core::salvaInt32(campo.data(), core::numeroGiorno(anno, mese, giorno));
-    return campo;
 }
 
 TEST(AiutiDecimali, AritmeticaConInteri) {
     char r[7];
-    EXPECT_EQ(fnMoltiplicaDecimalePerIntero(3, dec("12.5").data(), r), 0);
+    EXPECT_EQ(fnMoltiplicaDecimalePerIntero(3, decimaleSalvato("12.5").data(), r), 0);
     EXPECT_EQ(testo(r), "37.50000");
-    EXPECT_EQ(fnDividiDecimalePerIntero(3, dec("10").data(), r), 0);
+    EXPECT_EQ(fnDividiDecimalePerIntero(3, decimaleSalvato("10").data(), r), 0);
     EXPECT_EQ(testo(r), "3.33333");
-    sbSommaInteroADecimale(dec("-1.5").data(), 2, r);
+    sbSommaInteroADecimale(decimaleSalvato("-1.5").data(), 2, r);
     EXPECT_EQ(testo(r), "0.50000");
-    fnRapportoPerIntero(dec("1").data(), dec("3").data(), 26, r);
+    fnRapportoPerIntero(decimaleSalvato("1").data(), decimaleSalvato("3").data(), 26, r);
     EXPECT_EQ(testo(r), "8.66658");  // the quotient keeps five decimals before the product
-    fnRapportoPerDecimale(dec("2").data(), dec("3").data(), dec("100").data(), r);
+    fnRapportoPerDecimale(decimaleSalvato("2").data(), decimaleSalvato("3").data(),
+                          decimaleSalvato("100").data(), r);
     EXPECT_EQ(testo(r), "66.66700");
 }
 
@@ -65,7 +60,7 @@ TEST(AiutiDecimali, UnaDivisionePerZeroDa0EUnaDiagnostica) {
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Diagnostica, "divisione per zero");
     char r[7];
-    sbDividiDecimalePerIntero(dec("10").data(), 0, r);
+    sbDividiDecimalePerIntero(decimaleSalvato("10").data(), 0, r);
     EXPECT_EQ(testo(r), "0.00000");
 }
 
@@ -82,15 +77,15 @@ TEST(AiutiDecimali, TroncamentoVersoZero) {
         {"0.009", "100", 4, "0.00000"},
     };
     for (const Caso& c : casi) {
-        std::string d = dec(c.valore);
+        std::string d = decimaleSalvato(c.valore);
         sbTroncaDecimali(d.data(), c.fattore, c.decimali);
         EXPECT_EQ(testo(d.data()), c.atteso) << c.valore << " " << c.fattore;
     }
 }
 
 TEST(AiutiDecimali, DecimaleInDoubleConIlPunto) {
-    EXPECT_DOUBLE_EQ(fnDecimaleInDouble(dec("1234.565").data(), 9, 2), 1234.57);
-    EXPECT_DOUBLE_EQ(fnDecimaleInDouble(dec("-0.5").data(), 9, 2), -0.5);
+    EXPECT_DOUBLE_EQ(fnDecimaleInDouble(decimaleSalvato("1234.565").data(), 9, 2), 1234.57);
+    EXPECT_DOUBLE_EQ(fnDecimaleInDouble(decimaleSalvato("-0.5").data(), 9, 2), -0.5);
 }
 
 TEST(AiutiDate, GiorniDelMese) {
@@ -104,7 +99,7 @@ TEST(AiutiDate, GiorniDelMese) {
 }
 
 TEST(AiutiDate, DataInAnnoMeseEConfronto) {
-    const std::string d = data(2023, 3, 15);
+    const std::string d = dataSalvata(2023, 3, 15);
     struct CasoIn {
         int anno, mese, atteso;
     };
@@ -175,9 +170,9 @@ TEST(ConversioneLireEuro, ArgomentiNonPrevistiSonoRifiutati) {
         testing::PromptScriptato prompt;
         prompt.atteso(GenereMessaggio::Errore, c.messaggio);
         std::string destinazione(11, '\x11');
-        EXPECT_EQ(fnConvertiImportoLireEuro(dec("10", 11).data(), destinazione.data(), c.lunghezza,
-                                            dec("1936.27").data(), 7, c.direzione, c.arrotondamento,
-                                            nullptr),
+        EXPECT_EQ(fnConvertiImportoLireEuro(decimaleSalvato("10", 11).data(), destinazione.data(),
+                                            c.lunghezza, decimaleSalvato("1936.27").data(), 7,
+                                            c.direzione, c.arrotondamento, nullptr),
                   0);
         EXPECT_EQ(destinazione, std::string(11, '\x11'));
     }
@@ -202,9 +197,10 @@ TEST(ConversioneLireEuro, VersoLireEVersoEuro) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.sorgente) + " " + c.direzione);
         std::string destinazione(c.lunghezza, '\x11'), differenza(c.lunghezza, '\x22');
-        EXPECT_EQ(fnConvertiImportoLireEuro(dec(c.sorgente, c.lunghezza).data(),
-                                            destinazione.data(), c.lunghezza, dec("1936.27").data(),
-                                            7, c.direzione, c.arrotondamento, differenza.data()),
+        EXPECT_EQ(fnConvertiImportoLireEuro(decimaleSalvato(c.sorgente, c.lunghezza).data(),
+                                            destinazione.data(), c.lunghezza,
+                                            decimaleSalvato("1936.27").data(), 7, c.direzione,
+                                            c.arrotondamento, differenza.data()),
                   -1);
         EXPECT_EQ(testo(destinazione.data(), c.lunghezza), c.atteso);
         EXPECT_EQ(testo(differenza.data(), c.lunghezza), c.differenza);
@@ -253,8 +249,9 @@ TEST(Massimali, RipartizioneDiDueImporti) {
     pds::setDec(limiti.data(), pds::limiti_massimali::LM_MASSIMALE_PRIMO, Dec::daIntero(100));
     pds::setDec(limiti.data(), pds::limiti_massimali::LM_MASSIMALE_SECONDO, Dec::daIntero(150));
     for (const Caso& c : casi) {
-        std::string r = dec("-1");
-        sbRipartisciSuMassimali(dec(c.a).data(), dec(c.b).data(), limiti.data(), r.data(), c.modo);
+        std::string r = decimaleSalvato("-1");
+        sbRipartisciSuMassimali(decimaleSalvato(c.a).data(), decimaleSalvato(c.b).data(),
+                                limiti.data(), r.data(), c.modo);
         EXPECT_EQ(testo(r.data()), c.atteso != nullptr ? c.atteso : "-1.00000")
             << c.a << " " << c.b << " modo " << c.modo;
     }

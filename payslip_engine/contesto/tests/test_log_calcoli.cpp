@@ -32,6 +32,7 @@ namespace {
 using Riga = std::tuple<int, int, std::string>;  // section, line, text without trailing blanks
 using Righe = std::vector<Riga>;
 
+// Kept here, not the shared empty payslip: the log reads a payslip whose other bytes are zero.
 std::string busta(int dipendente) {
     std::string b(3000, '\0');
     pds::setTesto(b.data(), pds::buste::BU_TIPO, "B");

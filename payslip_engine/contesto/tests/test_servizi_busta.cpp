@@ -29,6 +29,8 @@ namespace {
 namespace dip = pds::dip;
 namespace ev = pds::eventi;
 
+// Kept here, not testing::evento: these events also carry the kind (EV_47) and mark (EV_122)
+// the payslip services read, blank unless given.
 std::string evento(int codice, char genere, const char* classe, int causale = 0,
                    const char* tipo = "  ", char flag = ' ') {
     std::string r(ev::tracciato.lunghezza, '\0');

@@ -18,27 +18,22 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
 
 using core::Dec;
+using testing::dataSalvata;
+using testing::importoSalvato;
 
 constexpr int DIPENDENTE = 7;
 
-std::string data(int anno, int mese, int giorno) {
-    std::string campo(4, '\0');
-    core::salvaInt32(campo.data(), core::numeroGiorno(anno, mese, giorno));
-    return campo;
-}
-const std::string ASSUNTO_2020 = data(2020, 2, 1);
-const std::string ASSUNTO_2024 = data(2024, 2, 15);
-
-std::string testo(const char* campo) {
-    return Dec::carica(campo, 7).testo(2);
-}
+const std::string ASSUNTO_2020 = dataSalvata(2020, 2, 1);
+const std::string ASSUNTO_2024 = dataSalvata(2024, 2, 15);
 
 // A payslip of 2024 of the employee; for kinds A and B `data` is the date of hiring (1540), for C,
 // I and L the record's own date (12) and `importo` its building-fund amount (107).
@@ -125,7 +120,7 @@ TEST_F(SommeSBuste, ImportoDelleSBusteDellaStessaAssunzione) {
         Dec::daIntero(1).salva(totale, 7);  // added to, not cleared
         sbSommaImportoSBuste(2024, 1, c.aMese, DIPENDENTE, c.limite, c.genere, c.numero, totale,
                              c.filtro != nullptr ? c.filtro->data() : nullptr);
-        EXPECT_EQ(testo(totale), c.atteso) << c.nome;
+        EXPECT_EQ(importoSalvato(totale), c.atteso) << c.nome;
     }
 }
 
@@ -140,13 +135,13 @@ TEST_F(SommeSBuste, ImportiFondoDiOgniGenereDiBusta) {
         {"base payslip, whole months", {4, 'B', 1, ASSUNTO_2020}, 0, "2331.00"},
         {"base payslip, earlier ones", {4, 'B', 1, ASSUNTO_2020}, -1, "331.00"},
         {"collaborator-kind record", {3, 'I', 1, ASSUNTO_2024}, 0, "940.00"},
-        {"no payslip of its employment", {4, 'B', 1, data(2019, 1, 1)}, 0, "0.00"},
+        {"no payslip of its employment", {4, 'B', 1, dataSalvata(2019, 1, 1)}, 0, "0.00"},
     };
     for (const Caso& c : casi) {
         char totale[7];
         Dec().salva(totale, 7);
         sbSommaImportiBusteFondo(record(c.busta).data(), c.limite, totale);
-        EXPECT_EQ(testo(totale), c.atteso) << c.nome;
+        EXPECT_EQ(importoSalvato(totale), c.atteso) << c.nome;
     }
 }
 

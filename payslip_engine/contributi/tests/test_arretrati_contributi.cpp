@@ -31,12 +31,9 @@ namespace sb = pds::sbuste;
 namespace tb = pds::tabae;
 using core::Dec;
 using testing::dec;
+using testing::importo;
 
 constexpr int SETTORE = 7;
-
-std::string campo(const char* record, const pds::Campo& c) {
-    return pds::dec(record, c).testo(2);
-}
 
 class ArretratiContributi : public ::testing::Test {
   protected:
@@ -130,12 +127,12 @@ TEST_F(ArretratiContributi, QuoteDegliEntiEDeiFondi) {
         dec("2000").salva(ctx_->imposta.imponibileIRPEFCalcolo, 7);
         ASSERT_EQ(sbTassazioneSeparataArretrati(ctx_.get(), ctx_->altriDatiBusta), 0);
         const std::string caso = std::to_string(c.settore) + " " + c.riduzione + " " + c.baseEnte0;
-        EXPECT_EQ(campo(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA), c.contributi) << caso;
+        EXPECT_EQ(importo(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA), c.contributi) << caso;
         const Dec atteso = dec("2000") + dec(c.contributi);
-        EXPECT_EQ(campo(busta, bu::BU_IMPONIBILE_IRPEF), atteso.testo(2)) << caso;
+        EXPECT_EQ(importo(busta, bu::BU_IMPONIBILE_IRPEF), atteso.testo(2)) << caso;
         EXPECT_EQ(Dec::carica(ctx_->imposta.imponibileIRPEFCalcolo, 7).testo(2), atteso.testo(2))
             << caso;
-        EXPECT_EQ(campo(busta, bu::BU_978), "5000.00") << caso;
+        EXPECT_EQ(importo(busta, bu::BU_978), "5000.00") << caso;
     }
 }
 
@@ -147,15 +144,15 @@ TEST_F(ArretratiContributi, SenzaContributiOBaseZero) {
     pds::setDec(busta, bu::BU_TOTALE_FISCALE_2, dec("5000"));
     pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF, dec("2000"));
     ASSERT_EQ(sbTassazioneSeparataArretrati(ctx_.get(), ctx_->altriDatiBusta), 0);
-    EXPECT_EQ(campo(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA), "0.00");
+    EXPECT_EQ(importo(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA), "0.00");
     // With an ordinary base of zero the contributions are worked out but not added to it.
     ctx_->valutazione.flagFiscale2[0] = 'S';
     pds::setDec(busta, bu::BU_TOTALE_FISCALE_2, dec("5000"));
     pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF, Dec{});
     Dec{}.salva(ctx_->imposta.imponibileIRPEFCalcolo, 7);
     ASSERT_EQ(sbTassazioneSeparataArretrati(ctx_.get(), ctx_->altriDatiBusta), 0);
-    EXPECT_EQ(campo(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA), "555.45");
-    EXPECT_EQ(campo(busta, bu::BU_IMPONIBILE_IRPEF), "0.00");
+    EXPECT_EQ(importo(busta, bu::BU_CONTRIBUTI_TASSAZIONE_SEPARATA), "555.45");
+    EXPECT_EQ(importo(busta, bu::BU_IMPONIBILE_IRPEF), "0.00");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -22,10 +23,7 @@ namespace da = pds::dipa;
 namespace di = pds::dip;
 using core::Dec;
 using core::numeroGiorno;
-
-Dec d(const char* t) {
-    return *Dec::daTesto(t);
-}
+using testing::dec;
 
 TEST(BonusPartTimeRiga, ContributoIvsDatorialeSullaQuotaNonLavorata) {
     // March 2024 (31 days), monthly pay 2,000.00, total IVS rate 33.00 entered for the employee
@@ -66,18 +64,18 @@ TEST(BonusPartTimeRiga, ContributoIvsDatorialeSullaQuotaNonLavorata) {
         char* a = ctx->anagraficaDipendente;
         char* s = ctx->datiSupplementariDipendente;
         char* b = ctx.busta();
-        pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, d("2000.00"));
-        pds::setDec(b, bu::BU_ALIQUOTA, d(c.aliquotaDipendente));
+        pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("2000.00"));
+        pds::setDec(b, bu::BU_ALIQUOTA, dec(c.aliquotaDipendente));
         pds::setData(b, bu::BU_DATA_CESSAZIONE, c.cessazione);
-        pds::setDec(a, di::DIP_PERCENTUALE_PART_TIME, d(c.partTime));
-        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, d(c.ore));
-        pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, d("173"));
-        pds::setDec(s, da::DA_ALIQUOTA_IVS, d("33.00"));
-        pds::setDec(s, da::DA_BASE_MENSILE, d(c.pagaRiferimento));
+        pds::setDec(a, di::DIP_PERCENTUALE_PART_TIME, dec(c.partTime));
+        pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec(c.ore));
+        pds::setDec(a, di::DIP_ORE_TEMPO_PIENO, dec("173"));
+        pds::setDec(s, da::DA_ALIQUOTA_IVS, dec("33.00"));
+        pds::setDec(s, da::DA_BASE_MENSILE, dec(c.pagaRiferimento));
         pds::setData(s, da::DA_FINE_RAPPORTO, c.finePeriodo);
         if (c.percentualeCassaEdile != nullptr) {
             pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 1);
-            d(c.percentualeCassaEdile).salva(ctx->tabelle.cassaEdile.percentualeAggiuntiva, 7);
+            dec(c.percentualeCassaEdile).salva(ctx->tabelle.cassaEdile.percentualeAggiuntiva, 7);
         }
         prova::riga(ctx.get(), 0, 'C', 10700, "BONUSP");
         sbCalcolaBonusPartTime(ctx.get(), a, s, b, ctx->datiNuovoConguaglio, 0);
@@ -93,10 +91,10 @@ TEST(BonusPartTimeRiga, SenzaAliquotaDatorialeLaRigaVa) {
     // valuation closes the gap).
     prova::Contesto ctx;
     char* b = ctx.busta();
-    pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, d("2000.00"));
-    pds::setDec(b, bu::BU_ALIQUOTA, d("9.19"));
-    pds::setDec(ctx->anagraficaDipendente, di::DIP_PERCENTUALE_PART_TIME, d("50"));
-    pds::setDec(ctx->datiSupplementariDipendente, da::DA_ALIQUOTA_IVS, d("9.00"));
+    pds::setDec(b, bu::BU_RETRIBUZIONE_MENSILE, dec("2000.00"));
+    pds::setDec(b, bu::BU_ALIQUOTA, dec("9.19"));
+    pds::setDec(ctx->anagraficaDipendente, di::DIP_PERCENTUALE_PART_TIME, dec("50"));
+    pds::setDec(ctx->datiSupplementariDipendente, da::DA_ALIQUOTA_IVS, dec("9.00"));
     prova::riga(ctx.get(), 0, 'C', 10700, "BONUSP");
     prova::riga(ctx.get(), 1, 'C', 10001, "VOCE  ");
     sbCalcolaBonusPartTime(ctx.get(), ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,

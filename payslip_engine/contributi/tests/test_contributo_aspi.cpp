@@ -26,29 +26,27 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
 
 using core::Dec;
+using testing::dec;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace di = pds::dinps;
 namespace dp = pds::dip;
 namespace dc = pds::dipc;
 
-Dec importo(const char* testo) {
-    return Dec::daTesto(testo).value_or(Dec{});
-}
-
 std::string dinps(int anno, const char* aliquota, const char* aliquota1Q, const char* annuo) {
     pds::Record r(di::tracciato);
     r.setTesto(di::DI_TIPO, "A");
     r.setIntero(di::DI_ANNO, anno);
-    r.setDec(di::DI_ALIQUOTA_ASPI, importo(aliquota));
-    r.setDec(di::DI_ALIQUOTA_ASPI_1Q, importo(aliquota1Q));
-    r.setDec(di::DI_IMPORTO_ANNUO_ASPI, importo(annuo));
+    r.setDec(di::DI_ALIQUOTA_ASPI, dec(aliquota));
+    r.setDec(di::DI_ALIQUOTA_ASPI_1Q, dec(aliquota1Q));
+    r.setDec(di::DI_IMPORTO_ANNUO_ASPI, dec(annuo));
     return r.immagine();
 }
 
@@ -157,8 +155,8 @@ TEST_F(ContributoAspi, CessazioneDelDuemilaventiquattroAMano) {
 // The INPS step's preparation of the new-adjustment figures figures the contribution afresh,
 // with the other figures it clears.
 TEST_F(ContributoAspi, LaPreparazioneDelPassoInpsCalcolaIlContributo) {
-    pds::setDec(nc_.data(), ab::AB_NC_FONDO_ESONERATO, importo("12.00"));
-    pds::setDec(nc_.data(), ab::AB_CONTRIBUTO_ASPI, importo("99.00"), 2);
+    pds::setDec(nc_.data(), ab::AB_NC_FONDO_ESONERATO, dec("12.00"));
+    pds::setDec(nc_.data(), ab::AB_CONTRIBUTO_ASPI, dec("99.00"), 2);
     sbPreparaDatiNuovoConguaglio(nullptr, anagrafica_.dati(), busta_.dati(), nc_.data(), 3, 2024);
     EXPECT_EQ(totale(), "1907.01");
     EXPECT_EQ(pds::dec(nc_.data(), ab::AB_NC_FONDO_ESONERATO).testo(2), "0.00");
@@ -209,7 +207,7 @@ TEST_F(ContributoAspi, MesiNonMaturati) {
         sbMesiNonMaturazioneASpI(busta_.dati(), nc_.data());
         EXPECT_EQ(pds::intero(nc_.data(), ab::AB_ASPI_MESI_NON_MATURATI), attesi) << giorni;
     }
-    pds::setDec(nc_.data(), ab::AB_ASPI_CONTRIBUTO_ANNUO, importo("635.6722"));
+    pds::setDec(nc_.data(), ab::AB_ASPI_CONTRIBUTO_ANNUO, dec("635.6722"));
     sbRigaContributoASpI(busta_.dati(), nc_.data(), 4);
     EXPECT_EQ(pds::dec(nc_.data(), ab::AB_DETRAZIONE_ASPI).testo(2), "105.95");
 }
@@ -345,7 +343,7 @@ TEST_F(ContributoAspi, RigheModificateDallUtenteConLeEsportazioni) {
     ASSERT_NE(riga, nullptr);
     ASSERT_NE(nonMaturati, nullptr);
     ASSERT_NE(totalizza, nullptr);
-    pds::setDec(nc_.data(), ab::AB_ASPI_CONTRIBUTO_ANNUO, importo("635.6722"));
+    pds::setDec(nc_.data(), ab::AB_ASPI_CONTRIBUTO_ANNUO, dec("635.6722"));
     const int mesiAnni[] = {3, 12, 12, 9};
     for (int r = 0; r < 4; ++r) {
         pds::setIntero(nc_.data(), ab::AB_ASPI_MESI, mesiAnni[r], r);

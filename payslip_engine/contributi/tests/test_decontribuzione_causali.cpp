@@ -29,12 +29,9 @@ namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace rcb = pds::riga_causale_busta;
 using testing::dec;
+using testing::importo;
 
 constexpr int DIPENDENTE = 12;
-
-std::string importo(const char* r, const pds::Campo& c) {
-    return pds::dec(r, c).testo(2);
-}
 
 // A monthly-paid clerk on 2,150.00, his base not yet decontributed; the general table lets a
 // twentieth of the base (5 %) be decontributed.

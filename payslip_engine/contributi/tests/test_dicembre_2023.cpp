@@ -14,6 +14,7 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
@@ -27,12 +28,6 @@ using testing::dec;
 
 constexpr int DIPENDENTE = 7;
 
-std::string record(const pds::Tracciato& t) {
-    std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
-    pds::recordVuoto(t, r.data());
-    return r;
-}
-
 class Dicembre2023 : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -40,14 +35,14 @@ class Dicembre2023 : public ::testing::Test {
         for (const char* a : {"dip", "buste", "abuste", "cbuste"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         testing::creaArchivio("tabae", "/usr/pag/base/tabae");
-        std::string settore = record(pds::tabae::tracciato);
+        std::string settore = pds::Record(pds::tabae::tracciato).immagine();
         pds::setLettera(settore.data(), pds::tabae::TB_TIPO, 'A');
         pds::setIntero(settore.data(), pds::tabae::TB_SETTORE, 4);
         pds::setTesto(settore.data(), pds::tabae::TB_CODICE_ENTE_MAPPATO, "0001", 1);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabae", settore), 0);
     }
     void anagrafica(char spettacolo, char regime) {
-        std::string a = record(pds::dip::tracciato);
+        std::string a = pds::Record(pds::dip::tracciato).immagine();
         pds::setLettera(a.data(), pds::dip::DIP_TIPO, 'A');
         pds::setIntero(a.data(), pds::dip::DIP_NUMERO, DIPENDENTE);
         pds::setIntero(a.data(), pds::dip::DIP_ANNO, 2023);
@@ -57,7 +52,7 @@ class Dicembre2023 : public ::testing::Test {
     }
     void busta(int mese, char genere, const char* inps, const char* ente, const char* base1202,
                int causale = 0) {
-        std::string b = record(bu::tracciato);
+        std::string b = pds::Record(bu::tracciato).immagine();
         pds::setLettera(b.data(), bu::BU_TIPO, 'B');
         pds::setIntero(b.data(), bu::BU_ANNO, 2023);
         pds::setIntero(b.data(), bu::BU_DIPENDENTE, DIPENDENTE);
@@ -68,7 +63,7 @@ class Dicembre2023 : public ::testing::Test {
         pds::setDec(b.data(), bu::BU_IMPONIBILE_1202, dec(base1202));
         ASSERT_EQ(testing::aggiungiRecord("buste", b), 0);
         namespace ab = pds::abuste;
-        std::string d = record(ab::tracciato);
+        std::string d = pds::Record(ab::tracciato).immagine();
         pds::setLettera(d.data(), ab::AB_TIPO, 'D');
         pds::setIntero(d.data(), ab::AB_ANNO, 2023);
         pds::setIntero(d.data(), ab::AB_DIPENDENTE, DIPENDENTE);
@@ -77,7 +72,7 @@ class Dicembre2023 : public ::testing::Test {
         pds::setDec(d.data(), pds::abuste::AB_IMPONIBILI_ENTI, dec(ente), 1);
         ASSERT_EQ(testing::aggiungiRecord("abuste", d), 0);
         namespace cb = pds::cbuste;
-        std::string c = record(cb::tracciato);
+        std::string c = pds::Record(cb::tracciato).immagine();
         pds::setLettera(c.data(), cb::CB_TIPO, 'C');
         pds::setIntero(c.data(), cb::CB_ANNO, 2023);
         pds::setIntero(c.data(), cb::CB_DIPENDENTE, DIPENDENTE);

@@ -30,6 +30,7 @@
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -42,14 +43,11 @@ namespace da = pds::dipa;
 namespace dip = pds::dip;
 namespace sb = pds::sbuste;
 using testing::dec;
+using testing::giorno;
 using testing::importo;
 
 constexpr int DIPENDENTE = 12;
 constexpr int QUALIFICA = 5;
-
-int32_t giorno(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
-}
 
 // ---------------------------------------------------------------------------------------------
 // The exemption kind and the months it may apply.

@@ -22,6 +22,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -36,13 +37,8 @@ namespace sb = pds::sbuste;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 using testing::dec;
-
-std::string campo(const char* record, const pds::Campo& c, int i = 0) {
-    return pds::dec(record, c, i).testo(2);
-}
-int32_t giorno(int a, int m, int g) {
-    return core::numeroGiorno(a, m, g);
-}
+using testing::giorno;
+using testing::importo;
 
 class ImportoRdclav : public ::testing::Test {
   protected:
@@ -77,7 +73,7 @@ class ImportoRdclav : public ::testing::Test {
         sbCalcolaImportoRDCLAV(ctx_.get(), ctx_->anagraficaDipendente,
                                ctx_->datiSupplementariDipendente, ctx_.busta(),
                                ctx_->altriDatiBusta, ctx_->datiNuovoConguaglio, sBuste_);
-        return campo(sBuste_, sb::SB_IMPORTO_RDCLAV);
+        return importo(sBuste_, sb::SB_IMPORTO_RDCLAV);
     }
 
     testing::RadiceTemporanea radice_;
@@ -167,13 +163,13 @@ TEST_F(ImportoRdclav, RigaDellaPersonalizzazione) {
     const char* r = ctx_->righeCausali[1];
     EXPECT_EQ(codiceRiga(ctx_.get(), 1), 9401);
     EXPECT_EQ(pds::lettera(r, rcb::RCB_TIPO), 'C');
-    EXPECT_EQ(campo(r, rcb::RCB_IMPORTO_UNITARIO), "214.37");
-    EXPECT_EQ(campo(r, rcb::RCB_IMPORTO), "214.37");
+    EXPECT_EQ(importo(r, rcb::RCB_IMPORTO_UNITARIO), "214.37");
+    EXPECT_EQ(importo(r, rcb::RCB_IMPORTO), "214.37");
     valorizza("-50");
     EXPECT_EQ(codiceRiga(ctx_.get(), 1), 9402);
     EXPECT_EQ(pds::lettera(r, rcb::RCB_SEGNO), '-');
-    EXPECT_EQ(campo(r, rcb::RCB_IMPORTO_UNITARIO), "50.00");
-    EXPECT_EQ(campo(r, rcb::RCB_IMPORTO), "-50.00");
+    EXPECT_EQ(importo(r, rcb::RCB_IMPORTO_UNITARIO), "50.00");
+    EXPECT_EQ(importo(r, rcb::RCB_IMPORTO), "-50.00");
     // A zero amount takes the row away; the rows stay compact.
     prova::riga(ctx_.get(), 2, 'C', 7, "ALTRAV");
     valorizza("0");

@@ -18,17 +18,15 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/diptpdet.hpp"
 #include "platform/descriptors/record.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::payslip {
 namespace {
 
 using core::Dec;
+using testing::dec;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
-
-Dec dec(const char* t) {
-    return *Dec::daTesto(t);
-}
 
 VoceRilievo voce(const char* personalizzazione, const char* importo, char classe = '0',
                  char segno = '+', const char* dm10 = "    ") {

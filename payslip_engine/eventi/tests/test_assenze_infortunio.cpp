@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -28,10 +29,7 @@ namespace dip = pds::dip;
 namespace inf = pds::infor;
 namespace rcb = pds::riga_causale_busta;
 using testing::dec;
-
-int32_t giorno(int mese, int g) {
-    return core::numeroGiorno(2024, mese, g);
-}
+using testing::giorno;
 
 class AssenzeInfortunio : public ::testing::Test {
   protected:
@@ -65,8 +63,8 @@ class AssenzeInfortunio : public ::testing::Test {
         char* p = prospetto_;
         pds::setLettera(p, inf::IF_TIPO, 'B');
         pds::setLettera(p, inf::IF_GENERE, 'I');
-        pds::setData(p, inf::IF_DATA_EVENTO, giorno(4, 19));
-        periodo(giorno(5, 1), giorno(5, 10));
+        pds::setData(p, inf::IF_DATA_EVENTO, giorno(2024, 4, 19));
+        periodo(giorno(2024, 5, 1), giorno(2024, 5, 10));
         pds::setIntero(p, inf::IF_MESE_CALENDARIO, 5);
         pds::setIntero(p, inf::IF_ANNO_CALENDARIO, 2024);
         pds::setLettera(p, inf::IF_REGIME_EVENTO, 'U');
@@ -115,7 +113,7 @@ TEST_F(AssenzeInfortunio, MeseInteroEDelMese) {
     EXPECT_EQ(quantita("ASINFG"), "7.00");
     // Absent the whole of May, 4 days worked: 26 - 4 days.
     for (int n = 0; n < 40; ++n) sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
-    periodo(giorno(5, 1), giorno(5, 31));
+    periodo(giorno(2024, 5, 1), giorno(2024, 5, 31));
     pds::setIntero(ctx_.busta(), bu::BU_GIORNI, 4);
     sbAssenzaInfortunioMese(ctx_.get(), prospetto_, nullptr);
     EXPECT_EQ(quantita("ASINFG"), "22.00");
@@ -127,7 +125,7 @@ TEST_F(AssenzeInfortunio, TettoEDFinestraSenzaLavoro) {
     sbAssenzaInfortunioPregressa(ctx_.get(), prospetto_, nullptr);
     EXPECT_EQ(quantita("ASIFPG"), "10.00");
     for (int n = 0; n < 40; ++n) sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], n);
-    periodo(giorno(5, 4), giorno(5, 5));  // Saturday and Sunday
+    periodo(giorno(2024, 5, 4), giorno(2024, 5, 5));  // Saturday and Sunday
     sbAssenzaInfortunioPregressa(ctx_.get(), prospetto_, nullptr);
     EXPECT_EQ(quantita("ASIFPG"), "-");
 }

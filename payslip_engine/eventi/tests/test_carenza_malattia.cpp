@@ -20,6 +20,7 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -33,14 +34,11 @@ namespace pm = pds::prospetto_malattia;
 namespace rcb = pds::riga_causale_busta;
 namespace tc = pds::tabco;
 using testing::dec;
+using testing::giorno;
 
 constexpr int MCAREN = 50;
 constexpr int DIPENDENTE = 12;
 constexpr int TABELLA = 7;  // the employee's INPS indemnity table
-
-int32_t giorno(int mese, int g) {
-    return core::numeroGiorno(2024, mese, g);
-}
 
 // An earlier sickness: its month, first and last day (in that month unless `meseFine` says).
 struct Precedente {
@@ -121,8 +119,8 @@ class CarenzaMalattia : public ::testing::Test {
         pds::setLettera(r, rcb::RCB_UNITA, 'G');
         pds::setDec(r, rcb::RCB_ORE, core::Dec::daIntero(al - dal + 1));
         pds::setDec(r, rcb::RCB_PERCENTUALE, dec(percentuale));
-        pds::setData(r, rcb::RCB_DATA_INIZIO, giorno(3, dal));
-        pds::setData(r, rcb::RCB_DATA_FINE, giorno(3, al));
+        pds::setData(r, rcb::RCB_DATA_INIZIO, giorno(2024, 3, dal));
+        pds::setData(r, rcb::RCB_DATA_FINE, giorno(2024, 3, al));
     }
     // The payslip archives emptied.
     void bustePulite() {
@@ -196,10 +194,10 @@ TEST_F(CarenzaMalattia, IlConteggioDellAnnoDecideLaPercentuale) {
         Righe attese;
         int conteggio;
     };
-    const std::pair<int32_t, int32_t> gen1{giorno(1, 8), giorno(1, 10)};
-    const std::pair<int32_t, int32_t> gen2{giorno(1, 22), giorno(1, 24)};
-    const std::pair<int32_t, int32_t> feb1{giorno(2, 5), giorno(2, 7)};
-    const std::pair<int32_t, int32_t> feb2{giorno(2, 19), giorno(2, 21)};
+    const std::pair<int32_t, int32_t> gen1{giorno(2024, 1, 8), giorno(2024, 1, 10)};
+    const std::pair<int32_t, int32_t> gen2{giorno(2024, 1, 22), giorno(2024, 1, 24)};
+    const std::pair<int32_t, int32_t> feb1{giorno(2024, 2, 5), giorno(2024, 2, 7)};
+    const std::pair<int32_t, int32_t> feb2{giorno(2024, 2, 19), giorno(2024, 2, 21)};
     const Caso casi[] = {
         {"prima dell'anno", {{}, {}}, {"MCAREN 0.00"}, 1},
         {"seconda", {{gen1}, {}}, {"MCAREN 0.00"}, 2},
@@ -213,8 +211,8 @@ TEST_F(CarenzaMalattia, IlConteggioDellAnnoDecideLaPercentuale) {
         bustaPrecedente(2, c.precedenti[1]);
         rigaCarenza(0, 11, 13);
         int conteggio = 0;
-        EXPECT_EQ(fnGiorniCarenzaPrecedenti(ctx.get(), ctx.busta(), giorno(3, 11), giorno(3, 13),
-                                            &conteggio, nullptr),
+        EXPECT_EQ(fnGiorniCarenzaPrecedenti(ctx.get(), ctx.busta(), giorno(2024, 3, 11),
+                                            giorno(2024, 3, 13), &conteggio, nullptr),
                   1)
             << c.nome;
         EXPECT_EQ(conteggio, c.conteggio) << c.nome;
@@ -226,21 +224,21 @@ TEST_F(CarenzaMalattia, IlConteggioDellAnnoDecideLaPercentuale) {
 TEST_F(CarenzaMalattia, MalattiaCheProsegueDaFebbraioNonContaDiNuovo) {
     // A January sickness, and one from 27 February going on into March: the March period from the
     // 1st is the same sickness, so the year counts two, both paid whole.
-    bustaPrecedente(1, {{giorno(1, 8), giorno(1, 10)}});
-    bustaPrecedente(2, {{giorno(2, 27), giorno(2, 29)}});
+    bustaPrecedente(1, {{giorno(2024, 1, 8), giorno(2024, 1, 10)}});
+    bustaPrecedente(2, {{giorno(2024, 2, 27), giorno(2024, 2, 29)}});
     rigaCarenza(0, 1, 3);
     int conteggio = 0;
-    ASSERT_EQ(fnGiorniCarenzaPrecedenti(ctx.get(), ctx.busta(), giorno(3, 1), giorno(3, 3),
-                                        &conteggio, nullptr),
+    ASSERT_EQ(fnGiorniCarenzaPrecedenti(ctx.get(), ctx.busta(), giorno(2024, 3, 1),
+                                        giorno(2024, 3, 3), &conteggio, nullptr),
               1);
     EXPECT_EQ(conteggio, 2);
     // Starting on 1 March without a February sickness going on, it counts.
     bustePulite();
-    bustaPrecedente(1, {{giorno(1, 8), giorno(1, 10)}});
-    bustaPrecedente(2, {{giorno(2, 5), giorno(2, 7)}});
+    bustaPrecedente(1, {{giorno(2024, 1, 8), giorno(2024, 1, 10)}});
+    bustaPrecedente(2, {{giorno(2024, 2, 5), giorno(2024, 2, 7)}});
     conteggio = 0;
-    fnGiorniCarenzaPrecedenti(ctx.get(), ctx.busta(), giorno(3, 1), giorno(3, 3), &conteggio,
-                              nullptr);
+    fnGiorniCarenzaPrecedenti(ctx.get(), ctx.busta(), giorno(2024, 3, 1), giorno(2024, 3, 3),
+                              &conteggio, nullptr);
     EXPECT_EQ(conteggio, 3);
 }
 
@@ -249,12 +247,12 @@ TEST_F(CarenzaMalattia, ProspettiERigheDellaBustaContano) {
     // maternity statement does not count. The March payslip has a waiting period on
     // 4-6 March before the one in question.
     bustaPrecedente(2, {}, 'S');
-    prospettoPrecedente(2, 1, giorno(2, 12));
-    prospettoPrecedente(2, 2, giorno(2, 14), '2');
+    prospettoPrecedente(2, 1, giorno(2024, 2, 12));
+    prospettoPrecedente(2, 2, giorno(2024, 2, 14), '2');
     rigaCarenza(1, 4, 6);
     int conteggio = 0;
-    ASSERT_EQ(fnGiorniCarenzaPrecedenti(ctx.get(), ctx.busta(), giorno(3, 11), giorno(3, 13),
-                                        &conteggio, nullptr),
+    ASSERT_EQ(fnGiorniCarenzaPrecedenti(ctx.get(), ctx.busta(), giorno(2024, 3, 11),
+                                        giorno(2024, 3, 13), &conteggio, nullptr),
               1);
     EXPECT_EQ(conteggio, 3);  // February's statement, the row of 4 March, the period itself
 }
@@ -292,8 +290,10 @@ TEST_F(CarenzaMalattia, FuoriDalConteggioValeLaDurata) {
 TEST_F(CarenzaMalattia, LaCausaleValorizzataVerificaTutteLeCarenze) {
     // Four earlier periods: the March row of 11-13 (3 days) goes, and so does the row of 18-22
     // (5 days) that only the check of every row reaches; the overtime row stays.
-    bustaPrecedente(1, {{giorno(1, 8), giorno(1, 10)}, {giorno(1, 22), giorno(1, 24)}});
-    bustaPrecedente(2, {{giorno(2, 5), giorno(2, 7)}, {giorno(2, 19), giorno(2, 21)}});
+    bustaPrecedente(
+        1, {{giorno(2024, 1, 8), giorno(2024, 1, 10)}, {giorno(2024, 1, 22), giorno(2024, 1, 24)}});
+    bustaPrecedente(
+        2, {{giorno(2024, 2, 5), giorno(2024, 2, 7)}, {giorno(2024, 2, 19), giorno(2024, 2, 21)}});
     prova::riga(ctx.get(), 1, 'C', 20, "STRAOR");
     rigaCarenza(2, 18, 22);
     ctx->gestionePresenze = 0;
@@ -311,8 +311,10 @@ TEST_F(CarenzaMalattia, LaCausaleValorizzataVerificaTutteLeCarenze) {
 TEST_F(CarenzaMalattia, IlRicalcoloDeiProspettiRiverificaLeCarenze) {
     // A stored payslip computed again (mode 1) after four earlier waiting periods have been
     // recorded: the statements' run ends by checking the waiting days, and the MCAREN row goes.
-    bustaPrecedente(1, {{giorno(1, 8), giorno(1, 10)}, {giorno(1, 22), giorno(1, 24)}});
-    bustaPrecedente(2, {{giorno(2, 5), giorno(2, 7)}, {giorno(2, 19), giorno(2, 21)}});
+    bustaPrecedente(
+        1, {{giorno(2024, 1, 8), giorno(2024, 1, 10)}, {giorno(2024, 1, 22), giorno(2024, 1, 24)}});
+    bustaPrecedente(
+        2, {{giorno(2024, 2, 5), giorno(2024, 2, 7)}, {giorno(2024, 2, 19), giorno(2024, 2, 21)}});
     char accumulatore[7] = {};
     ctx->modoCalcolo = 0;
     sbIntegrazioneMalattia(ctx.get(), accumulatore, nullptr);

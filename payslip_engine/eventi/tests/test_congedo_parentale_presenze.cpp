@@ -37,6 +37,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/congedo_paternita.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -51,6 +52,7 @@ namespace pr = pds::pres;
 namespace f = prova::rcb;
 using core::Dec;
 using testing::dec;
+using testing::giorno;
 using testing::importo;
 
 constexpr int DIPENDENTE = 12;
@@ -65,12 +67,10 @@ constexpr const char* NATO_2017 = "RSSLCU17A10H501A";
 constexpr const char* NATA_2005 = "BNCSFO05E60F205E";
 constexpr const char* NATA_2018 = "RSSPLA18C08H501F";
 
-int32_t marzo(int g) { return core::numeroGiorno(2024, 3, g); }
-
 // A March day: eight hours of leave on the leave days, eight worked on the other weekdays, none
 // at the weekend.
 std::string giorno(int g) {
-    const int settimana = core::giornoSettimana(marzo(g));
+    const int settimana = core::giornoSettimana(giorno(2024, 3, g));
     const bool riposo = settimana >= 6;
     const bool congedo = !riposo && g >= 4 && g <= 15;
     std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
@@ -170,8 +170,8 @@ class CongedoParentale : public ::testing::Test {
             v.evento = EVENTO;
             v.causale = voci[k];
             dec("10").salva(v.quantita, 7);
-            v.primaData = marzo(4);
-            v.ultimaData = marzo(15);
+            v.primaData = giorno(2024, 3, 4);
+            v.ultimaData = giorno(2024, 3, 15);
         }
     }
 
@@ -246,32 +246,36 @@ TEST_F(CongedoParentale, IGiorniDelMeseSiDividonoTraLeFasce) {
          {NATO_2023, true, "25", "50", 0},
          false,
          nullptr,
-         {{VOCE_80, "5.000", marzo(4), marzo(8)}, {VOCE_90, "5.000", marzo(9), marzo(15)}}},
+         {{VOCE_80, "5.000", giorno(2024, 3, 4), giorno(2024, 3, 8)},
+          {VOCE_90, "5.000", giorno(2024, 3, 9), giorno(2024, 3, 15)}}},
         // Past the 6th birthday no day is at 80 %: the ten go within 90 days.
         {"bambino oltre i sei anni",
          {NATO_2017, true, "0", "50", 0},
          false,
          nullptr,
-         {{VOCE_90, "10.000", marzo(4), marzo(15)}}},
+         {{VOCE_90, "10.000", giorno(2024, 3, 4), giorno(2024, 3, 15)}}},
         // Not counted at 80 %: 85 + 10 crosses 90 after five days, the rest within 180.
         {"soglia dei 90 giorni",
          {NATO_2023, false, "0", "85", 0},
          false,
          nullptr,
-         {{VOCE_90, "5.000", marzo(4), marzo(8)}, {VOCE_180, "5.000", marzo(9), marzo(15)}}},
+         {{VOCE_90, "5.000", giorno(2024, 3, 4), giorno(2024, 3, 8)},
+          {VOCE_180, "5.000", giorno(2024, 3, 9), giorno(2024, 3, 15)}}},
         // 175 + 10 crosses 180 after five days: the rest is beyond.
         {"soglia dei 180 giorni",
          {NATO_2023, false, "0", "175", 0},
          false,
          nullptr,
-         {{VOCE_180, "5.000", marzo(4), marzo(8)}, {VOCE_OLTRE, "5.000", marzo(9), marzo(15)}}},
+         {{VOCE_180, "5.000", giorno(2024, 3, 4), giorno(2024, 3, 8)},
+          {VOCE_OLTRE, "5.000", giorno(2024, 3, 9), giorno(2024, 3, 15)}}},
         // Born in 2008, adopted in September 2020: her six years run from the entry, to 2026,
         // so five days are still at 80 %.
         {"adottata nel 2020",
          {"VRDGLI08A41F205L", true, "25", "50", core::numeroGiorno(2020, 9, 1)},
          false,
          nullptr,
-         {{VOCE_80, "5.000", marzo(4), marzo(8)}, {VOCE_90, "5.000", marzo(9), marzo(15)}}},
+         {{VOCE_80, "5.000", giorno(2024, 3, 4), giorno(2024, 3, 8)},
+          {VOCE_90, "5.000", giorno(2024, 3, 9), giorno(2024, 3, 15)}}},
         // Adopted in 2020 but 18 since May 2023: nothing at 80 %, and no leave is indemnified
         // past her 18th birthday: the row keeps no day (the last further row still ends where
         // the event ends).
@@ -279,14 +283,15 @@ TEST_F(CongedoParentale, IGiorniDelMeseSiDividonoTraLeFasce) {
          {NATA_2005, true, "0", "50", core::numeroGiorno(2020, 9, 1)},
          false,
          "successivi al 20/05/2023 non saranno indennizzati",
-         {{VOCE_90, "0.000", marzo(4), marzo(15)}}},
+         {{VOCE_90, "0.000", giorno(2024, 3, 4), giorno(2024, 3, 15)}}},
         // Six on the 8th: of the 30 days at 80 % only the sheet's five up to the birthday; the
         // placing stops there.
         {"sesto compleanno nel mese",
          {NATA_2018, true, "0", "50", 0},
          true,
          nullptr,
-         {{VOCE_80, "5.000", marzo(4), marzo(8)}, {VOCE_90, "5.000", marzo(9), marzo(15)}}},
+         {{VOCE_80, "5.000", giorno(2024, 3, 4), giorno(2024, 3, 8)},
+          {VOCE_90, "5.000", giorno(2024, 3, 9), giorno(2024, 3, 15)}}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -368,14 +373,14 @@ TEST_F(CongedoParentale, CodiciDellaRigaAiCompleanni) {
         figlio({c.figlio, false, "0", "0", 0});
         testing::PromptScriptato prompt;
         if (c.avviso != nullptr) prompt.atteso(base::GenereMessaggio::Avviso, c.avviso);
-        int32_t fine = marzo(15);
+        int32_t fine = giorno(2024, 3, 15);
         char giorni[7];
         dec("10").salva(giorni, 7);
         NuovoCongedoPaternitaObbligatorio_fnCalcolaCodiciUniemens(
-            ctx.get(), 1, VOCE_90, marzo(4), &fine, giorni, ctx.busta(), ctx->datiNuovoConguaglio,
-            nullptr);
+            ctx.get(), 1, VOCE_90, giorno(2024, 3, 4), &fine, giorni, ctx.busta(),
+            ctx->datiNuovoConguaglio, nullptr);
         EXPECT_EQ(Dec::carica(giorni, 7).testo(3), c.giorni);
-        EXPECT_EQ(fine, marzo(c.fine));
+        EXPECT_EQ(fine, giorno(2024, 3, c.fine));
         std::vector<char> r(static_cast<std::size_t>(pds::buscausa::tracciato.lunghezza), '\0');
         ASSERT_EQ(fnLeggiBusCausa(buscausa, ctx.busta(), VOCE_90, r.data()), 1);
         namespace bc = pds::buscausa;
@@ -401,7 +406,7 @@ TEST_F(CongedoParentale, LaFasciaSiCollocaSulFoglio) {
     const CasoFascia casi[] = {
         // Ten days asked, the 6th birthday on the 8th: the walk passes the Saturday without
         // hours and stops at the limit.
-        {"limite al giorno 8", "10", marzo(8), 9, "0.00"},
+        {"limite al giorno 8", "10", giorno(2024, 3, 8), 9, "0.00"},
         // A day and a half: the second day's last four hours go to the next tier.
         {"giorno e mezzo", "1.5", 0, 5, "4.00"},
         // Seven days without limit: over the weekend to Tuesday the 12th.
@@ -413,13 +418,13 @@ TEST_F(CongedoParentale, LaFasciaSiCollocaSulFoglio) {
         v.evento = EVENTO;
         v.causale = VOCE_80;
         dec(c.quantita).salva(v.quantita, 7);
-        v.primaData = marzo(4);
-        v.ultimaData = marzo(15);
+        v.primaData = giorno(2024, 3, 4);
+        v.ultimaData = giorno(2024, 3, 15);
         Dec riporto, scarto;
         sbCollocaGiorniCongedo(ctx.get(), 1, DIPENDENTE, &v,
                                fnGiorniInteriDaDecimale(v.quantita, '+'), &riporto, &scarto,
                                c.limite);
-        EXPECT_EQ(v.ultimaData, marzo(c.ultimo));
+        EXPECT_EQ(v.ultimaData, giorno(2024, 3, c.ultimo));
         EXPECT_EQ(scarto.testo(2), c.scarto);
         EXPECT_TRUE(riporto.zero());
     }

@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -31,10 +32,7 @@ namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace inf = pds::infor;
 using testing::dec;
-
-int32_t giorno(int mese, int g) {
-    return core::numeroGiorno(2024, mese, g);
-}
+using testing::giorno;
 
 class ConteggiInfortunio : public ::testing::Test {
   protected:
@@ -73,22 +71,22 @@ class ConteggiInfortunio : public ::testing::Test {
         pds::setLettera(p, inf::IF_GENERE, 'I');
         pds::setIntero(p, inf::IF_CENTRO_COSTO, 3);
         std::memcpy(pds::posto(p, inf::IF_BUSTA_COLLEGATA), b, 10);
-        pds::setData(p, inf::IF_DATA_EVENTO, giorno(4, 19));
-        pds::setData(p, inf::IF_INIZIO, giorno(5, 1));
-        pds::setData(p, inf::IF_FINE, giorno(5, 10));
+        pds::setData(p, inf::IF_DATA_EVENTO, giorno(2024, 4, 19));
+        pds::setData(p, inf::IF_INIZIO, giorno(2024, 5, 1));
+        pds::setData(p, inf::IF_FINE, giorno(2024, 5, 10));
         pds::setIntero(p, inf::IF_MESE_CALENDARIO, 5);
         pds::setIntero(p, inf::IF_ANNO_CALENDARIO, 2024);
         pds::setLettera(p, inf::IF_REGIME_EVENTO, 'U');
         pds::setIntero(p, inf::IF_FESTIVI_ASSENZA, 2);
-        pds::setData(p, inf::IF_INIZIO_PERIODO_EVENTO, giorno(4, 20), 0);
-        pds::setData(p, inf::IF_FINE_PERIODO_EVENTO, giorno(4, 30), 0);
+        pds::setData(p, inf::IF_INIZIO_PERIODO_EVENTO, giorno(2024, 4, 20), 0);
+        pds::setData(p, inf::IF_FINE_PERIODO_EVENTO, giorno(2024, 4, 30), 0);
         pds::setDec(p, inf::IF_PERCENTUALE_PERIODO_EVENTO, dec("60"), 0);
-        pds::setData(p, inf::IF_INIZIO_PERIODO_EVENTO, giorno(5, 1), 1);
-        pds::setData(p, inf::IF_FINE_PERIODO_EVENTO, giorno(5, 10), 1);
+        pds::setData(p, inf::IF_INIZIO_PERIODO_EVENTO, giorno(2024, 5, 1), 1);
+        pds::setData(p, inf::IF_FINE_PERIODO_EVENTO, giorno(2024, 5, 10), 1);
         pds::setDec(p, inf::IF_PERCENTUALE_PERIODO_EVENTO, dec("60"), 1);
         // A third period without amount or percentage counts nothing.
-        pds::setData(p, inf::IF_INIZIO_PERIODO_EVENTO, giorno(5, 11), 2);
-        pds::setData(p, inf::IF_FINE_PERIODO_EVENTO, giorno(5, 31), 2);
+        pds::setData(p, inf::IF_INIZIO_PERIODO_EVENTO, giorno(2024, 5, 11), 2);
+        pds::setData(p, inf::IF_FINE_PERIODO_EVENTO, giorno(2024, 5, 31), 2);
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
 
@@ -110,8 +108,8 @@ TEST_F(ConteggiInfortunio, InfortunioSuDueMesiConFestivita) {
     PeriodoProspetto periodi[MASSIMO_PERIODI_CINQUE];
     int festivi = -1;
     sbPeriodiProspettiInfortunio(ctx_.get(), periodi, &festivi);
-    EXPECT_EQ(periodi[0].inizio, giorno(5, 2));
-    EXPECT_EQ(periodi[0].fine, giorno(5, 10));
+    EXPECT_EQ(periodi[0].inizio, giorno(2024, 5, 2));
+    EXPECT_EQ(periodi[0].fine, giorno(2024, 5, 10));
     EXPECT_EQ(periodi[1].inizio, 0);
     EXPECT_EQ(festivi, 2);
 
@@ -129,13 +127,13 @@ TEST_F(ConteggiInfortunio, InfortunioSuDueMesiConFestivita) {
     EXPECT_EQ(pds::intero(prospetto_, inf::IF_GIORNI_PROSPETTO), 0);
     // Kind 0 counts from the first day to the end of the month, up to the statement's last day:
     // to 31 May, 22 working days.
-    pds::setData(prospetto_, inf::IF_FINE, giorno(5, 31));
+    pds::setData(prospetto_, inf::IF_FINE, giorno(2024, 5, 31));
     ASSERT_EQ(sbContaGiorniEvento(ctx_.get(), prospetto_, 0), 0);
     EXPECT_EQ(pds::dec(prospetto_, inf::IF_GIORNI_CONTATI, 0).testo(2), "22.00");
 
     // The waiting days of an event begun on Thursday 2 May: Friday, Saturday and Sunday, with
     // the rest days counted (no option on the statement).
-    pds::setData(prospetto_, inf::IF_INIZIO, giorno(5, 2));
+    pds::setData(prospetto_, inf::IF_INIZIO, giorno(2024, 5, 2));
     ASSERT_EQ(sbContaGiorniEvento(ctx_.get(), prospetto_, 3), 0);
     EXPECT_EQ(pds::intero(prospetto_, inf::IF_GIORNI_PROSPETTO), 3);
     EXPECT_EQ(pds::dec(prospetto_, inf::IF_GIORNI_CONTATI, 0).testo(2), "3.00");
@@ -156,7 +154,7 @@ TEST_F(ConteggiInfortunio, FestivitaDelMeseInServizio) {
     // holiday on a Saturday.
     pds::setIntero(ctx_.busta(), bu::BU_MESE, 1);
     ctx_->meseRiferimento = 1;
-    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, giorno(1, 2));
+    pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, giorno(2024, 1, 2));
     sbContaGiorniCalendarioMese(ctx_.get());
     EXPECT_EQ(ctx_->giorniCalendario.festivi, 1);
     EXPECT_EQ(ctx_->giorniCalendario.festiviSabato, 1);
@@ -173,22 +171,21 @@ TEST_F(ConteggiInfortunio, GiorniEOreDelleFasce) {
     namespace pr = pds::pres;
     namespace tce = pds::tabcae;
     char* p = prospetto_;
-    pds::setData(p, inf::IF_INIZIO_FASCIA, giorno(4, 29), 0);
-    pds::setData(p, inf::IF_FINE_FASCIA, giorno(5, 10), 0);
-    pds::setData(p, inf::IF_INIZIO_FASCIA, giorno(5, 11), 1);
-    pds::setData(p, inf::IF_FINE_FASCIA, giorno(5, 31), 1);
+    pds::setData(p, inf::IF_INIZIO_FASCIA, giorno(2024, 4, 29), 0);
+    pds::setData(p, inf::IF_FINE_FASCIA, giorno(2024, 5, 10), 0);
+    pds::setData(p, inf::IF_INIZIO_FASCIA, giorno(2024, 5, 11), 1);
+    pds::setData(p, inf::IF_FINE_FASCIA, giorno(2024, 5, 31), 1);
     pds::setTesto(p, inf::IF_TIPO_EVENTO, "1 ");
     testing::creaArchivio("pres", "/usr/pag/0001/pres");
     for (int g = 11; g <= 31; ++g) {
-        const int settimana = core::giornoSettimana(giorno(5, g));
+        const int settimana = core::giornoSettimana(giorno(2024, 5, g));
         std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
         pds::setLettera(r, pr::PR_TIPO, 'A');
         pds::setIntero(r, pr::PR_ANNO, 2024);
         pds::setIntero(r, pr::PR_MESE, 5);
         pds::setIntero(r, pr::PR_GIORNO, g);
         pds::setIntero(r, pr::PR_DIPENDENTE, 12);
-        static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
-        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[settimana]);
+        pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 5, g));
         pds::setLettera(r, pr::PR_FESTIVO, settimana >= 6 ? 'S' : 'N');
         if (settimana < 6) {
             pds::setIntero(r, pr::PR_EVENTO, 9, 0);

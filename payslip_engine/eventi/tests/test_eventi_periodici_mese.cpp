@@ -25,6 +25,8 @@
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
+#include "testing/eventi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -38,32 +40,22 @@ namespace rp = pds::ripres;
 constexpr int DIPENDENTE = 12;
 constexpr int MALATTIA = 2, FERIE = 1, INFORTUNIO = 6;
 
-std::string evento(int codice, const char* classe) {
-    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-    pds::setLettera(e, ev::EV_TIPO, 'A');
-    pds::setIntero(e, ev::EV_CODICE, codice);
-    pds::setTesto(e, ev::EV_MARCA, classe);
-    pds::setLettera(e, ev::EV_GENERE, 'A');
-    return e;
-}
-
 struct Periodico {
     int codice;
     int inizio;
     int32_t fine;
 };
 
-int32_t data(int anno, int mese, int giorno) {
-    return core::numeroGiorno(anno, mese, giorno);
-}
+using testing::evento;
+using testing::giorno;
 
 class EventiPeriodiciMese : public ::testing::Test {
   protected:
     void SetUp() override {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
-        for (const std::string& e :
-             {evento(FERIE, "FER"), evento(MALATTIA, "MAL"), evento(INFORTUNIO, "INF")})
+        for (const std::string& e : {evento(FERIE, "FER", 'A'), evento(MALATTIA, "MAL", 'A'),
+                                     evento(INFORTUNIO, "INF", 'A')})
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
         // The company's payslip archives, where a payslip handed to its statement is registered.
         for (const char* a : {"ripres", "buste", "infor", "cbuste", "abuste", "rbuste", "sbuste",
@@ -82,9 +74,9 @@ class EventiPeriodiciMese : public ::testing::Test {
         pds::recordVuoto(pds::dip::tracciato, ctx_->anagraficaDipendente);
         pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_NUMERO, DIPENDENTE);
         char* b = ctx_.busta();
-        pds::setData(b, bu::BU_DATA, data(2024, 3, 31));
-        pds::setData(b, bu::BU_PERIODO_INIZIO, data(2024, 3, 1));
-        pds::setData(b, bu::BU_PERIODO_FINE, data(2024, 3, 31));
+        pds::setData(b, bu::BU_DATA, giorno(2024, 3, 31));
+        pds::setData(b, bu::BU_PERIODO_INIZIO, giorno(2024, 3, 1));
+        pds::setData(b, bu::BU_PERIODO_FINE, giorno(2024, 3, 31));
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         ctx_->gestionePresenze = 1;
     }
@@ -136,9 +128,9 @@ std::string testo(const std::vector<Periodico>& v) {
 
 TEST_F(EventiPeriodiciMese, LEventoCheAttraversaIlPeriodoVieneDiviso) {
     // Holidays 1-3; sickness from the 5th to the 20th; injury from the 25th to the 5th of April.
-    riepilogo(3, {{FERIE, 1, data(2024, 3, 3)},
-                  {MALATTIA, 5, data(2024, 3, 20)},
-                  {INFORTUNIO, 25, data(2024, 4, 5)}});
+    riepilogo(3, {{FERIE, 1, giorno(2024, 3, 3)},
+                  {MALATTIA, 5, giorno(2024, 3, 20)},
+                  {INFORTUNIO, 25, giorno(2024, 4, 5)}});
     struct Caso {
         int numero;
         int inizio, fine;  // the payslip's period in March
@@ -155,8 +147,8 @@ TEST_F(EventiPeriodiciMese, LEventoCheAttraversaIlPeriodoVieneDiviso) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.atteso);
         pds::setIntero(ctx_.busta(), bu::BU_NUMERO, c.numero);
-        pds::setData(ctx_.busta(), bu::BU_PERIODO_INIZIO, data(2024, 3, c.inizio));
-        pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, data(2024, 3, c.fine));
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, c.inizio));
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, giorno(2024, 3, c.fine));
         EXPECT_EQ(testo(letti()), c.atteso);
     }
 }
@@ -183,18 +175,18 @@ TEST_F(EventiPeriodiciMese, LeMalattieDelMeseVannoAlProspetto) {
     };
     const Caso casi[] = {
         {"rifiutata",
-         {{MALATTIA, 12, data(2024, 2, 16)}},
+         {{MALATTIA, 12, giorno(2024, 2, 16)}},
          {1},
          true,
          file("20240325", "20240405", "P ", "00", "03")},
         {"accettata",
-         {{MALATTIA, 12, data(2024, 2, 16)}},
+         {{MALATTIA, 12, giorno(2024, 2, 16)}},
          {0},
          false,
          file("20240212", "20240216", "U ", "00", "02")},
         // A sickness declined after one accepted is not handed over all the same.
         {"accettata e rifiutata",
-         {{MALATTIA, 5, data(2024, 2, 7)}, {MALATTIA, 12, data(2024, 2, 16)}},
+         {{MALATTIA, 5, giorno(2024, 2, 7)}, {MALATTIA, 12, giorno(2024, 2, 16)}},
          {0, 1},
          false,
          file("20240205", "20240207", "U ", "00", "02")},
@@ -203,7 +195,7 @@ TEST_F(EventiPeriodiciMese, LeMalattieDelMeseVannoAlProspetto) {
         SCOPED_TRACE(c.nome);
         testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
         riepilogo(2, c.febbraio);
-        if (c.conMarzo) riepilogo(3, {{MALATTIA, 25, data(2024, 4, 5)}});
+        if (c.conMarzo) riepilogo(3, {{MALATTIA, 25, giorno(2024, 4, 5)}});
         std::filesystem::remove(home + "/malpre.tmp");
         testing::PromptScriptato prompt;
         for (int risposta : c.risposte)
@@ -232,8 +224,8 @@ TEST_F(EventiPeriodiciMese, LaMalattiaPagataCheProsegueNonFermaLaBusta) {
     setenv("KAL_HOME", home.c_str(), 1);
     ctx_->modoCalcolo = 1;
     testing::creaArchivio("tabco", "/usr/pag/base/tabco");
-    riepilogo(2, {{MALATTIA, 26, data(2024, 2, 29)}});
-    riepilogo(3, {{MALATTIA, 1, data(2024, 3, 10)}});
+    riepilogo(2, {{MALATTIA, 26, giorno(2024, 2, 29)}});
+    riepilogo(3, {{MALATTIA, 1, giorno(2024, 3, 10)}});
     std::string b(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
     pds::recordVuoto(bu::tracciato, b.data());
     pds::setLettera(b, bu::BU_TIPO, 'B');
@@ -253,9 +245,9 @@ TEST_F(EventiPeriodiciMese, LaMalattiaPagataCheProsegueNonFermaLaBusta) {
     pds::setLettera(p, pm::PM_GENERE, 'M');
     std::memcpy(pds::posto(p.data(), pm::PM_BUSTA_COLLEGATA), pds::posto(b.data(), bu::BU_ANNO),
                 pm::PM_BUSTA_COLLEGATA.lunghezza);
-    pds::setData(p, pm::PM_INIZIO_EVENTO, data(2024, 2, 26));
-    pds::setData(p, pm::PM_INIZIO_PERIODO, data(2024, 2, 26));
-    pds::setData(p, pm::PM_FINE_PERIODO, data(2024, 2, 29));
+    pds::setData(p, pm::PM_INIZIO_EVENTO, giorno(2024, 2, 26));
+    pds::setData(p, pm::PM_INIZIO_PERIODO, giorno(2024, 2, 26));
+    pds::setData(p, pm::PM_FINE_PERIODO, giorno(2024, 2, 29));
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", p), 0);
     testing::PromptScriptato prompt;
     EXPECT_EQ(sbCaricaEventiPeriodiciMese(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),

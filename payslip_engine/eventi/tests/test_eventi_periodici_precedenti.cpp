@@ -18,6 +18,8 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
+#include "testing/lettura_archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -29,9 +31,8 @@ namespace pr = pds::pres;
 namespace rp = pds::ripres;
 using base::GenereMessaggio;
 
-int32_t giorno(int mese, int g) {
-    return core::numeroGiorno(2024, mese, g);
-}
+using testing::contaRecord;
+using testing::giorno;
 
 // The summary of a month of employee 12 with one periodic event from the 25th (code 5) ending on
 // `fine` (0: no event).
@@ -47,15 +48,6 @@ std::string riepilogo(int mese, int32_t fine) {
         pds::setIntero(r, rp::RP_EVP_CODICE, 5);
     }
     return r;
-}
-
-int contaRecord(const char* archivio) {
-    isam::ArchivioAperto a(archivio, 'r', 'm');
-    std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    int n = 0;
-    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-        ++n;
-    return n;
 }
 
 class EventiPeriodiciPrecedenti : public ::testing::Test {
@@ -76,8 +68,8 @@ class EventiPeriodiciPrecedenti : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", riepilogo(4, 0)), 0);
         ctx_->meseRiferimento = 4;
         pds::setIntero(ctx_.busta(), bu::BU_MESE, 4);
-        pds::setData(ctx_.busta(), bu::BU_PERIODO_INIZIO, giorno(4, 1));
-        pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, giorno(4, 30));
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_INIZIO, giorno(2024, 4, 1));
+        pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, giorno(2024, 4, 30));
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
     void memorizzaMarzo(int32_t fine) {
@@ -93,16 +85,17 @@ TEST_F(EventiPeriodiciPrecedenti, ComeIlCambiamentoArrivaAlMeseDellaBusta) {
         int32_t prima, ora;
         const char* formulazione;  // empty: nothing reaches April, nothing is shown
     } casi[] = {
-        {giorno(4, 10), giorno(4, 10), ""},
-        {giorno(4, 10), giorno(4, 20),
+        {giorno(2024, 4, 10), giorno(2024, 4, 10), ""},
+        {giorno(2024, 4, 10), giorno(2024, 4, 20),
          "modificato un evento periodico nel mese di Marzo     che "
          "continua nel mese di Aprile   \n"},
-        {giorno(4, 10), giorno(3, 28),
+        {giorno(2024, 4, 10), giorno(2024, 3, 28),
          "modificato un evento periodico nel mese di Marzo     che "
          "continuava nel mese di Aprile   \n"},
-        {giorno(4, 10), 0, "eliminato un evento periodico nel mese di Marzo     che continuava"},
-        {0, giorno(4, 15), "inserito un evento periodico nel mese di Marzo     che continua"},
-        {giorno(3, 27), giorno(3, 29), ""},
+        {giorno(2024, 4, 10), 0,
+         "eliminato un evento periodico nel mese di Marzo     che continuava"},
+        {0, giorno(2024, 4, 15), "inserito un evento periodico nel mese di Marzo     che continua"},
+        {giorno(2024, 3, 27), giorno(2024, 3, 29), ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.formulazione);
@@ -125,8 +118,8 @@ TEST_F(EventiPeriodiciPrecedenti, ComeIlCambiamentoArrivaAlMeseDellaBusta) {
 }
 
 TEST_F(EventiPeriodiciPrecedenti, ConLaDomandaIlFoglioDelMeseVieneRifatto) {
-    memorizzaMarzo(giorno(4, 20));
-    const std::string prima = riepilogo(3, giorno(4, 10));
+    memorizzaMarzo(giorno(2024, 4, 20));
+    const std::string prima = riepilogo(3, giorno(2024, 4, 10));
     const char* domanda = "Si vuole riportare l'evento nel foglio presenze del mese di Aprile   ?";
     {
         testing::PromptScriptato prompt;
@@ -149,7 +142,7 @@ TEST_F(EventiPeriodiciPrecedenti, ConLaDomandaIlFoglioDelMeseVieneRifatto) {
 // Without a stored summary of the month there is nothing to compare with: told, -1, and the
 // operation for callers without a host record answers the same.
 TEST_F(EventiPeriodiciPrecedenti, SenzaRiepilogoMemorizzato) {
-    const std::string prima = riepilogo(3, giorno(4, 10));
+    const std::string prima = riepilogo(3, giorno(2024, 4, 10));
     {
         testing::PromptScriptato prompt;
         prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: ripres");

@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -33,10 +34,9 @@ namespace di = pds::dip;
 namespace pm = pds::prospetto_malattia;
 namespace rcb = pds::riga_causale_busta;
 using testing::dec;
+using testing::giorno;
 
 constexpr int INTEGRAZIONE = 310;  // the contract's integration item
-
-int32_t marzo(int giorno) { return core::numeroGiorno(2024, 3, giorno); }
 
 class IntegrazioneMalattia : public ::testing::Test {
   protected:
@@ -93,9 +93,9 @@ class IntegrazioneMalattia : public ::testing::Test {
         pds::setIntero(p, pm::PM_NUMERO, numero);
         std::memcpy(pds::posto(p.data(), pm::PM_BUSTA_COLLEGATA), ctx.busta(),
                     pm::PM_BUSTA_COLLEGATA.lunghezza);
-        pds::setData(p, pm::PM_INIZIO_EVENTO, marzo(1));
-        pds::setData(p, pm::PM_INIZIO_PERIODO, marzo(dal));
-        pds::setData(p, pm::PM_FINE_PERIODO, marzo(al));
+        pds::setData(p, pm::PM_INIZIO_EVENTO, giorno(2024, 3, 1));
+        pds::setData(p, pm::PM_INIZIO_PERIODO, giorno(2024, 3, dal));
+        pds::setData(p, pm::PM_FINE_PERIODO, giorno(2024, 3, al));
         pds::setLettera(p, pm::PM_TIPO_EVENTO, tipo);
         pds::setLettera(p, pm::PM_RICADUTA, ' ');
         pds::setIntero(p, pm::PM_MESE_CALENDARIO, 3);
@@ -174,7 +174,7 @@ TEST_F(IntegrazioneMalattia, MalattiaDiCinqueGiorniDelImpiegatoDelCommercio) {
     // 35.83.
     pds::setDec(ctx.busta(), bu::BU_PAGA_GIORNALIERA, dec("71.66667"));
     std::string p = prospetto(1, '1', 14, 15, 2, "25", 2, "71.67");
-    pds::setData(p, pm::PM_INIZIO_EVENTO, marzo(11));
+    pds::setData(p, pm::PM_INIZIO_EVENTO, giorno(2024, 3, 11));
     pds::setDec(p, pm::PM_PAGA_GIORNALIERA, dec("71.66667"));
     registra(p);
     calcola();

@@ -16,6 +16,7 @@
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -27,9 +28,7 @@ namespace inf = pds::infor;
 namespace pr = pds::pres;
 namespace ev = pds::eventi;
 
-int32_t marzo(int giorno) {
-    return core::numeroGiorno(2024, 3, giorno);
-}
+using testing::giorno;
 
 class ProspettiBusta : public ::testing::Test {
   protected:
@@ -63,11 +62,14 @@ class ProspettiBusta : public ::testing::Test {
         for (std::size_t k = 0; k < periodi.size(); ++k) {
             const int i = static_cast<int>(k);
             if (infortunio) {
-                pds::setData(r.data(), inf::IF_INIZIO_PERIODO, marzo(periodi[k].first), i);
-                pds::setData(r.data(), inf::IF_FINE_PERIODO, marzo(periodi[k].second), i);
+                pds::setData(r.data(), inf::IF_INIZIO_PERIODO, giorno(2024, 3, periodi[k].first),
+                             i);
+                pds::setData(r.data(), inf::IF_FINE_PERIODO, giorno(2024, 3, periodi[k].second), i);
             } else {
-                pds::setData(r.data(), bu::BU_INIZIO_PERIODO_PROSPETTO, marzo(periodi[k].first), i);
-                pds::setData(r.data(), bu::BU_FINE_PERIODO_PROSPETTO, marzo(periodi[k].second), i);
+                pds::setData(r.data(), bu::BU_INIZIO_PERIODO_PROSPETTO,
+                             giorno(2024, 3, periodi[k].first), i);
+                pds::setData(r.data(), bu::BU_FINE_PERIODO_PROSPETTO,
+                             giorno(2024, 3, periodi[k].second), i);
             }
         }
         ASSERT_EQ(
@@ -112,8 +114,8 @@ TEST_F(ProspettiBusta, IPeriodiDeiProspettiDellaBustaAlPiuNove) {
     EXPECT_EQ(fnPeriodiProspettiBusta(ctx_.get(), ctx_.busta(), periodi), 2);
     const int attesi[][2] = {{4, 6}, {11, 12}, {20, 22}, {25, 26}};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(periodi[i].inizio, marzo(attesi[i][0])) << i;
-        EXPECT_EQ(periodi[i].fine, marzo(attesi[i][1])) << i;
+        EXPECT_EQ(periodi[i].inizio, giorno(2024, 3, attesi[i][0])) << i;
+        EXPECT_EQ(periodi[i].fine, giorno(2024, 3, attesi[i][1])) << i;
     }
     EXPECT_EQ(periodi[4].inizio, 0);
 
@@ -121,15 +123,15 @@ TEST_F(ProspettiBusta, IPeriodiDeiProspettiDellaBustaAlPiuNove) {
     pds::setLettera(ctx_.busta(), bu::BU_INFORTUNIO, 'S');
     PeriodoProspetto tutti[MASSIMO_PERIODI_PROSPETTI];
     EXPECT_EQ(fnPeriodiProspettiBusta(ctx_.get(), ctx_.busta(), tutti), 4);
-    EXPECT_EQ(tutti[8].inizio, marzo(31));
+    EXPECT_EQ(tutti[8].inizio, giorno(2024, 3, 31));
 }
 
 TEST_F(ProspettiBusta, GiorniDiPresenzaDelVittoDellaColf) {
     evento(1, "ORD", 'S');
     evento(2, "MAL", 'S');
     evento(3, "FER", 'N');
-    pds::setData(ctx_.busta(), bu::BU_PERIODO_INIZIO, marzo(1));
-    pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, marzo(10));
+    pds::setData(ctx_.busta(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, 1));
+    pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, giorno(2024, 3, 10));
     pds::setLettera(ctx_.busta(), bu::BU_MALATTIA, 'S');
     prospetto('M', 1, {{4, 5}});
     giornata(1, {1});

@@ -23,6 +23,7 @@
 #include "platform/descriptors/pag/infor.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -34,10 +35,7 @@ namespace dip = pds::dip;
 namespace inf = pds::infor;
 namespace rcb = pds::riga_causale_busta;
 using testing::dec;
-
-int32_t giorno(int mese, int g) {
-    return core::numeroGiorno(2024, mese, g);
-}
+using testing::giorno;
 
 class ProspettiInfortunio : public ::testing::Test {
   protected:
@@ -86,7 +84,7 @@ class ProspettiInfortunio : public ::testing::Test {
         pds::setTesto(p, inf::IF_TIPO_EVENTO, "1 ");
         pds::setLettera(p, inf::IF_REGIME_EVENTO, 'U');
         pds::setLettera(p, inf::IF_PRIMO_PROSPETTO, 'S');
-        evento(giorno(5, 2), giorno(5, 2), giorno(5, 10));
+        evento(giorno(2024, 5, 2), giorno(2024, 5, 2), giorno(2024, 5, 10));
         pds::setIntero(p, inf::IF_MESE_CALENDARIO, 5);
         pds::setIntero(p, inf::IF_ANNO_CALENDARIO, 2024);
         pds::setIntero(p, inf::IF_GIORNI_PROSPETTO, 3);
@@ -218,15 +216,17 @@ TEST_F(ProspettiInfortunio, GiorniDiCarenza) {
     };
     const Caso casi[] = {
         // Liberation Day, Thursday 25 April: Friday, Saturday, Sunday.
-        {"infortunio il 25 aprile", 4, giorno(4, 25), giorno(4, 25), 'U', 0, "3.000"},
-        {"infortunio il 25 aprile, senza riposi", 4, giorno(4, 25), giorno(4, 25), 'U', 1, "1.000"},
+        {"infortunio il 25 aprile", 4, giorno(2024, 4, 25), giorno(2024, 4, 25), 'U', 0, "3.000"},
+        {"infortunio il 25 aprile, senza riposi", 4, giorno(2024, 4, 25), giorno(2024, 4, 25), 'U',
+         1, "1.000"},
         // Wednesday 24 April: the holiday, Friday and Saturday; the holiday stays a waiting day.
-        {"infortunio il 24 aprile", 4, giorno(4, 24), giorno(4, 24), 'U', 0, "3.000"},
-        {"infortunio il 24 aprile, senza riposi", 4, giorno(4, 24), giorno(4, 24), 'U', 1, "2.000"},
+        {"infortunio il 24 aprile", 4, giorno(2024, 4, 24), giorno(2024, 4, 24), 'U', 0, "3.000"},
+        {"infortunio il 24 aprile, senza riposi", 4, giorno(2024, 4, 24), giorno(2024, 4, 24), 'U',
+         1, "2.000"},
         // Carried over into May from the last days of April: none, one or two days left there.
-        {"aperto il 30 aprile", 5, giorno(4, 30), giorno(5, 1), 'P', 0, "3.000"},
-        {"aperto il 29 aprile", 5, giorno(4, 29), giorno(5, 1), 'P', 0, "2.000"},
-        {"aperto il 28 aprile", 5, giorno(4, 28), giorno(5, 1), 'P', 0, "1.000"},
+        {"aperto il 30 aprile", 5, giorno(2024, 4, 30), giorno(2024, 5, 1), 'P', 0, "3.000"},
+        {"aperto il 29 aprile", 5, giorno(2024, 4, 29), giorno(2024, 5, 1), 'P', 0, "2.000"},
+        {"aperto il 28 aprile", 5, giorno(2024, 4, 28), giorno(2024, 5, 1), 'P', 0, "1.000"},
     };
     int dipendente = 20;
     for (const Caso& c : casi) {
@@ -242,7 +242,7 @@ TEST_F(ProspettiInfortunio, GiorniDiCarenza) {
         pds::setIntero(prospetto_, inf::IF_MESE, c.mese);
         pds::setIntero(prospetto_, inf::IF_MESE_CALENDARIO, c.mese);
         std::memcpy(pds::posto(prospetto_, inf::IF_BUSTA_COLLEGATA), ctx_.busta(), 10);
-        evento(c.giornoEvento, c.dal, giorno(c.mese, 30));
+        evento(c.giornoEvento, c.dal, giorno(2024, c.mese, 30));
         pds::setLettera(prospetto_, inf::IF_REGIME_EVENTO, c.regime);
         pds::setIntero(prospetto_, inf::IF_OPZIONE_CARENZA, c.opzione);
         registra(0);
@@ -331,7 +331,7 @@ class ProspettiInfortunioEdile : public ProspettiInfortunio {
         pds::setIntero(p, inf::IF_MESE, 3);
         pds::setIntero(p, inf::IF_MESE_CALENDARIO, 3);
         std::memcpy(pds::posto(p, inf::IF_BUSTA_COLLEGATA), b, 10);
-        evento(giorno(3, 4), giorno(3, 4), giorno(3, 9));
+        evento(giorno(2024, 3, 4), giorno(2024, 3, 4), giorno(2024, 3, 9));
         pds::setIntero(p, inf::IF_GIORNI_PROSPETTO, 3);
         pds::setDec(p, inf::IF_IMPORTO_CARENZA, dec("161.28"));
         pds::setIntero(p, inf::IF_GIORNI_INDENNITA, 2);
@@ -341,8 +341,8 @@ class ProspettiInfortunioEdile : public ProspettiInfortunio {
         pds::setDec(p, inf::IF_IMPORTO_ANTICIPO, dec("0"));
         pds::setDec(p, inf::IF_IMPORTO_TOTALE_454, dec("0"));
         pds::setDec(p, inf::IF_ORE, dec("0"));
-        pds::setData(p, inf::IF_INIZIO_FASCIA, giorno(3, 8), 0);
-        pds::setData(p, inf::IF_FINE_FASCIA, giorno(3, 9), 0);
+        pds::setData(p, inf::IF_INIZIO_FASCIA, giorno(2024, 3, 8), 0);
+        pds::setData(p, inf::IF_FINE_FASCIA, giorno(2024, 3, 9), 0);
         registra(0);
     }
 

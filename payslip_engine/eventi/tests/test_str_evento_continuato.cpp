@@ -27,6 +27,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -39,6 +40,7 @@ namespace rcb = pds::riga_causale_busta;
 namespace rp = pds::ripres;
 namespace tc = pds::tabco;
 using testing::dec;
+using testing::giorno;
 
 constexpr int DIPENDENTE = 12;
 constexpr int TABELLA = 7;
@@ -46,10 +48,6 @@ constexpr int MALATTIA = 2;
 constexpr int MCAREN = 50, STRCAR = 61, STRIND = 62, STRINT = 63;
 constexpr int MALATT = 40, INMLRP = 41, ITMLDT = 42;
 constexpr int QUALIFICA = 2;
-
-int32_t giorno(int mese, int g) {
-    return core::numeroGiorno(2024, mese, g);
-}
 
 class StrEventoContinuato : public ::testing::Test {
   protected:
@@ -78,7 +76,7 @@ class StrEventoContinuato : public ::testing::Test {
         pds::setIntero(s, rp::RP_MESE, 3);
         pds::setIntero(s, rp::RP_DIPENDENTE, DIPENDENTE);
         pds::setIntero(s, rp::RP_EVP_INIZIO, 1, 0);
-        pds::setData(s, rp::RP_EVP_FINE, giorno(3, 10), 0);
+        pds::setData(s, rp::RP_EVP_FINE, giorno(2024, 3, 10), 0);
         pds::setIntero(s, rp::RP_EVP_CODICE, MALATTIA, 0);
         EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/ripres", s), 0);
         // February's summary, handed to the check.
@@ -144,8 +142,8 @@ class StrEventoContinuato : public ::testing::Test {
         pds::setDec(c.dati(), cb::CB_TARIFFA, dec("60"), 0);
         pds::setDec(c.dati(), cb::CB_PERCENTUALE, dec(percentuale), 0);
         pds::setDec(c.dati(), cb::CB_IMPORTO, dec("90"), 0);
-        pds::setData(c.dati(), cb::CB_DATA_INIZIO, giorno(2, 27), 0);
-        pds::setData(c.dati(), cb::CB_DATA_FINE, giorno(2, 29), 0);
+        pds::setData(c.dati(), cb::CB_DATA_INIZIO, giorno(2024, 2, 27), 0);
+        pds::setData(c.dati(), cb::CB_DATA_FINE, giorno(2024, 2, 29), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
     }
     // February's payslip of a sickness begun on Monday 26 February: its statement (period 26-29,
@@ -178,7 +176,7 @@ class StrEventoContinuato : public ::testing::Test {
         b.setTesto(bu::BU_GENERE, "B");
         b.setIntero(bu::BU_NUMERO, 0);
         b.setIntero(bu::BU_QUALIFICA, QUALIFICA);
-        pds::setData(b.dati(), bu::BU_DATA, giorno(2, 29));
+        pds::setData(b.dati(), bu::BU_DATA, giorno(2024, 2, 29));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
         namespace pm = pds::prospetto_malattia;
         std::string p(2048, '\0');
@@ -190,10 +188,10 @@ class StrEventoContinuato : public ::testing::Test {
         pds::setIntero(p, pm::PM_NUMERO, 0);
         std::memcpy(pds::posto(p.data(), pm::PM_BUSTA_COLLEGATA), b.dati() + 1,
                     pm::PM_BUSTA_COLLEGATA.lunghezza);
-        pds::setData(p, pm::PM_INIZIO_EVENTO, giorno(2, 26));
-        pds::setData(p, pm::PM_DATA_EVENTO_27, giorno(3, 8));
-        pds::setData(p, pm::PM_INIZIO_PERIODO, giorno(2, 26));
-        pds::setData(p, pm::PM_FINE_PERIODO, giorno(2, 29));
+        pds::setData(p, pm::PM_INIZIO_EVENTO, giorno(2024, 2, 26));
+        pds::setData(p, pm::PM_DATA_EVENTO_27, giorno(2024, 3, 8));
+        pds::setData(p, pm::PM_INIZIO_PERIODO, giorno(2024, 2, 26));
+        pds::setData(p, pm::PM_FINE_PERIODO, giorno(2024, 2, 29));
         pds::setLettera(p, pm::PM_TIPO_EVENTO, '1');
         pds::setLettera(p, pm::PM_INTEGRAZIONE, 'S');
         pds::setIntero(p, pm::PM_GIORNI_INTEGRAZIONE, 3);
@@ -261,8 +259,8 @@ TEST_F(StrEventoContinuato, LaCarenzaPagataAFebbraioPassaInStrcar) {
             sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
         indennita(c.cambioFascia, c.conteggio, c.soglia);
         bustaFebbraio(c.percentualePagata);
-        EXPECT_EQ(fnCausaleStrcarDaCarenza(ctx.get(), giorno(2, 27), giorno(2, 29), 2024, 2,
-                                           febbraio.data(), MALATTIA, nullptr),
+        EXPECT_EQ(fnCausaleStrcarDaCarenza(ctx.get(), giorno(2024, 2, 27), giorno(2024, 2, 29),
+                                           2024, 2, febbraio.data(), MALATTIA, nullptr),
                   c.esito);
         EXPECT_EQ(righe(), c.righe);
     }
@@ -270,7 +268,7 @@ TEST_F(StrEventoContinuato, LaCarenzaPagataAFebbraioPassaInStrcar) {
 
 TEST_F(StrEventoContinuato, SenzaSeguitoNelMeseNonSiFaNulla) {
     indennita('S', ' ', 0);
-    EXPECT_EQ(fnCausaleStrcarDaCarenza(ctx.get(), giorno(2, 27), giorno(2, 29), 2024, 2,
+    EXPECT_EQ(fnCausaleStrcarDaCarenza(ctx.get(), giorno(2024, 2, 27), giorno(2024, 2, 29), 2024, 2,
                                        febbraio.data(), 9, nullptr),
               0);
     EXPECT_TRUE(righe().empty());
@@ -282,7 +280,7 @@ TEST_F(StrEventoContinuato, LaMalattiaDaFebbraioPortaInMarzoQuantoPagato) {
     // (35.84) and the employer's top-up of that day (35.83).
     malattiaFebbraio();
     pds::setIntero(febbraio.data(), rp::RP_EVP_INIZIO, 26, 0);
-    pds::setData(febbraio.data(), rp::RP_EVP_FINE, giorno(3, 10), 0);
+    pds::setData(febbraio.data(), rp::RP_EVP_FINE, giorno(2024, 3, 10), 0);
     pds::setIntero(febbraio.data(), rp::RP_EVP_CODICE, MALATTIA, 0);
     const std::vector<std::string> pagato = {"STRCAR 215.01", "STRIND 35.84", "STRINT 35.83"};
     struct Caso {
@@ -306,10 +304,10 @@ TEST_F(StrEventoContinuato, LaMalattiaDaFebbraioPortaInMarzoQuantoPagato) {
         pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_TOTALE_PRIMI_GIORNI, core::Dec{});
         pds::setDec(ctx->datiNuovoConguaglio, pds::abuste::AB_TOTALE_TERZI_GIORNI, core::Dec{});
         indennita(' ', c.conteggio, c.conteggio == 'S' ? 7 : 0, c.fasceGiorni);
-        EXPECT_EQ(
-            fnCausaliStrDaEventoContinuato(ctx.get(), giorno(2, 26), giorno(3, 10), giorno(2, 29),
-                                           2024, 2, febbraio.data(), 0, MALATTIA, nullptr),
-            c.esito);
+        EXPECT_EQ(fnCausaliStrDaEventoContinuato(ctx.get(), giorno(2024, 2, 26),
+                                                 giorno(2024, 3, 10), giorno(2024, 2, 29), 2024, 2,
+                                                 febbraio.data(), 0, MALATTIA, nullptr),
+                  c.esito);
         EXPECT_EQ(righe(), c.righe);
         EXPECT_EQ(testing::importo(ctx->datiNuovoConguaglio, pds::abuste::AB_TOTALE_PRIMI_GIORNI),
                   c.giorniCarenza);

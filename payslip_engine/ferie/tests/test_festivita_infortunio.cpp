@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/tabina.hpp"
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -35,10 +36,7 @@ namespace pr = pds::pres;
 namespace rcb = pds::riga_causale_busta;
 namespace ti = pds::tabina;
 using testing::dec;
-
-int32_t giorno(int mese, int g) {
-    return core::numeroGiorno(2024, mese, g);
-}
+using testing::giorno;
 
 class FestivitaInfortunio : public ::testing::Test {
   protected:
@@ -70,8 +68,8 @@ class FestivitaInfortunio : public ::testing::Test {
         ctx_->meseRiferimento = 4;
 
         std::memset(prospetto_, 0, sizeof prospetto_);
-        pds::setData(prospetto_, inf::IF_INIZIO, giorno(4, 22));
-        pds::setData(prospetto_, inf::IF_FINE, giorno(4, 30));
+        pds::setData(prospetto_, inf::IF_INIZIO, giorno(2024, 4, 22));
+        pds::setData(prospetto_, inf::IF_FINE, giorno(2024, 4, 30));
         pds::setIntero(prospetto_, inf::IF_FESTIVI_ASSENZA, 1);
         pds::setDec(prospetto_, inf::IF_IMPORTO_FESTIVI_ASSENZA, dec("80"));
     }

@@ -8,6 +8,7 @@
 #include "payslip_engine/ferie/righe_residui.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -16,12 +17,7 @@ namespace {
 
 namespace f = prova::rcb;
 using testing::dec;
-
-std::string d(const char* testo) {
-    std::string s(7, '\0');
-    dec(testo).salva(s.data(), 7);
-    return s;
-}
+using testing::decimaleSalvato;
 
 class RigheResidui : public ::testing::Test {
   protected:
@@ -37,9 +33,14 @@ class RigheResidui : public ::testing::Test {
 
 TEST_F(RigheResidui, UnaRigaPerGruppoDiTariffaEUnSecondoGiroNonCambiaNulla) {
     // Groups of 6 days at 80.00 and 4 days at 85.50: two rows of the same item.
-    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FGOACG", 'C', d("6").data(), d("80").data()), 1);
-    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FGOACG", 'C', d("4").data(), d("85.5").data()), 1);
-    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FERCOG", 'C', d("3").data(), nullptr), 1);
+    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FGOACG", 'C', decimaleSalvato("6").data(),
+                                   decimaleSalvato("80").data()),
+              1);
+    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FGOACG", 'C', decimaleSalvato("4").data(),
+                                   decimaleSalvato("85.5").data()),
+              1);
+    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FERCOG", 'C', decimaleSalvato("3").data(), nullptr),
+              1);
     const struct {
         int codice;
         const char* quantita;
@@ -57,15 +58,20 @@ TEST_F(RigheResidui, UnaRigaPerGruppoDiTariffaEUnSecondoGiroNonCambiaNulla) {
 
     // The same residues again: the rows are found and left alone; a new quantity refills them.
     const std::string prima = prova::griglia(ctx_.get());
-    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FGOACG", 'C', d("4").data(), d("85.5").data()), 0);
-    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FERCOG", 'C', d("3").data(), nullptr), 0);
+    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FGOACG", 'C', decimaleSalvato("4").data(),
+                                   decimaleSalvato("85.5").data()),
+              0);
+    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FERCOG", 'C', decimaleSalvato("3").data(), nullptr),
+              0);
     EXPECT_EQ(prova::griglia(ctx_.get()), prima);
-    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FERCOG", 'C', d("2.5").data(), nullptr), 0);
+    EXPECT_EQ(
+        fnImpostaRigaResiduo(ctx_.get(), "FERCOG", 'C', decimaleSalvato("2.5").data(), nullptr), 0);
     EXPECT_EQ(testing::importo(riga(ctx_.get(), 3), f::RCB_ORE), "2.50");
     EXPECT_EQ(codiceRiga(ctx_.get(), 4), 0);
 
     // No quantity: nothing.
-    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FERCOG", 'C', d("0").data(), nullptr), 0);
+    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FERCOG", 'C', decimaleSalvato("0").data(), nullptr),
+              0);
     EXPECT_EQ(testing::importo(riga(ctx_.get(), 3), f::RCB_ORE), "2.50");
 }
 
@@ -73,7 +79,8 @@ TEST_F(RigheResidui, GrigliaPienaODefinizioneMancanteLascianoLeRigheCompatte) {
     for (int n = 1; n < riga_causale::NUMERO_RIGHE; ++n)
         prova::riga(ctx_.get(), n, 'C', 100 + n);
     const std::string piena = prova::griglia(ctx_.get());
-    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FERCOG", 'C', d("3").data(), nullptr), 0);
+    EXPECT_EQ(fnImpostaRigaResiduo(ctx_.get(), "FERCOG", 'C', decimaleSalvato("3").data(), nullptr),
+              0);
     EXPECT_EQ(prova::griglia(ctx_.get()), piena);
     EXPECT_EQ(codiceRiga(ctx_.get(), riga_causale::NUMERO_RIGHE), 0);
 
@@ -83,7 +90,8 @@ TEST_F(RigheResidui, GrigliaPienaODefinizioneMancanteLascianoLeRigheCompatte) {
     prova::riga(ctx.get(), 1, 'C', 78, "ALTRA ");
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Avviso, "PERCOH");
-    EXPECT_EQ(fnImpostaRigaResiduo(ctx.get(), "PERCOH", 'C', d("5").data(), nullptr), 0);
+    EXPECT_EQ(fnImpostaRigaResiduo(ctx.get(), "PERCOH", 'C', decimaleSalvato("5").data(), nullptr),
+              0);
     EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(codiceRiga(ctx.get(), 0), 78);
     EXPECT_EQ(codiceRiga(ctx.get(), 1), 0);

@@ -54,6 +54,8 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/cassa_edile_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -61,34 +63,25 @@ namespace kal::payslip {
 namespace {
 
 using core::Dec;
+using testing::dec;
+using testing::entrata;
+using testing::voce;
 namespace bu = pds::buste;
 namespace be = pds::bustece;
 namespace dip = pds::dip;
 namespace tce = pds::tabcae;
-namespace s5 = labor::svc5;
 namespace rcb = pds::riga_causale_busta;
 
 constexpr int TABELLA = 31;
 constexpr int QUALIFICA = 4;
 constexpr int CALENDARIO = 5;
 
-Dec d(const char* t) {
-    return *Dec::daTesto(t);
-}
-
-// Item field `campo` of item `voce` of a fund table.
-char* voce(std::string& t, int v, int campo) {
-    return t.data() + s5::getSpzVersamentiTabCE_W32(v, campo);
-}
-char* entrata(std::string& t, int e, int campo) {
-    return t.data() + s5::getSpzAssoggettamentiTabCE_W32(e, campo);
-}
 void voceAliquota(std::string& t, int v, const char* etichetta, const char* azienda,
                   const char* dipendente, bool maggiorazione) {
     std::memset(voce(t, v, 0), ' ', 25);
     std::memcpy(voce(t, v, 0), etichetta, std::strlen(etichetta));
-    d(azienda).salva(voce(t, v, 1), 7);
-    d(dipendente).salva(voce(t, v, 2), 7);
+    dec(azienda).salva(voce(t, v, 1), 7);
+    dec(dipendente).salva(voce(t, v, 2), 7);
     *voce(t, v, 21) = 'P';
     *voce(t, v, 25) = '0';
     *voce(t, v, 36) = '1';
@@ -100,16 +93,16 @@ std::string tabellaFondo() {
     std::string t(2048, '\0');
     pds::setLettera(t, tce::TCE_TIPO, tce::TIPO_PRINCIPALE);
     pds::setIntero(t, tce::TCE_CODICE, TABELLA);
-    pds::setDec(t, tce::TCE_PERC_GRATIFICA, d("18.50"));
-    pds::setDec(t, tce::TCE_PERC_ACCANTONAMENTO, d("14.20"));
-    pds::setDec(t, tce::TCE_PERCENTUALI_MALATTIA, d("8.50"), 0);  // gratuity during sickness
+    pds::setDec(t, tce::TCE_PERC_GRATIFICA, dec("18.50"));
+    pds::setDec(t, tce::TCE_PERC_ACCANTONAMENTO, dec("14.20"));
+    pds::setDec(t, tce::TCE_PERCENTUALI_MALATTIA, dec("8.50"), 0);  // gratuity during sickness
     pds::setLettera(t, tce::TCE_MAGGIORAZIONE, 'S');
     pds::setTesto(t, tce::TCE_MENSILITA_IN_BUSTA, "  ");
     pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI,
                   "N  1");  // sickness gratuity on the sickness amount
     pds::setTesto(t, tce::TCE_PROVINCIA, "BG00");
-    pds::setDec(t, tce::TCE_ALIQUOTE_2, d("2.25"), 0);  // the fund carries rates
-    pds::setDec(t, tce::TCE_TOTALI, d("0.375"), 1);     // worker's share exempt from income tax
+    pds::setDec(t, tce::TCE_ALIQUOTE_2, dec("2.25"), 0);  // the fund carries rates
+    pds::setDec(t, tce::TCE_TOTALI, dec("0.375"), 1);     // worker's share exempt from income tax
     for (int e = 0; e < tce::VOCI_ASSOGGETTAMENTO; ++e)
         *entrata(t, e, 0) = 'S';
     voceAliquota(t, 0, "Contributo Cassa Edile", "1.875", "0.375", true);
@@ -147,22 +140,22 @@ class CalcoloCassaEdile : public ::testing::Test {
         ctx_->datiSBuste = sbuste_.data();
         char* a = ctx_->anagraficaDipendente;
         pds::setIntero(a, dip::DIP_CODICE_ORARIO, CALENDARIO);
-        pds::setDec(a, dip::DIP_ORE_GIORNALIERE, d("8"));
-        pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, d("173"));
+        pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("8"));
+        pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, '1');
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, TABELLA);
         pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
         pds::setLettera(b, bu::BU_MODO_CASSA_EDILE, '3');
         pds::setLettera(b, bu::BU_MALATTIA, 'S');
-        pds::setDec(b, bu::BU_PAGA_ORARIA, d("10.25"));
-        pds::setDec(b, bu::BU_ORE_LAVORATE, d("152"));
+        pds::setDec(b, bu::BU_PAGA_ORARIA, dec("10.25"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, dec("152"));
         pds::setIntero(b, bu::BU_GIORNI, 19);
-        pds::setDec(b, bu::BU_GG_ORE_TFR, d("26"));
+        pds::setDec(b, bu::BU_GG_ORE_TFR, dec("26"));
         for (const pds::Campo* f : {&bu::BU_IMPORTO_ORDINARIO_EFFETTIVO, &bu::BU_TOTALE_LORDO,
                                     &bu::BU_IMPONIBILE_PREVIDENZIALE, &bu::BU_IMPONIBILE_1202,
                                     &bu::BU_IMPONIBILE_TFR_MESE})
-            pds::setDec(b, *f, d("1558.00"));
+            pds::setDec(b, *f, dec("1558.00"));
         valoriModulo().flagValuta = 1;  // euro
     }
     void TearDown() override { valoriModulo().flagValuta = 0; }
@@ -195,7 +188,7 @@ class CalcoloCassaEdile : public ::testing::Test {
         pds::setLettera(valori.dati(), tv::TV_GENERE, 'N');
         pds::setIntero(valori.dati(), tv::TV_PROGRESSIVO, 2);
         pds::setIntero(valori.dati(), tv::TV_CODICE_CONVENZIONALE, 3);
-        pds::setDec(valori.dati(), tv::TV_IMPORTI, d("11.40"), 0);
+        pds::setDec(valori.dati(), tv::TV_IMPORTI, dec("11.40"), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcorcv", valori.immagine()), 0);
         pds::Record r(tr::tracciato);
         pds::setLettera(r.dati(), tr::TR_TIPO, 'C');
@@ -211,8 +204,8 @@ class CalcoloCassaEdile : public ::testing::Test {
         pds::setTesto(b, bu::BU_LIVELLO_QUALIFICA, "2");
         pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
         pds::setLettera(b, bu::BU_MALATTIA, 'N');
-        pds::setDec(b, bu::BU_ORE_GIORNALIERE, d("8"));
-        pds::setDec(b, bu::BU_ORE_LAVORATE, d("136"));
+        pds::setDec(b, bu::BU_ORE_GIORNALIERE, dec("8"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, dec("136"));
         pds::setIntero(b, bu::BU_GIORNI, 17);
         char* a = ctx_->anagraficaDipendente;
         std::memcpy(pds::posto(a, dip::DIP_CONTRATTO), pds::posto(b, bu::BU_CONTRATTO_NUMERO), 2);
@@ -257,44 +250,45 @@ class CalcoloCassaEdile : public ::testing::Test {
 TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
     std::memset(bustece_.data(), 0, bustece_.size());
     char ore[7];
-    d("16").salva(ore, 7);
+    dec("16").salva(ore, 7);
     ASSERT_EQ(sbCalcolaDifferenzaMalattiaCassaEdile(ctx_.get(), ore), 0);
     // 16 sickness hours at 10.25; the month's hours 152 + 16 carry both bases.
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), d("164.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), dec("164.00").testo(4));
     EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_MALATTIA_CE).testo(4),
-              d("23.288").testo(4));  // 164.00 x 14.20%
-    EXPECT_EQ(busta(bu::BU_ORE_CASSA_EDILE).testo(4), d("168").testo(4));
-    EXPECT_EQ(Dec::carica(ore, 7).testo(4), d("168").testo(4));
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1722.00").testo(4));
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d("1722.00").testo(4));
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(4), d("1558.00").testo(4));
+              dec("23.288").testo(4));  // 164.00 x 14.20%
+    EXPECT_EQ(busta(bu::BU_ORE_CASSA_EDILE).testo(4), dec("168").testo(4));
+    EXPECT_EQ(Dec::carica(ore, 7).testo(4), dec("168").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), dec("1722.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), dec("1722.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(4), dec("1558.00").testo(4));
 
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     // Gratuity 1,722.00 x 18.50% = 318.57, less the sickness difference 164.00 x (18.50 - 8.50)%
     // = 16.40; the sickness gratuity is 164.00 x 8.50% = 13.94.
-    EXPECT_EQ(busta(bu::BU_GRATIFICA_MALATTIA_CE).testo(4), d("13.94").testo(4));
-    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("302.17").testo(4));
-    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), d("244.52").testo(4));  // 1,722.00 x 14.20%
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_MALATTIA_CE).testo(4), dec("13.94").testo(4));
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), dec("302.17").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4),
+              dec("244.52").testo(4));  // 1,722.00 x 14.20%
     // Fund base 1,722.00 - 164.00 = 1,558.00: worker 0.375% = 5.84, company 1.875% = 29.21 and
     // 1.00% = 15.58.
-    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), d("5.84").testo(4));
-    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), d("44.79").testo(4));
-    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_ESENTI_IRPEF).testo(4), d("5.84").testo(4));
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), dec("5.84").testo(4));
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), dec("44.79").testo(4));
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_ESENTI_IRPEF).testo(4), dec("5.84").testo(4));
     // Surcharge 15% of 5.84 and of 29.21: 0.876 + 4.3815 = 5.2575, rounded 5.26.
-    EXPECT_EQ(busta(bu::BU_MAGGIORAZIONE_CE).testo(4), d("5.26").testo(4));
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_INPS_NETTO_CE).testo(4), d("1860.17").testo(4));
-    EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), d("1860.17").testo(4));
+    EXPECT_EQ(busta(bu::BU_MAGGIORAZIONE_CE).testo(4), dec("5.26").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_INPS_NETTO_CE).testo(4), dec("1860.17").testo(4));
+    EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), dec("1860.17").testo(4));
     EXPECT_EQ(busta(bu::BU_IMPONIBILE_PREVIDENZIALE).testo(4),
-              d("1865.4275").testo(4));  // 1,558.00 + 302.17 + 0.876 + 4.3815
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_1202).testo(4), d("1865.4275").testo(4));
+              dec("1865.4275").testo(4));  // 1,558.00 + 302.17 + 0.876 + 4.3815
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_1202).testo(4), dec("1865.4275").testo(4));
     EXPECT_EQ(busta(bu::BU_IMPONIBILE_TFR_MESE).testo(4),
-              d("1860.17").testo(4));  // the gratuity enters the TFR base
+              dec("1860.17").testo(4));  // the gratuity enters the TFR base
 
     const char* ce = bustece_.data();
     EXPECT_EQ(pds::intero(ce, be::BE_TABELLA), TABELLA);
     EXPECT_EQ(pds::testo(ce, be::BE_ETICHETTA_RIGA, 0).substr(0, 22), "Contributo Cassa Edile");
-    EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), d("1558.00").testo(4));
-    EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_CONTRIBUTI).testo(4), d("1558.00").testo(4));
+    EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), dec("1558.00").testo(4));
+    EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_CONTRIBUTI).testo(4), dec("1558.00").testo(4));
     const struct {
         int riga;
         const char *base, *aziendaAliquota, *azienda, *dipendenteAliquota, *dipendente, *totale;
@@ -303,19 +297,22 @@ TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
         {1, "1558.00", "1.00", "15.58", "0", "0", "15.58"},
     };
     for (const auto& r : righe) {
-        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_0, r.riga).testo(4), d(r.base).testo(4)) << r.riga;
-        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_1, r.riga).testo(4), d(r.aziendaAliquota).testo(4))
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_0, r.riga).testo(4), dec(r.base).testo(4)) << r.riga;
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_1, r.riga).testo(4), dec(r.aziendaAliquota).testo(4))
             << r.riga;
-        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_2, r.riga).testo(4), d(r.azienda).testo(4)) << r.riga;
-        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_3, r.riga).testo(4), d(r.dipendenteAliquota).testo(4))
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_2, r.riga).testo(4), dec(r.azienda).testo(4))
             << r.riga;
-        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_4, r.riga).testo(4), d(r.dipendente).testo(4))
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_3, r.riga).testo(4),
+                  dec(r.dipendenteAliquota).testo(4))
             << r.riga;
-        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_6, r.riga).testo(4), d(r.totale).testo(4)) << r.riga;
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_4, r.riga).testo(4), dec(r.dipendente).testo(4))
+            << r.riga;
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_6, r.riga).testo(4), dec(r.totale).testo(4))
+            << r.riga;
     }
-    EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 1).testo(4), d("44.79").testo(4));  // column 2
-    EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 3).testo(4), d("5.84").testo(4));   // column 4
-    EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 5).testo(4), d("50.63").testo(4));  // column 6
+    EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 1).testo(4), dec("44.79").testo(4));  // column 2
+    EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 3).testo(4), dec("5.84").testo(4));   // column 4
+    EXPECT_EQ(pds::dec(ce, be::BE_TOTALE_COLONNA, 5).testo(4), dec("50.63").testo(4));  // column 6
 }
 
 // A 200.00 item of fund subjection '5' on the full month, taken by the gratuity at its own 10%
@@ -325,20 +322,20 @@ TEST_F(CalcoloCassaEdile, MeseDiUnOperaioConMalattia) {
 // The provision, without the item, stays 1,722.00 x 14.20% = 244.52.
 TEST_F(CalcoloCassaEdile, CausaliAssoggettamentoCinqueFuoriDalleBasiSulleOre) {
     std::memset(bustece_.data(), 0, bustece_.size());
-    d("200.00").salva(ctx_->valutazione.cassaEdile5Gratifica, 7);
-    d("20.00").salva(ctx_->valutazione.cassaEdileAliquote[0], 7);
+    dec("200.00").salva(ctx_->valutazione.cassaEdile5Gratifica, 7);
+    dec("20.00").salva(ctx_->valutazione.cassaEdileAliquote[0], 7);
     char ore[7];
-    d("16").salva(ore, 7);
+    dec("16").salva(ore, 7);
     ASSERT_EQ(sbCalcolaDifferenzaMalattiaCassaEdile(ctx_.get(), ore), 0);
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1522.00").testo(4));
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d("1722.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), dec("1522.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), dec("1722.00").testo(4));
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
-    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("285.17").testo(4));
-    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), d("244.52").testo(4));
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1722.00").testo(4));
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d("1722.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), dec("285.17").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), dec("244.52").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), dec("1722.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), dec("1722.00").testo(4));
     // The fund base is not touched by the item: worker 0.375% of 1,558.00.
-    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), d("5.84").testo(4));
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), dec("5.84").testo(4));
 }
 
 // A payslip with no fund bases carries nothing; a table that names a conventional pay table
@@ -347,7 +344,7 @@ TEST_F(CalcoloCassaEdile, SenzaBasiNienteETabellaConvenzionaleIlleggibile) {
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     EXPECT_TRUE(busta(bu::BU_GRATIFICA_FERIE_CE).zero());
     EXPECT_TRUE(busta(bu::BU_RITENUTE_CE_AZIENDA).zero());
-    EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), d("1558.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), dec("1558.00").testo(4));
 
     pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 0);
     std::string convenzionale = tabellaFondo();
@@ -355,14 +352,14 @@ TEST_F(CalcoloCassaEdile, SenzaBasiNienteETabellaConvenzionaleIlleggibile) {
     pds::setIntero(convenzionale, tce::TCE_TABELLA_CONVENZIONALE, 2);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", convenzionale), 0);
     pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 33);
-    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_GRATIFICA_CE, d("1722.00"));
+    pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_GRATIFICA_CE, dec("1722.00"));
     testing::PromptScriptato prompt;
     // Told once, though both the conventional bases and the bases of the fund's rows need it.
     prompt.atteso(base::GenereMessaggio::Errore, "in apertura archivio: /usr/pag/base/tabrconv");
     EXPECT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     EXPECT_TRUE(prompt.esaurito());
     // 1,722.00 x 18.50% on the worker's own pay.
-    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("318.57").testo(4));
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), dec("318.57").testo(4));
 }
 
 // A table whose first subjection entry builds the fund base from its components. The worker is
@@ -403,29 +400,29 @@ TEST_F(CalcoloCassaEdile, ImponibileDelFondoPerComponenti) {
         *entrata(t, 0, 2) = c.partenza;
         for (const char* k = c.componenti; *k != '\0'; ++k)
             *entrata(t, 0, *k == 'A' ? 10 : *k - '0') = '1';
-        d(c.gratifica).salva(entrata(t, 0, 9), 7);
+        dec(c.gratifica).salva(entrata(t, 0, 9), 7);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
         char* a = ctx_->anagraficaDipendente;
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.baseRetributiva);
         pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, c.tipo664);
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, codice);
-        pds::setDec(b, bu::BU_PAGA_BASE, d("1261.17"));
-        pds::setDec(b, bu::BU_CONTINGENZA, d("512.08"));
+        pds::setDec(b, bu::BU_PAGA_BASE, dec("1261.17"));
+        pds::setDec(b, bu::BU_CONTINGENZA, dec("512.08"));
         for (const pds::Campo* f :
              {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-            pds::setDec(b, *f, d("1722.00"));
-        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
-        pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, d("1518.00"));
+            pds::setDec(b, *f, dec("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1558.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("1518.00"));
         for (const pds::Campo* f :
              {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_GRATIFICA_MALATTIA_CE})
             pds::setDec(b, *f, Dec{});
-        pds::setDec(sbuste_.data(), pds::sbuste::SB_IMPONIBILE_VIRTUALE_CE, d("40.00"));
+        pds::setDec(sbuste_.data(), pds::sbuste::SB_IMPONIBILE_VIRTUALE_CE, dec("40.00"));
         ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
         const char* ce = bustece_.data();
-        EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), d(c.base).testo(4));
-        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_0, 0).testo(4), d(c.base).testo(4));
-        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_4, 0).testo(4), d(c.dipendente).testo(4));
+        EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), dec(c.base).testo(4));
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_0, 0).testo(4), dec(c.base).testo(4));
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_4, 0).testo(4), dec(c.dipendente).testo(4));
     }
 }
 
@@ -465,17 +462,17 @@ TEST_F(CalcoloCassaEdile, BustaRiapertaERicalcoloDelleRighe) {
         pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, 31));
         for (const pds::Campo* f :
              {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-            pds::setDec(b, *f, d("1722.00"));
-        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
-        pds::setDec(b, bu::BU_RITENUTE_CE_DIPENDENTE, d("5.84"));
-        pds::setDec(b, bu::BU_RITENUTE_CE_AZIENDA, d("44.79"));
+            pds::setDec(b, *f, dec("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1558.00"));
+        pds::setDec(b, bu::BU_RITENUTE_CE_DIPENDENTE, dec("5.84"));
+        pds::setDec(b, bu::BU_RITENUTE_CE_AZIENDA, dec("44.79"));
         std::memset(bustece_.data(), 0, bustece_.size());
         pds::setLettera(bustece_.data(), be::BE_NUOVO_CALCOLO, c.marcatore);
         pds::setIntero(bustece_.data(), be::BE_TABELLA, codice);
         // What the payslip carried before: a stale row 0.
-        pds::setDec(bustece_.data(), be::BE_COLONNA_4, d("5.84"), 0);
+        pds::setDec(bustece_.data(), be::BE_COLONNA_4, dec("5.84"), 0);
         char ore[7];
-        d("168").salva(ore, 7);
+        dec("168").salva(ore, 7);
         ASSERT_EQ(sbCalcolaRitenuteCassaEdile(ctx_.get(), b, sbuste_.data(), bustece_.data(),
                                               ctx_->datiNuovoConguaglio, ore, altri_.data(),
                                               ctx_->recordDitta, ctx_->anagraficaDipendente, 1, 3,
@@ -483,14 +480,14 @@ TEST_F(CalcoloCassaEdile, BustaRiapertaERicalcoloDelleRighe) {
                   0);
         const char* ce = bustece_.data();
         EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_4, 0).testo(4),
-                  d(c.valorizzata ? "6.46" : "5.84").testo(4));
+                  dec(c.valorizzata ? "6.46" : "5.84").testo(4));
         if (c.valorizzata) {
-            EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_2, 0).testo(4), d("32.29").testo(4));
-            EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), d("1722.00").testo(4));
+            EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_2, 0).testo(4), dec("32.29").testo(4));
+            EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), dec("1722.00").testo(4));
         }
         EXPECT_EQ(pds::lettera(ce, be::BE_NUOVO_CALCOLO), c.marcatoreDopo);
-        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), d("5.84").testo(4));
-        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), d("44.79").testo(4));
+        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), dec("5.84").testo(4));
+        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), dec("44.79").testo(4));
     }
 }
 
@@ -501,25 +498,25 @@ TEST_F(CalcoloCassaEdile, AccantonamentoPerFasceDellInfortunio) {
     std::memset(bustece_.data(), 0, bustece_.size());
     std::string t = tabellaFondo();
     pds::setIntero(t, tce::TCE_CODICE, 34);
-    pds::setDec(t, tce::TCE_756, d("18.50"), 1);
-    pds::setDec(t, tce::TCE_756, d("9.25"), 2);
-    pds::setDec(t, tce::TCE_791, d("14.20"), 1);
-    pds::setDec(t, tce::TCE_791, d("7.10"), 2);
+    pds::setDec(t, tce::TCE_756, dec("18.50"), 1);
+    pds::setDec(t, tce::TCE_756, dec("9.25"), 2);
+    pds::setDec(t, tce::TCE_791, dec("14.20"), 1);
+    pds::setDec(t, tce::TCE_791, dec("7.10"), 2);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
     char* b = ctx_.busta();
     pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 34);
     for (const pds::Campo* f :
          {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-        pds::setDec(b, *f, d("1722.00"));
-    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
-    pds::setDec(b, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, d("500.00"));
-    pds::setDec(b, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA, d("200.00"));
+        pds::setDec(b, *f, dec("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1558.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA, dec("500.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA, dec("200.00"));
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     // 318.57 + 92.50 + 18.50; 244.524 + 71.00 + 14.20, rounded.
-    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("429.57").testo(4));
-    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), d("329.72").testo(4));
-    EXPECT_EQ(busta(bu::BU_GRATIFICA_CE_INFORTUNIO).testo(4), d("111.00").testo(4));
-    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_CE_INFORTUNIO).testo(4), d("85.20").testo(4));
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), dec("429.57").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), dec("329.72").testo(4));
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_CE_INFORTUNIO).testo(4), dec("111.00").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_CE_INFORTUNIO).testo(4), dec("85.20").testo(4));
 }
 
 // A month with 200.00 of notional pay (RETFIG items) in its gratuity and provision bases of
@@ -534,9 +531,9 @@ TEST_F(CalcoloCassaEdile, SecondoCalcoloSenzaLaRetribuzioneFigurativa) {
     char* b = ctx_.busta();
     for (const pds::Campo* f :
          {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-        pds::setDec(b, *f, d("1722.00"));
-    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
-    d("200.00").salva(ctx_->valutazione.importoRetfig, 7);
+        pds::setDec(b, *f, dec("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1558.00"));
+    dec("200.00").salva(ctx_->valutazione.importoRetfig, 7);
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     const struct {
         const pds::Campo& campo;
@@ -560,12 +557,13 @@ TEST_F(CalcoloCassaEdile, SecondoCalcoloSenzaLaRetribuzioneFigurativa) {
         {bu::BU_IMPONIBILE_TFR_MESE, "1876.57"},
     };
     for (const auto& c : campi)
-        EXPECT_EQ(busta(c.campo).testo(4), d(c.atteso).testo(4)) << c.campo.nome;
+        EXPECT_EQ(busta(c.campo).testo(4), dec(c.atteso).testo(4)) << c.campo.nome;
     const char* sb = sbuste_.data();
-    EXPECT_EQ(pds::dec(sb, pds::sbuste::SB_IMPONIBILE_VIRTUALE_CE).testo(4), d("200.00").testo(4));
+    EXPECT_EQ(pds::dec(sb, pds::sbuste::SB_IMPONIBILE_VIRTUALE_CE).testo(4),
+              dec("200.00").testo(4));
     EXPECT_EQ(pds::dec(sb, pds::sbuste::SB_ACCANTONAMENTO_VIRTUALE_CE).testo(4),
-              d("28.40").testo(4));
-    EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_0, 0).testo(4), d("1522.00").testo(4));
+              dec("28.40").testo(4));
+    EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_0, 0).testo(4), dec("1522.00").testo(4));
 }
 
 // The same month of the worker with sickness under the fund's rows (a 2024 payslip) and under
@@ -594,12 +592,12 @@ TEST_F(CalcoloCassaEdile, VecchioENuovoCalcoloDelloStessoMese) {
         pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 35);
         for (const pds::Campo* f : {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_PREVIDENZIALE,
                                     &bu::BU_IMPONIBILE_1202, &bu::BU_IMPONIBILE_TFR_MESE})
-            pds::setDec(b, *f, d("1558.00"));
+            pds::setDec(b, *f, dec("1558.00"));
         for (const pds::Campo* f :
              {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-            pds::setDec(b, *f, d("1722.00"));
-        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
-        pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+            pds::setDec(b, *f, dec("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1558.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, dec("164.00"));
         ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
         const struct {
             const pds::Campo& campo;
@@ -612,15 +610,15 @@ TEST_F(CalcoloCassaEdile, VecchioENuovoCalcoloDelloStessoMese) {
             {bu::BU_IMPONIBILE_PREVIDENZIALE, "1865.4275"},
         };
         for (const auto& c : campi)
-            EXPECT_EQ(busta(c.campo).testo(4), d(c.atteso).testo(4)) << c.campo.nome;
+            EXPECT_EQ(busta(c.campo).testo(4), dec(c.atteso).testo(4)) << c.campo.nome;
         const bool vecchio = anno == 2020;
         EXPECT_EQ(pds::dec(altri_.data(), pds::abuste::AB_CE_DIPENDENTE).testo(4),
-                  d(vecchio ? "5.84" : "0").testo(4));
+                  dec(vecchio ? "5.84" : "0").testo(4));
         EXPECT_EQ(pds::dec(altri_.data(), pds::abuste::AB_CE_AZIENDA).testo(4),
-                  d(vecchio ? "44.79" : "0").testo(4));
+                  dec(vecchio ? "44.79" : "0").testo(4));
         // The item table leaves the fund's rows alone.
         EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_4, 0).testo(4),
-                  d(vecchio ? "0" : "5.84").testo(4));
+                  dec(vecchio ? "0" : "5.84").testo(4));
     }
 }
 
@@ -664,27 +662,27 @@ TEST_F(CalcoloCassaEdile, RigheDelFondoDaUnProgrammaOspite) {
         {2, '1', 0, "1558.00", "0.375", "5.84"},
     };
     for (const auto& l : linee) {
-        d(l.base).salva(base, 7);
-        d(l.aliquota).salva(aliquota, 7);
-        d(l.importo).salva(importo, 7);
+        dec(l.base).salva(base, 7);
+        dec(l.aliquota).salva(aliquota, 7);
+        dec(l.importo).salva(importo, 7);
         valorizza(&linea, l.lato, l.assoggettamento, l.tipo, "Contributo Cassa Edile", base,
                   aliquota, importo);
         riga(0, ce.data(), t.data(), &linea, 0, l.lato);
     }
     EXPECT_EQ(pds::testo(ce.data(), be::BE_ETICHETTA_FSN).substr(0, 25),
               "Contrib. F.do san.impieg.");
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_2, 15).testo(4), d("9.35").testo(4));
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_2, 0).testo(4), d("29.21").testo(4));
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_4, 0).testo(4), d("5.84").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_2, 15).testo(4), dec("9.35").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_2, 0).testo(4), dec("29.21").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_4, 0).testo(4), dec("5.84").testo(4));
     const int colonna2 = be::BE_COLONNA_2.offset;
     colonna(ce.data(), colonna2, 0);
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("29.21").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), dec("29.21").testo(4));
     colonna(ce.data(), colonna2, 1);
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("38.56").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), dec("38.56").testo(4));
     colonna(ce.data(), colonna2 + 1, 0);
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("38.56").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), dec("38.56").testo(4));
     fsn(ce.data());
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), d("9.35").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), dec("9.35").testo(4));
 }
 
 // The fund bases a host program works out for a stored payslip match the engine's: the base of
@@ -698,17 +696,17 @@ TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
     char* b = ctx_.busta();
     for (const pds::Campo* f :
          {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-        pds::setDec(b, *f, d("1722.00"));
-    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
-    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+        pds::setDec(b, *f, dec("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1558.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, dec("164.00"));
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
     const std::string t = tabellaFondo();
     std::string mensa = t;
     *voce(mensa, 0, 36) = '5';
     const RetribuzioniConvenzionaliCassaEdile convenzionale;
     ImportiCausaliCassaEdile nessuno, importi;
-    d("8").salva(importi.importi[2], 7);
-    d("100.00").salva(importi.importi[4], 7);
+    dec("8").salva(importi.importi[2], 7);
+    dec("100.00").salva(importi.importi[4], 7);
     char r[7];
     Dec{}.salva(r, 7);
     ::sbImponibileCassaEdile_GNF_W32(b, sbuste_.data(), t.data(), &convenzionale, &nessuno, r, 0);
@@ -725,13 +723,13 @@ TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
         {true, &t, 0, "0", "0"},        {true, &mensa, 0, "0", "1376.00"},
     };
     for (const auto& c : casi) {
-        d(c.partenza).salva(r, 7);
+        dec(c.partenza).salva(r, 7);
         (c.senzaMensa ? ::sbImponibileCassaEdile_GNM_W32 : ::sbImponibileCassaEdile_GNF_W32)(
             b, sbuste_.data(), c.tabella->data(), &convenzionale, &importi, r, c.modo);
-        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(c.atteso).testo(4))
+        EXPECT_EQ(Dec::carica(r, 7).testo(4), dec(c.atteso).testo(4))
             << c.senzaMensa << " " << c.modo;
     }
-    pds::setDec(b, bu::BU_IMPONIBILE_TFR_MESE, d("1558.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_TFR_MESE, dec("1558.00"));
     // The fund's second records: TABELLA's without the switch, the next table's with it; the one
     // after has none.
     for (const auto& [codice, senzaFondi] :
@@ -753,9 +751,10 @@ TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
     };
     for (const auto& c : tfr) {
         Dec{}.salva(r, 7);
-        pds::setDec(b, bu::BU_FONDO_2, d(c.fondo));
+        pds::setDec(b, bu::BU_FONDO_2, dec(c.fondo));
         ::sbImponibileCassaEdile_TFR_W32(b, c.tabella, r);
-        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(c.atteso).testo(4)) << c.tabella << " " << c.fondo;
+        EXPECT_EQ(Dec::carica(r, 7).testo(4), dec(c.atteso).testo(4))
+            << c.tabella << " " << c.fondo;
     }
 }
 
@@ -764,13 +763,13 @@ TEST_F(CalcoloCassaEdile, ImponibiliEsportatiComeQuelliDelCalcolo) {
 // subtraction with the canteen item and the gratuity base as its operands.
 TEST_F(CalcoloCassaEdile, ImponibileSenzaMensaNelLog) {
     char* b = ctx_.busta();
-    pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, d("1722.00"));
-    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, dec("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, dec("164.00"));
     std::string mensa = tabellaFondo();
     *voce(mensa, 0, 36) = '5';
     const RetribuzioniConvenzionaliCassaEdile convenzionale;
     ImportiCausaliCassaEdile importi;
-    d("100.00").salva(importi.importi[4], 7);
+    dec("100.00").salva(importi.importi[4], 7);
     sbImpostaLogCalcoliBinding(ctx_.get());
     calclog::cancella_log(fnLogCalcoliContesto(ctx_.get()));
     char r[7];
@@ -802,7 +801,7 @@ TEST_F(CalcoloCassaEdile, ImportoFissoDellaVoceSoloPerLaCategoriaDelDipendente) 
     }
     *voce(t, 1, 21) = 'F';
     *voce(t, 1, 23) = 'H';
-    d("0.10").salva(voce(t, 1, 1), 7);
+    dec("0.10").salva(voce(t, 1, 1), 7);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
     const struct {
         const char* categoria;
@@ -820,11 +819,11 @@ TEST_F(CalcoloCassaEdile, ImportoFissoDellaVoceSoloPerLaCategoriaDelDipendente) 
         pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 36);
         for (const pds::Campo* f :
              {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-            pds::setDec(b, *f, d("1722.00"));
-        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
+            pds::setDec(b, *f, dec("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1558.00"));
         pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_CATEGORIE_CASSA_EDILE, c.categoria);
         ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
-        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), d(c.azienda).testo(4));
+        EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), dec(c.azienda).testo(4));
     }
 }
 
@@ -871,13 +870,13 @@ TEST_F(CalcoloCassaEdile, PagheOrarieSecondoLAssoggettamentoDellaRiga) {
     for (const auto& c : casi) {
         prova::riga(ctx_.get(), 0, 'T', 7001, "SUPMIN");
         char* r = ctx_->righeCausali[0];
-        pds::setDec(r, rcb::RCB_IMPORTO, d("173.00"));  // 1.00 an hour over 173 hours
+        pds::setDec(r, rcb::RCB_IMPORTO, dec("173.00"));  // 1.00 an hour over 173 hours
         pds::setLettera(r, rcb::RCB_CODICE_CASSA_EDILE, c.cifra);
         char p[3][7];
         ASSERT_TRUE(sbPagheOrarieCassaEdile(ctx_.get(), p[0], p[1], p[2]));
-        EXPECT_EQ(Dec::carica(p[0], 7).testo(4), d(c.p1).testo(4)) << c.cifra;
-        EXPECT_EQ(Dec::carica(p[1], 7).testo(4), d(c.p2).testo(4)) << c.cifra;
-        EXPECT_EQ(Dec::carica(p[2], 7).testo(4), d(c.p3).testo(4)) << c.cifra;
+        EXPECT_EQ(Dec::carica(p[0], 7).testo(4), dec(c.p1).testo(4)) << c.cifra;
+        EXPECT_EQ(Dec::carica(p[1], 7).testo(4), dec(c.p2).testo(4)) << c.cifra;
+        EXPECT_EQ(Dec::carica(p[2], 7).testo(4), dec(c.p3).testo(4)) << c.cifra;
     }
 }
 
@@ -885,18 +884,18 @@ TEST_F(CalcoloCassaEdile, PagheOrarieSecondoLAssoggettamentoDellaRiga) {
 // total is left as it was.
 TEST_F(CalcoloCassaEdile, TotaliDelleRigheConESenzaFondoSanitario) {
     std::vector<char> ce(4096, '\0');
-    pds::setDec(ce.data(), be::BE_COLONNA_2, d("10"), 0);
-    pds::setDec(ce.data(), be::BE_COLONNA_4, d("2"), 0);
-    pds::setDec(ce.data(), be::BE_COLONNA_2, d("3"), 15);
-    pds::setDec(ce.data(), be::BE_COLONNA_6, d("99"), 15);
+    pds::setDec(ce.data(), be::BE_COLONNA_2, dec("10"), 0);
+    pds::setDec(ce.data(), be::BE_COLONNA_4, dec("2"), 0);
+    pds::setDec(ce.data(), be::BE_COLONNA_2, dec("3"), 15);
+    pds::setDec(ce.data(), be::BE_COLONNA_6, dec("99"), 15);
     sbTotalizzaRigheColonneContributoCassaEdile(ce.data(), 0);
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 0).testo(4), d("12").testo(4));
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), d("99").testo(4));
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("10").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 0).testo(4), dec("12").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), dec("99").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), dec("10").testo(4));
     sbTotalizzaRigheColonneContributoCassaEdile(ce.data(), 1);
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), d("3").testo(4));
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), d("13").testo(4));
-    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 5).testo(4), d("15").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_COLONNA_6, 15).testo(4), dec("3").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 1).testo(4), dec("13").testo(4));
+    EXPECT_EQ(pds::dec(ce.data(), be::BE_TOTALE_COLONNA, 5).testo(4), dec("15").testo(4));
 }
 
 // A waiting-day row of a fund that pays it: its value per hour or day from the month's pay
@@ -921,25 +920,25 @@ TEST_F(CalcoloCassaEdile, GiorniDiCarenzaValorizzatiDalFondo) {
     int codice = 40;
     for (const auto& c : casi) {
         std::string t = tabellaFondo();
-        pds::setDec(t, tce::TCE_ALIQUOTE, d(c.percentualeFondo), 0);
-        pds::setDec(t, tce::TCE_587, d(c.ore587));
+        pds::setDec(t, tce::TCE_ALIQUOTE, dec(c.percentualeFondo), 0);
+        pds::setDec(t, tce::TCE_587, dec(c.ore587));
         pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, c.netto ? "N S1" : "N  1");
         pds::setIntero(t, tce::TCE_CODICE, ++codice);
         pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, codice);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
-        pds::setDec(ctx_.busta(), bu::BU_PAGA_BASE, d(c.pagaBase));
-        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI, d("26"));
+        pds::setDec(ctx_.busta(), bu::BU_PAGA_BASE, dec(c.pagaBase));
+        pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ORE_MENSILI, dec("26"));
         prova::riga(ctx_.get(), 0, 'C', 9101, "MCAREN");
         char* r = ctx_->righeCausali[0];
         pds::setLettera(r, rcb::RCB_UNITA, c.unita);
-        pds::setDec(r, rcb::RCB_ORE, d(c.quantita));
-        pds::setDec(r, rcb::RCB_IMPORTO, d("12.34"));
+        pds::setDec(r, rcb::RCB_ORE, dec(c.quantita));
+        pds::setDec(r, rcb::RCB_IMPORTO, dec("12.34"));
         for (int k = 0; k < 4; ++k)
-            pds::setDec(r, rcb::RCB_PERCENTUALI_PAGA, d("100"), k);
+            pds::setDec(r, rcb::RCB_PERCENTUALI_PAGA, dec("100"), k);
         sbCausaleCassaEdileMalattia(ctx_.get(), altri_.data(), 0);
-        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(4), d(c.unitario).testo(4))
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO_UNITARIO).testo(4), dec(c.unitario).testo(4))
             << c.perche;
-        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(4), d(c.importo).testo(4)) << c.perche;
+        EXPECT_EQ(pds::dec(r, rcb::RCB_IMPORTO).testo(4), dec(c.importo).testo(4)) << c.perche;
         EXPECT_EQ(pds::lettera(r, rcb::RCB_BLOCCATA), c.segno) << c.perche;
     }
 }
@@ -960,17 +959,17 @@ TEST_F(CalcoloCassaEdile, FondoSanitarioConIlMinimoDiOreDelMese) {
     for (const auto& c : casi) {
         std::memset(bustece_.data(), 0, bustece_.size());
         char* b = ctx_.busta();
-        pds::setDec(b, bu::BU_PAGA_BASE, d("7.25"));
-        pds::setDec(b, bu::BU_CONTINGENZA, d("3.00"));
-        pds::setDec(b, bu::BU_ORE_LAVORATE, d(c.ore));
+        pds::setDec(b, bu::BU_PAGA_BASE, dec("7.25"));
+        pds::setDec(b, bu::BU_CONTINGENZA, dec("3.00"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, dec(c.ore));
         pds::setData(b, bu::BU_PERIODO_FINE, core::numeroGiorno(2024, 3, c.giornoBusta));
         char a[7];
         ASSERT_EQ(sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), a, 1), 0);
-        EXPECT_EQ(Dec::carica(a, 7).testo(4), d(c.importo).testo(4)) << c.perche;
+        EXPECT_EQ(Dec::carica(a, 7).testo(4), dec(c.importo).testo(4)) << c.perche;
         EXPECT_EQ(pds::dec(sbuste_.data(), pds::sbuste::SB_ORE_ADDEBITATE_FONDO_SANITARIO).testo(4),
-                  d(c.addebitate).testo(4))
+                  dec(c.addebitate).testo(4))
             << c.perche;
-        EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_2, 2).testo(4), d(c.importo).testo(4))
+        EXPECT_EQ(pds::dec(bustece_.data(), be::BE_COLONNA_2, 2).testo(4), dec(c.importo).testo(4))
             << c.perche;
         ASSERT_EQ(sbCalcolaFondoSanitarioCassaEdile(ctx_.get(), a, 2), 0);
         EXPECT_TRUE(Dec::carica(a, 7).zero()) << c.perche;  // no worker's share in this fund
@@ -1012,31 +1011,31 @@ TEST_F(CalcoloCassaEdile, CausaliAssoggettamentoCinqueNellaBaseGratificaEContrib
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t), 0);
         pds::Record def = prova::definizione(7300 + codice, "INDTRA");
         pds::setLettera(def.dati(), pds::causa::CA_CLASSE_CASSA_EDILE, '5');
-        pds::setDec(def.dati(), pds::causa::CA_VALORE_116, c.valore116 ? d("1") : Dec{});
+        pds::setDec(def.dati(), pds::causa::CA_VALORE_116, c.valore116 ? dec("1") : Dec{});
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa", def.immagine()), 0);
         prova::riga(ctx_.get(), 0, c.tipoRiga, 7300 + codice, "INDTRA");
-        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, d(c.importo));
+        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, dec(c.importo));
         char* a = ctx_->anagraficaDipendente;
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.basePaga);
-        pds::setDec(a, dip::DIP_ORE_MENSILI, d("26"));
+        pds::setDec(a, dip::DIP_ORE_MENSILI, dec("26"));
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, codice);
         for (const pds::Campo* f :
              {&bu::BU_IMPONIBILE_GRATIFICA_CE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-            pds::setDec(b, *f, d("1722.00"));
-        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
-        pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+            pds::setDec(b, *f, dec("1722.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1558.00"));
+        pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, dec("164.00"));
         std::memset(bustece_.data(), 0, bustece_.size());
         char ore[7];
-        d("168").salva(ore, 7);
+        dec("168").salva(ore, 7);
         ASSERT_EQ(sbCalcolaRitenuteCassaEdile(ctx_.get(), b, sbuste_.data(), bustece_.data(),
                                               ctx_->datiNuovoConguaglio, ore, altri_.data(),
                                               ctx_->recordDitta, a, 1, 3, 2024, 1, 0, c.modo),
                   0);
         const char* ce = bustece_.data();
-        EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), d(c.gnf).testo(4));
-        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_2, 1).testo(4), d(c.scuola).testo(4));
-        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d("1722.00").testo(4));
+        EXPECT_EQ(pds::dec(ce, be::BE_IMPONIBILE_GNF).testo(4), dec(c.gnf).testo(4));
+        EXPECT_EQ(pds::dec(ce, be::BE_COLONNA_2, 1).testo(4), dec(c.scuola).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), dec("1722.00").testo(4));
     }
 }
 
@@ -1067,18 +1066,18 @@ TEST_F(CalcoloCassaEdile, ImportoFondoOccupazioneSulTempoDelDipendente) {
         SCOPED_TRACE(::testing::Message() << c.basePaga << " '" << c.tipo664 << "' " << c.tipoRiga);
         char* a = ctx_->anagraficaDipendente;
         pds::setLettera(a, dip::DIP_CLASSE_ORARIO, c.basePaga);
-        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, d(c.orePartTime));
+        pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec(c.orePartTime));
         pds::setLettera(a, dip::DIP_TIPO_PART_TIME, c.tipoPartTime);
         pds::setLettera(a, dip::DIP_MODO_RIPROPORZIONE, c.tipo664);
-        pds::setDec(a, dip::DIP_ORE_MENSILI, d("26"));
-        pds::setDec(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE, d("20"));
+        pds::setDec(a, dip::DIP_ORE_MENSILI, dec("26"));
+        pds::setDec(ctx_.busta(), bu::BU_GG_ORE_RETRIBUITE, dec("20"));
         prova::riga(ctx_.get(), 0, c.tipoRiga, 7401, "FOSACE");
-        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, d(c.importo));
+        pds::setDec(ctx_->righeCausali[0], rcb::RCB_IMPORTO, dec(c.importo));
         prova::riga(ctx_.get(), 1, 'C', 7402);
-        pds::setDec(ctx_->righeCausali[1], rcb::RCB_IMPORTO, d("50.00"));
+        pds::setDec(ctx_->righeCausali[1], rcb::RCB_IMPORTO, dec("50.00"));
         char f[7];
         ASSERT_EQ(fnImportoFOSACECassaEdile(ctx_.get(), ctx_.busta(), a, 0, f), 0);
-        EXPECT_EQ(Dec::carica(f, 7).testo(4), d(c.atteso).testo(4));
+        EXPECT_EQ(Dec::carica(f, 7).testo(4), dec(c.atteso).testo(4));
     }
 }
 
@@ -1098,13 +1097,13 @@ TEST_F(CalcoloCassaEdile, ImponibileContributiEsportatoPerProvincia) {
     prova::copiaChiave(causali.dati(), b, 'C');
     pds::setIntero(causali.dati(), pds::cbuste::CB_CODICE, 7401, 0);
     pds::setTesto(causali.dati(), pds::cbuste::CB_SEGNO, "T", 0);
-    pds::setDec(causali.dati(), pds::cbuste::CB_IMPORTO, d("86.50"), 0);
+    pds::setDec(causali.dati(), pds::cbuste::CB_IMPORTO, dec("86.50"), 0);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", causali.immagine()), 0);
-    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, d("1558.00"));
-    pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, d("1518.00"));
-    pds::setDec(b, bu::BU_IMPONIBILE_INPS_NETTO_CE, d("1860.17"));
-    pds::setDec(b, bu::BU_GRATIFICA_CE_VIRTUALE, d("7.40"));
-    pds::setDec(sbuste_.data(), pds::sbuste::SB_IMPONIBILE_VIRTUALE_CE, d("40.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CASSA_EDILE, dec("1558.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_CONTRIBUTI, dec("1518.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_INPS_NETTO_CE, dec("1860.17"));
+    pds::setDec(b, bu::BU_GRATIFICA_CE_VIRTUALE, dec("7.40"));
+    pds::setDec(sbuste_.data(), pds::sbuste::SB_IMPONIBILE_VIRTUALE_CE, dec("40.00"));
     const struct {
         const char* provincia;
         char virtuale1173;
@@ -1127,12 +1126,12 @@ TEST_F(CalcoloCassaEdile, ImponibileContributiEsportatoPerProvincia) {
         std::string t = tabellaFondo();
         pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, std::string(1, c.virtuale1173) + "  1");
         ImponibiliCassaEdile basi;
-        d(c.base1).salva(basi.importi[0], 7);
+        dec(c.base1).salva(basi.importi[0], 7);
         char r[7];
-        d(c.partenza).salva(r, 7);
+        dec(c.partenza).salva(r, 7);
         ::sbImponibileCassaEdile_CON_W32(b, sbuste_.data(), c.provincia, ctx_->anagraficaDipendente,
                                          t.data(), r, &basi, c.modo);
-        EXPECT_EQ(Dec::carica(r, 7).testo(4), d(c.atteso).testo(4));
+        EXPECT_EQ(Dec::carica(r, 7).testo(4), dec(c.atteso).testo(4));
     }
 }
 
@@ -1173,8 +1172,8 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
     pds::setLettera(valori.dati(), tv::TV_GENERE, 'N');
     pds::setIntero(valori.dati(), tv::TV_PROGRESSIVO, 2);
     pds::setIntero(valori.dati(), tv::TV_CODICE_CONVENZIONALE, 3);
-    pds::setDec(valori.dati(), tv::TV_IMPORTI, d("11.40"), 0);
-    pds::setDec(valori.dati(), tv::TV_IMPORTI, d("1972.20"), 1);  // 11.40 x 173
+    pds::setDec(valori.dati(), tv::TV_IMPORTI, dec("11.40"), 0);
+    pds::setDec(valori.dati(), tv::TV_IMPORTI, dec("1972.20"), 1);  // 11.40 x 173
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcorcv", valori.immagine()), 0);
     char* b = ctx_.busta();
     pds::setIntero(b, bu::BU_CONTRATTO_NUMERO, 12);
@@ -1224,7 +1223,7 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(rc.codice, c.codice);
         EXPECT_EQ(rc.data, c.data ? decorrenza : 0);
-        EXPECT_EQ(Dec::carica(rc.importi[0], 7).testo(4), d(c.oraria).testo(4));
+        EXPECT_EQ(Dec::carica(rc.importi[0], 7).testo(4), dec(c.oraria).testo(4));
         // The table's options stay unless the conventional pay was emptied.
         EXPECT_EQ(std::string(rc.opzioni, 5), c.messaggio[0] == '\0' ? "1   1" : "     ");
     }
@@ -1232,30 +1231,30 @@ TEST_F(CalcoloCassaEdile, RetribuzioneConvenzionaleDelLivelloDellaBusta) {
     pds::setIntero(b, bu::BU_PROGRESSIVO_LIVELLO, 0);
     RetribuzioniConvenzionaliCassaEdile rc;
     sbLeggiRetribuzioniConvenzionali(&rc, 70, ctx_->anagraficaDipendente, b);
-    pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, d("1722.00"));
-    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("164.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, dec("1722.00"));
+    pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, dec("164.00"));
     ImportiCausaliCassaEdile importi;
-    d("8").salva(importi.importi[2], 7);
+    dec("8").salva(importi.importi[2], 7);
     char gnf[7];
     Dec{}.salva(gnf, 7);
     ::sbImponibileCassaEdile_GNF_W32(b, sbuste_.data(), t.data(), &rc, &importi, gnf, 0);
-    EXPECT_EQ(Dec::carica(gnf, 7).testo(4), d("1466.80").testo(4));
+    EXPECT_EQ(Dec::carica(gnf, 7).testo(4), dec("1466.80").testo(4));
     // The same from the payslip's rows when its fund rows are valued again.
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/causa",
                                       prova::definizione(7501, "CAREIF").immagine()),
               0);
     prova::riga(ctx_.get(), 0, 'C', 7501, "CAREIF");
-    pds::setDec(ctx_->righeCausali[0], rcb::RCB_ORE, d("8"));
+    pds::setDec(ctx_->righeCausali[0], rcb::RCB_ORE, dec("8"));
     pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, 70);
     std::memset(bustece_.data(), 0, bustece_.size());
     char ore[7];
-    d("168").salva(ore, 7);
+    dec("168").salva(ore, 7);
     ASSERT_EQ(sbCalcolaRitenuteCassaEdile(ctx_.get(), b, sbuste_.data(), bustece_.data(),
                                           ctx_->datiNuovoConguaglio, ore, altri_.data(),
                                           ctx_->recordDitta, ctx_->anagraficaDipendente, 1, 3, 2024,
                                           1, 0, 2),
               0);
-    EXPECT_EQ(pds::dec(bustece_.data(), be::BE_IMPONIBILE_GNF).testo(4), d("1466.80").testo(4));
+    EXPECT_EQ(pds::dec(bustece_.data(), be::BE_IMPONIBILE_GNF).testo(4), dec("1466.80").testo(4));
 }
 
 // The bases on the conventional hourly pay 11.40. On the hours worked ('1'): the fund base 136 x
@@ -1273,7 +1272,7 @@ TEST_F(CalcoloCassaEdile, BasiSullaRetribuzioneConvenzionaleConInfortunio) {
     int compensati1 = -1, compensati2 = -1;
     ASSERT_EQ(fnGiorniInfortunioInfor(ctx_.get(), ctx_.busta(), giorni, &compensati1, &compensati2),
               0);
-    EXPECT_EQ(Dec::carica(giorni, 7).testo(4), d("2").testo(4));
+    EXPECT_EQ(Dec::carica(giorni, 7).testo(4), dec("2").testo(4));
     EXPECT_EQ(compensati1, 2);
     EXPECT_EQ(compensati2, 0);
     const struct {
@@ -1296,37 +1295,38 @@ TEST_F(CalcoloCassaEdile, BasiSullaRetribuzioneConvenzionaleConInfortunio) {
             prova::riga(ctx_.get(), 0, 'C', 7503, c.riga);
             char* r = ctx_->righeCausali[0];
             pds::setLettera(r, rcb::RCB_UNITA, 'G');
-            pds::setDec(r, rcb::RCB_ORE, d("1"));
-            pds::setDec(r, rcb::RCB_IMPORTO, d("82.00"));
+            pds::setDec(r, rcb::RCB_ORE, dec("1"));
+            pds::setDec(r, rcb::RCB_IMPORTO, dec("82.00"));
             pds::setLettera(r, rcb::RCB_CODICE_CASSA_EDILE, '1');
         }
         for (const pds::Campo* f : {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_GRATIFICA_CE,
                                     &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-            pds::setDec(ctx_.busta(), *f, d("1394.00"));
+            pds::setDec(ctx_.busta(), *f, dec("1394.00"));
         sbBasiRetribuzioneConvenzionaleCassaEdile(ctx_.get(), altri_.data());
-        EXPECT_EQ(busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(4), d(c.fondo).testo(4));
-        EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d(c.gratifica).testo(4));
-        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d(c.gratifica).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(4), dec(c.fondo).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), dec(c.gratifica).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), dec(c.gratifica).testo(4));
         char p[3][7];
         ASSERT_TRUE(sbPagheOrarieCassaEdile(ctx_.get(), p[0], p[1], p[2]));
-        EXPECT_EQ(Dec::carica(p[0], 7).testo(4), d(c.p1).testo(4));
-        EXPECT_EQ(Dec::carica(p[1], 7).testo(4), d(c.p23).testo(4));
-        EXPECT_EQ(Dec::carica(p[2], 7).testo(4), d(c.p23).testo(4));
+        EXPECT_EQ(Dec::carica(p[0], 7).testo(4), dec(c.p1).testo(4));
+        EXPECT_EQ(Dec::carica(p[1], 7).testo(4), dec(c.p23).testo(4));
+        EXPECT_EQ(Dec::carica(p[2], 7).testo(4), dec(c.p23).testo(4));
         sbAzzeraRigaCausale(&ctx_->righeCausali[0][0], 0);
     }
     // The subjection-'5' items join the gratuity and provision bases set on the conventional pay
     // (here 100.00 to the gratuity only), not a base left on the worker's own pay.
-    d("100.00").salva(ctx_->valutazione.cassaEdile5Gratifica, 7);
+    dec("100.00").salva(ctx_->valutazione.cassaEdile5Gratifica, 7);
     for (const auto& [opzioni, gratifica, accantonamento] :
          {std::tuple{"1   1", "1832.80", "1732.80"}, std::tuple{"1    ", "1394.00", "1394.00"}}) {
         SCOPED_TRACE(opzioni);
         tabellaConvenzionale(codice++, opzioni);
         for (const pds::Campo* f : {&bu::BU_IMPONIBILE_GRATIFICA_CE,
                                     &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-            pds::setDec(ctx_.busta(), *f, d("1394.00"));
+            pds::setDec(ctx_.busta(), *f, dec("1394.00"));
         sbBasiRetribuzioneConvenzionaleCassaEdile(ctx_.get(), altri_.data());
-        EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d(gratifica).testo(4));
-        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4), d(accantonamento).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), dec(gratifica).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4),
+                  dec(accantonamento).testo(4));
     }
 }
 
@@ -1341,7 +1341,7 @@ TEST_F(CalcoloCassaEdile, BasiConvenzionaliSulleOreLavorabiliDelFoglioPresenze) 
     auto basi = [&] {
         for (const pds::Campo* f : {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_GRATIFICA_CE,
                                     &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE})
-            pds::setDec(ctx_.busta(), *f, d("1394.00"));
+            pds::setDec(ctx_.busta(), *f, dec("1394.00"));
         sbBasiRetribuzioneConvenzionaleCassaEdile(ctx_.get(), altri_.data());
         return busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(2) + " " +
                busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(2) + " " +
@@ -1362,7 +1362,7 @@ TEST_F(CalcoloCassaEdile, BasiConvenzionaliSulleOreLavorabiliDelFoglioPresenze) 
         pds::setIntero(r, pr::PR_MESE, 3);
         pds::setIntero(r, pr::PR_GIORNO, g);
         pds::setIntero(r, pr::PR_DIPENDENTE, 12);
-        pds::setDec(r, pr::PR_ORE, d(settimana < 6 ? "8" : "0"));
+        pds::setDec(r, pr::PR_ORE, dec(settimana < 6 ? "8" : "0"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", r), 0);
     }
     int lavorativi = 0, altri = 0;
@@ -1385,15 +1385,15 @@ TEST_F(CalcoloCassaEdile, BustaSullaRetribuzioneConvenzionaleArrivaAllaFine) {
     char ore[7];
     Dec{}.salva(ore, 7);
     ASSERT_EQ(sbCalcolaDifferenzaMalattiaCassaEdile(ctx_.get(), ore), 0);
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1550.40").testo(4));  // 136 h
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), dec("1550.40").testo(4));  // 136 h
     ASSERT_EQ(sbCalcolaContributiCassaEdile(ctx_.get(), altri_.data(), sbuste_.data()), 0);
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(4), d("1550.40").testo(4));
-    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), d("1732.80").testo(4));
-    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), d("320.57").testo(4));
-    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), d("246.06").testo(4));
-    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), d("6.50").testo(4));
-    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), d("49.82").testo(4));
-    EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), d("1878.57").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_CASSA_EDILE).testo(4), dec("1550.40").testo(4));
+    EXPECT_EQ(busta(bu::BU_IMPONIBILE_GRATIFICA_CE).testo(4), dec("1732.80").testo(4));
+    EXPECT_EQ(busta(bu::BU_GRATIFICA_FERIE_CE).testo(4), dec("320.57").testo(4));
+    EXPECT_EQ(busta(bu::BU_ACCANTONAMENTI_CE).testo(4), dec("246.06").testo(4));
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_DIPENDENTE).testo(4), dec("6.50").testo(4));
+    EXPECT_EQ(busta(bu::BU_RITENUTE_CE_AZIENDA).testo(4), dec("49.82").testo(4));
+    EXPECT_EQ(busta(bu::BU_TOTALE_LORDO).testo(4), dec("1878.57").testo(4));
 }
 
 // When the fund data of a payslip are set up, a conventional pay table drawn up for another
@@ -1450,21 +1450,21 @@ TEST_F(CalcoloCassaEdile, RigaDiCarenzaToltaAllaRetribuzioneConvenzionale) {
         SCOPED_TRACE(c.tabella);
         char* b = ctx_.busta();
         pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, c.tabella);
-        pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, d("182.40"));
-        pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, d("1732.80"));
-        pds::setDec(b, bu::BU_GRATIFICA_MALATTIA_CE, d("15.504"));
+        pds::setDec(b, bu::BU_IMPONIBILE_MALATTIA, dec("182.40"));
+        pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, dec("1732.80"));
+        pds::setDec(b, bu::BU_GRATIFICA_MALATTIA_CE, dec("15.504"));
         prova::riga(ctx_.get(), 0, 'C', 7502, "MCAREN");
         char* r = ctx_->righeCausali[0];
         pds::setLettera(r, rcb::RCB_UNITA, 'G');
-        pds::setDec(r, rcb::RCB_ORE, d("1"));
+        pds::setDec(r, rcb::RCB_ORE, dec("1"));
         pds::setTesto(r, rcb::RCB_DESCRIZIONE, "Carenza malattia");
         sbDifferenzaMalattiaMCARENCassaEdile(ctx_.get(), 0);
-        EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), d(c.malattia).testo(4));
+        EXPECT_EQ(busta(bu::BU_IMPONIBILE_MALATTIA).testo(4), dec(c.malattia).testo(4));
         EXPECT_EQ(busta(bu::BU_IMPONIBILE_ACCANTONAMENTO_CE).testo(4),
-                  d(c.accantonamento).testo(4));
-        EXPECT_EQ(busta(bu::BU_GRATIFICA_MALATTIA_CE).testo(4), d(c.gratifica).testo(4));
+                  dec(c.accantonamento).testo(4));
+        EXPECT_EQ(busta(bu::BU_GRATIFICA_MALATTIA_CE).testo(4), dec(c.gratifica).testo(4));
         EXPECT_EQ(busta(bu::BU_ACCANTONAMENTO_MALATTIA_CE).testo(4),
-                  d(c.malattiaAccantonamento).testo(4));
+                  dec(c.malattiaAccantonamento).testo(4));
     }
 }
 

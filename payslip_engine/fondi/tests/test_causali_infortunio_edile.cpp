@@ -13,6 +13,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -22,18 +23,14 @@ namespace bu = pds::buste;
 namespace rcb = pds::riga_causale_busta;
 namespace di = pds::dip;
 using core::Dec;
+using testing::dec;
+using testing::importo;
 
-Dec d(const char* testo) {
-    return *Dec::daTesto(testo);
-}
-std::string cent(const char* record, const pds::Campo& c) {
-    return pds::dec(record, c).testo(2);
-}
 std::string cinque(const char* record, const pds::Campo& c) {
     return pds::dec(record, c).testo(5);
 }
 void scriviDec(char* valore7, const char* t) {
-    d(t).salva(valore7, 7);
+    dec(t).salva(valore7, 7);
 }
 
 // A qualified building worker of March 2024: base pay 1,750.00 and cost-of-living allowance
@@ -43,20 +40,20 @@ class InfortunioEdile : public ::testing::Test {
     void SetUp() override {
         valoriModulo().flagValuta = 1;
         char* b = ctx_.busta();
-        pds::setDec(b, bu::BU_PAGA_BASE, d("1750.00"));
-        pds::setDec(b, bu::BU_CONTINGENZA, d("515.00"));
-        pds::setDec(b, bu::BU_PAGA_ORARIA, d("13.09"));
-        pds::setDec(ctx_->anagraficaDipendente, di::DIP_ORE_TEMPO_PIENO, d("173"));
+        pds::setDec(b, bu::BU_PAGA_BASE, dec("1750.00"));
+        pds::setDec(b, bu::BU_CONTINGENZA, dec("515.00"));
+        pds::setDec(b, bu::BU_PAGA_ORARIA, dec("13.09"));
+        pds::setDec(ctx_->anagraficaDipendente, di::DIP_ORE_TEMPO_PIENO, dec("173"));
         scriviDec(ctx_->infortunioEdile.coefficienteInfed, "0.60");
     }
     void TearDown() override { valoriModulo().flagValuta = 0; }
     char* riga(int n, int codice, const char* personalizzazione, const char* ore) {
         prova::riga(ctx_.get(), n, 'C', codice, personalizzazione);
         char* r = ctx_->righeCausali[n];
-        pds::setDec(r, rcb::RCB_ORE, d(ore));
+        pds::setDec(r, rcb::RCB_ORE, dec(ore));
         pds::setTesto(r, rcb::RCB_DESCRIZIONE, std::string("Infortunio ") + personalizzazione);
         for (int i = 0; i < 4; ++i)
-            pds::setDec(r, rcb::RCB_PERCENTUALI_PAGA, d("100"), i);
+            pds::setDec(r, rcb::RCB_PERCENTUALI_PAGA, dec("100"), i);
         return r;
     }
     prova::Contesto ctx_;
@@ -80,7 +77,7 @@ TEST_F(InfortunioEdile, INFEDAllaPagaOrariaPerIlCoefficienteEAllAliquotaDellaVoc
     int n = 0;
     for (const Caso& c : casi) {
         char* r = riga(n, 10600 + n, c.voce, c.ore);
-        pds::setDec(r, rcb::RCB_PERCENTUALE, d("80"));
+        pds::setDec(r, rcb::RCB_PERCENTUALE, dec("80"));
         sbValorizzaCausaleINFED(ctx_.get(), n);
         EXPECT_EQ(cinque(r, rcb::RCB_IMPORTO_UNITARIO), c.unitario) << c.voce;
         EXPECT_EQ(cinque(r, rcb::RCB_IMPORTO), c.importo) << c.voce;
@@ -92,7 +89,7 @@ TEST_F(InfortunioEdile, INFEDAllaPagaOrariaPerIlCoefficienteEAllAliquotaDellaVoc
 TEST_F(InfortunioEdile, INFEDContaSoloLeColonneDellaVoce) {
     // The cost-of-living allowance at 50% in its column: (1,750.00 + 257.50) / 173 = 11.60.
     char* r = riga(0, 10600, "INFED1", "10");
-    pds::setDec(r, rcb::RCB_PERCENTUALI_PAGA, d("50"), 1);
+    pds::setDec(r, rcb::RCB_PERCENTUALI_PAGA, dec("50"), 1);
     sbValorizzaCausaleINFED(ctx_.get(), 0);
     EXPECT_EQ(cinque(r, rcb::RCB_IMPORTO_UNITARIO), "6.96000");
     EXPECT_EQ(cinque(r, rcb::RCB_IMPORTO), "69.60000");
@@ -106,23 +103,23 @@ TEST_F(InfortunioEdile, INFGARiempieLaPrimaFasciaLiberaENonTroppe) {
     scriviDec(ie.valoriInfga[1][1], "2.50");
     char* b = ctx_.busta();
     char* r1 = riga(0, 10610, "INFGA1", "8");
-    pds::setDec(r1, rcb::RCB_IMPORTO_UNITARIO, d("4.00"));
-    pds::setDec(r1, rcb::RCB_IMPORTO, d("32.00"));
+    pds::setDec(r1, rcb::RCB_IMPORTO_UNITARIO, dec("4.00"));
+    pds::setDec(r1, rcb::RCB_IMPORTO, dec("32.00"));
     riga(1, 10611, "INFGA2", "4");
     riga(2, 10612, "INFGA3", "6");
 
     sbValorizzaCausaleINFGA(ctx_.get(), 0);
-    EXPECT_EQ(cent(b, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA), "104.72");  // 13.09 x 8
-    EXPECT_EQ(cent(b, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA), "0.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA), "104.72");  // 13.09 x 8
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA), "0.00");
     EXPECT_EQ(Dec::carica(ie.valoriFasce[0][0], 7).testo(2), "0.60");
     EXPECT_EQ(Dec::carica(ie.valoriFasce[0][1], 7).testo(2), "1.25");
     // The row keeps its own values.
-    EXPECT_EQ(cent(r1, rcb::RCB_IMPORTO_UNITARIO), "4.00");
-    EXPECT_EQ(cent(r1, rcb::RCB_IMPORTO), "32.00");
+    EXPECT_EQ(importo(r1, rcb::RCB_IMPORTO_UNITARIO), "4.00");
+    EXPECT_EQ(importo(r1, rcb::RCB_IMPORTO), "32.00");
 
     sbValorizzaCausaleINFGA(ctx_.get(), 1);
-    EXPECT_EQ(cent(b, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA), "104.72");
-    EXPECT_EQ(cent(b, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA), "52.36");  // 13.09 x 4
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CE_PRIMA_FASCIA), "104.72");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CE_SECONDA_FASCIA), "52.36");  // 13.09 x 4
     EXPECT_EQ(Dec::carica(ie.valoriFasce[1][0], 7).testo(2), "0.90");
     EXPECT_EQ(Dec::carica(ie.valoriFasce[1][1], 7).testo(2), "2.50");
 
@@ -140,7 +137,7 @@ TEST(InfortunioEdileTabella, CoefficienteEOpzioneDallaTabellaDellaBusta) {
     pds::Record t(pds::tabcae::tracciato);
     pds::setLettera(t.dati(), pds::tabcae::TCE_TIPO, '2');
     pds::setIntero(t.dati(), pds::tabcae::TCE_CODICE, 21);
-    pds::setDec(t.dati(), pds::tabcae::TCE_COEFFICIENTE_INFED, d("0.60"));
+    pds::setDec(t.dati(), pds::tabcae::TCE_COEFFICIENTE_INFED, dec("0.60"));
     pds::setTesto(t.dati(), pds::tabcae::TCE_MENSILITA_IN_BUSTA, "S3");
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcae", t.immagine()), 0);
 

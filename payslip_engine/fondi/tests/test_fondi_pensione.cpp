@@ -36,16 +36,13 @@ namespace fo = pds::fondo;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 using testing::dec;
+using testing::importo;
 
 constexpr int FONDO = 7;
 constexpr int SEZIONE = 2;
 constexpr int FERIE = 101;
 constexpr int PREMIO = 102;
 constexpr int STRAORDINARIO = 103;
-
-std::string importo(const char* record, const pds::Campo& campo, int i = 0) {
-    return pds::dec(record, campo, i).testo(2);
-}
 
 // A fund record of the section: fund 1 at 1.55 % company and 1.20 % worker on base code
 // `base1`, fund 3 at 1.00 % and 0.55 %; the conventional pay from pay base and contingenza with

@@ -21,6 +21,7 @@
 #include "platform/descriptors/pag/numerica.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -33,14 +34,11 @@ namespace dip = pds::dip;
 namespace fo = pds::fondo;
 namespace nu = pds::numerica;
 using testing::dec;
+using testing::giorno;
 
 constexpr int FONDO = 9;
 constexpr int SEZIONE = 1;
 constexpr int DIPENDENTE = 21;
-
-int32_t giorno(int a, int m, int g) {
-    return core::numeroGiorno(a, m, g);
-}
 
 TEST(MesiFondoAnno, DallIngressoAllaFineDellAnno) {
     pds::Record busta(bu::tracciato);

@@ -27,32 +27,26 @@
 #include "platform/labor/laborfiles.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/cassa_edile_prova.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
 
 using core::Dec;
+using testing::dec;
+using testing::entrata;
+using testing::importo;
+using testing::voce;
 namespace bu = pds::buste;
 namespace ab = pds::abuste;
 namespace tce = pds::tabcae;
-namespace s5 = labor::svc5;
 
 constexpr int TABELLA = 31;
 constexpr int ALTRA_TABELLA = 32;
 constexpr int QUALIFICA = 4;
 constexpr int DIPENDENTE = 7;
-
-Dec d(const char* t) {
-    return *Dec::daTesto(t);
-}
-std::string t2(Dec v) {
-    return v.testo(2);
-}
-
-char* voce(std::string& t, int v, int campo) {
-    return t.data() + s5::getSpzVersamentiTabCE_W32(v, campo);
-}
 
 // A fund table whose only item is the company's APE contribution on the fund base.
 std::string tabellaAPE(int codice) {
@@ -60,14 +54,14 @@ std::string tabellaAPE(int codice) {
     pds::setLettera(t, tce::TCE_TIPO, tce::TIPO_PRINCIPALE);
     pds::setIntero(t, tce::TCE_CODICE, codice);
     pds::setTesto(t, tce::TCE_PROVINCIA, "BG00");
-    pds::setDec(t, tce::TCE_TOTALI, d("40.00"), 4);  // the month's APE minimum
+    pds::setDec(t, tce::TCE_TOTALI, dec("40.00"), 4);  // the month's APE minimum
     for (int e = 0; e < tce::VOCI_ASSOGGETTAMENTO; ++e)
-        *(t.data() + s5::getSpzAssoggettamentiTabCE_W32(e, 0)) = 'S';
+        *entrata(t, e, 0) = 'S';
     for (int v = 0; v < tce::VOCI_VERSAMENTO; ++v)
         *voce(t, v, 21) = 'S';
     std::memset(voce(t, 0, 0), ' ', 25);
     std::memcpy(voce(t, 0, 0), "Contributo APE", 14);
-    d("3.20").salva(voce(t, 0, 1), 7);
+    dec("3.20").salva(voce(t, 0, 1), 7);
     *voce(t, 0, 21) = 'C';
     *voce(t, 0, 25) = '0';
     *voce(t, 0, 36) = '1';
@@ -102,7 +96,7 @@ class MinimoAPE : public ::testing::Test {
         std::memset(bustece_.data(), 0, bustece_.size());
         ctx_->datiBusteCE = bustece_.data();
         ctx_->modoCalcolo = 1;
-        pds::setDec(ctx_->anagraficaDipendente, pds::dip::DIP_ORE_TEMPO_PIENO, d("173"));
+        pds::setDec(ctx_->anagraficaDipendente, pds::dip::DIP_ORE_TEMPO_PIENO, dec("173"));
         char* b = ctx_.busta();
         pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
@@ -110,7 +104,7 @@ class MinimoAPE : public ::testing::Test {
         pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, TABELLA);
         pds::setIntero(b, bu::BU_QUALIFICA, QUALIFICA);
         pds::setLettera(b, bu::BU_MODO_CASSA_EDILE, '3');
-        pds::setDec(b, bu::BU_ORE_LAVORATE, d("152"));
+        pds::setDec(b, bu::BU_ORE_LAVORATE, dec("152"));
         valoriModulo().flagValuta = 1;  // euro
     }
     void TearDown() override {
@@ -125,12 +119,12 @@ class MinimoAPE : public ::testing::Test {
         std::vector<char> b(ctx_.busta(), ctx_.busta() + bu::tracciato.lunghezza);
         pds::setIntero(b.data(), bu::BU_NUMERO, 0);
         pds::setIntero(b.data(), bu::BU_CODICE_CASSA_EDILE, tabella);
-        pds::setDec(b.data(), bu::BU_ORE_LAVORATE, d(ore));
+        pds::setDec(b.data(), bu::BU_ORE_LAVORATE, dec(ore));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b.data(), b.size())),
                   0);
         std::vector<char> nc(4096, '\0');
-        pds::setDec(nc.data(), ab::AB_NC_APE_ORDINARIO, d(ordinario));
-        pds::setDec(nc.data(), ab::AB_NC_APE_ADDEBITATO, d(addebitato));
+        pds::setDec(nc.data(), ab::AB_NC_APE_ORDINARIO, dec(ordinario));
+        pds::setDec(nc.data(), ab::AB_NC_APE_ADDEBITATO, dec(addebitato));
         ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nc.data(),
                                                                    labor::files::MODO_SCRIVI, 1),
                   0);
@@ -145,15 +139,15 @@ class MinimoAPE : public ::testing::Test {
         p.setIntero(pds::pres::PR_DIPENDENTE, DIPENDENTE);
         p.setTesto(pds::pres::PR_FESTIVO, "N");
         p.setIntero(pds::pres::PR_EVENTO, evento, 0);
-        p.setDec(pds::pres::PR_ORE_EVENTO, d(ore), 0);
+        p.setDec(pds::pres::PR_ORE_EVENTO, dec(ore), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/pres", p.immagine()), 0);
     }
     int calcola(const char* base) {
         char* b = ctx_.busta();
-        pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, d(base));
+        pds::setDec(b, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, dec(base));
         pds::setDec(b, bu::BU_RITENUTE_CE_AZIENDA, Dec{});
         char ore[7];
-        d("168").salva(ore, 7);
+        dec("168").salva(ore, 7);
         return sbCalcolaRitenuteCassaEdile(ctx_.get(), b, sbuste_.data(), bustece_.data(),
                                            ctx_->datiNuovoConguaglio, ore, altri_.data(),
                                            ctx_->recordDitta, ctx_->anagraficaDipendente,
@@ -216,11 +210,11 @@ TEST_F(MinimoAPE, AddebitoDelMeseTraLeBusteDelDipendente) {
                             c.orePrecedente);
         ctx_->modoCalcolo = c.modoCalcolo;
         ASSERT_EQ(calcola(c.base), 0);
-        EXPECT_EQ(t2(pds::dec(b, bu::BU_RITENUTE_CE_AZIENDA)), t2(d(c.addebito)));
-        EXPECT_EQ(t2(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_APE_ORDINARIO)),
-                  t2(d(c.ordinario)));
-        EXPECT_EQ(t2(pds::dec(ctx_->datiNuovoConguaglio, ab::AB_NC_APE_ADDEBITATO)),
-                  t2(d(c.addebitatoNc)));
+        EXPECT_EQ(importo(b, bu::BU_RITENUTE_CE_AZIENDA), dec(c.addebito).testo(2));
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_APE_ORDINARIO),
+                  dec(c.ordinario).testo(2));
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_APE_ADDEBITATO),
+                  dec(c.addebitatoNc).testo(2));
         isam::rilasciaArchivio("/usr/pag/0001/buste");
         isam::rilasciaArchivio("/usr/pag/0001/abuste");
     }
@@ -238,7 +232,7 @@ TEST_F(MinimoAPE, OreDiAssenzaDelFoglioPresenze) {
     ASSERT_EQ(fnOreAssenzaPresenzeAPE(ctx_.busta(), 3, 2024, &ore, &seconde,
                                       ctx_->anagraficaDipendente, ctx_->recordDitta),
               0);
-    EXPECT_EQ(t2(ore), "56.00");
+    EXPECT_EQ(ore.testo(2), "56.00");
     EXPECT_EQ(fnMinimoAPENonApplicabile(ctx_.busta(), 3, 2024, ctx_->anagraficaDipendente, 1,
                                         ctx_->recordDitta),
               0);
@@ -247,7 +241,7 @@ TEST_F(MinimoAPE, OreDiAssenzaDelFoglioPresenze) {
                                         ctx_->recordDitta),
               1);
     ASSERT_EQ(calcola("700.00"), 0);
-    EXPECT_EQ(t2(pds::dec(ctx_.busta(), bu::BU_RITENUTE_CE_AZIENDA)), "22.40");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_CE_AZIENDA), "22.40");
 }
 
 }  // namespace

@@ -18,12 +18,17 @@
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
 
 using core::Dec;
+using testing::dec;
+using testing::importo;
+using testing::importoSalvato;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace tce = pds::tabcae;
@@ -31,22 +36,15 @@ namespace rcb = pds::riga_causale_busta;
 
 constexpr int TABELLA = 42;
 
-Dec d(const char* t) {
-    return *Dec::daTesto(t);
-}
-std::string cifra(Dec v) {
-    return v.testo(2);
-}
-
 // The fund table: `base` is the sickness gratuity option, `esclusa` the mark that no sickness
 // gratuity is accrued.
 std::string tabellaFondo(char base, char esclusa, const char* percentualeMalattia) {
     std::string t(2048, '\0');
     pds::setLettera(t, tce::TCE_TIPO, tce::TIPO_PRINCIPALE);
     pds::setIntero(t, tce::TCE_CODICE, TABELLA);
-    pds::setDec(t, tce::TCE_PERC_GRATIFICA, d("18.50"));
-    pds::setDec(t, tce::TCE_PERC_ACCANTONAMENTO, d("14.20"));
-    pds::setDec(t, tce::TCE_PERCENTUALI_MALATTIA, d(percentualeMalattia), 0);
+    pds::setDec(t, tce::TCE_PERC_GRATIFICA, dec("18.50"));
+    pds::setDec(t, tce::TCE_PERC_ACCANTONAMENTO, dec("14.20"));
+    pds::setDec(t, tce::TCE_PERCENTUALI_MALATTIA, dec(percentualeMalattia), 0);
     pds::setTesto(t, tce::TCE_MENSILITA_IN_BUSTA, "  ");
     pds::setTesto(t, tce::TCE_RETFIG_IMPONIBILI, std::string("N  ") + base);
     std::string opzioni(11, ' ');
@@ -58,15 +56,15 @@ std::string tabellaFondo(char base, char esclusa, const char* percentualeMalatti
 // The worker of the month: 8 hours a day, hourly divisor 173, hourly pay 11.50, on table `codice`.
 void lavoratore(prova::Contesto& ctx, int codice) {
     char* a = ctx->anagraficaDipendente;
-    pds::setDec(a, dip::DIP_ORE_GIORNALIERE, d("8"));
-    pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, d("173"));
+    pds::setDec(a, dip::DIP_ORE_GIORNALIERE, dec("8"));
+    pds::setDec(a, dip::DIP_ORE_TEMPO_PIENO, dec("173"));
     char* b = ctx.busta();
     pds::setIntero(b, bu::BU_CODICE_CASSA_EDILE, codice);
-    pds::setDec(b, bu::BU_PAGA_ORARIA, d("11.50"));
+    pds::setDec(b, bu::BU_PAGA_ORARIA, dec("11.50"));
 }
 void rigaEldis(prova::Contesto& ctx, int n, const char* importo) {
     prova::riga(ctx.get(), n, 'C', 8, "ELDISA");
-    pds::setDec(ctx->righeCausali[n], rcb::RCB_IMPORTO, d(importo));
+    pds::setDec(ctx->righeCausali[n], rcb::RCB_IMPORTO, dec(importo));
 }
 
 class PagaOrariaEldis : public ::testing::Test {
@@ -142,15 +140,15 @@ TEST_F(PagaOrariaEldis, BaseEGratificaDiMalattia) {
             pds::setLettera(a, dip::DIP_FLAG_PART_TIME, 'S');
         if (c.paga == CODICE_O2) std::memcpy(ctx->tabelle.codiceRetribuzioneQualifica, "O2", 2);
         if (c.paga != ORDINARIA && c.paga != FISSA_SENZA_QUANTITA)
-            pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, d("173"));
+            pds::setDec(a, dip::DIP_ORE_MENSILI_PROPRIE, dec("173"));
         ctx->calendarioConGiorniS = c.paga == FISSA_SABATO_LIBERO ? 1 : 0;
-        d(c.prospetti).salva(ctx->malattiaFondi.totaleProspettiMalattia, 7);
-        pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA, d("99.00"));
-        pds::setDec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE, d("7.00"));
-        d(c.rimborso).salva(ctx->apertura.giorniRimborsoMalattia, 7);
+        dec(c.prospetti).salva(ctx->malattiaFondi.totaleProspettiMalattia, 7);
+        pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA, dec("99.00"));
+        pds::setDec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE, dec("7.00"));
+        dec(c.rimborso).salva(ctx->apertura.giorniRimborsoMalattia, 7);
         sbPagaOrariaNettaELDIS(ctx.get());
-        EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA)), c.imponibile);
-        EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE)), c.gratifica);
+        EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA), c.imponibile);
+        EXPECT_EQ(importo(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE), c.gratifica);
     }
 }
 
@@ -163,15 +161,15 @@ TEST_F(PagaOrariaEldis, IlPassoMalattiaDellaCassaEdileCalcolaLaBase) {
     prova::Contesto ctx;
     lavoratore(ctx, TABELLA);
     rigaEldis(ctx, 0, "40.00");
-    d("8").salva(ctx->malattiaFondi.totaleProspettiMalattia, 7);
-    pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, d("152"));
-    pds::setDec(ctx.busta(), bu::BU_IMPORTO_ORDINARIO_EFFETTIVO, d("1748.00"));
+    dec("8").salva(ctx->malattiaFondi.totaleProspettiMalattia, 7);
+    pds::setDec(ctx.busta(), bu::BU_ORE_LAVORATE, dec("152"));
+    pds::setDec(ctx.busta(), bu::BU_IMPORTO_ORDINARIO_EFFETTIVO, dec("1748.00"));
     char ore[7];
-    d("16").salva(ore, 7);
+    dec("16").salva(ore, 7);
     ASSERT_EQ(sbCalcolaDifferenzaMalattiaCassaEdile(ctx.get(), ore), 0);
-    EXPECT_EQ(cifra(Dec::carica(ore, 7)), "168.00");
-    EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA)), "90.15");
-    EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE)), "7.66");
+    EXPECT_EQ(importoSalvato(ore), "168.00");
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA), "90.15");
+    EXPECT_EQ(importo(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE), "7.66");
 }
 
 // A sickness-refund item (CARRIM) valued on a building worker's payslip sets the sickness
@@ -194,12 +192,12 @@ TEST_F(PagaOrariaEldis, LaCausaleCARRIMCalcolaLaBaseSuiGiorniDiRimborso) {
         lavoratore(ctx, c.fondo ? TABELLA : 0);
         rigaEldis(ctx, 0, "40.00");
         prova::riga(ctx.get(), 1, 'C', 9, "CARRIM");
-        pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA, d("99.00"));
-        pds::setDec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE, d("7.00"));
-        d("5").salva(ctx->apertura.giorniRimborsoMalattia, 7);
+        pds::setDec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA, dec("99.00"));
+        pds::setDec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE, dec("7.00"));
+        dec("5").salva(ctx->apertura.giorniRimborsoMalattia, 7);
         sbEffettiCausaleValorizzata(ctx.get(), ctx->altriDatiBusta, 1);
-        EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA)), c.imponibile);
-        EXPECT_EQ(cifra(pds::dec(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE)), c.gratifica);
+        EXPECT_EQ(importo(ctx.busta(), bu::BU_IMPONIBILE_GRATIFICA_MALATTIA), c.imponibile);
+        EXPECT_EQ(importo(ctx.busta(), bu::BU_GRATIFICA_MALATTIA_CE), c.gratifica);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/descriptors/pag/tabcae.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
+#include "testing/cassa_edile_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -36,14 +37,11 @@ namespace rcb = pds::riga_causale_busta;
 namespace tce = pds::tabcae;
 using core::Dec;
 using testing::dec;
+using testing::voce;
 
 constexpr int FONDO = 31;
 constexpr int TRASFERTA = 650;
 constexpr const char* CATEGORIE = "0102    0304        ";
-
-char* voce(std::string& t, int v, int campo) {
-    return t.data() + labor::svc5::getSpzVersamentiTabCE_W32(v, campo);
-}
 
 // A payment entry's first share: a percentage of the pay elements (`unita` blank), or an amount
 // per hour or per day for the employees of `categorie`.

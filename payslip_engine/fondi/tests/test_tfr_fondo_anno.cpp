@@ -31,6 +31,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/numerica_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -45,15 +46,10 @@ namespace sb = pds::sbuste;
 namespace lf = labor::files;
 using testing::dec;
 using testing::importo;
+using testing::progressivo;
 
 constexpr int DIPENDENTE = 12;
 constexpr int QUALIFICA = 5;
-
-const pds::Campo& progressivo(std::string_view nome) {
-    for (const pds::Campo& c : nu::NU_PROGRESSIVI)
-        if (c.nome == nome) return c;
-    return nu::NU_PROGRESSIVI[0];
-}
 
 class TFRFondoAnno : public ::testing::Test {
   public:

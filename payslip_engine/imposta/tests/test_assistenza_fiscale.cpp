@@ -25,6 +25,7 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -37,14 +38,11 @@ namespace dip = pds::dip;
 namespace f = prova::rcb;
 using core::Dec;
 using testing::dec;
+using testing::importoSalvato;
 
 constexpr int DIPENDENTE = 12;
 // Two debts in the order of the context.
 enum Debito : int { P_IRPVER = 0, P_IRPAC1 = 2 };
-
-std::string testo(const char* importo) {
-    return Dec::carica(importo, 7).testo(2);
-}
 
 class AssistenzaFiscale : public ::testing::Test {
   protected:
@@ -108,9 +106,9 @@ class AssistenzaFiscale : public ::testing::Test {
                         std::string* tasso = nullptr) {
         char a[7], b[7], c[7];
         const int esito = fnImportoAssistenzaFiscaleNumerica(ctx_.get(), indice, a, b, c);
-        if (interesse != nullptr) *interesse = testo(b);
-        if (tasso != nullptr) *tasso = testo(c);
-        return esito == 0 ? "nessuno" : testo(a);
+        if (interesse != nullptr) *interesse = importoSalvato(b);
+        if (tasso != nullptr) *tasso = importoSalvato(c);
+        return esito == 0 ? "nessuno" : importoSalvato(a);
     }
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
@@ -197,7 +195,7 @@ TEST_F(AssistenzaFiscale, SecondoAcconto2013RicalcolatoAl100PerCento) {
     pds::setDec(altri_, a7::A7_IRPAC1_DOVUTO, dec("40.00"));
     pds::setDec(altri_, a7::A7_IRPAC2_DOVUTO, dec("59.00"));
     ASSERT_EQ(fnCaricaAssistenzaFiscaleTestata(ctx_.get(), altri_, supplementari_, 2013), 0);
-    EXPECT_EQ(testo(ctx_->assistenza730.secondiAcconti[0]), "60.00");
+    EXPECT_EQ(importoSalvato(ctx_->assistenza730.secondiAcconti[0]), "60.00");
     EXPECT_EQ(fnCaricaAssistenzaFiscaleTestata(ctx_.get(), nullptr, supplementari_, 2013), 1);
 }
 
@@ -224,11 +222,11 @@ TEST_F(AssistenzaFiscale, CompensazioneDiUnCreditoConUnDebito) {
         dec("40.00").salva(rata, 7);
         EXPECT_EQ(fnCompensaCreditoDebito(credito, debito, rata, 5, compCredito, compDebito),
                   c.esito);
-        EXPECT_EQ(testo(credito), c.creditoDopo);
-        EXPECT_EQ(testo(debito), c.debitoDopo);
-        EXPECT_EQ(testo(rata), c.rataDopo);
-        EXPECT_EQ(testo(compCredito), c.compensato);
-        EXPECT_EQ(testo(compDebito), c.compensato);
+        EXPECT_EQ(importoSalvato(credito), c.creditoDopo);
+        EXPECT_EQ(importoSalvato(debito), c.debitoDopo);
+        EXPECT_EQ(importoSalvato(rata), c.rataDopo);
+        EXPECT_EQ(importoSalvato(compCredito), c.compensato);
+        EXPECT_EQ(importoSalvato(compDebito), c.compensato);
     }
 }
 
@@ -244,20 +242,20 @@ TEST_F(AssistenzaFiscale, CompensazioneNelPrimoMeseDelPiano) {
     pds::setIntero(busta, bu::BU_MESE, 8);
     EXPECT_EQ(fnCalcolaAssistenzaFiscale730(ctx_.get(), busta, 1, 0), 0);
     EXPECT_EQ(pds::lettera(busta, bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO), 'N');
-    EXPECT_EQ(testo(ctx_->progressivi.residuiAssistenza[P_IRPVER]), "300.00");
+    EXPECT_EQ(importoSalvato(ctx_->progressivi.residuiAssistenza[P_IRPVER]), "300.00");
 
     pds::setIntero(busta, bu::BU_MESE, 7);
     EXPECT_EQ(fnCalcolaAssistenzaFiscale730(ctx_.get(), busta, 1, 0), 0);
-    EXPECT_EQ(testo(ctx_->progressivi.residuiAssistenza[P_IRPVER]), "200.00");
-    EXPECT_EQ(testo(ctx_->assistenza730.rata[P_IRPVER]), "40.00");
-    EXPECT_EQ(testo(ctx_->assistenza730.crediti[0]), "0.00");
+    EXPECT_EQ(importoSalvato(ctx_->progressivi.residuiAssistenza[P_IRPVER]), "200.00");
+    EXPECT_EQ(importoSalvato(ctx_->assistenza730.rata[P_IRPVER]), "40.00");
+    EXPECT_EQ(importoSalvato(ctx_->assistenza730.crediti[0]), "0.00");
     EXPECT_EQ(fnImportoCredito730(ctx_.get(), "IRPVER"), ctx_->assistenza730.crediti[0]);
     EXPECT_EQ(fnImportoCredito730(ctx_.get(), "IRPAC1"), nullptr);
     EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, a7::A7_NC_COMP_CRED_IRPEF_D).testo(2), "100.00");
     EXPECT_EQ(pds::dec(ctx_->datiNuovoConguaglio, a7::A7_NC_COMP_IRPVER).testo(2), "100.00");
     EXPECT_EQ(pds::lettera(busta, bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO), 'S');
     EXPECT_EQ(pds::lettera(busta, bu::BU_COMPENSAZIONE_730), 'S');
-    EXPECT_EQ(testo(ctx_->progressivi.residuiAssistenza[P_IRPAC1]), "0.00");
+    EXPECT_EQ(importoSalvato(ctx_->progressivi.residuiAssistenza[P_IRPAC1]), "0.00");
 
     // Without debts there is nothing to compensate.
     dec("100.00").salva(ctx_->assistenza730.crediti[0], 7);
@@ -285,7 +283,7 @@ TEST_F(AssistenzaFiscale, SenzaPersonalizzazioneDelloStudioNienteCompensazione) 
     prompt.atteso(base::GenereMessaggio::Avviso, "Non e' stata inserita la personalizzazione");
     EXPECT_EQ(fnCalcolaAssistenzaFiscale730(ctx_.get(), ctx_.busta(), 1, 0), -1);
     EXPECT_TRUE(prompt.esaurito());
-    EXPECT_EQ(testo(ctx_->progressivi.residuiAssistenza[P_IRPVER]), "300.00");
+    EXPECT_EQ(importoSalvato(ctx_->progressivi.residuiAssistenza[P_IRPVER]), "300.00");
 }
 
 TEST_F(AssistenzaFiscale, RigheDelleRitenuteEDegliInteressi) {
@@ -353,8 +351,8 @@ TEST_F(AssistenzaFiscale, EsitoDeiRimborsiSullaBustaAggiuntivaDiCessazione) {
     EXPECT_EQ(fnControllaEsitoRimborsiAssistenzaFiscale(ctx_.get(), 1), 1);
     char credito[7], debito[7];
     EXPECT_EQ(fnSaldoCreditiDebiti730(altri_, supplementari_, credito, debito), 1);
-    EXPECT_EQ(testo(credito), "100.00");
-    EXPECT_EQ(testo(debito), "0.00");
+    EXPECT_EQ(importoSalvato(credito), "100.00");
+    EXPECT_EQ(importoSalvato(debito), "0.00");
     // With an outcome code nothing is refunded, and the user is told once.
     pds::setLettera(altri_, a7::A7_ESITO_RIMBORSI, '3');
     salvaDatiDipendente();
@@ -484,10 +482,10 @@ TEST_F(IncapienzaAssistenzaFiscale, IlMeseDopoRiportaIlNonTrattenutoSulPiano) {
         sbAccodaNonTrattenutiAlPiano(ctx_.get());
         EXPECT_EQ(fnEsistonoNonTrattenuti730(ctx_.get()), mese == 8 ? 1 : 0);
     }
-    EXPECT_EQ(testo(ctx_->assistenza730.interessiNonTrattenuti[3]), "0.40");
+    EXPECT_EQ(importoSalvato(ctx_->assistenza730.interessiNonTrattenuti[3]), "0.40");
     // August, instalment 2 of 3: July's instalment was not withheld, so August's 100.00 grows
     // by it.
-    EXPECT_EQ(testo(ctx_->assistenza730.rata[P_IRPVER]), "200.00");
+    EXPECT_EQ(importoSalvato(ctx_->assistenza730.rata[P_IRPVER]), "200.00");
     EXPECT_EQ(importo(3), "200.00");
 }
 
@@ -539,13 +537,13 @@ TEST_F(AssistenzaFiscale, CreditiDeiDatiSupplementariSoloSeSonoImporti) {
             if (c.credito != nullptr) pds::setDec(supplementari_, *f, dec(c.credito));
         ASSERT_EQ(carica(), 0);
         for (int k : {ACC_D, TAS_C, IMP_D, IMP_C})
-            EXPECT_EQ(testo(ctx_->assistenza730.crediti[k]), c.atteso) << k;
+            EXPECT_EQ(importoSalvato(ctx_->assistenza730.crediti[k]), c.atteso) << k;
         char credito[7], debito[7];
         const bool rimborso = std::string(c.atteso) != "0.00";
         EXPECT_EQ(fnSaldoCreditiDebiti730(altri_, supplementari_, credito, debito),
                   rimborso ? 1 : 0);
         // The netting counts the municipal advance and both IMP credits, not the spouse's TAS one.
-        EXPECT_EQ(testo(credito), rimborso ? "175.20" : "0.00");
+        EXPECT_EQ(importoSalvato(credito), rimborso ? "175.20" : "0.00");
     }
 }
 
@@ -598,7 +596,7 @@ TEST_F(AssistenzaFiscale, RigheDelMeseDalPianoERimborsiDellaScrivania) {
     EXPECT_EQ(colonne(4), "58.00 58.00 0.00");
     EXPECT_EQ(colonne(2), "0.00 0.00 0.00");
     EXPECT_EQ(colonne(0), "137.60 0.00 0.00");
-    EXPECT_EQ(testo(ctx_->importiRiportati[2]), "0.00");
+    EXPECT_EQ(importoSalvato(ctx_->importiRiportati[2]), "0.00");
     EXPECT_EQ(fnEsistonoRimborsiRiportati(ctx_.get()), 0);
     dec("12.00").salva(ctx_->importiRiportati[6], 7);
     EXPECT_EQ(fnEsistonoRimborsiRiportati(ctx_.get()), 0);

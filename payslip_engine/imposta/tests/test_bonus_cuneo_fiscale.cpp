@@ -24,6 +24,7 @@
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/dipendente_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -40,17 +41,9 @@ namespace rcb = pds::riga_causale_busta;
 namespace sb = pds::sbuste;
 using core::Dec;
 using testing::dec;
+using testing::recordDipendente;
 
 constexpr int DIPENDENTE = 12;
-
-std::string recordDipendente(const pds::Tracciato& t, char lettera, int anno = 2024) {
-    pds::Record r(t);
-    std::string img = r.immagine();
-    pds::setLettera(img.data(), di::DIP_TIPO, lettera);
-    pds::setIntero(img.data(), di::DIP_NUMERO, DIPENDENTE);
-    pds::setIntero(img.data(), di::DIP_ANNO, anno);
-    return img;
-}
 
 // What the employee's records say of the year, and the payslip's own figures.
 struct Pagato {
@@ -73,8 +66,8 @@ class BonusCuneo : public ::testing::Test {
                                   prova::definizione(702, "CUNRAT", '-', 'M')});
         testing::creaArchivio("tabe", "/usr/pag/base/tabe");
         std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
-        anagrafica_ = recordDipendente(di::tracciato, 'A');
-        supplementare_ = recordDipendente(da::tracciato, 'A');
+        anagrafica_ = recordDipendente(di::tracciato, 'A', DIPENDENTE, 2024);
+        supplementare_ = recordDipendente(da::tracciato, 'A', DIPENDENTE, 2024);
         pds::setLettera(supplementare_.data(), da::DA_CREDITO_DL32020, 'S');
         sbuste_.assign(4096, '\0');
         ctx_->datiSBuste = sbuste_.data();
@@ -89,9 +82,9 @@ class BonusCuneo : public ::testing::Test {
     void archivi(const Pagato& p, int anno = 2024) {
         for (const char* a : {"dip", "dipc", "dipprec", "buste", "cbuste"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        std::string numerica = recordDipendente(di::tracciato, 'N', anno);
+        std::string numerica = recordDipendente(di::tracciato, 'N', DIPENDENTE, anno);
         pds::setIntero(numerica.data(), nu::NU_SECONDO_CONTEGGIO, p.giorniPrecedenti);
-        std::string datiC = recordDipendente(dc::tracciato, 'A', anno);
+        std::string datiC = recordDipendente(dc::tracciato, 'A', DIPENDENTE, anno);
         pds::setDec(datiC.data(), dc::DC_CREDITO_EROGATO_MESI, dec(p.mesiPrecedenti));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", numerica), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", datiC), 0);

@@ -26,6 +26,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -35,6 +36,7 @@ namespace {
 
 using core::Dec;
 using testing::dec;
+using testing::giorno;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace da = pds::dipa;
@@ -45,10 +47,6 @@ namespace lf = labor::files;
 
 constexpr int DIPENDENTE = 7;
 constexpr int QUALIFICA = 1;
-
-int32_t giorno(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
-}
 
 struct Esito {
     std::string contributo, rimborso, incremento;

@@ -40,6 +40,7 @@
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/dipendente_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -54,6 +55,7 @@ namespace nu = pds::numerica;
 namespace sb = pds::sbuste;
 using core::Dec;
 using testing::dec;
+using testing::recordDipendente;
 
 constexpr int DIPENDENTE = 12;
 
@@ -83,15 +85,6 @@ std::string tabella(int anno) {
     return r.immagine();
 }
 
-std::string recordDipendente(const pds::Tracciato& t, char lettera, int anno) {
-    pds::Record r(t);
-    std::string img = r.immagine();
-    pds::setLettera(img.data(), di::DIP_TIPO, lettera);
-    pds::setIntero(img.data(), di::DIP_NUMERO, DIPENDENTE);
-    pds::setIntero(img.data(), di::DIP_ANNO, anno);
-    return img;
-}
-
 // A March 2024 payslip of a full-time clerk with the employee's records of the year in a test
 // root: the master (work deduction, deductions on the declared income), the numeric sheet, the
 // supplementary data and the C data; 31 deduction days in the payslip, 365 in the year.
@@ -105,11 +98,11 @@ class DriverDetrazioni : public ::testing::Test {
         for (const char* a : {"dip", "dipa", "dipc", "detrfam", "buste", "abuste", "sbuste"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", tabella(2024)), 0);
-        anagrafica_ = recordDipendente(di::tracciato, 'A', 2024);
+        anagrafica_ = recordDipendente(di::tracciato, 'A', DIPENDENTE, 2024);
         pds::setIntero(anagrafica_.data(), di::DIP_ANNO_FAMILIARI, 2024);
         pds::setLettera(anagrafica_.data(), di::DIP_DETRAZIONI_LAVORATORE, 'S');
         pds::setLettera(anagrafica_.data(), di::DIP_USA_REDDITO_PRESUNTO, 'S');
-        numerica_ = recordDipendente(di::tracciato, 'N', 2024);
+        numerica_ = recordDipendente(di::tracciato, 'N', DIPENDENTE, 2024);
         sbuste_.assign(4096, '\0');
         ctx_->datiSBuste = sbuste_.data();
         char* b = ctx_.busta();
@@ -125,11 +118,12 @@ class DriverDetrazioni : public ::testing::Test {
         EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", anagrafica_), 0);
         EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", numerica_), 0);
         EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa",
-                                          recordDipendente(da::tracciato, 'A', 2024)),
+                                          recordDipendente(da::tracciato, 'A', DIPENDENTE, 2024)),
                   0);
-        EXPECT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc",
-                                          recordDipendente(pds::dipc::tracciato, 'A', 2024)),
-                  0);
+        EXPECT_EQ(
+            testing::aggiungiRecord("/usr/pag/0001/dipc",
+                                    recordDipendente(pds::dipc::tracciato, 'A', DIPENDENTE, 2024)),
+            0);
         return sbCalcolaDetrazioniDipendenteFamiliari(ctx_.get(), ctx_.busta(), nullptr,
                                                       ctx_->altriDatiBusta, 2024, 2, 0, 0,
                                                       DETRAZIONI_BUSTA, 0);
@@ -232,9 +226,9 @@ TEST_F(DriverDetrazioni, BonusIrpefLimitiDel2017EDel2018) {
         {2018, "26600.01", "0.00"},                             // above the upper limit
     };
     for (const auto& c : casi) {
-        anagrafica_ = recordDipendente(di::tracciato, 'A', c.anno);
+        anagrafica_ = recordDipendente(di::tracciato, 'A', DIPENDENTE, c.anno);
         testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
-        std::string supplementare = recordDipendente(da::tracciato, 'A', c.anno);
+        std::string supplementare = recordDipendente(da::tracciato, 'A', DIPENDENTE, c.anno);
         pds::setLettera(supplementare.data(), da::DA_BONUS_IRPEF, 'S');
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
         pds::setIntero(ctx_.busta(), bu::BU_ANNO, c.anno);
@@ -326,7 +320,7 @@ TEST_F(DriverDetrazioni, Credito2024PerRedditoEDiritto) {
     for (const auto& c : casi) {
         calcola();
         testing::creaArchivio("dipa", "/usr/pag/0001/dipa");
-        std::string supplementare = recordDipendente(da::tracciato, 'A', 2024);
+        std::string supplementare = recordDipendente(da::tracciato, 'A', DIPENDENTE, 2024);
         if (c.diritto) pds::setLettera(supplementare.data(), da::DA_CREDITO_DL32020, 'S');
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
         StrutturaCalcoloDetrazioni s;
@@ -533,20 +527,21 @@ TEST_F(DriverDetrazioni, BonusDelConguaglioAlLimiteSuperiore) {
     for (const auto& c : casi) {
         for (const char* a : {"dip", "dipa", "dipc"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
-        std::string anagrafica = recordDipendente(di::tracciato, 'A', c.anno);
+        std::string anagrafica = recordDipendente(di::tracciato, 'A', DIPENDENTE, c.anno);
         pds::setIntero(anagrafica.data(), di::DIP_ANNO_FAMILIARI, c.anno);
         pds::setLettera(anagrafica.data(), di::DIP_DETRAZIONI_LAVORATORE, 'S');
         pds::setLettera(anagrafica.data(), di::DIP_USA_REDDITO_PRESUNTO, 'S');
         pds::setDec(anagrafica.data(), di::DIP_REDDITO_PRESUNTO, dec("25000"));
-        std::string numerica = recordDipendente(di::tracciato, 'N', c.anno);
+        std::string numerica = recordDipendente(di::tracciato, 'N', DIPENDENTE, c.anno);
         pds::setIntero(numerica.data(), nu::NU_GIORNI_DETRAZIONE, 334);
-        std::string supplementare = recordDipendente(da::tracciato, 'A', c.anno);
+        std::string supplementare = recordDipendente(da::tracciato, 'A', DIPENDENTE, c.anno);
         pds::setLettera(supplementare.data(), da::DA_BONUS_IRPEF, 'S');
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", anagrafica), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", numerica), 0);
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipa", supplementare), 0);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc",
-                                          recordDipendente(pds::dipc::tracciato, 'A', c.anno)),
+        ASSERT_EQ(testing::aggiungiRecord(
+                      "/usr/pag/0001/dipc",
+                      recordDipendente(pds::dipc::tracciato, 'A', DIPENDENTE, c.anno)),
                   0);
 
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, 11);

@@ -30,6 +30,7 @@
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -40,9 +41,8 @@ namespace ab = pds::abuste;
 namespace di = pds::dip;
 using core::Dec;
 using testing::dec;
-
-std::string campo(const char* record, const pds::Campo& c) { return pds::dec(record, c).testo(2); }
-std::string lavoro(const char* valore) { return Dec::carica(valore, 7).testo(2); }
+using testing::importo;
+using testing::importoSalvato;
 
 // The 2024 brackets (23 % to 28,000, 35 % to 50,000, 43 % above) made monthly over 12 months:
 // each upper limit divided by 12 and rounded to the cent, each band from the cent above the one
@@ -81,7 +81,7 @@ class ImpostaIrpef : public ::testing::Test {
     }
     std::string lorda() {
         sbCalcolaImpostaLordaBusta(ctx_.get(), zero_, ctx_->altriDatiBusta);
-        return campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA);
+        return importo(ctx_.busta(), bu::BU_IMPOSTA_LORDA);
     }
 
     testing::RadiceTemporanea radice_;
@@ -100,8 +100,8 @@ TEST_F(ImpostaIrpef, ScaglioniMensili2024) {
     for (const auto& c : casi) {
         base(c.imponibile);
         EXPECT_EQ(lorda(), c.imposta) << c.imponibile;
-        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF),
-                  lavoro(ctx_->imposta.imponibileIRPEFCalcolo));
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF),
+                  importoSalvato(ctx_->imposta.imponibileIRPEFCalcolo));
     }
 }
 
@@ -111,16 +111,16 @@ TEST_F(ImpostaIrpef, CausaliAssoggettamento4ENegativo) {
     base("2000");
     dec("1000").salva(ctx_->valutazione.totaleFiscale4, 7);
     EXPECT_EQ(lorda(), "690.00");
-    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3000.00");
-    EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), "3000.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3000.00");
+    EXPECT_EQ(importoSalvato(ctx_->imposta.imponibileIRPEFCalcolo), "3000.00");
     Dec{}.salva(ctx_->valutazione.totaleFiscale4, 7);
 
     // A negative base: kept apart as a positive amount, the base 0 and no tax.
     base("-120.50");
     EXPECT_EQ(lorda(), "0.00");
-    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "0.00");
-    EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFNegativo), "120.50");
-    EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), "0.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "0.00");
+    EXPECT_EQ(importoSalvato(ctx_->imposta.imponibileIRPEFNegativo), "120.50");
+    EXPECT_EQ(importoSalvato(ctx_->imposta.imponibileIRPEFCalcolo), "0.00");
 
     // The earlier payslips' tax is taken off, never below 0; outside IRPEF no tax at all.
     base("2000");
@@ -147,18 +147,18 @@ TEST_F(ImpostaIrpef, ImponibileDelMeseEUnCentesimo) {
         base(c.lordo);
         pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("230"));
         sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
-        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), c.imponibile);
-        EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), c.imponibile);
-        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), c.imposta);
-        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), c.dovuta);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), c.imponibile);
+        EXPECT_EQ(importoSalvato(ctx_->imposta.imponibileIRPEFCalcolo), c.imponibile);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), c.imposta);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), c.dovuta);
     }
 
     // The deductions larger than the tax: the excess is carried in the other data.
     base("500");
     pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("0"));
     sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
-    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), "115.00");
-    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "15.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPOSTA_LORDA), "115.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), "15.00");
 }
 
 // A clerk paid his severance pay month by month (supplementary data '2'): the TFRPAR row of
@@ -184,19 +184,19 @@ TEST_F(ImpostaIrpef, AnticipoTfrTassatoASeParte) {
     base("3182");
     pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("68.59"));
     sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
-    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_BASE_TFR_PARZIALE), "1032.00");
-    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_468), "237.36");
-    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "2081.41");
-    EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), "2081.41");
+    EXPECT_EQ(importo(sbuste.data(), pds::sbuste::SB_BASE_TFR_PARZIALE), "1032.00");
+    EXPECT_EQ(importo(sbuste.data(), pds::sbuste::SB_468), "237.36");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "2081.41");
+    EXPECT_EQ(importoSalvato(ctx_->imposta.imponibileIRPEFCalcolo), "2081.41");
 
     // The next calculation of a month without the advance keeps neither the base nor the 237.36
     // withheld on it, and the whole 3,113.41 is ordinary pay.
     pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE, ' ');
     base("3182");
     sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
-    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_BASE_TFR_PARZIALE), "0.00");
-    EXPECT_EQ(campo(sbuste.data(), pds::sbuste::SB_468), "0.00");
-    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3113.41");
+    EXPECT_EQ(importo(sbuste.data(), pds::sbuste::SB_BASE_TFR_PARZIALE), "0.00");
+    EXPECT_EQ(importo(sbuste.data(), pds::sbuste::SB_468), "0.00");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3113.41");
     pds::setLettera(ctx_->datiSupplementariDipendente, pds::dipa::DA_ANTICIPO_TFR_MESE, '2');
 
     // An MMGTFR quota that cannot be brought to the fund's basis leaves the severance pay without
@@ -249,8 +249,8 @@ TEST_F(ImpostaIrpef, OgniPassoMuoveInsiemeLeDueBasi) {
         dec(c.storno).salva(ctx_->fondiSettore.stornoAltriContributiPreavviso, 7);
         dec(c.inpsNette).salva(ctx_->imposta.ritenuteINPSNetteCausaliPreavviso, 7);
         sbCalcolaImponibileIRPEF(ctx_.get(), ctx_->altriDatiBusta);
-        EXPECT_EQ(campo(b, bu::BU_IMPONIBILE_IRPEF), c.atteso);
-        EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), c.atteso);
+        EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), c.atteso);
+        EXPECT_EQ(importoSalvato(ctx_->imposta.imponibileIRPEFCalcolo), c.atteso);
     }
 }
 
@@ -271,9 +271,9 @@ TEST_F(ImpostaIrpef, AllineamentoImpostaFissa) {
         pds::setDec(ctx_.busta(), bu::BU_CONGUAGLIO_PORTATO, Dec{});
         dec(c.host).salva(ctx_->imposta.importoImpostaHost, 7);
         sbAllineaCampiImpostaBusta(ctx_.get());
-        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IRPEF_ASSORBITA_CREDITO), c.trattenuta) << c.host;
-        EXPECT_EQ(campo(ctx_.busta(), bu::BU_CONGUAGLIO_PORTATO), c.eccedenza) << c.host;
-        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), c.resto) << c.host;
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IRPEF_ASSORBITA_CREDITO), c.trattenuta) << c.host;
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_CONGUAGLIO_PORTATO), c.eccedenza) << c.host;
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPOSTA_DOVUTA), c.resto) << c.host;
     }
 }
 
@@ -325,24 +325,24 @@ TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
         precedenti(ctx_.get(), c.precedenti);
         base("3000");
         ASSERT_EQ(sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta), 0);
-        EXPECT_EQ(campo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208), c.detassato);
-        EXPECT_EQ(campo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA),
+        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208), c.detassato);
+        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA),
                   c.sostitutiva);
-        EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), c.imponibile);
-        EXPECT_EQ(lavoro(ctx_->imposta.imponibileIRPEFCalcolo), c.imponibile);
+        EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), c.imponibile);
+        EXPECT_EQ(importoSalvato(ctx_->imposta.imponibileIRPEFCalcolo), c.imponibile);
     }
 
     // Not entitled: nothing detaxed. Ordinary taxation chosen: the amount stays in the base.
     pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'N');
     base("3000");
     sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta);
-    EXPECT_EQ(campo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208), "0.00");
+    EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_IRPEF_L208), "0.00");
     pds::setLettera(ctx_->anagraficaDipendente, di::DIP_RECUPERI_L, 'S');
     pds::setLettera(ctx_->altriDatiBusta, ab::AB_TASSAZIONE_ORDINARIA, 'S');
     precedenti(ctx_.get(), "0");
     sbTassazioneAgevolataProduttivita(ctx_.get(), ctx_->altriDatiBusta);
-    EXPECT_EQ(campo(ctx_->altriDatiBusta, ab::AB_PRODUTTIVITA_ORDINARIA), "908.10");
-    EXPECT_EQ(campo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3000.00");
+    EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_PRODUTTIVITA_ORDINARIA), "908.10");
+    EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_IRPEF), "3000.00");
 
     // The yearly ceilings.
     EXPECT_EQ(fnLimiteDetassabileAnno(2024, false, false).testo(2), "3000.00");
@@ -388,15 +388,15 @@ TEST_F(ImpostaIrpef, TassazioneSeparata) {
     pds::setDec(ctx_->anagraficaDipendente, di::DIP_REDDITO_ANNO_PRECEDENTE_1, dec("30000"));
     pds::setDec(ctx_->anagraficaDipendente, di::DIP_REDDITO_ANNO_PRECEDENTE_2, dec("40000"));
     sbImpostaArretratiAliquotaMedia(ctx_.get());
-    EXPECT_EQ(campo(b, bu::BU_IMPOSTA_SEPARATA), "1270.00");
-    EXPECT_EQ(campo(b, bu::BU_TOTALE_FISCALE_2), "35000.00");
-    EXPECT_EQ(campo(b, bu::BU_IMPONIBILE_IRPEF), "2000.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPOSTA_SEPARATA), "1270.00");
+    EXPECT_EQ(importo(b, bu::BU_TOTALE_FISCALE_2), "35000.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_IRPEF), "2000.00");
     // No income in the two years: the first band's rate, and 985 ends at 0.
     pds::setDec(ctx_->anagraficaDipendente, di::DIP_REDDITO_ANNO_PRECEDENTE_1, Dec{});
     pds::setDec(ctx_->anagraficaDipendente, di::DIP_REDDITO_ANNO_PRECEDENTE_2, Dec{});
     sbImpostaArretratiAliquotaMedia(ctx_.get());
-    EXPECT_EQ(campo(b, bu::BU_IMPOSTA_SEPARATA), "1150.00");
-    EXPECT_EQ(campo(b, bu::BU_TOTALE_FISCALE_2), "0.00");
+    EXPECT_EQ(importo(b, bu::BU_IMPOSTA_SEPARATA), "1150.00");
+    EXPECT_EQ(importo(b, bu::BU_TOTALE_FISCALE_2), "0.00");
 
     // Band rate: a base of 3,000.00 lies in the 35 % band; 100.00 already withheld.
     const struct {
@@ -413,8 +413,8 @@ TEST_F(ImpostaIrpef, TassazioneSeparata) {
         pds::setDec(b, bu::BU_TOTALE_TERZI, dec(c.importo));
         pds::setDec(b, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE, dec(c.gia));
         sbTassazioneAliquotaScaglione(ctx_.get());
-        EXPECT_EQ(campo(b, bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE), c.imposta) << c.base;
-        EXPECT_EQ(campo(b, bu::BU_TOTALE_TERZI), c.resta) << c.base;
+        EXPECT_EQ(importo(b, bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE), c.imposta) << c.base;
+        EXPECT_EQ(importo(b, bu::BU_TOTALE_TERZI), c.resta) << c.base;
     }
 }
 

@@ -35,10 +35,7 @@ namespace bu = pds::buste;
 namespace dt = pds::ditte;
 namespace rcb = pds::riga_causale_busta;
 using testing::dec;
-
-std::string importo(const char* record, const pds::Campo& campo) {
-    return pds::dec(record, campo).testo(2);
-}
+using testing::importo;
 
 class NettoBusta : public ::testing::Test {
   protected:

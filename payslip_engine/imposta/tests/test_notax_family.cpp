@@ -32,6 +32,7 @@
 #include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -40,6 +41,7 @@ namespace {
 
 using core::Dec;
 using testing::dec;
+using testing::giorno;
 namespace ab = pds::abuste;
 namespace bl = pds::busta_lavoro;
 namespace bu = pds::buste;
@@ -61,10 +63,6 @@ void tabella2006(char* t) {
     pds::setDec(t, dz::DZ_NOTAX_FAMILY_FIGLIO_HANDICAP, dec("3700"));
     pds::setDec(t, dz::DZ_NOTAX_FAMILY_FIGLIO_CONIUGE, dec("3200"));
     pds::setDec(t, dz::DZ_NOTAX_FAMILY_ALTRI, dec("2900"));
-}
-
-int giorno(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
 }
 
 // The dependants buffer of 2006 with member 0 dependent ('X') from month `da` to `a` (1-12) at

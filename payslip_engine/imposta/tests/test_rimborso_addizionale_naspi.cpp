@@ -24,6 +24,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -33,6 +34,7 @@ namespace {
 
 using core::Dec;
 using testing::dec;
+using testing::giorno;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace da = pds::dipa;
@@ -43,10 +45,6 @@ namespace lf = labor::files;
 
 constexpr int DIPENDENTE = 7;
 constexpr const char* LAVORATRICE = "BNCLCU90C41F205D";
-
-int32_t giorno(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
-}
 
 // Lucia Bianchi, hired for a fixed term on 1 September 2023 at 2,150.00 a month (contribution
 // 1.40 % = 30.10 a month), made open-ended in March 2024: the March payslip refunds the last

@@ -24,6 +24,7 @@
 #include "platform/isam/isam.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -39,15 +40,12 @@ namespace dz = pds::detraz;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 using testing::dec;
+using testing::importoSalvato;
 
 constexpr int DIPENDENTE = 12;
 constexpr int CODICE_UDATT = 930;
 constexpr int CODICE_UDATT_NEGATIVA = 931;
 constexpr int CODICE_RIMDTL = 932;
-
-std::string testo(const char* valore7) {
-    return Dec::carica(valore7, 7).testo(2);
-}
 
 class UlterioreDetrazione : public ::testing::Test {
   protected:
@@ -161,7 +159,7 @@ TEST_F(UlterioreDetrazione, QuotaDellaBustaEDelConguaglio) {
         EXPECT_EQ(fnCalcolaDetrazioneDaTabella(ctx_.get(), ctx_->anagraficaDipendente, b, reddito,
                                                risultato, c.tipo),
                   c.risposta);
-        EXPECT_EQ(testo(risultato), c.detrazione);
+        EXPECT_EQ(importoSalvato(risultato), c.detrazione);
     }
     // Without deductions in use nothing is granted.
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_DETRAZIONI_IN_USO, 'N');
@@ -170,7 +168,7 @@ TEST_F(UlterioreDetrazione, QuotaDellaBustaEDelConguaglio) {
     EXPECT_EQ(fnCalcolaDetrazioneDaTabella(ctx_.get(), ctx_->anagraficaDipendente, ctx_.busta(),
                                            reddito, risultato, 1),
               0);
-    EXPECT_EQ(testo(risultato), "0.00");
+    EXPECT_EQ(importoSalvato(risultato), "0.00");
 }
 
 TEST_F(UlterioreDetrazione, CompensazioneConLImpostaERigaUdatt) {
@@ -320,7 +318,7 @@ TEST_F(UlterioreDetrazione, TotaleAnnoConDicembrePrecedente) {
         char totale[7];
         Dec{}.salva(totale, 7);
         sbTotaleUlterioreDetrazioneAnno(ctx_.get(), totale);
-        EXPECT_EQ(testo(totale), c.totale);
+        EXPECT_EQ(importoSalvato(totale), c.totale);
     }
 }
 
@@ -381,7 +379,8 @@ TEST_F(UlterioreDetrazione, TotaleAnnoConAltrePosizioni) {
     char totale[7];
     Dec{}.salva(totale, 7);
     sbTotaleUlterioreDetrazioneAnno(ctx_.get(), totale);
-    EXPECT_EQ(testo(totale), "80.00");  // 25 of his own, 40 of position 20, 15 of position 21
+    EXPECT_EQ(importoSalvato(totale),
+              "80.00");  // 25 of his own, 40 of position 20, 15 of position 21
 }
 
 // The earlier employments of the year with this same employer add what they refunded: those
@@ -437,13 +436,13 @@ TEST_F(UlterioreDetrazione, TotaleAnnoConRapportiPrecedenti) {
     char totale[7];
     Dec{}.salva(totale, 7);
     sbTotaleUlterioreDetrazioneAnno(ctx_.get(), totale);
-    EXPECT_EQ(testo(totale), "50.00");
+    EXPECT_EQ(importoSalvato(totale), "50.00");
     // Without the company's register record nothing of the earlier employments is added.
     isam::rilasciaArchivio("/usr/pag/base/ditte");
     testing::creaArchivio("ditte", "/usr/pag/base/ditte");
     Dec{}.salva(totale, 7);
     sbTotaleUlterioreDetrazioneAnno(ctx_.get(), totale);
-    EXPECT_EQ(testo(totale), "0.00");
+    EXPECT_EQ(importoSalvato(totale), "0.00");
     for (const char* a : {"/usr/pag/base/ditte", "/usr/pag/0001/dip", "/usr/pag/0001/dipprec"})
         isam::rilasciaArchivio(a);
 }

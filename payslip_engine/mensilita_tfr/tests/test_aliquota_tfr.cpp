@@ -16,6 +16,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -24,14 +25,9 @@ namespace {
 namespace bu = pds::buste;
 namespace dz = pds::detraz;
 using testing::dec;
+using testing::decimaleSalvato;
 
 constexpr int DIPENDENTE = 12;
-
-std::string d7(const char* testo) {
-    std::string s(7, '\0');
-    dec(testo).salva(s.data(), 7);
-    return s;
-}
 
 // A clerk hired on 1 March 2021, whose March 2024 payslip pays a notice indemnity; the income-tax
 // table of 2024 opens with the 23 % bracket.
@@ -76,7 +72,8 @@ class AliquotaTFR : public ::testing::Test {
     }
     std::string aliquota(char codice, const char* aliquotaRiga = "0") {
         char a[7] = {};
-        sbAliquotaTFR(ctx.busta(), 2024, DIPENDENTE, 2024, codice, d7(aliquotaRiga).data(), a);
+        sbAliquotaTFR(ctx.busta(), 2024, DIPENDENTE, 2024, codice,
+                      decimaleSalvato(aliquotaRiga).data(), a);
         return core::Dec::carica(a, 7).testo(2);
     }
 
@@ -104,7 +101,8 @@ TEST_F(AliquotaTFR, DaDoveVieneLAliquota) {
     EXPECT_EQ(
         [&] {
             char a[7] = {};
-            sbAliquotaTFR(ctx.busta(), 2024, DIPENDENTE + 1, 2023, '1', d7("0").data(), a);
+            sbAliquotaTFR(ctx.busta(), 2024, DIPENDENTE + 1, 2023, '1', decimaleSalvato("0").data(),
+                          a);
             return core::Dec::carica(a, 7).testo(2);
         }(),
         "0.00");
@@ -114,12 +112,12 @@ TEST_F(AliquotaTFR, RitenutaSullIndennitaDiPreavviso) {
     // 1,500.00 of notice at the liquidation's 26.54 %: 398.10.
     liquidazione(2024, 2, 2021, "26.54");
     char ritenuta[7] = {};
-    sbRitenutaAltraIndennita(ritenuta, ctx.busta(), 2024, DIPENDENTE, 2024, d7("1500").data(), '1',
-                             d7("0").data());
+    sbRitenutaAltraIndennita(ritenuta, ctx.busta(), 2024, DIPENDENTE, 2024,
+                             decimaleSalvato("1500").data(), '1', decimaleSalvato("0").data());
     EXPECT_EQ(core::Dec::carica(ritenuta, 7).testo(2), "398.10");
     // 1,234.57 at the first bracket's 23 % of an employee without liquidation: 283.95.
     sbRitenutaAltraIndennita(ritenuta, ctx.busta(), 2024, DIPENDENTE + 1, 2024,
-                             d7("1234.57").data(), '1', d7("0").data());
+                             decimaleSalvato("1234.57").data(), '1', decimaleSalvato("0").data());
     EXPECT_EQ(core::Dec::carica(ritenuta, 7).testo(2), "283.95");
 }
 

@@ -17,6 +17,7 @@
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -56,14 +57,13 @@ class QuoteTfrPresenze : public ::testing::Test {
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
         for (int g = 1; g <= 30; ++g) {
             const int w = core::giornoSettimana(core::numeroGiorno(2024, 4, g));
-            static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
             std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
             pds::setLettera(r, pr::PR_TIPO, 'A');
             pds::setIntero(r, pr::PR_ANNO, 2024);
             pds::setIntero(r, pr::PR_MESE, 4);
             pds::setIntero(r, pr::PR_GIORNO, g);
             pds::setIntero(r, pr::PR_DIPENDENTE, 12);
-            pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[w]);
+            pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 4, g));
             pds::setLettera(r, pr::PR_FESTIVO, w >= 6 ? 'S' : 'N');
             const Evento* e = nullptr;
             switch (g) {

@@ -29,6 +29,7 @@
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/eventi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -43,21 +44,12 @@ namespace rp = pds::ripres;
 namespace f = prova::rcb;
 using core::Dec;
 using testing::dec;
+using testing::evento;
 using testing::importo;
 
 constexpr int DIPENDENTE = 12;
 constexpr int FERIE = 1, MALATTIA = 2, PERMESSO = 3, COP = 5;
 constexpr int VOCE_FERIE = 310, VOCE_PERMESSO = 320, VOCE_COP = 350;
-
-std::string evento(int codice, const char* classe, int causale) {
-    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-    pds::setLettera(e, ev::EV_TIPO, 'A');
-    pds::setIntero(e, ev::EV_CODICE, codice);
-    pds::setTesto(e, ev::EV_MARCA, classe);
-    pds::setLettera(e, ev::EV_GENERE, 'A');
-    pds::setIntero(e, ev::EV_CAUSALE, causale);
-    return e;
-}
 
 // A February 2024 day of 8 hours with `ore` of event `codice` and the rest worked.
 std::string giorno(int g, int codice, const char* ore) {
@@ -84,8 +76,8 @@ class CausaliFoglioPresenze : public ::testing::Test {
                                   prova::definizione(VOCE_COP, "COPVOC", '+', 'H')});
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
         for (const std::string& e :
-             {evento(FERIE, "FER", VOCE_FERIE), evento(MALATTIA, "MAL", 0),
-              evento(PERMESSO, "PER", VOCE_PERMESSO), evento(COP, "COP", VOCE_COP)})
+             {evento(FERIE, "FER", 'A', VOCE_FERIE), evento(MALATTIA, "MAL", 'A', 0),
+              evento(PERMESSO, "PER", 'A', VOCE_PERMESSO), evento(COP, "COP", 'A', VOCE_COP)})
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
         for (const char* a : {"pres", "ripres", "buste", "cbuste", "abuste", "rbuste", "sbuste",
                               "bustece", "buscausa"})

@@ -23,7 +23,9 @@
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/env/ambiente.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/eventi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -33,27 +35,14 @@ namespace bu = pds::buste;
 namespace ev = pds::eventi;
 namespace pr = pds::pres;
 namespace rp = pds::ripres;
+using testing::aggiungiEvento;
 using testing::dec;
+using testing::nomeGiorno;
 
 // Event codes of the sheet.
 constexpr int FESTIVITA = 1, MALATTIA = 2, ASSENZA_INGIUSTIFICATA = 3, CIG_ASSEGNI = 4,
               CONGEDO_ASSEGNI = 5, CIGO = 6, CIGS = 7, CIG_DEROGA = 8, ASSEGNO_CIG = 9,
               SOLIDARIETA = 10, CIG_FONDO = 11, SENZA_VOCE = 12;
-
-const char* nomeGiorno(int anno, int mese, int g) {
-    static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
-    return nomi[core::giornoSettimana(core::numeroGiorno(anno, mese, g))];
-}
-
-void evento(int codice, const char* classe, char genere, int causale) {
-    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-    pds::setLettera(e, ev::EV_TIPO, 'A');
-    pds::setIntero(e, ev::EV_CODICE, codice);
-    pds::setTesto(e, ev::EV_MARCA, classe);
-    pds::setLettera(e, ev::EV_GENERE, genere);
-    pds::setIntero(e, ev::EV_CAUSALE, causale);
-    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
-}
 
 // One day of employee `dipendente`'s April 2024 sheet: rest days on the weekend, otherwise the
 // hours worked or the hours of one event.
@@ -82,18 +71,18 @@ class GiorniEventiPresenze : public ::testing::Test {
              prova::definizione(404, "ASSCI "), prova::definizione(405, "SOLID2"),
              prova::definizione(406, "CGSFI ")});
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
-        evento(FESTIVITA, "FES", ' ', 0);
-        evento(MALATTIA, "MAL", 'A', 0);
-        evento(ASSENZA_INGIUSTIFICATA, "ASS", 'A', 10455);
-        evento(CIG_ASSEGNI, "CIG", 'A', 471);
-        evento(CONGEDO_ASSEGNI, "CON", 'A', 520);
-        evento(CIGO, "CIG", 'A', 401);
-        evento(CIGS, "CIS", 'A', 402);
-        evento(CIG_DEROGA, "CIG", 'A', 403);
-        evento(ASSEGNO_CIG, "CIG", 'A', 404);
-        evento(SOLIDARIETA, "SOL", 'A', 405);
-        evento(CIG_FONDO, "CIG", 'A', 406);
-        evento(SENZA_VOCE, "CIG", 'A', 999);
+        aggiungiEvento(FESTIVITA, "FES", ' ', 0);
+        aggiungiEvento(MALATTIA, "MAL", 'A', 0);
+        aggiungiEvento(ASSENZA_INGIUSTIFICATA, "ASS", 'A', 10455);
+        aggiungiEvento(CIG_ASSEGNI, "CIG", 'A', 471);
+        aggiungiEvento(CONGEDO_ASSEGNI, "CON", 'A', 520);
+        aggiungiEvento(CIGO, "CIG", 'A', 401);
+        aggiungiEvento(CIGS, "CIS", 'A', 402);
+        aggiungiEvento(CIG_DEROGA, "CIG", 'A', 403);
+        aggiungiEvento(ASSEGNO_CIG, "CIG", 'A', 404);
+        aggiungiEvento(SOLIDARIETA, "SOL", 'A', 405);
+        aggiungiEvento(CIG_FONDO, "CIG", 'A', 406);
+        aggiungiEvento(SENZA_VOCE, "CIG", 'A', 999);
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
         testing::creaArchivio("ripres", "/usr/pag/0001/ripres");
         for (int g = 1; g <= 30; ++g) {

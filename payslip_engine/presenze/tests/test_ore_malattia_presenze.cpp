@@ -13,6 +13,7 @@
 #include "platform/descriptors/pag/prospetto_malattia.hpp"
 #include "platform/env/ambiente.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -23,10 +24,7 @@ namespace pm = pds::prospetto_malattia;
 namespace pr = pds::pres;
 using core::Dec;
 using testing::dec;
-
-int32_t maggio(int g) {
-    return core::numeroGiorno(2024, 5, g);
-}
+using testing::giorno;
 
 class OreMalattiaPresenze : public ::testing::Test {
   protected:
@@ -60,9 +58,9 @@ class OreMalattiaPresenze : public ::testing::Test {
         std::memset(prospetto_, 0, sizeof prospetto_);
         pds::setIntero(prospetto_, pm::PM_ANNO, 2024);
         pds::setIntero(prospetto_, pm::PM_DIPENDENTE, 12);
-        pds::setData(prospetto_, pm::PM_INIZIO_EVENTO, maggio(6));
-        pds::setData(prospetto_, pm::PM_INIZIO_PERIODO, maggio(6));
-        pds::setData(prospetto_, pm::PM_FINE_PERIODO, maggio(12));
+        pds::setData(prospetto_, pm::PM_INIZIO_EVENTO, giorno(2024, 5, 6));
+        pds::setData(prospetto_, pm::PM_INIZIO_PERIODO, giorno(2024, 5, 6));
+        pds::setData(prospetto_, pm::PM_FINE_PERIODO, giorno(2024, 5, 12));
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
 
@@ -110,8 +108,8 @@ TEST_F(OreMalattiaPresenze, OreDellaMalattiaDalFoglio) {
     pds::setLettera(prospetto_, pm::PM_INTEGRAZIONE, ' ');
     char ore[7];
     dec("0").salva(ore, 7);
-    EXPECT_EQ(fnGiorniEventoMalattiaInfortunio(prospetto_, ore, oreGiorno, 8, maggio(8), ' ', ' ',
-                                               ' ', ' '),
+    EXPECT_EQ(fnGiorniEventoMalattiaInfortunio(prospetto_, ore, oreGiorno, 8, giorno(2024, 5, 8),
+                                               ' ', ' ', ' ', ' '),
               1);
     EXPECT_EQ(Dec::carica(ore, 7).testo(3), "16.000");
 }

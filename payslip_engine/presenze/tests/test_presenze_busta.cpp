@@ -29,7 +29,9 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/eventi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -45,6 +47,8 @@ namespace pr = pds::pres;
 namespace rp = pds::ripres;
 using core::Dec;
 using testing::dec;
+using testing::evento;
+using testing::nomeGiorno;
 
 constexpr int DIPENDENTE = 12;
 constexpr int ORARIO = 5;
@@ -52,26 +56,11 @@ constexpr int ORARIO = 5;
 constexpr int FERIE = 1, MALATTIA = 2, PERMESSO = 3, VISITA = 4;
 constexpr int VOCE_FERIE = 310, VOCE_PERMESSO = 320, VOCE_VISITA = 330;
 
-std::string evento(int codice, const char* classe, int causale) {
-    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-    pds::setLettera(e, ev::EV_TIPO, 'A');
-    pds::setIntero(e, ev::EV_CODICE, codice);
-    pds::setTesto(e, ev::EV_MARCA, classe);
-    pds::setLettera(e, ev::EV_GENERE, 'A');
-    pds::setIntero(e, ev::EV_CAUSALE, causale);
-    return e;
-}
-
-const char* nomeGiorno(int g) {
-    static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
-    return nomi[core::giornoSettimana(core::numeroGiorno(2024, 3, g))];
-}
-
 // One day of March 2024: 8 hours on a weekday, rest at the weekend; `codice` puts `oreEvento` on
 // an event, beside `oreLavorate` worked.
 std::string giorno(int g, int codice = 0, const char* oreEvento = "8",
                    const char* oreLavorate = "0") {
-    const std::string nome = nomeGiorno(g);
+    const std::string nome = nomeGiorno(2024, 3, g);
     const bool riposo = nome == "SAB" || nome == "DOM";
     std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
     pds::setLettera(r, pr::PR_TIPO, 'A');
@@ -111,8 +100,8 @@ class PresenzeBusta : public ::testing::Test {
         for (const char* a : {"pres", "ripres", "buste"})
             testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         for (const std::string& e :
-             {evento(FERIE, "FER", VOCE_FERIE), evento(MALATTIA, "MAL", 0),
-              evento(PERMESSO, "PER", VOCE_PERMESSO), evento(VISITA, "VIS", VOCE_VISITA)})
+             {evento(FERIE, "FER", 'A', VOCE_FERIE), evento(MALATTIA, "MAL", 'A', 0),
+              evento(PERMESSO, "PER", 'A', VOCE_PERMESSO), evento(VISITA, "VIS", 'A', VOCE_VISITA)})
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
 
         char calendario[768];
@@ -310,7 +299,8 @@ TEST_F(PresenzeBusta, QuantitaDelleVoci) {
             isam::rilasciaArchivio(a);
             testing::creaArchivio(a + std::string(a).rfind('/') + 1, a);
         }
-        std::string e = evento(c.evento, "XXX", c.evento == VISITA ? VOCE_VISITA : VOCE_PERMESSO);
+        std::string e =
+            evento(c.evento, "XXX", 'A', c.evento == VISITA ? VOCE_VISITA : VOCE_PERMESSO);
         if (c.seiGiorni) pds::setLettera(e, ev::EV_SETTIMANA_SEI_GIORNI, 'S');
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO,
@@ -362,9 +352,9 @@ TEST_F(PresenzeBusta, SettimanaDiSeiGiorniDiUnaLavoratriceDomestica) {
             isam::rilasciaArchivio(a);
             testing::creaArchivio(a + std::string(a).rfind('/') + 1, a);
         }
-        std::string ferie = evento(FERIE, "FER", VOCE_FERIE);
+        std::string ferie = evento(FERIE, "FER", 'A', VOCE_FERIE);
         pds::setLettera(ferie, ev::EV_SETTIMANA_SEI_GIORNI, 'S');
-        std::string reperibilita = evento(REPERIBILITA, "REP", VOCE_PERMESSO);
+        std::string reperibilita = evento(REPERIBILITA, "REP", 'A', VOCE_PERMESSO);
         pds::setLettera(reperibilita, ev::EV_GENERE, ' ');
         pds::setLettera(reperibilita, ev::EV_SETTIMANA_SEI_GIORNI, 'S');
         for (const std::string& e : {ferie, reperibilita})
@@ -390,13 +380,13 @@ TEST_F(PresenzeBusta, OreEGiorniDiUnGiornoDelFoglio) {
     // Events that count like an absence ('S' at 122 with "T "), a standby that does not, and a
     // holiday.
     constexpr int TRASFERTA = 8, REPERIBILITA = 9, FESTA = 10;
-    std::string trasferta = evento(TRASFERTA, "TRA", 0);
+    std::string trasferta = evento(TRASFERTA, "TRA", 'A', 0);
     pds::setLettera(trasferta, ev::EV_GENERE, ' ');
     pds::setLettera(trasferta, ev::EV_122, 'S');
     pds::setTesto(trasferta, ev::EV_47, "T ");
-    std::string reperibilita = evento(REPERIBILITA, "REP", 0);
+    std::string reperibilita = evento(REPERIBILITA, "REP", 'A', 0);
     pds::setLettera(reperibilita, ev::EV_GENERE, ' ');
-    for (const std::string& e : {trasferta, reperibilita, evento(FESTA, "FES", 0)})
+    for (const std::string& e : {trasferta, reperibilita, evento(FESTA, "FES", 'A', 0)})
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
     std::string festaDomenica = giorno(10, FESTA);
     pds::setTesto(festaDomenica, pr::PR_MARCA_EVENTO, "FES", 0);
@@ -534,10 +524,10 @@ TEST_F(PresenzeBusta, AccorpamentoDelleVociDatate) {
 
 TEST_F(PresenzeBusta, ClasseDegliEventiPerIGiorniNonMaturati) {
     constexpr int ASPETTATIVA = 5, RIPOSO = 6;
-    std::string aspettativa = evento(ASPETTATIVA, "ASP", 0);
+    std::string aspettativa = evento(ASPETTATIVA, "ASP", 'A', 0);
     pds::setLettera(aspettativa, ev::EV_ASSENZA_NON_MATURATA, 'N');
     pds::setTesto(aspettativa, ev::EV_47, "As");
-    std::string riposo = evento(RIPOSO, "RIP", 0);
+    std::string riposo = evento(RIPOSO, "RIP", 'A', 0);
     pds::setLettera(riposo, ev::EV_GENERE, ' ');
     for (const std::string& e : {aspettativa, riposo})
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);

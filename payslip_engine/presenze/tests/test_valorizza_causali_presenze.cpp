@@ -39,7 +39,10 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "testing/casi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/eventi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -54,29 +57,15 @@ namespace pr = pds::pres;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 using testing::dec;
+using testing::evento;
+using testing::nomeGiorno;
+using testing::PrintTo;
 
 constexpr int DIPENDENTE = 12;
 constexpr int ORARIO = 5;
 // Event codes of the sheet and the pay items they produce.
 constexpr int FERIE = 1, MALATTIA = 2, ASPETTATIVA = 5, SOLIDARIETA = 6, CIGO = 7;
 constexpr int VOCE_FERIE = 310, VOCE_ASPETTATIVA = 340, VOCE_SOLIDARIETA = 350, VOCE_CIGO = 360;
-
-// An event of the table; `pagato` 'S' when the company pays its hours.
-std::string evento(int codice, const char* classe, int causale, char pagato) {
-    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-    pds::setLettera(e, ev::EV_TIPO, 'A');
-    pds::setIntero(e, ev::EV_CODICE, codice);
-    pds::setTesto(e, ev::EV_MARCA, classe);
-    pds::setLettera(e, ev::EV_GENERE, 'A');
-    pds::setIntero(e, ev::EV_CAUSALE, causale);
-    pds::setLettera(e, ev::EV_PAGATO_AZIENDA, pagato);
-    return e;
-}
-
-const char* nomeGiorno(int anno, int mese, int g) {
-    static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
-    return nomi[core::giornoSettimana(core::numeroGiorno(anno, mese, g))];
-}
 
 // One sheet day: 8 hours worked on a weekday, rest at the weekend; `codice` puts the day's 8
 // hours on an event instead, its class copied into the slot as the sheet does.
@@ -126,10 +115,10 @@ class ValorizzaCausaliPresenze : public ::testing::Test {
         ASSERT_GT(fnPathArchivioEvCigBs(0, evcigbs), 0);
         testing::creaArchivio("evcigbs", evcigbs);
         for (const std::string& e :
-             {evento(FERIE, "FER", VOCE_FERIE, 'S'), evento(MALATTIA, "MAL", 0, 'S'),
-              evento(ASPETTATIVA, "ASP", VOCE_ASPETTATIVA, 'N'),
-              evento(SOLIDARIETA, "SOL", VOCE_SOLIDARIETA, 'N'),
-              evento(CIGO, "CIG", VOCE_CIGO, 'N')})
+             {evento(FERIE, "FER", 'A', VOCE_FERIE, 'S'), evento(MALATTIA, "MAL", 'A', 0, 'S'),
+              evento(ASPETTATIVA, "ASP", 'A', VOCE_ASPETTATIVA, 'N'),
+              evento(SOLIDARIETA, "SOL", 'A', VOCE_SOLIDARIETA, 'N'),
+              evento(CIGO, "CIG", 'A', VOCE_CIGO, 'N')})
             ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
 
         char calendario[768];
@@ -281,9 +270,7 @@ TEST_P(GiorniDelFoglio, GiorniEVociDelMese) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Marzo2024, GiorniDelFoglio, ::testing::ValuesIn(CASI),
-                         [](const ::testing::TestParamInfo<CasoMese>& i) {
-                             return std::string(i.param.nome);
-                         });
+                         testing::NomeDelCaso());
 
 // An event of the solidarity contract goes to its development, not to a row of its own. The
 // development makes the SOLID2 row of the day's 8 hours and keeps its index for the slot's window
@@ -475,9 +462,7 @@ const CasoCertificato CERTIFICATI[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Marzo2024, CertificatiPresenze, ::testing::ValuesIn(CERTIFICATI),
-                         [](const ::testing::TestParamInfo<CasoCertificato>& i) {
-                             return std::string(i.param.nome);
-                         });
+                         testing::NomeDelCaso());
 
 }  // namespace
 }  // namespace kal::payslip

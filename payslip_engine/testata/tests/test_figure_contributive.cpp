@@ -27,12 +27,9 @@ namespace dip = pds::dip;
 namespace da = pds::dipa;
 namespace tq = pds::tabqu;
 using testing::dec;
+using testing::importo;
 
 constexpr int QUALIFICA = 10;
-
-std::string importo(const char* record, const pds::Campo& campo) {
-    return pds::dec(record, campo).testo(2);
-}
 
 // An industry clerk's qualification of 2024: 37.43 % in all, of which the worker's 9.19 %.
 pds::Record qualifica(const char* codice) {

@@ -18,6 +18,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/prompt_scriptato.hpp"
+#include "testing/qualifiche_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -37,14 +38,7 @@ constexpr int PROGRESSIVO_APPRENDISTI = 5;
 constexpr int APPRENDISTA = 110;
 constexpr int IMPIEGATO = 120;
 
-std::string qualifica(int codice, const char* tipo) {
-    std::string r(static_cast<std::size_t>(tq::tracciato.lunghezza), '\0');
-    pds::setLettera(r.data(), tq::TQ_TIPO, '2');
-    pds::setIntero(r.data(), tq::TQ_CODICE, codice);
-    pds::setTesto(r.data(), tq::TQ_70, tipo);
-    pds::setTesto(r.data(), tq::TQ_CLASSE, "IM");
-    return r;
-}
+using testing::qualifica;
 
 std::string intervallo(int numero) {
     std::string r(2048, '\0');
@@ -66,8 +60,8 @@ class FineApprendistato : public ::testing::Test {
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
-        testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica(APPRENDISTA, "A3"));
-        testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica(IMPIEGATO, "I1"));
+        testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica(APPRENDISTA, "A3", "IM"));
+        testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica(IMPIEGATO, "I1", "IM"));
         // Three years of apprenticeship from 1 March 2021: it ends on 29 February 2024.
         testing::creaArchivio("tabcoint", "/usr/pag/base/tabcoint");
         for (int n = 1; n <= 3; ++n)
@@ -176,7 +170,7 @@ TEST_F(FineApprendistato, AllaRegistrazioneDelMeseDiFineSiRicordaLaSecondaBusta)
 TEST_F(FineApprendistato, LoStoricoRiusaLoSlotZeroETogliereLoSlotZeroLoSvuota) {
     std::vector<char> a(2048, 0);
     pds::recordVuoto(dip::tracciato, a.data());
-    const std::string q = qualifica(APPRENDISTA, "A3");
+    const std::string q = qualifica(APPRENDISTA, "A3", "IM");
     for (int i = 0; i < 5; ++i) {
         pds::setIntero(a.data(), dip::DIP_QUALIFICA, 200 + i);
         sbAggiornaStoricoQualifiche(a.data(), q.data(), core::numeroGiorno(2020, 1 + i, 1), nullptr,
@@ -186,7 +180,7 @@ TEST_F(FineApprendistato, LoStoricoRiusaLoSlotZeroETogliereLoSlotZeroLoSvuota) {
     sbAggiornaStoricoQualifiche(a.data(), q.data(), core::numeroGiorno(2021, 1, 1), nullptr, 0, 0);
     EXPECT_EQ(pds::intero(a.data(), dip::DIP_STORICO_QUALIFICA, 0), 300);
     EXPECT_EQ(pds::intero(a.data(), dip::DIP_STORICO_QUALIFICA, 1), 201);
-    const std::string q300 = qualifica(300, "I1");
+    const std::string q300 = qualifica(300, "I1", "IM");
     sbAggiornaStoricoQualifiche(a.data(), q300.data(), core::numeroGiorno(2021, 1, 1), nullptr, 0,
                                 1);
     EXPECT_EQ(pds::intero(a.data(), dip::DIP_STORICO_QUALIFICA, 0), 0);
@@ -195,7 +189,7 @@ TEST_F(FineApprendistato, LoStoricoRiusaLoSlotZeroETogliereLoSlotZeroLoSvuota) {
 }
 
 TEST_F(FineApprendistato, IVecchiTipiContribuzioneDegliApprendistiSonoRifiutatiDal2013) {
-    testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica(130, "A1"));
+    testing::aggiungiRecord("/usr/pag/base/tabqu", qualifica(130, "A1", "IM"));
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA, 130);
     pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_COGNOME, "ROSSI");
     pds::setTesto(ctx_->anagraficaDipendente, dip::DIP_NOME, "LUCA");

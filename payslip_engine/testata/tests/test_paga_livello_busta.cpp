@@ -16,6 +16,7 @@
 #include "platform/descriptors/pag/tabco_voci.hpp"
 #include "platform/labor/apprendista_esteso.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -34,9 +35,7 @@ constexpr char VARIANTE = '5';
 constexpr int C3_IMPIEGATI = 5;
 constexpr int C3_APPRENDISTI = 5;
 
-int32_t giorno(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
-}
+using testing::giorno;
 
 std::string record() {
     return std::string(ac::LUNGHEZZA_RECORD_TABCO, '\0');

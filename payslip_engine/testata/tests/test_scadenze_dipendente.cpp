@@ -20,6 +20,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/prompt_scriptato.hpp"
+#include "testing/qualifiche_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -35,14 +36,7 @@ using base::GenereMessaggio;
 
 constexpr const char* SCADIP = "/usr/lav/0001/scadip";
 
-std::string qualifica(int codice, const char* tipo, const char* classe) {
-    std::string r(static_cast<std::size_t>(tq::tracciato.lunghezza), '\0');
-    pds::setLettera(r.data(), tq::TQ_TIPO, '2');
-    pds::setIntero(r.data(), tq::TQ_CODICE, codice);
-    pds::setTesto(r.data(), tq::TQ_70, tipo);
-    pds::setTesto(r.data(), tq::TQ_CLASSE, classe);
-    return r;
-}
+using testing::qualifica;
 
 class ScadenzeDipendente : public ::testing::Test {
   protected:

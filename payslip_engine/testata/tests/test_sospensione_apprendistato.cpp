@@ -29,7 +29,9 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/sospensione_apprendistato.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/eventi_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -42,23 +44,12 @@ namespace ev = pds::eventi;
 namespace nu = pds::numerica;
 namespace pr = pds::pres;
 namespace sd = pds::scadip;
+using testing::aggiungiEvento;
 using testing::dec;
+using testing::giorno;
 
 constexpr int MALATTIA = 1, PERMESSO = 2, CIG = 3, INFORTUNIO = 4, SOLIDARIETA = 5,
               CONGEDO_PARENTALE = 6, FESTIVITA = 7;
-
-int32_t marzo(int g) {
-    return core::numeroGiorno(2024, 3, g);
-}
-
-void evento(int codice, const char* classe) {
-    std::string e(static_cast<std::size_t>(ev::tracciato.lunghezza), '\0');
-    pds::setLettera(e, ev::EV_TIPO, 'A');
-    pds::setIntero(e, ev::EV_CODICE, codice);
-    pds::setTesto(e, ev::EV_MARCA, classe);
-    pds::setLettera(e, ev::EV_GENERE, classe == std::string("FES") ? ' ' : 'A');
-    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/eventi", e), 0);
-}
 
 struct Slot {
     int codice;
@@ -67,16 +58,15 @@ struct Slot {
 
 // One day of the March sheet: rest on the weekend, otherwise the hours worked and the events.
 void giorno(int dipendente, int g, const char* ore, std::vector<Slot> slot = {}) {
-    const int settimana = core::giornoSettimana(marzo(g));
+    const int settimana = core::giornoSettimana(giorno(2024, 3, g));
     const bool riposo = settimana >= 6;
-    static const char* nomi[] = {"", "LUN", "MAR", "MER", "GIO", "VEN", "SAB", "DOM"};
     std::string r(static_cast<std::size_t>(pr::tracciato.lunghezza), '\0');
     pds::setLettera(r, pr::PR_TIPO, 'A');
     pds::setIntero(r, pr::PR_ANNO, 2024);
     pds::setIntero(r, pr::PR_MESE, 3);
     pds::setIntero(r, pr::PR_GIORNO, g);
     pds::setIntero(r, pr::PR_DIPENDENTE, dipendente);
-    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, nomi[settimana]);
+    pds::setTesto(r, pr::PR_GIORNO_SETTIMANA, testing::nomeGiorno(2024, 3, g));
     pds::setLettera(r, pr::PR_FESTIVO, riposo ? 'S' : 'N');
     pds::setDec(r, pr::PR_ORE, dec(riposo ? "0" : ore));
     for (std::size_t k = 0; k < slot.size(); ++k) {
@@ -94,13 +84,13 @@ class SospensioneApprendistato : public ::testing::Test {
         for (const char* a : {"tabqu", "tabco", "calenda"})
             testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
         testing::creaArchivio("eventi", "/usr/pag/base/eventi");
-        evento(MALATTIA, "MAL");
-        evento(PERMESSO, "PER");
-        evento(CIG, "CIG");
-        evento(INFORTUNIO, "INF");
-        evento(SOLIDARIETA, "SOL");
-        evento(CONGEDO_PARENTALE, "MAF");
-        evento(FESTIVITA, "FES");
+        aggiungiEvento(MALATTIA, "MAL", 'A');
+        aggiungiEvento(PERMESSO, "PER", 'A');
+        aggiungiEvento(CIG, "CIG", 'A');
+        aggiungiEvento(INFORTUNIO, "INF", 'A');
+        aggiungiEvento(SOLIDARIETA, "SOL", 'A');
+        aggiungiEvento(CONGEDO_PARENTALE, "MAF", 'A');
+        aggiungiEvento(FESTIVITA, "FES", ' ');
         testing::creaArchivio("pres", "/usr/pag/0001/pres");
         for (int g = 1; g <= 31; ++g) {
             if (g >= 4 && g <= 7)
@@ -138,8 +128,8 @@ class SospensioneApprendistato : public ::testing::Test {
         char* b = ctx_.busta();
         pds::setLettera(b, bu::BU_TIPO, 'B');
         pds::setLettera(b, bu::BU_FLAG_CALCOLO, 'S');
-        pds::setData(b, bu::BU_PERIODO_INIZIO, marzo(1));
-        pds::setData(b, bu::BU_PERIODO_FINE, marzo(31));
+        pds::setData(b, bu::BU_PERIODO_INIZIO, giorno(2024, 3, 1));
+        pds::setData(b, bu::BU_PERIODO_FINE, giorno(2024, 3, 31));
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
         ctx_->gestionePresenze = 1;
@@ -174,15 +164,19 @@ TEST_F(SospensioneApprendistato, GiorniDelPeriodoDallaPresenza) {
         char genere = 'B', sottogenere = ' ';
     };
     const Caso casi[] = {
-        {"mese intero", 12, 1, marzo(1), marzo(31), 5, 3},
-        {"senza fine periodo: fino a fine mese", 12, 1, marzo(1), 0, 5, 3},
-        {"periodo fino al 12", 12, 1, marzo(1), marzo(12), 5, 1},
-        {"seconda busta dal 13", 12, 1, marzo(13), marzo(31), 0, 2},
-        {"fine periodo prima del mese", 12, 1, marzo(1), core::numeroGiorno(2024, 2, 29), 0, 0},
-        {"infortunio, solidarieta' e congedo parentale", 13, 1, marzo(1), marzo(31), 2, 2},
-        {"azienda senza presenze", 12, 2, marzo(1), marzo(31), 0, 0},
-        {"busta della quattordicesima", 12, 1, marzo(1), marzo(31), 0, 0, 'A', 'Q'},
-        {"busta aggiuntiva che fa da base", 12, 1, marzo(1), marzo(31), 5, 3, 'A', 'N'},
+        {"mese intero", 12, 1, giorno(2024, 3, 1), giorno(2024, 3, 31), 5, 3},
+        {"senza fine periodo: fino a fine mese", 12, 1, giorno(2024, 3, 1), 0, 5, 3},
+        {"periodo fino al 12", 12, 1, giorno(2024, 3, 1), giorno(2024, 3, 12), 5, 1},
+        {"seconda busta dal 13", 12, 1, giorno(2024, 3, 13), giorno(2024, 3, 31), 0, 2},
+        {"fine periodo prima del mese", 12, 1, giorno(2024, 3, 1), core::numeroGiorno(2024, 2, 29),
+         0, 0},
+        {"infortunio, solidarieta' e congedo parentale", 13, 1, giorno(2024, 3, 1),
+         giorno(2024, 3, 31), 2, 2},
+        {"azienda senza presenze", 12, 2, giorno(2024, 3, 1), giorno(2024, 3, 31), 0, 0},
+        {"busta della quattordicesima", 12, 1, giorno(2024, 3, 1), giorno(2024, 3, 31), 0, 0, 'A',
+         'Q'},
+        {"busta aggiuntiva che fa da base", 12, 1, giorno(2024, 3, 1), giorno(2024, 3, 31), 5, 3,
+         'A', 'N'},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -226,7 +220,7 @@ TEST_F(SospensioneApprendistato, IlRicalcoloFinaleLiScriveSoloPerLApprendistaCon
     // The period end the payslip carries bounds the count.
     ctx_->tabelle.codiceRetribuzioneQualifica[0] = 'A';
     ctx_->gestionePresenze = 1;
-    pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, marzo(12));
+    pds::setData(ctx_.busta(), bu::BU_PERIODO_FINE, giorno(2024, 3, 12));
     ASSERT_EQ(sbRicalcoloFinaleBusta(ctx_.get(), altri_.data(), 0), 0);
     EXPECT_EQ(primo(), 5);
     EXPECT_EQ(secondo(), 1);
@@ -256,27 +250,27 @@ TEST_F(SospensioneApprendistato, LaScadenzaDelSecondoAnnoSiSpostaDeiGiorniDelMes
     s.setTesto(sd::SD_TRACCIATO, "PAGDIPA2");
     s.setIntero(sd::SD_OFFSET_CAMPO, di::DIP_COMUNE.offset);
     s.setIntero(sd::SD_LUNGHEZZA_CAMPO, 4);
-    pds::setData(s.dati(), sd::SD_DATA, marzo(20));
+    pds::setData(s.dati(), sd::SD_DATA, giorno(2024, 3, 20));
     s.setTesto(sd::SD_NUOVO_VALORE, "F205");
     s.setTesto(sd::SD_DESCRIZIONE, "Apprendista 1^ livello 2^ anno");
     ASSERT_EQ(testing::aggiungiRecord(SCADIP, s.immagine()), 0);
 
     char* b = ctx_.busta();
     EXPECT_EQ(fnGiorniSospensioneApprendistato(ctx_->anagraficaDipendente, b), 2);
-    pds::setData(b, bu::BU_PERIODO_FINE, marzo(21));
+    pds::setData(b, bu::BU_PERIODO_FINE, giorno(2024, 3, 21));
     ASSERT_EQ(sbRicalcoloFinaleBusta(ctx_.get(), altri_.data(), 0), 0);
     ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b, 2048)), 0);
 
     std::vector<char> seconda(b, b + 2048);
     pds::setIntero(seconda.data(), bu::BU_NUMERO, 1);
-    pds::setData(seconda.data(), bu::BU_PERIODO_INIZIO, marzo(22));
-    pds::setData(seconda.data(), bu::BU_PERIODO_FINE, marzo(31));
+    pds::setData(seconda.data(), bu::BU_PERIODO_INIZIO, giorno(2024, 3, 22));
+    pds::setData(seconda.data(), bu::BU_PERIODO_FINE, giorno(2024, 3, 31));
     const int giorni = fnGiorniSospensioneApprendistato(ctx_->anagraficaDipendente, seconda.data());
     EXPECT_EQ(giorni, 10);
     std::vector<char> trovata(256, 0);
     EXPECT_EQ(fnCercaScadenzeDipendente(seconda.data(), ctx_->recordDitta, trovata.data(), giorni),
               1);
-    EXPECT_EQ(pds::data(trovata.data(), sd::SD_DATA), marzo(30));
+    EXPECT_EQ(pds::data(trovata.data(), sd::SD_DATA), giorno(2024, 3, 30));
     // Without a numeric card of the master's year the month's payslips still count.
     pds::setIntero(ctx_->anagraficaDipendente, di::DIP_ANNO, 2023);
     EXPECT_EQ(fnGiorniSospensioneApprendistato(ctx_->anagraficaDipendente, seconda.data()), 8);

@@ -29,6 +29,7 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/tabella_cassa_edile.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -39,6 +40,7 @@ namespace fs = std::filesystem;
 namespace dip = pds::dip;
 namespace ab = pds::abuste;
 using testing::dec;
+using testing::importoSalvato;
 
 constexpr int QUALIFICA = 10;
 constexpr int SGRAVIO = 4;
@@ -46,10 +48,6 @@ constexpr int SETTORE = 7;
 constexpr int SOLIDARIETA = 3;
 constexpr int INAIL = 2;
 constexpr int CASSA_EDILE = 31;
-
-std::string decimale(const char* campo) {
-    return core::Dec::carica(campo, 7).testo(2);
-}
 
 class TabelleBase : public ::testing::Test {
   public:
@@ -167,20 +165,20 @@ TEST_F(TabelleBase, IlCaricamentoCompletoDelPeriodo) {
     const TabellePeriodo& t = ctx_->tabelle;
     EXPECT_EQ(std::string(t.descrizioneQualifica, 9), "IMPIEGATO");
     EXPECT_EQ(std::string(t.codiceRetribuzioneQualifica, 2), "I1");
-    EXPECT_EQ(decimale(t.aliquotaQualifica), "9.19");
+    EXPECT_EQ(importoSalvato(t.aliquotaQualifica), "9.19");
     // A relief of kind "45" fills the second relief item.
-    EXPECT_EQ(decimale(t.aliquotaSgravio[0]), "0.00");
-    EXPECT_EQ(decimale(t.aliquotaSgravio[1]), "30.00");
-    EXPECT_EQ(decimale(t.enti[0].quotaLavoratore), "9.19");
-    EXPECT_EQ(decimale(t.enti[0].aliquota), "23.81");
-    EXPECT_EQ(decimale(t.aliquote[1].importi[0]), "1.61");
+    EXPECT_EQ(importoSalvato(t.aliquotaSgravio[0]), "0.00");
+    EXPECT_EQ(importoSalvato(t.aliquotaSgravio[1]), "30.00");
+    EXPECT_EQ(importoSalvato(t.enti[0].quotaLavoratore), "9.19");
+    EXPECT_EQ(importoSalvato(t.enti[0].aliquota), "23.81");
+    EXPECT_EQ(importoSalvato(t.aliquote[1].importi[0]), "1.61");
     EXPECT_EQ(t.aliquote[1].codiceSolidarieta, SOLIDARIETA);
-    EXPECT_EQ(decimale(t.aliquote[1].aliquotaSolidarieta), "0.45");
+    EXPECT_EQ(importoSalvato(t.aliquote[1].aliquotaSolidarieta), "0.45");
     EXPECT_EQ(t.tipoContratto, '1');
     EXPECT_EQ(std::string(t.descrizioneContratto, 19), "COMMERCIO TERZIARIO");
     EXPECT_EQ(t.codiceCausaleGiornoInfortunio, 345);
     EXPECT_EQ(t.opzioneGiornoInfortunio, 'S');
-    EXPECT_EQ(decimale(t.aliquotaTabellaGenerale), "0.30");
+    EXPECT_EQ(importoSalvato(t.aliquotaTabellaGenerale), "0.30");
     // A new payslip takes sector, band and contribution type from the qualification.
     EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_SETTORE), 12);
     EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_FASCIA), 2);
@@ -191,8 +189,8 @@ TEST_F(TabelleBase, UnSgravioDiAltroTipoVaAllaPrimaVoceELAliquotaPropriaVince) {
     scrivi("sgravi", sgravio("12  "));
     pds::setDec(ctx_->anagraficaDipendente, dip::DIP_ALIQUOTA_SGRAVIO, dec("25"));
     ASSERT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), 0);
-    EXPECT_EQ(decimale(ctx_->tabelle.aliquotaSgravio[0]), "25.00");
-    EXPECT_EQ(decimale(ctx_->tabelle.aliquotaSgravio[1]), "0.00");
+    EXPECT_EQ(importoSalvato(ctx_->tabelle.aliquotaSgravio[0]), "25.00");
+    EXPECT_EQ(importoSalvato(ctx_->tabelle.aliquotaSgravio[1]), "0.00");
 }
 
 TEST_F(TabelleBase, SenzaQualificaIlMessaggioEIlCaricamentoProsegue) {
@@ -204,10 +202,11 @@ TEST_F(TabelleBase, SenzaQualificaIlMessaggioEIlCaricamentoProsegue) {
     EXPECT_TRUE(prompt.esaurito());
     const TabellePeriodo& t = ctx_->tabelle;
     EXPECT_EQ(std::string(t.descrizioneQualifica, 20), std::string(20, ' '));
-    EXPECT_EQ(decimale(t.aliquotaQualifica), "0.00");
-    EXPECT_EQ(decimale(t.aliquotaSgravio[1]), "0.00");  // the relief goes with the qualification
-    EXPECT_EQ(decimale(t.enti[0].quotaLavoratore), "9.19");  // the load went on
-    EXPECT_EQ(decimale(t.aliquotaTabellaGenerale), "0.30");
+    EXPECT_EQ(importoSalvato(t.aliquotaQualifica), "0.00");
+    EXPECT_EQ(importoSalvato(t.aliquotaSgravio[1]),
+              "0.00");  // the relief goes with the qualification
+    EXPECT_EQ(importoSalvato(t.enti[0].quotaLavoratore), "9.19");  // the load went on
+    EXPECT_EQ(importoSalvato(t.aliquotaTabellaGenerale), "0.30");
 }
 
 TEST_F(TabelleBase, UnaTabellaIlleggibileFermaIlCaricamentoETieneQuelloLetto) {
@@ -218,11 +217,11 @@ TEST_F(TabelleBase, UnaTabellaIlleggibileFermaIlCaricamentoETieneQuelloLetto) {
     EXPECT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), -1);
     EXPECT_TRUE(prompt.esaurito());
     const TabellePeriodo& t = ctx_->tabelle;
-    EXPECT_EQ(decimale(t.aliquotaQualifica), "9.19");
-    EXPECT_EQ(decimale(t.enti[0].quotaLavoratore), "9.19");
+    EXPECT_EQ(importoSalvato(t.aliquotaQualifica), "9.19");
+    EXPECT_EQ(importoSalvato(t.enti[0].quotaLavoratore), "9.19");
     EXPECT_EQ(t.tipoContratto, ' ');
     EXPECT_EQ(t.codiceCausaleGiornoInfortunio, 0);
-    EXPECT_EQ(decimale(t.aliquotaTabellaGenerale), "0.00");
+    EXPECT_EQ(importoSalvato(t.aliquotaTabellaGenerale), "0.00");
 }
 
 TEST_F(TabelleBase, ArchiviMancantiORovinatiEDatiNonAncoraCalcolatiRifiutanoLaBusta) {
@@ -334,13 +333,13 @@ TEST_F(CassaEdileTabelleBase, LaTabellaDelFondoDellaBustaEntraNelContesto) {
     testing::PromptScriptato prompt;
     ASSERT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), 0);
     const TabellePeriodo::CassaEdilePeriodo& ce = ctx_->tabelle.cassaEdile;
-    EXPECT_EQ(decimale(ce.valori[1]), "18.50");
-    EXPECT_EQ(decimale(ce.valori[3]), "14.20");
-    EXPECT_EQ(decimale(ce.valori[9]), "2.25");
+    EXPECT_EQ(importoSalvato(ce.valori[1]), "18.50");
+    EXPECT_EQ(importoSalvato(ce.valori[3]), "14.20");
+    EXPECT_EQ(importoSalvato(ce.valori[9]), "2.25");
     EXPECT_EQ(ce.interi[2], 40);
     // The sickness gratuity is the table's own; the sickness provision falls back on 14.20.
-    EXPECT_EQ(decimale(ce.aliquoteMalattia[0]), "8.50");
-    EXPECT_EQ(decimale(ce.aliquoteMalattia[1]), "14.20");
+    EXPECT_EQ(importoSalvato(ce.aliquoteMalattia[0]), "8.50");
+    EXPECT_EQ(importoSalvato(ce.aliquoteMalattia[1]), "14.20");
     EXPECT_EQ(ce.caratteri[0], 'S');
     EXPECT_EQ(std::string(ce.caratteri + 8, 4), "N  1");
     EXPECT_EQ(std::string(ce.opzioni, 5), "SNSNS");
@@ -357,23 +356,23 @@ TEST_F(CassaEdileTabelleBase, LaTabellaDelFondoDellaBustaEntraNelContesto) {
     // Each subjection character of the group fills two of the item's.
     EXPECT_EQ(std::string(v.assoggettamento, 14), "AABBCCDDEEFFGG");
     EXPECT_EQ(std::string(v.caratteriAssoggettamento, 2), "ZZ");
-    EXPECT_EQ(decimale(v.valoriAssoggettamento[1]), "0.50");
+    EXPECT_EQ(importoSalvato(v.valoriAssoggettamento[1]), "0.50");
     // An item without a subjection group keeps blank subjection characters.
     EXPECT_EQ(std::string(ce.versamenti[1].assoggettamento, 14), std::string(14, ' '));
 
     EXPECT_EQ(ce.causali[0].codice, 7301);
-    EXPECT_EQ(decimale(ce.causali[0].valori[0]), "1.00");
+    EXPECT_EQ(importoSalvato(ce.causali[0].valori[0]), "1.00");
     EXPECT_EQ(ce.causali[0].interi[0], 4);
     EXPECT_EQ(ce.causali[0].carattere, 'X');
     // A pay item no longer in the pay-item table leaves its entry cleared.
     EXPECT_EQ(ce.causali[1].codice, 0);
-    EXPECT_EQ(decimale(ce.causali[1].valori[0]), "0.00");
+    EXPECT_EQ(importoSalvato(ce.causali[1].valori[0]), "0.00");
     EXPECT_EQ(ce.causali[1].carattere, ' ');
     EXPECT_EQ(ce.carattere703, 'S');
     // No extra percentage in the second record: the main record's 0.25 holds.
-    EXPECT_EQ(decimale(ce.percentualeAggiuntiva), "0.25");
+    EXPECT_EQ(importoSalvato(ce.percentualeAggiuntiva), "0.25");
     // The load went on to the general table, at its rate for workers who are not apprentices.
-    EXPECT_EQ(decimale(ctx_->tabelle.aliquotaTabellaGenerale), "0.30");
+    EXPECT_EQ(importoSalvato(ctx_->tabelle.aliquotaTabellaGenerale), "0.30");
 }
 
 // A payslip of 2019 opened again keeps the old contributions calculation: the item's own
@@ -400,10 +399,10 @@ TEST_F(CassaEdileTabelleBase, VecchioCalcoloPrendeLAssoggettamentoDellaVoce) {
     const TabellePeriodo::CassaEdilePeriodo::Versamento& v = ce.versamenti[0];
     EXPECT_EQ(std::string(v.assoggettamento, 14), "abcdefghijklmn");
     EXPECT_EQ(v.altriCaratteri[0], '2');
-    EXPECT_EQ(decimale(v.valoriAssoggettamento[0]), "12.00");
-    EXPECT_EQ(decimale(v.percentualiGratifica[0]), "18.50");
-    EXPECT_EQ(decimale(v.percentualiGratifica[1]), "10.00");
-    EXPECT_EQ(decimale(ce.valoriNuovoCalcolo[0]), "0.00");
+    EXPECT_EQ(importoSalvato(v.valoriAssoggettamento[0]), "12.00");
+    EXPECT_EQ(importoSalvato(v.percentualiGratifica[0]), "18.50");
+    EXPECT_EQ(importoSalvato(v.percentualiGratifica[1]), "10.00");
+    EXPECT_EQ(importoSalvato(ce.valoriNuovoCalcolo[0]), "0.00");
     EXPECT_EQ(std::string(ce.caratteriNuovoCalcolo, 4), std::string(4, ' '));
 }
 
@@ -431,13 +430,14 @@ TEST_F(CassaEdileTabelleBase, SenzaCodiceOTabellaIValoriDelFondoRestanoAzzerati)
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(std::string(ce.opzioni, 5), "NNNNN");
         EXPECT_EQ(std::string(ce.caratteri, 12), std::string(12, ' '));
-        EXPECT_EQ(decimale(ce.valori[1]), "0.00");
-        EXPECT_EQ(decimale(ce.versamenti[14].importi[2]), "0.00");
+        EXPECT_EQ(importoSalvato(ce.valori[1]), "0.00");
+        EXPECT_EQ(importoSalvato(ce.versamenti[14].importi[2]), "0.00");
         EXPECT_EQ(ce.versamenti[14].opzioneAliquota, ' ');
         EXPECT_EQ(ce.causali[11].codice, 0);
         EXPECT_EQ(ce.fattore, 0);
         EXPECT_EQ(ce.carattereTabellaAnagrafica, c.carattereAnagrafica);
-        EXPECT_EQ(decimale(ctx_->tabelle.aliquotaTabellaGenerale), "0.30");  // the load went on
+        EXPECT_EQ(importoSalvato(ctx_->tabelle.aliquotaTabellaGenerale),
+                  "0.30");  // the load went on
     }
 }
 
@@ -496,7 +496,7 @@ TEST_F(ConvenzionaliTabelleBase, RetribuzioneConvenzionaleDelLivelloDelDipendent
     const TabellePeriodo::CassaEdilePeriodo& ce = ctx_->tabelle.cassaEdile;
     EXPECT_EQ(ce.codiceConvenzionale, 3);
     EXPECT_EQ(ce.dataConvenzionale, core::numeroGiorno(2024, 12, 31));
-    EXPECT_EQ(decimale(ce.valoriConvenzionali[0]), "11.40");
+    EXPECT_EQ(importoSalvato(ce.valoriConvenzionali[0]), "11.40");
     EXPECT_EQ(std::string(ce.opzioni, 5), "SNSNS");
 }
 
@@ -509,7 +509,7 @@ TEST_F(ConvenzionaliTabelleBase, TabellaConvenzionaleDiAltroContrattoAzzeraIValo
     EXPECT_EQ(ce.codiceConvenzionale, 0);
     EXPECT_EQ(ce.dataConvenzionale, 0);
     EXPECT_EQ(std::string(ce.opzioni, 5), std::string(5, ' '));
-    EXPECT_EQ(decimale(ce.valori[1]), "18.50");  // the rest of the table stays loaded
+    EXPECT_EQ(importoSalvato(ce.valori[1]), "18.50");  // the rest of the table stays loaded
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/descriptors/lav/inail_posizioni.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/inail.hpp"
+#include "platform/descriptors/record.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -24,12 +25,6 @@ using testing::dec;
 constexpr int DITTA = 1;
 constexpr int POSIZIONE = 2;
 constexpr int CODICE = 0;
-
-std::string record(const pds::Tracciato& t) {
-    std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
-    pds::recordVuoto(t, r.data());
-    return r;
-}
 
 template <typename Chiave>
 void chiave(std::string& r, const Chiave& anno, const pds::Campo& pos, const pds::Campo& ctrl,
@@ -46,7 +41,7 @@ class TassiInail : public ::testing::Test {
         testing::creaArchivio("inail", "/usr/pag/base/inail");
         for (const char* a : {"inailc", "inailv", "inailp", "inailvt"})
             testing::creaArchivio(a, std::string("/usr/lav/0001/") + a);
-        std::string base = record(pds::inail::tracciato);
+        std::string base = pds::Record(pds::inail::tracciato).immagine();
         pds::setLettera(base.data(), pds::inail::IN_TIPO, 'E');
         pds::setIntero(base.data(), pds::inail::IN_DITTA, DITTA);
         pds::setIntero(base.data(), pds::inail::IN_TABELLA, POSIZIONE);
@@ -54,16 +49,16 @@ class TassiInail : public ::testing::Test {
         pds::setTesto(base.data(), pds::inail::IN_CONTROLLO, "44");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/inail", base), 0);
         namespace ic = pds::inailc;
-        std::string c = record(ic::tracciato);
+        std::string c = pds::Record(ic::tracciato).immagine();
         chiave(c, ic::IC_ANNO, ic::IC_POSIZIONE, ic::IC_CONTROLLO, ic::IC_CODICE);
         ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/inailc", c), 0);
         namespace iv = pds::inailv;
-        std::string v = record(iv::tracciato);
+        std::string v = pds::Record(iv::tracciato).immagine();
         chiave(v, iv::IV_ANNO, iv::IV_POSIZIONE, iv::IV_CONTROLLO, iv::IV_CODICE);
         pds::setTesto(v.data(), iv::IV_VOCE, "0722");
         pds::setTesto(v.data(), iv::IV_TIPO, "D");
         ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/inailv", v), 0);
-        busta_ = record(pds::buste::tracciato);
+        busta_ = pds::Record(pds::buste::tracciato).immagine();
         pds::setIntero(busta_.data(), pds::buste::BU_ANNO, 2024);
         pds::setIntero(busta_.data(), pds::buste::BU_MESE, 6);
         pds::setDec(busta_.data(), pds::buste::BU_IMPONIBILE_INAIL, dec("2000"));
@@ -72,7 +67,7 @@ class TassiInail : public ::testing::Test {
     void tasso(int numero, int meseFine, int giornoFine, const char* tassoPerMille,
                const char* quota, const char* riduzione) {
         namespace ip = pds::inailp;
-        std::string p = record(ip::tracciato);
+        std::string p = pds::Record(ip::tracciato).immagine();
         chiave(p, ip::IP_ANNO, ip::IP_POSIZIONE, ip::IP_CONTROLLO, ip::IP_CODICE);
         pds::setTesto(p.data(), ip::IP_VOCE, "0722");
         pds::setTesto(p.data(), ip::IP_TIPO, "D");
@@ -84,7 +79,7 @@ class TassiInail : public ::testing::Test {
         pds::setDec(p.data(), ip::IP_TASSO, dec(tassoPerMille));
         ASSERT_EQ(testing::aggiungiRecord("/usr/lav/0001/inailp", p), 0);
         namespace it = pds::inailvt;
-        std::string e = record(it::tracciato);
+        std::string e = pds::Record(it::tracciato).immagine();
         chiave(e, it::IT_ANNO, it::IT_POSIZIONE, it::IT_CONTROLLO, it::IT_CODICE);
         pds::setTesto(e.data(), it::IT_VOCE, "0722");
         pds::setTesto(e.data(), it::IT_TIPO, "D");

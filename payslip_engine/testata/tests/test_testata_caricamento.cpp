@@ -25,10 +25,12 @@
 #include "platform/descriptors/pag/tabco.hpp"
 #include "platform/descriptors/pag/tabco_voci.hpp"
 #include "platform/descriptors/pag/tabqu.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/decimali_prova.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -45,20 +47,10 @@ namespace tc = pds::tabco;
 namespace tv = pds::tabco_voci;
 using testing::dec;
 using testing::importo;
+using testing::importoSalvato;
 
 constexpr int DIPENDENTE = 12;
 constexpr int QUALIFICA = 15;
-
-std::string vuoto(const pds::Tracciato& t) {
-    std::string r(static_cast<std::size_t>(t.lunghezza), '\0');
-    pds::recordVuoto(t, r.data());
-    return r;
-}
-
-std::string testo(const CalcoloBustaContext* ctx, const char (&campo)[7]) {
-    (void)ctx;
-    return core::Dec::carica(campo, 7).testo(2);
-}
 
 class CaricaTestata : public ::testing::Test {
   protected:
@@ -93,7 +85,7 @@ class CaricaTestata : public ::testing::Test {
         pds::setIntero(a, dip::DIP_SETTORE, 7);
         ASSERT_EQ(testing::aggiungiRecord("dip", std::string(a, DIMENSIONE_RECORD)), 0);
 
-        supplementari_ = vuoto(da::tracciato);
+        supplementari_ = pds::Record(da::tracciato).immagine();
         pds::setLettera(supplementari_.data(), da::DA_TIPO, 'A');
         pds::setIntero(supplementari_.data(), da::DA_NUMERO, DIPENDENTE);
         pds::setIntero(supplementari_.data(), da::DA_ANNO, 2024);
@@ -101,14 +93,14 @@ class CaricaTestata : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("dipa", supplementari_), 0);
         std::memcpy(ctx_->datiSupplementariDipendente, supplementari_.data(), DIMENSIONE_RECORD);
 
-        std::string altri = vuoto(dd::tracciato);
+        std::string altri = pds::Record(dd::tracciato).immagine();
         pds::setIntero(altri.data(), dd::DD_ANNO, 2024);
         pds::setIntero(altri.data(), dd::DD_DIPENDENTE, DIPENDENTE);
         pds::setDec(altri.data(), dd::DD_IMPORTO_ENTE, dec("120.50"), 2);
         pds::setDec(altri.data(), dd::DD_IMPORTO_268, dec("33.00"));
         ASSERT_EQ(testing::aggiungiRecord("dipd", altri), 0);
 
-        std::string q = vuoto(pds::tabqu::tracciato);
+        std::string q = pds::Record(pds::tabqu::tracciato).immagine();
         pds::setLettera(q.data(), pds::tabqu::TQ_TIPO, '2');
         pds::setIntero(q.data(), pds::tabqu::TQ_CODICE, QUALIFICA);
         pds::setTesto(q.data(), pds::tabqu::TQ_TIPO_CONTRIBUZIONE_BUSTA, tipoContribuzione_);
@@ -119,7 +111,7 @@ class CaricaTestata : public ::testing::Test {
         periodo(3, 1, core::numeroGiorno(2023, 6, 1), "1993.04", "0");
         periodo(3, 2, core::numeroGiorno(2024, 6, 1), "2130.56", "0");
 
-        std::string settore = vuoto(pds::tabae::tracciato);
+        std::string settore = pds::Record(pds::tabae::tracciato).immagine();
         pds::setLettera(settore.data(), pds::tabae::TB_TIPO, 'A');
         pds::setIntero(settore.data(), pds::tabae::TB_SETTORE, 7);
         pds::setTesto(settore.data(), pds::tabae::TB_CODICE_ENTE_MAPPATO, "0002", 0);
@@ -137,7 +129,7 @@ class CaricaTestata : public ::testing::Test {
     }
     void contratto(char tipoPaga) {
         testing::creaArchivio("tabco", "/usr/pag/base/tabco");
-        std::string c = vuoto(tc::tracciato);
+        std::string c = pds::Record(tc::tracciato).immagine();
         pds::setTesto(c.data(), tc::TC_TIPO, "1");
         pds::setTesto(c.data(), tc::TC_CONTRATTO, "01");
         pds::setTesto(c.data(), tc::TC_LIVELLO, "5");
@@ -148,7 +140,7 @@ class CaricaTestata : public ::testing::Test {
     int codiceContratto() const { return pds::intero(contratto_.data(), tc::TC_CONTRATTO_NUMERO); }
     void livello(int progressivo, const char* testoLivello) {
         namespace tl = pds::tabcoliv;
-        std::string l = vuoto(tl::tracciato);
+        std::string l = pds::Record(tl::tracciato).immagine();
         pds::setLettera(l.data(), tl::TL_TIPO, '2');
         pds::setIntero(l.data(), tl::TL_CONTRATTO, codiceContratto());
         pds::setLettera(l.data(), tl::TL_VARIANTE, '5');
@@ -160,7 +152,7 @@ class CaricaTestata : public ::testing::Test {
     void periodo(int progressivo, int numero, int32_t dal, const char* paga,
                  const char* contingenza) {
         namespace td = pds::tabco_dettaglio;
-        std::string p = vuoto(td::tracciatoPeriodi);
+        std::string p = pds::Record(td::tracciatoPeriodi).immagine();
         pds::setLettera(p.data(), td::TD_TIPO, '1');
         pds::setIntero(p.data(), td::TD_CONTRATTO, codiceContratto());
         pds::setLettera(p.data(), td::TD_VARIANTE, '5');
@@ -173,7 +165,7 @@ class CaricaTestata : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabcoper", p), 0);
     }
     void numerica(const char* imponibile, const char* condizionato, int anno = 2024) {
-        std::string n = vuoto(nu::tracciato);
+        std::string n = pds::Record(nu::tracciato).immagine();
         pds::setLettera(n.data(), nu::NU_TIPO, 'N');
         pds::setIntero(n.data(), nu::NU_NUMERO, DIPENDENTE);
         pds::setIntero(n.data(), nu::NU_ANNO, anno);
@@ -188,7 +180,7 @@ class CaricaTestata : public ::testing::Test {
         std::string s = supplementari_;
         pds::setIntero(s.data(), da::DA_ANNO, anno);
         ASSERT_EQ(testing::aggiungiRecord("dipa", s), 0);
-        std::string altri = vuoto(dd::tracciato);
+        std::string altri = pds::Record(dd::tracciato).immagine();
         pds::setIntero(altri.data(), dd::DD_ANNO, anno);
         pds::setIntero(altri.data(), dd::DD_DIPENDENTE, DIPENDENTE);
         ASSERT_EQ(testing::aggiungiRecord("dipd", altri), 0);
@@ -196,7 +188,7 @@ class CaricaTestata : public ::testing::Test {
     int carica(int opzioni = TESTATA_CAMPI_QUALIFICA) {
         return fnCaricaTestataBusta(ctx_.get(), ctx_->altriDatiBusta, 2024, opzioni);
     }
-    std::string figura(const char (&campo)[7]) { return testo(ctx_.get(), campo); }
+    std::string figura(const char (&campo)[7]) { return importoSalvato(campo); }
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
@@ -267,7 +259,7 @@ TEST_F(CaricaTestata, ConguaglioDiGennaioDallAnnoPrecedente) {
     }
     // Without the year before's other data the adjustment cannot be loaded.
     testing::creaArchivio("dipd", "/usr/pag/0001/dipd");
-    std::string altri = vuoto(dd::tracciato);
+    std::string altri = pds::Record(dd::tracciato).immagine();
     pds::setIntero(altri.data(), dd::DD_ANNO, 2024);
     pds::setIntero(altri.data(), dd::DD_DIPENDENTE, DIPENDENTE);
     ASSERT_EQ(testing::aggiungiRecord("dipd", altri), 0);
@@ -302,7 +294,7 @@ TEST_F(CaricaTestata, LetturaSoloNonScriveNienteMaCaricaLeFigure) {
 
 TEST_F(CaricaTestata, TipoContribuzione82DaPercentualeCinquanta) {
     testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
-    std::string q = vuoto(pds::tabqu::tracciato);
+    std::string q = pds::Record(pds::tabqu::tracciato).immagine();
     pds::setLettera(q.data(), pds::tabqu::TQ_TIPO, '2');
     pds::setIntero(q.data(), pds::tabqu::TQ_CODICE, QUALIFICA);
     pds::setTesto(q.data(), pds::tabqu::TQ_TIPO_CONTRIBUZIONE_BUSTA, "82");
@@ -336,7 +328,7 @@ TEST_F(CaricaTestata, CategorieGDaLuglio2022) {
 TEST_F(CaricaTestata, ContrattoATipoPaga2FiniscePrimaDeiControlli) {
     // A December base payslip with November not yet posted: the progressive-figures check would
     // refuse it with its notice, which the scripted prompt would not accept.
-    std::string novembre = vuoto(bu::tracciato);
+    std::string novembre = pds::Record(bu::tracciato).immagine();
     pds::setLettera(novembre.data(), bu::BU_TIPO, 'B');
     pds::setIntero(novembre.data(), bu::BU_ANNO, 2024);
     pds::setIntero(novembre.data(), bu::BU_DIPENDENTE, DIPENDENTE);

@@ -39,13 +39,10 @@ namespace dip = pds::dip;
 namespace dt = pds::ditte;
 namespace tc = pds::tabco;
 using testing::dec;
+using testing::importo;
 
 constexpr int DITTA = 1;
 constexpr int DIPENDENTE = 12;
-
-std::string importo(const char* record, const pds::Campo& campo) {
-    return pds::dec(record, campo).testo(2);
-}
 
 void scrivi(const char* archivio, const std::string& percorso,
             const std::vector<pds::Record>& record) {

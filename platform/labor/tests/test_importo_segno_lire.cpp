@@ -10,6 +10,7 @@
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace {
@@ -19,9 +20,7 @@ using core::Dec;
 using kal::testing::CostruttoreRecord;
 namespace lf = labor::files;
 
-Dec valore(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using kal::testing::dec;
 
 class ImportoConSegno : public ::testing::Test {
   protected:
@@ -77,7 +76,7 @@ TEST_F(ImportoConSegno, SoloLeVociDelSegnoChiestoConIlSegnoRegistrato) {
         ASSERT_EQ(lf::fnLAVLeggiImpCausaleSegnoW32(causali.data(), importo, c.classe, c.segno, 1),
                   0)
             << c.classe << c.segno;
-        EXPECT_EQ(Dec::carica(importo, 7), valore(c.atteso)) << c.classe << c.segno;
+        EXPECT_EQ(Dec::carica(importo, 7), dec(c.atteso)) << c.classe << c.segno;
     }
 }
 
@@ -118,15 +117,15 @@ TEST(LireInEuro, ConversioneAlCambioFissoArrotondata) {
     };
     for (const Caso& c : casi) {
         char campo[7];
-        valore(c.lire).salva(campo, 7);
+        dec(c.lire).salva(campo, 7);
         ASSERT_EQ(labor::svc4::ConvertiCampoinEURO(campo, c.decimali), 0) << c.lire;
-        EXPECT_EQ(Dec::carica(campo, 7), valore(c.euro)) << c.lire << " " << c.decimali;
+        EXPECT_EQ(Dec::carica(campo, 7), dec(c.euro)) << c.lire << " " << c.decimali;
     }
     char campo[7];
-    valore("1000").salva(campo, 7);
+    dec("1000").salva(campo, 7);
     EXPECT_EQ(labor::svc4::ConvertiCampoinEURO(campo, 6), -1);
     EXPECT_EQ(labor::svc4::ConvertiCampoinEURO(campo, -1), -1);
-    EXPECT_EQ(Dec::carica(campo, 7), valore("1000")) << "left unchanged";
+    EXPECT_EQ(Dec::carica(campo, 7), dec("1000")) << "left unchanged";
     EXPECT_EQ(labor::svc4::ConvertiCampoinEURO(nullptr, 2), -1);
 }
 

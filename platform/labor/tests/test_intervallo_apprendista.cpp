@@ -14,6 +14,7 @@
 #include "platform/descriptors/pag/tabco_voci.hpp"
 #include "platform/labor/intervallo_apprendista.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace {
@@ -27,9 +28,7 @@ namespace tv = pds::tabco_voci;
 constexpr int CONTRATTO = 37;
 constexpr int LIVELLO_APPRENDISTI = 5;
 
-int32_t giorno(int anno, int mese, int g) {
-    return core::numeroGiorno(anno, mese, g);
-}
+using kal::testing::giorno;
 
 std::string livello(char genere, int progressivo, const char* testo) {
     std::string r(ac::LUNGHEZZA_RECORD_TABCO, '\0');

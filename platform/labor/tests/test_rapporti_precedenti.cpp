@@ -16,6 +16,7 @@
 #include "platform/labor/rapporti_precedenti.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_salvati_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace {
@@ -25,9 +26,7 @@ namespace s5 = labor::svc5;
 namespace dp = pds::dipprec;
 using kal::testing::CostruttoreRecord;
 
-std::string totale(const char* campo) {
-    return core::Dec::carica(campo, 7).testo(2);
-}
+using kal::testing::importoSalvato;
 
 CostruttoreRecord rapporto(int anno, int dipendente, int progressivo) {
     CostruttoreRecord r("dipprec");
@@ -106,19 +105,19 @@ TEST_F(RapportiPrecedenti, TotaliDiDueRapportiDellAnno) {
     EXPECT_EQ(s5::fnSommaCampiArchivioDipPREC_W32(&s), 2);
     EXPECT_EQ(s.RapportiPrecedenti, 'S');
     EXPECT_EQ(s.RapportiSommati, 2);
-    EXPECT_EQ(totale(s.ImponibileFiscale), "11000.50");
-    EXPECT_EQ(totale(s.RitenuteIrpef), "1412.50");
-    EXPECT_EQ(totale(s.AddizionaleRegionale), "99.00");
-    EXPECT_EQ(totale(s.AddizionaleComunale), "9.60");
-    EXPECT_EQ(totale(s.DeduzioneNoTaxArea), "2925.00");
-    EXPECT_EQ(totale(s.ContributiPrevidenzaComplementare), "150.00");
-    EXPECT_EQ(totale(s.OneriDeducibili), "0.00");
+    EXPECT_EQ(importoSalvato(s.ImponibileFiscale), "11000.50");
+    EXPECT_EQ(importoSalvato(s.RitenuteIrpef), "1412.50");
+    EXPECT_EQ(importoSalvato(s.AddizionaleRegionale), "99.00");
+    EXPECT_EQ(importoSalvato(s.AddizionaleComunale), "9.60");
+    EXPECT_EQ(importoSalvato(s.DeduzioneNoTaxArea), "2925.00");
+    EXPECT_EQ(importoSalvato(s.ContributiPrevidenzaComplementare), "150.00");
+    EXPECT_EQ(importoSalvato(s.OneriDeducibili), "0.00");
     EXPECT_EQ(s.GiorniDetrazione, 202);
     EXPECT_EQ(s.GiorniDeduzioneBase, 212);
 
     // A second sum starts again from zero.
     EXPECT_EQ(s5::fnSommaCampiArchivioDipPREC_W32(&s), 2);
-    EXPECT_EQ(totale(s.ImponibileFiscale), "11000.50");
+    EXPECT_EQ(importoSalvato(s.ImponibileFiscale), "11000.50");
     EXPECT_EQ(s.GiorniDetrazione, 202);
 }
 
@@ -140,7 +139,7 @@ TEST_F(RapportiPrecedenti, LeOpzioniAmmettonoPassaggiDirettiERecordDaCertificazi
         s.IncludiPassaggiDiretti = c.passaggi;
         s.EscludiSoloCertificazione = c.certificazione;
         EXPECT_EQ(s5::fnSommaCampiArchivioDipPREC_W32(&s), c.rapporti) << c.nome;
-        EXPECT_EQ(totale(s.ImponibileFiscale), c.imponibile) << c.nome;
+        EXPECT_EQ(importoSalvato(s.ImponibileFiscale), c.imponibile) << c.nome;
     }
 }
 
@@ -149,7 +148,7 @@ TEST_F(RapportiPrecedenti, NessunRapportoPrecedente) {
     s5::StrutturaArchDipPrec s = richiesta();
     EXPECT_EQ(s5::fnSommaCampiArchivioDipPREC_W32(&s), 0);
     EXPECT_EQ(s.RapportiPrecedenti, ' ');
-    EXPECT_EQ(totale(s.ImponibileFiscale), "0.00");
+    EXPECT_EQ(importoSalvato(s.ImponibileFiscale), "0.00");
     EXPECT_EQ(s.GiorniDetrazione, 0);
 }
 
@@ -188,8 +187,8 @@ TEST_F(RapportiPrecedenti, IlCollaboratoreNellaCartellaDeiCollaboratori) {
     ASSERT_EQ(s5::fnImpostaStruttura_ArchDipPrecW32(&s, "sub", 4, numerica.data()), 0);
     EXPECT_STREQ(s.Cartella, "/usr/sub/0004");
     EXPECT_EQ(s5::fnSommaCampiArchivioDipPREC_W32(&s), 1);
-    EXPECT_EQ(totale(s.ImponibileEnpals), "3100.00");
-    EXPECT_EQ(totale(s.ImponibileFiscale), "0.00");
+    EXPECT_EQ(importoSalvato(s.ImponibileEnpals), "3100.00");
+    EXPECT_EQ(importoSalvato(s.ImponibileFiscale), "0.00");
 }
 
 TEST_F(RapportiPrecedenti, RichiesteErrateArchivioMancanteERecordTroncati) {
@@ -207,7 +206,7 @@ TEST_F(RapportiPrecedenti, RichiesteErrateArchivioMancanteERecordTroncati) {
     ASSERT_EQ(s5::fnSommaCampiArchivioDipPREC_W32(&s), 2);
     std::snprintf(s.Cartella, sizeof s.Cartella, "/usr/pag/%04d", 7);
     EXPECT_EQ(s5::fnSommaCampiArchivioDipPREC_W32(&s), s5::DIPPREC_ARCHIVIO_ASSENTE);
-    EXPECT_EQ(totale(s.ImponibileFiscale), "0.00");
+    EXPECT_EQ(importoSalvato(s.ImponibileFiscale), "0.00");
     EXPECT_EQ(s.RapportiPrecedenti, ' ');
     EXPECT_EQ(s.GiorniDetrazione, 0);
     EXPECT_EQ(s5::fnTestoErroreDipPrec(s5::DIPPREC_ARCHIVIO_ASSENTE, s, 2),
@@ -230,7 +229,7 @@ TEST_F(RapportiPrecedenti, RichiesteErrateArchivioMancanteERecordTroncati) {
     EXPECT_EQ(s5::fnSommaCampiArchivioDipPREC_W32(&s), s5::DIPPREC_RECORD_TRONCATO);
     EXPECT_EQ(s5::fnLetturaArchivioDipPREC_W32(&s, conta, &visitati), s5::DIPPREC_RECORD_TRONCATO);
     EXPECT_EQ(visitati, 0);
-    EXPECT_EQ(totale(s.ImponibileFiscale), "0.00");
+    EXPECT_EQ(importoSalvato(s.ImponibileFiscale), "0.00");
 }
 
 }  // namespace

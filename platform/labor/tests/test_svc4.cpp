@@ -14,6 +14,7 @@
 #include "platform/labor/svc4.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace {
@@ -22,9 +23,7 @@ using namespace kal;
 using core::Dec;
 namespace s4 = labor::svc4;
 
-Dec valore(const char* testo) {
-    return *Dec::daTesto(testo);
-}
+using kal::testing::dec;
 
 TEST(ArrotondamentoValuta, ModiPerValuta) {
     struct Caso {
@@ -47,10 +46,10 @@ TEST(ArrotondamentoValuta, ModiPerValuta) {
     };
     for (const Caso& c : casi) {
         char importo[7];
-        valore(c.importo).salva(importo, 7);
+        dec(c.importo).salva(importo, 7);
         EXPECT_EQ(s4::fnArrotondLire_EuroW32(importo, c.modo, c.flagEuro), c.esito)
             << c.importo << " mode " << c.modo << " euro " << c.flagEuro;
-        EXPECT_EQ(Dec::carica(importo, 7), valore(c.atteso))
+        EXPECT_EQ(Dec::carica(importo, 7), dec(c.atteso))
             << c.importo << " mode " << c.modo << " euro " << c.flagEuro;
     }
     EXPECT_EQ(s4::fnArrotondLire_EuroW32(nullptr, 0, 1), -1);
@@ -67,9 +66,9 @@ TEST(ArrotondamentoValuta, TroncaDecimali) {
     };
     for (const Caso& c : casi) {
         char importo[7];
-        valore(c.importo).salva(importo, 7);
+        dec(c.importo).salva(importo, 7);
         s4::sbNewTroncaDecimaliW32(importo, c.decimali);
-        EXPECT_EQ(Dec::carica(importo, 7), valore(c.atteso)) << c.importo << " " << c.decimali;
+        EXPECT_EQ(Dec::carica(importo, 7), dec(c.atteso)) << c.importo << " " << c.decimali;
     }
 }
 
@@ -133,8 +132,8 @@ TEST_F(TabelleCondivise, LetturaPerChiaveEConversione) {
                                              c.conversione),
                   1)
             << c.anno;
-        EXPECT_EQ(pds::dec(contratto.data(), pds::tabco::TC_IMPORTO), valore(c.importo)) << c.anno;
-        EXPECT_EQ(pds::dec(contratto.data(), pds::tabco::TC_ORE_GIORNALIERE), valore("8"))
+        EXPECT_EQ(pds::dec(contratto.data(), pds::tabco::TC_IMPORTO), dec(c.importo)) << c.anno;
+        EXPECT_EQ(pds::dec(contratto.data(), pds::tabco::TC_ORE_GIORNALIERE), dec("8"))
             << "hours stay";
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/labor/trova_decorrenza.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace {
@@ -33,11 +34,7 @@ std::string elemento(int settore, int fascia, int numero, int anno, int mese, in
         .dati();
 }
 
-std::string data(int anno, int mese, int giorno) {
-    std::string d(4, '\0');
-    core::salvaInt32(d.data(), core::numeroGiorno(anno, mese, giorno));
-    return d;
-}
+using kal::testing::dataSalvata;
 
 class ElementoSettore : public ::testing::Test {
   protected:
@@ -87,7 +84,7 @@ TEST_F(ElementoSettore, ElementoInVigoreAllaData) {
     };
     for (const Caso& c : casi) {
         std::vector<char> buffer(lf::LUNGHEZZA_ELEMENTO_SETTORE, 'x');
-        const std::string d = data(c.anno, c.mese, c.giorno);
+        const std::string d = dataSalvata(c.anno, c.mese, c.giorno);
         EXPECT_EQ(lf::fnLAVTrovaDecorrenzaW32(c.settore, c.fascia, d.data(), buffer.data()),
                   c.esito)
             << c.settore << "/" << c.fascia << " " << c.anno << "-" << c.mese << "-" << c.giorno;
@@ -101,7 +98,7 @@ TEST_F(ElementoSettore, ElementoInVigoreAllaData) {
 }
 
 TEST_F(ElementoSettore, SoloRispostaSenzaBufferEArgomentiMancanti) {
-    const std::string d = data(2022, 7, 1);
+    const std::string d = dataSalvata(2022, 7, 1);
     EXPECT_EQ(lf::fnLAVTrovaDecorrenzaW32(93, 2, d.data(), nullptr), 3);
     std::vector<char> buffer(lf::LUNGHEZZA_ELEMENTO_SETTORE, 'x');
     EXPECT_LT(lf::fnLAVTrovaDecorrenzaW32(93, 2, nullptr, buffer.data()), 0);
@@ -110,7 +107,7 @@ TEST_F(ElementoSettore, SoloRispostaSenzaBufferEArgomentiMancanti) {
 
 TEST(ElementoSettoreSenzaTabella, RispostaNegativa) {
     kal::testing::RadiceTemporanea radice;
-    const std::string d = data(2022, 7, 1);
+    const std::string d = dataSalvata(2022, 7, 1);
     std::vector<char> buffer(lf::LUNGHEZZA_ELEMENTO_SETTORE, 'x');
     EXPECT_LT(lf::fnLAVTrovaDecorrenzaW32(93, 2, d.data(), buffer.data()), 0);
     EXPECT_EQ(buffer[0], 'x');

@@ -10,14 +10,12 @@
 #include "platform/xml/validazione_schema.hpp"
 #include "supporto_test_xml.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/sorgenti_prova.hpp"
 
 namespace kal::xml {
 namespace {
 
-std::filesystem::path origine() {
-    const char* o = std::getenv("KAL_ORIGINE_SORGENTI");
-    return o != nullptr ? o : ".";
-}
+using testing::origineSorgenti;
 
 void raccogliCampiAssenti(const SezioneEsportazione& s, std::string& assenti) {
     if (s.MappaValore()) {
@@ -38,7 +36,8 @@ void raccogliCampiAssenti(const SezioneEsportazione& s, std::string& assenti) {
 TEST(MappaUniemens, OgniCampoDellaMappaEsisteNelSuoTracciato) {
     MappaEsportazione m;
     std::string errore;
-    ASSERT_TRUE(m.Carica((origine() / "data/lav/base/uniemens.xml").string(), errore)) << errore;
+    ASSERT_TRUE(m.Carica((origineSorgenti() / "data/lav/base/uniemens.xml").string(), errore))
+        << errore;
     std::string assenti;
     raccogliCampiAssenti(*m.Radice(), assenti);
     EXPECT_EQ(assenti, "");
@@ -49,7 +48,8 @@ TEST(MappaUniemens, OgniCampoDellaMappaEsisteNelSuoTracciato) {
 TEST(MappaUniemens, LaDenunciaAziendaleLeggeICampiDelCalcolo) {
     MappaEsportazione m;
     std::string errore;
-    ASSERT_TRUE(m.Carica((origine() / "data/lav/base/uniemens.xml").string(), errore)) << errore;
+    ASSERT_TRUE(m.Carica((origineSorgenti() / "data/lav/base/uniemens.xml").string(), errore))
+        << errore;
     const struct {
         const char* sezione;
         const char* campo;
@@ -68,8 +68,8 @@ TEST(MappaUniemens, LaDenunciaAziendaleLeggeICampiDelCalcolo) {
 // one position and one worker, leaves given their text by the listener as the element handler
 // would, must pass INPS's schema.
 TEST(MappaUniemens, UnaDenunciaMinimaPassaLoSchema) {
-    const std::filesystem::path mappa = origine() / "data/lav/base/uniemens.xml";
-    const std::filesystem::path xsd = origine() / "schemas/uniemens/UniEMENSind.xsd";
+    const std::filesystem::path mappa = origineSorgenti() / "data/lav/base/uniemens.xml";
+    const std::filesystem::path xsd = origineSorgenti() / "schemas/uniemens/UniEMENSind.xsd";
     ASSERT_TRUE(std::filesystem::exists(mappa)) << mappa;
     ASSERT_TRUE(std::filesystem::exists(xsd)) << xsd;
 

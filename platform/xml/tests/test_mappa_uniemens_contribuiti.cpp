@@ -10,14 +10,12 @@
 #include "platform/xml/validazione_schema.hpp"
 #include "supporto_test_xml.hpp"
 #include "testing/radice_temporanea.hpp"
+#include "testing/sorgenti_prova.hpp"
 
 namespace kal::xml {
 namespace {
 
-std::filesystem::path origine() {
-    const char* o = std::getenv("KAL_ORIGINE_SORGENTI");
-    return o != nullptr ? o : ".";
-}
+using testing::origineSorgenti;
 
 // One worker's declaration written through the shipped map, with the pay record's days or hours
 // contributed as the monthly computation stores them; the other leaves get the texts the element
@@ -77,7 +75,7 @@ Dichiarazione scriviDichiarazione(const char* qualifica2, int giorni, const char
     MotoreEsportazioneXml m;
     m.ImpostaAscoltatore(&gestore);
     bool ok = false;
-    m.CaricaMappa((origine() / "data/lav/base/uniemens.xml").string(), ok);
+    m.CaricaMappa((origineSorgenti() / "data/lav/base/uniemens.xml").string(), ok);
     if (!ok) return {"", "mappa non caricata"};
     testing::RadiceTemporanea radice;
     std::string uscita = radice.cartella() + "/uniemens.xml";
@@ -96,8 +94,8 @@ Dichiarazione scriviDichiarazione(const char* qualifica2, int giorni, const char
     }
     if (!m.SalvaDocumento()) return {"", "documento non salvato"};
     d.testo = test::leggiFile(uscita);
-    const EsitoValidazione e =
-        ValidaFileConSchema(uscita, (origine() / "schemas/uniemens/UniEMENSind.xsd").string());
+    const EsitoValidazione e = ValidaFileConSchema(
+        uscita, (origineSorgenti() / "schemas/uniemens/UniEMENSind.xsd").string());
     if (!e.schemaCaricato) d.errori = "schema non caricato";
     for (const auto& x : e.errori)
         d.errori += std::to_string(x.linea) + ": " + x.messaggio + "\n";

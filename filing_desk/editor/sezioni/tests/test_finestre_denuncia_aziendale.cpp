@@ -19,6 +19,7 @@
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/codici_dm10_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/lista_scriptata.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -29,12 +30,7 @@ namespace {
 constexpr int LAYOUT_TELE_DA = pds::tele_da::tracciato.numeroLayout;
 constexpr const char* TELE_DA = "/usr/lav/0001/tele_da";
 
-std::string codiceDM10(const char* codice, int mappa) {
-    std::string r(static_cast<std::size_t>(pds::codm10::tracciato.lunghezza), ' ');
-    pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
-    pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, mappa);
-    return r;
-}
+using testing::codiceDM10;
 
 struct Messaggio {
     int livello;

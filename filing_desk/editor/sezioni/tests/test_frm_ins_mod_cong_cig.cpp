@@ -24,7 +24,9 @@
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/testo_qt.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/codici_dm10_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
@@ -34,16 +36,8 @@ constexpr const char* TELE_CIG = "/usr/lav/0001/tele_cig";
 constexpr const char* CIGCONGD = "/usr/lav/0001/cigcongd";
 constexpr const char* AUTORIZZAZIONE = "202450001234";
 
-core::Dec dec(const std::string& testo) {
-    return core::Dec::daTesto(testo).value_or(core::Dec{});
-}
-
-std::string codiceDM10(const char* codice, int mappa) {
-    std::string r(static_cast<std::size_t>(pds::codm10::tracciato.lunghezza), ' ');
-    pds::setTesto(r.data(), pds::codm10::CDM_CODICE, codice);
-    pds::setIntero(r.data(), pds::codm10::CDM_SEZIONE, mappa);
-    return r;
-}
+using testing::codiceDM10;
+using testing::dec;
 
 struct Messaggio {
     int livello;

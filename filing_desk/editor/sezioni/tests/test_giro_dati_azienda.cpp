@@ -18,6 +18,7 @@
 #include "platform/toolbox/ais_record.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "platform/ui/log_validazione.hpp"
+#include "testing/maschere_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::desk::editor {
@@ -25,10 +26,7 @@ namespace {
 
 namespace at = pds::atele;
 
-void digita(ui::KalInput* in, const std::string& testo) {
-    in->setText(QString::fromStdString(testo));
-    in->Conferma();
-}
+using testing::digita;
 
 // The ISTAT activity codes of the installation.
 void codiciIstat() {

@@ -15,14 +15,12 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/lista_scriptata.hpp"
+#include "testing/maschere_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
 
-void digita(ui::KalInput* in, const std::string& testo) {
-    in->setText(QString::fromStdString(testo));
-    in->Conferma();
-}
+using testing::digita;
 
 void completa(toolbox::AISRecord& r) {
     for (const auto& [n, v] : {std::pair{"MTCTIPRAP", "02"}, {"MTCIMPONIB", "2000.00"},

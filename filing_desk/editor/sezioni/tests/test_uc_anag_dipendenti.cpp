@@ -26,20 +26,16 @@
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
 #include "testing/lista_scriptata.hpp"
+#include "testing/maschere_prova.hpp"
+#include "testing/record_oggetto_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
 
 using prova::Ambiente;
 
-void digita(ui::KalInput* in, const std::string& testo) {
-    in->setText(QString::fromStdString(testo));
-    in->Conferma();
-}
-
-std::string campo(const toolbox::AISRecord& r, const char* nome) {
-    return r.Campo(nome)->Valore();
-}
+using testing::digita;
+using testing::valore;
 
 // A worker whose master data pass every check of the period: the contract in the CNEL coding
 // from December 2021, in the INPS one before.
@@ -90,15 +86,15 @@ TEST(SezioneAnagDipendenti, RegoleDiAbilitazione) {
         digita(s.KalInput(c.guida), c.valore);
         EXPECT_EQ(s.KalInput(c.primo)->isEnabled(), c.primoAttivo);
         EXPECT_EQ(s.KalInput(c.secondo)->isEnabled(), c.secondoAttivo);
-        EXPECT_EQ(campo(*r, s.KalInput(c.primo)->KalMacro().c_str()).empty(), c.primoVuoto);
-        EXPECT_EQ(campo(*r, s.KalInput(c.secondo)->KalMacro().c_str()).empty(), c.secondoVuoto);
+        EXPECT_EQ(valore(*r, s.KalInput(c.primo)->KalMacro().c_str()).empty(), c.primoVuoto);
+        EXPECT_EQ(valore(*r, s.KalInput(c.secondo)->KalMacro().c_str()).empty(), c.secondoVuoto);
         digita(s.KalInput(c.guida), "1");
     }
     // "A" empties both; "1" afterwards enables both again, still empty.
     digita(s.KalInput(0), "A");
     digita(s.KalInput(0), "1");
     EXPECT_TRUE(s.KalInput(1)->isEnabled());
-    EXPECT_EQ(campo(*r, "MTDQUAL2"), "");
+    EXPECT_EQ(valore(*r, "MTDQUAL2"), "");
 
     // Parental leave by hours: only "C" enables the equivalent hours.
     digita(s.KalInput(32), "C");
@@ -114,7 +110,7 @@ TEST(SezioneAnagDipendenti, RegoleDiAbilitazione) {
         r->Campo("MTANNO")->ImpostaIntero(anno);
         r->Campo("MTMESE")->ImpostaIntero(mese);
         digita(s.KalInput(5), "H011");
-        EXPECT_EQ(campo(*r, "MTDTIPCODCONTR"), tipo) << anno << "/" << mese;
+        EXPECT_EQ(valore(*r, "MTDTIPCODCONTR"), tipo) << anno << "/" << mese;
         digita(s.KalInput(5), "");
     }
 
@@ -124,12 +120,12 @@ TEST(SezioneAnagDipendenti, RegoleDiAbilitazione) {
                                                      int32_t) { return false; };
     r->Campo("MTDCODENTRED")->ImpostaValore("01");
     s.IUCGest_sbAbilitaDisabilitaCampi();
-    EXPECT_EQ(campo(*r, "MTDCODENTRED"), "01");
+    EXPECT_EQ(valore(*r, "MTDCODENTRED"), "01");
     EXPECT_FALSE(s.cmdDettaglio()->isEnabled());
     digita(s.KalInput(17), "RS");
     EXPECT_TRUE(s.cmdDettaglio()->isEnabled());
     digita(s.KalInput(17), "");
-    EXPECT_EQ(campo(*r, "MTDCODENTRED"), "");
+    EXPECT_EQ(valore(*r, "MTDCODENTRED"), "");
     EXPECT_FALSE(s.cmdDettaglio()->isEnabled());
 }
 
@@ -278,7 +274,7 @@ TEST(SezioneAnagDipendenti, PeriodiCigPregressaNelDettaglio) {
     EXPECT_EQ(s.Righe().lista->item(0, 1)->text(), "Novembre");
     EXPECT_TRUE(s.AltriCampiCompilati(*r));
     EXPECT_EQ(s.fnCercaUltimoRigo(), 6);
-    const std::string tmpPrima = campo(*r, "TMPBROWSE");
+    const std::string tmpPrima = valore(*r, "TMPBROWSE");
 
     // A new row through the dialog: written with progressive 6, the list grows, the flag flips.
     finestreSezioni().eseguiDialogo = [](DialogoRiga& d) {
@@ -289,14 +285,14 @@ TEST(SezioneAnagDipendenti, PeriodiCigPregressaNelDettaglio) {
     };
     s.Righe().ButtonClick("Nuovo");
     EXPECT_EQ(s.Righe().lista->RowCount(), 4);
-    EXPECT_NE(campo(*r, "TMPBROWSE"), tmpPrima);
+    EXPECT_NE(valore(*r, "TMPBROWSE"), tmpPrima);
     EXPECT_EQ(s.fnCercaUltimoRigo(), 7);
     // Cancelled: nothing written, nothing flipped.
-    const std::string tmpDopo = campo(*r, "TMPBROWSE");
+    const std::string tmpDopo = valore(*r, "TMPBROWSE");
     finestreSezioni().eseguiDialogo = [](DialogoRiga& d) { d.Annulla(); };
     s.Righe().ButtonClick("Nuovo");
     EXPECT_EQ(s.Righe().lista->RowCount(), 4);
-    EXPECT_EQ(campo(*r, "TMPBROWSE"), tmpDopo);
+    EXPECT_EQ(valore(*r, "TMPBROWSE"), tmpDopo);
 
     // Delete asks; No keeps the row.
     s.Righe().lista->SelectRow(1);
@@ -363,13 +359,13 @@ TEST(SezioneAnagDipendenti, ModificaSalvataERilettaPerNome) {
     ASSERT_TRUE(arc.OpenTable("/usr/lav/0001/mtele", 1, 1, 0));
     letto->ImpostaNumeroArchivio(arc.NumeroArchivio());
     ASSERT_EQ(letto->Refresh(), 0);
-    EXPECT_EQ(campo(*letto, "MTDQUAL3"), "D");
-    EXPECT_EQ(campo(*letto, "MT_TEMPO_DETERMINATO"), "D");  // the byte the file reads
-    EXPECT_EQ(campo(*letto, "MTDASSGG"), "4");
-    EXPECT_EQ(campo(*letto, "MTDASSTIP"), "1");
-    EXPECT_EQ(campo(*letto, "MTDEMAIL"), "mario.rossi@example.it");
-    EXPECT_EQ(campo(*letto, "MTREGPOST95"), "S");
-    EXPECT_EQ(campo(*letto, "MTDTIPPAG"), "M");
+    EXPECT_EQ(valore(*letto, "MTDQUAL3"), "D");
+    EXPECT_EQ(valore(*letto, "MT_TEMPO_DETERMINATO"), "D");  // the byte the file reads
+    EXPECT_EQ(valore(*letto, "MTDASSGG"), "4");
+    EXPECT_EQ(valore(*letto, "MTDASSTIP"), "1");
+    EXPECT_EQ(valore(*letto, "MTDEMAIL"), "mario.rossi@example.it");
+    EXPECT_EQ(valore(*letto, "MTREGPOST95"), "S");
+    EXPECT_EQ(valore(*letto, "MTDTIPPAG"), "M");
 }
 
 TEST(SezioneAnagDipendenti, MostrataAvvisaIlListenerEAiutoDelCampo) {

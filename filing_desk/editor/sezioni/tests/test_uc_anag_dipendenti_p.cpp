@@ -16,14 +16,12 @@
 #include "platform/ui/kal_combo.hpp"
 #include "platform/ui/kal_input.hpp"
 #include "testing/lista_scriptata.hpp"
+#include "testing/maschere_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
 
-void digita(ui::KalInput* in, const std::string& testo) {
-    in->setText(QString::fromStdString(testo));
-    in->Conferma();
-}
+using testing::digita;
 
 struct Periodo {
     long mese = 0, anno = 0;

@@ -23,22 +23,18 @@
 #include "platform/ui/log_validazione.hpp"
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/maschere_prova.hpp"
+#include "testing/record_oggetto_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
 
-void digita(ui::KalInput* in, const std::string& testo) {
-    in->setText(QString::fromStdString(testo));
-    in->Conferma();
-}
+using testing::digita;
+using testing::valore;
 
 // The user's entry in a grid cell (column, row from 1).
 void scrivi(ui::KalSpread* g, int colonna, int riga, const std::string& testo) {
     g->item(riga - 1, colonna - 1)->setText(QString::fromStdString(testo));
-}
-
-std::string campo(const toolbox::AISRecord& r, const std::string& nome) {
-    return r.Campo(nome)->Valore();
 }
 
 class SezioniRetributive : public ::testing::Test {
@@ -90,10 +86,10 @@ TEST_F(SezioniRetributive, CodiciDellaSettimanaSenzaBuchi) {
     EXPECT_FALSE(s.CellaAbilitata(1, 2, 12));
     // Emptying code 7 moves codes 8 to 10 up and leaves row 10 the next free row.
     scrivi(g, 2, 7, "");
-    EXPECT_EQ(campo(*rtele, "TRCODEVE2_7"), "MA2");
-    EXPECT_EQ(campo(*rtele, "TRCODEVE2_8"), "MA3");
-    EXPECT_EQ(campo(*rtele, "TRCODEVE2_9"), "ACT");
-    EXPECT_EQ(campo(*rtele, "TRCODEVE2_10"), "");
+    EXPECT_EQ(valore(*rtele, "TRCODEVE2_7"), "MA2");
+    EXPECT_EQ(valore(*rtele, "TRCODEVE2_8"), "MA3");
+    EXPECT_EQ(valore(*rtele, "TRCODEVE2_9"), "ACT");
+    EXPECT_EQ(valore(*rtele, "TRCODEVE2_10"), "");
     EXPECT_EQ(g->item(6, 1)->text().toStdString(), "MA2") << "the grid shows the moved codes";
     for (int r = 1; r <= 10; ++r)
         EXPECT_TRUE(s.CellaAbilitata(1, 2, r)) << r;
@@ -114,9 +110,9 @@ TEST_F(SezioniRetributive, UltimoCodiceDiUnaSettimanaPiena) {
     ucDatiRetributivi s;
     ospita(s, *rtele);
     scrivi(s.KalSpread(0), 2, 19, "");
-    EXPECT_EQ(campo(*rtele, "TRCODEVE1_19"), "");
+    EXPECT_EQ(valore(*rtele, "TRCODEVE1_19"), "");
     for (int n = 1; n <= 18; ++n)
-        EXPECT_EQ(campo(*rtele, "TRCODEVE1_" + std::to_string(n)), n % 2 ? "MAL" : "CGO");
+        EXPECT_EQ(valore(*rtele, "TRCODEVE1_" + std::to_string(n)), n % 2 ? "MAL" : "CGO");
 }
 
 TEST_F(SezioniRetributive, SettimanaSenzaProgressivoSiSvuotaESiChiude) {
@@ -129,9 +125,9 @@ TEST_F(SezioniRetributive, SettimanaSenzaProgressivoSiSvuotaESiChiude) {
     s.Schede()->setCurrentIndex(1);
     EXPECT_TRUE(s.KalInput(6)->isEnabled());
     digita(s.KalInput(5), "");
-    EXPECT_EQ(campo(*rtele, "TRTIPCOP3"), "");
-    EXPECT_EQ(campo(*rtele, "TRCODEVE3_1"), "");
-    EXPECT_EQ(campo(*rtele, "TRCODEVE3_2"), "");
+    EXPECT_EQ(valore(*rtele, "TRTIPCOP3"), "");
+    EXPECT_EQ(valore(*rtele, "TRCODEVE3_1"), "");
+    EXPECT_EQ(valore(*rtele, "TRCODEVE3_2"), "");
     EXPECT_FALSE(s.KalInput(6)->isEnabled());
     EXPECT_FALSE(s.KalSpread(2)->isEnabled());
     EXPECT_EQ(s.KalSpread(2)->item(0, 1)->text().toStdString(), "");
@@ -158,14 +154,14 @@ TEST_F(SezioniRetributive, RigheDiAccreditoSenzaBuchi) {
     // A change of the difference alone moves nothing.
     scrivi(g, 2, 5, "75");
     EXPECT_EQ(rtele->Campo("TRACCDIF5")->Intero(), 75);
-    EXPECT_EQ(campo(*rtele, "TRACCEVE6"), "CGS");
+    EXPECT_EQ(valore(*rtele, "TRACCEVE6"), "CGS");
     // Emptying the event of row 5 moves rows 6 to 8 up with their difference and week.
     scrivi(g, 1, 5, "");
-    EXPECT_EQ(campo(*rtele, "TRACCEVE5"), "CGS");
+    EXPECT_EQ(valore(*rtele, "TRACCEVE5"), "CGS");
     EXPECT_EQ(rtele->Campo("TRACCDIF5")->Intero(), 60);
     EXPECT_EQ(rtele->Campo("TRACCSET5")->Intero(), 15);
-    EXPECT_EQ(campo(*rtele, "TRACCEVE7"), "ACT");
-    EXPECT_EQ(campo(*rtele, "TRACCEVE8"), "");
+    EXPECT_EQ(valore(*rtele, "TRACCEVE7"), "ACT");
+    EXPECT_EQ(valore(*rtele, "TRACCEVE8"), "");
     EXPECT_TRUE(rtele->Campo("TRACCDIF8")->Vuoto());
     EXPECT_TRUE(rtele->Campo("TRACCSET8")->Vuoto());
     EXPECT_FALSE(s.CellaAbilitata(6, 1, 9));
@@ -471,8 +467,8 @@ TEST_F(SezioniRetributive, SettimanaModificataScrittaERiletta) {
     auto letto = a.teleR();
     letto->ImpostaNumeroArchivio(a.teleRAperto.NumeroArchivio());
     ASSERT_EQ(letto->Refresh(), 0);
-    EXPECT_EQ(campo(*letto, "TRTIPCOP1"), "2");
-    EXPECT_EQ(campo(*letto, "TRCODEVE1_1"), "MAL");
+    EXPECT_EQ(valore(*letto, "TRTIPCOP1"), "2");
+    EXPECT_EQ(valore(*letto, "TRCODEVE1_1"), "MAL");
     EXPECT_EQ(letto->Campo("TRPROSET1")->Intero(), 10);
     EXPECT_EQ(letto->Buffer().substr(0, rtele->Lunghezza()),
               rtele->Buffer().substr(0, rtele->Lunghezza()));

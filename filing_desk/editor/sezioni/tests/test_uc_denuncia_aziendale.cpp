@@ -31,12 +31,13 @@
 #include "platform/ui/kal_input.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 
 namespace kal::desk::editor {
 namespace {
 
-core::Dec dec(const std::string& testo) { return core::Dec::daTesto(testo).value_or(core::Dec{}); }
+using testing::dec;
 
 // What the fake engine was asked, and the codes it reports as used.
 struct Motore {

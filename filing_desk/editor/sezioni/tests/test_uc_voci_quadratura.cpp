@@ -14,27 +14,20 @@
 #include "filing_desk/editor/sezioni/uc_contrib_aggiuntiva.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/ui/kal_input.hpp"
+#include "testing/decimali_salvati_prova.hpp"
+#include "testing/maschere_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
 
-void digita(ui::KalInput* in, const std::string& testo) {
-    in->setText(QString::fromStdString(testo));
-    in->Conferma();
-}
-
-// The 7 stored bytes of a decimal, as the detail window hands its total back.
-std::string byteDecimale(const char* valore) {
-    std::string b(7, '\0');
-    EXPECT_TRUE(core::Dec::daTesto(valore).value().salva(b.data(), 7));
-    return b;
-}
+using testing::decimaleSalvato;
+using testing::digita;
 
 // The reconciliation-detail window: the mapping it was opened for, and its answer.
 struct FinestraRil {
     std::vector<int16_t> aperte;
     bool conferma = true;
-    std::string totale = byteDecimale("123.45");
+    std::string totale = decimaleSalvato("123.45");
     void installa() {
         finestreSezioni().dettaglioMappatura = [this](const DettaglioMappatura& d,
                                                       std::string& t) {

@@ -21,15 +21,14 @@
 #include "platform/ui/vista_statica.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/lista_scriptata.hpp"
+#include "testing/record_oggetto_prova.hpp"
 
 namespace kal::desk::editor {
 namespace {
 
 using prova::digita;
 
-std::string campo(const toolbox::AISRecord& r, const std::string& nome) {
-    return r.Campo(nome)->Valore();
-}
+using testing::valore;
 
 // The texts of the faults shown by the dialog's last check.
 std::vector<std::string> errori(const desk::prova::LogRegistrato& log) {
@@ -124,7 +123,7 @@ TEST_F(VariazioniRetributive, LaCausaleDecideIlContributo) {
     frmVariazioneRetributiva d2;
     d2.Record(r.get());
     EXPECT_TRUE(d2.KalInput(18)->isEnabled());
-    EXPECT_EQ(*core::Dec::daTesto(campo(*r, "TRVVRCONTR")), *core::Dec::daTesto("12"));
+    EXPECT_EQ(*core::Dec::daTesto(valore(*r, "TRVVRCONTR")), *core::Dec::daTesto("12"));
     digita(d2.KalInput(0), "AUMIMP");
     EXPECT_FALSE(d2.KalInput(18)->isEnabled());
     EXPECT_TRUE(r->Campo("TRVVRCONTR")->Vuoto());
@@ -218,14 +217,14 @@ TEST_F(VariazioniRetributive, ListeDelleTabelleDiInquadramento) {
         lista.scegli = c.scelta;
         emit d.KalInput(c.input)->KalAzione(c.input, "F5");
         EXPECT_EQ(lista.righe.size(), c.righe);
-        EXPECT_EQ(campo(*r, c.campo), c.atteso);
+        EXPECT_EQ(valore(*r, c.campo), c.atteso);
     }
     EXPECT_EQ(lista.titolo, "Posizioni INPS");
     // Left without a choice, the code stays; F4 on the worker type is the static list instead.
     lista.scegli.clear();
     const int aperture = lista.aperture;
     emit d.KalInput(3)->KalAzione(3, "F5");
-    EXPECT_EQ(campo(*r, "TRVVRINQQUA1"), "5");
+    EXPECT_EQ(valore(*r, "TRVVRINQQUA1"), "5");
     EXPECT_EQ(lista.aperture, aperture + 1);
     // The worker type of the month's pay data: F5 the table too.
     ucDatiRetributivi s;
@@ -233,7 +232,7 @@ TEST_F(VariazioniRetributive, ListeDelleTabelleDiInquadramento) {
     lista.scegli = "ST";
     emit s.KalInput(0)->KalAzione(0, "F5");
     EXPECT_EQ(lista.titolo, "Tipo lavoratore");
-    EXPECT_EQ(campo(*rtele, "TRRTIPLAV"), "ST");
+    EXPECT_EQ(valore(*rtele, "TRRTIPLAV"), "ST");
 }
 
 TEST_F(VariazioniRetributive, ElencoIncluseNumeraEPostaLaClasseDellaCausale) {
@@ -287,7 +286,7 @@ TEST_F(VariazioniRetributive, ElencoIncluseNumeraEPostaLaClasseDellaCausale) {
     // Deleting the AUMMAS row posts what is left of its class (10 + 3).
     for (int r = 1; r <= e.lista->RowCount(); ++r) {
         e.lista->SelectRow(r);
-        if (campo(*e.lista->Record(), "TRVVRCAUS") == "AUMMAS") break;
+        if (valore(*e.lista->Record(), "TRVVRCAUS") == "AUMMAS") break;
     }
     prompt.atteso(base::GenereMessaggio::Domanda, "Conferma cancellazione dell'elemento?", 0);
     e.ButtonClick("Elimina");
