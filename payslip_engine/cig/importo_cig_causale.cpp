@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,246 +135,305 @@ void sbContaGiorniSettimanaCalendario(CalcoloBustaContext* ctx, char* contatore,
     aggiungi(contatore, Dec::daIntero(conta));
 }
 
-int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int solidarieta) {
-    char* r = riga(ctx, n);
-    char* busta = ctx->recordBusta;
-    char* a = ctx->anagraficaDipendente;
-    const char* d = ctx->recordDitta;
-    char* rbuste = ctx->recordRBuste;
-    const bool cig = solidarieta < 1;
-    const int k = solidarieta - 1;
-    if (!cig && (k > 2 || rbuste == nullptr)) return 1;
+namespace {
 
-    // 1. The ceilings of the payslip's year.
-    std::vector<char> massimali(DIMENSIONE_RECORD, '\0');
-    if (fnLeggiMassimaliCig(pds::intero(busta, bu::BU_ANNO), nullptr, massimali.data()) <= 0)
-        return 1;
-    const bool edile = pds::intero(busta, bu::BU_CODICE_CASSA_EDILE) != 0;
-    const bool opzione2047 = lettera(d, dt::DT_DEDUZIONI_NC) == 'S';
-    // The routines this engine does not have yet: the row stays as it was.
-    if (edile) return nonDisponibile(r, "delle maggiorazioni Cassa Edile della CIG");
-    if (opzione2047)
-        return nonDisponibile(r, "delle quote orarie delle mensilita' aggiuntive della CIG");
-
-    // 3. The payslip's link to the item's event, empty when there is none.
-    std::vector<char> evento(DIMENSIONE_RECORD, '\0');
+// One valuation of a CIG or solidarity item: the records it reads, the event it is linked to and
+// what each step leaves for the later ones.
+struct ImportoCigCausale {
+    CalcoloBustaContext* ctx;
+    int n;
+    char* r;
+    char* busta;
+    char* a;
+    const char* d;
+    char* rbuste;
+    bool cig;
+    int k;
+    std::vector<char> massimali = std::vector<char>(DIMENSIONE_RECORD, '\0');
+    bool edile = false;
+    std::vector<char> evento = std::vector<char>(DIMENSIONE_RECORD, '\0');
     char percorso[LUNGHEZZA_PERCORSO] = {};
     bool conPercorso = false;
     bool fondo = false;
-    if (cig) {
-        conPercorso = fnPathArchivioEvCigBs(0, percorso) > 0;
-        if (conPercorso) {
-            if (fnLeggiRecordEvCigBs(percorso, busta, codiceRiga(ctx, n), evento.data()) != 1)
-                std::fill(evento.begin(), evento.end(), '\0');
-            fondo = unaDelle(r, {"CIGFI", "CGSFI", "CGDFI"});
-        }
-    }
-    auto riscriviEvento = [&] {
-        if (conPercorso && pds::intero(evento.data(), eb::EB_CAUSALE) != 0)
-            fnScriviRecordEvCigBs(percorso, evento.data());
-    };
-    const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
-    const int f = cig ? fnCampoLogCausaleCig(ctx, n) : fnCampoLogCausaleSolidarieta(ctx, n);
-    const std::string descrizione = descrizioneRiga(r);
-    char testoImporto[80];
-    std::snprintf(testoImporto, sizeof testoImporto, "Importo causale %s", descrizione.c_str());
-
-    auto importoFinale = [&] {
-        // 17. Unit value times hours, to the currency.
-        char x[7] = {};
-        mul_buf_log(ctx, f, "&", pds::posto(r, rcb::RCB_IMPORTO_UNITARIO),
-                    testoLog("Minore tra Paga Netta e Quota Oraria Massimale"),
-                    pds::posto(r, rcb::RCB_ORE), testoLog("Ore CIG"), x, testoLog(""));
-        ArrotondLire_Euro_log(ctx, f, "&", x, testoLog(""), 0, flagEuro());
-        movebyte_log(ctx, f, "@", pds::posto(r, rcb::RCB_IMPORTO), testoLog(testoImporto), x,
-                     testoLog(""), 7);
-        return 0;
-    };
-    // 4. Amounts as entered: only the amount is recomputed.
-    if (lettera(busta, bu::BU_FLAG_CALCOLO) == 'N') return importoFinale();
-    // 5.
-    calclog::cancella_campo_log(binding, f);
-
-    // 6. The hourly pay of the event, frozen at its month. An event whose month is not yet set
-    // is one of the period: its month is set to the period's below, and its first valuation
-    // takes the payslip's hourly pay instead of none.
-    const int mese = ctx->meseRiferimento;
-    const int anno = ctx->annoRiferimento;
-    auto delPeriodo = [&](int m, int y) { return (m == 0 || m == mese) && (y == 0 || y == anno); };
+    LogCalcoliBinding binding{};
+    int f = 0;
+    char testoImporto[80] = {};
+    int mese = 0;
+    int anno = 0;
     char* pagaEvento = nullptr;
     bool congela = false;
-    if (cig && fondo) {
+    Dec massimale{};
+    std::vector<char> calendario = std::vector<char>(DIMENSIONE_RECORD, '\0');
+    char ore[7] = {};
+    char testoOre[80] = {};
+    char quota[7] = {};
+    char pagaNetta[7] = {};
+    char orario[7] = {};
+
+    // Writes the event back when the payslip has one.
+    void riscriviEvento() {
+        if (conPercorso && pds::intero(evento.data(), eb::EB_CAUSALE) != 0)
+            fnScriviRecordEvCigBs(percorso, evento.data());
+    }
+};
+
+// The ceilings of the payslip's year, and the valuations this engine does not have yet (the row
+// stays as it was): the result of the valuation, or none to go on.
+std::optional<int> fnMassimaliAnnoCig(ImportoCigCausale& x) {
+    if (fnLeggiMassimaliCig(pds::intero(x.busta, bu::BU_ANNO), nullptr, x.massimali.data()) <= 0)
+        return 1;
+    x.edile = pds::intero(x.busta, bu::BU_CODICE_CASSA_EDILE) != 0;
+    const bool opzione2047 = lettera(x.d, dt::DT_DEDUZIONI_NC) == 'S';
+    if (x.edile) return nonDisponibile(x.r, "delle maggiorazioni Cassa Edile della CIG");
+    if (opzione2047)
+        return nonDisponibile(x.r, "delle quote orarie delle mensilita' aggiuntive della CIG");
+    return std::nullopt;
+}
+
+// The payslip's link to the item's event, empty when there is none, and the item's log field.
+void sbEventoDellaCausaleCig(ImportoCigCausale& x) {
+    if (x.cig) {
+        x.conPercorso = fnPathArchivioEvCigBs(0, x.percorso) > 0;
+        if (x.conPercorso) {
+            if (fnLeggiRecordEvCigBs(x.percorso, x.busta, codiceRiga(x.ctx, x.n),
+                                     x.evento.data()) != 1)
+                std::fill(x.evento.begin(), x.evento.end(), '\0');
+            x.fondo = unaDelle(x.r, {"CIGFI", "CGSFI", "CGDFI"});
+        }
+    }
+    x.binding = fnLogCalcoliContesto(x.ctx);
+    x.f = x.cig ? fnCampoLogCausaleCig(x.ctx, x.n) : fnCampoLogCausaleSolidarieta(x.ctx, x.n);
+    const std::string descrizione = descrizioneRiga(x.r);
+    std::snprintf(x.testoImporto, sizeof x.testoImporto, "Importo causale %s", descrizione.c_str());
+}
+
+// Unit value times hours, to the currency.
+int fnImportoFinaleCig(ImportoCigCausale& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* r = x.r;
+    const int f = x.f;
+    char v[7] = {};
+    mul_buf_log(ctx, f, "&", pds::posto(r, rcb::RCB_IMPORTO_UNITARIO),
+                testoLog("Minore tra Paga Netta e Quota Oraria Massimale"),
+                pds::posto(r, rcb::RCB_ORE), testoLog("Ore CIG"), v, testoLog(""));
+    ArrotondLire_Euro_log(ctx, f, "&", v, testoLog(""), 0, flagEuro());
+    movebyte_log(ctx, f, "@", pds::posto(r, rcb::RCB_IMPORTO), testoLog(x.testoImporto), v,
+                 testoLog(""), 7);
+    return 0;
+}
+
+// The hourly pay of the event, frozen at its month. An event whose month is not yet set is one
+// of the period: its month is set to the period's later, and its first valuation takes the
+// payslip's hourly pay instead of none.
+void sbPagaOrariaEventoCig(ImportoCigCausale& x) {
+    char* busta = x.busta;
+    char* r = x.r;
+    x.mese = x.ctx->meseRiferimento;
+    x.anno = x.ctx->annoRiferimento;
+    auto delPeriodo = [&](int m, int y) {
+        return (m == 0 || m == x.mese) && (y == 0 || y == x.anno);
+    };
+    if (x.cig && x.fondo) {
         std::memcpy(pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), pds::posto(busta, bu::BU_PAGA_ORARIA),
                     7);
-    } else if (cig) {
-        pagaEvento = pds::posto(evento.data(), eb::EB_PAGA_ORARIA);
-        congela = delPeriodo(pds::intero(evento.data(), eb::EB_MESE_EVENTO),
-                             pds::intero(evento.data(), eb::EB_ANNO_EVENTO));
+    } else if (x.cig) {
+        x.pagaEvento = pds::posto(x.evento.data(), eb::EB_PAGA_ORARIA);
+        x.congela = delPeriodo(pds::intero(x.evento.data(), eb::EB_MESE_EVENTO),
+                               pds::intero(x.evento.data(), eb::EB_ANNO_EVENTO));
     } else {
-        pagaEvento = pds::posto(rbuste, rb::RB_PAGA_ORARIA_SOLIDARIETA, k);
-        congela = delPeriodo(pds::intero(rbuste, rb::RB_MESE_SOLIDARIETA, k),
-                             pds::intero(rbuste, rb::RB_ANNO_SOLIDARIETA, k));
+        x.pagaEvento = pds::posto(x.rbuste, rb::RB_PAGA_ORARIA_SOLIDARIETA, x.k);
+        x.congela = delPeriodo(pds::intero(x.rbuste, rb::RB_MESE_SOLIDARIETA, x.k),
+                               pds::intero(x.rbuste, rb::RB_ANNO_SOLIDARIETA, x.k));
     }
-    if (pagaEvento != nullptr) {
-        if (leggi(pagaEvento).zero() && congela) {
-            std::memcpy(pagaEvento, pds::posto(busta, bu::BU_PAGA_ORARIA), 7);
-            if (cig) riscriviEvento();
+    if (x.pagaEvento != nullptr) {
+        if (leggi(x.pagaEvento).zero() && x.congela) {
+            std::memcpy(x.pagaEvento, pds::posto(busta, bu::BU_PAGA_ORARIA), 7);
+            if (x.cig) x.riscriviEvento();
         }
-        std::memcpy(pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), pagaEvento, 7);
+        std::memcpy(pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), x.pagaEvento, 7);
     }
+}
 
-    // 7. The monthly ceiling.
-    const Dec riferimento = retribuzioneRiferimento(ctx);
+// The monthly ceiling: by the reference pay, or the one the event or the solidarity slot keeps.
+void sbMassimaleMensileCig(ImportoCigCausale& x) {
+    char* r = x.r;
+    const char* massimali = x.massimali.data();
+    const Dec riferimento = retribuzioneRiferimento(x.ctx);
     Dec inferiore, superiore;
-    if (!cig || !unaDelle(r, {"CIGOS", "CIGSS"})) {
-        if (!cig || unaDelle(r, {"CIGOR", "CIGST", "CIGDE", "CIGDR", "CIGFI", "CGDFI", "CGSFI"})) {
-            inferiore = dec(massimali.data(), mc::MC_MASSIMALE_INFERIORE);
-            superiore = dec(massimali.data(), mc::MC_MASSIMALE_SUPERIORE);
+    if (!x.cig || !unaDelle(r, {"CIGOS", "CIGSS"})) {
+        if (!x.cig ||
+            unaDelle(r, {"CIGOR", "CIGST", "CIGDE", "CIGDR", "CIGFI", "CGDFI", "CGSFI"})) {
+            inferiore = dec(massimali, mc::MC_MASSIMALE_INFERIORE);
+            superiore = dec(massimali, mc::MC_MASSIMALE_SUPERIORE);
         }
     } else {
-        inferiore = dec(massimali.data(), mc::MC_MASSIMALE_INFERIORE_STAGIONALE);
-        superiore = dec(massimali.data(), mc::MC_MASSIMALE_SUPERIORE_STAGIONALE);
+        inferiore = dec(massimali, mc::MC_MASSIMALE_INFERIORE_STAGIONALE);
+        superiore = dec(massimali, mc::MC_MASSIMALE_SUPERIORE_STAGIONALE);
     }
-    Dec massimale =
-        riferimento > dec(massimali.data(), mc::MC_SOGLIA_RETRIBUZIONE) ? superiore : inferiore;
-    if (cig && !fondo && !dec(evento.data(), eb::EB_MASSIMALE).zero())
-        massimale = dec(evento.data(), eb::EB_MASSIMALE);
-    if (!cig && !dec(rbuste, rb::RB_MASSIMALE_SOLIDARIETA, k).zero())
-        massimale = dec(rbuste, rb::RB_MASSIMALE_SOLIDARIETA, k);
+    x.massimale = riferimento > dec(massimali, mc::MC_SOGLIA_RETRIBUZIONE) ? superiore : inferiore;
+    if (x.cig && !x.fondo && !dec(x.evento.data(), eb::EB_MASSIMALE).zero())
+        x.massimale = dec(x.evento.data(), eb::EB_MASSIMALE);
+    if (!x.cig && !dec(x.rbuste, rb::RB_MASSIMALE_SOLIDARIETA, x.k).zero())
+        x.massimale = dec(x.rbuste, rb::RB_MASSIMALE_SOLIDARIETA, x.k);
+}
 
-    // 8. The weekly ceiling.
+// The weekly ceiling.
+const char* massimaleSettimanaleCig(const ImportoCigCausale& x) {
     const ValoriIntegrazioneCig& legali = valoriIntegrazioneCig();
-    const char* massimaleSettimanale =
-        edile ? legali.massimaleSettimanaleEdili : legali.massimaleSettimanale;
+    return x.edile ? legali.massimaleSettimanaleEdili : legali.massimaleSettimanale;
+}
 
-    // 9. The month of the event and its calendar.
-    int annoEvento = anno;
-    int meseEvento = mese;
-    if (cig && !fondo) {
+// The month of the event, set to the period's when not yet set, and its calendar: false when the
+// calendar cannot be read.
+bool fnCalendarioMeseEventoCig(ImportoCigCausale& x) {
+    char* evento = x.evento.data();
+    int annoEvento = x.anno;
+    int meseEvento = x.mese;
+    if (x.cig && !x.fondo) {
         bool cambiato = false;
-        if (pds::intero(evento.data(), eb::EB_ANNO_EVENTO) == 0) {
-            pds::setIntero(evento.data(), eb::EB_ANNO_EVENTO, anno);
+        if (pds::intero(evento, eb::EB_ANNO_EVENTO) == 0) {
+            pds::setIntero(evento, eb::EB_ANNO_EVENTO, x.anno);
             cambiato = true;
         }
-        if (pds::intero(evento.data(), eb::EB_MESE_EVENTO) == 0) {
-            pds::setIntero(evento.data(), eb::EB_MESE_EVENTO, mese);
+        if (pds::intero(evento, eb::EB_MESE_EVENTO) == 0) {
+            pds::setIntero(evento, eb::EB_MESE_EVENTO, x.mese);
             cambiato = true;
         }
-        if (cambiato) riscriviEvento();
-        annoEvento = pds::intero(evento.data(), eb::EB_ANNO_EVENTO);
-        meseEvento = pds::intero(evento.data(), eb::EB_MESE_EVENTO);
-    } else if (!cig) {
-        if (pds::intero(rbuste, rb::RB_ANNO_SOLIDARIETA, k) == 0)
-            pds::setIntero(rbuste, rb::RB_ANNO_SOLIDARIETA, anno, k);
-        if (pds::intero(rbuste, rb::RB_MESE_SOLIDARIETA, k) == 0)
-            pds::setIntero(rbuste, rb::RB_MESE_SOLIDARIETA, mese, k);
-        annoEvento = pds::intero(rbuste, rb::RB_ANNO_SOLIDARIETA, k);
-        meseEvento = pds::intero(rbuste, rb::RB_MESE_SOLIDARIETA, k);
+        if (cambiato) x.riscriviEvento();
+        annoEvento = pds::intero(evento, eb::EB_ANNO_EVENTO);
+        meseEvento = pds::intero(evento, eb::EB_MESE_EVENTO);
+    } else if (!x.cig) {
+        if (pds::intero(x.rbuste, rb::RB_ANNO_SOLIDARIETA, x.k) == 0)
+            pds::setIntero(x.rbuste, rb::RB_ANNO_SOLIDARIETA, x.anno, x.k);
+        if (pds::intero(x.rbuste, rb::RB_MESE_SOLIDARIETA, x.k) == 0)
+            pds::setIntero(x.rbuste, rb::RB_MESE_SOLIDARIETA, x.mese, x.k);
+        annoEvento = pds::intero(x.rbuste, rb::RB_ANNO_SOLIDARIETA, x.k);
+        meseEvento = pds::intero(x.rbuste, rb::RB_MESE_SOLIDARIETA, x.k);
     }
-    std::vector<char> calendario(DIMENSIONE_RECORD, '\0');
-    if (meseEvento < 1 || meseEvento > 12 ||
-        fnLeggiCalendarioAnnoMese(ctx, calendario.data(), annoEvento, meseEvento) != 0)
-        return 1;
+    return meseEvento >= 1 && meseEvento <= 12 &&
+           fnLeggiCalendarioAnnoMese(x.ctx, x.calendario.data(), annoEvento, meseEvento) == 0;
+}
 
-    // 10. The workable hours of the month, each week within the weekly ceiling.
+// The workable hours of the month, each week within the weekly ceiling, in days for an item in
+// days: the result of the valuation, or none to go on.
+std::optional<int> fnOreLavorabiliMeseCig(ImportoCigCausale& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    const char* a = x.a;
+    const char* massimaleSettimanale = massimaleSettimanaleCig(x);
     int sabato = 0;
-    sbCercaSabatoLavorativo(ctx, calendario.data(), &sabato);
+    sbCercaSabatoLavorativo(ctx, x.calendario.data(), &sabato);
     Dec orarioGiorno = dec(a, di::DIP_ORE_GIORNALIERE);
     if (pds::intero(a, di::DIP_CON_ORE_ULTERIORI) != 0 &&
-        pds::data(a, di::DIP_DATA_2023) <= pds::data(busta, bu::BU_DATA))
+        pds::data(a, di::DIP_DATA_2023) <= pds::data(x.busta, bu::BU_DATA))
         orarioGiorno = orarioGiorno + dec(a, di::DIP_ORE_ULTERIORI);
     if (orarioGiorno > Dec::daIntero(8)) orarioGiorno = Dec::daIntero(8);
     Dec lavorabili;
     for (int s = 0; s < SETTIMANE; ++s) {
         char giorni[7] = {};
         Dec{}.salva(giorni, 7);
-        sbContaGiorniSettimanaCalendario(ctx, giorni, s, calendario.data(), sabato);
+        sbContaGiorniSettimanaCalendario(ctx, giorni, s, x.calendario.data(), sabato);
         const Dec settimana = leggi(giorni) * orarioGiorno;
         lavorabili +=
             settimana > leggi(massimaleSettimanale) ? leggi(massimaleSettimanale) : settimana;
     }
-    char ore[7];
-    scrivi(ore, lavorabili);
+    scrivi(x.ore, lavorabili);
     if (ctx->gestionePresenze != 0 &&
         (lettera(a, di::DIP_TIPO_ORARIO) == 'V' || lettera(a, di::DIP_TIPO_ORARIO) == 'M')) {
-        if (sbOreLavorabiliDaPresenze(ctx, ore, massimaleSettimanale) ==
+        if (sbOreLavorabiliDaPresenze(ctx, x.ore, massimaleSettimanale) ==
             PRESENZE_CIG_NON_DISPONIBILE)
-            return nonDisponibile(r, "sbOreLavorabiliDaPresenze");
+            return nonDisponibile(x.r, "sbOreLavorabiliDaPresenze");
     }
-    if (unita(r) == 'G') scrivi(ore, dividi(leggi(ore), dec(a, di::DIP_ORE_GIORNALIERE)));
-    char testoOre[80];
-    const int meseTesto = cig && fondo ? mese
-                                       : (cig ? pds::intero(evento.data(), eb::EB_MESE_EVENTO)
-                                              : pds::intero(rbuste, rb::RB_MESE_SOLIDARIETA, k));
-    std::snprintf(testoOre, sizeof testoOre, "Totale ore lavorabili nel mese di %s",
+    if (unita(x.r) == 'G') scrivi(x.ore, dividi(leggi(x.ore), dec(a, di::DIP_ORE_GIORNALIERE)));
+    const int meseTesto = x.cig && x.fondo
+                              ? x.mese
+                              : (x.cig ? pds::intero(x.evento.data(), eb::EB_MESE_EVENTO)
+                                       : pds::intero(x.rbuste, rb::RB_MESE_SOLIDARIETA, x.k));
+    std::snprintf(x.testoOre, sizeof x.testoOre, "Totale ore lavorabili nel mese di %s",
                   NOMI_MESI[meseTesto >= 1 && meseTesto <= 12 ? meseTesto : 0]);
+    return std::nullopt;
+}
 
-    // 11. The contract's hourly pay: for a monthly-paid worker the fixed elements over the
-    // month's workable hours.
-    char quota[7] = {};
-    if (fnDipendentePartTimeMese(ctx) == 1 && !edile) {
-        char x[7];
-        std::memcpy(x, pds::posto(busta, bu::BU_RETRIBUZIONE_MENSILE), 7);
-        if (fnDipendentePartTime(ctx) != 0 && lettera(a, di::DIP_TIPO_PART_TIME) == 'I') {
-            div_buf_log(ctx, f, "&", x, testoLog("Totale Elementi fissi"), a,
-                        campoLog(di::DIP_ORE_TEMPO_PIENO), x, testoLog(""));
-            mul_buf_log(ctx, f, "&", x, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE), x,
-                        testoLog(""));
-        }
-        div_buf_log(ctx, f, "&", x, testoLog("Totale Elementi fissi"), ore, testoLog(testoOre), x,
-                    testoLog(""));
-        std::memcpy(pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), x, 7);
-        std::memcpy(quota, x, 7);
-        if (cig && !fondo) {
-            if (leggi(pagaEvento).zero() && congela) {
-                std::memcpy(pagaEvento, x, 7);
-                riscriviEvento();
-            }
-        } else if (!cig && leggi(pagaEvento).zero() && congela) {
-            std::memcpy(pagaEvento, x, 7);
-        }
-        if (ctx->gestionePresenze != 0 && fnCategoriaPersonalizzazioneAssenza(ctx, -1, 1, 0) != 0) {
-            const int collegata = fnCausaleCollegataPresenze(ctx, codiceRiga(ctx, n));
-            if (collegata == PRESENZE_CIG_NON_DISPONIBILE)
-                return nonDisponibile(r, "fnCausaleCollegataPresenze");
-            for (int j = 0;
-                 collegata != 0 && j < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, j) != 0; ++j) {
-                char* c = riga(ctx, j);
-                if (codiceRiga(ctx, j) != collegata || unita(c) != unita(r)) continue;
-                std::memcpy(pds::posto(c, rcb::RCB_IMPORTO_UNITARIO), x, 7);
-                Dec v = leggi(x) * quantita(c);
-                if (lettera(c, rcb::RCB_SEGNO) == '-') v = -v;
-                setDec(c, rcb::RCB_IMPORTO, arrotonda(v, 0));
-                pds::setLettera(c, rcb::RCB_BLOCCATA, 1);
-                break;
-            }
-        }
-    } else {
-        std::memcpy(quota, pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), 7);
+// The contract's hourly pay: for a monthly-paid worker the fixed elements over the month's
+// workable hours, frozen in the event and given to the linked attendance item: the result of the
+// valuation, or none to go on.
+std::optional<int> fnQuotaOrariaContrattoCig(ImportoCigCausale& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* r = x.r;
+    char* a = x.a;
+    const int f = x.f;
+    if (fnDipendentePartTimeMese(ctx) != 1 || x.edile) {
+        std::memcpy(x.quota, pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), 7);
+        return std::nullopt;
     }
+    char v[7];
+    std::memcpy(v, pds::posto(x.busta, bu::BU_RETRIBUZIONE_MENSILE), 7);
+    if (fnDipendentePartTime(ctx) != 0 && lettera(a, di::DIP_TIPO_PART_TIME) == 'I') {
+        div_buf_log(ctx, f, "&", v, testoLog("Totale Elementi fissi"), a,
+                    campoLog(di::DIP_ORE_TEMPO_PIENO), v, testoLog(""));
+        mul_buf_log(ctx, f, "&", v, testoLog(""), a, campoLog(di::DIP_ORE_MENSILI_PROPRIE), v,
+                    testoLog(""));
+    }
+    div_buf_log(ctx, f, "&", v, testoLog("Totale Elementi fissi"), x.ore, testoLog(x.testoOre), v,
+                testoLog(""));
+    std::memcpy(pds::posto(r, rcb::RCB_IMPORTO_UNITARIO), v, 7);
+    std::memcpy(x.quota, v, 7);
+    if (x.cig && !x.fondo) {
+        if (leggi(x.pagaEvento).zero() && x.congela) {
+            std::memcpy(x.pagaEvento, v, 7);
+            x.riscriviEvento();
+        }
+    } else if (!x.cig && leggi(x.pagaEvento).zero() && x.congela) {
+        std::memcpy(x.pagaEvento, v, 7);
+    }
+    if (ctx->gestionePresenze != 0 && fnCategoriaPersonalizzazioneAssenza(ctx, -1, 1, 0) != 0) {
+        const int collegata = fnCausaleCollegataPresenze(ctx, codiceRiga(ctx, x.n));
+        if (collegata == PRESENZE_CIG_NON_DISPONIBILE)
+            return nonDisponibile(r, "fnCausaleCollegataPresenze");
+        for (int j = 0; collegata != 0 && j < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, j) != 0;
+             ++j) {
+            char* c = riga(ctx, j);
+            if (codiceRiga(ctx, j) != collegata || unita(c) != unita(r)) continue;
+            std::memcpy(pds::posto(c, rcb::RCB_IMPORTO_UNITARIO), v, 7);
+            Dec importo = leggi(v) * quantita(c);
+            if (lettera(c, rcb::RCB_SEGNO) == '-') importo = -importo;
+            setDec(c, rcb::RCB_IMPORTO, arrotonda(importo, 0));
+            pds::setLettera(c, rcb::RCB_BLOCCATA, 1);
+            break;
+        }
+    }
+    return std::nullopt;
+}
 
-    // 12. The integration percentage.
+// The integration percentage, the legal one when the item has none, and the net hourly pay (the
+// additional pays' quotas are not available: see the ceilings above).
+void sbPagaNettaCig(ImportoCigCausale& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* r = x.r;
+    const int f = x.f;
     if (percentualeRiga(r).zero())
-        std::memcpy(pds::posto(r, rcb::RCB_PERCENTUALE), legali.percentuale, 7);
+        std::memcpy(pds::posto(r, rcb::RCB_PERCENTUALE), valoriIntegrazioneCig().percentuale, 7);
     char netta[7] = {};
     if (!percentualeRiga(r).zero())
-        perc_dec_log(ctx, f, "&", quota, testoLog("Quota Oraria Contrattuale"),
+        perc_dec_log(ctx, f, "&", x.quota, testoLog("Quota Oraria Contrattuale"),
                      pds::posto(r, rcb::RCB_PERCENTUALE), testoLog("Percentuale di integraz. Cig"),
                      netta, testoLog(""));
     else
-        std::memcpy(netta, quota, 7);
+        std::memcpy(netta, x.quota, 7);
     movebyte_log(ctx, f, "@", netta, testoLog("Quota Oraria Contrattuale netta"), netta,
                  testoLog(""), 7);
-
-    // 13. The net hourly pay (the additional pays' quotas are not available: see above).
-    char pagaNetta[7];
-    std::memcpy(pagaNetta, netta, 7);
-    movebyte_log(ctx, f, "@", pagaNetta, testoLog("Paga Netta"), netta,
+    std::memcpy(x.pagaNetta, netta, 7);
+    movebyte_log(ctx, f, "@", x.pagaNetta, testoLog("Paga Netta"), netta,
                  testoLog("Quota Oraria Contrattuale Netta"), 7);
+}
 
-    // 14. The hourly ceiling.
-    char orario[7];
-    scrivi(orario, massimale);
+// The hourly ceiling: the monthly one, proportioned for a worker on hours of their own, over the
+// month's workable hours.
+void sbMassimaleOrarioCig(ImportoCigCausale& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* a = x.a;
+    const int f = x.f;
+    char* orario = x.orario;
+    scrivi(orario, x.massimale);
     movebyte_log(ctx, f, "&", orario, testoLog("Massimali CIG"), orario, testoLog(""), 7);
     if (oreProprie(ctx)) {
         if (!dec(a, di::DIP_PERCENTUALE_PART_TIME).zero()) {
@@ -387,11 +447,17 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
         }
         ArrotondLire_Euro_log(ctx, f, "&", orario, testoLog(""), 0, flagEuro());
     }
-    div_buf_log(ctx, f, "@", orario, testoLog("Massimali CIG"), ore, testoLog(testoOre), orario,
+    div_buf_log(ctx, f, "@", orario, testoLog("Massimali CIG"), x.ore, testoLog(x.testoOre), orario,
                 testoLog("Quota Oraria Massimale"));
+}
 
-    // 16. The lower of the two.
-    if (leggi(orario) < leggi(pagaNetta)) {
+// The lower of the net hourly pay and the hourly ceiling becomes the item's unit value; the
+// ceiling's notice is shown once in a row of items over it.
+void sbMinoreTraPagaEMassimaleCig(ImportoCigCausale& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* r = x.r;
+    const int f = x.f;
+    if (leggi(x.orario) < leggi(x.pagaNetta)) {
         if (ctx->interruttore == 0) {
             std::string testo =
                 "L'integrazione salariale calcolata sulla retribuzione effettiva (Paga oraria x % "
@@ -407,18 +473,47 @@ int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n,
             ctx->interruttore = 1;
         }
         movebyte_log(ctx, f, "@", pds::posto(r, rcb::RCB_IMPORTO_UNITARIO),
-                     testoLog("Minore tra Paga Netta e Quota Oraria Massimale"), orario,
+                     testoLog("Minore tra Paga Netta e Quota Oraria Massimale"), x.orario,
                      testoLog(""), 7);
         setDec(r, rcb::RCB_PERCENTUALE, Dec{});
     } else {
         ctx->interruttore = 0;
         movebyte_log(ctx, f, "@", pds::posto(r, rcb::RCB_IMPORTO_UNITARIO),
-                     testoLog("Minore tra Paga Netta e Quota Oraria Massimale"), pagaNetta,
+                     testoLog("Minore tra Paga Netta e Quota Oraria Massimale"), x.pagaNetta,
                      testoLog(""), 7);
         if (percentualeRiga(r).zero())
-            std::memcpy(pds::posto(r, rcb::RCB_PERCENTUALE), legali.percentuale, 7);
+            std::memcpy(pds::posto(r, rcb::RCB_PERCENTUALE), valoriIntegrazioneCig().percentuale,
+                        7);
     }
-    return importoFinale();
+}
+
+}  // namespace
+
+int fnCalcolaImportoCigCausale(CalcoloBustaContext* ctx, char* altriDati, int n, int solidarieta) {
+    ImportoCigCausale x{ctx,
+                        n,
+                        riga(ctx, n),
+                        ctx->recordBusta,
+                        ctx->anagraficaDipendente,
+                        ctx->recordDitta,
+                        ctx->recordRBuste,
+                        solidarieta < 1,
+                        solidarieta - 1};
+    if (!x.cig && (x.k > 2 || x.rbuste == nullptr)) return 1;
+    if (const std::optional<int> esito = fnMassimaliAnnoCig(x)) return *esito;
+    sbEventoDellaCausaleCig(x);
+    // Amounts as entered: only the amount is recomputed.
+    if (lettera(x.busta, bu::BU_FLAG_CALCOLO) == 'N') return fnImportoFinaleCig(x);
+    calclog::cancella_campo_log(x.binding, x.f);
+    sbPagaOrariaEventoCig(x);
+    sbMassimaleMensileCig(x);
+    if (!fnCalendarioMeseEventoCig(x)) return 1;
+    if (const std::optional<int> esito = fnOreLavorabiliMeseCig(x)) return *esito;
+    if (const std::optional<int> esito = fnQuotaOrariaContrattoCig(x)) return *esito;
+    sbPagaNettaCig(x);
+    sbMassimaleOrarioCig(x);
+    sbMinoreTraPagaEMassimaleCig(x);
+    return fnImportoFinaleCig(x);
 }
 
 }  // namespace kal::payslip

@@ -279,171 +279,243 @@ int fnCaricaMassimaliCig(CalcoloBustaContext* ctx, char* lavoro, const char* fla
     return 1;
 }
 
-int fnNuovaCig_SviluppoCausale_Ricalcola2(int azienda, const char* anagrafica, const char* busta,
-                                          const char* lavoro, const char* rbuste, char* cigsol,
-                                          const char* retribuzioneManuale,
-                                          const char* divisoreManuale, int importoFisso, int mese,
-                                          int anno) {
-    // 1. The company and the employee's supplementary data of the master's year.
-    std::vector<char> ditta(DIMENSIONE_RECORD, '\0');
-    if (fnLeggiArchivioBaseAzienda(azienda, ditta.data(), "pag", "ditte", 0) != 0) return 0;
-    std::vector<char> supplementari(DIMENSIONE_RECORD, '\0');
-    {
-        isam::ArchivioAperto dipa("dipa", 'r', 'm');
-        if (!dipa) return 0;
-        std::vector<char> chiave(static_cast<std::size_t>(dipa.lunghezzaRecord()), '\0');
-        pds::setLettera(chiave.data(), da::DA_TIPO, 'A');
-        pds::setIntero(chiave.data(), da::DA_NUMERO, pds::intero(anagrafica, di::DIP_NUMERO));
-        pds::setIntero(chiave.data(), da::DA_ANNO, pds::intero(anagrafica, di::DIP_ANNO));
-        if (dipa.leggiEsatto(chiave) != 0) return 0;
-        std::memcpy(supplementari.data(), chiave.data(),
-                    std::min<std::size_t>(chiave.size(), DIMENSIONE_RECORD));
-    }
-    const std::string_view codice = codiceCigsol(cigsol);
-    const int causale = pds::intero(cigsol, cs::CS_CAUSALE);
-    bool speciale = false;
-    if (codice == "CIGST" || codice == "CGSFI") {
-        std::vector<char> evento(DIMENSIONE_RECORD, '\0');
-        speciale = eventoCausale(azienda, causale, busta, rbuste, evento.data()) &&
-                   pds::testo(evento.data(), ec::EC_TIPO_CONTRIBUZIONE) == "57";
-    }
-    // 2.
-    std::vector<char> generale(DIMENSIONE_RECORD, '\0');
-    if (!leggiTabellaGenerale(generale.data())) return 0;
-    std::vector<char> fondo(DIMENSIONE_RECORD, '\0');
-    const int lettoFondo = leggiFondo(azienda, ditta.data(), busta, fondo.data());
-    if (lettoFondo < 0) return 0;
-    const bool conFondo = lettoFondo > 0 && pds::intero(fondo.data(), fs::FS_CODICE) != 0;
+namespace {
 
-    const bool divisoreFisso = pds::lettera(cigsol, cs::CS_TREDICI_MENSILITA) == 'S';
-    const bool manuale = pds::lettera(cigsol, cs::CS_MANUALE) == 'X';
-    const Dec mensilita = dec(lavoro, ab::AB_NC_MENSILITA);
-    const Dec dodici = Dec::daIntero(12);
-    const Dec giorniMese = Dec::daIntero(pds::intero(cigsol, cs::CS_GIORNI_PERIODO));
-    const Dec giorniRapporto = Dec::daIntero(pds::intero(cigsol, cs::CS_GIORNI_LAVORATI));
-    // The yearly amount taken off in twelfths.
-    const Dec quotaAnnua =
-        pds::lettera(supplementari.data(), da::DA_SENZA_SCATTI_QUATTORDICESIMA) == 'S'
-            ? dividi(dec(anagrafica, di::DIP_IMPORTO_SCATTI), dodici)
-            : Dec{};
+// One development of a CIG or solidarity item's record: the records it reads, the figures of
+// the month and what each step leaves for the later ones.
+struct SviluppoCausaleCig {
+    int azienda;
+    const char* anagrafica;
+    const char* busta;
+    const char* lavoro;
+    const char* rbuste;
+    char* cigsol;
+    const char* retribuzioneManuale;
+    const char* divisoreManuale;
+    int importoFisso;
+    int mese;
+    int anno;
+    std::vector<char> ditta = std::vector<char>(DIMENSIONE_RECORD, '\0');
+    std::vector<char> supplementari = std::vector<char>(DIMENSIONE_RECORD, '\0');
+    std::vector<char> generale = std::vector<char>(DIMENSIONE_RECORD, '\0');
+    std::vector<char> fondo = std::vector<char>(DIMENSIONE_RECORD, '\0');
+    std::string_view codice{};
+    bool speciale = false;
+    bool conFondo = false;
+    bool divisoreFisso = false;
+    bool manuale = false;
+    Dec mensilita{};
+    Dec giorniMese{};
+    Dec giorniRapporto{};
+    Dec quotaAnnua{};
+    Dec retribuzione{};
+    Dec percentualePt{};
+    Dec pieno{};
+    Dec mensilitaMese{};
+    bool solSemplice = false;
+    Dec divisoreUsato{};
+    Dec percentuale{};
+
     // The month's days over the days of employment (1 when a count is missing).
-    auto proporzioneGiorni = [&](Dec v) {
+    Dec proporzioneGiorni(Dec v) const {
         return giorniRapporto.zero() ? v : dividi(v * giorniMese, giorniRapporto);
-    };
-    // 3. Reference pay.
-    if (retribuzioneManuale != nullptr) {
-        std::memcpy(pds::posto(cigsol, cs::CS_RETRIBUZIONE), retribuzioneManuale, 7);
+    }
+};
+
+// The company and the employee's supplementary data of the master's year: false when one is
+// missing.
+bool fnDittaESupplementariCig(SviluppoCausaleCig& x) {
+    if (fnLeggiArchivioBaseAzienda(x.azienda, x.ditta.data(), "pag", "ditte", 0) != 0)
+        return false;
+    isam::ArchivioAperto dipa("dipa", 'r', 'm');
+    if (!dipa) return false;
+    std::vector<char> chiave(static_cast<std::size_t>(dipa.lunghezzaRecord()), '\0');
+    pds::setLettera(chiave.data(), da::DA_TIPO, 'A');
+    pds::setIntero(chiave.data(), da::DA_NUMERO, pds::intero(x.anagrafica, di::DIP_NUMERO));
+    pds::setIntero(chiave.data(), da::DA_ANNO, pds::intero(x.anagrafica, di::DIP_ANNO));
+    if (dipa.leggiEsatto(chiave) != 0) return false;
+    std::memcpy(x.supplementari.data(), chiave.data(),
+                std::min<std::size_t>(chiave.size(), DIMENSIONE_RECORD));
+    return true;
+}
+
+// An extraordinary item whose event pays contribution type 57 is a special one.
+void sbCausaleSpecialeCig(SviluppoCausaleCig& x) {
+    x.codice = codiceCigsol(x.cigsol);
+    const int causale = pds::intero(x.cigsol, cs::CS_CAUSALE);
+    if (x.codice != "CIGST" && x.codice != "CGSFI") return;
+    std::vector<char> evento(DIMENSIONE_RECORD, '\0');
+    x.speciale = eventoCausale(x.azienda, causale, x.busta, x.rbuste, evento.data()) &&
+                 pds::testo(evento.data(), ec::EC_TIPO_CONTRIBUZIONE) == "57";
+}
+
+// The general table and the company's solidarity fund: false when one cannot be read.
+bool fnTabelleCig(SviluppoCausaleCig& x) {
+    if (!leggiTabellaGenerale(x.generale.data())) return false;
+    const int lettoFondo = leggiFondo(x.azienda, x.ditta.data(), x.busta, x.fondo.data());
+    if (lettoFondo < 0) return false;
+    x.conFondo = lettoFondo > 0 && pds::intero(x.fondo.data(), fs::FS_CODICE) != 0;
+    return true;
+}
+
+// The figures of the month: the fixed divisor, the hand-set mark, the month pays, the days and
+// the yearly amount taken off in twelfths.
+void sbDatiDelMeseCig(SviluppoCausaleCig& x) {
+    const char* cigsol = x.cigsol;
+    x.divisoreFisso = pds::lettera(cigsol, cs::CS_TREDICI_MENSILITA) == 'S';
+    x.manuale = pds::lettera(cigsol, cs::CS_MANUALE) == 'X';
+    x.mensilita = dec(x.lavoro, ab::AB_NC_MENSILITA);
+    x.giorniMese = Dec::daIntero(pds::intero(cigsol, cs::CS_GIORNI_PERIODO));
+    x.giorniRapporto = Dec::daIntero(pds::intero(cigsol, cs::CS_GIORNI_LAVORATI));
+    x.quotaAnnua = pds::lettera(x.supplementari.data(), da::DA_SENZA_SCATTI_QUATTORDICESIMA) == 'S'
+                       ? dividi(dec(x.anagrafica, di::DIP_IMPORTO_SCATTI), Dec::daIntero(12))
+                       : Dec{};
+}
+
+// The reference pay: the one set by hand, or the notional pay unless the record was set by hand.
+void sbRetribuzioneRiferimentoSviluppo(SviluppoCausaleCig& x) {
+    char* cigsol = x.cigsol;
+    if (x.retribuzioneManuale != nullptr) {
+        std::memcpy(pds::posto(cigsol, cs::CS_RETRIBUZIONE), x.retribuzioneManuale, 7);
         pds::setLettera(cigsol, cs::CS_MANUALE, 'X');
     } else {
-        setDec(cigsol, cs::CS_RETRIBUZIONE_CALCOLATA, dec(lavoro, ab::AB_NC_RETRIBUZIONE_TEORICA));
-        if (!manuale)
-            setDec(cigsol, cs::CS_RETRIBUZIONE, dec(lavoro, ab::AB_NC_RETRIBUZIONE_TEORICA));
+        setDec(cigsol, cs::CS_RETRIBUZIONE_CALCOLATA,
+               dec(x.lavoro, ab::AB_NC_RETRIBUZIONE_TEORICA));
+        if (!x.manuale)
+            setDec(cigsol, cs::CS_RETRIBUZIONE, dec(x.lavoro, ab::AB_NC_RETRIBUZIONE_TEORICA));
     }
-    const Dec retribuzione = dec(cigsol, cs::CS_RETRIBUZIONE);
-    // 4. Full-time pay.
-    char tipoPartTime = pds::lettera(lavoro, ab::AB_TIPO_PART_TIME);
+    x.retribuzione = dec(cigsol, cs::CS_RETRIBUZIONE);
+}
+
+// The full-time pay of a fixed amount over the part-time percentage, and the pay re-proportioned
+// to the month's days of employment.
+void sbRetribuzioneTempoPienoCig(SviluppoCausaleCig& x) {
+    char* cigsol = x.cigsol;
+    char tipoPartTime = pds::lettera(x.lavoro, ab::AB_TIPO_PART_TIME);
     if (tipoPartTime == ' ' || tipoPartTime == '\0')
-        tipoPartTime = pds::lettera(anagrafica, di::DIP_TIPO_ORARIO);
-    const Dec percentualePt = (tipoPartTime == 'V' || tipoPartTime == 'M')
-                                  ? dec(lavoro, ab::AB_NC_SECONDA_PERCENTUALE)
-                                  : dec(lavoro, ab::AB_NC_PERCENTUALE_PART_TIME);
-    Dec pieno = retribuzione;
-    if (importoFisso != 0 && !divisoreFisso)
-        pieno = arrotonda(dividi(retribuzione * cento(), percentualePt), 0);
-    setDec(cigsol, cs::CS_RETRIBUZIONE_TEMPO_PIENO, pieno);
-    // 5. Re-proportioned pay.
-    const Dec mensilitaMese = dividi(pieno * mensilita, dodici);
-    if (divisoreFisso)
-        setDec(cigsol, cs::CS_RETRIBUZIONE_RIPROPORZIONATA, pieno);
+        tipoPartTime = pds::lettera(x.anagrafica, di::DIP_TIPO_ORARIO);
+    x.percentualePt = (tipoPartTime == 'V' || tipoPartTime == 'M')
+                          ? dec(x.lavoro, ab::AB_NC_SECONDA_PERCENTUALE)
+                          : dec(x.lavoro, ab::AB_NC_PERCENTUALE_PART_TIME);
+    x.pieno = x.retribuzione;
+    if (x.importoFisso != 0 && !x.divisoreFisso)
+        x.pieno = arrotonda(dividi(x.retribuzione * cento(), x.percentualePt), 0);
+    setDec(cigsol, cs::CS_RETRIBUZIONE_TEMPO_PIENO, x.pieno);
+    x.mensilitaMese = dividi(x.pieno * x.mensilita, Dec::daIntero(12));
+    if (x.divisoreFisso)
+        setDec(cigsol, cs::CS_RETRIBUZIONE_RIPROPORZIONATA, x.pieno);
     else
         setDec(cigsol, cs::CS_RETRIBUZIONE_RIPROPORZIONATA,
-               arrotonda(proporzioneGiorni(mensilitaMese - quotaAnnua), 0));
-    // 6. Ceiling.
+               arrotonda(x.proporzioneGiorni(x.mensilitaMese - x.quotaAnnua), 0));
+}
+
+// The monthly ceiling: the event's, or by the re-proportioned pay against the fund's thresholds
+// or the year's CIG threshold, the building workers' for a seasonal item; none for a special
+// item and a plain solidarity one.
+void sbMassimaleSviluppo(SviluppoCausaleCig& x) {
+    char* cigsol = x.cigsol;
+    const char* lavoro = x.lavoro;
+    const std::string_view codice = x.codice;
     setDec(cigsol, cs::CS_MASSIMALE, Dec{});
-    const bool solSemplice = solidarietaSemplice(codice, lavoro);
-    if (!speciale && !solSemplice) {
-        Dec massimale;
-        if (!dec(cigsol, cs::CS_MASSIMALE_EVENTO).zero()) {
-            massimale = dec(cigsol, cs::CS_MASSIMALE_EVENTO);
-        } else {
-            const Dec soglia = arrotonda(proporzioneGiorni(mensilitaMese), 0);
-            const bool generali =
-                tra(codice, {"CIGOR", "CIGST", "CIGDE", "CIGFI", "CGSFI", "CGDFI"}) ||
-                solidarieta(codice);
-            if (generali) {
-                if (!dec(lavoro, ab::AB_NC_FONDO_PRIMA_SOGLIA).zero()) {
-                    if (soglia <= dec(lavoro, ab::AB_NC_FONDO_PRIMA_SOGLIA))
-                        massimale = dec(lavoro, ab::AB_NC_FONDO_MASSIMALE_1);
-                    else if (soglia <= dec(lavoro, ab::AB_NC_FONDO_SECONDA_SOGLIA))
-                        massimale = dec(lavoro, ab::AB_NC_FONDO_MASSIMALE_2);
-                    else
-                        massimale = dec(lavoro, ab::AB_NC_FONDO_MASSIMALE_3);
-                } else {
-                    massimale = soglia < dec(lavoro, ab::AB_NC_SOGLIA_MASSIMALE_CIG)
-                                    ? dec(lavoro, ab::AB_NC_MASSIMALE_CIG_INFERIORE)
-                                    : dec(lavoro, ab::AB_NC_CONTRIBUTO_2);
-                }
-            } else if (codice == "CIGOS" || codice == "CIGSS") {
+    x.solSemplice = solidarietaSemplice(codice, lavoro);
+    if (x.speciale || x.solSemplice) return;
+    Dec massimale;
+    if (!dec(cigsol, cs::CS_MASSIMALE_EVENTO).zero()) {
+        massimale = dec(cigsol, cs::CS_MASSIMALE_EVENTO);
+    } else {
+        const Dec soglia = arrotonda(x.proporzioneGiorni(x.mensilitaMese), 0);
+        const bool generali = tra(codice, {"CIGOR", "CIGST", "CIGDE", "CIGFI", "CGSFI", "CGDFI"}) ||
+                              solidarieta(codice);
+        if (generali) {
+            if (!dec(lavoro, ab::AB_NC_FONDO_PRIMA_SOGLIA).zero()) {
+                if (soglia <= dec(lavoro, ab::AB_NC_FONDO_PRIMA_SOGLIA))
+                    massimale = dec(lavoro, ab::AB_NC_FONDO_MASSIMALE_1);
+                else if (soglia <= dec(lavoro, ab::AB_NC_FONDO_SECONDA_SOGLIA))
+                    massimale = dec(lavoro, ab::AB_NC_FONDO_MASSIMALE_2);
+                else
+                    massimale = dec(lavoro, ab::AB_NC_FONDO_MASSIMALE_3);
+            } else {
                 massimale = soglia < dec(lavoro, ab::AB_NC_SOGLIA_MASSIMALE_CIG)
-                                ? dec(lavoro, ab::AB_NC_MASSIMALE_EDILE_INFERIORE)
-                                : dec(lavoro, ab::AB_NC_MASSIMALE_EDILE_SUPERIORE);
+                                ? dec(lavoro, ab::AB_NC_MASSIMALE_CIG_INFERIORE)
+                                : dec(lavoro, ab::AB_NC_CONTRIBUTO_2);
             }
+        } else if (codice == "CIGOS" || codice == "CIGSS") {
+            massimale = soglia < dec(lavoro, ab::AB_NC_SOGLIA_MASSIMALE_CIG)
+                            ? dec(lavoro, ab::AB_NC_MASSIMALE_EDILE_INFERIORE)
+                            : dec(lavoro, ab::AB_NC_MASSIMALE_EDILE_SUPERIORE);
         }
-        setDec(cigsol, cs::CS_MASSIMALE, massimale);
     }
-    // 7. Divisor.
+    setDec(cigsol, cs::CS_MASSIMALE, massimale);
+}
+
+// The divisor: the fixed one, the contract's hours over six days times the month's days but
+// Sundays for days outside the employment or a later payslip on hours, or the month's hours
+// re-proportioned; the one set by hand wins.
+void sbDivisoreSviluppo(SviluppoCausaleCig& x) {
+    char* cigsol = x.cigsol;
+    const char* lavoro = x.lavoro;
+    const char* busta = x.busta;
     Dec divisore;
-    if (divisoreFisso) {
+    if (x.divisoreFisso) {
         divisore = Dec::daIntero(DIVISORE_FISSO);
     } else if (pds::intero(lavoro, ab::AB_NC_GIORNI_FUORI_RAPPORTO) != 0 ||
                ((pds::intero(busta, bu::BU_METODO_ORARIO) == 1 ||
                  pds::intero(busta, bu::BU_METODO_ORARIO) == 2) &&
                 pds::intero(busta, bu::BU_NUMERO) != 0)) {
         int nonDomeniche = 0;
-        for (int g = 1; g <= core::giorniNelMese(anno, mese); ++g)
-            if (core::giornoSettimana(core::numeroGiorno(anno, mese, g)) != 7) ++nonDomeniche;
+        for (int g = 1; g <= core::giorniNelMese(x.anno, x.mese); ++g)
+            if (core::giornoSettimana(core::numeroGiorno(x.anno, x.mese, g)) != 7) ++nonDomeniche;
         divisore = dividi(dec(lavoro, ab::AB_NC_ORE_CONTRATTO), Dec::daIntero(6)) *
                    Dec::daIntero(nonDomeniche);
     } else {
-        divisore = proporzioneGiorni(dec(lavoro, ab::AB_NC_ORE));
-        if (importoFisso != 0) divisore = dividi(divisore * cento(), percentualePt);
+        divisore = x.proporzioneGiorni(dec(lavoro, ab::AB_NC_ORE));
+        if (x.importoFisso != 0) divisore = dividi(divisore * cento(), x.percentualePt);
     }
     divisore = a2(divisore);
     setDec(cigsol, cs::CS_DIVISORE_CALCOLATO, divisore);
-    if (divisoreManuale != nullptr)
-        std::memcpy(pds::posto(cigsol, cs::CS_DIVISORE), divisoreManuale, 7);
-    else if (!manuale)
+    if (x.divisoreManuale != nullptr)
+        std::memcpy(pds::posto(cigsol, cs::CS_DIVISORE), x.divisoreManuale, 7);
+    else if (!x.manuale)
         setDec(cigsol, cs::CS_DIVISORE, divisore);
-    const Dec divisoreUsato =
-        divisoreManuale != nullptr ? Dec::carica(divisoreManuale, 7) : dec(cigsol, cs::CS_DIVISORE);
-    // 8. Hourly ceiling.
+    x.divisoreUsato = x.divisoreManuale != nullptr ? Dec::carica(x.divisoreManuale, 7)
+                                                   : dec(cigsol, cs::CS_DIVISORE);
+}
+
+// The hourly ceiling, and the hourly pay: over the fixed divisor, over the daily divisor for a
+// monthly pay of a whole month, else the reference pay's month over the month's hours.
+void sbPagaOrariaSviluppo(SviluppoCausaleCig& x) {
+    char* cigsol = x.cigsol;
+    const char* lavoro = x.lavoro;
+    const Dec dodici = Dec::daIntero(12);
     setDec(cigsol, cs::CS_MASSIMALE_ORARIO, Dec{});
-    if (!solSemplice)
+    if (!x.solSemplice)
         setDec(cigsol, cs::CS_MASSIMALE_ORARIO,
-               a5(dividi(dec(cigsol, cs::CS_MASSIMALE), divisoreUsato)));
-    // 9. Hourly pay.
+               a5(dividi(dec(cigsol, cs::CS_MASSIMALE), x.divisoreUsato)));
     Dec paga;
-    if (divisoreFisso) {
+    if (x.divisoreFisso) {
         const Dec ore = Dec::daIntero(DIVISORE_FISSO);
-        paga =
-            importoFisso != 0
-                ? dividi(pieno, dividi(ore * dec(lavoro, ab::AB_NC_PERCENTUALE_PART_TIME), cento()))
-                : dividi(pieno, ore);
+        const Dec orePartTime = dividi(ore * dec(lavoro, ab::AB_NC_PERCENTUALE_PART_TIME), cento());
+        paga = x.importoFisso != 0 ? dividi(x.pieno, orePartTime) : dividi(x.pieno, ore);
     } else if (pds::lettera(lavoro, ab::AB_NC_TIPO_RETRIBUZIONE) == 'M' &&
-               giorniRapporto == giorniMese) {
-        paga = dividi(dividi(pieno * mensilita, dodici) - quotaAnnua,
+               x.giorniRapporto == x.giorniMese) {
+        paga = dividi(dividi(x.pieno * x.mensilita, dodici) - x.quotaAnnua,
                       dec(lavoro, ab::AB_NC_DIVISORE_GIORNALIERO));
     } else {
-        const Dec base = dividi(retribuzione * mensilita, dodici) - quotaAnnua;
-        paga = dividi(base, divisoreManuale != nullptr ? Dec::carica(divisoreManuale, 7)
-                                                       : dec(lavoro, ab::AB_NC_ORE));
+        const Dec base = dividi(x.retribuzione * x.mensilita, dodici) - x.quotaAnnua;
+        paga = dividi(base, x.divisoreManuale != nullptr ? Dec::carica(x.divisoreManuale, 7)
+                                                         : dec(lavoro, ab::AB_NC_ORE));
     }
     setDec(cigsol, cs::CS_PAGA_ORARIA, a5(paga));
-    // 10. Rate.
-    Dec percentuale = Dec::daScalato(Dec::SCALA * 8 / 10);
-    if (speciale) {
-        percentuale = Dec::daScalato(Dec::SCALA * 7 / 10);
-    } else if (solidarieta(codice) && rbuste != nullptr &&
+}
+
+// The integration rate: 80 %, 70 % for a special item, a solidarity item's rate from its fund's
+// contract table, less the reduced rate when the payslip asks.
+void sbPercentualeIntegrazioneSviluppo(SviluppoCausaleCig& x) {
+    const char* rbuste = x.rbuste;
+    x.percentuale = Dec::daScalato(Dec::SCALA * 8 / 10);
+    if (x.speciale) {
+        x.percentuale = Dec::daScalato(Dec::SCALA * 7 / 10);
+    } else if (solidarieta(x.codice) && rbuste != nullptr &&
                pds::intero(rbuste, pds::rbuste::RB_TABELLA_FONDO) != 0) {
         std::vector<char> contratto(DIMENSIONE_RECORD, '\0');
         if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(rbuste, pds::rbuste::RB_TABELLA_FONDO),
@@ -451,34 +523,70 @@ int fnNuovaCig_SviluppoCausale_Ricalcola2(int azienda, const char* anagrafica, c
                                                 contratto.data(), 1) == 1) {
             const Dec aliquota =
                 dec(contratto.data(),
-                    solSemplice ? te::TE_ALIQUOTA_SOLIDARIETA : te::TE_ALIQUOTA_SOLIDARIETA_CIG);
+                    x.solSemplice ? te::TE_ALIQUOTA_SOLIDARIETA : te::TE_ALIQUOTA_SOLIDARIETA_CIG);
             if (!aliquota.zero()) {
                 Dec a = aliquota;
-                if (pds::lettera(lavoro, ab::AB_NC_RIDUCI_ALIQUOTA_FONDO) == 'S')
+                if (pds::lettera(x.lavoro, ab::AB_NC_RIDUCI_ALIQUOTA_FONDO) == 'S')
                     a -= dec(contratto.data(), te::TE_ALIQUOTA_RIDOTTA);
-                percentuale = dividi(a, cento());
+                x.percentuale = dividi(a, cento());
             }
         }
     }
-    setDec(cigsol, cs::CS_PERCENTUALE_INTEGRAZIONE, percentuale);
-    // 11. Hourly and gross supplement.
-    Dec oraria = a5(dec(cigsol, cs::CS_PAGA_ORARIA) * percentuale);
-    if (!speciale && !solSemplice && oraria > dec(cigsol, cs::CS_MASSIMALE_ORARIO))
+    setDec(x.cigsol, cs::CS_PERCENTUALE_INTEGRAZIONE, x.percentuale);
+}
+
+// The hourly supplement within the hourly ceiling, the gross supplement of the hours, and the
+// net one less the integration contribution (the fund's or the general table's), within the
+// ceiling on a fixed divisor.
+void sbIntegrazioneSviluppo(SviluppoCausaleCig& x) {
+    char* cigsol = x.cigsol;
+    Dec oraria = a5(dec(cigsol, cs::CS_PAGA_ORARIA) * x.percentuale);
+    if (!x.speciale && !x.solSemplice && oraria > dec(cigsol, cs::CS_MASSIMALE_ORARIO))
         oraria = dec(cigsol, cs::CS_MASSIMALE_ORARIO);
     setDec(cigsol, cs::CS_INTEGRAZIONE_ORARIA, oraria);
     const Dec lorda = a5(oraria * dec(cigsol, cs::CS_ORE));
     setDec(cigsol, cs::CS_INTEGRAZIONE_LORDA, lorda);
-    // 12. Net supplement.
     Dec netta = lorda;
-    if (!speciale) {
-        const Dec aliquota = conFondo && !dec(lavoro, ab::AB_NC_FONDO_PRIMA_SOGLIA).zero()
-                                 ? dec(fondo.data(), fs::FS_ALIQUOTA_INTEGRAZIONE)
-                                 : dec(generale.data(), te::TE_6_ALIQUOTA_INTEGRAZIONE);
+    if (!x.speciale) {
+        const Dec aliquota = x.conFondo && !dec(x.lavoro, ab::AB_NC_FONDO_PRIMA_SOGLIA).zero()
+                                 ? dec(x.fondo.data(), fs::FS_ALIQUOTA_INTEGRAZIONE)
+                                 : dec(x.generale.data(), te::TE_6_ALIQUOTA_INTEGRAZIONE);
         netta = arrotonda(lorda - dividi(lorda * aliquota, cento()), 0);
-        if (divisoreFisso && netta > dec(cigsol, cs::CS_MASSIMALE))
+        if (x.divisoreFisso && netta > dec(cigsol, cs::CS_MASSIMALE))
             netta = dec(cigsol, cs::CS_MASSIMALE);
     }
     setDec(cigsol, cs::CS_INTEGRAZIONE_NETTA, netta);
+}
+
+}  // namespace
+
+int fnNuovaCig_SviluppoCausale_Ricalcola2(int azienda, const char* anagrafica, const char* busta,
+                                          const char* lavoro, const char* rbuste, char* cigsol,
+                                          const char* retribuzioneManuale,
+                                          const char* divisoreManuale, int importoFisso, int mese,
+                                          int anno) {
+    SviluppoCausaleCig x{azienda,
+                         anagrafica,
+                         busta,
+                         lavoro,
+                         rbuste,
+                         cigsol,
+                         retribuzioneManuale,
+                         divisoreManuale,
+                         importoFisso,
+                         mese,
+                         anno};
+    if (!fnDittaESupplementariCig(x)) return 0;
+    sbCausaleSpecialeCig(x);
+    if (!fnTabelleCig(x)) return 0;
+    sbDatiDelMeseCig(x);
+    sbRetribuzioneRiferimentoSviluppo(x);
+    sbRetribuzioneTempoPienoCig(x);
+    sbMassimaleSviluppo(x);
+    sbDivisoreSviluppo(x);
+    sbPagaOrariaSviluppo(x);
+    sbPercentualeIntegrazioneSviluppo(x);
+    sbIntegrazioneSviluppo(x);
     return 0;
 }
 

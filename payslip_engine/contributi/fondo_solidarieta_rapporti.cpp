@@ -360,213 +360,269 @@ int sbScorriBusteFondoSolidarieta(int azienda, int codiceFondo, int posizione, i
     return 0;
 }
 
-int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
-    auto* s = static_cast<StatoFondoSolidarieta*>(dati);
-    const char genere = pds::lettera(letta, bu::BU_GENERE);
-    const bool busta = genere == 'A' || genere == 'B';
-    // 1. A month the list leaves out.
-    const int mese = pds::intero(letta, bu::BU_MESE);
-    if (mese < 1 || mese > 12) return 1;
-    const char segno = pds::testo(s->elenco, fb::FB_MESI)[static_cast<std::size_t>(mese - 1)];
-    if (segno == ' ' || segno == '\0') return 1;
-    // 2. A record of another INPS position where the list is the position's.
-    const int posizione =
-        pds::intero(letta, busta ? bu::BU_POSIZIONE_INPS : bu::BU_NUMERO_POSIZIONE);
-    if (s->controlloPosizione && posizione != pds::intero(s->busta, bu::BU_POSIZIONE_INPS))
-        return 1;
-    // 3. The qualification in force at the record's date: for a payslip for its own contract
-    // and level; a numeric sheet or other-company record takes the new-adjustment data of the
-    // employee's last base payslip.
-    std::vector<char> nc(DIMENSIONE_RECORD, '\0');
-    std::vector<char> q(DIMENSIONE_RECORD, '\0');
-    std::vector<char> base;
-    int modoQualifica = 1;
-    pds::setData(q.data(), tq::TQ_DATA_PERIODO,
-                 pds::data(letta, busta ? bu::BU_DATA : bu::BU_DATA_CIL));
-    if (busta) {
-        if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(letta, nc.data(),
-                                                             labor::files::MODO_LEGGI, 1) == 0) {
-            pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_166,
-                           pds::intero(nc.data(), ab::AB_CONGUAGLIO_166));
-            pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168,
-                           pds::intero(nc.data(), ab::AB_CONGUAGLIO_168));
-            modoQualifica = 3;
-        } else {
-            nc.assign(DIMENSIONE_RECORD, '\0');
-        }
-    } else {
-        base.assign(DIMENSIONE_RECORD, '\0');
-        if (fnCercaBustaBase(s->azienda, letta, base.data()) <= 0) {
-            base.clear();
-        } else if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
-                       base.data(), nc.data(), labor::files::MODO_LEGGI, 1) != 0) {
-            nc.assign(DIMENSIONE_RECORD, '\0');
-        }
-    }
-    if (fnLeggiTabellaBusta(pds::intero(letta, busta ? bu::BU_QUALIFICA : bu::BU_QUALIFICA_CIL),
-                            modoQualifica, '2', ARCHIVIO_TABQU, q.data(), 0) != 1)
-        return 1;
-    // 4. Managers and excluded categories where the fund leaves them out.
-    const std::string_view classe = pds::testo(q.data(), tq::TQ_70);
-    if (pds::lettera(s->fondo, fs::FS_ESCLUDI_DIRIGENTI) == 'S' &&
-        (classe == "D1" || classe == "D2"))
-        return 1;
-    const char categoria = busta ? pds::lettera(letta, bu::BU_CATEGORIA)
-                                 : (pds::lettera(letta, bu::BU_SGRAVIO_L) == 'S' ? 'D' : 'I');
-    if (pds::lettera(s->fondo, fs::FS_SOLO_INDETERMINATO) == 'S' &&
-        fnQualificaEsclusaFondoSolidarieta(categoria, nc.data()) == 1)
-        return 1;
-    // 5.
-    std::vector<char> r(bus_confs::LUNGHEZZA, '\0');
-    if (fnAzzeraRecordBusConfs(r.data()) != 0) return 1;
-    const char* imponibile =
-        pds::posto(letta, busta ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE);
-    const int anno = pds::intero(letta, bu::BU_ANNO);
-    const int numero = pds::intero(letta, bu::BU_NUMERO);
-    char nomeMese[16];
-    sbNomeMese(mese, nomeMese);
-    char descrizione[96];
-    std::snprintf(descrizione, sizeof descrizione, "Busta Anno %04d Mese %s  tipo %c %d", anno,
-                  nomeMese, genere, numero);
-    int meseRecord = 0, annoRecord = 0;
-    fnPeriodoRecordPaga(letta, &meseRecord, &annoRecord);
-    const char selezioneFascia = pds::lettera(s->fondo, fs::FS_FORZA_AZIENDALE);
+namespace {
+
+// One pay record of the walk: the walk's state, the record's month and position, its
+// qualification data and the detail record of its month.
+struct MeseFondoSolidarieta {
+    StatoFondoSolidarieta* s;
+    char* letta;
+    char genere;
+    bool busta;
+    int mese = 0;
+    int posizione = 0;
+    // Sized by the steps that fill them, so that a record left out early costs no records.
+    std::vector<char> nc{};
+    std::vector<char> q{};
+    std::vector<char> base{};
+    std::vector<char> r{};
+    const char* imponibile = nullptr;
+    int anno = 0;
+    int numero = 0;
+    char descrizione[96] = {};
+    int meseRecord = 0;
+    int annoRecord = 0;
+    char selezioneFascia = ' ';
     char forza[7] = {};
     bool conForza = false;
     char tipo = 'A';
-    Dec totale, dipendente;
-    std::string dichiarazione;
-    const int codiceMese = pds::intero(s->elenco, fb::FB_CODICE_FONDO_MESE, mese - 1);
-    if (pds::intero(s->elenco, fb::FB_DITTA) != 0 && codiceMese != 0 &&
-        codiceMese != s->codiceFondo) {
-        // 6. A month under another fund code, at that fund's rates of the month.
-        tipo = 'B';
-        s->altroFondo = codiceMese;
-        piu_dec_log(s->ctx, LOG_IMPONIBILE_ALTRO_FONDO, "&", s->imponibileB, testoLog(""),
-                    imponibile, testoLog(descrizione), s->imponibileB, testoLog(""));
-        std::vector<char> altro;
-        if (leggiFondo(codiceMese, altro)) {
-            char aliquota[7], aliquotaDipendente[7];
-            labor::fnSelezionaAliquotaFondoSolidarieta(s->azienda, letta, altro.data(), 'N',
-                                                       nullptr, aliquota, aliquotaDipendente);
-            totale = leggi(aliquota);
-            dipendente = leggi(aliquotaDipendente);
-            if (totale.zero() && dipendente.zero()) {
-                totale = pds::dec(altro.data(), fs::FS_ALIQUOTA);
-                dipendente = pds::dec(altro.data(), fs::FS_ALIQUOTA_DIP);
-            }
-            dichiarazione = pds::testo(altro.data(), fs::FS_CODICE_DM10);
-            const Dec quotaTotale = arrotonda(perc(leggi(imponibile), totale), 0);
-            const Dec quotaDipendente = arrotonda(perc(leggi(imponibile), dipendente), 0);
-            aggiungi(s->totaleB, quotaTotale);
-            aggiungi(s->dipendenteB, quotaDipendente);
-            pds::setDec(r.data(), bf::BF_ALIQUOTA_TOTALE, totale);
-            pds::setDec(r.data(), bf::BF_IMPORTO_SECONDO, quotaTotale);
-            pds::setDec(r.data(), bf::BF_ALIQUOTA_DIPENDENTE, dipendente);
-            pds::setDec(r.data(), bf::BF_IMPORTO_TERZO, quotaDipendente);
-            pds::setIntero(r.data(), bf::BF_CODICE_FONDO, codiceMese);
-            pds::setTesto(r.data(), bf::BF_56, dichiarazione);
+};
+
+// A month the list leaves out, or a record of another INPS position where the list is the
+// position's: false to leave the record out.
+bool fnMeseDellElencoFondo(MeseFondoSolidarieta& m) {
+    const StatoFondoSolidarieta* s = m.s;
+    m.mese = pds::intero(m.letta, bu::BU_MESE);
+    if (m.mese < 1 || m.mese > 12) return false;
+    const char segno = pds::testo(s->elenco, fb::FB_MESI)[static_cast<std::size_t>(m.mese - 1)];
+    if (segno == ' ' || segno == '\0') return false;
+    m.posizione =
+        pds::intero(m.letta, m.busta ? bu::BU_POSIZIONE_INPS : bu::BU_NUMERO_POSIZIONE);
+    return !(s->controlloPosizione && m.posizione != pds::intero(s->busta, bu::BU_POSIZIONE_INPS));
+}
+
+// The qualification in force at the record's date: for a payslip for its own contract and
+// level; a numeric sheet or other-company record takes the new-adjustment data of the
+// employee's last base payslip. False when the qualification is not found.
+bool fnQualificaDelRecordFondo(MeseFondoSolidarieta& m) {
+    char* letta = m.letta;
+    m.nc.assign(DIMENSIONE_RECORD, '\0');
+    m.q.assign(DIMENSIONE_RECORD, '\0');
+    int modoQualifica = 1;
+    pds::setData(m.q.data(), tq::TQ_DATA_PERIODO,
+                 pds::data(letta, m.busta ? bu::BU_DATA : bu::BU_DATA_CIL));
+    if (m.busta) {
+        if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(letta, m.nc.data(),
+                                                             labor::files::MODO_LEGGI, 1) == 0) {
+            pds::setIntero(m.q.data(), tq::TQ_CONGUAGLIO_166,
+                           pds::intero(m.nc.data(), ab::AB_CONGUAGLIO_166));
+            pds::setIntero(m.q.data(), tq::TQ_CONGUAGLIO_168,
+                           pds::intero(m.nc.data(), ab::AB_CONGUAGLIO_168));
+            modoQualifica = 3;
+        } else {
+            m.nc.assign(DIMENSIONE_RECORD, '\0');
         }
     } else {
-        // 7. A month under the payslip's fund, at the rates of the fund of the company's band:
-        // the band of the workforce before the month the record is of, the rates of the month
-        // its pay is for.
-        labor::fnElaboraPosizioniINPSAzienda(s->azienda, posizione, anno, mese, nullptr, forza);
-        conForza = true;
-        piu_dec_log(s->ctx, LOG_IMPONIBILE_FONDO, "&", s->imponibileA, testoLog(""), imponibile,
-                    testoLog(descrizione), s->imponibileA, testoLog(""));
-        char aliquota[7], aliquotaDipendente[7];
-        const int effettivo = labor::fnSelezionaAliquotaFondoSolidarietaPeriodo(
-            s->azienda, meseRecord, annoRecord, s->fondo, selezioneFascia, forza, aliquota,
-            aliquotaDipendente, 1);
-        totale = leggi(aliquota);
-        dipendente = leggi(aliquotaDipendente);
-        std::vector<char> fondo;
-        const bool conFondo = leggiFondo(effettivo, fondo);
-        if (conFondo) {
-            const char* f = fondo.data();
-            if (totale.zero() && dipendente.zero()) {
-                totale = pds::dec(f, fs::FS_ALIQUOTA);
-                dipendente = pds::dec(f, fs::FS_ALIQUOTA_DIP);
-            }
-            dichiarazione = pds::testo(f, fs::FS_CODICE_DM10);
-            const bool fis = pds::testo(f, fs::FS_TIPO_FONDO) == "11";
-            const bool apprendista = pds::lettera(q.data(), tq::TQ_TIPO_QUALIFICA) == '6';
-            // The other data of the record's payslip (of the base payslip for a numeric sheet).
-            std::vector<char> altriDati(DIMENSIONE_RECORD, '\0');
-            const char* datiBusta = busta ? letta : (base.empty() ? nullptr : base.data());
-            const char* categoriaAltriDati =
-                datiBusta != nullptr &&
-                        labor::files::fnLAVAccessoAltriDatiBustaW32(
-                            datiBusta, altriDati.data(), labor::files::MODO_LEGGI, 1) == 0
-                    ? pds::posto(altriDati.data(), ab::AB_CATEGORIA)
-                    : nullptr;
-            if (fis &&
-                labor::fnVerificaFondoSolidarieta2022Sopra50(
-                    s->azienda, meseRecord, annoRecord, s->fondo, selezioneFascia, forza, 1) == 1) {
-                dichiarazione = "M033";
-            } else if (fis &&
-                       inElenco(pds::testo(f, fs::FS_CODICE_DM10), {"M045", "M046", "M051"})) {
-                totale = pds::dec(f, fs::FS_ALIQUOTA_2);
-                dipendente = pds::dec(f, fs::FS_ALIQUOTA_DIP_2);
-            } else if (effettivo == 10004 ||
-                       fnTestoFondoSolidarieta(f, "FIS-F.do Integraz.Salariale +15 dip.", "11",
-                                               "M031", nullptr) == 1) {
-                quotaSecondaAliquota(s, f, Dec::daScalato(Dec::SCALA * 65 / 100),
-                                     Dec::daScalato(Dec::SCALA * 22 / 100), 10023, apprendista,
-                                     categoriaAltriDati, totale, dipendente);
-            } else if (effettivo == 10007 ||
-                       fnTestoFondoSolidarieta(f, "FIS-F.do Integraz.Salariale +5 a 15 dip.", "11",
-                                               "M030", nullptr) == 1) {
-                quotaSecondaAliquota(s, f, Dec::daScalato(Dec::SCALA * 45 / 100),
-                                     Dec::daScalato(Dec::SCALA * 15 / 100), 10024, apprendista,
-                                     categoriaAltriDati, totale, dipendente);
-            } else if (unoDiCodici(effettivo) ||
-                       fnTestoFondoSolidarieta(f, "FIS-F.do Integraz.Salariale fino a 5 dip", "11",
-                                               "M029", nullptr) == 1) {
-                if (pds::dec(f, fs::FS_ALIQUOTA).zero() &&
-                    pds::dec(f, fs::FS_ALIQUOTA_DIP).zero()) {
-                    totale = pds::dec(f, fs::FS_ALIQUOTA_2);
-                    dipendente = pds::dec(f, fs::FS_ALIQUOTA_DIP_2);
-                }
-            }
+        m.base.assign(DIMENSIONE_RECORD, '\0');
+        if (fnCercaBustaBase(m.s->azienda, letta, m.base.data()) <= 0) {
+            m.base.clear();
+        } else if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
+                       m.base.data(), m.nc.data(), labor::files::MODO_LEGGI, 1) != 0) {
+            m.nc.assign(DIMENSIONE_RECORD, '\0');
         }
-        const Dec quotaTotale = arrotonda(perc(leggi(imponibile), totale), 0);
-        const Dec quotaDipendente = arrotonda(perc(leggi(imponibile), dipendente), 0);
-        aggiungi(s->totaleA, quotaTotale);
-        aggiungi(s->dipendenteA, quotaDipendente);
-        pds::setDec(r.data(), bf::BF_ALIQUOTA_TOTALE, totale);
-        pds::setDec(r.data(), bf::BF_IMPORTO_SECONDO, quotaTotale);
-        pds::setDec(r.data(), bf::BF_ALIQUOTA_DIPENDENTE, dipendente);
-        pds::setDec(r.data(), bf::BF_IMPORTO_TERZO, quotaDipendente);
-        pds::setIntero(r.data(), bf::BF_CODICE_FONDO, effettivo);
-        pds::setTesto(r.data(), bf::BF_56, dichiarazione);
     }
-    // 8. The detail record of the month on the payslip being calculated, when it carries an
-    // amount.
+    const int qualifica = pds::intero(letta, m.busta ? bu::BU_QUALIFICA : bu::BU_QUALIFICA_CIL);
+    return fnLeggiTabellaBusta(qualifica, modoQualifica, '2', ARCHIVIO_TABQU, m.q.data(), 0) == 1;
+}
+
+// Managers and excluded categories where the fund leaves them out: true to leave the record out.
+bool fnEsclusoDalFondo(const MeseFondoSolidarieta& m) {
+    const char* fondo = m.s->fondo;
+    const std::string_view classe = pds::testo(m.q.data(), tq::TQ_70);
+    if (pds::lettera(fondo, fs::FS_ESCLUDI_DIRIGENTI) == 'S' && (classe == "D1" || classe == "D2"))
+        return true;
+    const char categoria = m.busta
+                               ? pds::lettera(m.letta, bu::BU_CATEGORIA)
+                               : (pds::lettera(m.letta, bu::BU_SGRAVIO_L) == 'S' ? 'D' : 'I');
+    return pds::lettera(fondo, fs::FS_SOLO_INDETERMINATO) == 'S' &&
+           fnQualificaEsclusaFondoSolidarieta(categoria, m.nc.data()) == 1;
+}
+
+// The month's detail record cleared, the record's base, its description in the log and the
+// month its pay is for: false when the detail record cannot be cleared.
+bool fnPreparaDettaglioMeseFondo(MeseFondoSolidarieta& m) {
+    char* letta = m.letta;
+    m.r.assign(bus_confs::LUNGHEZZA, '\0');
+    if (fnAzzeraRecordBusConfs(m.r.data()) != 0) return false;
+    m.imponibile =
+        pds::posto(letta, m.busta ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE);
+    m.anno = pds::intero(letta, bu::BU_ANNO);
+    m.numero = pds::intero(letta, bu::BU_NUMERO);
+    char nomeMese[16];
+    sbNomeMese(m.mese, nomeMese);
+    std::snprintf(m.descrizione, sizeof m.descrizione, "Busta Anno %04d Mese %s  tipo %c %d",
+                  m.anno, nomeMese, m.genere, m.numero);
+    fnPeriodoRecordPaga(letta, &m.meseRecord, &m.annoRecord);
+    m.selezioneFascia = pds::lettera(m.s->fondo, fs::FS_FORZA_AZIENDALE);
+    return true;
+}
+
+// The month's amounts at the rates found, added to the totals and put in the detail record with
+// the fund's code and declaration code.
+void sbQuoteMeseFondo(MeseFondoSolidarieta& m, Dec totale, Dec dipendente, int codice,
+                      const std::string& dichiarazione, char* sommaTotale, char* sommaDipendente) {
+    char* r = m.r.data();
+    const Dec quotaTotale = arrotonda(perc(leggi(m.imponibile), totale), 0);
+    const Dec quotaDipendente = arrotonda(perc(leggi(m.imponibile), dipendente), 0);
+    aggiungi(sommaTotale, quotaTotale);
+    aggiungi(sommaDipendente, quotaDipendente);
+    pds::setDec(r, bf::BF_ALIQUOTA_TOTALE, totale);
+    pds::setDec(r, bf::BF_IMPORTO_SECONDO, quotaTotale);
+    pds::setDec(r, bf::BF_ALIQUOTA_DIPENDENTE, dipendente);
+    pds::setDec(r, bf::BF_IMPORTO_TERZO, quotaDipendente);
+    pds::setIntero(r, bf::BF_CODICE_FONDO, codice);
+    pds::setTesto(r, bf::BF_56, dichiarazione);
+}
+
+// A month under another fund code, at that fund's rates of the month.
+void sbMeseAltroFondo(MeseFondoSolidarieta& m, int codiceMese) {
+    StatoFondoSolidarieta* s = m.s;
+    m.tipo = 'B';
+    s->altroFondo = codiceMese;
+    piu_dec_log(s->ctx, LOG_IMPONIBILE_ALTRO_FONDO, "&", s->imponibileB, testoLog(""),
+                m.imponibile, testoLog(m.descrizione), s->imponibileB, testoLog(""));
+    std::vector<char> altro;
+    if (!leggiFondo(codiceMese, altro)) return;
+    char aliquota[7], aliquotaDipendente[7];
+    labor::fnSelezionaAliquotaFondoSolidarieta(s->azienda, m.letta, altro.data(), 'N', nullptr,
+                                               aliquota, aliquotaDipendente);
+    Dec totale = leggi(aliquota);
+    Dec dipendente = leggi(aliquotaDipendente);
+    if (totale.zero() && dipendente.zero()) {
+        totale = pds::dec(altro.data(), fs::FS_ALIQUOTA);
+        dipendente = pds::dec(altro.data(), fs::FS_ALIQUOTA_DIP);
+    }
+    const std::string dichiarazione(pds::testo(altro.data(), fs::FS_CODICE_DM10));
+    sbQuoteMeseFondo(m, totale, dipendente, codiceMese, dichiarazione, s->totaleB,
+                     s->dipendenteB);
+}
+
+// The rates of the fund `f` of the company's band for the month: the FIS's above 50 workers in
+// 2022 declared as M033, its M045, M046 and M051 at the second rates, and its bands above 15,
+// from 5 to 15 and up to 5 workers with their second rates.
+void sbAliquoteFondoDellaFascia(MeseFondoSolidarieta& m, const char* f, int effettivo,
+                                Dec& totale, Dec& dipendente, std::string& dichiarazione) {
+    const StatoFondoSolidarieta* s = m.s;
+    if (totale.zero() && dipendente.zero()) {
+        totale = pds::dec(f, fs::FS_ALIQUOTA);
+        dipendente = pds::dec(f, fs::FS_ALIQUOTA_DIP);
+    }
+    dichiarazione = pds::testo(f, fs::FS_CODICE_DM10);
+    const bool fis = pds::testo(f, fs::FS_TIPO_FONDO) == "11";
+    const bool apprendista = pds::lettera(m.q.data(), tq::TQ_TIPO_QUALIFICA) == '6';
+    // The other data of the record's payslip (of the base payslip for a numeric sheet).
+    std::vector<char> altriDati(DIMENSIONE_RECORD, '\0');
+    const char* datiBusta = m.busta ? m.letta : (m.base.empty() ? nullptr : m.base.data());
+    const char* categoriaAltriDati =
+        datiBusta != nullptr && labor::files::fnLAVAccessoAltriDatiBustaW32(
+                                    datiBusta, altriDati.data(), labor::files::MODO_LEGGI, 1) == 0
+            ? pds::posto(altriDati.data(), ab::AB_CATEGORIA)
+            : nullptr;
+    if (fis && labor::fnVerificaFondoSolidarieta2022Sopra50(s->azienda, m.meseRecord,
+                                                            m.annoRecord, s->fondo,
+                                                            m.selezioneFascia, m.forza, 1) == 1) {
+        dichiarazione = "M033";
+    } else if (fis && inElenco(pds::testo(f, fs::FS_CODICE_DM10), {"M045", "M046", "M051"})) {
+        totale = pds::dec(f, fs::FS_ALIQUOTA_2);
+        dipendente = pds::dec(f, fs::FS_ALIQUOTA_DIP_2);
+    } else if (effettivo == 10004 ||
+               fnTestoFondoSolidarieta(f, "FIS-F.do Integraz.Salariale +15 dip.", "11", "M031",
+                                       nullptr) == 1) {
+        quotaSecondaAliquota(s, f, Dec::daScalato(Dec::SCALA * 65 / 100),
+                             Dec::daScalato(Dec::SCALA * 22 / 100), 10023, apprendista,
+                             categoriaAltriDati, totale, dipendente);
+    } else if (effettivo == 10007 ||
+               fnTestoFondoSolidarieta(f, "FIS-F.do Integraz.Salariale +5 a 15 dip.", "11",
+                                       "M030", nullptr) == 1) {
+        quotaSecondaAliquota(s, f, Dec::daScalato(Dec::SCALA * 45 / 100),
+                             Dec::daScalato(Dec::SCALA * 15 / 100), 10024, apprendista,
+                             categoriaAltriDati, totale, dipendente);
+    } else if (unoDiCodici(effettivo) ||
+               fnTestoFondoSolidarieta(f, "FIS-F.do Integraz.Salariale fino a 5 dip", "11",
+                                       "M029", nullptr) == 1) {
+        if (pds::dec(f, fs::FS_ALIQUOTA).zero() && pds::dec(f, fs::FS_ALIQUOTA_DIP).zero()) {
+            totale = pds::dec(f, fs::FS_ALIQUOTA_2);
+            dipendente = pds::dec(f, fs::FS_ALIQUOTA_DIP_2);
+        }
+    }
+}
+
+// A month under the payslip's fund, at the rates of the fund of the company's band: the band of
+// the workforce before the month the record is of, the rates of the month its pay is for.
+void sbMeseFondoBusta(MeseFondoSolidarieta& m) {
+    StatoFondoSolidarieta* s = m.s;
+    labor::fnElaboraPosizioniINPSAzienda(s->azienda, m.posizione, m.anno, m.mese, nullptr,
+                                         m.forza);
+    m.conForza = true;
+    piu_dec_log(s->ctx, LOG_IMPONIBILE_FONDO, "&", s->imponibileA, testoLog(""), m.imponibile,
+                testoLog(m.descrizione), s->imponibileA, testoLog(""));
+    char aliquota[7], aliquotaDipendente[7];
+    const int effettivo = labor::fnSelezionaAliquotaFondoSolidarietaPeriodo(
+        s->azienda, m.meseRecord, m.annoRecord, s->fondo, m.selezioneFascia, m.forza, aliquota,
+        aliquotaDipendente, 1);
+    Dec totale = leggi(aliquota);
+    Dec dipendente = leggi(aliquotaDipendente);
+    std::string dichiarazione;
+    std::vector<char> fondo;
+    if (leggiFondo(effettivo, fondo))
+        sbAliquoteFondoDellaFascia(m, fondo.data(), effettivo, totale, dipendente, dichiarazione);
+    sbQuoteMeseFondo(m, totale, dipendente, effettivo, dichiarazione, s->totaleA, s->dipendenteA);
+}
+
+// The detail record of the month on the payslip being calculated, when it carries an amount; a
+// month of the early FIS reduction of 2022 is recorded without amounts.
+void sbScriviDettaglioMeseFondo(MeseFondoSolidarieta& m) {
+    const StatoFondoSolidarieta* s = m.s;
+    char* r = m.r.data();
     char percorso[LUNGHEZZA_PERCORSO] = {};
-    if ((pds::dec(r.data(), bf::BF_IMPORTO_SECONDO).zero() &&
-         pds::dec(r.data(), bf::BF_IMPORTO_TERZO).zero()) ||
+    if ((pds::dec(r, bf::BF_IMPORTO_SECONDO).zero() && pds::dec(r, bf::BF_IMPORTO_TERZO).zero()) ||
         fnPathArchivioBusConfs(s->azienda, percorso) <= 0)
-        return 1;
-    sbChiaveBusConfs(s->busta, tipo, r.data());
-    const int progressivo = fnScorriRecordBusConfs(percorso, s->busta, tipo);
-    if (progressivo < 0) return 1;
-    pds::setIntero(r.data(), bf::BF_PROGRESSIVO, progressivo);
-    pds::setIntero(r.data(), bf::BF_ANNO_BASE, anno);
-    pds::setIntero(r.data(), bf::BF_MESE_BASE, mese);
-    pds::setLettera(r.data(), bf::BF_GENERE_BASE, genere);
-    pds::setIntero(r.data(), bf::BF_NUMERO_BASE, numero);
-    pds::setDec(r.data(), bf::BF_IMPORTO_PRIMO, leggi(imponibile));
-    // A month of the early FIS reduction of 2022 is recorded without amounts.
-    if (!pds::dec(nc.data(), ab::AB_NC_ALIQUOTA).zero() &&
-        labor::fnVerificaFondoSolidarieta2022Sopra50(s->azienda, meseRecord, annoRecord, s->fondo,
-                                                     selezioneFascia, conForza ? forza : nullptr,
-                                                     1) == 1) {
-        pds::setDec(r.data(), bf::BF_IMPORTO_SECONDO, Dec{});
-        pds::setDec(r.data(), bf::BF_IMPORTO_TERZO, Dec{});
+        return;
+    sbChiaveBusConfs(s->busta, m.tipo, r);
+    const int progressivo = fnScorriRecordBusConfs(percorso, s->busta, m.tipo);
+    if (progressivo < 0) return;
+    pds::setIntero(r, bf::BF_PROGRESSIVO, progressivo);
+    pds::setIntero(r, bf::BF_ANNO_BASE, m.anno);
+    pds::setIntero(r, bf::BF_MESE_BASE, m.mese);
+    pds::setLettera(r, bf::BF_GENERE_BASE, m.genere);
+    pds::setIntero(r, bf::BF_NUMERO_BASE, m.numero);
+    pds::setDec(r, bf::BF_IMPORTO_PRIMO, leggi(m.imponibile));
+    if (!pds::dec(m.nc.data(), ab::AB_NC_ALIQUOTA).zero() &&
+        labor::fnVerificaFondoSolidarieta2022Sopra50(s->azienda, m.meseRecord, m.annoRecord,
+                                                     s->fondo, m.selezioneFascia,
+                                                     m.conForza ? m.forza : nullptr, 1) == 1) {
+        pds::setDec(r, bf::BF_IMPORTO_SECONDO, Dec{});
+        pds::setDec(r, bf::BF_IMPORTO_TERZO, Dec{});
     }
-    fnScriviRecordBusConfs(percorso, r.data());
+    fnScriviRecordBusConfs(percorso, r);
+}
+
+}  // namespace
+
+int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
+    auto* s = static_cast<StatoFondoSolidarieta*>(dati);
+    const char genere = pds::lettera(letta, bu::BU_GENERE);
+    MeseFondoSolidarieta m{s, letta, genere, genere == 'A' || genere == 'B'};
+    if (!fnMeseDellElencoFondo(m) || !fnQualificaDelRecordFondo(m) || fnEsclusoDalFondo(m) ||
+        !fnPreparaDettaglioMeseFondo(m))
+        return 1;
+    const int codiceMese = pds::intero(s->elenco, fb::FB_CODICE_FONDO_MESE, m.mese - 1);
+    if (pds::intero(s->elenco, fb::FB_DITTA) != 0 && codiceMese != 0 &&
+        codiceMese != s->codiceFondo)
+        sbMeseAltroFondo(m, codiceMese);
+    else
+        sbMeseFondoBusta(m);
+    sbScriviDettaglioMeseFondo(m);
     return 1;
 }
 

@@ -356,153 +356,204 @@ int fnEsisteBustaPrecedenteConValori(const char* busta, int c656, int c677, int 
     return cerca.second;
 }
 
-void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx) {
-    char* busta = ctx->recordBusta;
-    char* nc = ctx->datiNuovoConguaglio;
-    char* sbuste = ctx->datiSBuste;
-    const char* dip = ctx->anagraficaDipendente;
-    const char* ditta = ctx->recordDitta;
+namespace {
+
+// One calculation of the assistance fund: the records it reads and fills, the fund's record,
+// the payments it makes and what each step leaves for the later ones.
+struct CalcoloFondoAssistenziale {
+    CalcoloBustaContext* ctx;
+    char* busta;
+    char* nc;
+    char* sbuste;
+    const char* dip;
+    const char* ditta;
+    int codice = 0;
+    char genere = ' ';
+    char sottogenere = ' ';
+    int anno = 0;
+    int mese = 0;
+    int numero = 0;
+    char fondo[DIMENSIONE_RECORD] = {};
+    Pagamento azienda{' ', 0};
+    Pagamento trattenuta{' ', 0};
+    Pagamento versamento{' ', 0};
+    bool unica = false;
+    bool faiAzienda = false;
+    bool faiTrattenuta = false;
+    bool faiVersamento = false;
+    bool percentuale = false;
+    bool mensile = false;
+    int mesiAzienda = 0;
+    bool aziendaFatta = false;
+
+    // Only the fund's code, on a contribution payslip.
+    void soloCodice() const {
+        if (pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C')
+            pds::setIntero(nc, ab::AB_CHIAVE_TCOASS, codice);
+    }
+};
+
+// The fund's amounts of the payslip, cleared.
+void sbAzzeraFondoAssistenziale(const CalcoloFondoAssistenziale& x) {
     for (const pds::Campo* c :
          {&ab::AB_NC_STORNO_ASSBEN, &ab::AB_NC_STORNO_ASSPRE, &ab::AB_IMPONIBILE_ASSISTENZA,
           &ab::AB_CONTRIBUTO_ASSISTENZA, &ab::AB_ULTERIORE_ASSISTENZA,
           &ab::AB_NC_FONDO_ALIQUOTA_PROPRIA, &ab::AB_NC_FONDO_QUOTA_PROPRIA,
           &ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA})
-        pds::setDec(nc, *c, Dec{});
-    pds::setIntero(nc, ab::AB_CHIAVE_TCOASS, 0);
-    if (sbuste != nullptr)
+        pds::setDec(x.nc, *c, Dec{});
+    pds::setIntero(x.nc, ab::AB_CHIAVE_TCOASS, 0);
+    if (x.sbuste != nullptr)
         for (const pds::Campo* c :
              {&sb::SB_FONDO_VERSAMENTO_DIPENDENTE, &sb::SB_FONDO_VERSAMENTO_ALIQUOTA_PROPRIA,
               &sb::SB_FONDO_VERSAMENTO_QUOTA_PROPRIA, &sb::SB_FONDO_SECONDA_QUOTA_AZIENDA})
-            pds::setDec(sbuste, *c, Dec{});
+            pds::setDec(x.sbuste, *c, Dec{});
+}
 
-    const int codice = pds::intero(dip, di::DIP_FONDO_ASSISTENZA);
-    const char genere = pds::lettera(busta, bu::BU_GENERE);
-    const char sottogenere = pds::lettera(busta, bu::BU_SOTTOGENERE);
-    const int anno = pds::intero(busta, bu::BU_ANNO);
-    const int mese = pds::intero(busta, bu::BU_MESE);
-    const int numero = pds::intero(busta, bu::BU_NUMERO);
-    if (codice == 0) return;
-    if (genere == 'A' && sottogenere == 'N' && pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 5) return;
-    const char* inizio = pds::posto(dip, di::DIP_FONDO_DATA_INIZIO);
-    if (dataImpostata(inizio) &&
-        (anno < base::getanno(inizio) || (anno == base::getanno(inizio) && mese < meseDi(inizio))))
-        return;
+// The employee's fund, when the payslip's month is in it: false for no fund, an adjustment
+// payslip of kind 5 and a month before the fund's start.
+bool fnFondoDelMese(CalcoloFondoAssistenziale& x) {
+    char* busta = x.busta;
+    x.codice = pds::intero(x.dip, di::DIP_FONDO_ASSISTENZA);
+    x.genere = pds::lettera(busta, bu::BU_GENERE);
+    x.sottogenere = pds::lettera(busta, bu::BU_SOTTOGENERE);
+    x.anno = pds::intero(busta, bu::BU_ANNO);
+    x.mese = pds::intero(busta, bu::BU_MESE);
+    x.numero = pds::intero(busta, bu::BU_NUMERO);
+    if (x.codice == 0) return false;
+    if (x.genere == 'A' && x.sottogenere == 'N' && pds::intero(busta, bu::BU_TIPO_CONGUAGLIO) == 5)
+        return false;
+    const char* inizio = pds::posto(x.dip, di::DIP_FONDO_DATA_INIZIO);
+    const int annoInizio = base::getanno(inizio);
+    return !(dataImpostata(inizio) &&
+             (x.anno < annoInizio || (x.anno == annoInizio && x.mese < meseDi(inizio))));
+}
 
-    char fondo[DIMENSIONE_RECORD] = {};
-    const bool letto = labor::svc4::LeggiArchivioLire_Euro(codice, 0, 'A', "/usr/pag/base/tcoass",
-                                                           fondo, 1) >= 1;
-    Pagamento azienda{letto ? pds::lettera(fondo, ta::TA_PERIODICITA_AZIENDA) : ' ',
-                      letto ? pds::intero(fondo, ta::TA_MESE_AZIENDA) : 0};
-    Pagamento trattenuta{' ', 0}, versamento{' ', 0};
-    bool unica = false;
-    if (nessuna(azienda.periodicita)) {
-        const char predefinita = pds::lettera(ditta, dt::DT_PERIODICITA_FONDO_ASSISTENZA);
+// The fund's record and the periodicities of the company payment, the deduction and the
+// employee's payment: one for all when the fund or the company says so. False when the fund
+// cannot be read, has no periodicity or the worker's position takes none.
+bool fnPeriodicitaFondo(CalcoloFondoAssistenziale& x) {
+    const char* fondo = x.fondo;
+    const bool letto = labor::svc4::LeggiArchivioLire_Euro(x.codice, 0, 'A', "/usr/pag/base/tcoass",
+                                                           x.fondo, 1) >= 1;
+    x.azienda = {letto ? pds::lettera(fondo, ta::TA_PERIODICITA_AZIENDA) : ' ',
+                 letto ? pds::intero(fondo, ta::TA_MESE_AZIENDA) : 0};
+    if (nessuna(x.azienda.periodicita)) {
+        const char predefinita = pds::lettera(x.ditta, dt::DT_PERIODICITA_FONDO_ASSISTENZA);
         if (!nessuna(predefinita)) {
-            azienda = {predefinita, pds::intero(ditta, dt::DT_MESE_FONDO_ASSISTENZA)};
-            unica = true;
+            x.azienda = {predefinita, pds::intero(x.ditta, dt::DT_MESE_FONDO_ASSISTENZA)};
+            x.unica = true;
         }
     } else if (pds::lettera(fondo, ta::TA_PERIODICITA_UNICA) == 'S') {
-        unica = true;
+        x.unica = true;
     } else {
-        trattenuta = {pds::lettera(fondo, ta::TA_PERIODICITA_TRATTENUTA),
-                      pds::intero(fondo, ta::TA_MESE_TRATTENUTA)};
-        versamento = {pds::lettera(fondo, ta::TA_PERIODICITA_VERSAMENTO_DIPENDENTE),
-                      pds::intero(fondo, ta::TA_MESE_VERSAMENTO_DIPENDENTE)};
+        x.trattenuta = {pds::lettera(fondo, ta::TA_PERIODICITA_TRATTENUTA),
+                        pds::intero(fondo, ta::TA_MESE_TRATTENUTA)};
+        x.versamento = {pds::lettera(fondo, ta::TA_PERIODICITA_VERSAMENTO_DIPENDENTE),
+                        pds::intero(fondo, ta::TA_MESE_VERSAMENTO_DIPENDENTE)};
         const bool conDipendente = !pds::dec(fondo, ta::TA_DIPENDENTE).zero();
-        if ((trattenuta.periodicita == ' ' || trattenuta.periodicita == 0) && conDipendente)
-            trattenuta = azienda;
-        if ((versamento.periodicita == ' ' || versamento.periodicita == 0) && conDipendente)
-            versamento = azienda;
+        if ((x.trattenuta.periodicita == ' ' || x.trattenuta.periodicita == 0) && conDipendente)
+            x.trattenuta = x.azienda;
+        if ((x.versamento.periodicita == ' ' || x.versamento.periodicita == 0) && conDipendente)
+            x.versamento = x.azienda;
     }
-    if (unica) trattenuta = versamento = azienda;
-    if (nessuna(azienda.periodicita) || !letto) return;
-    const char stato = pds::lettera(dip, di::DIP_CLASSE_LAVORATORE);
-    if ((stato != '1' && stato != '6') || fnOpzioneDittaDataDipendenteMese(ctx) != 0) return;
+    if (x.unica) x.trattenuta = x.versamento = x.azienda;
+    if (nessuna(x.azienda.periodicita) || !letto) return false;
+    const char stato = pds::lettera(x.dip, di::DIP_CLASSE_LAVORATORE);
+    return (stato == '1' || stato == '6') && fnOpzioneDittaDataDipendenteMese(x.ctx) == 0;
+}
 
-    auto soloCodice = [&]() {
-        if (pds::lettera(busta, bu::BU_CONTRIBUTIVA) == 'C') pds::setIntero(nc, ab::AB_CHIAVE_TCOASS, codice);
-    };
-    bool faiAzienda = fnFondoAssistenzialeApplicabile(fondo, azienda.periodicita, genere, sottogenere) != 0;
-    bool faiTrattenuta = !nessuna(trattenuta.periodicita) &&
-                         fnFondoAssistenzialeApplicabile(fondo, trattenuta.periodicita, genere, sottogenere) != 0;
-    bool faiVersamento = !nessuna(versamento.periodicita) &&
-                         fnFondoAssistenzialeApplicabile(fondo, versamento.periodicita, genere, sottogenere) != 0;
-    if (unica) {
-        if (!faiAzienda) return;
-        if (numero > 0 && fnEsisteBustaPrecedenteConValori(busta, 0, -1, -1) != 0) {
-            soloCodice();
-            return;
+// The payments that apply to the payslip: false when none does, when an earlier payslip of the
+// month already holds the fund's amounts (it only keeps the code) or when a month of whole
+// absence takes no contribution (the check's refusal neither).
+bool fnPagamentiApplicabili(CalcoloFondoAssistenziale& x) {
+    const char* fondo = x.fondo;
+    x.faiAzienda =
+        fnFondoAssistenzialeApplicabile(fondo, x.azienda.periodicita, x.genere, x.sottogenere) != 0;
+    x.faiTrattenuta = !nessuna(x.trattenuta.periodicita) &&
+                      fnFondoAssistenzialeApplicabile(fondo, x.trattenuta.periodicita, x.genere,
+                                                      x.sottogenere) != 0;
+    x.faiVersamento = !nessuna(x.versamento.periodicita) &&
+                      fnFondoAssistenzialeApplicabile(fondo, x.versamento.periodicita, x.genere,
+                                                      x.sottogenere) != 0;
+    if (x.unica) {
+        if (!x.faiAzienda) return false;
+        if (x.numero > 0 && fnEsisteBustaPrecedenteConValori(x.busta, 0, -1, -1) != 0) {
+            x.soloCodice();
+            return false;
         }
     } else {
-        if (!faiAzienda && !faiTrattenuta && !faiVersamento) return;
-        if (numero > 0 && fnEsisteBustaPrecedenteConValori(busta, 0, 0, 0) != 0) {
-            soloCodice();
-            return;
+        if (!x.faiAzienda && !x.faiTrattenuta && !x.faiVersamento) return false;
+        if (x.numero > 0 && fnEsisteBustaPrecedenteConValori(x.busta, 0, 0, 0) != 0) {
+            x.soloCodice();
+            return false;
         }
     }
-    // A month of whole absence takes no contribution (the check's refusal neither).
-    if (pds::lettera(ditta, dt::DT_FONDO_ESCLUSO_ASSENZE) == 'S' && fnAssenzaMeseIntero(ctx) != 0)
-        return;
+    return !(pds::lettera(x.ditta, dt::DT_FONDO_ESCLUSO_ASSENZE) == 'S' &&
+             fnAssenzaMeseIntero(x.ctx) != 0);
+}
 
-    const bool percentuale = pds::lettera(fondo, ta::TA_TIPO_CONTRIBUTO) == 'P';
-    if (percentuale) {
-        if (unica && anticipata(azienda.periodicita)) {
-            if (ctx->fondiSettore.avvisoFondoAnticipato == 0) {
-                ctx->fondiSettore.avvisoFondoAnticipato = 1;
-                fnMessaggioBusta(13, 18, 0, 12,
-                                 "E' stata selezionata una periodicit\xe0 di versamento Anticipata, "
-                                 "mentre nella Tabella fondi assistenziali la \"Tipologia "
-                                 "contributo\" ha il valore \"P\" a percentuale, per cui non \xe8 "
-                                 "possibile effettuare il calcolo dei contributi");
-            }
-            return;
+// A contribution in percent cannot be paid in advance: the payments in advance are left out,
+// with a notice once; false when none is left.
+bool fnPercentualeSenzaAnticipati(CalcoloFondoAssistenziale& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    x.percentuale = pds::lettera(x.fondo, ta::TA_TIPO_CONTRIBUTO) == 'P';
+    if (!x.percentuale) return true;
+    if (x.unica && anticipata(x.azienda.periodicita)) {
+        if (ctx->fondiSettore.avvisoFondoAnticipato == 0) {
+            ctx->fondiSettore.avvisoFondoAnticipato = 1;
+            fnMessaggioBusta(13, 18, 0, 12,
+                             "E' stata selezionata una periodicit\xe0 di versamento Anticipata, "
+                             "mentre nella Tabella fondi assistenziali la \"Tipologia "
+                             "contributo\" ha il valore \"P\" a percentuale, per cui non \xe8 "
+                             "possibile effettuare il calcolo dei contributi");
         }
-        if (!unica) {
-            std::string nomi;
-            int esclusi = 0;
-            auto escludi = [&](const Pagamento& p, bool& fai, const char* nome) {
-                if (!anticipata(p.periodicita)) return;
-                if (!nomi.empty()) nomi += ", ";
-                nomi += nome;
-                fai = false;
-                ++esclusi;
-            };
-            escludi(azienda, faiAzienda, "versamento c/azienda");
-            escludi(trattenuta, faiTrattenuta, "trattenuta c/dipendente");
-            escludi(versamento, faiVersamento, "versamento c/dipendente");
-            if (esclusi > 0 && ctx->fondiSettore.avvisoFondoAnticipato == 0) {
-                ctx->fondiSettore.avvisoFondoAnticipato = 1;
-                fnMessaggioBusta(13, 18, 0, 12,
-                                 fmt::format("E' stata selezionata una periodicit\xe0 di {} Anticipata, "
-                                             "mentre nella Tabella fondi assistenziali la "
-                                             "\"Tipologia contributo\" ha il valore \"P\" a "
-                                             "percentuale, per cui non \xe8 possibile effettuare il "
-                                             "calcolo dei contributi",
-                                             nomi)
-                                     .c_str());
-            }
-            if (esclusi == 3) return;
-        }
+        return false;
     }
+    if (x.unica) return true;
+    std::string nomi;
+    int esclusi = 0;
+    auto escludi = [&](const Pagamento& p, bool& fai, const char* nome) {
+        if (!anticipata(p.periodicita)) return;
+        if (!nomi.empty()) nomi += ", ";
+        nomi += nome;
+        fai = false;
+        ++esclusi;
+    };
+    escludi(x.azienda, x.faiAzienda, "versamento c/azienda");
+    escludi(x.trattenuta, x.faiTrattenuta, "trattenuta c/dipendente");
+    escludi(x.versamento, x.faiVersamento, "versamento c/dipendente");
+    if (esclusi > 0 && ctx->fondiSettore.avvisoFondoAnticipato == 0) {
+        ctx->fondiSettore.avvisoFondoAnticipato = 1;
+        fnMessaggioBusta(13, 18, 0, 12,
+                         fmt::format("E' stata selezionata una periodicit\xe0 di {} Anticipata, "
+                                     "mentre nella Tabella fondi assistenziali la "
+                                     "\"Tipologia contributo\" ha il valore \"P\" a "
+                                     "percentuale, per cui non \xe8 possibile effettuare il "
+                                     "calcolo dei contributi",
+                                     nomi)
+                             .c_str());
+    }
+    return esclusi != 3;
+}
 
-    // Every amount that reduces the income-tax base reduces the income-tax step's working copy
-    // of it too, which follows payslip 838.
-    char* copiaIrpef = ctx->imposta.imponibileIRPEFCalcolo;
-
-    if (sbImponibileFondoAssistenziale(ctx, fondo, azienda.periodicita) != 0) return;
+// The company payment: the months it covers, the items that cancel or take its amount, the
+// contribution by percent, by month or by period with its solidarity contribution.
+void sbVersamentoAziendaFondo(CalcoloFondoAssistenziale& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* nc = x.nc;
+    const char* fondo = x.fondo;
     const Dec base = pds::dec(nc, ab::AB_NC_IMPONIBILE_FONDO_ASSISTENZA);
     const Dec az = pds::dec(fondo, ta::TA_AZIENDA);
     const Dec az2 = pds::dec(fondo, ta::TA_AZIENDA_SECONDA);
-
-    // Company payment.
-    int mesiAzienda = 0;
-    if (faiAzienda) fnMesiPeriodicitaFondo(&mesiAzienda, azienda.periodicita, azienda.mese, busta, dip);
+    if (x.faiAzienda)
+        fnMesiPeriodicitaFondo(&x.mesiAzienda, x.azienda.periodicita, x.azienda.mese, x.busta,
+                               x.dip);
     Dec totale;
     Dec stornoAssben, stornoAsspre;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
         const char* r = riga(ctx, n);
-        const bool assben = anno >= 2020 && valori::personalizzazione(r, "ASSBEN");
-        const bool asspre = anno >= 2020 && valori::personalizzazione(r, "ASSPRE");
+        const bool assben = x.anno >= 2020 && valori::personalizzazione(r, "ASSBEN");
+        const bool asspre = x.anno >= 2020 && valori::personalizzazione(r, "ASSPRE");
         if (!assben && !asspre && !valori::unaDelle(r, {"FDEAZI", "ARREST"})) continue;
         totale -= valori::importo(r);
         if (assben) stornoAssben -= valori::importo(r);
@@ -510,77 +561,112 @@ void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx) {
     }
     pds::setDec(nc, ab::AB_NC_STORNO_ASSBEN, stornoAssben);
     pds::setDec(nc, ab::AB_NC_STORNO_ASSPRE, stornoAsspre);
-    const bool mensile = azienda.periodicita == 'M';
-    bool aziendaFatta = false;
-    if (faiAzienda && (mesiAzienda > 0 || !totale.zero())) {
-        aziendaFatta = true;
-        pds::setIntero(nc, ab::AB_CHIAVE_TCOASS, codice);
-        Dec c, seconda;
-        const Dec m = Dec::daIntero(mesiAzienda);
-        if (mensile && percentuale) {
-            c = arrotonda(perc(base, az + az2), 0);
-            seconda = arrotonda(perc(base, az2), 0);
-        } else if (mensile) {
-            const Dec delMese = importoMese(fondo, mese, false);
-            c = (delMese.zero() ? az : delMese) + az2;
-            seconda = m * az2;
-        } else if (!percentuale) {
-            const Dec d = differenzeMesi(ctx, fondo, azienda.periodicita, azienda.mese, mesiAzienda, false);
-            c = m * (az + az2) + arrotonda(m * d, 0);
-            seconda = m * az2;
-        }
-        if (sbuste != nullptr) pds::setDec(sbuste, sb::SB_FONDO_SECONDA_QUOTA_AZIENDA, seconda);
-        totale += c;
+    x.mensile = x.azienda.periodicita == 'M';
+    if (!x.faiAzienda || (x.mesiAzienda <= 0 && totale.zero())) {
         pds::setDec(nc, ab::AB_IMPONIBILE_ASSISTENZA, totale);
-        const int solidarieta = pds::intero(fondo, ta::TA_ALIQUOTA);
-        char tcosol[DIMENSIONE_RECORD];
-        if (!totale.zero() && solidarieta != 0 &&
-            labor::svc4::LeggiArchivioLire_Euro(solidarieta, 0, 'A', "/usr/pag/base/tcosol", tcosol, 1) >= 1)
-            pds::setDec(nc, ab::AB_CONTRIBUTO_ASSISTENZA,
-                        arrotonda(perc(totale, pds::dec(tcosol, pds::tcosol::TS_ALIQUOTA)), 0));
-    } else {
-        pds::setDec(nc, ab::AB_IMPONIBILE_ASSISTENZA, totale);
-    }
-
-    auto registraTrattenuta = [&](const char* t, const char* a, const char* f) {
-        pds::setDec(nc, ab::AB_ULTERIORE_ASSISTENZA, leggi(t));
-        pds::setDec(nc, ab::AB_NC_FONDO_ALIQUOTA_PROPRIA, leggi(a));
-        pds::setDec(nc, ab::AB_NC_FONDO_QUOTA_PROPRIA, leggi(f));
-        ridurreImponibileIrpef(ctx, leggi(t), copiaIrpef);
-    };
-    auto registraVersamento = [&](const char* t, const char* a, const char* f) {
-        if (sbuste == nullptr) return;
-        pds::setDec(sbuste, sb::SB_FONDO_VERSAMENTO_DIPENDENTE, leggi(t));
-        pds::setDec(sbuste, sb::SB_FONDO_VERSAMENTO_ALIQUOTA_PROPRIA, leggi(a));
-        pds::setDec(sbuste, sb::SB_FONDO_VERSAMENTO_QUOTA_PROPRIA, leggi(f));
-    };
-    char t[7], a[7], f[7];
-    if (unica) {
-        if (!aziendaFatta) return;
-        sbImportiFondoAssistenziale(ctx, fondo, azienda.periodicita, mesiAzienda, t, a, f,
-                                    azienda.mese);
-        registraTrattenuta(t, a, f);
-        if (!percentuale || mensile) registraVersamento(t, a, f);
         return;
     }
-    if (faiTrattenuta) {
+    x.aziendaFatta = true;
+    pds::setIntero(nc, ab::AB_CHIAVE_TCOASS, x.codice);
+    Dec c, seconda;
+    const Dec m = Dec::daIntero(x.mesiAzienda);
+    if (x.mensile && x.percentuale) {
+        c = arrotonda(perc(base, az + az2), 0);
+        seconda = arrotonda(perc(base, az2), 0);
+    } else if (x.mensile) {
+        const Dec delMese = importoMese(fondo, x.mese, false);
+        c = (delMese.zero() ? az : delMese) + az2;
+        seconda = m * az2;
+    } else if (!x.percentuale) {
+        const Dec d =
+            differenzeMesi(ctx, fondo, x.azienda.periodicita, x.azienda.mese, x.mesiAzienda, false);
+        c = m * (az + az2) + arrotonda(m * d, 0);
+        seconda = m * az2;
+    }
+    if (x.sbuste != nullptr) pds::setDec(x.sbuste, sb::SB_FONDO_SECONDA_QUOTA_AZIENDA, seconda);
+    totale += c;
+    pds::setDec(nc, ab::AB_IMPONIBILE_ASSISTENZA, totale);
+    const int solidarieta = pds::intero(fondo, ta::TA_ALIQUOTA);
+    char tcosol[DIMENSIONE_RECORD];
+    if (!totale.zero() && solidarieta != 0 &&
+        labor::svc4::LeggiArchivioLire_Euro(solidarieta, 0, 'A', "/usr/pag/base/tcosol", tcosol,
+                                            1) >= 1)
+        pds::setDec(nc, ab::AB_CONTRIBUTO_ASSISTENZA,
+                    arrotonda(perc(totale, pds::dec(tcosol, pds::tcosol::TS_ALIQUOTA)), 0));
+}
+
+// The deduction from the employee: its amounts, off the income-tax base and off the income-tax
+// step's working copy of it, which follows the payslip's base.
+void sbRegistraTrattenutaFondo(const CalcoloFondoAssistenziale& x, const char* t, const char* a,
+                               const char* f) {
+    char* nc = x.nc;
+    pds::setDec(nc, ab::AB_ULTERIORE_ASSISTENZA, leggi(t));
+    pds::setDec(nc, ab::AB_NC_FONDO_ALIQUOTA_PROPRIA, leggi(a));
+    pds::setDec(nc, ab::AB_NC_FONDO_QUOTA_PROPRIA, leggi(f));
+    ridurreImponibileIrpef(x.ctx, leggi(t), x.ctx->imposta.imponibileIRPEFCalcolo);
+}
+
+// The employee's payment: its amounts in the S data, when the payslip has them.
+void sbRegistraVersamentoFondo(const CalcoloFondoAssistenziale& x, const char* t, const char* a,
+                               const char* f) {
+    char* sbuste = x.sbuste;
+    if (sbuste == nullptr) return;
+    pds::setDec(sbuste, sb::SB_FONDO_VERSAMENTO_DIPENDENTE, leggi(t));
+    pds::setDec(sbuste, sb::SB_FONDO_VERSAMENTO_ALIQUOTA_PROPRIA, leggi(a));
+    pds::setDec(sbuste, sb::SB_FONDO_VERSAMENTO_QUOTA_PROPRIA, leggi(f));
+}
+
+// The employee's share: with one periodicity for all, the company payment's months once made;
+// otherwise the deduction and the employee's payment, each over its own months.
+void sbQuotaDipendenteFondo(CalcoloFondoAssistenziale& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char t[7], a[7], f[7];
+    if (x.unica) {
+        if (!x.aziendaFatta) return;
+        sbImportiFondoAssistenziale(ctx, x.fondo, x.azienda.periodicita, x.mesiAzienda, t, a, f,
+                                    x.azienda.mese);
+        sbRegistraTrattenutaFondo(x, t, a, f);
+        if (!x.percentuale || x.mensile) sbRegistraVersamentoFondo(x, t, a, f);
+        return;
+    }
+    if (x.faiTrattenuta) {
         int mesi = 0;
-        fnMesiPeriodicitaFondo(&mesi, trattenuta.periodicita, trattenuta.mese, busta, dip);
+        fnMesiPeriodicitaFondo(&mesi, x.trattenuta.periodicita, x.trattenuta.mese, x.busta, x.dip);
         if (mesi > 0) {
-            pds::setIntero(nc, ab::AB_CHIAVE_TCOASS, codice);
-            sbImportiFondoAssistenziale(ctx, fondo, trattenuta.periodicita, mesi, t, a, f, trattenuta.mese);
-            registraTrattenuta(t, a, f);
+            pds::setIntero(x.nc, ab::AB_CHIAVE_TCOASS, x.codice);
+            sbImportiFondoAssistenziale(ctx, x.fondo, x.trattenuta.periodicita, mesi, t, a, f,
+                                        x.trattenuta.mese);
+            sbRegistraTrattenutaFondo(x, t, a, f);
         }
     }
-    if (faiVersamento) {
+    if (x.faiVersamento) {
         int mesi = 0;
-        fnMesiPeriodicitaFondo(&mesi, versamento.periodicita, versamento.mese, busta, dip);
+        fnMesiPeriodicitaFondo(&mesi, x.versamento.periodicita, x.versamento.mese, x.busta, x.dip);
         if (mesi > 0) {
-            pds::setIntero(nc, ab::AB_CHIAVE_TCOASS, codice);
-            sbImportiFondoAssistenziale(ctx, fondo, versamento.periodicita, mesi, t, a, f, versamento.mese);
-            registraVersamento(t, a, f);
+            pds::setIntero(x.nc, ab::AB_CHIAVE_TCOASS, x.codice);
+            sbImportiFondoAssistenziale(ctx, x.fondo, x.versamento.periodicita, mesi, t, a, f,
+                                        x.versamento.mese);
+            sbRegistraVersamentoFondo(x, t, a, f);
         }
     }
+}
+
+}  // namespace
+
+void sbCalcolaFondoAssistenziale(CalcoloBustaContext* ctx) {
+    CalcoloFondoAssistenziale x{ctx,
+                                ctx->recordBusta,
+                                ctx->datiNuovoConguaglio,
+                                ctx->datiSBuste,
+                                ctx->anagraficaDipendente,
+                                ctx->recordDitta};
+    sbAzzeraFondoAssistenziale(x);
+    if (!fnFondoDelMese(x) || !fnPeriodicitaFondo(x) || !fnPagamentiApplicabili(x) ||
+        !fnPercentualeSenzaAnticipati(x))
+        return;
+    if (sbImponibileFondoAssistenziale(ctx, x.fondo, x.azienda.periodicita) != 0) return;
+    sbVersamentoAziendaFondo(x);
+    sbQuotaDipendenteFondo(x);
 }
 
 }  // namespace kal::payslip

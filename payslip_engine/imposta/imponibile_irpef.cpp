@@ -248,50 +248,81 @@ void sbAllineaCampiImpostaBusta(CalcoloBustaContext* ctx) {
     pds::setDec(busta, bu::BU_CONGUAGLIO_PORTATO, k);
 }
 
-int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
-    char* busta = ctx->recordBusta;
-    const char* anagrafica = ctx->anagraficaDipendente;
-    // The working base starts from what the pay items put in the payslip's base.
+namespace {
+
+// One calculation of the payslip's income-tax base and tax: the records it reads and fills and
+// what each step leaves for the later ones.
+struct CalcoloImponibileIrpef {
+    CalcoloBustaContext* ctx;
+    char* altriDati;
+    char* busta;
+    const char* anagrafica;
+    bool meseConguaglio = false;
+    char tipoBusta = ' ';
+    int settore = 0;
+    bool fuoriIrpef = false;
+    bool portaConguaglio = false;
+    bool differito = false;
+    char sommaPrecedenti[7] = {};
+};
+
+// The working base from what the pay items put in the payslip's base, and the tax fields
+// cleared: false for a secondary payslip of a relationship of kind 5, which takes no tax.
+bool fnAzzeraImpostaBusta(CalcoloImponibileIrpef& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* busta = x.busta;
     std::memcpy(ctx->imposta.imponibileIRPEFCalcolo, pds::posto(busta, bu::BU_IMPONIBILE_IRPEF), 7);
     scrivi(ctx->imposta.imponibileIRPEFNegativo, Dec{});
-
     const int mese = pds::intero(busta, bu::BU_MESE);
-    const bool meseConguaglio =
+    x.meseConguaglio =
         (mese == 1 || mese == 2) && mese == pds::intero(ctx->recordDitta, dt::DT_MESE_CONGUAGLIO);
     pds::setDec(busta, bu::BU_IMPOSTA_LORDA, Dec{});
     pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
     pds::setDec(busta, bu::BU_IMPOSTA_SEPARATA, Dec{});
     if (ctx->datiSBuste != nullptr) pds::setDec(ctx->datiSBuste, sb::SB_IMPORTO_RDCLAV, Dec{});
     if (ctx->modoCalcolo == 0) pds::setLettera(busta, bu::BU_NON_ATTIVO, ' ');
-    const char tipoBusta = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
-    if (tipoBusta == '5' && fnIsBustaSecondaria(busta) != 0) return 0;
+    x.tipoBusta = pds::lettera(busta, bu::BU_STATO_RAPPORTO);
+    return !(x.tipoBusta == '5' && fnIsBustaSecondaria(busta) != 0);
+}
 
-    // The RDCLAV relief of the month on its row.
+// The RDCLAV relief of the month on its row, and the two bases rounded to the unit.
+void sbRdclavEArrotondamento(CalcoloImponibileIrpef& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* busta = x.busta;
     if (ctx->datiSBuste != nullptr) {
-        sbCalcolaImportoRDCLAV(ctx, anagrafica, ctx->datiSupplementariDipendente, busta, altriDati,
-                               ctx->datiNuovoConguaglio, ctx->datiSBuste);
+        sbCalcolaImportoRDCLAV(ctx, x.anagrafica, ctx->datiSupplementariDipendente, busta,
+                               x.altriDati, ctx->datiNuovoConguaglio, ctx->datiSBuste);
         sbValorizzaRigaPersonalizzazione(ctx, "RDCLAV",
                                          pds::posto(ctx->datiSBuste, sb::SB_IMPORTO_RDCLAV));
     }
-
     scrivi(ctx->imposta.imponibileIRPEFCalcolo,
            arrotonda(leggi(ctx->imposta.imponibileIRPEFCalcolo), 0));
     pds::setDec(busta, bu::BU_IMPONIBILE_IRPEF,
                 arrotonda(pds::dec(busta, bu::BU_IMPONIBILE_IRPEF), 0));
+}
 
-    // The employee's INPS withholdings.
+// The employee's INPS withholdings, net of the contributions on notice and severance items when
+// there are some.
+void sbRitenuteInpsImponibile(CalcoloImponibileIrpef& x) {
+    CalcoloBustaContext* ctx = x.ctx;
     if (leggi(ctx->imposta.ritenuteINPSNetteCausaliPreavviso).zero()) {
-        sbMenoImponibileIRPEF(ctx, busta, bu::BU_RITENUTE_INPS);
+        sbMenoImponibileIRPEF(ctx, x.busta, bu::BU_RITENUTE_INPS);
     } else {
         menoBase(ctx, ctx->imposta.ritenuteINPSNetteCausaliPreavviso,
                  testoLog("Ritenute INPS al netto dei contributi su causali PREAV/PREESO/RITTFR"));
         sbImputaCausaliBlindate(ctx);
     }
+}
 
-    // The managers' funds of the sector table.
-    const int settore = pds::intero(busta, bu::BU_SETTORE);
+// The managers' funds of the sector table, and the Cassa Edile's exempt withholdings and holiday
+// gratuity.
+void sbFondiDirigentiImponibile(CalcoloImponibileIrpef& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* busta = x.busta;
+    const char* altriDati = x.altriDati;
+    x.settore = pds::intero(busta, bu::BU_SETTORE);
     char tabella[DIMENSIONE_RECORD] = {};
-    const bool lettaB = fnLeggiTabellaBusta(settore, 0, 'B', ARCHIVIO_TABAE, tabella, 0) == 1;
+    const bool lettaB = fnLeggiTabellaBusta(x.settore, 0, 'B', ARCHIVIO_TABAE, tabella, 0) == 1;
     std::string etichetteFondi[8];
     for (int i = 0; i < 8; ++i) {
         const std::string nome = nomeTabella(tabella, lettaB, tb::TB_B_DESCRIZIONE_RITENUTA, i);
@@ -317,45 +348,55 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
                                   etichetteFondi[i]);
         }
     }
-
     if (!pds::dec(busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF).zero())
         sbMenoImponibileIRPEF(ctx, busta, bu::BU_RITENUTE_CE_ESENTI_IRPEF);
     sbPiuImponibileIRPEF(ctx, busta, bu::BU_GRATIFICA_FERIE_CE);
+}
 
-    // The other entities of the sector table.
-    std::memset(tabella, 0, sizeof tabella);
-    const bool lettaA = fnLeggiTabellaBusta(settore, 0, 'A', ARCHIVIO_TABAE, tabella, 0) == 1;
+// The other entities of the sector table.
+void sbAltriEntiImponibile(CalcoloImponibileIrpef& x) {
+    char tabella[DIMENSIONE_RECORD] = {};
+    const bool lettaA = fnLeggiTabellaBusta(x.settore, 0, 'A', ARCHIVIO_TABAE, tabella, 0) == 1;
     std::string etichetteEnti[10];
     for (int i = 0; i < 10; ++i) {
         const std::string nome = nomeTabella(tabella, lettaA, tb::TB_DESCRIZIONE_ENTE, i);
         if (nome.empty()) continue;
         etichetteEnti[i] = "Ritenute Altri Enti " + nome;
-        sbMenoImponibileIRPEF(ctx, pds::dec(altriDati, ab::AB_CONTRIBUTI_ENTI_1, i),
+        sbMenoImponibileIRPEF(x.ctx, pds::dec(x.altriDati, ab::AB_CONTRIBUTI_ENTI_1, i),
                               etichetteEnti[i]);
     }
+}
 
-    // Pension funds deducted on the payslip.
-    const bool fuoriIrpef = pds::lettera(anagrafica, di::DIP_DETRAZIONI) == 'S';
-    const bool portaConguaglio = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
-    const bool differito = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
-    if (fuoriIrpef || pds::lettera(busta, bu::BU_NON_ATTIVO) == 'S' || tipoBusta == '5' ||
-        (!portaConguaglio && (ctx->modoCalcolo == 0 || ctx->modoCalcolo == 2)) ||
-        (meseConguaglio && !differito)) {
+// The pension funds deducted on the payslip, and the other contributions on notice and severance
+// items given back to the base.
+void sbFondiPensioneImponibile(CalcoloImponibileIrpef& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* busta = x.busta;
+    x.fuoriIrpef = pds::lettera(x.anagrafica, di::DIP_DETRAZIONI) == 'S';
+    x.portaConguaglio = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C';
+    x.differito = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
+    if (x.fuoriIrpef || pds::lettera(busta, bu::BU_NON_ATTIVO) == 'S' || x.tipoBusta == '5' ||
+        (!x.portaConguaglio && (ctx->modoCalcolo == 0 || ctx->modoCalcolo == 2)) ||
+        (x.meseConguaglio && !x.differito)) {
         sbMenoImponibileIRPEF(ctx, busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE);
         sbMenoImponibileIRPEF(ctx, busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR);
     }
     if (!leggi(ctx->fondiSettore.stornoAltriContributiPreavviso).zero())
         piuBase(ctx, ctx->fondiSettore.stornoAltriContributiPreavviso,
                 testoLog("Storno quota altri contributi su causali PREAV/PREESO/RITTFR"));
+}
 
-    // An advance on severance pay in the month. The base and withholding of the advance are
-    // worked out on every calculation, so that a month without one keeps none from before.
+// An advance on severance pay in the month. The base and withholding of the advance are worked
+// out on every calculation, so that a month without one keeps none from before: false when the
+// step stops.
+bool fnAnticipoTfrMese(CalcoloImponibileIrpef& x) {
+    CalcoloBustaContext* ctx = x.ctx;
     const bool anticipoTfr =
         pds::lettera(ctx->datiSupplementariDipendente, da::DA_ANTICIPO_TFR_MESE) == '2';
     if (anticipoTfr || ctx->datiSBuste != nullptr) {
         // The severance pay paid in the month: its base and withholding, taxed apart. Without
         // its own base the severance pay would be taxed as ordinary pay: the step stops instead.
-        if (sbQuotaTfrParzialeMaturata(ctx) != 0) return 1;
+        if (sbQuotaTfrParzialeMaturata(ctx) != 0) return false;
     }
     if (anticipoTfr) {
         // Taxed apart, the severance pay of the month leaves the ordinary base.
@@ -363,10 +404,16 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
             menoBase(ctx, pds::posto(ctx->datiSBuste, pds::sbuste::SB_BASE_TFR_PARZIALE),
                      testoLog("Imponibile anticipazione TFR"));
     }
+    return true;
+}
 
-    // Separate taxation.
+// Separate taxation: the arrears at the average rate and the amounts taxed at the band's rate,
+// cleared when there are none. False when the step stops.
+bool fnTassazioneSeparataMese(CalcoloImponibileIrpef& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* busta = x.busta;
     if (!pds::dec(busta, bu::BU_TOTALE_FISCALE_2).zero()) {
-        if (sbTassazioneSeparataArretrati(ctx, altriDati) != 0) return 1;
+        if (sbTassazioneSeparataArretrati(ctx, x.altriDati) != 0) return false;
         sbImpostaArretratiAliquotaMedia(ctx);
     } else {
         pds::setDec(busta, bu::BU_1819, Dec{});
@@ -378,43 +425,51 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
         pds::setDec(busta, bu::BU_IMPOSTA_ALIQUOTA_SCAGLIONE, Dec{});
         pds::setDec(busta, bu::BU_RITENUTA_ALIQUOTA_SCAGLIONE, Dec{});
     }
+    return true;
+}
 
-    // The No Tax Family deduction of the month (tax years 2005 and 2006) on its FNOTAX row, capped
-    // at this payslip's own taxable amount.
-    if (fnRegoleDeduzioniAnte2007(ctx, busta, ctx->recordDitta) == 1)
-        sbCausaleFNOTAX(ctx, altriDati);
+// The earlier payslips of the month: their tax, and the base of the last one into this one's.
+void sbBustePrecedentiMese(CalcoloImponibileIrpef& x) {
+    if (pds::intero(x.busta, bu::BU_NUMERO) == 0) return;
+    char ultima[7];
+    fnImponibileIRPEFBustePrecedenti(x.busta, x.sommaPrecedenti, ultima);
+    piuBase(x.ctx, ultima, testoLog("Imponibile IRPEF buste precedenti"));
+}
 
-    // The earlier payslips of the month.
-    char sommaPrecedenti[7] = {};
-    if (pds::intero(busta, bu::BU_NUMERO) != 0) {
-        char ultima[7];
-        fnImponibileIRPEFBustePrecedenti(busta, sommaPrecedenti, ultima);
-        piuBase(ctx, ultima, testoLog("Imponibile IRPEF buste precedenti"));
+// The gross tax of the month; outside the tax on deductions, first the month's share of the
+// tax-wedge credit and the pension-fund contributions above the limit. False when the step
+// stops.
+bool fnImpostaLordaMese(CalcoloImponibileIrpef& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* busta = x.busta;
+    if (x.fuoriIrpef) {
+        sbCalcolaImpostaLordaBusta(ctx, x.sommaPrecedenti, x.altriDati);
+        return true;
     }
+    // The month's share of the tax-wedge credit of the year (the deductions step set the year's
+    // credit due in the SBuste record), on a payslip without the year's adjustment.
+    if (ctx->datiSBuste != nullptr && (!x.portaConguaglio || (x.meseConguaglio && !x.differito)))
+        sbCalcolaBonusCuneoFiscale(
+            ctx, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente, busta,
+            ctx->datiNuovoConguaglio, ctx->datiSBuste,
+            pds::posto(ctx->datiSBuste, pds::sbuste::SB_CREDITO_DL32020_SPETTANTE), 0,
+            SEZIONE_CREDITO_MESE, nullptr);
+    const bool fondi = !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE).zero() ||
+                       !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero();
+    // The pension-fund contributions of the year above the deductible limit.
+    if (!x.portaConguaglio && fondi && fnContributiFondoPensioneAnno(ctx, x.altriDati) != 0)
+        return false;
+    sbCalcolaImpostaLordaBusta(ctx, x.sommaPrecedenti, x.altriDati);
+    return true;
+}
 
-    if (sbTassazioneAgevolataProduttivita(ctx, altriDati) != 0) return 1;
-
-    if (fuoriIrpef) {
-        sbCalcolaImpostaLordaBusta(ctx, sommaPrecedenti, altriDati);
-    } else {
-        // The month's share of the tax-wedge credit of the year (the deductions step set the
-        // year's credit due in the SBuste record), on a payslip without the year's adjustment.
-        if (ctx->datiSBuste != nullptr && (!portaConguaglio || (meseConguaglio && !differito)))
-            sbCalcolaBonusCuneoFiscale(
-                ctx, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente, busta,
-                ctx->datiNuovoConguaglio, ctx->datiSBuste,
-                pds::posto(ctx->datiSBuste, pds::sbuste::SB_CREDITO_DL32020_SPETTANTE), 0,
-                SEZIONE_CREDITO_MESE, nullptr);
-        const bool fondi = !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_CONVENZIONALE).zero() ||
-                           !pds::dec(busta, bu::BU_FP_RETRIBUZIONE_UTILE_TFR).zero();
-        // The pension-fund contributions of the year above the deductible limit.
-        if (!portaConguaglio && fondi && fnContributiFondoPensioneAnno(ctx, altriDati) != 0)
-            return 1;
-        sbCalcolaImpostaLordaBusta(ctx, sommaPrecedenti, altriDati);
-    }
-
-    // The tax due of the month.
-    if (fuoriIrpef) {
+// The tax due of the month: the gross tax less the deductions of group 1, a negative one kept
+// apart; the further deduction for large families and the refund of the fixed withholding; the
+// CIG total, and the tax fields aligned.
+void sbImpostaDovutaMese(CalcoloImponibileIrpef& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* busta = x.busta;
+    if (x.fuoriIrpef) {
         sbAzzeraCampiGruppoBusta(busta, ctx->datiSBuste, 1);
         pds::setDec(ctx->datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA, Dec{});
     }
@@ -423,14 +478,14 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     sbSottraiCampiGruppoBusta(busta, ctx->datiSBuste, pds::posto(busta, bu::BU_IMPOSTA_DOVUTA), 1);
     const Dec dovuta = pds::dec(busta, bu::BU_IMPOSTA_DOVUTA);
     if (dovuta < Dec{}) {
-        pds::setDec(altriDati, ab::AB_IMPOSTA_NEGATIVA, -dovuta);
+        pds::setDec(x.altriDati, ab::AB_IMPOSTA_NEGATIVA, -dovuta);
         pds::setDec(busta, bu::BU_IMPOSTA_DOVUTA, Dec{});
     } else {
-        pds::setDec(altriDati, ab::AB_IMPOSTA_NEGATIVA, Dec{});
+        pds::setDec(x.altriDati, ab::AB_IMPOSTA_NEGATIVA, Dec{});
     }
     // The further deduction for large families against the tax, and the refund row of the tax
     // the fixed withholding left over.
-    if (!fuoriIrpef) {
+    if (!x.fuoriIrpef) {
         sbConguagliaUDATT(ctx, busta, ctx->datiNuovoConguaglio);
         if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) != 'C')
             sbImpostaRigaRIMDTL(ctx, busta, pds::posto(ctx->datiNuovoConguaglio, ab::AB_NC_1181));
@@ -439,6 +494,27 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
                 pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +
                     pds::dec(busta, bu::BU_IMPORTO_CIG_2) + pds::dec(busta, bu::BU_TOTALE_TIPO_1));
     sbAllineaCampiImpostaBusta(ctx);
+}
+
+}  // namespace
+
+int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
+    CalcoloImponibileIrpef x{ctx, altriDati, ctx->recordBusta, ctx->anagraficaDipendente};
+    if (!fnAzzeraImpostaBusta(x)) return 0;
+    sbRdclavEArrotondamento(x);
+    sbRitenuteInpsImponibile(x);
+    sbFondiDirigentiImponibile(x);
+    sbAltriEntiImponibile(x);
+    sbFondiPensioneImponibile(x);
+    if (!fnAnticipoTfrMese(x) || !fnTassazioneSeparataMese(x)) return 1;
+    // The No Tax Family deduction of the month (tax years 2005 and 2006) on its FNOTAX row, capped
+    // at this payslip's own taxable amount.
+    if (fnRegoleDeduzioniAnte2007(ctx, x.busta, ctx->recordDitta) == 1)
+        sbCausaleFNOTAX(ctx, altriDati);
+    sbBustePrecedentiMese(x);
+    if (sbTassazioneAgevolataProduttivita(ctx, altriDati) != 0) return 1;
+    if (!fnImpostaLordaMese(x)) return 1;
+    sbImpostaDovutaMese(x);
     return 0;
 }
 

@@ -210,58 +210,88 @@ void sbTotaleOneriDeducibiliBustePrecedenti(const char* busta, char* totale) {
         pds::intero(busta, bu::BU_NUMERO), -1, fnVisitaBustaOneriDeducibili, totale);
 }
 
-int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati, int tipo,
-                                       char* conguaglio, int /*riservato*/) {
-    if (ctx == nullptr || conguaglio == nullptr) return 1;
-    char* busta = ctx->recordBusta;
-    const bool ritenute = tipo == ONERI_DEDUCIBILI_RITENUTE;
-    const int anno = pds::intero(busta, bu::BU_ANNO);
-    const int mese = pds::intero(busta, bu::BU_MESE);
-    const int meseDitta = pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO);
-    const bool cessazione = pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
+namespace {
 
-    // 1. The columns of the deductible charges and of the taxable income.
-    char colonnaOneri = ',';
-    char colonnaImponibile = 'Q';
-    fnColonnaProgressiviPerCessazione(ctx, &colonnaOneri);
-    fnColonnaProgressiviPerCessazione(ctx, &colonnaImponibile);
-    const int oneri = static_cast<unsigned char>(colonnaOneri);
-    const int imponibile = static_cast<unsigned char>(colonnaImponibile);
-    const LogCalcoliBinding log = fnLogCalcoliContesto(ctx);
-    pds::setDec(conguaglio, ab::AB_NC_768, Dec{});
-    calclog::cancella_campo_log(log, oneri);
+// One count of the deductible and tax-deductible charges: the records it reads and fills, the
+// log columns and what each step leaves for the later ones.
+struct ConteggioOneri {
+    CalcoloBustaContext* ctx;
+    char* altriDati;
+    char* conguaglio;
+    char* busta;
+    bool ritenute;
+    int anno;
+    int mese;
+    int meseDitta;
+    bool cessazione;
+    int oneri = 0;
+    int imponibile = 0;
+    LogCalcoliBinding log{};
     Dec totali[NUMERO_ONERI] = {};
-    pds::setDec(conguaglio, ab::AB_NC_496, Dec{});
+    std::vector<char> tabella = std::vector<char>(DIMENSIONE_DATI, '\0');
+    int dipendente = 0;
+    std::vector<char> altri = std::vector<char>(DIMENSIONE_DATI, '\0');
+    std::vector<char> supplementari = std::vector<char>(DIMENSIONE_DATI, '\0');
+    std::vector<char> datiC = std::vector<char>(DIMENSIONE_DATI_C, '\0');
+    bool soloCausali = false;
 
-    // A deductible charge taken at once: off the taxable income in the withholding run, into
-    // the deductible total in every run.
-    auto deducibile = [&](Dec importo, const char* descrizione) {
+    // A deductible charge taken at once: off the taxable income in the withholding run, into the
+    // deductible total in every run.
+    void deducibile(Dec importo, const char* descrizione) const {
         if (ritenute)
             passo(ctx, imponibile, conguaglio, ab::AB_NC_1097, importo, descrizione, true);
         passo(ctx, oneri, conguaglio, ab::AB_NC_768, importo, descrizione);
-    };
-    auto imponibileConNoTax = [&] {
+    }
+    void imponibileConNoTax() const {
         pds::setDec(
             busta, bu::BU_IMPONIBILE_ADDIZIONALI,
             pds::dec(conguaglio, ab::AB_NC_1097) + pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX));
-    };
+    }
+    // A limit of the charges table.
+    Dec t(const pds::Campo& c) const { return pds::dec(tabella.data(), c); }
+    // The amounts of the other data, the supplementary data and the data C, none when the run
+    // counts only the pay items.
+    Dec od(const pds::Campo& c) const { return soloCausali ? Dec{} : pds::dec(altri.data(), c); }
+    Dec sd(const pds::Campo& c) const {
+        return soloCausali ? Dec{} : pds::dec(supplementari.data(), c);
+    }
+    Dec dC(const pds::Campo& c) const { return soloCausali ? Dec{} : pds::dec(datiC.data(), c); }
+};
 
-    // 2. The deductible pay items of the earlier payslips not yet on the numeric sheet.
+// The columns of the deductible charges and of the taxable income, cleared.
+void sbColonneOneri(ConteggioOneri& x) {
+    char colonnaOneri = ',';
+    char colonnaImponibile = 'Q';
+    fnColonnaProgressiviPerCessazione(x.ctx, &colonnaOneri);
+    fnColonnaProgressiviPerCessazione(x.ctx, &colonnaImponibile);
+    x.oneri = static_cast<unsigned char>(colonnaOneri);
+    x.imponibile = static_cast<unsigned char>(colonnaImponibile);
+    x.log = fnLogCalcoliContesto(x.ctx);
+    pds::setDec(x.conguaglio, ab::AB_NC_768, Dec{});
+    calclog::cancella_campo_log(x.log, x.oneri);
+    pds::setDec(x.conguaglio, ab::AB_NC_496, Dec{});
+}
+
+// The deductible pay items of the earlier payslips not yet on the numeric sheet.
+void sbOneriBustePrecedenti(ConteggioOneri& x) {
     char precedenti[7];
-    sbTotaleOneriDeducibiliBustePrecedenti(busta, precedenti);
-    deducibile(valori::leggi(precedenti), DESCRIZIONE_PRECEDENTI);
+    sbTotaleOneriDeducibiliBustePrecedenti(x.busta, precedenti);
+    x.deducibile(valori::leggi(precedenti), DESCRIZIONE_PRECEDENTI);
+}
 
-    // 3. The payslip's pay items.
+// The payslip's pay items: the tax-deductible ones join their kind's total, the deductible ones
+// are taken at once.
+void sbCausaliOneriBusta(ConteggioOneri& x) {
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
-        const char* r = ctx->righeCausali[n];
+        const char* r = x.ctx->righeCausali[n];
         if (leggiParola(r, rcb::RCB_CODICE) == 0) break;
         const Dec importo = valori::importo(r);
         bool trovata = false;
         for (const CodiceOnere& c : CODICI_DETRAIBILI) {
             if (valori::personalizzazione(r, c.codice) ||
-                (c.onere == PREASS && anno < PRIMO_ANNO_FONDI_SETTORE &&
+                (c.onere == PREASS && x.anno < PRIMO_ANNO_FONDI_SETTORE &&
                  valori::personalizzazione(r, "APAST"))) {
-                totali[c.onere] += importo;
+                x.totali[c.onere] += importo;
                 trovata = true;
                 break;
             }
@@ -269,137 +299,130 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
         if (trovata || !valori::unaDelle(r, {"CONOBL", "ASSCON", "ONEDED"})) continue;
         const bool assicurativo = valori::personalizzazione(r, "ASSCON");
         const std::string descrizione = testoRiga(r);
-        deducibile(assicurativo && importo.segno() < 0 ? -importo : importo, descrizione.c_str());
+        x.deducibile(assicurativo && importo.segno() < 0 ? -importo : importo, descrizione.c_str());
     }
+}
 
-    // 4. The sector's fund contributions join the insurance premiums.
-    if (anno >= PRIMO_ANNO_FONDI_SETTORE) {
-        char premi[7];
-        valori::scrivi(premi, totali[PREASS]);
-        sbSommaFondiTabae(busta, altriDati, premi);
-        totali[PREASS] = valori::leggi(premi);
-    }
+// The sector's fund contributions join the insurance premiums.
+void sbFondiSettorePremi(ConteggioOneri& x) {
+    if (x.anno < PRIMO_ANNO_FONDI_SETTORE) return;
+    char premi[7];
+    valori::scrivi(premi, x.totali[PREASS]);
+    sbSommaFondiTabae(x.busta, x.altriDati, premi);
+    x.totali[PREASS] = valori::leggi(premi);
+}
 
-    // 5.
-    imponibileConNoTax();
+// The charges table of the master's year: false when it cannot be read.
+bool fnTabellaOneri(ConteggioOneri& x) {
+    const int annoAnagrafica = pds::intero(x.ctx->anagraficaDipendente, pds::dip::DIP_ANNO);
+    return labor::svc4::LeggiArchivioLire_Euro(
+               annoAnagrafica < PRIMO_ANNO_TABELLA_ONERI ? PRIMO_ANNO_TABELLA_ONERI
+                                                         : annoAnagrafica,
+               0, 'O', "/usr/base/detraz", x.tabella.data(), 1) == 1;
+}
 
-    // 6. The charges table of the master's year.
-    std::vector<char> tabella(DIMENSIONE_DATI, '\0');
-    const int annoAnagrafica = pds::intero(ctx->anagraficaDipendente, pds::dip::DIP_ANNO);
-    if (labor::svc4::LeggiArchivioLire_Euro(
-            annoAnagrafica < PRIMO_ANNO_TABELLA_ONERI ? PRIMO_ANNO_TABELLA_ONERI : annoAnagrafica,
-            0, 'O', "/usr/base/detraz", tabella.data(), 1) != 1)
-        return 1;
-    auto t = [&](const pds::Campo& c) { return pds::dec(tabella.data(), c); };
-
-    // 7. The other data of the year the adjustment settles: the payslip's own in the company's
-    // adjustment month (January and February settle the year before), in December for a company
-    // without one, and on termination; the year before otherwise.
-    const bool annoCorrente = (mese == meseDitta && mese != 1 && mese != 2) ||
-                              (mese == 12 && meseDitta == 0) || cessazione;
-    const int annoDati = annoCorrente ? anno : anno - 1;
-    const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
-    std::vector<char> altri(DIMENSIONE_DATI, '\0');
-    if (labor::files::fnLAVAccessoAltriDatiDipendentiW32(altri.data(), annoDati, dipendente, 1,
-                                                         0) != 0)
-        return 1;
+// The other data, the supplementary data and the data C of the year the adjustment settles: the
+// payslip's own in the company's adjustment month (January and February settle the year
+// before), in December for a company without one, and on termination; the year before
+// otherwise. False when one cannot be read.
+bool fnDatiAnnoConguaglio(ConteggioOneri& x) {
+    const bool annoCorrente = (x.mese == x.meseDitta && x.mese != 1 && x.mese != 2) ||
+                              (x.mese == 12 && x.meseDitta == 0) || x.cessazione;
+    const int annoDati = annoCorrente ? x.anno : x.anno - 1;
+    x.dipendente = pds::intero(x.busta, bu::BU_DIPENDENTE);
+    if (labor::files::fnLAVAccessoAltriDatiDipendentiW32(x.altri.data(), annoDati, x.dipendente,
+                                                         1, 0) != 0)
+        return false;
     const int valuta = valoriModulo().flagValuta;
-    if (!annoCorrente && valuta != 0 && valuta == anno && valuta > annoDati)
+    if (!annoCorrente && valuta != 0 && valuta == x.anno && valuta > annoDati)
         for (const pds::Campo* c : CAMPI_IN_LIRE)
-            labor::svc4::ConvertiCampoinEURO(pds::posto(altri.data(), *c), 2);
+            labor::svc4::ConvertiCampoinEURO(pds::posto(x.altri.data(), *c), 2);
+    return labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(
+               x.supplementari.data(), annoDati, x.dipendente, 1, 0) == 0 &&
+           labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(
+               x.datiC.data(), annoDati, x.dipendente, 1, 0) == 0;
+}
 
-    // 8. The supplementary data and the data C of the same year.
-    std::vector<char> supplementari(DIMENSIONE_DATI, '\0');
-    std::vector<char> datiC(DIMENSIONE_DATI_C, '\0');
-    if (labor::files::fnLAVAccessoDatiSupplementariDipendentiW32(supplementari.data(), annoDati,
-                                                                 dipendente, 1, 0) != 0 ||
-        labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(datiC.data(), annoDati,
-                                                                     dipendente, 1, 0) != 0)
-        return 1;
-
-    // 9. The withholding run of a second adjustment, or of a December termination in a company
-    // adjusting in November, counts only the pay items.
-    const bool soloCausali = ritenute && (ctx->terzoSegnoConguaglio == 'S' ||
-                                          (meseDitta == 11 && mese == 12 && cessazione));
-    auto od = [&](const pds::Campo& c) { return soloCausali ? Dec{} : pds::dec(altri.data(), c); };
-    auto sd = [&](const pds::Campo& c) {
-        return soloCausali ? Dec{} : pds::dec(supplementari.data(), c);
-    };
-    auto dC = [&](const pds::Campo& c) { return soloCausali ? Dec{} : pds::dec(datiC.data(), c); };
-
-    // 10. The tax-deductible lines, each within its limit.
-    const Dec franchigia = t(dz::DZ_FRANCHIGIA_SPESE_SANITARIE);
-    const Dec sanitarie = totali[EROSAN] + od(dd::DD_ONERI_EROSAN);
+// The tax-deductible lines, each within its limit, and the deduction on their total.
+void sbOneriDetraibili(ConteggioOneri& x) {
+    const Dec* totali = x.totali;
+    const char* altri = x.altri.data();
+    const char* supplementari = x.supplementari.data();
+    char* conguaglio = x.conguaglio;
+    const Dec franchigia = x.t(dz::DZ_FRANCHIGIA_SPESE_SANITARIE);
+    const Dec sanitarie = totali[EROSAN] + x.od(dd::DD_ONERI_EROSAN);
     const Dec riga1 = sanitarie > franchigia ? sanitarie - franchigia : Dec{};
-    Dec riga2 = entro(od(dd::DD_ONERI_SANITARI_1350), LIMITE_SPESE_SANITARIE_FAMILIARI);
+    Dec riga2 = entro(x.od(dd::DD_ONERI_SANITARI_1350), LIMITE_SPESE_SANITARIE_FAMILIARI);
     if (riga1.zero()) riga2 -= franchigia - sanitarie;
     if (riga2.segno() < 0) riga2 = Dec{};
-    const Dec veterinarie = totali[SPEVET] + od(dd::DD_ONERI_SPEVET);
-    const Dec soglia = t(dz::DZ_SOGLIA_SPESE_VETERINARIE);
+    const Dec veterinarie = totali[SPEVET] + x.od(dd::DD_ONERI_SPEVET);
+    const Dec soglia = x.t(dz::DZ_SOGLIA_SPESE_VETERINARIE);
     const Dec riga5 = veterinarie < soglia
                           ? Dec{}
-                          : entro(veterinarie, t(dz::DZ_LIMITE_SPESE_VETERINARIE)) - soglia;
-    const Dec riga9 = entro(totali[PREASS] + od(dd::DD_ONERI_PREASS) +
-                                valori::leggi(ctx->imponibileAnnuo.contributiAssistenzaAggiuntive),
-                            t(dz::DZ_LIMITE_PREMI_ASSICURATIVI));
-    const Dec spazioPremi = t(dz::DZ_LIMITE_PREMI_COMPLESSIVO) - riga9;
-    Dec riga10 = spazioPremi.segno() > 0 ? entro(od(dd::DD_ONERI_PREMI_240), spazioPremi) : Dec{};
+                          : entro(veterinarie, x.t(dz::DZ_LIMITE_SPESE_VETERINARIE)) - soglia;
+    const Dec riga9 =
+        entro(totali[PREASS] + x.od(dd::DD_ONERI_PREASS) +
+                  valori::leggi(x.ctx->imponibileAnnuo.contributiAssistenzaAggiuntive),
+              x.t(dz::DZ_LIMITE_PREMI_ASSICURATIVI));
+    const Dec spazioPremi = x.t(dz::DZ_LIMITE_PREMI_COMPLESSIVO) - riga9;
+    Dec riga10 =
+        spazioPremi.segno() > 0 ? entro(x.od(dd::DD_ONERI_PREMI_240), spazioPremi) : Dec{};
     if (riga10.segno() < 0) riga10 = Dec{};
-    const int funerali = pds::intero(altri.data(), dd::DD_MOLTIPLICATORE_361);
+    const int funerali = pds::intero(altri, dd::DD_MOLTIPLICATORE_361);
     char condivisa[7];
     {
         char primo[7];
         char secondo[7];
-        valori::scrivi(primo, od(dd::DD_ONERI_289));
-        valori::scrivi(secondo, sd(da::DA_ONERI_319));
-        sbImportoConLimiteCondiviso(primo, secondo, tabella.data(), condivisa, 0);
+        valori::scrivi(primo, x.od(dd::DD_ONERI_289));
+        valori::scrivi(secondo, x.sd(da::DA_ONERI_319));
+        sbImportoConLimiteCondiviso(primo, secondo, x.tabella.data(), condivisa, 0);
     }
     const Dec righe[] = {
         riga1,
         riga2,
-        totali[SPEDEA] + od(dd::DD_ONERI_SPEDEA),
-        entro(totali[INTABI] + od(dd::DD_ONERI_INTABI), t(dz::DZ_LIMITE_INTERESSI_ABITAZIONE)),
+        totali[SPEDEA] + x.od(dd::DD_ONERI_SPEDEA),
+        entro(totali[INTABI] + x.od(dd::DD_ONERI_INTABI), x.t(dz::DZ_LIMITE_INTERESSI_ABITAZIONE)),
         riga5,
-        entro(totali[INTIMM] + od(dd::DD_ONERI_INTIMM), t(dz::DZ_LIMITE_ONERI_94)),
-        entro(totali[INTEDI] + od(dd::DD_ONERI_INTEDI), t(dz::DZ_LIMITE_ONERI_108)),
-        totali[INTPRE] + od(dd::DD_ONERI_INTPRE),
+        entro(totali[INTIMM] + x.od(dd::DD_ONERI_INTIMM), x.t(dz::DZ_LIMITE_ONERI_94)),
+        entro(totali[INTEDI] + x.od(dd::DD_ONERI_INTEDI), x.t(dz::DZ_LIMITE_ONERI_108)),
+        totali[INTPRE] + x.od(dd::DD_ONERI_INTPRE),
         riga9,
         riga10,
-        totali[SPECOR] + od(dd::DD_ONERI_SPECOR),
-        entro(totali[SPEFUN] + od(dd::DD_ONERI_SPEFUN),
-              perNumero(t(dz::DZ_LIMITE_SPESE_FUNEBRI), funerali > 0 ? funerali : 0)),
-        totali[ALTONE] + od(dd::DD_ONERI_ALTONE),
-        entro(od(dd::DD_ONERI_296), t(dz::DZ_LIMITE_ONERI_248)),
-        od(dd::DD_ONERI_1371),
-        od(dd::DD_ONERI_1378),
-        od(dd::DD_ONERI_1385),
-        od(dd::DD_ONERI_1392),
-        entro(od(dd::DD_ONERI_275), t(dz::DZ_LIMITE_ONERI_66)),
-        entro(od(dd::DD_ONERI_282), t(dz::DZ_LIMITE_ONERI_122)),
+        totali[SPECOR] + x.od(dd::DD_ONERI_SPECOR),
+        entro(totali[SPEFUN] + x.od(dd::DD_ONERI_SPEFUN),
+              perNumero(x.t(dz::DZ_LIMITE_SPESE_FUNEBRI), funerali > 0 ? funerali : 0)),
+        totali[ALTONE] + x.od(dd::DD_ONERI_ALTONE),
+        entro(x.od(dd::DD_ONERI_296), x.t(dz::DZ_LIMITE_ONERI_248)),
+        x.od(dd::DD_ONERI_1371),
+        x.od(dd::DD_ONERI_1378),
+        x.od(dd::DD_ONERI_1385),
+        x.od(dd::DD_ONERI_1392),
+        entro(x.od(dd::DD_ONERI_275), x.t(dz::DZ_LIMITE_ONERI_66)),
+        entro(x.od(dd::DD_ONERI_282), x.t(dz::DZ_LIMITE_ONERI_122)),
         valori::leggi(condivisa),
-        entro(od(dd::DD_ONERI_775), t(dz::DZ_LIMITE_ONERI_234)),
-        od(dd::DD_ONERI_782),
-        totali[SPECAN] + od(dd::DD_ONERI_SPECAN),
-        totali[SPERAT] + od(dd::DD_ONERI_SPERAT),
-        totali[SPEINT] + od(dd::DD_ONERI_SPEINT),
-        entro(sd(da::DA_ONERI_284), t(dz::DZ_LIMITE_ONERI_192)),
-        entro(sd(da::DA_ONERI_291), t(dz::DZ_LIMITE_ONERI_164)),
-        entro(sd(da::DA_ONERI_298),
-              perNumero(t(dz::DZ_LIMITE_ONERI_178),
-                        pds::intero(supplementari.data(), da::DA_MOLTIPLICATORE_278))),
-        entro(sd(da::DA_ONERI_305), t(dz::DZ_LIMITE_ONERI_206)),
-        sd(da::DA_ONERI_312),
-        entro(od(dd::DD_ONERI_1448),
-              perNumero(t(dz::DZ_LIMITE_ONERI_136),
-                        pds::intero(altri.data(), dd::DD_MOLTIPLICATORE_1581))),
-        od(dd::DD_ONERI_789),
-        sd(da::DA_ONERI_494),
-        entro(od(dd::DD_ONERI_389),
-              perNumero(t(dz::DZ_LIMITE_ONERI_290),
-                        pds::intero(altri.data(), dd::DD_MOLTIPLICATORE_1823))),
-        entro(dC(dc::DC_ONERI_1859), t(dz::DZ_LIMITE_ONERI_696)),
-        dC(dc::DC_ONERI_1866),
-        dC(dc::DC_ONERI_1873),
+        entro(x.od(dd::DD_ONERI_775), x.t(dz::DZ_LIMITE_ONERI_234)),
+        x.od(dd::DD_ONERI_782),
+        totali[SPECAN] + x.od(dd::DD_ONERI_SPECAN),
+        totali[SPERAT] + x.od(dd::DD_ONERI_SPERAT),
+        totali[SPEINT] + x.od(dd::DD_ONERI_SPEINT),
+        entro(x.sd(da::DA_ONERI_284), x.t(dz::DZ_LIMITE_ONERI_192)),
+        entro(x.sd(da::DA_ONERI_291), x.t(dz::DZ_LIMITE_ONERI_164)),
+        entro(x.sd(da::DA_ONERI_298),
+              perNumero(x.t(dz::DZ_LIMITE_ONERI_178),
+                        pds::intero(supplementari, da::DA_MOLTIPLICATORE_278))),
+        entro(x.sd(da::DA_ONERI_305), x.t(dz::DZ_LIMITE_ONERI_206)),
+        x.sd(da::DA_ONERI_312),
+        entro(x.od(dd::DD_ONERI_1448),
+              perNumero(x.t(dz::DZ_LIMITE_ONERI_136),
+                        pds::intero(altri, dd::DD_MOLTIPLICATORE_1581))),
+        x.od(dd::DD_ONERI_789),
+        x.sd(da::DA_ONERI_494),
+        entro(x.od(dd::DD_ONERI_389),
+              perNumero(x.t(dz::DZ_LIMITE_ONERI_290),
+                        pds::intero(altri, dd::DD_MOLTIPLICATORE_1823))),
+        entro(x.dC(dc::DC_ONERI_1859), x.t(dz::DZ_LIMITE_ONERI_696)),
+        x.dC(dc::DC_ONERI_1866),
+        x.dC(dc::DC_ONERI_1873),
     };
     Dec detraibili;
     for (const Dec& r : righe)
@@ -407,59 +430,94 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
     pds::setDec(conguaglio, ab::AB_NC_1896,
                 valori::arrotonda(pds::dec(conguaglio, ab::AB_NC_1896) + detraibili, 0));
     Dec detrazione = valori::arrotonda(
-        valori::perc(pds::dec(conguaglio, ab::AB_NC_1896), t(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI)), 0);
-    if (pds::lettera(altri.data(), dd::DD_DETRAZIONE_FISSA_ONERI) == 'S')
-        detrazione += t(dz::DZ_DETRAZIONE_FISSA_ONERI);
+        valori::perc(pds::dec(conguaglio, ab::AB_NC_1896), x.t(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI)),
+        0);
+    if (pds::lettera(altri, dd::DD_DETRAZIONE_FISSA_ONERI) == 'S')
+        detrazione += x.t(dz::DZ_DETRAZIONE_FISSA_ONERI);
     pds::setDec(conguaglio, ab::AB_NC_496, detrazione);
+}
 
-    if (!soloCausali) {
-        // 11. The deductible categories, each up to its limit.
-        struct Importo {
-            Dec valore;
-            std::string descrizione;
-        };
-        auto importoDi = [&](const Categoria& c) {
-            const Dec registrato =
-                pds::dec(c.fonte == Fonte::DatiC ? datiC.data() : altri.data(), c.importo);
-            const Dec limite = t(c.limite);
-            if (registrato > limite)
-                return Importo{limite, std::string(c.descrizione) + DA_TABELLA};
-            return Importo{registrato, c.descrizione};
-        };
-        auto applicata = [&](const Categoria* c) {
-            return c != &CAT_03 || anno >= PRIMO_ANNO_ADDETTI_DOMESTICI;
-        };
-        if (ritenute)
-            for (const Categoria* c : ORDINE_IMPONIBILE)
-                if (applicata(c)) {
-                    const Importo i = importoDi(*c);
-                    passo(ctx, imponibile, conguaglio, ab::AB_NC_1097, i.valore,
-                          i.descrizione.c_str(), true);
-                }
-        for (const Categoria* c : ORDINE_ONERI)
+// The deductible categories of the employee's data, each up to its limit: off the taxable income
+// in the withholding run, then into the deductible total.
+void sbCategorieDeducibili(ConteggioOneri& x) {
+    struct Importo {
+        Dec valore;
+        std::string descrizione;
+    };
+    auto importoDi = [&](const Categoria& c) {
+        const Dec registrato =
+            pds::dec(c.fonte == Fonte::DatiC ? x.datiC.data() : x.altri.data(), c.importo);
+        const Dec limite = x.t(c.limite);
+        if (registrato > limite) return Importo{limite, std::string(c.descrizione) + DA_TABELLA};
+        return Importo{registrato, c.descrizione};
+    };
+    auto applicata = [&](const Categoria* c) {
+        return c != &CAT_03 || x.anno >= PRIMO_ANNO_ADDETTI_DOMESTICI;
+    };
+    if (x.ritenute)
+        for (const Categoria* c : ORDINE_IMPONIBILE)
             if (applicata(c)) {
                 const Importo i = importoDi(*c);
-                passo(ctx, oneri, conguaglio, ab::AB_NC_768, i.valore, i.descrizione.c_str());
+                passo(x.ctx, x.imponibile, x.conguaglio, ab::AB_NC_1097, i.valore,
+                      i.descrizione.c_str(), true);
             }
+    for (const Categoria* c : ORDINE_ONERI)
+        if (applicata(c)) {
+            const Importo i = importoDi(*c);
+            passo(x.ctx, x.oneri, x.conguaglio, ab::AB_NC_768, i.valore, i.descrizione.c_str());
+        }
+}
 
-        // 12. The deductible contributions to the bilateral bodies.
-        bil::StrutturaENBILBUS s;
-        bil::sbInizializzaStrutturaENBILBUS_W32(&s);
-        s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
-        s.Anno = anno;
-        s.Dipendente = dipendente;
-        s.Mese = mese;
-        s.Genere = pds::lettera(busta, bu::BU_GENERE);
-        s.Numero = pds::intero(busta, bu::BU_NUMERO);
-        s.Ditta = std::atoi(ctx->codiceDittaTesto);
-        std::vector<char> enti(DIMENSIONE_DATI, '\0');
-        bil::fnSommaCampiNumericiENBILBUS_W32(&s, enti.data());
-        deducibile(pds::dec(enti.data(), pds::enbilbus::EN_TOTALE_ANNUO), DESCRIZIONE_ENTI);
+// The deductible contributions to the bilateral bodies, taken at once.
+void sbEntiBilateraliDeducibili(ConteggioOneri& x) {
+    char* busta = x.busta;
+    bil::StrutturaENBILBUS s;
+    bil::sbInizializzaStrutturaENBILBUS_W32(&s);
+    s.TipoRecord = pds::lettera(busta, bu::BU_TIPO);
+    s.Anno = x.anno;
+    s.Dipendente = x.dipendente;
+    s.Mese = x.mese;
+    s.Genere = pds::lettera(busta, bu::BU_GENERE);
+    s.Numero = pds::intero(busta, bu::BU_NUMERO);
+    s.Ditta = std::atoi(x.ctx->codiceDittaTesto);
+    std::vector<char> enti(DIMENSIONE_DATI, '\0');
+    bil::fnSommaCampiNumericiENBILBUS_W32(&s, enti.data());
+    x.deducibile(pds::dec(enti.data(), pds::enbilbus::EN_TOTALE_ANNUO), DESCRIZIONE_ENTI);
+}
+
+}  // namespace
+
+int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati, int tipo,
+                                       char* conguaglio, int /*riservato*/) {
+    if (ctx == nullptr || conguaglio == nullptr) return 1;
+    char* busta = ctx->recordBusta;
+    ConteggioOneri x{ctx,
+                     altriDati,
+                     conguaglio,
+                     busta,
+                     tipo == ONERI_DEDUCIBILI_RITENUTE,
+                     pds::intero(busta, bu::BU_ANNO),
+                     pds::intero(busta, bu::BU_MESE),
+                     pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO),
+                     pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S'};
+    sbColonneOneri(x);
+    sbOneriBustePrecedenti(x);
+    sbCausaliOneriBusta(x);
+    sbFondiSettorePremi(x);
+    x.imponibileConNoTax();
+    if (!fnTabellaOneri(x) || !fnDatiAnnoConguaglio(x)) return 1;
+    // The withholding run of a second adjustment, or of a December termination in a company
+    // adjusting in November, counts only the pay items.
+    x.soloCausali = x.ritenute && (ctx->terzoSegnoConguaglio == 'S' ||
+                                   (x.meseDitta == 11 && x.mese == 12 && x.cessazione));
+    sbOneriDetraibili(x);
+    if (!x.soloCausali) {
+        sbCategorieDeducibili(x);
+        sbEntiBilateraliDeducibili(x);
     }
-    imponibileConNoTax();
-
-    // 13. No deductible charge at all leaves the column empty.
-    if (pds::dec(conguaglio, ab::AB_NC_768).zero()) calclog::cancella_campo_log(log, oneri);
+    x.imponibileConNoTax();
+    // No deductible charge at all leaves the column empty.
+    if (pds::dec(conguaglio, ab::AB_NC_768).zero()) calclog::cancella_campo_log(x.log, x.oneri);
     return 0;
 }
 

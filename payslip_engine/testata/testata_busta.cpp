@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -632,69 +633,96 @@ int fnPeriodoBustaGiaImpostato(CalcoloBustaContext* ctx, int selettore) {
     return 1;
 }
 
-int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, int opzioni) {
-    if (ctx == nullptr || altriDati == nullptr || ctx->recordBusta == nullptr ||
-        ctx->datiNuovoConguaglio == nullptr)
-        return 1;
-    const bool solaLettura = ctx->flagVariazione != 0;
-    TestataCaricata& t = ctx->testata;
-    char* anagrafica = ctx->anagraficaDipendente;
-    const int dipendente = pds::intero(anagrafica, dip::DIP_NUMERO);
+namespace {
 
-    // The records every load reads are looked for before anything is written, so that an
-    // employee or a contract that is not there leaves the payslip as it was.
-    const int annoAnagrafica = pds::intero(anagrafica, dip::DIP_ANNO);
-    char supplementari[DIMENSIONE_RECORD];
-    if (leggiSupplementari(supplementari, annoAnagrafica, dipendente) != 0)
-        return recordMancante("Dati supplementari", dipendente, annoAnagrafica);
-    char contratto[DIMENSIONE_RECORD];
-    if (leggiContratto(ctx, contratto) != 1) return 1;
+// One load of the payslip's header: the records it reads before writing, the figures it loads
+// and what each step leaves for the later ones.
+struct CaricamentoTestata {
+    CalcoloBustaContext* ctx;
+    char* altriDati;
+    int anno;
+    int opzioni;
+    bool solaLettura;
+    TestataCaricata& t;
+    char* anagrafica;
+    int dipendente;
+    int annoAnagrafica = 0;
+    char supplementari[DIMENSIONE_RECORD] = {};
+    char contratto[DIMENSIONE_RECORD] = {};
+    char* busta = nullptr;
+    bool annoPrecedente = false;
+    bool richiesta = false;
+    char tipoPagaContratto = ' ';
+    char altriDatiAnno[DIMENSIONE_RECORD] = {};
+};
 
-    // 1. An employee back from leave inside the period is computed in force.
+// The records every load reads are looked for before anything is written, so that an employee
+// or a contract that is not there leaves the payslip as it was: the result of the load, or none
+// to go on.
+std::optional<int> fnRecordsTestata(CaricamentoTestata& x) {
+    x.annoAnagrafica = pds::intero(x.anagrafica, dip::DIP_ANNO);
+    if (leggiSupplementari(x.supplementari, x.annoAnagrafica, x.dipendente) != 0)
+        return recordMancante("Dati supplementari", x.dipendente, x.annoAnagrafica);
+    if (leggiContratto(x.ctx, x.contratto) != 1) return 1;
+    return std::nullopt;
+}
+
+// An employee back from leave inside the period is computed in force; the level's pay and the
+// name cleared and copied, the header completed and the master's values copied.
+void sbIntestazioneTestata(CaricamentoTestata& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    TestataCaricata& t = x.t;
     fnPeriodoBustaGiaImpostato(ctx, 0);
-    // 2.
     Dec7::azzera(t.pagaLivello[0]);
     Dec7::azzera(t.pagaLivello[1]);
-    std::memcpy(t.cognome, pds::posto(anagrafica, dip::DIP_COGNOME), sizeof t.cognome);
-    std::memcpy(t.nome, pds::posto(anagrafica, dip::DIP_NOME), sizeof t.nome);
-    // 3.
-    if (!solaLettura) completaIntestazione(ctx, altriDati, anno, opzioni);
-    char* busta = ctx->recordBusta;
-    // 4, 5, 6.
+    std::memcpy(t.cognome, pds::posto(x.anagrafica, dip::DIP_COGNOME), sizeof t.cognome);
+    std::memcpy(t.nome, pds::posto(x.anagrafica, dip::DIP_NOME), sizeof t.nome);
+    if (!x.solaLettura) completaIntestazione(ctx, x.altriDati, x.anno, x.opzioni);
+    x.busta = ctx->recordBusta;
     copiaValoriAnagrafica(ctx);
     azzeraFigure(ctx);
+}
+
+// The year-to-date figures of the master's own year: the result of the load, or none to go on.
+std::optional<int> fnProgressiviAnnoAnagrafica(CaricamentoTestata& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    TestataCaricata& t = x.t;
     ProgressiviAnnoTestata& p = t.progressivi;
-
-    // 7. The year-to-date figures of the master's own year.
-    std::memcpy(p.sommeSupplementari[0], pds::posto(supplementari, da::DA_IMPORTO_53), 7);
-    std::memcpy(p.sommeSupplementari[1], pds::posto(supplementari, da::DA_IMPORTO_46), 7);
+    char* busta = x.busta;
+    const int dipendente = x.dipendente;
+    std::memcpy(p.sommeSupplementari[0], pds::posto(x.supplementari, da::DA_IMPORTO_53), 7);
+    std::memcpy(p.sommeSupplementari[1], pds::posto(x.supplementari, da::DA_IMPORTO_46), 7);
     char* scheda = ctx->recordLavoro;
-    if (leggiNumerica(scheda, annoAnagrafica, dipendente) == 0) {
-        char altriDatiAnno[DIMENSIONE_RECORD];
-        if (leggiAltriDati(altriDatiAnno, annoAnagrafica, dipendente) != 0)
-            return recordMancante("Altri dati", dipendente, annoAnagrafica);
-        Dec7::aggiungi(t.totaleEnte, pds::dec(scheda, nu::NU_IMPORTO_ENTE));
-        if (fnDicembre2023(pds::intero(busta, bu::BU_MESE), anno) == 1 &&
-            fnCondizioneBustaNovembre2023(pds::intero(ctx->recordDitta, dt::DT_DITTA), dipendente,
-                                          anno) == 1) {
-            char luglioOttobre[7];
-            if (fnTotaleEnteBusteLuglioOttobre(dipendente, anno, luglioOttobre) == 0)
-                Dec7::aggiungi(t.totaleEnte, Dec::carica(luglioOttobre, 7));
-        }
-        const bool bustaBase =
-            pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
-        p.mesiElaborati = pds::intero(scheda, nu::NU_MESI) + (bustaBase ? 1 : 0);
-        p.secondoConteggio = pds::intero(scheda, nu::NU_SECONDO_CONTEGGIO);
-        caricaProgressiviScheda(ctx, scheda);
-        caricaRapportiPrecedenti(ctx, scheda, modoConguaglioCompleto(ctx));
+    if (leggiNumerica(scheda, x.annoAnagrafica, dipendente) != 0) return std::nullopt;
+    char altriDatiAnno[DIMENSIONE_RECORD];
+    if (leggiAltriDati(altriDatiAnno, x.annoAnagrafica, dipendente) != 0)
+        return recordMancante("Altri dati", dipendente, x.annoAnagrafica);
+    Dec7::aggiungi(t.totaleEnte, pds::dec(scheda, nu::NU_IMPORTO_ENTE));
+    if (fnDicembre2023(pds::intero(busta, bu::BU_MESE), x.anno) == 1 &&
+        fnCondizioneBustaNovembre2023(pds::intero(ctx->recordDitta, dt::DT_DITTA), dipendente,
+                                      x.anno) == 1) {
+        char luglioOttobre[7];
+        if (fnTotaleEnteBusteLuglioOttobre(dipendente, x.anno, luglioOttobre) == 0)
+            Dec7::aggiungi(t.totaleEnte, Dec::carica(luglioOttobre, 7));
     }
+    const bool bustaBase =
+        pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
+    p.mesiElaborati = pds::intero(scheda, nu::NU_MESI) + (bustaBase ? 1 : 0);
+    p.secondoConteggio = pds::intero(scheda, nu::NU_SECONDO_CONTEGGIO);
+    caricaProgressiviScheda(ctx, scheda);
+    caricaRapportiPrecedenti(ctx, scheda, modoConguaglioCompleto(ctx));
+    return std::nullopt;
+}
 
-    // 8. The company's defaults, in the context's copy of the master only.
+// The company's defaults, in the context's copy of the master only.
+void sbPredefinitiDitta(CaricamentoTestata& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    char* anagrafica = x.anagrafica;
     const char tipoPaga = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
     if (tipoPaga < '1' || tipoPaga > '5') {
         pds::setLettera(anagrafica, dip::DIP_TIPO_PAGA,
                         pds::lettera(ctx->recordDitta, dt::DT_TIPO_PAGA));
-        t.tipoPaga = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
+        x.t.tipoPaga = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
     }
     const char classe = pds::lettera(anagrafica, dip::DIP_CLASSE_ORARIO);
     if (classe < '1' || classe > '3')
@@ -704,138 +732,205 @@ int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, in
         copiaCampo(anagrafica, dip::DIP_CONTRATTO, ctx->recordDitta, dt::DT_CONTRATTO_SGRAVI);
         copiaCampo(anagrafica, dip::DIP_LIVELLO, ctx->recordDitta, dt::DT_LIVELLO_SGRAVI);
     }
-    std::memcpy(p.importoAnagrafica, pds::posto(anagrafica, dip::DIP_IMPORTO_575), 7);
+    std::memcpy(x.t.progressivi.importoAnagrafica, pds::posto(anagrafica, dip::DIP_IMPORTO_575),
+                7);
+}
 
-    // 9. The year-end adjustment made in January or February takes the year before.
-    const bool annoPrecedente = conguaglioAnnoPrecedente(ctx);
-    if (annoPrecedente) {
-        char precedente[DIMENSIONE_RECORD];
-        if (lf::fnLAVAccessoAnagraficaDipendentiW32(precedente, anno - 1, dipendente,
-                                                    lf::MODO_LEGGI, 1) == 0)
-            std::memcpy(p.importoAnagrafica, pds::posto(precedente, dip::DIP_IMPORTO_575), 7);
-        if (leggiNumerica(scheda, anno - 1, dipendente) == 0) {
-            char altriPrecedente[DIMENSIONE_RECORD];
-            char supplementariPrecedente[DIMENSIONE_RECORD];
-            if (leggiAltriDati(altriPrecedente, anno - 1, dipendente) != 0)
-                return recordMancante("Altri dati", dipendente, anno - 1);
-            if (leggiSupplementari(supplementariPrecedente, anno - 1, dipendente) != 0)
-                return recordMancante("Dati supplementari", dipendente, anno - 1);
-            ricaricaDaAnnoPrecedente(ctx, scheda, supplementariPrecedente);
-            caricaRapportiPrecedenti(ctx, scheda, ctx->tipoConguaglio != 1);
-        }
-    }
-    // 10.
-    t.progressiviCopia = t.progressivi;
+// The year-end adjustment made in January or February takes the year before: the result of the
+// load, or none to go on.
+std::optional<int> fnProgressiviAnnoPrecedente(CaricamentoTestata& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    ProgressiviAnnoTestata& p = x.t.progressivi;
+    const int anno = x.anno;
+    const int dipendente = x.dipendente;
+    x.annoPrecedente = conguaglioAnnoPrecedente(ctx);
+    if (!x.annoPrecedente) return std::nullopt;
+    char precedente[DIMENSIONE_RECORD];
+    if (lf::fnLAVAccessoAnagraficaDipendentiW32(precedente, anno - 1, dipendente, lf::MODO_LEGGI,
+                                                1) == 0)
+        std::memcpy(p.importoAnagrafica, pds::posto(precedente, dip::DIP_IMPORTO_575), 7);
+    char* scheda = ctx->recordLavoro;
+    if (leggiNumerica(scheda, anno - 1, dipendente) != 0) return std::nullopt;
+    char altriPrecedente[DIMENSIONE_RECORD];
+    char supplementariPrecedente[DIMENSIONE_RECORD];
+    if (leggiAltriDati(altriPrecedente, anno - 1, dipendente) != 0)
+        return recordMancante("Altri dati", dipendente, anno - 1);
+    if (leggiSupplementari(supplementariPrecedente, anno - 1, dipendente) != 0)
+        return recordMancante("Dati supplementari", dipendente, anno - 1);
+    ricaricaDaAnnoPrecedente(ctx, scheda, supplementariPrecedente);
+    caricaRapportiPrecedenti(ctx, scheda, ctx->tipoConguaglio != 1);
+    return std::nullopt;
+}
 
-    // 11. Pay elements, first pass.
-    const bool richiesta = richiestaPresente(ctx);
+// Pay elements, first pass: the increments and the personal allowance, the qualification's
+// percentages and the company's contract amount.
+void sbElementiPagaPrimaPassata(CaricamentoTestata& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    TestataCaricata& t = x.t;
+    char* anagrafica = x.anagrafica;
+    char* busta = x.busta;
+    x.richiesta = richiestaPresente(ctx);
     std::memcpy(t.elementiPaga[2],
-                richiesta ? pds::posto(anagrafica, dip::DIP_IMPORTO_SCATTI)
-                          : pds::posto(busta, bu::BU_SCATTI),
+                x.richiesta ? pds::posto(anagrafica, dip::DIP_IMPORTO_SCATTI)
+                            : pds::posto(busta, bu::BU_SCATTI),
                 7);
     std::memcpy(t.elementiPaga[3],
-                richiesta ? pds::posto(anagrafica, dip::DIP_SUPERMINIMO_PERSONALE)
-                          : pds::posto(busta, bu::BU_SUPERMINIMO),
+                x.richiesta ? pds::posto(anagrafica, dip::DIP_SUPERMINIMO_PERSONALE)
+                            : pds::posto(busta, bu::BU_SUPERMINIMO),
                 7);
-    if (!solaLettura)
+    if (!x.solaLettura)
         sbCaricaPercentualiQualifica(ctx, pds::intero(anagrafica, dip::DIP_QUALIFICA));
     if (pds::testo(ctx->datiNuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE) == "82" &&
         pds::dec(busta, bu::BU_PERCENTUALE_QUALIFICA) == Dec{})
         pds::setDec(busta, bu::BU_PERCENTUALE_QUALIFICA, Dec::daIntero(50));
-    if (pds::lettera(anagrafica, dip::DIP_SGRAVI_TABCO) == 'S' && !solaLettura)
+    if (pds::lettera(anagrafica, dip::DIP_SGRAVI_TABCO) == 'S' && !x.solaLettura)
         sbCalcolaImportoContrattoDitta(ctx, anagrafica);
+}
 
-    // 12. The relief rates of the master's code and the INAIL rates of the position.
+// The relief rates of the master's code and the INAIL rates of the position.
+void sbAliquoteAgevolazioneEInail(CaricamentoTestata& x) {
+    const char* anagrafica = x.anagrafica;
+    char* altriDati = x.altriDati;
+    char* busta = x.busta;
     if (!vuoto(pds::testo(anagrafica, dip::DIP_CODICE_AGEVOLAZIONE))) {
         char ageali[DIMENSIONE_RECORD] = {};
         copiaCampo(ageali, pds::ageali::AG_CODICE, anagrafica, dip::DIP_CODICE_AGEVOLAZIONE);
-        if (fnLeggiTabellaBusta(0, 0, 'A', ARCHIVIO_AGEALI, ageali, 0) == 1 && !solaLettura) {
+        if (fnLeggiTabellaBusta(0, 0, 'A', ARCHIVIO_AGEALI, ageali, 0) == 1 && !x.solaLettura) {
             pds::setDec(altriDati, ab::AB_ALIQUOTA_AGEALI_1,
                         pds::dec(ageali, pds::ageali::AG_ALIQUOTA_1));
             pds::setDec(altriDati, ab::AB_ALIQUOTA_AGEALI_2,
                         pds::dec(ageali, pds::ageali::AG_ALIQUOTA_163));
         }
     }
-    if (pds::intero(busta, bu::BU_POSIZIONE_INAIL) != 0 && !solaLettura)
-        sbTassiInailDipendente(busta, anno, pds::intero(altriDati, ab::AB_CODICE_961),
-                               pds::intero(ctx->recordDitta, dt::DT_DITTA),
+    if (pds::intero(busta, bu::BU_POSIZIONE_INAIL) != 0 && !x.solaLettura)
+        sbTassiInailDipendente(busta, x.anno, pds::intero(altriDati, ab::AB_CODICE_961),
+                               pds::intero(x.ctx->recordDitta, dt::DT_DITTA),
                                pds::intero(busta, bu::BU_POSIZIONE_INAIL),
                                pds::posto(busta, bu::BU_TASSO_INAIL),
                                pds::posto(busta, bu::BU_SECONDO_ELEMENTO_INAIL), nullptr, 1);
+}
 
-    // 13. The contract (read before the header was touched).
-    char* conguaglio = ctx->datiNuovoConguaglio;
-    if (!solaLettura && vuoto(pds::testo(conguaglio, ab::AB_NC_LETTERA_121)))
-        copiaCampo(conguaglio, ab::AB_NC_LETTERA_121, supplementari, da::DA_LETTERA_291);
-
-    // 14. A contract paid by kind "2" takes its pay from the attendance, not from these figures.
-    const char tipoPagaContratto = pds::lettera(contratto, tc::TC_TIPO_PAGA);
-    if (tipoPagaContratto == '2' && pds::lettera(conguaglio, ab::AB_NC_LETTERA_121) != 'S' &&
-        pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'N') {
-        if (richiesta && ctx->fonteIntestazione == 0 && !solaLettura) {
-            Dec7::azzera(pds::posto(busta, bu::BU_SCATTI));
-            Dec7::azzera(pds::posto(busta, bu::BU_SUPERMINIMO));
-            Dec7::azzera(pds::posto(busta, bu::BU_CONTINGENZA));
-        }
-        return 0;
+// The contract (read before the header was touched): its mark from the supplementary data, and
+// a contract paid by kind "2", which takes its pay from the attendance, not from these figures.
+// True when the load ends there.
+bool fnContrattoDaPresenze(CaricamentoTestata& x) {
+    char* conguaglio = x.ctx->datiNuovoConguaglio;
+    char* busta = x.busta;
+    if (!x.solaLettura && vuoto(pds::testo(conguaglio, ab::AB_NC_LETTERA_121)))
+        copiaCampo(conguaglio, ab::AB_NC_LETTERA_121, x.supplementari, da::DA_LETTERA_291);
+    x.tipoPagaContratto = pds::lettera(x.contratto, tc::TC_TIPO_PAGA);
+    if (x.tipoPagaContratto != '2' || pds::lettera(conguaglio, ab::AB_NC_LETTERA_121) == 'S' ||
+        pds::lettera(busta, bu::BU_FLAG_CALCOLO) == 'N')
+        return false;
+    if (x.richiesta && x.ctx->fonteIntestazione == 0 && !x.solaLettura) {
+        Dec7::azzera(pds::posto(busta, bu::BU_SCATTI));
+        Dec7::azzera(pds::posto(busta, bu::BU_SUPERMINIMO));
+        Dec7::azzera(pds::posto(busta, bu::BU_CONTINGENZA));
     }
+    return true;
+}
 
-    char altriDatiAnno[DIMENSIONE_RECORD];
-    // 15. A tax adjustment of an earlier year carries no pay elements.
-    if (ctx->tipoConguaglio == 3) {
-        for (auto& e : t.elementiPaga)
-            Dec7::azzera(e);
-        if (!solaLettura) {
-            Dec7::azzera(pds::posto(busta, bu::BU_SCATTI));
-            Dec7::azzera(pds::posto(busta, bu::BU_SUPERMINIMO));
-            Dec7::azzera(pds::posto(busta, bu::BU_CONTINGENZA));
-        }
-        if (leggiAltriDati(altriDatiAnno, anno, dipendente) != 0)
-            return recordMancante("Altri dati", dipendente, anno);
-        cercaEnteSpettacolo(ctx, altriDatiAnno);
-        return 0;
+// A tax adjustment of an earlier year carries no pay elements: the result of the load.
+int fnConguaglioAnnoPassato(CaricamentoTestata& x) {
+    char* busta = x.busta;
+    for (auto& e : x.t.elementiPaga)
+        Dec7::azzera(e);
+    if (!x.solaLettura) {
+        Dec7::azzera(pds::posto(busta, bu::BU_SCATTI));
+        Dec7::azzera(pds::posto(busta, bu::BU_SUPERMINIMO));
+        Dec7::azzera(pds::posto(busta, bu::BU_CONTINGENZA));
     }
+    if (leggiAltriDati(x.altriDatiAnno, x.anno, x.dipendente) != 0)
+        return recordMancante("Altri dati", x.dipendente, x.anno);
+    cercaEnteSpettacolo(x.ctx, x.altriDatiAnno);
+    return 0;
+}
 
-    // 16.1 The pay elements.
-    if (elementiPagaLivello(ctx, contratto, opzioni) != 0) return 1;
-    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'N' && !solaLettura) {
+// The pay elements of the level into the payslip, and the cost centre of a contract paid by
+// kind "3": false when one fails.
+bool fnElementiPagaContratto(CaricamentoTestata& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    const TestataCaricata& t = x.t;
+    char* busta = x.busta;
+    if (elementiPagaLivello(ctx, x.contratto, x.opzioni) != 0) return false;
+    if (pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'N' && !x.solaLettura) {
         std::memcpy(pds::posto(busta, bu::BU_PAGA_BASE), t.elementiPaga[0], 7);
         std::memcpy(pds::posto(busta, bu::BU_CONTINGENZA), t.elementiPaga[1], 7);
         std::memcpy(pds::posto(busta, bu::BU_SCATTI), t.elementiPaga[2], 7);
         std::memcpy(pds::posto(busta, bu::BU_SUPERMINIMO), t.elementiPaga[3], 7);
     }
-    // 16.2 The cost centre of a contract paid by kind "3".
-    if (tipoPagaContratto == '3' && carattereCentroCosto(ctx) != 0) return 1;
-    // 16.3 The entertainment workers' fund.
-    if (leggiSupplementari(supplementari, anno, dipendente) != 0)
+    return !(x.tipoPagaContratto == '3' && carattereCentroCosto(ctx) != 0);
+}
+
+// The data of the payslip's year: the entertainment workers' fund, the tax-assistance figures,
+// the second tax advances and the plans of the employee's other data and supplementary data of
+// the year (what the previous payslip left unpaid was carried into the context by the
+// preparation of the payslip), and the other data's amount 268, of the year before for an
+// adjustment that takes it. The result of the load, or none to go on.
+std::optional<int> fnDatiAnnoTestata(CaricamentoTestata& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    const int anno = x.anno;
+    const int dipendente = x.dipendente;
+    if (leggiSupplementari(x.supplementari, anno, dipendente) != 0)
         return recordMancante("Dati supplementari", dipendente, anno);
-    if (leggiAltriDati(altriDatiAnno, anno, dipendente) != 0)
+    if (leggiAltriDati(x.altriDatiAnno, anno, dipendente) != 0)
         return recordMancante("Altri dati", dipendente, anno);
-    cercaEnteSpettacolo(ctx, altriDatiAnno);
-    // 16.4 - 16.6 The tax-assistance figures, the second tax advances and the plans of the
-    // employee's other data and supplementary data of the year (what the previous payslip left
-    // unpaid was carried into the context by the preparation of the payslip).
-    if (fnCaricaAssistenzaFiscaleTestata(ctx, altriDatiAnno, supplementari, anno) != 0) return 1;
-    // 16.7
-    std::memcpy(t.importoAltriDati268, pds::posto(altriDatiAnno, dd::DD_IMPORTO_268), 7);
-    if (annoPrecedente) {
+    cercaEnteSpettacolo(ctx, x.altriDatiAnno);
+    if (fnCaricaAssistenzaFiscaleTestata(ctx, x.altriDatiAnno, x.supplementari, anno) != 0)
+        return 1;
+    std::memcpy(x.t.importoAltriDati268, pds::posto(x.altriDatiAnno, dd::DD_IMPORTO_268), 7);
+    if (x.annoPrecedente) {
         char altriPrecedente[DIMENSIONE_RECORD];
         if (leggiAltriDati(altriPrecedente, anno - 1, dipendente) != 0)
             return recordMancante("Altri dati", dipendente, anno - 1);
-        std::memcpy(t.importoAltriDati268, pds::posto(altriPrecedente, dd::DD_IMPORTO_268), 7);
+        std::memcpy(x.t.importoAltriDati268, pds::posto(altriPrecedente, dd::DD_IMPORTO_268), 7);
     }
-    // 16.8 The checks before the calculation.
-    if (fnControlloProgressiviNumerica(ctx, anno) != 0) return 1;
-    if (!solaLettura && fnCaricaMaturazioniContratto(ctx, altriDati) != 0) return 1;
-    if (fnFlagUltimaBustaBase(ctx) != 0) return 1;
-    // 16.9 The instalments of the month from what is still due once the check has taken off what
-    // the unposted payslips withheld. The amounts the previous payslip left unpaid join the
-    // plans afterwards: the instalments are worked out again from the amounts still due, which
-    // would spread over the plan what must be withheld now.
+    return std::nullopt;
+}
+
+// The checks before the calculation, then the instalments of the month from what is still due
+// once the check has taken off what the unposted payslips withheld. The amounts the previous
+// payslip left unpaid join the plans afterwards: the instalments are worked out again from the
+// amounts still due, which would spread over the plan what must be withheld now. False when a
+// check fails.
+bool fnControlliERateTestata(CaricamentoTestata& x) {
+    CalcoloBustaContext* ctx = x.ctx;
+    if (fnControlloProgressiviNumerica(ctx, x.anno) != 0) return false;
+    if (!x.solaLettura && fnCaricaMaturazioniContratto(ctx, x.altriDati) != 0) return false;
+    if (fnFlagUltimaBustaBase(ctx) != 0) return false;
     sbCalcolaRateAssistenzaFiscale(ctx);
     sbAccodaNonTrattenutiAlPiano(ctx);
-    // 17.
-    t.progressiviCopia = t.progressivi;
+    return true;
+}
+
+}  // namespace
+
+int fnCaricaTestataBusta(CalcoloBustaContext* ctx, char* altriDati, int anno, int opzioni) {
+    if (ctx == nullptr || altriDati == nullptr || ctx->recordBusta == nullptr ||
+        ctx->datiNuovoConguaglio == nullptr)
+        return 1;
+    CaricamentoTestata x{ctx,
+                         altriDati,
+                         anno,
+                         opzioni,
+                         ctx->flagVariazione != 0,
+                         ctx->testata,
+                         ctx->anagraficaDipendente,
+                         pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO)};
+    if (const std::optional<int> esito = fnRecordsTestata(x)) return *esito;
+    sbIntestazioneTestata(x);
+    if (const std::optional<int> esito = fnProgressiviAnnoAnagrafica(x)) return *esito;
+    sbPredefinitiDitta(x);
+    if (const std::optional<int> esito = fnProgressiviAnnoPrecedente(x)) return *esito;
+    x.t.progressiviCopia = x.t.progressivi;
+    sbElementiPagaPrimaPassata(x);
+    sbAliquoteAgevolazioneEInail(x);
+    if (fnContrattoDaPresenze(x)) return 0;
+    if (ctx->tipoConguaglio == 3) return fnConguaglioAnnoPassato(x);
+    if (!fnElementiPagaContratto(x)) return 1;
+    if (const std::optional<int> esito = fnDatiAnnoTestata(x)) return *esito;
+    if (!fnControlliERateTestata(x)) return 1;
+    x.t.progressiviCopia = x.t.progressivi;
     return 0;
 }
 

@@ -402,6 +402,51 @@ TEST_F(SviluppoCig, BustaDiRiferimentoDellEvento) {
     EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_IMPORTO), dec("327.89"));
 }
 
+// A record on the fixed divisor of 173 (the thirteen-month mark) takes the whole reference pay,
+// 2,150.00, and 2,150.00 / 173 = 12.42775 an hour, at 80 per cent 9.94220. On the year's ceiling
+// of 1,392.89 (8.05139 an hour) 40 hours give 322.0556 gross, 303.25 net of 5.84 per cent; on an
+// event's ceiling of 200.00 (1.15607 an hour) 200 hours give 231.214 gross, whose net of 217.71 is
+// held at the ceiling.
+TEST_F(SviluppoCig, DivisoreFissoDelleTrediciMensilita) {
+    struct Caso {
+        const char* massimaleEvento;
+        const char* ore;
+        const char* massimale;
+        const char* orarioMassimale;
+        const char* lorda;
+        const char* netta;
+    };
+    const Caso casi[] = {
+        {"0", "40", "1392.89", "8.05139", "322.0556", "303.25"},
+        {"200", "200", "200", "1.15607", "231.214", "200"},
+    };
+    char* lavoro = ctx_->datiNuovoConguaglio;
+    ASSERT_EQ(fnCaricaMassimaliCig(ctx_.get(), lavoro, "N", nullptr), 1);
+    pds::setDec(lavoro, ab::AB_NC_RETRIBUZIONE_TEORICA, dec("2150"));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.massimaleEvento);
+        pds::Record r(cs::tracciato);
+        r.setIntero(cs::CS_CAUSALE, CIGOR);
+        r.setTesto(cs::CS_PERSONALIZZAZIONE, "CIGOR ");
+        r.setTesto(cs::CS_TREDICI_MENSILITA, "S");
+        pds::setDec(r.dati(), cs::CS_ORE, dec(c.ore));
+        pds::setDec(r.dati(), cs::CS_MASSIMALE_EVENTO, dec(c.massimaleEvento));
+        EXPECT_EQ(fnNuovaCig_SviluppoCausale_Ricalcola2(1, ctx_->anagraficaDipendente,
+                                                        ctx_.busta(), lavoro, nullptr, r.dati(),
+                                                        nullptr, nullptr, 0, 3, 2024),
+                  0);
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_RETRIBUZIONE), dec("2150"));
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_RETRIBUZIONE_RIPROPORZIONATA), dec("2150"));
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_DIVISORE), dec("173"));
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_PAGA_ORARIA), dec("12.42775"));
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_MASSIMALE), dec(c.massimale));
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_MASSIMALE_ORARIO), dec(c.orarioMassimale));
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_INTEGRAZIONE_ORARIA), dec(c.orarioMassimale));
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_INTEGRAZIONE_LORDA), dec(c.lorda));
+        EXPECT_EQ(pds::dec(r.dati(), cs::CS_INTEGRAZIONE_NETTA), dec(c.netta));
+    }
+}
+
 }  // namespace
 }  // namespace kal::payslip
 
