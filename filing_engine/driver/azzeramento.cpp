@@ -10,6 +10,7 @@
 #include "filing_engine/archives/letture_azienda.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
 #include "filing_engine/archives/progresso.hpp"
+#include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
 #include "filing_engine/run/parametri_mensilizzazione.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/lavditte.hpp"
@@ -31,8 +32,7 @@ constexpr int SEZIONE_PUBBLICI = 4, SEZIONE_EX_ENPALS = 5, SEZIONE_AGRICOLI = 6;
 // The section's atele deletion: for employees and collaborators the computed records and the
 // panel's calculation date, for the other declarants their own deletion. false stops the
 // company's section loop.
-bool cancellaAteleSezione(char* parametri, int sezione, int prima,
-                          const CancellazioniAteleDichiaranti& c) {
+bool cancellaAteleSezione(char* parametri, int sezione, int prima) {
     switch (sezione) {
         case SEZIONE_DIPENDENTI:
         case SEZIONE_COLLABORATORI:
@@ -44,16 +44,17 @@ bool cancellaAteleSezione(char* parametri, int sezione, int prima,
             return true;
         case SEZIONE_PERCIPIENTI:
             // With the employees in the range the payees' records go with the final clean-up.
-            if (prima > SEZIONE_COLLABORATORI) c.percipienti(parametri, SUI_MESI_DEL_PERIODO);
+            if (prima > SEZIONE_COLLABORATORI)
+                fnCancellaRecordAtele(parametri, SUI_MESI_DEL_PERIODO);
             return true;
         case SEZIONE_PUBBLICI:
-            c.pubblici(parametri, SUI_MESI_DEL_PERIODO);
+            fnCancellaRecordAteleDma(parametri, SUI_MESI_DEL_PERIODO);
             return true;
         case SEZIONE_EX_ENPALS:
-            c.exEnpals(parametri, SUI_MESI_DEL_PERIODO);
+            fnCancellaAteleEnpals(parametri, SUI_MESI_DEL_PERIODO);
             return true;
         case SEZIONE_AGRICOLI:
-            c.agricoli(parametri, SUI_MESI_DEL_PERIODO);
+            fnCancellaRecordAteleDmag(parametri, SUI_MESI_DEL_PERIODO);
             return true;
         default:
             return true;
@@ -76,8 +77,7 @@ bool sezioniAzzeramento(char lettera, int& prima, int& ultima) {
 }
 
 void sbAzzeramentoMensilizzazione(char* parametri, int numeroDitte, const char* pathListaDitte,
-                                  uint32_t hwndProgresso,
-                                  const CancellazioniAteleDichiaranti& cancellazioni) {
+                                  uint32_t hwndProgresso) {
     const char lettera = sezioneParametri(parametri);
     int prima = 0, ultima = 0;
     // A letter outside the seven resets nothing.
@@ -95,7 +95,7 @@ void sbAzzeramentoMensilizzazione(char* parametri, int numeroDitte, const char* 
                           fmt::format("Azienda [{:04d}]  [{:35.35}]|", azienda, nome));
         for (int sezione = prima; sezione <= ultima; ++sezione) {
             fnAzzeraMesiSezione(parametri, sezione, hwndProgresso);
-            if (!cancellaAteleSezione(parametri, sezione, prima, cancellazioni)) break;
+            if (!cancellaAteleSezione(parametri, sezione, prima)) break;
         }
         if (lettera == 'T')
             fnCancellaAteleCalcolati(parametri, TUTTE_LE_CATEGORIE, SUI_MESI_DEL_PERIODO);

@@ -8,25 +8,16 @@
 
 namespace kal::filing {
 
-// The atele deletions of the other declarants' sections (parameters, mode; 0 done, 1 failure):
-// payees for section 3, public sector 4, ex-ENPALS 5, agriculture 6. The reset runs them in
-// mode 1, over the months of the run.
-struct CancellazioniAteleDichiaranti {
-    int (*percipienti)(const char* parametri, int modo);
-    int (*pubblici)(const char* parametri, int modo);
-    int (*exEnpals)(const char* parametri, int modo);
-    int (*agricoli)(const char* parametri, int modo);
-};
-
 // The first and last section of a run letter; false for a letter outside the seven.
 bool sezioniAzzeramento(char lettera, int& prima, int& ultima);
 
 // Resets the period from the month at 21 to the month at 335 of the parameters for every
 // selected company (its code stored at 111) that has a labour-area company record. The section
-// loop of a company stops at the first failing atele deletion of sections 1 and 2; letter "T"
-// ends with the deletion of the company's computed atele records of the months, of any section.
+// loop of a company stops at the first failing atele deletion of sections 1 and 2; the other
+// declarants' sections delete their own atele records over the months of the run (payees 3,
+// public sector 4, ex-ENPALS 5, agriculture 6), whatever the outcome; letter "T" ends with the
+// deletion of the company's computed atele records of the months, of any section.
 void sbAzzeramentoMensilizzazione(char* parametri, int numeroDitte, const char* pathListaDitte,
-                                  uint32_t hwndProgresso,
-                                  const CancellazioniAteleDichiaranti& cancellazioni);
+                                  uint32_t hwndProgresso);
 
 }  // namespace kal::filing

@@ -29,7 +29,6 @@
 #include "filing_engine/cig/unicig_record.hpp"
 #include "filing_engine/company_items/dettaglio_forza_aziendale.hpp"
 #include "filing_engine/company_items/ricalcolo_quadratura.hpp"
-#include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
 #include "filing_engine/driver/azzeramento.hpp"
 #include "filing_engine/driver/calcolo_mensilizzazione.hpp"
 #include "filing_engine/employees/esoneri_gruppi.hpp"
@@ -206,11 +205,7 @@ int32_t fnDettaglioNumLav_ForzaAziendale_CalcolaTotaliW32(int32_t azienda, int32
 
 void sbAzzeramentoMensilizzazioneW32(char* parametri, int32_t numeroDitte,
                                      const char* pathListaDitte, uint32_t hwndProgresso) {
-    static constexpr CancellazioniAteleDichiaranti cancellazioni{
-        &fnCancellaRecordAtele, &fnCancellaRecordAteleDma, &fnCancellaAteleEnpals,
-        &fnCancellaRecordAteleDmag};
-    sbAzzeramentoMensilizzazione(parametri, numeroDitte, pathListaDitte, hwndProgresso,
-                                 cancellazioni);
+    sbAzzeramentoMensilizzazione(parametri, numeroDitte, pathListaDitte, hwndProgresso);
 }
 
 void sbValorizzaRetribuzioneTeoricaW32(const char* parametri, const char* recordAzienda,

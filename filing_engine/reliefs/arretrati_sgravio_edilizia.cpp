@@ -123,7 +123,7 @@ bool riportoConfermato(int annoPeriodo, int ultimoMese, int* daChiedere, int* ri
 void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
                                        const char* recordAzienda, int* contatore, int /*modo*/,
                                        int* daChiedere, int* risposta,
-                                       const StampaArretratiSgravio* stampa) {
+                                       const ContestoStampaL207* stampa) {
     const int azienda = aziendaParametri(parametri);
     const std::string cartella = fmt::format("/usr/pag/{:04d}/", azienda);
     isam::ArchivioAperto dip(cartella + "dip", 'r', 'm');
@@ -138,7 +138,7 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
                              cartella + "buste");
         return;
     }
-    const bool inStampa = stampa != nullptr && stampa->riga != nullptr;
+    const bool inStampa = stampa != nullptr;
     int anno = annoParametri(parametri);
     int ultimoMese = pds::intero(recordAzienda, pds::ditte::DT_ULTIMO_MESE_ARRETRATI);
     if (ultimoMese <= ULTIMO_MESE_MINIMO) {
@@ -256,7 +256,7 @@ void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
                 continue;
             }
             if (inStampa) {
-                stampa->riga(stampa->contesto, d.data(), b.data(), imponibile, aliquota);
+                fnScriviRigaL207(*stampa, d.data(), b.data(), imponibile, aliquota);
                 pulisci();
                 continue;
             }

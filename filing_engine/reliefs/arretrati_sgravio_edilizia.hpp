@@ -4,15 +4,9 @@
 // entitled employee, after asking the user once; or listed, payslip by payslip, by the arrears
 // print.
 
-namespace kal::filing {
+#include "filing_engine/reliefs/stampa_arretrati_l207.hpp"
 
-// The arrears print: receives each payslip the arrears are computed on, with the employee
-// master, its contribution base and relief rate (7-byte decimals). `contesto` is the print's.
-struct StampaArretratiSgravio {
-    int (*riga)(void* contesto, const char* dipendente, const char* busta, const char* imponibile,
-                const char* aliquota) = nullptr;
-    void* contesto = nullptr;
-};
+namespace kal::filing {
 
 // Walks the employees of the company of `parametri` with a relief ('S' at 666), an INPS position,
 // their relief table record and their supplementary data, and their base and additional payslips
@@ -24,17 +18,18 @@ struct StampaArretratiSgravio {
 // its contribution base (698 plus the "AUTOTR" items) and its relief rate. The first time
 // (`*daChiedere` not 0) the user is asked whether to carry the arrears; `*risposta` keeps the
 // answer (0 yes) and `*daChiedere` becomes 0; without `daChiedere` nothing is asked and the
-// arrears are carried unless `*risposta` holds a refusal. With `stampa` each such payslip goes to
-// the print; otherwise "L207" of base x rate % is posted on the worker's mtele "DC" record of the
-// month and the worker's declaration is made from his last payslip, `*contatore` counting each
-// worker so posted (may be null). Without `posizione` the worker's record is looked for under any
-// position, whose number the posting then takes. A rate that only the payroll's relief
+// arrears are carried unless `*risposta` holds a refusal. With `stampa` each such payslip's line
+// (the employee master, its contribution base and relief rate) goes to the print's work archive
+// (fnScriviRigaL207); otherwise "L207" of base x rate % is posted on the worker's mtele "DC" record
+// of the month and the worker's declaration is made from his last payslip, `*contatore` counting
+// each worker so posted (may be null). Without `posizione` the worker's record is looked for under
+// any position, whose number the posting then takes. A rate that only the payroll's relief
 // computation of the relief table gives (table rate zero, computed-rate marker set) is not known
 // to the engine: nothing is carried or printed for such a payslip. `modo` is not read. Archive
 // failures are shown ("Errore <%d> in apertura archivio: %s").
 void sbRiportaArretratiSgravioEdilizia(char* parametri, const char* posizione,
                                        const char* recordAzienda, int* contatore, int modo,
                                        int* daChiedere, int* risposta,
-                                       const StampaArretratiSgravio* stampa);
+                                       const ContestoStampaL207* stampa);
 
 }  // namespace kal::filing

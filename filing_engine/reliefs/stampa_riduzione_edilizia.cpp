@@ -33,13 +33,6 @@ namespace sp = pds::stampa_parametri;
 
 constexpr int OPERAZIONE_DITTA_SELEZIONATA = 2;
 
-int rigaArretrato(void* contesto, const char* dipendente, const char* busta, const char* imponibile,
-                  const char* aliquota) {
-    fnScriviRigaL207(*static_cast<const ContestoStampaL207*>(contesto), dipendente, busta,
-                     imponibile, aliquota);
-    return 0;
-}
-
 }  // namespace
 
 int fnStampaArretratiRiduzioneEdiliziaL207(char* stampa, char* opzioni, int numero,
@@ -75,10 +68,9 @@ int fnStampaArretratiRiduzioneEdiliziaL207(char* stampa, char* opzioni, int nume
         contesto.accentramento = fnLeggiPosizioneINPS_ConAccentramento(azienda, nullptr) == 1;
         if (i == 0) fnChiamaCallbackStampa(stampa, SLOT_INIZIALIZZA_STAMPANTE, 0);
         if (fnCreaArchivioL207(nome, LUNGHEZZA_RECORD_L207) >= 0) {
-            const StampaArretratiSgravio righe{&rigaArretrato, &contesto};
             int risposta = 0;
             sbRiportaArretratiSgravioEdilizia(opzioni, nullptr, record.data(), nullptr, 0, nullptr,
-                                              &risposta, &righe);
+                                              &risposta, &contesto);
             fnStampaArchivioL207(stampa, nome, opzioni, record.data(), finestra);
         }
         sbCancellaFileArchivio(percorso.c_str());

@@ -1,5 +1,5 @@
-// The reset of a computed period over the selected companies, with the other declarants' atele
-// deletions recorded.
+// The reset of a computed period over the selected companies: the atele records each run letter
+// deletes, its own sections' and the other declarants'.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
-#include "filing_engine/declarants/cancellazioni_atele_dichiaranti.hpp"
 #include "filing_engine/driver/azzeramento.hpp"
 #include "filing_engine/driver/tests/test_driver_archivi.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -22,22 +21,9 @@
 namespace kal::filing {
 namespace {
 
-std::vector<std::string> chiamate;
-
-template <char Sezione>
-int registra(const char* parametri, int modo) {
-    chiamate.push_back(std::string(1, Sezione) + std::to_string(modo) + ":" +
-                       std::to_string(aziendaParametri(parametri)));
-    return 0;
-}
-
-const CancellazioniAteleDichiaranti registrate{&registra<'P'>, &registra<'I'>, &registra<'E'>,
-                                               &registra<'M'>};
-
 class Azzeramento : public ::testing::Test {
   protected:
     Azzeramento() {
-        chiamate.clear();
         for (const char* cartella : {"/usr/lav/base", "/usr/base", "/usr/lav/0001"})
             radice.cartellaDati(cartella);
         prova::aggiungiAzienda(1, "ALFA", "SRL");
@@ -45,24 +31,31 @@ class Azzeramento : public ::testing::Test {
         prova::creaArchiviAzienda(1);
         std::ofstream(lista) << "1\n";
     }
-    // A computed atele record of the company for the month and category.
-    void atele(int mese, char categoria) {
+    // A computed atele record of the company for the month and category, at the position named
+    // after the category unless told, with its UniEmens mark.
+    void atele(int mese, char categoria, std::string posizione = "", char emens = 'S',
+               int ditta = 1) {
+        if (posizione.empty()) posizione.assign(1, categoria);
         kal::testing::aggiungiRecord("/usr/lav/base/atele",
                                      kal::testing::CostruttoreRecord("atele")
                                          .testo("AT_TIPO", "A")
                                          .intero("AT_ANNO", 2024)
                                          .intero("AT_MESE", mese)
-                                         .intero("AT_DITTA", 1)
-                                         .testo("AT_POSIZIONE", std::string(1, categoria))
+                                         .intero("AT_DITTA", ditta)
+                                         .testo("AT_POSIZIONE", posizione)
                                          .testo("AT_CATEGORIA", std::string(1, categoria))
-                                         .testo("AT_EMENS", "S")
+                                         .testo("AT_EMENS", std::string(1, emens))
                                          .dati());
     }
-    std::string categorieRimaste() {
-        std::string c;
-        for (const auto& r : prova::tutti("/usr/lav/base/atele"))
-            c += *pds::posto(r.data(), pds::atele::AT_CATEGORIA);
-        return c;
+    // The positions of the atele records left, in key order, one space apart.
+    std::string posizioniRimaste() {
+        std::string p;
+        for (const auto& r : prova::tutti("/usr/lav/base/atele")) {
+            std::string posizione(pds::testo(r.data(), pds::atele::AT_POSIZIONE));
+            posizione.erase(posizione.find_last_not_of(' ') + 1);
+            p += (p.empty() ? "" : " ") + posizione;
+        }
+        return p;
     }
     kal::testing::RadiceTemporanea radice{true};
     kal::testing::PromptScriptato prompt;
@@ -89,55 +82,41 @@ TEST(SezioniAzzeramento, DallaLettera) {
 TEST_F(Azzeramento, CancellazioniPerLettera) {
     struct Caso {
         char lettera;
-        std::vector<std::string> chiamate;
-        std::string rimaste;  // categories of the atele records left, of 'P', 'S', 'X'
+        std::string rimaste;  // positions of the atele records left
     } casi[] = {
-        // The payees' deletion runs in mode 1 for "P" alone; with "T" their records go with the
-        // final clean-up.
-        {'P', {"P1:1"}, "PSX"},
-        {'D', {}, "SX"},
-        {'C', {}, "PX"},
-        {'I', {"I1:1"}, "PSX"},
-        {'T', {"I1:1", "E1:1", "M1:1"}, ""},
+        // The payees' deletion takes their records whatever their UniEmens mark, for "P" alone;
+        // with "T" the payees' records go with the final clean-up, which leaves the unmarked one.
+        {'P', "E I M P S X I4"},
+        {'D', "C CN E I M S X I4"},
+        {'C', "C CN E I M P X I4"},
+        // The other declarants' deletions run over the months of the run, March to April.
+        {'I', "C CN E M P S X"},
+        {'E', "C CN I M P S X I4"},
+        {'M', "C CN E I P S X I4"},
+        {'T', "CN"},
     };
     for (const Caso& c : casi) {
         kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
-        for (char categoria : {'P', 'S', 'X'})
+        for (char categoria : {'C', 'I', 'E', 'M', 'P', 'S', 'X'})
             atele(3, categoria);
-        chiamate.clear();
-        std::string par = prova::parametri(2024, 3, c.lettera);
+        atele(3, 'C', "CN", 'N');
+        atele(4, 'I', "I4");
+        std::string par = prova::parametri(2024, 3, c.lettera, 4);
         pds::setIntero(par.data(), pds::parametri::PAR_AZIENDA, 0);
-        sbAzzeramentoMensilizzazione(par.data(), 1, lista.c_str(), 0, registrate);
-        EXPECT_EQ(chiamate, c.chiamate) << c.lettera;
-        EXPECT_EQ(categorieRimaste(), c.rimaste) << c.lettera;
+        sbAzzeramentoMensilizzazione(par.data(), 1, lista.c_str(), 0);
+        EXPECT_EQ(posizioniRimaste(), c.rimaste) << c.lettera;
         EXPECT_EQ(aziendaParametri(par.data()), 1);
     }
 }
 
 TEST_F(Azzeramento, DittaSenzaAnagraficaSaltata) {
     std::ofstream(lista) << "2\n";
+    for (char categoria : {'C', 'I', 'P', 'S'})
+        atele(3, categoria, "", 'S', 2);
     prompt.atteso(base::GenereMessaggio::Errore, "Azienda <2> non presente");
     std::string par = prova::parametri(2024, 3, 'T');
-    sbAzzeramentoMensilizzazione(par.data(), 1, lista.c_str(), 0, registrate);
-    EXPECT_TRUE(chiamate.empty());
-}
-
-TEST_F(Azzeramento, CancellazioniDegliAltriDichiaranti) {
-    const CancellazioniAteleDichiaranti cancellazioni{
-        &fnCancellaRecordAtele, &fnCancellaRecordAteleDma, &fnCancellaAteleEnpals,
-        &fnCancellaRecordAteleDmag};
-    struct Caso {
-        char lettera;
-        std::string rimaste;  // in position order, which follows the category here
-    } casi[] = {{'P', "EIMP"}, {'I', "CEMP"}, {'E', "CIMP"}, {'M', "CEIP"}};
-    for (const Caso& c : casi) {
-        kal::testing::creaArchivio("atele", "/usr/lav/base/atele");
-        for (char categoria : {'C', 'I', 'E', 'M', 'P'})
-            atele(3, categoria);
-        std::string par = prova::parametri(2024, 3, c.lettera);
-        sbAzzeramentoMensilizzazione(par.data(), 1, lista.c_str(), 0, cancellazioni);
-        EXPECT_EQ(categorieRimaste(), c.rimaste) << c.lettera;
-    }
+    sbAzzeramentoMensilizzazione(par.data(), 1, lista.c_str(), 0);
+    EXPECT_EQ(posizioniRimaste(), "C I P S");
 }
 
 }  // namespace

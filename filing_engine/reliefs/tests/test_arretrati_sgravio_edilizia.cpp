@@ -1,5 +1,5 @@
 // The arrears of the construction relief: the payslips of the arrears period that did not apply
-// the relief, given to the arrears print or carried into the month as "L207".
+// the relief, written as lines of the arrears print or carried into the month as "L207".
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,10 @@
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/reliefs/arretrati_sgravio_edilizia.hpp"
+#include "filing_engine/reliefs/stampa_arretrati_l207.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/record_l207.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
 #include "platform/descriptors/lav/tele_da.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -37,6 +39,7 @@ using testing::CostruttoreRecord;
 
 constexpr int AUTOTR = 11;
 constexpr const char* LAVORATORE = "RSSMRA80A01H501U";
+constexpr const char* LAVORO_L207 = "l207arretrati";
 
 namespace bu = pds::buste;
 
@@ -54,15 +57,6 @@ std::string compagno(const char* lettera, const std::string& busta, const pds::C
         std::memcpy(pds::posto(r.data(), *campo), pds::posto(busta.data(), da), da.lunghezza);
     }
     return r;
-}
-
-// The arrears print's rows, as "month base rate".
-int riga(void* contesto, const char* /*dipendente*/, const char* busta, const char* imponibile,
-         const char* aliquota) {
-    static_cast<std::vector<std::string>*>(contesto)->push_back(
-        std::to_string(pds::intero(busta, bu::BU_MESE)) + " " +
-        core::Dec::carica(imponibile, 7).testo(2) + " " + core::Dec::carica(aliquota, 7).testo(2));
-    return 0;
 }
 
 // A July 2024 run of company 1 (arrears period January to June 2024): relief table records 7
@@ -155,14 +149,20 @@ class ArretratiSgravioEdilizia : public FixturePaghe {
             aggiungiRecord("/usr/pag/0001/cbuste", c);
         }
     }
+    // The lines the arrears print gets in its work archive, as "month base rate".
     std::vector<std::string> stampa(int* daChiedere = nullptr, int* risposta = nullptr) {
-        std::vector<std::string> righe;
-        StampaArretratiSgravio s;
-        s.riga = riga;
-        s.contesto = &righe;
+        EXPECT_EQ(fnCreaArchivioL207(LAVORO_L207, LUNGHEZZA_RECORD_L207), 0);
+        ContestoStampaL207 s;
+        s.nome = LAVORO_L207;
         int contatore = 0;
         sbRiportaArretratiSgravioEdilizia(par.data(), nullptr, azienda.data(), &contatore, 0,
                                           daChiedere, risposta, &s);
+        namespace rl = pds::record_l207;
+        std::vector<std::string> righe;
+        for (const std::string& r : prova::tutti(radice.home() + "/" + LAVORO_L207))
+            righe.push_back(std::to_string(pds::intero(r.data(), rl::RL_MESE)) + " " +
+                            pds::dec(r.data(), rl::RL_IMPONIBILE).testo(2) + " " +
+                            pds::dec(r.data(), rl::RL_ALIQUOTA).testo(2));
         return righe;
     }
 
