@@ -17,7 +17,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/sgravio_applicabile.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_presenze.hpp"
 #include "payslip_engine/mensilita_tfr/riga_evento_tfr.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -506,10 +506,7 @@ int ElementiFissi::esegui() {
     }
 
     sbRiproporzionaElementiECausaliFisse(ctx_);
-    ArgomentiPasso a;
-    int risposta = 0;
-    if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::ArrotondaTotaliBusta, ctx_, a, risposta))
-        esito = 1;
+    sbArrotondaTotaliBusta(ctx_);
     // The reduced-hours row of the month, on a base payslip that refreshes it.
     if (pds::lettera(busta_, bu::BU_FLAG_CALCOLO) != 'N' &&
         pds::lettera(busta_, bu::BU_GENERE) == 'B')
