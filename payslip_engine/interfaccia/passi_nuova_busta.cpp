@@ -898,16 +898,32 @@ const char* nomePassoNuovaBusta(PassoNuovaBusta passo) {
     return NOMI[static_cast<std::size_t>(passo)];
 }
 
+namespace {
+
+// A step the payslip needs that is not built yet: the calculation stops there, with the message
+// naming it.
+bool passoNonDisponibile(const char* nome) {
+    const std::string testo =
+        std::string("Calcolo della busta interrotto: il passo ") + nome +
+        " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
+    sbErroreBusta(99, testo.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool passoEsisteRecuperoLMesiAnno(CalcoloBustaContext*, ArgomentiPasso&, int&) {
+    return passoNonDisponibile("fnEsisteRecuperoLMesiAnno");
+}
+
+bool passoCantieriBusta(CalcoloBustaContext*, ArgomentiPasso&, int&) {
+    return passoNonDisponibile("GestioneCantieri_fnCancellaTuttiW32");
+}
+
 bool fnEseguiPassoNuovaBusta(PassoNuovaBusta passo, CalcoloBustaContext* ctx,
                              ArgomentiPasso& argomenti, int& risposta) {
     const Passo routine = passiNuovaBusta()[static_cast<std::size_t>(passo)];
-    if (routine == nullptr) {
-        const std::string testo =
-            std::string("Calcolo della busta interrotto: il passo ") + nomePassoNuovaBusta(passo) +
-            " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
-        sbErroreBusta(99, testo.c_str());
-        return false;
-    }
+    if (routine == nullptr) return passoNonDisponibile(nomePassoNuovaBusta(passo));
     risposta = routine(ctx, argomenti);
     return true;
 }

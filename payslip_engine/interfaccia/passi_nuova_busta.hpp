@@ -303,6 +303,15 @@ TabellaPassiNuovaBusta& passiNuovaBusta();
 // The routine's name as the message shows it.
 const char* nomePassoNuovaBusta(PassoNuovaBusta passo);
 
+// The steps not built yet, each a single refusal reached by its name: false, after the message
+// "Calcolo della busta interrotto: ..." naming the step, and the payslip is not calculated. Once
+// built, true with the step's answer in `risposta`: 1 when the year holds a recovery of kind 'L'
+// (passoEsisteRecuperoLMesiAnno); the building-site data of the payslip copied again
+// (passoCantieriBusta).
+bool passoEsisteRecuperoLMesiAnno(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti,
+                                  int& risposta);
+bool passoCantieriBusta(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti, int& risposta);
+
 // Runs a step: false, after the message "Calcolo della busta interrotto: ..." naming the step,
 // when the step does not exist yet; otherwise true with the step's answer in `risposta`.
 bool fnEseguiPassoNuovaBusta(PassoNuovaBusta passo, CalcoloBustaContext* ctx,
