@@ -31,7 +31,6 @@
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
