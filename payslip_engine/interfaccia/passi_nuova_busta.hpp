@@ -1,10 +1,12 @@
 #pragma once
 // The steps of a new payslip that belong to other parts of the engine and to the payroll
-// services: one table, indexed by step, that the immission and the calculation sequence walk in
-// their fixed order. An entry that is still empty is a step that does not exist yet: when the
-// payslip needs it, the computation stops there with a message naming it, and the payslip is not
-// calculated (so the frame never goes on to its final steps and nothing is registered). Tests fill
-// the table with their own routines.
+// services, each a routine of its own name. The recalculation of the payslip that receives an
+// adjustment and the processing again of a stored payslip call them by name; the immission, the
+// calculation sequence, the rebuild from the archive and the full recalculation still walk them
+// through one table, indexed by step, in their fixed order. A step that does not exist yet is a
+// single refusal: when the payslip needs it, the computation stops there with a message naming
+// it, and the payslip is not calculated (so the frame never goes on to its final steps and
+// nothing is registered). Tests fill the table with their own routines.
 
 #include <array>
 
