@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "payslip_engine/assegni/assegni_periodi_precedenti.hpp"
 #include "payslip_engine/assegni/causale_anfcon.hpp"
 #include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
@@ -20,7 +21,6 @@
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/imposta/driver_detrazioni.hpp"
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/scambio_assegni_host.hpp"
@@ -359,22 +359,15 @@ namespace {
 
 // The allowance of earlier periods and the arrears, each a step of its own, with the removal of
 // the rows they replace: 0 done or not due (not a base payslip, or no allowance on it); 1 when a
-// step is missing or needs what is not there yet (told).
-int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx, char* altriDati) {
+// step needs what is not there yet (told).
+int periodiPrecedentiEArretrati(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     if (ctx->datiBusta.tipoBusta != 'B' || pds::lettera(busta, bu::BU_DOCUMENTAZIONE_ANF) == 'N')
         return 0;
-    ArgomentiPasso a;
-    a.altriDati = altriDati;
-    int r = 0;
-    if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::AssegniPeriodiPrecedentiDaBusAnfp, ctx, a, r) ||
-        r < 0)
-        return 1;
+    if (sbAssegniPeriodiPrecedentiDaBusAnfp(ctx) < 0) return 1;
     sbEliminaRighePersonalizzazione(ctx, "ANFCON");
     sbEliminaRighePersonalizzazione(ctx, "ANFCOA");
-    if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::CalcolaArretratiAssegniFamiliari, ctx, a, r) ||
-        r < 0)
-        return 1;
+    if (sbCalcolaArretratiAssegniFamiliari(ctx) < 0) return 1;
     for (int codice : {10446, 10447, 10448})
         fnRimuoviRigheCodiceCausale(ctx, codice);
     return 0;
@@ -406,8 +399,7 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
                 pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG, Dec{});
             }
         }
-        if (tipo == 0 && periodiPrecedenti != 0 && periodiPrecedentiEArretrati(ctx, altriDati) != 0)
-            return 1;
+        if (tipo == 0 && periodiPrecedenti != 0 && periodiPrecedentiEArretrati(ctx) != 0) return 1;
     }
     const int anno = pds::intero(busta, bu::BU_ANNO);
     if (!base || anno < 2007) return 0;
@@ -427,7 +419,7 @@ int sbCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, char* altriDati, i
 
 int sbAssegniPeriodiPrecedentiEArretrati(CalcoloBustaContext* ctx) {
     if (ctx == nullptr || ctx->recordBusta == nullptr || esclusa(ctx)) return 0;
-    return periodiPrecedentiEArretrati(ctx, ctx->altriDatiBusta);
+    return periodiPrecedentiEArretrati(ctx);
 }
 
 }  // namespace kal::payslip

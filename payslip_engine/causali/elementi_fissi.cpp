@@ -18,7 +18,7 @@
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/sgravio_applicabile.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/mensilita_tfr/quote_tfr_presenze.hpp"
 #include "payslip_engine/mensilita_tfr/riga_evento_tfr.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -181,6 +181,10 @@ bool quotaEventiAmmessa(const CalcoloBustaContext* ctx, const Regole& r) {
     return r.fisso && r.modoFisso == 'R';
 }
 
+// The four elements of the payslip's header, in their order.
+const pds::Campo* const ELEMENTI[] = {&bu::BU_PAGA_BASE, &bu::BU_SUPERMINIMO, &bu::BU_CONTINGENZA,
+                                      &bu::BU_SCATTI};
+
 class ElementiFissi {
   public:
     explicit ElementiFissi(CalcoloBustaContext* ctx)
@@ -207,11 +211,33 @@ class ElementiFissi {
 
     void quotaTfrSolidarietaOre();
 
+    // The steps of the fixed pay, in the order `esegui` takes them.
+    void azzeraValori();
+    void sommaElementi();
+    void meseTeoricoElementi();
+    void retribuzioneMensile();
+    void basiElementi();
+    void rigaFissa(int n, int codice, const Proporzione& pr);
+    void righeFisse();
+    void quotaTfrEventiOre();
+    void pagaGiornalieraOraria();
+    void quoteTfrPresenze();
+    void basiBustaAggiuntiva();
+    void chiusura();
+
     CalcoloBustaContext* ctx_;
     char* busta_;
     const char* dip_;
     Regole r_;
+    char stato_ = ' ';
+    bool conBasi_ = false;
     bool evento_ = false;
+    int esito_ = 0;
+    // The elements (E), those in the TFR base (ET), and both worked down (R, RT).
+    char E_[7] = {};
+    char ET_[7] = {};
+    char R_[7] = {};
+    char RT_[7] = {};
     char H_[7] = {};
 };
 
@@ -284,208 +310,222 @@ void ElementiFissi::quotaTfrSolidarietaOre() {
     labor::svc4::fnArrotondLire_EuroW32(pds::posto(busta_, bu::BU_IMPONIBILE_TFR_MESE), 0, euro);
 }
 
-int ElementiFissi::esegui() {
+// Step 1: the log sections and the work values the fixed pay starts from.
+void ElementiFissi::azzeraValori() {
     for (int sezione : {LOG_TOTALE_LORDO, LOG_ELEMENTI, LOG_BASE_TFR, LOG_CAUSALE_TFR})
         cancella(ctx_, sezione);
     std::memset(ctx_->valutazione.importoRetfig, 0, 7);
     std::memset(ctx_->mensilita.imponibileElementiSenzaNoTax, 0, 7);
     std::memset(ctx_->mensilita.totaleCausaliFisseRiproporzionate, 0, 7);
     std::memset(ctx_->mensilita.totaleQuoteCausaliFisse, 0, 7);
+}
 
-    const char stato = pds::lettera(busta_, bu::BU_STATO_RAPPORTO);
-    if (stato == '5' && fnIsBustaSecondaria(busta_) == 0) return 0;
-
-    // The four elements; the fourth stays out of the TFR base under the 2018-2021 relief.
-    char E[7] = {}, ET[7] = {}, R[7] = {}, RT[7] = {};
-    const pds::Campo* elementi[] = {&bu::BU_PAGA_BASE, &bu::BU_SUPERMINIMO, &bu::BU_CONTINGENZA,
-                                    &bu::BU_SCATTI};
+// Step 2: the four elements; the fourth stays out of the TFR base under the 2018-2021 relief.
+void ElementiFissi::sommaElementi() {
     for (int i = 0; i < 4; ++i) {
-        logga(LOG_ELEMENTI, E, testo("Elementi fissi"), busta_, campo(*elementi[i]), E,
+        logga(LOG_ELEMENTI, E_, testo("Elementi fissi"), busta_, campo(*ELEMENTI[i]), E_,
               testo("Elementi fissi"));
         riscrivi(ctx_, LOG_TOTALE_LORDO);
         if (i < 3 ||
             fnIsAgevolazioneAttiva2018_2021(busta_, ctx_->datiSupplementariDipendente) == 0) {
             riscrivi(ctx_, LOG_BASE_TFR);
-            std::memcpy(ET, E, 7);
+            std::memcpy(ET_, E_, 7);
         }
     }
+}
 
+// Step 3: in an event month, the theoretical month of the elements is the TFR base.
+void ElementiFissi::meseTeoricoElementi() {
     evento_ = fnMeseConEventoTFR(ctx_);
-    int esito = 0;
-    if (evento_) {
-        pds::setDec(busta_, bu::BU_IMPONIBILE_TFR_MESE, Dec{});
-        if (!meseTeorico(ET, "Elementi fissi", true, E,
-                         pds::posto(busta_, bu::BU_IMPONIBILE_TFR_MESE)))
-            esito = 1;
-    }
+    if (!evento_) return;
+    pds::setDec(busta_, bu::BU_IMPONIBILE_TFR_MESE, Dec{});
+    if (!meseTeorico(ET_, "Elementi fissi", true, E_,
+                     pds::posto(busta_, bu::BU_IMPONIBILE_TFR_MESE)))
+        esito_ = 1;
+}
 
-    pds::setDec(busta_, bu::BU_RETRIBUZIONE_MENSILE, carica(E));
-    pds::setDec(busta_, bu::BU_TOTALE_ELEMENTI_TESTATA, carica(E));
+// Step 4: the fixed pay of the month and the elements worked down to the time paid.
+void ElementiFissi::retribuzioneMensile() {
+    pds::setDec(busta_, bu::BU_RETRIBUZIONE_MENSILE, carica(E_));
+    pds::setDec(busta_, bu::BU_TOTALE_ELEMENTI_TESTATA, carica(E_));
     for (int i = 0; i < 4; ++i)
-        pds::setDec(busta_, bu::BU_COPIA_ELEMENTI_FISSI, pds::dec(busta_, *elementi[i]), i);
+        pds::setDec(busta_, bu::BU_COPIA_ELEMENTI_FISSI, pds::dec(busta_, *ELEMENTI[i]), i);
 
     const Proporzione pe = proporzione(r_, Variante::Elementi);
-    salva(R, riproporziona(carica(E), pe));
-    salva(RT, riproporziona(carica(ET), pe));
-    {
-        char zero[7] = {};
-        piu_dec_log(ctx_, LOG_ELEMENTI, "", zero, testo("Elementi fissi"), R,
-                    testo("Elementi fissi riproporzionati"), R,
-                    testo("Elementi fissi riproporzionati"));
-        riscrivi(ctx_, LOG_TOTALE_LORDO);
-    }
+    salva(R_, riproporziona(carica(E_), pe));
+    salva(RT_, riproporziona(carica(ET_), pe));
+    char zero[7] = {};
+    piu_dec_log(ctx_, LOG_ELEMENTI, "", zero, testo("Elementi fissi"), R_,
+                testo("Elementi fissi riproporzionati"), R_,
+                testo("Elementi fissi riproporzionati"));
+    riscrivi(ctx_, LOG_TOTALE_LORDO);
+}
 
-    const bool conBasi = !statoSenzaBasi(stato);
+// Step 5: the bases the elements feed, for a status code that keeps them.
+void ElementiFissi::basiElementi() {
     const bool sgravio = fnSgravioApplicabile(ctx_->recordDitta, dip_, busta_, nullptr) != 0;
     const bool cassaEdile = pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0;
-    if (conBasi) {
-        if (!evento_) {
-            cancella(ctx_, LOG_BASE_TFR);
-            impostaCampo(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE, RT,
-                         "Elementi fissi riproporzionati");
-        }
-        pds::setDec(busta_, bu::BU_BASE_TFR_ELEMENTI, carica(R));
-        cancella(ctx_, LOG_IMPONIBILE_PREVIDENZIALE);
-        impostaCampo(LOG_IMPONIBILE_PREVIDENZIALE, bu::BU_IMPONIBILE_PREVIDENZIALE, R,
+    if (!conBasi_) return;
+    if (!evento_) {
+        cancella(ctx_, LOG_BASE_TFR);
+        impostaCampo(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE, RT_,
                      "Elementi fissi riproporzionati");
-        pds::setDec(busta_, bu::BU_IMPONIBILE_1202, carica(R));
-        pds::setDec(busta_, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, carica(R));
-        cancella(ctx_, LOG_IMPONIBILE_IRPEF);
-        impostaCampo(LOG_IMPONIBILE_IRPEF, bu::BU_IMPONIBILE_IRPEF, R,
-                     "Elementi fissi riproporzionati");
-        std::memcpy(ctx_->mensilita.imponibileElementiSenzaNoTax, R, 7);
-        pds::setDec(busta_, bu::BU_BASE_SGRAVIO, sgravio ? carica(R) : Dec{});
-        for (const pds::Campo* c :
-             {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
-              &bu::BU_IMPONIBILE_GRATIFICA_CE})
-            pds::setDec(busta_, *c, Dec{});
-        if (cassaEdile) {
-            for (int s : {LOG_CASSA_EDILE, LOG_ACCANTONAMENTO_CE, LOG_GRATIFICA_CE})
-                cancella(ctx_, s);
-            sommaCampo(LOG_CASSA_EDILE, bu::BU_IMPONIBILE_CASSA_EDILE, R,
-                       "Elementi fissi riproporzionati");
-            sommaCampo(LOG_ACCANTONAMENTO_CE, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, R,
-                       "Elementi fissi riproporzionati");
-            sommaCampo(LOG_GRATIFICA_CE, bu::BU_IMPONIBILE_GRATIFICA_CE, R,
-                       "Elementi fissi riproporzionati");
+    }
+    pds::setDec(busta_, bu::BU_BASE_TFR_ELEMENTI, carica(R_));
+    cancella(ctx_, LOG_IMPONIBILE_PREVIDENZIALE);
+    impostaCampo(LOG_IMPONIBILE_PREVIDENZIALE, bu::BU_IMPONIBILE_PREVIDENZIALE, R_,
+                 "Elementi fissi riproporzionati");
+    pds::setDec(busta_, bu::BU_IMPONIBILE_1202, carica(R_));
+    pds::setDec(busta_, bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, carica(R_));
+    cancella(ctx_, LOG_IMPONIBILE_IRPEF);
+    impostaCampo(LOG_IMPONIBILE_IRPEF, bu::BU_IMPONIBILE_IRPEF, R_,
+                 "Elementi fissi riproporzionati");
+    std::memcpy(ctx_->mensilita.imponibileElementiSenzaNoTax, R_, 7);
+    pds::setDec(busta_, bu::BU_BASE_SGRAVIO, sgravio ? carica(R_) : Dec{});
+    for (const pds::Campo* c :
+         {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+          &bu::BU_IMPONIBILE_GRATIFICA_CE})
+        pds::setDec(busta_, *c, Dec{});
+    if (cassaEdile) {
+        for (int s : {LOG_CASSA_EDILE, LOG_ACCANTONAMENTO_CE, LOG_GRATIFICA_CE})
+            cancella(ctx_, s);
+        sommaCampo(LOG_CASSA_EDILE, bu::BU_IMPONIBILE_CASSA_EDILE, R_,
+                   "Elementi fissi riproporzionati");
+        sommaCampo(LOG_ACCANTONAMENTO_CE, bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, R_,
+                   "Elementi fissi riproporzionati");
+        sommaCampo(LOG_GRATIFICA_CE, bu::BU_IMPONIBILE_GRATIFICA_CE, R_,
+                   "Elementi fissi riproporzionati");
+    }
+}
+
+// Step 6, for each fixed row: valued, added to the fixed pay and worked down like the elements.
+void ElementiFissi::rigaFissa(int n, int codice, const Proporzione& pr) {
+    char* rg = riga(ctx_, n);
+    const std::string_view pers = pds::testo(rg, rcb::RCB_PERSONALIZZAZIONE);
+    // The monthly increases are valued first, then the row goes on as any fixed row.
+    if (pers == "MAGMEN" || pers == "MAGFPA" || pers == "MAGTFR")
+        sbImpostaRigheMaggiorazioni(ctx_, n, ctx_->anagraficaDipendente);
+    std::memset(ctx_->valutazione.baseRiga, 0, 7);
+    const char tipo = pds::lettera(rg, rcb::RCB_TIPO_CALCOLO);
+    if (tipo == 'P')
+        sbValorizzaCausaliCovelTrsin(ctx_, ctx_->altriDatiBusta, n);
+    else
+        fnBaseRetributivaCausale(ctx_, n);
+
+    const char fonte = pds::lettera(rg, rcb::RCB_ESPOSIZIONE);
+    const char unita = pds::lettera(rg, rcb::RCB_UNITA);
+    if (fonte == '1' && unita == 'G')
+        pds::setDec(rg, rcb::RCB_ORE,
+                    r_.fisso ? quoziente(r_.oreFisse, r_.oreGiornaliere) : r_.divisoreGiornaliero);
+    else if (fonte == '1' && unita == 'H')
+        pds::setDec(rg, rcb::RCB_ORE, r_.fisso ? r_.oreFisse : r_.divisoreOrario);
+    else if (fonte == '2' && unita == 'G')
+        pds::setDec(rg, rcb::RCB_ORE, Dec::daIntero(r_.giorniLavorati));
+    else if (fonte == '2' && unita == 'H')
+        pds::setDec(rg, rcb::RCB_ORE, r_.oreLavorate);
+
+    const Dec percentuale = pds::dec(rg, rcb::RCB_PERCENTUALE);
+    const Dec quantita = pds::dec(rg, rcb::RCB_ORE);
+    const Dec unitario = pds::dec(rg, rcb::RCB_IMPORTO_UNITARIO);
+    Dec importo;
+    if (!percentuale.zero())
+        importo = (tipo == 'S' ? carica(ctx_->valutazione.baseRiga) : unitario) * percentuale *
+                  Dec::daScalato(1000);  // / 100
+    else if (!quantita.zero())
+        importo = unitario * quantita;
+    else
+        importo = unitario;
+    pds::setDec(rg, rcb::RCB_IMPORTO, importo);
+    const std::string descrizione(pds::testo(rg, rcb::RCB_DESCRIZIONE));
+    const char* finale = pds::posto(rg, rcb::RCB_IMPORTO);
+    pds::setDec(busta_, bu::BU_RETRIBUZIONE_MENSILE,
+                pds::dec(busta_, bu::BU_RETRIBUZIONE_MENSILE) + importo);
+
+    char Q[7] = {};
+    salva(Q, riproporziona(importo, pr));
+    if (statoSenzaBasi(stato_)) return;
+    if (pds::lettera(rg, rcb::RCB_CODICE_TFR) == '1') {
+        pds::setDec(busta_, bu::BU_BASE_TFR_ELEMENTI,
+                    pds::dec(busta_, bu::BU_BASE_TFR_ELEMENTI) + carica(Q));
+        if (evento_) {
+            char T[7] = {};
+            if (!meseTeorico(finale, descrizione.c_str(), false, finale, T)) esito_ = 1;
+            sommaCampo(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE, T, descrizione.c_str());
         }
     }
+    if (pds::lettera(rg, rcb::RCB_BYTE_280) == '1')
+        pds::setDec(busta_, bu::BU_TOTALE_ELEMENTI_TESTATA,
+                    pds::dec(busta_, bu::BU_TOTALE_ELEMENTI_TESTATA) + importo);
+    logga(LOG_ELEMENTI, R_, testo("Elementi fissi riproporzionati"), Q, testo(descrizione.c_str()),
+          R_, testo("Elementi fissi riproporzionati"));
+    riscrivi(ctx_, LOG_TOTALE_LORDO);
+    sbAggiungiQuotaCausaleAgliImponibili(ctx_, Q, codice);
+}
 
-    // The fixed rows: valued, added to the fixed pay and worked down like the elements.
+// Step 6: the fixed rows, in their order.
+void ElementiFissi::righeFisse() {
     const Proporzione pr = proporzione(r_, Variante::Riga);
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
         const int codice = codiceRiga(ctx_, n);
         if (codice == 0) break;
-        char* rg = riga(ctx_, n);
-        if (pds::lettera(rg, rcb::RCB_TIPO) != 'T') continue;
-        const std::string_view pers = pds::testo(rg, rcb::RCB_PERSONALIZZAZIONE);
-        // The monthly increases are valued first, then the row goes on as any fixed row.
-        if (pers == "MAGMEN" || pers == "MAGFPA" || pers == "MAGTFR")
-            sbImpostaRigheMaggiorazioni(ctx_, n, ctx_->anagraficaDipendente);
-        std::memset(ctx_->valutazione.baseRiga, 0, 7);
-        const char tipo = pds::lettera(rg, rcb::RCB_TIPO_CALCOLO);
-        if (tipo == 'P')
-            sbValorizzaCausaliCovelTrsin(ctx_, ctx_->altriDatiBusta, n);
-        else
-            fnBaseRetributivaCausale(ctx_, n);
-
-        const char fonte = pds::lettera(rg, rcb::RCB_ESPOSIZIONE);
-        const char unita = pds::lettera(rg, rcb::RCB_UNITA);
-        if (fonte == '1' && unita == 'G')
-            pds::setDec(
-                rg, rcb::RCB_ORE,
-                r_.fisso ? quoziente(r_.oreFisse, r_.oreGiornaliere) : r_.divisoreGiornaliero);
-        else if (fonte == '1' && unita == 'H')
-            pds::setDec(rg, rcb::RCB_ORE, r_.fisso ? r_.oreFisse : r_.divisoreOrario);
-        else if (fonte == '2' && unita == 'G')
-            pds::setDec(rg, rcb::RCB_ORE, Dec::daIntero(r_.giorniLavorati));
-        else if (fonte == '2' && unita == 'H')
-            pds::setDec(rg, rcb::RCB_ORE, r_.oreLavorate);
-
-        const Dec percentuale = pds::dec(rg, rcb::RCB_PERCENTUALE);
-        const Dec quantita = pds::dec(rg, rcb::RCB_ORE);
-        const Dec unitario = pds::dec(rg, rcb::RCB_IMPORTO_UNITARIO);
-        Dec importo;
-        if (!percentuale.zero())
-            importo = (tipo == 'S' ? carica(ctx_->valutazione.baseRiga) : unitario) * percentuale *
-                      Dec::daScalato(1000);  // / 100
-        else if (!quantita.zero())
-            importo = unitario * quantita;
-        else
-            importo = unitario;
-        pds::setDec(rg, rcb::RCB_IMPORTO, importo);
-        const std::string descrizione(pds::testo(rg, rcb::RCB_DESCRIZIONE));
-        const char* finale = pds::posto(rg, rcb::RCB_IMPORTO);
-        pds::setDec(busta_, bu::BU_RETRIBUZIONE_MENSILE,
-                    pds::dec(busta_, bu::BU_RETRIBUZIONE_MENSILE) + importo);
-
-        char Q[7] = {};
-        salva(Q, riproporziona(importo, pr));
-        if (statoSenzaBasi(stato)) continue;
-        if (pds::lettera(rg, rcb::RCB_CODICE_TFR) == '1') {
-            pds::setDec(busta_, bu::BU_BASE_TFR_ELEMENTI,
-                        pds::dec(busta_, bu::BU_BASE_TFR_ELEMENTI) + carica(Q));
-            if (evento_) {
-                char T[7] = {};
-                if (!meseTeorico(finale, descrizione.c_str(), false, finale, T)) esito = 1;
-                sommaCampo(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE, T, descrizione.c_str());
-            }
-        }
-        if (pds::lettera(rg, rcb::RCB_BYTE_280) == '1')
-            pds::setDec(busta_, bu::BU_TOTALE_ELEMENTI_TESTATA,
-                        pds::dec(busta_, bu::BU_TOTALE_ELEMENTI_TESTATA) + importo);
-        logga(LOG_ELEMENTI, R, testo("Elementi fissi riproporzionati"), Q,
-              testo(descrizione.c_str()), R, testo("Elementi fissi riproporzionati"));
-        riscrivi(ctx_, LOG_TOTALE_LORDO);
-        sbAggiungiQuotaCausaleAgliImponibili(ctx_, Q, codice);
+        if (pds::lettera(riga(ctx_, n), rcb::RCB_TIPO) != 'T') continue;
+        rigaFissa(n, codice, pr);
     }
+}
 
-    if (!carica(H_).zero() && quotaEventiAmmessa(ctx_, r_)) {
-        char orario[7];
-        salva(orario, quoziente(carica(H_), r_.divisoreOrario));
-        sbQuotaTfrEventiPresenze(ctx_, dip_, busta_, orario, nullptr);
-    }
+// Step 7: the TFR quota of the events on the hours of the workable days gathered in H.
+void ElementiFissi::quotaTfrEventiOre() {
+    if (carica(H_).zero() || !quotaEventiAmmessa(ctx_, r_)) return;
+    char orario[7];
+    salva(orario, quoziente(carica(H_), r_.divisoreOrario));
+    sbQuotaTfrEventiPresenze(ctx_, dip_, busta_, orario, nullptr);
+}
 
+// Step 8: the gross pay, and the daily and hourly pay of the fixed pay.
+void ElementiFissi::pagaGiornalieraOraria() {
     const Dec mensile = pds::dec(busta_, bu::BU_RETRIBUZIONE_MENSILE);
-    if (conBasi) {
-        pds::setDec(busta_, bu::BU_TOTALE_LORDO, carica(R));
-        pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, carica(R));
-        const Dec orariaMensile = quoziente(mensile, r_.divisoreOrario);
-        // A fixed-amount worker's daily pay is taken at the master's part-time percentage.
-        const Dec percentuale = pds::dec(dip_, di::DIP_PERCENTUALE_PART_TIME);
-        Dec giornaliera;
-        if (r_.fisso && percentuale.zero()) {
+    if (!conBasi_) return;
+    pds::setDec(busta_, bu::BU_TOTALE_LORDO, carica(R_));
+    pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, carica(R_));
+    const Dec orariaMensile = quoziente(mensile, r_.divisoreOrario);
+    // A fixed-amount worker's daily pay is taken at the master's part-time percentage.
+    const Dec percentuale = pds::dec(dip_, di::DIP_PERCENTUALE_PART_TIME);
+    Dec giornaliera;
+    if (r_.fisso && percentuale.zero()) {
+        giornaliera = orariaMensile * r_.oreGiornaliere;
+    } else if (r_.fisso) {
+        giornaliera =
+            quoziente(mensile, r_.divisoreGiornaliero) * percentuale * Dec::daScalato(1000);
+        if (giornaliera - orariaMensile <= Dec::daScalato(1000))
             giornaliera = orariaMensile * r_.oreGiornaliere;
-        } else if (r_.fisso) {
-            giornaliera =
-                quoziente(mensile, r_.divisoreGiornaliero) * percentuale * Dec::daScalato(1000);
-            if (giornaliera - orariaMensile <= Dec::daScalato(1000))
-                giornaliera = orariaMensile * r_.oreGiornaliere;
-        } else {
-            giornaliera = quoziente(mensile, r_.divisoreGiornaliero);
-        }
-        pds::setDec(busta_, bu::BU_PAGA_GIORNALIERA, giornaliera);
-        pds::setDec(busta_, bu::BU_PAGA_ORARIA, orariaMensile);
+    } else {
+        giornaliera = quoziente(mensile, r_.divisoreGiornaliero);
     }
-    // The TFR quotas of the attendance events and of the solidarity days come from the sheet.
+    pds::setDec(busta_, bu::BU_PAGA_GIORNALIERA, giornaliera);
+    pds::setDec(busta_, bu::BU_PAGA_ORARIA, orariaMensile);
+}
+
+// Step 9: the TFR quotas of the attendance events and of the solidarity days come from the sheet.
+void ElementiFissi::quoteTfrPresenze() {
     if (!evento_ && quotaEventiAmmessa(ctx_, r_))
         sbQuotaTfrEventiPresenze(ctx_, dip_, busta_, pds::posto(busta_, bu::BU_PAGA_ORARIA),
                                  pds::posto(busta_, bu::BU_PAGA_GIORNALIERA));
-    if (ctx_->gestionePresenze != 0 && r_.schema == '2') {
-        if (r_.base == '1' || (r_.fisso && r_.modoFisso == 'R')) {
-            quotaTfrSolidarietaOre();
-        } else if (r_.base == '2' || (r_.base == '3' && r_.modoMese != 'S')) {
-            sbQuotaTfrSolidarietaPresenze(ctx_, dip_, busta_,
-                                          pds::posto(busta_, bu::BU_PAGA_ORARIA),
-                                          pds::posto(busta_, bu::BU_PAGA_GIORNALIERA));
-        }
+    if (ctx_->gestionePresenze == 0 || r_.schema != '2') return;
+    if (r_.base == '1' || (r_.fisso && r_.modoFisso == 'R')) {
+        quotaTfrSolidarietaOre();
+    } else if (r_.base == '2' || (r_.base == '3' && r_.modoMese != 'S')) {
+        sbQuotaTfrSolidarietaPresenze(ctx_, dip_, busta_, pds::posto(busta_, bu::BU_PAGA_ORARIA),
+                                      pds::posto(busta_, bu::BU_PAGA_GIORNALIERA));
     }
+}
 
-    // An additional payslip carries the fixed pay but no bases of its own.
+// Step 10: an additional payslip carries the fixed pay but no bases of its own; a negative gross
+// pay is none.
+void ElementiFissi::basiBustaAggiuntiva() {
     const char lettera = pds::lettera(busta_, bu::BU_SOTTOGENERE);
     const bool aggiuntiva = pds::lettera(busta_, bu::BU_GENERE) == 'A' && lettera != '\0' &&
                             std::strchr("TQSDN", lettera) != nullptr;
-    const bool eccezione = (stato == '4' || stato == '2') && ctx_->modoCalcolo == 1 &&
+    const bool eccezione = (stato_ == '4' || stato_ == '2') && ctx_->modoCalcolo == 1 &&
                            fnIsBustaAggiuntivaEsclusa(dip_, busta_) == 0;
     if (aggiuntiva && !eccezione) {
         cancella(ctx_, LOG_BASE_TFR);
@@ -505,12 +545,13 @@ int ElementiFissi::esegui() {
         pds::setDec(busta_, bu::BU_TOTALE_LORDO, Dec{});
         cancella(ctx_, LOG_TOTALE_LORDO);
     }
+}
 
+// Step 11: the elements and fixed rows re-proportioned, the totals rounded, the reduced-hours
+// row and the working-time figures of the reference month.
+void ElementiFissi::chiusura() {
     sbRiproporzionaElementiECausaliFisse(ctx_);
-    ArgomentiPasso a;
-    int risposta = 0;
-    if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::ArrotondaTotaliBusta, ctx_, a, risposta))
-        esito = 1;
+    sbArrotondaTotaliBusta(ctx_);
     // The reduced-hours row of the month, on a base payslip that refreshes it.
     if (pds::lettera(busta_, bu::BU_FLAG_CALCOLO) != 'N' &&
         pds::lettera(busta_, bu::BU_GENERE) == 'B')
@@ -519,8 +560,25 @@ int ElementiFissi::esegui() {
     if (ctx_->datiNuovoConguaglio != nullptr &&
         sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, dip_, busta_,
                                     ctx_->datiNuovoConguaglio) == ORE_PART_TIME_NON_DISPONIBILE)
-        esito = 1;
-    return esito;
+        esito_ = 1;
+}
+
+int ElementiFissi::esegui() {
+    azzeraValori();
+    stato_ = pds::lettera(busta_, bu::BU_STATO_RAPPORTO);
+    if (stato_ == '5' && fnIsBustaSecondaria(busta_) == 0) return 0;
+    conBasi_ = !statoSenzaBasi(stato_);
+    sommaElementi();
+    meseTeoricoElementi();
+    retribuzioneMensile();
+    basiElementi();
+    righeFisse();
+    quotaTfrEventiOre();
+    pagaGiornalieraOraria();
+    quoteTfrPresenze();
+    basiBustaAggiuntiva();
+    chiusura();
+    return esito_;
 }
 
 }  // namespace

@@ -32,7 +32,6 @@
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"

@@ -2,11 +2,11 @@
 
 #include "payslip_engine/causali/causali_formula.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -49,15 +49,8 @@ int sbAggiornaAssenzeERicalcola(CalcoloBustaContext* ctx, char* altriDati, char*
         break;
     }
     // The holidays and leave accrued during the wage-supplement periods of the month.
-    ArgomentiPasso a;
-    a.altriDati = altriDati;
-    a.datiSBuste = datiSBuste;
-    a.datiBusteCE = datiBusteCE;
-    a.numero = 1;
-    int risposta = 0;
-    if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::MaturazioneFeriePermessiDuranteCig, ctx, a,
-                                 risposta) ||
-        risposta != 0)
+    if (fnMaturazioneFeriePermessiDuranteCig(
+            ctx, 1, altriDati != nullptr ? altriDati : ctx->altriDatiBusta) != 0)
         return 1;
     // The holidays and leave taken, then, when the caller asks for it, the whole payslip again.
     if (sbFeriePermessiGodutiInBusta(ctx, 0, 1) != 0) return 1;

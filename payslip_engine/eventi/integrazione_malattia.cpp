@@ -15,6 +15,7 @@
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/busta_successiva_mese.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
@@ -26,7 +27,6 @@
 #include "payslip_engine/eventi/paghe_evento.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/fondi/malattia_cassa_edile.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
@@ -458,17 +458,11 @@ bool Integrazione::rigaInps(const char* p) {
     if (std::string_view(pers) == "INFAMT") {
         const int anno = pds::intero(busta(), bu::BU_ANNO);
         const int mese = pds::intero(busta(), bu::BU_MESE);
-        ArgomentiPasso a;
-        a.altriDati = recordFerie_;
-        a.numero = 2;
-        int risposta = 0;
-        if ((anno < 2022 || (anno == 2022 && mese < 8) ||
-             pds::lettera(r, rcb::RCB_BYTE_215) == 'X') &&
-            !fnEseguiPassoNuovaBusta(PassoNuovaBusta::MaturazioneFeriePermessiDuranteCig, ctx_, a,
-                                     risposta)) {
-            fermo_ = true;
-            return false;
-        }
+        // The accruals reduced again for the month's wage-supplement hours (mode 2); the holidays
+        // taken follow whatever it answers.
+        if (anno < 2022 || (anno == 2022 && mese < 8) || pds::lettera(r, rcb::RCB_BYTE_215) == 'X')
+            fnMaturazioneFeriePermessiDuranteCig(
+                ctx_, 2, recordFerie_ != nullptr ? recordFerie_ : ctx_->altriDatiBusta);
         if (sbFeriePermessiGodutiInBusta(ctx_, 0, 1) != 0) {
             fermo_ = true;
             return false;

@@ -271,7 +271,7 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
         if ((ctx->tipoConguaglio == 4 || ctx->tipoConguaglio == 1) &&
             pds::lettera(altriDati, ab::AB_RECUPERO_L) != 'X' &&
             pds::lettera(ctx->anagraficaDipendente, dip::DIP_RECUPERI_L) == 'S') {
-            if (!passo(P::EsisteRecuperoLMesiAnno, ctx, a, r)) return 1;
+            if (!passoEsisteRecuperoLMesiAnno(ctx, a, r)) return 1;
             if (r == 1) pds::setLettera(altriDati, ab::AB_RECUPERO_L, 'X');
         }
     }

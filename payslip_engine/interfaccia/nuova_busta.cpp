@@ -112,7 +112,7 @@ bool svuotaArchiviLavoro(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
     if (!dip1 && archivioTemporaneo(fnPathArchivioBusAnfp, percorso))
         fnCancellaRecordBusAnfpBusta(percorso, busta);
     if (!dip1 && GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0 &&
-        !passo(P::CantieriBusta, ctx, a, r))
+        !passoCantieriBusta(ctx, a, r))
         return false;
     if (!passo(P::CancellaPrestitiBusta, ctx, a, r)) return false;
     if (!passo(P::CancellaEntiBilateraliBusta, ctx, a, r)) return false;
@@ -287,7 +287,7 @@ int fnImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBust
     if ((ctx->tipoConguaglio == 4 || ctx->tipoConguaglio == 1) && altriDati != nullptr &&
         byteDi(altriDati, ab::AB_RECUPERO_L) != 'X' &&
         byteDi(ctx->anagraficaDipendente, dip::DIP_RECUPERI_L) == 'S') {
-        if (!passo(P::EsisteRecuperoLMesiAnno, ctx, a, r)) return 0;
+        if (!passoEsisteRecuperoLMesiAnno(ctx, a, r)) return 0;
         if (r == 1) impostaByte(altriDati, ab::AB_RECUPERO_L, 'X');
     }
 

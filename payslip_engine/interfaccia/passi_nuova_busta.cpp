@@ -223,6 +223,549 @@ constexpr const char* NOMI[] = {
 };
 static_assert(std::size(NOMI) == static_cast<std::size_t>(PassoNuovaBusta::NumeroPassi));
 
+}  // namespace
+
+// The company's side of a new payslip: the context holds the company record of the operation;
+// its deadlines and the general ones of the month are shown.
+int passoImpostaDittaBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbScadenzeAziendaMese(ctx);
+    return 0;
+}
+
+int passoControllaTabellaDetrazioni(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnVerificaAnnoTabellaDetrazioni(ctx);
+}
+
+// Master and supplementary data of the payslip's employee for the year asked.
+int passoLeggiAnagraficaDipendente(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(ctx->anagraficaDipendente, a.numero,
+                                                          dipendente, 1, 1) != 0)
+        return 1;
+    // As at the set-up of the operation, a worker without supplementary data has none.
+    labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+        ctx->datiSupplementariDipendente, a.numero, dipendente, 1, 1);
+    return 0;
+}
+
+int passoBustaRapportoPassaggioDiretto(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    PassaggioDirettoEsito esito{};
+    esito.cosaRaccogliere = RACCOGLI_MOVIMENTI_FERIE;
+    const char* busta = ctx->recordBusta;
+    fnBustaRapportoPassaggioDiretto(
+        std::stoi(ctx->codiceDittaTesto), pds::intero(busta, bu::BU_ANNO),
+        pds::intero(busta, bu::BU_DIPENDENTE), pds::intero(busta, bu::BU_MESE), &esito);
+    return (esito.movimenti[0] != 0 ? 1 : 0) | (esito.movimenti[1] != 0 ? 2 : 0) |
+           (esito.movimenti[2] != 0 ? 4 : 0);
+}
+
+int passoRicaricaAnagraficaDipendente(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnRicaricaAnagraficaDipendente(ctx);
+}
+
+int passoControllaBustaPrimaPassaggioDiretto(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnControlloBustaPrimaPassaggioDiretto(ctx, ctx->recordBusta, ctx->recordDitta);
+}
+
+int passoControlliInserimentoBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnControlliInserimentoBusta(ctx);
+}
+
+// The payslip's movements of the holiday and leave ledger: kind in the low byte of `numero`,
+// movement code above it, every pay item.
+int passoCancellaMovimentiFeper(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta,
+                                    static_cast<char>(a.numero & 0xFF),
+                                    static_cast<char>((a.numero >> 8) & 0xFF), -1);
+}
+
+// The immission's own work-archive steps: cigsol records of the TEMP copy.
+int passoCancellaCigSolBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnCancellaCigSolImmissione(ctx);
+}
+
+// The loan instalments the payslip deducted at an earlier calculation.
+int passoCancellaPrestitiBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnCancellaPrestitiImmissione(ctx);
+}
+
+int passoCancellaEntiBilateraliBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbCancellaEntiBilateraliBusta(ctx);
+    return 0;
+}
+
+// The October 2023 parental-leave difference (nothing for any other payslip).
+int passoBusRes30Ottobre2023(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnCongediOttobre2023Immissione(ctx);
+}
+
+int passoCaricaOrarioCalendarioPeriodo(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnCaricaOrarioCalendarioPeriodo(ctx);
+}
+
+// The deadlines of the month and the cut of a payslip at the end of an apprenticeship.
+int passoScadenzeMeseApprendistato(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnControlliScadenzaApprendistato(ctx);
+}
+
+int passoLeggiBusteCollegateConguaglio(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnLeggiBusteCollegateConguaglio(ctx);
+}
+
+// The kind of the year-end tax adjustment, decided once per payslip.
+int passoDeterminaFlagTipoConguaglio(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnDeterminaFlagTipoConguaglio(ctx, ctx->recordBusta);
+}
+
+// The year-end adjustment check of a payslip entered after the one that carries it.
+int passoControllaBustaConConguaglioFineAnno(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnControllaBustaConConguaglioFineAnno(ctx, ctx->datiNuovoConguaglio, a.altriDati);
+}
+
+int passoCaricaTestataBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnCaricaTestataBusta(ctx, a.altriDati, a.numero, 1);
+}
+
+// The payslip's workforce-threshold record: registered at the immission, taken away again
+// when the calculation refuses a payslip that is the employee's only base one of the month.
+int passoRequisitoDimensionaleImmissione(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    sbRequisitoDimensionaleImmissione(ctx, ctx->recordBusta, std::atoi(ctx->codiceDittaTesto),
+                                      a.numero, 0);
+    return 0;
+}
+
+int passoEsisteAltraBustaBaseMese(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnEsisteBustaTipi(ctx->recordBusta, "B");
+}
+
+int passoCancellaRecordBusDimd(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnCancellaRecordBusDimdBusta(std::atoi(ctx->codiceDittaTesto), ctx->recordBusta);
+}
+
+int passoImpostaPeriodoBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return sbImpostaPeriodoBusta(ctx);
+}
+
+int passoAllineaFlagBustaDipendente(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbAllineaFlagBustaDipendente(ctx->recordBusta, ctx->anagraficaDipendente,
+                                 ctx->datiSupplementariDipendente, 0);
+    return 0;
+}
+
+// The Cassa Edile set-up of the immission and of the rebuild asked as "DIP1".
+int passoImpostaCassaEdileBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnImpostaCassaEdileBusta(ctx, a.altriDati);
+}
+
+// The managers' fund, the contract data and contribution figures of the payslip, the hiring
+// month, the seniority increments and the accrual months.
+int passoControllaFondoNegri(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnControllaFondoNegri(ctx, a.altriDati);
+}
+
+int passoAvvisoCompensazioneAssistenzaFiscale(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnAvvisoCompensazioneAssistenzaFiscale(ctx);
+}
+
+int passoCaricaTabelleBase(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnCaricaTabelleBase(ctx, a.altriDati);
+}
+
+// The attendance sheet: the end of a deceased worker's employment, the import and the day
+// quantities of the month.
+int passoControllaFineRapportoDaPresenze(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnControllaFineRapportoDaPresenze(ctx, ctx->recordBusta);
+}
+
+int passoDataFinePeriodoEBustaPrecedente(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnDataFinePeriodoEBustaPrecedente(ctx);
+}
+
+// The paid period of a suspended or ending relationship, asked of the host.
+int passoChiediPeriodoRetribuito(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnChiediPeriodoRetribuito(ctx);
+}
+
+int passoPeriodoBustaGiaImpostato(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnPeriodoBustaGiaImpostato(ctx, a.numero);
+}
+
+int passoGestionePresenzeBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbGestionePresenzeBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+}
+
+// The payslip quantities valued from the attendance sheets of the month and the month before.
+int passoValorizzaCausaliPresenze(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
+                                      a.altriDati);
+}
+
+// The family-allowance documentation of the payslip.
+int passoChiediDocumentazioneAssegniFamiliari(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnChiediDocumentazioneAssegniFamiliari(ctx);
+}
+
+int passoCaricaDatiContrattoBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return sbCaricaDatiContrattoBusta(ctx);
+}
+
+// The bilateral bodies of the payslip.
+int passoRegistraEntiBilateraliBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbRegistraEntiBilateraliBusta(ctx);
+    return 0;
+}
+
+int passoCopiaCampiAnagraficaAltriDati(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    sbCopiaCampiAnagraficaAltriDati(ctx, a.altriDati);
+    return 0;
+}
+
+// The contract level of the payslip, apprentices' levels for a pay code beginning 'A'.
+int passoLivelloContrattoBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    fnLivelloContrattoBusta(ctx->recordBusta, ctx->tabelle.codiceRetribuzioneQualifica[0]);
+    return 0;
+}
+
+int passoFigureContributiveBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbFigureContributiveBusta(ctx);
+    return 0;
+}
+
+// The total rate of a decree contribution of type "82" as in force today.
+int passoContribuzioneQualifica82(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnContribuzioneQualifica82InVigore(ctx);
+}
+
+int passoQuotaMetaDifferenzaDal2013(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnQuotaMetaDifferenzaDal2013(ctx->recordDitta, ctx->anagraficaDipendente,
+                                        ctx->datiSupplementariDipendente, ctx->recordBusta,
+                                        ctx->datiNuovoConguaglio);
+}
+
+int passoEsonero2022RequisitoOccupazionale(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnEsonero2022RequisitoOccupazionale(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                               ctx->recordBusta, ctx->datiNuovoConguaglio,
+                                               a.numero);
+}
+
+int passoControllaEventiPeriodiciAperti(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    sbChiediEventiAperti(ctx, a.altriDati, a.datiSBuste, a.numero);
+    return 0;
+}
+
+int passoCalcolaGiorniLavoratiBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnCalcolaGiorniLavoratiBusta(ctx, a.altriDati);
+}
+
+int passoCalcolaGiorniLavoratiCalendario(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnCalcolaGiorniLavoratiBustaCalendario(ctx, a.altriDati);
+}
+
+int passoAzzeraBustaMeseAssunzione(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnBustaVuotaMeseSfalsato(ctx, a.altriDati);
+}
+
+// The reduction of the accruals for the month's wage-supplement hours (numero: the mode).
+int passoMaturazioneFeriePermessiDuranteCig(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnMaturazioneFeriePermessiDuranteCig(
+        ctx, a.numero, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
+}
+
+// The month's movements of the holiday and leave ledger.
+int passoMaturazioneFeriePermessiFeper(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return sbMaturazioneFeriePermessiFeper(ctx);
+}
+
+int passoPreparaCausaliBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnPreparaCausaliBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+}
+
+int passoMesiMaturazioneDaTabco(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnMesiMaturazioneDaTabco(ctx);
+}
+
+int passoSottraiRigheASSING(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    sbSottraiRigheASSING(ctx, a.altriDati);
+    return 0;
+}
+
+int passoOpzioneScattoDaContratto(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    int scatto = 0;
+    fnOpzioneScattoDaContratto(ctx, &scatto);
+    return scatto;
+}
+
+int passoAggiornaScattoAnzianita(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnAggiornaScattoAnzianita(ctx);
+}
+
+// The fixed elements and working time, the partial pay and the additional payslips' marks.
+int passoCalcolaElementiFissiGiorniLavorati(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return sbCalcolaElementiFissiGiorniLavorati(ctx);
+}
+
+int passoValorizzaCausaliRetribuzioneParziale(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return sbValorizzaCausaliRetribuzioneParziale(ctx);
+}
+
+// A worker the month's calculation passes over (building fund 'S' or 'C'): the payslip's
+// totals and bases reset, then the fund's provision and bonus bases cleared in the log too.
+int passoAzzeraCampiCassaEdileBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbAzzeraImponibiliBusta(ctx);
+    sbAzzeraCampiCassaEdileBusta(ctx);
+    return 0;
+}
+
+int passoCalcolaPagaGiornalieraTFR(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    sbCalcolaPagaGiornalieraTFR(ctx, a.altriDati);
+    return 0;
+}
+
+int passoTipiBusteAggiuntiveMese(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnTipiBusteAggiuntiveMese(ctx);
+}
+
+// The additional pays of the payslip: accrual, the pays due, their rows; `numero` the mode.
+int passoCalcolaMensilitaAggiuntiveBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbCalcolaMensilitaAggiuntiveBusta(
+        ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta, a.numero);
+}
+
+int passoValorizzaCausaliAddizionali(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return sbValorizzaCausaliAddizionali(ctx);
+}
+
+// The end-of-employment items, the sickness statements and the periodic events.
+int passoAggiornaRigheASTFR(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbAggiornaRigheASTFR(ctx);
+    return 0;
+}
+
+int passoIsBustaAggiornata(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnIsBustaAggiornata(ctx->recordBusta);
+}
+
+int passoIntegrazioneMalattia(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    sbIntegrazioneMalattia(ctx, a.importoLavoro, a.altriDati);
+    return 0;
+}
+
+// The building workers' fund: the sickness step, the fund's calculation driver and, for a
+// worker with a fund table of his own on a payslip without one, the health-fund amount and
+// the fund rows.
+int passoCalcolaDifferenzaMalattiaCassaEdile(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    char ore[7] = {};
+    return sbCalcolaDifferenzaMalattiaCassaEdile(
+        ctx, a.importoLavoro != nullptr ? a.importoLavoro : ore);
+}
+
+// The injury statements of the payslip.
+int passoProspettiMalattiaInfortunio(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbProspettiMalattiaInfortunio(ctx, 0);
+    return 0;
+}
+
+int passoAzzeraRigheContributoCassaEdile(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    sbAzzeraRigheContributoCassaEdile(a.datiBusteCE != nullptr ? a.datiBusteCE : ctx->datiBusteCE);
+    return 0;
+}
+
+int passoAzzeraRigheAssegniFamiliari(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnAzzeraRigheAssegniFamiliari(ctx, a.altriDati, 0, 1);
+}
+
+// The pay items; a wage-supplement development that stopped (its message shown) ends the
+// calculation, the payslip not computed.
+int passoCalcolaCausaliBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    ctx->integrazioneSalariale.sviluppoFermato = 0;
+    fnCalcolaCausaliBusta(ctx, a.altriDati, a.numero);
+    return ctx->integrazioneSalariale.sviluppoFermato != 0 ? 1 : 0;
+}
+
+int passoCalcolaAssegniNucleoFamiliare(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbCalcolaAssegniNucleoFamiliare(ctx, a.altriDati, 0, 1);
+}
+
+// The family allowance of earlier periods and the arrears of its increase.
+int passoAssegniPeriodiPrecedentiDaBusAnfp(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return sbAssegniPeriodiPrecedentiDaBusAnfp(ctx);
+}
+
+int passoCalcolaArretratiAssegniFamiliari(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return sbCalcolaArretratiAssegniFamiliari(ctx);
+}
+
+// The holiday, leave and other-absence balances of the payslip.
+int passoMaturazioneFeriePermessi(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbMaturazioneFeriePermessi(ctx,
+                                      a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
+}
+
+int passoRiportaFeriePermessiInBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    sbRiportaFeriePermessiInBusta(ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
+    return 0;
+}
+
+int passoCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbCalcolaContributiCassaEdile(ctx, a.altriDati,
+                                         a.datiSBuste != nullptr ? a.datiSBuste : ctx->datiSBuste);
+}
+
+int passoIsNuovoCalcoloContributiCassaEdile(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnIsNuovoCalcoloContributiCassaEdile(ctx->recordBusta, a.datiBusteCE,
+                                                std::atoi(ctx->codiceDittaTesto), ctx->modoCalcolo);
+}
+
+int passoContributiCassaEdileNuovoCalcolo(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    char* ce = a.datiBusteCE != nullptr ? a.datiBusteCE : ctx->datiBusteCE;
+    sbImportoCausaleSaniceCassaEdile(ctx, ctx->anagraficaDipendente, ctx->recordBusta, 0, 1);
+    if (ce == nullptr) return 0;
+    fnCaricaVociVersamentoCassaEdile(ctx->recordDitta, ctx->recordBusta, ce,
+                                     ctx->anagraficaDipendente);
+    sbTotalizzaRigheColonneContributoCassaEdile(ce, 1);
+    return 0;
+}
+
+int passoCalcolaLavoroDomicilio(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    sbCalcolaLavoroDomicilio(ctx, a.altriDati);
+    return 0;
+}
+
+int passoAvvisoRiposoCompensativo(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnAvvisoRiposoCompensativo(ctx, a.altriDati);
+}
+
+// The relief's monthly maximum quota, the solidarity-fund set-up of the new payslip and the
+// fund settled over months.
+int passoCalcolaQuotaMensileMassima(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbCalcolaQuotaMensileMassima(ctx);
+    return 0;
+}
+
+int passoCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbCalcolaImponibileIRPEF(ctx, a.altriDati);
+}
+
+// The close of the payslip: net pay, tax adjustment, relief, suspended items and rounding.
+int passoCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbCalcolaCausaliRitenuteAddizionali(ctx, a.altriDati, a.datiSBuste);
+}
+
+int passoArrotondaTotaliBusta(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbArrotondaTotaliBusta(ctx);
+    return 0;
+}
+
+int passoGiorniNonMaturatiMese(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbGiorniNonMaturatiMese(ctx->recordDitta, ctx->anagraficaDipendente, ctx->recordBusta,
+                            ctx->datiNuovoConguaglio);
+    return 0;
+}
+
+int passoEliminaRigheRICODE(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbEliminaRighePersonalizzazione(ctx, "RICODE");
+    return 0;
+}
+
+int passoImponibileFondoSolidarietaRapporti(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return sbImponibileFondoSolidarietaRapporti(ctx);
+}
+
+int passoEsisteBustaConImponibile(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnEsisteBustaConCampo(ctx->recordBusta, bu::BU_TOTALE_LORDO);
+}
+
+// The 2022 recovery passes of a worker on leave over the other companies' payslips.
+int passoCalcoloPosizione2AltreAziende(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    if (sbCalcoloPosizione2AltreAziendeA(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                         ctx->recordBusta, a.altriDati,
+                                         ctx->datiNuovoConguaglio) != 0)
+        return 1;
+    return sbCalcoloPosizione2AltreAziendeB(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
+                                            ctx->recordBusta, a.altriDati,
+                                            ctx->datiNuovoConguaglio);
+}
+
+int passoConguaglioFiscaleBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbConguaglioFiscaleBusta(ctx, a.altriDati, a.datiSBuste);
+}
+
+int passoAzzeraImponibiliMensilitaAggiuntive(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbAzzeraImponibiliMensilitaAggiuntive(ctx);
+    return 0;
+}
+
+int passoValorizzaCausaleSgrmar(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return sbValorizzaCausaleSgrmar(ctx);
+}
+
+int passoTotaliCausaliSospese(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbTotaliCausaliSospese(ctx);
+    return 0;
+}
+
+// The end of the sequence: the absences and the formula row of the payslip, and whether a
+// payslip of the year carries a gross pay.
+int passoAggiornaAssenzeERicalcola(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbAggiornaAssenzeERicalcola(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE,
+                                       riga_causale::NUMERO_RIGHE, 0, 0);
+}
+
+// The periodic events of the month before's sheet that a split month pays in this payslip;
+// its rows follow those in use. -1 when it stopped (told).
+int passoGeneraCausaliDaFoglioPresenze(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    int righe = 0;
+    while (righe < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, righe) != 0)
+        ++righe;
+    return sbGeneraCausaliDaFoglioPresenze(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE, &righe,
+                                           a.numero);
+}
+
+// The month's periodic sickness and injury events to their statements.
+int passoCaricaEventiPeriodiciMese(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return sbCaricaEventiPeriodiciMese(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+}
+
+int passoInserisciCausaleRICODE(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    sbInserisciCausaleRICODE(ctx, ctx->recordBusta);
+    return 0;
+}
+
+// The rebuild of the stored payslip of the host's key.
+int passoImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnImmissioneBustaDaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+}
+
+// The batch immission's count of statements not yet confirmed.
+int passoEsisteBustaNonStoricizzata(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnEsisteBustaNonStoricizzata(ctx);
+}
+
+// The batch immission "BIM": the stored payslip processed again from the archive.
+int passoImmissioneBustaBIM(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnRielaboraBustaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
+}
+
+// The deletion of a payslip written for the caller only.
+int passoCancellaBustaTemporanea(CalcoloBustaContext* ctx, ArgomentiPasso&) {
+    return fnCancellaBustaTemporanea(ctx);
+}
+
+// The payslip's stored sickness (numero 0) or injury (1) statements.
+int passoCancellaDatiMalattiaBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnCancellaDatiMalattiaBusta(ctx, a.numero);
+}
+
+// Registration of the computed payslip with the mode the step carries; 0 registered.
+int passoRegistraBustaPaga(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
+    return fnRegistraBustaPaga(ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta,
+                               a.numero) == 1
+               ? 0
+               : 1;
+}
+
+namespace {
+
 void imposta(TabellaPassiNuovaBusta& t, PassoNuovaBusta p, Passo passo) {
     t[static_cast<std::size_t>(p)] = passo;
 }
@@ -231,481 +774,113 @@ void imposta(TabellaPassiNuovaBusta& t, PassoNuovaBusta p, Passo passo) {
 TabellaPassiNuovaBusta passiDiProduzione() {
     using P = PassoNuovaBusta;
     TabellaPassiNuovaBusta t{};
-    // The company's side of a new payslip: the context holds the company record of the operation;
-    // its deadlines and the general ones of the month are shown.
-    imposta(t, P::ImpostaDittaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbScadenzeAziendaMese(ctx);
-        return 0;
-    });
-    imposta(t, P::ControllaTabellaDetrazioni, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnVerificaAnnoTabellaDetrazioni(ctx);
-    });
-    // Master and supplementary data of the payslip's employee for the year asked.
-    imposta(t, P::LeggiAnagraficaDipendente, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
-        if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(ctx->anagraficaDipendente, a.numero,
-                                                              dipendente, 1, 1) != 0)
-            return 1;
-        // As at the set-up of the operation, a worker without supplementary data has none.
-        labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
-            ctx->datiSupplementariDipendente, a.numero, dipendente, 1, 1);
-        return 0;
-    });
-    imposta(t, P::BustaRapportoPassaggioDiretto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        PassaggioDirettoEsito esito{};
-        esito.cosaRaccogliere = RACCOGLI_MOVIMENTI_FERIE;
-        const char* busta = ctx->recordBusta;
-        fnBustaRapportoPassaggioDiretto(
-            std::stoi(ctx->codiceDittaTesto), pds::intero(busta, bu::BU_ANNO),
-            pds::intero(busta, bu::BU_DIPENDENTE), pds::intero(busta, bu::BU_MESE), &esito);
-        return (esito.movimenti[0] != 0 ? 1 : 0) | (esito.movimenti[1] != 0 ? 2 : 0) |
-               (esito.movimenti[2] != 0 ? 4 : 0);
-    });
-    imposta(t, P::RicaricaAnagraficaDipendente, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnRicaricaAnagraficaDipendente(ctx);
-    });
-    imposta(t, P::CaricaTestataBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnCaricaTestataBusta(ctx, a.altriDati, a.numero, 1);
-    });
-    imposta(t, P::AvvisoCompensazioneAssistenzaFiscale,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-                return fnAvvisoCompensazioneAssistenzaFiscale(ctx);
-            });
-    imposta(t, P::CaricaTabelleBase, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnCaricaTabelleBase(ctx, a.altriDati);
-    });
-    imposta(t, P::PeriodoBustaGiaImpostato, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnPeriodoBustaGiaImpostato(ctx, a.numero);
-    });
-    imposta(t, P::IsNuovoCalcoloContributiCassaEdile,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-                return fnIsNuovoCalcoloContributiCassaEdile(ctx->recordBusta, a.datiBusteCE,
-                                                            std::atoi(ctx->codiceDittaTesto),
-                                                            ctx->modoCalcolo);
-            });
-    imposta(t, P::PreparaCausaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnPreparaCausaliBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
-    });
-    imposta(t, P::SottraiRigheASSING, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        sbSottraiRigheASSING(ctx, a.altriDati);
-        return 0;
-    });
-    imposta(t, P::CalcolaPagaGiornalieraTFR, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        sbCalcolaPagaGiornalieraTFR(ctx, a.altriDati);
-        return 0;
-    });
-    imposta(t, P::ValorizzaCausaliAddizionali, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return sbValorizzaCausaliAddizionali(ctx);
-    });
-    imposta(t, P::CalcolaLavoroDomicilio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        sbCalcolaLavoroDomicilio(ctx, a.altriDati);
-        return 0;
-    });
-    imposta(t, P::EliminaRigheRICODE, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbEliminaRighePersonalizzazione(ctx, "RICODE");
-        return 0;
-    });
-    imposta(
-        t, P::ControllaBustaPrimaPassaggioDiretto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-            return fnControlloBustaPrimaPassaggioDiretto(ctx, ctx->recordBusta, ctx->recordDitta);
-        });
-    imposta(t, P::ControlliInserimentoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnControlliInserimentoBusta(ctx);
-    });
-    // The deadlines of the month and the cut of a payslip at the end of an apprenticeship.
-    imposta(t, P::ScadenzeMeseApprendistato, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnControlliScadenzaApprendistato(ctx);
-    });
-    imposta(t, P::AllineaFlagBustaDipendente, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbAllineaFlagBustaDipendente(ctx->recordBusta, ctx->anagraficaDipendente,
-                                     ctx->datiSupplementariDipendente, 0);
-        return 0;
-    });
-    imposta(t, P::CalcolaGiorniLavoratiBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnCalcolaGiorniLavoratiBusta(ctx, a.altriDati);
-    });
-    imposta(t, P::CalcolaGiorniLavoratiCalendario, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnCalcolaGiorniLavoratiBustaCalendario(ctx, a.altriDati);
-    });
-    imposta(t, P::IsBustaAggiornata, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnIsBustaAggiornata(ctx->recordBusta);
-    });
-    // The pay items; a wage-supplement development that stopped (its message shown) ends the
-    // calculation, the payslip not computed.
-    imposta(t, P::CalcolaCausaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        ctx->integrazioneSalariale.sviluppoFermato = 0;
-        fnCalcolaCausaliBusta(ctx, a.altriDati, a.numero);
-        return ctx->integrazioneSalariale.sviluppoFermato != 0 ? 1 : 0;
-    });
-    imposta(t, P::AvvisoRiposoCompensativo, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnAvvisoRiposoCompensativo(ctx, a.altriDati);
-    });
-    // The payslip's movements of the holiday and leave ledger: kind in the low byte of `numero`,
-    // movement code above it, every pay item.
-    imposta(t, P::CancellaMovimentiFeper, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta,
-                                        static_cast<char>(a.numero & 0xFF),
-                                        static_cast<char>((a.numero >> 8) & 0xFF), -1);
-    });
-    // The end-of-employment items, the sickness statements and the periodic events.
-    imposta(t, P::AggiornaRigheASTFR, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbAggiornaRigheASTFR(ctx);
-        return 0;
-    });
-    imposta(t, P::GiorniNonMaturatiMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbGiorniNonMaturatiMese(ctx->recordDitta, ctx->anagraficaDipendente, ctx->recordBusta,
-                                ctx->datiNuovoConguaglio);
-        return 0;
-    });
-    imposta(t, P::IntegrazioneMalattia, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        sbIntegrazioneMalattia(ctx, a.importoLavoro, a.altriDati);
-        return 0;
-    });
-    imposta(t, P::ControllaEventiPeriodiciAperti, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        sbChiediEventiAperti(ctx, a.altriDati, a.datiSBuste, a.numero);
-        return 0;
-    });
-    // The bilateral bodies of the payslip.
-    imposta(t, P::RegistraEntiBilateraliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbRegistraEntiBilateraliBusta(ctx);
-        return 0;
-    });
-    imposta(t, P::CancellaEntiBilateraliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbCancellaEntiBilateraliBusta(ctx);
-        return 0;
-    });
-    // The INPS contribution and the income-tax base.
+    imposta(t, P::ImpostaDittaBusta, passoImpostaDittaBusta);
+    imposta(t, P::ControllaTabellaDetrazioni, passoControllaTabellaDetrazioni);
+    imposta(t, P::LeggiAnagraficaDipendente, passoLeggiAnagraficaDipendente);
+    imposta(t, P::BustaRapportoPassaggioDiretto, passoBustaRapportoPassaggioDiretto);
+    imposta(t, P::RicaricaAnagraficaDipendente, passoRicaricaAnagraficaDipendente);
+    imposta(t, P::ControllaBustaPrimaPassaggioDiretto, passoControllaBustaPrimaPassaggioDiretto);
+    imposta(t, P::ControlliInserimentoBusta, passoControlliInserimentoBusta);
+    imposta(t, P::CancellaMovimentiFeper, passoCancellaMovimentiFeper);
+    imposta(t, P::CancellaCigSolBusta, passoCancellaCigSolBusta);
+    imposta(t, P::CancellaPrestitiBusta, passoCancellaPrestitiBusta);
+    imposta(t, P::CancellaEntiBilateraliBusta, passoCancellaEntiBilateraliBusta);
+    imposta(t, P::BusRes30Ottobre2023, passoBusRes30Ottobre2023);
+    imposta(t, P::CaricaOrarioCalendarioPeriodo, passoCaricaOrarioCalendarioPeriodo);
+    imposta(t, P::ScadenzeMeseApprendistato, passoScadenzeMeseApprendistato);
+    imposta(t, P::LeggiBusteCollegateConguaglio, passoLeggiBusteCollegateConguaglio);
+    imposta(t, P::DeterminaFlagTipoConguaglio, passoDeterminaFlagTipoConguaglio);
+    imposta(t, P::ControllaBustaConConguaglioFineAnno, passoControllaBustaConConguaglioFineAnno);
+    imposta(t, P::CaricaTestataBusta, passoCaricaTestataBusta);
+    imposta(t, P::RequisitoDimensionaleImmissione, passoRequisitoDimensionaleImmissione);
+    imposta(t, P::EsisteAltraBustaBaseMese, passoEsisteAltraBustaBaseMese);
+    imposta(t, P::CancellaRecordBusDimd, passoCancellaRecordBusDimd);
+    imposta(t, P::ImpostaPeriodoBusta, passoImpostaPeriodoBusta);
+    imposta(t, P::AllineaFlagBustaDipendente, passoAllineaFlagBustaDipendente);
+    imposta(t, P::ImpostaCassaEdileBusta, passoImpostaCassaEdileBusta);
+    imposta(t, P::ControllaFondoNegri, passoControllaFondoNegri);
+    imposta(t, P::AvvisoCompensazioneAssistenzaFiscale, passoAvvisoCompensazioneAssistenzaFiscale);
+    imposta(t, P::CaricaTabelleBase, passoCaricaTabelleBase);
+    imposta(t, P::ControllaFineRapportoDaPresenze, passoControllaFineRapportoDaPresenze);
+    imposta(t, P::DataFinePeriodoEBustaPrecedente, passoDataFinePeriodoEBustaPrecedente);
+    imposta(t, P::ChiediPeriodoRetribuito, passoChiediPeriodoRetribuito);
+    imposta(t, P::PeriodoBustaGiaImpostato, passoPeriodoBustaGiaImpostato);
+    imposta(t, P::GestionePresenzeBusta, passoGestionePresenzeBusta);
+    imposta(t, P::ValorizzaCausaliPresenze, passoValorizzaCausaliPresenze);
+    imposta(t, P::AddizionaleComunaleBusta, passoAddizionaleComunaleBusta);
+    imposta(t, P::ChiediDocumentazioneAssegniFamiliari, passoChiediDocumentazioneAssegniFamiliari);
+    imposta(t, P::CaricaDatiContrattoBusta, passoCaricaDatiContrattoBusta);
+    imposta(t, P::RegistraEntiBilateraliBusta, passoRegistraEntiBilateraliBusta);
+    imposta(t, P::CopiaCampiAnagraficaAltriDati, passoCopiaCampiAnagraficaAltriDati);
+    imposta(t, P::LivelloContrattoBusta, passoLivelloContrattoBusta);
+    imposta(t, P::FigureContributiveBusta, passoFigureContributiveBusta);
+    imposta(t, P::ContribuzioneQualifica82, passoContribuzioneQualifica82);
+    imposta(t, P::QuotaMetaDifferenzaDal2013, passoQuotaMetaDifferenzaDal2013);
+    imposta(t, P::FondoSolidarietaBusta, passoFondoSolidarietaBusta);
+    imposta(t, P::Esonero2022RequisitoOccupazionale, passoEsonero2022RequisitoOccupazionale);
+    imposta(t, P::ControllaEventiPeriodiciAperti, passoControllaEventiPeriodiciAperti);
+    imposta(t, P::CalcolaGiorniLavoratiBusta, passoCalcolaGiorniLavoratiBusta);
+    imposta(t, P::CalcolaGiorniLavoratiCalendario, passoCalcolaGiorniLavoratiCalendario);
+    imposta(t, P::AzzeraBustaMeseAssunzione, passoAzzeraBustaMeseAssunzione);
+    imposta(t, P::MaturazioneFeriePermessiDuranteCig, passoMaturazioneFeriePermessiDuranteCig);
+    imposta(t, P::MaturazioneFeriePermessiFeper, passoMaturazioneFeriePermessiFeper);
+    imposta(t, P::PreparaCausaliBusta, passoPreparaCausaliBusta);
+    imposta(t, P::MesiMaturazioneDaTabco, passoMesiMaturazioneDaTabco);
+    imposta(t, P::SottraiRigheASSING, passoSottraiRigheASSING);
+    imposta(t, P::OpzioneScattoDaContratto, passoOpzioneScattoDaContratto);
+    imposta(t, P::AggiornaScattoAnzianita, passoAggiornaScattoAnzianita);
+    imposta(t, P::CalcolaElementiFissiGiorniLavorati, passoCalcolaElementiFissiGiorniLavorati);
+    imposta(t, P::ValorizzaCausaliRetribuzioneParziale, passoValorizzaCausaliRetribuzioneParziale);
+    imposta(t, P::AzzeraCampiCassaEdileBusta, passoAzzeraCampiCassaEdileBusta);
+    imposta(t, P::CalcolaPagaGiornalieraTFR, passoCalcolaPagaGiornalieraTFR);
+    imposta(t, P::TipiBusteAggiuntiveMese, passoTipiBusteAggiuntiveMese);
+    imposta(t, P::CalcolaMensilitaAggiuntiveBusta, passoCalcolaMensilitaAggiuntiveBusta);
+    imposta(t, P::ValorizzaCausaliAddizionali, passoValorizzaCausaliAddizionali);
+    imposta(t, P::AggiornaRigheASTFR, passoAggiornaRigheASTFR);
+    imposta(t, P::IsBustaAggiornata, passoIsBustaAggiornata);
+    imposta(t, P::IntegrazioneMalattia, passoIntegrazioneMalattia);
+    imposta(t, P::CalcolaDifferenzaMalattiaCassaEdile, passoCalcolaDifferenzaMalattiaCassaEdile);
+    imposta(t, P::ProspettiMalattiaInfortunio, passoProspettiMalattiaInfortunio);
+    imposta(t, P::AzzeraRigheContributoCassaEdile, passoAzzeraRigheContributoCassaEdile);
+    imposta(t, P::AzzeraRigheAssegniFamiliari, passoAzzeraRigheAssegniFamiliari);
+    imposta(t, P::CalcolaCausaliBusta, passoCalcolaCausaliBusta);
+    imposta(t, P::CalcolaAssegniNucleoFamiliare, passoCalcolaAssegniNucleoFamiliare);
+    imposta(t, P::AssegniPeriodiPrecedentiDaBusAnfp, passoAssegniPeriodiPrecedentiDaBusAnfp);
+    imposta(t, P::CalcolaArretratiAssegniFamiliari, passoCalcolaArretratiAssegniFamiliari);
+    imposta(t, P::MaturazioneFeriePermessi, passoMaturazioneFeriePermessi);
+    imposta(t, P::RiportaFeriePermessiInBusta, passoRiportaFeriePermessiInBusta);
+    imposta(t, P::CalcolaContributiCassaEdile, passoCalcolaContributiCassaEdile);
+    imposta(t, P::IsNuovoCalcoloContributiCassaEdile, passoIsNuovoCalcoloContributiCassaEdile);
+    imposta(t, P::ContributiCassaEdileNuovoCalcolo, passoContributiCassaEdileNuovoCalcolo);
+    imposta(t, P::CalcolaLavoroDomicilio, passoCalcolaLavoroDomicilio);
     imposta(t, P::MinimaleConvenzionale, passoMinimaleConvenzionale);
     imposta(t, P::CalcolaContributiINPS, passoCalcolaContributiINPS);
+    imposta(t, P::AvvisoRiposoCompensativo, passoAvvisoRiposoCompensativo);
     imposta(t, P::ImponibileAnnualeIVS, passoImponibileAnnualeIVS);
+    imposta(t, P::CalcolaQuotaMensileMassima, passoCalcolaQuotaMensileMassima);
+    imposta(t, P::CalcolaImponibileIRPEF, passoCalcolaImponibileIRPEF);
+    imposta(t, P::CalcolaCausaliRitenuteAddizionali, passoCalcolaCausaliRitenuteAddizionali);
+    imposta(t, P::ArrotondaTotaliBusta, passoArrotondaTotaliBusta);
+    imposta(t, P::GiorniNonMaturatiMese, passoGiorniNonMaturatiMese);
+    imposta(t, P::EliminaRigheRICODE, passoEliminaRigheRICODE);
+    imposta(t, P::ImponibileFondoSolidarietaRapporti, passoImponibileFondoSolidarietaRapporti);
+    imposta(t, P::EsisteBustaConImponibile, passoEsisteBustaConImponibile);
+    imposta(t, P::CalcoloPosizione2AltreAziende, passoCalcoloPosizione2AltreAziende);
+    imposta(t, P::ConguaglioFiscaleBusta, passoConguaglioFiscaleBusta);
+    imposta(t, P::AzzeraImponibiliMensilitaAggiuntive, passoAzzeraImponibiliMensilitaAggiuntive);
+    imposta(t, P::ValorizzaCausaleSgrmar, passoValorizzaCausaleSgrmar);
+    imposta(t, P::TotaliCausaliSospese, passoTotaliCausaliSospese);
+    imposta(t, P::AggiornaAssenzeERicalcola, passoAggiornaAssenzeERicalcola);
     imposta(t, P::ControlloMassimaleL335, passoControlloMassimaleL335);
-    imposta(t, P::CalcolaImponibileIRPEF, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbCalcolaImponibileIRPEF(ctx, a.altriDati);
-    });
-    imposta(t, P::InserisciCausaleRICODE, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbInserisciCausaleRICODE(ctx, ctx->recordBusta);
-        return 0;
-    });
-    imposta(t, P::CaricaOrarioCalendarioPeriodo, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnCaricaOrarioCalendarioPeriodo(ctx);
-    });
-    imposta(t, P::LeggiBusteCollegateConguaglio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnLeggiBusteCollegateConguaglio(ctx);
-    });
-    imposta(t, P::ImpostaPeriodoBusta,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso&) { return sbImpostaPeriodoBusta(ctx); });
-    imposta(t, P::DataFinePeriodoEBustaPrecedente, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnDataFinePeriodoEBustaPrecedente(ctx);
-    });
-    // The rebuild of the stored payslip of the host's key.
-    imposta(t, P::ImmissioneBustaDaArchivio, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnImmissioneBustaDaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
-    });
-    // The immission's own work-archive steps: cigsol records of the TEMP copy.
-    imposta(t, P::CancellaCigSolBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnCancellaCigSolImmissione(ctx);
-    });
-    // The loan instalments the payslip deducted at an earlier calculation.
-    imposta(t, P::CancellaPrestitiBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnCancellaPrestitiImmissione(ctx);
-    });
-    // The kind of the year-end tax adjustment, decided once per payslip.
-    imposta(t, P::DeterminaFlagTipoConguaglio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnDeterminaFlagTipoConguaglio(ctx, ctx->recordBusta);
-    });
-    // The payslip's workforce-threshold record: registered at the immission, taken away again
-    // when the calculation refuses a payslip that is the employee's only base one of the month.
-    imposta(t, P::RequisitoDimensionaleImmissione, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        sbRequisitoDimensionaleImmissione(ctx, ctx->recordBusta, std::atoi(ctx->codiceDittaTesto),
-                                          a.numero, 0);
-        return 0;
-    });
-    imposta(t, P::EsisteAltraBustaBaseMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnEsisteBustaTipi(ctx->recordBusta, "B");
-    });
-    imposta(t, P::CancellaRecordBusDimd, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnCancellaRecordBusDimdBusta(std::atoi(ctx->codiceDittaTesto), ctx->recordBusta);
-    });
-    // The October 2023 parental-leave difference (nothing for any other payslip).
-    imposta(t, P::BusRes30Ottobre2023, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnCongediOttobre2023Immissione(ctx);
-    });
-    // The payslip's stored sickness (numero 0) or injury (1) statements.
-    imposta(t, P::CancellaDatiMalattiaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnCancellaDatiMalattiaBusta(ctx, a.numero);
-    });
-    // The batch immission's count of statements not yet confirmed.
-    imposta(t, P::EsisteBustaNonStoricizzata, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnEsisteBustaNonStoricizzata(ctx);
-    });
-    // The municipal surcharge of the month and the master data carried in the other data.
-    imposta(t, P::AddizionaleComunaleBusta, passoAddizionaleComunaleBusta);
-    imposta(t, P::CopiaCampiAnagraficaAltriDati, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        sbCopiaCampiAnagraficaAltriDati(ctx, a.altriDati);
-        return 0;
-    });
-    // The Cassa Edile set-up of the immission and of the rebuild asked as "DIP1".
-    imposta(t, P::ImpostaCassaEdileBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnImpostaCassaEdileBusta(ctx, a.altriDati);
-    });
-    // The family-allowance documentation of the payslip.
-    imposta(t, P::ChiediDocumentazioneAssegniFamiliari,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-                return fnChiediDocumentazioneAssegniFamiliari(ctx);
-            });
-    // The contract level of the payslip, apprentices' levels for a pay code beginning 'A'.
-    imposta(t, P::LivelloContrattoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        fnLivelloContrattoBusta(ctx->recordBusta, ctx->tabelle.codiceRetribuzioneQualifica[0]);
-        return 0;
-    });
-    // The close of the payslip: net pay, tax adjustment, relief, suspended items and rounding.
-    imposta(t, P::CalcolaCausaliRitenuteAddizionali,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-                return sbCalcolaCausaliRitenuteAddizionali(ctx, a.altriDati, a.datiSBuste);
-            });
-    imposta(t, P::ConguaglioFiscaleBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbConguaglioFiscaleBusta(ctx, a.altriDati, a.datiSBuste);
-    });
-    imposta(t, P::ValorizzaCausaleSgrmar, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return sbValorizzaCausaleSgrmar(ctx);
-    });
-    imposta(t, P::TotaliCausaliSospese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbTotaliCausaliSospese(ctx);
-        return 0;
-    });
-    imposta(t, P::ArrotondaTotaliBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbArrotondaTotaliBusta(ctx);
-        return 0;
-    });
-    imposta(t, P::AzzeraImponibiliMensilitaAggiuntive,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-                sbAzzeraImponibiliMensilitaAggiuntive(ctx);
-                return 0;
-            });
-    // Registration of the computed payslip with the mode the step carries; 0 registered.
-    imposta(t, P::RegistraBustaPaga, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnRegistraBustaPaga(ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta,
-                                   a.numero) == 1
-                   ? 0
-                   : 1;
-    });
-    // The deletion of a payslip written for the caller only.
-    imposta(t, P::CancellaBustaTemporanea, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnCancellaBustaTemporanea(ctx);
-    });
-    // The month's movements of the holiday and leave ledger.
-    imposta(t, P::MaturazioneFeriePermessiFeper, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return sbMaturazioneFeriePermessiFeper(ctx);
-    });
-    // The holiday, leave and other-absence balances of the payslip.
-    imposta(t, P::MaturazioneFeriePermessi, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbMaturazioneFeriePermessi(
-            ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
-    });
-    imposta(t, P::RiportaFeriePermessiInBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        sbRiportaFeriePermessiInBusta(ctx,
-                                      a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
-        return 0;
-    });
-    // The fixed elements and working time, the partial pay and the additional payslips' marks.
-    imposta(t, P::CalcolaElementiFissiGiorniLavorati,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-                return sbCalcolaElementiFissiGiorniLavorati(ctx);
-            });
-    imposta(t, P::ValorizzaCausaliRetribuzioneParziale,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-                return sbValorizzaCausaliRetribuzioneParziale(ctx);
-            });
-    imposta(t, P::CalcolaAssegniNucleoFamiliare, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbCalcolaAssegniNucleoFamiliare(ctx, a.altriDati, 0, 1);
-    });
-    imposta(t, P::AzzeraRigheAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnAzzeraRigheAssegniFamiliari(ctx, a.altriDati, 0, 1);
-    });
-    imposta(t, P::AzzeraRigheContributoCassaEdile, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        sbAzzeraRigheContributoCassaEdile(a.datiBusteCE != nullptr ? a.datiBusteCE
-                                                                   : ctx->datiBusteCE);
-        return 0;
-    });
-    // A worker the month's calculation passes over (building fund 'S' or 'C'): the payslip's
-    // totals and bases reset, then the fund's provision and bonus bases cleared in the log too.
-    imposta(t, P::AzzeraCampiCassaEdileBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbAzzeraImponibiliBusta(ctx);
-        sbAzzeraCampiCassaEdileBusta(ctx);
-        return 0;
-    });
-    imposta(t, P::TipiBusteAggiuntiveMese, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnTipiBusteAggiuntiveMese(ctx);
-    });
-    // The managers' fund, the contract data and contribution figures of the payslip, the hiring
-    // month, the seniority increments and the accrual months.
-    imposta(t, P::ControllaFondoNegri, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnControllaFondoNegri(ctx, a.altriDati);
-    });
-    imposta(t, P::CaricaDatiContrattoBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return sbCaricaDatiContrattoBusta(ctx);
-    });
-    imposta(t, P::FigureContributiveBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbFigureContributiveBusta(ctx);
-        return 0;
-    });
-    imposta(t, P::QuotaMetaDifferenzaDal2013, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnQuotaMetaDifferenzaDal2013(ctx->recordDitta, ctx->anagraficaDipendente,
-                                            ctx->datiSupplementariDipendente, ctx->recordBusta,
-                                            ctx->datiNuovoConguaglio);
-    });
-    imposta(
-        t, P::Esonero2022RequisitoOccupazionale, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-            return fnEsonero2022RequisitoOccupazionale(ctx, ctx->recordDitta,
-                                                       ctx->anagraficaDipendente, ctx->recordBusta,
-                                                       ctx->datiNuovoConguaglio, a.numero);
-        });
-    imposta(t, P::AzzeraBustaMeseAssunzione, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnBustaVuotaMeseSfalsato(ctx, a.altriDati);
-    });
-    imposta(t, P::OpzioneScattoDaContratto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        int scatto = 0;
-        fnOpzioneScattoDaContratto(ctx, &scatto);
-        return scatto;
-    });
-    imposta(t, P::AggiornaScattoAnzianita, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnAggiornaScattoAnzianita(ctx);
-    });
-    imposta(t, P::MesiMaturazioneDaTabco, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnMesiMaturazioneDaTabco(ctx);
-    });
-    // The relief's monthly maximum quota, the solidarity-fund set-up of the new payslip and the
-    // fund settled over months.
-    imposta(t, P::CalcolaQuotaMensileMassima, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbCalcolaQuotaMensileMassima(ctx);
-        return 0;
-    });
-    imposta(t, P::FondoSolidarietaBusta, passoFondoSolidarietaBusta);
-    imposta(t, P::ImponibileFondoSolidarietaRapporti,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-                return sbImponibileFondoSolidarietaRapporti(ctx);
-            });
-    // The additional pays of the payslip: accrual, the pays due, their rows; `numero` the mode.
-    imposta(t, P::CalcolaMensilitaAggiuntiveBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbCalcolaMensilitaAggiuntiveBusta(
-            ctx, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta, a.numero);
-    });
-    // The end of the sequence: the absences and the formula row of the payslip, and whether a
-    // payslip of the year carries a gross pay.
-    imposta(t, P::AggiornaAssenzeERicalcola, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbAggiornaAssenzeERicalcola(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE,
-                                           riga_causale::NUMERO_RIGHE, 0, 0);
-    });
-    imposta(t, P::EsisteBustaConImponibile, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnEsisteBustaConCampo(ctx->recordBusta, bu::BU_TOTALE_LORDO);
-    });
-    // The family allowance of earlier periods and the arrears of its increase.
-    imposta(t, P::AssegniPeriodiPrecedentiDaBusAnfp, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return sbAssegniPeriodiPrecedentiDaBusAnfp(ctx);
-    });
-    imposta(t, P::CalcolaArretratiAssegniFamiliari, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return sbCalcolaArretratiAssegniFamiliari(ctx);
-    });
-    // The reduction of the accruals for the month's wage-supplement hours (numero: the mode).
-    imposta(t, P::MaturazioneFeriePermessiDuranteCig,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-                return fnMaturazioneFeriePermessiDuranteCig(
-                    ctx, a.numero, a.altriDati != nullptr ? a.altriDati : ctx->altriDatiBusta);
-            });
-    // The injury statements of the payslip.
-    imposta(t, P::ProspettiMalattiaInfortunio, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbProspettiMalattiaInfortunio(ctx, 0);
-        return 0;
-    });
-    // The batch immission "BIM": the stored payslip processed again from the archive.
-    imposta(t, P::ImmissioneBustaBIM, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return fnRielaboraBustaArchivio(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
-    });
-    // The building workers' fund: the sickness step, the fund's calculation driver and, for a
-    // worker with a fund table of his own on a payslip without one, the health-fund amount and
-    // the fund rows.
-    imposta(t, P::CalcolaDifferenzaMalattiaCassaEdile,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-                char ore[7] = {};
-                return sbCalcolaDifferenzaMalattiaCassaEdile(ctx, a.importoLavoro != nullptr
-                                                                      ? a.importoLavoro
-                                                                      : ore);
-            });
-    imposta(t, P::CalcolaContributiCassaEdile, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbCalcolaContributiCassaEdile(ctx, a.altriDati,
-                                             a.datiSBuste != nullptr ? a.datiSBuste
-                                                                     : ctx->datiSBuste);
-    });
-    imposta(t, P::ContributiCassaEdileNuovoCalcolo,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-                char* ce = a.datiBusteCE != nullptr ? a.datiBusteCE : ctx->datiBusteCE;
-                sbImportoCausaleSaniceCassaEdile(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
-                                                 0, 1);
-                if (ce == nullptr) return 0;
-                fnCaricaVociVersamentoCassaEdile(ctx->recordDitta, ctx->recordBusta, ce,
-                                                 ctx->anagraficaDipendente);
-                sbTotalizzaRigheColonneContributoCassaEdile(ce, 1);
-                return 0;
-            });
-    // The year-end adjustment check of a payslip entered after the one that carries it.
-    imposta(t, P::ControllaBustaConConguaglioFineAnno,
-            [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-                return fnControllaBustaConConguaglioFineAnno(ctx, ctx->datiNuovoConguaglio,
-                                                             a.altriDati);
-            });
-    // The paid period of a suspended or ending relationship, asked of the host.
-    imposta(t, P::ChiediPeriodoRetribuito, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnChiediPeriodoRetribuito(ctx);
-    });
-    // The attendance sheet: the end of a deceased worker's employment, the import and the day
-    // quantities of the month.
-    imposta(t, P::ControllaFineRapportoDaPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnControllaFineRapportoDaPresenze(ctx, ctx->recordBusta);
-    });
-    imposta(t, P::GestionePresenzeBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbGestionePresenzeBusta(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
-    });
-    // The 2022 recovery passes of a worker on leave over the other companies' payslips.
-    imposta(t, P::CalcoloPosizione2AltreAziende, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        if (sbCalcoloPosizione2AltreAziendeA(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
-                                             ctx->recordBusta, a.altriDati,
-                                             ctx->datiNuovoConguaglio) != 0)
-            return 1;
-        return sbCalcoloPosizione2AltreAziendeB(ctx, ctx->recordDitta, ctx->anagraficaDipendente,
-                                                ctx->recordBusta, a.altriDati,
-                                                ctx->datiNuovoConguaglio);
-    });
-    // The total rate of a decree contribution of type "82" as in force today.
-    imposta(t, P::ContribuzioneQualifica82, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnContribuzioneQualifica82InVigore(ctx);
-    });
-    // The company set-up of the new payslip: the deadlines of the month.
-    imposta(t, P::ImpostaDittaBusta, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        sbScadenzeAziendaMese(ctx);
-        return 0;
-    });
-    // The deadlines of the month and the apprenticeship expiry, under the immission's name.
-    imposta(t, P::ScadenzeMeseApprendistato, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        return fnControlliScadenzaApprendistato(ctx);
-    });
-    // The payslip quantities valued from the attendance sheets of the month and the month before.
-    imposta(t, P::ValorizzaCausaliPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbValorizzaCausaliPresenze(ctx, ctx->anagraficaDipendente, ctx->recordBusta,
-                                          a.altriDati);
-    });
-    // The periodic events of the month before's sheet that a split month pays in this payslip;
-    // its rows follow those in use. -1 when it stopped (told).
-    imposta(t, P::GeneraCausaliDaFoglioPresenze, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        int righe = 0;
-        while (righe < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, righe) != 0)
-            ++righe;
-        return sbGeneraCausaliDaFoglioPresenze(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE,
-                                               &righe, a.numero);
-    });
-    // The month's periodic sickness and injury events to their statements.
-    imposta(t, P::CaricaEventiPeriodiciMese, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        return sbCaricaEventiPeriodiciMese(ctx, a.altriDati, a.datiSBuste, a.datiBusteCE);
-    });
+    imposta(t, P::GeneraCausaliDaFoglioPresenze, passoGeneraCausaliDaFoglioPresenze);
+    imposta(t, P::CaricaEventiPeriodiciMese, passoCaricaEventiPeriodiciMese);
+    imposta(t, P::InserisciCausaleRICODE, passoInserisciCausaleRICODE);
+    imposta(t, P::ImmissioneBustaDaArchivio, passoImmissioneBustaDaArchivio);
+    imposta(t, P::EsisteBustaNonStoricizzata, passoEsisteBustaNonStoricizzata);
+    imposta(t, P::ImmissioneBustaBIM, passoImmissioneBustaBIM);
+    imposta(t, P::CancellaBustaTemporanea, passoCancellaBustaTemporanea);
+    imposta(t, P::CancellaDatiMalattiaBusta, passoCancellaDatiMalattiaBusta);
+    imposta(t, P::RegistraBustaPaga, passoRegistraBustaPaga);
     return t;
 }
 
@@ -720,16 +895,32 @@ const char* nomePassoNuovaBusta(PassoNuovaBusta passo) {
     return NOMI[static_cast<std::size_t>(passo)];
 }
 
+namespace {
+
+// A step the payslip needs that is not built yet: the calculation stops there, with the message
+// naming it.
+bool passoNonDisponibile(const char* nome) {
+    const std::string testo =
+        std::string("Calcolo della busta interrotto: il passo ") + nome +
+        " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
+    sbErroreBusta(99, testo.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool passoEsisteRecuperoLMesiAnno(CalcoloBustaContext*, ArgomentiPasso&, int&) {
+    return passoNonDisponibile("fnEsisteRecuperoLMesiAnno");
+}
+
+bool passoCantieriBusta(CalcoloBustaContext*, ArgomentiPasso&, int&) {
+    return passoNonDisponibile("GestioneCantieri_fnCancellaTuttiW32");
+}
+
 bool fnEseguiPassoNuovaBusta(PassoNuovaBusta passo, CalcoloBustaContext* ctx,
                              ArgomentiPasso& argomenti, int& risposta) {
     const Passo routine = passiNuovaBusta()[static_cast<std::size_t>(passo)];
-    if (routine == nullptr) {
-        const std::string testo =
-            std::string("Calcolo della busta interrotto: il passo ") + nomePassoNuovaBusta(passo) +
-            " non e' ancora disponibile. La busta non e' stata calcolata e non va registrata.";
-        sbErroreBusta(99, testo.c_str());
-        return false;
-    }
+    if (routine == nullptr) return passoNonDisponibile(nomePassoNuovaBusta(passo));
     risposta = routine(ctx, argomenti);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "payslip_engine/contesto/compagni_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
@@ -20,17 +21,17 @@ namespace {
 
 namespace bu = pds::buste;
 namespace dip = pds::dip;
-using P = PassoNuovaBusta;
-
 constexpr int FERMO = 1;
 
-class RicalcoloConguaglio : public EsecutorePassiBusta {
+class RicalcoloConguaglio {
   public:
     RicalcoloConguaglio(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                         char* datiBusteCE)
-        : EsecutorePassiBusta(ctx, altriDati, datiSBuste, datiBusteCE),
-          busta_(ctx->recordBusta),
-          anagrafica_(ctx->anagraficaDipendente) {}
+        : ctx_(ctx), busta_(ctx->recordBusta), anagrafica_(ctx->anagraficaDipendente) {
+        a_.altriDati = altriDati;
+        a_.datiSBuste = datiSBuste;
+        a_.datiBusteCE = datiBusteCE;
+    }
     int esegui();
 
   private:
@@ -42,6 +43,9 @@ class RicalcoloConguaglio : public EsecutorePassiBusta {
     bool cassaEdile();
     bool contributiEImposta();
 
+    CalcoloBustaContext* ctx_;
+    // The companions the steps are handed, and the number each step reads (a mode).
+    ArgomentiPasso a_;
     char* busta_;
     char* anagrafica_;
     bool aggiornata_ = false;
@@ -51,14 +55,16 @@ class RicalcoloConguaglio : public EsecutorePassiBusta {
 bool RicalcoloConguaglio::preparazione() {
     if (fnCaricaTestataBusta(ctx_, a_.altriDati, pds::intero(busta_, bu::BU_ANNO), 0) != 0)
         return false;
-    if (!fai(P::CaricaTabelleBase)) return false;
+    passoCaricaTabelleBase(ctx_, a_);
     if (fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1) != 0) {
         sbErroreBusta(99,
                       "Ricalcolo della busta interrotto: i dati collegati della busta che riceve "
                       "il conguaglio non sono leggibili. La busta non e' stata ricalcolata.");
         return false;
     }
-    return completo(P::CalcolaElementiFissiGiorniLavorati) && fai(P::CalcolaPagaGiornalieraTFR);
+    if (passoCalcolaElementiFissiGiorniLavorati(ctx_, a_) != 0) return false;
+    passoCalcolaPagaGiornalieraTFR(ctx_, a_);
+    return true;
 }
 
 // The sickness integration with the building fund's difference and the injury statements, which
@@ -66,60 +72,76 @@ bool RicalcoloConguaglio::preparazione() {
 bool RicalcoloConguaglio::malattiaInfortunio() {
     if (aggiornata_) return true;
     if (byteDi(busta_, bu::BU_MALATTIA) == 'S') {
-        if (!fai(P::IntegrazioneMalattia)) return false;
+        passoIntegrazioneMalattia(ctx_, a_);
         if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
-            !completo(P::CalcolaDifferenzaMalattiaCassaEdile))
+            passoCalcolaDifferenzaMalattiaCassaEdile(ctx_, a_) != 0)
             return false;
     }
-    return byteDi(busta_, bu::BU_INFORTUNIO) != 'S' || fai(P::ProspettiMalattiaInfortunio);
+    if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S') passoProspettiMalattiaInfortunio(ctx_, a_);
+    return true;
 }
 
 // The building fund's contributions: the old regime with a table on the payslip, else the new
 // one when it applies (with its SANICE and payment items).
 bool RicalcoloConguaglio::cassaEdile() {
     if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0)
-        return completo(P::CalcolaContributiCassaEdile);
+        return passoCalcolaContributiCassaEdile(ctx_, a_) == 0;
     if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) == 0) return true;
-    int nuovo = 0;
-    if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
-    return nuovo != 1 || fai(P::ContributiCassaEdileNuovoCalcolo);
+    if (passoIsNuovoCalcoloContributiCassaEdile(ctx_, a_) == 1)
+        passoContributiCassaEdileNuovoCalcolo(ctx_, a_);
+    return true;
 }
 
 // From the conventional minimum to the rounded totals.
 bool RicalcoloConguaglio::contributiEImposta() {
-    int minimale = 0;
-    if (!chiedi(P::MinimaleConvenzionale, minimale, 0)) return false;
-    if (minimale != 0 && !fai(P::MinimaleConvenzionale, 1)) return false;
-    if (!completo(P::CalcolaContributiINPS) || !fai(P::AvvisoRiposoCompensativo)) return false;
+    // Asked with 0, the minimum answers whether it applies; with 1 it is applied.
+    a_.numero = 0;
+    if (passoMinimaleConvenzionale(ctx_, a_) != 0) {
+        a_.numero = 1;
+        passoMinimaleConvenzionale(ctx_, a_);
+    }
+    a_.numero = 0;
+    if (passoCalcolaContributiINPS(ctx_, a_) != 0) return false;
+    passoAvvisoRiposoCompensativo(ctx_, a_);
     const bool dicembre =
         byteDi(busta_, bu::BU_GENERE) == 'B' && pds::intero(busta_, bu::BU_MESE) == 12;
     if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
-        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
-        !fai(P::ImponibileAnnualeIVS, 0))
+        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')) {
+        a_.numero = 0;
+        passoImponibileAnnualeIVS(ctx_, a_);
+    }
+    passoCalcolaQuotaMensileMassima(ctx_, a_);
+    if (passoCalcolaImponibileIRPEF(ctx_, a_) != 0 ||
+        passoCalcolaCausaliRitenuteAddizionali(ctx_, a_) != 0)
         return false;
-    return fai(P::CalcolaQuotaMensileMassima) && completo(P::CalcolaImponibileIRPEF) &&
-           completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
+    passoArrotondaTotaliBusta(ctx_, a_);
+    return true;
 }
 
 int RicalcoloConguaglio::esegui() {
     aggiornata_ = fnIsBustaAggiornata(busta_) != 0;
     if (!preparazione() || !malattiaInfortunio()) return FERMO;
-    if (!fai(P::AzzeraRigheContributoCassaEdile) || !completo(P::CalcolaCausaliBusta, 0))
-        return FERMO;
+    passoAzzeraRigheContributoCassaEdile(ctx_, a_);
+    a_.numero = 0;
+    if (passoCalcolaCausaliBusta(ctx_, a_) != 0) return FERMO;
     // The ledger of a posted payslip stays as the monthly update left it.
     const bool maturazione =
         byteDi(busta_, bu::BU_GENERE) == 'B' || byteDi(busta_, bu::BU_SOTTOGENERE) == 'N';
-    if (!aggiornata_ &&
-        !fai(maturazione ? P::MaturazioneFeriePermessi : P::RiportaFeriePermessiInBusta))
-        return FERMO;
+    if (!aggiornata_) {
+        if (maturazione)
+            passoMaturazioneFeriePermessi(ctx_, a_);
+        else
+            passoRiportaFeriePermessiInBusta(ctx_, a_);
+    }
     if (!cassaEdile()) return FERMO;
-    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S' && !fai(P::CalcolaLavoroDomicilio))
-        return FERMO;
+    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S')
+        passoCalcolaLavoroDomicilio(ctx_, a_);
     if (!contributiEImposta()) return FERMO;
     // The withholdings ran the tax adjustment; then the year's ceiling and the suspended items.
-    if (!fai(P::ControlloMassimaleL335) || !fai(P::TotaliCausaliSospese)) return FERMO;
+    passoControlloMassimaleL335(ctx_, a_);
+    passoTotaliCausaliSospese(ctx_, a_);
     const char cassa = byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE);
-    if ((cassa == 'S' || cassa == 'C') && !fai(P::AzzeraCampiCassaEdileBusta)) return FERMO;
+    if (cassa == 'S' || cassa == 'C') passoAzzeraCampiCassaEdileBusta(ctx_, a_);
     return 0;
 }
 

@@ -13,6 +13,8 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/imposta/gruppi_detrazioni.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
@@ -34,8 +36,6 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
-using P = PassoNuovaBusta;
-
 constexpr int FERMO = 1;
 
 char byteDi(const char* record, const pds::Campo& campo) {
@@ -49,12 +49,14 @@ calclog::LogCalcoliArg campoLog(const pds::Campo& campo) {
     return {campo.offset, 0, calclog::ARG_NUMERO};
 }
 
-class Rielaborazione : public EsecutorePassiBusta {
+class Rielaborazione {
   public:
     Rielaborazione(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste, char* datiBusteCE)
-        : EsecutorePassiBusta(ctx, altriDati, datiSBuste, datiBusteCE),
-          busta_(ctx->recordBusta),
-          anagrafica_(ctx->anagraficaDipendente) {}
+        : ctx_(ctx), busta_(ctx->recordBusta), anagrafica_(ctx->anagraficaDipendente) {
+        a_.altriDati = altriDati;
+        a_.datiSBuste = datiSBuste;
+        a_.datiBusteCE = datiBusteCE;
+    }
 
     int calcola();
 
@@ -68,12 +70,15 @@ class Rielaborazione : public EsecutorePassiBusta {
     bool caricaCompagni();
     bool aggiornaIntestazione();
     bool azzeraCassaEdile();
-    bool maturazioneOCarico();
-    bool imponibileContributiConguaglio();
+    void maturazioneOCarico();
+    void imponibileContributiConguaglio();
     bool ramoOrdinario(bool aggiornata);
     int chiusura();
     int chiusuraCassaEdile();
 
+    CalcoloBustaContext* ctx_;
+    // The companions the steps are handed, and the number each step reads (a mode).
+    ArgomentiPasso a_;
     char* busta_;
     char* anagrafica_;
 };
@@ -98,10 +103,10 @@ bool Rielaborazione::aggiornaIntestazione() {
     copia(busta_, bu::BU_LIVELLO_QUALIFICA, anagrafica_, dip::DIP_LIVELLO_QUALIFICA);
     copia(busta_, bu::BU_PROGRESSIVO_LIVELLO, anagrafica_, dip::DIP_PROGRESSIVO_LIVELLO);
     copia(busta_, bu::BU_SETTORE, anagrafica_, dip::DIP_SETTORE);
-    if (!fai(P::RegistraEntiBilateraliBusta)) return false;
+    passoRegistraEntiBilateraliBusta(ctx_, a_);
     copia(busta_, bu::BU_CONTRATTO, anagrafica_, dip::DIP_CONTRATTO);
     copia(busta_, bu::BU_LIVELLO, anagrafica_, dip::DIP_LIVELLO);
-    if (!fai(P::LivelloContrattoBusta)) return false;
+    passoLivelloContrattoBusta(ctx_, a_);
     copia(busta_, bu::BU_ORE_GIORNALIERE, anagrafica_, dip::DIP_ORE_GIORNALIERE);
     copia(busta_, bu::BU_CODICE_ASSICURATIVO, anagrafica_, dip::DIP_CODICE_ASSICURATIVO);
     copia(busta_, bu::BU_CODICE_FONDO, anagrafica_, dip::DIP_CODICE_FONDO);
@@ -133,86 +138,100 @@ bool Rielaborazione::azzeraCassaEdile() {
 
 // Holiday and leave accrued on a base payslip (or an additional one with option "N"), otherwise
 // the accruals carried into the payslip.
-bool Rielaborazione::maturazioneOCarico() {
-    const bool matura = genere() == 'B' || opzione() == 'N';
-    return fai(matura ? P::MaturazioneFeriePermessi : P::RiportaFeriePermessiInBusta);
+void Rielaborazione::maturazioneOCarico() {
+    if (genere() == 'B' || opzione() == 'N')
+        passoMaturazioneFeriePermessi(ctx_, a_);
+    else
+        passoRiportaFeriePermessiInBusta(ctx_, a_);
 }
 
 // The contribution base of the adjustment from the month's base, then the tax adjustment.
-bool Rielaborazione::imponibileContributiConguaglio() {
+void Rielaborazione::imponibileContributiConguaglio() {
     movebyte_log(ctx_, 11, "", busta_, campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_,
                  campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
                  bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
-    return fai(P::ConguaglioFiscaleBusta);
+    passoConguaglioFiscaleBusta(ctx_, a_);
 }
 
 // The payslip of an ordinary relationship: pay items, contributions, tax and rounding.
 bool Rielaborazione::ramoOrdinario(bool aggiornata) {
-    if (!fai(P::CalcolaPagaGiornalieraTFR)) return false;
+    passoCalcolaPagaGiornalieraTFR(ctx_, a_);
     if (byteDi(busta_, bu::BU_MALATTIA) == 'S' && !aggiornata) {
-        if (!fai(P::IntegrazioneMalattia)) return false;
-        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
-            !fai(P::CalcolaDifferenzaMalattiaCassaEdile))
-            return false;
+        passoIntegrazioneMalattia(ctx_, a_);
+        // The building fund's sickness difference: its answer does not stop the payslip here.
+        if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0)
+            passoCalcolaDifferenzaMalattiaCassaEdile(ctx_, a_);
     }
-    if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && !aggiornata &&
-        !fai(P::ProspettiMalattiaInfortunio))
-        return false;
+    if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && !aggiornata)
+        passoProspettiMalattiaInfortunio(ctx_, a_);
     const char o = opzione();
     if (ctx_->datiBusta.tipoBusta == 'A' && o != '\0' && std::strchr("TQSD", o) != nullptr)
         pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, core::Dec{});
-    if (!fai(P::AzzeraRigheContributoCassaEdile) || !completo(P::CalcolaCausaliBusta, 0) ||
-        !maturazioneOCarico())
-        return false;
+    passoAzzeraRigheContributoCassaEdile(ctx_, a_);
+    a_.numero = 0;
+    if (passoCalcolaCausaliBusta(ctx_, a_) != 0) return false;
+    maturazioneOCarico();
     if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0) {
-        if (!fai(P::CalcolaContributiCassaEdile)) return false;
-    } else if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) != 0) {
-        int nuovo = 0;
-        if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
-        if (nuovo == 1 && !fai(P::ContributiCassaEdileNuovoCalcolo)) return false;
+        // The fund's contributions: their answer does not stop the payslip here.
+        passoCalcolaContributiCassaEdile(ctx_, a_);
+    } else if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) != 0 &&
+               passoIsNuovoCalcoloContributiCassaEdile(ctx_, a_) == 1) {
+        passoContributiCassaEdileNuovoCalcolo(ctx_, a_);
     }
-    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S' && !fai(P::CalcolaLavoroDomicilio))
-        return false;
-    int minimale = 0;
-    if (!chiedi(P::MinimaleConvenzionale, minimale, 0)) return false;
-    if (minimale != 0 && !fai(P::MinimaleConvenzionale, 1)) return false;
-    if (!completo(P::CalcolaContributiINPS)) return false;
-    if (std::memcmp(ctx_->tipoOperazione, "BIM", 3) == 0 && !fai(P::ControlloMassimaleL335))
-        return false;
-    if (!fai(P::AvvisoRiposoCompensativo)) return false;
+    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S')
+        passoCalcolaLavoroDomicilio(ctx_, a_);
+    // Asked with 0, the minimum answers whether it applies; with 1 it is applied.
+    a_.numero = 0;
+    if (passoMinimaleConvenzionale(ctx_, a_) != 0) {
+        a_.numero = 1;
+        passoMinimaleConvenzionale(ctx_, a_);
+    }
+    if (passoCalcolaContributiINPS(ctx_, a_) != 0) return false;
+    if (std::memcmp(ctx_->tipoOperazione, "BIM", 3) == 0) passoControlloMassimaleL335(ctx_, a_);
+    passoAvvisoRiposoCompensativo(ctx_, a_);
     if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
         ((genere() == 'B' && pds::intero(busta_, bu::BU_MESE) == 12) ||
-         byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
-        !fai(P::ImponibileAnnualeIVS, 0))
+         byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')) {
+        a_.numero = 0;
+        passoImponibileAnnualeIVS(ctx_, a_);
+    }
+    passoCalcolaQuotaMensileMassima(ctx_, a_);
+    if (passoCalcolaImponibileIRPEF(ctx_, a_) != 0 ||
+        passoCalcolaCausaliRitenuteAddizionali(ctx_, a_) != 0)
         return false;
-    return fai(P::CalcolaQuotaMensileMassima) && completo(P::CalcolaImponibileIRPEF) &&
-           completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
+    passoArrotondaTotaliBusta(ctx_, a_);
+    return true;
 }
 
 // The suspended items, absences and the payslip computed again over its rows; the payslip
 // written for the host is taken out of the archive, and registered again in mode 1.
 int Rielaborazione::chiusura() {
-    if (!fai(P::TotaliCausaliSospese) || !completo(P::AggiornaAssenzeERicalcola)) return FERMO;
-    if (!fai(P::CancellaBustaTemporanea)) return FERMO;
-    if (ctx_->modoCalcolo == 1 && !completo(P::RegistraBustaPaga, 0)) return FERMO;
+    passoTotaliCausaliSospese(ctx_, a_);
+    if (passoAggiornaAssenzeERicalcola(ctx_, a_) != 0) return FERMO;
+    passoCancellaBustaTemporanea(ctx_, a_);
+    // A calculation in mode 1 registers the payslip again, in registration mode 0.
+    a_.numero = 0;
+    if (ctx_->modoCalcolo == 1 && passoRegistraBustaPaga(ctx_, a_) != 0) return FERMO;
     return 0;
 }
 
 // The employee paid by the building fund: no amounts of the fund on the payslip.
 int Rielaborazione::chiusuraCassaEdile() {
-    if (!fai(P::CancellaBustaTemporanea)) return FERMO;
-    if (ctx_->modoCalcolo == 1 && !completo(P::RegistraBustaPaga, 0)) return FERMO;
-    return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
+    passoCancellaBustaTemporanea(ctx_, a_);
+    // A calculation in mode 1 registers the payslip again, in registration mode 0.
+    a_.numero = 0;
+    if (ctx_->modoCalcolo == 1 && passoRegistraBustaPaga(ctx_, a_) != 0) return FERMO;
+    passoAzzeraCampiCassaEdileBusta(ctx_, a_);
+    return 0;
 }
 
 int Rielaborazione::calcola() {
     core::Dec{}.salva(ctx_->importoConguaglio, 7);
     core::Dec{}.salva(ctx_->datiBusta.importoLavoro, 7);
     std::memset(ctx_->righeNote, ' ', sizeof ctx_->righeNote);
-    if (!fai(P::CaricaTabelleBase)) return FERMO;
+    passoCaricaTabelleBase(ctx_, a_);
 
-    int aggiornata = 0;
-    if (!chiedi(P::IsBustaAggiornata, aggiornata)) return FERMO;
+    const int aggiornata = passoIsBustaAggiornata(ctx_, a_);
     if (aggiornata != 0 || byteDi(busta_, bu::BU_RIMBORSI_ASSISTENZA) == 'S' ||
         byteDi(busta_, bu::BU_FLAG_CALCOLO) == 'N') {
         // Nothing is computed: the stored values are only reloaded.
@@ -224,13 +243,14 @@ int Rielaborazione::calcola() {
 
     // The contribution figures of the period, as the new payslip's sequence sets them.
     if (pds::inizia(ctx_->datiNuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE, "82") &&
-        pds::dec(busta_, bu::BU_PERCENTUALE_QUALIFICA) == core::Dec::daIntero(50) &&
-        !fai(P::ContribuzioneQualifica82))
-        return FERMO;
-    int esonero = 1;
-    int r = 0;
-    if (!chiedi(P::FondoSolidarietaBusta, esonero) || esonero < 0) return FERMO;
-    if (!chiedi(P::Esonero2022RequisitoOccupazionale, r, esonero) || r < 0) return FERMO;
+        pds::dec(busta_, bu::BU_PERCENTUALE_QUALIFICA) == core::Dec::daIntero(50))
+        passoContribuzioneQualifica82(ctx_, a_);
+    // A negative answer: the fund's rates could not be set, or a payslip of the exemption's
+    // period cannot be computed yet (told).
+    const int esonero = passoFondoSolidarietaBusta(ctx_, a_);
+    if (esonero < 0) return FERMO;
+    a_.numero = esonero;
+    if (passoEsonero2022RequisitoOccupazionale(ctx_, a_) < 0) return FERMO;
 
     if (!azzeraCassaEdile()) return FERMO;
     for (const pds::Campo* c :
@@ -241,8 +261,8 @@ int Rielaborazione::calcola() {
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA, core::Dec{});
 
     const bool presenze = ctx_->gestionePresenze != 0;
-    if (!presenze && !fai(P::CalcolaGiorniLavoratiBusta)) return FERMO;
-    if (genere() == 'B' && !completo(P::CalcolaAssegniNucleoFamiliare)) return FERMO;
+    if (!presenze) passoCalcolaGiorniLavoratiBusta(ctx_, a_);
+    if (genere() == 'B' && passoCalcolaAssegniNucleoFamiliare(ctx_, a_) != 0) return FERMO;
     if (!caricaCompagni()) return FERMO;
     if (presenze) {
         // The attendance hours and items of a company that keeps attendance are not computed
@@ -253,18 +273,20 @@ int Rielaborazione::calcola() {
                       "disponibile. La busta non e' stata calcolata e non va registrata.");
         return FERMO;
     }
-    if (!fai(P::SottraiRigheASSING) || !fai(P::DataFinePeriodoEBustaPrecedente)) return FERMO;
-    if (!completo(P::CalcolaElementiFissiGiorniLavorati)) return FERMO;
+    passoSottraiRigheASSING(ctx_, a_);
+    passoDataFinePeriodoEBustaPrecedente(ctx_, a_);
+    if (passoCalcolaElementiFissiGiorniLavorati(ctx_, a_) != 0) return FERMO;
     if (cassaEdileAnagrafica()) return chiusuraCassaEdile();
 
     switch (byteDi(busta_, bu::BU_STATO_RAPPORTO)) {
         case '4':
-            if (!maturazioneOCarico() || !imponibileContributiConguaglio()) return FERMO;
+            maturazioneOCarico();
+            imponibileContributiConguaglio();
             break;
         case '2':
         case '7':
-            if (!fai(P::RiportaFeriePermessiInBusta) || !imponibileContributiConguaglio())
-                return FERMO;
+            passoRiportaFeriePermessiInBusta(ctx_, a_);
+            imponibileContributiConguaglio();
             break;
         default:
             if (!ramoOrdinario(aggiornata != 0)) return FERMO;
@@ -319,9 +341,7 @@ int fnRielaboraBustaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* da
     a.altriDati = altriDati;
     a.datiSBuste = datiSBuste;
     a.datiBusteCE = datiBusteCE;
-    int r = 0;
-    if (!fnEseguiPassoNuovaBusta(P::RicaricaAnagraficaDipendente, ctx, a, r) || r == 1)
-        return FERMO;
+    if (passoRicaricaAnagraficaDipendente(ctx, a) == 1) return FERMO;
     pds::setIntero(busta, bu::BU_DIPENDENTE,
                    pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
     if (!leggiBustaArchivio(ctx)) return FERMO;
@@ -338,7 +358,7 @@ int fnRielaboraBustaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* da
     *pds::posto(busta, bu::BU_STORICIZZATA) = '0';
 
     a.numero = valoriModulo().annoBusta;
-    if (!fnEseguiPassoNuovaBusta(P::CaricaTestataBusta, ctx, a, r) || r != 0) return FERMO;
+    if (passoCaricaTestataBusta(ctx, a) != 0) return FERMO;
     sbCaricaTabelleFiscaliPeriodo(ctx, altriDati);
 
     const char genere = byteDi(busta, bu::BU_GENERE);
@@ -350,7 +370,7 @@ int fnRielaboraBustaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* da
     if (genere == 'B') {
         ctx->tipoConguaglio = 0;
         core::Dec{}.salva(ctx->importoConguaglio, 7);
-        if (!fnEseguiPassoNuovaBusta(P::LeggiBusteCollegateConguaglio, ctx, a, r)) return FERMO;
+        passoLeggiBusteCollegateConguaglio(ctx, a);
     } else if (genere == 'A' && byteDi(busta, bu::BU_SOTTOGENERE) == 'N') {
         ctx->tipoConguaglio = pds::intero(busta, bu::BU_TIPO_CONGUAGLIO);
     }
@@ -386,8 +406,7 @@ int fnEseguiComandoHost(CalcoloBustaContext* ctx, char* altriDati, char* datiSBu
                 fnRielaboraBustaArchivio(ctx, altriDati, datiSBuste, datiBusteCE);
             } else {
                 ArgomentiPasso a;
-                int r = 0;
-                fnEseguiPassoNuovaBusta(P::CancellaBustaTemporanea, ctx, a, r);
+                passoCancellaBustaTemporanea(ctx, a);
             }
             return 0;
         }

@@ -9,7 +9,6 @@
 
 #include "payslip_engine/assegni/assegni_familiari.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -166,29 +165,39 @@ TEST_F(AssegniFamiliari, BusteEscluseDalleDetrazioni) {
     EXPECT_TRUE(detrazioniCalcolate());
 }
 
+// The allowance of earlier periods and the arrears of its increase are steps of the base
+// payslip's calculation, taken when the caller asks for them: the first clears the statement
+// record's two totals before it looks for earlier periods.
 TEST_F(AssegniFamiliari, PeriodiPrecedentiSonoPassiDelCalcolo) {
     tabella("21 ");
     pds::setIntero(ctx.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI, 26);
-    const TabellaPassiNuovaBusta prima = passiNuovaBusta();
-    passiNuovaBusta()[static_cast<std::size_t>(
-        PassoNuovaBusta::AssegniPeriodiPrecedentiDaBusAnfp)] = nullptr;
-    testing::PromptScriptato prompt;
-    prompt.tolleraDiagnostiche();
-    prompt.atteso(base::GenereMessaggio::Errore, "sbAssegniPeriodiPrecedentiDaBusAnfp");
-    EXPECT_EQ(calcola(1), 1);
-    EXPECT_TRUE(prompt.esaurito());
+    const auto totali = [&](const char* valore) {
+        pds::setDec(sbuste.data(), pds::sbuste::SB_TOTALE_TIPO_1, dec(valore));
+        pds::setDec(sbuste.data(), pds::sbuste::SB_TOTALE_TIPO_2, dec(valore));
+    };
+    const auto azzerati = [&] {
+        return importo(sbuste.data(), pds::sbuste::SB_TOTALE_TIPO_1) == "0.00" &&
+               importo(sbuste.data(), pds::sbuste::SB_TOTALE_TIPO_2) == "0.00";
+    };
+    totali("25");
+    EXPECT_EQ(calcola(0), 0);
+    EXPECT_FALSE(azzerati());
+    EXPECT_EQ(calcola(1), 0);
+    EXPECT_TRUE(azzerati());
 
     // The same steps alone, as a new payslip runs them: a payslip excluded from the allowance or
     // taking none needs no step.
-    prompt.atteso(base::GenereMessaggio::Errore, "sbAssegniPeriodiPrecedentiDaBusAnfp");
-    EXPECT_EQ(sbAssegniPeriodiPrecedentiEArretrati(ctx.get()), 1);
-    EXPECT_TRUE(prompt.esaurito());
+    totali("25");
+    EXPECT_EQ(sbAssegniPeriodiPrecedentiEArretrati(ctx.get()), 0);
+    EXPECT_TRUE(azzerati());
+    totali("25");
     pds::setLettera(ctx.busta(), bu::BU_DOCUMENTAZIONE_ANF, 'N');
     EXPECT_EQ(sbAssegniPeriodiPrecedentiEArretrati(ctx.get()), 0);
+    EXPECT_FALSE(azzerati());
     pds::setLettera(ctx.busta(), bu::BU_DOCUMENTAZIONE_ANF, ' ');
     pds::setLettera(ctx->anagraficaDipendente, di::DIP_POSIZIONE, '2');
     EXPECT_EQ(sbAssegniPeriodiPrecedentiEArretrati(ctx.get()), 0);
-    passiNuovaBusta() = prima;
+    EXPECT_FALSE(azzerati());
 }
 
 TEST_F(AssegniFamiliari, UlterioreDetrazioneDelMeseSullaPrimaBusta) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "payslip_engine/causali/elementi_fissi.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/mensilita_tfr/riga_evento_tfr.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/causa.hpp"
@@ -31,19 +31,12 @@ namespace f = prova::rcb;
 using testing::dec;
 using testing::importo;
 
-int arrotondamenti = 0;
-
 class ElementiFissi : public ::testing::Test {
   protected:
     ElementiFissi() {
         env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
-        passiPrecedenti_ = passiNuovaBusta();
-        arrotondamenti = 0;
-        passiNuovaBusta()[static_cast<std::size_t>(PassoNuovaBusta::ArrotondaTotaliBusta)] =
-            [](CalcoloBustaContext*, ArgomentiPasso&) {
-                ++arrotondamenti;
-                return 0;
-            };
+        // Amounts in euro: the totals are rounded to the cent.
+        valoriModulo().flagValuta = 1;
         // A clerk paid by the month: 1,500 base, 200 personal allowance, 500 cost-of-living
         // allowance, 100 seniority; 26 days and 173 hours a month, 8 hours a day.
         char* dip = ctx->anagraficaDipendente;
@@ -63,7 +56,8 @@ class ElementiFissi : public ::testing::Test {
         pds::setLettera(busta, bu::BU_STATO_RAPPORTO, '1');
         prova::scriviDefinizioni({prova::definizione(2, "INDFUN")});
     }
-    ~ElementiFissi() override { passiNuovaBusta() = passiPrecedenti_; }
+
+    ~ElementiFissi() override { valoriModulo().flagValuta = 0; }
 
     // A fixed row of 300.00 a month of item 2 (liable to tax, contribution and TFR).
     void rigaFissa() {
@@ -78,7 +72,6 @@ class ElementiFissi : public ::testing::Test {
 
     testing::RadiceTemporanea radice;
     prova::Contesto ctx;
-    TabellaPassiNuovaBusta passiPrecedenti_{};
 };
 
 TEST_F(ElementiFissi, ElementiRiproporzionatiPerBaseDiPaga) {
@@ -109,8 +102,9 @@ TEST_F(ElementiFissi, ElementiRiproporzionatiPerBaseDiPaga) {
             EXPECT_EQ(importo(b, *base), c.riproporzionato) << c.perche << " " << base->nome;
         EXPECT_EQ(importo(b, bu::BU_PAGA_GIORNALIERA), "88.46") << c.perche;
         EXPECT_EQ(importo(b, bu::BU_PAGA_ORARIA), "13.29") << c.perche;
+        // The totals are rounded to the cent (2,300.00 x 20 / 26 is 1,769.2307...).
+        EXPECT_TRUE(pds::dec(b, bu::BU_TOTALE_LORDO) == dec(c.riproporzionato)) << c.perche;
     }
-    EXPECT_EQ(arrotondamenti, 6);
 }
 
 TEST_F(ElementiFissi, RigaFissaNellaRetribuzioneENegliImponibili) {

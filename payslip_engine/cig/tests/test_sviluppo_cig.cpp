@@ -520,10 +520,7 @@ TEST_F(SviluppoCig, PagaEdileNonDisponibileFermaLaBusta) {
         prompt.atteso(base::GenereMessaggio::Errore, messaggio);
         ArgomentiPasso argomenti;
         argomenti.altriDati = ctx_->altriDatiBusta;
-        int risposta = 0;
-        ASSERT_TRUE(fnEseguiPassoNuovaBusta(PassoNuovaBusta::CalcolaCausaliBusta, ctx_.get(),
-                                            argomenti, risposta));
-        EXPECT_EQ(risposta, 1);
+        EXPECT_EQ(passoCalcolaCausaliBusta(ctx_.get(), argomenti), 1);
         EXPECT_TRUE(prompt.esaurito());
     }
 }

@@ -78,10 +78,7 @@ TEST(AzzeraImponibiliBusta, PassoLavoratoreCassaEdile) {
     pds::setDec(b, bu::BU_IMPONIBILE_GRATIFICA_CE, dec("1650"));
     pds::setDec(b, bu::BU_IMPONIBILE_PREVIDENZIALE, dec("1980.35"));
     ArgomentiPasso argomenti{};
-    int risposta = -1;
-    ASSERT_TRUE(fnEseguiPassoNuovaBusta(PassoNuovaBusta::AzzeraCampiCassaEdileBusta, ctx.get(),
-                                        argomenti, risposta));
-    EXPECT_EQ(risposta, 0);
+    EXPECT_EQ(passoAzzeraCampiCassaEdileBusta(ctx.get(), argomenti), 0);
     for (const pds::Campo* f :
          {&bu::BU_TOTALE_LORDO, &bu::BU_IMPONIBILE_IRPEF, &bu::BU_IMPONIBILE_CASSA_EDILE,
           &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE, &bu::BU_IMPONIBILE_GRATIFICA_CE})

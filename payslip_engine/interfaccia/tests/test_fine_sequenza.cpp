@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -26,21 +26,16 @@ namespace {
 
 namespace bu = pds::buste;
 namespace rcb = pds::riga_causale_busta;
-using P = PassoNuovaBusta;
 
-int maturazioniCig = 0;
-
-int maturazioneCigProva(CalcoloBustaContext*, ArgomentiPasso& a) {
-    if (a.numero == 1) ++maturazioniCig;
-    return 0;
+// The carried-in holiday reduction (4.00 hours) the accrual of the CIG periods starts from.
+void riduzioneRiportata(CalcoloBustaContext* ctx) {
+    ctx->feriePermessi.caricati = 1;
+    testing::dec("4").salva(ctx->feriePermessi.riportati[0][saldo_ferie::RIDUZIONE], 7);
 }
 
 class AggiornaAssenze : public ::testing::Test {
   protected:
     void SetUp() override {
-        cig_ = passo();
-        passo() = maturazioneCigProva;
-        maturazioniCig = 0;
         // The formula rows take the payslip's 200.00 at 677 as their unit amount.
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         radice_.cartellaDati("/usr/pag/base");
@@ -67,13 +62,7 @@ class AggiornaAssenze : public ::testing::Test {
         prova::riga(ctx_.get(), 2, 'C', 7, "TRSIN ");
         pds::setLettera(ctx_->righeCausali[2], rcb::RCB_TIPO_CALCOLO, 'P');
     }
-    void TearDown() override {
-        passo() = cig_;
-        env::impostaCartellaCorrente("");
-    }
-    static Passo& passo() {
-        return passiNuovaBusta()[static_cast<std::size_t>(P::MaturazioneFeriePermessiDuranteCig)];
-    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
     int aggiorna(int righe, int modo) {
         return sbAggiornaAssenzeERicalcola(ctx_.get(), altri_.data(), nullptr, nullptr, righe, modo,
                                            0);
@@ -82,30 +71,32 @@ class AggiornaAssenze : public ::testing::Test {
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
     std::vector<char> altri_ = std::vector<char>(2048, '\0');
-    Passo cig_ = nullptr;
 };
 
 // Only the first formula row is valued, its total by its rate; the accrual of the CIG periods
-// follows with mode 1.
+// follows: with a CIG row and no contract table, the carried-in reduction is stored on the payslip.
 TEST_F(AggiornaAssenze, PrimaRigaAFormulaEMaturazioneCig) {
+    prova::riga(ctx_.get(), 3, 'C', 8, "CIGOR ");
+    riduzioneRiportata(ctx_.get());
     ASSERT_EQ(aggiorna(40, 0), 0);
     EXPECT_EQ(testing::importo(ctx_->righeCausali[1], rcb::RCB_IMPORTO_UNITARIO), "200.00");
     EXPECT_EQ(testing::importo(ctx_->righeCausali[1], rcb::RCB_IMPORTO), "100.00");
     EXPECT_EQ(testing::importo(ctx_->righeCausali[2], rcb::RCB_IMPORTO_UNITARIO), "0.00");
-    EXPECT_EQ(maturazioniCig, 1);
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_RIDUZIONE_MATURAZIONE_FERIE), "4.00");
     // In mode 1 the walk stops a row earlier: with two rows the formula row is not reached.
     pds::setDec(ctx_->righeCausali[1], rcb::RCB_IMPORTO_UNITARIO, core::Dec{});
     ASSERT_EQ(aggiorna(2, 1), 0);
     EXPECT_EQ(testing::importo(ctx_->righeCausali[1], rcb::RCB_IMPORTO_UNITARIO), "0.00");
 }
 
-TEST_F(AggiornaAssenze, RoutineMancanteFermaIlCalcolo) {
-    {
-        passo() = nullptr;
-        testing::PromptScriptato prompt;
-        prompt.atteso(base::GenereMessaggio::Errore, "fnMaturazioneFeriePermessiDuranteCig");
-        EXPECT_EQ(aggiorna(40, 0), 1);
-    }
+// A month without CIG rows has nothing to reduce: the payslip's reduction stays as it was and the
+// calculation goes on.
+TEST_F(AggiornaAssenze, SenzaRigheCigNessunaRiduzione) {
+    riduzioneRiportata(ctx_.get());
+    testing::PromptScriptato prompt;
+    EXPECT_EQ(aggiorna(40, 0), 0);
+    EXPECT_EQ(testing::importo(ctx_.busta(), bu::BU_RIDUZIONE_MATURAZIONE_FERIE), "0.00");
+    EXPECT_TRUE(prompt.esaurito());
 }
 
 // A gross pay on any of the employee's payslips of the year; other employees and years do not

@@ -249,6 +249,21 @@ TEST_F(NuovaBusta, PassoMancanteFermaIlCalcoloESpiegaDove) {
     }
 }
 
+// The search for a recovery of kind 'L' in the year is not built yet: a payslip of a worker
+// with such recoveries, under a year-end adjustment, stops there, says which, and is not
+// calculated.
+TEST_F(NuovaBusta, RecuperoLNonAncoraDisponibileFermaLImmissione) {
+    ctx->tipoConguaglio = 4;
+    pds::setTesto(ctx->anagraficaDipendente, dip::DIP_RECUPERI_L, "S");
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Errore,
+                  "il passo fnEsisteRecuperoLMesiAnno non e' ancora disponibile");
+    EXPECT_EQ(fnImmissioneBusta(ctx.get(), ctx->altriDatiBusta, nullptr, nullptr), 0);
+    EXPECT_TRUE(prompt.esaurito());
+    EXPECT_TRUE(eseguito(P::ControlliInserimentoBusta));
+    EXPECT_FALSE(eseguito(P::CaricaTestataBusta));
+}
+
 // A valuation of the pay items that answers 1 (a development that stopped, its message shown)
 // ends the immission: no contributions, tax or rounding, and mode 0 answers that the payslip was
 // not calculated, so the host does not save it.
