@@ -153,6 +153,22 @@ Esonero esoneroDelTipo(const ContestoElementiDmag& c, int tipo) {
     }
 }
 
+// A fresh element from the model for the labour type.
+void preparaElemento(const ContestoElementiDmag& c, char manodopera) {
+    std::memcpy(c.elemento, c.modello, LUNGHEZZA_ELEMENTO_DMAG);
+    sbPreparaElementoDmag(c.lavoratore, c.elemento, manodopera, c.parametri, c.dipendente, c.busta);
+}
+
+// Writes the element buffer as an element of the type with its pay, days, (or null) hours and
+// (or null) figurative-event cell.
+void scriviElemento(const ContestoElementiDmag& c, char tipo, Dec paga, Dec giorni, const Dec* ore,
+                    const char* cella) {
+    sbScriviElementoRetributivoDmag(c.elemento, c.partTime, c.partTime, tipo, paga, giorni, ore,
+                                    c.ulteriore, c.ulterioriGiorni, c.parametri, c.busta,
+                                    c.dipendente, c.supplementare, c.azienda, c.flagImporti, cella,
+                                    c.datiS);
+}
+
 bool vuoto(std::string_view t) {
     return t.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
 }
@@ -160,7 +176,7 @@ bool vuoto(std::string_view t) {
 // A "Y" element with its contribution code on the buffer the previous write left.
 void elementoY(const ContestoElementiDmag& c, std::string_view codice, Dec paga, Dec giorni) {
     pds::setTesto(c.elemento, ex::DMAGR_CODAGIO, codice);
-    c.scrivi('Y', paga, giorni, nullptr, nullptr);
+    scriviElemento(c, 'Y', paga, giorni, nullptr, nullptr);
 }
 
 // The second exemption of kind 43 that the employee's dipc data name.
@@ -194,7 +210,7 @@ void elementoEsonero(const ContestoElementiDmag& c, int tipo) {
         Importo incentivo;
         if (fnIncentivoAssunzioniSud(c.elemento, incentivo.b, c.busta, c.dipendente,
                                      c.supplementare, c.azienda, c.parametri, c.posizione) == 1)
-            c.scrivi('Y', incentivo.valore(), Dec(), nullptr, nullptr);
+            scriviElemento(c, 'Y', incentivo.valore(), Dec(), nullptr, nullptr);
         return;
     }
     const Esonero e = esoneroDelTipo(c, tipo);
@@ -275,7 +291,7 @@ void elementoDisabile(const ContestoElementiDmag& c) {
                     Dec::daIntero(100)),
         pds::dec(c.supplementare, da::DA_MASSIMALE_DISABILE));
     if (importo.zero()) return;
-    c.prepara(c.manodopera);
+    preparaElemento(c, c.manodopera);
     elementoY(c, codice, importo, Dec());
 }
 
@@ -300,14 +316,14 @@ void elementiConor(const ContestoElementiDmag& c) {
         char* cella = c.celle != nullptr ? c.celle + lunghezzaCella * indiceCella++ : nullptr;
         if (fnVociConorCodice(c.busta, c.causali, k.codice, importo.b, giorni.b, cella) != 1)
             continue;
-        c.prepara(MANODOPERA_OTI);
+        preparaElemento(c, MANODOPERA_OTI);
         if (k.agio != nullptr && vuoto(pds::testo(c.elemento, ex::DMAGR_CODAGIO)))
             pds::setTesto(c.elemento, ex::DMAGR_CODAGIO, k.agio);
         if (k.tipo == '3') {
             pds::setDec(c.elemento, ex::DMAGR_RETRPERS, primoTipo3 ? Dec() : precedenteTipo3);
             primoTipo3 = false;
         }
-        c.scrivi(k.tipo, importo.valore(), giorni.valore(), nullptr, cella);
+        scriviElemento(c, k.tipo, importo.valore(), giorni.valore(), nullptr, cella);
         if (k.tipo == '3') precedenteTipo3 = pds::dec(c.elemento, ex::DMAGR_RETRPERS);
     }
     if (pds::lettera(c.azienda, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) != 'S') return;
@@ -330,10 +346,10 @@ void elementiConor(const ContestoElementiDmag& c) {
         for (int32_t giorno = dal; giorno > 0 && giorno <= al; ++giorno)
             fnOreConorPresenze(dipendente, giorno, 0, k.maschera, k.codice, ore.b);
         if (ore.valore().zero()) continue;
-        c.prepara(MANODOPERA_OTI);
+        preparaElemento(c, MANODOPERA_OTI);
         const Dec o = ore.valore();
-        c.scrivi(k.tipo, importo.valore(), Dec(), &o,
-                 c.celle != nullptr ? c.celle + lunghezzaCella * k.cella : nullptr);
+        scriviElemento(c, k.tipo, importo.valore(), Dec(), &o,
+                       c.celle != nullptr ? c.celle + lunghezzaCella * k.cella : nullptr);
     }
 }
 
@@ -364,7 +380,7 @@ void elementoCongedoParentale(const ContestoElementiDmag& c) {
                            codice) != 1 ||
         importo.valore().zero())
         return;
-    c.prepara(MANODOPERA_OTI);
+    preparaElemento(c, MANODOPERA_OTI);
     pds::setTesto(c.elemento, ex::DMAGR_CODAGIO, std::string_view(codice, 2));
     char* cella = nullptr;
     if (c.celle != nullptr) {
@@ -372,7 +388,7 @@ void elementoCongedoParentale(const ContestoElementiDmag& c) {
         pds::setData(cella, pds::cella_evento_dmag::CE_DATA_DAL, dal);
         pds::setData(cella, pds::cella_evento_dmag::CE_DATA_AL, al);
     }
-    c.scrivi('B', importo.valore(), quantita.valore(), nullptr, cella);
+    scriviElemento(c, 'B', importo.valore(), quantita.valore(), nullptr, cella);
 }
 
 }  // namespace
@@ -420,13 +436,13 @@ void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c) {
         Importo integrazione;
         lf::fnLAVLeggiImportoCausaleW32(c.causali, integrazione.b, "INCGIO", 0);
         if (!integrazione.valore().zero()) {
-            c.prepara(c.manodopera);
-            c.scrivi('Y', integrazione.valore(), Dec(), nullptr, nullptr);
+            preparaElemento(c, c.manodopera);
+            scriviElemento(c, 'Y', integrazione.valore(), Dec(), nullptr, nullptr);
         }
     } else if (fnIsFlagSupplementareInVigore(c.busta, c.supplementare) ||
                !c.totaleRiferimento.zero()) {
-        c.prepara(c.manodopera);
-        c.scrivi('Y', c.totaleRiferimento, Dec(), nullptr, nullptr);
+        preparaElemento(c, c.manodopera);
+        scriviElemento(c, 'Y', c.totaleRiferimento, Dec(), nullptr, nullptr);
     }
     // v: the disabled workers' incentive; w: the CONOR leave of the OTI workers from 2020.
     elementoDisabile(c);
@@ -437,11 +453,11 @@ void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c) {
     if (periodo(anno, mese) == 202206 || periodo(anno, mese) == 202207) {
         Importo indennita;
         if (fnTotaleVociIndenn(c.busta, indennita.b) != 0 && !indennita.valore().zero())
-            c.scrivi('9', indennita.valore(), Dec(), nullptr, nullptr);
+            scriviElemento(c, '9', indennita.valore(), Dec(), nullptr, nullptr);
     }
     Importo indennita2;
     if (fnTotaleVociInden2(c.busta, indennita2.b) != 0 && !indennita2.valore().zero())
-        c.scrivi('X', indennita2.valore(), Dec(), nullptr, nullptr);
+        scriviElemento(c, 'X', indennita2.valore(), Dec(), nullptr, nullptr);
     if (anno >= 2019 && c.datiS != nullptr && !pds::dec(c.datiS, pds::sbuste::SB_IMPORTO_1).zero())
         elementoY(c, "VX", Dec(), Dec());
     // ab, ac: the F data's period, after June 2022 and in 2022 before July.
@@ -457,7 +473,7 @@ void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c) {
         int giorni = 0;
         if (fnGiorniEventiCigDipendente(c.azienda, c.busta, &dal, &al, &giorni) == 1 &&
             giorni != 0) {
-            c.prepara(c.manodopera);
+            preparaElemento(c, c.manodopera);
             pds::setTesto(c.elemento, ex::DMAGR_CODAGIO, "AL");
             // The events' dates go to the event cell 16.
             char* cella = nullptr;
@@ -466,7 +482,7 @@ void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c) {
                 pds::setData(cella, pds::cella_evento_dmag::CE_DATA_DAL, dal);
                 pds::setData(cella, pds::cella_evento_dmag::CE_DATA_AL, al);
             }
-            c.scrivi('J', Dec(), Dec::daIntero(giorni), nullptr, cella);
+            scriviElemento(c, 'J', Dec(), Dec::daIntero(giorni), nullptr, cella);
         }
     }
 }

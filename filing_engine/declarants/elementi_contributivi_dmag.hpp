@@ -3,14 +3,12 @@
 // daily guarantee, the disabled workers' incentive) and those of the CONOR leave items and of the
 // indemnities, written after the ordinary and fund elements of a base or additional payslip.
 
-#include <functional>
-
 #include "platform/core/decimale.hpp"
 
 namespace kal::filing {
 
-// What the elements need of the worker builder: the records of the payslip, the element buffer
-// and the two operations on it.
+// What the elements need of the worker builder: the records of the payslip, the worker record,
+// the element buffer and what every element of the payslip carries.
 struct ContestoElementiDmag {
     char* parametri = nullptr;
     const char* azienda = nullptr;        // payroll company record
@@ -23,19 +21,24 @@ struct ContestoElementiDmag {
     char manodopera = '1';
     // The ASpI or LICE total that the compensation items leave to these elements, else zero.
     core::Dec totaleRiferimento;
+    // The worker's "MC" record the elements belong to, and the element every fresh one starts
+    // from (LUNGHEZZA_ELEMENTO_DMAG bytes).
+    const char* lavoratore = nullptr;
+    const char* modello = nullptr;
     char* elemento = nullptr;
     // The payslip's seventeen 20-byte event cells.
     char* celle = nullptr;
-    // Starts the element buffer afresh for the labour type.
-    std::function<void(char manodopera)> prepara;
-    // Writes the buffer as an element of the type with its pay, days, (or null) hours and (or
-    // null) figurative-event cell.
-    std::function<void(char tipo, core::Dec paga, core::Dec giorni, const core::Dec* ore,
-                       const char* cella)>
-        scrivi;
+    // The payslip's part-time code, its notice pay and days, and the event classifier's flag,
+    // written with each element.
+    char partTime = ' ';
+    core::Dec ulteriore;
+    core::Dec ulterioriGiorni;
+    int flagImporti = 0;
 };
 
-// The elements of the payslip, in their order.
+// The elements of the payslip, in their order, each written to the company's "exdmag" with
+// sbScriviElementoRetributivoDmag; a fresh element starts from the model, prepared from the worker
+// record for its labour type.
 void sbElementiCodiceContributoDmag(const ContestoElementiDmag& c);
 
 // 1 when the supplementary record opens an incentive period (472 "S") that the element's month

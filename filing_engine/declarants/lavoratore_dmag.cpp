@@ -440,16 +440,14 @@ void Lavoratore::scriviElementiCompensazione(const ElementiBusta& e) {
     else if (pds::lettera(supplementare, da::DA_FLAG_321) == 'S' &&
              pds::lettera(supplementare, da::DA_CODICE_322) == '4' && !lice.valore().zero())
         contesto.totaleRiferimento = lice.valore();
+    contesto.lavoratore = record;
+    contesto.modello = modello.data();
     contesto.elemento = elemento.data();
     contesto.celle = celle.data();
-    contesto.prepara = [&](char lavoro) { prepara(lavoro, busta); };
-    contesto.scrivi = [&](char tipo, Dec paga, Dec giorni, const Dec* ore,
-                          const char* cellaEvento) {
-        sbScriviElementoRetributivoDmag(elemento.data(), e.partTime, e.partTime, tipo, paga, giorni,
-                                        ore, e.ulteriore, e.ulterioriGiorni, parametri, busta,
-                                        dipendente, supplementare, azienda, e.flagImporti,
-                                        cellaEvento, e.s);
-    };
+    contesto.partTime = e.partTime;
+    contesto.ulteriore = e.ulteriore;
+    contesto.ulterioriGiorni = e.ulterioriGiorni;
+    contesto.flagImporti = e.flagImporti;
     sbElementiCodiceContributoDmag(contesto);
 }
 

@@ -1,6 +1,6 @@
 // The agricultural elements with a contribution code: the hiring exemptions by kind and period,
 // the monthly cap of the exemptions of kinds 18 and 36, and the disabled workers' incentive by
-// the kind of relationship. The elements written are recorded as the builder would write them.
+// the kind of relationship. The elements are read back from the company's "exdmag".
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,15 @@
 #include "filing_engine/archives/tests/chiave_busta_prova.hpp"
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/declarants/elementi_contributivi_dmag.hpp"
+#include "filing_engine/declarants/elementi_dmag.hpp"
 #include "filing_engine/declarants/supporto_dmag.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/cella_evento_dmag.hpp"
 #include "platform/descriptors/lav/exdmag.hpp"
+#include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/busta_dmag.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dipa.hpp"
@@ -41,10 +44,24 @@ namespace bu = pds::buste;
 namespace da = pds::dipa;
 namespace ex = pds::exdmag;
 
+constexpr const char* EXDMAG = "/usr/lav/0001/exdmag";
+
 class ElementiContributiviDmag : public ::testing::Test {
   protected:
+    void SetUp() override {
+        for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base"})
+            radice_.cartellaDati(c);
+        ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
+        kal::testing::creaArchivio("abuste", "/usr/pag/0001/abuste");
+        pds::setIntero(azienda_.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
+        namespace mt = pds::mtele;
+        pds::setTesto(lavoratore_.data(), mt::MT_POSIZIONE, "1234567890");
+        pds::setTesto(lavoratore_.data(), mt::MT_LAVORATORE, "RSSMRA80A01H501U");
+        pds::setIntero(lavoratore_.data(), mt::MT_PROGRESSIVO, 1);
+    }
+
     // The worker hired on the date with the supplementary record's incentive window open from
-    // it, and the payslip of the month `mese`/`anno`.
+    // it, and the base payslip of the month `mese`/`anno`.
     void prepara(int anno, int mese, int32_t assunzione, int tipoEsonero) {
         parametri_ = prova::parametri(anno, mese, 'M');
         pds::setTesto(supplementare_.data(), da::DA_ESONERO_PRESENTE, "S");
@@ -55,18 +72,36 @@ class ElementiContributiviDmag : public ::testing::Test {
         pds::setDec(supplementare_.data(), da::DA_IMPORTO_INCENTIVO, dec("3000"));
         pds::setIntero(supplementare_.data(), da::DA_MESI_INCENTIVO, 12);
         pds::setTesto(supplementare_.data(), da::DA_INCENTIVO_DISABILE, "N");
+        const std::string chiave = kal::testing::busta(anno, 5, mese, 'B', ++numero_);
+        std::memcpy(busta_.data(), chiave.data(), chiave.size());
         pds::setData(busta_.data(), bu::BU_DATA_ASSUNZIONE, assunzione);
         pds::setData(busta_.data(), bu::BU_PERIODO_INIZIO, core::numeroGiorno(anno, mese, 1));
         pds::setData(busta_.data(), bu::BU_PERIODO_FINE,
                      core::numeroGiorno(anno, mese, core::giorniNelMese(anno, mese)));
         pds::setData(busta_.data(), bu::BU_DATA_CESSAZIONE, 0);
-        pds::setIntero(elemento_.data(), ex::EXD_ANNO, anno);
-        pds::setIntero(elemento_.data(), ex::EXD_MESE, mese);
+        pds::setIntero(lavoratore_.data(), pds::mtele::MT_ANNO, anno);
+        pds::setIntero(lavoratore_.data(), pds::mtele::MT_MESE, mese);
+        altriDati();
+    }
+    // The payslip paid by the day in tariff zone 2, and the other data the element writer reads.
+    void altriDati() {
+        pds::setTesto(busta_.data(), bu::BU_FLAG_RETRIBUZIONE, "N");
+        pds::setTesto(busta_.data(), pds::busta_dmag::BA_ZONA_TARIFFARIA, "2 ");
+        std::string altri(2048, '\0');
+        pds::setTesto(altri.data(), pds::abuste::AB_TIPO, "D");
+        prova::copiaChiaveBusta(altri, pds::abuste::AB_ANNO, busta_);
+        ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/abuste", altri), 0);
     }
 
-    // The elements written, as "type/code/pay".
+    // The elements written, as "type/code/pay" and "/days" when there are days, in the order
+    // written; the element buffer starts as a fresh element of the worker record. The elements'
+    // figurative events go to their own archive.
     std::vector<std::string> elementi() {
-        std::vector<std::string> scritti;
+        kal::testing::creaArchivio("exdmag", EXDMAG);
+        kal::testing::creaArchivio("dmag_evf", "/usr/lav/0001/dmag_evf");
+        elemento_ = modello_;
+        sbPreparaElementoDmag(lavoratore_.data(), elemento_.data(), manodopera_, parametri_.data(),
+                              dipendente_.data(), busta_.data());
         ContestoElementiDmag c;
         c.parametri = parametri_.data();
         c.azienda = azienda_.data();
@@ -75,15 +110,20 @@ class ElementiContributiviDmag : public ::testing::Test {
         c.busta = busta_.data();
         c.causali = causali_.empty() ? nullptr : causali_.data();
         c.manodopera = manodopera_;
+        c.lavoratore = lavoratore_.data();
+        c.modello = modello_.data();
         c.elemento = elemento_.data();
         c.celle = celle_.data();
-        c.prepara = [&](char) { pds::setTesto(elemento_.data(), ex::DMAGR_CODAGIO, "  "); };
-        c.scrivi = [&](char tipo, Dec paga, Dec giorni, const Dec*, const char*) {
-            scritti.push_back(std::string(1, tipo) + "/" +
-                              std::string(pds::testo(elemento_.data(), ex::DMAGR_CODAGIO)) + "/" +
-                              paga.testo(2) + (giorni.zero() ? "" : "/" + giorni.testo(2)));
-        };
         sbElementiCodiceContributoDmag(c);
+        std::vector<std::string> scritti;
+        for (const std::string& r : prova::tutti(EXDMAG)) {
+            std::string e(pds::testo(r.data(), ex::EXD_LETTERA));
+            e.append("/").append(pds::testo(r.data(), ex::DMAGR_CODAGIO));
+            e.append("/").append(pds::dec(r.data(), ex::DMAGR_RETRIB).testo(2));
+            const Dec giorni = pds::dec(r.data(), ex::DMAGR_GIORNI);
+            if (!giorni.zero()) e.append("/").append(giorni.testo(2));
+            scritti.push_back(e);
+        }
         return scritti;
     }
 
@@ -94,10 +134,13 @@ class ElementiContributiviDmag : public ::testing::Test {
     std::string dipendente_ = std::string(2048, ' ');
     std::string supplementare_ = std::string(2048, ' ');
     std::string busta_ = std::string(LUNGHEZZA_BUSTA_AGRICOLA, '\0');
-    std::string elemento_ = std::string(2048, ' ');
+    std::string lavoratore_ = std::string(512, ' ');
+    std::string modello_ = std::string(LUNGHEZZA_ELEMENTO_DMAG, ' ');
+    std::string elemento_;
     std::string causali_;
     char manodopera_ = MANODOPERA_OTD;
     std::string celle_ = std::string(17 * pds::cella_evento_dmag::tracciato.lunghezza, '\0');
+    int numero_ = 0;
 };
 
 using Elementi = std::vector<std::string>;
@@ -154,15 +197,12 @@ class ElementiContributiviBusta : public ElementiContributiviDmag {
         int32_t dal = 0, al = 0;
     };
     void SetUp() override {
-        for (const char* c : {"/usr/lav/0001", "/usr/pag/0001", "/usr/pag/base"})
-            radice_.cartellaDati(c);
-        ASSERT_EQ(fnCambiaCartellaAzienda(prova::AZIENDA, "pag"), 0);
-        for (const char* a : {"buste", "cbuste", "abuste", "sbuste", "busres30"})
+        ElementiContributiviDmag::SetUp();
+        for (const char* a : {"buste", "cbuste", "sbuste", "busres30"})
             kal::testing::creaArchivio(a, std::string("/usr/pag/0001/") + a);
         kal::testing::creaArchivio("causa", "/usr/pag/base/causa");
         definisci(20, "DEINTA");
         definisci(10543, "CONOR ");
-        pds::setIntero(azienda_.data(), pds::ditte::DT_DITTA, prova::AZIENDA);
     }
     static void definisci(int codice, const char* personalizzazione) {
         const std::string r = kal::testing::CostruttoreRecord("causa")
@@ -178,6 +218,7 @@ class ElementiContributiviBusta : public ElementiContributiviDmag {
         pds::setTesto(supplementare_.data(), da::DA_ESONERO_PRESENTE, "N");
         const std::string chiave = kal::testing::busta(anno, 5, mese, 'B', ++numero_);
         std::memcpy(busta_.data(), chiave.data(), chiave.size());
+        altriDati();
         namespace cb = pds::cbuste;
         causali_.assign(cb::tracciato.lunghezza, '\0');
         pds::setTesto(causali_.data(), cb::CB_TIPO, "C");
@@ -202,7 +243,6 @@ class ElementiContributiviBusta : public ElementiContributiviDmag {
                       0);
         }
     }
-    int numero_ = 0;
 };
 
 // The integrative deductions: with a DEINTA item and the supplementary master's mark at 1622,
