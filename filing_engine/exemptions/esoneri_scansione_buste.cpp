@@ -178,6 +178,262 @@ Dec quotaParte(int tipo, bool secondaParte, const EsoneroScansioneBuste& c, cons
     return giornaliera * Dec::daIntero(giorni);
 }
 
+// One payslip of the walk: what its steps read of it and share.
+struct VisitaBusta {
+    VisitaBusta(EsoneroScansioneBuste& scansione, char* b)
+        : c(scansione),
+          busta(b),
+          azienda(pds::intero(scansione.parametri, par::PAR_AZIENDA)),
+          genere(pds::posto(b, bu::BU_GENERE)[0]),
+          numero(pds::intero(b, bu::BU_NUMERO)),
+          baseAB(genere == 'A' || genere == 'B'),
+          dal(pds::data(scansione.datiSupplementari, da::DA_DATA_ASSUNZIONE)),
+          al(pds::data(scansione.datiSupplementari, da::DA_FINE_ESONERO)),
+          inizio(pds::data(b, bu::BU_PERIODO_INIZIO)),
+          fine(pds::data(b, bu::BU_PERIODO_FINE)) {}
+    EsoneroScansioneBuste& c;
+    char* busta;
+    const int azienda;
+    std::vector<char> posizione = std::vector<char>(LUNGHEZZA_POSIZIONE_INPS, '\0');
+    const char genere;
+    const int numero;
+    const bool baseAB;
+    // The payslip's new-adjustment data, once read.
+    std::vector<char> conguaglio = std::vector<char>(LUNGHEZZA_RECORD, '\0');
+    bool conConguaglio = false;
+    int tipo = 0;         // the worker's exemption kind
+    bool tassata = true;  // the payslip carries the exemption's relief
+    const int32_t dal;    // the exemption's window
+    const int32_t al;
+    int32_t inizio;  // the payslip's period
+    int32_t fine;
+    Dec ferie, saldo;  // leave items and the 10527/10526 balance of a base payslip
+    std::vector<char> voci = std::vector<char>(LUNGHEZZA_RECORD, '\0');
+};
+
+// The payslip belongs to the same declaration record as the worker's: its new-adjustment data
+// are read and it is not another relationship's.
+bool stessoRecord(VisitaBusta& v) {
+    return lf::fnLAVAccessoDatiNuovoConguaglioW32(v.busta, v.conguaglio.data(), lf::MODO_LEGGI,
+                                                  0) == 0 &&
+           fnIsBustaAltroRapportoDenuncia(v.c.parametri, nullptr, v.c.recordLavoratore, v.busta,
+                                          v.conguaglio.data(), v.posizione.data()) == 0;
+}
+
+// The payslip beside the one in work: 2 when a base payslip of the same record after it takes
+// the exemption, 3 when it belongs to another record, else 0 (a payslip before it of the same
+// record keeps its new-adjustment data).
+int confrontaBustaInLavoro(VisitaBusta& v) {
+    if (v.c.busta == nullptr) return 0;
+    const char genereRif = pds::posto(v.c.busta, bu::BU_GENERE)[0];
+    const int numeroRif = pds::intero(v.c.busta, bu::BU_NUMERO);
+    // A base payslip of the same record after the one in work takes the exemption.
+    if ((v.genere == 'B' && genereRif == 'A') ||
+        (v.genere == 'B' && genereRif == 'B' && numeroRif < v.numero)) {
+        if (stessoRecord(v)) {
+            v.c.interrompi = 1;
+            return 2;
+        }
+        return 3;
+    }
+    if ((v.genere == 'A' && genereRif == 'B') ||
+        (v.genere == 'B' && genereRif == 'B' && v.numero < numeroRif)) {
+        if (!stessoRecord(v)) return 3;
+        v.conConguaglio = true;
+    }
+    return 0;
+}
+
+// Kinds 22 and 23 take only a base payslip of an open-ended relationship, or a payslip of
+// another kind marked 'S' at its relief flag.
+bool bustaTassata(const VisitaBusta& v) {
+    if (v.tipo != 22 && v.tipo != 23) return true;
+    return v.baseAB ? pds::posto(v.busta, bu::BU_CATEGORIA)[0] == 'I'
+                    : pds::posto(v.busta, bu::BU_SGRAVIO_L)[0] == 'S';
+}
+
+// A base payslip: its leave items and 10527/10526 balance, its period (a whole month for a
+// company with computed hours outside a payslip in work), then, when the period meets the
+// exemption's window, the worker-share supplement of its other data and the relief amounts of its
+// new-adjustment data. false when the period lies outside the window.
+bool datiBustaBase(VisitaBusta& v) {
+    EsoneroScansioneBuste& c = v.c;
+    char* busta = v.busta;
+    if (lf::fnLAVLeggiRecordCausaleW32(busta, v.voci.data(), lf::MODO_LEGGI, 0) == 0) {
+        char campo[LD] = {};
+        fnSommaCausaliFeriePermessi(v.voci.data(), campo);
+        v.ferie = importo(campo);
+        sbSaldoCausali10527_10526(c.parametri, busta, v.voci.data(), campo);
+        v.saldo = importo(campo);
+    } else {
+        std::fill(v.voci.begin(), v.voci.end(), '\0');
+    }
+    if (c.recordAzienda != nullptr &&
+        pds::posto(c.recordAzienda, dt::DT_ORARIO_CALCOLATO)[0] == 'S' && c.busta == nullptr &&
+        v.inizio != 0 && v.fine != 0) {
+        const core::DataCivile di = core::dataDaNumero(v.inizio);
+        const core::DataCivile df = core::dataDaNumero(v.fine);
+        if (di.giorno == 1 && df.giorno == fnGiorniMese(df.mese, df.anno)) {
+            const int anno = pds::intero(busta, bu::BU_ANNO);
+            const int mese = pds::intero(busta, bu::BU_MESE);
+            v.inizio = core::numeroGiorno(anno, mese, 1);
+            v.fine = core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno));
+        }
+    }
+    const bool inizioNelPeriodo =
+        v.inizio != 0 && v.inizio >= v.dal && (v.al == 0 || v.inizio <= v.al);
+    const bool fineNelPeriodo = v.fine != 0 && v.fine >= v.dal && (v.al == 0 || v.fine <= v.al);
+    if (!inizioNelPeriodo && !fineNelPeriodo) return false;
+    std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
+    if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0) {
+        aggiungi(c.quotaLavoratore, pds::dec(altri.data(), ab::AB_CONTRIBUTI_LAVORATORE));
+        // The leave items of an entertainment worker at the rate of the sector's INPS body.
+        char aliquotaSpettacolo[LD];
+        if (c.dipendente != nullptr &&
+            fnAliquotaTabae(c.dipendente, busta, altri.data(), aliquotaSpettacolo) == 1)
+            aggiungi(c.quotaLavoratore, percentuale(v.ferie, importo(aliquotaSpettacolo)));
+    }
+    if (!v.conConguaglio)
+        v.conConguaglio = lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, v.conguaglio.data(),
+                                                                 lf::MODO_LEGGI, 0) == 0;
+    if (v.conConguaglio && v.tassata) {
+        const char* conguaglio = v.conguaglio.data();
+        const Dec aliquota = pds::dec(conguaglio, ab::AB_NC_ALIQUOTA);
+        aggiungi(c.sgravio2, percentuale(v.ferie, aliquota) + percentuale(v.saldo, aliquota));
+        if (c.arretrato && pds::posto(conguaglio, ab::AB_NC_1797)[0] == 'S') {
+            aggiungi(c.totaleA, pds::dec(conguaglio, ab::AB_NC_1640));
+            aggiungi(c.totaleB, pds::dec(conguaglio, ab::AB_NC_1647));
+        }
+        if (c.archivioAspi != nullptr && c.recordLavoratore != nullptr &&
+            !pds::dec(conguaglio, ab::AB_NC_IMPORTO_1).zero())
+            fnScriviCopiaBuste(c.archivioAspi, busta, c.recordLavoratore,
+                               pds::posto(conguaglio, ab::AB_NC_IMPORTO_1));
+    }
+    return true;
+}
+
+// Which payslips count: not a terminated base payslip with a number; an additional payslip only
+// when marked 'N' and without a base payslip of the company beside it.
+bool bustaConta(const VisitaBusta& v) {
+    if (v.genere == 'B' && v.numero != 0 && pds::posto(v.busta, bu::BU_MOTIVO_CESSAZIONE)[0] == '4')
+        return false;
+    return !(v.genere == 'A' && (pds::posto(v.busta, bu::BU_BASE_N)[0] != 'N' ||
+                                 fnEsisteBustaBaseAzienda(v.busta, v.azienda) != 0));
+}
+
+// The exemption carried by a part-time payslip over its `giorni` days of the window: the main
+// part proportioned to the hours (unless the exemption type keeps it whole), and the second part
+// of a two-part kind.
+void quotePartTime(VisitaBusta& v, int giorni) {
+    EsoneroScansioneBuste& c = v.c;
+    const char* busta = v.busta;
+    if (c.busta == nullptr || pds::dec(c.busta, bu::BU_PERCENTUALE_PART_TIME) ==
+                                  pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME))
+        c.giorniContati += giorni;
+    if (c.arretrato)
+        fnProporzioneArrotondata(c.annuoProporzionato,
+                                 pds::posto(c.dipendente, dp::DIP_ORE_TEMPO_PIENO),
+                                 pds::posto(busta, bu::BU_ORE));
+    int principale = v.tipo;
+    int secondo = 0;
+    if (dueParti(v.tipo)) {
+        if ((importo(c.importoLavoro).zero() &&
+             secondaParteNelMese(v.tipo, pds::intero(busta, bu::BU_MESE))) ||
+            c.busta != nullptr) {
+            principale = 7;
+            secondo = v.tipo;
+        } else {
+            principale = tipoSenzaSecondaParte(v.tipo);
+        }
+    }
+    const core::DataCivile di = core::dataDaNumero(v.inizio);
+    const int giorniMeseInizio = fnGiorniMese(di.mese, di.anno);
+    Dec quota = quotaParte(principale, false, c, busta, v.inizio, v.fine, giorni, giorniMeseInizio);
+    if (!(pds::intero(c.datiSupplementari, da::DA_TIPO_ESONERO) != 0 &&
+          !proporzionataConTipo(principale))) {
+        char campo[LD];
+        quota.salva(campo, LD);
+        fnProporzioneArrotondata(campo, pds::posto(c.dipendente, dp::DIP_ORE_TEMPO_PIENO),
+                                 pds::posto(busta, bu::BU_ORE));
+        quota = importo(campo);
+    }
+    aggiungi(c.riporto1, quota);
+    if (secondo > 0)
+        aggiungi(c.riporto2,
+                 quotaParte(secondo, true, c, busta, v.inizio, v.fine, giorni, giorniMeseInizio));
+}
+
+// The payslip's period within the exemption's window widens the covered period; its days count
+// as covered by a full-time payslip, or carry the part-time exemption.
+void periodoNellaFinestra(VisitaBusta& v) {
+    if (v.inizio == 0 || v.fine == 0) return;
+    EsoneroScansioneBuste& c = v.c;
+    v.inizio = std::max(v.inizio, v.dal);
+    if (v.al != 0) v.fine = std::min(v.fine, v.al);
+    if (v.inizio > v.fine) return;
+    if (c.inizio == 0 || v.inizio < c.inizio) c.inizio = v.inizio;
+    if (v.fine > c.fine) c.fine = v.fine;
+    const int giorni = v.fine - v.inizio + 1;
+    if (fnIsBustaPartTime(c.dipendente, v.busta) == 1 && !senzaGiorniPartTime(v.tipo))
+        quotePartTime(v, giorni);
+    else
+        c.giorniCoperti += giorni;
+}
+
+// Rated items of the base payslips and the sector body's rate; the copy of a payslip of another
+// kind that carries an additional ASpI amount.
+void vociTassate(VisitaBusta& v) {
+    EsoneroScansioneBuste& c = v.c;
+    if (v.baseAB) {
+        std::vector<char> tabe(LUNGHEZZA_RECORD, '\0');
+        if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_LAYOUT_TABE, "/usr/pag/base/tabe",
+                                                tabe.data(), 1) > 0 &&
+            pds::posto(tabe.data(), te::TE_TASSAZIONE_ITMTDT)[0] == 'S')
+            aggiungi(c.importoTassato, totaleClasse(v.voci.data(), "ITMTDT"));
+        if (c.aliquotaEnte != nullptr && importo(c.aliquotaEnte).zero())
+            fnAliquotaEnteInpsSettore(v.busta, c.aliquotaEnte);
+    } else if (c.archivioAspi != nullptr && c.recordLavoratore != nullptr &&
+               !pds::dec(v.busta, bu::BU_IMPORTO_L).zero()) {
+        fnScriviCopiaBuste(c.archivioAspi, v.busta, c.recordLavoratore,
+                           pds::posto(v.busta, bu::BU_IMPORTO_L));
+    }
+}
+
+// The solidarity-fund share of the adjustment payslips is no part of the exemption's room.
+void quotaFondoSolidarieta(const VisitaBusta& v) {
+    EsoneroScansioneBuste& c = v.c;
+    if (v.baseAB || pds::posto(c.datiSupplementari, da::DA_SENZA_FONDO)[0] == 'S' ||
+        c.recordAzienda == nullptr)
+        return;
+    std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
+    if (fnLeggiFondoSolidarieta(v.azienda, pds::intero(c.recordAzienda, dt::DT_FONDO_SOLIDARIETA),
+                                pds::intero(v.busta, bu::BU_NUMERO_POSIZIONE), fondo.data(),
+                                v.busta) != 1)
+        return;
+    char aliquota[LD] = {};
+    Dec{}.salva(aliquota, LD);
+    sbCalcolaAliquoteContributive(v.busta, c.parametri, aliquota, nullptr, nullptr, nullptr,
+                                  fondo.data());
+    aggiungi(c.sgravio2,
+             percentuale(pds::dec(v.busta, bu::BU_IMPORTO_CESSAZIONE), importo(aliquota)));
+}
+
+// The additional rate of the qualification is no part of the exemption's room.
+void aliquotaAddizionaleQualifica(VisitaBusta& v) {
+    std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
+    if (!v.tassata ||
+        fnPreparaDatiQualifica(v.busta, v.baseAB && v.conConguaglio ? v.conguaglio.data() : nullptr,
+                               qualifica.data()) != 1)
+        return;
+    const Dec aliquota = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
+    if (aliquota.zero() || fnIsEsoneroAssunzioneOpzione2(v.c.datiSupplementari) != 1) return;
+    Dec sgravio = percentuale(
+        pds::dec(v.busta, v.baseAB ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE),
+        aliquota);
+    if (v.baseAB) sgravio += percentuale(v.ferie, aliquota) + percentuale(v.saldo, aliquota);
+    aggiungi(v.c.sgravio1, sgravio);
+}
+
 }  // namespace
 
 void sbImporto10527Dicembre2023(const char* parametri, const char* busta, const char* voci,
@@ -222,207 +478,17 @@ void sbSaldoCausali10527_10526(const char* parametri, const char* busta, const c
 }
 
 int fnVisitaBustaEsonero(char* busta, void* dati) {
-    auto& c = *static_cast<EsoneroScansioneBuste*>(dati);
-    const int azienda = pds::intero(c.parametri, par::PAR_AZIENDA);
-    std::vector<char> posizione(LUNGHEZZA_POSIZIONE_INPS, '\0');
-    if (fnLeggiPosizioneINPS_Busta(azienda, busta, posizione.data()) <= 0) return 3;
-
-    const char genere = pds::posto(busta, bu::BU_GENERE)[0];
-    const int numero = pds::intero(busta, bu::BU_NUMERO);
-    const bool baseAB = genere == 'A' || genere == 'B';
-    std::vector<char> conguaglio(LUNGHEZZA_RECORD, '\0');
-    auto stessoRecord = [&] {
-        return lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI,
-                                                      0) == 0 &&
-               fnIsBustaAltroRapportoDenuncia(c.parametri, nullptr, c.recordLavoratore, busta,
-                                              conguaglio.data(), posizione.data()) == 0;
-    };
-    bool conConguaglio = false;
-    if (c.busta != nullptr) {
-        const char genereRif = pds::posto(c.busta, bu::BU_GENERE)[0];
-        const int numeroRif = pds::intero(c.busta, bu::BU_NUMERO);
-        // A base payslip of the same record after the one in work takes the exemption.
-        if ((genere == 'B' && genereRif == 'A') ||
-            (genere == 'B' && genereRif == 'B' && numeroRif < numero)) {
-            if (stessoRecord()) {
-                c.interrompi = 1;
-                return 2;
-            }
-            return 3;
-        }
-        if ((genere == 'A' && genereRif == 'B') ||
-            (genere == 'B' && genereRif == 'B' && numero < numeroRif)) {
-            if (!stessoRecord()) return 3;
-            conConguaglio = true;
-        }
-    }
-
-    const int tipo = fnTipoEsoneroDipendente(c.datiSupplementari);
-    bool tassata = true;
-    if (tipo == 22 || tipo == 23)
-        tassata = baseAB ? pds::posto(busta, bu::BU_CATEGORIA)[0] == 'I'
-                         : pds::posto(busta, bu::BU_SGRAVIO_L)[0] == 'S';
-
-    const int32_t dal = pds::data(c.datiSupplementari, da::DA_DATA_ASSUNZIONE);
-    const int32_t al = pds::data(c.datiSupplementari, da::DA_FINE_ESONERO);
-    int32_t inizio = pds::data(busta, bu::BU_PERIODO_INIZIO);
-    int32_t fine = pds::data(busta, bu::BU_PERIODO_FINE);
-    Dec ferie, saldo;
-    std::vector<char> voci(LUNGHEZZA_RECORD, '\0');
-    if (baseAB) {
-        if (lf::fnLAVLeggiRecordCausaleW32(busta, voci.data(), lf::MODO_LEGGI, 0) == 0) {
-            char campo[LD] = {};
-            fnSommaCausaliFeriePermessi(voci.data(), campo);
-            ferie = importo(campo);
-            sbSaldoCausali10527_10526(c.parametri, busta, voci.data(), campo);
-            saldo = importo(campo);
-        } else {
-            std::fill(voci.begin(), voci.end(), '\0');
-        }
-        if (c.recordAzienda != nullptr &&
-            pds::posto(c.recordAzienda, dt::DT_ORARIO_CALCOLATO)[0] == 'S' && c.busta == nullptr &&
-            inizio != 0 && fine != 0) {
-            const core::DataCivile di = core::dataDaNumero(inizio);
-            const core::DataCivile df = core::dataDaNumero(fine);
-            if (di.giorno == 1 && df.giorno == fnGiorniMese(df.mese, df.anno)) {
-                const int anno = pds::intero(busta, bu::BU_ANNO);
-                const int mese = pds::intero(busta, bu::BU_MESE);
-                inizio = core::numeroGiorno(anno, mese, 1);
-                fine = core::numeroGiorno(anno, mese, fnGiorniMese(mese, anno));
-            }
-        }
-        const bool inizioNelPeriodo = inizio != 0 && inizio >= dal && (al == 0 || inizio <= al);
-        const bool fineNelPeriodo = fine != 0 && fine >= dal && (al == 0 || fine <= al);
-        if (!inizioNelPeriodo && !fineNelPeriodo) return 1;
-        std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
-        if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0) {
-            aggiungi(c.quotaLavoratore, pds::dec(altri.data(), ab::AB_CONTRIBUTI_LAVORATORE));
-            // The leave items of an entertainment worker at the rate of the sector's INPS body.
-            char aliquotaSpettacolo[LD];
-            if (c.dipendente != nullptr &&
-                fnAliquotaTabae(c.dipendente, busta, altri.data(), aliquotaSpettacolo) == 1)
-                aggiungi(c.quotaLavoratore, percentuale(ferie, importo(aliquotaSpettacolo)));
-        }
-        if (!conConguaglio)
-            conConguaglio = lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(),
-                                                                   lf::MODO_LEGGI, 0) == 0;
-        if (conConguaglio && tassata) {
-            const Dec aliquota = pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA);
-            aggiungi(c.sgravio2, percentuale(ferie, aliquota) + percentuale(saldo, aliquota));
-            if (c.arretrato && pds::posto(conguaglio.data(), ab::AB_NC_1797)[0] == 'S') {
-                aggiungi(c.totaleA, pds::dec(conguaglio.data(), ab::AB_NC_1640));
-                aggiungi(c.totaleB, pds::dec(conguaglio.data(), ab::AB_NC_1647));
-            }
-            if (c.archivioAspi != nullptr && c.recordLavoratore != nullptr &&
-                !pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_1).zero())
-                fnScriviCopiaBuste(c.archivioAspi, busta, c.recordLavoratore,
-                                   pds::posto(conguaglio.data(), ab::AB_NC_IMPORTO_1));
-        }
-    }
-
-    // Which payslips count.
-    if (genere == 'B' && numero != 0 && pds::posto(busta, bu::BU_MOTIVO_CESSAZIONE)[0] == '4')
-        return 3;
-    if (genere == 'A' && (pds::posto(busta, bu::BU_BASE_N)[0] != 'N' ||
-                          fnEsisteBustaBaseAzienda(busta, azienda) != 0))
-        return 3;
-
-    // The period within the exemption's window.
-    if (inizio != 0 && fine != 0) {
-        inizio = std::max(inizio, dal);
-        if (al != 0) fine = std::min(fine, al);
-        if (inizio <= fine) {
-            if (c.inizio == 0 || inizio < c.inizio) c.inizio = inizio;
-            if (fine > c.fine) c.fine = fine;
-            const int giorni = fine - inizio + 1;
-            if (fnIsBustaPartTime(c.dipendente, busta) == 1 && !senzaGiorniPartTime(tipo)) {
-                if (c.busta == nullptr || pds::dec(c.busta, bu::BU_PERCENTUALE_PART_TIME) ==
-                                              pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME))
-                    c.giorniContati += giorni;
-                if (c.arretrato)
-                    fnProporzioneArrotondata(c.annuoProporzionato,
-                                             pds::posto(c.dipendente, dp::DIP_ORE_TEMPO_PIENO),
-                                             pds::posto(busta, bu::BU_ORE));
-                int principale = tipo;
-                int secondo = 0;
-                if (dueParti(tipo)) {
-                    if ((importo(c.importoLavoro).zero() &&
-                         secondaParteNelMese(tipo, pds::intero(busta, bu::BU_MESE))) ||
-                        c.busta != nullptr) {
-                        principale = 7;
-                        secondo = tipo;
-                    } else {
-                        principale = tipoSenzaSecondaParte(tipo);
-                    }
-                }
-                const core::DataCivile di = core::dataDaNumero(inizio);
-                const int giorniMeseInizio = fnGiorniMese(di.mese, di.anno);
-                Dec quota =
-                    quotaParte(principale, false, c, busta, inizio, fine, giorni, giorniMeseInizio);
-                if (!(pds::intero(c.datiSupplementari, da::DA_TIPO_ESONERO) != 0 &&
-                      !proporzionataConTipo(principale))) {
-                    char campo[LD];
-                    quota.salva(campo, LD);
-                    fnProporzioneArrotondata(campo,
-                                             pds::posto(c.dipendente, dp::DIP_ORE_TEMPO_PIENO),
-                                             pds::posto(busta, bu::BU_ORE));
-                    quota = importo(campo);
-                }
-                aggiungi(c.riporto1, quota);
-                if (secondo > 0)
-                    aggiungi(c.riporto2, quotaParte(secondo, true, c, busta, inizio, fine, giorni,
-                                                    giorniMeseInizio));
-            } else {
-                c.giorniCoperti += giorni;
-            }
-        }
-    }
-
-    // Rated items of the base payslips.
-    if (baseAB) {
-        std::vector<char> tabe(LUNGHEZZA_RECORD, '\0');
-        if (labor::svc4::LeggiArchivioLire_Euro(1, 0, CODICE_LAYOUT_TABE, "/usr/pag/base/tabe",
-                                                tabe.data(), 1) > 0 &&
-            pds::posto(tabe.data(), te::TE_TASSAZIONE_ITMTDT)[0] == 'S')
-            aggiungi(c.importoTassato, totaleClasse(voci.data(), "ITMTDT"));
-        if (c.aliquotaEnte != nullptr && importo(c.aliquotaEnte).zero())
-            fnAliquotaEnteInpsSettore(busta, c.aliquotaEnte);
-    } else if (c.archivioAspi != nullptr && c.recordLavoratore != nullptr &&
-               !pds::dec(busta, bu::BU_IMPORTO_L).zero()) {
-        fnScriviCopiaBuste(c.archivioAspi, busta, c.recordLavoratore,
-                           pds::posto(busta, bu::BU_IMPORTO_L));
-    }
-
-    // The solidarity-fund share of the adjustment payslips is no part of the exemption's room.
-    if (!baseAB && pds::posto(c.datiSupplementari, da::DA_SENZA_FONDO)[0] != 'S' &&
-        c.recordAzienda != nullptr) {
-        std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');
-        if (fnLeggiFondoSolidarieta(azienda, pds::intero(c.recordAzienda, dt::DT_FONDO_SOLIDARIETA),
-                                    pds::intero(busta, bu::BU_NUMERO_POSIZIONE), fondo.data(),
-                                    busta) == 1) {
-            char aliquota[LD] = {};
-            Dec{}.salva(aliquota, LD);
-            sbCalcolaAliquoteContributive(busta, c.parametri, aliquota, nullptr, nullptr, nullptr,
-                                          fondo.data());
-            aggiungi(c.sgravio2,
-                     percentuale(pds::dec(busta, bu::BU_IMPORTO_CESSAZIONE), importo(aliquota)));
-        }
-    }
-
-    // The additional rate of the qualification is no part of the exemption's room.
-    std::vector<char> qualifica(LUNGHEZZA_RECORD, '\0');
-    if (tassata &&
-        fnPreparaDatiQualifica(busta, baseAB && conConguaglio ? conguaglio.data() : nullptr,
-                               qualifica.data()) == 1) {
-        const Dec aliquota = pds::dec(qualifica.data(), tq::TQ_ALIQUOTA_ADDIZIONALE);
-        if (!aliquota.zero() && fnIsEsoneroAssunzioneOpzione2(c.datiSupplementari) == 1) {
-            Dec sgravio = percentuale(
-                pds::dec(busta, baseAB ? bu::BU_IMPONIBILE_CONTRIBUTI : bu::BU_IMPORTO_CESSAZIONE),
-                aliquota);
-            if (baseAB) sgravio += percentuale(ferie, aliquota) + percentuale(saldo, aliquota);
-            aggiungi(c.sgravio1, sgravio);
-        }
-    }
+    VisitaBusta v(*static_cast<EsoneroScansioneBuste*>(dati), busta);
+    if (fnLeggiPosizioneINPS_Busta(v.azienda, busta, v.posizione.data()) <= 0) return 3;
+    if (const int esito = confrontaBustaInLavoro(v); esito != 0) return esito;
+    v.tipo = fnTipoEsoneroDipendente(v.c.datiSupplementari);
+    v.tassata = bustaTassata(v);
+    if (v.baseAB && !datiBustaBase(v)) return 1;
+    if (!bustaConta(v)) return 3;
+    periodoNellaFinestra(v);
+    vociTassate(v);
+    quotaFondoSolidarieta(v);
+    aliquotaAddizionaleQualifica(v);
     return 1;
 }
 
