@@ -21,6 +21,7 @@
 #include "filing_engine/exemptions/esoneri_ottobre_2023.hpp"
 #include "filing_engine/exemptions/esoneri_quota.hpp"
 #include "filing_engine/exemptions/finestre_esoneri.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -57,10 +58,6 @@ constexpr const pds::Campo* TOTALI[] = {&tr::TR_PROGRESSIVO_1637, &tr::TR_PROGRE
 
 // Event groups of the months of kind 23 (groups 1 to 10).
 constexpr int MASCHERA_MESI_TIPO_23 = 1023;
-
-// Recovery items of tele_rv.
-constexpr const char* CODICI_RECUPERO[] = {"L700", "L702", "L703", "L704",
-                                           "L705", "L706", "L708", "L709"};
 
 // An event amount of the tele_r work record, at the offset the event groups give.
 Dec importo(const char* record, int offset) {
@@ -355,37 +352,6 @@ void sbDifferenzaConguaglioEsonero(int tipo, const char* totali, const char* ann
     if (!limite.zero() && dovuto > limite) dovuto = limite;
     (dovuto - importo(totali, tr::TR_PROGRESSIVO_1658) - importo(totali, tr::TR_PROGRESSIVO_1665))
         .salva(differenza, LD);
-}
-
-void sbTotaleRecuperiEsonero(int azienda, int anno, int mese, const char* lavoratore,
-                             int progressivo, char* totale) {
-    if (totale == nullptr) return;
-    Dec somma;
-    const int fd = fnApriArchivioLavAzienda(azienda, "tele_rv", 'r', 'm');
-    if (fd >= 0) {
-        std::vector<char> r(rv::tracciato.lunghezza, ' ');
-        pds::setTesto(r.data(), rv::RV_TIPO, "OC");
-        pds::setIntero(r.data(), rv::RV_MESE, mese);
-        pds::setIntero(r.data(), rv::RV_ANNO, anno);
-        for (const pds::Campo* campo :
-             {&rv::RV_PROGRESSIVO, &rv::RV_PROGRESSIVO_2, &rv::RV_PROGRESSIVO_3})
-            pds::setIntero(r.data(), *campo, 0);
-        for (int rc = isam::isamrg(fd, r.data(), 0);
-             rc == 0 && pds::inizia(r.data(), rv::RV_TIPO, "OC") &&
-             pds::intero(r.data(), rv::RV_ANNO) == anno &&
-             pds::intero(r.data(), rv::RV_MESE) == mese;
-             rc = isam::isamrn(fd, r.data(), 0)) {
-            if (lavoratore != nullptr && std::memcmp(pds::posto(r.data(), rv::RV_LAVORATORE),
-                                                     lavoratore, rv::RV_LAVORATORE.lunghezza) != 0)
-                continue;
-            if (pds::intero(r.data(), rv::RV_PROGRESSIVO) != progressivo) continue;
-            for (const char* codice : CODICI_RECUPERO)
-                if (pds::inizia(r.data(), rv::RV_CODICE_O, codice))
-                    somma += importo(r.data(), rv::RV_IMPORTO_O);
-        }
-        isam::isamcl(fd);
-    }
-    somma.salva(totale, LD);
 }
 
 void sbProgressiviEsonero(const char* parametri, const char* recordAzienda, int fdMtele,

@@ -20,12 +20,6 @@ void sbProgressiviEsonero(const char* parametri, const char* recordAzienda, int 
                           const char* datiSupplementari, const char* busta,
                           const char* nuovoConguaglio, int tipo);
 
-// The worker's recovery items ("OC" records of tele_rv of the year and month, worker code 16 and
-// progressive 32, codes "L700" to "L709" at 183, amount at 187) totalled into `totale`. A tele_rv
-// that cannot be opened is shown and gives zero.
-void sbTotaleRecuperiEsonero(int azienda, int anno, int mese, const char* lavoratore,
-                             int progressivo, char* totale);
-
 // The settlement's difference into `differenza`: the smaller of the total quota (1637) and the
 // total available (1644) of `totali` (a tele_r image), at most 3,250.00 for kind 5 and at most the
 // annual amount `annuo` for the other kinds (when they have one), less the applied (1658) and

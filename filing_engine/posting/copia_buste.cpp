@@ -14,7 +14,7 @@
 #include "filing_engine/archives/gruppi_evento.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/exemptions/esoneri_progressivi.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"

@@ -1,16 +1,26 @@
 #include "filing_engine/posting/totale_voci_tele_rv.hpp"
 
 #include <cstring>
+#include <vector>
 
+#include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/campi_record.hpp"
 #include "filing_engine/posting/scorri_voci_tele_rv.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/lav/tele_rv.hpp"
 #include "platform/descriptors/lav/tele_rv_voce.hpp"
+#include "platform/isam/isam.hpp"
 
 namespace kal::filing {
 
 namespace {
+
+namespace rv = pds::tele_rv;
+
+// The exemption recovery items of tele_rv.
+constexpr const char* CODICI_RECUPERO[] = {"L700", "L702", "L703", "L704",
+                                           "L705", "L706", "L708", "L709"};
 
 struct Ricerca {
     int primo, secondo;
@@ -57,6 +67,37 @@ int fnTotaleVociTeleRV(int azienda, int anno, int mese, const char* posizione,
         return -1;
     if (totale != nullptr) campi::salvaDecimale(totale, 0, ricerca.somma);
     return ricerca.trovato;
+}
+
+void sbTotaleRecuperiEsonero(int azienda, int anno, int mese, const char* lavoratore,
+                             int progressivo, char* totale) {
+    if (totale == nullptr) return;
+    core::Dec somma;
+    const int fd = fnApriArchivioLavAzienda(azienda, "tele_rv", 'r', 'm');
+    if (fd >= 0) {
+        std::vector<char> r(rv::tracciato.lunghezza, ' ');
+        pds::setTesto(r.data(), rv::RV_TIPO, "OC");
+        pds::setIntero(r.data(), rv::RV_MESE, mese);
+        pds::setIntero(r.data(), rv::RV_ANNO, anno);
+        for (const pds::Campo* campo :
+             {&rv::RV_PROGRESSIVO, &rv::RV_PROGRESSIVO_2, &rv::RV_PROGRESSIVO_3})
+            pds::setIntero(r.data(), *campo, 0);
+        for (int rc = isam::isamrg(fd, r.data(), 0);
+             rc == 0 && pds::inizia(r.data(), rv::RV_TIPO, "OC") &&
+             pds::intero(r.data(), rv::RV_ANNO) == anno &&
+             pds::intero(r.data(), rv::RV_MESE) == mese;
+             rc = isam::isamrn(fd, r.data(), 0)) {
+            if (lavoratore != nullptr && std::memcmp(pds::posto(r.data(), rv::RV_LAVORATORE),
+                                                     lavoratore, rv::RV_LAVORATORE.lunghezza) != 0)
+                continue;
+            if (pds::intero(r.data(), rv::RV_PROGRESSIVO) != progressivo) continue;
+            for (const char* codice : CODICI_RECUPERO)
+                if (pds::inizia(r.data(), rv::RV_CODICE_O, codice))
+                    somma += pds::dec(r.data(), rv::RV_IMPORTO_O);
+        }
+        isam::isamcl(fd);
+    }
+    somma.salva(totale, campi::LUNGHEZZA_DECIMALE_CAMPO);
 }
 
 }  // namespace kal::filing

@@ -18,6 +18,7 @@
 #include "filing_engine/exemptions/esoneri_finalizzazione.hpp"
 #include "filing_engine/exemptions/esoneri_progressivi.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
+#include "filing_engine/posting/totale_voci_tele_rv.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
