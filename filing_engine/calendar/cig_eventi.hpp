@@ -74,10 +74,6 @@ void sbAvvisoCausaliBusta(int azienda, const char* percorsoEvCigBs, const char* 
 void sbVerificaCausaleASSCI(int azienda, const char* percorsoEvCigBs, const char* dipendente,
                             const char* busta, char* slotEventi, const char* vociBusta);
 
-// Writes to the report the months for which a previous-month section was created because of the
-// payslip's hours not authorised (evcig records with 'N' at 262 for the payslip's month).
-void sbSegnalaMesePrecedenteCIG(const char* dipendente, int azienda, const char* busta);
-
 // The week's sickness amount that still fits under the ceiling, and the running total grown by
 // it (7-byte decimals): when total plus amount would exceed the ceiling the amount becomes the
 // ceiling less the total.

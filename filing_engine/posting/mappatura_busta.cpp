@@ -12,12 +12,12 @@
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/posting/aiuti_contributi.hpp"
 #include "filing_engine/posting/codici_dm10.hpp"
 #include "filing_engine/posting/codici_postati.hpp"
 #include "filing_engine/posting/codici_rapporto.hpp"
 #include "filing_engine/posting/covid_sospensione.hpp"
+#include "filing_engine/posting/messaggio_mese_precedente_cig.hpp"
 #include "filing_engine/posting/posta_dm10.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "filing_engine/run/stato_calcolo.hpp"

@@ -11,6 +11,7 @@
 #include "filing_engine/archives/tests/test_archivi_supporto.hpp"
 #include "filing_engine/calendar/cig_eventi.hpp"
 #include "filing_engine/employees/tests/test_anagrafica_supporto.hpp"
+#include "filing_engine/posting/messaggio_mese_precedente_cig.hpp"
 #include "platform/base/file.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
