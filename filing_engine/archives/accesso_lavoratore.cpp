@@ -277,4 +277,13 @@ int fnIsCodiceDip1550Valorizzato(const char* dipendente) {
                : 0;
 }
 
+void sbChiaveTeleRDaMtele(const char* recordLavoratore, char* recordTeleR, const char* tipo) {
+    std::memcpy(pds::posto(recordTeleR, tr::TR_TIPO), tipo, tr::TR_TIPO.lunghezza);
+    for (const auto* c :
+         {&mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE, &mt::MT_LAVORATORE, &mt::MT_PROGRESSIVO})
+        std::memcpy(recordTeleR + c->offset, recordLavoratore + c->offset, c->lunghezza);
+    pds::setIntero(recordTeleR, tr::TR_PROGRESSIVO_2, 1);
+    pds::setIntero(recordTeleR, tr::TR_PROGRESSIVO_3, 0);
+}
+
 }  // namespace kal::filing

@@ -59,6 +59,10 @@ int fnEsisteEmens(int anno, int mese, int azienda);
 int fnPreparaRecordMteleDC(const char* parametri, char* record, const char* dipendente,
                            const char* busta);
 
+// The week-data key of a worker record: its month, year, position, worker and progressive, with
+// the kind given, 1 as second and 0 as third progressive.
+void sbChiaveTeleRDaMtele(const char* recordLavoratore, char* recordTeleR, const char* tipo);
+
 // 1 when the four characters at 1550 of the payroll employee record are filled, else 0.
 int fnIsCodiceDip1550Valorizzato(const char* dipendente);
 

@@ -27,6 +27,7 @@
 #include "platform/descriptors/lav/unicigrv.hpp"
 #include "platform/descriptors/tracciato.hpp"
 #include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 
 namespace kal::filing {
@@ -204,6 +205,15 @@ int fnScriviRecord(int fd, const char* record, const char* nome, bool cercaChiav
     mostraErroreArchivio("Errore <%d> in scrittura archivio: %s", isam::get_iserrno(),
                          nome != nullptr ? nome : "");
     return 1;
+}
+
+int fnScriviRigaArchivioLavoro(const char* archivio, const char* record, int lunghezza) {
+    if (archivio == nullptr || record == nullptr) return 0;
+    isam::ArchivioAperto a(archivio, 'u', 'a');
+    if (!a) return 0;
+    std::vector<char> r(static_cast<std::size_t>(std::max(a.lunghezzaRecord(), lunghezza)), '\0');
+    std::memcpy(r.data(), record, static_cast<std::size_t>(lunghezza));
+    return fnScriviRecord(a.handle(), r.data(), archivio);
 }
 
 }  // namespace kal::filing

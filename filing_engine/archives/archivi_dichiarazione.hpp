@@ -2,7 +2,7 @@
 // The declaration archives of a company ("/usr/lav/<company>/<name>"): where the common header
 // fields lie in each archive, the buffer size of their records, the blank record of an archive,
 // opening an archive with its failure message, and the add-or-rewrite that every record
-// write goes through.
+// write goes through, also for the rows of a work archive.
 
 #include <string>
 #include <string_view>
@@ -50,5 +50,10 @@ int fnApriArchivioLavAzienda(int azienda, const char* archivio, int accesso, int
 // scrittura archivio: %s" with `nome`. 0 done, 1 failure. A record the handle has just read under
 // the same key (or, with `cercaChiave`, one a look-up finds) is rewritten without trying the add.
 int fnScriviRecord(int fd, const char* record, const char* nome, bool cercaChiave = false);
+
+// Opens the work archive `archivio` for update and writes the row of `lunghezza` bytes as its
+// record (add, or rewrite when it exists). 0 when the archive does not open (nothing written),
+// else the write's answer (0 done, 1 failure).
+int fnScriviRigaArchivioLavoro(const char* archivio, const char* record, int lunghezza);
 
 }  // namespace kal::filing

@@ -202,15 +202,6 @@ Record riga(const Record& r, const std::string& testo) {
 
 }  // namespace
 
-int fnScriviRigaArchivioLavoro(const char* archivio, const char* record) {
-    if (archivio == nullptr || record == nullptr) return 0;
-    isam::ArchivioAperto a(archivio, 'u', 'a');
-    if (!a) return 0;
-    Record r(static_cast<std::size_t>(std::max(a.lunghezzaRecord(), LUNGHEZZA_RIGA)), '\0');
-    std::memcpy(r.data(), record, LUNGHEZZA_RIGA);
-    return fnScriviRecord(a.handle(), r.data(), archivio);
-}
-
 int fnDettaglioNumLav_ForzaAziendale_Elabora(const char* archivioLavoro, int azienda, int anno,
                                              int mese, const char* posizioneInps, int modo) {
     if (posizioneInps == nullptr) return -1;
@@ -226,7 +217,8 @@ int fnDettaglioNumLav_ForzaAziendale_Elabora(const char* archivioLavoro, int azi
         else if (!esclusoPerQualifica1(l.qualifica1))
             testo = l.nonInForza ? "Escluso per: Lavoratore non in forza" : "Incluso";
         if (testo.empty()) continue;
-        if (fnScriviRigaArchivioLavoro(archivioLavoro, riga(*r, testo).data()) != 0) return 1;
+        if (fnScriviRigaArchivioLavoro(archivioLavoro, riga(*r, testo).data(), LUNGHEZZA_RIGA) != 0)
+            return 1;
     }
     return 0;
 }

@@ -21,8 +21,4 @@ int fnDettaglioNumLav_ForzaAziendale_CalcolaTotali(int azienda, int anno, int me
                                                    const char* posizioneInps, char* totale,
                                                    char* totaleParziale);
 
-// Opens the work archive for update and writes the record (add, or rewrite when it exists). 0
-// when the archive does not open (nothing written), else the write's answer (0 done, 1 failure).
-int fnScriviRigaArchivioLavoro(const char* archivio, const char* record);
-
 }  // namespace kal::filing

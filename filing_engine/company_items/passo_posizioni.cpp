@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/atele.hpp"
 #include "filing_engine/archives/ced.hpp"
@@ -255,15 +256,6 @@ int fnPosizioneAgricolaEsclusaDaFiltro(const char* parametri, const char* record
                    filtroPosizione(parametri)
                ? 1
                : 0;
-}
-
-void sbChiaveTeleRDaMtele(const char* recordLavoratore, char* recordTeleR, const char* tipo) {
-    copia(pds::posto(recordTeleR, tr::TR_TIPO), tipo, tr::TR_TIPO.lunghezza);
-    for (const auto* c :
-         {&mt::MT_MESE, &mt::MT_ANNO, &mt::MT_POSIZIONE, &mt::MT_LAVORATORE, &mt::MT_PROGRESSIVO})
-        copia(recordTeleR + c->offset, recordLavoratore + c->offset, c->lunghezza);
-    pds::setIntero(recordTeleR, tr::TR_PROGRESSIVO_2, 1);
-    pds::setIntero(recordTeleR, tr::TR_PROGRESSIVO_3, 0);
 }
 
 void sbCompilaDenunciaDaRegistroLav(const char* parametri, const char* /*recordAziendaLav*/,

@@ -63,8 +63,4 @@ int fnLeggiPosizioneAgricola(int azienda, int numero, char* record);
 // with another code; else 0.
 int fnPosizioneAgricolaEsclusaDaFiltro(const char* parametri, const char* recordRegistro);
 
-// The week-data key of a worker record: its month, year, position, worker and progressive, with
-// the kind given, 1 as second and 0 as third progressive.
-void sbChiaveTeleRDaMtele(const char* recordLavoratore, char* recordTeleR, const char* tipo);
-
 }  // namespace kal::filing

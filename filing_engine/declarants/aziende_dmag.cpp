@@ -9,7 +9,6 @@
 #include "filing_engine/archives/aiuti_paghe.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/company_items/dettaglio_forza_aziendale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/dettaglio_otd_oti.hpp"
 #include "platform/descriptors/lav/ateldmag.hpp"
@@ -201,7 +200,8 @@ int ExDmag_fnDettaglio_OtdOti_Elabora(const char* archivioLavoro, int azienda, i
         if (tipo == '1') ++otd;
         if (tipo == '2') ++oti;
         compilaRiga(riga, l);
-        if (fnScriviRigaArchivioLavoro(archivioLavoro, riga) != 0) return restituisci(1);
+        if (fnScriviRigaArchivioLavoro(archivioLavoro, riga, dt::tracciato.lunghezza) != 0)
+            return restituisci(1);
         ultimo.assign(codice);
     }
     return restituisci(0);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "filing_engine/archives/accesso_lavoratore.hpp"
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
 #include "filing_engine/archives/indicatori_sezioni.hpp"
 #include "filing_engine/archives/letture_azienda.hpp"
@@ -18,7 +19,6 @@
 #include "filing_engine/archives/progresso.hpp"
 #include "filing_engine/archives/report.hpp"
 #include "filing_engine/archives/tabelle_condivise.hpp"
-#include "filing_engine/company_items/passo_posizioni.hpp"
 #include "filing_engine/declarants/collaboratori_busta_mese.hpp"
 #include "filing_engine/declarants/collaboratori_sub_calendario.hpp"
 #include "filing_engine/declarants/collaboratori_sub_contributi.hpp"
