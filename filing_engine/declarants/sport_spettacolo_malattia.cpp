@@ -7,6 +7,7 @@
 #include "filing_engine/declarants/causale_contratto.hpp"
 #include "filing_engine/declarants/percentuale_infortunio.hpp"
 #include "filing_engine/declarants/sport_spettacolo_tabella.hpp"
+#include "filing_engine/employees/posizione_ente_busta.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -17,7 +18,6 @@
 #include "platform/descriptors/pag/cbuste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
-#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
@@ -26,7 +26,6 @@ namespace {
 
 namespace bu = pds::buste;
 namespace vs = pds::tabella_spettacolo;
-namespace tb = pds::tabae;
 namespace ca = pds::causa;
 namespace cb = pds::cbuste;
 using core::Dec;
@@ -34,8 +33,6 @@ using core::Dec;
 constexpr int LD = campi::LUNGHEZZA_DECIMALE_CAMPO;
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int CODICE_TABELLA_CAUSALI = 32;
-constexpr int CODICE_TABELLA_SETTORE = 65;
-constexpr int ENTI_SETTORE = 12;
 constexpr int VOCI = 40;
 
 bool classe(const char* definizione, const char* nome) {
@@ -54,36 +51,12 @@ bool malattiaAOre(const char* dipendente, bool partTime) {
            (pds::inizia(dipendente, pds::dip::DIP_CLASSE_ORARIO, "1") || partTime);
 }
 
-// The bodies of the payslip's sector; false when the sector or its record is missing.
-bool entiSettore(const char* busta, std::vector<char>& tabae) {
-    const int settore = pds::intero(busta, bu::BU_SETTORE);
-    if (settore == 0) return false;
-    tabae.assign(LUNGHEZZA_RECORD, 0);
-    return labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
-                                               "/usr/pag/base/tabae", tabae.data(), 1) == 1;
-}
-
-bool enteSpettacolo(const std::vector<char>& tabae, int k) {
-    return pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", k);
-}
-
 }  // namespace
-
-int fnIndiceEnteSpettacolo(const char* busta) {
-    std::vector<char> tabae;
-    if (!entiSettore(busta, tabae)) return -1;
-    for (int k = 0; k < ENTI_SETTORE; ++k)
-        if (enteSpettacolo(tabae, k)) return k;
-    return -1;
-}
 
 void sbTabellaImportiMalattiaSpettacolo(const char* azienda, const char* dipendente,
                                         const char* busta, const char* voci, int indiceEnte,
                                         char* tabella, const char* chiaveLavoratore) {
-    std::vector<char> tabae;
-    if (indiceEnte < 0 || indiceEnte >= ENTI_SETTORE || !entiSettore(busta, tabae) ||
-        !enteSpettacolo(tabae, indiceEnte))
-        return;
+    if (!fnIsEnteSpettacoloSettore(busta, indiceEnte)) return;
     const bool partTime = fnIsBustaPartTime(dipendente, busta) != 0;
     const bool giorniAOre = malattiaAOre(dipendente, partTime);
     const int mese = pds::intero(busta, bu::BU_MESE);

@@ -15,8 +15,4 @@ void sbTabellaImportiMalattiaSpettacolo(const char* azienda, const char* dipende
                                         const char* busta, const char* voci, int indiceEnte,
                                         char* tabella, const char* chiaveLavoratore);
 
-// The index (0 to 11) of body "0001" among the bodies of the payslip's sector (code at 150 in
-// "/usr/pag/base/tabae"); -1 when the sector or the body is missing.
-int fnIndiceEnteSpettacolo(const char* busta);
-
 }  // namespace kal::filing

@@ -9,7 +9,7 @@
 #include "filing_engine/archives/classificazioni.hpp"
 #include "filing_engine/archives/lista_lavoratori.hpp"
 #include "filing_engine/archives/parametri_denuncia.hpp"
-#include "filing_engine/declarants/posizione_ente_busta.hpp"
+#include "filing_engine/employees/posizione_ente_busta.hpp"
 #include "filing_engine/posting/aggiorna_ril_sal.hpp"
 #include "filing_engine/posting/variazioni_tele_rv.hpp"
 #include "filing_engine/posting/verifiche_lavoratore.hpp"

@@ -1,24 +1,43 @@
-#include "filing_engine/declarants/posizione_ente_busta.hpp"
+#include "filing_engine/employees/posizione_ente_busta.hpp"
 
 #include <cstring>
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
-#include "filing_engine/declarants/sport_spettacolo_malattia.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/posent.hpp"
+#include "platform/descriptors/pag/tabae.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
 namespace {
 
 namespace pe = pds::posent;
+namespace tb = pds::tabae;
 
 constexpr const char* POSENT = "/usr/pag/base/posent";
+constexpr int LUNGHEZZA_RECORD = 2048;
+constexpr int CODICE_TABELLA_SETTORE = 65;
+constexpr int ENTI_SETTORE = 12;
+
+// The bodies of the payslip's sector; false when the sector or its record is missing.
+bool entiSettore(const char* busta, std::vector<char>& tabae) {
+    const int settore = pds::intero(busta, pds::buste::BU_SETTORE);
+    if (settore == 0) return false;
+    tabae.assign(LUNGHEZZA_RECORD, 0);
+    return labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
+                                               "/usr/pag/base/tabae", tabae.data(), 1) == 1;
+}
+
+bool enteSpettacolo(const std::vector<char>& tabae, int k) {
+    return pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", k);
+}
 
 bool vuoto(const char* testo, int lunghezza) {
     for (int i = 0; i < lunghezza; ++i)
@@ -27,6 +46,20 @@ bool vuoto(const char* testo, int lunghezza) {
 }
 
 }  // namespace
+
+int fnIndiceEnteSpettacolo(const char* busta) {
+    std::vector<char> tabae;
+    if (!entiSettore(busta, tabae)) return -1;
+    for (int k = 0; k < ENTI_SETTORE; ++k)
+        if (enteSpettacolo(tabae, k)) return k;
+    return -1;
+}
+
+bool fnIsEnteSpettacoloSettore(const char* busta, int indice) {
+    std::vector<char> tabae;
+    return indice >= 0 && indice < ENTI_SETTORE && entiSettore(busta, tabae) &&
+           enteSpettacolo(tabae, indice);
+}
 
 int fnLeggiPosizioneEnte(int azienda, int codice, char* record) {
     isam::ArchivioAperto archivio(POSENT, 'r', 'm');
