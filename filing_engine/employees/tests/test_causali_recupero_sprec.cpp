@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "filing_engine/declarants/causali_recupero_sprec.hpp"
+#include "filing_engine/employees/causali_recupero_sprec.hpp"
 #include "platform/core/decimale.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/costruttore_record.hpp"

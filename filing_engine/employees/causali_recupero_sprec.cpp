@@ -1,4 +1,4 @@
-#include "filing_engine/declarants/causali_recupero_sprec.hpp"
+#include "filing_engine/employees/causali_recupero_sprec.hpp"
 
 #include <string_view>
 #include <vector>
