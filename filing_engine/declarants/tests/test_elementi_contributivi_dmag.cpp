@@ -117,11 +117,12 @@ class ElementiContributiviDmag : public ::testing::Test {
         sbElementiCodiceContributoDmag(c);
         std::vector<std::string> scritti;
         for (const std::string& r : prova::tutti(EXDMAG)) {
+            std::string e(pds::testo(r.data(), ex::EXD_LETTERA));
+            e.append("/").append(pds::testo(r.data(), ex::DMAGR_CODAGIO));
+            e.append("/").append(pds::dec(r.data(), ex::DMAGR_RETRIB).testo(2));
             const Dec giorni = pds::dec(r.data(), ex::DMAGR_GIORNI);
-            scritti.push_back(std::string(pds::testo(r.data(), ex::EXD_LETTERA)) + "/" +
-                              std::string(pds::testo(r.data(), ex::DMAGR_CODAGIO)) + "/" +
-                              pds::dec(r.data(), ex::DMAGR_RETRIB).testo(2) +
-                              (giorni.zero() ? "" : "/" + giorni.testo(2)));
+            if (!giorni.zero()) e.append("/").append(giorni.testo(2));
+            scritti.push_back(e);
         }
         return scritti;
     }
