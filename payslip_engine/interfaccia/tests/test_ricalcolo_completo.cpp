@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/release_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
@@ -97,6 +98,7 @@ class RicalcoloCompleto : public ::testing::Test {
                                   prova::definizione(802, "PERCOH", '+', 'H')});
     }
     void TearDown() override {
+        valoriModulo().flagValuta = 0;
         passiNuovaBusta() = passi_;
         env::impostaCartellaCorrente("");
     }
@@ -205,8 +207,9 @@ class RicalcoloCompleto : public ::testing::Test {
     TabellaPassiNuovaBusta passi_{};
 };
 
-// The fixed elements, which round the totals of the payslip they value, open every road.
-const std::vector<std::string> INIZIO = {"fnIsBustaAggiornata", "sbArrotondaTotaliBusta"};
+// Every road opens on the numeric-sheet check; the fixed elements after it round the totals of
+// the payslip they value themselves.
+const std::vector<std::string> INIZIO = {"fnIsBustaAggiornata"};
 std::vector<std::string> conInizio(std::vector<std::string> resto) {
     std::vector<std::string> tutto = INIZIO;
     tutto.insert(tutto.end(), resto.begin(), resto.end());
@@ -337,7 +340,6 @@ TEST_F(RicalcoloCompleto, AssistenzaCessazioneEProspetto) {
     cessazioneConInfortunio();
     ASSERT_EQ(ricalcola(0), 0);
     const std::vector<std::string> inizio = {"fnIsBustaAggiornata",
-                                             "sbArrotondaTotaliBusta",
                                              "sbCalcolaPagaGiornalieraTFR",
                                              "fnTipiBusteAggiuntiveMese",
                                              "sbCalcolaMensilitaAggiuntiveBusta",
@@ -380,7 +382,7 @@ TEST_F(RicalcoloCompleto, RicalcoloFermatoDoveUnPassoSiFerma) {
         {"takings before the ledger", 0, 2010, false,
          "sbFeriePermessiGodutiInBusta non e' ancora disponibile", "sbAggiornaRigheASTFR"},
         {"part-time hours", 0, 2024, true,
-         "fnImportoDatiSupplementariOpzionale non e' ancora disponibile", "sbArrotondaTotaliBusta"},
+         "fnImportoDatiSupplementariOpzionale non e' ancora disponibile", "fnIsBustaAggiornata"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.perche);
@@ -548,6 +550,8 @@ TEST_F(RicalcoloCompleto, BustaApertaPosizione2DagliAltriRapporti) {
         {"nessun altro rapporto", false, "0.00", "0.00"},
     };
     const char* codice = "BNCLRA85C41F205P";
+    // Amounts in euro: the fixed elements round the totals to the cent.
+    valoriModulo().flagValuta = 1;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         eseguiti.clear();
