@@ -9,7 +9,7 @@
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -89,11 +89,8 @@ int fnOreGiorniCalendarioIntervallo(CalcoloBustaContext* ctx, int primoMese, int
 }
 
 int fnCodiceCalendarioDipendenteDitta(int azienda, int codice, int anno, int mese, int dipendente) {
-    const PassiBusta& passi = passiBusta();
     if (labor::svc5::CheckModPresenze_Azi(azienda, 1) == 0) return codice;
-    int orario = passi.fnCodiceOrarioRipres != nullptr
-                     ? passi.fnCodiceOrarioRipres(dipendente, anno, mese)
-                     : 0;
+    int orario = fnCodiceOrarioRipres(dipendente, anno, mese);
     if (orario == 0) orario = codice;
     isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
     if (!orari) return codice;

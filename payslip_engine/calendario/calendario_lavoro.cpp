@@ -8,7 +8,7 @@
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/presenze/giorni_settimana_presenze.hpp"
 #include "payslip_engine/presenze/ore_eventi_presenze.hpp"
 #include "platform/base/messaggi.hpp"
@@ -150,11 +150,9 @@ int fnCreaCalendarioStandard(int anno, int tipoCalendario, int meseSanto, int gi
 int fnCodiceCalendarioDipendente(CalcoloBustaContext* ctx, int codice) {
     if (ctx->codiceCalendario >= 0) return ctx->codiceCalendario;
     if (ctx->gestionePresenze == 0) return codice;
-    int orario = 0;
-    if (passiBusta().fnCodiceOrarioRipres != nullptr)
-        orario = passiBusta().fnCodiceOrarioRipres(
-            pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO), ctx->annoRiferimento,
-            ctx->meseRiferimento);
+    int orario =
+        fnCodiceOrarioRipres(pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO),
+                             ctx->annoRiferimento, ctx->meseRiferimento);
     if (orario == 0) orario = codice;
     isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
     if (!orari) return codice;

@@ -1,5 +1,5 @@
-#include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/assegni/giorni_assegni_presenze.hpp"
+#include "payslip_engine/calendario/giorni_ore_busta.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,7 +18,6 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -389,18 +388,266 @@ int fnGiorniMeseAssunzioneCessazione(CalcoloBustaContext* ctx, char* busta) {
     const bool cessatoPrima =
         fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, mese, 0) < 0 &&
         pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0;
-    if ((cessatoPrima || ctx->tipoConguaglio != 0) &&
-        passiBusta().sbAzzeraCampiCalcolatiBusta != nullptr)
-        passiBusta().sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+    if (cessatoPrima || ctx->tipoConguaglio != 0)
+        sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     return 0;
 }
+
+namespace {
+
+// The records and the figures of one computation of the payslip's days and hours, passed from
+// step to step.
+struct GiorniOreMese {
+    CalcoloBustaContext* ctx;
+    char* busta;
+    const char* anagrafica;
+    const MeseCalendario& mese;
+    int anno;
+    int meseBusta;
+    int giorniMese;
+    // The contractual divisor from the calendar's conventional days, when the master asks it.
+    bool divisoreDaGiorni;
+    int divisore;
+    // Termination inside the month: its day, the working days in service up to it, those after
+    // it and the kinds of the days after it.
+    int cessazione = 0;
+    int inServizio = 0;
+    int dopoCessazione = 0;
+    Conteggio dopo{};
+    // The length of the payslip's leave period (0 without one) and the hiring day in the month.
+    int lunghezzaPeriodo = 0;
+    int assunzione = 0;
+    bool assuntoNelMese = false;
+    // The counts the payslip receives.
+    int lavorati = 0;
+    int sabati = 0;
+    Dec retribuiti{};
+    Dec rateo{};
+    bool assegni = false;
+    Dec oreMensili{};
+};
+
+// The days after a termination inside the payslip's month.
+void contaGiorniDopoCessazione(GiorniOreMese& s) {
+    s.cessazione = giornoNelMese(pds::data(s.busta, bu::BU_DATA_CESSAZIONE), s.anno, s.meseBusta);
+    if (s.cessazione <= 0) return;
+    for (int g = 1; g <= s.giorniMese; ++g) {
+        const char t = s.mese.tipo(g);
+        if (g <= s.cessazione) {
+            if (!riposo(t)) ++s.inServizio;
+            continue;
+        }
+        if (t != 'D' && t != 'E') --s.divisore;
+        if (!riposo(t)) ++s.dopoCessazione;
+        Conteggio c;
+        c.conta(t, s.mese.sabato(g));
+        s.dopo.c += c.c;
+        s.dopo.f += c.f;
+        s.dopo.r += c.r;
+        s.dopo.e += c.e;
+        s.dopo.sabati += c.sabati;
+        s.dopo.festiviSabato += c.festiviSabato;
+    }
+}
+
+// The leave period of the payslip, when both its dates are set, and the hiring day in the month
+// of reference, which the context keeps.
+void impostaPeriodoEAssunzione(GiorniOreMese& s) {
+    const int32_t inizioPeriodo = pds::data(s.busta, bu::BU_DATA_EVENTO);
+    const int32_t finePeriodo = pds::data(s.busta, bu::BU_DATA_EVENTO_2);
+    const bool conPeriodo = inizioPeriodo > 0 && finePeriodo > 0;
+    s.lunghezzaPeriodo = conPeriodo ? finePeriodo - inizioPeriodo + 1 : 0;
+
+    CalcoloBustaContext* ctx = s.ctx;
+    s.assunzione = giornoNelMese(pds::data(s.anagrafica, dip::DIP_DATA_ASSUNZIONE),
+                                 ctx->annoRiferimento, ctx->meseRiferimento);
+    s.assuntoNelMese = s.assunzione > 1;
+    ctx->assuntoNelPeriodo = s.assuntoNelMese ? 1 : 0;
+    ctx->giornoAssunzione = s.assuntoNelMese ? s.assunzione : 0;
+}
+
+// The counts of a month the employee was hired in: the days from the hiring day.
+void contaGiorniDallAssunzione(GiorniOreMese& s, bool calendarioConS) {
+    GiorniCalendarioPeriodo& g = s.ctx->giorniCalendario;
+    Conteggio dal;
+    for (int d = 1; d <= s.giorniMese; ++d) {
+        const char t = s.mese.tipo(d);
+        if (d < s.assunzione) {
+            if (!riposo(t)) ++g.primaAssunzione;
+            if (t != 'D' && t != 'E') --s.divisore;
+            continue;
+        }
+        dal.conta(t, s.mese.sabato(d));
+    }
+    if (s.cessazione > 0) {
+        dal.f -= s.dopo.f;
+        dal.c -= s.dopo.c;
+        dal.r -= s.dopo.r;
+        dal.e -= s.dopo.e;
+        dal.sabati -= s.dopo.sabati;
+        dal.festiviSabato -= s.dopo.festiviSabato;
+        s.lavorati = s.inServizio - g.primaAssunzione - dal.r - dal.c - dal.f;
+    } else {
+        s.lavorati = dal.l;
+    }
+    s.sabati = dal.sabati;
+    s.retribuiti =
+        Dec::daIntero(s.lavorati + dal.r + dal.c + dal.f + (calendarioConS ? s.sabati : 0));
+    s.rateo = rateoMese(s.mese, s.anagrafica, s.assunzione, s.cessazione, s.lunghezzaPeriodo,
+                        s.retribuiti, s.rateo);
+    g.festivi = dal.f;
+    g.festiviDomenica = dal.e;
+    g.festiviSabato = dal.festiviSabato;
+    g.quattroNovembre = dal.c;
+    g.giorniR = dal.r;
+}
+
+// The counts of a month the employee was in service from its first day: the calendar's
+// counters, less the days after a termination.
+void contaGiorniDelMese(GiorniOreMese& s, bool calendarioConS) {
+    GiorniCalendarioPeriodo& g = s.ctx->giorniCalendario;
+    Conteggio tutto;
+    for (int d = 1; d <= s.giorniMese; ++d)
+        tutto.conta(s.mese.tipo(d), s.mese.sabato(d));
+    const int f = s.mese.contatore(cal::CA_FESTIVI) - s.dopo.f;
+    const int c = s.mese.contatore(cal::CA_4_NOVEMBRE) - s.dopo.c;
+    const int r = s.mese.contatore(cal::CA_GIORNI_R) - s.dopo.r;
+    s.sabati = s.mese.contatore(cal::CA_SABATI) - s.dopo.sabati;
+    s.lavorati = s.mese.contatore(cal::CA_LAVORATIVI);
+    if (s.cessazione > 0) {
+        s.lavorati = s.inServizio - r - c - f;
+        s.retribuiti = Dec::daIntero(s.lavorati + r + c + f +
+                                     (calendarioConS ? s.sabati - tutto.festiviSabato : 0));
+    } else {
+        s.retribuiti = Dec::daIntero(s.mese.contatore(cal::CA_GIORNI_STANDARD));
+    }
+    s.rateo = rateoMese(s.mese, s.anagrafica, 0, s.cessazione, s.lunghezzaPeriodo, s.retribuiti,
+                        s.rateo);
+    g.festivi = f;
+    g.festiviDomenica = tutto.e - s.dopo.e;
+    g.festiviSabato = tutto.festiviSabato - s.dopo.festiviSabato;
+    g.quattroNovembre = c;
+    g.giorniR = r;
+}
+
+// The calendar's day counts of the period into the context.
+void contaGiorniCalendario(GiorniOreMese& s) {
+    const bool calendarioConS =
+        fnCalendarioHaGiorniS(s.ctx, pds::intero(s.anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
+    s.ctx->giorniCalendario = GiorniCalendarioPeriodo{};
+    s.ctx->giorniCalendario.dopoCessazione = s.dopoCessazione;
+    s.rateo = pds::dec(s.busta, bu::BU_GG_ORE_TFR);
+    if (s.assuntoNelMese)
+        contaGiorniDallAssunzione(s, calendarioConS);
+    else
+        contaGiorniDelMese(s, calendarioConS);
+}
+
+// The counters into the payslip, and the hours of the hourly pay forms.
+void scriviContatori(GiorniOreMese& s) {
+    char* busta = s.busta;
+    s.assegni = fnAssegniFamiliariAttivi(s.ctx) == 1;
+    pds::setIntero(busta, bu::BU_GIORNI, s.lavorati);
+    sbRiportaGiorniSuRecordCompagno(s.ctx);
+    pds::setIntero(busta, bu::BU_SETTIMANE, s.sabati);
+    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, s.retribuiti);
+    if (s.assegni)
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI,
+                       static_cast<int>(s.retribuiti.parteIntera()));
+    pds::setDec(busta, bu::BU_GG_ORE_TFR, s.rateo);
+
+    // The contractual divisor: nothing without a minimum-pay section; hourly pay forms and
+    // part-timers take the monthly hours, else the master's hours of the month.
+    s.oreMensili = pds::dec(s.anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
+    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    if (formaOraria(s.ctx)) {
+        if (!s.oreMensili.zero()) {
+            pds::setDec(busta, bu::BU_ORE_LAVORATE, s.oreMensili);
+            if (s.cessazione == 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, s.oreMensili);
+        } else if (s.cessazione == 0) {
+            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE,
+                        pds::dec(s.anagrafica, dip::DIP_ORE_TEMPO_PIENO));
+        }
+    }
+}
+
+// The working days the month's confirmed sickness and injury statements cover; false when a
+// statement archive could not be opened (told).
+bool togliGiorniProspetti(GiorniOreMese& s) {
+    const bool malattia = pds::lettera(s.busta, bu::BU_MALATTIA) == 'S';
+    const bool infortunio = pds::lettera(s.busta, bu::BU_INFORTUNIO) == 'S';
+    if (!malattia && !infortunio) return true;
+    const int primo = s.assuntoNelMese ? s.assunzione : 1;
+    const int ultimo = s.cessazione > 0 ? s.cessazione : s.giorniMese;
+    TotaliProspetti prospetti;
+    if (malattia && !giorniProspetti(s.ctx, MALATTIA, s.busta, s.mese, primo, ultimo, &prospetti))
+        return false;
+    if (infortunio &&
+        !giorniProspetti(s.ctx, INFORTUNIO, s.busta, s.mese, primo, ultimo, &prospetti))
+        return false;
+    const int restanti = std::max(pds::intero(s.busta, bu::BU_GIORNI) - prospetti.giorni, 0);
+    scriviGiorniOreRestanti(s.busta, s.anagrafica, restanti, prospetti);
+    return true;
+}
+
+// The limits: the paid hours of a month of hiring or termination within the month's hours, then
+// the caps of the counters.
+void applicaLimiti(GiorniOreMese& s) {
+    char* busta = s.busta;
+    if (formaOraria(s.ctx) && (s.assuntoNelMese || s.cessazione > 0)) {
+        Dec ore =
+            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
+        const Dec tetto =
+            !s.oreMensili.zero() ? s.oreMensili : pds::dec(s.anagrafica, dip::DIP_ORE_TEMPO_PIENO);
+        if (ore > tetto) ore = tetto;
+        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
+    }
+    sbChiudiGiorniOre(s.ctx, busta, s.anagrafica, s.assegni, s.oreMensili, s.rateo.zero());
+}
+
+// The days of the employee's other payslips of the month come off; false when they could not be
+// read.
+bool togliGiorniAltreBuste(GiorniOreMese& s) {
+    char* busta = s.busta;
+    int altriGiorni = 0, altriAssegni = 0, detrazioni = 0;
+    if (fnGiorniAltreBusteMese(s.ctx, &altriGiorni, &altriAssegni, &detrazioni) != 0) return false;
+    sottraiAltreBuste(busta, bu::BU_NUMERO_POSIZIONE, altriGiorni);
+    sottraiAltreBuste(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, altriAssegni);
+    // Terminated before his first working day of the month: no day at all.
+    if (s.cessazione > 0 && s.inServizio == 0) {
+        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
+        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
+        pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec{});
+        pds::setIntero(busta, bu::BU_GIORNI, 0);
+    }
+    return true;
+}
+
+// The day-dependent set-ups of the month.
+void impostaDalGiorniDelMese(GiorniOreMese& s) {
+    CalcoloBustaContext* ctx = s.ctx;
+    char* busta = s.busta;
+    const bool cessatoPrima = pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0 &&
+                              fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE),
+                                                      s.anno, s.meseBusta, 0) < 0;
+    if (cessatoPrima) sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+    if (ctx->tipoConguaglio != 0) sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+    sbRateoMeseAssunzione(ctx);
+    fnContaGiorniLavorativiMese(ctx, ctx->altriDatiBusta);
+    if (s.divisoreDaGiorni && (!formaOraria(ctx) || s.oreMensili.zero()))
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(s.divisore));
+    if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) < Dec{})
+        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
+    nonNegativo(busta, bu::BU_SETTIMANE);
+}
+
+}  // namespace
 
 int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospetto,
                             int soloCalcolo) {
     (void)prospetto;
     const char* anagrafica = ctx->anagraficaDipendente;
     const int anno = pds::intero(busta, bu::BU_ANNO);
-    const int meseBusta = pds::intero(busta, bu::BU_MESE);
     const bool bustaPrincipale =
         pds::lettera(busta, bu::BU_GENERE) == 'B' && pds::intero(busta, bu::BU_NUMERO) == 0;
     if (pds::lettera(busta, bu::BU_STATO_RAPPORTO) == '5' && bustaPrincipale) {
@@ -421,195 +668,28 @@ int sbCalcolaGiorniOreBusta(CalcoloBustaContext* ctx, char* busta, char* prospet
     std::vector<char> recordCalendario(DIMENSIONE_RECORD, 0);
     if (fnLeggiCalendarioAnno(ctx, recordCalendario.data()) != 0) return 1;
     const MeseCalendario mese(ctx, recordCalendario.data(), anno);
-    const int giorniMese = mese.giorni();
     const bool divisoreDaGiorni =
         pds::lettera(anagrafica, dip::DIP_DIVISORE_DA_GIORNI_RETRIBUITI) == '2';
-    int divisore = divisoreDaGiorni ? mese.contatore(cal::CA_GIORNI_STANDARD) : 0;
-
-    // Termination inside the payslip's month: the days in service up to it and the kinds of the
-    // days after it.
-    const int cessazione = giornoNelMese(pds::data(busta, bu::BU_DATA_CESSAZIONE), anno, meseBusta);
-    int inServizio = 0;
-    int dopoCessazione = 0;
-    Conteggio dopo;
-    if (cessazione > 0) {
-        for (int g = 1; g <= giorniMese; ++g) {
-            const char t = mese.tipo(g);
-            if (g <= cessazione) {
-                if (!riposo(t)) ++inServizio;
-                continue;
-            }
-            if (t != 'D' && t != 'E') --divisore;
-            if (!riposo(t)) ++dopoCessazione;
-            Conteggio c;
-            c.conta(t, mese.sabato(g));
-            dopo.c += c.c;
-            dopo.f += c.f;
-            dopo.r += c.r;
-            dopo.e += c.e;
-            dopo.sabati += c.sabati;
-            dopo.festiviSabato += c.festiviSabato;
-        }
-    }
-
-    // The leave period of the payslip, when both its dates are set.
-    const int32_t inizioPeriodo = pds::data(busta, bu::BU_DATA_EVENTO);
-    const int32_t finePeriodo = pds::data(busta, bu::BU_DATA_EVENTO_2);
-    const bool conPeriodo = inizioPeriodo > 0 && finePeriodo > 0;
-    const int lunghezzaPeriodo = conPeriodo ? finePeriodo - inizioPeriodo + 1 : 0;
-
-    const int assunzione = giornoNelMese(pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE),
-                                         ctx->annoRiferimento, ctx->meseRiferimento);
-    const bool assuntoNelMese = assunzione > 1;
-    ctx->assuntoNelPeriodo = assuntoNelMese ? 1 : 0;
-    ctx->giornoAssunzione = assuntoNelMese ? assunzione : 0;
-
-    const bool calendarioConS =
-        fnCalendarioHaGiorniS(ctx, pds::intero(anagrafica, dip::DIP_CODICE_ORARIO)) == 1;
-    GiorniCalendarioPeriodo& g = ctx->giorniCalendario;
-    g = GiorniCalendarioPeriodo{};
-    g.dopoCessazione = dopoCessazione;
-    int lavorati = 0, sabati = 0;
-    Dec retribuiti;
-    Dec rateo = pds::dec(busta, bu::BU_GG_ORE_TFR);
-
-    if (assuntoNelMese) {
-        Conteggio dal;
-        for (int d = 1; d <= giorniMese; ++d) {
-            const char t = mese.tipo(d);
-            if (d < assunzione) {
-                if (!riposo(t)) ++g.primaAssunzione;
-                if (t != 'D' && t != 'E') --divisore;
-                continue;
-            }
-            dal.conta(t, mese.sabato(d));
-        }
-        if (cessazione > 0) {
-            dal.f -= dopo.f;
-            dal.c -= dopo.c;
-            dal.r -= dopo.r;
-            dal.e -= dopo.e;
-            dal.sabati -= dopo.sabati;
-            dal.festiviSabato -= dopo.festiviSabato;
-            lavorati = inServizio - g.primaAssunzione - dal.r - dal.c - dal.f;
-        } else {
-            lavorati = dal.l;
-        }
-        sabati = dal.sabati;
-        retribuiti =
-            Dec::daIntero(lavorati + dal.r + dal.c + dal.f + (calendarioConS ? sabati : 0));
-        rateo = rateoMese(mese, anagrafica, assunzione, cessazione, lunghezzaPeriodo, retribuiti,
-                          rateo);
-        g.festivi = dal.f;
-        g.festiviDomenica = dal.e;
-        g.festiviSabato = dal.festiviSabato;
-        g.quattroNovembre = dal.c;
-        g.giorniR = dal.r;
-    } else {
-        Conteggio tutto;
-        for (int d = 1; d <= giorniMese; ++d)
-            tutto.conta(mese.tipo(d), mese.sabato(d));
-        const int f = mese.contatore(cal::CA_FESTIVI) - dopo.f;
-        const int c = mese.contatore(cal::CA_4_NOVEMBRE) - dopo.c;
-        const int r = mese.contatore(cal::CA_GIORNI_R) - dopo.r;
-        sabati = mese.contatore(cal::CA_SABATI) - dopo.sabati;
-        lavorati = mese.contatore(cal::CA_LAVORATIVI);
-        if (cessazione > 0) {
-            lavorati = inServizio - r - c - f;
-            retribuiti = Dec::daIntero(lavorati + r + c + f +
-                                       (calendarioConS ? sabati - tutto.festiviSabato : 0));
-        } else {
-            retribuiti = Dec::daIntero(mese.contatore(cal::CA_GIORNI_STANDARD));
-        }
-        rateo = rateoMese(mese, anagrafica, 0, cessazione, lunghezzaPeriodo, retribuiti, rateo);
-        g.festivi = f;
-        g.festiviDomenica = tutto.e - dopo.e;
-        g.festiviSabato = tutto.festiviSabato - dopo.festiviSabato;
-        g.quattroNovembre = c;
-        g.giorniR = r;
-    }
+    GiorniOreMese s{ctx,
+                    busta,
+                    anagrafica,
+                    mese,
+                    anno,
+                    pds::intero(busta, bu::BU_MESE),
+                    mese.giorni(),
+                    divisoreDaGiorni,
+                    divisoreDaGiorni ? mese.contatore(cal::CA_GIORNI_STANDARD) : 0};
+    contaGiorniDopoCessazione(s);
+    impostaPeriodoEAssunzione(s);
+    contaGiorniCalendario(s);
     if (soloCalcolo != 0) return 0;
 
     // From here on the payslip is written.
-    const bool assegni = fnAssegniFamiliariAttivi(ctx) == 1;
-    pds::setIntero(busta, bu::BU_GIORNI, lavorati);
-    sbRiportaGiorniSuRecordCompagno(ctx);
-    pds::setIntero(busta, bu::BU_SETTIMANE, sabati);
-    pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, retribuiti);
-    if (assegni)
-        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI,
-                       static_cast<int>(retribuiti.parteIntera()));
-    pds::setDec(busta, bu::BU_GG_ORE_TFR, rateo);
-
-    // The contractual divisor: nothing without a minimum-pay section; hourly pay forms and
-    // part-timers take the monthly hours, else the master's hours of the month.
-    const Dec oreMensili = pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE);
-    pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-    if (formaOraria(ctx)) {
-        if (!oreMensili.zero()) {
-            pds::setDec(busta, bu::BU_ORE_LAVORATE, oreMensili);
-            if (cessazione == 0) pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, oreMensili);
-        } else if (cessazione == 0) {
-            pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE,
-                        pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO));
-        }
-    }
-
-    // The working days the month's confirmed sickness and injury statements cover.
-    const bool malattia = pds::lettera(busta, bu::BU_MALATTIA) == 'S';
-    const bool infortunio = pds::lettera(busta, bu::BU_INFORTUNIO) == 'S';
-    if (malattia || infortunio) {
-        const int primo = assuntoNelMese ? assunzione : 1;
-        const int ultimo = cessazione > 0 ? cessazione : giorniMese;
-        TotaliProspetti prospetti;
-        if (malattia && !giorniProspetti(ctx, MALATTIA, busta, mese, primo, ultimo, &prospetti))
-            return -1;
-        if (infortunio && !giorniProspetti(ctx, INFORTUNIO, busta, mese, primo, ultimo, &prospetti))
-            return -1;
-        const int restanti = std::max(pds::intero(busta, bu::BU_GIORNI) - prospetti.giorni, 0);
-        scriviGiorniOreRestanti(busta, anagrafica, restanti, prospetti);
-    }
-
-    // Limits.
-    if (formaOraria(ctx) && (assuntoNelMese || cessazione > 0)) {
-        Dec ore =
-            pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE) * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
-        const Dec tetto =
-            !oreMensili.zero() ? oreMensili : pds::dec(anagrafica, dip::DIP_ORE_TEMPO_PIENO);
-        if (ore > tetto) ore = tetto;
-        pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
-    }
-    sbChiudiGiorniOre(ctx, busta, anagrafica, assegni, oreMensili, rateo.zero());
-
-    // The days of the employee's other payslips of the month.
-    int altriGiorni = 0, altriAssegni = 0, detrazioni = 0;
-    if (fnGiorniAltreBusteMese(ctx, &altriGiorni, &altriAssegni, &detrazioni) != 0) return -1;
-    sottraiAltreBuste(busta, bu::BU_NUMERO_POSIZIONE, altriGiorni);
-    sottraiAltreBuste(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, altriAssegni);
-    // Terminated before his first working day of the month: no day at all.
-    if (cessazione > 0 && inServizio == 0) {
-        pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
-        pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
-        pds::setDec(busta, bu::BU_ORE_LAVORATE, Dec{});
-        pds::setIntero(busta, bu::BU_GIORNI, 0);
-    }
-
-    // The day-dependent set-ups of the month.
-    const PassiBusta& passi = passiBusta();
-    const bool cessatoPrima =
-        pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0 &&
-        fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, meseBusta, 0) < 0;
-    if (passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
-        if (cessatoPrima) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
-        if (ctx->tipoConguaglio != 0) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
-    }
-    sbRateoMeseAssunzione(ctx);
-    fnContaGiorniLavorativiMese(ctx, ctx->altriDatiBusta);
-    if (divisoreDaGiorni && (!formaOraria(ctx) || oreMensili.zero()))
-        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(divisore));
-    if (pds::dec(busta, bu::BU_GG_ORE_MINIMALE) < Dec{})
-        pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec{});
-    nonNegativo(busta, bu::BU_SETTIMANE);
+    scriviContatori(s);
+    if (!togliGiorniProspetti(s)) return -1;
+    applicaLimiti(s);
+    if (!togliGiorniAltreBuste(s)) return -1;
+    impostaDalGiorniDelMese(s);
     return 0;
 }
 
@@ -710,14 +790,11 @@ int sbCalcolaGiorniOreBustaProspetto(CalcoloBustaContext* ctx, char* busta, char
 
     // The computed fields of a payslip after the termination month, and the calendar day
     // counters.
-    const PassiBusta& passi = passiBusta();
     const bool cessatoPrima =
         pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0 &&
         fnConfrontaDataMeseAnno(pds::posto(busta, bu::BU_DATA_CESSAZIONE), anno, meseBusta, 0) < 0;
-    if (passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
-        if (cessatoPrima) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
-        if (ctx->tipoConguaglio != 0) passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
-    }
+    if (cessatoPrima) sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+    if (ctx->tipoConguaglio != 0) sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     if (ctx->gestionePresenze == 0 && pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S' &&
         pds::lettera(anagrafica, dip::DIP_LAVORATORE_STAGIONALE) == 'S')
         fnGiorniCalendarioBusta(ctx);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -239,9 +239,6 @@ int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati)
                                   numero == 0 && rigaMaggiorazione >= 0;
     const bool conTfr = !percentualeTfr.zero() && periodo.bloccoTfr == 0 && rigaTfr >= 0;
     if (!conMaggiorazione && !conTfr) return 0;
-    // Each row set here reaches the gross pay and the bases by its subjection codes.
-    void (*assoggetta)(CalcoloBustaContext*, char*, int) = passiBusta().sbImponibileTFRCausale;
-
     // The definitions are read by personalisation: a missing one, or one of another
     // personalisation, is told by the reader, and so is an archive that cannot be opened.
     char definizione[DIMENSIONE_RECORD];
@@ -259,7 +256,8 @@ int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati)
         pds::setDec(r, rcb::RCB_IMPORTO, importoMaggiorazione);
         pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
         aggiungiImponibileDomicilio(ctx, importoMaggiorazione);
-        assoggetta(ctx, altriDati, rigaMaggiorazione);
+        // Each row set here reaches the gross pay and the bases by its subjection codes.
+        sbImponibileTFRCausale(ctx, altriDati, rigaMaggiorazione);
     }
     if (!conTfr) return 0;
 
@@ -306,7 +304,7 @@ int fnInserisciCausaliLavoroDomicilio(CalcoloBustaContext* ctx, char* altriDati)
     }
     pds::setDec(r, rcb::RCB_IMPORTO, arrotondaValuta(pds::dec(r, rcb::RCB_IMPORTO)));
     pds::setLettera(r, rcb::RCB_BLOCCATA, 1);
-    assoggetta(ctx, altriDati, rigaTfr);
+    sbImponibileTFRCausale(ctx, altriDati, rigaTfr);
     return 0;
 }
 

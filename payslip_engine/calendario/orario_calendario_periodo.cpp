@@ -8,7 +8,7 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -57,11 +57,9 @@ int caricaOrario(CalcoloBustaContext* ctx, bool nellAnagrafica) {
         return 1;
     }
     const int daAnagrafica = pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO);
-    int codice = 0;
-    if (passiBusta().fnCodiceOrarioRipres != nullptr)
-        codice = passiBusta().fnCodiceOrarioRipres(
-            pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO), ctx->annoRiferimento,
-            ctx->meseRiferimento);
+    int codice =
+        fnCodiceOrarioRipres(pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO),
+                             ctx->annoRiferimento, ctx->meseRiferimento);
     if (codice == 0) codice = daAnagrafica;
     std::vector<char> record(
         std::max<std::size_t>(static_cast<std::size_t>(orari.lunghezzaRecord()),

@@ -17,9 +17,9 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/presenze/ore_giorno_foglio_presenze.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/calctrace/modifica_log.hpp"
@@ -169,10 +169,7 @@ void sbValoreOreGiorni(const char* busta, const char* lavoro, int giorni, char* 
 }
 
 int fnOrarioConCiclo(const char* anagrafica, int anno, int mese) {
-    int codice = 0;
-    if (passiBusta().fnCodiceOrarioRipres != nullptr)
-        codice =
-            passiBusta().fnCodiceOrarioRipres(pds::intero(anagrafica, di::DIP_NUMERO), anno, mese);
+    int codice = fnCodiceOrarioRipres(pds::intero(anagrafica, di::DIP_NUMERO), anno, mese);
     if (codice == 0) codice = pds::intero(anagrafica, di::DIP_CODICE_ORARIO);
     isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
     if (!orari) return 0;

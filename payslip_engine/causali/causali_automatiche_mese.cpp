@@ -13,10 +13,11 @@
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/imposta/addizionali_rate.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -97,7 +98,6 @@ PassaggioDirettoEsito passaggioDiretto(const CalcoloBustaContext* ctx, int32_t c
 // The transfer movements themselves (code '5') go only when the company has the year of that
 // ledger start in a month other than December.
 void riprenotaLibroFerie(CalcoloBustaContext* ctx) {
-    const PassiBusta& passi = passiBusta();
     const PassaggioDirettoEsito esito = passaggioDiretto(ctx, RACCOGLI_MOVIMENTI_FERIE);
     struct Libro {
         char tipo;
@@ -107,19 +107,17 @@ void riprenotaLibroFerie(CalcoloBustaContext* ctx) {
                                {'P', &dt::DT_INIZIO_PERMESSI},
                                {'A', &dt::DT_INIZIO_ALTRI}};
     for (int i = 0; i < 3; ++i) {
-        if (esito.movimenti[i] != 0 || passi.fnCancellaMovimentiFeper == nullptr) continue;
+        if (esito.movimenti[i] != 0) continue;
         const int mese = pds::intero(ctx->recordDitta, *LIBRI[i].meseInizio);
         if (mese != 0 && mese != 12)
-            passi.fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, LIBRI[i].tipo, '5',
-                                           -1);
+            fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, LIBRI[i].tipo, '5', -1);
         for (const char codice : {'6', '1', '8'})
-            passi.fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, LIBRI[i].tipo,
-                                           codice, -1);
+            fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, LIBRI[i].tipo, codice,
+                                     -1);
     }
-    if (passi.fnScaricaAssenzeGoduteFeper == nullptr) return;
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
-        passi.fnScaricaAssenzeGoduteFeper(ctx, ctx->recordBusta, ctx->recordDitta,
-                                          ctx->anagraficaDipendente, n);
+        fnScaricaAssenzeGoduteFeper(ctx, ctx->recordBusta, ctx->recordDitta,
+                                    ctx->anagraficaDipendente, n);
 }
 
 }  // namespace

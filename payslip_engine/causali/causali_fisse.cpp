@@ -219,12 +219,4 @@ int fnIsCausaleWelfare(const char* personalizzazione) {
     return 0;
 }
 
-int fnIsBustaAggiuntivaEsclusa(const char* anagrafica, const char* busta) {
-    return pds::lettera(anagrafica, pds::dip::DIP_CLASSE_LAVORATORE) == '2' &&
-                   pds::lettera(busta, bu::BU_GENERE) == 'A' &&
-                   pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N'
-               ? 1
-               : 0;
-}
-
 }  // namespace kal::payslip

@@ -40,7 +40,5 @@ void sbAvvisoCausaliApast(CalcoloBustaContext* ctx);
 
 // 1 when the six-character personalisation is one of the company-welfare items.
 int fnIsCausaleWelfare(const char* personalizzazione);
-// 1 when the employee's position is '2' and the payslip is an additional payslip of option 'N'.
-int fnIsBustaAggiuntivaEsclusa(const char* anagrafica, const char* busta);
 
 }  // namespace kal::payslip

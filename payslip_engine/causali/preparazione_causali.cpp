@@ -26,14 +26,14 @@
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/filtro_codici_righe.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"
-#include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -344,12 +344,10 @@ void sbRicaricaRighePreparate(CalcoloBustaContext* ctx, int conteggio) {
         quantitaPredefinita(ctx, r);
         fnCaricaRigaCausale(ctx, n, definizione);
         // The absences of the row are charged to the holiday and leave ledger.
-        const PassiBusta& passi = passiBusta();
         const char classe = pds::lettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE);
         if (classe != '2' && classe != '4' && classe != '7' &&
-            fnOpzioneDittaDataDipendenteMese(ctx) == 0 && passi.fnScaricaAssenzeGoduteFeper != nullptr)
-            passi.fnScaricaAssenzeGoduteFeper(ctx, busta, ctx->recordDitta, ctx->anagraficaDipendente,
-                                              n);
+            fnOpzioneDittaDataDipendenteMese(ctx) == 0)
+            fnScaricaAssenzeGoduteFeper(ctx, busta, ctx->recordDitta, ctx->anagraficaDipendente, n);
     }
 }
 

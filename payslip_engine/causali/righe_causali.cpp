@@ -11,7 +11,8 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/decimale.hpp"
@@ -296,9 +297,7 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
 
 void fnEliminaRigaCausale(CalcoloBustaContext* ctx, int n) {
     const char* r = riga(ctx, n);
-    const PassiBusta& passi = passiBusta();
-    if (!(ctx->modoCalcolo != 0 && ctx->flagVariazione != 0) && codiceRiga(ctx, n) > 0 &&
-        passi.fnCancellaMovimentiFeper != nullptr) {
+    if (!(ctx->modoCalcolo != 0 && ctx->flagVariazione != 0) && codiceRiga(ctx, n) > 0) {
         char tipo = 0;
         switch (pds::lettera(r, rcb::RCB_CLASSE_ASSENZA)) {
             case '1':
@@ -318,8 +317,8 @@ void fnEliminaRigaCausale(CalcoloBustaContext* ctx, int n) {
                 break;
         }
         if (tipo != 0)
-            passi.fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, tipo, '8',
-                                           codiceRiga(ctx, n));
+            fnCancellaMovimentiFeper(ctx->recordDitta, ctx->recordBusta, tipo, '8',
+                                     codiceRiga(ctx, n));
     }
     sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
 }
@@ -345,12 +344,10 @@ void sbCompattaRigheCausali(CalcoloBustaContext* ctx) {
     for (; n < RIGHE; ++n)
         sbAzzeraRigaCausale(&ctx->righeCausali[0][0], n);
 
-    const PassiBusta& passi = passiBusta();
-    if (passi.fnScaricaAssenzeGoduteFeper == nullptr) return;
     for (int i = 0; i < t + c; ++i)
         if (pds::lettera(riga(ctx, i), rcb::RCB_CLASSE_ASSENZA) != '0')
-            passi.fnScaricaAssenzeGoduteFeper(ctx, ctx->recordBusta, ctx->recordDitta,
-                                              ctx->anagraficaDipendente, i);
+            fnScaricaAssenzeGoduteFeper(ctx, ctx->recordBusta, ctx->recordDitta,
+                                        ctx->anagraficaDipendente, i);
 }
 
 int sbImpostaRigaDaDefinizione(CalcoloBustaContext* ctx, int n, const char* definizione, char tipo) {

@@ -18,6 +18,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/presenze_azienda.hpp"
 
 namespace kal::payslip {
@@ -113,9 +114,8 @@ bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
         return false;
     }
     std::memcpy(ctx->anagraficaDipendente, anagrafica, DIMENSIONE_RECORD);
-    if (passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32 != nullptr)
-        passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente,
-                                                               anno, dipendente, 1, 1);
+    labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+        ctx->datiSupplementariDipendente, anno, dipendente, 1, 1);
     if (passi.fnPeriodoBustaGiaImpostato != nullptr) passi.fnPeriodoBustaGiaImpostato(ctx, 0);
     return true;
 }

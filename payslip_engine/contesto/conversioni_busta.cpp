@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/base/campi.hpp"
@@ -18,6 +17,7 @@
 #include "platform/descriptors/pag/dipa.hpp"
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
 
@@ -207,10 +207,11 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
 
     // The employee master's byte 1730, when the master can be read.
     char byte1730 = ' ';
-    if (auto leggi = passiBusta().fnLAVAccessoAnagraficaDipendentiW32) {
+    {
         char anagrafica[2048] = {};
-        if (leggi(anagrafica, pds::intero(busta, bu::BU_ANNO),
-                  pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) == 0) {
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+                anagrafica, pds::intero(busta, bu::BU_ANNO),
+                pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) == 0) {
             byte1730 = *pds::posto(anagrafica, pds::dip::DIP_CREDITO_CESSAZIONE_COLLEGATO);
         }
     }

@@ -8,8 +8,8 @@
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/interfaccia/libreria_denuncia.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/lav/mtele.hpp"
 #include "platform/descriptors/lav/parametri.hpp"
@@ -23,6 +23,7 @@
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/festivita_calendario.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -89,20 +90,17 @@ int fnLeggiArchivioBaseAzienda(int azienda, char* record, const char* area, cons
 }
 
 int fnCodiceCalendarioDipendentePeriodo(const char* busta, const char* ditta, int anno, int mese) {
-    const PassiBusta& passi = passiBusta();
-    if (passi.fnLAVAccessoAnagraficaDipendentiW32 == nullptr) return 0;
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
     char anagrafica[DIMENSIONE_RECORD] = {};
-    if (passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 0) != 0 &&
-        passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, pds::intero(busta, bu::BU_ANNO),
-                                                  dipendente, 1, 1) != 0)
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 0) !=
+            0 &&
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+            anagrafica, pds::intero(busta, bu::BU_ANNO), dipendente, 1, 1) != 0)
         return 0;
     const int codice = pds::intero(anagrafica, pds::dip::DIP_CODICE_ORARIO);
     if (codice == 0 || pds::lettera(ditta, dt::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'N')
         return codice;
-    int orario = passi.fnCodiceOrarioRipres != nullptr
-                     ? passi.fnCodiceOrarioRipres(dipendente, anno, mese)
-                     : 0;
+    int orario = fnCodiceOrarioRipres(dipendente, anno, mese);
     if (orario == 0) orario = codice;
     isam::ArchivioAperto orari(ARCHIVIO_ORARI, 'r', 'm');
     if (!orari) {

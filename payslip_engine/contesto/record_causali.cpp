@@ -10,7 +10,6 @@
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/date.hpp"
 #include "platform/base/messaggi.hpp"
@@ -19,6 +18,7 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/isam/isam.hpp"
@@ -226,6 +226,14 @@ int fnLeggiRecordCausaliBusta(CalcoloBustaContext* ctx, char* totale, const char
     return 1;
 }
 
+int fnIsBustaAggiuntivaEsclusa(const char* anagrafica, const char* busta) {
+    return pds::lettera(anagrafica, pds::dip::DIP_CLASSE_LAVORATORE) == '2' &&
+                   pds::lettera(busta, bu::BU_GENERE) == 'A' &&
+                   pds::lettera(busta, bu::BU_SOTTOGENERE) == 'N'
+               ? 1
+               : 0;
+}
+
 int fnCausaleAmmessaBustaAggiuntiva(CalcoloBustaContext* ctx, int n) {
     const char* r = riga(ctx, n);
     const std::string_view p = pds::testo(r, rcb::RCB_PERSONALIZZAZIONE);
@@ -235,8 +243,8 @@ int fnCausaleAmmessaBustaAggiuntiva(CalcoloBustaContext* ctx, int n) {
                                                    "IMPVER", "IMPVEC", "CEDVER", "CEDVEC"};
     for (std::string_view a : AMMESSE)
         if (p == a) return 1;
-    if (p == "RETSOS" && passiBusta().fnIsBustaAggiuntivaEsclusa != nullptr &&
-        passiBusta().fnIsBustaAggiuntivaEsclusa(ctx->anagraficaDipendente, ctx->recordBusta) != 0)
+    if (p == "RETSOS" &&
+        fnIsBustaAggiuntivaEsclusa(ctx->anagraficaDipendente, ctx->recordBusta) != 0)
         return 1;
     struct Mensilita {
         std::string_view nome;

@@ -19,6 +19,9 @@ int fnScriviRecordCausaliBusta(CalcoloBustaContext* ctx, int riscrittura);
 // amount of the first item whose personalisation begins with it to `totale`. 1 read, 0 not.
 int fnLeggiRecordCausaliBusta(CalcoloBustaContext* ctx, char* totale, const char* testo);
 
+// 1 when the employee's position is '2' and the payslip is an additional payslip of option 'N':
+// such a payslip leaves out the employee's RETSOS item.
+int fnIsBustaAggiuntivaEsclusa(const char* anagrafica, const char* busta);
 // 1 when an additional payslip admits the row's item, 0 when not.
 int fnCausaleAmmessaBustaAggiuntiva(CalcoloBustaContext* ctx, int n);
 

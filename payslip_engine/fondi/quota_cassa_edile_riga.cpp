@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"

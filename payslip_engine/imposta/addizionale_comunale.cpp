@@ -10,7 +10,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/base/comuni.hpp"
@@ -21,6 +20,7 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/svc4.hpp"
 
 namespace kal::payslip {
@@ -241,9 +241,8 @@ int passoAddizionaleComunaleBusta(CalcoloBustaContext* ctx, ArgomentiPasso& argo
     const char* anagrafica = ctx->anagraficaDipendente;
     if (annoPrecedente) {
         precedente.assign(DIMENSIONE_RECORD, 0);
-        const auto leggi = passiBusta().fnLAVAccessoAnagraficaDipendentiW32;
-        if (leggi != nullptr &&
-            leggi(precedente.data(), anno - 1, pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) == 0)
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(
+                precedente.data(), anno - 1, pds::intero(busta, bu::BU_DIPENDENTE), 1, 1) == 0)
             anagrafica = precedente.data();
         else
             anagrafica = nullptr;

@@ -16,10 +16,11 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
@@ -224,16 +225,10 @@ int fnApriBusta(CalcoloBustaContext* ctx) {
 
     if (ctx->flagVariazione == 0) {
         // The ledger movements of the stored payslip go and its rows are charged again.
-        const PassiBusta& p = passiBusta();
-        if (p.fnCancellaMovimentiFeper == nullptr)
-            return nonDisponibile("fnCancellaMovimentiFeper");
-        if (p.fnScaricaAssenzeGoduteFeper == nullptr)
-            return nonDisponibile("fnScaricaAssenzeGoduteFeper");
         for (char tipoFeper : {'F', 'P', 'A'})
-            p.fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipoFeper, '8', -1);
+            fnCancellaMovimentiFeper(ctx->recordDitta, busta, tipoFeper, '8', -1);
         for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
-            p.fnScaricaAssenzeGoduteFeper(ctx, busta, ctx->recordDitta, ctx->anagraficaDipendente,
-                                          n);
+            fnScaricaAssenzeGoduteFeper(ctx, busta, ctx->recordDitta, ctx->anagraficaDipendente, n);
     }
 
     // Unless the host asked for the opening alone, the payslip is processed again as stored.

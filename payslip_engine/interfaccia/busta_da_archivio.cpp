@@ -10,10 +10,10 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/testata/codice_fine_rapporto.hpp"
+#include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -261,8 +261,7 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
 
     // The year's tables, the master again, the insertion checks.
     if (!passo(P::ControllaTabellaDetrazioni, ctx, a, r) || r != 0) return 1;
-    const auto tabelleAltriDati = passiBusta().sbCaricaTabelleAltriDati;
-    if (tabelleAltriDati != nullptr && tabelleAltriDati(ctx, altriDati) < 0) return 1;
+    if (sbCaricaTabelleFiscaliPeriodo(ctx, altriDati) < 0) return 1;
     if (!passo(P::RicaricaAnagraficaDipendente, ctx, a, r) || r == 1) return 1;
     if (!dip2 && !dip3) {
         if (!passo(P::ControlliInserimentoBusta, ctx, a, r) || r != 0) return 1;

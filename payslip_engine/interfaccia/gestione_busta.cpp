@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
@@ -14,6 +15,7 @@
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/interfaccia/release_busta.hpp"
 #include "platform/base/file.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
@@ -165,9 +167,9 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
         if (ctx->flagVariazione == 0) {
             if (passi.sbRicalcoloFinaleBusta != nullptr)
                 passi.sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 0);
-            if (passi.fnIndennitaUnaTantumINDEN2 != nullptr)
-                passi.fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
-                                                 ctx->recordDitta, 1);
+            // The one-off indemnity of November 2022, after the final recalculation.
+            fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
+                                       ctx->recordDitta, 1);
         }
         // The set-up of the family deductions' recalculation is not built yet: the operation
         // goes on without it.
@@ -178,8 +180,8 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
         sbImpostaFlagLog(0);
         if (passi.riporta_db_log != nullptr)
             passi.riporta_db_log(ctx, ctx->recordBusta, 0, 1, azienda);
-        if (passi.fnReleaseMewCorrente != nullptr)
-            passi.fnReleaseMewCorrente(ctx, ctx->recordBusta);
+        // The new payslip carries the release of the installed program.
+        fnReleaseMewCorrente(ctx->recordBusta);
     } else if (modo == 1 && ctx->flagVariazione == 0) {
         if (passi.riporta_db_log != nullptr)
             passi.riporta_db_log(ctx, ctx->recordBusta, 0, 0, azienda);

@@ -5,18 +5,11 @@
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
-#include "payslip_engine/causali/causali_fisse.hpp"
-#include "payslip_engine/causali/imponibili_causale.hpp"
-#include "payslip_engine/causali/indennita_una_tantum_2022.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
-#include "payslip_engine/ferie/libro_ferie_busta.hpp"
-#include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/interfaccia/apertura_busta.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
-#include "payslip_engine/interfaccia/release_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
-#include "payslip_engine/presenze/riepilogo_presenze.hpp"
 #include "payslip_engine/testata/fine_apprendistato.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
@@ -33,8 +26,6 @@ PassiBusta passiDiProduzione() {
     p.sbImpostaLogCalcoliBinding = sbImpostaLogCalcoliBinding;
     p.riporta_db_log = fnRiportaLogBusta;
     p.fnLAVAccessoAnagraficaDipendentiW32 = labor::files::fnLAVAccessoAnagraficaDipendentiW32;
-    p.fnLAVAccessoAnagraficaSupplementareDipendentiW32 =
-        labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32;
     // An employee returning from leave inside the payslip's period is computed in force.
     p.fnPeriodoBustaGiaImpostato = fnPeriodoBustaGiaImpostato;
     p.fnCodiceCalendarioDipendente = fnCodiceCalendarioDipendente;
@@ -48,8 +39,6 @@ PassiBusta passiDiProduzione() {
                                       int soloCalcolo) {
         sbCalcolaGiorniOreBusta(ctx, ctx->recordBusta, lavoro, soloCalcolo);
     };
-    p.fnIsBustaAggiuntivaEsclusa = fnIsBustaAggiuntivaEsclusa;
-    p.fnCodiceOrarioRipres = fnCodiceOrarioRipres;
     // Mode 0: the new payslip.
     p.fnGestioneNuovaBusta = fnGestioneNuovaBusta;
     // The frame runs the check before its context exists: the master written back after a change
@@ -66,23 +55,12 @@ PassiBusta passiDiProduzione() {
                                                   modo, prosegui, fase);
     };
     p.sbAzzeraCampiCalcolatiBusta = sbAzzeraCampiCalcolatiBusta;
-    p.fnCancellaMovimentiFeper = fnCancellaMovimentiFeper;
-    // The taken movements of the holiday and leave ledger.
-    p.fnScaricaAssenzeGoduteFeper = fnScaricaAssenzeGoduteFeper;
     // The final recalculation of the computed payslip.
     p.sbRicalcoloFinaleBusta = [](CalcoloBustaContext* ctx, char* altriDati, int modo) {
         sbRicalcoloFinaleBusta(ctx, altriDati, modo);
     };
-    // The one-off indemnity of November 2022, after the final recalculation.
-    p.fnIndennitaUnaTantumINDEN2 = fnIndennitaUnaTantumINDEN2;
     // Mode 1: the opening of a stored payslip.
     p.fnApriBusta = fnApriBusta;
-    // The subjections of the rows the home-work payslip sets itself.
-    p.sbImponibileTFRCausale = sbImponibileTFRCausale;
-    // The new payslip and the full recalculation carry the release of the installed program.
-    p.fnReleaseMewCorrente = [](CalcoloBustaContext*, char* busta) {
-        return fnReleaseMewCorrente(busta);
-    };
     return p;
 }
 

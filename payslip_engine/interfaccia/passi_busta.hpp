@@ -1,8 +1,9 @@
 #pragma once
 // The routines of other parts of the engine and of the payroll services that the operation frame
-// calls. Each entry holds the real routine once it exists; an entry that is still null is a step
-// the frame cannot take yet: the employee reading and the mode routines make the frame refuse the
-// operation, every other step is left out. Tests fill the table with their own routines.
+// (the context set-up of an operation and the operation itself) calls. Each entry holds the real
+// routine once it exists; an entry that is still null is a step the frame cannot take yet: the
+// employee reading and the mode routines make the frame refuse the operation, every other step is
+// left out. The frame's tests fill the table with their own routines.
 
 #include <cstdint>
 
@@ -15,9 +16,8 @@ struct PassiBusta {
     // null, mode, proceed flag out, check kind).
     int (*fnControlloFineApprendistato)(CalcoloBustaContext*, char*, int, char*, int, int*,
                                         int) = nullptr;
-    // Employee master and supplementary data (buffer, year, employee, 1, 1): 0 read.
+    // Employee master (buffer, year, employee, 1, 1): 0 read.
     int (*fnLAVAccessoAnagraficaDipendentiW32)(char*, int, int, int, int) = nullptr;
-    int (*fnLAVAccessoAnagraficaSupplementareDipendentiW32)(char*, int, int, int, int) = nullptr;
     int (*fnPeriodoBustaGiaImpostato)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCodiceCalendarioDipendente)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCalendarioHaGiorniS)(CalcoloBustaContext*, int) = nullptr;
@@ -36,28 +36,8 @@ struct PassiBusta {
     int (*fnGestioneNuovaBusta)(CalcoloBustaContext*, char*) = nullptr;
     int (*fnApriBusta)(CalcoloBustaContext*) = nullptr;
     int (*fnElaborazioneCollettivaBuste)(CalcoloBustaContext*, int32_t) = nullptr;
-    // The holiday and leave ledger of the payslip: the movements of a removed row taken away
-    // (company, payslip, ledger kind 'F'/'P'/'A', movement code, item code) and the days or hours
-    // of a row booked again (payslip, company, master, row).
-    int (*fnCancellaMovimentiFeper)(char*, char*, char, char, int) = nullptr;
-    int (*fnScaricaAssenzeGoduteFeper)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
-    // Whether an additional payslip leaves out the employee's RETSOS item (master, payslip).
-    int (*fnIsBustaAggiuntivaEsclusa)(const char*, const char*) = nullptr;
-    // The timetable code of the employee's timetable-resumption record of a month (employee,
-    // year, month); 0 when he has none.
-    int (*fnCodiceOrarioRipres)(int, int, int) = nullptr;
-    // The company's average workforce of the six months before the payslip's month, by which the
-    // sector bands are checked (company, payslip, average out as a 7-byte decimal, 0): 1 with an
-    // average. Null until the payroll services compute it for the payslip engine.
-    int (*RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32)(int, const char*, char*,
-                                                               int) = nullptr;
-    // The subjections of a valued row (totals, tax, contribution and TFR bases) for the rows the
-    // home-work payslip sets itself (context, other data, row).
-    void (*sbImponibileTFRCausale)(CalcoloBustaContext*, char*, int) = nullptr;
     // Completion steps.
     void (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
-    int (*fnIndennitaUnaTantumINDEN2)(CalcoloBustaContext*, char*, char*, char*, int) = nullptr;
-    int (*fnReleaseMewCorrente)(CalcoloBustaContext*, char*) = nullptr;
 };
 
 // The table the frame uses.

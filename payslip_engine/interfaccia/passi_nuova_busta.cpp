@@ -43,7 +43,6 @@
 #include "payslip_engine/interfaccia/controlli_passaggio_diretto.hpp"
 #include "payslip_engine/interfaccia/impostazione_busta.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
 #include "payslip_engine/interfaccia/salva_busta.hpp"
@@ -54,15 +53,18 @@
 #include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/testata/contratto_azienda.hpp"
 #include "payslip_engine/testata/controlli_inserimento.hpp"
+#include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "payslip_engine/testata/livello_contratto_busta.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
 #include "payslip_engine/testata/scadenze_apprendistato.hpp"
 #include "payslip_engine/testata/scadenze_azienda.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "payslip_engine/testata/tipo_conguaglio.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
+#include "platform/labor/laborfiles.hpp"
 // The close of the payslip.
 #include "payslip_engine/imposta/netto_busta.hpp"
 #include "payslip_engine/imposta/totali_busta.hpp"
@@ -236,21 +238,17 @@ TabellaPassiNuovaBusta passiDiProduzione() {
         return 0;
     });
     imposta(t, P::ControllaTabellaDetrazioni, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
-        const auto controllo = passiBusta().fnControllaTabellaDetrazioni;
-        return controllo != nullptr ? controllo(ctx) : 1;
+        return fnVerificaAnnoTabellaDetrazioni(ctx);
     });
     // Master and supplementary data of the payslip's employee for the year asked.
     imposta(t, P::LeggiAnagraficaDipendente, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        const PassiBusta& p = passiBusta();
-        if (p.fnLAVAccessoAnagraficaDipendentiW32 == nullptr) return 1;
         const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
-        if (p.fnLAVAccessoAnagraficaDipendentiW32(ctx->anagraficaDipendente, a.numero, dipendente,
-                                                  1, 1) != 0)
+        if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(ctx->anagraficaDipendente, a.numero,
+                                                              dipendente, 1, 1) != 0)
             return 1;
         // As at the set-up of the operation, a worker without supplementary data has none.
-        if (p.fnLAVAccessoAnagraficaSupplementareDipendentiW32 != nullptr)
-            p.fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente,
-                                                               a.numero, dipendente, 1, 1);
+        labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+            ctx->datiSupplementariDipendente, a.numero, dipendente, 1, 1);
         return 0;
     });
     imposta(t, P::BustaRapportoPassaggioDiretto, [](CalcoloBustaContext* ctx, ArgomentiPasso&) {
@@ -274,8 +272,7 @@ TabellaPassiNuovaBusta passiDiProduzione() {
                 return fnAvvisoCompensazioneAssistenzaFiscale(ctx);
             });
     imposta(t, P::CaricaTabelleBase, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
-        const auto carica = passiBusta().fnCaricaTabelleBase;
-        return carica != nullptr ? carica(ctx, a.altriDati) : 1;
+        return fnCaricaTabelleBase(ctx, a.altriDati);
     });
     imposta(t, P::PeriodoBustaGiaImpostato, [](CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         return fnPeriodoBustaGiaImpostato(ctx, a.numero);

@@ -16,6 +16,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
 #include "payslip_engine/contributi/inps_altri_rapporti.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
@@ -24,8 +25,8 @@
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/interfaccia/busta_mese_assunzione.hpp"
 #include "payslip_engine/interfaccia/impostazione_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/release_busta.hpp"
 #include "payslip_engine/interfaccia/sequenza_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "payslip_engine/testata/date_cessazione.hpp"
@@ -292,9 +293,7 @@ int Ricalcolo::esegui() {
     if (!(ricalcola ? ricalcolo() : senzaRicalcolo())) return FERMO;
 
     // The payslip carries the release that computed it.
-    const auto release = passiBusta().fnReleaseMewCorrente;
-    if (release == nullptr) return manca("fnReleaseMewCorrente");
-    release(ctx_, busta_);
+    fnReleaseMewCorrente(busta_);
     return 0;
 }
 

@@ -12,10 +12,10 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
 #include "platform/core/codifiche.hpp"
@@ -418,10 +418,7 @@ int Sequenza::esegui() {
     const char opzione = byteDi(busta_, bu::BU_SOTTOGENERE);
     bool ridotto = (posizioneTra("427") || (posizione_ == '5' && principale_)) &&
                    (genere_ == 'B' || (genere_ == 'A' && opzione == 'N'));
-    if (ridotto) {
-        const auto esclusa = passiBusta().fnIsBustaAggiuntivaEsclusa;
-        ridotto = esclusa == nullptr || esclusa(anagrafica_, busta_) == 0;
-    }
+    if (ridotto) ridotto = fnIsBustaAggiuntivaEsclusa(anagrafica_, busta_) == 0;
     if (ridotto) {
         if (!ramoRidotto()) return FERMO;
     } else if (const Esito e = ramoCompleto(); !e.avanti) {

@@ -10,7 +10,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -136,7 +135,18 @@ int fnAggiornaFasciaSettore(const char* /*ditta*/, const char* /*busta*/, char* 
     return 1;
 }
 
+int fnMediaForzaAziendaleSemestre() {
+    sbErroreBusta(99,
+                  "Requisito occupazionale del settore: il calcolo della busta non e' ancora "
+                  "disponibile per questo dipendente");
+    return -1;
+}
+
 int sbControllaForzaAziendaleMedia(CalcoloBustaContext* ctx) {
+    return sbControllaForzaAziendaleMediaData(ctx, nullptr);
+}
+
+int sbControllaForzaAziendaleMediaData(CalcoloBustaContext* ctx, const char* media) {
     char* busta = ctx->recordBusta;
     char* conguaglio = ctx->datiNuovoConguaglio;
     const int settore = pds::intero(conguaglio, ab::AB_SETTORE);
@@ -172,16 +182,8 @@ int sbControllaForzaAziendaleMedia(CalcoloBustaContext* ctx) {
     if (massimo <= 0 || pds::lettera(ctx->recordDitta, pds::ditte::DT_REQUISITO_SETTORE) != 'S')
         return 0;
 
-    const auto media = passiBusta().RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32;
-    if (media == nullptr) {
-        sbErroreBusta(99,
-                      "Requisito occupazionale del settore: il calcolo della busta non e' ancora "
-                      "disponibile per questo dipendente");
-        return -1;
-    }
-    char valore[7] = {};
-    media(pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA), busta, valore, 0);
-    const Dec forza = Dec::carica(valore, 7);
+    if (media == nullptr) return fnMediaForzaAziendaleSemestre();
+    const Dec forza = Dec::carica(media, 7);
     const Dec arrotondata = forza.arrotondato(0, core::ModoArrotondamento::Eccesso);
     const int unita = static_cast<int>(arrotondata.parteIntera());
     if (unita == 0) return 0;

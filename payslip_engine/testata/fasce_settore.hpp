@@ -35,5 +35,11 @@ int fnAggiornaFasciaSettore(const char* ditta, const char* busta, char* nuovoCon
 // but the average workforce cannot be computed by this engine yet (told): the payslip must not be
 // computed on a band that was never checked.
 int sbControllaForzaAziendaleMedia(CalcoloBustaContext* ctx);
+// The same rule on a given average (a 7-byte decimal); without one (null) the rule that applies
+// is refused as fnMediaForzaAziendaleSemestre refuses it.
+int sbControllaForzaAziendaleMediaData(CalcoloBustaContext* ctx, const char* media);
+// The company's average workforce of the six months before the payslip's month: not computed by
+// this engine yet, so the step is refused (told); always -1.
+int fnMediaForzaAziendaleSemestre();
 
 }  // namespace kal::payslip

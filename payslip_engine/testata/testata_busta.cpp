@@ -18,7 +18,6 @@
 #include "payslip_engine/fondi/codice_cassa_edile.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "payslip_engine/interfaccia/impostazione_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/progressivi_numerica.hpp"
 #include "payslip_engine/testata/data_riferimento_busta.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
@@ -578,19 +577,17 @@ int leggiContratto(const CalcoloBustaContext* ctx, char* contratto) {
 }  // namespace
 
 int fnRicaricaAnagraficaDipendente(CalcoloBustaContext* ctx) {
-    const PassiBusta& passi = passiBusta();
     const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
     const int dipendente = pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO);
     int esito = 1;
     char anagrafica[DIMENSIONE_RECORD] = {};
-    if (passi.fnLAVAccessoAnagraficaDipendentiW32 != nullptr &&
-        passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1) == 0) {
+    if (labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1) ==
+        0) {
         std::memcpy(ctx->anagraficaDipendente, anagrafica, DIMENSIONE_RECORD);
         pds::setLettera(ctx->recordBusta, bu::BU_CATEGORIA_LAVORATORE,
                         pds::lettera(ctx->anagraficaDipendente, dip::DIP_665));
-        if (passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32 != nullptr)
-            passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32(ctx->datiSupplementariDipendente,
-                                                                   anno, dipendente, 1, 1);
+        labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
+            ctx->datiSupplementariDipendente, anno, dipendente, 1, 1);
         esito = 0;
     }
     // Outside a new payslip the batch's counters of the employee would start again here; that

@@ -16,7 +16,6 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"

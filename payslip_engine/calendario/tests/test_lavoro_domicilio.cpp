@@ -9,7 +9,6 @@
 
 #include "payslip_engine/calendario/lavoro_domicilio.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/domi.hpp"
@@ -93,13 +92,11 @@ class LavoroDomicilio : public ::testing::Test {
     }
     void TearDown() override {
         valoriModulo().flagValuta = 0;
-        passiBusta().sbImponibileTFRCausale = produzione_;
     }
     void aggiungi(const std::string& r) { ASSERT_EQ(testing::aggiungiRecord("domi", r), 0); }
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
-    void (*produzione_)(CalcoloBustaContext*, char*, int) = passiBusta().sbImponibileTFRCausale;
 };
 
 TEST_F(LavoroDomicilio, ConsegneDelloStessoMeseInUnaRigaOInDue) {
@@ -208,11 +205,6 @@ TEST_F(LavoroDomicilio, LaBustaSalvataSegnaLeRigheELaCancellazioneLeLibera) {
     EXPECT_EQ(pds::lettera(lineaLetta(2024, 1).data(), dm::DO_PAGATA), 'N');
 }
 
-std::vector<int> righeAssoggettate;
-void registraAssoggettamento(CalcoloBustaContext*, char*, int n) {
-    righeAssoggettate.push_back(n);
-}
-
 TEST_F(LavoroDomicilio, MaggiorazioneEQuotaTfrDallaBaseDelLavoroADomicilio) {
     prova::riga(ctx_.get(), 0, 'C', LADOM, "LADOM ");
     pds::setDec(riga(ctx_.get(), 0), f::RCB_IMPORTO, dec("1000"));
@@ -223,8 +215,6 @@ TEST_F(LavoroDomicilio, MaggiorazioneEQuotaTfrDallaBaseDelLavoroADomicilio) {
     dec("7.4").salva(p.percentualeTfr, 7);
     p.opzioneQuotaTfr = '1';
 
-    righeAssoggettate.clear();
-    passiBusta().sbImponibileTFRCausale = registraAssoggettamento;
     sbCalcolaLavoroDomicilio(ctx_.get(), ctx_->altriDatiBusta);
     // Base 1,000.00; surcharge 10 % = 100.00, which joins the base.
     EXPECT_EQ(importo(riga(ctx_.get(), 1), f::RCB_IMPORTO), "100.00");
@@ -234,7 +224,6 @@ TEST_F(LavoroDomicilio, MaggiorazioneEQuotaTfrDallaBaseDelLavoroADomicilio) {
     EXPECT_EQ(codiceRiga(ctx_.get(), 2), 711);
     EXPECT_EQ(importo(tfr, f::RCB_IMPORTO_UNITARIO, 0), "0.72");
     EXPECT_EQ(importo(tfr, f::RCB_IMPORTO), "72.36");
-    EXPECT_EQ(righeAssoggettate, (std::vector<int>{1, 2}));
 
     // A full grid takes neither row.
     for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
@@ -244,7 +233,7 @@ TEST_F(LavoroDomicilio, MaggiorazioneEQuotaTfrDallaBaseDelLavoroADomicilio) {
     EXPECT_EQ(prova::griglia(ctx_.get()), piena);
 }
 
-// The payslip's own subjection step takes the two rows into the gross pay and the income-tax
+// The payslip's own subjection step takes each of the two rows set into the gross pay and the income-tax
 // base: the 10 % surcharge on 1,000.00 (100.00) and the TFR quota of 100 hours at 0.72356
 // (72.36), 172.36 in all, with no stop of the calculation.
 TEST_F(LavoroDomicilio, LeRigheDelLavoroADomicilioRaggiungonoIlLordo) {

@@ -9,8 +9,8 @@
 
 #include "payslip_engine/causali/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tests/libro_ferie_prova.hpp"
 #include "platform/base/messaggi.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -183,19 +183,6 @@ class CausaliAutomaticheMese : public ::testing::Test {
 };
 
 // The holiday ledger of the tests: what is deleted and which rows are booked again.
-struct LibroFerieProva {
-    static inline std::string cancellati;
-    static inline int riprenotate = 0;
-    static int cancella(char*, char*, char tipo, char movimento, int codice) {
-        cancellati += std::string(1, tipo) + movimento + std::to_string(codice) + ";";
-        return 0;
-    }
-    static int scarica(CalcoloBustaContext*, char*, char*, char*, int) {
-        ++riprenotate;
-        return 0;
-    }
-};
-
 TEST_F(CausaliAutomaticheMese, RipulituraDelleRigheAutomatiche) {
     righeDiUnaElaborazionePrecedente();
     testing::PromptScriptato prompt;  // no message is expected
@@ -306,20 +293,20 @@ TEST_F(CausaliAutomaticheMese, PassaggioDirettoDaUnAltraAzienda) {
 
     // Putting the month's items in books the ledger again, but not the leave the other company
     // already moved; the transfer movements of the holidays go, their year starting in January.
-    const PassiBusta precedenti = passiBusta();
-    passiBusta().fnCancellaMovimentiFeper = LibroFerieProva::cancella;
-    passiBusta().fnScaricaAssenzeGoduteFeper = LibroFerieProva::scarica;
-    LibroFerieProva::cancellati.clear();
-    LibroFerieProva::riprenotate = 0;
     tabellaCassaEdile(5, " ");
     pds::setIntero(ctx_.busta(), bu::BU_CODICE_CASSA_EDILE, 5);
     pds::setIntero(ctx_.busta(), bu::BU_DIPENDENTE, 12);
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_INIZIO_FERIE, 1);
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_INIZIO_ALTRI, 12);
+    prova::libroFerieVuoto(radice_);
+    for (char tipo : {'F', 'P', 'A'})
+        for (char codice : {'5', '6', '1', '8'})
+            prova::movimentoFerie(ctx_.busta(), tipo, codice, 0);
     EXPECT_EQ(fnInserisciCausaliAutomaticheMese(ctx_.get(), ctx_->altriDatiBusta, 1), 0);
-    EXPECT_EQ(LibroFerieProva::cancellati, "F5-1;F6-1;F1-1;F8-1;A6-1;A1-1;A8-1;");
-    EXPECT_EQ(LibroFerieProva::riprenotate, riga_causale::NUMERO_RIGHE);
-    passiBusta() = precedenti;
+    // The transfer of the holidays goes with their month's movements; the leave stays whole; the
+    // other absences keep their transfer, their year starting in December.
+    EXPECT_EQ(prova::movimentiFerie(),
+              (std::vector<std::string>{"A50", "P10", "P50", "P60", "P80"}));
     EXPECT_TRUE(prompt.esaurito());
 }
 

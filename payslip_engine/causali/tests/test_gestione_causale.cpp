@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "payslip_engine/causali/elimina_causale.hpp"
 #include "payslip_engine/causali/gestione_causale.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tests/libro_ferie_prova.hpp"
 #include "platform/descriptors/campi.hpp"
+#include "platform/env/ambiente.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 
 namespace {
 
@@ -97,37 +100,31 @@ TEST(GestioneCausale, SegniMensilitaAggiuntiveDalleRighe) {
 // A row leaving a full grid: the rows below move up; the last row, now standing one place up,
 // keeps its ledger movements; a removed last row gives its movements back.
 TEST(EliminaCausale, RigaTolta) {
-    static int movimentiTolti = 0;
-    static int causaleTolta = 0;
-    PassiBusta& passi = passiBusta();
-    const auto salvata = passi.fnCancellaMovimentiFeper;
-    passi.fnCancellaMovimentiFeper = [](char*, char*, char, char, int causale) {
-        ++movimentiTolti;
-        causaleTolta = causale;
-        return 0;
-    };
     struct Caso {
         int tolta;
-        int movimenti;
-    } casi[] = {{5, 0}, {38, 0}, {39, 1}};
+        std::vector<std::string> restano;
+    } casi[] = {{5, {"F8105", "F8138", "F8139"}},
+                {38, {"F8105", "F8138", "F8139"}},
+                {39, {"F8105", "F8138"}}};
     for (const Caso& c : casi) {
+        kal::testing::RadiceTemporanea radice;
+        prova::libroFerieVuoto(radice);
         Contesto ctx;
+        kal::pds::setIntero(ctx->recordDitta, kal::pds::ditte::DT_DITTA, 1);
         for (int n = 0; n < kal::payslip::riga_causale::NUMERO_RIGHE; ++n) {
             prova::riga(ctx.get(), n, 'C', 100 + n, "FERIE ");
             kal::pds::setLettera(ctx->righeCausali[n],
                                  kal::pds::riga_causale_busta::RCB_CLASSE_ASSENZA, '1');
         }
-        movimentiTolti = 0;
+        for (int causale : {105, 138, 139})
+            prova::movimentoFerie(ctx.busta(), 'F', '8', causale);
         sbTogliRigaCausale(ctx.get(), c.tolta);
-        EXPECT_EQ(movimentiTolti, c.movimenti) << c.tolta;
-        if (c.movimenti != 0) {
-            EXPECT_EQ(causaleTolta, 139);
-        }
+        EXPECT_EQ(prova::movimentiFerie(), c.restano) << c.tolta;
         for (int n = 0; n < 39; ++n)
             EXPECT_EQ(codiceRiga(ctx.get(), n), n < c.tolta ? 100 + n : 101 + n) << c.tolta;
         EXPECT_EQ(codiceRiga(ctx.get(), 39), 0) << c.tolta;
+        kal::env::impostaCartellaCorrente("");
     }
-    passi.fnCancellaMovimentiFeper = salvata;
 }
 
 }  // namespace

@@ -5,14 +5,17 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tests/libro_ferie_prova.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/causa.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"
 #include "platform/descriptors/pag/pres.hpp"
 #include "platform/descriptors/pag/tabcae.hpp"
@@ -73,45 +76,39 @@ TEST(RigheCausali, TogliereLUltimaRigaLasciaQuarantaRigheAzzerate) {
 }
 
 // The ledger follows the rows: a removed holiday row takes its movements away, compaction books
-// again every used row with an absence class.
-struct Registro {
-    std::string cancellati;
-    std::string prenotati;
-};
-Registro registroFeper;
-int cancellaFeper(char*, char*, char tipo, char movimento, int codice) {
-    registroFeper.cancellati += std::string(1, tipo) + movimento + std::to_string(codice) + ";";
-    return 0;
-}
-int scaricaFeper(CalcoloBustaContext*, char*, char*, char*, int riga) {
-    registroFeper.prenotati += std::to_string(riga) + ";";
-    return 0;
-}
-
+// again every used row with an absence class (its kind's stale takings go, the row's taking is
+// written).
 TEST(RigheCausali, RimozioneECompattazioneTengonoAllineatoIlRegistroFerie) {
-    const PassiBusta precedenti = passiBusta();
-    passiBusta().fnCancellaMovimentiFeper = cancellaFeper;
-    passiBusta().fnScaricaAssenzeGoduteFeper = scaricaFeper;
-    registroFeper = {};
+    testing::RadiceTemporanea radice;
+    prova::libroFerieVuoto(radice);
     prova::Contesto ctx;
+    pds::setIntero(ctx->recordDitta, pds::ditte::DT_DITTA, 1);
+    pds::setIntero(ctx.busta(), pds::buste::BU_DIPENDENTE, 12);
+    pds::setIntero(ctx.busta(), pds::buste::BU_MESE, 3);
+    pds::setIntero(ctx->anagraficaDipendente, pds::dip::DIP_NUMERO, 12);
     const char classi[] = {'1', '0', '2', '3'};
     for (int n = 0; n < 4; ++n) {
         prova::riga(ctx.get(), n, 'C', 300 + n);
         pds::setLettera(riga(ctx.get(), n), prova::rcb::RCB_CLASSE_ASSENZA, classi[n]);
     }
+    pds::setDec(riga(ctx.get(), 3), prova::rcb::RCB_ORE, dec("1"));
+    for (const auto& [tipo, causale] :
+         {std::pair{'F', 300}, std::pair{'F', 310}, std::pair{'P', 302}, std::pair{'A', 999}})
+        prova::movimentoFerie(ctx.busta(), tipo, '8', causale);
     fnEliminaRigaCausale(ctx.get(), 0);
     fnEliminaRigaCausale(ctx.get(), 2);
     sbCompattaRigheCausali(ctx.get());
-    EXPECT_EQ(registroFeper.cancellati, "F8300;P8302;");
-    EXPECT_EQ(registroFeper.prenotati, "1;");  // 303 (class '3') is now row 1; 301 has none
+    // 303 (class '3') is now row 1 and is booked again; 301 has no class; the holiday movement of
+    // another item stays.
+    EXPECT_EQ(prova::movimentiFerie(), (std::vector<std::string>{"A8303", "F8310"}));
 
     // An existing payslip being varied leaves its ledger alone on removal.
-    registroFeper = {};
     ctx->modoCalcolo = 1;
     ctx->flagVariazione = 1;
+    prova::movimentoFerie(ctx.busta(), 'A', '8', 998);
     fnEliminaRigaCausale(ctx.get(), 1);
-    EXPECT_EQ(registroFeper.cancellati, "");
-    passiBusta() = precedenti;
+    EXPECT_EQ(prova::movimentiFerie(), (std::vector<std::string>{"A8303", "A8998", "F8310"}));
+    env::impostaCartellaCorrente("");
 }
 
 class RigheConDefinizioni : public ::testing::Test {

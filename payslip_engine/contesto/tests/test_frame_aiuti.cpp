@@ -10,7 +10,6 @@
 
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/conversioni_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -7,7 +7,6 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -26,10 +25,7 @@ namespace dip = pds::dip;
 class LettureTabelle : public ::testing::Test {
   protected:
     void SetUp() override {
-        precedenti_ = passiBusta();
-        passiBusta().fnLAVAccessoAnagraficaDipendentiW32 =
-            labor::files::fnLAVAccessoAnagraficaDipendentiW32;
-        passiBusta().fnCodiceOrarioRipres = nullptr;
+        // The company keeps no attendance summaries: the timetable is the master's.
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         pds::Record a(dip::tracciato);
@@ -56,12 +52,10 @@ class LettureTabelle : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", d.immagine()), 0);
     }
     void TearDown() override {
-        passiBusta() = precedenti_;
         env::impostaCartellaCorrente("");
     }
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx_;
-    PassiBusta precedenti_;
 };
 
 TEST_F(LettureTabelle, IlRecordDellAziendaOIlSuoMessaggio) {

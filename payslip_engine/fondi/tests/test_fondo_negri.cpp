@@ -9,12 +9,14 @@
 
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/fondi/fondo_negri.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/fondo.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -35,13 +37,17 @@ int32_t host(char*, int32_t azione) {
     if (azione == 30) ++chiamateFondo;
     return rispostaHost;
 }
-int riletture = 0;
-int rileggiAnagrafica(char* anagrafica, int, int, int, int) {
-    ++riletture;
-    pds::recordVuoto(dip::tracciato, anagrafica);
-    pds::setIntero(anagrafica, dip::DIP_CODICE_FONDO, FONDO);
-    pds::setIntero(anagrafica, dip::DIP_SOTTOCODICE_FONDO, 2);
-    return 0;
+constexpr int DIPENDENTE = 12;
+
+// The master of the employee as the archive holds it for 2024, with the host's change: no sector.
+void anagraficaInArchivio() {
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    char r[DIMENSIONE_RECORD] = {};
+    pds::recordVuoto(dip::tracciato, r);
+    pds::setIntero(r, dip::DIP_CODICE_FONDO, FONDO);
+    pds::setIntero(r, dip::DIP_SOTTOCODICE_FONDO, 2);
+    pds::setTesto(r, dip::DIP_COGNOME, "RILETTO");
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(r, 2024, DIPENDENTE, 3, 0), 0);
 }
 
 pds::Record tabellaDirigenti(const char* nomeFondo) {
@@ -58,6 +64,8 @@ pds::Record tabellaDirigenti(const char* nomeFondo) {
 class FondoNegri : public ::testing::Test {
   public:
     void SetUp() override {
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        anagraficaInArchivio();
         scrivi("tabae", tabellaDirigenti("Fondo M. Negri"));
         pds::Record f(pds::fondo::tracciato);
         pds::setTesto(f.dati(), pds::fondo::FO_TIPO, "S");
@@ -66,23 +74,20 @@ class FondoNegri : public ::testing::Test {
         scrivi("fondo", f);
         char* a = ctx_->anagraficaDipendente;
         pds::recordVuoto(dip::tracciato, a);
+        pds::setIntero(a, dip::DIP_NUMERO, DIPENDENTE);
         pds::setIntero(a, dip::DIP_SETTORE, SETTORE);
         pds::setIntero(a, dip::DIP_CODICE_FONDO, FONDO);
         pds::setIntero(a, dip::DIP_SOTTOCODICE_FONDO, 2);
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "D1", 2);
         rispostaHost = 1;
         chiamateFondo = 0;
-        riletture = 0;
         callback_ = &host;
         handle_ = core::registraHandle(&callback_);
         ctx_->callbackHost = handle_;
-        salvati_ = passiBusta();
-        passiBusta().fnLAVAccessoAnagraficaDipendentiW32 = rileggiAnagrafica;
-        passiBusta().fnLAVAccessoAnagraficaSupplementareDipendentiW32 = nullptr;
     }
     void TearDown() override {
         core::rilasciaHandle(handle_);
-        passiBusta() = salvati_;
+        env::impostaCartellaCorrente("");
     }
     void scrivi(const char* archivio, const pds::Record& r) {
         const std::string percorso = std::string("/usr/pag/base/") + archivio;
@@ -94,7 +99,6 @@ class FondoNegri : public ::testing::Test {
     prova::Contesto ctx_;
     BustaHostCallback callback_ = nullptr;
     uint32_t handle_ = 0;
-    PassiBusta salvati_;
 };
 
 TEST_F(FondoNegri, LaDomandaSoloAlDirigenteDelFondoDal2014) {
@@ -127,13 +131,15 @@ TEST_F(FondoNegri, LaDomandaSoloAlDirigenteDelFondoDal2014) {
 }
 
 TEST_F(FondoNegri, IlRifiutoFermaLaConfermaRileggeLAnagrafica) {
+    pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
     rispostaHost = 0;
     EXPECT_EQ(fnControllaFondoNegri(ctx_.get(), nullptr), 1);
-    EXPECT_EQ(riletture, 0);
+    // A refusal leaves the master of the context as it was.
+    EXPECT_NE(pds::testo(ctx_->anagraficaDipendente, dip::DIP_COGNOME).substr(0, 7), "RILETTO");
     rispostaHost = 1;
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_SETTORE, SETTORE);
     EXPECT_EQ(fnControllaFondoNegri(ctx_.get(), nullptr), 0);
-    EXPECT_EQ(riletture, 1);
+    EXPECT_EQ(pds::testo(ctx_->anagraficaDipendente, dip::DIP_COGNOME).substr(0, 7), "RILETTO");
     // The master read again is the one in the context: the host's change is not overwritten.
     EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_SETTORE), 0);
 }

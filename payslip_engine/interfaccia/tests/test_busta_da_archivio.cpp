@@ -20,7 +20,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/busta_da_archivio.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
@@ -30,6 +29,7 @@
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/modelli.hpp"
+#include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -86,13 +86,21 @@ class BustaDaArchivio : public ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(pds::generaModelli(env::radiceDati()), 0);
         passiPrecedenti_ = passiNuovaBusta();
-        // The tax tables of the other data are not part of these fixtures.
-        tabelleAltriDati_ = passiBusta().sbCaricaTabelleAltriDati;
-        passiBusta().sbCaricaTabelleAltriDati = nullptr;
         registro = {};
         passiNuovaBusta() = tuttiIPassi(std::make_index_sequence<NUMERO_PASSI>{});
         valoriModulo().annoBusta = 2024;
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
+        // The tax tables of the year: the deductions and the tax bands of 2024, no INPS, general
+        // or contract values.
+        testing::creaArchivio("detraz", "/usr/base/detraz");
+        for (char tipo : {'D', 'I'}) {
+            pds::Record detrazioni(pds::detraz::tracciato);
+            pds::setLettera(detrazioni.dati(), pds::detraz::DZ_TIPO, tipo);
+            pds::setIntero(detrazioni.dati(), pds::detraz::DZ_ANNO, 2024);
+            ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", detrazioni.immagine()), 0);
+        }
+        for (const char* tabella : {"dinps", "tabe", "tabco"})
+            testing::creaArchivio(tabella, std::string("/usr/pag/base/") + tabella);
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         testing::creaArchivio("buste", "/usr/pag/0001/buste");
         impostaTipo("DIP", 4);
@@ -137,7 +145,6 @@ class BustaDaArchivio : public ::testing::Test {
     }
     void TearDown() override {
         passiNuovaBusta() = passiPrecedenti_;
-        passiBusta().sbCaricaTabelleAltriDati = tabelleAltriDati_;
         env::impostaCartellaCorrente("");
     }
     void impostaTipo(const char* tipo, std::size_t n = 0) {
@@ -152,7 +159,6 @@ class BustaDaArchivio : public ::testing::Test {
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx;
     TabellaPassiNuovaBusta passiPrecedenti_{};
-    int (*tabelleAltriDati_)(CalcoloBustaContext*, char*) = nullptr;
     std::string prima_;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/interfaccia/release_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
@@ -29,6 +31,7 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/svc5.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -53,7 +56,6 @@ struct Registro {
     int ricalcoliFinali = 0;
     int trasferimentiLog = 0;
     int finaleLog = -1;
-    int release = 0;
 };
 Registro registro;
 
@@ -85,9 +87,6 @@ int riportaLog(CalcoloBustaContext*, char*, int, int finale, int) {
     ++registro.trasferimentiLog;
     registro.finaleLog = finale;
     return 0;
-}
-int releaseMew(CalcoloBustaContext*, char*) {
-    return ++registro.release;
 }
 
 class Frame : public ::testing::Test {
@@ -135,7 +134,6 @@ class Frame : public ::testing::Test {
         p.fnElaborazioneCollettivaBuste = modoCollettiva;
         p.sbRicalcoloFinaleBusta = ricalcoloFinale;
         p.riporta_db_log = riportaLog;
-        p.fnReleaseMewCorrente = releaseMew;
 
         righe_.assign(sizeof(TabellaRigheCausali), '\x5a');
         if (handleTabella_ != 0) core::rilasciaHandle(handleTabella_);
@@ -316,6 +314,11 @@ TEST_F(Frame, UsciteDopoLaRoutineDelModo) {
         impostaModo(c.modo, c.tipo);
         scriviParola(record_.data(), bh::BH_FLAG_VARIAZIONE, c.variazione);
         registro.modoRisposta = c.risposta;
+        // A payslip of release 14.26.0; the installed program is 14.31.0.
+        char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);
+        for (int i = 0; i < 3; ++i)
+            pds::setIntero(busta, pds::buste::BU_RILASCIO, i == 0 ? 14 : i == 1 ? 26 : 0, i);
+        std::ofstream(radice_.programmi() + "/" + FILE_RELEASE_PAGHE) << "14.31.0\n";
 
         EXPECT_EQ(chiama(), c.atteso);
         EXPECT_EQ(registro.modiChiamati, 1);
@@ -324,7 +327,9 @@ TEST_F(Frame, UsciteDopoLaRoutineDelModo) {
         EXPECT_EQ(registro.ricalcoliFinali, c.ricalcoli);
         EXPECT_EQ(registro.trasferimentiLog, c.trasferimenti);
         EXPECT_EQ(registro.finaleLog, c.finale);
-        EXPECT_EQ(registro.release, c.modo == 0 && c.risposta == 0 ? 1 : 0);
+        // Only a completed new payslip is stamped with the installed release.
+        EXPECT_EQ(labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta),
+                  c.modo == 0 && c.risposta == 0 ? 14310 : 14260);
         EXPECT_EQ(pds::inizia(pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1),
                               pds::cbuste::CB_RIGHE_NOTE, "nota"),
                   c.note);

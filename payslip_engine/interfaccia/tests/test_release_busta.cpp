@@ -6,7 +6,6 @@
 #include <fstream>
 #include <string>
 
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/release_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -30,8 +29,8 @@ pds::Record bustaRelease14260() {
     return b;
 }
 
-// The payslip takes the installed release as it is recorded, by the routine and by the step of the
-// new payslip and of the recalculation; when the release cannot be read it keeps its own.
+// The payslip takes the installed release as it is recorded; when the release cannot be read it
+// keeps its own.
 TEST(ReleaseBusta, IlTimbroPortaLaReleaseInstallata) {
     kal::testing::RadiceTemporanea radice;
     const std::string file = radice.programmi() + "/pag.mew";
@@ -53,11 +52,6 @@ TEST(ReleaseBusta, IlTimbroPortaLaReleaseInstallata) {
         pds::Record b = bustaRelease14260();
         EXPECT_EQ(payslip::fnReleaseMewCorrente(b.dati()), c.esito);
         EXPECT_EQ(labor::svc5::PAG_fnReleaseBusta_ToLongW32(b.dati()), c.timbrata);
-        pds::Record passo = bustaRelease14260();
-        const auto timbro = payslip::passiBusta().fnReleaseMewCorrente;
-        ASSERT_NE(timbro, nullptr);
-        EXPECT_EQ(timbro(nullptr, passo.dati()), c.esito);
-        EXPECT_EQ(passo.immagine(), b.immagine());
     }
 }
 

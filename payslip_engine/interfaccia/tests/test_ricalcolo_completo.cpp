@@ -8,13 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/interfaccia/release_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/decimale.hpp"
@@ -34,6 +35,7 @@
 #include "platform/descriptors/pag/tabqu.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
+#include "platform/labor/svc5.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
@@ -72,12 +74,9 @@ class RicalcoloCompleto : public ::testing::Test {
   protected:
     void SetUp() override {
         passi_ = passiNuovaBusta();
-        release_ = passiBusta().fnReleaseMewCorrente;
         passiNuovaBusta() = tuttiIPassi(std::make_index_sequence<NUMERO_PASSI>{});
-        passiBusta().fnReleaseMewCorrente = [](CalcoloBustaContext*, char*) {
-            eseguiti.emplace_back("fnReleaseMewCorrente");
-            return 0;
-        };
+        // The installed program's release, which the payslip computed to the end carries.
+        std::ofstream(radice_.programmi() + "/" + FILE_RELEASE_PAGHE) << "14.31.0\n";
         eseguiti.clear();
         risposte.fill(0);
         pds::recordVuoto(dip::tracciato, ctx_->anagraficaDipendente);
@@ -99,7 +98,6 @@ class RicalcoloCompleto : public ::testing::Test {
     }
     void TearDown() override {
         passiNuovaBusta() = passi_;
-        passiBusta().fnReleaseMewCorrente = release_;
         env::impostaCartellaCorrente("");
     }
     // The companions and the pay items (the base pay, header item 101) stored under the key of
@@ -126,6 +124,11 @@ class RicalcoloCompleto : public ::testing::Test {
         }
     }
     char* busta() { return ctx_.busta(); }
+    long release() { return labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta()); }
+    void senzaRelease() {
+        for (int i = 0; i < 3; ++i)
+            pds::setIntero(busta(), bu::BU_RILASCIO, 0, i);
+    }
     // An empty record of the archive with the letter and the key of the context's payslip.
     std::string chiave(const pds::Tracciato& t, char lettera) {
         pds::Record r(t);
@@ -200,7 +203,6 @@ class RicalcoloCompleto : public ::testing::Test {
     std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, '\0');
     std::vector<char> ce_ = std::vector<char>(host::DIMENSIONE_BUSTECE, '\0');
     TabellaPassiNuovaBusta passi_{};
-    int (*release_)(CalcoloBustaContext*, char*) = nullptr;
 };
 
 // The fixed elements, which round the totals of the payslip they value, open every road.
@@ -208,7 +210,6 @@ const std::vector<std::string> INIZIO = {"fnIsBustaAggiornata", "sbArrotondaTota
 std::vector<std::string> conInizio(std::vector<std::string> resto) {
     std::vector<std::string> tutto = INIZIO;
     tutto.insert(tutto.end(), resto.begin(), resto.end());
-    tutto.emplace_back("fnReleaseMewCorrente");
     return tutto;
 }
 // The road of a payslip computed again from its rows, with `annuale` the yearly IVS base.
@@ -262,8 +263,11 @@ TEST_F(RicalcoloCompleto, PassiPerGenereEPosizioneDellaBusta) {
         pds::setIntero(busta(), bu::BU_MESE, c.mese);
         pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, c.posizione);
         pds::setLettera(busta(), bu::BU_NON_ATTIVO, c.nonAttivo);
+        senzaRelease();
         ASSERT_EQ(ricalcola(0), 0);
         EXPECT_EQ(eseguiti, c.attesi);
+        // The payslip computed to the end carries the release that computed it.
+        EXPECT_EQ(release(), 14310);
     }
 }
 
@@ -307,8 +311,10 @@ TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
     risposte[static_cast<std::size_t>(P::IsBustaAggiornata)] = 1;
     pds::setDec(busta(), bu::BU_ARROTONDAMENTO_RIPRESO, testing::dec("0.37"));
     pds::setLettera(busta(), bu::BU_RIMBORSI_ASSISTENZA, 'S');
+    senzaRelease();
     ASSERT_EQ(ricalcola(0), 0);
     EXPECT_EQ(eseguiti, std::vector<std::string>{"fnIsBustaAggiornata"});
+    EXPECT_EQ(release(), 0);
     EXPECT_EQ(pds::lettera(busta(), bu::BU_RIMBORSI_ASSISTENZA), 'S');
 
     ASSERT_EQ(ricalcola(1), 0);
@@ -316,7 +322,8 @@ TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
     EXPECT_EQ(pds::lettera(busta(), bu::BU_RIMBORSI_ASSISTENZA), 'N');
     EXPECT_EQ(pds::lettera(busta(), bu::BU_AGGIORNA_SCHEDA_2), 'N');
     // With manual amounts the termination, sickness and statement steps are not run again.
-    EXPECT_EQ(eseguiti.back(), "fnReleaseMewCorrente");
+    EXPECT_EQ(eseguiti.back(), "sbArrotondaTotaliBusta");
+    EXPECT_EQ(release(), 14310);
     EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 1);
 }
 
@@ -394,10 +401,12 @@ TEST_F(RicalcoloCompleto, RicalcoloFermatoDoveUnPassoSiFerma) {
         cessazioneConInfortunio();
         testing::PromptScriptato prompt;
         if (c.messaggio != nullptr) prompt.atteso(base::GenereMessaggio::Errore, c.messaggio);
+        senzaRelease();
         EXPECT_EQ(ricalcola(0), 1);
         EXPECT_TRUE(prompt.esaurito());
         ASSERT_FALSE(eseguiti.empty());
         EXPECT_EQ(eseguiti.back(), c.ultimo);
+        EXPECT_EQ(release(), 0);
         EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 0);
     }
 }

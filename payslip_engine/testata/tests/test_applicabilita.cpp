@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "payslip_engine/contesto/record_causali.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/causa.hpp"

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/fasce_settore.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -114,12 +113,6 @@ TEST_F(FasceSettore, SpostamentoDelNuovoConguaglioAllaFasciaGiusta) {
     EXPECT_EQ(pds::intero(conguaglio, pds::abuste::AB_FASCIA), 4);
 }
 
-// The company's average workforce the payroll services would give.
-std::string mediaDiProva = "0";
-int mediaForza(int, const char*, char* media, int) {
-    testing::dec(mediaDiProva).salva(media, 7);
-    return 1;
-}
 
 std::string elemento(int fascia, int minimo, int massimo) {
     return testing::CostruttoreRecord("idsett")
@@ -149,10 +142,12 @@ class ForzaAziendaleMedia : public FasceSettore {
         pds::setData(ctx_.busta(), pds::buste::BU_DATA, core::numeroGiorno(2024, 3, 31));
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_DITTA, 1);
         pds::setLettera(ctx_->recordDitta, pds::ditte::DT_REQUISITO_SETTORE, 'S');
-        passiBusta().RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32 = mediaForza;
     }
-    ~ForzaAziendaleMedia() override {
-        passiBusta().RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32 = nullptr;
+    // The check on the company's average workforce of the previous half-year (a 7-byte decimal).
+    int controlla(const char* media) {
+        char valore[7] = {};
+        testing::dec(media).salva(valore, 7);
+        return sbControllaForzaAziendaleMediaData(ctx_.get(), valore);
     }
     void fasciaBusta(int anno, int fascia, char avviso = ' ') {
         pds::setIntero(ctx_.busta(), pds::buste::BU_ANNO, anno);
@@ -192,10 +187,9 @@ TEST_F(ForzaAziendaleMedia, AvvisoUnaVoltaEFasciaDellaMedia) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.anno) + " " + c.media);
         fasciaBusta(c.anno, c.fascia, c.avviso);
-        mediaDiProva = c.media;
         testing::PromptScriptato prompt;
         if (c.messaggio[0] != '\0') prompt.atteso(base::GenereMessaggio::Avviso, c.messaggio);
-        EXPECT_EQ(sbControllaForzaAziendaleMedia(ctx_.get()), 0);
+        EXPECT_EQ(controlla(c.media), 0);
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA), c.fasciaDopo);
         const bool mostrato = c.messaggio[0] != '\0' && c.fascia != 5;
@@ -207,17 +201,17 @@ TEST_F(ForzaAziendaleMedia, AvvisoUnaVoltaEFasciaDellaMedia) {
 TEST_F(ForzaAziendaleMedia, SenzaRequisitoOSenzaMedia) {
     // A company that does not check the requirement: nothing.
     fasciaBusta(2024, 2);
-    mediaDiProva = "80";
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_REQUISITO_SETTORE, 'N');
+    EXPECT_EQ(controlla("80"), 0);
     EXPECT_EQ(sbControllaForzaAziendaleMedia(ctx_.get()), 0);
     EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA), 2);
     // A payslip without sector and band: nothing either.
     pds::setLettera(ctx_->recordDitta, pds::ditte::DT_REQUISITO_SETTORE, 'S');
     pds::setIntero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA, 0);
+    EXPECT_EQ(controlla("80"), 0);
     EXPECT_EQ(sbControllaForzaAziendaleMedia(ctx_.get()), 0);
-    // The rule applies but no average can be had: refused, the band untouched.
+    // The rule applies but this engine cannot have the average yet: refused, the band untouched.
     fasciaBusta(2024, 2);
-    passiBusta().RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32 = nullptr;
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Errore, "Requisito occupazionale del settore");
     EXPECT_EQ(sbControllaForzaAziendaleMedia(ctx_.get()), -1);
@@ -227,8 +221,8 @@ TEST_F(ForzaAziendaleMedia, SenzaRequisitoOSenzaMedia) {
 }
 
 // The table load of a new payslip checks the band the qualification gives: a payslip whose
-// average cannot be had stops the load before the contract; one whose band already holds the
-// average goes on; an existing payslip, or one that already carries its band, is not checked.
+// average cannot be had (this engine computes none yet) stops the load before the contract; an
+// existing payslip, or one that already carries its band, is not checked and goes on.
 TEST_F(ForzaAziendaleMedia, IlCaricamentoDelleTabelleControllaLaFasciaDellaQualifica) {
     testing::creaArchivio("costo", "/usr/pag/base/costo");
     EXPECT_EQ(testing::aggiungiRecord("/usr/pag/base/tabqu", testing::CostruttoreRecord("tabqu")
@@ -243,25 +237,20 @@ TEST_F(ForzaAziendaleMedia, IlCaricamentoDelleTabelleControllaLaFasciaDellaQuali
     struct Caso {
         int modo;
         int fasciaPrima;      // the band the new-adjustment data carry before the load
-        const char* media;    // "" no average to be had
         int esito;            // -1: stopped at the band check, or else at the missing reliefs
         const char* errore;   // first error told
         int fasciaDopo;
     };
     const Caso casi[] = {
-        {0, 0, "", -1, "Requisito occupazionale del settore", 2},
-        {0, 0, "20", -1, "sgravi", 2},
-        {1, 0, "", -1, "sgravi", 0},
-        {0, 3, "", -1, "sgravi", 3},
+        {0, 0, -1, "Requisito occupazionale del settore", 2},
+        {1, 0, -1, "sgravi", 0},
+        {0, 3, -1, "sgravi", 3},
     };
     for (const Caso& c : casi) {
-        SCOPED_TRACE(std::to_string(c.modo) + " " + std::to_string(c.fasciaPrima) + " " + c.media);
+        SCOPED_TRACE(std::to_string(c.modo) + " " + std::to_string(c.fasciaPrima));
         ctx_->modoCalcolo = c.modo;
         pds::setIntero(ctx_->datiNuovoConguaglio, pds::abuste::AB_SETTORE, c.fasciaPrima ? 40 : 0);
         pds::setIntero(ctx_->datiNuovoConguaglio, pds::abuste::AB_FASCIA, c.fasciaPrima);
-        mediaDiProva = c.media;
-        passiBusta().RequisitoOccupazionaleCIGS_fnMediaForzaAziendaleW32 =
-            c.media[0] != '\0' ? mediaForza : nullptr;
         testing::PromptScriptato prompt;
         prompt.atteso(base::GenereMessaggio::Errore, c.errore);
         EXPECT_EQ(fnCaricaTabelleBase(ctx_.get(), nullptr), c.esito);

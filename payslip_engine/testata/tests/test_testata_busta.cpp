@@ -6,12 +6,16 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/dip.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/labor/laborfiles.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
 namespace {
@@ -57,33 +61,33 @@ TEST(TestataBusta, RientroDaAspettativaNelPeriodo) {
     }
 }
 
-int letture = 0;
-int masterLetto(char* record, int anno, int dipendente, int, int) {
-    ++letture;
-    if (dipendente != 12 || anno != 2024) return 130;
-    pds::setIntero(record, dip::DIP_NUMERO, 12);
-    pds::setLettera(record, dip::DIP_665, 'S');
-    pds::setTesto(record, dip::DIP_COGNOME, "BIANCHI");
-    return 0;
-}
-
 TEST(TestataBusta, AnagraficaRicaricataPerLAnnoDellaBusta) {
-    PassiBusta& passi = passiBusta();
-    const PassiBusta salvati = passi;
-    passi.fnLAVAccessoAnagraficaDipendentiW32 = masterLetto;
-    passi.fnLAVAccessoAnagraficaSupplementareDipendentiW32 = nullptr;
+    testing::RadiceTemporanea radice;
+    env::impostaCartellaCorrente(radice.cartellaDati("/usr/pag/0001"));
+    testing::creaArchivio("dip", "/usr/pag/0001/dip");
+    // The master of employee 12 for 2024 alone.
+    char master[DIMENSIONE_RECORD] = {};
+    pds::setLettera(master, dip::DIP_665, 'S');
+    pds::setTesto(master, dip::DIP_COGNOME, "BIANCHI");
+    ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(master, 2024, 12, 3, 0), 0);
+
     prova::Contesto ctx;
+    pds::setIntero(ctx.busta(), bu::BU_ANNO, 2024);
     pds::setIntero(ctx->anagraficaDipendente, dip::DIP_NUMERO, 12);
     EXPECT_EQ(fnRicaricaAnagraficaDipendente(ctx.get()), 0);
     EXPECT_EQ(pds::testo(ctx->anagraficaDipendente, dip::DIP_COGNOME).substr(0, 7), "BIANCHI");
     EXPECT_EQ(pds::lettera(ctx.busta(), bu::BU_CATEGORIA_LAVORATORE), 'S');
 
-    // An employee the archive does not hold: the context stays as it was.
-    pds::setIntero(ctx->anagraficaDipendente, dip::DIP_NUMERO, 13);
-    const std::string prima(ctx->anagraficaDipendente, DIMENSIONE_RECORD);
-    EXPECT_EQ(fnRicaricaAnagraficaDipendente(ctx.get()), 1);
-    EXPECT_EQ(std::string(ctx->anagraficaDipendente, DIMENSIONE_RECORD), prima);
-    passi = salvati;
+    // An employee the archive does not hold, and the right employee in a year it does not hold:
+    // the context stays as it was.
+    for (const auto& [anno, dipendente] : {std::pair{2024, 13}, std::pair{2023, 12}}) {
+        pds::setIntero(ctx.busta(), bu::BU_ANNO, anno);
+        pds::setIntero(ctx->anagraficaDipendente, dip::DIP_NUMERO, dipendente);
+        const std::string prima(ctx->anagraficaDipendente, DIMENSIONE_RECORD);
+        EXPECT_EQ(fnRicaricaAnagraficaDipendente(ctx.get()), 1);
+        EXPECT_EQ(std::string(ctx->anagraficaDipendente, DIMENSIONE_RECORD), prima);
+    }
+    env::impostaCartellaCorrente("");
 }
 
 TEST(TestataBusta, ChiaveDellaNuovaBustaDallaRichiesta) {

@@ -1,4 +1,4 @@
-#include "payslip_engine/presenze/riepilogo_presenze.hpp"
+#include "payslip_engine/contesto/riepilogo_presenze.hpp"
 
 #include <cstring>
 #include <vector>

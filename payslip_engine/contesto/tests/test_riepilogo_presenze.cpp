@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "payslip_engine/interfaccia/passi_busta.hpp"
-#include "payslip_engine/presenze/riepilogo_presenze.hpp"
+#include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/env/ambiente.hpp"
@@ -40,9 +39,9 @@ TEST(RiepilogoPresenze, OrarioDelMeseEMeseSenzaRiepilogo) {
     EXPECT_EQ(std::string(record, sizeof record), r);
     EXPECT_EQ(fnLeggiRipres(12, 2024, 4, record), 0);
     EXPECT_EQ(fnLeggiRipres(13, 2024, 3, record), 0);
-    // The engine's calendar and table readers reach the summary through the step table.
-    ASSERT_NE(passiBusta().fnCodiceOrarioRipres, nullptr);
-    EXPECT_EQ(passiBusta().fnCodiceOrarioRipres(12, 2024, 3), 7);
+    // The timetable code alone, as the engine's calendar and table readers ask it.
+    EXPECT_EQ(fnCodiceOrarioRipres(12, 2024, 3), 7);
+    EXPECT_EQ(fnCodiceOrarioRipres(12, 2024, 4), 0);
     EXPECT_TRUE(prompt.mostrati().empty());
 }
 
