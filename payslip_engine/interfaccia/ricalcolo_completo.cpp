@@ -78,13 +78,6 @@ bool tra(char c, const char* elenco) {
     return c != '\0' && std::strchr(elenco, c) != nullptr;
 }
 
-int manca(const char* nome) {
-    const std::string testo = std::string("Ricalcolo della busta interrotto: la routine ") + nome +
-                              " non e' ancora disponibile. La busta non e' stata ricalcolata.";
-    sbErroreBusta(99, testo.c_str());
-    return FERMO;
-}
-
 // The steps of the new payslip's table, run over the payslip and companions of the context.
 class Passi : public EsecutorePassiBusta {
   public:
