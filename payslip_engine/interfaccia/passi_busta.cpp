@@ -23,7 +23,6 @@ namespace {
 // The routines that exist; every other entry stays null until its routine is built.
 PassiBusta passiDiProduzione() {
     PassiBusta p;
-    p.sbImpostaLogCalcoliBinding = sbImpostaLogCalcoliBinding;
     p.riporta_db_log = fnRiportaLogBusta;
     p.fnLAVAccessoAnagraficaDipendentiW32 = labor::files::fnLAVAccessoAnagraficaDipendentiW32;
     // An employee returning from leave inside the payslip's period is computed in force.

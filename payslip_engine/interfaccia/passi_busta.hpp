@@ -28,14 +28,11 @@ struct PassiBusta {
     int (*sbCaricaTabelleAltriDati)(CalcoloBustaContext*, char*) = nullptr;
     void (*sbImpostaPeriodoDipendente)(CalcoloBustaContext*, char*, char*, int) = nullptr;
     void (*sbAzzeraCampiCalcolatiBusta)(CalcoloBustaContext*, char*) = nullptr;
-    void (*sbImpostaLogCalcoliBinding)(CalcoloBustaContext*) = nullptr;
     // Calculation log of the payslip: transfer (payslip, 0, final flag, company).
     int (*riporta_db_log)(CalcoloBustaContext*, char*, int, int, int) = nullptr;
-    // Mode routines: new payslip (first operation buffer), open payslip, run over employees
-    // (window handle).
+    // Mode routines: new payslip (first operation buffer), open payslip.
     int (*fnGestioneNuovaBusta)(CalcoloBustaContext*, char*) = nullptr;
     int (*fnApriBusta)(CalcoloBustaContext*) = nullptr;
-    int (*fnElaborazioneCollettivaBuste)(CalcoloBustaContext*, int32_t) = nullptr;
     // Completion steps.
     void (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
 };
