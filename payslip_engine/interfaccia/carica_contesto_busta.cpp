@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "payslip_engine/calendario/calendario_lavoro.hpp"
+#include "payslip_engine/calendario/giorni_busta.hpp"
+#include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/base/date.hpp"
@@ -54,7 +58,8 @@ bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
     std::memcpy(ctx->anagraficaDipendente, anagrafica, DIMENSIONE_RECORD);
     labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
         ctx->datiSupplementariDipendente, anno, dipendente, 1, 1);
-    if (passi.fnPeriodoBustaGiaImpostato != nullptr) passi.fnPeriodoBustaGiaImpostato(ctx, 0);
+    // An employee returning from leave inside the payslip's period is computed in force.
+    fnPeriodoBustaGiaImpostato(ctx, 0);
     return true;
 }
 
@@ -63,10 +68,8 @@ bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
 bool caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
     const PassiBusta& passi = passiBusta();
     const int calendario = pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO);
-    if (passi.fnCodiceCalendarioDipendente != nullptr)
-        ctx->codiceCalendario = passi.fnCodiceCalendarioDipendente(ctx, calendario);
-    if (passi.fnCalendarioHaGiorniS != nullptr)
-        ctx->calendarioConGiorniS = passi.fnCalendarioHaGiorniS(ctx, calendario);
+    ctx->codiceCalendario = fnCodiceCalendarioDipendente(ctx, calendario);
+    ctx->calendarioConGiorniS = fnCalendarioHaGiorniS(ctx, calendario);
     if (passi.fnCaricaTabelleBase != nullptr &&
         passi.fnCaricaTabelleBase(ctx, ctx->altriDatiBusta) < 0)
         return false;
@@ -76,16 +79,17 @@ bool caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
     if (passi.sbCaricaTabelleAltriDati != nullptr &&
         passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta) < 0)
         return false;
-    if (ctx->gestionePresenze == 0 && passi.sbImpostaPeriodoDipendente != nullptr) {
-        passi.sbImpostaPeriodoDipendente(ctx, ctx->altriDatiBusta, ctx->recordLavoro, 1);
+    if (ctx->gestionePresenze == 0) {
+        // The day counts of the month by the work calendar, computed only: nothing is written
+        // into the payslip.
+        sbCalcolaGiorniOreBusta(ctx, ctx->recordBusta, ctx->recordLavoro, 1);
         scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
     }
     if (base::TestCampo(ctx->recordBusta, bu::BU_DATA_CESSAZIONE.offset,
                         bu::BU_DATA_CESSAZIONE.lunghezza, base::TIPO_DATA) != 0 &&
         ctx->meseRiferimento >
-            base::getmmgg(pds::posto(ctx->recordBusta, bu::BU_DATA_CESSAZIONE), 0) &&
-        passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
-        passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
+            base::getmmgg(pds::posto(ctx->recordBusta, bu::BU_DATA_CESSAZIONE), 0)) {
+        sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     }
     return true;
 }

@@ -18,16 +18,11 @@ struct PassiBusta {
                                         int) = nullptr;
     // Employee master (buffer, year, employee, 1, 1): 0 read.
     int (*fnLAVAccessoAnagraficaDipendentiW32)(char*, int, int, int, int) = nullptr;
-    int (*fnPeriodoBustaGiaImpostato)(CalcoloBustaContext*, int) = nullptr;
-    int (*fnCodiceCalendarioDipendente)(CalcoloBustaContext*, int) = nullptr;
-    int (*fnCalendarioHaGiorniS)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCaricaTabelleBase)(CalcoloBustaContext*, char*) = nullptr;
     // The deduction table's year (1: no table) and the tax values of the period (below 0: a
     // table could not be read).
     int (*fnControllaTabellaDetrazioni)(CalcoloBustaContext*) = nullptr;
     int (*sbCaricaTabelleAltriDati)(CalcoloBustaContext*, char*) = nullptr;
-    void (*sbImpostaPeriodoDipendente)(CalcoloBustaContext*, char*, char*, int) = nullptr;
-    void (*sbAzzeraCampiCalcolatiBusta)(CalcoloBustaContext*, char*) = nullptr;
     // Calculation log of the payslip: transfer (payslip, 0, final flag, company).
     int (*riporta_db_log)(CalcoloBustaContext*, char*, int, int, int) = nullptr;
     // Mode routines: new payslip (first operation buffer), open payslip.

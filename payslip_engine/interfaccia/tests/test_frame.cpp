@@ -32,6 +32,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc5.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -233,7 +234,10 @@ TEST_F(Frame, UnaPreparazioneFallitaNonToccaGrigliaNeRecord) {
 // operation before anything is written.
 TEST_F(Frame, TabelleIlleggibiliOGrigliaMancanteRifiutanoSenzaScrivere) {
     creaDitte(true);
-    passiBusta().fnCaricaTabelleBase = fnCaricaTabelleBase;  // no table archive in the data root
+    // The work calendar is read before the tables: an empty calendar archive (no calendar of
+    // the employee's code, nothing to tell), and no table archive in the data root.
+    testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+    passiBusta().fnCaricaTabelleBase = fnCaricaTabelleBase;
     {
         const std::vector<char> righePrima = righe_, recordPrima = record_;
         testing::PromptScriptato prompt;
