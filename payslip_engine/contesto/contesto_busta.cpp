@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/campi.hpp"
 #include "platform/base/date.hpp"
@@ -18,7 +18,6 @@
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/isam/errori.hpp"
 #include "platform/isam/isam.hpp"
-#include "platform/labor/laborfiles.hpp"
 #include "platform/labor/presenze_azienda.hpp"
 
 namespace kal::payslip {
@@ -83,71 +82,6 @@ bool leggiDitta(CalcoloBustaContext* ctx, int azienda) {
         }
         sbErroreBusta(99, testo);
         return false;
-    }
-    return true;
-}
-
-// Company, employee master and supplementary data; true when the context can be used.
-bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
-    if (!leggiDitta(ctx, azienda)) return false;
-    const PassiBusta& passi = passiBusta();
-    // Without the employee reading the context cannot be made ready.
-    if (passi.fnLAVAccessoAnagraficaDipendentiW32 == nullptr) return false;
-    const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
-    const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
-    char anagrafica[DIMENSIONE_RECORD] = {};
-    const int lettura =
-        passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1);
-    if (lettura != 0) {
-        // The payroll services read the master without telling why they could not: the caller
-        // learns here which employee the operation was refused for.
-        char testo[160];
-        if (lettura == isam::ENOREC) {
-            std::snprintf(testo, sizeof testo,
-                          " Attenzione !! Dipendente <%d> dell'anno %d non e' piu' presente in "
-                          "archivio ",
-                          dipendente, anno);
-        } else {
-            std::snprintf(testo, sizeof testo, " Errore %d in lettura archivio : dip", lettura);
-        }
-        sbErroreBusta(99, testo);
-        return false;
-    }
-    std::memcpy(ctx->anagraficaDipendente, anagrafica, DIMENSIONE_RECORD);
-    labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
-        ctx->datiSupplementariDipendente, anno, dipendente, 1, 1);
-    if (passi.fnPeriodoBustaGiaImpostato != nullptr) passi.fnPeriodoBustaGiaImpostato(ctx, 0);
-    return true;
-}
-
-// The calendar and the period tables; false when the base tables could not be loaded (a payslip
-// is never computed on half-loaded tables).
-bool caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
-    const PassiBusta& passi = passiBusta();
-    const int calendario = pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO);
-    if (passi.fnCodiceCalendarioDipendente != nullptr)
-        ctx->codiceCalendario = passi.fnCodiceCalendarioDipendente(ctx, calendario);
-    if (passi.fnCalendarioHaGiorniS != nullptr)
-        ctx->calendarioConGiorniS = passi.fnCalendarioHaGiorniS(ctx, calendario);
-    if (passi.fnCaricaTabelleBase != nullptr &&
-        passi.fnCaricaTabelleBase(ctx, ctx->altriDatiBusta) < 0)
-        return false;
-    if (passi.fnControllaTabellaDetrazioni != nullptr &&
-        passi.fnControllaTabellaDetrazioni(ctx) != 0)
-        return false;
-    if (passi.sbCaricaTabelleAltriDati != nullptr &&
-        passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta) < 0)
-        return false;
-    if (ctx->gestionePresenze == 0 && passi.sbImpostaPeriodoDipendente != nullptr) {
-        passi.sbImpostaPeriodoDipendente(ctx, ctx->altriDatiBusta, ctx->recordLavoro, 1);
-        scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, ctx->assuntoNelPeriodo);
-    }
-    if (base::TestCampo(ctx->recordBusta, bu::BU_DATA_CESSAZIONE.offset,
-                        bu::BU_DATA_CESSAZIONE.lunghezza, base::TIPO_DATA) != 0 &&
-        ctx->meseRiferimento >
-            base::getmmgg(pds::posto(ctx->recordBusta, bu::BU_DATA_CESSAZIONE), 0) &&
-        passi.sbAzzeraCampiCalcolatiBusta != nullptr) {
-        passi.sbAzzeraCampiCalcolatiBusta(ctx, ctx->altriDatiBusta);
     }
     return true;
 }
@@ -245,7 +179,7 @@ void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord
             : 0;
 }
 
-int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int caricamento) {
+void sbImpostaValoriHostContesto(CalcoloBustaContext* ctx, char* hostRecord) {
     ctx->flagVariazione = leggiParola(hostRecord, bh::BH_FLAG_VARIAZIONE);
     ctx->flagHost = leggiParola(hostRecord, bh::BH_FLAG_HOST);
     ctx->recordBusta = pds::posto(hostRecord, bh::BH_SLOT_BUSTA);
@@ -270,16 +204,14 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
     ctx->modoHost = leggiParola(hostRecord, bh::BH_MODO);
     ctx->codiceCalendario = -1;
     ctx->calendarioConGiorniS = -1;
+}
 
-    const int azienda = leggiParola(hostRecord, bh::BH_AZIENDA);
-    bool pronto = true;
-    if (caricamento != 0) pronto = caricaDittaEDipendente(ctx, azienda);
-
+void sbImpostaPeriodoRiferimento(CalcoloBustaContext* ctx, int dittaLetta) {
     // Period of reference: the payslip's month, or the month before when the company asks for
     // it. The company bytes are tested only on a company record that was actually read.
     ctx->meseRiferimento = pds::intero(ctx->recordBusta, bu::BU_MESE);
     ctx->annoRiferimento = pds::intero(ctx->recordBusta, bu::BU_ANNO);
-    if (caricamento != 0 && pronto &&
+    if (dittaLetta != 0 &&
         *pds::posto(ctx->recordDitta, pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA) == 'S' &&
         *pds::posto(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) == 'S') {
         if (--ctx->meseRiferimento < 1) {
@@ -287,15 +219,14 @@ int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int c
             --ctx->annoRiferimento;
         }
     }
+}
 
-    if (pronto) {
-        sbImpostaParametriContesto(ctx, hostRecord);
-        if (caricamento != 0) pronto = caricaTabelle(ctx, hostRecord);
-    }
-    if (passiBusta().sbImpostaLogCalcoliBinding != nullptr)
-        passiBusta().sbImpostaLogCalcoliBinding(ctx);
+void fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord) {
+    sbImpostaValoriHostContesto(ctx, hostRecord);
+    sbImpostaPeriodoRiferimento(ctx, 0);
+    sbImpostaParametriContesto(ctx, hostRecord);
+    sbImpostaLogCalcoliBinding(ctx);
     ctx->paroleLavoro[0] = 0;
-    return pronto ? 1 : 0;
 }
 
 // The company read of a context built by a frame of its own.

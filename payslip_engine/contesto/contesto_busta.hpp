@@ -961,10 +961,16 @@ struct CalcoloBustaContext : CalcoloBustaContextTesta {
 };
 static_assert(sizeof(CalcoloBustaContext) == DIMENSIONE_CONTESTO);
 
-// Fills the context from the host record (step of the frame). With `caricamento` the company, the
-// employee and the tables are loaded; without it only the host values, the parameters and the
-// log binding are set. 1 when the context is ready, 0 when not.
-int fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord, int caricamento);
+// Fills the context from the host record without loading anything: the host values, the period
+// of reference (the payslip's), the parameters and the log binding. The operations that also load
+// the company, the employee and the tables fill it with their own loading path.
+void fnInizializzaContestoBusta(CalcoloBustaContext* ctx, char* hostRecord);
+// The steps of the initialisation that the loading path shares: the values the host record
+// carries (record pointers, adjustment signs and amounts, callback, mode; the calendar still
+// unset), and the period of reference, the month before the payslip's when the company record
+// read (`dittaLetta` 1) asks for it.
+void sbImpostaValoriHostContesto(CalcoloBustaContext* ctx, char* hostRecord);
+void sbImpostaPeriodoRiferimento(CalcoloBustaContext* ctx, int dittaLetta);
 // The parameter set-up of the initialisation.
 void sbImpostaParametriContesto(CalcoloBustaContext* ctx, const char* hostRecord);
 // Mirrors header fields of the payslip (and the No-Tax amount of the rows) into the context.

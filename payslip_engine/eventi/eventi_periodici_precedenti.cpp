@@ -163,7 +163,7 @@ int fnResetPresenzePerEventoPeriodicoPrecEsportato(const char* riepilogoPrima, i
     scriviParola(h, bh::BH_CALLBACK, 0);
     scriviParola(h, bh::BH_FLAG_VARIAZIONE, 0);
     CalcoloBustaContext* ctx = contesto.get();
-    if (fnInizializzaContestoBusta(ctx, h, 0) == 0) return -1;
+    fnInizializzaContestoBusta(ctx, h);
     return fnConfrontaEventiPeriodiciPrecedenti(ctx, riepilogoPrima, chiedi);
 }
 

@@ -31,7 +31,7 @@ int32_t fnControllaMensilitaAggiuntivaEsportato(const char* busta, int32_t azien
     std::vector<char> host(host::DIMENSIONE, '\0');
     std::memcpy(pds::posto(host.data(), bh::BH_SLOT_BUSTA), busta, DIMENSIONE_RECORD);
     scriviParola(host.data(), bh::BH_AZIENDA, azienda);
-    if (fnInizializzaContestoBusta(ctx, host.data(), 0) == 0) return 0;
+    fnInizializzaContestoBusta(ctx, host.data());
     if (!fnLeggiDittaContesto(ctx, azienda)) return 0;
     return fnControllaBustaMensilitaAggiuntiva(ctx, chiedi);
 }

@@ -12,6 +12,7 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
 #include "payslip_engine/interfaccia/passi_busta.hpp"
@@ -38,7 +39,8 @@ namespace bu = pds::buste;
 namespace cbu = pds::cbuste;
 
 // Refuses, before anything is written, a mode or operation kind that no routine handles and a
-// mode whose routine is not available. True when the operation may start.
+// mode whose routine is not available. True when the operation may start (the run over the
+// employees refuses by itself).
 bool operazioneAmmessa(const char* hostRecord) {
     const int modo = leggiParola(hostRecord, bh::BH_MODO);
     const PassiBusta& passi = passiBusta();
@@ -54,8 +56,7 @@ bool operazioneAmmessa(const char* hostRecord) {
                                 host::LUNGHEZZA_TIPO_OPERAZIONE)) +
             "] non previsto";
     } else if ((modo == 0 && passi.fnGestioneNuovaBusta == nullptr) ||
-               (modo == 1 && passi.fnApriBusta == nullptr) ||
-               (modo >= 2 && passi.fnElaborazioneCollettivaBuste == nullptr)) {
+               (modo == 1 && passi.fnApriBusta == nullptr)) {
         motivo = "modo " + std::to_string(modo) + " non disponibile";
     }
     if (motivo.empty()) return true;
@@ -103,9 +104,17 @@ void riportaUscite(const CalcoloBustaContext* ctx, char* hostRecord) {
 
 }  // namespace
 
+int fnElaborazioneCollettivaBuste(int modo) {
+    base::segnalaDiagnostica("fnGestioneBusta: modo " + std::to_string(modo) +
+                             " non disponibile, operazione rifiutata");
+    return 1;
+}
+
 int fnGestioneBusta(void** ambiente, char* hostRecord) {
     GuardiaModalitaWeb guardiaWeb;
     if (hostRecord == nullptr || !operazioneAmmessa(hostRecord)) return 1;
+    if (const int modo = leggiParola(hostRecord, bh::BH_MODO); modo == 2 || modo == 3)
+        return fnElaborazioneCollettivaBuste(modo);
     char* tabella = fnTabellaRigheHost(ambiente);
     if (tabella == nullptr) {
         base::segnalaDiagnostica("fnGestioneBusta: tabella delle causali mancante");
@@ -132,48 +141,38 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
     }
 
     // A context that could not be set up is a failure, never a completed operation.
-    if (fnInizializzaContestoBusta(ctx, hostRecord, modo == 2 || modo == 3 ? 0 : 1) == 0) return 1;
+    if (fnCaricaContestoBusta(ctx, hostRecord) == 0) return 1;
 
     sbCancellaLogBusta(ctx);
     creaArchiviTemporanei();
     *pds::posto(busta, bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE) = ' ';
 
     int esito = 0;
-    switch (modo) {
-        case 0:
-            for (int i = 0; i < host::NUMERO_CONTATORI; ++i)
-                scriviParola(hostRecord, bh::BH_CONTATORI, 0, i);
-            scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, 0);
-            *pds::posto(busta, bu::BU_1587) = byte1587;
-            esito = passi.fnGestioneNuovaBusta(
-                ctx, pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1));
-            break;
-        case 1:
-            esito = passi.fnApriBusta(ctx);
-            break;
-        default:
-            esito = passi.fnElaborazioneCollettivaBuste(
-                ctx, leggiParola(hostRecord, bh::BH_ARGOMENTO_1));
-            break;
+    if (modo == 0) {
+        for (int i = 0; i < host::NUMERO_CONTATORI; ++i)
+            scriviParola(hostRecord, bh::BH_CONTATORI, 0, i);
+        scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, 0);
+        *pds::posto(busta, bu::BU_1587) = byte1587;
+        esito = passi.fnGestioneNuovaBusta(
+            ctx, pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1));
+    } else {
+        esito = passi.fnApriBusta(ctx);
     }
     if (esito != 0) {
         std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
         return esito;
     }
 
-    const bool collettiva = modo == 2 || modo == 3;
-    if (!collettiva) {
-        riportaUscite(ctx, hostRecord);
-        if (ctx->flagVariazione == 0) {
-            if (passi.sbRicalcoloFinaleBusta != nullptr)
-                passi.sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 0);
-            // The one-off indemnity of November 2022, after the final recalculation.
-            fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
-                                       ctx->recordDitta, 1);
-        }
-        // The set-up of the family deductions' recalculation is not built yet: the operation
-        // goes on without it.
+    riportaUscite(ctx, hostRecord);
+    if (ctx->flagVariazione == 0) {
+        if (passi.sbRicalcoloFinaleBusta != nullptr)
+            passi.sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 0);
+        // The one-off indemnity of November 2022, after the final recalculation.
+        fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
+                                   ctx->recordDitta, 1);
     }
+    // The set-up of the family deductions' recalculation is not built yet: the operation goes
+    // on without it.
     // The warning of additional pays in deduction is not built yet: none is shown.
 
     if (modo == 0) {

@@ -7,6 +7,7 @@
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contributi/rilievo_costi.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/ambiente_host.hpp"
@@ -35,7 +36,7 @@ int fnCalcolaSingoloFormContributiINPS_RilSalari(void** ambiente, char* hostReco
     if (!contesto) return 0;
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
-    if (fnInizializzaContestoBusta(ctx, hostRecord, 1) == 0) return 0;
+    if (fnCaricaContestoBusta(ctx, hostRecord) == 0) return 0;
     char* busta = ctx->recordBusta;
     if (labor::files::fnLAVAccessoUnificatoAnagraficaDipendenteW32(
             ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,

@@ -17,6 +17,7 @@
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
@@ -58,7 +59,11 @@ void cornice(void** ambiente, char* hostRecord, Corpo corpo, int caricamento = 1
     if (!contesto) return;
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
-    if (fnInizializzaContestoBusta(ctx, hostRecord, caricamento) == 0) return;
+    if (caricamento == 0) {
+        fnInizializzaContestoBusta(ctx, hostRecord);
+    } else if (fnCaricaContestoBusta(ctx, hostRecord) == 0) {
+        return;
+    }
     corpo(ctx);
     std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
 }

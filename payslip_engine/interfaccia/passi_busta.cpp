@@ -2,9 +2,6 @@
 
 #include <memory>
 
-#include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/calendario/giorni_busta.hpp"
-#include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/interfaccia/apertura_busta.hpp"
@@ -13,7 +10,6 @@
 #include "payslip_engine/testata/fine_apprendistato.hpp"
 #include "payslip_engine/testata/fiscali_periodo.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
-#include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/labor/laborfiles.hpp"
 
 namespace kal::payslip {
@@ -23,22 +19,11 @@ namespace {
 // The routines that exist; every other entry stays null until its routine is built.
 PassiBusta passiDiProduzione() {
     PassiBusta p;
-    p.sbImpostaLogCalcoliBinding = sbImpostaLogCalcoliBinding;
     p.riporta_db_log = fnRiportaLogBusta;
     p.fnLAVAccessoAnagraficaDipendentiW32 = labor::files::fnLAVAccessoAnagraficaDipendentiW32;
-    // An employee returning from leave inside the payslip's period is computed in force.
-    p.fnPeriodoBustaGiaImpostato = fnPeriodoBustaGiaImpostato;
-    p.fnCodiceCalendarioDipendente = fnCodiceCalendarioDipendente;
-    p.fnCalendarioHaGiorniS = fnCalendarioHaGiorniS;
     p.fnCaricaTabelleBase = fnCaricaTabelleBase;
     p.fnControllaTabellaDetrazioni = fnVerificaAnnoTabellaDetrazioni;
     p.sbCaricaTabelleAltriDati = sbCaricaTabelleFiscaliPeriodo;
-    // The period set-up of the context: the day counts of the month by the work calendar,
-    // computed only, nothing written into the payslip.
-    p.sbImpostaPeriodoDipendente = [](CalcoloBustaContext* ctx, char*, char* lavoro,
-                                      int soloCalcolo) {
-        sbCalcolaGiorniOreBusta(ctx, ctx->recordBusta, lavoro, soloCalcolo);
-    };
     // Mode 0: the new payslip.
     p.fnGestioneNuovaBusta = fnGestioneNuovaBusta;
     // The frame runs the check before its context exists: the master written back after a change
@@ -54,7 +39,6 @@ PassiBusta passiDiProduzione() {
         return fnCambioQualificaFineApprendistato(proprio.get(), busta, azienda, secondaCopia,
                                                   modo, prosegui, fase);
     };
-    p.sbAzzeraCampiCalcolatiBusta = sbAzzeraCampiCalcolatiBusta;
     // The final recalculation of the computed payslip.
     p.sbRicalcoloFinaleBusta = [](CalcoloBustaContext* ctx, char* altriDati, int modo) {
         sbRicalcoloFinaleBusta(ctx, altriDati, modo);

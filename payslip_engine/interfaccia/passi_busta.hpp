@@ -18,24 +18,16 @@ struct PassiBusta {
                                         int) = nullptr;
     // Employee master (buffer, year, employee, 1, 1): 0 read.
     int (*fnLAVAccessoAnagraficaDipendentiW32)(char*, int, int, int, int) = nullptr;
-    int (*fnPeriodoBustaGiaImpostato)(CalcoloBustaContext*, int) = nullptr;
-    int (*fnCodiceCalendarioDipendente)(CalcoloBustaContext*, int) = nullptr;
-    int (*fnCalendarioHaGiorniS)(CalcoloBustaContext*, int) = nullptr;
     int (*fnCaricaTabelleBase)(CalcoloBustaContext*, char*) = nullptr;
     // The deduction table's year (1: no table) and the tax values of the period (below 0: a
     // table could not be read).
     int (*fnControllaTabellaDetrazioni)(CalcoloBustaContext*) = nullptr;
     int (*sbCaricaTabelleAltriDati)(CalcoloBustaContext*, char*) = nullptr;
-    void (*sbImpostaPeriodoDipendente)(CalcoloBustaContext*, char*, char*, int) = nullptr;
-    void (*sbAzzeraCampiCalcolatiBusta)(CalcoloBustaContext*, char*) = nullptr;
-    void (*sbImpostaLogCalcoliBinding)(CalcoloBustaContext*) = nullptr;
     // Calculation log of the payslip: transfer (payslip, 0, final flag, company).
     int (*riporta_db_log)(CalcoloBustaContext*, char*, int, int, int) = nullptr;
-    // Mode routines: new payslip (first operation buffer), open payslip, run over employees
-    // (window handle).
+    // Mode routines: new payslip (first operation buffer), open payslip.
     int (*fnGestioneNuovaBusta)(CalcoloBustaContext*, char*) = nullptr;
     int (*fnApriBusta)(CalcoloBustaContext*) = nullptr;
-    int (*fnElaborazioneCollettivaBuste)(CalcoloBustaContext*, int32_t) = nullptr;
     // Completion steps.
     void (*sbRicalcoloFinaleBusta)(CalcoloBustaContext*, char*, int) = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "payslip_engine/imposta/notax_family.hpp"
 #include "payslip_engine/imposta/notax_stagionali.hpp"
 #include "payslip_engine/imposta/ulteriore_detrazione.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_detrazioni_host.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
@@ -75,7 +76,7 @@ void cornice(void** ambiente, char* hostRecord, int modoTestata, Corpo corpo) {
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
     // The context works on the host record's slots in place.
     const std::vector<char> recordPrima(hostRecord, hostRecord + host::DIMENSIONE);
-    if (fnInizializzaContestoBusta(ctx, hostRecord, 1) == 0) return;
+    if (fnCaricaContestoBusta(ctx, hostRecord) == 0) return;
     // A header that cannot be loaded abandons the operation as a stopped recalculation does.
     if ((modoTestata != SENZA_TESTATA &&
          fnCaricaTestataBusta(ctx, ctx->altriDatiBusta, pds::intero(ctx->recordBusta, bu::BU_ANNO),
@@ -101,7 +102,7 @@ void corniceDati(void** ambiente, char* hostRecord, std::span<const pds::Campo> 
     if (!contesto) return;
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
-    if (fnInizializzaContestoBusta(ctx, hostRecord, 1) == 0) return;
+    if (fnCaricaContestoBusta(ctx, hostRecord) == 0) return;
     char* blocco = ctx->ricalcoloNoTax.blocco;
     for (const pds::Campo& campo : layout) {
         switch (campo.tipo) {

@@ -14,6 +14,7 @@
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/imposta/driver_detrazioni.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcoli_dopo_modifica.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
@@ -212,7 +213,7 @@ int sbDatiRicalcoloDetrazioni(void** ambiente, char* hostRecord) {
     if (!contesto) return 1;
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
-    if (fnInizializzaContestoBusta(ctx, hostRecord, 1) == 0) return 1;
+    if (fnCaricaContestoBusta(ctx, hostRecord) == 0) return 1;
     char* uscita =
         pds::posto(host::operazione(hostRecord), pds::busta_host_operazione::BHO_BUFFER_1);
     fnDatiRicalcoloDetrazioni(ctx, uscita, leggiParola(hostRecord, pds::busta_host::BH_ARGOMENTO_1),

@@ -26,6 +26,7 @@
 #include "payslip_engine/imposta/totali_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_foglio_presenze.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/passaggio_diretto.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/requisito_dimensionale.hpp"
@@ -131,7 +132,7 @@ int cornice(void** ambiente, char* hostRecord, int fallita, Corpo corpo) {
     if (!contesto) return fallita;
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
-    if (fnInizializzaContestoBusta(ctx, hostRecord, 1) == 0) return fallita;
+    if (fnCaricaContestoBusta(ctx, hostRecord) == 0) return fallita;
     const int esito = corpo(ctx);
     std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
     return esito;

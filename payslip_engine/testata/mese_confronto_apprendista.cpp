@@ -99,7 +99,7 @@ int fnVerificaMeseLivelloApprendistaBusta(const char* busta) {
     std::memset(ctx.get(), 0, sizeof(CalcoloBustaContext));
     std::vector<char> host(static_cast<std::size_t>(host::DIMENSIONE), 0);
     std::memcpy(pds::posto(host.data(), bh::BH_SLOT_BUSTA), busta, DIMENSIONE_RECORD);
-    fnInizializzaContestoBusta(ctx.get(), host.data(), 0);
+    fnInizializzaContestoBusta(ctx.get(), host.data());
     const int azienda = aziendaCartellaCorrente();
     if (azienda >= 1) fnLeggiArchivioBaseAzienda(azienda, ctx->recordDitta, "pag", "ditte", 1);
     if (labor::files::fnLAVAccessoUnificatoAnagraficaDipendenteW32(

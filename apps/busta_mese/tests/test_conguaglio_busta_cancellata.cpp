@@ -19,6 +19,7 @@
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/interfaccia/cancella_busta.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/busta_host.hpp"
@@ -93,7 +94,7 @@ TEST_F(ConguaglioBustaCancellata, IlConguaglioTornaSullaBustaPrecedenteRicalcola
     const app::prova::Esecuzione sposta = app::prova::eseguiCatturando([&] {
         payslip::ContestoBustaPosseduto contesto = payslip::fnNuovoContestoBusta();
         payslip::CalcoloBustaContext* ctx = contesto.get();
-        if (payslip::fnInizializzaContestoBusta(ctx, record.data(), 1) == 0) return 1;
+        if (payslip::fnCaricaContestoBusta(ctx, record.data()) == 0) return 1;
         esito = payslip::fnSpostaConguaglioSuBustaPrecedente(ctx, ctx->altriDatiBusta,
                                                              ctx->datiSBuste, ctx->datiBusteCE);
         return 0;

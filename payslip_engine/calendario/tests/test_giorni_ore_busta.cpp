@@ -15,7 +15,6 @@
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/handle.hpp"
@@ -169,15 +168,6 @@ TEST_F(GiorniOreBusta, SoloCalcoloNonScriveLaBusta) {
     EXPECT_EQ(ctx_->giornoAssunzione, 10);
     EXPECT_EQ(ctx_->giorniCalendario.primaAssunzione, 7);
     EXPECT_EQ(ctx_->giorniCalendario.festivi, 1);
-    // The context set-up reaches the same counts through its period step.
-    ctx_->giorniCalendario = GiorniCalendarioPeriodo{};
-    ctx_->assuntoNelPeriodo = 0;
-    ASSERT_NE(passiBusta().sbImpostaPeriodoDipendente, nullptr);
-    passiBusta().sbImpostaPeriodoDipendente(ctx_.get(), ctx_->altriDatiBusta, ctx_->recordLavoro,
-                                            1);
-    EXPECT_EQ(std::string(ctx_.busta(), 3000), prima);
-    EXPECT_EQ(ctx_->assuntoNelPeriodo, 1);
-    EXPECT_EQ(ctx_->giorniCalendario.primaAssunzione, 7);
 }
 
 TEST_F(GiorniOreBusta, ProspettiDiMalattiaEInfortunioDelMese) {

@@ -32,6 +32,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
 #include "platform/labor/svc5.hpp"
+#include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -75,9 +76,6 @@ int modo(CalcoloBustaContext* ctx) {
     return registro.modoRisposta;
 }
 int modoNuova(CalcoloBustaContext* ctx, char*) {
-    return modo(ctx);
-}
-int modoCollettiva(CalcoloBustaContext* ctx, int32_t) {
     return modo(ctx);
 }
 void ricalcoloFinale(CalcoloBustaContext*, char*, int) {
@@ -131,7 +129,6 @@ class Frame : public ::testing::Test {
         p.fnLAVAccessoAnagraficaDipendentiW32 = leggiDipendente;
         p.fnGestioneNuovaBusta = modoNuova;
         p.fnApriBusta = modo;
-        p.fnElaborazioneCollettivaBuste = modoCollettiva;
         p.sbRicalcoloFinaleBusta = ricalcoloFinale;
         p.riporta_db_log = riportaLog;
 
@@ -237,7 +234,10 @@ TEST_F(Frame, UnaPreparazioneFallitaNonToccaGrigliaNeRecord) {
 // operation before anything is written.
 TEST_F(Frame, TabelleIlleggibiliOGrigliaMancanteRifiutanoSenzaScrivere) {
     creaDitte(true);
-    passiBusta().fnCaricaTabelleBase = fnCaricaTabelleBase;  // no table archive in the data root
+    // The work calendar is read before the tables: an empty calendar archive (no calendar of
+    // the employee's code, nothing to tell), and no table archive in the data root.
+    testing::creaArchivio("calenda", "/usr/pag/base/calenda");
+    passiBusta().fnCaricaTabelleBase = fnCaricaTabelleBase;
     {
         const std::vector<char> righePrima = righe_, recordPrima = record_;
         testing::PromptScriptato prompt;
@@ -303,8 +303,6 @@ TEST_F(Frame, UsciteDopoLaRoutineDelModo) {
         {0, "IMM", 0, 0, 0, 1, 1, 1, true},    // new payslip completed
         {1, "   ", 0, 0, 0, 1, 1, 0, true},    // opened and re-processed
         {1, "   ", 1, 0, 0, 0, 0, -1, true},   // opened for a variation
-        {2, "   ", 0, 0, 0, 0, 0, -1, false},  // run over employees
-        {3, "   ", 0, 7, 7, 0, 0, -1, false},  // the run's own answer is passed on
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE("modo " + std::to_string(c.modo) + " risposta " + std::to_string(c.risposta) +
@@ -340,18 +338,25 @@ TEST_F(Frame, UsciteDopoLaRoutineDelModo) {
     }
 }
 
-// A mode or operation kind that no routine handles, or a mode routine that is not available, is
-// refused before anything is written.
+// A mode or operation kind that no routine handles, or a mode routine that is not available (the
+// run over the employees is not built yet), is refused before anything is written.
 TEST_F(Frame, ModiETipiSconosciutiSonoRifiutatiPrimaDiScrivere) {
     struct Caso {
         int modo;
         const char* tipo;
         bool senzaRoutine;
+        const char* motivo = nullptr;  // the diagnostic expected, or any
         bool senzaGriglia = false;
     };
     const Caso casi[] = {
-        {4, "IMM", false},  {-1, "IMM", false}, {0, "XYZ", false},
-        {0, "DIPX", false}, {0, "IMM", true},   {1, "   ", true},
+        {4, "IMM", false},
+        {-1, "IMM", false},
+        {0, "XYZ", false},
+        {0, "DIPX", false},
+        {0, "IMM", true},
+        {1, "   ", true},
+        {2, "   ", false, "fnGestioneBusta: modo 2 non disponibile, operazione rifiutata"},
+        {3, "   ", false, "fnGestioneBusta: modo 3 non disponibile, operazione rifiutata"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.modo) + " [" + c.tipo + "]");
@@ -365,9 +370,16 @@ TEST_F(Frame, ModiETipiSconosciutiSonoRifiutatiPrimaDiScrivere) {
         if (c.senzaGriglia) scriviParola(ambiente_.data(), pds::ambiente_host::AH_TABELLA_RIGHE, 0);
         const std::vector<char> righePrima = righe_, recordPrima = record_;
         testing::PromptScriptato prompt;
-        prompt.tolleraDiagnostiche();
+        if (c.motivo != nullptr) {
+            prompt.atteso(GenereMessaggio::Diagnostica, c.motivo);
+        } else {
+            prompt.tolleraDiagnostiche();
+        }
 
         EXPECT_EQ(chiama(), 1);
+        if (c.motivo != nullptr) {
+            EXPECT_TRUE(prompt.esaurito());
+        }
         EXPECT_EQ(righe_, righePrima);
         EXPECT_EQ(record_, recordPrima);
         EXPECT_EQ(registro.modiChiamati + registro.ricalcoliFinali + registro.trasferimentiLog, 0);

@@ -63,7 +63,7 @@ TEST(ContestoPresenze, IlModuloPresenzeDellaDittaAccendeLeBusteDaFoglio) {
         pds::setLettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE, c.cessazione);
         auto ctx = std::make_unique<CalcoloBustaContext>();
         // The parameters alone, as a run over employees sets them up for each one.
-        ASSERT_EQ(fnInizializzaContestoBusta(ctx.get(), host.data(), 0), 1);
+        fnInizializzaContestoBusta(ctx.get(), host.data());
         EXPECT_EQ(ctx->gestionePresenze, c.presenze);
         EXPECT_EQ(ctx->cessazioneConPresenze, c.cessazioneConPresenze);
     }
