@@ -189,7 +189,7 @@ void sbTipoPartTime(char* r, const char* dipendente, const char* busta) {
         if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(),
                                                              labor::files::MODO_LEGGI, 1) != 0)
             return;
-        tipo = *pds::posto(nc.data(), ab::AB_NC_124);
+        tipo = *pds::posto(nc.data(), ab::AB_NC_LETTERA_PART_TIME);
     } else {
         if (pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE) == Dec()) return;
         tipo = *pds::posto(dipendente, di::DIP_TIPO_ORARIO);

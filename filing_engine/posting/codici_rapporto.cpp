@@ -113,10 +113,10 @@ int fnLeggiQualificaPeriodo(const char* busta, const char* nuovoConguaglio, char
     int modo = LETTURA_QUALIFICA;
     if (nuovoConguaglio != nullptr) {
         std::memcpy(pds::posto(recordQualifica, tq::TQ_CONGUAGLIO_166),
-                    pds::posto(nuovoConguaglio, ab::AB_CONGUAGLIO_166),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_SETTORE),
                     tq::TQ_CONGUAGLIO_166.lunghezza);
         std::memcpy(pds::posto(recordQualifica, tq::TQ_CONGUAGLIO_168),
-                    pds::posto(nuovoConguaglio, ab::AB_CONGUAGLIO_168),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_FASCIA),
                     tq::TQ_CONGUAGLIO_168.lunghezza);
         modo = LETTURA_QUALIFICA_PERIODO;
     }

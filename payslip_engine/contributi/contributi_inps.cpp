@@ -111,9 +111,9 @@ bool leggiQualificaPeriodo(const CalcoloBustaContext* ctx, std::vector<char>& re
     const char* busta = ctx->recordBusta;
     pds::setData(record.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
     pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_166,
-                   pds::intero(ctx->datiNuovoConguaglio, ab::AB_CONGUAGLIO_166));
+                   pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_SETTORE));
     pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_168,
-                   pds::intero(ctx->datiNuovoConguaglio, ab::AB_CONGUAGLIO_168));
+                   pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_FASCIA));
     return fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2', ARCHIVIO_TABQU,
                                record.data(), 0) == 1;
 }
@@ -635,8 +635,8 @@ void fnAliquoteEccedenzaMassimale(CalcoloBustaContext* ctx, char* /*altriDati*/,
     const char* nc = ctx->datiNuovoConguaglio;
     std::vector<char> elemento(2048, '\0');
     const bool trovato =
-        labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(nc, ab::AB_CONGUAGLIO_166),
-                                       pds::intero(nc, ab::AB_CONGUAGLIO_168),
+        labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(nc, ab::AB_NC_SETTORE),
+                                       pds::intero(nc, ab::AB_NC_FASCIA),
                                        pds::posto(ctx->recordBusta, bu::BU_DATA),
                                        elemento.data()) > 0;
     // The solidarity fund's rates over the ceiling belong to the fund step; none here.
@@ -745,8 +745,8 @@ void fnControlloMassimaleL335(CalcoloBustaContext* ctx) {
     const char* nc = ctx->datiNuovoConguaglio;
     std::vector<char> elemento(2048, '\0');
     const bool settore =
-        labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(nc, ab::AB_CONGUAGLIO_166),
-                                       pds::intero(nc, ab::AB_CONGUAGLIO_168),
+        labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(nc, ab::AB_NC_SETTORE),
+                                       pds::intero(nc, ab::AB_NC_FASCIA),
                                        pds::posto(busta, bu::BU_DATA), elemento.data()) > 0;
     if (!eccedenze.zero() && !settore &&
         (dec(q.data(), tq::TQ_ALIQUOTA_1_BASE).zero() ||
@@ -1078,7 +1078,7 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
         const int classe = pds::intero(q.data(), tq::TQ_CLASSE_INPS);
         const bool senzaTabella =
             classe == 37 || classe == 38 || classe == 39 || classe == 40 || classe == 99;
-        if (ctx->modoCalcolo == 0 && pds::intero(nc, ab::AB_CONGUAGLIO_168) == 0 &&
+        if (ctx->modoCalcolo == 0 && pds::intero(nc, ab::AB_NC_FASCIA) == 0 &&
             c.avvisoQualifica == 0 && !senzaTabella) {
             c.avvisoQualifica = 1;
             if (!dec(q.data(), tq::TQ_RIFERIMENTO_PRIMO).zero()) {
@@ -1201,7 +1201,7 @@ int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati) {
         if (pds::intero(busta, bu::BU_ANNO) > 2012) {
             std::vector<char> q2;
             if (leggiQualificaPeriodo(ctx, q2))
-                setDec(nc, ab::AB_NC_IMPORTO_99,
+                setDec(nc, ab::AB_NC_CONTRIBUTO_ULTERIORE_QUALIFICA,
                        percento(w, dec(q2.data(), tq::TQ_ALIQUOTA_ULTERIORE_2013)));
         }
         const Dec b = Dec::carica(dati.contributoEccedenza, 7);

@@ -237,8 +237,8 @@ void sbAliquoteDecontribuzionePremi(CalcoloBustaContext* ctx, const char* anagra
         std::vector<char> el(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
         Dec x = r;
         if (labor::files::fnLAVTrovaDecorrenzaW32(
-                pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_166),
-                pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_168), pds::posto(busta, bu::BU_DATA),
+                pds::intero(nuovoConguaglio, ab::AB_NC_SETTORE),
+                pds::intero(nuovoConguaglio, ab::AB_NC_FASCIA), pds::posto(busta, bu::BU_DATA),
                 el.data()) >= 0)
             x = std::min(pds::dec(el.data(), pds::idsett::IS_ALIQUOTA_IVS) +
                              pds::dec(el.data(), pds::idsett::IS_ALIQUOTA_174) -

@@ -228,22 +228,22 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
     const int oneri = static_cast<unsigned char>(colonnaOneri);
     const int imponibile = static_cast<unsigned char>(colonnaImponibile);
     const LogCalcoliBinding log = fnLogCalcoliContesto(ctx);
-    pds::setDec(conguaglio, ab::AB_NC_768, Dec{});
+    pds::setDec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, Dec{});
     calclog::cancella_campo_log(log, oneri);
     Dec totali[NUMERO_ONERI] = {};
-    pds::setDec(conguaglio, ab::AB_NC_496, Dec{});
+    pds::setDec(conguaglio, ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI, Dec{});
 
     // A deductible charge taken at once: off the taxable income in the withholding run, into
     // the deductible total in every run.
     auto deducibile = [&](Dec importo, const char* descrizione) {
         if (ritenute)
-            passo(ctx, imponibile, conguaglio, ab::AB_NC_1097, importo, descrizione, true);
-        passo(ctx, oneri, conguaglio, ab::AB_NC_768, importo, descrizione);
+            passo(ctx, imponibile, conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO, importo, descrizione, true);
+        passo(ctx, oneri, conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, importo, descrizione);
     };
     auto imponibileConNoTax = [&] {
         pds::setDec(
             busta, bu::BU_IMPONIBILE_ADDIZIONALI,
-            pds::dec(conguaglio, ab::AB_NC_1097) + pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX));
+            pds::dec(conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO) + pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX));
     };
 
     // 2. The deductible pay items of the earlier payslips not yet on the numeric sheet.
@@ -404,13 +404,13 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
     Dec detraibili;
     for (const Dec& r : righe)
         detraibili += r;
-    pds::setDec(conguaglio, ab::AB_NC_1896,
-                valori::arrotonda(pds::dec(conguaglio, ab::AB_NC_1896) + detraibili, 0));
+    pds::setDec(conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI,
+                valori::arrotonda(pds::dec(conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI) + detraibili, 0));
     Dec detrazione = valori::arrotonda(
-        valori::perc(pds::dec(conguaglio, ab::AB_NC_1896), t(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI)), 0);
+        valori::perc(pds::dec(conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI), t(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI)), 0);
     if (pds::lettera(altri.data(), dd::DD_DETRAZIONE_FISSA_ONERI) == 'S')
         detrazione += t(dz::DZ_DETRAZIONE_FISSA_ONERI);
-    pds::setDec(conguaglio, ab::AB_NC_496, detrazione);
+    pds::setDec(conguaglio, ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI, detrazione);
 
     if (!soloCausali) {
         // 11. The deductible categories, each up to its limit.
@@ -433,13 +433,13 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
             for (const Categoria* c : ORDINE_IMPONIBILE)
                 if (applicata(c)) {
                     const Importo i = importoDi(*c);
-                    passo(ctx, imponibile, conguaglio, ab::AB_NC_1097, i.valore,
+                    passo(ctx, imponibile, conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO, i.valore,
                           i.descrizione.c_str(), true);
                 }
         for (const Categoria* c : ORDINE_ONERI)
             if (applicata(c)) {
                 const Importo i = importoDi(*c);
-                passo(ctx, oneri, conguaglio, ab::AB_NC_768, i.valore, i.descrizione.c_str());
+                passo(ctx, oneri, conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, i.valore, i.descrizione.c_str());
             }
 
         // 12. The deductible contributions to the bilateral bodies.
@@ -459,7 +459,7 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
     imponibileConNoTax();
 
     // 13. No deductible charge at all leaves the column empty.
-    if (pds::dec(conguaglio, ab::AB_NC_768).zero()) calclog::cancella_campo_log(log, oneri);
+    if (pds::dec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI).zero()) calclog::cancella_campo_log(log, oneri);
     return 0;
 }
 

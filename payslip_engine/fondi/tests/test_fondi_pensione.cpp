@@ -388,7 +388,7 @@ TEST_F(FondiPensione, IlFondoTrePerCodiceDiBase) {
         scriviFondo(f);
         carica();
         sbCalcolaContributiFondiPensione(ctx_.get(), ctx_->altriDatiBusta);
-        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPORTO_1623), c.base);
+        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_FONDO_3), c.base);
         EXPECT_EQ(importo(busta(), bu::BU_TESORERIA_1), c.azienda);
         EXPECT_EQ(importo(busta(), bu::BU_TESORERIA_2), c.dipendente);
     }
