@@ -435,8 +435,8 @@ void sbScriviElementoRetributivoDmag(char* elemento, char partTimeBusta, char pa
 
     if (impostato(busta, bu::BU_GRADO)) {
         imposta(elemento, ex::DMAGR_AREA, areaDaGrado(pds::posto(busta, bu::BU_GRADO)));
-        if (impostato(busta, bu::BU_LIVELLO_2028))
-            std::memcpy(pds::posto(elemento, ex::DMAGR_LIV), pds::posto(busta, bu::BU_LIVELLO_2028),
+        if (impostato(busta, bu::BU_LIVELLO_AGRICOLO))
+            std::memcpy(pds::posto(elemento, ex::DMAGR_LIV), pds::posto(busta, bu::BU_LIVELLO_AGRICOLO),
                         ex::DMAGR_LIV.lunghezza);
     } else {
         if (impostato(dipendente, dp::DIP_GRADO))

@@ -390,7 +390,7 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
         aggiungi(r, tr::TRI_184, pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE));
         if (pds::intero(r, tr::TRI_RAPPORTO) == 2) {
             const long long giorni = fnIsBustaPartTime(dipendente, busta) == 1
-                                         ? pds::intero(busta, bu::BU_GIORNI_1785)
+                                         ? pds::intero(busta, bu::BU_GIORNI_PART_TIME)
                                          : pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera();
             pds::setIntero(r, tr::TRI_GIORNI, pds::intero(r, tr::TRI_GIORNI) + giorni);
         }

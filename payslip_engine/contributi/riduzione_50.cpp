@@ -265,7 +265,7 @@ void fnImponibileRiduzione50(CalcoloBustaContext* ctx, int ditta, const char* bu
     Dec r = Dec::carica(nonArrotondato, 7) - Dec::carica(escluso, 7);
     const int pagati =
         pds::lettera(busta, bu::BU_PART_TIME) == 'P'
-            ? pds::intero(busta, bu::BU_GIORNI_1785)
+            ? pds::intero(busta, bu::BU_GIORNI_PART_TIME)
             : static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera());
     const int netti = pagati - giorniEsclusi;
     int periodo = 0;

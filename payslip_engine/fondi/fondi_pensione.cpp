@@ -408,7 +408,7 @@ int sbCaricaFondoPensione(CalcoloBustaContext* ctx) {
         f.mensilita[k] = pds::lettera(d, fo::FO_MENSILITA, k);
     char* busta = ctx->recordBusta;
     pds::setIntero(busta, bu::BU_FONDO_CODICE_1712, pds::intero(d, fo::FO_CODICE_473));
-    pds::setIntero(busta, bu::BU_FONDO_CODICE_1714, pds::intero(d, fo::FO_ALTRO_FONDO));
+    pds::setIntero(busta, bu::BU_ALTRO_FONDO, pds::intero(d, fo::FO_ALTRO_FONDO));
 
     // The bases already used in the year: the numeric card's and those of the year's earlier
     // payslips not yet carried onto it.

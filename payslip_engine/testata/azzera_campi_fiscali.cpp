@@ -67,7 +67,7 @@ void sbAzzeraCampiFiscaliBusta(CalcoloBustaContext* ctx) {
     azzera(busta, {&bu::BU_IMPONIBILE_ADDIZIONALI,
                    &bu::BU_IMPOSTA_ANNUA,
                    &bu::BU_1560,
-                   &bu::BU_FISCALE_1532,
+                   &bu::BU_CREDITO_RIMBORSATO,
                    &bu::BU_SALDO_CONGUAGLIO,
                    &bu::BU_ECCEDENZA_FASCIA_ANNUA,
                    &bu::BU_FISCALE_2021,

@@ -321,7 +321,7 @@ int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, ch
                &bu::BU_1132,
                &bu::BU_1560,
                &bu::BU_FISCALE_1377,
-               &bu::BU_FISCALE_1532,
+               &bu::BU_CREDITO_RIMBORSATO,
                &bu::BU_IRPEF_ASSORBITA_CREDITO});
     fnScriviLogBustaConguaglio(ctx, b, LOG_IMPOSTA_CONGUAGLIO);
 

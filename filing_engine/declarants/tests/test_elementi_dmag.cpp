@@ -378,7 +378,7 @@ TEST_F(ElementiDmag, ClassificazioneDaTabelleEAnagrafica) {
 
     // The payslip's grade decides over the master's.
     pds::setTesto(b.data(), bu::BU_GRADO, "01 ");
-    pds::setTesto(b.data(), bu::BU_LIVELLO_2028, "A2");
+    pds::setTesto(b.data(), bu::BU_LIVELLO_AGRICOLO, "A2");
     scrivi('M', "10", "1", 0, ' ', LAVORO_OTI);
     r = righe().at(1);
     EXPECT_EQ(carattere(r, ex::DMAGR_AREA), '3');

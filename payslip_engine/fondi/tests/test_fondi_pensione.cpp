@@ -491,7 +491,7 @@ TEST_F(FondiPensione, IlCaricamentoDelFondoDellAnagrafica) {
     carica();
     EXPECT_EQ(ctx_->fondiPensione.caricato, 'S');
     EXPECT_EQ(pds::intero(busta(), bu::BU_FONDO_CODICE_1712), 3);
-    EXPECT_EQ(pds::intero(busta(), bu::BU_FONDO_CODICE_1714), 4);
+    EXPECT_EQ(pds::intero(busta(), bu::BU_ALTRO_FONDO), 4);
     // A fund the table does not hold leaves the settings cleared: no share is charged.
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_SOTTOCODICE_FONDO, 9);
     carica();
