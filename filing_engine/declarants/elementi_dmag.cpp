@@ -213,9 +213,9 @@ void sbDateElementoDmag(char* elemento, const char* busta, const char* dipendent
         imposta(elemento, ex::DMAGR_DIMISS, 'S');
     // A rehiring after the termination: the hiring date of the master does not belong to this
     // relationship, the date it keeps apart does.
-    if (pds::data(dipendente, dp::DIP_DATA_205) != 0 &&
+    if (pds::data(dipendente, dp::DIP_DATA_INIZIO_RAPPORTO) != 0 &&
         pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE) > cessazione)
-        pds::setData(elemento, ex::DMAGR_DASS, pds::data(dipendente, dp::DIP_DATA_205));
+        pds::setData(elemento, ex::DMAGR_DASS, pds::data(dipendente, dp::DIP_DATA_INIZIO_RAPPORTO));
 }
 
 void sbInizializzaFlagElementoDmag(char* elemento) {

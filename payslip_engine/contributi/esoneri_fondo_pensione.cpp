@@ -634,7 +634,7 @@ void sbFondoEsoneratoAnno(const CalcoloEsonero& c) {
         fnSommaEsoneriBusteAnno(c.annoBusta(), 1, meseBusta, pds::intero(busta, bu::BU_DIPENDENTE),
                                 pds::lettera(busta, bu::BU_GENERE),
                                 pds::intero(busta, bu::BU_NUMERO), -1, c.assunzione,
-                                pds::data(c.r.anagrafica, dip::DIP_DATA_205),
+                                pds::data(c.r.anagrafica, dip::DIP_DATA_INIZIO_RAPPORTO),
                                 c.uscite.fondoEsoneratoAnno, nullptr, nullptr, c.tipo);
 }
 

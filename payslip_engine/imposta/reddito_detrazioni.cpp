@@ -552,7 +552,7 @@ void sbRedditoPresuntoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetra
     const int mr = meseFineRapporto(stima) - stima.mese;
     const bool conPrecedente = prec.RapportiPrecedenti == 'S';
     const core::DataCivile inizio = core::dataDaNumero(
-        pds::intero(an, conPrecedente ? di::DIP_DATA_205 : di::DIP_DATA_ASSUNZIONE));
+        pds::intero(an, conPrecedente ? di::DIP_DATA_INIZIO_RAPPORTO : di::DIP_DATA_ASSUNZIONE));
     const int mw = inizio.anno == anno ? stima.mese - inizio.mese + 1 : stima.mese;
     const int mt = mw + mr;
 
