@@ -95,7 +95,7 @@ inline constexpr Campo CA_INTERI_389{"CA_INTERI_389", 389, 2, TipoCampo::Intero,
 inline constexpr Campo CA_VALORE_409{"CA_VALORE_409", 409, 7, TipoCampo::Decimale, 5};
 // The two amounts in lire and in euro, the euro unit value and the euro limits.
 inline constexpr Campo CA_IMPORTO_479{"CA_IMPORTO_479", 479, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo CA_IMPORTO_486{"CA_IMPORTO_486", 486, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_IMPORTO_FISSO_LIRE{"CA_IMPORTO_FISSO_LIRE", 486, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CA_UNITARIO_EURO{"CA_UNITARIO_EURO", 493, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CA_LIMITE_FISCALE_EURO{"CA_LIMITE_FISCALE_EURO", 500, 7, TipoCampo::Decimale,
                                               5};
@@ -168,7 +168,7 @@ inline constexpr Campo campi[] = {CA_TIPO,
                                   CA_INTERI_389,
                                   CA_VALORE_409,
                                   CA_IMPORTO_479,
-                                  CA_IMPORTO_486,
+                                  CA_IMPORTO_FISSO_LIRE,
                                   CA_UNITARIO_EURO,
                                   CA_LIMITE_FISCALE_EURO,
                                   CA_IMPORTO_514,
