@@ -40,9 +40,9 @@ bool tra(std::string_view v, std::initializer_list<std::string_view> elenco) {
 bool fnLeggiQualificaPeriodoBusta(const char* busta, const char* nuovoConguaglio, char* record) {
     std::memset(record, 0, DIMENSIONE_RECORD);
     pds::setData(record, tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-    pds::setIntero(record, tq::TQ_CONGUAGLIO_166,
+    pds::setIntero(record, tq::TQ_NC_SETTORE,
                    pds::intero(nuovoConguaglio, ab::AB_NC_SETTORE));
-    pds::setIntero(record, tq::TQ_CONGUAGLIO_168,
+    pds::setIntero(record, tq::TQ_NC_FASCIA,
                    pds::intero(nuovoConguaglio, ab::AB_NC_FASCIA));
     return fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2', "/usr/pag/base/tabqu",
                                record, 0) == 1;

@@ -110,9 +110,9 @@ bool leggiQualificaPeriodo(const CalcoloBustaContext* ctx, std::vector<char>& re
     record.assign(2048, '\0');
     const char* busta = ctx->recordBusta;
     pds::setData(record.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-    pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_166,
+    pds::setIntero(record.data(), tq::TQ_NC_SETTORE,
                    pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_SETTORE));
-    pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_168,
+    pds::setIntero(record.data(), tq::TQ_NC_FASCIA,
                    pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_FASCIA));
     return fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2', ARCHIVIO_TABQU,
                                record.data(), 0) == 1;

@@ -53,9 +53,9 @@ int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* /*altriDati*/
     // 2. The qualification in force for the contract at the payslip's date.
     std::vector<char> q(2048, '\0');
     pds::setData(q.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_166,
+    pds::setIntero(q.data(), tq::TQ_NC_SETTORE,
                    pds::intero(datiNuovoConguaglio, ab::AB_NC_SETTORE));
-    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168,
+    pds::setIntero(q.data(), tq::TQ_NC_FASCIA,
                    pds::intero(datiNuovoConguaglio, ab::AB_NC_FASCIA));
     const int letto = fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2',
                                           ARCHIVIO_TABQU, q.data(), 0);

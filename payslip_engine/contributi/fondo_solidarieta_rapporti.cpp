@@ -386,9 +386,9 @@ int fnSommaBustaFondoSolidarieta(char* letta, void* dati) {
     if (busta) {
         if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(letta, nc.data(),
                                                              labor::files::MODO_LEGGI, 1) == 0) {
-            pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_166,
+            pds::setIntero(q.data(), tq::TQ_NC_SETTORE,
                            pds::intero(nc.data(), ab::AB_NC_SETTORE));
-            pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168,
+            pds::setIntero(q.data(), tq::TQ_NC_FASCIA,
                            pds::intero(nc.data(), ab::AB_NC_FASCIA));
             modoQualifica = 3;
         } else {

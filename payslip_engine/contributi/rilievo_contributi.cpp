@@ -122,9 +122,9 @@ bool fnLeggiQualificaRilSalari(const char* busta, const char* nuovoConguaglio,
     if (generiAB(busta)) {
         pds::setData(record.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
         if (nuovoConguaglio != nullptr) {
-            pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_166,
+            pds::setIntero(record.data(), tq::TQ_NC_SETTORE,
                            pds::intero(nuovoConguaglio, ab::AB_NC_SETTORE));
-            pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_168,
+            pds::setIntero(record.data(), tq::TQ_NC_FASCIA,
                            pds::intero(nuovoConguaglio, ab::AB_NC_FASCIA));
             modo = 3;
         }
