@@ -309,9 +309,11 @@ int fnVisitaBustaEsonero(char* busta, void* dati) {
         if (conConguaglio && tassata) {
             const Dec aliquota = pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA);
             aggiungi(c.sgravio2, percentuale(ferie, aliquota) + percentuale(saldo, aliquota));
-            if (c.arretrato && pds::posto(conguaglio.data(), ab::AB_NC_QUOTA_DIFFERENZA_2013)[0] == 'S') {
+            if (c.arretrato &&
+                pds::posto(conguaglio.data(), ab::AB_NC_QUOTA_DIFFERENZA_2013)[0] == 'S') {
                 aggiungi(c.totaleA, pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA));
-                aggiungi(c.totaleB, pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE));
+                aggiungi(c.totaleB,
+                         pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE));
             }
             if (c.archivioAspi != nullptr && c.recordLavoratore != nullptr &&
                 !pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_1).zero())

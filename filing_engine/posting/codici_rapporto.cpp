@@ -113,11 +113,9 @@ int fnLeggiQualificaPeriodo(const char* busta, const char* nuovoConguaglio, char
     int modo = LETTURA_QUALIFICA;
     if (nuovoConguaglio != nullptr) {
         std::memcpy(pds::posto(recordQualifica, tq::TQ_NC_SETTORE),
-                    pds::posto(nuovoConguaglio, ab::AB_NC_SETTORE),
-                    tq::TQ_NC_SETTORE.lunghezza);
+                    pds::posto(nuovoConguaglio, ab::AB_NC_SETTORE), tq::TQ_NC_SETTORE.lunghezza);
         std::memcpy(pds::posto(recordQualifica, tq::TQ_NC_FASCIA),
-                    pds::posto(nuovoConguaglio, ab::AB_NC_FASCIA),
-                    tq::TQ_NC_FASCIA.lunghezza);
+                    pds::posto(nuovoConguaglio, ab::AB_NC_FASCIA), tq::TQ_NC_FASCIA.lunghezza);
         modo = LETTURA_QUALIFICA_PERIODO;
     }
     return fnLeggiQualifica(pds::intero(busta, bu::BU_QUALIFICA), modo, recordQualifica);

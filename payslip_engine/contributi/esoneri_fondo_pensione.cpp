@@ -191,8 +191,7 @@ bool fnLeggiArchiviEsonero(CalcoloEsonero& c) {
     pds::setData(qualifica, tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
     pds::setIntero(qualifica, tq::TQ_NC_SETTORE,
                    pds::intero(c.r.nuovoConguaglio, ab::AB_NC_SETTORE));
-    pds::setIntero(qualifica, tq::TQ_NC_FASCIA,
-                   pds::intero(c.r.nuovoConguaglio, ab::AB_NC_FASCIA));
+    pds::setIntero(qualifica, tq::TQ_NC_FASCIA, pds::intero(c.r.nuovoConguaglio, ab::AB_NC_FASCIA));
     if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 1, '2',
                                             "/usr/pag/base/tabqu", qualifica, 1) != 1)
         return false;

@@ -55,8 +55,7 @@ int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* /*altriDati*/
     pds::setData(q.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
     pds::setIntero(q.data(), tq::TQ_NC_SETTORE,
                    pds::intero(datiNuovoConguaglio, ab::AB_NC_SETTORE));
-    pds::setIntero(q.data(), tq::TQ_NC_FASCIA,
-                   pds::intero(datiNuovoConguaglio, ab::AB_NC_FASCIA));
+    pds::setIntero(q.data(), tq::TQ_NC_FASCIA, pds::intero(datiNuovoConguaglio, ab::AB_NC_FASCIA));
     const int letto = fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2',
                                           ARCHIVIO_TABQU, q.data(), 0);
     if (letto != 1) return letto;
@@ -109,7 +108,8 @@ void sbContributoFondoSolidarietaBusta(CalcoloBustaContext* ctx) {
     fnAliquotaFondoSolidarietaBusta(
         busta, ctx->altriDatiBusta, nc, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,
         ctx->recordDitta, 0, pds::posto(nc, ab::AB_NC_ALIQUOTA),
-        pds::posto(nc, ab::AB_NC_ALIQUOTA_LAVORATORE), pds::posto(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA),
+        pds::posto(nc, ab::AB_NC_ALIQUOTA_LAVORATORE),
+        pds::posto(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA),
         pds::posto(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE), fondo.data());
 }
 

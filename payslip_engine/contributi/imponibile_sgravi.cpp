@@ -71,8 +71,7 @@ int sbValorizzaCausaleSgravioContributivo(CalcoloBustaContext* ctx, const char* 
     const char* nc = ctx->datiNuovoConguaglio;
     int settore = pds::intero(q.data(), tq::TQ_SETTORE);
     int fascia = pds::intero(q.data(), tq::TQ_FASCIA);
-    if (pds::intero(nc, ab::AB_NC_SETTORE) != 0 &&
-        pds::intero(nc, ab::AB_NC_FASCIA) != 0) {
+    if (pds::intero(nc, ab::AB_NC_SETTORE) != 0 && pds::intero(nc, ab::AB_NC_FASCIA) != 0) {
         settore = pds::intero(nc, ab::AB_NC_SETTORE);
         fascia = pds::intero(nc, ab::AB_NC_FASCIA);
     }

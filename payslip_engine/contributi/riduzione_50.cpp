@@ -180,7 +180,8 @@ void sbImportiEsclusiProspetti(CalcoloBustaContext* ctx, int ditta, const char* 
     pds::setLettera(p.data(), pm::PM_GENERE, 'M');
     pds::setIntero(p.data(), pm::PM_NUMERO, 0);
     pds::setIntero(p.data(), pm::PM_CHIAVE_CENTRO_COSTO, pds::intero(busta, bu::BU_CENTRO_COSTO));
-    pds::setIntero(p.data(), pm::PM_CHIAVE_SOTTOCENTRO_COSTO, pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
+    pds::setIntero(p.data(), pm::PM_CHIAVE_SOTTOCENTRO_COSTO,
+                   pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     Dec totale, quantita;
     bool ore = false;
     for (int e = isam::isamrg(fd, p.data(), 0); e == 0; e = isam::isamrn(fd, p.data(), 0)) {

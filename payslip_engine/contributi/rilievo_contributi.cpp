@@ -348,9 +348,10 @@ Dec sbContributiElementoRilSalari(const RecordRilievo& r, const VociRilievo& voc
         }
         if (r.nuovoConguaglio != nullptr) {
             const char* nc = r.nuovoConguaglio;
-            correzioni =
-                pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_MESI) + pds::dec(nc, ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI) -
-                pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE) - pds::dec(nc, ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI_LAVORATORE);
+            correzioni = pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_MESI) +
+                         pds::dec(nc, ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI) -
+                         pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE) -
+                         pds::dec(nc, ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI_LAVORATORE);
         }
         risultato = risultato - incentivi + correzioni;
     }

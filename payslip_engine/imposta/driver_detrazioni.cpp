@@ -401,7 +401,8 @@ int fnImpostaStrutturaCalcoloDetrazioni(CalcoloBustaContext* ctx, StrutturaCalco
             break;
         case DETRAZIONI_CONGUAGLIO:
         case DETRAZIONI_RIPROPORZIONAMENTO_LORDO:
-            s->giorniDetrazione = pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_CONGUAGLIO);
+            s->giorniDetrazione =
+                pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_CONGUAGLIO);
             break;
         case DETRAZIONI_RICALCOLO:
             if (uscita == nullptr) break;

@@ -433,7 +433,8 @@ int sbCalcolaImponibileIRPEF(CalcoloBustaContext* ctx, char* altriDati) {
     if (!fuoriIrpef) {
         sbConguagliaUDATT(ctx, busta, ctx->datiNuovoConguaglio);
         if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) != 'C')
-            sbImpostaRigaRIMDTL(ctx, busta, pds::posto(ctx->datiNuovoConguaglio, ab::AB_NC_CONGUAGLIO_PORTATO));
+            sbImpostaRigaRIMDTL(ctx, busta,
+                                pds::posto(ctx->datiNuovoConguaglio, ab::AB_NC_CONGUAGLIO_PORTATO));
     }
     pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG,
                 pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +

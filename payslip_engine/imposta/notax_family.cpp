@@ -696,7 +696,8 @@ int sbConguaglioNoTaxFamily(CalcoloBustaContext* ctx, char* conguaglio) {
 
     const Dec soglia = pds::dec(tabella.data(), dz::DZ_NOTAX_FAMILY_SOGLIA);
     pds::setDec(conguaglio, ab::AB_NC_NTF_CONGUAGLIO_SOGLIA, soglia);
-    const Dec oneri = pds::dec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI) + pds::dec(conguaglio, ab::AB_NC_ESENTE_CONGUAGLIO) +
+    const Dec oneri = pds::dec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI) +
+                      pds::dec(conguaglio, ab::AB_NC_ESENTE_CONGUAGLIO) +
                       pds::dec(conguaglio, ab::AB_NC_CONTRIBUTI_ASSISTENZA);
     pds::setDec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_NOTAX, oneri);
     const Dec altriRedditi = pds::dec(anagrafica.data(), di::DIP_REDDITO_ABITAZIONE);
@@ -711,7 +712,8 @@ int sbConguaglioNoTaxFamily(CalcoloBustaContext* ctx, char* conguaglio) {
     const Dec netto = reddito - altriRedditi - pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX);
     if (deduzione > netto) deduzione = netto - oneri;
     if (deduzione.segno() < 0) deduzione = Dec{};
-    if (const Dec tetto = pds::dec(conguaglio, ab::AB_NC_REDDITO_NETTO_ONERI); deduzione > tetto) deduzione = tetto;
+    if (const Dec tetto = pds::dec(conguaglio, ab::AB_NC_REDDITO_NETTO_ONERI); deduzione > tetto)
+        deduzione = tetto;
     pds::setDec(conguaglio, ab::AB_NC_NTF_CONGUAGLIO_TOTALE, deduzione);
 
     char* imponibile = pds::posto(conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO);

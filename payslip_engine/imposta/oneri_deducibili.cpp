@@ -237,13 +237,14 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
     // the deductible total in every run.
     auto deducibile = [&](Dec importo, const char* descrizione) {
         if (ritenute)
-            passo(ctx, imponibile, conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO, importo, descrizione, true);
+            passo(ctx, imponibile, conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO, importo,
+                  descrizione, true);
         passo(ctx, oneri, conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, importo, descrizione);
     };
     auto imponibileConNoTax = [&] {
-        pds::setDec(
-            busta, bu::BU_IMPONIBILE_ADDIZIONALI,
-            pds::dec(conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO) + pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX));
+        pds::setDec(busta, bu::BU_IMPONIBILE_ADDIZIONALI,
+                    pds::dec(conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO) +
+                        pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX));
     };
 
     // 2. The deductible pay items of the earlier payslips not yet on the numeric sheet.
@@ -404,10 +405,13 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
     Dec detraibili;
     for (const Dec& r : righe)
         detraibili += r;
-    pds::setDec(conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI,
-                valori::arrotonda(pds::dec(conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI) + detraibili, 0));
-    Dec detrazione = valori::arrotonda(
-        valori::perc(pds::dec(conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI), t(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI)), 0);
+    pds::setDec(
+        conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI,
+        valori::arrotonda(pds::dec(conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI) + detraibili, 0));
+    Dec detrazione =
+        valori::arrotonda(valori::perc(pds::dec(conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI),
+                                       t(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI)),
+                          0);
     if (pds::lettera(altri.data(), dd::DD_DETRAZIONE_FISSA_ONERI) == 'S')
         detrazione += t(dz::DZ_DETRAZIONE_FISSA_ONERI);
     pds::setDec(conguaglio, ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI, detrazione);
@@ -439,7 +443,8 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
         for (const Categoria* c : ORDINE_ONERI)
             if (applicata(c)) {
                 const Importo i = importoDi(*c);
-                passo(ctx, oneri, conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, i.valore, i.descrizione.c_str());
+                passo(ctx, oneri, conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, i.valore,
+                      i.descrizione.c_str());
             }
 
         // 12. The deductible contributions to the bilateral bodies.
@@ -459,7 +464,8 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
     imponibileConNoTax();
 
     // 13. No deductible charge at all leaves the column empty.
-    if (pds::dec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI).zero()) calclog::cancella_campo_log(log, oneri);
+    if (pds::dec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI).zero())
+        calclog::cancella_campo_log(log, oneri);
     return 0;
 }
 

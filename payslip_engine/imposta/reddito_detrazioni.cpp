@@ -674,10 +674,12 @@ void sbImponibileLordoDeduzioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetraz
         totale = p.sposta("", pds::dec(nc, ab::AB_NC_REDDITO_COMPLESSIVO),
                           "Imponibile fiscale al lordo delle deduzioni", "");
         totale = p.piu("", totale, "", altriRedditi, "Di cui altri redditi", "");
-        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI), "Oneri deducibili", "");
-        totale =
-            p.meno("", totale, "", pds::dec(nc, ab::AB_NC_CONTRIBUTI_ASSISTENZA), "Contributi assistenziali", "");
-        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_ESENTE_CONGUAGLIO), "Esente fondo pensioni", "");
+        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI),
+                        "Oneri deducibili", "");
+        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_CONTRIBUTI_ASSISTENZA),
+                        "Contributi assistenziali", "");
+        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_ESENTE_CONGUAGLIO),
+                        "Esente fondo pensioni", "");
         totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_ULTERIORE_DEDUZIONE),
                         "Contr.sol.L.148/2011", "");
     } else {

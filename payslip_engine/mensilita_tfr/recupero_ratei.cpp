@@ -222,7 +222,8 @@ int fnRecuperoRateiMensilita(CalcoloBustaContext* ctx, char* altriDati, int recu
             "recuperare verranno persi.",
             m.ordinale);
         const int risposta = fnMessaggioBusta(0, 0, 0, 76, testo);
-        pds::setLettera(altriDati, ab::AB_MANTIENI_RITENUTE_INPS_NEGATIVE, risposta == 0 ? 'S' : 'N');
+        pds::setLettera(altriDati, ab::AB_MANTIENI_RITENUTE_INPS_NEGATIVE,
+                        risposta == 0 ? 'S' : 'N');
     }
     if (byteDi(altriDati, ab::AB_MANTIENI_RITENUTE_INPS_NEGATIVE) != 'S') return 1;
 

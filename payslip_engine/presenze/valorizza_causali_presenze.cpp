@@ -968,7 +968,8 @@ void sbQuantitaNonNegative(ValorizzazionePresenze& v) {
         sbAzzeraCampiCalcolatiBusta(v.ctx, altriDati);
     if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).segno() < 0)
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
-    if (pds::intero(busta, bu::BU_GIORNI_PART_TIME) < 0) pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, 0);
+    if (pds::intero(busta, bu::BU_GIORNI_PART_TIME) < 0)
+        pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, 0);
     Dec assentiPrima = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI_ASSENZA_PRECEDENTE));
     if (v.orarioFisso) assentiPrima = assentiPrima * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE,

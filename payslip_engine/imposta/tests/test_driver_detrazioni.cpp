@@ -560,7 +560,8 @@ TEST_F(DriverDetrazioni, BonusDelConguaglioAlLimiteSuperiore) {
         char* nc = ctx_->datiNuovoConguaglio;
         pds::setDec(nc, ab::AB_NC_REDDITO_ABITAZIONE_NOTAX, dec(c.reddito));
         pds::setDec(nc, ab::AB_NC_398, Dec{});
-        pds::setDec(nc, ab::AB_NC_IMPOSTA_LORDA_ANNUA, dec("4500"));  // the year's tax above the deductions
+        pds::setDec(nc, ab::AB_NC_IMPOSTA_LORDA_ANNUA,
+                    dec("4500"));  // the year's tax above the deductions
         pds::setDec(nc, ab::AB_NC_DETRAZIONE_LAVORO_ANNUA, dec("1500"));
         pds::setDec(nc, ab::AB_NC_BONUS_SPETTANTE, dec("1"));
         ASSERT_EQ(

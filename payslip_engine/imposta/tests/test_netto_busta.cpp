@@ -253,7 +253,8 @@ TEST_F(NettoBusta, ConguaglioFiscale) {
         pds::setIntero(ctx_->recordDitta, dt::DT_MESE_CONGUAGLIO, c.meseDitta);
         pds::setLettera(busta(), bu::BU_CONGUAGLIO_FISCALE, c.conguaglio);
         pds::setLettera(busta(), bu::BU_NON_ATTIVO, c.esclusa);
-        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPOSTA_SOSTITUTIVA_CONGUAGLIO, dec("12.00"));
+        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPOSTA_SOSTITUTIVA_CONGUAGLIO,
+                    dec("12.00"));
         EXPECT_EQ(sbConguaglioFiscaleBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data()),
                   c.atteso);
         EXPECT_EQ(ctx_->netto.conguaglioFineAnnoAttivo, c.fineAnno);
