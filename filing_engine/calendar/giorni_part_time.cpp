@@ -52,7 +52,7 @@ bool partTime(const char* busta) {
 }
 // The payslip's day count, stored with three decimals.
 Dec conteggioGiorni(const char* busta) {
-    return Dec::daScalato(Dec::Grezzo(pds::intero(busta, pds::buste::BU_GIORNI_1785)) *
+    return Dec::daScalato(Dec::Grezzo(pds::intero(busta, pds::buste::BU_GIORNI_PART_TIME)) *
                           (Dec::SCALA / MILLESIMI));
 }
 
@@ -226,7 +226,7 @@ int fnGiorniOreAltriRapporti(const char* parametri, const char* recordLavoratore
             if (codice == 'F') t1 += giorniBusta + extra;
             if (codice == 'P') {
                 t2 += giorniBusta + extra * oreGiorno;
-                if (pds::intero(b, pds::buste::BU_GIORNI_1785) != 0)
+                if (pds::intero(b, pds::buste::BU_GIORNI_PART_TIME) != 0)
                     t3 += conteggioGiorni(b) + extra;
             }
         });

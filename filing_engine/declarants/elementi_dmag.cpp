@@ -213,9 +213,9 @@ void sbDateElementoDmag(char* elemento, const char* busta, const char* dipendent
         imposta(elemento, ex::DMAGR_DIMISS, 'S');
     // A rehiring after the termination: the hiring date of the master does not belong to this
     // relationship, the date it keeps apart does.
-    if (pds::data(dipendente, dp::DIP_DATA_205) != 0 &&
+    if (pds::data(dipendente, dp::DIP_DATA_INIZIO_RAPPORTO) != 0 &&
         pds::data(dipendente, dp::DIP_DATA_ASSUNZIONE) > cessazione)
-        pds::setData(elemento, ex::DMAGR_DASS, pds::data(dipendente, dp::DIP_DATA_205));
+        pds::setData(elemento, ex::DMAGR_DASS, pds::data(dipendente, dp::DIP_DATA_INIZIO_RAPPORTO));
 }
 
 void sbInizializzaFlagElementoDmag(char* elemento) {
@@ -435,9 +435,9 @@ void sbScriviElementoRetributivoDmag(char* elemento, char partTimeBusta, char pa
 
     if (impostato(busta, bu::BU_GRADO)) {
         imposta(elemento, ex::DMAGR_AREA, areaDaGrado(pds::posto(busta, bu::BU_GRADO)));
-        if (impostato(busta, bu::BU_LIVELLO_2028))
-            std::memcpy(pds::posto(elemento, ex::DMAGR_LIV), pds::posto(busta, bu::BU_LIVELLO_2028),
-                        ex::DMAGR_LIV.lunghezza);
+        if (impostato(busta, bu::BU_LIVELLO_AGRICOLO))
+            std::memcpy(pds::posto(elemento, ex::DMAGR_LIV),
+                        pds::posto(busta, bu::BU_LIVELLO_AGRICOLO), ex::DMAGR_LIV.lunghezza);
     } else {
         if (impostato(dipendente, dp::DIP_GRADO))
             imposta(elemento, ex::DMAGR_AREA, areaDaGrado(pds::posto(dipendente, dp::DIP_GRADO)));

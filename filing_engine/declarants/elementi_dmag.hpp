@@ -22,7 +22,7 @@ void sbPreparaElementoDmag(const char* mtele, char* elemento, char tipoLavoro,
 
 // Hiring date, termination date and resignation flag of the element from the payslip; a
 // hiring date after the termination gives way to the employee master's own date of the
-// relationship (DIP_DATA_205).
+// relationship (DIP_DATA_INIZIO_RAPPORTO).
 void sbDateElementoDmag(char* elemento, const char* busta, const char* dipendente);
 
 // "N" in every flag of the element that the builder copies for each type.

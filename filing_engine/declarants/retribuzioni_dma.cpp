@@ -189,7 +189,7 @@ void sbTipoPartTime(char* r, const char* dipendente, const char* busta) {
         if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nc.data(),
                                                              labor::files::MODO_LEGGI, 1) != 0)
             return;
-        tipo = *pds::posto(nc.data(), ab::AB_NC_124);
+        tipo = *pds::posto(nc.data(), ab::AB_NC_LETTERA_PART_TIME);
     } else {
         if (pds::dec(dipendente, di::DIP_ORE_MENSILI_PROPRIE) == Dec()) return;
         tipo = *pds::posto(dipendente, di::DIP_TIPO_ORARIO);
@@ -390,7 +390,7 @@ int fnCostruisciRecordTeleRDma(const char* lavoratore, const char* parametri, co
         aggiungi(r, tr::TRI_184, pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE));
         if (pds::intero(r, tr::TRI_RAPPORTO) == 2) {
             const long long giorni = fnIsBustaPartTime(dipendente, busta) == 1
-                                         ? pds::intero(busta, bu::BU_GIORNI_1785)
+                                         ? pds::intero(busta, bu::BU_GIORNI_PART_TIME)
                                          : pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera();
             pds::setIntero(r, tr::TRI_GIORNI, pds::intero(r, tr::TRI_GIORNI) + giorni);
         }

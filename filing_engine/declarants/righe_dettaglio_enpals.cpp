@@ -796,7 +796,7 @@ void sbScriviDettaglioEnpalsDipendente(const char* parametri, const char* aziend
                 if (fnIsGiornalieroTempoPieno(dipendente, busta) == 1) {
                     piuGiorni(r, pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera());
                 } else if (fnIsPartTimeTipoI(dipendente, busta) == 1) {
-                    const int giorni = pds::intero(busta, bu::BU_GIORNI_1785);
+                    const int giorni = pds::intero(busta, bu::BU_GIORNI_PART_TIME);
                     const int anno = pds::intero(parametri, pds::parametri::PAR_ANNO);
                     const int meseDenuncia = pds::intero(parametri, pds::parametri::PAR_MESE);
                     if (giorni != 0) {

@@ -50,8 +50,8 @@ bool isGenereCIL(char genere) {
 // The rates of the qualification's codes that the general table flags for the year.
 core::Dec aliquoteCodiciQualifica(const char* qualifica, int anno) {
     core::Dec totale;
-    if (pds::intero(qualifica, tq::TQ_CONGUAGLIO_166) > 0 &&
-        pds::intero(qualifica, tq::TQ_CONGUAGLIO_168) > 0)
+    if (pds::intero(qualifica, tq::TQ_NC_SETTORE) > 0 &&
+        pds::intero(qualifica, tq::TQ_NC_FASCIA) > 0)
         return totale;
     for (int k = 0; k < tq::TQ_CODICI.ripetizioni; ++k)
         if (fnCodiceEsclusoTabellaTabe(qualifica, anno, pds::posto(qualifica, tq::TQ_CODICI, k)) ==

@@ -157,7 +157,7 @@ int fnPostaM038(const char* parametri, const char* mtele, int anno, const char* 
     voce.RecordQualifica = qualifica;
     std::memcpy(voce.Codice, codice, sizeof voce.Codice);
     imponibili.totale.salva(voce.Imponibile, LUNGHEZZA_DEC);
-    contributo(imponibili.totale, pds::dec(elemento.data(), is::IS_ALIQUOTA_190))
+    contributo(imponibili.totale, pds::dec(elemento.data(), is::IS_ALIQUOTA_M038))
         .salva(voce.Importo, LUNGHEZZA_DEC);
     return fnPostaVoceDM10(&voce) > 0 ? 1 : 0;
 }

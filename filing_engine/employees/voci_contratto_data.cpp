@@ -29,8 +29,8 @@ void sbSommaVociContrattoAllaData(const char* busta, const char* qualifica, char
     if (data != nullptr) {
         std::vector<char> elemento(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, 0);
         // The qualification's sector and band key the dated contract records.
-        if (labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(qualifica, tq::TQ_CONGUAGLIO_166),
-                                                  pds::intero(qualifica, tq::TQ_CONGUAGLIO_168),
+        if (labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(qualifica, tq::TQ_NC_SETTORE),
+                                                  pds::intero(qualifica, tq::TQ_NC_FASCIA),
                                                   pds::posto(busta, *data), elemento.data()) >= 0)
             for (int k = 0; k < is::IS_IMPORTO_ELEMENTO.ripetizioni; ++k)
                 if (*pds::posto(elemento.data(), is::IS_FLAG_ELEMENTO, k) == 'S')

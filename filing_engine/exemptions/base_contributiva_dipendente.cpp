@@ -206,7 +206,7 @@ int bustaBase(char* busta, Contesto& c, const char* posizione, const char* nuovo
     }
     const char* aliquotaFondo = pds::posto(nuovoConguaglio, pds::abuste::AB_NC_ALIQUOTA);
     aggiungi(c.lavoro, pds::tele_da::TDADETCONFS,
-             arrotondatoValuta(pds::dec(nuovoConguaglio, pds::abuste::AB_NC_1640)) +
+             arrotondatoValuta(pds::dec(nuovoConguaglio, pds::abuste::AB_NC_IMPORTO_FONDO_BUSTA)) +
                  arrotondatoValuta(percentualeArrotondata(ferie, aliquotaFondo)) +
                  arrotondatoValuta(percentualeArrotondata(saldo, aliquotaFondo)));
     const char* addizionale = pds::posto(qualifica.data(), pds::tabqu::TQ_ALIQUOTA_ADDIZIONALE);

@@ -189,10 +189,10 @@ bool qualificaDelRecord(const char* parametri, int azienda, const char* busta,
         }
         std::memcpy(pds::posto(qualifica, tq::TQ_DATA_PERIODO), pds::posto(b, bu::BU_DATA), 4);
         if (nc != nullptr) {
-            std::memcpy(pds::posto(qualifica, tq::TQ_CONGUAGLIO_166),
-                        pds::posto(nc, ab::AB_CONGUAGLIO_166), 2);
-            std::memcpy(pds::posto(qualifica, tq::TQ_CONGUAGLIO_168),
-                        pds::posto(nc, ab::AB_CONGUAGLIO_168), 2);
+            std::memcpy(pds::posto(qualifica, tq::TQ_NC_SETTORE), pds::posto(nc, ab::AB_NC_SETTORE),
+                        2);
+            std::memcpy(pds::posto(qualifica, tq::TQ_NC_FASCIA), pds::posto(nc, ab::AB_NC_FASCIA),
+                        2);
         }
         modo = LETTURA_QUALIFICA_PERIODO;
     } else if (genere == 'C' || genere == 'I' || genere == 'L') {

@@ -300,9 +300,9 @@ bool datiBustaBase(VisitaBusta& v) {
         const char* conguaglio = v.conguaglio.data();
         const Dec aliquota = pds::dec(conguaglio, ab::AB_NC_ALIQUOTA);
         aggiungi(c.sgravio2, percentuale(v.ferie, aliquota) + percentuale(v.saldo, aliquota));
-        if (c.arretrato && pds::posto(conguaglio, ab::AB_NC_1797)[0] == 'S') {
-            aggiungi(c.totaleA, pds::dec(conguaglio, ab::AB_NC_1640));
-            aggiungi(c.totaleB, pds::dec(conguaglio, ab::AB_NC_1647));
+        if (c.arretrato && pds::posto(conguaglio, ab::AB_NC_QUOTA_DIFFERENZA_2013)[0] == 'S') {
+            aggiungi(c.totaleA, pds::dec(conguaglio, ab::AB_NC_IMPORTO_FONDO_BUSTA));
+            aggiungi(c.totaleB, pds::dec(conguaglio, ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE));
         }
         if (c.archivioAspi != nullptr && c.recordLavoratore != nullptr &&
             !pds::dec(conguaglio, ab::AB_NC_IMPORTO_1).zero())

@@ -112,12 +112,10 @@ int fnLeggiQualificaPeriodo(const char* busta, const char* nuovoConguaglio, char
                 tq::TQ_DATA_PERIODO.lunghezza);
     int modo = LETTURA_QUALIFICA;
     if (nuovoConguaglio != nullptr) {
-        std::memcpy(pds::posto(recordQualifica, tq::TQ_CONGUAGLIO_166),
-                    pds::posto(nuovoConguaglio, ab::AB_CONGUAGLIO_166),
-                    tq::TQ_CONGUAGLIO_166.lunghezza);
-        std::memcpy(pds::posto(recordQualifica, tq::TQ_CONGUAGLIO_168),
-                    pds::posto(nuovoConguaglio, ab::AB_CONGUAGLIO_168),
-                    tq::TQ_CONGUAGLIO_168.lunghezza);
+        std::memcpy(pds::posto(recordQualifica, tq::TQ_NC_SETTORE),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_SETTORE), tq::TQ_NC_SETTORE.lunghezza);
+        std::memcpy(pds::posto(recordQualifica, tq::TQ_NC_FASCIA),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_FASCIA), tq::TQ_NC_FASCIA.lunghezza);
         modo = LETTURA_QUALIFICA_PERIODO;
     }
     return fnLeggiQualifica(pds::intero(busta, bu::BU_QUALIFICA), modo, recordQualifica);

@@ -142,10 +142,10 @@ int fnPreparaDatiQualifica(const char* busta, const char* nuovoConguaglio, char*
         codice = pds::intero(busta, bu::BU_QUALIFICA);
         pds::setData(qualifica, tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
         if (nuovoConguaglio != nullptr) {
-            pds::setIntero(qualifica, tq::TQ_CONGUAGLIO_166,
-                           pds::intero(nuovoConguaglio, pds::abuste::AB_CONGUAGLIO_166));
-            pds::setIntero(qualifica, tq::TQ_CONGUAGLIO_168,
-                           pds::intero(nuovoConguaglio, pds::abuste::AB_CONGUAGLIO_168));
+            pds::setIntero(qualifica, tq::TQ_NC_SETTORE,
+                           pds::intero(nuovoConguaglio, pds::abuste::AB_NC_SETTORE));
+            pds::setIntero(qualifica, tq::TQ_NC_FASCIA,
+                           pds::intero(nuovoConguaglio, pds::abuste::AB_NC_FASCIA));
         }
         modo = LETTURA_QUALIFICA_PERIODO;
     } else if (isGenereCIL(genere)) {

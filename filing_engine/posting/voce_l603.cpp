@@ -54,7 +54,7 @@ int fnVisitaBustaL603(char* busta, void* dati) {
             lf::fnLAVAccessoDatiNuovoConguaglioW32(busta, conguaglio.data(), lf::MODO_LEGGI, 0) !=
                 0)
             return 1;
-        const char* codice = pds::posto(altri.data(), ab::AB_CODICE_504);
+        const char* codice = pds::posto(altri.data(), ab::AB_CATEGORIA_LAVORATORE_ANF);
         if ((codice[0] == ' ' || codice[0] == '\0') && (codice[1] == ' ' || codice[1] == '\0') &&
             c.dipendente != nullptr)
             codice = pds::posto(c.dipendente, pds::dip::DIP_CATEGORIA);

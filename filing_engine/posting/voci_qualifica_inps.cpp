@@ -64,8 +64,8 @@ Dec autotr(const char* busta) {
     return Dec::carica(campo, LUNGHEZZA_DECIMALE);
 }
 bool conguaglioNuovo(const char* qualifica) {
-    return pds::intero(qualifica, tq::TQ_CONGUAGLIO_166) > 0 &&
-           pds::intero(qualifica, tq::TQ_CONGUAGLIO_168) > 0;
+    return pds::intero(qualifica, tq::TQ_NC_SETTORE) > 0 &&
+           pds::intero(qualifica, tq::TQ_NC_FASCIA) > 0;
 }
 // A qualification of kind "D2" that does not keep the ordinary INPS data codes.
 bool qualificaD2(const char* qualifica) {

@@ -233,7 +233,7 @@ int fnDecontribuzioneSud_Busta(char* busta, void* dati) {
         if (conConguaglio) {
             const Dec aliquota = pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA_FERIE);
             aggiungi(c.conguaglio, percentuale(ferie, aliquota) + percentuale(saldo, aliquota) +
-                                       pds::dec(conguaglio.data(), ab::AB_NC_1640));
+                                       pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA));
         }
         if (genere == 'B' && conVoci && itmtdtTassati())
             aggiungi(c.tassato, totaleClasse(voci.data(), "ITMTDT"));

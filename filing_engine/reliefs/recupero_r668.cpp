@@ -161,7 +161,7 @@ int fnVisitaBustaR668(char* busta, void* dati) {
             const Dec aliquota = pds::dec(conguaglio.data(), ab::AB_NC_ALIQUOTA);
             v.primaParte += arrotondatoValuta(percento(ferie, aliquota)) +
                             arrotondatoValuta(percento(saldo, aliquota)) +
-                            pds::dec(conguaglio.data(), ab::AB_NC_1640);
+                            pds::dec(conguaglio.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA);
         }
     } else if (cessazione(genere) && !pds::inizia(v.supplementari, da::DA_SENZA_FONDO, "S")) {
         std::vector<char> fondo(LUNGHEZZA_RECORD_FONDO_SOLIDARIETA, '\0');

@@ -182,8 +182,8 @@ void sbCalcolaDifferenzeAliquote(const char* parametri, const char* busta,
     int settore = 0, fascia = 0;
     if (isGenereAB(genere)) {
         if (nc != nullptr) {
-            settore = pds::intero(nc, ab::AB_CONGUAGLIO_166);
-            fascia = pds::intero(nc, ab::AB_CONGUAGLIO_168);
+            settore = pds::intero(nc, ab::AB_NC_SETTORE);
+            fascia = pds::intero(nc, ab::AB_NC_FASCIA);
         }
     } else {
         settore = pds::intero(qualifica.data(), tq::TQ_SETTORE);

@@ -208,7 +208,8 @@ void importiFondo(char* teleP, const char* busta) {
         case '3': {
             Buffer altri = buffer();
             if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 0) == 0)
-                aggiungi(teleP, tp::TP_TFR_AL_FONDO, pds::dec(altri.data(), ab::AB_IMPORTO_1623));
+                aggiungi(teleP, tp::TP_TFR_AL_FONDO,
+                         pds::dec(altri.data(), ab::AB_IMPONIBILE_FONDO_3));
             break;
         }
         default:

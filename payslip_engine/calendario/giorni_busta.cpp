@@ -330,7 +330,7 @@ void sbAzzeraCampiCalcolatiBusta(CalcoloBustaContext* ctx, char* altriDati) {
         pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, 0);
         pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, Dec{});
     }
-    pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
+    pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, 0);
     const int giorniMese = intero(pds::dec(ctx->anagraficaDipendente, dip::DIP_ORE_MENSILI));
     if (!aggiuntivaN(busta)) {
         if (ctx->tipoConguaglio != 0 && ctx->tipoConguaglio != 3)

@@ -285,7 +285,7 @@ void sbValorizzaCausaleDaBase(CalcoloBustaContext* ctx, int n, char* /*altriDati
     } else if (!q.zero()) {
         scrivi(lavoro, perc(w, p));
         sbRegistraImportoCausale(ctx, n, lavoro);
-    } else if (lettera(r, rcb::RCB_BYTE_211) == 'S') {
+    } else if (lettera(r, rcb::RCB_MAGGIORAZIONE) == 'S') {
         setDec(r, rcb::RCB_IMPORTO_UNITARIO, unitario(r) + perc(unitario(r), p));
     }
 }
@@ -295,7 +295,7 @@ void sbRegistraImportoCausale(CalcoloBustaContext* ctx, int n, char* lavoro) {
     const char* busta = ctx->recordBusta;
     const int campo = causaleHandicap(r) ? fnIndiceCausaleHandicap(ctx, n) : -1;
     const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
-    if (lettera(r, rcb::RCB_BYTE_211) != 'S') {
+    if (lettera(r, rcb::RCB_MAGGIORAZIONE) != 'S') {
         if (campo >= 0) {
             calclog::commit_trans_log(binding, campo);
             movebyte_log(ctx, campo, "@", pds::posto(r, rcb::RCB_IMPORTO),

@@ -308,7 +308,7 @@ void permessoConQuoteMensilita(CalcoloBustaContext* ctx, char* altriDati, int n)
     }
     if (quantita(r).zero()) {
         if (conLog) calclog::cancella_campo_log(binding, campo);
-        if (lettera(r, rcb::RCB_BYTE_211) == 'S')
+        if (lettera(r, rcb::RCB_MAGGIORAZIONE) == 'S')
             setDec(r, rcb::RCB_IMPORTO_UNITARIO, unitario(r) + perc(unitario(r), p));
         return;
     }
@@ -465,7 +465,7 @@ bool valutaRiga(CalcoloBustaContext* ctx, char* altriDati, int n, bool* ripeti) 
         sbRegistraImportoCausale(ctx, n, lavoro);
         return true;
     }
-    if (lettera(r, rcb::RCB_BYTE_211) == 'S') {
+    if (lettera(r, rcb::RCB_MAGGIORAZIONE) == 'S') {
         sbRegistraImportoCausale(ctx, n, lavoro);
         return true;
     }

@@ -368,7 +368,7 @@ const FormaElemento APPRENDISTA{
 int32_t inizioRapporto(const CalcoloBustaContext* ctx, bool apprendista) {
     const char* anagrafica = ctx->anagraficaDipendente;
     if (!apprendista) {
-        const int32_t d = pds::data(anagrafica, dip::DIP_DATA_205);
+        const int32_t d = pds::data(anagrafica, dip::DIP_DATA_INIZIO_RAPPORTO);
         if (d != 0) return d;
     }
     const int32_t d = pds::data(ctx->recordBusta, bu::BU_DATA_ASSUNZIONE);

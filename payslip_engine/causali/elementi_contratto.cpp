@@ -66,12 +66,12 @@ int fnGiorniSettimanaSeiGiorniDomicilio(CalcoloBustaContext* ctx, char* altriDat
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
         if (conMinimi) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
         pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, ore);
-        pds::setIntero(busta, bu::BU_GIORNI_1785, parteIntera(lavorati));
+        pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, parteIntera(lavorati));
     } else {
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, lavorati);
         if (conMinimi) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, lavorati);
         pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, parteIntera(lavorati));
-        pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
+        pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, 0);
     }
     pds::setIntero(busta, bu::BU_GIORNI, parteIntera(lavorati));
     pds::setDec(busta, bu::BU_ORE_LAVORATE, lavorati * oreGiorno);
@@ -132,13 +132,13 @@ void sbElementiPagaDaContratto(CalcoloBustaContext* ctx, char* altriDati) {
     if (partTime) {
         const Dec ore = quantita * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
-        pds::setIntero(busta, bu::BU_GIORNI_1785, parteIntera(ore));
+        pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, parteIntera(ore));
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
         pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, ore);
     } else {
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, quantita);
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, quantita);
-        pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
+        pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, 0);
         pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, parteIntera(quantita));
     }
 }

@@ -334,7 +334,7 @@ void sbImponibilePrevidenzialeCausale(CalcoloBustaContext* ctx, int n) {
         return;
     }
     const bool detassato = premioDetassato(ctx, r);
-    const Dec aliquota = dec(r, rcb::RCB_VALORE_180);
+    const Dec aliquota = dec(r, rcb::RCB_PERCENTUALE_DETRATTA);
     switch (lettera(r, rcb::RCB_CODICE_PREVIDENZIALE)) {
         case '1':
             aggiungiLog(ctx, CAMPO_LOG_INPS, "", bu::BU_IMPONIBILE_PREVIDENZIALE, a,
@@ -443,7 +443,7 @@ void sbImponibileCassaEdileCausale(CalcoloBustaContext* ctx, int n) {
     const Dec a = importo(r);
     const std::string descrizione = descrizioneRiga(r);
     ValutazioneCausali& v = ctx->valutazione;
-    const Dec aliquote[2] = {dec(r, rcb::RCB_VALORE_195), dec(r, rcb::RCB_VALORE_202)};
+    const Dec aliquote[2] = {dec(r, rcb::RCB_ALIQUOTA_CASSA_EDILE), dec(r, rcb::RCB_VALORE_202)};
     switch (codice) {
         case '1':
             aggiungiLog(ctx, CAMPO_LOG_CASSA_EDILE, "", bu::BU_IMPONIBILE_CASSA_EDILE, a,

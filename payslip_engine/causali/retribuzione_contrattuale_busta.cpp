@@ -48,7 +48,7 @@ Dec quotaAssenza(const char* r, Dec v) {
             return resto > Dec{} ? resto : Dec{};
         }
         case '4': {
-            const Dec p = dec(r, rcb::RCB_VALORE_180);
+            const Dec p = dec(r, rcb::RCB_PERCENTUALE_DETRATTA);
             return p.zero() ? v : v - perc(v, p);
         }
         case '8': {

@@ -189,11 +189,11 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
              euro ? ca::CA_LIMITE_FISCALE_EURO : ca::CA_LIMITE_FISCALE_LIRE);
     pds::setLettera(r, rcb::RCB_CODICE_PREVIDENZIALE,
                     forzatura == 'Y' ? '1' : pds::lettera(definizione, ca::CA_ASSOGGETTAMENTO));
-    copiaDec(r, rcb::RCB_VALORE_180, definizione, ca::CA_PERCENTUALE_DETRATTA);
+    copiaDec(r, rcb::RCB_PERCENTUALE_DETRATTA, definizione, ca::CA_PERCENTUALE_DETRATTA);
     copiaDec(r, rcb::RCB_LIMITE_PREVIDENZIALE, definizione,
              euro ? ca::CA_ALIQUOTA_QUANTITA : ca::CA_LIMITE_PREVIDENZIALE_LIRE);
     copiaDec(r, rcb::RCB_LIMITE_PREVIDENZIALE_8, definizione,
-             euro ? ca::CA_IMPORTO_FISSO : ca::CA_IMPORTO_486);
+             euro ? ca::CA_IMPORTO_FISSO : ca::CA_IMPORTO_FISSO_LIRE);
     copiaDec(r, rcb::RCB_LIMITE_FISCALE_9, definizione,
              euro ? ca::CA_IMPORTO_514 : ca::CA_IMPORTO_479);
 
@@ -201,14 +201,14 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
     copiaLettera(r, rcb::RCB_TIPO_LIMITE_PREVIDENZIALE, definizione, ca::CA_MODO_FISSO);
     copiaLettera(r, rcb::RCB_CODICE_CASSA_EDILE, definizione, ca::CA_CLASSE_CASSA_EDILE);
     copiaLettera(r, rcb::RCB_BYTE_348, definizione, ca::CA_BYTE_574);
-    copiaDec(r, rcb::RCB_VALORE_195, definizione, ca::CA_ALIQUOTA_CASSA_EDILE);
+    copiaDec(r, rcb::RCB_ALIQUOTA_CASSA_EDILE, definizione, ca::CA_ALIQUOTA_CASSA_EDILE);
     copiaDec(r, rcb::RCB_VALORE_202, definizione, ca::CA_VALORE_116);
     copiaDec(r, rcb::RCB_VALORE_228, definizione, ca::CA_VALORE_409);
 
     pds::setLettera(r, rcb::RCB_CODICE_TFR,
                     forzatura == 'X' ? '1' : pds::lettera(definizione, ca::CA_CODICE_TFR));
     copiaLettera(r, rcb::RCB_BYTE_210, definizione, ca::CA_BYTE_124);
-    copiaLettera(r, rcb::RCB_BYTE_211, definizione, ca::CA_MAGGIORAZIONE);
+    copiaLettera(r, rcb::RCB_MAGGIORAZIONE, definizione, ca::CA_MAGGIORAZIONE);
     copiaLettera(r, rcb::RCB_CLASSE_ASSENZA, definizione, ca::CA_GRUPPO);
     copiaLettera(r, rcb::RCB_BYTE_213, definizione, ca::CA_BYTE_127);
     copiaLettera(r, rcb::RCB_BYTE_215, definizione, ca::CA_BYTE_579);
@@ -223,8 +223,8 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
     std::memcpy(pds::posto(r, rcb::RCB_PERSONALIZZAZIONE), pds::posto(definizione, ca::CA_CLASSE),
                 rcb::RCB_PERSONALIZZAZIONE.lunghezza);
 
-    scriviParola(r, rcb::RCB_PAROLA_288, pds::intero(definizione, ca::CA_MESE_RIFERIMENTO));
-    scriviParola(r, rcb::RCB_PAROLA_292, pds::intero(definizione, ca::CA_ANNO_RIFERIMENTO));
+    scriviParola(r, rcb::RCB_MESE_RIFERIMENTO, pds::intero(definizione, ca::CA_MESE_RIFERIMENTO));
+    scriviParola(r, rcb::RCB_ANNO_RIFERIMENTO, pds::intero(definizione, ca::CA_ANNO_RIFERIMENTO));
     // The fourth and fifth slots take the definition's fifth and fourth integers.
     static constexpr int ORDINE[] = {0, 1, 2, 4, 3, 5, 6, 7, 8, 9};
     for (int i = 0; i < rcb::RCB_PAROLE_DEFINIZIONE.ripetizioni; ++i)

@@ -40,10 +40,8 @@ bool tra(std::string_view v, std::initializer_list<std::string_view> elenco) {
 bool fnLeggiQualificaPeriodoBusta(const char* busta, const char* nuovoConguaglio, char* record) {
     std::memset(record, 0, DIMENSIONE_RECORD);
     pds::setData(record, tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-    pds::setIntero(record, tq::TQ_CONGUAGLIO_166,
-                   pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_166));
-    pds::setIntero(record, tq::TQ_CONGUAGLIO_168,
-                   pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_168));
+    pds::setIntero(record, tq::TQ_NC_SETTORE, pds::intero(nuovoConguaglio, ab::AB_NC_SETTORE));
+    pds::setIntero(record, tq::TQ_NC_FASCIA, pds::intero(nuovoConguaglio, ab::AB_NC_FASCIA));
     return fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2', "/usr/pag/base/tabqu",
                                record, 0) == 1;
 }
@@ -56,7 +54,7 @@ int fnDipendenteEsonero(const char* anagrafica, const char* busta, const char* n
         qualifica = proprio.data();
     }
     if (!fnLeggiQualificaPeriodoBusta(busta, nuovoConguaglio, qualifica)) return 0;
-    const int settore = pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_166);
+    const int settore = pds::intero(nuovoConguaglio, ab::AB_NC_SETTORE);
     const std::string_view paga = pds::testo(qualifica, tq::TQ_70);
     const std::string_view codice = pds::testo(anagrafica, pds::dip::DIP_CATEGORIA);
     int classe = 0;
@@ -84,12 +82,11 @@ PuntiRequisito fnPuntiRequisitoOccupazionale(const CalcoloBustaContext* ctx) {
     std::vector<char> q(DIMENSIONE_RECORD, '\0');
     if (fnDipendenteEsonero(an, busta, nc, q.data()) == 0) return p;
     std::vector<char> el(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
-    const Dec aliquota =
-        labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(nc, ab::AB_CONGUAGLIO_166),
-                                              pds::intero(nc, ab::AB_CONGUAGLIO_168),
-                                              pds::posto(busta, bu::BU_DATA), el.data()) >= 0
-            ? pds::dec(el.data(), pds::idsett::IS_ALIQUOTA_CIGS_DIPENDENTE)
-            : pds::dec(q.data(), tq::TQ_ALIQUOTA_FONDO);
+    const Dec aliquota = labor::files::fnLAVTrovaDecorrenzaW32(
+                             pds::intero(nc, ab::AB_NC_SETTORE), pds::intero(nc, ab::AB_NC_FASCIA),
+                             pds::posto(busta, bu::BU_DATA), el.data()) >= 0
+                             ? pds::dec(el.data(), pds::idsett::IS_ALIQUOTA_CIGS_DIPENDENTE)
+                             : pds::dec(q.data(), tq::TQ_ALIQUOTA_FONDO);
     if (!aliquota.zero()) return p;
     std::vector<char> c(2 * DIMENSIONE_RECORD, '\0');
     if (labor::files::fnLAVAccessoDatiSupplementariDipcDipendentiW32(

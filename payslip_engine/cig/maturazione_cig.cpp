@@ -155,8 +155,9 @@ int fnGiorniEventoCigMese(CalcoloBustaContext* ctx, char* ore) {
             pds::intero(p, pm::PM_DIPENDENTE) != pds::intero(busta, bu::BU_DIPENDENTE) ||
             pds::intero(p, pm::PM_MESE) != mese || (genere != 'M' && genere != 'N'))
             break;
-        if (pds::intero(p, pm::PM_CHIAVE_10) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
-            pds::intero(p, pm::PM_CHIAVE_12) != pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
+        if (pds::intero(p, pm::PM_CHIAVE_CENTRO_COSTO) != pds::intero(busta, bu::BU_CENTRO_COSTO) ||
+            pds::intero(p, pm::PM_CHIAVE_SOTTOCENTRO_COSTO) !=
+                pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO) ||
             pds::lettera(p, pm::PM_TIPO_EVENTO) != '3')
             continue;
         const int32_t inizio = pds::data(p, pm::PM_INIZIO_PERIODO);

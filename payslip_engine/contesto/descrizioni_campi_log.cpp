@@ -103,11 +103,13 @@ constexpr Etichetta ANAGRAFICA[] = {
 
 constexpr Etichetta NUOVO_CONGUAGLIO[] = {
     etichetta(ab::AB_NC_ORE_MESE, "Ore minimale per dipendenti intermittenti"),
-    etichetta(ab::AB_NC_1139, "Detrazione coniuge da conguaglio"),
-    etichetta(ab::AB_NC_1146, "Detrazione figli da conguaglio"),
-    etichetta(ab::AB_NC_1153, "Detrazione altri familiari da conguaglio"),
-    etichetta(ab::AB_NC_1160, "Detrazione figlio sostituzione coniuge da conguaglio"),
-    etichetta(ab::AB_NC_1546, "Detrazione lavoro dipendente da conguaglio"),
+    etichetta(ab::AB_NC_DETRAZIONE_CONIUGE_ANNUA, "Detrazione coniuge da conguaglio"),
+    etichetta(ab::AB_NC_DETRAZIONE_FIGLI_ANNUA, "Detrazione figli da conguaglio"),
+    etichetta(ab::AB_NC_DETRAZIONE_ALTRI_FAMILIARI_ANNUA,
+              "Detrazione altri familiari da conguaglio"),
+    etichetta(ab::AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA,
+              "Detrazione figlio sostituzione coniuge da conguaglio"),
+    etichetta(ab::AB_NC_DETRAZIONE_LAVORO_ANNUA, "Detrazione lavoro dipendente da conguaglio"),
     etichetta(ab::AB_NC_DETRAZIONE_CONIUGE_SPETTANTE, "Detrazione coniuge spettante"),
     etichetta(ab::AB_NC_DETRAZIONE_FIGLI_SPETTANTE, "Detrazione figli spettante"),
     etichetta(ab::AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE,

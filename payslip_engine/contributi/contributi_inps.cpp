@@ -124,10 +124,10 @@ bool leggiQualificaPeriodo(const CalcoloBustaContext* ctx, std::vector<char>& re
     record.assign(2048, '\0');
     const char* busta = ctx->recordBusta;
     pds::setData(record.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-    pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_166,
-                   pds::intero(ctx->datiNuovoConguaglio, ab::AB_CONGUAGLIO_166));
-    pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_168,
-                   pds::intero(ctx->datiNuovoConguaglio, ab::AB_CONGUAGLIO_168));
+    pds::setIntero(record.data(), tq::TQ_NC_SETTORE,
+                   pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_SETTORE));
+    pds::setIntero(record.data(), tq::TQ_NC_FASCIA,
+                   pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_FASCIA));
     return fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2', ARCHIVIO_TABQU,
                                record.data(), 0) == 1;
 }
@@ -495,11 +495,9 @@ void fnAliquoteEccedenzaMassimale(CalcoloBustaContext* ctx, char* /*altriDati*/,
     if (!leggiQualificaPeriodo(ctx, q)) return;
     const char* nc = ctx->datiNuovoConguaglio;
     std::vector<char> elemento(2048, '\0');
-    const bool trovato =
-        labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(nc, ab::AB_CONGUAGLIO_166),
-                                       pds::intero(nc, ab::AB_CONGUAGLIO_168),
-                                       pds::posto(ctx->recordBusta, bu::BU_DATA),
-                                       elemento.data()) > 0;
+    const bool trovato = labor::files::fnLAVTrovaDecorrenzaW32(
+                             pds::intero(nc, ab::AB_NC_SETTORE), pds::intero(nc, ab::AB_NC_FASCIA),
+                             pds::posto(ctx->recordBusta, bu::BU_DATA), elemento.data()) > 0;
     // The solidarity fund's rates over the ceiling belong to the fund step; none here.
     const Dec ivsTotale = trovato ? dec(elemento.data(), pds::idsett::IS_ALIQUOTA_IVS)
                                   : dec(q.data(), tq::TQ_ALIQUOTA_1_BASE);
@@ -605,10 +603,9 @@ void fnControlloMassimaleL335(CalcoloBustaContext* ctx) {
         dec(busta, bu::BU_ECCEDENZA_MASSIMALE_VOCI) + dec(busta, bu::BU_ECCEDENZA_MASSIMALE);
     const char* nc = ctx->datiNuovoConguaglio;
     std::vector<char> elemento(2048, '\0');
-    const bool settore =
-        labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(nc, ab::AB_CONGUAGLIO_166),
-                                       pds::intero(nc, ab::AB_CONGUAGLIO_168),
-                                       pds::posto(busta, bu::BU_DATA), elemento.data()) > 0;
+    const bool settore = labor::files::fnLAVTrovaDecorrenzaW32(
+                             pds::intero(nc, ab::AB_NC_SETTORE), pds::intero(nc, ab::AB_NC_FASCIA),
+                             pds::posto(busta, bu::BU_DATA), elemento.data()) > 0;
     if (!eccedenze.zero() && !settore &&
         (dec(q.data(), tq::TQ_ALIQUOTA_1_BASE).zero() ||
          dec(q.data(), tq::TQ_ALIQUOTA_2_BASE).zero()) &&
@@ -971,7 +968,7 @@ void avvisiQualifica(DriverContributi& d) {
     const int classe = pds::intero(q.data(), tq::TQ_CLASSE_INPS);
     const bool senzaTabella =
         classe == 37 || classe == 38 || classe == 39 || classe == 40 || classe == 99;
-    if (d.ctx->modoCalcolo == 0 && pds::intero(d.nc, ab::AB_CONGUAGLIO_168) == 0 &&
+    if (d.ctx->modoCalcolo == 0 && pds::intero(d.nc, ab::AB_NC_FASCIA) == 0 &&
         c.avvisoQualifica == 0 && !senzaTabella) {
         c.avvisoQualifica = 1;
         if (!dec(q.data(), tq::TQ_RIFERIMENTO_PRIMO).zero()) {
@@ -1154,7 +1151,7 @@ bool contributo(DriverContributi& d) {
         if (pds::intero(busta, bu::BU_ANNO) > 2012) {
             std::vector<char> q2;
             if (leggiQualificaPeriodo(d.ctx, q2))
-                setDec(d.nc, ab::AB_NC_IMPORTO_99,
+                setDec(d.nc, ab::AB_NC_CONTRIBUTO_ULTERIORE_QUALIFICA,
                        percento(w, dec(q2.data(), tq::TQ_ALIQUOTA_ULTERIORE_2013)));
         }
         const Dec b = Dec::carica(d.contributoEccedenza, 7);

@@ -119,7 +119,7 @@ Dec vociCollegate(const CalcoloBustaContext* ctx, Dec unitaOra, Dec unitaGiorno)
             decontribuita(personalizzazione(r)))
             continue;
         Dec unita = pds::lettera(d, ca::CA_UNITA) == 'H' ? unitaOra : unitaGiorno;
-        if (pds::lettera(r, rcb::RCB_BYTE_211) == 'S')
+        if (pds::lettera(r, rcb::RCB_MAGGIORAZIONE) == 'S')
             unita = arrotonda(
                 unita + dividi(unita * pds::dec(r, rcb::RCB_PERCENTUALE), Dec::daIntero(100)), 0);
         totale += unita * pds::dec(r, rcb::RCB_ORE);

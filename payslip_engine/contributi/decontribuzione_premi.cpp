@@ -236,10 +236,9 @@ void sbAliquoteDecontribuzionePremi(CalcoloBustaContext* ctx, const char* anagra
     if (rigaEnpals < 0 && rigaInpdap < 0) {
         std::vector<char> el(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
         Dec x = r;
-        if (labor::files::fnLAVTrovaDecorrenzaW32(
-                pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_166),
-                pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_168), pds::posto(busta, bu::BU_DATA),
-                el.data()) >= 0)
+        if (labor::files::fnLAVTrovaDecorrenzaW32(pds::intero(nuovoConguaglio, ab::AB_NC_SETTORE),
+                                                  pds::intero(nuovoConguaglio, ab::AB_NC_FASCIA),
+                                                  pds::posto(busta, bu::BU_DATA), el.data()) >= 0)
             x = std::min(pds::dec(el.data(), pds::idsett::IS_ALIQUOTA_IVS) +
                              pds::dec(el.data(), pds::idsett::IS_ALIQUOTA_174) -
                              pds::dec(el.data(), pds::idsett::IS_ALIQUOTA_IVS_DIPENDENTE),

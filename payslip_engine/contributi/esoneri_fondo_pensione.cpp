@@ -189,10 +189,9 @@ bool fnLeggiArchiviEsonero(CalcoloEsonero& c) {
         return false;
     char* qualifica = c.qualifica.data();
     pds::setData(qualifica, tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-    pds::setIntero(qualifica, tq::TQ_CONGUAGLIO_166,
-                   pds::intero(c.r.nuovoConguaglio, ab::AB_CONGUAGLIO_166));
-    pds::setIntero(qualifica, tq::TQ_CONGUAGLIO_168,
-                   pds::intero(c.r.nuovoConguaglio, ab::AB_CONGUAGLIO_168));
+    pds::setIntero(qualifica, tq::TQ_NC_SETTORE,
+                   pds::intero(c.r.nuovoConguaglio, ab::AB_NC_SETTORE));
+    pds::setIntero(qualifica, tq::TQ_NC_FASCIA, pds::intero(c.r.nuovoConguaglio, ab::AB_NC_FASCIA));
     if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 1, '2',
                                             "/usr/pag/base/tabqu", qualifica, 1) != 1)
         return false;
@@ -398,8 +397,8 @@ Dec fnAliquotaAziendaEsonero(const CalcoloEsonero& c) {
                    pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE);
     if (c.tipo == 35) {
         std::vector<char> elemento(lf::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
-        if (lf::fnLAVTrovaDecorrenzaW32(pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_166),
-                                        pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_168),
+        if (lf::fnLAVTrovaDecorrenzaW32(pds::intero(nuovoConguaglio, ab::AB_NC_SETTORE),
+                                        pds::intero(nuovoConguaglio, ab::AB_NC_FASCIA),
                                         pds::posto(busta, bu::BU_DATA), elemento.data()) >= 0)
             aliquota = aliquota - pds::dec(elemento.data(), pds::idsett::IS_ALIQUOTA_158) -
                        pds::dec(elemento.data(), pds::idsett::IS_ALIQUOTA_166);
@@ -634,7 +633,7 @@ void sbFondoEsoneratoAnno(const CalcoloEsonero& c) {
         fnSommaEsoneriBusteAnno(c.annoBusta(), 1, meseBusta, pds::intero(busta, bu::BU_DIPENDENTE),
                                 pds::lettera(busta, bu::BU_GENERE),
                                 pds::intero(busta, bu::BU_NUMERO), -1, c.assunzione,
-                                pds::data(c.r.anagrafica, dip::DIP_DATA_205),
+                                pds::data(c.r.anagrafica, dip::DIP_DATA_INIZIO_RAPPORTO),
                                 c.uscite.fondoEsoneratoAnno, nullptr, nullptr, c.tipo);
 }
 

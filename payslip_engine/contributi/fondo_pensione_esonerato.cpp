@@ -172,7 +172,7 @@ void fnCalcolaFondoPensioneEsonerato(char* busta, const char* altriDati, const c
             anno, 1, mese, pds::intero(busta, bu::BU_DIPENDENTE),
             pds::lettera(busta, bu::BU_GENERE), pds::intero(busta, bu::BU_NUMERO), -1,
             pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE),
-            pds::data(anagrafica, dip::DIP_DATA_205), anno7, nullptr, nullptr, tipo);
+            pds::data(anagrafica, dip::DIP_DATA_INIZIO_RAPPORTO), anno7, nullptr, nullptr, tipo);
         // No floor here: the year's exempted fund may exceed the share of this element.
         const Dec registrato = nuovoConguaglio != nullptr
                                    ? pds::dec(nuovoConguaglio, ab::AB_NC_FONDO_ESONERATO)

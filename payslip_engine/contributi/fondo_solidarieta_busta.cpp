@@ -53,10 +53,9 @@ int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* /*altriDati*/
     // 2. The qualification in force for the contract at the payslip's date.
     std::vector<char> q(2048, '\0');
     pds::setData(q.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_166,
-                   pds::intero(datiNuovoConguaglio, ab::AB_CONGUAGLIO_166));
-    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168,
-                   pds::intero(datiNuovoConguaglio, ab::AB_CONGUAGLIO_168));
+    pds::setIntero(q.data(), tq::TQ_NC_SETTORE,
+                   pds::intero(datiNuovoConguaglio, ab::AB_NC_SETTORE));
+    pds::setIntero(q.data(), tq::TQ_NC_FASCIA, pds::intero(datiNuovoConguaglio, ab::AB_NC_FASCIA));
     const int letto = fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2',
                                           ARCHIVIO_TABQU, q.data(), 0);
     if (letto != 1) return letto;
@@ -97,8 +96,8 @@ int fnAliquotaFondoSolidarietaBusta(const char* busta, const char* /*altriDati*/
 
 void sbContributoFondoSolidarietaBusta(CalcoloBustaContext* ctx) {
     char* nc = ctx->datiNuovoConguaglio;
-    setDec(nc, ab::AB_NC_1640, Dec{});
-    setDec(nc, ab::AB_NC_1647, Dec{});
+    setDec(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA, Dec{});
+    setDec(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE, Dec{});
     std::vector<char> fondo(2048, '\0');
     const char* busta = ctx->recordBusta;
     if (fnLeggiTabellaFondoSolidarieta(
@@ -109,8 +108,9 @@ void sbContributoFondoSolidarietaBusta(CalcoloBustaContext* ctx) {
     fnAliquotaFondoSolidarietaBusta(
         busta, ctx->altriDatiBusta, nc, ctx->anagraficaDipendente, ctx->datiSupplementariDipendente,
         ctx->recordDitta, 0, pds::posto(nc, ab::AB_NC_ALIQUOTA),
-        pds::posto(nc, ab::AB_NC_ALIQUOTA_LAVORATORE), pds::posto(nc, ab::AB_NC_1640),
-        pds::posto(nc, ab::AB_NC_1647), fondo.data());
+        pds::posto(nc, ab::AB_NC_ALIQUOTA_LAVORATORE),
+        pds::posto(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA),
+        pds::posto(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE), fondo.data());
 }
 
 }  // namespace kal::payslip

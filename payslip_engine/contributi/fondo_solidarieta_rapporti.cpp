@@ -266,9 +266,11 @@ int sbImponibileFondoSolidarietaRapporti(CalcoloBustaContext* ctx) {
     };
     const Base basi[] = {
         {s.imponibileA, s.totaleA, s.dipendenteA, ab::AB_NC_IMPONIBILE_FONDO_MESI,
-         ab::AB_NC_CORREZIONE_1661, ab::AB_NC_CORREZIONE_1668, LOG_IMPONIBILE_FONDO},
+         ab::AB_NC_IMPORTO_FONDO_MESI, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE,
+         LOG_IMPONIBILE_FONDO},
         {s.imponibileB, s.totaleB, s.dipendenteB, ab::AB_NC_IMPONIBILE_ALTRO_FONDO_MESI,
-         ab::AB_NC_CORREZIONE_1560, ab::AB_NC_CORREZIONE_1574, LOG_IMPONIBILE_ALTRO_FONDO},
+         ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI, ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI_LAVORATORE,
+         LOG_IMPONIBILE_ALTRO_FONDO},
     };
     for (const Base& b : basi) {
         if (!leggi(b.imponibile).zero()) {
@@ -303,13 +305,15 @@ int sbImponibileFondoSolidarietaRapporti(CalcoloBustaContext* ctx) {
     // 12-13. The employee's shares withheld: that of the payslip's fund, and that of the other
     // fund code when the fund table knows it.
     if (!pds::dec(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI).zero())
-        aggiungi(busta, bu::BU_RITENUTE_INPS, pds::dec(nc, ab::AB_NC_CORREZIONE_1668));
+        aggiungi(busta, bu::BU_RITENUTE_INPS,
+                 pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE));
     else
         calclog::cancella_campo_log(log, LOG_IMPONIBILE_FONDO);
     std::vector<char> altro;
     if (!pds::dec(nc, ab::AB_NC_IMPONIBILE_ALTRO_FONDO_MESI).zero() && s.altroFondo != 0 &&
         leggiFondo(s.altroFondo, altro))
-        aggiungi(busta, bu::BU_RITENUTE_INPS, pds::dec(nc, ab::AB_NC_CORREZIONE_1574));
+        aggiungi(busta, bu::BU_RITENUTE_INPS,
+                 pds::dec(nc, ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI_LAVORATORE));
     else
         calclog::cancella_campo_log(log, LOG_IMPONIBILE_ALTRO_FONDO);
     return 0;
@@ -414,10 +418,10 @@ bool fnQualificaDelRecordFondo(MeseFondoSolidarieta& m) {
     if (m.busta) {
         if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(letta, m.nc.data(),
                                                              labor::files::MODO_LEGGI, 1) == 0) {
-            pds::setIntero(m.q.data(), tq::TQ_CONGUAGLIO_166,
-                           pds::intero(m.nc.data(), ab::AB_CONGUAGLIO_166));
-            pds::setIntero(m.q.data(), tq::TQ_CONGUAGLIO_168,
-                           pds::intero(m.nc.data(), ab::AB_CONGUAGLIO_168));
+            pds::setIntero(m.q.data(), tq::TQ_NC_SETTORE,
+                           pds::intero(m.nc.data(), ab::AB_NC_SETTORE));
+            pds::setIntero(m.q.data(), tq::TQ_NC_FASCIA,
+                           pds::intero(m.nc.data(), ab::AB_NC_FASCIA));
             modoQualifica = 3;
         } else {
             m.nc.assign(DIMENSIONE_RECORD, '\0');

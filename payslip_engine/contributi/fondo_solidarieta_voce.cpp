@@ -155,8 +155,8 @@ int fnSommaBustaCausale10452(char* letta, void* dati) {
         aliquota != sessantacinque)
         return 1;
     // 3.
-    const core::Dec totale = pds::dec(nc.data(), ab::AB_NC_1640);
-    const core::Dec dipendente = pds::dec(nc.data(), ab::AB_NC_1647);
+    const core::Dec totale = pds::dec(nc.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA);
+    const core::Dec dipendente = pds::dec(nc.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE);
     s->totale += totale;
     s->dipendente += dipendente;
     // 4. The detail record of the month on the settling payslip.
@@ -246,8 +246,8 @@ void sbRiportaDettaglioCausale10452(CalcoloBustaContext* ctx, const char* ditta,
                                              media);
         const core::Dec forza = core::Dec::carica(media, 7);
         if (forza > core::Dec::daIntero(3) && forza < core::Dec::daIntero(5)) {
-            pds::setDec(datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668,
-                        pds::dec(datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668) -
+            pds::setDec(datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE,
+                        pds::dec(datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE) -
                             quotaDipendente);
             pds::setDec(busta, bu::BU_RITENUTE_INPS,
                         pds::dec(busta, bu::BU_RITENUTE_INPS) - quotaDipendente);
@@ -263,8 +263,8 @@ void sbRiportaDettaglioCausale10452(CalcoloBustaContext* ctx, const char* ditta,
     fnImpostaRigaCausaleDaCodice(ctx, busta, CAUSALE_REGOLARIZZAZIONE_FONDO, 'C', nullptr, importo,
                                  importo, 1);
     if (datiNuovoConguaglio != nullptr &&
-        pds::dec(datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668) < core::Dec{})
-        pds::setDec(datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668, core::Dec{});
+        pds::dec(datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE) < core::Dec{})
+        pds::setDec(datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE, core::Dec{});
 }
 
 }  // namespace kal::payslip

@@ -92,7 +92,7 @@ void quotaClasse(CalcoloBustaContext* ctx, int n, Dec& totale) {
             return;
         }
         case '4': {
-            const Dec p = dec(r, rcb::RCB_VALORE_180);
+            const Dec p = dec(r, rcb::RCB_PERCENTUALE_DETRATTA);
             if (!p.zero()) totale += a - perc(a, p);
             return;
         }

@@ -71,10 +71,9 @@ int sbValorizzaCausaleSgravioContributivo(CalcoloBustaContext* ctx, const char* 
     const char* nc = ctx->datiNuovoConguaglio;
     int settore = pds::intero(q.data(), tq::TQ_SETTORE);
     int fascia = pds::intero(q.data(), tq::TQ_FASCIA);
-    if (pds::intero(nc, ab::AB_CONGUAGLIO_166) != 0 &&
-        pds::intero(nc, ab::AB_CONGUAGLIO_168) != 0) {
-        settore = pds::intero(nc, ab::AB_CONGUAGLIO_166);
-        fascia = pds::intero(nc, ab::AB_CONGUAGLIO_168);
+    if (pds::intero(nc, ab::AB_NC_SETTORE) != 0 && pds::intero(nc, ab::AB_NC_FASCIA) != 0) {
+        settore = pds::intero(nc, ab::AB_NC_SETTORE);
+        fascia = pds::intero(nc, ab::AB_NC_FASCIA);
     }
     std::vector<char> el(labor::files::LUNGHEZZA_ELEMENTO_SETTORE, '\0');
     if (labor::files::fnLAVTrovaDecorrenzaW32(settore, fascia, pds::posto(busta, bu::BU_DATA),

@@ -89,7 +89,8 @@ int fnContributiNettiBusta(const char* busta, const char* altriDati, const char*
                            const char* anagrafica, char* importo) {
     Dec netti =
         pds::dec(busta, bu::BU_RITENUTE_INPS) - pds::dec(busta, bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE);
-    if (nuovoConguaglio != nullptr) netti -= pds::dec(nuovoConguaglio, ab::AB_NC_1647);
+    if (nuovoConguaglio != nullptr)
+        netti -= pds::dec(nuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE);
     if (pds::lettera(anagrafica, di::DIP_RITENUTA_ALTRO_ENTE) == 'S')
         netti += ritenutaEnte0001(busta, altriDati);
     scrivi(importo, netti);

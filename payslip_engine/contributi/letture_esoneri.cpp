@@ -334,10 +334,9 @@ void fnContributiTrasportoInternazionale(const char* supplementari, const char* 
                    pds::dec(nuovoConguaglio, ab::AB_NC_ALIQUOTA);
         std::vector<char> q(DIMENSIONE, '\0');
         pds::setData(q.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-        pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_166,
-                       pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_166));
-        pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168,
-                       pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_168));
+        pds::setIntero(q.data(), tq::TQ_NC_SETTORE,
+                       pds::intero(nuovoConguaglio, ab::AB_NC_SETTORE));
+        pds::setIntero(q.data(), tq::TQ_NC_FASCIA, pds::intero(nuovoConguaglio, ab::AB_NC_FASCIA));
         if (labor::svc4::LeggiArchivioLire_Euro(pds::intero(busta, bu::BU_QUALIFICA), 1, '2',
                                                 "/usr/pag/base/tabqu", q.data(), 1) == 1)
             aliquota = aliquota - pds::dec(q.data(), tq::TQ_ALIQUOTA_ESCLUSA);

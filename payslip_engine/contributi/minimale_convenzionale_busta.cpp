@@ -60,11 +60,11 @@ int fnMinimaleConvenzionaleBusta(CalcoloBustaContext* ctx, char* altriDati) {
         char q[DIMENSIONE_RECORD] = {};
         const char* nc = ctx->datiNuovoConguaglio;
         pds::setData(q, tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-        pds::setIntero(q, tq::TQ_CONGUAGLIO_166, pds::intero(nc, ab::AB_CONGUAGLIO_166));
-        pds::setIntero(q, tq::TQ_CONGUAGLIO_168, pds::intero(nc, ab::AB_CONGUAGLIO_168));
+        pds::setIntero(q, tq::TQ_NC_SETTORE, pds::intero(nc, ab::AB_NC_SETTORE));
+        pds::setIntero(q, tq::TQ_NC_FASCIA, pds::intero(nc, ab::AB_NC_FASCIA));
         if (fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2', ARCHIVIO_TABQU, q,
                                 0) == 1)
-            pds::setDec(ctx->datiNuovoConguaglio, ab::AB_NC_IMPORTO_99,
+            pds::setDec(ctx->datiNuovoConguaglio, ab::AB_NC_CONTRIBUTO_ULTERIORE_QUALIFICA,
                         perc(leggi(minimo), pds::dec(q, tq::TQ_ALIQUOTA_ULTERIORE_2013)));
     }
     // 5. The sector rows on the new base.

@@ -40,8 +40,8 @@ int fnQuotaMetaDifferenzaDal2013(const char* /*ditta*/, const char* /*anagrafica
         return 0;
     char riga[DIMENSIONE_RECORD] = {};
     pds::setData(riga, tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-    pds::setIntero(riga, tq::TQ_CONGUAGLIO_166, pds::intero(conguaglio, ab::AB_CONGUAGLIO_166));
-    pds::setIntero(riga, tq::TQ_CONGUAGLIO_168, pds::intero(conguaglio, ab::AB_CONGUAGLIO_168));
+    pds::setIntero(riga, tq::TQ_NC_SETTORE, pds::intero(conguaglio, ab::AB_NC_SETTORE));
+    pds::setIntero(riga, tq::TQ_NC_FASCIA, pds::intero(conguaglio, ab::AB_NC_FASCIA));
     if (fnLeggiTabellaBusta(pds::intero(busta, bu::BU_QUALIFICA), 1, '2', ARCHIVIO_TABQU, riga,
                             0) != 1)
         return 0;

@@ -179,8 +179,9 @@ void sbImportiEsclusiProspetti(CalcoloBustaContext* ctx, int ditta, const char* 
     pds::copia(p.data(), busta, bu::BU_MESE);
     pds::setLettera(p.data(), pm::PM_GENERE, 'M');
     pds::setIntero(p.data(), pm::PM_NUMERO, 0);
-    pds::setIntero(p.data(), pm::PM_CHIAVE_10, pds::intero(busta, bu::BU_CENTRO_COSTO));
-    pds::setIntero(p.data(), pm::PM_CHIAVE_12, pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
+    pds::setIntero(p.data(), pm::PM_CHIAVE_CENTRO_COSTO, pds::intero(busta, bu::BU_CENTRO_COSTO));
+    pds::setIntero(p.data(), pm::PM_CHIAVE_SOTTOCENTRO_COSTO,
+                   pds::intero(busta, bu::BU_SOTTOCENTRO_COSTO));
     Dec totale, quantita;
     bool ore = false;
     for (int e = isam::isamrg(fd, p.data(), 0); e == 0; e = isam::isamrn(fd, p.data(), 0)) {
@@ -265,7 +266,7 @@ void fnImponibileRiduzione50(CalcoloBustaContext* ctx, int ditta, const char* bu
     Dec r = Dec::carica(nonArrotondato, 7) - Dec::carica(escluso, 7);
     const int pagati =
         pds::lettera(busta, bu::BU_PART_TIME) == 'P'
-            ? pds::intero(busta, bu::BU_GIORNI_1785)
+            ? pds::intero(busta, bu::BU_GIORNI_PART_TIME)
             : static_cast<int>(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).parteIntera());
     const int netti = pagati - giorniEsclusi;
     int periodo = 0;

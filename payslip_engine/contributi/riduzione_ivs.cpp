@@ -458,8 +458,8 @@ bool massimaleAliquota(CalcoloBustaContext* ctx, int ditta, Dec& cap) {
     std::vector<char> q(DIMENSIONE_RECORD, '\0');
     if (!fnLeggiQualificaPeriodoBusta(busta, nc, q.data())) return true;
     Dec n = pds::dec(q.data(), pds::tabqu::TQ_ALIQUOTA_FONDO);
-    int settore = pds::intero(nc, ab::AB_CONGUAGLIO_166);
-    int fascia = pds::intero(nc, ab::AB_CONGUAGLIO_168);
+    int settore = pds::intero(nc, ab::AB_NC_SETTORE);
+    int fascia = pds::intero(nc, ab::AB_NC_FASCIA);
     if (settore == 0 || fascia == 0) {
         settore = pds::intero(q.data(), pds::tabqu::TQ_SETTORE);
         fascia = pds::intero(q.data(), pds::tabqu::TQ_FASCIA);

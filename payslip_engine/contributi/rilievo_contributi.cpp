@@ -122,10 +122,10 @@ bool fnLeggiQualificaRilSalari(const char* busta, const char* nuovoConguaglio,
     if (generiAB(busta)) {
         pds::setData(record.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
         if (nuovoConguaglio != nullptr) {
-            pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_166,
-                           pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_166));
-            pds::setIntero(record.data(), tq::TQ_CONGUAGLIO_168,
-                           pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_168));
+            pds::setIntero(record.data(), tq::TQ_NC_SETTORE,
+                           pds::intero(nuovoConguaglio, ab::AB_NC_SETTORE));
+            pds::setIntero(record.data(), tq::TQ_NC_FASCIA,
+                           pds::intero(nuovoConguaglio, ab::AB_NC_FASCIA));
             modo = 3;
         }
     } else {
@@ -348,9 +348,10 @@ Dec sbContributiElementoRilSalari(const RecordRilievo& r, const VociRilievo& voc
         }
         if (r.nuovoConguaglio != nullptr) {
             const char* nc = r.nuovoConguaglio;
-            correzioni =
-                pds::dec(nc, ab::AB_NC_CORREZIONE_1661) + pds::dec(nc, ab::AB_NC_CORREZIONE_1560) -
-                pds::dec(nc, ab::AB_NC_CORREZIONE_1668) - pds::dec(nc, ab::AB_NC_CORREZIONE_1574);
+            correzioni = pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_MESI) +
+                         pds::dec(nc, ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI) -
+                         pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE) -
+                         pds::dec(nc, ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI_LAVORATORE);
         }
         risultato = risultato - incentivi + correzioni;
     }

@@ -408,7 +408,7 @@ int sbCaricaFondoPensione(CalcoloBustaContext* ctx) {
         f.mensilita[k] = pds::lettera(d, fo::FO_MENSILITA, k);
     char* busta = ctx->recordBusta;
     pds::setIntero(busta, bu::BU_FONDO_CODICE_1712, pds::intero(d, fo::FO_CODICE_473));
-    pds::setIntero(busta, bu::BU_FONDO_CODICE_1714, pds::intero(d, fo::FO_ALTRO_FONDO));
+    pds::setIntero(busta, bu::BU_ALTRO_FONDO, pds::intero(d, fo::FO_ALTRO_FONDO));
 
     // The bases already used in the year: the numeric card's and those of the year's earlier
     // payslips not yet carried onto it.
@@ -489,7 +489,7 @@ void sbCalcolaContributiFondiPensione(CalcoloBustaContext* ctx, char* altriDati)
         sbContributiFondoSecondo(ctx);
     if (fondoSuBusta(ctx, 2) && (f.modoFondo3 == 'F' || !vuoto(f.baseFondo3))) {
         if (f.modoFondo3 == 'F') {
-            if (altriDati != nullptr) pds::setDec(altriDati, ab::AB_IMPORTO_1623, Dec{});
+            if (altriDati != nullptr) pds::setDec(altriDati, ab::AB_IMPONIBILE_FONDO_3, Dec{});
             pds::setDec(busta, bu::BU_TESORERIA_1, Dec{});
             pds::setDec(busta, bu::BU_TESORERIA_2, Dec{});
             if (importiFissi) {
@@ -636,7 +636,7 @@ void sbContributiFondoTerzo(CalcoloBustaContext* ctx, char* altriDati) {
         pds::setDec(busta, bu::BU_TESORERIA_1, azienda);
         pds::setDec(busta, bu::BU_TESORERIA_2, dipendente);
     }
-    if (altriDati != nullptr) pds::setDec(altriDati, ab::AB_IMPORTO_1623, b);
+    if (altriDati != nullptr) pds::setDec(altriDati, ab::AB_IMPONIBILE_FONDO_3, b);
     arrotondaCampo(busta, bu::BU_TESORERIA_1);
     arrotondaCampo(busta, bu::BU_TESORERIA_2);
 }

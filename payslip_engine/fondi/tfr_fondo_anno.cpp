@@ -88,10 +88,10 @@ bool leggiQualifica(const CalcoloBustaContext* ctx, char* record) {
     const char* busta = ctx->recordBusta;
     pds::setData(record, tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
     if (ctx->datiNuovoConguaglio != nullptr) {
-        pds::setIntero(record, tq::TQ_CONGUAGLIO_166,
-                       pds::intero(ctx->datiNuovoConguaglio, ab::AB_CONGUAGLIO_166));
-        pds::setIntero(record, tq::TQ_CONGUAGLIO_168,
-                       pds::intero(ctx->datiNuovoConguaglio, ab::AB_CONGUAGLIO_168));
+        pds::setIntero(record, tq::TQ_NC_SETTORE,
+                       pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_SETTORE));
+        pds::setIntero(record, tq::TQ_NC_FASCIA,
+                       pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_FASCIA));
     }
     return fnLeggiTabellaBusta(pds::intero(ctx->anagraficaDipendente, dip::DIP_QUALIFICA), 1, '2',
                                "/usr/pag/base/tabqu", record, 0) == 1;

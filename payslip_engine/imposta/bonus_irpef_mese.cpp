@@ -66,8 +66,8 @@ int visitaConguaglio(char* busta, void* dati) {
     char nuovo[2048] = {};
     if (labor::files::fnLAVAccessoDatiNuovoConguaglioW32(busta, nuovo, 1, 0) != 0) return 1;
     r->reddito = pds::dec(nuovo, ab::AB_NC_REDDITO_ABITAZIONE_NOTAX);
-    r->imposta = pds::dec(nuovo, ab::AB_NC_1104);
-    r->detrazione = pds::dec(nuovo, ab::AB_NC_1546);
+    r->imposta = pds::dec(nuovo, ab::AB_NC_IMPOSTA_LORDA_ANNUA);
+    r->detrazione = pds::dec(nuovo, ab::AB_NC_DETRAZIONE_LAVORO_ANNUA);
     r->trovato = true;
     return 2;
 }
@@ -142,8 +142,8 @@ int fnConguaglioInAltraBusta(CalcoloBustaContext* ctx, const char* ditta, const 
         r = Ritrovamento{};
         if (conguaglio != nullptr) {
             r.reddito = pds::dec(conguaglio, ab::AB_NC_REDDITO_ABITAZIONE_NOTAX);
-            r.imposta = pds::dec(conguaglio, ab::AB_NC_1104);
-            r.detrazione = pds::dec(conguaglio, ab::AB_NC_1546);
+            r.imposta = pds::dec(conguaglio, ab::AB_NC_IMPOSTA_LORDA_ANNUA);
+            r.detrazione = pds::dec(conguaglio, ab::AB_NC_DETRAZIONE_LAVORO_ANNUA);
         }
     }
     if (esito == 0) return 0;

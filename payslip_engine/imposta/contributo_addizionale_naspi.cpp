@@ -183,10 +183,10 @@ void sbContributoAddizionaleNASpI(char* busta, char* anagrafica, char* nuovoCong
         }
         std::vector<char> qualifica(2048, '\0');
         pds::setData(qualifica.data(), tq::TQ_DATA_PERIODO, pds::data(busta, bu::BU_DATA));
-        pds::setIntero(qualifica.data(), tq::TQ_CONGUAGLIO_166,
-                       pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_166));
-        pds::setIntero(qualifica.data(), tq::TQ_CONGUAGLIO_168,
-                       pds::intero(nuovoConguaglio, ab::AB_CONGUAGLIO_168));
+        pds::setIntero(qualifica.data(), tq::TQ_NC_SETTORE,
+                       pds::intero(nuovoConguaglio, ab::AB_NC_SETTORE));
+        pds::setIntero(qualifica.data(), tq::TQ_NC_FASCIA,
+                       pds::intero(nuovoConguaglio, ab::AB_NC_FASCIA));
         const bool letta = leggiQualifica(busta, qualifica);
         importo = riduzioneQualifica(anagrafica, s, dipc.data(), busta, qualifica, letta, importo,
                                      TIPI_CONTRIBUTO);

@@ -146,12 +146,12 @@ void creditoRegistrato(CalcoloBustaContext* ctx, StrutturaCalcoloDetrazioni* s, 
                 pds::dec(tabella, dz::DZ_CREDITO_DL32020).salva(massimo, 7);
                 fnConfrontaImpostaLordaDetrazioni(
                     ctx, s, &s->log, -1, r->anagrafica, s->busta, tabella, massimo,
-                    pds::posto(nuovoConguaglio, ab::AB_NC_1104),
-                    pds::posto(nuovoConguaglio, ab::AB_NC_1546),
-                    pds::posto(nuovoConguaglio, ab::AB_NC_1139),
-                    pds::posto(nuovoConguaglio, ab::AB_NC_1146),
-                    pds::posto(nuovoConguaglio, ab::AB_NC_1160),
-                    pds::posto(nuovoConguaglio, ab::AB_NC_1153),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_IMPOSTA_LORDA_ANNUA),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_DETRAZIONE_LAVORO_ANNUA),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_DETRAZIONE_CONIUGE_ANNUA),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_DETRAZIONE_FIGLI_ANNUA),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA),
+                    pds::posto(nuovoConguaglio, ab::AB_NC_DETRAZIONE_ALTRI_FAMILIARI_ANNUA),
                     pds::posto(sbuste, sb::SB_CREDITO_DL32020_SPETTANTE), DETRAZIONI_CONGUAGLIO);
             }
             return;
@@ -401,7 +401,8 @@ int fnImpostaStrutturaCalcoloDetrazioni(CalcoloBustaContext* ctx, StrutturaCalco
             break;
         case DETRAZIONI_CONGUAGLIO:
         case DETRAZIONI_RIPROPORZIONAMENTO_LORDO:
-            s->giorniDetrazione = pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_156);
+            s->giorniDetrazione =
+                pds::intero(ctx->datiNuovoConguaglio, ab::AB_NC_GIORNI_CONGUAGLIO);
             break;
         case DETRAZIONI_RICALCOLO:
             if (uscita == nullptr) break;

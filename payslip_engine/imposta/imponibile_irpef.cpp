@@ -488,7 +488,8 @@ void sbImpostaDovutaMese(CalcoloImponibileIrpef& x) {
     if (!x.fuoriIrpef) {
         sbConguagliaUDATT(ctx, busta, ctx->datiNuovoConguaglio);
         if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) != 'C')
-            sbImpostaRigaRIMDTL(ctx, busta, pds::posto(ctx->datiNuovoConguaglio, ab::AB_NC_1181));
+            sbImpostaRigaRIMDTL(ctx, busta,
+                                pds::posto(ctx->datiNuovoConguaglio, ab::AB_NC_CONGUAGLIO_PORTATO));
     }
     pds::setDec(busta, bu::BU_TOTALE_IMPORTI_CIG,
                 pds::dec(busta, bu::BU_IMPORTO_CIG) + pds::dec(busta, bu::BU_TOTALE_TIPO_2) +

@@ -409,9 +409,9 @@ int sbConguaglioFiscaleBusta(CalcoloBustaContext* ctx, char* altriDati, char* da
     const bool aggiuntivaDicembre = g.genere == 'A' && g.conguaglio && mese == 12;
     if (!baseConguaglio && !aggiuntivaDicembre && !tipoSempre) {
         if (!recdec()) return -1;
-        put(nuovo, ab::AB_NC_1055, Dec{});
-        put(nuovo, ab::AB_NC_1062, Dec{});
-        put(nuovo, ab::AB_NC_1069, Dec{});
+        put(nuovo, ab::AB_NC_IMPONIBILE_SOSTITUTIVA_LIMITE, Dec{});
+        put(nuovo, ab::AB_NC_IMPONIBILE_SOSTITUTIVA_CONGUAGLIO, Dec{});
+        put(nuovo, ab::AB_NC_IMPOSTA_SOSTITUTIVA_CONGUAGLIO, Dec{});
         return resgra() ? 0 : -1;
     }
     if (meseConguaglio == mese || (meseConguaglio == 0 && mese == 12)) {
@@ -546,9 +546,9 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
     const bool fineAnno = (g.genere == 'B' && pds::intero(busta, bu::BU_MESE) == 12) ||
                           (g.genere == 'B' && g.conguaglio) || g.cessazione;
     if (fineAnno && val(busta, bu::BU_RITENUTE_INPS).segno() < 0) {
-        put(altriDati, ab::AB_RITENUTA_705_NEGATIVA, val(busta, bu::BU_RITENUTE_INPS));
+        put(altriDati, ab::AB_RITENUTE_INPS_NEGATIVE, val(busta, bu::BU_RITENUTE_INPS));
         if (fnPosizioneEnte0003Tabae(busta) < 0 &&
-            byte(altriDati, ab::AB_MANTIENI_705_NEGATIVA) != 'S')
+            byte(altriDati, ab::AB_MANTIENI_RITENUTE_INPS_NEGATIVE) != 'S')
             put(busta, bu::BU_RITENUTE_INPS, Dec{});
     }
 

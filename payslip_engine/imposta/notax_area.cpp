@@ -72,14 +72,15 @@ void sbRedditoNettoOneri(const CalcoloBustaContext* ctx, char* conguaglio, Dec o
     Dec netto = pds::dec(conguaglio, ab::AB_NC_REDDITO_COMPLESSIVO) - oneri -
                 pds::dec(conguaglio, ab::AB_NC_ULTERIORE_DEDUZIONE);
     if (netto.segno() < 0) netto = Dec{};
-    pds::setDec(conguaglio, ab::AB_NC_62, netto);
+    pds::setDec(conguaglio, ab::AB_NC_REDDITO_NETTO_ONERI, netto);
     if (pds::lettera(ctx->anagraficaDipendente, di::DIP_LAVORATORE_STAGIONALE) == 'S')
         pds::setDec(conguaglio, ab::AB_NC_REDDITO_STAGIONALE, netto);
 }
 
 Dec oneriDeducibili(const char* conguaglio) {
-    return pds::dec(conguaglio, ab::AB_NC_768) + pds::dec(conguaglio, ab::AB_NC_1349) +
-           pds::dec(conguaglio, ab::AB_NC_831);
+    return pds::dec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI) +
+           pds::dec(conguaglio, ab::AB_NC_ESENTE_CONGUAGLIO) +
+           pds::dec(conguaglio, ab::AB_NC_CONTRIBUTI_ASSISTENZA);
 }
 
 // The category's text as the host shows it beside the additional deduction.
@@ -205,19 +206,19 @@ void sbCalcolaDeduzioneNoTaxAreaConguaglio(CalcoloBustaContext* ctx, char* busta
     Dec deduzione = arrotondato(Dec::dividi((base + aggiuntiva) * percentuale, Dec::daIntero(100)));
     if (deduzione > reddito) deduzione = reddito - oneri;
     if (deduzione.segno() < 0) deduzione = Dec{};
-    const Dec netto = pds::dec(conguaglio, ab::AB_NC_62);
+    const Dec netto = pds::dec(conguaglio, ab::AB_NC_REDDITO_NETTO_ONERI);
     if (deduzione > netto) deduzione = netto;
     pds::setDec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX, deduzione);
 
-    char* imponibile = pds::posto(conguaglio, ab::AB_NC_1097);
+    char* imponibile = pds::posto(conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO);
     meno_dec_log(ctx, colonnaLog, "&", imponibile, descrizione("Imponibile annuo"),
                  pds::posto(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX),
                  descrizione("Deduzione No Tax Area"), imponibile,
                  descrizione("Imponibile annuo"));
     labor::svc4::fnArrotondLire_EuroW32(imponibile, 0, valoriModulo().flagValuta != 0 ? 1 : 0);
-    if (pds::dec(conguaglio, ab::AB_NC_1097).segno() < 0)
+    if (pds::dec(conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO).segno() < 0)
         cfinit_log(ctx, colonnaLog, "&", imponibile, descrizione("Azzerato perch\xe8 negativo"),
-                   ab::AB_NC_1097.lunghezza, DECIMALE);
+                   ab::AB_NC_IMPONIBILE_CONGUAGLIO.lunghezza, DECIMALE);
 }
 
 int fnImportiNoTaxBusta(const char* busta, char* importoNoTax, char* importoFNoTax,

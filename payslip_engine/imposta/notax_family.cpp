@@ -696,8 +696,9 @@ int sbConguaglioNoTaxFamily(CalcoloBustaContext* ctx, char* conguaglio) {
 
     const Dec soglia = pds::dec(tabella.data(), dz::DZ_NOTAX_FAMILY_SOGLIA);
     pds::setDec(conguaglio, ab::AB_NC_NTF_CONGUAGLIO_SOGLIA, soglia);
-    const Dec oneri = pds::dec(conguaglio, ab::AB_NC_768) + pds::dec(conguaglio, ab::AB_NC_1349) +
-                      pds::dec(conguaglio, ab::AB_NC_831);
+    const Dec oneri = pds::dec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI) +
+                      pds::dec(conguaglio, ab::AB_NC_ESENTE_CONGUAGLIO) +
+                      pds::dec(conguaglio, ab::AB_NC_CONTRIBUTI_ASSISTENZA);
     pds::setDec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_NOTAX, oneri);
     const Dec altriRedditi = pds::dec(anagrafica.data(), di::DIP_REDDITO_ABITAZIONE);
     const Dec reddito = pds::dec(conguaglio, ab::AB_NC_REDDITO_COMPLESSIVO) + altriRedditi;
@@ -711,18 +712,19 @@ int sbConguaglioNoTaxFamily(CalcoloBustaContext* ctx, char* conguaglio) {
     const Dec netto = reddito - altriRedditi - pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX);
     if (deduzione > netto) deduzione = netto - oneri;
     if (deduzione.segno() < 0) deduzione = Dec{};
-    if (const Dec tetto = pds::dec(conguaglio, ab::AB_NC_62); deduzione > tetto) deduzione = tetto;
+    if (const Dec tetto = pds::dec(conguaglio, ab::AB_NC_REDDITO_NETTO_ONERI); deduzione > tetto)
+        deduzione = tetto;
     pds::setDec(conguaglio, ab::AB_NC_NTF_CONGUAGLIO_TOTALE, deduzione);
 
-    char* imponibile = pds::posto(conguaglio, ab::AB_NC_1097);
+    char* imponibile = pds::posto(conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO);
     meno_dec_log(ctx, colonnaLog, "&", imponibile, descrizione("Imponibile annuo"),
                  pds::posto(conguaglio, ab::AB_NC_NTF_CONGUAGLIO_TOTALE),
                  descrizione("NTF Cong. - Deduz. spettante"), imponibile,
                  descrizione("Imponibile annuo"));
     labor::svc4::fnArrotondLire_EuroW32(imponibile, 0, valoriModulo().flagValuta != 0 ? 1 : 0);
-    if (pds::dec(conguaglio, ab::AB_NC_1097).segno() < 0)
+    if (pds::dec(conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO).segno() < 0)
         cfinit_log(ctx, colonnaLog, "&", imponibile, descrizione("Azzerato perch\xe8 negativo"),
-                   ab::AB_NC_1097.lunghezza, 5);
+                   ab::AB_NC_IMPONIBILE_CONGUAGLIO.lunghezza, 5);
     return 0;
 }
 

@@ -239,13 +239,14 @@ struct ConteggioOneri {
     // deductible total in every run.
     void deducibile(Dec importo, const char* descrizione) const {
         if (ritenute)
-            passo(ctx, imponibile, conguaglio, ab::AB_NC_1097, importo, descrizione, true);
-        passo(ctx, oneri, conguaglio, ab::AB_NC_768, importo, descrizione);
+            passo(ctx, imponibile, conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO, importo,
+                  descrizione, true);
+        passo(ctx, oneri, conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, importo, descrizione);
     }
     void imponibileConNoTax() const {
-        pds::setDec(
-            busta, bu::BU_IMPONIBILE_ADDIZIONALI,
-            pds::dec(conguaglio, ab::AB_NC_1097) + pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX));
+        pds::setDec(busta, bu::BU_IMPONIBILE_ADDIZIONALI,
+                    pds::dec(conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO) +
+                        pds::dec(conguaglio, ab::AB_NC_DEDUZIONE_NOTAX));
     }
     // A limit of the charges table.
     Dec t(const pds::Campo& c) const { return pds::dec(tabella.data(), c); }
@@ -267,9 +268,9 @@ void sbColonneOneri(ConteggioOneri& x) {
     x.oneri = static_cast<unsigned char>(colonnaOneri);
     x.imponibile = static_cast<unsigned char>(colonnaImponibile);
     x.log = fnLogCalcoliContesto(x.ctx);
-    pds::setDec(x.conguaglio, ab::AB_NC_768, Dec{});
+    pds::setDec(x.conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, Dec{});
     calclog::cancella_campo_log(x.log, x.oneri);
-    pds::setDec(x.conguaglio, ab::AB_NC_496, Dec{});
+    pds::setDec(x.conguaglio, ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI, Dec{});
 }
 
 // The deductible pay items of the earlier payslips not yet on the numeric sheet.
@@ -427,14 +428,16 @@ void sbOneriDetraibili(ConteggioOneri& x) {
     Dec detraibili;
     for (const Dec& r : righe)
         detraibili += r;
-    pds::setDec(conguaglio, ab::AB_NC_1896,
-                valori::arrotonda(pds::dec(conguaglio, ab::AB_NC_1896) + detraibili, 0));
-    Dec detrazione = valori::arrotonda(
-        valori::perc(pds::dec(conguaglio, ab::AB_NC_1896), x.t(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI)),
-        0);
+    pds::setDec(
+        conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI,
+        valori::arrotonda(pds::dec(conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI) + detraibili, 0));
+    Dec detrazione =
+        valori::arrotonda(valori::perc(pds::dec(conguaglio, ab::AB_NC_ONERI_DETRAIBILI_ANNUI),
+                                       x.t(dz::DZ_ALIQUOTA_ONERI_DETRAIBILI)),
+                          0);
     if (pds::lettera(altri, dd::DD_DETRAZIONE_FISSA_ONERI) == 'S')
         detrazione += x.t(dz::DZ_DETRAZIONE_FISSA_ONERI);
-    pds::setDec(conguaglio, ab::AB_NC_496, detrazione);
+    pds::setDec(conguaglio, ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI, detrazione);
 }
 
 // The deductible categories of the employee's data, each up to its limit: off the taxable income
@@ -458,13 +461,14 @@ void sbCategorieDeducibili(ConteggioOneri& x) {
         for (const Categoria* c : ORDINE_IMPONIBILE)
             if (applicata(c)) {
                 const Importo i = importoDi(*c);
-                passo(x.ctx, x.imponibile, x.conguaglio, ab::AB_NC_1097, i.valore,
+                passo(x.ctx, x.imponibile, x.conguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO, i.valore,
                       i.descrizione.c_str(), true);
             }
     for (const Categoria* c : ORDINE_ONERI)
         if (applicata(c)) {
             const Importo i = importoDi(*c);
-            passo(x.ctx, x.oneri, x.conguaglio, ab::AB_NC_768, i.valore, i.descrizione.c_str());
+            passo(x.ctx, x.oneri, x.conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, i.valore,
+                  i.descrizione.c_str());
         }
 }
 
@@ -517,7 +521,8 @@ int fnCalcolaOneriDeducibiliDetraibili(CalcoloBustaContext* ctx, char* altriDati
     }
     x.imponibileConNoTax();
     // No deductible charge at all leaves the column empty.
-    if (pds::dec(conguaglio, ab::AB_NC_768).zero()) calclog::cancella_campo_log(x.log, x.oneri);
+    if (pds::dec(conguaglio, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI).zero())
+        calclog::cancella_campo_log(x.log, x.oneri);
     return 0;
 }
 

@@ -552,7 +552,7 @@ void sbRedditoPresuntoDetrazioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetra
     const int mr = meseFineRapporto(stima) - stima.mese;
     const bool conPrecedente = prec.RapportiPrecedenti == 'S';
     const core::DataCivile inizio = core::dataDaNumero(
-        pds::intero(an, conPrecedente ? di::DIP_DATA_205 : di::DIP_DATA_ASSUNZIONE));
+        pds::intero(an, conPrecedente ? di::DIP_DATA_INIZIO_RAPPORTO : di::DIP_DATA_ASSUNZIONE));
     const int mw = inizio.anno == anno ? stima.mese - inizio.mese + 1 : stima.mese;
     const int mt = mw + mr;
 
@@ -674,10 +674,12 @@ void sbImponibileLordoDeduzioni(CalcoloBustaContext* ctx, StrutturaCalcoloDetraz
         totale = p.sposta("", pds::dec(nc, ab::AB_NC_REDDITO_COMPLESSIVO),
                           "Imponibile fiscale al lordo delle deduzioni", "");
         totale = p.piu("", totale, "", altriRedditi, "Di cui altri redditi", "");
-        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_768), "Oneri deducibili", "");
-        totale =
-            p.meno("", totale, "", pds::dec(nc, ab::AB_NC_831), "Contributi assistenziali", "");
-        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_1349), "Esente fondo pensioni", "");
+        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI),
+                        "Oneri deducibili", "");
+        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_CONTRIBUTI_ASSISTENZA),
+                        "Contributi assistenziali", "");
+        totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_ESENTE_CONGUAGLIO),
+                        "Esente fondo pensioni", "");
         totale = p.meno("", totale, "", pds::dec(nc, ab::AB_NC_ULTERIORE_DEDUZIONE),
                         "Contr.sol.L.148/2011", "");
     } else {

@@ -191,7 +191,7 @@ int sbTassazioneAgevolataProduttivita(CalcoloBustaContext* ctx, char* altriDati)
         if (personalizzazione(r, "DETASS")) {
             if (unita(r) == 'H') a = quantita(r) * pds::dec(busta, bu::BU_PAGA_ORARIA);
             else if (unita(r) == 'G') a = quantita(r) * pds::dec(busta, bu::BU_PAGA_GIORNALIERA);
-        } else if (personalizzazione(r, "MAGDET") && lettera(r, rcb::RCB_BYTE_211) != 'S') {
+        } else if (personalizzazione(r, "MAGDET") && lettera(r, rcb::RCB_MAGGIORAZIONE) != 'S') {
             const Dec base = unitario(r) * quantita(r);
             a = base + perc(base, percentualeRiga(r));
         } else {

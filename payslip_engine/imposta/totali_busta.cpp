@@ -114,7 +114,7 @@ void sbArrotondaTotaliBusta(CalcoloBustaContext* ctx) {
     arrotondaImportiBusta(busta);
     arrotonda(busta, {&bu::BU_ANF_MENSILE, &bu::BU_1604});
     arrotonda(busta, CIG_E_TOTALI);
-    arrotonda(nuovo, ab::AB_NC_1174);
+    arrotonda(nuovo, ab::AB_NC_TOTALE_DETRAZIONI_ANNUE);
     arrotonda(busta, CASSA_EDILE_E_IMPOSTE);
     if (leggi(busta, bu::BU_TOTALE_LORDO).segno() < 0 &&
         valori::leggi(ctx->valutazione.importoRetfig).zero()) {
@@ -126,7 +126,8 @@ void sbArrotondaTotaliBusta(CalcoloBustaContext* ctx) {
         pds::setDec(busta, bu::BU_BASE_SGRAVIO_C, Dec{});
         pds::setDec(busta, bu::BU_IMPONIBILE_1202, Dec{});
     }
-    arrotonda(nuovo, {&ab::AB_NC_1097, &ab::AB_NC_831, &ab::AB_NC_503});
+    arrotonda(nuovo,
+              {&ab::AB_NC_IMPONIBILE_CONGUAGLIO, &ab::AB_NC_CONTRIBUTI_ASSISTENZA, &ab::AB_NC_503});
     if (ctx->datiSBuste != nullptr) {
         arrotonda(ctx->datiSBuste, sb::SB_377, 3);
         arrotonda(ctx->datiSBuste, sb::SB_377, 1);
@@ -139,13 +140,15 @@ void sbArrotondaTotaliBustaRecord(CalcoloBustaContext*, char* busta, char* nuovo
     arrotonda(busta, CIG_E_TOTALI);
     arrotonda(sbuste, sb::SB_ULTERIORE_DETRAZIONE);
     arrotonda(busta, CASSA_EDILE_E_IMPOSTE);
-    arrotonda(nuovo, {&ab::AB_NC_489, &ab::AB_NC_496, &ab::AB_NC_503});
+    arrotonda(nuovo, {&ab::AB_NC_RITENUTE_ALTRI_RAPPORTI, &ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI,
+                      &ab::AB_NC_503});
     arrotonda(sbuste, sb::SB_377, 3);
     arrotonda(sbuste, sb::SB_377, 1);
     arrotonda(nuovo,
               {&ab::AB_NC_REDDITO_STAGIONALE, &ab::AB_NC_NOTAX_CONCESSA_STAGIONALE,
                &ab::AB_IMPONIBILE_ASSISTENZA, &ab::AB_NC_STORNO_ASSBEN, &ab::AB_NC_STORNO_ASSPRE,
-               &ab::AB_ULTERIORE_ASSISTENZA, &ab::AB_NC_1174, &ab::AB_NC_IMPORTO_99});
+               &ab::AB_ULTERIORE_ASSISTENZA, &ab::AB_NC_TOTALE_DETRAZIONI_ANNUE,
+               &ab::AB_NC_CONTRIBUTO_ULTERIORE_QUALIFICA});
     arrotonda(sbuste, sb::SB_FONDO_VERSAMENTO_DIPENDENTE);
 }
 

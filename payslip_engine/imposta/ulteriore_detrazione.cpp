@@ -350,7 +350,7 @@ void sbConguagliaUDATT(CalcoloBustaContext* ctx, char* busta, char* nuovoConguag
     if (pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C') {
         pds::setDec(nuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA, Dec{});
         pds::setDec(nuovoConguaglio, ab::AB_NC_DETRAZIONE_TABELLA_2, Dec{});
-        if (pds::dec(nuovoConguaglio, ab::AB_NC_1819).zero()) {
+        if (pds::dec(nuovoConguaglio, ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA_UDATT).zero()) {
             valori::scrivi(importo, Dec{});
             sbImpostaRigaUDATT(ctx, busta, importo);
         }

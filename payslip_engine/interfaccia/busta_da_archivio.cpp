@@ -218,7 +218,7 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
         // The other data and the new adjustment data the host's records carry.
         for (const pds::Campo* f :
              {&ab::AB_ANNO_ADDIZIONALE_COMUNALE, &ab::AB_2047, &ab::AB_FERIE_SUPPLEMENTARI,
-              &ab::AB_PERMESSI_SUPPLEMENTARI, &ab::AB_NC_1812})
+              &ab::AB_PERMESSI_SUPPLEMENTARI, &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA})
             conserva(c, *f, altriDati, altriDati);
         conserva(c, ab::AB_NC_LETTERA_121, nuovoConguaglio, nuovoConguaglio);
         conserva(c, ab::AB_PRIMO_ASSISTITO, nuovoConguaglio, nuovoConguaglio);

@@ -136,7 +136,7 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
         if (passi.fnControlloFineApprendistato != nullptr)
             passi.fnControlloFineApprendistato(nullptr, busta, azienda, nullptr, 0, &procedi, 0);
         byte1587 = *pds::posto(busta, bu::BU_1587);
-        *pds::posto(hostRecord, bh::BH_BUSTA_2354) = ' ';
+        *pds::posto(hostRecord, bh::BH_AVVISO_FORZA_AZIENDALE) = ' ';
         if (procedi == 0) return 1;
     }
 

@@ -206,7 +206,7 @@ int fnRecuperoRateiMensilita(CalcoloBustaContext* ctx, char* altriDati, int recu
     if (!daRecuperare && !daDetrarre) return 1;
 
     // The answer to the recovery question is the payslip's: asked once.
-    if (vuoto(byteDi(altriDati, ab::AB_MANTIENI_705_NEGATIVA))) {
+    if (vuoto(byteDi(altriDati, ab::AB_MANTIENI_RITENUTE_INPS_NEGATIVE))) {
         char testo[1024];
         std::snprintf(
             testo, sizeof testo,
@@ -222,9 +222,10 @@ int fnRecuperoRateiMensilita(CalcoloBustaContext* ctx, char* altriDati, int recu
             "recuperare verranno persi.",
             m.ordinale);
         const int risposta = fnMessaggioBusta(0, 0, 0, 76, testo);
-        pds::setLettera(altriDati, ab::AB_MANTIENI_705_NEGATIVA, risposta == 0 ? 'S' : 'N');
+        pds::setLettera(altriDati, ab::AB_MANTIENI_RITENUTE_INPS_NEGATIVE,
+                        risposta == 0 ? 'S' : 'N');
     }
-    if (byteDi(altriDati, ab::AB_MANTIENI_705_NEGATIVA) != 'S') return 1;
+    if (byteDi(altriDati, ab::AB_MANTIENI_RITENUTE_INPS_NEGATIVE) != 'S') return 1;
 
     if (detrazione != 0 && !detratto.zero()) {
         if (!tabellaInps) return 0;

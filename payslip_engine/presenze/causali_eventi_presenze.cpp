@@ -189,7 +189,7 @@ bool costruisciRiga(CalcoloBustaContext* ctx, const VoceEventoMese& voce, int ca
         const Dec aliquota = pds::dec(r, rcb::RCB_PERCENTUALE);
         const Dec unita = pds::dec(r, rcb::RCB_IMPORTO_UNITARIO);
         if (!aliquota.zero()) {
-            if (pds::lettera(r, rcb::RCB_BYTE_211) == 'S')
+            if (pds::lettera(r, rcb::RCB_MAGGIORAZIONE) == 'S')
                 pds::setDec(r, rcb::RCB_IMPORTO_UNITARIO,
                             unita + Dec::dividi(unita * aliquota, Dec::daIntero(100)));
         } else {

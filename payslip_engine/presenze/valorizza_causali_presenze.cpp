@@ -494,9 +494,9 @@ int fnMarcaGiorniCertificatiMalattia(CalcoloBustaContext* ctx, GiornoPresenze* c
         if (!pds::dec(m, bu::BU_M_IMPORTO_ULTERIORE).zero() ||
             (cassa != 0 && fnCassaEdileConContributi(ctx, cassa, 0) == 1 &&
              !pds::dec(m, bu::BU_M_IMPORTO_CASSA_EDILE).zero())) {
-            const int32_t fini[3] = {pds::data(m, bu::BU_DATA_589),
-                                     pds::data(m, bu::BU_M_FINE_DATA_597),
-                                     pds::data(m, bu::BU_M_FINE_DATA_605)};
+            const int32_t fini[3] = {pds::data(m, bu::BU_M_FINE_PERIODO_1),
+                                     pds::data(m, bu::BU_M_FINE_PERIODO_2),
+                                     pds::data(m, bu::BU_M_FINE_PERIODO_3)};
             for (int k = 0; k < 3; ++k)
                 if (!pds::dec(m, bu::BU_M_IMPORTI_DATATI, k).zero())
                     sbMarcaGiorniPeriodo(ctx, corrente, precedente, busta,
@@ -617,7 +617,7 @@ bool fnAzzeraQuantitaPresenze(ValorizzazionePresenze& v) {
         std::fill(supplementari.begin(), supplementari.end(), '\0');
     v.sabatoOre = pds::lettera(supplementari.data(), pds::dipa::DA_SABATO_ORE_SETTIMANALI) == 'S';
     pds::setDec(v.busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
-    pds::setIntero(v.busta, bu::BU_GIORNI_1785, 0);
+    pds::setIntero(v.busta, bu::BU_GIORNI_PART_TIME, 0);
     pds::setDec(v.busta, bu::BU_GG_ORE_MINIMALE, Dec{});
     pds::setIntero(v.busta, bu::BU_SETTIMANE, 0);
     pds::setDec(v.altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, Dec{});
@@ -881,7 +881,7 @@ void sbQuantitaOrarioFisso(ValorizzazionePresenze& v, const MesePresenze& m, boo
     h += c.oreP;
     if (c.pagati != 0) {
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, h);
-        pds::setIntero(busta, bu::BU_GIORNI_1785, c.pagati);
+        pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, c.pagati);
         if (contratto) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, h - c.oreNonContributive);
         h = nonNegativo(h - c.oreNonPagatePrecedente);
         pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, h);
@@ -897,7 +897,7 @@ void sbQuantitaGiornaliere(ValorizzazionePresenze& v, bool contratto, int assent
     char* busta = v.busta;
     char* altriDati = v.altriDati;
     pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec::daIntero(c.pagati));
-    pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
+    pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, 0);
     if (contratto) pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, Dec::daIntero(c.contributivi));
     if (v.dichiarate) {
         const Dec h =
@@ -929,12 +929,12 @@ void sbMinimiQuantitaMese(ValorizzazionePresenze& v, bool contratto) {
     if (v.orarioFisso) {
         const Dec ore = q * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, ore);
-        pds::setIntero(busta, bu::BU_GIORNI_1785, intero(ore));
+        pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, intero(ore));
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, ore);
         pds::setDec(altriDati, ab::AB_QUANTITA_CONTRATTO_MESE, ore);
     } else {
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, q);
-        pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
+        pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, 0);
         pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, q);
         pds::setIntero(altriDati, ab::AB_GIORNI_CONTRATTO_MESE, intero(q));
     }
@@ -968,7 +968,8 @@ void sbQuantitaNonNegative(ValorizzazionePresenze& v) {
         sbAzzeraCampiCalcolatiBusta(v.ctx, altriDati);
     if (pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE).segno() < 0)
         pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, Dec{});
-    if (pds::intero(busta, bu::BU_GIORNI_1785) < 0) pds::setIntero(busta, bu::BU_GIORNI_1785, 0);
+    if (pds::intero(busta, bu::BU_GIORNI_PART_TIME) < 0)
+        pds::setIntero(busta, bu::BU_GIORNI_PART_TIME, 0);
     Dec assentiPrima = Dec::daIntero(pds::intero(busta, bu::BU_GIORNI_ASSENZA_PRECEDENTE));
     if (v.orarioFisso) assentiPrima = assentiPrima * pds::dec(busta, bu::BU_ORE_GIORNALIERE);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE,
@@ -993,7 +994,7 @@ void sbGiorniDetrazioneDichiarate(ValorizzazionePresenze& v) {
             break;
         case '3':
             pds::setIntero(busta, bu::BU_GIORNI_DETRAZIONE,
-                           v.orarioFisso ? pds::intero(busta, bu::BU_GIORNI_1785)
+                           v.orarioFisso ? pds::intero(busta, bu::BU_GIORNI_PART_TIME)
                                          : intero(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE)));
             break;
         case '4': {
@@ -1024,7 +1025,7 @@ void sbGiorniNettiPresenze(ValorizzazionePresenze& v) {
     const bool dal2015 = v.anno > 2015 || (v.anno == 2015 && v.mese >= 11);
     if (dal2015 && pds::lettera(v.anagrafica, dip::DIP_OPZIONE_MASSIMALE) == 'S' && !v.dichiarate &&
         pds::lettera(busta, bu::BU_GENERE) != 'A') {
-        int giorni = v.orarioFisso ? pds::intero(busta, bu::BU_GIORNI_1785)
+        int giorni = v.orarioFisso ? pds::intero(busta, bu::BU_GIORNI_PART_TIME)
                                    : intero(pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE));
         if (c.coperti > 0) giorni = std::max(0, giorni - c.coperti);
         pds::setIntero(conguaglio, ab::AB_GIORNI_MESE, giorni);

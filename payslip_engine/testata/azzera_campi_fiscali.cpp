@@ -40,22 +40,27 @@ void sbAzzeraCampiConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* c
         const bool inizioAnno =
             (mese == 1 || mese == 2) &&
             mese == pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO);
-        if (!inizioAnno) pds::setIntero(conguaglio, ab::AB_NC_156, 0);
+        if (!inizioAnno) pds::setIntero(conguaglio, ab::AB_NC_GIORNI_CONGUAGLIO, 0);
         azzera(conguaglio,
-               {&ab::AB_NC_489, &ab::AB_NC_496, &ab::AB_NC_503, &ab::AB_NC_TETTO_NOTAX,
-                &ab::AB_NC_1034, &ab::AB_NC_768, &ab::AB_NC_831, &ab::AB_NC_1097, &ab::AB_NC_62,
+               {&ab::AB_NC_RITENUTE_ALTRI_RAPPORTI, &ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI,
+                &ab::AB_NC_503, &ab::AB_NC_TETTO_NOTAX, &ab::AB_NC_IMPONIBILE_ALTRI_RAPPORTI,
+                &ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, &ab::AB_NC_CONTRIBUTI_ASSISTENZA,
+                &ab::AB_NC_IMPONIBILE_CONGUAGLIO, &ab::AB_NC_REDDITO_NETTO_ONERI,
                 &ab::AB_NC_ONERI_DEDUCIBILI_NOTAX, &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX,
-                &ab::AB_NC_1104, &ab::AB_NC_1111, &ab::AB_NC_1118, &ab::AB_NC_1812, &ab::AB_NC_1819,
-                &ab::AB_NC_1181, &ab::AB_NC_1125});
+                &ab::AB_NC_IMPOSTA_LORDA_ANNUA, &ab::AB_NC_RITENUTE_ANNUE,
+                &ab::AB_NC_IMPOSTA_NETTA_ANNUA, &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA,
+                &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA_UDATT, &ab::AB_NC_CONGUAGLIO_PORTATO,
+                &ab::AB_NC_SALDO_CONGUAGLIO});
     }
     sbAzzeraCampiGruppoBusta(conguaglio, compagno, GRUPPO_CONGUAGLIO);
     azzera(conguaglio,
-           {&ab::AB_NC_1174, &ab::AB_NC_NOTAX_BASE, &ab::AB_NC_NOTAX_AGGIUNTIVA,
-            &ab::AB_NC_DEDUZIONE_NOTAX, &ab::AB_NC_PERCENTUALE_NOTAX, &ab::AB_NC_1349,
-            &ab::AB_NC_CONGUAGLIO_1265, &ab::AB_ONERI_DEDUCIBILI_PREC,
+           {&ab::AB_NC_TOTALE_DETRAZIONI_ANNUE, &ab::AB_NC_NOTAX_BASE, &ab::AB_NC_NOTAX_AGGIUNTIVA,
+            &ab::AB_NC_DEDUZIONE_NOTAX, &ab::AB_NC_PERCENTUALE_NOTAX, &ab::AB_NC_ESENTE_CONGUAGLIO,
+            &ab::AB_NC_REDDITO_CONTRIBUTO_SOLIDARIETA, &ab::AB_ONERI_DEDUCIBILI_PREC,
             &ab::AB_CONTRIBUTI_ASSISTENZA_PREC, &ab::AB_NC_ULTERIORE_DEDUZIONE,
-            &ab::AB_NC_CONGUAGLIO_1286, &ab::AB_NC_1896, &ab::AB_NC_1903,
-            &ab::AB_NC_CONGUAGLIO_2033, &ab::AB_NC_CONGUAGLIO_2014, &ab::AB_NC_CONGUAGLIO_391});
+            &ab::AB_NC_CONTRIBUTO_SOLIDARIETA_VERSATO, &ab::AB_NC_ONERI_DETRAIBILI_ANNUI,
+            &ab::AB_NC_1903, &ab::AB_NC_CONGUAGLIO_2033, &ab::AB_NC_CONGUAGLIO_2014,
+            &ab::AB_NC_BONUS_RIPROPORZIONATO});
     azzera(compagno, {&sb::SB_377, &sb::SB_335, &sb::SB_349, &sb::SB_CONGUAGLIO_719, &sb::SB_656,
                       &sb::SB_CREDITO_CUNEO_CONGUAGLIO, &sb::SB_CREDITO_EROGATO,
                       &sb::SB_CREDITO_DA_RECUPERARE, &sb::SB_CONGUAGLIO_896, &sb::SB_CONGUAGLIO_882,
@@ -67,7 +72,7 @@ void sbAzzeraCampiFiscaliBusta(CalcoloBustaContext* ctx) {
     azzera(busta, {&bu::BU_IMPONIBILE_ADDIZIONALI,
                    &bu::BU_IMPOSTA_ANNUA,
                    &bu::BU_1560,
-                   &bu::BU_FISCALE_1532,
+                   &bu::BU_CREDITO_RIMBORSATO,
                    &bu::BU_SALDO_CONGUAGLIO,
                    &bu::BU_ECCEDENZA_FASCIA_ANNUA,
                    &bu::BU_FISCALE_2021,

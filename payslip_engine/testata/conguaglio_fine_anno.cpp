@@ -276,7 +276,7 @@ void sbRipristinaCausaliConguaglio(CalcoloBustaContext* ctx, char* altriDati, ch
     char* busta = ctx->recordBusta;
     char* conguaglio = ctx->datiNuovoConguaglio;
     sbConguagliaUDATT(ctx, busta, conguaglio);
-    sbImpostaRigaRIMDTL(ctx, busta, pds::posto(conguaglio, ab::AB_NC_1181));
+    sbImpostaRigaRIMDTL(ctx, busta, pds::posto(conguaglio, ab::AB_NC_CONGUAGLIO_PORTATO));
     sbAllineaCampiImpostaBusta(ctx);
     sbCalcolaCausaliRitenuteAddizionali(ctx, altriDati, datiSBuste);
     sbArrotondaTotaliBusta(ctx);
@@ -321,38 +321,42 @@ int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, ch
                &bu::BU_1132,
                &bu::BU_1560,
                &bu::BU_FISCALE_1377,
-               &bu::BU_FISCALE_1532,
+               &bu::BU_CREDITO_RIMBORSATO,
                &bu::BU_IRPEF_ASSORBITA_CREDITO});
     fnScriviLogBustaConguaglio(ctx, b, LOG_IMPOSTA_CONGUAGLIO);
 
-    pds::setIntero(nc, ab::AB_NC_156, 0);
-    azzera(nc, {&ab::AB_NC_489, &ab::AB_NC_496, &ab::AB_NC_503, &ab::AB_NC_768, &ab::AB_NC_1034,
-                &ab::AB_NC_IMPOSTA_NETTA, &ab::AB_NC_NETTO, &ab::AB_NC_1097, &ab::AB_NC_62,
-                &ab::AB_NC_1104, &ab::AB_NC_1111, &ab::AB_NC_1118, &ab::AB_NC_1812, &ab::AB_NC_1819,
-                &ab::AB_NC_1181, &ab::AB_NC_1125, &ab::AB_NC_ONERI_DEDUCIBILI_NOTAX,
-                &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX});
+    pds::setIntero(nc, ab::AB_NC_GIORNI_CONGUAGLIO, 0);
+    azzera(nc,
+           {&ab::AB_NC_RITENUTE_ALTRI_RAPPORTI, &ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI,
+            &ab::AB_NC_503, &ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, &ab::AB_NC_IMPONIBILE_ALTRI_RAPPORTI,
+            &ab::AB_NC_IMPOSTA_NETTA, &ab::AB_NC_NETTO, &ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+            &ab::AB_NC_REDDITO_NETTO_ONERI, &ab::AB_NC_IMPOSTA_LORDA_ANNUA,
+            &ab::AB_NC_RITENUTE_ANNUE, &ab::AB_NC_IMPOSTA_NETTA_ANNUA,
+            &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA, &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA_UDATT,
+            &ab::AB_NC_CONGUAGLIO_PORTATO, &ab::AB_NC_SALDO_CONGUAGLIO,
+            &ab::AB_NC_ONERI_DEDUCIBILI_NOTAX, &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX});
     sbAzzeraCampiGruppoBusta(nc, ctx->datiSBuste, GRUPPO_CONGUAGLIO);
-    azzera(nc, {&ab::AB_NC_1174,
+    azzera(nc, {&ab::AB_NC_TOTALE_DETRAZIONI_ANNUE,
                 &ab::AB_NC_NOTAX_BASE,
                 &ab::AB_NC_NOTAX_AGGIUNTIVA,
                 &ab::AB_NC_DEDUZIONE_NOTAX,
                 &ab::AB_NC_PERCENTUALE_NOTAX,
-                &ab::AB_NC_1349,
-                &ab::AB_NC_CONGUAGLIO_1265,
+                &ab::AB_NC_ESENTE_CONGUAGLIO,
+                &ab::AB_NC_REDDITO_CONTRIBUTO_SOLIDARIETA,
                 &ab::AB_ONERI_DEDUCIBILI_PREC,
                 &ab::AB_CONTRIBUTI_ASSISTENZA_PREC,
                 &ab::AB_NC_ULTERIORE_DEDUZIONE,
-                &ab::AB_NC_CONGUAGLIO_1286,
-                &ab::AB_NC_CONGUAGLIO_1041,
-                &ab::AB_NC_1896,
+                &ab::AB_NC_CONTRIBUTO_SOLIDARIETA_VERSATO,
+                &ab::AB_NC_ESENTE_OLTRE_LIMITE,
+                &ab::AB_NC_ONERI_DETRAIBILI_ANNUI,
                 &ab::AB_NC_1903,
                 &ab::AB_NC_TETTO_NOTAX,
-                &ab::AB_NC_831,
+                &ab::AB_NC_CONTRIBUTI_ASSISTENZA,
                 &ab::AB_NC_CONGUAGLIO_2033,
                 &ab::AB_NC_CONGUAGLIO_1958,
                 &ab::AB_NC_CONGUAGLIO_2001,
                 &ab::AB_NC_CONGUAGLIO_2014,
-                &ab::AB_NC_CONGUAGLIO_391});
+                &ab::AB_NC_BONUS_RIPROPORZIONATO});
     azzera(
         ctx->datiSBuste,
         {&sb::SB_335, &sb::SB_349, &sb::SB_377, &sb::SB_CONGUAGLIO_719, &sb::SB_656,

@@ -185,7 +185,7 @@ int controlloConguaglioCessazione(CalcoloBustaContext* ctx) {
     const bool altro = aggiuntivaAltro(busta);
     const int mese = mesePrecedenteLicenziamento(ctx);
     if (mese > 0) {
-        if (pds::data(anagrafica, dip::DIP_DATA_205) == 0 && !altro) {
+        if (pds::data(anagrafica, dip::DIP_DATA_INIZIO_RAPPORTO) == 0 && !altro) {
             fnMessaggioBusta(10, 15, 0, STILE_AVVISO,
                              "Per il dipendente prescelto \xe8"
                              " gi\xe0"

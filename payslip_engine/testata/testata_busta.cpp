@@ -364,7 +364,8 @@ void ricaricaDaAnnoPrecedente(CalcoloBustaContext* ctx, const char* scheda,
     };
     for (std::string_view nome : PROGRESSIVI_ANNO_PRECEDENTE)
         ricarica(nome);
-    std::memcpy(p.importoSupplementarePrecedente, pds::posto(supplementari, da::DA_IMPORTO_123), 7);
+    std::memcpy(p.importoSupplementarePrecedente,
+                pds::posto(supplementari, da::DA_CONTRIBUTO_SOLIDARIETA), 7);
     if (ctx->tipoConguaglio != 1) ricarica(PROGRESSIVO_SOLO_CONGUAGLIO_COMPLETO);
 }
 

@@ -184,7 +184,7 @@ TEST_F(GiorniPartTime, PartTimeVerticaleGiorniDalleBuste) {
                                   .decimale("BU_GG_ORE_RETRIBUITE", "40")
                                   .decimale("BU_ORE_GIORNALIERE", "4")
                                   .dati();
-        pds::setIntero(seconda.data(), pds::buste::BU_GIORNI_1785, c.conteggio);
+        pds::setIntero(seconda.data(), pds::buste::BU_GIORNI_PART_TIME, c.conteggio);
         kal::testing::aggiungiRecord("/usr/pag/0001/buste", seconda);
         std::string nc(2048, ' ');
         nc[0] = 'E';

@@ -223,7 +223,7 @@ TEST_F(BusteDmag, PeriodiDelleBusteCollegate) {
         pds::setTesto(m.data(), bu::BU_TIPO_EVENTO_M, "3");
         pds::setTesto(m.data(), bu::BU_SOTTOTIPO_ASSENZA, "1");
         pds::setData(m.data(), bu::BU_DATE_EVENTO_M, giorno(2024, 6, dal));
-        pds::setData(m.data(), bu::BU_DATA_589, giorno(2024, 6, al));
+        pds::setData(m.data(), bu::BU_M_FINE_PERIODO_1, giorno(2024, 6, al));
         aggiungiRecord("/usr/pag/0001/buste", m);
     };
     std::string altra = b;
@@ -321,7 +321,7 @@ TEST_F(BusteDmag, BusteBreviDelMesePrecedente) {
             *pds::posto(m.data(), bu::BU_RICADUTA) = ricaduta;
             pds::setTesto(m.data(), bu::BU_SOTTOTIPO_ASSENZA, "1");
             pds::setData(m.data(), bu::BU_DATE_EVENTO_M, dal);
-            pds::setData(m.data(), bu::BU_DATA_589, al);
+            pds::setData(m.data(), bu::BU_M_FINE_PERIODO_1, al);
             aggiungiRecord("/usr/pag/0001/buste", m);
         };
         malattia(6, b, giorno(2024, 5, 20), giorno(2024, 6, 10), giorno(2024, 6, 1),

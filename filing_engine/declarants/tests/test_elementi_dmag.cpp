@@ -213,7 +213,7 @@ TEST_F(ElementiDmag, PreparaChiaveEDateDelRapporto) {
         pds::setTesto(b.data(), bu::BU_MOTIVO_CESSAZIONE, c.motivo);
         pds::setData(b.data(), bu::BU_DATA_CESSAZIONE, c.cessazione);
         pds::setData(dip.data(), dp::DIP_DATA_ASSUNZIONE, c.assunzioneAnagrafica);
-        pds::setData(dip.data(), dp::DIP_DATA_205, c.data205);
+        pds::setData(dip.data(), dp::DIP_DATA_INIZIO_RAPPORTO, c.data205);
         std::string e(LUNGHEZZA_ELEMENTO_DMAG, '\0');
         const std::string p = prova::parametri(2024, 6);
         sbPreparaElementoDmag(mc.data(), e.data(), LAVORO_OTI, p.data(), dip.data(), b.data());
@@ -378,7 +378,7 @@ TEST_F(ElementiDmag, ClassificazioneDaTabelleEAnagrafica) {
 
     // The payslip's grade decides over the master's.
     pds::setTesto(b.data(), bu::BU_GRADO, "01 ");
-    pds::setTesto(b.data(), bu::BU_LIVELLO_2028, "A2");
+    pds::setTesto(b.data(), bu::BU_LIVELLO_AGRICOLO, "A2");
     scrivi('M', "10", "1", 0, ' ', LAVORO_OTI);
     r = righe().at(1);
     EXPECT_EQ(carattere(r, ex::DMAGR_AREA), '3');

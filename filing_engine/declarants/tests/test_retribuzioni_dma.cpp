@@ -122,7 +122,7 @@ class RetribuzioniDma : public ::testing::Test {
         }
         EXPECT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), altri.data(), lf::MODO_SCRIVI, 0), 0);
         std::string nc(2048, '\0');
-        pds::setTesto(nc.data(), ab::AB_NC_124, "O");
+        pds::setTesto(nc.data(), ab::AB_NC_LETTERA_PART_TIME, "O");
         EXPECT_EQ(lf::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nc.data(), lf::MODO_SCRIVI, 1),
                   0);
         return b;

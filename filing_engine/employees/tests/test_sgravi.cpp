@@ -126,8 +126,8 @@ TEST_F(Sgravi, AliquotaDellaBusta) {
         pds::setTesto(q, tq::TQ_TIPO_CONTRIBUZIONE, " ");
         pds::setTesto(q, tq::TQ_TIPO_FONDO, std::string(1, c.tipo71));
         if (c.periodoQualifica) {
-            pds::setIntero(q, tq::TQ_CONGUAGLIO_166, 3);
-            pds::setIntero(q, tq::TQ_CONGUAGLIO_168, 4);
+            pds::setIntero(q, tq::TQ_NC_SETTORE, 3);
+            pds::setIntero(q, tq::TQ_NC_FASCIA, 4);
         }
         auto b = busta(2024, 5, 3, c.genere)
                      .decimale("BU_ALIQUOTA_SGRAVIO", c.aliquota)

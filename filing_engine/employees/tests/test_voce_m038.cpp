@@ -96,7 +96,7 @@ class VoceM038 : public ::testing::Test {
                                 .intero("IS_ELEMENTO", 1)
                                 .data("IS_DECORRENZA", 2015, 1, 1)
                                 .dati();
-            pds::setDec(r.data(), pds::idsett::IS_ALIQUOTA_190, kal::testing::dec(aliquota));
+            pds::setDec(r.data(), pds::idsett::IS_ALIQUOTA_M038, kal::testing::dec(aliquota));
             pds::setDec(r.data(), pds::idsett::IS_ALIQUOTA_126, kal::testing::dec(esclusione));
             ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/base/idsett", r), 0);
         }

@@ -31,8 +31,8 @@ class VociContrattoData : public FixturePaghe {
         elemento(1, 1, "SSN", "SSSSSSSSSSSSSSSSS");
         elemento(2, 7, "NSS", "NNNNNNNNNNNNNNNNS");
         qualifica.assign(2048, '\0');
-        pds::setIntero(qualifica.data(), pds::tabqu::TQ_CONGUAGLIO_166, 95);
-        pds::setIntero(qualifica.data(), pds::tabqu::TQ_CONGUAGLIO_168, 3);
+        pds::setIntero(qualifica.data(), pds::tabqu::TQ_NC_SETTORE, 95);
+        pds::setIntero(qualifica.data(), pds::tabqu::TQ_NC_FASCIA, 3);
     }
     static void elemento(int numero, int mese, const char* primiFlag, const char* flag) {
         std::string r = CostruttoreRecord("idsett")
@@ -82,7 +82,7 @@ TEST_F(VociContrattoData, SommaDegliElementiSegnatiInVigore) {
 }
 
 TEST_F(VociContrattoData, SenzaRecordDatatoZero) {
-    pds::setIntero(qualifica.data(), pds::tabqu::TQ_CONGUAGLIO_166, 96);
+    pds::setIntero(qualifica.data(), pds::tabqu::TQ_NC_SETTORE, 96);
     EXPECT_EQ(somma('B', 3), "0.00");
 }
 

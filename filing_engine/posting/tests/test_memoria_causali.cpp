@@ -59,8 +59,8 @@ class MemoriaCausaliTest : public ::testing::Test {
     }
     static std::string conguaglio(int valore166) {
         return testing::CostruttoreRecord("abuste")
-            .intero("AB_CONGUAGLIO_166", valore166)
-            .intero("AB_CONGUAGLIO_168", 3)
+            .intero("AB_NC_SETTORE", valore166)
+            .intero("AB_NC_FASCIA", 3)
             .dati();
     }
 

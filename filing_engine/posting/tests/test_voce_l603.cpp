@@ -92,7 +92,7 @@ class VoceL603 : public ::testing::Test {
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/buste", b), 0);
         if (cessazione) return;
         std::string d(2048, ' ');
-        pds::setTesto(d.data(), pds::abuste::AB_CODICE_504, codice);
+        pds::setTesto(d.data(), pds::abuste::AB_CATEGORIA_LAVORATORE_ANF, codice);
         ASSERT_EQ(lf::fnLAVAccessoAltriDatiBustaW32(b.data(), d.data(), lf::MODO_SCRIVI, 0), 0);
         std::string e(2048, '\0');
         pds::setDec(e.data(), pds::abuste::AB_NC_ALIQUOTA, testing::dec(conguaglio));

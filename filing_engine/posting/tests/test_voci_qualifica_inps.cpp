@@ -260,8 +260,8 @@ TEST_F(VociQualificaInps, CodiciAggiuntiviDellaQualifica) {
     // The second code's amount is its rate field.
     pds::setTesto(q.data(), tq::TQ_FLAG_ULTERIORI, "I", 3);
     impostaDecimale(q, tq::TQ_PERCENTUALE_RIDUZIONE, "0");
-    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168, 0);
-    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_166, 0);
+    pds::setIntero(q.data(), tq::TQ_NC_FASCIA, 0);
+    pds::setIntero(q.data(), tq::TQ_NC_SETTORE, 0);
     const std::string b = busta(2024, 5);
     const std::string p = parametri(2024, 5), m = mteleDi(2024, 5);
     char primo[7], secondo[7];
@@ -272,8 +272,8 @@ TEST_F(VociQualificaInps, CodiciAggiuntiviDellaQualifica) {
     EXPECT_EQ(prova::vociTeleDA(), "QA75 0.00/20.00;QA87 0.00/7.50;");
     // With both new-adjustment values positive nothing is posted.
     nuovoTeleDA();
-    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_168, 1);
-    pds::setIntero(q.data(), tq::TQ_CONGUAGLIO_166, 1);
+    pds::setIntero(q.data(), tq::TQ_NC_FASCIA, 1);
+    pds::setIntero(q.data(), tq::TQ_NC_SETTORE, 1);
     sbPostaCodiciAggiuntiviQualifica(p.data(), m.data(), b.data(), q.data(), primo, secondo);
     EXPECT_EQ(prova::vociTeleDA(), "");
     EXPECT_TRUE(Dec::carica(primo, 7).zero());

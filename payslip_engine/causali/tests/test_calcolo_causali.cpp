@@ -318,7 +318,7 @@ void grigliaMarzo(CalcoloCausali& t) {
     t.rigaT(0, 20, "INDPER", "100");
     char* r = t.rigaC(1, 301, "STRAOR", 'H', "10");
     pds::setDec(r, f::RCB_PERCENTUALE, dec("25"));
-    pds::setLettera(r, f::RCB_BYTE_211, 'S');
+    pds::setLettera(r, f::RCB_MAGGIORAZIONE, 'S');
     t.rigaC(2, 302, "FERIE", 'G', "2");
     r = t.rigaC(3, 303, "TRATT", 'M', "0");
     pds::setLettera(r, f::RCB_SEGNO, '-');
@@ -956,7 +956,7 @@ TEST_F(CalcoloCausali, ImponibiliCassaEdileDellaRiga) {
         char* r = rigaC(0, 350, c.personalizzazione, 'H', "10");
         pds::setLettera(r, f::RCB_TIPO, c.tipo);
         pds::setLettera(r, f::RCB_CODICE_CASSA_EDILE, c.codice);
-        pds::setDec(r, f::RCB_VALORE_195, dec("10"));
+        pds::setDec(r, f::RCB_ALIQUOTA_CASSA_EDILE, dec("10"));
         pds::setDec(r, f::RCB_VALORE_202, dec("8.5"));
         pds::setDec(r, f::RCB_IMPORTO, dec("200"));
         sbImponibileCassaEdileCausale(ctx.get(), 0);

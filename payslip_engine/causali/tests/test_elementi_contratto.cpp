@@ -197,14 +197,14 @@ TEST_F(ElementiContratto, LaCifraMensileDelContrattoEDellaTabellaMinimi) {
     sbElementiPagaDaContratto(ctx_.get(), altri());
     EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_RETRIBUITE), "22.00");
     EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_MINIMALE), "22.00");
-    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_1785), 0);
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_PART_TIME), 0);
     EXPECT_EQ(pds::intero(altri(), ab::AB_GIORNI_CONTRATTO_MESE), 22);
 
     // A part-timer takes it in hours over his daily hours.
     partTime();
     sbElementiPagaDaContratto(ctx_.get(), altri());
     EXPECT_EQ(testing::importo(b, bu::BU_GG_ORE_RETRIBUITE), "88.00");
-    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_1785), 88);
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_PART_TIME), 88);
     EXPECT_EQ(testing::importo(altri(), ab::AB_QUANTITA_CONTRATTO_MESE), "88.00");
 }
 

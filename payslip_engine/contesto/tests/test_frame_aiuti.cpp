@@ -338,10 +338,10 @@ TEST(TotaliFiscali, AnnoPrecedenteNellaBustaONelNuovoConguaglio) {
         *pds::posto(busta.data(), pds::buste::BU_CONGUAGLIO_CESSAZIONE) = 'S';
         *pds::posto(busta.data(), bu::BU_MARCA_REGISTRAZIONE) = c.byte1480;
         pds::setDec(busta.data(), bu::BU_IMPONIBILE_CONGUAGLIO, Dec::daIntero(5));
-        pds::setDec(nuovo.data(), ab::AB_NC_1097, Dec::daIntero(5));
+        pds::setDec(nuovo.data(), ab::AB_NC_IMPONIBILE_CONGUAGLIO, Dec::daIntero(5));
         pds::setDec(altri.data(), ab::AB_IMPONIBILE_CONGUAGLIO_PREC, Dec::daIntero(7));
         pds::setIntero(busta.data(), bu::BU_GIORNI_CONGUAGLIO, 2);
-        pds::setIntero(nuovo.data(), ab::AB_NC_156, 2);
+        pds::setIntero(nuovo.data(), ab::AB_NC_GIORNI_CONGUAGLIO, 2);
         pds::setIntero(altri.data(), ab::AB_GIORNI_CONGUAGLIO_PREC, 3);
         pds::setDec(altri.data(), ab::AB_1165, Dec::daIntero(4));   // always into the payslip
         pds::setDec(altri.data(), ab::AB_SALDO_BUSTA_PREC,
@@ -351,12 +351,15 @@ TEST(TotaliFiscali, AnnoPrecedenteNellaBustaONelNuovoConguaglio) {
         sbAggiungiTotaliFiscaliAnnoPrecedente(c.modo, c.mese, busta.data(), altri.data(),
                                               nuovo.data(), sbuste.data());
         const bool nelNuovo = c.byte1480 == '1';
-        const Dec totale = pds::dec(nelNuovo ? nuovo.data() : busta.data(),
-                                    nelNuovo ? ab::AB_NC_1097 : bu::BU_IMPONIBILE_CONGUAGLIO);
-        const Dec invariato = pds::dec(nelNuovo ? busta.data() : nuovo.data(),
-                                       nelNuovo ? bu::BU_IMPONIBILE_CONGUAGLIO : ab::AB_NC_1097);
-        const int intero = pds::intero(nelNuovo ? nuovo.data() : busta.data(),
-                                       nelNuovo ? ab::AB_NC_156 : bu::BU_GIORNI_CONGUAGLIO);
+        const Dec totale =
+            pds::dec(nelNuovo ? nuovo.data() : busta.data(),
+                     nelNuovo ? ab::AB_NC_IMPONIBILE_CONGUAGLIO : bu::BU_IMPONIBILE_CONGUAGLIO);
+        const Dec invariato =
+            pds::dec(nelNuovo ? busta.data() : nuovo.data(),
+                     nelNuovo ? bu::BU_IMPONIBILE_CONGUAGLIO : ab::AB_NC_IMPONIBILE_CONGUAGLIO);
+        const int intero =
+            pds::intero(nelNuovo ? nuovo.data() : busta.data(),
+                        nelNuovo ? ab::AB_NC_GIORNI_CONGUAGLIO : bu::BU_GIORNI_CONGUAGLIO);
         if (!c.applicati) {
             EXPECT_EQ(pds::dec(busta.data(), bu::BU_IMPONIBILE_CONGUAGLIO).testo(5), "5.00000");
             EXPECT_EQ(pds::dec(busta.data(), bu::BU_1560).testo(5), "0.00000");

@@ -193,7 +193,7 @@ TEST(RecordHost, ICampiStannoDoveLiMettonoIChiamanti) {
     const Caso casi[] = {
         {"BH_CALLBACK", pds::posto(r, bh::BH_CALLBACK), 56},
         {"BH_SLOT_BUSTA", pds::posto(r, bh::BH_SLOT_BUSTA), 60},
-        {"BH_BUSTA_2354", pds::posto(r, bh::BH_BUSTA_2354), 60 + 2354},
+        {"BH_AVVISO_FORZA_AZIENDALE", pds::posto(r, bh::BH_AVVISO_FORZA_AZIENDALE), 60 + 2354},
         {"BH_SLOT_ALTRI_DATI", pds::posto(r, bh::BH_SLOT_ALTRI_DATI), 3060},
         {"BHO_SLOT_NUOVO_CONGUAGLIO",
          pds::posto(host::operazione(r), bho::BHO_SLOT_NUOVO_CONGUAGLIO), 6060},

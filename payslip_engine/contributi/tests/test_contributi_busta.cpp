@@ -187,10 +187,11 @@ TEST_F(ContributiBusta, DriverConIPassiDellaBusta) {
         SCOPED_TRACE(c.pagato);
         ctx_->contributiInps = ContributiINPSContesto{};
         char* nc = ctx_->datiNuovoConguaglio;
-        for (const pds::Campo* f : {&ab::AB_NC_FONDO_ESONERATO, &ab::AB_NC_CONTRIBUTI_ESONERATI,
-                                    &ab::AB_NC_CONTRIBUTI_ESONERATI_2, &ab::AB_NC_1640})
+        for (const pds::Campo* f :
+             {&ab::AB_NC_FONDO_ESONERATO, &ab::AB_NC_CONTRIBUTI_ESONERATI,
+              &ab::AB_NC_CONTRIBUTI_ESONERATI_2, &ab::AB_NC_IMPORTO_FONDO_BUSTA})
             pds::setDec(nc, *f, dec("77.77"));
-        pds::setIntero(nc, ab::AB_CONGUAGLIO_166, 4);
+        pds::setIntero(nc, ab::AB_NC_SETTORE, 4);
         base(c.pagato);
         pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO, dec(c.pagato));
         pds::setDec(ctx_.busta(), bu::BU_BASE_CODICE_45, dec("12"));
@@ -200,10 +201,11 @@ TEST_F(ContributiBusta, DriverConIPassiDellaBusta) {
         EXPECT_EQ(importo(b, bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
         EXPECT_EQ(importo(b, bu::BU_RITENUTE_INPS), c.ritenute);
         EXPECT_EQ(importo(b, bu::BU_BASE_CODICE_45), "0.00");
-        for (const pds::Campo* f : {&ab::AB_NC_FONDO_ESONERATO, &ab::AB_NC_CONTRIBUTI_ESONERATI,
-                                    &ab::AB_NC_CONTRIBUTI_ESONERATI_2, &ab::AB_NC_1640})
+        for (const pds::Campo* f :
+             {&ab::AB_NC_FONDO_ESONERATO, &ab::AB_NC_CONTRIBUTI_ESONERATI,
+              &ab::AB_NC_CONTRIBUTI_ESONERATI_2, &ab::AB_NC_IMPORTO_FONDO_BUSTA})
             EXPECT_EQ(importo(nc, *f), "0.00") << f->nome;
-        EXPECT_EQ(pds::intero(nc, ab::AB_CONGUAGLIO_166), 4);
+        EXPECT_EQ(pds::intero(nc, ab::AB_NC_SETTORE), 4);
         EXPECT_EQ(importo(b, bu::BU_QUOTA_TFR_MESE), "0.00");
         EXPECT_EQ(contrattuale(), Dec::daTesto(c.pagato)->testo(2));
     }
@@ -382,11 +384,11 @@ TEST_F(ContributiBusta, FondoSolidarieta) {
         char* nc = ctx_->datiNuovoConguaglio;
         pds::setDec(nc, ab::AB_NC_ALIQUOTA, dec("0.45"));
         pds::setDec(nc, ab::AB_NC_ALIQUOTA_LAVORATORE, dec("0.15"));
-        pds::setDec(nc, ab::AB_NC_1640, dec("99"));
-        pds::setDec(nc, ab::AB_NC_1647, dec("99"));
+        pds::setDec(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA, dec("99"));
+        pds::setDec(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE, dec("99"));
         sbContributoFondoSolidarietaBusta(ctx_.get());
-        EXPECT_EQ(importo(nc, ab::AB_NC_1640), c.totale);
-        EXPECT_EQ(importo(nc, ab::AB_NC_1647), c.dipendente);
+        EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA), c.totale);
+        EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE), c.dipendente);
     }
     // The set-up: no fund answers the exemption flag at once.
     ArgomentiPasso argomenti;
@@ -458,8 +460,8 @@ TEST_F(ContributiBusta, FondoSolidarietaPerFasciaDimensionale) {
     EXPECT_EQ(pds::dec(b, bu::BU_ALIQUOTA).testo(4), "9.3567");
     EXPECT_EQ(core::Dec::carica(ctx_->tabelle.aliquoteCategorie[0], 7).testo(4), "9.3567");
     sbContributoFondoSolidarietaBusta(ctx_.get());
-    EXPECT_EQ(importo(nc, ab::AB_NC_1640), "9.97");
-    EXPECT_EQ(importo(nc, ab::AB_NC_1647), "3.32");
+    EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA), "9.97");
+    EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE), "3.32");
 
     pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, 10030);
     EXPECT_EQ(passoFondoSolidarietaBusta(ctx_.get(), argomenti), 0);
@@ -905,17 +907,18 @@ TEST_F(FondoSuiMesi, BaseDeiMesiDellaLista) {
         bustaMese(12, 2024, 2, c.febbraio);
         bustaMese(12, 2024, 3, "2150");
         elenco(2024, c.mesi, c.codici);
-        for (const pds::Campo* f : {&ab::AB_NC_CORREZIONE_1661, &ab::AB_NC_CORREZIONE_1668,
-                                    &ab::AB_NC_CORREZIONE_1560, &ab::AB_NC_CORREZIONE_1574})
+        for (const pds::Campo* f :
+             {&ab::AB_NC_IMPORTO_FONDO_MESI, &ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE,
+              &ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI, &ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI_LAVORATORE})
             pds::setDec(nc, *f, dec("99"));
         for (int volta = 0; volta < 2; ++volta) {
             calcola();
             EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI), c.imponibileA);
-            EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), c.totaleA);
-            EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), c.dipendenteA);
+            EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_MESI), c.totaleA);
+            EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE), c.dipendenteA);
             EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_ALTRO_FONDO_MESI), c.imponibileB);
-            EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1560), c.totaleB);
-            EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1574), c.dipendenteB);
+            EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI), c.totaleB);
+            EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_ALTRO_FONDO_MESI_LAVORATORE), c.dipendenteB);
             EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), c.ritenute);
             EXPECT_EQ(mesiDettagli('A'), c.dettagliA);
             EXPECT_EQ(mesiDettagli('B'), c.dettagliB);
@@ -997,8 +1000,8 @@ TEST_F(FondoSuiMesi, RapportoPrecedenteDellaStessaPersona) {
     calcola();
     char* nc = ctx_->datiNuovoConguaglio;
     EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI), "6450.00");
-    EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), "32.25");
-    EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), "10.74");
+    EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_MESI), "32.25");
+    EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE), "10.74");
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "208.33");
     EXPECT_EQ(mesiDettagli('A'), "2:10.75/3.58 3:10.75/3.58 1:10.75/3.58 ");
     EXPECT_TRUE(inLog(95, "Imponibile INPS attuale rapporto di lavoro"));
@@ -1029,8 +1032,8 @@ TEST_F(FondoSuiMesi, Settembre2022MesiDelFondo) {
     calcola();
     char* nc = ctx_->datiNuovoConguaglio;
     EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI), "6000.00");
-    EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), "9.00");
-    EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), "3.00");
+    EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_MESI), "9.00");
+    EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE), "3.00");
     EXPECT_EQ(mesiDettagli('A'), "7:3.00/1.00 8:3.00/1.00 9:3.00/1.00 ");
 }
 
@@ -1126,8 +1129,8 @@ TEST_F(FondoSuiMesi, SchedaNumericaEdEsclusi) {
         calcola();
         char* nc = ctx_->datiNuovoConguaglio;
         EXPECT_EQ(importo(nc, ab::AB_NC_IMPONIBILE_FONDO_MESI), c.imponibile);
-        EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1661), c.totale);
-        EXPECT_EQ(importo(nc, ab::AB_NC_CORREZIONE_1668), c.dipendente);
+        EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_MESI), c.totale);
+        EXPECT_EQ(importo(nc, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE), c.dipendente);
     }
 }
 
@@ -1171,8 +1174,9 @@ TEST_F(FondoSuiMesi, AliquoteDelMesePerClasseDelFondo) {
         scriviFondi();
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_FONDO_SOLIDARIETA, c.codice);
         calcola();
-        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1661), c.totale);
-        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668), c.dipendente);
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_MESI), c.totale);
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE),
+                  c.dipendente);
     }
 }
 
@@ -1275,8 +1279,9 @@ TEST_F(FondoSuiMesi, FondoDellaFasciaNel2022EDichiarazioneM045) {
         elenco(c.anno, mesi.c_str());
         calcola();
         EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPONIBILE_FONDO_MESI), "2000.00");
-        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1661), c.totale);
-        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_CORREZIONE_1668), c.dipendente);
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_MESI), c.totale);
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE),
+                  c.dipendente);
         EXPECT_EQ(mesiDettagli('A'), c.dettaglio);
         const std::vector<std::vector<char>> a = dettagli('A');
         ASSERT_EQ(a.size(), 1u);

@@ -151,7 +151,7 @@ TEST_F(DecontribuzioneCausali, VociValorizzateSullaRiga) {
     scriviParola(straordinario, rcb::RCB_CODICE, 61);
     pds::setDec(straordinario, rcb::RCB_ORE, dec("10"));
     pds::setDec(straordinario, rcb::RCB_PERCENTUALE, dec("25"));
-    pds::setLettera(straordinario, rcb::RCB_BYTE_211, 'S');
+    pds::setLettera(straordinario, rcb::RCB_MAGGIORAZIONE, 'S');
     ASSERT_EQ(sbDecontribuzioneCausali(ctx_.get()), 0);
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_TOTALE_VOCI_DECONTRIBUITE), "457.60");
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_IMPONIBILE_TOLTO_DECONTRIBUZIONE), "457.60");

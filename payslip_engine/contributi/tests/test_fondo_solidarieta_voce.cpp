@@ -148,8 +148,8 @@ TEST_F(VoceFondoSolidarieta, RegolarizzazioneDeiMesi) {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(b.data(), 2048)), 0);
         std::vector<char> nc(2048, '\0');
         pds::setDec(nc.data(), ab::AB_NC_ALIQUOTA, dec(m.aliquota));
-        pds::setDec(nc.data(), ab::AB_NC_1640, dec(m.totale));
-        pds::setDec(nc.data(), ab::AB_NC_1647, dec(m.dipendente));
+        pds::setDec(nc.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA, dec(m.totale));
+        pds::setDec(nc.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE, dec(m.dipendente));
         ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(b.data(), nc.data(),
                                                                    labor::files::MODO_SCRIVI, 1),
                   0);
@@ -240,8 +240,8 @@ TEST_F(VoceFondoSolidarieta, AggiuntivaDopoLaBustaDiCessazione) {
                       0);
             std::vector<char> nc(2048, '\0');
             pds::setDec(nc.data(), ab::AB_NC_ALIQUOTA, dec(m.aliquota));
-            pds::setDec(nc.data(), ab::AB_NC_1640, dec(m.totale));
-            pds::setDec(nc.data(), ab::AB_NC_1647, dec(m.dipendente));
+            pds::setDec(nc.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA, dec(m.totale));
+            pds::setDec(nc.data(), ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE, dec(m.dipendente));
             ASSERT_EQ(labor::files::fnLAVAccessoDatiNuovoConguaglioW32(
                           b.data(), nc.data(), labor::files::MODO_SCRIVI, 1),
                       0);
@@ -348,14 +348,14 @@ TEST_F(VoceFondoSolidarieta, RiportoDeiMesiNelMeseDiRegolarizzazione) {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/ditte", ditta.immagine()), 0);
         for (int giro = 0; giro < 2; ++giro) {
             char* nc = ctx_->datiNuovoConguaglio;
-            pds::setDec(nc, ab::AB_NC_CORREZIONE_1668, dec("7.16"));
+            pds::setDec(nc, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE, dec("7.16"));
             pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("75.75"));
             testing::PromptScriptato prompt;
             EXPECT_EQ(sbRigheFondoSolidarieta(ctx_.get()), 0);
             EXPECT_TRUE(prompt.esaurito());
             EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO), dec("21.50"));
             EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_DIPENDENTE), dec("7.16"));
-            EXPECT_EQ(pds::dec(nc, ab::AB_NC_CORREZIONE_1668), dec(c.dipendenteMesi));
+            EXPECT_EQ(pds::dec(nc, ab::AB_NC_IMPORTO_FONDO_MESI_LAVORATORE), dec(c.dipendenteMesi));
             EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_RITENUTE_INPS), dec(c.ritenute));
             EXPECT_EQ(codiceRiga(ctx_.get(), 0), VOCE_10452);
             EXPECT_EQ(pds::dec(ctx_->righeCausali[0], rcb::RCB_IMPORTO), dec("-7.16"));

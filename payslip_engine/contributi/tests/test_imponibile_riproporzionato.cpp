@@ -131,7 +131,7 @@ TEST_F(ImponibileRiproporzionato, QuotePerLimite) {
     pds::setLettera(buoni, f::RCB_TIPO_LIMITE_PREVIDENZIALE, 'E');
     pds::setDec(buoni, f::RCB_LIMITE_PREVIDENZIALE_8, dec("8"));
     char* premio = rigaCon(2, 'C', 7, '4', "100");
-    pds::setDec(premio, f::RCB_VALORE_180, dec("30"));
+    pds::setDec(premio, f::RCB_PERCENTUALE_DETRATTA, dec("30"));
     // 1,769.23 + 27.04 + 16.00 + 70.00
     EXPECT_EQ(calcola(), "1882.27");
     pds::setLettera(buoni, f::RCB_TIPO_LIMITE_PREVIDENZIALE, 'L');
@@ -139,7 +139,7 @@ TEST_F(ImponibileRiproporzionato, QuotePerLimite) {
     // Under the limit the travel allowance brings nothing; a class-4 row without its
     // percentage brings nothing either; a monthly limit is taken once.
     pds::setDec(trasferta, f::RCB_IMPORTO, dec("90"));
-    pds::setDec(premio, f::RCB_VALORE_180, dec("0"));
+    pds::setDec(premio, f::RCB_PERCENTUALE_DETRATTA, dec("0"));
     pds::setLettera(buoni, f::RCB_UNITA, 'M');
     EXPECT_EQ(calcola(), "1777.23");
 }

@@ -88,7 +88,7 @@ TEST_F(ImportoRdclav, IlMinoreDeiLimiti) {
     // IVS contribution and the new-adjustment amount are not contributions of the relief.
     pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("900"));
     pds::setDec(ctx_.busta(), bu::BU_CONTRIBUTO_AGGIUNTIVO_MESE, dec("20"));
-    pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_1647, dec("30"));
+    pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE, dec("30"));
     EXPECT_EQ(rdclav(), "550.00");
     pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("560"));
     EXPECT_EQ(rdclav(), "510.00");

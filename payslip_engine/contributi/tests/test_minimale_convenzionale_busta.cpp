@@ -73,8 +73,10 @@ TEST(MinimaleConvenzionaleBusta, BasiEContributo) {
         EXPECT_EQ(pds::dec(b, bu::BU_IMPONIBILE_1202).testo(2), c.b1202);
         EXPECT_EQ(pds::dec(b, bu::BU_BASE_SGRAVIO).testo(2), c.b670);
         EXPECT_EQ(pds::dec(b, bu::BU_RITENUTE_INPS).testo(2), c.b705);
-        EXPECT_EQ(pds::dec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_IMPORTO_99).testo(5),
-                  c.nc99);
+        EXPECT_EQ(
+            pds::dec(ctx->datiNuovoConguaglio, pds::abuste::AB_NC_CONTRIBUTO_ULTERIORE_QUALIFICA)
+                .testo(5),
+            c.nc99);
     }
 }
 

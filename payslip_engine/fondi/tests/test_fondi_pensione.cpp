@@ -387,7 +387,7 @@ TEST_F(FondiPensione, IlFondoTrePerCodiceDiBase) {
         scriviFondo(f);
         carica();
         sbCalcolaContributiFondiPensione(ctx_.get(), ctx_->altriDatiBusta);
-        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPORTO_1623), c.base);
+        EXPECT_EQ(importo(ctx_->altriDatiBusta, ab::AB_IMPONIBILE_FONDO_3), c.base);
         EXPECT_EQ(importo(busta(), bu::BU_TESORERIA_1), c.azienda);
         EXPECT_EQ(importo(busta(), bu::BU_TESORERIA_2), c.dipendente);
     }
@@ -500,7 +500,7 @@ TEST_F(FondiPensione, IlCaricamentoDelFondoDellAnagrafica) {
     carica();
     EXPECT_EQ(ctx_->fondiPensione.caricato, 'S');
     EXPECT_EQ(pds::intero(busta(), bu::BU_FONDO_CODICE_1712), 3);
-    EXPECT_EQ(pds::intero(busta(), bu::BU_FONDO_CODICE_1714), 4);
+    EXPECT_EQ(pds::intero(busta(), bu::BU_ALTRO_FONDO), 4);
     // A fund the table does not hold leaves the settings cleared: no share is charged.
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_SOTTOCODICE_FONDO, 9);
     carica();

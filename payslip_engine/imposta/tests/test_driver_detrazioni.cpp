@@ -400,9 +400,9 @@ TEST_F(DriverDetrazioni, RedditoDelConguaglioAlLordoDelleDeduzioni) {
     } casi[] = {{"31200", "31100.00"}, {"50", "0.00"}};
     for (const auto& c : casi) {
         pds::setDec(nc, ab::AB_NC_REDDITO_COMPLESSIVO, dec(c.lordo));
-        pds::setDec(nc, ab::AB_NC_768, dec("500"));
-        pds::setDec(nc, ab::AB_NC_831, dec("200"));
-        pds::setDec(nc, ab::AB_NC_1349, dec("300"));
+        pds::setDec(nc, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, dec("500"));
+        pds::setDec(nc, ab::AB_NC_CONTRIBUTI_ASSISTENZA, dec("200"));
+        pds::setDec(nc, ab::AB_NC_ESENTE_CONGUAGLIO, dec("300"));
         pds::setDec(nc, ab::AB_NC_ULTERIORE_DEDUZIONE, dec("100"));
         StrutturaCalcoloDetrazioni s;
         ImportiDetrazioni importi;
@@ -555,8 +555,9 @@ TEST_F(DriverDetrazioni, BonusDelConguaglioAlLimiteSuperiore) {
         char* nc = ctx_->datiNuovoConguaglio;
         pds::setDec(nc, ab::AB_NC_REDDITO_ABITAZIONE_NOTAX, dec(c.reddito));
         pds::setDec(nc, ab::AB_NC_398, Dec{});
-        pds::setDec(nc, ab::AB_NC_1104, dec("4500"));  // the year's tax above the deductions
-        pds::setDec(nc, ab::AB_NC_1546, dec("1500"));
+        pds::setDec(nc, ab::AB_NC_IMPOSTA_LORDA_ANNUA,
+                    dec("4500"));  // the year's tax above the deductions
+        pds::setDec(nc, ab::AB_NC_DETRAZIONE_LAVORO_ANNUA, dec("1500"));
         pds::setDec(nc, ab::AB_NC_BONUS_SPETTANTE, dec("1"));
         ASSERT_EQ(
             sbCalcolaDetrazioniDipendenteFamiliari(ctx_.get(), b, nullptr, ctx_->altriDatiBusta,

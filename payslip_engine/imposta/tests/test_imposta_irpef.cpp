@@ -308,7 +308,7 @@ TEST_F(ImpostaIrpef, PremioDiProduttivita2024) {
     char* r = ctx_->righeCausali[0];
     pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_FISCALE, '1');
     pds::setLettera(r, pds::riga_causale_busta::RCB_CODICE_PREVIDENZIALE, '1');
-    pds::setLettera(r, pds::riga_causale_busta::RCB_BYTE_211, 'S');
+    pds::setLettera(r, pds::riga_causale_busta::RCB_MAGGIORAZIONE, 'S');
     pds::setDec(r, pds::riga_causale_busta::RCB_IMPORTO, dec("1000"));
     // A bonus of 1,000.00: 908.10 net of the employee's INPS at the payslip's 9.19 % (91.90,
     // no IVS reduction and no contribution table), all within the 3,000.00 ceiling, taxed at 5 %

@@ -250,14 +250,15 @@ TEST_F(NettoBusta, ConguaglioFiscale) {
         pds::setIntero(ctx_->recordDitta, dt::DT_MESE_CONGUAGLIO, c.meseDitta);
         pds::setLettera(busta(), bu::BU_CONGUAGLIO_FISCALE, c.conguaglio);
         pds::setLettera(busta(), bu::BU_NON_ATTIVO, c.esclusa);
-        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_1069, dec("12.00"));
+        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPOSTA_SOSTITUTIVA_CONGUAGLIO,
+                    dec("12.00"));
         EXPECT_EQ(sbConguaglioFiscaleBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data()),
                   c.atteso);
         EXPECT_EQ(ctx_->netto.conguaglioFineAnnoAttivo, c.fineAnno);
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(pds::lettera(busta(), bu::BU_CONGUAGLIO_FISCALE), c.segno109);
         // Without an adjustment the carried amounts of the new adjustment are cleared.
-        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_1069),
+        EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPOSTA_SOSTITUTIVA_CONGUAGLIO),
                   c.atteso == 0 ? "0.00" : "12.00");
     }
 }

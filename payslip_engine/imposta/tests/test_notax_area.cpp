@@ -96,8 +96,8 @@ class DeduzioneNoTaxConguaglio : public ::testing::Test {
 
         // The year: 20,000 euro of income, 500 of deductible charges, a main home of 1,000.
         imposta(ab::AB_NC_REDDITO_COMPLESSIVO, "20000");
-        imposta(ab::AB_NC_768, "500");
-        imposta(ab::AB_NC_1097, "19500");
+        imposta(ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, "500");
+        imposta(ab::AB_NC_IMPONIBILE_CONGUAGLIO, "19500");
         anagrafica(2005, "1000");
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
@@ -143,11 +143,11 @@ TEST_F(DeduzioneNoTaxConguaglio, EsempioDellaLegge2005PerUnDipendente) {
     EXPECT_EQ(valore(ab::AB_NC_NOTAX_BASE), testing::dec("3000"));
     EXPECT_EQ(valore(ab::AB_NC_NOTAX_AGGIUNTIVA), testing::dec("4500"));
     EXPECT_EQ(valore(ab::AB_NC_ONERI_DEDUCIBILI_NOTAX), testing::dec("500"));
-    EXPECT_EQ(valore(ab::AB_NC_62), testing::dec("19500"));
+    EXPECT_EQ(valore(ab::AB_NC_REDDITO_NETTO_ONERI), testing::dec("19500"));
     EXPECT_EQ(valore(ab::AB_NC_REDDITO_ABITAZIONE_NOTAX), testing::dec("21000"));
     EXPECT_EQ(valore(ab::AB_NC_PERCENTUALE_NOTAX), testing::dec("50"));
     EXPECT_EQ(valore(ab::AB_NC_DEDUZIONE_NOTAX), testing::dec("3750"));
-    EXPECT_EQ(valore(ab::AB_NC_1097), testing::dec("15750"));
+    EXPECT_EQ(valore(ab::AB_NC_IMPONIBILE_CONGUAGLIO), testing::dec("15750"));
 }
 
 TEST_F(DeduzioneNoTaxConguaglio, GiorniDellAnnoETagliAlReddito) {
@@ -176,12 +176,12 @@ TEST_F(DeduzioneNoTaxConguaglio, GiorniDellAnnoETagliAlReddito) {
         SCOPED_TRACE(c.descrizione);
         pds::setLettera(ctx_.busta(), bu::BU_TIPO_CONGUAGLIO_FISCALE, c.tipoConguaglio);
         imposta(ab::AB_NC_REDDITO_COMPLESSIVO, c.reddito);
-        imposta(ab::AB_NC_1097, c.imponibile);
+        imposta(ab::AB_NC_IMPONIBILE_CONGUAGLIO, c.imponibile);
         calcola(c.giorni, c.giorni);
         EXPECT_EQ(valore(ab::AB_NC_NOTAX_BASE), testing::dec(c.base));
         EXPECT_EQ(valore(ab::AB_NC_NOTAX_AGGIUNTIVA), testing::dec(c.aggiuntiva));
         EXPECT_EQ(valore(ab::AB_NC_DEDUZIONE_NOTAX), testing::dec(c.deduzione));
-        EXPECT_EQ(valore(ab::AB_NC_1097), testing::dec(c.imponibileDopo));
+        EXPECT_EQ(valore(ab::AB_NC_IMPONIBILE_CONGUAGLIO), testing::dec(c.imponibileDopo));
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(DeduzioneNoTaxConguaglio, ConguaglioDiGennaioSullAnnoPrecedente) {
 
     // A termination payslip adjusts its own year, which has no table: nothing changes.
     imposta(ab::AB_NC_DEDUZIONE_NOTAX, "0");
-    imposta(ab::AB_NC_1097, "19500");
+    imposta(ab::AB_NC_IMPONIBILE_CONGUAGLIO, "19500");
     pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, 'S');
     const std::string prima = conguaglio();
     calcola();
@@ -207,9 +207,9 @@ TEST_F(DeduzioneNoTaxConguaglio, SenzaCategoriaBustaAggiornataOTabellaMancante) 
     // A worker of no category gets only the income net of the charges.
     pds::setLettera(ctx_.busta(), bu::BU_CATEGORIA_LAVORATORE, ' ');
     calcola();
-    EXPECT_EQ(valore(ab::AB_NC_62), testing::dec("19500"));
+    EXPECT_EQ(valore(ab::AB_NC_REDDITO_NETTO_ONERI), testing::dec("19500"));
     EXPECT_TRUE(valore(ab::AB_NC_DEDUZIONE_NOTAX).zero());
-    EXPECT_EQ(valore(ab::AB_NC_1097), testing::dec("19500"));
+    EXPECT_EQ(valore(ab::AB_NC_IMPONIBILE_CONGUAGLIO), testing::dec("19500"));
 
     // A payslip already carried onto the numeric sheet, and a year without a table (or no table
     // archive at all), write nothing.

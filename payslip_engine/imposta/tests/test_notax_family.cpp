@@ -532,9 +532,9 @@ TEST_F(NoTaxFamily, ConguaglioDiFineAnno) {
     pds::setLettera(b, bu::BU_CONGUAGLIO_FISCALE, 'C');
     char* cg = ctx_->datiNuovoConguaglio;
     pds::setDec(cg, ab::AB_NC_REDDITO_COMPLESSIVO, dec("25000"));
-    pds::setDec(cg, ab::AB_NC_768, dec("500"));
-    pds::setDec(cg, ab::AB_NC_62, dec("24500"));
-    pds::setDec(cg, ab::AB_NC_1097, dec("24500"));
+    pds::setDec(cg, ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, dec("500"));
+    pds::setDec(cg, ab::AB_NC_REDDITO_NETTO_ONERI, dec("24500"));
+    pds::setDec(cg, ab::AB_NC_IMPONIBILE_CONGUAGLIO, dec("24500"));
     EXPECT_EQ(sbConguaglioNoTaxFamily(ctx_.get(), cg), 0);
     EXPECT_EQ(nc(ab::AB_NC_NTF_CONGUAGLIO_SOGLIA), dec("78000"));
     EXPECT_EQ(nc(ab::AB_NC_ONERI_DEDUCIBILI_NOTAX), dec("500"));
@@ -542,22 +542,22 @@ TEST_F(NoTaxFamily, ConguaglioDiFineAnno) {
     EXPECT_EQ(nc(ab::AB_NC_NTF_CONGUAGLIO_PERCENTUALE), dec("74.55"));
     EXPECT_EQ(nc(ab::AB_NC_NTF_CONGUAGLIO_CONIUGE), dec("3200"));
     EXPECT_EQ(nc(ab::AB_NC_NTF_CONGUAGLIO_TOTALE), dec("3466.62"));
-    EXPECT_EQ(nc(ab::AB_NC_1097), dec("21033.38"));
+    EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_CONGUAGLIO), dec("21033.38"));
 
     // A small income: the deduction is cut to the income net of the charges and the cap, and the
     // annual taxable income never turns negative.
     pds::setDec(cg, ab::AB_NC_REDDITO_COMPLESSIVO, dec("3000"));
-    pds::setDec(cg, ab::AB_NC_62, dec("2500"));
-    pds::setDec(cg, ab::AB_NC_1097, dec("2000"));
+    pds::setDec(cg, ab::AB_NC_REDDITO_NETTO_ONERI, dec("2500"));
+    pds::setDec(cg, ab::AB_NC_IMPONIBILE_CONGUAGLIO, dec("2000"));
     EXPECT_EQ(sbConguaglioNoTaxFamily(ctx_.get(), cg), 0);
     EXPECT_EQ(nc(ab::AB_NC_NTF_CONGUAGLIO_TOTALE), dec("2500"));
-    EXPECT_TRUE(nc(ab::AB_NC_1097).zero());
+    EXPECT_TRUE(nc(ab::AB_NC_IMPONIBILE_CONGUAGLIO).zero());
 
     // A posted payslip changes nothing and answers the sign of its total.
     pds::setLettera(b, bu::BU_AGGIORNA_SCHEDA, 'S');
-    pds::setDec(cg, ab::AB_NC_1097, dec("2000"));
+    pds::setDec(cg, ab::AB_NC_IMPONIBILE_CONGUAGLIO, dec("2000"));
     EXPECT_EQ(sbConguaglioNoTaxFamily(ctx_.get(), cg), 1);
-    EXPECT_EQ(nc(ab::AB_NC_1097), dec("2000"));
+    EXPECT_EQ(nc(ab::AB_NC_IMPONIBILE_CONGUAGLIO), dec("2000"));
 }
 
 // An early-year payslip (February, the company's adjustment month 2) belongs to 2005: the

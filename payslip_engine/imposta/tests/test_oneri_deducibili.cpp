@@ -89,7 +89,7 @@ class OneriConguaglio : public ::testing::Test {
         pds::setIntero(b, bu::BU_DIPENDENTE, DIPENDENTE);
         pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_ANNO, 2024);
         std::snprintf(ctx_->codiceDittaTesto, sizeof ctx_->codiceDittaTesto, "%4d", 1);
-        pds::setDec(conguaglio(), ab::AB_NC_1097, dec("28000"));
+        pds::setDec(conguaglio(), ab::AB_NC_IMPONIBILE_CONGUAGLIO, dec("28000"));
         sbImpostaLogCalcoliBinding(ctx_.get());
         calclog::cancella_log(fnLogCalcoliContesto(ctx_.get()));
     }
@@ -233,13 +233,13 @@ TEST_F(OneriConguaglio, DicembreDellImpiegatoNelleDueCorse) {
     } corse[] = {{3, "22539.80"}, {5, "28000.00"}};
     for (const auto& c : corse) {
         SCOPED_TRACE(c.tipo);
-        pds::setDec(conguaglio(), ab::AB_NC_1097, dec("28000"));
-        pds::setDec(conguaglio(), ab::AB_NC_1896, Dec{});
+        pds::setDec(conguaglio(), ab::AB_NC_IMPONIBILE_CONGUAGLIO, dec("28000"));
+        pds::setDec(conguaglio(), ab::AB_NC_ONERI_DETRAIBILI_ANNUI, Dec{});
         ASSERT_EQ(calcola(c.tipo), 0);
-        EXPECT_EQ(valore(ab::AB_NC_1896), "5512.03");
-        EXPECT_EQ(valore(ab::AB_NC_496), "1047.29");
-        EXPECT_EQ(valore(ab::AB_NC_768), "5460.20");
-        EXPECT_EQ(valore(ab::AB_NC_1097), c.imponibile);
+        EXPECT_EQ(valore(ab::AB_NC_ONERI_DETRAIBILI_ANNUI), "5512.03");
+        EXPECT_EQ(valore(ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI), "1047.29");
+        EXPECT_EQ(valore(ab::AB_NC_ONERI_DEDUCIBILI_ANNUI), "5460.20");
+        EXPECT_EQ(valore(ab::AB_NC_IMPONIBILE_CONGUAGLIO), c.imponibile);
         EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_IMPONIBILE_ADDIZIONALI).testo(2), c.imponibile);
     }
     EXPECT_TRUE(inLog(',', "Causali oneri deducibili buste precedenti non aggiornate"));
@@ -268,12 +268,12 @@ TEST_F(OneriConguaglio, SoloLeCausaliNelSecondoConguaglioENellaCessazione) {
         ctx_->terzoSegnoConguaglio = c.segnoHost;
         pds::setLettera(ctx_.busta(), bu::BU_CONGUAGLIO_CESSAZIONE, c.cessazione);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, c.meseDitta);
-        pds::setDec(conguaglio(), ab::AB_NC_1097, dec("28000"));
-        pds::setDec(conguaglio(), ab::AB_NC_1896, Dec{});
+        pds::setDec(conguaglio(), ab::AB_NC_IMPONIBILE_CONGUAGLIO, dec("28000"));
+        pds::setDec(conguaglio(), ab::AB_NC_ONERI_DETRAIBILI_ANNUI, Dec{});
         ASSERT_EQ(calcola(3), 0);
-        EXPECT_EQ(valore(ab::AB_NC_1896), "370.89");
-        EXPECT_EQ(valore(ab::AB_NC_768), "120.00");
-        EXPECT_EQ(valore(ab::AB_NC_1097), "27880.00");
+        EXPECT_EQ(valore(ab::AB_NC_ONERI_DETRAIBILI_ANNUI), "370.89");
+        EXPECT_EQ(valore(ab::AB_NC_ONERI_DEDUCIBILI_ANNUI), "120.00");
+        EXPECT_EQ(valore(ab::AB_NC_IMPONIBILE_CONGUAGLIO), "27880.00");
         EXPECT_TRUE(inLog(c.colonna, "Polizza sanitaria"));
         EXPECT_FALSE(inLog(c.colonna, "Conguaglio oneri deducibili enti bilaterali"));
     }
@@ -315,9 +315,9 @@ TEST_F(OneriConguaglio, LimitiDelleRighe) {
         if (c.secondo != nullptr) pds::setDec(altri_.data(), *c.secondo, dec(c.secondoImporto));
         pds::setIntero(altri_.data(), dd::DD_MOLTIPLICATORE_361, c.funerali);
         scriviDati();
-        pds::setDec(conguaglio(), ab::AB_NC_1896, Dec{});
+        pds::setDec(conguaglio(), ab::AB_NC_ONERI_DETRAIBILI_ANNUI, Dec{});
         ASSERT_EQ(calcola(5), 0);
-        EXPECT_EQ(valore(ab::AB_NC_1896), c.detraibili);
+        EXPECT_EQ(valore(ab::AB_NC_ONERI_DETRAIBILI_ANNUI), c.detraibili);
     }
 }
 
@@ -336,7 +336,7 @@ TEST_F(OneriConguaglio, CategorieDeducibiliAlLimite) {
         pds::setDec(altri_.data(), dd::DD_DEDUCIBILI_06, dec(c.importo));
         scriviDati();
         ASSERT_EQ(calcola(3), 0);
-        EXPECT_EQ(valore(ab::AB_NC_768), c.deducibili);
+        EXPECT_EQ(valore(ab::AB_NC_ONERI_DEDUCIBILI_ANNUI), c.deducibili);
         EXPECT_EQ(inLog(',', "sanitario nazionale, da tabella"), c.daTabella);
         EXPECT_TRUE(inLog(',', "06 - Contributi versati ai fondi integrativi"));
     }
@@ -346,10 +346,10 @@ TEST_F(OneriConguaglio, CategorieDeducibiliAlLimite) {
 TEST_F(OneriConguaglio, SenzaOneriNienteCambia) {
     scriviDati();
     ASSERT_EQ(calcola(3), 0);
-    EXPECT_EQ(valore(ab::AB_NC_1896), "0.00");
-    EXPECT_EQ(valore(ab::AB_NC_496), "0.00");
-    EXPECT_EQ(valore(ab::AB_NC_768), "0.00");
-    EXPECT_EQ(valore(ab::AB_NC_1097), "28000.00");
+    EXPECT_EQ(valore(ab::AB_NC_ONERI_DETRAIBILI_ANNUI), "0.00");
+    EXPECT_EQ(valore(ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI), "0.00");
+    EXPECT_EQ(valore(ab::AB_NC_ONERI_DEDUCIBILI_ANNUI), "0.00");
+    EXPECT_EQ(valore(ab::AB_NC_IMPONIBILE_CONGUAGLIO), "28000.00");
     EXPECT_TRUE(righeLog(',').empty());
 }
 
@@ -363,15 +363,15 @@ TEST_F(OneriConguaglio, AnnoDellaTabellaEDatiMancanti) {
     riga(0, 102, "APASTX", "100", "Assistenza");
     scriviDati(2013);
     ASSERT_EQ(calcola(5), 0);
-    EXPECT_EQ(valore(ab::AB_NC_1896), "100.00");
+    EXPECT_EQ(valore(ab::AB_NC_ONERI_DETRAIBILI_ANNUI), "100.00");
 
     pds::setIntero(ctx_.busta(), bu::BU_ANNO, 2024);
     pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_ANNO, 2024);
     riga(0, ONEDED, "ONEDED", "60", "Oneri deducibili");
-    pds::setDec(conguaglio(), ab::AB_NC_1896, Dec{});
+    pds::setDec(conguaglio(), ab::AB_NC_ONERI_DETRAIBILI_ANNUI, Dec{});
     EXPECT_EQ(calcola(3), 1);  // no other data of 2024
-    EXPECT_EQ(valore(ab::AB_NC_768), "60.00");
-    EXPECT_EQ(valore(ab::AB_NC_1097), "27940.00");
+    EXPECT_EQ(valore(ab::AB_NC_ONERI_DEDUCIBILI_ANNUI), "60.00");
+    EXPECT_EQ(valore(ab::AB_NC_IMPONIBILE_CONGUAGLIO), "27940.00");
     pds::setIntero(ctx_->anagraficaDipendente, pds::dip::DIP_ANNO, 2025);
     EXPECT_EQ(calcola(5), 1);  // no charges table of 2025
 }
@@ -381,11 +381,11 @@ TEST_F(OneriConguaglio, IlPassoDelleDetrazioniLiCalcola) {
     annoDelImpiegato();
     ASSERT_EQ(sbDetrazioniEOneriConguaglio(ctx_.get(), 365, 3, conguaglio(), nullptr, nullptr, 0),
               0);
-    EXPECT_EQ(valore(ab::AB_NC_768), "5460.20");
+    EXPECT_EQ(valore(ab::AB_NC_ONERI_DEDUCIBILI_ANNUI), "5460.20");
     ASSERT_EQ(
         fnCalcolaOneriDeducibiliDetraibili(ctx_.get(), ctx_->altriDatiBusta, 3, conguaglio(), 0),
         0);
-    EXPECT_EQ(valore(ab::AB_NC_768), "5460.20");
+    EXPECT_EQ(valore(ab::AB_NC_ONERI_DEDUCIBILI_ANNUI), "5460.20");
 }
 
 // The sector's funds marked in its table add both contribution amounts of the other data; a

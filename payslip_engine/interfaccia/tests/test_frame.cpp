@@ -146,7 +146,7 @@ class Frame : public ::testing::Test {
         scriviParola(record_.data(), bh::BH_AZIENDA, AZIENDA);
         scriviParola(record_.data(), bh::BH_FLAG_VARIAZIONE, 0);
         scriviParola(record_.data(), bh::BH_CALLBACK, 0);
-        pds::setTesto(record_.data(), bh::BH_BUSTA_2354, " ");
+        pds::setTesto(record_.data(), bh::BH_AVVISO_FORZA_AZIENDALE, " ");
     }
 
     void impostaModo(int m, const char* tipo) {

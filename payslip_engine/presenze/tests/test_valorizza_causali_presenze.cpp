@@ -256,7 +256,7 @@ TEST_P(GiorniDelFoglio, GiorniEVociDelMese) {
     calcola();
     const char* b = ctx_.busta();
     EXPECT_EQ(pds::dec(b, bu::BU_GG_ORE_RETRIBUITE).testo(2), c.giorniPagati);
-    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_1785), 0);
+    EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_PART_TIME), 0);
     EXPECT_EQ(pds::intero(b, bu::BU_SETTIMANE), c.settimane);
     EXPECT_EQ(pds::intero(b, bu::BU_GIORNI_ASSENZA_PRECEDENTE), 0);
     EXPECT_EQ(pds::intero(ctx_->altriDatiBusta, ab::AB_GIORNI_CONTRATTO_MESE),

@@ -27,7 +27,7 @@ namespace sb = pds::sbuste;
 const pds::Campo* const FISCALI_BUSTA[] = {&bu::BU_IMPONIBILE_ADDIZIONALI,
                                            &bu::BU_IMPOSTA_ANNUA,
                                            &bu::BU_1560,
-                                           &bu::BU_FISCALE_1532,
+                                           &bu::BU_CREDITO_RIMBORSATO,
                                            &bu::BU_SALDO_CONGUAGLIO,
                                            &bu::BU_ECCEDENZA_FASCIA_ANNUA,
                                            &bu::BU_FISCALE_2021,
@@ -45,19 +45,19 @@ const pds::Campo* const FISCALI_BUSTA[] = {&bu::BU_IMPONIBILE_ADDIZIONALI,
                                            &bu::BU_ADDIZIONALE_REGIONALE_SOSPESA,
                                            &bu::BU_ADDIZIONALE_COMUNALE_SOSPESA,
                                            &bu::BU_FISCALE_1377};
-const pds::Campo* const TOTALI_CONGUAGLIO[] = {&ab::AB_NC_489,
+const pds::Campo* const TOTALI_CONGUAGLIO[] = {&ab::AB_NC_RITENUTE_ALTRI_RAPPORTI,
                                                &ab::AB_NC_TETTO_NOTAX,
-                                               &ab::AB_NC_1097,
+                                               &ab::AB_NC_IMPONIBILE_CONGUAGLIO,
                                                &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX,
-                                               &ab::AB_NC_1181,
+                                               &ab::AB_NC_CONGUAGLIO_PORTATO,
                                                &ab::AB_NC_NOTAX_BASE,
-                                               &ab::AB_NC_1349,
-                                               &ab::AB_NC_CONGUAGLIO_1265,
-                                               &ab::AB_NC_CONGUAGLIO_1286,
+                                               &ab::AB_NC_ESENTE_CONGUAGLIO,
+                                               &ab::AB_NC_REDDITO_CONTRIBUTO_SOLIDARIETA,
+                                               &ab::AB_NC_CONTRIBUTO_SOLIDARIETA_VERSATO,
                                                &ab::AB_NC_1903,
                                                &ab::AB_NC_CONGUAGLIO_2033,
                                                &ab::AB_NC_CONGUAGLIO_2014,
-                                               &ab::AB_NC_CONGUAGLIO_391};
+                                               &ab::AB_NC_BONUS_RIPROPORZIONATO};
 const pds::Campo* const TOTALI_COMPAGNO[] = {&sb::SB_335,
                                              &sb::SB_349,
                                              &sb::SB_CONGUAGLIO_719,
@@ -83,7 +83,7 @@ class AzzeraCampiFiscali : public ::testing::Test {
         pds::setLettera(b, bu::BU_SOSPENSIONE_220, 'S');
         testing::dec("61.30").salva(ctx_->importoConguaglio, 7);
         char* nc = ctx_->datiNuovoConguaglio;
-        pds::setIntero(nc, ab::AB_NC_156, 59);
+        pds::setIntero(nc, ab::AB_NC_GIORNI_CONGUAGLIO, 59);
         for (const pds::Campo* c : TOTALI_CONGUAGLIO)
             pds::setDec(nc, *c, testing::dec("25364.50"));
         for (const pds::Campo* c : TOTALI_COMPAGNO)
@@ -109,7 +109,7 @@ TEST_F(AzzeraCampiFiscali, ImportiFiscaliAZeroImponibiliRestano) {
         EXPECT_EQ(testing::importo(sbuste_.data(), sb::SB_377, i), "0.00") << i;
     EXPECT_EQ(pds::lettera(b, bu::BU_SOSPENSIONE_220), ' ');
     EXPECT_TRUE(core::Dec::carica(ctx_->importoConguaglio, 7).zero());
-    EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_NC_156), 0);
+    EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_NC_GIORNI_CONGUAGLIO), 0);
     // The pay bases and the building fund's amount stay.
     EXPECT_EQ(testing::importo(b, bu::BU_TOTALE_LORDO), "2150.00");
     EXPECT_EQ(testing::importo(b, bu::BU_IMPONIBILE_IRPEF), "2081.41");
@@ -126,9 +126,9 @@ TEST_F(AzzeraCampiFiscali, GiorniDelConguaglioSecondoIlMese) {
         SCOPED_TRACE(c.mese);
         pds::setIntero(ctx_.busta(), bu::BU_MESE, c.mese);
         pds::setIntero(ctx_->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO, c.meseConguaglio);
-        pds::setIntero(ctx_->datiNuovoConguaglio, ab::AB_NC_156, 59);
+        pds::setIntero(ctx_->datiNuovoConguaglio, ab::AB_NC_GIORNI_CONGUAGLIO, 59);
         sbAzzeraCampiFiscaliBusta(ctx_.get());
-        EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_NC_156), c.giorni);
+        EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_NC_GIORNI_CONGUAGLIO), c.giorni);
     }
 }
 

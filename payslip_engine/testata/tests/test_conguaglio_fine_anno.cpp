@@ -129,7 +129,8 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
             std::string r = record(*k.tracciato, k.lettera, 0);
             // Totals of the adjustment in its new-adjustment data and SBuste record.
             if (k.lettera == 'E') {
-                pds::setDec(r.data(), pds::abuste::AB_NC_1181, testing::dec("-312.40"));
+                pds::setDec(r.data(), pds::abuste::AB_NC_CONGUAGLIO_PORTATO,
+                            testing::dec("-312.40"));
                 pds::setDec(r.data(), pds::abuste::AB_NC_CONGUAGLIO_1958, testing::dec("18.75"), 5);
             }
             if (k.lettera == 'S')
@@ -179,7 +180,8 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
                   0);
         ASSERT_EQ(labor::files::fnLAVAccessoDatiArchivioSBusteW32(letta.data(), sb.data(), 5, 0),
                   0);
-        EXPECT_EQ(testing::importo(nc.data(), pds::abuste::AB_NC_1181), tolto ? "0.00" : "-312.40");
+        EXPECT_EQ(testing::importo(nc.data(), pds::abuste::AB_NC_CONGUAGLIO_PORTATO),
+                  tolto ? "0.00" : "-312.40");
         EXPECT_EQ(testing::importo(nc.data(), pds::abuste::AB_NC_CONGUAGLIO_1958, 5),
                   tolto ? "0.00" : "18.75");
         EXPECT_EQ(testing::importo(sb.data(), pds::sbuste::SB_377, 3), tolto ? "0.00" : "27.00");

@@ -275,7 +275,8 @@ TEST_F(ControlliInserimento, IlConguaglioDiFineRapportoSiRieffettuaSeSiRisponde)
         SCOPED_TRACE(c.nome);
         SetUp();
         bustaEsistente('B', c.mese, 0, true);
-        pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_205, core::numeroGiorno(2024, 3, 1));
+        pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_INIZIO_RAPPORTO,
+                     core::numeroGiorno(2024, 3, 1));
         testing::PromptScriptato prompt;
         prompt.atteso(GenereMessaggio::Domanda, "Si vuole rieffettuare il conguaglio fiscale?",
                       c.risposta);

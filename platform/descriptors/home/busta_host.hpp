@@ -42,8 +42,8 @@ inline constexpr Campo BH_CALLBACK{"BH_CALLBACK", 56, 4, TipoCampo::Long, 0};
 inline constexpr Campo BH_SLOT_BUSTA{"BH_SLOT_BUSTA", 60, 3000, TipoCampo::Testo, 0};
 inline constexpr Campo BH_SLOT_ALTRI_DATI{"BH_SLOT_ALTRI_DATI", 3060, 3000, TipoCampo::Testo, 0};
 // Byte 2354 of the payslip slot, past the payslip record: blanked by the new-payslip check.
-inline constexpr Campo BH_BUSTA_2354{"BH_BUSTA_2354",  2414, 1,
-                                     TipoCampo::Testo, 0,    "BH_SLOT_BUSTA"};
+inline constexpr Campo BH_AVVISO_FORZA_AZIENDALE{
+    "BH_AVVISO_FORZA_AZIENDALE", 2414, 1, TipoCampo::Testo, 0, "BH_SLOT_BUSTA"};
 // Amounts the calculation keeps in the payslip slot past the payslip record (at 2141, 2177 and 2345
 // of the slot): the recomputed employment deduction, its spouse share of the no-tax area and the
 // recomputed deduction of decree-law 3/2020.
@@ -67,7 +67,7 @@ inline constexpr Campo campi[] = {BH_AZIENDA,
                                   BH_CALLBACK,
                                   BH_SLOT_BUSTA,
                                   BH_SLOT_ALTRI_DATI,
-                                  BH_BUSTA_2354,
+                                  BH_AVVISO_FORZA_AZIENDALE,
                                   BH_DETRAZIONE_LAVORO_RICALCOLATA,
                                   BH_NTF_DEDUZIONE_CONIUGE,
                                   BH_DETRAZIONE_DL_3_2020};

@@ -38,18 +38,20 @@ inline constexpr Campo RCB_LIMITE_FISCALE{"RCB_LIMITE_FISCALE", 172, 7, TipoCamp
 // The contribution subjection code, the value after it and its limit per unit.
 inline constexpr Campo RCB_CODICE_PREVIDENZIALE{"RCB_CODICE_PREVIDENZIALE", 179, 1,
                                                 TipoCampo::Testo, 0};
-inline constexpr Campo RCB_VALORE_180{"RCB_VALORE_180", 180, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RCB_PERCENTUALE_DETRATTA{"RCB_PERCENTUALE_DETRATTA", 180, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo RCB_LIMITE_PREVIDENZIALE{"RCB_LIMITE_PREVIDENZIALE", 187, 7,
                                                 TipoCampo::Decimale, 5};
 // The building-fund subjection code and the two values after it.
 inline constexpr Campo RCB_CODICE_CASSA_EDILE{"RCB_CODICE_CASSA_EDILE", 194, 1, TipoCampo::Testo,
                                               0};
-inline constexpr Campo RCB_VALORE_195{"RCB_VALORE_195", 195, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RCB_ALIQUOTA_CASSA_EDILE{"RCB_ALIQUOTA_CASSA_EDILE", 195, 7,
+                                                TipoCampo::Decimale, 5};
 inline constexpr Campo RCB_VALORE_202{"RCB_VALORE_202", 202, 7, TipoCampo::Decimale, 5};
 // The severance-pay subjection code ('1' whole amount, '2' by percentage).
 inline constexpr Campo RCB_CODICE_TFR{"RCB_CODICE_TFR", 209, 1, TipoCampo::Testo, 0};
 inline constexpr Campo RCB_BYTE_210{"RCB_BYTE_210", 210, 1, TipoCampo::Testo, 0};
-inline constexpr Campo RCB_BYTE_211{"RCB_BYTE_211", 211, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RCB_MAGGIORAZIONE{"RCB_MAGGIORAZIONE", 211, 1, TipoCampo::Testo, 0};
 // The absence class of the holiday and leave ledger: '1', '5', '6' holiday; '2', '7', '8' leave;
 // '3' other absence; '0' none.
 inline constexpr Campo RCB_CLASSE_ASSENZA{"RCB_CLASSE_ASSENZA", 212, 1, TipoCampo::Testo, 0};
@@ -83,8 +85,8 @@ inline constexpr Campo RCB_BYTE_280{"RCB_BYTE_280", 280, 1, TipoCampo::Testo, 0}
 // The pay-item code (a little-endian word); 0 = free row.
 inline constexpr Campo RCB_CODICE{"RCB_CODICE", 284, 4, TipoCampo::Long, 0};
 // Words carried from the definition's integers at 261 and 263, and its ten at 389-407.
-inline constexpr Campo RCB_PAROLA_288{"RCB_PAROLA_288", 288, 4, TipoCampo::Long, 0};
-inline constexpr Campo RCB_PAROLA_292{"RCB_PAROLA_292", 292, 4, TipoCampo::Long, 0};
+inline constexpr Campo RCB_MESE_RIFERIMENTO{"RCB_MESE_RIFERIMENTO", 288, 4, TipoCampo::Long, 0};
+inline constexpr Campo RCB_ANNO_RIFERIMENTO{"RCB_ANNO_RIFERIMENTO", 292, 4, TipoCampo::Long, 0};
 inline constexpr Campo RCB_PAROLE_DEFINIZIONE{
     "RCB_PAROLE_DEFINIZIONE", 296, 4, TipoCampo::Long, 0, "", 10, 4};
 // The linked triple (home-work items, recovery items).
@@ -122,14 +124,14 @@ inline constexpr Campo campi[] = {RCB_TIPO,
                                   RCB_VALORE_165,
                                   RCB_LIMITE_FISCALE,
                                   RCB_CODICE_PREVIDENZIALE,
-                                  RCB_VALORE_180,
+                                  RCB_PERCENTUALE_DETRATTA,
                                   RCB_LIMITE_PREVIDENZIALE,
                                   RCB_CODICE_CASSA_EDILE,
-                                  RCB_VALORE_195,
+                                  RCB_ALIQUOTA_CASSA_EDILE,
                                   RCB_VALORE_202,
                                   RCB_CODICE_TFR,
                                   RCB_BYTE_210,
-                                  RCB_BYTE_211,
+                                  RCB_MAGGIORAZIONE,
                                   RCB_CLASSE_ASSENZA,
                                   RCB_BYTE_213,
                                   RCB_BYTE_214,
@@ -148,8 +150,8 @@ inline constexpr Campo campi[] = {RCB_TIPO,
                                   RCB_FORZATURA,
                                   RCB_BYTE_280,
                                   RCB_CODICE,
-                                  RCB_PAROLA_288,
-                                  RCB_PAROLA_292,
+                                  RCB_MESE_RIFERIMENTO,
+                                  RCB_ANNO_RIFERIMENTO,
                                   RCB_PAROLE_DEFINIZIONE,
                                   RCB_TERNA,
                                   RCB_BYTE_348,

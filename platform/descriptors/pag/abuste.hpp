@@ -115,17 +115,16 @@ inline constexpr Campo AB_NC_RETRIBUZIONE_TEORICA{"AB_NC_RETRIBUZIONE_TEORICA", 
 inline constexpr Campo AB_TIPO_PART_TIME{"AB_TIPO_PART_TIME", 120, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the part-time letter the public-sector pay record takes ("O" stored
 // as "P"). Out of the checked list like the type at 120.
-inline constexpr Campo AB_NC_124{"AB_NC_124", 124, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AB_NC_LETTERA_PART_TIME{"AB_NC_LETTERA_PART_TIME", 124, 1, TipoCampo::Testo,
+                                               0};
 // New-adjustment data ('E'): two amounts (370, 272) with their contributions (185, 136).
 inline constexpr Campo AB_NC_CONTRIBUTO_2{"AB_NC_CONTRIBUTO_2", 136, 7, TipoCampo::Decimale, 5};
 // New-adjustment data ('E'): sector and band of the sector-identification table.
 inline constexpr Campo AB_SETTORE{"AB_SETTORE", 166, 2, TipoCampo::Intero, 0};
 // New-adjustment data ('E'): the two values the qualification work record takes over.
-inline constexpr Campo AB_CONGUAGLIO_166{"AB_CONGUAGLIO_166", 166, 2,
-                                         TipoCampo::Intero,   0,   "AB_SETTORE"};
+inline constexpr Campo AB_NC_SETTORE{"AB_NC_SETTORE", 166, 2, TipoCampo::Intero, 0, "AB_SETTORE"};
 inline constexpr Campo AB_FASCIA{"AB_FASCIA", 168, 2, TipoCampo::Intero, 0};
-inline constexpr Campo AB_CONGUAGLIO_168{"AB_CONGUAGLIO_168", 168, 2,
-                                         TipoCampo::Intero,   0,   "AB_FASCIA"};
+inline constexpr Campo AB_NC_FASCIA{"AB_NC_FASCIA", 168, 2, TipoCampo::Intero, 0, "AB_FASCIA"};
 // New-adjustment data ('E'): 'S' when the additional payslip was inserted after the base payslip.
 inline constexpr Campo AB_NC_DOPO_BASE{"AB_NC_DOPO_BASE", 170, 1, TipoCampo::Testo, 0};
 // New-adjustment data ('E'): the days of the payslip's month (the ceiling's days).
@@ -176,7 +175,8 @@ inline constexpr Campo AB_AZIENDA_CONGIUNTA{"AB_AZIENDA_CONGIUNTA", 496, 2, Tipo
 inline constexpr Campo AB_CODICE_483{"AB_CODICE_483", 498, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the worker's two-character category of the payslip's family-allowance item
 // (blank: the employee's).
-inline constexpr Campo AB_CODICE_504{"AB_CODICE_504", 504, 2, TipoCampo::Testo, 0};
+inline constexpr Campo AB_CATEGORIA_LAVORATORE_ANF{"AB_CATEGORIA_LAVORATORE_ANF", 504, 2,
+                                                   TipoCampo::Testo, 0};
 // Other data ('D'): the worker's category for the payslip (blank: the employee's).
 inline constexpr Campo AB_CATEGORIA{"AB_CATEGORIA", 508, 2, TipoCampo::Testo, 0};
 // Other data ('D'): the worker category used when the employee has none.
@@ -310,17 +310,19 @@ inline constexpr Campo AB_NC_ALIQUOTA_LAVORATORE{"AB_NC_ALIQUOTA_LAVORATORE", 16
 inline constexpr Campo AB_NC_ALIQUOTA_FERIE{"AB_NC_ALIQUOTA_FERIE", 1622, 7,
                                             TipoCampo::Decimale,    5,    "AB_NC_ALIQUOTA"};
 // Other data ('D'): the amount that fund destination 3 adds to tele_p 479.
-inline constexpr Campo AB_IMPORTO_1623{"AB_IMPORTO_1623",   1623, 7,
-                                       TipoCampo::Decimale, 5,    "AB_NC_ALIQUOTA"};
+inline constexpr Campo AB_IMPONIBILE_FONDO_3{"AB_IMPONIBILE_FONDO_3", 1623, 7,
+                                             TipoCampo::Decimale,     5,    "AB_NC_ALIQUOTA"};
 // New-adjustment data ('E'): the amount added to the holiday and leave part.
-inline constexpr Campo AB_NC_1640{"AB_NC_1640", 1640, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_IMPORTO_FONDO_BUSTA{"AB_NC_IMPORTO_FONDO_BUSTA", 1640, 7,
+                                                 TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund arrears.
 inline constexpr Campo AB_FONDO_TESORERIA_ARRETRATI{"AB_FONDO_TESORERIA_ARRETRATI", 1651, 7,
                                                     TipoCampo::Decimale, 5};
-// New-adjustment data ('E'): the second amount an arrears month adds (with AB_NC_1640), over the
-// other data's treasury-fund arrears.
-inline constexpr Campo AB_NC_1647{"AB_NC_1647",        1647, 7,
-                                  TipoCampo::Decimale, 5,    "AB_FONDO_TESORERIA_ARRETRATI"};
+// New-adjustment data ('E'): the second amount an arrears month adds (with
+// AB_NC_IMPORTO_FONDO_BUSTA), over the other data's treasury-fund arrears.
+inline constexpr Campo AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE{
+    "AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE", 1647, 7, TipoCampo::Decimale, 5,
+    "AB_FONDO_TESORERIA_ARRETRATI"};
 // Other data ('D'): the hours of the M7XX item.
 inline constexpr Campo AB_ORE_M7XX{"AB_ORE_M7XX", 1664, 7, TipoCampo::Decimale, 5};
 // Other data ('D'): the treasury-fund quotas of the months after the declaration month.
@@ -336,7 +338,8 @@ inline constexpr Campo AB_IMPORTI_ANNUALI{"AB_IMPORTI_ANNUALI", 1742, 7, TipoCam
 inline constexpr Campo AB_RECUPERO_CF03_2{"AB_RECUPERO_CF03_2", 1756, 7, TipoCampo::Decimale, 5};
 
 // New-adjustment data ('E'): 'S' when an arrears month takes the amounts at 1640 and 1647.
-inline constexpr Campo AB_NC_1797{"AB_NC_1797", 1797, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AB_NC_QUOTA_DIFFERENZA_2013{"AB_NC_QUOTA_DIFFERENZA_2013", 1797, 1,
+                                                   TipoCampo::Testo, 0};
 
 // Other data ('D'): the month's hours of the worker.
 inline constexpr Campo AB_ORE_MESE{"AB_ORE_MESE", 1819, 7, TipoCampo::Decimale, 5};
@@ -430,46 +433,71 @@ inline constexpr Campo AB_IMPOSTA_ANNUA_PREC{"AB_IMPOSTA_ANNUA_PREC", 1151, 7, T
 inline constexpr Campo AB_IMPONIBILE_ADDIZIONALI_PREC{
     "AB_IMPONIBILE_ADDIZIONALI_PREC", 269, 7, TipoCampo::Decimale, 5, "AB_NC_IMPORTO_M7XX"};
 inline constexpr Campo AB_SALDO_BUSTA_PREC{"AB_SALDO_BUSTA_PREC", 1158, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_500{"AB_500", 500, 7, TipoCampo::Decimale, 5, "AB_CODICE_504"};
+inline constexpr Campo AB_500{
+    "AB_500", 500, 7, TipoCampo::Decimale, 5, "AB_CATEGORIA_LAVORATORE_ANF"};
 
 // New-adjustment data ('E'): the previous-year tax totals it receives when the payslip's byte 1480
 // is '1', and the amounts moved with them. Those that share bytes with the other data's fields stay
 // out of the field list.
-inline constexpr Campo AB_NC_1097{"AB_NC_1097",        1097, 7,
-                                  TipoCampo::Decimale, 5,    "AB_DETRAZIONE_LAVORO_PREC"};
-inline constexpr Campo AB_NC_1034{"AB_NC_1034",        1034, 7,
-                                  TipoCampo::Decimale, 5,    "AB_IMPONIBILE_CONGUAGLIO_PREC"};
-inline constexpr Campo AB_NC_768{"AB_NC_768", 768, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_1349{"AB_NC_1349", 1349, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_PARTE_COLLABORATORE"};
-inline constexpr Campo AB_NC_1104{"AB_NC_1104",        1104, 7,
-                                  TipoCampo::Decimale, 5,    "AB_DETRAZIONE_LAVORO_PREC"};
-inline constexpr Campo AB_NC_1139{"AB_NC_1139",        1139, 7,
-                                  TipoCampo::Decimale, 5,    "AB_RITENUTE_ALTRI_RAPPORTI_PREC"};
-inline constexpr Campo AB_NC_1146{"AB_NC_1146",        1146, 7,
-                                  TipoCampo::Decimale, 5,    "AB_IMPOSTA_NETTA_PREC"};
-inline constexpr Campo AB_NC_1160{"AB_NC_1160", 1160, 7, TipoCampo::Decimale, 5, "AB_1165"};
-inline constexpr Campo AB_NC_1153{"AB_NC_1153",        1153, 7,
-                                  TipoCampo::Decimale, 5,    "AB_IMPOSTA_ANNUA_PREC"};
-inline constexpr Campo AB_NC_1546{"AB_NC_1546", 1546, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_1181{
-    "AB_NC_1181", 1181, 7, TipoCampo::Decimale, 5, "AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC"};
-inline constexpr Campo AB_NC_1125{"AB_NC_1125",        1125, 7,
-                                  TipoCampo::Decimale, 5,    "AB_TOTALE_DETRAZIONI_PREC"};
-inline constexpr Campo AB_NC_1896{"AB_NC_1896", 1896, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_496{"AB_NC_496", 496, 7, TipoCampo::Decimale, 5, "AB_AZIENDA_CONGIUNTA"};
+inline constexpr Campo AB_NC_IMPONIBILE_CONGUAGLIO{
+    "AB_NC_IMPONIBILE_CONGUAGLIO", 1097, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_LAVORO_PREC"};
+inline constexpr Campo AB_NC_IMPONIBILE_ALTRI_RAPPORTI{
+    "AB_NC_IMPONIBILE_ALTRI_RAPPORTI", 1034, 7, TipoCampo::Decimale, 5,
+    "AB_IMPONIBILE_CONGUAGLIO_PREC"};
+inline constexpr Campo AB_NC_ONERI_DEDUCIBILI_ANNUI{"AB_NC_ONERI_DEDUCIBILI_ANNUI", 768, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_ESENTE_CONGUAGLIO{
+    "AB_NC_ESENTE_CONGUAGLIO", 1349, 7,
+    TipoCampo::Decimale,       5,    "AB_IMPONIBILE_PARTE_COLLABORATORE"};
+inline constexpr Campo AB_NC_IMPOSTA_LORDA_ANNUA{
+    "AB_NC_IMPOSTA_LORDA_ANNUA", 1104, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_LAVORO_PREC"};
+inline constexpr Campo AB_NC_DETRAZIONE_CONIUGE_ANNUA{
+    "AB_NC_DETRAZIONE_CONIUGE_ANNUA", 1139, 7, TipoCampo::Decimale, 5,
+    "AB_RITENUTE_ALTRI_RAPPORTI_PREC"};
+inline constexpr Campo AB_NC_DETRAZIONE_FIGLI_ANNUA{
+    "AB_NC_DETRAZIONE_FIGLI_ANNUA", 1146, 7, TipoCampo::Decimale, 5, "AB_IMPOSTA_NETTA_PREC"};
+inline constexpr Campo AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA{
+    "AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA", 1160, 7, TipoCampo::Decimale, 5, "AB_1165"};
+inline constexpr Campo AB_NC_DETRAZIONE_ALTRI_FAMILIARI_ANNUA{
+    "AB_NC_DETRAZIONE_ALTRI_FAMILIARI_ANNUA",
+    1153,
+    7,
+    TipoCampo::Decimale,
+    5,
+    "AB_IMPOSTA_ANNUA_PREC"};
+inline constexpr Campo AB_NC_DETRAZIONE_LAVORO_ANNUA{"AB_NC_DETRAZIONE_LAVORO_ANNUA", 1546, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONGUAGLIO_PORTATO{
+    "AB_NC_CONGUAGLIO_PORTATO", 1181, 7,
+    TipoCampo::Decimale,        5,    "AB_ADDIZIONALE_REGIONALE_TRATTENUTA_PREC"};
+inline constexpr Campo AB_NC_SALDO_CONGUAGLIO{
+    "AB_NC_SALDO_CONGUAGLIO", 1125, 7, TipoCampo::Decimale, 5, "AB_TOTALE_DETRAZIONI_PREC"};
+inline constexpr Campo AB_NC_ONERI_DETRAIBILI_ANNUI{"AB_NC_ONERI_DETRAIBILI_ANNUI", 1896, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_ONERI_DETRAIBILI{
+    "AB_NC_DETRAZIONE_ONERI_DETRAIBILI", 496, 7, TipoCampo::Decimale, 5, "AB_AZIENDA_CONGIUNTA"};
 inline constexpr Campo AB_NC_1903{"AB_NC_1903", 1903, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_503{"AB_NC_503", 503, 7, TipoCampo::Decimale, 5, "AB_CODICE_504"};
-inline constexpr Campo AB_NC_1174{"AB_NC_1174", 1174, 7, TipoCampo::Decimale, 5, "AB_1172"};
-inline constexpr Campo AB_NC_156{"AB_NC_156", 156, 2, TipoCampo::Intero, 0, "AB_CONTRIBUTI_ENTI_1"};
-inline constexpr Campo AB_NC_1111{"AB_NC_1111",        1111, 7,
-                                  TipoCampo::Decimale, 5,    "AB_ONERI_DETRAIBILI_PREC"};
-inline constexpr Campo AB_NC_489{"AB_NC_489", 489, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_1118{"AB_NC_1118",        1118, 7,
-                                  TipoCampo::Decimale, 5,    "AB_DETRAZIONE_ONERI_DETRAIBILI_PREC"};
-inline constexpr Campo AB_NC_1812{"AB_NC_1812", 1812, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_1819{"AB_NC_1819", 1819, 7, TipoCampo::Decimale, 5, "AB_ORE_MESE"};
-inline constexpr Campo AB_NC_831{"AB_NC_831", 831, 7, TipoCampo::Decimale, 5, "AB_QUOTE_SINDACALI"};
-inline constexpr Campo AB_NC_62{"AB_NC_62", 62, 7, TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
+inline constexpr Campo AB_NC_503{"AB_NC_503",         503, 7,
+                                 TipoCampo::Decimale, 5,   "AB_CATEGORIA_LAVORATORE_ANF"};
+inline constexpr Campo AB_NC_TOTALE_DETRAZIONI_ANNUE{
+    "AB_NC_TOTALE_DETRAZIONI_ANNUE", 1174, 7, TipoCampo::Decimale, 5, "AB_1172"};
+inline constexpr Campo AB_NC_GIORNI_CONGUAGLIO{
+    "AB_NC_GIORNI_CONGUAGLIO", 156, 2, TipoCampo::Intero, 0, "AB_CONTRIBUTI_ENTI_1"};
+inline constexpr Campo AB_NC_RITENUTE_ANNUE{
+    "AB_NC_RITENUTE_ANNUE", 1111, 7, TipoCampo::Decimale, 5, "AB_ONERI_DETRAIBILI_PREC"};
+inline constexpr Campo AB_NC_RITENUTE_ALTRI_RAPPORTI{"AB_NC_RITENUTE_ALTRI_RAPPORTI", 489, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_IMPOSTA_NETTA_ANNUA{
+    "AB_NC_IMPOSTA_NETTA_ANNUA", 1118, 7,
+    TipoCampo::Decimale,         5,    "AB_DETRAZIONE_ONERI_DETRAIBILI_PREC"};
+inline constexpr Campo AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA{"AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA",
+                                                          1812, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA_UDATT{
+    "AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA_UDATT", 1819, 7, TipoCampo::Decimale, 5, "AB_ORE_MESE"};
+inline constexpr Campo AB_NC_CONTRIBUTI_ASSISTENZA{
+    "AB_NC_CONTRIBUTI_ASSISTENZA", 831, 7, TipoCampo::Decimale, 5, "AB_QUOTE_SINDACALI"};
+inline constexpr Campo AB_NC_REDDITO_NETTO_ONERI{
+    "AB_NC_REDDITO_NETTO_ONERI", 62, 7, TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
 inline constexpr Campo AB_NC_398{"AB_NC_398", 398, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
 inline constexpr Campo AB_NC_405{"AB_NC_405", 405, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
 
@@ -512,7 +540,8 @@ inline constexpr Campo AB_SINDACALI_SECONDI{"AB_SINDACALI_SECONDI", 760, 7, Tipo
                                             "AB_SINDACALI_760", 6, 7};
 // The INPS contribution, new-adjustment data ('E'): the base times the qualification's further
 // rate of the years after 2012. Out of campi[].
-inline constexpr Campo AB_NC_IMPORTO_99{"AB_NC_IMPORTO_99", 99, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONTRIBUTO_ULTERIORE_QUALIFICA{"AB_NC_CONTRIBUTO_ULTERIORE_QUALIFICA",
+                                                            99, 7, TipoCampo::Decimale, 5};
 
 // New adjustment 'E': a mark 'S' of the adjustment, and the byte after it that the save of such a
 // payslip sets to 'X'. Over the other data's monthly leave accrual.
@@ -541,9 +570,9 @@ inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
                                   AB_NC_RATEO,
                                   AB_NC_CONTRIBUTO_2,
                                   AB_SETTORE,
-                                  AB_CONGUAGLIO_166,
+                                  AB_NC_SETTORE,
                                   AB_FASCIA,
-                                  AB_CONGUAGLIO_168,
+                                  AB_NC_FASCIA,
                                   AB_NC_DOPO_BASE,
                                   AB_GIORNI_MESE,
                                   AB_NC_CONTRIBUTO_1,
@@ -565,7 +594,7 @@ inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
                                   AB_GIORNI_M7XX,
                                   AB_IMPORTO_RECUPERO_L701,
                                   AB_AZIENDA_CONGIUNTA,
-                                  AB_CODICE_504,
+                                  AB_CATEGORIA_LAVORATORE_ANF,
                                   AB_CATEGORIA,
                                   AB_CATEGORIA_PREDEFINITA,
                                   AB_NC_ORE_MESE,
@@ -594,15 +623,15 @@ inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
                                   AB_FONDO_TESORERIA_VERSATO,
                                   AB_NC_MESE_RIFERIMENTO,
                                   AB_NC_ANNO_RIFERIMENTO,
-                                  AB_IMPORTO_1623,
+                                  AB_IMPONIBILE_FONDO_3,
                                   AB_NC_ALIQUOTA,
                                   AB_NC_ALIQUOTA_LAVORATORE,
-                                  AB_NC_1640,
+                                  AB_NC_IMPORTO_FONDO_BUSTA,
                                   AB_FONDO_TESORERIA_ARRETRATI,
                                   AB_RECUPERO_CF03_1,
                                   AB_RECUPERO_CF03_2,
-                                  AB_NC_1647,
-                                  AB_NC_1797,
+                                  AB_NC_IMPORTO_FONDO_BUSTA_LAVORATORE,
+                                  AB_NC_QUOTA_DIFFERENZA_2013,
                                   AB_TOTALE_PRIMI_GIORNI,
                                   AB_TOTALE_TERZI_GIORNI,
                                   AB_ORE_MESE,
@@ -641,12 +670,12 @@ inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
                                   AB_ADDIZIONALE_COMUNALE_DA_TRATTENERE_PREC,
                                   AB_IMPOSTA_ANNUA_PREC,
                                   AB_SALDO_BUSTA_PREC,
-                                  AB_NC_768,
-                                  AB_NC_1546,
-                                  AB_NC_1896,
+                                  AB_NC_ONERI_DEDUCIBILI_ANNUI,
+                                  AB_NC_DETRAZIONE_LAVORO_ANNUA,
+                                  AB_NC_ONERI_DETRAIBILI_ANNUI,
                                   AB_NC_1903,
-                                  AB_NC_489,
-                                  AB_NC_1812,
+                                  AB_NC_RITENUTE_ALTRI_RAPPORTI,
+                                  AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA,
                                   AB_NC_DETRAZIONE_CONIUGE_SPETTANTE,
                                   AB_NC_DETRAZIONE_FIGLI_SPETTANTE,
                                   AB_NC_DETRAZIONE_FIGLIO_SOSTITUZIONE_SPETTANTE,
@@ -867,16 +896,30 @@ inline constexpr Campo AB_ANNO_SENZA_ALIQUOTA_COMUNALE{"AB_ANNO_SENZA_ALIQUOTA_C
 // that other readings of the record use, so out of the field list.
 inline constexpr Campo AB_RITENUTA_1998{"AB_RITENUTA_1998", 1998, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_RITENUTA_2005{"AB_RITENUTA_2005", 2005, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_RITENUTA_705_NEGATIVA{"AB_RITENUTA_705_NEGATIVA", 1942, 7,
-                                                TipoCampo::Decimale, 5};
-inline constexpr Campo AB_MANTIENI_705_NEGATIVA{"AB_MANTIENI_705_NEGATIVA", 495, 1,
-                                                TipoCampo::Testo, 0, "AB_NC_489"};
-inline constexpr Campo AB_NC_1055{"AB_NC_1055",        1055, 7,
-                                  TipoCampo::Decimale, 5,    "AB_ESENTE_CONGUAGLIO_PREC"};
-inline constexpr Campo AB_NC_1062{"AB_NC_1062",        1062, 7,
-                                  TipoCampo::Decimale, 5,    "AB_IMPOSTA_LORDA_PREC"};
-inline constexpr Campo AB_NC_1069{"AB_NC_1069",        1069, 7,
-                                  TipoCampo::Decimale, 5,    "AB_DETRAZIONE_CONIUGE_PREC"};
+inline constexpr Campo AB_RITENUTE_INPS_NEGATIVE{"AB_RITENUTE_INPS_NEGATIVE", 1942, 7,
+                                                 TipoCampo::Decimale, 5};
+inline constexpr Campo AB_MANTIENI_RITENUTE_INPS_NEGATIVE{
+    "AB_MANTIENI_RITENUTE_INPS_NEGATIVE", 495, 1, TipoCampo::Testo, 0,
+    "AB_NC_RITENUTE_ALTRI_RAPPORTI"};
+inline constexpr Campo AB_NC_IMPONIBILE_SOSTITUTIVA_LIMITE{"AB_NC_IMPONIBILE_SOSTITUTIVA_LIMITE",
+                                                           1055,
+                                                           7,
+                                                           TipoCampo::Decimale,
+                                                           5,
+                                                           "AB_ESENTE_CONGUAGLIO_PREC"};
+inline constexpr Campo AB_NC_IMPONIBILE_SOSTITUTIVA_CONGUAGLIO{
+    "AB_NC_IMPONIBILE_SOSTITUTIVA_CONGUAGLIO",
+    1062,
+    7,
+    TipoCampo::Decimale,
+    5,
+    "AB_IMPOSTA_LORDA_PREC"};
+inline constexpr Campo AB_NC_IMPOSTA_SOSTITUTIVA_CONGUAGLIO{"AB_NC_IMPOSTA_SOSTITUTIVA_CONGUAGLIO",
+                                                            1069,
+                                                            7,
+                                                            TipoCampo::Decimale,
+                                                            5,
+                                                            "AB_DETRAZIONE_CONIUGE_PREC"};
 inline constexpr Campo AB_NC_IMPOSTA_NETTA{
     "AB_NC_IMPOSTA_NETTA", 1083, 7, TipoCampo::Decimale, 5, "AB_DETRAZIONE_ALTRI_FAMILIARI_PREC"};
 inline constexpr Campo AB_NC_NETTO{
@@ -1058,22 +1101,23 @@ inline constexpr Campo AB_NC_APE_ADDEBITATO{"AB_NC_APE_ADDEBITATO", 1483, 7, Tip
 
 // New-adjustment data ('E'): totals of the adjustment that the clearing of the payslip's tax
 // fields sets to zero. Out of the field list, so an empty record keeps its zeros.
-inline constexpr Campo AB_NC_CONGUAGLIO_1265{"AB_NC_CONGUAGLIO_1265", 1265, 7, TipoCampo::Decimale,
-                                             5};
-inline constexpr Campo AB_NC_CONGUAGLIO_1286{"AB_NC_CONGUAGLIO_1286", 1286, 7, TipoCampo::Decimale,
-                                             5};
+inline constexpr Campo AB_NC_REDDITO_CONTRIBUTO_SOLIDARIETA{"AB_NC_REDDITO_CONTRIBUTO_SOLIDARIETA",
+                                                            1265, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_CONTRIBUTO_SOLIDARIETA_VERSATO{"AB_NC_CONTRIBUTO_SOLIDARIETA_VERSATO",
+                                                            1286, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_CONGUAGLIO_2014{"AB_NC_CONGUAGLIO_2014", 2014, 7, TipoCampo::Decimale,
                                              5};
 inline constexpr Campo AB_NC_CONGUAGLIO_2033{"AB_NC_CONGUAGLIO_2033", 2033, 7, TipoCampo::Decimale,
                                              5};
-inline constexpr Campo AB_NC_CONGUAGLIO_391{"AB_NC_CONGUAGLIO_391", 391, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_BONUS_RIPROPORZIONATO{"AB_NC_BONUS_RIPROPORZIONATO", 391, 7,
+                                                   TipoCampo::Decimale, 5};
 
 // New-adjustment data ('E'): further totals of the adjustment that its removal from an earlier
 // payslip of the month clears: an amount at 1041, six amounts from 1958 every 7 bytes and one at
 // 2001. Over other-data ('D') fields (1039/1046, the CIGS amount at 1963, the withholdings at 1998
 // and 2005), so out of campi[].
-inline constexpr Campo AB_NC_CONGUAGLIO_1041{
-    "AB_NC_CONGUAGLIO_1041", 1041, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_CONGUAGLIO_PREC"};
+inline constexpr Campo AB_NC_ESENTE_OLTRE_LIMITE{
+    "AB_NC_ESENTE_OLTRE_LIMITE", 1041, 7, TipoCampo::Decimale, 5, "AB_IMPONIBILE_CONGUAGLIO_PREC"};
 inline constexpr Campo AB_NC_CONGUAGLIO_1958{
     "AB_NC_CONGUAGLIO_1958", 1958, 7, TipoCampo::Decimale, 5, "AB_IMPORTO_CIG_STRAORDINARIA", 6, 7};
 inline constexpr Campo AB_NC_CONGUAGLIO_2001{"AB_NC_CONGUAGLIO_2001", 2001, 7, TipoCampo::Decimale,
@@ -1123,18 +1167,18 @@ inline constexpr Campo AB_NC_TFR_RATEI_ASSENZE{"AB_NC_TFR_RATEI_ASSENZE", 1756, 
                                                TipoCampo::Decimale,       5,
                                                "AB_IMPORTI_ANNUALI",      3,    7};
 inline constexpr Campo AB_NC_QUIRCO{"AB_NC_QUIRCO", 1590, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_CORREZIONE_1560{"AB_NC_CORREZIONE_1560", 1560, 7, TipoCampo::Decimale,
-                                             5};
-inline constexpr Campo AB_NC_CORREZIONE_1574{"AB_NC_CORREZIONE_1574", 1574, 7, TipoCampo::Decimale,
-                                             5};
-inline constexpr Campo AB_NC_CORREZIONE_1661{"AB_NC_CORREZIONE_1661", 1661, 7, TipoCampo::Decimale,
-                                             5, "AB_1658"};
-inline constexpr Campo AB_NC_CORREZIONE_1668{"AB_NC_CORREZIONE_1668", 1668, 7, TipoCampo::Decimale,
-                                             5, "AB_ORE_M7XX"};
+inline constexpr Campo AB_NC_IMPORTO_ALTRO_FONDO_MESI{"AB_NC_IMPORTO_ALTRO_FONDO_MESI", 1560, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_IMPORTO_ALTRO_FONDO_MESI_LAVORATORE{
+    "AB_NC_IMPORTO_ALTRO_FONDO_MESI_LAVORATORE", 1574, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_IMPORTO_FONDO_MESI{"AB_NC_IMPORTO_FONDO_MESI", 1661, 7,
+                                                TipoCampo::Decimale,        5,    "AB_1658"};
+inline constexpr Campo AB_NC_IMPORTO_FONDO_MESI_LAVORATORE{
+    "AB_NC_IMPORTO_FONDO_MESI_LAVORATORE", 1668, 7, TipoCampo::Decimale, 5, "AB_ORE_M7XX"};
 // New-adjustment data ('E'): the solidarity-fund base settled over the fund's months, of the
-// months under the payslip's own fund (its amounts are AB_NC_CORREZIONE_1661 and 1668) and of the
-// months under another fund code (amounts AB_NC_CORREZIONE_1560 and 1574). The first lies over
-// the other data's treasury-fund arrears; both out of campi[].
+// months under the payslip's own fund (its amounts are AB_NC_IMPORTO_FONDO_MESI and 1668) and of
+// the months under another fund code (amounts AB_NC_IMPORTO_ALTRO_FONDO_MESI and 1574). The first
+// lies over the other data's treasury-fund arrears; both out of campi[].
 inline constexpr Campo AB_NC_IMPONIBILE_FONDO_MESI{"AB_NC_IMPONIBILE_FONDO_MESI", 1654, 7,
                                                    TipoCampo::Decimale, 5,
                                                    "AB_FONDO_TESORERIA_ARRETRATI"};

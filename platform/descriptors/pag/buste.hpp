@@ -199,7 +199,7 @@ inline constexpr Campo BU_DATE_EVENTO_M{"BU_DATE_EVENTO_M", 585, 4, TipoCampo::D
 // Kinds C, I, L: the agricultural position number and the option code of the payslip.
 inline constexpr Campo BU_NUMERO_POSIZIONE_CIL{"BU_NUMERO_POSIZIONE_CIL", 587, 2, TipoCampo::Intero, 0};
 // Kind M: the date after the first event date.
-inline constexpr Campo BU_DATA_589{"BU_DATA_589", 589, 4, TipoCampo::Data, 0};
+inline constexpr Campo BU_M_FINE_PERIODO_1{"BU_M_FINE_PERIODO_1", 589, 4, TipoCampo::Data, 0};
 // Adjustment and termination payslips: the IVS reduction on the severance base at 437.
 inline constexpr Campo BU_RIDUZIONE_TFR{"BU_RIDUZIONE_TFR", 633, 7, TipoCampo::Decimale, 5};
 // Kinds C, I, L: the notice pay of the three event groups (the last one over the first bytes of
@@ -396,7 +396,7 @@ inline constexpr Campo BU_DATA_CESSAZIONE{"BU_DATA_CESSAZIONE", 1765, 4, TipoCam
 inline constexpr Campo BU_PERCENTUALE_PART_TIME{"BU_PERCENTUALE_PART_TIME", 1777, 7,
                                                 TipoCampo::Decimale, 5};
 // The days of a part-time payslip of the entertainment declaration.
-inline constexpr Campo BU_GIORNI_1785{"BU_GIORNI_1785", 1785, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_GIORNI_PART_TIME{"BU_GIORNI_PART_TIME", 1785, 2, TipoCampo::Intero, 0};
 // The absence days of the month before.
 inline constexpr Campo BU_GIORNI_ASSENZA_PRECEDENTE{"BU_GIORNI_ASSENZA_PRECEDENTE", 1787, 2,
                                                     TipoCampo::Intero, 0};
@@ -429,7 +429,7 @@ inline constexpr Campo BU_FONDO_2006{"BU_FONDO_2006", 2006, 7, TipoCampo::Decima
 inline constexpr Campo BU_GIORNI_FONDO{"BU_GIORNI_FONDO", 2008, 2, TipoCampo::Intero, 0,
                                        "BU_FONDO_2006"};
 // The two-character level code of an agricultural payslip.
-inline constexpr Campo BU_LIVELLO_2028{"BU_LIVELLO_2028", 2028, 2, TipoCampo::Testo, 0};
+inline constexpr Campo BU_LIVELLO_AGRICOLO{"BU_LIVELLO_AGRICOLO", 2028, 2, TipoCampo::Testo, 0};
 inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
 
 // The 20 characters at 13 that the calculation context mirrors. They share bytes with the kinds C,
@@ -641,7 +641,7 @@ inline constexpr Campo BU_ESCLUSA_PROGRESSIVI_INPS{"BU_ESCLUSA_PROGRESSIVI_INPS"
 
 // The two codes of the employee's supplementary fund record that the table load copies in.
 inline constexpr Campo BU_FONDO_CODICE_1712{"BU_FONDO_CODICE_1712", 1712, 2, TipoCampo::Intero, 0};
-inline constexpr Campo BU_FONDO_CODICE_1714{"BU_FONDO_CODICE_1714", 1714, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_ALTRO_FONDO{"BU_ALTRO_FONDO", 1714, 2, TipoCampo::Intero, 0};
 
 inline constexpr Campo campi[] = {
     BU_ANNO_FISCALE, BU_CATEGORIA_LAVORATORE, BU_TIPO, BU_ANNO, BU_DIPENDENTE, BU_MESE, BU_GENERE,
@@ -659,28 +659,29 @@ inline constexpr Campo campi[] = {
     BU_CONGUAGLIO_DATI_INPS, BU_IMPORTO_CESSAZIONE, BU_IMPORTO_CIG_2, BU_DIVISORE_AGRICOLO,
     BU_IMPORTO_AGRICOLO_A, BU_IMPORTO_451_CIL, BU_BASE_SGRAVIO_CIL, BU_RETRIBUZIONE_MENSILE,
     BU_IMPORTO_EVENTI, BU_PAGA_ORARIA, BU_PAGA_GIORNALIERA, BU_CONTRIBUTO_FONDO, BU_QUALIFICA_CIL,
-    BU_DATE_EVENTO_M, BU_NUMERO_POSIZIONE_CIL, BU_DATA_589, BU_RIDUZIONE_TFR, BU_IMPORTO_GRUPPO_CIL,
-    BU_IMPONIBILE_TFR_MESE, BU_BASE_SGRAVIO, BU_IMPONIBILE_PREVIDENZIALE, BU_IMPONIBILE_CONTRIBUTI,
-    BU_RITENUTE_INPS, BU_ALIQUOTA, BU_ALIQUOTA_2, BU_ALIQUOTA_SGRAVIO, BU_IMPORTO_AGRICOLO_B,
-    BU_FLAG_780, BU_TRATPENS, BU_VOCE_DAL, BU_BASE_SOLIDARIETA, BU_VOCE_AL, BU_QUALIFICA_MN,
-    BU_MOLTIPLICATORE_AGRICOLO, BU_IMPORTO_CIG, BU_TFR_LIQUIDATO, BU_IMPONIBILE_TFR,
-    BU_IMPONIBILE_TFR_2, BU_TFR_LORDO, BU_CARATTERE_VOCE_CIL, BU_DIVISORE_DOMICILIO, BU_CODICE_CIL,
-    BU_IMPONIBILE_RIDOTTO, BU_SOTTOTIPO_ASSENZA, BU_IMPONIBILE_998_CIL, BU_AUTORIZZAZIONE_CIG,
-    BU_CODICE_AUTORIZZAZIONE_CIG, BU_ANNO_AUTORIZZAZIONE_CIG, BU_MESE_AUTORIZZAZIONE_CIG,
-    BU_AGRICOLO_SENZA_VOCI, BU_INIZIO_GRUPPO_CIL, BU_FINE_GRUPPO_CIL, BU_PARTE_GRUPPO_CIL,
-    BU_ORE_GIORNALIERE, BU_ORE, BU_FONDO, BU_FONDO_2, BU_TESORERIA_1, BU_TESORERIA_2,
-    BU_IMPONIBILE_ALIQUOTA, BU_ECCEDENZA_MASSIMALE_VOCI, BU_IMPONIBILE_998, BU_ECCEDENZA_MASSIMALE,
-    BU_IMPONIBILE_FERIE, BU_FONDO_1428, BU_IMPORTO_FONDO_TESORERIA, BU_TIPO_CONGUAGLIO,
-    BU_PREAVVISO_ESCLUSO_CIL, BU_CONGUAGLIO_ESCLUSO, BU_ORE_CIL, BU_IMPORTO_SEZIONE_13,
-    BU_CODICE_FONDO, BU_SOTTOCODICE_FONDO, BU_DATA_ASSUNZIONE, BU_LETTERA_EVENTO, BU_DATA_EVENTO,
-    BU_IMPORTO_L, BU_DATA_EVENTO_2, BU_ASPI_FINE_RAPPORTO, BU_FONDO_1581, BU_GRADO, BU_FONDO_1623,
-    BU_FONDO_1637, BU_FONDO_1651, BU_SGRAVIO_L, BU_IMPONIBILE_MASSIMALE, BU_ANF_MENSILE,
-    BU_QUOTA_TFR_MESE, BU_RILASCIO, BU_QUALIFICA, BU_TRATTENUTA_TREDICESIMA, BU_MOTIVO_CESSAZIONE,
-    BU_TFR_DOPO_BASE, BU_CHIAVE_BUSTE_M, BU_DATA_CESSAZIONE, BU_PERCENTUALE_PART_TIME,
-    BU_GIORNI_1785, BU_GIORNI_ASSENZA_PRECEDENTE, BU_MEZZO_SGRAVIO, BU_ORE_MESE,
-    BU_ALIQUOTA_MASSIMALE, BU_ALIQUOTA_SECONDA, BU_CONGUAGLIO_CESSAZIONE, BU_QUOTA_ASPI_CIL,
-    BU_COMUNE, BU_PERIODO_INIZIO, BU_PERIODO_FINE, BU_FONDO_1981, BU_FONDO_2006, BU_LIVELLO_2028,
-    BU_LIVELLO, BU_ONERI_DEDUCIBILI_ANNO, BU_ESENTE_CONGUAGLIO, BU_DETRAZIONE_CONIUGE_ANNUA,
+    BU_DATE_EVENTO_M, BU_NUMERO_POSIZIONE_CIL, BU_M_FINE_PERIODO_1, BU_RIDUZIONE_TFR,
+    BU_IMPORTO_GRUPPO_CIL, BU_IMPONIBILE_TFR_MESE, BU_BASE_SGRAVIO, BU_IMPONIBILE_PREVIDENZIALE,
+    BU_IMPONIBILE_CONTRIBUTI, BU_RITENUTE_INPS, BU_ALIQUOTA, BU_ALIQUOTA_2, BU_ALIQUOTA_SGRAVIO,
+    BU_IMPORTO_AGRICOLO_B, BU_FLAG_780, BU_TRATPENS, BU_VOCE_DAL, BU_BASE_SOLIDARIETA, BU_VOCE_AL,
+    BU_QUALIFICA_MN, BU_MOLTIPLICATORE_AGRICOLO, BU_IMPORTO_CIG, BU_TFR_LIQUIDATO,
+    BU_IMPONIBILE_TFR, BU_IMPONIBILE_TFR_2, BU_TFR_LORDO, BU_CARATTERE_VOCE_CIL,
+    BU_DIVISORE_DOMICILIO, BU_CODICE_CIL, BU_IMPONIBILE_RIDOTTO, BU_SOTTOTIPO_ASSENZA,
+    BU_IMPONIBILE_998_CIL, BU_AUTORIZZAZIONE_CIG, BU_CODICE_AUTORIZZAZIONE_CIG,
+    BU_ANNO_AUTORIZZAZIONE_CIG, BU_MESE_AUTORIZZAZIONE_CIG, BU_AGRICOLO_SENZA_VOCI,
+    BU_INIZIO_GRUPPO_CIL, BU_FINE_GRUPPO_CIL, BU_PARTE_GRUPPO_CIL, BU_ORE_GIORNALIERE, BU_ORE,
+    BU_FONDO, BU_FONDO_2, BU_TESORERIA_1, BU_TESORERIA_2, BU_IMPONIBILE_ALIQUOTA,
+    BU_ECCEDENZA_MASSIMALE_VOCI, BU_IMPONIBILE_998, BU_ECCEDENZA_MASSIMALE, BU_IMPONIBILE_FERIE,
+    BU_FONDO_1428, BU_IMPORTO_FONDO_TESORERIA, BU_TIPO_CONGUAGLIO, BU_PREAVVISO_ESCLUSO_CIL,
+    BU_CONGUAGLIO_ESCLUSO, BU_ORE_CIL, BU_IMPORTO_SEZIONE_13, BU_CODICE_FONDO, BU_SOTTOCODICE_FONDO,
+    BU_DATA_ASSUNZIONE, BU_LETTERA_EVENTO, BU_DATA_EVENTO, BU_IMPORTO_L, BU_DATA_EVENTO_2,
+    BU_ASPI_FINE_RAPPORTO, BU_FONDO_1581, BU_GRADO, BU_FONDO_1623, BU_FONDO_1637, BU_FONDO_1651,
+    BU_SGRAVIO_L, BU_IMPONIBILE_MASSIMALE, BU_ANF_MENSILE, BU_QUOTA_TFR_MESE, BU_RILASCIO,
+    BU_QUALIFICA, BU_TRATTENUTA_TREDICESIMA, BU_MOTIVO_CESSAZIONE, BU_TFR_DOPO_BASE,
+    BU_CHIAVE_BUSTE_M, BU_DATA_CESSAZIONE, BU_PERCENTUALE_PART_TIME, BU_GIORNI_PART_TIME,
+    BU_GIORNI_ASSENZA_PRECEDENTE, BU_MEZZO_SGRAVIO, BU_ORE_MESE, BU_ALIQUOTA_MASSIMALE,
+    BU_ALIQUOTA_SECONDA, BU_CONGUAGLIO_CESSAZIONE, BU_QUOTA_ASPI_CIL, BU_COMUNE, BU_PERIODO_INIZIO,
+    BU_PERIODO_FINE, BU_FONDO_1981, BU_FONDO_2006, BU_LIVELLO_AGRICOLO, BU_LIVELLO,
+    BU_ONERI_DEDUCIBILI_ANNO, BU_ESENTE_CONGUAGLIO, BU_DETRAZIONE_CONIUGE_ANNUA,
     BU_DETRAZIONE_LAVORO_ANNUA, BU_SALDO_CONGUAGLIO, BU_ONERI_DETRAIBILI_ANNO,
     BU_DETRAZIONE_ONERI_DETRAIBILI, BU_1903, BU_GIORNI_CONGUAGLIO, BU_MESI_DIRIGENTE,
     BU_RITENUTE_ALTRI_RAPPORTI, BU_1812, BU_1132, BU_ACCONTO_COMUNALE_CESSAZIONE,
@@ -694,7 +695,7 @@ inline constexpr Campo campi[] = {
     BU_RITENUTE_CE_ESENTI_IRPEF, BU_RITENUTE_CE_ESENTI_INPS, BU_MAGGIORAZIONE_CE,
     BU_GRATIFICA_CE_VIRTUALE,
     // the supplementary fund's codes
-    BU_FONDO_CODICE_1712, BU_FONDO_CODICE_1714};
+    BU_FONDO_CODICE_1712, BU_ALTRO_FONDO};
 // Left out: the kind C/I/L item tables from 186, 346 and 888, which share bytes with the fields
 // of the other kinds. Only key 0 is described: the further keys of the payroll archive are not.
 
@@ -741,8 +742,8 @@ inline constexpr Campo BU_TOTALE_GIORNI_ASSENZA{"BU_TOTALE_GIORNI_ASSENZA", 1459
                                                 TipoCampo::Intero, 0};
 inline constexpr Campo BU_PROGRESSIVO_LIVELLO{"BU_PROGRESSIVO_LIVELLO", 1977, 2, TipoCampo::Intero,
                                               0};
-inline constexpr Campo BU_LIVELLO_QUALIFICA{"BU_LIVELLO_QUALIFICA", 2028, 4, TipoCampo::Testo, 0,
-                                            "BU_LIVELLO_2028"};
+inline constexpr Campo BU_LIVELLO_QUALIFICA{"BU_LIVELLO_QUALIFICA", 2028, 4,
+                                            TipoCampo::Testo,       0,    "BU_LIVELLO_AGRICOLO"};
 // The amounts of a payslip not yet posted to the numeric card that the check adds to the year's
 // figures (2040, 2033, 1805, 1661), those of the earlier payslips of the month (761) and the
 // amount carried with 1181 (782).
@@ -1165,7 +1166,8 @@ inline constexpr Campo BU_QUANTITA_RETFIG{"BU_QUANTITA_RETFIG", 2228, 7, TipoCam
 // The tax amounts of a payslip that a withdrawn termination date or an adjustment leaving the
 // payslip clears, with the suspension mark (over the kind M sheet's percentage). Out of the
 // field list, so an empty payslip keeps its zeros.
-inline constexpr Campo BU_FISCALE_1532{"BU_FISCALE_1532", 1532, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_CREDITO_RIMBORSATO{"BU_CREDITO_RIMBORSATO", 1532, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo BU_FISCALE_2014{"BU_FISCALE_2014", 2014, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FISCALE_2021{"BU_FISCALE_2021", 2021, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_FISCALE_2055{"BU_FISCALE_2055", 2055, 7, TipoCampo::Decimale, 5};
@@ -1178,7 +1180,8 @@ inline constexpr Campo BU_SOSPENSIONE_220{"BU_SOSPENSIONE_220", 220, 1, TipoCamp
 // company's make-up of the waiting days, the further sickness amount and the building fund's
 // amount that let the statement's dated amounts count as paid days, the three dated amounts and
 // the end dates of the second and third of them (their start dates are BU_DATE_EVENTO_M, the
-// first end BU_DATA_589). Over the bytes of the base payslip's fields, so out of the field list.
+// first end BU_M_FINE_PERIODO_1). Over the bytes of the base payslip's fields, so out of the field
+// list.
 inline constexpr Campo BU_M_CARENZA_NON_INTEGRATA{"BU_M_CARENZA_NON_INTEGRATA", 1055, 1,
                                                   TipoCampo::Testo, 0, "BU_BASE_SGRAVIO_C"};
 inline constexpr Campo BU_M_INTEGRAZIONE_CARENZA{
@@ -1190,10 +1193,10 @@ inline constexpr Campo BU_M_IMPORTO_CASSA_EDILE{"BU_M_IMPORTO_CASSA_EDILE", 624,
                                                 TipoCampo::Decimale, 5, "BU_GIORNI_FERIE_CAUSALI"};
 inline constexpr Campo BU_M_IMPORTI_DATATI{
     "BU_M_IMPORTI_DATATI", 532, 7, TipoCampo::Decimale, 5, "BU_PAGA_GIORNALIERA", 3, 7};
-inline constexpr Campo BU_M_FINE_DATA_597{"BU_M_FINE_DATA_597", 597, 4, TipoCampo::Data, 0,
-                                          "BU_GODUTO_ANNO_FERIE"};
-inline constexpr Campo BU_M_FINE_DATA_605{"BU_M_FINE_DATA_605", 605, 4, TipoCampo::Data, 0,
-                                          "BU_MATURATO_FERIE"};
+inline constexpr Campo BU_M_FINE_PERIODO_2{"BU_M_FINE_PERIODO_2", 597, 4,
+                                           TipoCampo::Data,       0,   "BU_GODUTO_ANNO_FERIE"};
+inline constexpr Campo BU_M_FINE_PERIODO_3{"BU_M_FINE_PERIODO_3", 605, 4,
+                                           TipoCampo::Data,       0,   "BU_MATURATO_FERIE"};
 
 // Base payslip: the Cassa Edile advance mark ('N' or blank: the CASSCE item is worked out; 'C'
 // once it is taken off the payslip, 'M' when entered by hand), over the amount of the kind 'L'

@@ -95,7 +95,8 @@ inline constexpr Campo CA_INTERI_389{"CA_INTERI_389", 389, 2, TipoCampo::Intero,
 inline constexpr Campo CA_VALORE_409{"CA_VALORE_409", 409, 7, TipoCampo::Decimale, 5};
 // The two amounts in lire and in euro, the euro unit value and the euro limits.
 inline constexpr Campo CA_IMPORTO_479{"CA_IMPORTO_479", 479, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo CA_IMPORTO_486{"CA_IMPORTO_486", 486, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_IMPORTO_FISSO_LIRE{"CA_IMPORTO_FISSO_LIRE", 486, 7, TipoCampo::Decimale,
+                                             5};
 inline constexpr Campo CA_UNITARIO_EURO{"CA_UNITARIO_EURO", 493, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo CA_LIMITE_FISCALE_EURO{"CA_LIMITE_FISCALE_EURO", 500, 7, TipoCampo::Decimale,
                                               5};
@@ -121,67 +122,22 @@ inline constexpr Campo CA_FONDO_PENSIONE{"CA_FONDO_PENSIONE", 573, 1, TipoCampo:
 // n-th item of the reference list at 389; operators "%", "/", "*", "-", "+" and parentheses.
 inline constexpr Campo CA_FORMULA{"CA_FORMULA", 265, 124, TipoCampo::Testo, 0};
 
-inline constexpr Campo campi[] = {CA_TIPO,
-                                  CA_CODICE,
-                                  CA_DESCRIZIONE,
-                                  CA_55,
-                                  CA_CODICE_DM10,
-                                  CA_PERCENTUALE_DETRATTA,
-                                  CA_CLASSE,
-                                  CA_UNITA,
-                                  CA_ASSOGGETTATA,
-                                  CA_ASSOGGETTAMENTO,
-                                  CA_CLASSE_CASSA_EDILE,
-                                  CA_ALIQUOTA_CASSA_EDILE,
-                                  CA_MAGGIORAZIONE,
-                                  CA_GRUPPO,
-                                  CA_CATEGORIA,
-                                  CA_PERCENTUALE,
-                                  CA_PERCENTUALE_COMPONENTE,
-                                  CA_MESE_RIFERIMENTO,
-                                  CA_ANNO_RIFERIMENTO,
-                                  CA_ALIQUOTA,
-                                  CA_ALIQUOTA_QUANTITA,
-                                  CA_IMPORTO_FISSO,
-                                  CA_TIPO_RIPEN,
-                                  CA_MODO_FISSO,
-                                  CA_SINDACATO,
-                                  CA_575,
-                                  CA_GENERE_ASSOGGETTAMENTO,
-                                  CA_TIPO_VOCE,
-                                  CA_TIPO_CALCOLO,
-                                  CA_PERCENTUALE_PROPOSTA,
-                                  CA_UNITARIO_LIRE,
-                                  CA_SEGNO,
-                                  CA_VALORE_48,
-                                  CA_CODICE_FISCALE,
-                                  CA_VALORE_79,
-                                  CA_LIMITE_FISCALE_LIRE,
-                                  CA_LIMITE_PREVIDENZIALE_LIRE,
-                                  CA_VALORE_116,
-                                  CA_CODICE_TFR,
-                                  CA_BYTE_124,
-                                  CA_BYTE_127,
-                                  CA_BYTE_128,
-                                  CA_BYTE_130,
-                                  CA_BYTE_132,
-                                  CA_INTERI_389,
-                                  CA_VALORE_409,
-                                  CA_IMPORTO_479,
-                                  CA_IMPORTO_486,
-                                  CA_UNITARIO_EURO,
-                                  CA_LIMITE_FISCALE_EURO,
-                                  CA_IMPORTO_514,
-                                  CA_BYTE_551,
-                                  CA_ESPOSIZIONE,
-                                  CA_TIPO_BUSTA,
-                                  CA_TIPO_LIMITE_FISCALE,
-                                  CA_BYTE_574,
-                                  CA_BYTE_579,
-                                  // the supplementary pension funds
-                                  CA_FONDO_PENSIONE,
-                                  // the formula of a formula-valued item
-                                  CA_FORMULA};
+inline constexpr Campo campi[] = {
+    CA_TIPO, CA_CODICE, CA_DESCRIZIONE, CA_55, CA_CODICE_DM10, CA_PERCENTUALE_DETRATTA, CA_CLASSE,
+    CA_UNITA, CA_ASSOGGETTATA, CA_ASSOGGETTAMENTO, CA_CLASSE_CASSA_EDILE, CA_ALIQUOTA_CASSA_EDILE,
+    CA_MAGGIORAZIONE, CA_GRUPPO, CA_CATEGORIA, CA_PERCENTUALE, CA_PERCENTUALE_COMPONENTE,
+    CA_MESE_RIFERIMENTO, CA_ANNO_RIFERIMENTO, CA_ALIQUOTA, CA_ALIQUOTA_QUANTITA, CA_IMPORTO_FISSO,
+    CA_TIPO_RIPEN, CA_MODO_FISSO, CA_SINDACATO, CA_575, CA_GENERE_ASSOGGETTAMENTO, CA_TIPO_VOCE,
+    CA_TIPO_CALCOLO, CA_PERCENTUALE_PROPOSTA, CA_UNITARIO_LIRE, CA_SEGNO, CA_VALORE_48,
+    CA_CODICE_FISCALE, CA_VALORE_79, CA_LIMITE_FISCALE_LIRE, CA_LIMITE_PREVIDENZIALE_LIRE,
+    CA_VALORE_116, CA_CODICE_TFR, CA_BYTE_124, CA_BYTE_127, CA_BYTE_128, CA_BYTE_130, CA_BYTE_132,
+    CA_INTERI_389, CA_VALORE_409, CA_IMPORTO_479, CA_IMPORTO_FISSO_LIRE, CA_UNITARIO_EURO,
+    CA_LIMITE_FISCALE_EURO, CA_IMPORTO_514, CA_BYTE_551, CA_ESPOSIZIONE, CA_TIPO_BUSTA,
+    CA_TIPO_LIMITE_FISCALE, CA_BYTE_574, CA_BYTE_579,
+    // the supplementary pension funds
+    CA_FONDO_PENSIONE,
+    // the formula of a formula-valued item
+    CA_FORMULA};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 // Key 1: the personalisation followed by the code (the suite's key number 3 of the table), for the

@@ -36,7 +36,8 @@ inline constexpr Campo DIP_QUALIFICA{"DIP_QUALIFICA", 201, 2, TipoCampo::Intero,
 inline constexpr Campo DIP_DETRAZIONI_RIPARTITE{"DIP_DETRAZIONI_RIPARTITE", 203, 2,
                                                 TipoCampo::Intero, 0};
 // The hiring date of a relationship whose master record was rewritten by a rehiring.
-inline constexpr Campo DIP_DATA_205{"DIP_DATA_205", 205, 4, TipoCampo::Data, 0};
+inline constexpr Campo DIP_DATA_INIZIO_RAPPORTO{"DIP_DATA_INIZIO_RAPPORTO", 205, 4, TipoCampo::Data,
+                                                0};
 // The agricultural position of the year's master as the next year's January and February read
 // it, for a worker whose relationship ended the year before. Out of campi[]: only the agricultural
 // pass reads it.
@@ -433,7 +434,7 @@ inline constexpr Campo campi[] = {
     DIP_CODICE_2, DIP_TREDICESIMA_2, DIP_QUATTORDICESIMA_2, DIP_COMUNE, DIP_COMUNE_2, DIP_665,
     DIP_CASSA_EDILE, DIP_ASSIND, DIP_VITTO_ALLOGGIO, DIP_TIPO, DIP_NUMERO, DIP_COGNOME, DIP_NOME,
     DIP_DATA_ASSUNZIONE, DIP_CODICE_LAVORATORE, DIP_ORE_SETTIMANALI, DIP_SEDE_COLLABORATORE,
-    DIP_CONTRATTO, DIP_LIVELLO, DIP_QUALIFICA, DIP_DETRAZIONI_RIPARTITE, DIP_DATA_205,
+    DIP_CONTRATTO, DIP_LIVELLO, DIP_QUALIFICA, DIP_DETRAZIONI_RIPARTITE, DIP_DATA_INIZIO_RAPPORTO,
     DIP_POSIZIONE_AGRICOLA, DIP_CONTRATTO_TABCO, DIP_STAGIONALE, DIP_QUALIFICA_301,
     DIP_ORE_MENSILI_PROPRIE, DIP_ALIQUOTA_MARITTIMA, DIP_QUALIFICA_INCENTIVO,
     DIP_PERCENTUALE_PART_TIME, DIP_CLASSE_SGRAVIO, DIP_ORE_GIORNALIERE, DIP_CATEGORIA,

@@ -421,7 +421,8 @@ inline constexpr Campo DA_CODICE_1823{"DA_CODICE_1823", 1823, 3, TipoCampo::Test
 inline constexpr Campo DA_CODICE_1357{"DA_CODICE_1357", 1357, 2, TipoCampo::Intero, 0};
 inline constexpr Campo DA_LETTERA_291{"DA_LETTERA_291", 291, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DA_POSIZIONE_AGRICOLA{"DA_POSIZIONE_AGRICOLA", 414, 4, TipoCampo::Testo, 0};
-inline constexpr Campo DA_IMPORTO_123{"DA_IMPORTO_123", 123, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DA_CONTRIBUTO_SOLIDARIETA{"DA_CONTRIBUTO_SOLIDARIETA", 123, 7,
+                                                 TipoCampo::Decimale, 5};
 
 // The instalments of suspended taxes and contributions: three plans (start year, start month and
 // number of instalments) and, per suspended item, the monthly instalment, the total, the amount

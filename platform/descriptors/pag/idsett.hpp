@@ -36,7 +36,7 @@ inline constexpr Campo IS_IMPORTO_142{"IS_IMPORTO_142", 142, 7, TipoCampo::Decim
 inline constexpr Campo IS_ALIQUOTA_166{"IS_ALIQUOTA_166", 166, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo IS_ALIQUOTA_174{"IS_ALIQUOTA_174", 174, 7, TipoCampo::Decimale, 5};
 // The rate of the M038 relief.
-inline constexpr Campo IS_ALIQUOTA_190{"IS_ALIQUOTA_190", 190, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo IS_ALIQUOTA_M038{"IS_ALIQUOTA_M038", 190, 7, TipoCampo::Decimale, 5};
 // Employee IVS rate.
 inline constexpr Campo IS_ALIQUOTA_IVS_DIPENDENTE{"IS_ALIQUOTA_IVS_DIPENDENTE", 198, 7,
                                                   TipoCampo::Decimale, 5};
@@ -70,7 +70,7 @@ inline constexpr Campo campi[] = {IS_TIPO,
                                   IS_IMPORTO_142,
                                   IS_ALIQUOTA_166,
                                   IS_ALIQUOTA_174,
-                                  IS_ALIQUOTA_190,
+                                  IS_ALIQUOTA_M038,
                                   IS_ALIQUOTA_IVS_DIPENDENTE,
                                   IS_ALIQUOTA_CIGS_DIPENDENTE,
                                   IS_REQUISITO_MINIMO,

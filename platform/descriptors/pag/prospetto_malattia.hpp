@@ -17,8 +17,10 @@ inline constexpr Campo PM_MESE{"PM_MESE", 5, 2, TipoCampo::Intero, 0};
 inline constexpr Campo PM_GENERE{"PM_GENERE", 7, 1, TipoCampo::Testo, 0};
 inline constexpr Campo PM_NUMERO{"PM_NUMERO", 8, 2, TipoCampo::Intero, 0};
 // The two last key fields, taken from the payslip's cost centre and sub-centre.
-inline constexpr Campo PM_CHIAVE_10{"PM_CHIAVE_10", 10, 2, TipoCampo::Intero, 0};
-inline constexpr Campo PM_CHIAVE_12{"PM_CHIAVE_12", 12, 2, TipoCampo::Intero, 0};
+inline constexpr Campo PM_CHIAVE_CENTRO_COSTO{"PM_CHIAVE_CENTRO_COSTO", 10, 2, TipoCampo::Intero,
+                                              0};
+inline constexpr Campo PM_CHIAVE_SOTTOCENTRO_COSTO{"PM_CHIAVE_SOTTOCENTRO_COSTO", 12, 2,
+                                                   TipoCampo::Intero, 0};
 // Daily pay of the event as taken at immission.
 inline constexpr Campo PM_PAGA_GIORNALIERA{"PM_PAGA_GIORNALIERA", 16, 7, TipoCampo::Decimale, 5};
 // First day of the event: the waiting period ends two days later.
@@ -95,8 +97,8 @@ inline constexpr Campo campi[] = {PM_TIPO,
                                   PM_MESE,
                                   PM_GENERE,
                                   PM_NUMERO,
-                                  PM_CHIAVE_10,
-                                  PM_CHIAVE_12,
+                                  PM_CHIAVE_CENTRO_COSTO,
+                                  PM_CHIAVE_SOTTOCENTRO_COSTO,
                                   PM_PAGA_GIORNALIERA,
                                   PM_INIZIO_EVENTO,
                                   PM_DATA_EVENTO_27,

@@ -107,7 +107,7 @@ inline constexpr Campo TQ_CLASSE{"TQ_CLASSE", 1310, 2, TipoCampo::Testo, 0, "TQ_
 // before the read).
 inline constexpr Campo TQ_FASCIA{"TQ_FASCIA", 1315, 2, TipoCampo::Intero, 0};
 // The new-adjustment values 168 and 166 the mapping copies into the work record.
-inline constexpr Campo TQ_CONGUAGLIO_168{"TQ_CONGUAGLIO_168", 1315, 2, TipoCampo::Intero, 0, "TQ_FASCIA"};
+inline constexpr Campo TQ_NC_FASCIA{"TQ_NC_FASCIA", 1315, 2, TipoCampo::Intero, 0, "TQ_FASCIA"};
 inline constexpr Campo TQ_CODICI_ULTERIORI{"TQ_CODICI_ULTERIORI", 1475, 4,
                                            TipoCampo::Testo, 0, "", 4, 4};
 // INPS class of the qualification; classes 37 to 40 and 99 need no sector table.
@@ -116,7 +116,7 @@ inline constexpr Campo TQ_CLASSE_INPS{"TQ_CLASSE_INPS", 1775, 2, TipoCampo::Inte
 inline constexpr Campo TQ_CODICE_CONTRIBUTO{"TQ_CODICE_CONTRIBUTO", 1797, 4, TipoCampo::Testo, 0};
 // Sector of the sector-identification table, placed like the band.
 inline constexpr Campo TQ_SETTORE{"TQ_SETTORE", 1943, 2, TipoCampo::Intero, 0};
-inline constexpr Campo TQ_CONGUAGLIO_166{"TQ_CONGUAGLIO_166", 1943, 2, TipoCampo::Intero, 0, "TQ_SETTORE"};
+inline constexpr Campo TQ_NC_SETTORE{"TQ_NC_SETTORE", 1943, 2, TipoCampo::Intero, 0, "TQ_SETTORE"};
 
 // The qualification's rate record (tcosol).
 inline constexpr Campo TQ_CHIAVE_TCOSOL{"TQ_CHIAVE_TCOSOL", 1947, 2, TipoCampo::Intero, 0};
@@ -182,13 +182,13 @@ inline constexpr Campo campi[] = {TQ_DESCRIZIONE,
                                   TQ_TIPO_LAVORATORE,
                                   TQ_CLASSE,
                                   TQ_FASCIA,
-                                  TQ_CONGUAGLIO_168,
+                                  TQ_NC_FASCIA,
                                   TQ_CODICI_ULTERIORI,
                                   TQ_CLASSE_INPS,
                                   TQ_CODICE_CONTRIBUTO,
                                   TQ_SETTORE,
                                   TQ_CHIAVE_TCOSOL,
-                                  TQ_CONGUAGLIO_166};
+                                  TQ_NC_SETTORE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1)};
 inline constexpr Chiave chiavi[] = {{false, chiave0}};
