@@ -30,6 +30,8 @@
 #include "platform/isam/isam.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/campi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/decimali_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
@@ -40,6 +42,8 @@ namespace {
 
 using core::Dec;
 using kal::testing::dec;
+using kal::testing::giorno;
+using kal::testing::testo;
 namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace ba = pds::busta_dmag;
@@ -55,12 +59,6 @@ Dec campo(const std::string& r, const pds::Campo& c) {
 }
 char carattere(const std::string& r, const pds::Campo& c) {
     return *pds::posto(r.data(), c);
-}
-std::string testo(const std::string& r, const pds::Campo& c) {
-    return std::string(pds::testo(r.data(), c));
-}
-int32_t giorno(int a, int m, int g) {
-    return core::numeroGiorno(a, m, g);
 }
 
 void qualifica(const char* tabella, int chiave, const char* codice) {

@@ -65,12 +65,9 @@ namespace dip = pds::dip;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 using testing::dec;
+using testing::importo;
 
 constexpr int QUALIFICA = 1;
-
-std::string importo(const char* r, const pds::Campo& c) {
-    return pds::dec(r, c).testo(2);
-}
 
 // A clerk (employee 12 of company 0001) on the 2024 INPS tables: ceiling 119,650.00, first
 // band 4,621.00 a month, additional rate 1 %, total rate 33 % of which 9.19 % his.

@@ -45,13 +45,10 @@ namespace tq = pds::tabqu;
 namespace rcb = pds::riga_causale_busta;
 using core::Dec;
 using testing::dec;
+using testing::importo;
 
 constexpr int TABELLA_MINIMI = 7;
 constexpr int QUALIFICA = 1;
-
-std::string importo(const char* r, const pds::Campo& c) {
-    return pds::dec(r, c).testo(2);
-}
 
 // A clerk of company 0001 (employee 12) on the 2024 tables: ceiling 119,650.00, first band
 // 55,448.00 a year and 4,621.00 a month, additional rate 1 %; IVS 33 % of which 9.19 % his.

@@ -14,6 +14,7 @@
 #include "platform/descriptors/pag/ripres.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
+#include "testing/lettura_archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
 #include "testing/radice_temporanea.hpp"
 
@@ -23,17 +24,9 @@ namespace {
 namespace pr = pds::pres;
 namespace rp = pds::ripres;
 using base::GenereMessaggio;
+using testing::contaRecord;
 
 constexpr const char* DOMANDA = "Si vuole cancellare anche il foglio presenza";
-
-int contaRecord(const char* archivio) {
-    isam::ArchivioAperto a(archivio, 'r', 'm');
-    std::string r(static_cast<std::size_t>(a.lunghezzaRecord()), '\0');
-    int n = 0;
-    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r))
-        ++n;
-    return n;
-}
 
 class CancellaFoglioPresenze : public ::testing::Test {
   protected:

@@ -19,6 +19,7 @@
 #include "platform/descriptors/pag/sbuste.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
+#include "testing/decimali_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -32,9 +33,7 @@ namespace da = pds::dipa;
 namespace dc = pds::dipc;
 namespace lf = labor::files;
 
-core::Dec dec(const char* testo) {
-    return *core::Dec::daTesto(testo);
-}
+using testing::dec;
 
 class RiportoSchedaNumerica : public ::testing::Test {
   protected:

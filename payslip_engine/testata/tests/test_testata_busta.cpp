@@ -15,6 +15,7 @@
 #include "platform/env/ambiente.hpp"
 #include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
+#include "testing/date_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -22,10 +23,6 @@ namespace {
 
 namespace bu = pds::buste;
 namespace dip = pds::dip;
-
-int32_t marzo(int giorno) {
-    return core::numeroGiorno(2024, 3, giorno);
-}
 
 TEST(TestataBusta, RientroDaAspettativaNelPeriodo) {
     struct Caso {
@@ -43,10 +40,11 @@ TEST(TestataBusta, RientroDaAspettativaNelPeriodo) {
     for (const Caso& c : casi) {
         prova::Contesto ctx;
         pds::setLettera(ctx->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE, c.posizione);
-        pds::setData(ctx.busta(), bu::BU_PERIODO_INIZIO, marzo(1));
-        pds::setData(ctx.busta(), bu::BU_PERIODO_FINE, marzo(31));
-        pds::setData(ctx.busta(), bu::BU_DATA_EVENTO, c.dal > 0 ? marzo(c.dal) : 0);
-        pds::setData(ctx.busta(), bu::BU_DATA_EVENTO_2, marzo(c.al));
+        pds::setData(ctx.busta(), bu::BU_PERIODO_INIZIO, testing::giorno(2024, 3, 1));
+        pds::setData(ctx.busta(), bu::BU_PERIODO_FINE, testing::giorno(2024, 3, 31));
+        pds::setData(ctx.busta(), bu::BU_DATA_EVENTO,
+                     c.dal > 0 ? testing::giorno(2024, 3, c.dal) : 0);
+        pds::setData(ctx.busta(), bu::BU_DATA_EVENTO_2, testing::giorno(2024, 3, c.al));
         pds::setLettera(ctx.busta(), bu::BU_STATO_RAPPORTO, c.posizione);
         EXPECT_EQ(fnPeriodoBustaGiaImpostato(ctx.get(), 0), c.atteso) << c.posizione << c.dal;
         const char attesa = c.atteso == 1 ? '1' : c.posizione;
