@@ -63,4 +63,22 @@ inline std::vector<std::string> movimentiFerie() {
     return esito;
 }
 
+// The payslip numbers in the first two slots of each opening row's name of the ledger at
+// `percorso`, row by row: kind, then each slot's number ('-' unlinked), then a blank ("A01 F0- ").
+inline std::string collegamentiFerie(const std::string& percorso) {
+    namespace fp = pds::feper;
+    isam::ArchivioAperto a(percorso, 'r', 'm');
+    std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
+    std::string esito;
+    for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
+        esito += pds::lettera(r.data(), fp::FP_FAMIGLIA);
+        for (int i : {0, 1})
+            esito += pds::intero(r.data(), fp::FP_ANNO_AGGIORNAMENTO, i) == 0
+                         ? std::string("-")
+                         : std::to_string(pds::intero(r.data(), fp::FP_NUMERO_AGGIORNAMENTO, i));
+        esito += ' ';
+    }
+    return esito;
+}
+
 }  // namespace kal::payslip::prova

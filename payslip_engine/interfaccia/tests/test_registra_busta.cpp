@@ -16,6 +16,7 @@
 #include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tests/libro_ferie_prova.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/home/varbu.hpp"
@@ -153,21 +154,7 @@ class RegistraBusta : public ::testing::Test {
         }
     }
     // The payslip numbers the first two slots of each kind's opening row name ('-' unlinked).
-    static std::string collegamenti() {
-        isam::ArchivioAperto a(CARTELLA + "feper", 'r', 'm');
-        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-        std::string esito;
-        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-            esito += pds::lettera(r.data(), fp::FP_FAMIGLIA);
-            for (int i : {0, 1})
-                esito +=
-                    pds::intero(r.data(), fp::FP_ANNO_AGGIORNAMENTO, i) == 0
-                        ? std::string("-")
-                        : std::to_string(pds::intero(r.data(), fp::FP_NUMERO_AGGIORNAMENTO, i));
-            esito += ' ';
-        }
-        return esito;
-    }
+    static std::string collegamenti() { return prova::collegamentiFerie(CARTELLA + "feper"); }
 
     testing::RadiceTemporanea radice_;
     std::string tmp_, temp_;

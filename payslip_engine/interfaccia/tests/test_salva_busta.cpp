@@ -19,6 +19,7 @@
 #include "payslip_engine/interfaccia/salva_busta.hpp"
 #include "payslip_engine/interfaccia/uscita_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tests/libro_ferie_prova.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/home/varbu.hpp"
 #include "platform/descriptors/modelli.hpp"
@@ -170,24 +171,8 @@ class SalvaBusta : public ::testing::Test {
         std::string r = rata(numero);
         return f.leggiEsatto(std::span<char>(r.data(), r.size())) == 0;
     }
-    // The payslip numbers the first two slots of each ledger kind's opening row name, by kind
-    // ('-' unlinked).
-    static std::string collegamentiFeper() {
-        namespace fp = pds::feper;
-        isam::ArchivioAperto a(CARTELLA + "feper", 'r', 'm');
-        std::vector<char> r(static_cast<std::size_t>(a.lunghezzaRecord()), 0);
-        std::string esito;
-        for (int rc = a.leggiPrimo(r); rc == 0; rc = a.leggiSuccessivo(r)) {
-            esito += pds::lettera(r.data(), fp::FP_FAMIGLIA);
-            for (int i : {0, 1})
-                esito +=
-                    pds::intero(r.data(), fp::FP_ANNO_AGGIORNAMENTO, i) == 0
-                        ? std::string("-")
-                        : std::to_string(pds::intero(r.data(), fp::FP_NUMERO_AGGIORNAMENTO, i));
-            esito += ' ';
-        }
-        return esito;
-    }
+    // The payslip numbers the first two slots of each kind's opening row name ('-' unlinked).
+    static std::string collegamentiFeper() { return prova::collegamentiFerie(CARTELLA + "feper"); }
     // Payslips 0 and 1 stored with all their companions, arrears and loan instalments, each kind
     // of the ledger linked to both (January's opening row); the context on `numero`.
     void dueBuste(int numero) {
