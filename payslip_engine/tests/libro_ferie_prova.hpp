@@ -12,6 +12,7 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/feper.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "testing/archivi_prova.hpp"
@@ -61,6 +62,27 @@ inline std::vector<std::string> movimentiFerie() {
                         std::to_string(pds::intero(r.data(), fp::FP_CAUSALE)));
     std::sort(esito.begin(), esito.end());
     return esito;
+}
+
+// The opening row of each ledger kind (January 2024, employee 12) in the ledger at `percorso`, its
+// first two slots linked to the March payslips `primo` and `secondo`.
+inline void righeAperturaCollegate(const std::string& percorso, int primo, int secondo) {
+    namespace fp = pds::feper;
+    for (char tipo : {'F', 'P', 'A'}) {
+        pds::Record r(fp::tracciato);
+        r.setTesto(fp::FP_FAMIGLIA, std::string(1, tipo));
+        r.setIntero(fp::FP_DIPENDENTE, 12);
+        r.setIntero(fp::FP_ANNO, 2024);
+        r.setIntero(fp::FP_MESE, 1);
+        r.setTesto(fp::FP_CODICE_MOVIMENTO, "1");
+        for (int i : {0, 1}) {
+            r.setIntero(fp::FP_ANNO_MATURAZIONE, 2023 - i, i);
+            r.setIntero(fp::FP_ANNO_AGGIORNAMENTO, 2024, i);
+            r.setIntero(fp::FP_MESE_AGGIORNAMENTO, 3, i);
+            r.setIntero(fp::FP_NUMERO_AGGIORNAMENTO, i == 0 ? primo : secondo, i);
+        }
+        ASSERT_EQ(testing::aggiungiRecord(percorso, r.immagine()), 0);
+    }
 }
 
 // The payslip numbers in the first two slots of each opening row's name of the ledger at

@@ -137,21 +137,7 @@ class RegistraBusta : public ::testing::Test {
     // The opening row of each ledger kind (January 2024, employee 12), its first two slots linked
     // to the March payslips `primo` and `secondo`.
     static void libroCollegato(int primo, int secondo) {
-        for (char tipo : {'F', 'P', 'A'}) {
-            pds::Record r(fp::tracciato);
-            r.setTesto(fp::FP_FAMIGLIA, std::string(1, tipo));
-            r.setIntero(fp::FP_DIPENDENTE, 12);
-            r.setIntero(fp::FP_ANNO, 2024);
-            r.setIntero(fp::FP_MESE, 1);
-            r.setTesto(fp::FP_CODICE_MOVIMENTO, "1");
-            for (int i : {0, 1}) {
-                r.setIntero(fp::FP_ANNO_MATURAZIONE, 2023 - i, i);
-                r.setIntero(fp::FP_ANNO_AGGIORNAMENTO, 2024, i);
-                r.setIntero(fp::FP_MESE_AGGIORNAMENTO, 3, i);
-                r.setIntero(fp::FP_NUMERO_AGGIORNAMENTO, i == 0 ? primo : secondo, i);
-            }
-            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "feper", r.immagine()), 0);
-        }
+        prova::righeAperturaCollegate(CARTELLA + "feper", primo, secondo);
     }
     // The payslip numbers the first two slots of each kind's opening row name ('-' unlinked).
     static std::string collegamenti() { return prova::collegamentiFerie(CARTELLA + "feper"); }

@@ -184,21 +184,7 @@ class SalvaBusta : public ::testing::Test {
             ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "busanfp", anfp(n, 2)), 0);
             ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "prestiti", rata(n)), 0);
         }
-        for (char tipo : {'F', 'P', 'A'}) {
-            pds::Record r(fp::tracciato);
-            r.setTesto(fp::FP_FAMIGLIA, std::string(1, tipo));
-            r.setIntero(fp::FP_DIPENDENTE, 12);
-            r.setIntero(fp::FP_ANNO, 2024);
-            r.setIntero(fp::FP_MESE, 1);
-            r.setTesto(fp::FP_CODICE_MOVIMENTO, "1");
-            for (int i : {0, 1}) {
-                r.setIntero(fp::FP_ANNO_MATURAZIONE, 2023 - i, i);
-                r.setIntero(fp::FP_ANNO_AGGIORNAMENTO, 2024, i);
-                r.setIntero(fp::FP_MESE_AGGIORNAMENTO, 3, i);
-                r.setIntero(fp::FP_NUMERO_AGGIORNAMENTO, i, i);
-            }
-            ASSERT_EQ(testing::aggiungiRecord(CARTELLA + "feper", r.immagine()), 0);
-        }
+        prova::righeAperturaCollegate(CARTELLA + "feper", 0, 1);
         const std::string b = record(ARCHIVI[0], numero);
         std::memcpy(ctx_.busta(), b.data(), b.size());
     }
