@@ -14,6 +14,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/riduzione_ivs.hpp"
+#include "payslip_engine/tests/aggiuntiva_riduzione_ivs_prova.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
@@ -102,35 +103,7 @@ class RiduzioneIVS : public ::testing::Test {
     // An earlier additional payslip of March with its INPS base and the reduction it took.
     void aggiuntivaPrecedente(const char* imponibile, const char* riduzione,
                               int dipendente = DIPENDENTE, int qualifica = 0) {
-        pds::Record b(bu::tracciato);
-        b.setTesto(bu::BU_TIPO, "B");
-        b.setIntero(bu::BU_ANNO, 2024);
-        b.setIntero(bu::BU_DIPENDENTE, dipendente);
-        b.setIntero(bu::BU_MESE, 3);
-        b.setTesto(bu::BU_GENERE, "A");
-        b.setIntero(bu::BU_NUMERO, 1);
-        b.setTesto(bu::BU_BASE_N, "N");
-        pds::setData(b.dati(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
-        pds::setDec(b.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
-        b.setIntero(bu::BU_QUALIFICA, qualifica);
-        // Full time, open-ended.
-        b.setTesto(bu::BU_PART_TIME, "F");
-        b.setTesto(bu::BU_CATEGORIA, "I");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
-        std::string a(2048, '\0');
-        prova::copiaChiave(a.data(), b.dati(), 'D');
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", a), 0);
-        pds::Record c(cb::tracciato);
-        c.setTesto(cb::CB_TIPO, "C");
-        for (const pds::Campo* f : {&cb::CB_ANNO, &cb::CB_DIPENDENTE, &cb::CB_MESE})
-            c.setIntero(*f, pds::intero(b.dati(), f == &cb::CB_ANNO   ? bu::BU_ANNO
-                                                  : f == &cb::CB_MESE ? bu::BU_MESE
-                                                                      : bu::BU_DIPENDENTE));
-        c.setTesto(cb::CB_GENERE, "A");
-        c.setIntero(cb::CB_NUMERO, 1);
-        c.setIntero(cb::CB_CODICE, 10465, 0);
-        pds::setDec(c.dati(), cb::CB_IMPORTO, -dec(riduzione), 0);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+        prova::aggiuntivaRiduzioneIvs(imponibile, riduzione, dipendente, qualifica);
     }
     // The amount of the item's row, blank when the payslip has none.
     std::string voce(int codice) {

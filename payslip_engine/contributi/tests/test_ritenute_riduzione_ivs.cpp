@@ -15,6 +15,7 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/tests/aggiuntiva_riduzione_ivs_prova.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -127,32 +128,7 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
     }
     // An earlier additional payslip of March with its INPS base and the reduction it took.
     void aggiuntivaPrecedente(const char* imponibile, const char* riduzione) {
-        pds::Record b(bu::tracciato);
-        b.setTesto(bu::BU_TIPO, "B");
-        b.setIntero(bu::BU_ANNO, 2024);
-        b.setIntero(bu::BU_DIPENDENTE, DIPENDENTE);
-        b.setIntero(bu::BU_MESE, 3);
-        b.setTesto(bu::BU_GENERE, "A");
-        b.setIntero(bu::BU_NUMERO, 1);
-        b.setTesto(bu::BU_BASE_N, "N");
-        pds::setData(b.dati(), bu::BU_DATA_ASSUNZIONE, core::numeroGiorno(2020, 1, 1));
-        pds::setDec(b.dati(), bu::BU_IMPONIBILE_CONTRIBUTI, dec(imponibile));
-        b.setTesto(bu::BU_PART_TIME, "F");
-        b.setTesto(bu::BU_CATEGORIA, "I");
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", b.immagine()), 0);
-        std::string a(2048, '\0');
-        prova::copiaChiave(a.data(), b.dati(), 'D');
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/abuste", a), 0);
-        pds::Record c(pds::cbuste::tracciato);
-        c.setTesto(pds::cbuste::CB_TIPO, "C");
-        c.setIntero(pds::cbuste::CB_ANNO, 2024);
-        c.setIntero(pds::cbuste::CB_DIPENDENTE, DIPENDENTE);
-        c.setIntero(pds::cbuste::CB_MESE, 3);
-        c.setTesto(pds::cbuste::CB_GENERE, "A");
-        c.setIntero(pds::cbuste::CB_NUMERO, 1);
-        c.setIntero(pds::cbuste::CB_CODICE, 10465, 0);
-        pds::setDec(c.dati(), pds::cbuste::CB_IMPORTO, -dec(riduzione), 0);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/cbuste", c.immagine()), 0);
+        prova::aggiuntivaRiduzioneIvs(imponibile, riduzione, DIPENDENTE);
     }
     // The amount of the item's row, blank when the payslip has none.
     std::string voce(int codice) {
