@@ -14,8 +14,8 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/riduzione_ivs.hpp"
-#include "payslip_engine/tests/aggiuntiva_riduzione_ivs_prova.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tests/riduzione_ivs_prova.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -83,14 +83,7 @@ class RiduzioneIVS : public ::testing::Test {
         pds::setData(b, bu::BU_PERIODO_FINE,
                      core::numeroGiorno(2024, mese, mese == 12 ? 31 : (mese == 3 ? 31 : 30)));
     }
-    void opzione(char flag) {
-        pds::Record c(pds::dipc::tracciato);
-        c.setTesto(pds::dipc::DC_TIPO, "A");
-        c.setIntero(pds::dipc::DC_NUMERO, DIPENDENTE);
-        c.setIntero(pds::dipc::DC_ANNO, 2024);
-        pds::setLettera(c.dati(), pds::dipc::DC_RIDUZIONE_IVS, flag);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
-    }
+    void opzione(char flag) { prova::opzioneRiduzioneIvs(DIPENDENTE, flag); }
     // The 13th-month months accrued before the payslip.
     void rateiMaturati(int primo, int secondo) {
         std::string d(2048, '\0');

@@ -15,8 +15,8 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/contributi_inps.hpp"
-#include "payslip_engine/tests/aggiuntiva_riduzione_ivs_prova.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
+#include "payslip_engine/tests/riduzione_ivs_prova.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
 #include "platform/descriptors/pag/buste.hpp"
@@ -118,14 +118,7 @@ class RitenuteRiduzioneIVS : public ::testing::Test {
     }
 
     // The employee's C data of 2024 with his choice of the reduction.
-    void opzione(char flag) {
-        pds::Record c(pds::dipc::tracciato);
-        c.setTesto(pds::dipc::DC_TIPO, "A");
-        c.setIntero(pds::dipc::DC_NUMERO, DIPENDENTE);
-        c.setIntero(pds::dipc::DC_ANNO, 2024);
-        pds::setLettera(c.dati(), pds::dipc::DC_RIDUZIONE_IVS, flag);
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
-    }
+    void opzione(char flag) { prova::opzioneRiduzioneIvs(DIPENDENTE, flag); }
     // An earlier additional payslip of March with its INPS base and the reduction it took.
     void aggiuntivaPrecedente(const char* imponibile, const char* riduzione) {
         prova::aggiuntivaRiduzioneIvs(imponibile, riduzione, DIPENDENTE);

@@ -1,6 +1,7 @@
 #pragma once
-// An earlier additional payslip of March 2024 in company 0001's archives, as the IVS reduction of
-// the month's later payslips reads it: its INPS base, and the reduction it took (item 10465).
+// The records of company 0001 that the IVS reduction of March 2024 reads besides the payslip: the
+// employee's choice of the reduction, and an earlier additional payslip of the month with its INPS
+// base and the reduction it took (item 10465).
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,23 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dipc.hpp"
 #include "platform/descriptors/record.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/decimali_prova.hpp"
 
 namespace kal::payslip::prova {
+
+// The employee's C data of 2024 with his choice of the reduction.
+inline void opzioneRiduzioneIvs(int dipendente, char flag) {
+    namespace dc = pds::dipc;
+    pds::Record c(dc::tracciato);
+    c.setTesto(dc::DC_TIPO, "A");
+    c.setIntero(dc::DC_NUMERO, dipendente);
+    c.setIntero(dc::DC_ANNO, 2024);
+    pds::setLettera(c.dati(), dc::DC_RIDUZIONE_IVS, flag);
+    ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dipc", c.immagine()), 0);
+}
 
 // Payslip 1 of kind 'A' of employee `dipendente` (qualification `qualifica`), hired in 2020, full
 // time and open-ended, with its other data and the reduction row.
