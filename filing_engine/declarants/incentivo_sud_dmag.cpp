@@ -1,4 +1,5 @@
 #include "filing_engine/declarants/incentivo_sud_dmag.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -40,7 +41,6 @@ namespace lf = labor::files;
 using core::Dec;
 
 constexpr int CODICE_TABELLA_QUALIFICHE = 50;
-constexpr int CODICE_TABELLA_SETTORE = 65;
 constexpr int LUNGHEZZA_DATI = lf::LUNGHEZZA_RECORD_DIPC;
 
 // The state of the month's reading.
@@ -101,10 +101,8 @@ long long giorniIncentivo(int tipo, const char* supplementare) {
 Dec contributoEnteSettore(const char* busta, const char* altri) {
     const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) return Dec();
-    std::vector<char> tabae(LUNGHEZZA_DATI, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
-                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
-        return Dec();
+    std::vector<char> tabae;
+    if (!fnLeggiTabellaSettore(settore, tabae)) return Dec();
     for (int k = 0; k < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++k) {
         const std::string_view ente = pds::testo(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, k);
         if (ente.find_first_not_of(std::string_view(" \0", 2)) != std::string_view::npos)

@@ -1,4 +1,5 @@
 #include "filing_engine/declarants/retribuzioni_dma.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -50,7 +51,7 @@ namespace tb = pds::tabae;
 
 // The entity slots of the payslip's sector the pay record sums, and the table kind of the sector
 // records.
-constexpr int CODICE_TABELLA_SETTORE = 65, SLOT = 10;
+constexpr int SLOT = 10;
 
 void aggiungi(char* r, const pds::Campo& campo, Dec importo) {
     pds::setDec(r, campo, pds::dec(r, campo) + importo);
@@ -87,10 +88,8 @@ std::vector<SlotEnte> slotEnte(const char* busta) {
     if (busta == nullptr) return esito;
     const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) return esito;
-    std::vector<char> tabella(4096, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
-                                            "/usr/pag/base/tabae", tabella.data(), 1) != 1)
-        return esito;
+    std::vector<char> tabella;
+    if (!fnLeggiTabellaSettore(settore, tabella)) return esito;
     std::vector<char> altri(4096, '\0');
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), labor::files::MODO_LEGGI,
                                                     1) != 0)

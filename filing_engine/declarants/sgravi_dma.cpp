@@ -1,4 +1,5 @@
 #include "filing_engine/declarants/sgravi_dma.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <fmt/core.h>
 
@@ -48,7 +49,6 @@ constexpr int LUNGHEZZA_RECORD = 2048;
 
 // Other payslip data: the body slots.
 constexpr int ENTI = 10;
-constexpr int TABELLA_SETTORE_ENTI = 65;
 // Pay-item definitions.
 constexpr int TABELLA_CAUSALI = 32;
 
@@ -163,12 +163,9 @@ int regolaDicembre(const char* dipendente, const char* busta, Dec& totale) {
     fnAnticipoTredicesimaOttDic(dipendente, busta, bustaTredicesima.data(), quota);
     const Dec escluso = x - Dec::carica(quota, LD);
 
-    std::vector<char> tabae(LUNGHEZZA_RECORD, '\0');
+    std::vector<char> tabae;
     const int settore = pds::intero(bustaTredicesima.data(), bu::BU_SETTORE);
-    if (settore == 0 ||
-        labor::svc4::LeggiArchivioLire_Euro(settore, 0, TABELLA_SETTORE_ENTI, "/usr/pag/base/tabae",
-                                            tabae.data(), 1) != 1)
-        return 0;
+    if (!fnLeggiTabellaSettore(settore, tabae)) return 0;
     std::vector<char> altri(LUNGHEZZA_RECORD, '\0');
     if (lf::fnLAVAccessoAltriDatiBustaW32(busta, altri.data(), lf::MODO_LEGGI, 1) != 0) return 0;
 

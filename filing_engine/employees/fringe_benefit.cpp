@@ -1,4 +1,5 @@
 #include "filing_engine/employees/fringe_benefit.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 
 #include <algorithm>
@@ -48,8 +49,7 @@ constexpr int CAUSALE_FRINGE_LIQUIDATO = 10527;
 
 // The sector's entity whose rate the benefits bear, and its size code.
 constexpr const char* ENTE_INPS = "0001";
-constexpr int CODICE_TABELLA_SETTORE_ENTI = 65;
-constexpr int ENTI_SETTORE = 12;
+constexpr int ENTI_SETTORE = pds::tabae::TB_CODICE_ENTE.ripetizioni;
 
 constexpr int LUNGHEZZA_TESTO_FRBI = pds::dipa::DA_TESTO_FRBI.lunghezza;
 
@@ -91,10 +91,8 @@ bool presente(const char* voci, int codice, Dec* importo = nullptr) {
 Dec aliquotaEnteSettore(const char* busta) {
     const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) return Dec();
-    std::vector<char> tabae(tb::tracciato.lunghezza, 0);
-    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE_ENTI,
-                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
-        return Dec();
+    std::vector<char> tabae;
+    if (!fnLeggiTabellaSettore(settore, tabae)) return Dec();
     for (int k = 0; k < ENTI_SETTORE; ++k)
         if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE, ENTE_INPS, k))
             return pds::dec(tabae.data(), tb::TB_ALIQUOTA_ENTE, k);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "filing_engine/archives/archivi_dichiarazione.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
@@ -12,7 +13,6 @@
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/isam/archivio_aperto.hpp"
 #include "platform/labor/laborfiles.hpp"
-#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
@@ -22,17 +22,11 @@ namespace pe = pds::posent;
 namespace tb = pds::tabae;
 
 constexpr const char* POSENT = "/usr/pag/base/posent";
-constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int CODICE_TABELLA_SETTORE = 65;
-constexpr int ENTI_SETTORE = 12;
+constexpr int ENTI_SETTORE = pds::tabae::TB_CODICE_ENTE.ripetizioni;
 
 // The bodies of the payslip's sector; false when the sector or its record is missing.
 bool entiSettore(const char* busta, std::vector<char>& tabae) {
-    const int settore = pds::intero(busta, pds::buste::BU_SETTORE);
-    if (settore == 0) return false;
-    tabae.assign(LUNGHEZZA_RECORD, 0);
-    return labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
-                                               "/usr/pag/base/tabae", tabae.data(), 1) == 1;
+    return fnLeggiTabellaSettore(pds::intero(busta, pds::buste::BU_SETTORE), tabae);
 }
 
 bool enteSpettacolo(const std::vector<char>& tabae, int k) {

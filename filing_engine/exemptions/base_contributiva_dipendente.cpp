@@ -1,4 +1,5 @@
 #include "filing_engine/exemptions/base_contributiva_dipendente.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 #include "filing_engine/run/arrotondamento_valuta.hpp"
 
 #include <fmt/core.h>
@@ -74,7 +75,6 @@ constexpr int CODICE_POSIZIONE_A = 65;
 constexpr int CODICE_POSIZIONE_B = 66;
 
 // Sector table.
-constexpr int CODICE_TABELLA_SETTORE = 65;
 
 struct Contesto {
     const char* parametri;
@@ -296,10 +296,8 @@ int fnAliquotaTabae(const char* dipendente, const char* busta, const char* altri
                          pds::posto(altriDati, pds::abuste::AB_CATEGORIA), categoria);
     const int settore = pds::intero(busta, pds::buste::BU_SETTORE);
     if (fnIsCategoriaSpettacoloSport(dipendente, categoria) != 1 || settore == 0) return 0;
-    std::vector<char> tabella(LUNGHEZZA_RECORD, 0);
-    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
-                                            "/usr/pag/base/tabae", tabella.data(), 1) != 1)
-        return 0;
+    std::vector<char> tabella;
+    if (!fnLeggiTabellaSettore(settore, tabella)) return 0;
     namespace tb = pds::tabae;
     for (int i = 0; i < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++i)
         if (pds::inizia(tabella.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", i)) {

@@ -1,4 +1,5 @@
 #include "filing_engine/exemptions/esoneri_aliquota_ente.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <cstring>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
-#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
@@ -16,9 +16,7 @@ namespace {
 
 namespace tb = pds::tabae;
 
-constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LD = 7;
-constexpr int CODICE_TABELLA_SETTORE = 65;
 
 }  // namespace
 
@@ -28,10 +26,8 @@ int fnAliquotaEnteInpsSettore(const char* busta, char* aliquota) {
     if (busta == nullptr) return 0;
     const int settore = pds::intero(busta, pds::buste::BU_SETTORE);
     if (settore == 0) return 0;
-    std::vector<char> tabae(LUNGHEZZA_RECORD, '\0');
-    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
-                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
-        return 0;
+    std::vector<char> tabae;
+    if (!fnLeggiTabellaSettore(settore, tabae)) return 0;
     for (int k = 0; k < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++k)
         if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", k)) {
             std::memcpy(aliquota, pds::posto(tabae.data(), tb::TB_ALIQUOTA_LAVORATORE, k),

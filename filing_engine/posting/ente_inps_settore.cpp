@@ -1,4 +1,5 @@
 #include "filing_engine/posting/ente_inps_settore.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <cstring>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/laborfiles.hpp"
-#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
@@ -19,7 +19,6 @@ namespace bu = pds::buste;
 namespace tb = pds::tabae;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
-constexpr int CODICE_TABELLA_SETTORE = 65;
 
 }  // namespace
 
@@ -34,10 +33,8 @@ int fnEsisteEnteCodice0001(const char* /*parametri*/, const char* busta) {
         settore = pds::intero(dipendente.data(), pds::dip::DIP_SETTORE);
     }
     if (settore == 0) return 0;
-    std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
-    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
-                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
-        return 0;
+    std::vector<char> tabae;
+    if (!fnLeggiTabellaSettore(settore, tabae)) return 0;
     for (int k = 0; k < tb::TB_CODICE_ENTE_MAPPATO.ripetizioni; ++k)
         if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, "0001", k)) return 1;
     return 0;

@@ -1,4 +1,5 @@
 #include "filing_engine/posting/sospensione_covid_busta.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <cstring>
 #include <string_view>
@@ -18,7 +19,6 @@
 #include "platform/descriptors/pag/rbuste.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
 #include "platform/labor/laborfiles.hpp"
-#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
@@ -33,8 +33,7 @@ namespace lf = labor::files;
 
 constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int CODICE_TABELLA_SETTORE = 65;
-constexpr int ENTI_SETTORE = 12;
+constexpr int ENTI_SETTORE = pds::tabae::TB_CODICE_ENTE.ripetizioni;
 constexpr const char* ENTE_INPS = "0001";
 // The second suspension flag of the employee record.
 constexpr int FLAG_SOSPENSIONE_ENTI = 471;
@@ -96,12 +95,9 @@ Dec importoDatiR(const char* busta) {
 
 // The contributions of the sector's bodies held by the further data.
 Dec contributiEnti(const char* busta, const char* altriDati) {
-    std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
+    std::vector<char> tabae;
     const int settore = pds::intero(busta, bu::BU_SETTORE);
-    if (settore == 0 ||
-        labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
-                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
-        return Dec();
+    if (!fnLeggiTabellaSettore(settore, tabae)) return Dec();
     Dec totale;
     for (int k = 0; k < ENTI_SETTORE; ++k) {
         const Dec contributo = pds::dec(altriDati, pds::abuste::AB_CONTRIBUTI_ENTI_1, k);

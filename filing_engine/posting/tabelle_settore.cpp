@@ -1,4 +1,5 @@
 #include "filing_engine/posting/tabelle_settore.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <cstring>
 #include <vector>
@@ -44,7 +45,6 @@ constexpr int CODICE_TABELLA_SETTORE_ALIQUOTE = 66;
 constexpr int CODICE_TABELLA_ALIQUOTE = 65;
 
 constexpr int NUMERO_ENTI_SETTORE = 10;
-constexpr int CODICE_TABELLA_SETTORE_ENTI = 65;
 constexpr int SEZIONE_DIFFERENZA = 142;
 
 bool bianco(const char* testo, int lunghezza) {
@@ -87,10 +87,8 @@ void sbPostaEntiTabae(const char* parametri, const char* mtele, const char* azie
                       const char* qualifica) {
     const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) return;
-    std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
-    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE_ENTI,
-                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
-        return;
+    std::vector<char> tabae;
+    if (!fnLeggiTabellaSettore(settore, tabae)) return;
     std::vector<char> altriDati(LUNGHEZZA_RECORD, 0);
     if (labor::files::fnLAVAccessoAltriDatiBustaW32(busta, altriDati.data(),
                                                     labor::files::MODO_LEGGI, 0) != 0)

@@ -1,4 +1,5 @@
 #include "filing_engine/posting/voci_categoria.hpp"
+#include "filing_engine/archives/tabella_settore.hpp"
 
 #include <cstring>
 #include <string_view>
@@ -12,7 +13,6 @@
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/tabae.hpp"
-#include "platform/labor/svc4.hpp"
 
 namespace kal::filing {
 
@@ -24,10 +24,8 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace tb = pds::tabae;
 
-constexpr int LUNGHEZZA_RECORD = 2048;
 constexpr int LUNGHEZZA_DECIMALE = 7;
-constexpr int CODICE_TABELLA_SETTORE = 65;
-constexpr int ENTI_SETTORE = 12;
+constexpr int ENTI_SETTORE = pds::tabae::TB_CODICE_ENTE.ripetizioni;
 constexpr const char* ENTE_INPS = "0001";
 
 Dec percentuale(Dec valore, Dec aliquota) {
@@ -53,10 +51,8 @@ void posta(const char* parametri, const char* mtele, const char* busta, const ch
 Dec imponibileEnteInps(const char* busta, const char* altriDati) {
     const int settore = pds::intero(busta, bu::BU_SETTORE);
     if (settore == 0) return Dec();
-    std::vector<char> tabae(LUNGHEZZA_RECORD, 0);
-    if (labor::svc4::LeggiArchivioLire_Euro(settore, 0, CODICE_TABELLA_SETTORE,
-                                            "/usr/pag/base/tabae", tabae.data(), 1) != 1)
-        return Dec();
+    std::vector<char> tabae;
+    if (!fnLeggiTabellaSettore(settore, tabae)) return Dec();
     for (int k = 0; k < ENTI_SETTORE; ++k)
         if (pds::inizia(tabae.data(), tb::TB_CODICE_ENTE_MAPPATO, ENTE_INPS, k))
             return pds::dec(altriDati, ab::AB_IMPONIBILI_ENTI, k) -
