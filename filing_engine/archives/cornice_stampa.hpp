@@ -25,9 +25,10 @@ constexpr int SLOT_INIZIALIZZA_STAMPANTE = 6;
 // The part of the text area that slot 4 copies into a report record.
 constexpr int LUNGHEZZA_RECORD_STAMPA = 1024;
 
-// A callback of the print record: its slot holds the handle (kal::core::registraHandle) of a
-// variable of this type. It receives the address of a variable holding the record's address and
-// one argument (the page part for slot 2, 0 otherwise).
+// A callback of the print record, which the host desk registers there for the engine to call back
+// (the page heads and parts the desk prints): its slot holds the handle
+// (kal::core::registraHandle) of a variable of this type. It receives the address of a variable
+// holding the record's address and one argument (the page part for slot 2, 0 otherwise).
 using CallbackStampa = int32_t (*)(char** stampa, int32_t argomento);
 
 // The callback of slot 4: copies `lunghezza` bytes of `dati` into the report record of the
