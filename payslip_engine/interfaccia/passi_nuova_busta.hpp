@@ -333,6 +333,11 @@ class EsecutorePassiBusta {
     }
 
   protected:
+    // The companions handed to a step called by name, with the step's own number.
+    ArgomentiPasso& con(int numero = 0) {
+        a_.numero = numero;
+        return a_;
+    }
     bool fai(PassoNuovaBusta p, int numero = 0) {
         int r = 0;
         return chiedi(p, r, numero);
