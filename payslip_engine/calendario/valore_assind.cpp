@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "platform/base/arrotondamento.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

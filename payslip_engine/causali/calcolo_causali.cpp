@@ -14,6 +14,7 @@
 #include "payslip_engine/causali/imponibili_causale.hpp"
 #include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali/righe_voci_legge.hpp"
 #include "payslip_engine/cig/causale_cig.hpp"
 #include "payslip_engine/cig/righe_cig_2020.hpp"

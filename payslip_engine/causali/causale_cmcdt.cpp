@@ -1,6 +1,7 @@
 #include "payslip_engine/causali/causale_cmcdt.hpp"
 
 #include "payslip_engine/causali/base_retributiva.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 
 namespace kal::payslip {

@@ -10,6 +10,7 @@
 #include "payslip_engine/cig/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
@@ -144,34 +145,6 @@ bool primaDefinizione(isam::ArchivioAperto& causa, std::string_view testo,
 }
 
 }  // namespace
-
-char* riga(CalcoloBustaContext* ctx, int n) {
-    return ctx->righeCausali[n];
-}
-const char* riga(const CalcoloBustaContext* ctx, int n) {
-    return ctx->righeCausali[n];
-}
-int codiceRiga(const CalcoloBustaContext* ctx, int n) {
-    return leggiParola(riga(ctx, n), rcb::RCB_CODICE);
-}
-
-int fnPrimaRigaLibera(const CalcoloBustaContext* ctx) {
-    for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n)
-        if (codiceRiga(ctx, n) <= 0) return n;
-    return -1;
-}
-
-void sbAzzeraRigaCausale(char* tabella, int n) {
-    char* r = tabella + n * riga_causale::DIMENSIONE;
-    std::memset(r, 0, riga_causale::DIMENSIONE);
-    // Decimal zero and the blank date are all-zero bytes in our record images.
-    pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, "");
-    pds::setLettera(r, rcb::RCB_FORZATURA, ' ');
-    pds::setLettera(r, rcb::RCB_FLAG_PERIODO, 'N');
-    pds::setLettera(r, rcb::RCB_BYTE_358, ' ');
-    pds::setLettera(r, rcb::RCB_SEGNO_RECUPERO, ' ');
-    pds::setLettera(r, rcb::RCB_BYTE_367, ' ');
-}
 
 int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione) {
     char* r = riga(ctx, n);

@@ -2,7 +2,10 @@
 // The 40 pay-item rows of a payslip in the calculation context: fill a row from its definition,
 // clear, remove, compact, refill, insert by personalisation or period, find, remove by
 // personalisation. Rows stay compact: used 'T' rows first, then 'C' rows, then free rows (code 0),
-// so that scans stop at the first free row. A row never goes past row 39.
+// so that scans stop at the first free row. A row never goes past row 39. Reaching, reading and
+// clearing a row are the context's (righe_busta.hpp).
+
+#include "payslip_engine/contesto/righe_busta.hpp"
 
 namespace kal::payslip {
 
@@ -18,8 +21,6 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
 // Sets row n from the definition: its code, the row type given, description, kind letter and unit,
 // then the rest of the definition's columns (`fnCaricaRigaCausale`, whose answer it gives).
 int sbImpostaRigaDaDefinizione(CalcoloBustaContext* ctx, int n, const char* definizione, char tipo);
-// Puts row n of the table (40 or 41 rows of 368 bytes) into the cleared state.
-void sbAzzeraRigaCausale(char* tabella, int n);
 // Takes the row's movements out of the holiday and leave ledger and clears it (no compaction).
 void fnEliminaRigaCausale(CalcoloBustaContext* ctx, int n);
 // Used 'T' rows, then used 'C' rows, in their order; every other row cleared; the ledger booked
@@ -59,12 +60,5 @@ int fnImportoRigaPersonalizzazione(const CalcoloBustaContext* ctx, const char* t
 // sign is `segno`), then compacts once when any went.
 void sbEliminaRighePersonalizzazione(CalcoloBustaContext* ctx, const char* testo);
 void sbEliminaRighePersonalizzazioneTipo(CalcoloBustaContext* ctx, const char* testo, char segno);
-
-// The row's code (its little-endian word) and the row's start.
-int codiceRiga(const CalcoloBustaContext* ctx, int n);
-char* riga(CalcoloBustaContext* ctx, int n);
-const char* riga(const CalcoloBustaContext* ctx, int n);
-// The first row without an item code; -1 when all 40 are used.
-int fnPrimaRigaLibera(const CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

@@ -10,6 +10,7 @@
 
 #include "fmt/format.h"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/importo_cig_causale.hpp"
 #include "payslip_engine/cig/sviluppo_cig.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"

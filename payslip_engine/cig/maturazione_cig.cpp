@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/maturazione_gratifiche_cig.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/ferie/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"

@@ -1,7 +1,7 @@
 #include "payslip_engine/contesto/filtro_codici_righe.hpp"
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/cigsol.hpp"
 

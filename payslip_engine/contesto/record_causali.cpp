@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/bus_causa.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/date.hpp"
 #include "platform/base/messaggi.hpp"

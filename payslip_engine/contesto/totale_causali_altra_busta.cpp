@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/core/decimale.hpp"

@@ -1,10 +1,10 @@
 #include "payslip_engine/eventi/aggiorna_assenze.hpp"
 
 #include "payslip_engine/causali/causali_formula.hpp"
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/cig/maturazione_cig.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/ferie/ferie_non_godute.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"

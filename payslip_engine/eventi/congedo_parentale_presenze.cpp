@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "payslip_engine/assegni/familiari_busta.hpp"
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/eventi/giorni_congedo_parentale.hpp"
 #include "payslip_engine/imposta/detrfam_successivo.hpp"
 #include "payslip_engine/presenze/causali_eventi_presenze.hpp"

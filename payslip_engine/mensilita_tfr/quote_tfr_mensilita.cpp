@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/mensilita_tfr/regole_mensilita.hpp"

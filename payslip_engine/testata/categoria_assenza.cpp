@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"

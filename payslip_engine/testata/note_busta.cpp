@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/imposta/assistenza_fiscale.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/decimale.hpp"

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "payslip_engine/causali/causali_fisse.hpp"
-#include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
+#include "payslip_engine/contesto/righe_busta.hpp"
 #include "payslip_engine/testata/definizioni_causali.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/decimale.hpp"
