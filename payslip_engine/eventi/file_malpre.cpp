@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/copia_variazione.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/interfaccia/copia_variazione.hpp"
 #include "payslip_engine/interfaccia/registra_busta.hpp"
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
 #include "payslip_engine/interfaccia/variazione_busta.hpp"

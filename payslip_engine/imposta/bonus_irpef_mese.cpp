@@ -11,7 +11,7 @@
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/detrazione_lavoro.hpp"
 #include "payslip_engine/imposta/driver_detrazioni.hpp"
-#include "payslip_engine/interfaccia/scorri_buste_anno.hpp"
+#include "payslip_engine/imposta/scorri_buste_anno.hpp"
 #include "payslip_engine/testata/guardie_fiscali.hpp"
 #include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -1,8 +1,8 @@
 #include "payslip_engine/testata/azzera_campi_fiscali.hpp"
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/gruppi_detrazioni.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
-#include "payslip_engine/imposta/gruppi_detrazioni.hpp"
 #include "platform/calctrace/modifica_log.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

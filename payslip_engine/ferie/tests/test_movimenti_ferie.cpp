@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/interfaccia/scorri_buste_anno.hpp"
+#include "payslip_engine/imposta/scorri_buste_anno.hpp"
 
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

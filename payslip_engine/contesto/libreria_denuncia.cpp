@@ -1,4 +1,4 @@
-#include "payslip_engine/interfaccia/libreria_denuncia.hpp"
+#include "payslip_engine/contesto/libreria_denuncia.hpp"
 
 #include <dlfcn.h>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "payslip_engine/interfaccia/impostazione_busta.hpp"
+#include "payslip_engine/testata/impostazione_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/dip.hpp"

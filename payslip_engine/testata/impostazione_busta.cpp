@@ -1,4 +1,4 @@
-#include "payslip_engine/interfaccia/impostazione_busta.hpp"
+#include "payslip_engine/testata/impostazione_busta.hpp"
 
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/ferie/libro_ferie_busta.hpp"
+#include "payslip_engine/contesto/libro_ferie_busta.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "payslip_engine/interfaccia/copia_variazione.hpp"
+#include "payslip_engine/contesto/copia_variazione.hpp"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "payslip_engine/cig/presenze_cig_solidarieta.hpp"
+#include "payslip_engine/presenze/presenze_cig_solidarieta.hpp"
 
 #include <string_view>
 

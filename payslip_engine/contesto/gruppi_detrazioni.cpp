@@ -1,4 +1,4 @@
-#include "payslip_engine/imposta/gruppi_detrazioni.hpp"
+#include "payslip_engine/contesto/gruppi_detrazioni.hpp"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "payslip_engine/cig/presenze_cig_solidarieta.hpp"
+#include "payslip_engine/presenze/presenze_cig_solidarieta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
 #include "platform/descriptors/pag/eventi.hpp"

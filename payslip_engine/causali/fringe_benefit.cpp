@@ -1,4 +1,4 @@
-#include "payslip_engine/imposta/fringe_benefit.hpp"
+#include "payslip_engine/causali/fringe_benefit.hpp"
 
 #include <cstdio>
 #include <cstring>
