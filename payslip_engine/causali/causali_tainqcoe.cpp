@@ -1,4 +1,5 @@
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -180,14 +181,6 @@ void sbCalcolaCausaliTainqcoe(CalcoloBustaContext* ctx, char* busta, void* /*ris
     orario.salva(u, 7);
     importo.salva(i, 7);
     fnImpostaRigaCodiceCausale(ctx, CAUSALE_IMPORTO_ORARIO_TAINQCOE, q, u, i);
-}
-
-int fnDipendenteConImportoFisso(const CalcoloBustaContext* ctx) {
-    const std::string_view codice(ctx->tabelle.codiceRetribuzioneQualifica, 2);
-    const char* dip = ctx->anagraficaDipendente;
-    const bool fisso =
-        codice == "O2" || codice == "I2" || pds::lettera(dip, pds::dip::DIP_FLAG_PART_TIME) == 'S';
-    return fisso && !pds::dec(dip, pds::dip::DIP_ORE_MENSILI_PROPRIE).zero() ? 1 : 0;
 }
 
 }  // namespace kal::payslip

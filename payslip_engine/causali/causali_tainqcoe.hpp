@@ -26,8 +26,5 @@ void sbAdeguaRigheCOCONT(CalcoloBustaContext* ctx, const char* personalizzazione
 // Items 10620 and 10621 of a classified employee, computed afresh.
 void sbCalcolaCausaliTainqcoe(CalcoloBustaContext* ctx, char* busta, void* riservato1,
                               void* riservato2);
-// 1 when the employee is paid a fixed amount: qualification pay code "O2" or "I2", or the
-// master's fixed-amount flag 'S', with a monthly quantity that is not zero.
-int fnDipendenteConImportoFisso(const CalcoloBustaContext* ctx);
 
 }  // namespace kal::payslip

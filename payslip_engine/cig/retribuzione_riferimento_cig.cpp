@@ -9,8 +9,8 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"

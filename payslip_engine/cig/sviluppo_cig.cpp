@@ -10,7 +10,6 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/ore_mensili_part_time.hpp"
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/cig/causale_solidarieta.hpp"
 #include "payslip_engine/cig/giorni_assegni_cig.hpp"
 #include "payslip_engine/cig/importo_cig_causale.hpp"
@@ -18,6 +17,7 @@
 #include "payslip_engine/cig/tfr_ore_cig.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"

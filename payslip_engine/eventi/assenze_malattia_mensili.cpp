@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "payslip_engine/calendario/calendario_evento.hpp"
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/eventi/eventi_periodici_busta.hpp"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_intervallo.hpp"
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"

@@ -5,13 +5,12 @@
 
 #include <fmt/format.h>
 
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/causali/righe_settore.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
-#include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/presenze/eventi_mese_presenze.hpp"
 #include "platform/base/date.hpp"
 #include "platform/core/codifiche.hpp"

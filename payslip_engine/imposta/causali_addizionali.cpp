@@ -7,6 +7,7 @@
 
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
@@ -109,13 +110,6 @@ const Addizionale* addizionaleDi(std::string_view personalizzazione) {
 }
 
 }  // namespace
-
-int fnOpzioneDittaDataDipendenteMese(const CalcoloBustaContext* ctx) {
-    if (pds::lettera(ctx->recordDitta, pds::ditte::DT_ORARIO_CALCOLATO) != 'S') return 0;
-    const char* busta = ctx->recordBusta;
-    return fnDataInAnnoMese(pds::posto(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE),
-                            pds::intero(busta, bu::BU_ANNO), pds::intero(busta, bu::BU_MESE));
-}
 
 int fnInserisciCausaleAddizionale(CalcoloBustaContext* ctx, const char* personalizzazione,
                                   int selezione, char segno, int* conteggio,

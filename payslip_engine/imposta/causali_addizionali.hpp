@@ -13,11 +13,6 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// 1 when the company computes the payslips of a shifted month (company byte 569 'S') and the
-// employee was hired in the payslip's year and month; the surcharge rows and the tax-assistance
-// withholdings then are left alone.
-int fnOpzioneDittaDataDipendenteMese(const CalcoloBustaContext* ctx);
-
 // Inserts at row `*conteggio` the withholding item of the personalisation (six characters): for
 // "COMUN ", "REGION", "COMACC" the instalment of the month of the selection (0 municipal,
 // 1 regional, 2 municipal advance), for a tax-assistance (730) item the amount of the month of

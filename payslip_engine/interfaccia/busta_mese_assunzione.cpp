@@ -1,8 +1,8 @@
 #include "payslip_engine/interfaccia/busta_mese_assunzione.hpp"
 
 #include "payslip_engine/calendario/giorni_busta.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -5,6 +5,7 @@
 
 #include "payslip_engine/calendario/giorni_ore_busta.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/griglia_host.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
@@ -12,7 +13,6 @@
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/imposta/bonus_irpef_mese.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
-#include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "payslip_engine/imposta/driver_detrazioni.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcoli_dopo_modifica.hpp"

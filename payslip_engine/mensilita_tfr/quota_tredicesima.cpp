@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/causali/impostazione_righe.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "platform/calctrace/modifica_log.hpp"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/imposta/detrazioni_ratei.hpp"

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "payslip_engine/causali/righe_causali.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/imposta/causali_addizionali.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

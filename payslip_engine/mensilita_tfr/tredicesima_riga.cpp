@@ -1,6 +1,6 @@
 #include "payslip_engine/mensilita_tfr/tredicesima_riga.hpp"
 
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/valori_riga.hpp"
 #include "payslip_engine/mensilita_tfr/ratei_mensilita.hpp"
 #include "platform/descriptors/pag/buste.hpp"

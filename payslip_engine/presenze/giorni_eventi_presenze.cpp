@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "payslip_engine/assegni/familiari_busta.hpp"
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"

@@ -1,6 +1,6 @@
 #include "payslip_engine/testata/categoria_busta.hpp"
 
-#include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "payslip_engine/causali/causali_tainqcoe.hpp"
+#include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/dipf.hpp"
