@@ -1,17 +1,9 @@
 #pragma once
-// Family data of the employee: the birth date an Italian tax code carries, and the path of the
-// family-deductions archive detrfam.
+// The employee's dependants of the payslip's month, counted from his family data.
 
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-// 1 when the employee receives the family allowance in the payslip's month: family members on
-// the master for the allowance table, the monthly and daily amounts INPS communicated for the
-// month in his C data, or the allowance flag of the allowance year (July to June) in his
-// supplementary data, unless his qualification excludes him; else 0. Data that cannot be read
-// count as no entitlement.
-int fnAssegniFamiliariAttivi(CalcoloBustaContext* ctx);
 
 // Counts the employee's dependants of the payslip's month from the family data of the master's
 // family year (read in calculation kind 3 for a tax-adjustment payslip, else 1): the spouse, the
@@ -21,19 +13,5 @@ int fnAssegniFamiliariAttivi(CalcoloBustaContext* ctx);
 // 1 when the family data cannot be read (outputs untouched), else 0.
 int fnContaFamiliariACarico(char* busta, char* anagrafica, int* totale, int* figli, int* altri,
                             int memorizza);
-
-// The birth date of the tax code (16 characters) into the 4-byte date field `data`: day at
-// characters 10-11 (less 40 for a woman), month letter at 9, year at 7-8 in the century that does
-// not put it after `annoRiferimento`. A month letter that names no month, or a day that is not a
-// digit pair, leaves the date empty.
-void sbDataNascitaDaCodiceFiscale(int annoRiferimento, const char* codiceFiscale, char* data);
-// The same for an outside caller: the date is cleared first, and a blank code leaves it empty.
-void sbDetrFam_DaCodiceFiscale_RicavaDataNascitaW32(int annoRiferimento, const char* codiceFiscale,
-                                                    char* data);
-
-// The path of detrfam: the TEMP folder for a company code of 0 or less, else
-// "/usr/pag/%04d/detrfam" (area flag 0) or "/usr/sub/%04d/detrfam" (area flag 1). The path's
-// length; 0 when it cannot be formed.
-int fnPathArchivioDetrfam(int azienda, char* percorso, int area);
 
 }  // namespace kal::payslip

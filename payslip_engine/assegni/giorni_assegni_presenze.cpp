@@ -5,10 +5,10 @@
 #include <span>
 #include <vector>
 
-#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/familiari_dipendente.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/eventi/assenze_malattia_mensili.hpp"
 #include "payslip_engine/presenze/foglio_presenze.hpp"

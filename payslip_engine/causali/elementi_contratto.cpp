@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/familiari_dipendente.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/part_time.hpp"
 #include "platform/base/arrotondamento.hpp"

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
+#include "payslip_engine/contesto/familiari_dipendente.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"
 #include "payslip_engine/imposta/calcolo_detrazioni.hpp"
 #include "payslip_engine/imposta/detrazione_lavoro.hpp"

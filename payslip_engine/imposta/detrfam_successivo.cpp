@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/contesto/archivi_lavoro.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/familiari_dipendente.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/isam/isam.hpp"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "payslip_engine/assegni/familiari_busta.hpp"
+#include "payslip_engine/contesto/familiari_dipendente.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "payslip_engine/assegni/familiari_busta.hpp"
 #include "payslip_engine/calendario/calendario_evento.hpp"
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/calendario/giornate_triennio.hpp"
@@ -31,6 +30,7 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/copia_variazione.hpp"
 #include "payslip_engine/contesto/ev_cig_busta.hpp"
+#include "payslip_engine/contesto/familiari_dipendente.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/riepilogo_presenze.hpp"
 #include "payslip_engine/contesto/servizi_busta.hpp"
