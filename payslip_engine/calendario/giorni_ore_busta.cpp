@@ -10,7 +10,7 @@
 #include "payslip_engine/calendario/giorni_busta.hpp"
 #include "payslip_engine/calendario/giorni_calendario_busta.hpp"
 #include "payslip_engine/calendario/orario_calendario_periodo.hpp"
-#include "payslip_engine/causali/causali_automatiche_mese.hpp"
+#include "payslip_engine/calendario/rateo_mese_assunzione.hpp"
 #include "payslip_engine/contesto/aiuti_date_decimali.hpp"
 #include "payslip_engine/contesto/aritmetica_log.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"

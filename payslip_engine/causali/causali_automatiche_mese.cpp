@@ -17,7 +17,7 @@
 #include "payslip_engine/ferie/movimenti_ferie_busta.hpp"
 #include "payslip_engine/imposta/addizionali_rate.hpp"
 #include "payslip_engine/imposta/causali_addizionali.hpp"
-#include "payslip_engine/interfaccia/passaggio_diretto.hpp"
+#include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/home/riga_causale_busta.hpp"
@@ -229,45 +229,6 @@ int fnInserisciCausaliAutomaticheMese(CalcoloBustaContext* ctx, char* /*altriDat
         }
     }
     sbValorizzaCausaliAddizionali(ctx);
-    return 0;
-}
-
-int sbRateoMeseAssunzione(CalcoloBustaContext* ctx) {
-    char* busta = ctx->recordBusta;
-    const char* anagrafica = ctx->anagraficaDipendente;
-    const char tipoPaga = pds::lettera(anagrafica, dip::DIP_TIPO_PAGA);
-    if (tipoPaga == '4' || tipoPaga == '5') {
-        pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec{});
-        return 0;
-    }
-    const bool daCalcolare = pds::lettera(busta, bu::BU_FLAG_CALCOLO) != 'N' &&
-                             pds::lettera(busta, bu::BU_AGGIORNA_SCHEDA) != 'S' &&
-                             ctx->flagVariazione == 0;
-    if (!daCalcolare) return 0;
-    const char opzione = pds::lettera(ctx->recordDitta, pds::ditte::DT_RATEO_MESE);
-    if (opzione == 'N' || opzione == 'C') {
-        if (pds::dec(busta, bu::BU_GG_ORE_TFR) < Dec::daIntero(15))
-            pds::setDec(busta, bu::BU_GG_ORE_TFR, Dec{});
-        return 0;
-    }
-    if (opzione != 'S') return 0;
-    const bool meseDiConfine = fnDataInAnnoMese(pds::posto(anagrafica, dip::DIP_DATA_ASSUNZIONE),
-                                                ctx->annoRiferimento, ctx->meseRiferimento) == 1 ||
-                               fnDataInAnnoMese(pds::posto(busta, bu::BU_DATA_CESSAZIONE),
-                                                ctx->annoRiferimento, ctx->meseRiferimento) == 1;
-    if (!meseDiConfine) return 0;
-    Dec quantita = pds::dec(busta, bu::BU_GG_ORE_RETRIBUITE);
-    const Dec oreGiorno = pds::dec(anagrafica, dip::DIP_ORE_GIORNALIERE);
-    const char* codice = ctx->tabelle.codiceRetribuzioneQualifica;
-    const bool orarioFisso = std::memcmp(codice, "O2", 2) == 0 ||
-                             std::memcmp(codice, "I2", 2) == 0 ||
-                             pds::lettera(anagrafica, dip::DIP_FLAG_PART_TIME) == 'S';
-    // A master without daily hours leaves the hours as they are rather than dividing by zero.
-    if (orarioFisso && pds::dec(anagrafica, dip::DIP_ORE_MENSILI_PROPRIE) != Dec{} &&
-        oreGiorno != Dec{})
-        quantita = Dec::dividi(quantita, oreGiorno);
-    if (tipoPaga == '3') quantita = quantita * oreGiorno;
-    pds::setDec(busta, bu::BU_GG_ORE_TFR, quantita);
     return 0;
 }
 

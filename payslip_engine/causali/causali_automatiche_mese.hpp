@@ -1,20 +1,12 @@
 #pragma once
 // The month's automatic side of a base payslip: the items nobody enters (the additional monthly
 // pays in their months, the collaborators' holiday and leave items, the municipal surcharge
-// advance, and the accrual and holiday items the engine always recomputes), and the
-// month-accrual quantity that decides whether a month of hiring or termination counts for the
-// monthly accruals.
+// advance, and the accrual and holiday items the engine always recomputes). The month-accrual
+// quantity of a month of hiring or termination is the calendar's (rateo_mese_assunzione.hpp).
 
 namespace kal::payslip {
 
 struct CalcoloBustaContext;
-
-// Sets the payslip's month-accrual quantity (payslip 55) by the company's option: nothing for pay
-// kinds without accrual ('4', '5': zero); under 'N' or 'C' a quantity below 15 becomes zero; under
-// 'S', in the month of hiring or termination, the paid quantity (days, from hours by the daily
-// hours for fixed-hours part-timers, hours by the daily hours for hourly pay). A payslip not to be
-// calculated, carried to the numeric sheet or opened read-only keeps its quantity. Always 0.
-int sbRateoMeseAssunzione(CalcoloBustaContext* ctx);
 
 // 1 when the building workers' fund table `codice` is in force: a code, its record in
 // "/usr/pag/base/tabcae", and no exclusion ('S' at 889); else 0 (a table that cannot be read is

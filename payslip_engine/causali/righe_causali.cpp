@@ -7,7 +7,7 @@
 #include "payslip_engine/calendario/valore_assind.hpp"
 #include "payslip_engine/causali/preparazione_causali.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
-#include "payslip_engine/cig/cig_anno_2020.hpp"
+#include "payslip_engine/contesto/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/libro_ferie_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"

@@ -12,7 +12,7 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/ferie/maturazione_ferie_busta.hpp"
-#include "payslip_engine/interfaccia/passaggio_diretto.hpp"
+#include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/descriptors/campi.hpp"

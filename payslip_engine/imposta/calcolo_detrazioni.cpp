@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "payslip_engine/cig/cig_anno_2020.hpp"
+#include "payslip_engine/contesto/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/imposta/bonus_irpef_mese.hpp"

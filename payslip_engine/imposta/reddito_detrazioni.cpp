@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/cig/cig_anno_2020.hpp"
+#include "payslip_engine/contesto/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/letture_tabelle_busta.hpp"
 #include "payslip_engine/contesto/passi_detrazioni.hpp"

@@ -5,7 +5,7 @@
 #include "payslip_engine/contesto/chiamata_host.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/interfaccia/rielabora_busta.hpp"
-#include "payslip_engine/interfaccia/variazione_busta.hpp"
+#include "payslip_engine/testata/variazione_busta.hpp"
 
 namespace kal::payslip {
 

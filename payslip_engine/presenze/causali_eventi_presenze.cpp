@@ -8,8 +8,8 @@
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
-#include "payslip_engine/cig/cig_anno_2020.hpp"
 #include "payslip_engine/cig/cig_solidarieta_presenze.hpp"
+#include "payslip_engine/contesto/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/cigsol_busta.hpp"
 #include "payslip_engine/contesto/condizioni_dipendente.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"

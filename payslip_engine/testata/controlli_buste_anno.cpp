@@ -6,8 +6,8 @@
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/interfaccia/passaggio_diretto.hpp"
 #include "payslip_engine/testata/dipendente_idoneo.hpp"
+#include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/buste.hpp"

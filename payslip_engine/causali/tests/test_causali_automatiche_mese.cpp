@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "payslip_engine/calendario/rateo_mese_assunzione.hpp"
 #include "payslip_engine/causali/causali_automatiche_mese.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"

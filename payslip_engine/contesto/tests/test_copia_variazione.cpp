@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/copia_variazione.hpp"
-#include "payslip_engine/interfaccia/variazione_busta.hpp"
+#include "payslip_engine/testata/variazione_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"
 #include "platform/descriptors/home/varbu.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/interfaccia/variazione_busta.hpp"
+#include "payslip_engine/testata/variazione_busta.hpp"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "payslip_engine/interfaccia/passaggio_diretto.hpp"
+#include "payslip_engine/testata/passaggio_diretto.hpp"
 
 #include <cstdio>
 #include <cstring>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/interfaccia/variazione_busta.hpp"
+#include "payslip_engine/testata/variazione_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/home/chiave_lavoro_busta.hpp"

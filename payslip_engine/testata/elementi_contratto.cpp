@@ -1,4 +1,4 @@
-#include "payslip_engine/causali/elementi_contratto.hpp"
+#include "payslip_engine/testata/elementi_contratto.hpp"
 
 #include <algorithm>
 #include <cstring>

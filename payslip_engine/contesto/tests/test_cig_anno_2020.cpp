@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "payslip_engine/cig/cig_anno_2020.hpp"
+#include "payslip_engine/contesto/cig_anno_2020.hpp"
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"

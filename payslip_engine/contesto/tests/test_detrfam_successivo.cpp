@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "payslip_engine/contesto/contesto_busta.hpp"
-#include "payslip_engine/imposta/detrfam_successivo.hpp"
+#include "payslip_engine/contesto/detrfam_successivo.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/detrfam.hpp"
 #include "platform/env/ambiente.hpp"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "payslip_engine/interfaccia/passaggio_diretto.hpp"
+#include "payslip_engine/testata/passaggio_diretto.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

@@ -1,4 +1,4 @@
-#include "payslip_engine/imposta/detrfam_successivo.hpp"
+#include "payslip_engine/contesto/detrfam_successivo.hpp"
 
 #include <algorithm>
 #include <cstring>

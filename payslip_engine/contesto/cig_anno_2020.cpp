@@ -1,4 +1,4 @@
-#include "payslip_engine/cig/cig_anno_2020.hpp"
+#include "payslip_engine/contesto/cig_anno_2020.hpp"
 
 #include <cstdlib>
 #include <cstring>

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "payslip_engine/causali/elementi_contratto.hpp"
 #include "payslip_engine/causali/righe_automatiche.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/testata/elementi_contratto.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"
