@@ -30,16 +30,11 @@ namespace ab = pds::abuste;
 namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
-using P = PassoNuovaBusta;
 
 static_assert(LUNGHEZZA_BUSTA_VUOTA <= DIMENSIONE_RECORD_VUOTO &&
               LUNGHEZZA_ALTRI_DATI_VUOTI <= DIMENSIONE_RECORD_VUOTO &&
               LUNGHEZZA_BUSTA_VUOTA <= host::DIMENSIONE_SLOT &&
               LUNGHEZZA_ALTRI_DATI_VUOTI <= host::DIMENSIONE_SLOT);
-
-bool passo(P p, CalcoloBustaContext* ctx, ArgomentiPasso& a, int& risposta) {
-    return fnEseguiPassoNuovaBusta(p, ctx, a, risposta);
-}
 
 bool tipoE(const CalcoloBustaContext* ctx, const char* tipo) {
     return std::memcmp(ctx->tipoOperazione, tipo, 4) == 0;
@@ -131,10 +126,8 @@ bool controlloFineAnno(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
         pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE) != 'C' ||
         pds::intero(busta, bu::BU_NUMERO) <= 0)
         return true;
-    int r = 0;
-    if (!passo(P::ControllaBustaConConguaglioFineAnno, ctx, a, r) || r != 0) return false;
-    if (!passo(P::RicaricaAnagraficaDipendente, ctx, a, r) || r == 1) return false;
-    return true;
+    if (passoControllaBustaConConguaglioFineAnno(ctx, a) != 0) return false;
+    return passoRicaricaAnagraficaDipendente(ctx, a) != 1;
 }
 
 }  // namespace
@@ -150,7 +143,6 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
     a.altriDati = altriDati;
     a.datiSBuste = datiSBuste;
     a.datiBusteCE = datiBusteCE;
-    int r = 0;
 
     // The employee as the master holds him now.
     if (!leggiAnagrafica(ctx)) return 1;
@@ -167,11 +159,11 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
         // Stored sickness and injury data of a payslip computed from attendance go with it.
         if (presenze && pds::lettera(stored, bu::BU_MALATTIA) == 'S') {
             a.numero = 0;
-            if (!passo(P::CancellaDatiMalattiaBusta, ctx, a, r)) return 1;
+            passoCancellaDatiMalattiaBusta(ctx, a);
         }
         if (presenze && pds::lettera(stored, bu::BU_INFORTUNIO) == 'S') {
             a.numero = 1;
-            if (!passo(P::CancellaDatiMalattiaBusta, ctx, a, r)) return 1;
+            passoCancellaDatiMalattiaBusta(ctx, a);
         }
 
         std::vector<Conservato> c;
@@ -260,29 +252,30 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
     d.byte121 = pds::lettera(nuovoConguaglio, ab::AB_NC_LETTERA_121);
 
     // The year's tables, the master again, the insertion checks.
-    if (!passo(P::ControllaTabellaDetrazioni, ctx, a, r) || r != 0) return 1;
+    if (passoControllaTabellaDetrazioni(ctx, a) != 0) return 1;
     if (sbCaricaTabelleFiscaliPeriodo(ctx, altriDati) < 0) return 1;
-    if (!passo(P::RicaricaAnagraficaDipendente, ctx, a, r) || r == 1) return 1;
+    if (passoRicaricaAnagraficaDipendente(ctx, a) == 1) return 1;
     if (!dip2 && !dip3) {
-        if (!passo(P::ControlliInserimentoBusta, ctx, a, r) || r != 0) return 1;
+        if (passoControlliInserimentoBusta(ctx, a) != 0) return 1;
         // The payslip rebuilt keeps its number: the stored one it replaces is still in the
         // archive while the checks count the month's payslips.
         pds::setIntero(busta, bu::BU_NUMERO, numero);
         if ((ctx->tipoConguaglio == 4 || ctx->tipoConguaglio == 1) &&
             pds::lettera(altriDati, ab::AB_RECUPERO_L) != 'X' &&
             pds::lettera(ctx->anagraficaDipendente, dip::DIP_RECUPERI_L) == 'S') {
+            int r = 0;
             if (!passoEsisteRecuperoLMesiAnno(ctx, a, r)) return 1;
             if (r == 1) pds::setLettera(altriDati, ab::AB_RECUPERO_L, 'X');
         }
     }
-    if (!passo(P::CaricaOrarioCalendarioPeriodo, ctx, a, r) || r != 0) return 1;
+    if (passoCaricaOrarioCalendarioPeriodo(ctx, a) != 0) return 1;
     pds::setIntero(busta, bu::BU_DIPENDENTE, pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
 
     if (!fnImpostaSegniConguaglioBusta(ctx, a, false)) return 1;
     if (!dip1 && !controlloFineAnno(ctx, a)) return 1;
 
     a.numero = valoriModulo().annoBusta;
-    if (!passo(P::CaricaTestataBusta, ctx, a, r) || r != 0) return 1;
+    if (passoCaricaTestataBusta(ctx, a) != 0) return 1;
     pds::setLettera(busta, bu::BU_LETTERA_CONGUAGLIO_2, ctx->segnoConguaglioPrevidenziale);
     if (pds::data(busta, bu::BU_DATA_CESSAZIONE) > 0 &&
         pds::lettera(busta, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S')
@@ -298,7 +291,7 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
     pds::setLettera(busta, bu::BU_STATO_BUSTA, memorizzato222);
     if (dip2) {
         a.numero = 3;
-        if (!passo(P::RegistraBustaPaga, ctx, a, r) || r != 0) return 1;
+        if (passoRegistraBustaPaga(ctx, a) != 0) return 1;
     }
     return 0;
 }

@@ -1,17 +1,14 @@
-// The rebuild of a stored payslip: what it keeps of the stored payslip and what it computes
-// again from empty records, that it writes nothing until the rebuilt payslip is registered, and
-// that a stop or an archive that cannot be opened leaves the archives as they were. Also the
-// work calendar of the period and the payslips linked to the year-end adjustment.
+// The rebuild of a stored payslip when the payslip archive cannot be opened, and the steps of a
+// rebuild on their own records: the work calendar of the period, the payslips linked to the
+// year-end adjustment and the payslip's period. The rebuild carried through on the sample
+// installation is tested with the payslip front (apps/busta_mese/tests).
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <span>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
@@ -20,7 +17,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/interfaccia/busta_da_archivio.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/testata/buste_collegate_conguaglio.hpp"
 #include "payslip_engine/testata/periodo_busta.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -29,7 +25,6 @@
 #include "platform/core/handle.hpp"
 #include "platform/descriptors/campi.hpp"
 #include "platform/descriptors/modelli.hpp"
-#include "platform/descriptors/base/detraz.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/calenda.hpp"
 #include "platform/descriptors/pag/dip.hpp"
@@ -45,65 +40,19 @@ namespace {
 
 namespace bu = pds::buste;
 namespace dip = pds::dip;
-using P = PassoNuovaBusta;
 using base::GenereMessaggio;
-
-constexpr std::size_t NUMERO_PASSI = static_cast<std::size_t>(P::NumeroPassi);
-
-struct Registro {
-    std::vector<P> eseguiti;
-    std::array<int, NUMERO_PASSI> risposte{};
-    int numeroRegistrazione = -1;
-};
-Registro registro;
-
-template <std::size_t N>
-int passoDiProva(CalcoloBustaContext*, ArgomentiPasso& a) {
-    registro.eseguiti.push_back(static_cast<P>(N));
-    if (static_cast<P>(N) == P::RegistraBustaPaga) registro.numeroRegistrazione = a.numero;
-    return registro.risposte[N];
-}
-template <std::size_t... N>
-TabellaPassiNuovaBusta tuttiIPassi(std::index_sequence<N...>) {
-    return {&passoDiProva<N>...};
-}
-bool eseguito(P p) {
-    return std::find(registro.eseguiti.begin(), registro.eseguiti.end(), p) !=
-           registro.eseguiti.end();
-}
-
-std::string immagineBuste() {
-    isam::ArchivioAperto buste("/usr/pag/0001/buste", 'r', 'm');
-    if (!buste) return "";
-    std::string immagine, r(static_cast<std::size_t>(buste.lunghezzaRecord()), '\0');
-    for (int rc = buste.leggiPrimo(r); rc == 0; rc = buste.leggiSuccessivo(r))
-        immagine += r;
-    return immagine;
-}
 
 class BustaDaArchivio : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(pds::generaModelli(env::radiceDati()), 0);
-        passiPrecedenti_ = passiNuovaBusta();
-        registro = {};
-        passiNuovaBusta() = tuttiIPassi(std::make_index_sequence<NUMERO_PASSI>{});
         valoriModulo().annoBusta = 2024;
         env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0001"));
-        // The tax tables of the year: the deductions and the tax bands of 2024, no INPS, general
-        // or contract values.
-        testing::creaArchivio("detraz", "/usr/base/detraz");
-        for (char tipo : {'D', 'I'}) {
-            pds::Record detrazioni(pds::detraz::tracciato);
-            pds::setLettera(detrazioni.dati(), pds::detraz::DZ_TIPO, tipo);
-            pds::setIntero(detrazioni.dati(), pds::detraz::DZ_ANNO, 2024);
-            ASSERT_EQ(testing::aggiungiRecord("/usr/base/detraz", detrazioni.immagine()), 0);
-        }
-        for (const char* tabella : {"dinps", "tabe", "tabco"})
-            testing::creaArchivio(tabella, std::string("/usr/pag/base/") + tabella);
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         testing::creaArchivio("buste", "/usr/pag/0001/buste");
-        impostaTipo("DIP", 4);
+        // The rebuild of kind "DIP".
+        std::memset(ctx->tipoOperazione, 0, sizeof ctx->tipoOperazione);
+        std::memcpy(ctx->tipoOperazione, "DIP", 3);
         // The clerk of the master, as the archive holds him.
         char* anagrafica = ctx->anagraficaDipendente;
         pds::recordVuoto(dip::tracciato, anagrafica);
@@ -115,7 +64,7 @@ class BustaDaArchivio : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip",
                                           std::string(anagrafica, DIMENSIONE_RECORD)),
                   0);
-        // The stored March payslip with its year-end adjustment marks and pay base.
+        // The stored March payslip.
         std::vector<char> memorizzata(DIMENSIONE_RECORD, '\0');
         char* m = memorizzata.data();
         pds::recordVuoto(bu::tracciato, m);
@@ -125,13 +74,7 @@ class BustaDaArchivio : public ::testing::Test {
         pds::setIntero(m, bu::BU_MESE, 3);
         pds::setLettera(m, bu::BU_GENERE, 'B');
         pds::setIntero(m, bu::BU_NUMERO, 0);
-        pds::setLettera(m, bu::BU_CONGUAGLIO_FISCALE, 'C');
-        pds::setIntero(m, bu::BU_TIPO_CONGUAGLIO, 3);
-        pds::setDec(m, bu::BU_PAGA_BASE, testing::dec("1993.04"));
-        pds::setLettera(m, bu::BU_NON_PAGATA, 'S');
-        pds::setDec(m, bu::BU_TOTALE_LORDO, testing::dec("2100.00"));
-        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste",
-                                          std::string(m, DIMENSIONE_RECORD)),
+        ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/buste", std::string(m, DIMENSIONE_RECORD)),
                   0);
         // The host's request: the key, with what an earlier computation left in the slot.
         pds::setDec(ctx->recordBusta, bu::BU_TOTALE_LORDO, testing::dec("777.77"));
@@ -141,93 +84,28 @@ class BustaDaArchivio : public ::testing::Test {
         ctx->datiBusta.tipoBusta = 'B';
         ctx->datiBusta.letteraOpzione = ' ';
         std::memset(ctx->datiBusta.testo13, ' ', bu::BU_TESTO_13.lunghezza);
-        prima_ = immagineBuste();
     }
-    void TearDown() override {
-        passiNuovaBusta() = passiPrecedenti_;
-        env::impostaCartellaCorrente("");
-    }
-    void impostaTipo(const char* tipo, std::size_t n = 0) {
-        std::memset(ctx->tipoOperazione, 0, sizeof ctx->tipoOperazione);
-        std::memcpy(ctx->tipoOperazione, tipo, n != 0 ? n : std::strlen(tipo));
-        ctx->bustaDIP1 = std::memcmp(tipo, "DIP1", 4) == 0 ? 1 : 0;
-    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
     int ricostruisci() {
         return fnImmissioneBustaDaArchivio(ctx.get(), ctx->altriDatiBusta, nullptr, nullptr);
     }
 
     testing::RadiceTemporanea radice_;
     prova::Contesto ctx;
-    TabellaPassiNuovaBusta passiPrecedenti_{};
-    std::string prima_;
 };
 
-TEST_F(BustaDaArchivio, RicostruisceDaRecordVuotiConservandoIlMemorizzato) {
-    EXPECT_EQ(ricostruisci(), 0);
-    const char* b = ctx->recordBusta;
-    // Kept from the stored payslip: its adjustment, its pay base, its unpaid mark, its number.
-    EXPECT_EQ(pds::lettera(b, bu::BU_CONGUAGLIO_FISCALE), 'C');
-    EXPECT_EQ(ctx->segnoConguaglioFiscale, 'C');
-    EXPECT_EQ(pds::intero(b, bu::BU_TIPO_CONGUAGLIO), 3);
-    EXPECT_EQ(ctx->tipoConguaglio, 3);
-    EXPECT_EQ(pds::dec(b, bu::BU_PAGA_BASE), testing::dec("1993.04"));
-    EXPECT_EQ(pds::lettera(b, bu::BU_NON_PAGATA), 'S');
-    EXPECT_EQ(pds::intero(b, bu::BU_NUMERO), 0);
-    EXPECT_EQ(pds::intero(b, bu::BU_DIPENDENTE), 12);
-    EXPECT_EQ(pds::lettera(b, bu::BU_FLAG_CALCOLO), 'S');
-    EXPECT_EQ(pds::lettera(b, bu::BU_STORICIZZATA), '0');
-    // Computed again: neither the stored figures nor the host's old ones survive.
-    EXPECT_TRUE(pds::dec(b, bu::BU_TOTALE_LORDO).zero());
-    EXPECT_TRUE(eseguito(P::ControlliInserimentoBusta));
-    EXPECT_TRUE(eseguito(P::CaricaTestataBusta));
-    EXPECT_FALSE(eseguito(P::RegistraBustaPaga));
-    // Nothing is written: the stored payslip is still there until a registration replaces it.
-    EXPECT_EQ(immagineBuste(), prima_);
-}
-
-// The kinds that stop, and what each leaves: "DIP2" registers over the stored payslip (mode 3)
-// only after a complete calculation; a refused check or a failed registration stops with the
-// archive untouched.
-TEST_F(BustaDaArchivio, TipiEArresti) {
-    struct Caso {
-        const char* nome;
-        const char* tipo;
-        P rifiuta;  // the step that answers 1 (NumeroPassi: none)
-        int atteso;
-        bool registra;
-    };
-    const Caso casi[] = {
-        {"DIP2 registrata", "DIP2", P::NumeroPassi, 0, true},
-        {"DIP2 registrazione fallita", "DIP2", P::RegistraBustaPaga, 1, true},
-        {"DIP3 senza registrazione", "DIP3", P::NumeroPassi, 0, false},
-        {"controlli rifiutati", "DIP", P::ControlliInserimentoBusta, 1, false},
-        {"calendario mancante", "DIP", P::CaricaOrarioCalendarioPeriodo, 1, false},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        registro = {};
-        if (c.rifiuta != P::NumeroPassi) registro.risposte[static_cast<std::size_t>(c.rifiuta)] = 1;
-        impostaTipo(c.tipo);
-        EXPECT_EQ(ricostruisci(), c.atteso);
-        EXPECT_EQ(eseguito(P::RegistraBustaPaga), c.registra);
-        if (c.registra) {
-            EXPECT_EQ(registro.numeroRegistrazione, 3);
-        }
-        // "DIP2" and "DIP3" take the insertion checks as already passed.
-        EXPECT_EQ(eseguito(P::ControlliInserimentoBusta), std::strcmp(c.tipo, "DIP") == 0);
-        EXPECT_EQ(immagineBuste(), prima_);
-    }
-}
-
+// The payslip archive that cannot be opened: the rebuild stops at once, with the message, and the
+// host's payslip is neither emptied nor computed again.
 TEST_F(BustaDaArchivio, ArchivioBusteNonApribile) {
     std::remove((radice_.cartellaDati("/usr/pag/0001") + "/buste.dat").c_str());
     testing::PromptScriptato prompt;
     prompt.atteso(GenereMessaggio::Errore, "in apertura archivio: buste");
+    ctx->segnoConguaglioFiscale = '?';
     EXPECT_EQ(ricostruisci(), 1);
     EXPECT_TRUE(prompt.esaurito());
-    EXPECT_FALSE(eseguito(P::CaricaTestataBusta));
+    EXPECT_EQ(pds::dec(ctx->recordBusta, bu::BU_TOTALE_LORDO), testing::dec("777.77"));
+    EXPECT_EQ(ctx->segnoConguaglioFiscale, '?');
 }
-
 
 // The calendar of the period: present, or named by the host when missing (an answer below 1
 // stops).
@@ -306,7 +184,8 @@ TEST_F(BustaDaArchivio, PeriodoDellaBusta) {
     EXPECT_EQ(pds::data(b, bu::BU_PERIODO_INIZIO), core::numeroGiorno(2024, 3, 1));
     EXPECT_EQ(pds::data(b, bu::BU_PERIODO_FINE), core::numeroGiorno(2024, 3, 31));
     pds::setData(b, bu::BU_PERIODO_INIZIO, 0);
-    pds::setData(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2024, 3, 10));
+    pds::setData(ctx->anagraficaDipendente, dip::DIP_DATA_ASSUNZIONE,
+                 core::numeroGiorno(2024, 3, 10));
     EXPECT_EQ(sbImpostaPeriodoBusta(ctx.get()), 0);
     EXPECT_EQ(pds::data(b, bu::BU_PERIODO_INIZIO), core::numeroGiorno(2024, 3, 10));
     // A further payslip of the month starts the day after the stored one's period ends (here
