@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "payslip_engine/assegni/incremento_assegni_dati_f.hpp"
-#include "payslip_engine/causali/calcolo_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/contributi/differenza_contributiva_2023.hpp"
 #include "payslip_engine/fondi/esenzione_fondo_pensione.hpp"
+#include "payslip_engine/interfaccia/calcolo_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/abuste.hpp"

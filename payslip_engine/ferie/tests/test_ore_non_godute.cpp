@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "payslip_engine/causali/calcolo_causali.hpp"
 #include "payslip_engine/causali/righe_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ferie/ore_non_godute.hpp"
+#include "payslip_engine/interfaccia/calcolo_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/descriptors/pag/buste.hpp"

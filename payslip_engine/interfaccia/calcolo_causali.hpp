@@ -4,6 +4,9 @@
 // totals and taxable bases. Mode 0 is the full computation (reset, main pass, first closing
 // steps, final pass of the percentage items, second closing steps); mode 1 is the second pass
 // after the income-tax base, which revalues only the percentage items and the CASSCE row.
+// The valuation hands each row to the stage its item belongs to (additional pays and severance,
+// holidays, allowances, contributions, funds, tax), so it stands above them all, with the
+// payslip's operations that run it.
 
 namespace kal::payslip {
 

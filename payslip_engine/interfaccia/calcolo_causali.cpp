@@ -1,4 +1,4 @@
-#include "payslip_engine/causali/calcolo_causali.hpp"
+#include "payslip_engine/interfaccia/calcolo_causali.hpp"
 
 #include <cstdlib>
 #include <cstring>

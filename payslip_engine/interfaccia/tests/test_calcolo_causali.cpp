@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "payslip_engine/causali/base_retributiva.hpp"
-#include "payslip_engine/causali/calcolo_causali.hpp"
 #include "payslip_engine/causali/causale_cmcdt.hpp"
 #include "payslip_engine/causali/effetti_causale.hpp"
 #include "payslip_engine/causali/imponibili_causale.hpp"
@@ -21,6 +20,7 @@
 #include "payslip_engine/contesto/valori_modulo.hpp"
 #include "payslip_engine/ferie/ferie_colf_presenze.hpp"
 #include "payslip_engine/fondi/quota_cassa_edile_riga.hpp"
+#include "payslip_engine/interfaccia/calcolo_causali.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
 #include "platform/calctrace/area_lavoro_log.hpp"
 #include "platform/calctrace/modifica_log.hpp"
