@@ -9,7 +9,8 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/messaggi_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
+#include "payslip_engine/testata/fiscali_periodo.hpp"
+#include "payslip_engine/testata/tabelle_base.hpp"
 #include "payslip_engine/testata/testata_busta.hpp"
 #include "platform/base/aritmetica.hpp"
 #include "platform/base/campi.hpp"
@@ -32,14 +33,11 @@ namespace dip = pds::dip;
 // Company, employee master and supplementary data; true when the context can be used.
 bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
     if (!fnLeggiDittaContesto(ctx, azienda)) return false;
-    const PassiBusta& passi = passiBusta();
-    // Without the employee reading the context cannot be made ready.
-    if (passi.fnLAVAccessoAnagraficaDipendentiW32 == nullptr) return false;
     const int anno = pds::intero(ctx->recordBusta, bu::BU_ANNO);
     const int dipendente = pds::intero(ctx->recordBusta, bu::BU_DIPENDENTE);
     char anagrafica[DIMENSIONE_RECORD] = {};
     const int lettura =
-        passi.fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1);
+        labor::files::fnLAVAccessoAnagraficaDipendentiW32(anagrafica, anno, dipendente, 1, 1);
     if (lettura != 0) {
         // The payroll services read the master without telling why they could not: the caller
         // learns here which employee the operation was refused for.
@@ -66,19 +64,12 @@ bool caricaDittaEDipendente(CalcoloBustaContext* ctx, int azienda) {
 // The calendar and the period tables; false when the base tables could not be loaded (a payslip
 // is never computed on half-loaded tables).
 bool caricaTabelle(CalcoloBustaContext* ctx, char* hostRecord) {
-    const PassiBusta& passi = passiBusta();
     const int calendario = pds::intero(ctx->anagraficaDipendente, dip::DIP_CODICE_ORARIO);
     ctx->codiceCalendario = fnCodiceCalendarioDipendente(ctx, calendario);
     ctx->calendarioConGiorniS = fnCalendarioHaGiorniS(ctx, calendario);
-    if (passi.fnCaricaTabelleBase != nullptr &&
-        passi.fnCaricaTabelleBase(ctx, ctx->altriDatiBusta) < 0)
-        return false;
-    if (passi.fnControllaTabellaDetrazioni != nullptr &&
-        passi.fnControllaTabellaDetrazioni(ctx) != 0)
-        return false;
-    if (passi.sbCaricaTabelleAltriDati != nullptr &&
-        passi.sbCaricaTabelleAltriDati(ctx, ctx->altriDatiBusta) < 0)
-        return false;
+    if (fnCaricaTabelleBase(ctx, ctx->altriDatiBusta) < 0) return false;
+    if (fnVerificaAnnoTabellaDetrazioni(ctx) != 0) return false;
+    if (sbCaricaTabelleFiscaliPeriodo(ctx, ctx->altriDatiBusta) < 0) return false;
     if (ctx->gestionePresenze == 0) {
         // The day counts of the month by the work calendar, computed only: nothing is written
         // into the payslip.

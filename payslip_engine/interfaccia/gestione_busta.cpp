@@ -12,11 +12,13 @@
 #include "payslip_engine/contesto/log_calcoli.hpp"
 #include "payslip_engine/contesto/modalita_web.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/interfaccia/apertura_busta.hpp"
 #include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/nuova_busta.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
 #include "payslip_engine/interfaccia/release_busta.hpp"
+#include "payslip_engine/interfaccia/ricalcolo_finale.hpp"
+#include "payslip_engine/testata/fine_apprendistato.hpp"
 #include "platform/base/file.hpp"
 #include "platform/base/memoria.hpp"
 #include "platform/base/messaggi.hpp"
@@ -38,12 +40,10 @@ namespace bhc = pds::busta_host_bustece;
 namespace bu = pds::buste;
 namespace cbu = pds::cbuste;
 
-// Refuses, before anything is written, a mode or operation kind that no routine handles and a
-// mode whose routine is not available. True when the operation may start (the run over the
-// employees refuses by itself).
+// Refuses, before anything is written, a mode or operation kind that no routine handles. True
+// when the operation may start (the run over the employees refuses by itself).
 bool operazioneAmmessa(const char* hostRecord) {
     const int modo = leggiParola(hostRecord, bh::BH_MODO);
-    const PassiBusta& passi = passiBusta();
     std::string motivo;
     if (modo < 0 || modo > 3) {
         motivo = "modo " + std::to_string(modo) + " non previsto";
@@ -55,9 +55,6 @@ bool operazioneAmmessa(const char* hostRecord) {
                         strnlen(pds::posto(host::operazione(hostRecord), bho::BHO_TIPO_OPERAZIONE),
                                 host::LUNGHEZZA_TIPO_OPERAZIONE)) +
             "] non previsto";
-    } else if ((modo == 0 && passi.fnGestioneNuovaBusta == nullptr) ||
-               (modo == 1 && passi.fnApriBusta == nullptr)) {
-        motivo = "modo " + std::to_string(modo) + " non disponibile";
     }
     if (motivo.empty()) return true;
     base::segnalaDiagnostica("fnGestioneBusta: " + motivo + ", operazione rifiutata");
@@ -81,6 +78,19 @@ void creaArchiviTemporanei() {
     crea(fnPathArchivioBusCausa, fnCreaArchivioBusCausa);
     crea(fnPathArchivioBusRes30, fnCreaArchivioBusRes30);
     crea(fnPathArchivioBusMalat, fnCreaArchivioBusMalat);
+}
+
+// The end-of-apprenticeship check at the entry of a new payslip, before the operation's context
+// is loaded: the master written back after a change of qualification compares its year with the
+// payslip's, so the check gets a context of its own holding only the payslip. 0 when the user
+// declined to go on.
+int fineApprendistatoAllInserimento(char* busta, int azienda) {
+    int procedi = 1;
+    auto proprio = std::make_unique<CalcoloBustaContext>();
+    proprio->recordBusta = busta;
+    fnCambioQualificaFineApprendistato(proprio.get(), busta, azienda, nullptr, 0, &procedi,
+                                       FASE_INSERIMENTO);
+    return procedi;
 }
 
 // The results of a completed new or opened payslip into the caller's record.
@@ -125,16 +135,13 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
     CalcoloBustaContext* ctx = contesto.get();
     std::memcpy(ctx->righeCausali, tabella, riga_causale::DIMENSIONE_TABELLA);
 
-    const PassiBusta& passi = passiBusta();
     const int modo = leggiParola(hostRecord, bh::BH_MODO);
     const int azienda = leggiParola(hostRecord, bh::BH_AZIENDA);
     char* busta = pds::posto(hostRecord, bh::BH_SLOT_BUSTA);
 
     char byte1587 = *pds::posto(busta, bu::BU_1587);
     if (modo == 0) {
-        int procedi = 1;
-        if (passi.fnControlloFineApprendistato != nullptr)
-            passi.fnControlloFineApprendistato(nullptr, busta, azienda, nullptr, 0, &procedi, 0);
+        const int procedi = fineApprendistatoAllInserimento(busta, azienda);
         byte1587 = *pds::posto(busta, bu::BU_1587);
         *pds::posto(hostRecord, bh::BH_AVVISO_FORZA_AZIENDALE) = ' ';
         if (procedi == 0) return 1;
@@ -153,10 +160,10 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
             scriviParola(hostRecord, bh::BH_CONTATORI, 0, i);
         scriviParola(hostRecord, bh::BH_ASSUNTO_NEL_PERIODO, 0);
         *pds::posto(busta, bu::BU_1587) = byte1587;
-        esito = passi.fnGestioneNuovaBusta(
-            ctx, pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1));
+        esito =
+            fnGestioneNuovaBusta(ctx, pds::posto(host::operazione(hostRecord), bho::BHO_BUFFER_1));
     } else {
-        esito = passi.fnApriBusta(ctx);
+        esito = fnApriBusta(ctx);
     }
     if (esito != 0) {
         std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);
@@ -165,8 +172,7 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     riportaUscite(ctx, hostRecord);
     if (ctx->flagVariazione == 0) {
-        if (passi.sbRicalcoloFinaleBusta != nullptr)
-            passi.sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 0);
+        sbRicalcoloFinaleBusta(ctx, ctx->altriDatiBusta, 0);
         // The one-off indemnity of November 2022, after the final recalculation.
         fnIndennitaUnaTantumINDEN2(ctx, ctx->recordBusta, ctx->anagraficaDipendente,
                                    ctx->recordDitta, 1);
@@ -177,13 +183,11 @@ int fnGestioneBusta(void** ambiente, char* hostRecord) {
 
     if (modo == 0) {
         sbImpostaFlagLog(0);
-        if (passi.riporta_db_log != nullptr)
-            passi.riporta_db_log(ctx, ctx->recordBusta, 0, 1, azienda);
+        fnRiportaLogBusta(ctx, ctx->recordBusta, 0, 1, azienda);
         // The new payslip carries the release of the installed program.
         fnReleaseMewCorrente(ctx->recordBusta);
     } else if (modo == 1 && ctx->flagVariazione == 0) {
-        if (passi.riporta_db_log != nullptr)
-            passi.riporta_db_log(ctx, ctx->recordBusta, 0, 0, azienda);
+        fnRiportaLogBusta(ctx, ctx->recordBusta, 0, 0, azienda);
     }
 
     std::memcpy(tabella, ctx->righeCausali, riga_causale::DIMENSIONE_TABELLA);

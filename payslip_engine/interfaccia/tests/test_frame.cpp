@@ -1,12 +1,13 @@
-// The frame of a payslip operation: what reaches the caller's grid and record on each exit, which
-// steps run, and the refusals that come before anything is written.
+// The frame of a payslip operation on a small installation: the refusals that come before anything
+// is written (a set-up that fails, tables that cannot be read, a missing grid, the end of an
+// apprenticeship the user does not go on with, a mode or kind no routine handles), the No-Tax
+// amount of the header and the engine's export table.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +15,6 @@
 #include "payslip_engine/contesto/contesto_busta.hpp"
 #include "payslip_engine/contesto/tracciato_host_busta.hpp"
 #include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
-#include "payslip_engine/interfaccia/passi_busta.hpp"
-#include "payslip_engine/interfaccia/release_busta.hpp"
-#include "payslip_engine/testata/tabelle_base.hpp"
 #include "platform/core/codifiche.hpp"
 #include "platform/core/decimale.hpp"
 #include "platform/core/handle.hpp"
@@ -28,12 +26,17 @@
 #include "platform/descriptors/pag/buscausa.hpp"
 #include "platform/descriptors/pag/buste.hpp"
 #include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/dip.hpp"
 #include "platform/descriptors/pag/ditte.hpp"
+#include "platform/descriptors/pag/tabco.hpp"
+#include "platform/descriptors/pag/tabco_voci.hpp"
+#include "platform/descriptors/record.hpp"
 #include "platform/env/ambiente.hpp"
 #include "platform/isam/isam.hpp"
-#include "platform/labor/svc5.hpp"
+#include "platform/labor/laborfiles.hpp"
 #include "testing/archivi_prova.hpp"
 #include "testing/prompt_scriptato.hpp"
+#include "testing/qualifiche_prova.hpp"
 #include "testing/radice_temporanea.hpp"
 
 namespace kal::payslip {
@@ -42,49 +45,52 @@ namespace {
 namespace fs = std::filesystem;
 namespace bh = pds::busta_host;
 namespace bho = pds::busta_host_operazione;
-namespace bha = pds::busta_host_archivi;
-namespace bhc = pds::busta_host_bustece;
+namespace bu = pds::buste;
+namespace dip = pds::dip;
 using base::GenereMessaggio;
 
 constexpr int AZIENDA = 7;
+constexpr int DIPENDENTE = 12;
 
-// What the test routines of the frame saw.
-struct Registro {
-    int modoRisposta = 0;       // answer of the mode routine
-    int letturaDipendente = 0;  // answer of the employee reading
-    int procedi = 1;            // proceed flag left by the apprenticeship check
-    int modiChiamati = 0;
-    int ricalcoliFinali = 0;
-    int trasferimentiLog = 0;
-    int finaleLog = -1;
-};
-Registro registro;
+// The employee's master of 2024: a plain one, or an apprentice (qualification 110) hired on 1 March
+// 2021 whose three years under contract 37 ended on 29 February 2024, still holding the
+// apprentice's qualification and the clerk's (120) kept for after it.
+std::string anagrafica(bool apprendista) {
+    pds::Record a(dip::tracciato);
+    a.setTesto(dip::DIP_TIPO, "A");
+    a.setIntero(dip::DIP_NUMERO, DIPENDENTE);
+    a.setIntero(dip::DIP_ANNO, 2024);
+    a.setTesto(dip::DIP_POSIZIONE, "1 ");
+    a.setTesto(dip::DIP_COGNOME, "ROSSI");
+    a.setTesto(dip::DIP_NOME, "LUCA");
+    if (!apprendista) return a.immagine();
+    pds::setData(a.dati(), dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2021, 3, 1));
+    std::string contratto(2048, '\0');
+    pds::setIntero(contratto.data(), pds::tabco::TC_CONTRATTO_NUMERO, 37);
+    a.setTesto(dip::DIP_CONTRATTO,
+               std::string(pds::testo(contratto.data(), pds::tabco::TC_CONTRATTO)));
+    a.setTesto(dip::DIP_LIVELLO, "C");
+    a.setIntero(dip::DIP_QUALIFICA, 110);
+    a.setIntero(dip::DIP_PROGRESSIVO_LIVELLO, 5);
+    a.setIntero(dip::DIP_QUALIFICA_POST_APPRENDISTATO, 120);
+    return a.immagine();
+}
 
-int controlloApprendistato(CalcoloBustaContext*, char*, int, char*, int, int* procedi, int) {
-    *procedi = registro.procedi;
-    return 0;
-}
-int leggiDipendente(char* buffer, int, int, int, int) {
-    buffer[0] = 'A';
-    return registro.letturaDipendente;
-}
-// A mode routine that leaves a mark in the context's grid and in the mode-0 outputs.
-int modo(CalcoloBustaContext* ctx) {
-    ++registro.modiChiamati;
-    ctx->righeCausali[0][0] = 'M';
-    std::memcpy(ctx->righeNote[0], "nota", 4);
-    return registro.modoRisposta;
-}
-int modoNuova(CalcoloBustaContext* ctx, char*) {
-    return modo(ctx);
-}
-void ricalcoloFinale(CalcoloBustaContext*, char*, int) {
-    ++registro.ricalcoliFinali;
-}
-int riportaLog(CalcoloBustaContext*, char*, int, int finale, int) {
-    ++registro.trasferimentiLog;
-    registro.finaleLog = finale;
-    return 0;
+// The apprenticeship intervals of contract 37, level C, progressive 5: one year each.
+std::string intervalloApprendistato(int numero) {
+    namespace td = pds::tabco_dettaglio;
+    namespace tv = pds::tabco_voci;
+    std::string r(2048, '\0');
+    pds::setLettera(r.data(), td::TD_TIPO, '1');
+    pds::setIntero(r.data(), td::TD_CONTRATTO, 37);
+    pds::setLettera(r.data(), td::TD_VARIANTE, 'C');
+    pds::setLettera(r.data(), td::TD_GENERE, 'A');
+    pds::setIntero(r.data(), td::TD_PROGRESSIVO, 5);
+    pds::setIntero(r.data(), td::TD_NUMERO, numero);
+    pds::setIntero(r.data(), tv::TV_INT_NUMERO, numero);
+    pds::setIntero(r.data(), tv::TV_INT_MESI, 12);
+    pds::setDec(r.data(), tv::TV_INT_PERCENTUALE, core::Dec::daIntero(70 + 10 * numero));
+    return r;
 }
 
 class Frame : public ::testing::Test {
@@ -95,12 +101,11 @@ class Frame : public ::testing::Test {
         tmpdirPrecedente_ = vecchio != nullptr ? vecchio : "";
         setenv("TMPDIR", temp_.c_str(), 1);
         unsetenv("KAL_KALWEBMODE");
-        passiPrecedenti_ = passiBusta();
         prepara();
     }
     void TearDown() override {
-        passiBusta() = passiPrecedenti_;
         core::rilasciaHandle(handleTabella_);
+        env::impostaCartellaCorrente("");
         if (tmpdirPrecedente_.empty()) {
             unsetenv("TMPDIR");
         } else {
@@ -108,29 +113,22 @@ class Frame : public ::testing::Test {
         }
     }
 
-    // A fresh case: the test routines, a sentinel grid and record, no company archive, an empty
-    // TEMP folder and the empty template of buscausa.
+    // A fresh case: a sentinel grid and record asking for employee 12's new payslip of March 2024
+    // in company 7, no company archive, the company's folder without the employees' archive, an
+    // empty TEMP folder and the empty template of buscausa.
     void prepara() {
-        registro = {};
         std::error_code e;
         fs::remove_all(temp_, e);
         fs::create_directories(temp_);
         fs::remove_all(radice_.dati() + "/pag/base", e);
+        fs::remove_all(radice_.dati() + "/pag/0007", e);
+        env::impostaCartellaCorrente(radice_.cartellaDati("/usr/pag/0007"));
         radice_.cartellaDati("/usr/pag/idx");
         isam::DescrizioneChiave chiaveCausa{};
         chiaveCausa.numeroParti = 1;
         chiaveCausa.parti[0] = {isam::PARTE_CARATTERI, pds::buscausa::BC_TIPO.offset,
                                 pds::chiave_lavoro_busta::tracciato.lunghezza};
         ASSERT_EQ(isam::ais_build("/usr/pag/idx/buscausa", 2048, 0, &chiaveCausa, 1, 0), 0);
-
-        PassiBusta& p = passiBusta();
-        p = PassiBusta{};
-        p.fnControlloFineApprendistato = controlloApprendistato;
-        p.fnLAVAccessoAnagraficaDipendentiW32 = leggiDipendente;
-        p.fnGestioneNuovaBusta = modoNuova;
-        p.fnApriBusta = modo;
-        p.sbRicalcoloFinaleBusta = ricalcoloFinale;
-        p.riporta_db_log = riportaLog;
 
         righe_.assign(sizeof(TabellaRigheCausali), '\x5a');
         if (handleTabella_ != 0) core::rilasciaHandle(handleTabella_);
@@ -147,6 +145,10 @@ class Frame : public ::testing::Test {
         scriviParola(record_.data(), bh::BH_FLAG_VARIAZIONE, 0);
         scriviParola(record_.data(), bh::BH_CALLBACK, 0);
         pds::setTesto(record_.data(), bh::BH_AVVISO_FORZA_AZIENDALE, " ");
+        pds::setIntero(busta(), bu::BU_ANNO, 2024);
+        pds::setIntero(busta(), bu::BU_DIPENDENTE, DIPENDENTE);
+        pds::setIntero(busta(), bu::BU_MESE, 3);
+        pds::setData(busta(), bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
     }
 
     void impostaModo(int m, const char* tipo) {
@@ -156,9 +158,10 @@ class Frame : public ::testing::Test {
         std::memcpy(operazione, tipo, std::strlen(tipo));
     }
 
-    // The company archive with the test company (or without it).
+    char* busta() { return pds::posto(record_.data(), bh::BH_SLOT_BUSTA); }
+
     // The company archive, with records of the catalogue's length or of another (a truncated
-    // archive of an older layout).
+    // archive of an older layout), with the test company or without it.
     void creaDitte(bool conAzienda, int lunghezza = pds::ditte::tracciato.lunghezza) {
         radice_.cartellaDati("/usr/pag/base");
         isam::DescrizioneChiave chiave{};
@@ -176,56 +179,70 @@ class Frame : public ::testing::Test {
         isam::isamcl(fd);
     }
 
+    // The company's employees' archive, holding employee 12's master or nobody.
+    void creaDipendenti(bool conDipendente, bool apprendista = false) {
+        testing::creaArchivio("dip", "/usr/pag/0007/dip");
+        if (conDipendente) {
+            ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0007/dip", anagrafica(apprendista)), 0);
+        }
+    }
+
+    std::string anagraficaLetta() {
+        std::string a(2048, '\0');
+        EXPECT_EQ(
+            labor::files::fnLAVAccessoAnagraficaDipendentiW32(a.data(), 2024, DIPENDENTE, 1, 1), 0);
+        return a;
+    }
+
     int chiama() { return fnGestioneBusta(&puntatoreAmbiente_, record_.data()); }
 
     bool archiviTemporaneiCreati() const { return !fs::is_empty(temp_); }
 
     testing::RadiceTemporanea radice_;
     std::string temp_, tmpdirPrecedente_;
-    PassiBusta passiPrecedenti_;
     std::vector<char> righe_, ambiente_, record_;
     uint32_t handleTabella_ = 0;
     void* puntatoreAmbiente_ = nullptr;
 };
 
-// A set-up that fails leaves the caller's grid and record as they were and is never reported as
-// a completed operation.
+// A set-up that fails leaves the caller's grid and record as they were, creates no work archive
+// (the mode routine is never reached) and is never reported as a completed operation.
 TEST_F(Frame, UnaPreparazioneFallitaNonToccaGrigliaNeRecord) {
+    enum class Dipendenti { Presente, Assente, SenzaArchivio };
     struct Caso {
         const char* nome;
         bool archivioDitte;
         bool conAzienda;
-        int letturaDipendente;
-        const char* messaggio;  // expected error, or null
+        Dipendenti dipendenti;
+        const char* messaggio;
         int lunghezzaDitte = pds::ditte::tracciato.lunghezza;
     };
     const Caso casi[] = {
-        {"archivio ditte mancante", false, false, 0, "in apertura archivio /usr/pag/base/ditte"},
-        {"azienda mancante", true, false, 0,
+        {"archivio ditte mancante", false, false, Dipendenti::Presente,
+         "in apertura archivio /usr/pag/base/ditte"},
+        {"azienda mancante", true, false, Dipendenti::Presente,
          " Attenzione !! Azienda <7> non e' piu' presente in archivio "},
-        {"archivio ditte troncato", true, true, 0,
+        {"archivio ditte troncato", true, true, Dipendenti::Presente,
          " Errore 154 in lettura archivio : /usr/pag/base/ditte", 1024},
-        {"dipendente mancante", true, true, 130,
+        {"dipendente mancante", true, true, Dipendenti::Assente,
          " Attenzione !! Dipendente <12> dell'anno 2024 non e' piu' presente in archivio "},
-        {"anagrafica illeggibile", true, true, 2, " Errore 2 in lettura archivio : dip"},
+        {"anagrafica illeggibile", true, true, Dipendenti::SenzaArchivio,
+         " Errore 2 in lettura archivio : dip"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prepara();
         if (c.archivioDitte) creaDitte(c.conAzienda, c.lunghezzaDitte);
-        registro.letturaDipendente = c.letturaDipendente;
-        char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);
-        pds::setIntero(busta, pds::buste::BU_ANNO, 2024);
-        pds::setIntero(busta, pds::buste::BU_DIPENDENTE, 12);
+        if (c.dipendenti != Dipendenti::SenzaArchivio)
+            creaDipendenti(c.dipendenti == Dipendenti::Presente);
         const std::vector<char> righePrima = righe_, recordPrima = record_;
         testing::PromptScriptato prompt;
-        if (c.messaggio != nullptr) prompt.atteso(GenereMessaggio::Errore, c.messaggio);
+        prompt.atteso(GenereMessaggio::Errore, c.messaggio);
 
         EXPECT_EQ(chiama(), 1);
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(righe_, righePrima);
         EXPECT_EQ(record_, recordPrima);
-        EXPECT_EQ(registro.modiChiamati, 0);
         EXPECT_FALSE(archiviTemporaneiCreati());
     }
 }
@@ -234,10 +251,10 @@ TEST_F(Frame, UnaPreparazioneFallitaNonToccaGrigliaNeRecord) {
 // operation before anything is written.
 TEST_F(Frame, TabelleIlleggibiliOGrigliaMancanteRifiutanoSenzaScrivere) {
     creaDitte(true);
+    creaDipendenti(true);
     // The work calendar is read before the tables: an empty calendar archive (no calendar of
     // the employee's code, nothing to tell), and no table archive in the data root.
     testing::creaArchivio("calenda", "/usr/pag/base/calenda");
-    passiBusta().fnCaricaTabelleBase = fnCaricaTabelleBase;
     {
         const std::vector<char> righePrima = righe_, recordPrima = record_;
         testing::PromptScriptato prompt;
@@ -246,7 +263,6 @@ TEST_F(Frame, TabelleIlleggibiliOGrigliaMancanteRifiutanoSenzaScrivere) {
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(righe_, righePrima);
         EXPECT_EQ(record_, recordPrima);
-        EXPECT_EQ(registro.modiChiamati, 0);
         EXPECT_FALSE(archiviTemporaneiCreati());
     }
     struct Caso {
@@ -272,167 +288,67 @@ TEST_F(Frame, TabelleIlleggibiliOGrigliaMancanteRifiutanoSenzaScrivere) {
         EXPECT_EQ(fnGestioneBusta(c.ambiente, record_.data()), 1);
         EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(record_, recordPrima);
-        EXPECT_EQ(registro.modiChiamati, 0);
+        EXPECT_FALSE(archiviTemporaneiCreati());
     }
 }
 
+// An apprentice's new payslip of May 2024, three months after his apprenticeship ended: the user
+// who does not go on ends the operation before the company is read, with the grid and the master
+// as they were.
 TEST_F(Frame, IlRifiutoDelControlloApprendistatoNonCopiaLaGriglia) {
-    creaDitte(true);
-    registro.procedi = 0;
+    creaDipendenti(true, true);
+    testing::creaArchivio("tabqu", "/usr/pag/base/tabqu");
+    testing::aggiungiRecord("/usr/pag/base/tabqu", testing::qualifica(110, "A3", "IM"));
+    testing::aggiungiRecord("/usr/pag/base/tabqu", testing::qualifica(120, "I1", "IM"));
+    testing::creaArchivio("tabcoint", "/usr/pag/base/tabcoint");
+    for (int n = 1; n <= 3; ++n)
+        testing::aggiungiRecord("/usr/pag/base/tabcoint", intervalloApprendistato(n));
+    pds::setIntero(busta(), bu::BU_MESE, 5);
+    pds::setData(busta(), bu::BU_DATA, core::numeroGiorno(2024, 5, 31));
     const std::vector<char> righePrima = righe_;
+    const std::string anagraficaPrima = anagraficaLetta();
+    testing::PromptScriptato prompt;
+    prompt.atteso(GenereMessaggio::Domanda,
+                  "Sebbene sia stato ultimato il periodo di apprendistato", 1);
     EXPECT_EQ(chiama(), 1);
+    EXPECT_TRUE(prompt.esaurito());
     EXPECT_EQ(righe_, righePrima);
-    EXPECT_EQ(registro.modiChiamati, 0);
+    EXPECT_EQ(anagraficaLetta(), anagraficaPrima);
+    EXPECT_FALSE(archiviTemporaneiCreati());
 }
 
-// The exits after the mode routine, by mode and answer.
-TEST_F(Frame, UsciteDopoLaRoutineDelModo) {
-    struct Caso {
-        int modo;
-        const char* tipo;
-        int variazione;
-        int risposta;
-        int atteso;
-        int ricalcoli;      // final recalculations
-        int trasferimenti;  // log transfers
-        int finale;         // final flag of the transfer
-        bool note;          // note lines copied into the host record
-    };
-    const Caso casi[] = {
-        {0, "IMM", 0, 1, 1, 0, 0, -1, false},  // refused: grid back, no completion
-        {0, "IMM", 0, 0, 0, 1, 1, 1, true},    // new payslip completed
-        {1, "   ", 0, 0, 0, 1, 1, 0, true},    // opened and re-processed
-        {1, "   ", 1, 0, 0, 0, 0, -1, true},   // opened for a variation
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE("modo " + std::to_string(c.modo) + " risposta " + std::to_string(c.risposta) +
-                     " variazione " + std::to_string(c.variazione));
-        prepara();
-        creaDitte(true);
-        impostaModo(c.modo, c.tipo);
-        scriviParola(record_.data(), bh::BH_FLAG_VARIAZIONE, c.variazione);
-        registro.modoRisposta = c.risposta;
-        // A payslip of release 14.26.0; the installed program is 14.31.0.
-        char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);
-        for (int i = 0; i < 3; ++i)
-            pds::setIntero(busta, pds::buste::BU_RILASCIO, i == 0 ? 14 : i == 1 ? 26 : 0, i);
-        std::ofstream(radice_.programmi() + "/" + FILE_RELEASE_PAGHE) << "14.31.0\n";
-
-        EXPECT_EQ(chiama(), c.atteso);
-        EXPECT_EQ(registro.modiChiamati, 1);
-        EXPECT_EQ(righe_[0], 'M') << "grid copied back";
-        EXPECT_EQ(righe_[1], '\x5a');
-        EXPECT_EQ(registro.ricalcoliFinali, c.ricalcoli);
-        EXPECT_EQ(registro.trasferimentiLog, c.trasferimenti);
-        EXPECT_EQ(registro.finaleLog, c.finale);
-        // Only a completed new payslip is stamped with the installed release.
-        EXPECT_EQ(labor::svc5::PAG_fnReleaseBusta_ToLongW32(busta),
-                  c.modo == 0 && c.risposta == 0 ? 14310 : 14260);
-        EXPECT_EQ(pds::inizia(pds::posto(host::operazione(record_.data()), bho::BHO_BUFFER_1),
-                              pds::cbuste::CB_RIGHE_NOTE, "nota"),
-                  c.note);
-        EXPECT_EQ(pds::testo(pds::posto(record_.data(), bh::BH_SLOT_BUSTA),
-                             pds::buste::BU_RISPOSTA_ADDIZIONALE_COMUNALE),
-                  " ");
-        EXPECT_TRUE(fs::exists(temp_ + "/buscausa.dat")) << "missing work archive created";
-    }
-}
-
-// A mode or operation kind that no routine handles, or a mode routine that is not available (the
-// run over the employees is not built yet), is refused before anything is written.
+// A mode or operation kind that no routine handles (the run over the employees is not built yet)
+// is refused before anything is read or written.
 TEST_F(Frame, ModiETipiSconosciutiSonoRifiutatiPrimaDiScrivere) {
     struct Caso {
         int modo;
         const char* tipo;
-        bool senzaRoutine;
-        const char* motivo = nullptr;  // the diagnostic expected, or any
-        bool senzaGriglia = false;
+        const char* motivo;
     };
     const Caso casi[] = {
-        {4, "IMM", false},
-        {-1, "IMM", false},
-        {0, "XYZ", false},
-        {0, "DIPX", false},
-        {0, "IMM", true},
-        {1, "   ", true},
-        {2, "   ", false, "fnGestioneBusta: modo 2 non disponibile, operazione rifiutata"},
-        {3, "   ", false, "fnGestioneBusta: modo 3 non disponibile, operazione rifiutata"},
+        {4, "IMM", "fnGestioneBusta: modo 4 non previsto, operazione rifiutata"},
+        {-1, "IMM", "fnGestioneBusta: modo -1 non previsto, operazione rifiutata"},
+        {0, "XYZ", "fnGestioneBusta: tipo operazione [XYZ] non previsto, operazione rifiutata"},
+        {0, "DIPX", "fnGestioneBusta: tipo operazione [DIPX] non previsto, operazione rifiutata"},
+        {2, "   ", "fnGestioneBusta: modo 2 non disponibile, operazione rifiutata"},
+        {3, "   ", "fnGestioneBusta: modo 3 non disponibile, operazione rifiutata"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::to_string(c.modo) + " [" + c.tipo + "]");
         prepara();
         creaDitte(true);
+        creaDipendenti(true);
         impostaModo(c.modo, c.tipo);
-        if (c.senzaRoutine) {
-            passiBusta().fnGestioneNuovaBusta = nullptr;
-            passiBusta().fnApriBusta = nullptr;
-        }
-        if (c.senzaGriglia) scriviParola(ambiente_.data(), pds::ambiente_host::AH_TABELLA_RIGHE, 0);
         const std::vector<char> righePrima = righe_, recordPrima = record_;
         testing::PromptScriptato prompt;
-        if (c.motivo != nullptr) {
-            prompt.atteso(GenereMessaggio::Diagnostica, c.motivo);
-        } else {
-            prompt.tolleraDiagnostiche();
-        }
+        prompt.atteso(GenereMessaggio::Diagnostica, c.motivo);
 
         EXPECT_EQ(chiama(), 1);
-        if (c.motivo != nullptr) {
-            EXPECT_TRUE(prompt.esaurito());
-        }
+        EXPECT_TRUE(prompt.esaurito());
         EXPECT_EQ(righe_, righePrima);
         EXPECT_EQ(record_, recordPrima);
-        EXPECT_EQ(registro.modiChiamati + registro.ricalcoliFinali + registro.trasferimentiLog, 0);
         EXPECT_FALSE(archiviTemporaneiCreati());
     }
-}
-
-TEST_F(Frame, TipiDiNuovaBustaAmmessi) {
-    for (const char* tipo : {"IMM", "DIP1", "DIP", "DIP2", "DIP3", "BIM", "CANC"}) {
-        SCOPED_TRACE(tipo);
-        prepara();
-        creaDitte(true);
-        impostaModo(0, tipo);
-        EXPECT_EQ(chiama(), 0);
-        EXPECT_EQ(registro.modiChiamati, 1);
-    }
-}
-
-TEST_F(Frame, IMesiDellaDittaSpostanoIlPeriodoDiRiferimento) {
-    creaDitte(true);
-    int fd = isam::isamoo("/usr/pag/base/ditte", 'u', 'a');
-    std::string ditta(2048, ' ');
-    pds::setTesto(ditta.data(), pds::ditte::DT_TIPO, "A");
-    pds::setIntero(ditta.data(), pds::ditte::DT_DITTA, AZIENDA);
-    pds::setTesto(ditta.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, "S");
-    pds::setTesto(ditta.data(), pds::ditte::DT_ORARIO_CALCOLATO, "S");
-    ASSERT_EQ(isam::isamrw(fd, ditta.data()), 0);
-    isam::isamcl(fd);
-    char* busta = pds::posto(record_.data(), bh::BH_SLOT_BUSTA);
-    pds::setIntero(busta, pds::buste::BU_MESE, 1);
-    pds::setIntero(busta, pds::buste::BU_ANNO, 2024);
-    static int mese = 0, anno = 0;
-    passiBusta().fnGestioneNuovaBusta = [](CalcoloBustaContext* ctx, char*) {
-        mese = ctx->meseRiferimento;
-        anno = ctx->annoRiferimento;
-        return 0;
-    };
-    EXPECT_EQ(chiama(), 0);
-    EXPECT_EQ(mese, 12);
-    EXPECT_EQ(anno, 2023);
-}
-
-// In web mode the pointer that the first argument designates is the grid itself.
-TEST_F(Frame, InModalitaWebIlPrimoArgomentoDesignaLaGriglia) {
-    creaDitte(true);
-    env::impostaImpostazione("KALWEBMODE", "KALWEBMODE");
-    puntatoreAmbiente_ = righe_.data();
-    ::testing::internal::CaptureStdout();
-    const int esito = chiama();
-    ::testing::internal::GetCapturedStdout();
-    env::ricaricaImpostazioni();
-    EXPECT_EQ(esito, 0);
-    EXPECT_EQ(righe_[0], 'M');
 }
 
 // The No-Tax amount of the header: the IRPEF base less the used NOTAX and FNOTAX rows of tax code

@@ -1,0 +1,308 @@
+// The frame of a payslip operation run on the sample installation: what reaches the caller's grid
+// and record once the mode routine has answered (a new payslip refused or computed, a stored
+// payslip opened with or without a variation), the reference period of a company that pays on
+// the month before, and the grid that the first argument designates in web mode.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/busta_mese/busta_mese.hpp"
+#include "apps/busta_mese/tests/supporto_front.hpp"
+#include "payslip_engine/contesto/chiamata_host.hpp"
+#include "payslip_engine/contesto/contesto_busta.hpp"
+#include "payslip_engine/contesto/griglia_host.hpp"
+#include "payslip_engine/contesto/tracciato_host_busta.hpp"
+#include "payslip_engine/imposta/giorni_notax.hpp"
+#include "payslip_engine/interfaccia/KalPayslipEngine.hpp"
+#include "payslip_engine/interfaccia/carica_contesto_busta.hpp"
+#include "platform/core/codifiche.hpp"
+#include "platform/core/handle.hpp"
+#include "platform/descriptors/campi.hpp"
+#include "platform/descriptors/home/ambiente_host.hpp"
+#include "platform/descriptors/home/busta_host.hpp"
+#include "platform/descriptors/home/riga_causale_busta.hpp"
+#include "platform/descriptors/pag/buste.hpp"
+#include "platform/descriptors/pag/cbuste.hpp"
+#include "platform/descriptors/pag/ditte.hpp"
+#include "platform/env/ambiente.hpp"
+#include "platform/isam/archivio_aperto.hpp"
+#include "platform/labor/svc4.hpp"
+#include "platform/labor/svc5.hpp"
+#include "testing/archivi_prova.hpp"
+#include "testing/prompt_scriptato.hpp"
+#include "testing/radice_temporanea.hpp"
+#include "tools/dati_esempio/installazione.hpp"
+
+namespace {
+
+using namespace kal;
+namespace fs = std::filesystem;
+namespace bh = pds::busta_host;
+namespace bho = pds::busta_host_operazione;
+namespace bu = pds::buste;
+namespace cb = pds::cbuste;
+namespace rcb = pds::riga_causale_busta;
+namespace host = payslip::host;
+
+// The operator of these runs: yes to a further payslip of the month (request 0), the proposed
+// deduction days kept, and 0, the affirmative answer, to every other request.
+int32_t rispondi(char* record, int32_t azione) {
+    if (azione == payslip::AZIONE_GIORNI_DEDUZIONE && record != nullptr)
+        return payslip::leggiParola(host::parte(record, bh::tracciato), bh::BH_ARGOMENTO_1);
+    return azione == 0 ? 1 : 0;
+}
+
+// The caller of one operation: its grid of 40 free rows and its host callback, each reached by
+// its handle, the pointer its first argument designates (the grid itself in web mode) and its
+// host record, all zero.
+class Chiamante {
+  public:
+    explicit Chiamante(bool web) : righe_(std::make_unique<payslip::TabellaRigheCausali>()) {
+        std::memset(righe_.get(), 0, sizeof(payslip::TabellaRigheCausali));
+        for (char* riga : righe_->righe)
+            pds::setTesto(riga, rcb::RCB_FLAG_PERIODO, "N");
+        handleRighe_ = core::registraHandle(righe_.get());
+        handleCallback_ = core::registraHandle(&callback_);
+        payslip::scriviParola(ambiente_.data(), pds::ambiente_host::AH_TABELLA_RIGHE,
+                              static_cast<int32_t>(handleRighe_));
+        puntatore_ = web ? static_cast<void*>(righe_.get()) : static_cast<void*>(ambiente_.data());
+    }
+    ~Chiamante() {
+        core::rilasciaHandle(handleCallback_);
+        core::rilasciaHandle(handleRighe_);
+    }
+    Chiamante(const Chiamante&) = delete;
+    Chiamante& operator=(const Chiamante&) = delete;
+
+    // A new payslip of employee 1 in company 1 for `mese` 2024 asked with the operation `tipo`,
+    // as the payroll program asks for it: mode 0, euro, paid on the last day of the month.
+    void nuovaBusta(int mese, const char* tipo) {
+        char* r = record();
+        payslip::scriviParola(r, bh::BH_AZIENDA, 1);
+        payslip::scriviParola(r, bh::BH_VALUTA, 1);
+        payslip::scriviParola(r, bh::BH_MODO, 0);
+        labor::svc4::fnLAVAzzeraBufferConLimiteExW32("pagbus02", busta(), host::DIMENSIONE_SLOT, 0);
+        labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
+            "pagbus02", pds::posto(r, bh::BH_SLOT_ALTRI_DATI), host::DIMENSIONE_SLOT, 24);
+        labor::svc4::fnLAVAzzeraBufferConLimiteExW32(
+            "pagbus02", pds::posto(host::operazione(r), bho::BHO_SLOT_NUOVO_CONGUAGLIO),
+            host::DIMENSIONE_SLOT, 27);
+        pds::setTesto(busta(), bu::BU_TIPO, "B");
+        pds::setIntero(busta(), bu::BU_ANNO, 2024);
+        pds::setIntero(busta(), bu::BU_DIPENDENTE, 1);
+        pds::setIntero(busta(), bu::BU_MESE, mese);
+        pds::setTesto(busta(), bu::BU_GENERE, "B");
+        pds::setIntero(busta(), bu::BU_NUMERO, 0);
+        pds::setData(busta(), bu::BU_DATA,
+                     core::numeroGiorno(2024, mese, core::giorniNelMese(2024, mese)));
+        std::memcpy(pds::posto(host::operazione(r), bho::BHO_TIPO_OPERAZIONE), tipo,
+                    std::strlen(tipo));
+        richiamo();
+    }
+    // Employee 1's stored payslip of `mese` 2024 with its companions, opened alone (mode 1, the
+    // operation kind blank) for a variation or not.
+    bool bustaMemorizzata(int mese, bool variazione) {
+        if (!app::caricaBustaMemorizzataMese(app::RichiestaBusta{1, 1, 2024, mese}, record()))
+            return false;
+        std::memcpy(pds::posto(host::operazione(record()), bho::BHO_TIPO_OPERAZIONE), "   ", 3);
+        payslip::scriviParola(record(), bh::BH_FLAG_VARIAZIONE, variazione ? 1 : 0);
+        richiamo();
+        return true;
+    }
+
+    int esegui() { return fnGestioneBusta(&puntatore_, record()); }
+
+    char* record() { return record_.data(); }
+    char* busta() { return pds::posto(record(), bh::BH_SLOT_BUSTA); }
+    // The pay-item record of the first operation buffer.
+    char* causali() { return pds::posto(host::operazione(record()), bho::BHO_BUFFER_1); }
+    const payslip::TabellaRigheCausali& righe() const { return *righe_; }
+    // The rows of the grid in use (up to the first free one).
+    int righeUsate() const {
+        int n = 0;
+        while (n < payslip::riga_causale::NUMERO_RIGHE &&
+               payslip::leggiParola(righe_->righe[n], rcb::RCB_CODICE) != 0)
+            ++n;
+        return n;
+    }
+
+  private:
+    void richiamo() {
+        payslip::scriviParola(record(), bh::BH_CALLBACK, static_cast<int32_t>(handleCallback_));
+    }
+
+    std::unique_ptr<payslip::TabellaRigheCausali> righe_;
+    std::vector<char> ambiente_ =
+        std::vector<char>(payslip::ambiente_host::DIMENSIONE_MINIMA, '\0');
+    std::vector<char> record_ = std::vector<char>(host::DIMENSIONE, '\0');
+    payslip::BustaHostCallback callback_ = &rispondi;
+    uint32_t handleRighe_ = 0;
+    uint32_t handleCallback_ = 0;
+    void* puntatore_ = nullptr;
+};
+
+class CorniceBusta : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(strumenti::creaInstallazioneEsempio(radice_.cartella() + "/campione"), 0);
+        env::impostaCartellaCorrente(env::percorsoReale("/usr/pag/0001"));
+    }
+    void TearDown() override { env::impostaCartellaCorrente(""); }
+
+    // The company's calculation log of 2024 emptied, and the count of its lines.
+    static void senzaLog() {
+        isam::rilasciaArchivio("/usr/pag/0001/bustelog2024");
+        kal::testing::creaArchivio("bustelog", "/usr/pag/0001/bustelog2024");
+    }
+    static int righeLog() {
+        isam::ArchivioAperto log("/usr/pag/0001/bustelog2024", 'r', 'm');
+        if (!log) return -1;
+        std::string r(static_cast<std::size_t>(log.lunghezzaRecord()), '\0');
+        int n = 0;
+        for (int rc = log.leggiPrimo(r); rc == 0; rc = log.leggiSuccessivo(r))
+            ++n;
+        return n;
+    }
+    // The work archive of the payslip's pay items, made from its template by the frame.
+    static fs::path archivioLavoroCausali() {
+        const char* temp = std::getenv("TMPDIR");
+        return fs::path(temp != nullptr ? temp : "") / "buscausa.dat";
+    }
+
+    kal::testing::RadiceTemporanea radice_;
+};
+
+// The exits after the mode routine, by mode and answer: only a completed operation gets the
+// final recalculation and hands its results to the caller's record; its calculation log is
+// written unless the payslip was opened for a variation; only a completed new payslip carries
+// the installed release; a completed operation leaves the payslip's rows in the caller's grid.
+TEST_F(CorniceBusta, UsciteDopoLaRoutineDelModo) {
+    struct Caso {
+        const char* nome;
+        int modo;
+        const char* tipo;  // mode 0: the operation kind
+        bool variazione;   // mode 1: opened for a variation
+        int atteso;
+        bool ricalcolo;  // the final recalculation ran (a blank "not paid" mark becomes 'N')
+        bool log;        // the calculation log written
+        bool rilascio;   // stamped with the installed release
+        bool uscite;     // the results handed to the caller's pay-item record
+        const char* errore = nullptr;  // the error shown, if any
+    };
+    // April has no stored payslip yet, March has.
+    const Caso casi[] = {
+        {"nuova busta rifiutata", 0, "CANC", false, 1, false, false, false, false,
+         "Errore <130> in lettura archivio(TEMPORANEO): buste"},
+        {"nuova busta calcolata", 0, "IMM", false, 0, true, true, true, true},
+        {"busta aperta", 1, "", false, 0, true, true, false, true},
+        {"busta aperta per una variazione", 1, "", true, 0, false, false, false, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        senzaLog();
+        fs::remove(archivioLavoroCausali());
+        Chiamante chiamante(false);
+        if (c.modo == 0) {
+            chiamante.nuovaBusta(4, c.tipo);
+        } else {
+            ASSERT_TRUE(chiamante.bustaMemorizzata(3, c.variazione));
+        }
+        // A payslip of release 14.26.0 (the installed program is 14.31.0), "not paid" blank, and
+        // a mark in the results the frame hands back.
+        for (int i = 0; i < 3; ++i)
+            pds::setIntero(chiamante.busta(), bu::BU_RILASCIO, i == 0 ? 14 : i == 1 ? 26 : 0, i);
+        pds::setLettera(chiamante.busta(), bu::BU_NON_PAGATA, ' ');
+        pds::setTesto(chiamante.causali(), cb::CB_OPZIONE_CODICE, "ZZ");
+        kal::testing::PromptScriptato prompt;
+        if (c.errore != nullptr) prompt.atteso(base::GenereMessaggio::Errore, c.errore);
+
+        EXPECT_EQ(chiamante.esegui(), c.atteso);
+        EXPECT_TRUE(prompt.esaurito());
+        EXPECT_EQ(pds::lettera(chiamante.busta(), bu::BU_NON_PAGATA), c.ricalcolo ? 'N' : ' ');
+        EXPECT_EQ(righeLog() > 0, c.log) << righeLog();
+        EXPECT_EQ(labor::svc5::PAG_fnReleaseBusta_ToLongW32(chiamante.busta()),
+                  c.rilascio ? 14310 : 14260);
+        EXPECT_EQ(pds::testo(chiamante.causali(), cb::CB_OPZIONE_CODICE) == "ZZ", !c.uscite);
+        EXPECT_EQ(chiamante.righeUsate() > 0, c.atteso == 0) << "the payslip's rows in the grid";
+        EXPECT_TRUE(fs::exists(archivioLavoroCausali())) << "missing work archive created";
+    }
+}
+
+// The kinds of a new payslip that the frame admits all reach the new payslip's routine.
+TEST_F(CorniceBusta, TipiDiNuovaBustaAmmessi) {
+    for (const char* tipo : {"IMM", "DIP1", "DIP", "DIP2", "DIP3", "BIM", "CANC"}) {
+        SCOPED_TRACE(tipo);
+        fs::remove(archivioLavoroCausali());
+        Chiamante chiamante(false);
+        chiamante.nuovaBusta(4, tipo);
+        kal::testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        if (std::strcmp(tipo, "CANC") == 0)
+            prompt.atteso(base::GenereMessaggio::Errore, "in lettura archivio(TEMPORANEO): buste");
+        chiamante.esegui();
+        for (const auto& m : prompt.mostrati())
+            EXPECT_EQ(m.testo.find("non previsto"), std::string::npos) << m.testo;
+        EXPECT_TRUE(fs::exists(archivioLavoroCausali()));
+    }
+}
+
+// A company whose contributions and hours follow the month before moves the reference period of
+// a January payslip to the December before; any other company keeps the payslip's month.
+TEST_F(CorniceBusta, IMesiDellaDittaSpostanoIlPeriodoDiRiferimento) {
+    struct Caso {
+        char sfalsata;
+        int mese, anno;
+    };
+    for (const Caso& c : {Caso{'N', 1, 2024}, Caso{'S', 12, 2023}}) {
+        SCOPED_TRACE(c.sfalsata);
+        {
+            isam::ArchivioAperto ditte("/usr/pag/base/ditte", 'u', 'm');
+            std::string d(static_cast<std::size_t>(ditte.lunghezzaRecord()), '\0');
+            pds::setLettera(d.data(), pds::ditte::DT_TIPO, 'A');
+            pds::setIntero(d.data(), pds::ditte::DT_DITTA, 1);
+            ASSERT_EQ(ditte.leggiEsatto(d), 0);
+            pds::setLettera(d.data(), pds::ditte::DT_CONTRIBUTI_ENTI_BASE_PROPRIA, c.sfalsata);
+            pds::setLettera(d.data(), pds::ditte::DT_ORARIO_CALCOLATO, c.sfalsata);
+            ASSERT_EQ(ditte.riscrivi(d), 0);
+        }
+        Chiamante chiamante(false);
+        chiamante.nuovaBusta(1, "IMM");
+        payslip::ContestoBustaPosseduto ctx = payslip::fnNuovoContestoBusta();
+        ASSERT_TRUE(ctx);
+        kal::testing::PromptScriptato prompt;
+        prompt.tolleraDiagnostiche();
+        EXPECT_EQ(payslip::fnCaricaContestoBusta(ctx.get(), chiamante.record()), 1);
+        EXPECT_EQ(ctx->meseRiferimento, c.mese);
+        EXPECT_EQ(ctx->annoRiferimento, c.anno);
+    }
+}
+
+// In web mode the pointer that the first argument designates is the grid itself; otherwise the
+// grid is the one whose handle the host structure holds. Either way it receives the payslip's
+// rows.
+TEST_F(CorniceBusta, InModalitaWebIlPrimoArgomentoDesignaLaGriglia) {
+    app::prova::senzaBustaDiMarzoNeDetrazioni();
+    for (const bool web : {true, false}) {
+        SCOPED_TRACE(web ? "web" : "desktop");
+        Chiamante chiamante(web);
+        chiamante.nuovaBusta(3, "IMM");
+        kal::testing::PromptScriptato prompt;
+        const app::prova::Esecuzione e = app::prova::eseguiCatturando([&] {
+            if (!web) ::unsetenv("KAL_KALWEBMODE");
+            return chiamante.esegui();
+        });
+        EXPECT_EQ(e.esito, 0) << e.testo;
+        ASSERT_GE(chiamante.righeUsate(), 1);
+        EXPECT_EQ(payslip::leggiParola(chiamante.righe().righe[0], rcb::RCB_CODICE), 10465);
+        EXPECT_EQ(pds::dec(chiamante.busta(), bu::BU_NETTO_EURO).testo(2), "1792.12");
+    }
+}
+
+}  // namespace
