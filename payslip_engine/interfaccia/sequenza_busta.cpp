@@ -14,7 +14,10 @@
 #include "payslip_engine/contesto/messaggi_busta.hpp"
 #include "payslip_engine/contesto/record_causali.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
+#include "payslip_engine/contributi/contributi_inps.hpp"
+#include "payslip_engine/contributi/passi_contributi_busta.hpp"
 #include "payslip_engine/eventi/eventi_periodici_mese.hpp"
+#include "payslip_engine/imposta/addizionale_comunale.hpp"
 #include "payslip_engine/interfaccia/gestione_cantieri.hpp"
 #include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/mensilita_tfr/mensilita_aggiuntive.hpp"
@@ -38,7 +41,6 @@ namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
 namespace rcb = pds::riga_causale_busta;
-using P = PassoNuovaBusta;
 
 // The outcome of a step of the sequence: go on, or end the sequence with this answer.
 struct Esito {
@@ -84,9 +86,9 @@ class Sequenza : public EsecutorePassiBusta {
         return posizione_ != '\0' && std::strchr(posizioni, posizione_) != nullptr;
     }
     int giorniMeseBusta() const;
-    bool copiaAnagrafica();
+    void copiaAnagrafica();
     Esito periodoEPresenze();
-    bool giorniLavorati();
+    void giorniLavorati();
     Esito ramoCompleto();
     bool ramoRidotto();
 
@@ -116,14 +118,14 @@ int Sequenza::giorniMeseBusta() const {
 }
 
 // The master data the payslip carries (step 10), in their order.
-bool Sequenza::copiaAnagrafica() {
+void Sequenza::copiaAnagrafica() {
     copia(busta_, bu::BU_QUALIFICA, anagrafica_, dip::DIP_QUALIFICA);
     copia(busta_, bu::BU_CODICE_1455, anagrafica_, dip::DIP_CODICE_331);
     impostaByte(busta_, bu::BU_STATO_RAPPORTO, posizione_);
     copia(busta_, bu::BU_DATA_ASSUNZIONE, anagrafica_, dip::DIP_DATA_ASSUNZIONE);
     copia(busta_, bu::BU_SENZA_MINIMALE, anagrafica_, dip::DIP_FLAG_1874);
     copia(busta_, bu::BU_SETTORE, anagrafica_, dip::DIP_SETTORE);
-    if (!fai(P::RegistraEntiBilateraliBusta)) return false;
+    passoRegistraEntiBilateraliBusta(ctx_, con());
     copia(busta_, bu::BU_CODICE_FONDO, anagrafica_, dip::DIP_CODICE_FONDO);
     copia(busta_, bu::BU_SOTTOCODICE_FONDO, anagrafica_, dip::DIP_SOTTOCODICE_FONDO);
     copia(busta_, bu::BU_CONTRATTO, anagrafica_, dip::DIP_CONTRATTO);
@@ -132,8 +134,8 @@ bool Sequenza::copiaAnagrafica() {
     copia(busta_, bu::BU_LIVELLO, anagrafica_, dip::DIP_LIVELLO);
     if (a_.altriDati != nullptr)
         copia(a_.altriDati, ab::AB_CATEGORIA, anagrafica_, dip::DIP_CATEGORIA);
-    if (!fai(P::CopiaCampiAnagraficaAltriDati)) return false;
-    return fai(P::LivelloContrattoBusta);
+    passoCopiaCampiAnagraficaAltriDati(ctx_, con());
+    passoLivelloContrattoBusta(ctx_, con());
 }
 
 // Steps 5 and 6: the attendance sheet and the paid period.
@@ -142,157 +144,155 @@ Esito Sequenza::periodoEPresenze() {
         presenze_ = false;
         impostaByte(busta_, bu::BU_CONGUAGLIO_CESSAZIONE, ' ');
         impostaByte(busta_, bu::BU_CONGUAGLIO_FISCALE, ' ');
-        if (!fai(P::ControllaFineRapportoDaPresenze)) return {false, 1};
+        passoControllaFineRapportoDaPresenze(ctx_, con());
     }
     if (genere_ == 'A') presenze_ = false;
-    int r = 0;
     if (!presenze_) {
-        if (!fai(P::DataFinePeriodoEBustaPrecedente)) return {false, 1};
+        passoDataFinePeriodoEBustaPrecedente(ctx_, con());
         return AVANTI;
     }
     if (posizione_ == '7') {
-        if (!fai(P::DataFinePeriodoEBustaPrecedente)) return {false, 1};
+        passoDataFinePeriodoEBustaPrecedente(ctx_, con());
         pds::setIntero(busta_, bu::BU_GIORNI_DETRAZIONE, 0);
         return AVANTI;
     }
     if (posizioneTra("42")) impostaByte(busta_, bu::BU_STATO_RAPPORTO, posizione_);
-    if (ctx_->datiBusta.segnoPeriodoRetribuito == ' ') {
-        if (!chiedi(P::ChiediPeriodoRetribuito, r)) return {false, 1};
-        if (r == 1) return {false, 1};
-    }
+    if (ctx_->datiBusta.segnoPeriodoRetribuito == ' ' &&
+        passoChiediPeriodoRetribuito(ctx_, con()) == 1)
+        return {false, 1};
     impostaByte(busta_, bu::BU_LETTERA_EVENTO, ctx_->datiBusta.segnoPeriodoRetribuito);
     std::memcpy(pds::posto(busta_, bu::BU_DATA_EVENTO), ctx_->datiBusta.inizioPeriodoRetribuito, 4);
     std::memcpy(pds::posto(busta_, bu::BU_DATA_EVENTO_2), ctx_->datiBusta.finePeriodoRetribuito, 4);
-    if (!fai(P::PeriodoBustaGiaImpostato, 0)) return {false, 1};
-    if (!chiedi(P::GestionePresenzeBusta, r)) return {false, 1};
-    if (r == 0) return {false, 1};
-    if (r == -99) return {false, -99};
-    if (!posizioneTra("24") && !fai(P::ValorizzaCausaliPresenze)) return {false, 1};
+    passoPeriodoBustaGiaImpostato(ctx_, con(0));
+    const int presenze = passoGestionePresenzeBusta(ctx_, con());
+    if (presenze == 0) return {false, 1};
+    if (presenze == -99) return {false, -99};
+    if (!posizioneTra("24")) passoValorizzaCausaliPresenze(ctx_, con());
     return AVANTI;
 }
 
 // Step 16: the working days without the attendance sheet.
-bool Sequenza::giorniLavorati() {
-    if (presenze_) return true;
+void Sequenza::giorniLavorati() {
+    if (presenze_) return;
     const bool calendario = !immissione_ && (pds::data(busta_, bu::BU_DATA_CESSAZIONE) != 0 ||
                                              byteDi(busta_, bu::BU_MALATTIA) == 'S' ||
                                              byteDi(busta_, bu::BU_INFORTUNIO) == 'S');
-    if (calendario) return fai(P::CalcolaGiorniLavoratiCalendario);
-    if (immissione_ &&
-        (!fai(P::ControllaEventiPeriodiciAperti, 0) || !fai(P::ControllaEventiPeriodiciAperti, 1)))
-        return false;
+    if (calendario) {
+        passoCalcolaGiorniLavoratiCalendario(ctx_, con());
+        return;
+    }
+    if (immissione_) {
+        passoControllaEventiPeriodiciAperti(ctx_, con(0));
+        passoControllaEventiPeriodiciAperti(ctx_, con(1));
+    }
     if (posizioneTra("427")) {
         pds::setIntero(busta_, bu::BU_GIORNI_DETRAZIONE, 0);
-        return true;
+        return;
     }
-    return fai(P::CalcolaGiorniLavoratiBusta);
+    passoCalcolaGiorniLavoratiBusta(ctx_, con());
 }
 
 // Step 29: additional pays, valuation, family allowance, accruals, contributions and tax.
 Esito Sequenza::ramoCompleto() {
     constexpr Esito FERMO{false, 1};
-    if (!fai(P::CalcolaPagaGiornalieraTFR) || !fai(P::TipiBusteAggiuntiveMese)) return FERMO;
+    passoCalcolaPagaGiornalieraTFR(ctx_, con());
+    passoTipiBusteAggiuntiveMese(ctx_, con());
     if (byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') ctx_->cessazioneConPresenze = 1;
     // The additional pays answer MENSILITA_NON_DISPONIBILE when the payslip needs a routine that
     // is not there yet: the payslip is not computed.
-    int mensilita = 0;
-    if (!chiedi(P::CalcolaMensilitaAggiuntiveBusta, mensilita, 1) ||
-        mensilita == MENSILITA_NON_DISPONIBILE)
+    if (passoCalcolaMensilitaAggiuntiveBusta(ctx_, con(1)) == MENSILITA_NON_DISPONIBILE)
         return FERMO;
-    if (!posizioneTra("427") && !fai(P::ValorizzaCausaliAddizionali)) return FERMO;
-    if (genere_ == 'B' && !fai(P::AggiornaRigheASTFR)) return FERMO;
+    if (!posizioneTra("427")) passoValorizzaCausaliAddizionali(ctx_, con());
+    if (genere_ == 'B') passoAggiornaRigheASTFR(ctx_, con());
     if (dip1_) {
         int aggiornata = 0;
         const bool malattia = byteDi(busta_, bu::BU_MALATTIA) == 'S';
         const bool infortunio = byteDi(busta_, bu::BU_INFORTUNIO) == 'S';
-        if ((malattia || infortunio) && !chiedi(P::IsBustaAggiornata, aggiornata)) return FERMO;
+        if (malattia || infortunio) aggiornata = passoIsBustaAggiornata(ctx_, con());
         if (malattia && aggiornata == 0) {
-            if (!fai(P::IntegrazioneMalattia)) return FERMO;
+            passoIntegrazioneMalattia(ctx_, con());
             if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
-                !completo(P::CalcolaDifferenzaMalattiaCassaEdile))
+                passoCalcolaDifferenzaMalattiaCassaEdile(ctx_, con()) != 0)
                 return FERMO;
         }
-        if (infortunio && aggiornata == 0 && !fai(P::ProspettiMalattiaInfortunio)) return FERMO;
+        if (infortunio && aggiornata == 0) passoProspettiMalattiaInfortunio(ctx_, con());
     }
-    if (!fai(P::AzzeraRigheContributoCassaEdile) || !fai(P::AzzeraRigheAssegniFamiliari) ||
-        !completo(P::CalcolaCausaliBusta, 0))
-        return FERMO;
+    passoAzzeraRigheContributoCassaEdile(ctx_, con());
+    passoAzzeraRigheAssegniFamiliari(ctx_, con());
+    if (passoCalcolaCausaliBusta(ctx_, con(0)) != 0) return FERMO;
     const char opzione = byteDi(busta_, bu::BU_SOTTOGENERE);
     if (genere_ == 'A' && std::strchr("TQDS", opzione) != nullptr && opzione != '\0')
         pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, core::Dec{});
     const int tipoConguaglio = ctx_->tipoConguaglio;
     if (genere_ == 'B') {
-        if (!completo(P::CalcolaAssegniNucleoFamiliare)) return FERMO;
+        if (passoCalcolaAssegniNucleoFamiliare(ctx_, con()) != 0) return FERMO;
     } else if (opzione == 'N' &&
                (tipoConguaglio == 2 || tipoConguaglio == 4 || tipoConguaglio == 1)) {
         // A negative answer: the earlier periods need what is not there yet (told).
-        int precedenti = 0;
-        int arretrati = 0;
-        if (!chiedi(P::AssegniPeriodiPrecedentiDaBusAnfp, precedenti) || precedenti < 0 ||
-            !chiedi(P::CalcolaArretratiAssegniFamiliari, arretrati) || arretrati < 0)
+        if (passoAssegniPeriodiPrecedentiDaBusAnfp(ctx_, con()) < 0 ||
+            passoCalcolaArretratiAssegniFamiliari(ctx_, con()) < 0)
             return FERMO;
     }
-    if (genere_ == 'B' || opzione == 'N') {
-        if (!fai(P::MaturazioneFeriePermessi)) return FERMO;
-    } else if (!fai(P::RiportaFeriePermessiInBusta)) {
-        return FERMO;
-    }
+    if (genere_ == 'B' || opzione == 'N')
+        passoMaturazioneFeriePermessi(ctx_, con());
+    else
+        passoRiportaFeriePermessiInBusta(ctx_, con());
     if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0) {
-        if (!completo(P::CalcolaContributiCassaEdile)) return FERMO;
-    } else if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) != 0) {
-        int nuovo = 0;
-        if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return FERMO;
-        if (nuovo == 1 && !fai(P::ContributiCassaEdileNuovoCalcolo)) return FERMO;
+        if (passoCalcolaContributiCassaEdile(ctx_, con()) != 0) return FERMO;
+    } else if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) != 0 &&
+               passoIsNuovoCalcoloContributiCassaEdile(ctx_, con()) == 1) {
+        passoContributiCassaEdileNuovoCalcolo(ctx_, con());
     }
-    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S' && !fai(P::CalcolaLavoroDomicilio))
+    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S')
+        passoCalcolaLavoroDomicilio(ctx_, con());
+    if (passoMinimaleConvenzionale(ctx_, con(0)) != 0) passoMinimaleConvenzionale(ctx_, con(1));
+    if (passoCalcolaContributiINPS(ctx_, con()) != 0) return FERMO;
+    passoAvvisoRiposoCompensativo(ctx_, con());
+    if (tipoConguaglio == 0 && ((genere_ == 'B' && pds::intero(busta_, bu::BU_MESE) == 12) ||
+                                byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S'))
+        passoImponibileAnnualeIVS(ctx_, con(0));
+    passoCalcolaQuotaMensileMassima(ctx_, con());
+    if (passoCalcolaImponibileIRPEF(ctx_, con()) != 0 ||
+        passoCalcolaCausaliRitenuteAddizionali(ctx_, con()) != 0)
         return FERMO;
-    int minimale = 0;
-    if (!chiedi(P::MinimaleConvenzionale, minimale, 0)) return FERMO;
-    if (minimale != 0 && !fai(P::MinimaleConvenzionale, 1)) return FERMO;
-    if (!completo(P::CalcolaContributiINPS) || !fai(P::AvvisoRiposoCompensativo)) return FERMO;
-    if (tipoConguaglio == 0 &&
-        ((genere_ == 'B' && pds::intero(busta_, bu::BU_MESE) == 12) ||
-         byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
-        !fai(P::ImponibileAnnualeIVS, 0))
-        return FERMO;
-    if (!fai(P::CalcolaQuotaMensileMassima) || !completo(P::CalcolaImponibileIRPEF) ||
-        !completo(P::CalcolaCausaliRitenuteAddizionali) || !fai(P::ArrotondaTotaliBusta))
-        return FERMO;
+    passoArrotondaTotaliBusta(ctx_, con());
     return AVANTI;
 }
 
 // Step 30: positions 2, 4, 7 and the termination of position 5.
 bool Sequenza::ramoRidotto() {
     if (posizione_ == '5' && principale_) {
-        if (!fai(P::GiorniNonMaturatiMese) || !fai(P::EliminaRigheRICODE)) return false;
+        passoGiorniNonMaturatiMese(ctx_, con());
+        passoEliminaRigheRICODE(ctx_, con());
         pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, core::Dec{});
-        return completo(P::CalcolaImponibileIRPEF) &&
-               completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
+        if (passoCalcolaImponibileIRPEF(ctx_, con()) != 0 ||
+            passoCalcolaCausaliRitenuteAddizionali(ctx_, con()) != 0)
+            return false;
+        passoArrotondaTotaliBusta(ctx_, con());
+        return true;
     }
-    if (!completo(P::ImponibileFondoSolidarietaRapporti)) return false;
+    if (passoImponibileFondoSolidarietaRapporti(ctx_, con()) != 0) return false;
     if (posizione_ == '2') {
         // A further payslip of a month whose earlier payslips carry a gross pay leaves the
         // assistance fund to them.
-        if (pds::intero(busta_, bu::BU_NUMERO) > 0) {
-            int conImponibile = 0;
-            if (!chiedi(P::EsisteBustaConImponibile, conImponibile)) return false;
-            if (conImponibile != 0) {
-                sbAzzeraCampiNuovoConguaglioSospesi(ctx_);
-                if (byteDi(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C')
-                    pds::setIntero(ctx_->datiNuovoConguaglio, ab::AB_CHIAVE_TCOASS,
-                                   pds::intero(anagrafica_, dip::DIP_FONDO_ASSISTENZA));
-            }
+        if (pds::intero(busta_, bu::BU_NUMERO) > 0 &&
+            passoEsisteBustaConImponibile(ctx_, con()) != 0) {
+            sbAzzeraCampiNuovoConguaglioSospesi(ctx_);
+            if (byteDi(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C')
+                pds::setIntero(ctx_->datiNuovoConguaglio, ab::AB_CHIAVE_TCOASS,
+                               pds::intero(anagrafica_, dip::DIP_FONDO_ASSISTENZA));
         }
-        if (!completo(P::CalcoloPosizione2AltreAziende)) return false;
+        if (passoCalcoloPosizione2AltreAziende(ctx_, con()) != 0) return false;
     }
-    if (!fai(P::GiorniNonMaturatiMese)) return false;
+    passoGiorniNonMaturatiMese(ctx_, con());
     const char opzione = byteDi(busta_, bu::BU_SOTTOGENERE);
     if (posizione_ == '4') {
-        if (!fai(genere_ == 'B' || opzione == 'N' ? P::MaturazioneFeriePermessi
-                                                  : P::RiportaFeriePermessiInBusta))
-            return false;
+        if (genere_ == 'B' || opzione == 'N')
+            passoMaturazioneFeriePermessi(ctx_, con());
+        else
+            passoRiportaFeriePermessiInBusta(ctx_, con());
     }
-    if (!fai(P::ConguaglioFiscaleBusta)) return false;
+    passoConguaglioFiscaleBusta(ctx_, con());
 
     // An additional month paid inside the month's payslip: the bases are worked out again.
     const int mese = pds::intero(busta_, bu::BU_MESE);
@@ -305,58 +305,59 @@ bool Sequenza::ramoRidotto() {
                                  byteDi(ditta, dt::DT_QUATTORDICESIMA_IN_BUSTA) == 'B' &&
                                  mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_14);
     if (!tredicesima && !quattordicesima) return true;
-    int pagata = 1;
-    if (!chiedi(P::CalcolaMensilitaAggiuntiveBusta, pagata, 1) ||
-        pagata == MENSILITA_NON_DISPONIBILE)
-        return false;
+    const int pagata = passoCalcolaMensilitaAggiuntiveBusta(ctx_, con(1));
+    if (pagata == MENSILITA_NON_DISPONIBILE) return false;
     if (pagata != 0) return true;
-    return fai(P::AzzeraImponibiliMensilitaAggiuntive) && completo(P::CalcolaCausaliBusta, 0) &&
-           completo(P::CalcolaContributiINPS) && completo(P::CalcolaImponibileIRPEF) &&
-           completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
+    passoAzzeraImponibiliMensilitaAggiuntive(ctx_, con());
+    if (passoCalcolaCausaliBusta(ctx_, con(0)) != 0 ||
+        passoCalcolaContributiINPS(ctx_, con()) != 0 ||
+        passoCalcolaImponibileIRPEF(ctx_, con()) != 0 ||
+        passoCalcolaCausaliRitenuteAddizionali(ctx_, con()) != 0)
+        return false;
+    passoArrotondaTotaliBusta(ctx_, con());
+    return true;
 }
 
 int Sequenza::esegui() {
     constexpr int FERMO = 1;
-    int r = 0;
-    if (!chiedi(P::ImpostaPeriodoBusta, r) || r != 0) return FERMO;
+    if (passoImpostaPeriodoBusta(ctx_, con()) != 0) return FERMO;
     if (immissione_ || dip1_) {
         if (fnAllineaDatiAnagraficiBusta(ctx_, a_.altriDati) != 0) return FERMO;
-        if (!chiedi(P::ImpostaCassaEdileBusta, r) || r == 1) return FERMO;
-        if (!chiedi(P::ControllaFondoNegri, r) || r == 1) return FERMO;
+        if (passoImpostaCassaEdileBusta(ctx_, con()) == 1) return FERMO;
+        if (passoControllaFondoNegri(ctx_, con()) == 1) return FERMO;
     }
-    if (!chiedi(P::AvvisoCompensazioneAssistenzaFiscale, r) || r != 0) return FERMO;
-    if (!fai(P::CaricaTabelleBase)) return FERMO;
+    if (passoAvvisoCompensazioneAssistenzaFiscale(ctx_, con()) != 0) return FERMO;
+    passoCaricaTabelleBase(ctx_, con());
     if (const Esito e = periodoEPresenze(); !e.avanti) return e.risposta;
 
-    if (!fai(P::AddizionaleComunaleBusta)) return FERMO;
+    passoAddizionaleComunaleBusta(ctx_, con());
     // The documentation check's answer is not used, unless a routine it needs is missing.
-    if (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) ||
-        r == DOCUMENTAZIONE_NON_DISPONIBILE || !fai(P::CaricaDatiContrattoBusta))
+    if (passoChiediDocumentazioneAssegniFamiliari(ctx_, con()) == DOCUMENTAZIONE_NON_DISPONIBILE)
         return FERMO;
+    passoCaricaDatiContrattoBusta(ctx_, con());
 
     if (!presenze_) {
         if (posizioneTra("24")) {
-            if (!chiedi(P::ChiediPeriodoRetribuito, r) || r == 1) return FERMO;
-            if (!fai(P::PeriodoBustaGiaImpostato, 0)) return FERMO;
+            if (passoChiediPeriodoRetribuito(ctx_, con()) == 1) return FERMO;
+            passoPeriodoBustaGiaImpostato(ctx_, con(0));
         }
         if (genere_ == 'B') pds::setIntero(busta_, bu::BU_GIORNI_DETRAZIONE, giorniMeseBusta());
     }
-    if (!copiaAnagrafica()) return FERMO;
-    if (!fai(P::FigureContributiveBusta)) return FERMO;
+    copiaAnagrafica();
+    passoFigureContributiveBusta(ctx_, con());
     const char* nuovoConguaglio = ctx_->datiNuovoConguaglio;
     if (pds::inizia(nuovoConguaglio, ab::AB_TIPO_CONTRIBUZIONE, "82") &&
-        pds::dec(busta_, bu::BU_PERCENTUALE_QUALIFICA) == core::Dec::daIntero(50) &&
-        !fai(P::ContribuzioneQualifica82))
-        return FERMO;
-    if (!fai(P::QuotaMetaDifferenzaDal2013)) return FERMO;
+        pds::dec(busta_, bu::BU_PERCENTUALE_QUALIFICA) == core::Dec::daIntero(50))
+        passoContribuzioneQualifica82(ctx_, con());
+    passoQuotaMetaDifferenzaDal2013(ctx_, con());
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_ALIQUOTA, core::Dec{});
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_ALIQUOTA_LAVORATORE, core::Dec{});
-    int esonero = 1;
     // A negative answer: the fund's rates could not be set (the step said why).
-    if (!chiedi(P::FondoSolidarietaBusta, esonero) || esonero < 0) return FERMO;
+    const int esonero = passoFondoSolidarietaBusta(ctx_, con());
+    if (esonero < 0) return FERMO;
     // A negative answer is a payslip of the exemption's period that cannot be computed yet.
-    if (!chiedi(P::Esonero2022RequisitoOccupazionale, r, esonero) || r < 0) return FERMO;
-    if (!giorniLavorati()) return FERMO;
+    if (passoEsonero2022RequisitoOccupazionale(ctx_, con(esonero)) < 0) return FERMO;
+    giorniLavorati();
 
     impostaByte(busta_, bu::BU_FLAG_CALCOLO, 'S');
     impostaByte(busta_, bu::BU_AGGIORNA_SCHEDA, 'N');
@@ -369,51 +370,47 @@ int Sequenza::esegui() {
         copia(busta_, bu::BU_SOTTOCENTRO_COSTO, anagrafica_, dip::DIP_SEDE_LAVORO);
     }
     copia(busta_, bu::BU_NUMERO_FAMILIARI, anagrafica_, dip::DIP_NUMERO_FAMILIARI);
-    if (!fai(P::AzzeraBustaMeseAssunzione)) return FERMO;
+    passoAzzeraBustaMeseAssunzione(ctx_, con());
 
     // The reduction stops the calculation when a routine it needs is missing (answer 1).
-    int riduzioneCig = 0;
     if ((fnMeseParzialeMaturazione(ctx_, 'F') == 1 || fnMeseParzialeMaturazione(ctx_, 'P') == 1) &&
-        (!chiedi(P::MaturazioneFeriePermessiDuranteCig, riduzioneCig, 1) || riduzioneCig != 0))
+        passoMaturazioneFeriePermessiDuranteCig(ctx_, con(1)) != 0)
         return FERMO;
-    if (!fai(P::MaturazioneFeriePermessiFeper)) return FERMO;
+    passoMaturazioneFeriePermessiFeper(ctx_, con());
     // The preparation's other answers leave the calculation going; a row builder that stopped
     // has shown why, and the payslip is not calculated on half its rows.
-    int preparazione = 0;
-    if (!chiedi(P::PreparaCausaliBusta, preparazione) || preparazione == PREPARAZIONE_FERMATA)
-        return FERMO;
-    if ((dip23_ || dip1_) && !fai(P::MesiMaturazioneDaTabco)) return FERMO;
+    if (passoPreparaCausaliBusta(ctx_, con()) == PREPARAZIONE_FERMATA) return FERMO;
+    if (dip23_ || dip1_) passoMesiMaturazioneDaTabco(ctx_, con());
     if (presenze_) {
         for (int n = 0; n < riga_causale::NUMERO_RIGHE; ++n) {
             const char* riga = ctx_->righeCausali[n];
             if (leggiParola(riga, rcb::RCB_CODICE) == 0) break;
             const char* p = pds::posto(riga, rcb::RCB_PERSONALIZZAZIONE);
             if (std::memcmp(p, "MCAREN", 6) == 0 || std::memcmp(p, "CARRIM", 6) == 0) {
-                if (!fai(P::ValorizzaCausaliPresenze)) return FERMO;
+                passoValorizzaCausaliPresenze(ctx_, con());
                 break;
             }
         }
     }
-    if (!fai(P::SottraiRigheASSING)) return FERMO;
-    int scatto = 0;
-    if (!chiedi(P::OpzioneScattoDaContratto, scatto)) return FERMO;
+    passoSottraiRigheASSING(ctx_, con());
+    const int scatto = passoOpzioneScattoDaContratto(ctx_, con());
     copia(busta_, bu::BU_NUMERO_SCATTI, anagrafica_, dip::DIP_SCATTI);
     copia(busta_, bu::BU_DATA_SCATTO, anagrafica_, dip::DIP_DATA_SCATTO);
     const int dataScatto = pds::data(anagrafica_, dip::DIP_DATA_SCATTO);
     const bool scattoNelMese =
         dataScatto != 0 && fnDataInAnnoMese(pds::posto(anagrafica_, dip::DIP_DATA_SCATTO),
                                             ctx_->annoRiferimento, ctx_->meseRiferimento) != 0;
-    if ((scattoNelMese || scatto == 1) && byteDi(anagrafica_, dip::DIP_OPZIONE_SCATTI) != '0' &&
-        !fai(P::AggiornaScattoAnzianita,
-             dataScatto != 0 ? core::dataDaNumero(dataScatto).anno : ctx_->annoRiferimento))
-        return FERMO;
-    if (!completo(P::CalcolaElementiFissiGiorniLavorati) ||
-        !fai(P::ValorizzaCausaliRetribuzioneParziale))
-        return FERMO;
+    if ((scattoNelMese || scatto == 1) && byteDi(anagrafica_, dip::DIP_OPZIONE_SCATTI) != '0')
+        passoAggiornaScattoAnzianita(ctx_, con(dataScatto != 0 ? core::dataDaNumero(dataScatto).anno
+                                                               : ctx_->annoRiferimento));
+    if (passoCalcolaElementiFissiGiorniLavorati(ctx_, con()) != 0) return FERMO;
+    passoValorizzaCausaliRetribuzioneParziale(ctx_, con());
 
     const char cassaEdile = byteDi(anagrafica_, dip::DIP_TIPO_DIPENDENTE);
-    if (cassaEdile == 'S' || cassaEdile == 'C')
-        return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
+    if (cassaEdile == 'S' || cassaEdile == 'C') {
+        passoAzzeraCampiCassaEdileBusta(ctx_, con());
+        return 0;
+    }
 
     const char opzione = byteDi(busta_, bu::BU_SOTTOGENERE);
     bool ridotto = (posizioneTra("427") || (posizione_ == '5' && principale_)) &&
@@ -425,25 +422,24 @@ int Sequenza::esegui() {
         return e.risposta;
     }
 
-    if (!fai(P::ValorizzaCausaleSgrmar) || !fai(P::TotaliCausaliSospese)) return FERMO;
+    passoValorizzaCausaleSgrmar(ctx_, con());
+    passoTotaliCausaliSospese(ctx_, con());
     ctx_->cessazioneConPresenze =
         byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S' && ctx_->gestionePresenze != 0 ? 1 : 0;
-    if (!completo(P::AggiornaAssenzeERicalcola) || !fai(P::ControlloMassimaleL335)) return FERMO;
+    if (passoAggiornaAssenzeERicalcola(ctx_, con()) != 0) return FERMO;
+    passoControlloMassimaleL335(ctx_, con());
     if (presenze_) {
         // The split month's builder answers non-zero only when it stopped (it told why).
         if (genere_ == 'B' && posizione_ == '5' && !principale_ &&
-            !completo(P::GeneraCausaliDaFoglioPresenze, 0))
+            passoGeneraCausaliDaFoglioPresenze(ctx_, con(0)) != 0)
             return FERMO;
-        int periodici = 0;
-        if (!fai(P::ControllaEventiPeriodiciAperti, 0) ||
-            !fai(P::ControllaEventiPeriodiciAperti, 1) ||
-            !chiedi(P::CaricaEventiPeriodiciMese, periodici) || periodici == EVENTI_NON_DISPONIBILE)
-            return FERMO;
-        if (principale_ && !completo(P::GeneraCausaliDaFoglioPresenze, 0)) return FERMO;
+        passoControllaEventiPeriodiciAperti(ctx_, con(0));
+        passoControllaEventiPeriodiciAperti(ctx_, con(1));
+        if (passoCaricaEventiPeriodiciMese(ctx_, con()) == EVENTI_NON_DISPONIBILE) return FERMO;
+        if (principale_ && passoGeneraCausaliDaFoglioPresenze(ctx_, con(0)) != 0) return FERMO;
     }
-    if (posizione_ == '5' && principale_ && byteDi(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C' &&
-        !fai(P::InserisciCausaleRICODE))
-        return FERMO;
+    if (posizione_ == '5' && principale_ && byteDi(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C')
+        passoInserisciCausaleRICODE(ctx_, con());
     return 0;
 }
 
@@ -460,8 +456,7 @@ int fnAllineaDatiAnagraficiBusta(CalcoloBustaContext* ctx, char* altriDati) {
         pds::setIntero(altriDati, ab::AB_CODICE_961, pds::intero(anagrafica, dip::DIP_CODICE_2006));
     ArgomentiPasso a;
     a.altriDati = altriDati;
-    int r = 0;
-    if (!fnEseguiPassoNuovaBusta(PassoNuovaBusta::AllineaFlagBustaDipendente, ctx, a, r)) return 1;
+    passoAllineaFlagBustaDipendente(ctx, a);
     if (std::memcmp(ctx->codiceProgramma, "pagcalbu", 8) != 0) fnChiamaHost(ctx, 4);
     return 0;
 }

@@ -12,15 +12,16 @@ namespace kal::payslip {
 
 struct CalcoloBustaContext;
 
-// 0 the payslip is calculated; 1 a step refused, the user cancelled or a step does not exist yet
-// (the step has shown its message); -99 the attendance step asks for a rebuild "DIP1".
+// 0 the payslip is calculated; 1 a step refused, the user cancelled or a routine a step needs
+// does not exist yet (the step has shown its message); -99 the attendance step asks for a
+// rebuild "DIP1".
 // `importoLavoro` is the caller's 7-byte work amount (zero on entry).
 int fnCalcoloImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste,
                              char* datiBusteCE, char* importoLavoro);
 
 // The INAIL position and the code of the other data taken from the master when its two marks ask
 // for it, with the payslip/master flag; then the host is told (action 4) unless the batch runs.
-// 0 done; 1 when the flag's alignment does not exist yet (the message names it).
+// Answers 0.
 int fnAllineaDatiAnagraficiBusta(CalcoloBustaContext* ctx, char* altriDati);
 
 // The assistance-fund figures of a further payslip of the month that are left to the first one:
