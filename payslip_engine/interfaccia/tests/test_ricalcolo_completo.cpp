@@ -57,6 +57,7 @@ class RicalcoloCompleto : public ::testing::Test {
         // The installed program's release, which the payslip computed to the end carries.
         std::ofstream(radice_.programmi() + "/" + FILE_RELEASE_PAGHE) << "14.31.0\n";
         pds::recordVuoto(dip::tracciato, ctx_->anagraficaDipendente);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_REGIME_COOPERATIVA, 'N');
         pds::setLettera(busta(), bu::BU_FLAG_CALCOLO, 'S');
         pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '1');
         ctx_->recordRBuste = rbuste_.data();
@@ -191,6 +192,59 @@ class RicalcoloCompleto : public ::testing::Test {
     std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, '\0');
     std::vector<char> ce_ = std::vector<char>(host::DIMENSIONE_BUSTECE, '\0');
 };
+
+// A base payslip computed again from its rows: the rows of the earlier residues of holidays and
+// leave go (the ledger holds none), the union-dues table of the other data is worked out again
+// from the rows (none: the stale quota goes) and the pension-fund rows are totalled into the
+// new-adjustment data. A position-7 payslip only gets its tax adjustment: all stays as it was.
+TEST_F(RicalcoloCompleto, RigheDelRicalcoloPerPosizione) {
+    struct Caso {
+        const char* nome;
+        char posizione;
+        std::vector<int> righe;
+        const char *quotaSindacale, *volontario;
+    };
+    const Caso casi[] = {
+        {"rapporto in corso", '1', {101, 902}, "0.00", "55.00"},
+        {"posizione 7", '7', {101, 801, 802, 902}, "33.00", "0.00"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        prova::riga(ctx_.get(), 0, 'T', 101, "PAGBAS");
+        prova::riga(ctx_.get(), 1, 'C', 801, "FERCOG");
+        prova::riga(ctx_.get(), 2, 'C', 802, "PERCOH");
+        prova::riga(ctx_.get(), 3, 'C', 902, "VOLDIP");
+        pds::setDec(ctx_->righeCausali[3], rcb::RCB_IMPORTO, testing::dec("55.00"));
+        pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_VOLONTARIO_DIPENDENTE, core::Dec{});
+        pds::setDec(ctx_->altriDatiBusta, ab::AB_QUOTE_SINDACALI, testing::dec("33.00"), 0);
+        pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, c.posizione);
+        ASSERT_EQ(ricalcola(0), 0);
+        EXPECT_EQ(codiciRighe(), c.righe);
+        EXPECT_EQ(testing::importo(ctx_->altriDatiBusta, ab::AB_QUOTE_SINDACALI, 0),
+                  c.quotaSindacale);
+        EXPECT_EQ(testing::importo(ctx_->datiNuovoConguaglio, ab::AB_NC_VOLONTARIO_DIPENDENTE),
+                  c.volontario);
+    }
+}
+
+// The host's 730 refund becomes the amount of its row (and is paid once: the carried amount is
+// cleared); a termination payslip computes its additional pays, takings, allowance and 730 items;
+// an injury statement recomputes the monthly part-time hours into the new-adjustment data.
+TEST_F(RicalcoloCompleto, AssistenzaCessazioneEProspetto) {
+    impiegataPartTime();
+    testing::dec("120.00").salva(ctx_->importiRiportati[3], 7);
+    prova::riga(ctx_.get(), 0, 'C', 730, "ADDCOM");
+    cessazioneConInfortunio();
+    ASSERT_EQ(ricalcola(0), 0);
+    // The 730 compensation marks a payslip that carried no compensation flag as not compensated.
+    EXPECT_EQ(pds::lettera(busta(), bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO), 'N');
+    EXPECT_EQ(testing::importo(ctx_->righeCausali[0], rcb::RCB_IMPORTO), "120.00");
+    EXPECT_TRUE(core::Dec::carica(ctx_->importiRiportati[3], 7).zero());
+    // The part-time hours of the month, worked out by the fixed elements and again after the pay
+    // items of the injury statement.
+    EXPECT_EQ(pds::lettera(ctx_->datiNuovoConguaglio, ab::AB_NC_TIPO_RETRIBUZIONE), 'M');
+    EXPECT_EQ(testing::importo(ctx_->datiNuovoConguaglio, ab::AB_NC_ORE_CONTRATTO), "40.00");
+}
 
 // A payslip posted to the numeric sheet is left as it came when the manual amounts are not kept:
 // not a byte of it changes, the refund flags and the release included.
