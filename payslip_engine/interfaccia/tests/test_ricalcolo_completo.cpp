@@ -322,25 +322,29 @@ TEST_F(RicalcoloCompleto, CassaEdileInAnagraficaAzzeraSoloICampi) {
     EXPECT_EQ(release(), 0);
 }
 
-// The payslip of each position whose road leaves the INPS contributions alone, computed again from
-// the stored header and pay items: the rows of the grid are those of the stored payslip; positions
-// 4 and 7 take the month's INPS base as their contribution base, the deceased worker's main payslip
-// does not.
+// The payslip of each position computed again from the stored header and pay items: the rows of
+// the grid are those of the stored payslip; positions 4 and 7 take the month's INPS base as their
+// contribution base, the ordinary road and the deceased worker's main payslip do not.
 TEST_F(RicalcoloCompleto, BustaApertaPerPosizione) {
     struct Caso {
         const char* nome;
         char posizione;
+        int numero;
         bool imponibileContributi;  // the INPS base taken from the month's base
     };
     const Caso casi[] = {
-        {"deceduto, busta principale", '5', false},
-        {"posizione 4", '4', true},
-        {"posizione 7", '7', true},
+        {"rapporto in corso", '1', 0, false},
+        {"deceduto, busta principale", '5', 0, false},
+        {"deceduto, seconda busta del mese: via ordinaria", '5', 1, false},
+        {"posizione 4", '4', 0, true},
+        {"posizione 7", '7', 0, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         prova::riga(ctx_.get(), 0, 'C', 801, "FERCOG");
         pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, c.posizione);
+        pds::setIntero(busta(), bu::BU_NUMERO, c.numero);
+        if (c.numero != 0) memorizzaCompagni();
         pds::setDec(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE, testing::dec("1850.00"));
         pds::setDec(busta(), bu::BU_IMPONIBILE_CONTRIBUTI, core::Dec{});
         ASSERT_EQ(fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
