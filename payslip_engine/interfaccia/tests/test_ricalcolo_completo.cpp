@@ -1,9 +1,10 @@
-// The complete recalculation of an open payslip over a context of empty records, its steps the
-// engine's own: a payslip posted to the numeric sheet is left alone, a building-fund worker gets
-// only the fund's fields cleared, a step that cannot go on stops the recalculation, and an opened
-// payslip of each position takes back its header, its stored pay items and the INPS figures of its
-// other relationships. The whole road over the sample company's payslips is tested by the payslip
-// front.
+// The complete recalculation of an open payslip over a context of its own records, every step the
+// engine's: what the recalculation writes into the payslip and its rows, that a payslip posted to
+// the numeric sheet is left alone, that a building-fund worker gets only the fund's fields
+// cleared, that a step that cannot go on stops the recalculation, and that an opened payslip of
+// each position takes back its header, its stored pay items and the INPS figures of its other
+// relationships. The road of each kind and position over the sample company's payslip, figures to
+// the cent, is tested by the payslip front.
 
 #include <gtest/gtest.h>
 
@@ -405,10 +406,9 @@ TEST_F(RicalcoloCompleto, BustaDaProspettoRicaricata) {
 }
 
 // A worker on leave in March 2024 (position 2) recomputed in full takes his INPS figures from his
-// other relationship in the company (the same tax code under employee code 13), before any
-// contribution step of his own: that relationship paid him a base of 1,000.00 with 91.90
-// withheld (9.19 %), which become his payslip's INPS base and withholding. Without another
-// relationship he has none.
+// other relationship in the company (the same tax code under employee code 13): that relationship
+// paid him a base of 1,000.00 with 91.90 withheld (9.19 %), which become his payslip's INPS base
+// and withholding. Without another relationship he has none.
 TEST_F(RicalcoloCompleto, BustaApertaPosizione2DagliAltriRapporti) {
     struct Caso {
         const char* nome;
