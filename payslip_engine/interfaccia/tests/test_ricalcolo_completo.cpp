@@ -248,16 +248,27 @@ TEST_F(RicalcoloCompleto, AssistenzaCessazioneEProspetto) {
 }
 
 // A payslip posted to the numeric sheet is left as it came when the manual amounts are not kept:
-// not a byte of it changes, the refund flags and the release included.
-TEST_F(RicalcoloCompleto, BustaAggiornataSenzaImportiManualiResta) {
+// not a byte of it changes, the refund flags and the release included. Keeping them, it is
+// computed again without its termination and statement passes: a termination payslip of a year
+// without the holiday ledger, under an injury statement, does not stop for its takings.
+TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
+    archiviDelCalcolo();
+    pds::setIntero(busta(), bu::BU_ANNO, 2010);
+    cessazioneConInfortunio();
     pds::setLettera(busta(), bu::BU_AGGIORNA_SCHEDA, 'S');
     pds::setDec(busta(), bu::BU_ARROTONDAMENTO_RIPRESO, testing::dec("0.37"));
     pds::setLettera(busta(), bu::BU_RIMBORSI_ASSISTENZA, 'S');
     senzaRelease();
     const std::string prima(busta(), static_cast<std::size_t>(bu::tracciato.lunghezza));
+    testing::PromptScriptato prompt;
     ASSERT_EQ(ricalcola(0), 0);
     EXPECT_EQ(std::string(busta(), prima.size()), prima);
     EXPECT_TRUE(core::Dec::carica(ctx_->netto.arrotondamentoPrecedente, 7).zero());
+
+    ASSERT_EQ(ricalcola(1), 0);
+    EXPECT_EQ(core::Dec::carica(ctx_->netto.arrotondamentoPrecedente, 7), testing::dec("0.37"));
+    EXPECT_EQ(pds::lettera(busta(), bu::BU_RIMBORSI_ASSISTENZA), 'N');
+    EXPECT_EQ(release(), 14310);
 }
 
 // The recalculation stops, its message shown, nothing after run and the payslip not recalculated
