@@ -49,7 +49,6 @@ namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
 using core::Dec;
-using P = PassoNuovaBusta;
 
 constexpr int FERMO = 1;
 // The calculation-log field of the month's pay cleared on an additional payslip.
@@ -78,7 +77,8 @@ bool tra(char c, const char* elenco) {
     return c != '\0' && std::strchr(elenco, c) != nullptr;
 }
 
-// The steps of the new payslip's table, run over the payslip and companions of the context.
+// The steps of the new payslip, each called by its name over the payslip and companions of the
+// context.
 class Passi : public EsecutorePassiBusta {
   public:
     Passi(CalcoloBustaContext* ctx, char* altriDati, char* datiSBuste, char* datiBusteCE)
@@ -95,24 +95,28 @@ class Passi : public EsecutorePassiBusta {
     // The building fund: the old regime with a table on the payslip, else the new one.
     bool cassaEdile() {
         if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0)
-            return completo(P::CalcolaContributiCassaEdile);
+            return passoCalcolaContributiCassaEdile(ctx_, con()) == 0;
         if (pds::intero(anagrafica_, dip::DIP_CASSA_EDILE) == 0) return true;
-        int nuovo = 0;
-        if (!chiedi(P::IsNuovoCalcoloContributiCassaEdile, nuovo)) return false;
-        return nuovo != 1 || fai(P::ContributiCassaEdileNuovoCalcolo);
+        if (passoIsNuovoCalcoloContributiCassaEdile(ctx_, con()) == 1)
+            passoContributiCassaEdileNuovoCalcolo(ctx_, con());
+        return true;
     }
-    bool minimale() {
-        int minimale = 0;
-        if (!chiedi(P::MinimaleConvenzionale, minimale, 0)) return false;
-        return minimale == 0 || fai(P::MinimaleConvenzionale, 1);
+    // The conventional minimum, applied when the context holds one.
+    void minimale() {
+        if (passoMinimaleConvenzionale(ctx_, con(0)) != 0) passoMinimaleConvenzionale(ctx_, con(1));
+    }
+    // The rounding of the payslip's totals, which always goes on.
+    bool arrotondaTotali() {
+        passoArrotondaTotaliBusta(ctx_, con());
+        return true;
     }
     // The second pass of the pay items, the union dues, the pension funds, the withholdings and
     // the rounding of the totals.
     bool chiusuraCalcolo() {
-        if (!completo(P::CalcolaCausaliBusta, 1)) return false;
+        if (passoCalcolaCausaliBusta(ctx_, con(1)) != 0) return false;
         sbCalcolaTrattenutaSindacale(ctx_, a_.altriDati);
         sbTotalizzaCausaliFondoPensione(ctx_);
-        return completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
+        return passoCalcolaCausaliRitenuteAddizionali(ctx_, con()) == 0 && arrotondaTotali();
     }
     void azzeraImportoEventi() {
         cfinit_log(ctx_, LOG_IMPORTO_EVENTI, "", busta_, campoLog(bu::BU_IMPORTO_EVENTI),
@@ -167,34 +171,33 @@ bool Ricalcolo::cessazione() {
         byteDi(busta_, bu::BU_FLAG_CALCOLO) == 'N' ||
         (m.marcatoriCessazione[0] != 0 && m.marcatoriCessazione[1] == 0))
         return true;
-    if (!fai(P::TipiBusteAggiuntiveMese)) return false;
+    passoTipiBusteAggiuntiveMese(ctx_, con());
     bool aggiuntiva = false;
     for (char c : ctx_->mensilita.bustaAggiuntiva)
         aggiuntiva = aggiuntiva || (c != ' ' && c != '\0');
     if (!aggiuntiva) {
-        int mensilita = 0;
-        if (!chiedi(P::CalcolaMensilitaAggiuntiveBusta, mensilita, 1) ||
-            mensilita == MENSILITA_NON_DISPONIBILE)
+        if (passoCalcolaMensilitaAggiuntiveBusta(ctx_, con(1)) == MENSILITA_NON_DISPONIBILE)
             return false;
-        if (genere() == 'B' && !fai(P::AggiornaRigheASTFR)) return false;
+        if (genere() == 'B') passoAggiornaRigheASTFR(ctx_, con());
     }
     if (sbFeriePermessiGodutiInBusta(ctx_, 0, 1) != 0) return false;
-    if (!completo(P::CalcolaAssegniNucleoFamiliare)) return false;
+    if (passoCalcolaAssegniNucleoFamiliare(ctx_, con()) != 0) return false;
     if (cassaEdileAnagrafica() || statoEscluso()) return true;
     sbRigheAssistenzaFiscaleNumerica(ctx_);
-    return fai(P::ValorizzaCausaliAddizionali);
+    passoValorizzaCausaliAddizionali(ctx_, con());
+    return true;
 }
 
 // The sickness integration and the statements of a payslip not yet posted.
 bool Ricalcolo::malattiaInfortunio(bool& oreParttime) {
     if (byteDi(busta_, bu::BU_MALATTIA) == 'S' && !aggiornata_) {
-        if (!fai(P::IntegrazioneMalattia)) return false;
+        passoIntegrazioneMalattia(ctx_, con());
         if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
-            !completo(P::CalcolaDifferenzaMalattiaCassaEdile))
+            passoCalcolaDifferenzaMalattiaCassaEdile(ctx_, con()) != 0)
             return false;
     }
     if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && !aggiornata_) {
-        if (!fai(P::ProspettiMalattiaInfortunio)) return false;
+        passoProspettiMalattiaInfortunio(ctx_, con());
         oreParttime = true;
     }
     return true;
@@ -202,7 +205,7 @@ bool Ricalcolo::malattiaInfortunio(bool& oreParttime) {
 
 // The payslip computed again from its rows to its rounded totals.
 bool Ricalcolo::ricalcolo() {
-    if (!fai(P::CalcolaPagaGiornalieraTFR)) return false;
+    passoCalcolaPagaGiornalieraTFR(ctx_, con());
     bool oreParttime = false;
     if (!manuali_ && (!cessazione() || !malattiaInfortunio(oreParttime))) return false;
 
@@ -210,8 +213,8 @@ bool Ricalcolo::ricalcolo() {
     // and leaves that kind's rows as they were).
     for (char tipo : {'F', 'P', 'A'})
         sbValorizzaResiduiFeriePermessi(ctx_, tipo);
-    if (!fai(P::AzzeraRigheContributoCassaEdile) || !completo(P::CalcolaCausaliBusta, 0))
-        return false;
+    passoAzzeraRigheContributoCassaEdile(ctx_, con());
+    if (passoCalcolaCausaliBusta(ctx_, con(0)) != 0) return false;
     if (oreParttime) {
         // A building pay the engine cannot work out yet stops the recalculation (told).
         if (sbCalcolaOreMensiliPartTime(ctx_, ctx_->recordDitta, anagrafica_, busta_,
@@ -220,26 +223,26 @@ bool Ricalcolo::ricalcolo() {
     }
     if (genere() == 'A' && tra(ctx_->datiBusta.letteraOpzione, "TQDS")) azzeraImportoEventi();
     if (!cassaEdile()) return false;
-    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S' && !fai(P::CalcolaLavoroDomicilio))
-        return false;
-    if (!minimale() || !completo(P::CalcolaContributiINPS)) return false;
+    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S')
+        passoCalcolaLavoroDomicilio(ctx_, con());
+    minimale();
+    if (passoCalcolaContributiINPS(ctx_, con()) != 0) return false;
 
     const bool dicembre = pds::intero(busta_, bu::BU_MESE) == 12;
     const bool cessazione = byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S';
     const bool base = genere() == 'B';
     if ((base && (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_FISCALE) == 'C')) || cessazione) {
-        if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' && (dicembre || cessazione) &&
-            !fai(P::ImponibileAnnualeIVS, 0))
-            return false;
+        if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' && (dicembre || cessazione))
+            passoImponibileAnnualeIVS(ctx_, con(0));
     }
-    return fai(P::CalcolaQuotaMensileMassima) && completo(P::CalcolaImponibileIRPEF) &&
-           chiusuraCalcolo();
+    passoCalcolaQuotaMensileMassima(ctx_, con());
+    return passoCalcolaImponibileIRPEF(ctx_, con()) == 0 && chiusuraCalcolo();
 }
 
 // A payslip whose status keeps it out of the recalculation: the tax adjustment, and the bases
 // worked out again when an additional month is paid inside the month's base payslip.
 bool Ricalcolo::senzaRicalcolo() {
-    if (!fai(P::ConguaglioFiscaleBusta)) return false;
+    passoConguaglioFiscaleBusta(ctx_, con());
     const int mese = pds::intero(busta_, bu::BU_MESE);
     const char* ditta = ctx_->recordDitta;
     const bool base = genere() == 'B';
@@ -250,25 +253,23 @@ bool Ricalcolo::senzaRicalcolo() {
                                  byteDi(ditta, dt::DT_QUATTORDICESIMA_IN_BUSTA) == 'B' &&
                                  mese == pds::intero(ditta, dt::DT_FINE_MATURAZIONE_14);
     if (tredicesima || quattordicesima) {
-        int pagata = 1;
-        if (!chiedi(P::CalcolaMensilitaAggiuntiveBusta, pagata, 1) ||
-            pagata == MENSILITA_NON_DISPONIBILE)
-            return false;
-        if (pagata == 0)
-            return fai(P::AzzeraImponibiliMensilitaAggiuntive) &&
-                   completo(P::CalcolaCausaliBusta, 0) && completo(P::CalcolaContributiINPS) &&
-                   completo(P::CalcolaImponibileIRPEF) &&
-                   completo(P::CalcolaCausaliRitenuteAddizionali) && fai(P::ArrotondaTotaliBusta);
+        const int pagata = passoCalcolaMensilitaAggiuntiveBusta(ctx_, con(1));
+        if (pagata == MENSILITA_NON_DISPONIBILE) return false;
+        if (pagata == 0) {
+            passoAzzeraImponibiliMensilitaAggiuntive(ctx_, con());
+            return passoCalcolaCausaliBusta(ctx_, con(0)) == 0 &&
+                   passoCalcolaContributiINPS(ctx_, con()) == 0 &&
+                   passoCalcolaImponibileIRPEF(ctx_, con()) == 0 &&
+                   passoCalcolaCausaliRitenuteAddizionali(ctx_, con()) == 0 && arrotondaTotali();
+        }
     }
     if (!tra(byteDi(busta_, bu::BU_STATO_RAPPORTO), "42")) return true;
-    return completo(P::CalcolaCausaliBusta, 0) && completo(P::CalcolaCausaliRitenuteAddizionali) &&
-           fai(P::ArrotondaTotaliBusta);
+    return passoCalcolaCausaliBusta(ctx_, con(0)) == 0 &&
+           passoCalcolaCausaliRitenuteAddizionali(ctx_, con()) == 0 && arrotondaTotali();
 }
 
 int Ricalcolo::esegui() {
-    int aggiornata = 0;
-    if (!chiedi(P::IsBustaAggiornata, aggiornata)) return FERMO;
-    aggiornata_ = aggiornata != 0;
+    aggiornata_ = passoIsBustaAggiornata(ctx_, con()) != 0;
     if (!manuali_ && aggiornata_) return 0;
     if (manuali_)
         std::memcpy(ctx_->netto.arrotondamentoPrecedente,
@@ -278,7 +279,10 @@ int Ricalcolo::esegui() {
         pds::setLettera(busta_, bu::BU_RIMBORSI_ASSISTENZA, 'N');
         pds::setLettera(busta_, bu::BU_AGGIORNA_SCHEDA_2, 'N');
     }
-    if (cassaEdileAnagrafica()) return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
+    if (cassaEdileAnagrafica()) {
+        passoAzzeraCampiCassaEdileBusta(ctx_, con());
+        return 0;
+    }
     if (!assistenzaFiscale()) return FERMO;
 
     const bool ricalcola = !statoEscluso() || (genere() == 'A' && opzione() != 'N') ||
@@ -304,7 +308,7 @@ class RicalcoloAperta : Passi {
     void azzeraCassaEdile();
     bool preparazione();
     bool ordinaria();
-    bool imponibileContributi();
+    void imponibileContributi();
     bool senzaAggiuntiva() const { return !tra(ctx_->datiBusta.letteraOpzione, "TQSD"); }
 };
 
@@ -373,7 +377,7 @@ void RicalcoloAperta::intestazioneNelContesto() {
 int RicalcoloAperta::ricaricaProspetto(int tipoProspetto) {
     ripristinaAnagrafica(false);
     sbAllineaFlagBustaDipendente(busta_, anagrafica_, ctx_->datiSupplementariDipendente, 1);
-    if (!fai(P::CaricaTabelleBase)) return FERMO;
+    passoCaricaTabelleBase(ctx_, con());
     intestazioneNelContesto();
     if (ctx_->gestionePresenze == 0) {
         std::vector<char> prospetto(static_cast<std::size_t>(bu::tracciato.lunghezza), '\0');
@@ -397,20 +401,18 @@ int RicalcoloAperta::ricaricaProspetto(int tipoProspetto) {
 // The master data, the fund, the contract, the tables, the companions and the worked days.
 bool RicalcoloAperta::preparazione() {
     ripristinaAnagrafica();
-    if (!fai(P::RegistraEntiBilateraliBusta)) return false;
+    passoRegistraEntiBilateraliBusta(ctx_, con());
     sbAllineaFlagBustaDipendente(busta_, anagrafica_, ctx_->datiSupplementariDipendente, 1);
     if (fnAllineaDatiAnagraficiBusta(ctx_, a_.altriDati) != 0) return false;
-    int r = 0;
-    if (!chiedi(P::ImpostaCassaEdileBusta, r) || r == 1) return false;
+    if (passoImpostaCassaEdileBusta(ctx_, con()) == 1) return false;
     azzeraCassaEdile();
-    if (!chiedi(P::ControllaFondoNegri, r) || r == 1) return false;
+    if (passoControllaFondoNegri(ctx_, con()) == 1) return false;
     if (byteDi(busta_, bu::BU_DOCUMENTAZIONE_ANF) == 'N' &&
-        (!chiedi(P::ChiediDocumentazioneAssegniFamiliari, r) ||
-         r == DOCUMENTAZIONE_NON_DISPONIBILE))
+        passoChiediDocumentazioneAssegniFamiliari(ctx_, con()) == DOCUMENTAZIONE_NON_DISPONIBILE)
         return false;
-    if (!fai(P::CaricaDatiContrattoBusta) || !fai(P::MesiMaturazioneDaTabco) ||
-        !fai(P::CaricaTabelleBase))
-        return false;
+    passoCaricaDatiContrattoBusta(ctx_, con());
+    passoMesiMaturazioneDaTabco(ctx_, con());
+    passoCaricaTabelleBase(ctx_, con());
     intestazioneNelContesto();
     if (fnCaricaDatiCompagniBusta(ctx_, a_.altriDati, 1) != 0) {
         sbErroreBusta(99,
@@ -418,49 +420,52 @@ bool RicalcoloAperta::preparazione() {
                       "non sono leggibili. La busta non e' stata ricalcolata.");
         return false;
     }
-    return completo(P::CalcolaElementiFissiGiorniLavorati);
+    return passoCalcolaElementiFissiGiorniLavorati(ctx_, con()) == 0;
 }
 
 // The payslip of an ordinary relationship (or an additional payslip out of the reduced road).
 bool RicalcoloAperta::ordinaria() {
-    if (!fai(P::CalcolaPagaGiornalieraTFR)) return false;
+    passoCalcolaPagaGiornalieraTFR(ctx_, con());
     if (byteDi(busta_, bu::BU_MALATTIA) == 'S') {
-        if (!fai(P::IntegrazioneMalattia)) return false;
+        passoIntegrazioneMalattia(ctx_, con());
         if (pds::intero(busta_, bu::BU_CODICE_CASSA_EDILE) != 0 &&
-            !completo(P::CalcolaDifferenzaMalattiaCassaEdile))
+            passoCalcolaDifferenzaMalattiaCassaEdile(ctx_, con()) != 0)
             return false;
     }
-    if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S' && !fai(P::ProspettiMalattiaInfortunio))
-        return false;
+    if (byteDi(busta_, bu::BU_INFORTUNIO) == 'S') passoProspettiMalattiaInfortunio(ctx_, con());
     if (genere() == 'A' && !senzaAggiuntiva()) pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, Dec{});
-    if (!completo(P::CalcolaAssegniNucleoFamiliare) || !fai(P::AzzeraRigheContributoCassaEdile) ||
-        !completo(P::CalcolaCausaliBusta, 0) || !fai(P::MaturazioneFeriePermessi) || !cassaEdile())
-        return false;
-    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S' && !fai(P::CalcolaLavoroDomicilio))
-        return false;
-    if (!minimale() || !completo(P::CalcolaContributiINPS) || !fai(P::AvvisoRiposoCompensativo))
-        return false;
+    if (passoCalcolaAssegniNucleoFamiliare(ctx_, con()) != 0) return false;
+    passoAzzeraRigheContributoCassaEdile(ctx_, con());
+    if (passoCalcolaCausaliBusta(ctx_, con(0)) != 0) return false;
+    passoMaturazioneFeriePermessi(ctx_, con());
+    if (!cassaEdile()) return false;
+    if (byteDi(anagrafica_, dip::DIP_LAVORO_DOMICILIO) == 'S')
+        passoCalcolaLavoroDomicilio(ctx_, con());
+    minimale();
+    if (passoCalcolaContributiINPS(ctx_, con()) != 0) return false;
+    passoAvvisoRiposoCompensativo(ctx_, con());
     const bool dicembre = genere() == 'B' && pds::intero(busta_, bu::BU_MESE) == 12;
     if (byteDi(busta_, bu::BU_NON_ATTIVO) != 'S' &&
-        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S') &&
-        !fai(P::ImponibileAnnualeIVS, 0))
-        return false;
-    return completo(P::CalcolaImponibileIRPEF) && chiusuraCalcolo();
+        (dicembre || byteDi(busta_, bu::BU_CONGUAGLIO_CESSAZIONE) == 'S'))
+        passoImponibileAnnualeIVS(ctx_, con(0));
+    return passoCalcolaImponibileIRPEF(ctx_, con()) == 0 && chiusuraCalcolo();
 }
 
 // The contribution base of the month written into the payslip's INPS base, logged.
-bool RicalcoloAperta::imponibileContributi() {
+void RicalcoloAperta::imponibileContributi() {
     if (senzaAggiuntiva())
         movebyte_log(ctx_, LOG_IMPONIBILE_CONTRIBUTI, "", busta_,
                      campoLog(bu::BU_IMPONIBILE_CONTRIBUTI), busta_,
                      campoLog(bu::BU_IMPONIBILE_PREVIDENZIALE),
                      bu::BU_IMPONIBILE_PREVIDENZIALE.lunghezza);
-    return true;
 }
 
 int RicalcoloAperta::esegui() {
     if (!preparazione()) return FERMO;
-    if (cassaEdileAnagrafica()) return fai(P::AzzeraCampiCassaEdileBusta) ? 0 : FERMO;
+    if (cassaEdileAnagrafica()) {
+        passoAzzeraCampiCassaEdileBusta(ctx_, con());
+        return 0;
+    }
 
     const char stato = byteDi(busta_, bu::BU_STATO_RAPPORTO);
     const bool base0 = genere() == 'B' && pds::intero(busta_, bu::BU_NUMERO) == 0;
@@ -469,25 +474,28 @@ int RicalcoloAperta::esegui() {
     if (esclusa || !tra(stato, "2457") || (stato == '5' && !base0)) {
         ok = ordinaria();
     } else if (stato == '5') {
-        ok = fai(P::EliminaRigheRICODE);
-        if (ok) pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, Dec{});
-        ok = ok && completo(P::CalcolaImponibileIRPEF) && chiusuraCalcolo();
+        passoEliminaRigheRICODE(ctx_, con());
+        pds::setDec(busta_, bu::BU_IMPORTO_EVENTI, Dec{});
+        ok = passoCalcolaImponibileIRPEF(ctx_, con()) == 0 && chiusuraCalcolo();
     } else if (stato == '2') {
-        ok = completo(P::ImponibileFondoSolidarietaRapporti);
+        ok = passoImponibileFondoSolidarietaRapporti(ctx_, con()) == 0;
         if (ok) {
             char* nc = ctx_->datiNuovoConguaglio;
             sbImponibileINPSAltriRapporti(ctx_, ctx_->recordDitta, anagrafica_, busta_,
                                           a_.altriDati, nc);
             sbContributoINPSAltriRapporti(ctx_, ctx_->recordDitta, anagrafica_, busta_,
                                           a_.altriDati, nc);
-            ok = sbRicalcoloCompletoBusta(ctx_, a_.altriDati, a_.datiSBuste, a_.datiBusteCE, 0) ==
-                     0 &&
-                 imponibileContributi();
+            ok =
+                sbRicalcoloCompletoBusta(ctx_, a_.altriDati, a_.datiSBuste, a_.datiBusteCE, 0) == 0;
+            if (ok) imponibileContributi();
         }
     } else {
-        ok = completo(P::ImponibileFondoSolidarietaRapporti) &&
-             (stato != '4' || fai(P::MaturazioneFeriePermessi)) && imponibileContributi() &&
-             fai(P::ConguaglioFiscaleBusta);
+        ok = passoImponibileFondoSolidarietaRapporti(ctx_, con()) == 0;
+        if (ok) {
+            if (stato == '4') passoMaturazioneFeriePermessi(ctx_, con());
+            imponibileContributi();
+            passoConguaglioFiscaleBusta(ctx_, con());
+        }
     }
     return ok ? 0 : FERMO;
 }

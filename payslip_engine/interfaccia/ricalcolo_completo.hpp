@@ -1,9 +1,8 @@
 #pragma once
 // The complete recalculation of an open payslip: after the user changed a figure on it (a manual
 // amount, the deductions, the allowance of earlier periods) every calculation step of the engine
-// runs again over the payslip, its companions and its rows, in the engine's fixed order. The steps
-// come from the new payslip's step table; the few that the table does not hold are called by their
-// own names.
+// runs again over the payslip, its companions and its rows, in the engine's fixed order, each step
+// called by its own name.
 
 namespace kal::payslip {
 

@@ -1,21 +1,20 @@
-// The complete recalculation of an open payslip: which steps run, in which order, for a payslip
-// of each kind, what the routines called by name write into the payslip and its rows, that a
-// payslip posted to the numeric sheet is left alone unless manual amounts are being kept, and that
-// a routine that cannot go on stops the recalculation.
+// The complete recalculation of an open payslip over a context of its own records, every step the
+// engine's: what the recalculation writes into the payslip and its rows, that a payslip posted to
+// the numeric sheet is left alone, that a building-fund worker gets only the fund's fields
+// cleared, that a step that cannot go on stops the recalculation, and that an opened payslip of
+// each position takes back its header, its stored pay items and the INPS figures of its other
+// relationships. The road of each kind and position over the sample company's payslip, figures to
+// the cent, is tested by the payslip front.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "payslip_engine/calendario/calendario_lavoro.hpp"
 #include "payslip_engine/contesto/valori_modulo.hpp"
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
 #include "payslip_engine/interfaccia/release_busta.hpp"
 #include "payslip_engine/interfaccia/ricalcolo_completo.hpp"
 #include "payslip_engine/tests/fixture_busta.hpp"
@@ -50,37 +49,16 @@ namespace bu = pds::buste;
 namespace dip = pds::dip;
 namespace rcb = pds::riga_causale_busta;
 namespace tc = pds::tabco;
-using P = PassoNuovaBusta;
 
 const std::string CARTELLA = "/usr/pag/0001/";
-
-constexpr std::size_t NUMERO_PASSI = static_cast<std::size_t>(P::NumeroPassi);
-
-std::vector<std::string> eseguiti;
-std::array<int, NUMERO_PASSI> risposte{};
-
-template <std::size_t N>
-int passoDiProva(CalcoloBustaContext*, ArgomentiPasso& a) {
-    std::string nome = nomePassoNuovaBusta(static_cast<P>(N));
-    if (static_cast<P>(N) == P::CalcolaCausaliBusta) nome += "(" + std::to_string(a.numero) + ")";
-    eseguiti.push_back(nome);
-    return risposte[N];
-}
-template <std::size_t... N>
-TabellaPassiNuovaBusta tuttiIPassi(std::index_sequence<N...>) {
-    return {&passoDiProva<N>...};
-}
 
 class RicalcoloCompleto : public ::testing::Test {
   protected:
     void SetUp() override {
-        passi_ = passiNuovaBusta();
-        passiNuovaBusta() = tuttiIPassi(std::make_index_sequence<NUMERO_PASSI>{});
         // The installed program's release, which the payslip computed to the end carries.
         std::ofstream(radice_.programmi() + "/" + FILE_RELEASE_PAGHE) << "14.31.0\n";
-        eseguiti.clear();
-        risposte.fill(0);
         pds::recordVuoto(dip::tracciato, ctx_->anagraficaDipendente);
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_REGIME_COOPERATIVA, 'N');
         pds::setLettera(busta(), bu::BU_FLAG_CALCOLO, 'S');
         pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '1');
         ctx_->recordRBuste = rbuste_.data();
@@ -99,7 +77,6 @@ class RicalcoloCompleto : public ::testing::Test {
     }
     void TearDown() override {
         valoriModulo().flagValuta = 0;
-        passiNuovaBusta() = passi_;
         env::impostaCartellaCorrente("");
     }
     // The companions and the pay items (the base pay, header item 101) stored under the key of
@@ -194,6 +171,17 @@ class RicalcoloCompleto : public ::testing::Test {
         ASSERT_EQ(testing::aggiungiRecord(ARCHIVIO_CALENDA, calendario.immagine()), 0);
         testing::creaArchivio("pres", CARTELLA + "pres");
     }
+    // The empty archives a calculation over this context opens besides the payslip's own: the
+    // company's payslips and injury records, the base tables and the working copies of the
+    // allowance, wage-supplement and solidarity-fund records.
+    void archiviDelCalcolo() {
+        for (const char* a : {"buste", "infor"})
+            testing::creaArchivio(a, CARTELLA + a);
+        for (const char* a : {"tabco", "costo", "tabae", "dinps", "tabe", "tabqu", "calenda"})
+            testing::creaArchivio(a, std::string("/usr/pag/base/") + a);
+        for (const char* a : {"busanfp", "evcigbs", "busconfs"})
+            testing::creaArchivio(a, radice_.cartella() + "/tmp/" + a);
+    }
     int ricalcola(int manuali) {
         return sbRicalcoloCompletoBusta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                         ce_.data(), manuali);
@@ -204,75 +192,7 @@ class RicalcoloCompleto : public ::testing::Test {
     std::vector<char> rbuste_ = std::vector<char>(host::DIMENSIONE_RBUSTE, '\0');
     std::vector<char> sbuste_ = std::vector<char>(host::DIMENSIONE_SBUSTE, '\0');
     std::vector<char> ce_ = std::vector<char>(host::DIMENSIONE_BUSTECE, '\0');
-    TabellaPassiNuovaBusta passi_{};
 };
-
-// Every road opens on the numeric-sheet check; the fixed elements after it round the totals of
-// the payslip they value themselves.
-const std::vector<std::string> INIZIO = {"fnIsBustaAggiornata"};
-std::vector<std::string> conInizio(std::vector<std::string> resto) {
-    std::vector<std::string> tutto = INIZIO;
-    tutto.insert(tutto.end(), resto.begin(), resto.end());
-    return tutto;
-}
-// The road of a payslip computed again from its rows, with `annuale` the yearly IVS base.
-std::vector<std::string> ricalcolo(bool annuale) {
-    std::vector<std::string> v = {"sbCalcolaPagaGiornalieraTFR",
-                                  "sbAzzeraRigheContributoCassaEdile", "fnCalcolaCausaliBusta(0)",
-                                  "sbMinimaleConvenzionale", "sbCalcolaContributiINPS"};
-    if (annuale) v.emplace_back("sbImponibileAnnualeIVS");
-    for (const char* s :
-         {"sbCalcolaQuotaMensileMassima", "sbCalcolaImponibileIRPEF", "fnCalcolaCausaliBusta(1)",
-          "sbCalcolaCausaliRitenuteAddizionali", "sbArrotondaTotaliBusta"})
-        v.emplace_back(s);
-    return conInizio(v);
-}
-
-TEST_F(RicalcoloCompleto, PassiPerGenereEPosizioneDellaBusta) {
-    struct Caso {
-        const char* nome;
-        char genere;
-        char opzione;
-        int mese;
-        char posizione;
-        char nonAttivo;  // payslip byte 108
-        std::vector<std::string> attesi;
-        char classe = ' ';  // the master's worker class
-    };
-    const std::vector<Caso> casi = {
-        {"base di marzo", 'B', ' ', 3, '1', ' ', ricalcolo(false)},
-        {"base di dicembre: imponibile annuo IVS", 'B', ' ', 12, '1', ' ', ricalcolo(true)},
-        {"dicembre con 108 'S': niente imponibile annuo", 'B', ' ', 12, '1', 'S', ricalcolo(false)},
-        {"posizione 4: conguaglio, causali, ritenute, arrotondamento", 'B', ' ', 3, '4', ' ',
-         conInizio({"sbConguaglioFiscaleBusta", "fnCalcolaCausaliBusta(0)",
-                    "sbCalcolaCausaliRitenuteAddizionali", "sbArrotondaTotaliBusta"})},
-        {"posizione 7: solo il conguaglio", 'B', ' ', 3, '7', ' ',
-         conInizio({"sbConguaglioFiscaleBusta"})},
-        {"aggiuntiva di tredicesima in posizione 2: ricalcolata", 'A', 'T', 12, '2', 'S',
-         ricalcolo(false)},
-        {"aggiuntiva 'N' in posizione 4: solo conguaglio e ritenute", 'A', 'N', 3, '4', ' ',
-         conInizio({"sbConguaglioFiscaleBusta", "fnCalcolaCausaliBusta(0)",
-                    "sbCalcolaCausaliRitenuteAddizionali", "sbArrotondaTotaliBusta"})},
-        {"aggiuntiva 'N' di un lavoratore di classe 2: esclusa, ricalcolata", 'A', 'N', 3, '4', ' ',
-         ricalcolo(false), '2'},
-    };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        eseguiti.clear();
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE, c.classe);
-        pds::setLettera(busta(), bu::BU_GENERE, c.genere);
-        pds::setLettera(busta(), bu::BU_SOTTOGENERE, c.opzione);
-        ctx_->datiBusta.letteraOpzione = c.opzione;
-        pds::setIntero(busta(), bu::BU_MESE, c.mese);
-        pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, c.posizione);
-        pds::setLettera(busta(), bu::BU_NON_ATTIVO, c.nonAttivo);
-        senzaRelease();
-        ASSERT_EQ(ricalcola(0), 0);
-        EXPECT_EQ(eseguiti, c.attesi);
-        // The payslip computed to the end carries the release that computed it.
-        EXPECT_EQ(release(), 14310);
-    }
-}
 
 // A base payslip computed again from its rows: the rows of the earlier residues of holidays and
 // leave go (the ledger holds none), the union-dues table of the other data is worked out again
@@ -308,28 +228,6 @@ TEST_F(RicalcoloCompleto, RigheDelRicalcoloPerPosizione) {
     }
 }
 
-// A payslip posted to the numeric sheet stays as it is, unless the manual amounts are kept: then
-// it is computed again, with the rounding it carried in.
-TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
-    risposte[static_cast<std::size_t>(P::IsBustaAggiornata)] = 1;
-    pds::setDec(busta(), bu::BU_ARROTONDAMENTO_RIPRESO, testing::dec("0.37"));
-    pds::setLettera(busta(), bu::BU_RIMBORSI_ASSISTENZA, 'S');
-    senzaRelease();
-    ASSERT_EQ(ricalcola(0), 0);
-    EXPECT_EQ(eseguiti, std::vector<std::string>{"fnIsBustaAggiornata"});
-    EXPECT_EQ(release(), 0);
-    EXPECT_EQ(pds::lettera(busta(), bu::BU_RIMBORSI_ASSISTENZA), 'S');
-
-    ASSERT_EQ(ricalcola(1), 0);
-    EXPECT_EQ(core::Dec::carica(ctx_->netto.arrotondamentoPrecedente, 7), testing::dec("0.37"));
-    EXPECT_EQ(pds::lettera(busta(), bu::BU_RIMBORSI_ASSISTENZA), 'N');
-    EXPECT_EQ(pds::lettera(busta(), bu::BU_AGGIORNA_SCHEDA_2), 'N');
-    // With manual amounts the termination, sickness and statement steps are not run again.
-    EXPECT_EQ(eseguiti.back(), "sbArrotondaTotaliBusta");
-    EXPECT_EQ(release(), 14310);
-    EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 1);
-}
-
 // The host's 730 refund becomes the amount of its row (and is paid once: the carried amount is
 // cleared); a termination payslip computes its additional pays, takings, allowance and 730 items;
 // an injury statement recomputes the monthly part-time hours into the new-adjustment data.
@@ -339,21 +237,6 @@ TEST_F(RicalcoloCompleto, AssistenzaCessazioneEProspetto) {
     prova::riga(ctx_.get(), 0, 'C', 730, "ADDCOM");
     cessazioneConInfortunio();
     ASSERT_EQ(ricalcola(0), 0);
-    const std::vector<std::string> inizio = {"fnIsBustaAggiornata",
-                                             "sbCalcolaPagaGiornalieraTFR",
-                                             "fnTipiBusteAggiuntiveMese",
-                                             "sbCalcolaMensilitaAggiuntiveBusta",
-                                             "sbAggiornaRigheASTFR",
-                                             "sbCalcolaAssegniNucleoFamiliare",
-                                             "sbValorizzaCausaliAddizionali",
-                                             "sbProspettiMalattiaInfortunio",
-                                             "sbAzzeraRigheContributoCassaEdile",
-                                             "fnCalcolaCausaliBusta(0)",
-                                             "sbMinimaleConvenzionale"};
-    ASSERT_GE(eseguiti.size(), inizio.size());
-    EXPECT_EQ(std::vector<std::string>(eseguiti.begin(), eseguiti.begin() + inizio.size()), inizio);
-    // A termination payslip recomputes its yearly IVS base.
-    EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbImponibileAnnualeIVS"), 1);
     // The 730 compensation marks a payslip that carried no compensation flag as not compensated.
     EXPECT_EQ(pds::lettera(busta(), bu::BU_ASSISTENZA_FISCALE_CONGUAGLIO), 'N');
     EXPECT_EQ(testing::importo(ctx_->righeCausali[0], rcb::RCB_IMPORTO), "120.00");
@@ -364,30 +247,50 @@ TEST_F(RicalcoloCompleto, AssistenzaCessazioneEProspetto) {
     EXPECT_EQ(testing::importo(ctx_->datiNuovoConguaglio, ab::AB_NC_ORE_CONTRATTO), "40.00");
 }
 
-// The recalculation stops, its message shown, nothing after run and the payslip not recalculated:
-// where the pay items' valuation stopped; where a termination payslip of a year without the
-// holiday ledger needs its takings; where the monthly part-time hours need a building pay the
-// engine cannot work out yet (the fixed elements work those hours out first, so the stop comes
-// there, before the injury statement's own pass).
+// A payslip posted to the numeric sheet is left as it came when the manual amounts are not kept:
+// not a byte of it changes, the refund flags and the release included. Keeping them, it is
+// computed again without its termination and statement passes: a termination payslip of a year
+// without the holiday ledger, under an injury statement, does not stop for its takings.
+TEST_F(RicalcoloCompleto, BustaAggiornataSoloConImportiManuali) {
+    archiviDelCalcolo();
+    pds::setIntero(busta(), bu::BU_ANNO, 2010);
+    cessazioneConInfortunio();
+    pds::setLettera(busta(), bu::BU_AGGIORNA_SCHEDA, 'S');
+    pds::setDec(busta(), bu::BU_ARROTONDAMENTO_RIPRESO, testing::dec("0.37"));
+    pds::setLettera(busta(), bu::BU_RIMBORSI_ASSISTENZA, 'S');
+    senzaRelease();
+    const std::string prima(busta(), static_cast<std::size_t>(bu::tracciato.lunghezza));
+    testing::PromptScriptato prompt;
+    ASSERT_EQ(ricalcola(0), 0);
+    EXPECT_EQ(std::string(busta(), prima.size()), prima);
+    EXPECT_TRUE(core::Dec::carica(ctx_->netto.arrotondamentoPrecedente, 7).zero());
+
+    ASSERT_EQ(ricalcola(1), 0);
+    EXPECT_EQ(core::Dec::carica(ctx_->netto.arrotondamentoPrecedente, 7), testing::dec("0.37"));
+    EXPECT_EQ(pds::lettera(busta(), bu::BU_RIMBORSI_ASSISTENZA), 'N');
+    EXPECT_EQ(release(), 14310);
+}
+
+// The recalculation stops, its message shown, nothing after run and the payslip not recalculated
+// (no INPS withholding worked out, no release): where a termination payslip of a year without the
+// holiday ledger needs its takings; where the monthly part-time hours of an injury statement need
+// a building pay the engine cannot work out yet.
 TEST_F(RicalcoloCompleto, RicalcoloFermatoDoveUnPassoSiFerma) {
     struct Caso {
         const char* perche;
-        int causali, anno;
+        int anno;
         bool pagaEdile;
-        const char* messaggio;  // none: the stopping step's own, not shown by the fake
-        const char* ultimo;
+        const char* messaggio;
     };
     const Caso casi[] = {
-        {"pay items", 1, 2024, false, nullptr, "fnCalcolaCausaliBusta(0)"},
-        {"takings before the ledger", 0, 2010, false,
-         "sbFeriePermessiGodutiInBusta non e' ancora disponibile", "sbAggiornaRigheASTFR"},
-        {"part-time hours", 0, 2024, true,
-         "fnImportoDatiSupplementariOpzionale non e' ancora disponibile", "fnIsBustaAggiornata"},
+        {"takings before the ledger", 2010, false,
+         "sbFeriePermessiGodutiInBusta non e' ancora disponibile"},
+        {"part-time hours", 2024, true,
+         "fnImportoDatiSupplementariOpzionale non e' ancora disponibile"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.perche);
-        eseguiti.clear();
-        risposte[static_cast<std::size_t>(P::CalcolaCausaliBusta)] = c.causali;
+        archiviDelCalcolo();
         pds::setIntero(busta(), bu::BU_ANNO, c.anno);
         if (c.pagaEdile) {
             // The clerk's pay basis is the building contract 3, paid by the unit.
@@ -401,72 +304,55 @@ TEST_F(RicalcoloCompleto, RicalcoloFermatoDoveUnPassoSiFerma) {
             pds::setDec(busta(), bu::BU_RETRIBUZIONE_MENSILE, testing::dec("2150"));
         }
         cessazioneConInfortunio();
+        pds::setDec(busta(), bu::BU_RITENUTE_INPS, testing::dec("45.00"));
         testing::PromptScriptato prompt;
-        if (c.messaggio != nullptr) prompt.atteso(base::GenereMessaggio::Errore, c.messaggio);
+        prompt.atteso(base::GenereMessaggio::Errore, c.messaggio);
         senzaRelease();
         EXPECT_EQ(ricalcola(0), 1);
         EXPECT_TRUE(prompt.esaurito());
-        ASSERT_FALSE(eseguiti.empty());
-        EXPECT_EQ(eseguiti.back(), c.ultimo);
         EXPECT_EQ(release(), 0);
-        EXPECT_EQ(std::count(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS"), 0);
+        EXPECT_EQ(testing::importo(busta(), bu::BU_RITENUTE_INPS), "45.00");
     }
 }
 
-// A worker paid by the building fund gets only the fund's fields cleared.
+// A worker paid by the building fund gets only the fund's fields cleared: the payslip's other
+// figures stay and it is not stamped with the release.
 TEST_F(RicalcoloCompleto, CassaEdileInAnagraficaAzzeraSoloICampi) {
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_DIPENDENTE, 'C');
+    for (const pds::Campo* c :
+         {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+          &bu::BU_IMPONIBILE_GRATIFICA_CE})
+        pds::setDec(busta(), *c, testing::dec("2150.00"));
+    pds::setDec(busta(), bu::BU_RITENUTE_INPS, testing::dec("45.00"));
+    senzaRelease();
     ASSERT_EQ(ricalcola(0), 0);
-    EXPECT_EQ(eseguiti,
-              (std::vector<std::string>{"fnIsBustaAggiornata", "sbAzzeraCampiCassaEdileBusta"}));
+    for (const pds::Campo* c :
+         {&bu::BU_IMPONIBILE_CASSA_EDILE, &bu::BU_IMPONIBILE_ACCANTONAMENTO_CE,
+          &bu::BU_IMPONIBILE_GRATIFICA_CE})
+        EXPECT_EQ(testing::importo(busta(), *c), "0.00") << c->nome;
+    EXPECT_EQ(testing::importo(busta(), bu::BU_RITENUTE_INPS), "45.00");
+    EXPECT_EQ(release(), 0);
 }
-
-// The preparation of an opened payslip recomputed in full, up to the worked days: the fixed
-// elements round the totals of the payslip they value.
-const std::vector<std::string> PREPARAZIONE = {
-    "sbRegistraEntiBilateraliBusta",       "fnImpostaCassaEdileBusta", "fnControllaFondoNegri",
-    "sbCaricaDatiContrattoBusta",          "fnMesiMaturazioneDaTabco", "fnCaricaTabelleBase",
-    "sbCalcolaElementiFissiGiorniLavorati"};
-std::vector<std::string> preparati(std::vector<std::string> resto) {
-    std::vector<std::string> tutto = PREPARAZIONE;
-    tutto.insert(tutto.end(), resto.begin(), resto.end());
-    return tutto;
-}
-const std::vector<std::string> ORDINARIA =
-    preparati({"sbCalcolaPagaGiornalieraTFR", "sbCalcolaAssegniNucleoFamiliare",
-               "sbAzzeraRigheContributoCassaEdile", "fnCalcolaCausaliBusta(0)",
-               "sbMaturazioneFeriePermessi", "sbMinimaleConvenzionale", "sbCalcolaContributiINPS",
-               "fnAvvisoRiposoCompensativo", "sbCalcolaImponibileIRPEF", "fnCalcolaCausaliBusta(1)",
-               "sbCalcolaCausaliRitenuteAddizionali", "sbArrotondaTotaliBusta"});
 
 // The payslip of each position computed again from the stored header and pay items: the rows of
-// the grid are those of the stored payslip.
+// the grid are those of the stored payslip; positions 4 and 7 take the month's INPS base as their
+// contribution base, the ordinary road and the deceased worker's main payslip do not.
 TEST_F(RicalcoloCompleto, BustaApertaPerPosizione) {
     struct Caso {
         const char* nome;
         char posizione;
         int numero;
-        std::vector<std::string> attesi;
         bool imponibileContributi;  // the INPS base taken from the month's base
     };
-    const std::vector<Caso> casi = {
-        {"rapporto in corso", '1', 0, ORDINARIA, false},
-        {"deceduto, busta principale", '5', 0,
-         preparati({"sbEliminaRighePersonalizzazione", "sbCalcolaImponibileIRPEF",
-                    "fnCalcolaCausaliBusta(1)", "sbCalcolaCausaliRitenuteAddizionali",
-                    "sbArrotondaTotaliBusta"}),
-         false},
-        {"deceduto, seconda busta del mese: via ordinaria", '5', 1, ORDINARIA, false},
-        {"posizione 4", '4', 0,
-         preparati({"sbImponibileFondoSolidarietaRapporti", "sbMaturazioneFeriePermessi",
-                    "sbConguaglioFiscaleBusta"}),
-         true},
-        {"posizione 7", '7', 0,
-         preparati({"sbImponibileFondoSolidarietaRapporti", "sbConguaglioFiscaleBusta"}), true},
+    const Caso casi[] = {
+        {"rapporto in corso", '1', 0, false},
+        {"deceduto, busta principale", '5', 0, false},
+        {"deceduto, seconda busta del mese: via ordinaria", '5', 1, false},
+        {"posizione 4", '4', 0, true},
+        {"posizione 7", '7', 0, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        eseguiti.clear();
         prova::riga(ctx_.get(), 0, 'C', 801, "FERCOG");
         pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, c.posizione);
         pds::setIntero(busta(), bu::BU_NUMERO, c.numero);
@@ -476,7 +362,6 @@ TEST_F(RicalcoloCompleto, BustaApertaPerPosizione) {
         ASSERT_EQ(fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                                  ce_.data()),
                   0);
-        EXPECT_EQ(eseguiti, c.attesi);
         EXPECT_EQ(codiciRighe(), std::vector<int>{101});
         EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CONTRIBUTI),
                   c.imponibileContributi ? "1850.00" : "0.00");
@@ -484,11 +369,10 @@ TEST_F(RicalcoloCompleto, BustaApertaPerPosizione) {
 }
 
 // Before the calculation the master takes back the header the payslip was made with; a
-// part-timer paid by the hour gets the hourly timetable; a master whose INAIL marks ask for it
-// aligns the payslip's flags.
+// part-timer paid by the hour gets the hourly timetable; a payslip without a building-fund code
+// carries none of the fund's amounts.
 TEST_F(RicalcoloCompleto, BustaApertaRiportaLaTestataInAnagrafica) {
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_ASSICURATO_INAIL, 'S');
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_ALLINEA_INAIL_2, 'S');
+    pds::setLettera(busta(), bu::BU_STATO_RAPPORTO, '7');
     pds::setIntero(busta(), bu::BU_QUALIFICA, 12);
     pds::setIntero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA, 30);
     pds::setLettera(busta(), bu::BU_PART_TIME, 'P');
@@ -499,24 +383,23 @@ TEST_F(RicalcoloCompleto, BustaApertaRiportaLaTestataInAnagrafica) {
               0);
     EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA), 12);
     EXPECT_EQ(pds::lettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO), 'O');
-    ASSERT_GE(eseguiti.size(), 2U);
-    EXPECT_EQ(eseguiti[1], "sbAllineaFlagBustaDipendente");
-    // Without a building-fund code the payslip carries none of the fund's amounts.
     EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CASSA_EDILE), "0.00");
 }
 
-// An opened payslip whose stored companions cannot be read stops before its worked days, told.
+// An opened payslip whose stored companions cannot be read stops before its worked days, told
+// (after the contract's and tables' own notices about the empty master).
 TEST_F(RicalcoloCompleto, BustaApertaSenzaCompagniSiFerma) {
+    archiviDelCalcolo();
     testing::creaArchivio("rbuste", CARTELLA + "rbuste");
     testing::PromptScriptato prompt;
-    prompt.atteso(base::GenereMessaggio::Errore,
-                  "i dati collegati della busta memorizzata non sono leggibili");
+    prompt.atteso(base::GenereMessaggio::Avviso, "stata inserita la qualifica per il dipendente")
+        .atteso(base::GenereMessaggio::Errore, "Tabella generale <6 1> non presente")
+        .atteso(base::GenereMessaggio::Errore,
+                "i dati collegati della busta memorizzata non sono leggibili");
     EXPECT_EQ(fnRicalcoloCompletoBustaAperta(ctx_.get(), ctx_->altriDatiBusta, sbuste_.data(),
                                              ce_.data()),
               1);
     EXPECT_TRUE(prompt.esaurito());
-    ASSERT_FALSE(eseguiti.empty());
-    EXPECT_EQ(eseguiti.back(), "fnCaricaTabelleBase");
 }
 
 // A payslip made from a statement is only loaded again: the header goes back into the master
@@ -527,7 +410,6 @@ TEST_F(RicalcoloCompleto, BustaDaProspettoRicaricata) {
     pds::setLettera(busta(), bu::BU_CODICE_PART_TIME_CONTRIBUTI, '3');
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TIPO_ORARIO, 'N');
     ASSERT_EQ(fnRicaricaBustaProspetto(ctx_.get(), ctx_->altriDatiBusta, 0), 0);
-    EXPECT_EQ(eseguiti, (std::vector<std::string>{"fnCaricaTabelleBase"}));
     EXPECT_EQ(codiciRighe(), std::vector<int>{101});
     EXPECT_EQ(testing::importo(ctx_->righeCausali[0], rcb::RCB_IMPORTO), "1993.04");
     EXPECT_EQ(pds::intero(ctx_->anagraficaDipendente, dip::DIP_QUALIFICA), 12);
@@ -535,10 +417,9 @@ TEST_F(RicalcoloCompleto, BustaDaProspettoRicaricata) {
 }
 
 // A worker on leave in March 2024 (position 2) recomputed in full takes his INPS figures from his
-// other relationship in the company (the same tax code under employee code 13), before any
-// contribution step of his own: that relationship paid him a base of 1,000.00 with 91.90
-// withheld (9.19 %), which become his payslip's INPS base and withholding. Without another
-// relationship he has none.
+// other relationship in the company (the same tax code under employee code 13): that relationship
+// paid him a base of 1,000.00 with 91.90 withheld (9.19 %), which become his payslip's INPS base
+// and withholding. Without another relationship he has none.
 TEST_F(RicalcoloCompleto, BustaApertaPosizione2DagliAltriRapporti) {
     struct Caso {
         const char* nome;
@@ -554,7 +435,6 @@ TEST_F(RicalcoloCompleto, BustaApertaPosizione2DagliAltriRapporti) {
     valoriModulo().flagValuta = 1;
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        eseguiti.clear();
         testing::creaArchivio("dip", CARTELLA + "dip");
         testing::creaArchivio("buste", CARTELLA + "buste");
         for (const int numero : {12, 13}) {
@@ -590,10 +470,6 @@ TEST_F(RicalcoloCompleto, BustaApertaPosizione2DagliAltriRapporti) {
         EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_PREVIDENZIALE), c.imponibile);
         EXPECT_EQ(testing::importo(busta(), bu::BU_IMPONIBILE_CONTRIBUTI), c.imponibile);
         EXPECT_EQ(testing::importo(busta(), bu::BU_RITENUTE_INPS), c.ritenute);
-        const auto inps = std::find(eseguiti.begin(), eseguiti.end(), "sbCalcolaContributiINPS");
-        const auto rapporti =
-            std::find(eseguiti.begin(), eseguiti.end(), "sbImponibileFondoSolidarietaRapporti");
-        EXPECT_LT(rapporti - eseguiti.begin(), inps - eseguiti.begin());
     }
 }
 
