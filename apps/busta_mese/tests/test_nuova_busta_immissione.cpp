@@ -195,9 +195,9 @@ class NuovaBustaCampione : public ::testing::Test {
     kal::testing::RadiceTemporanea radice_;
 };
 
-// Each operation kind reaches its own work, seen in what it leaves: "DIP" computes the stored
-// payslip again from the current data and registers nothing, "DIP2" registers it, "CANC" deletes
-// the stored payslip and ends without completing, "BIM" takes the stored payslip out of the
+// Each operation kind reaches its own work, seen in what it leaves: "DIP" and "DIP3" compute the
+// stored payslip again from the current data and register nothing, "DIP2" registers it, "CANC"
+// deletes the stored payslip and ends without completing, "BIM" takes the stored payslip out of the
 // archive while it processes it again, "IMM" computes a payslip the month does not hold and
 // leaves the archives as they were. A kind that matches none is refused before the host is asked
 // anything. The clerk's figures are the sample's (net 1,792.12); the rows run one after the other
@@ -213,10 +213,10 @@ TEST_F(NuovaBustaCampione, OgniTipoDiOperazioneFaIlSuoLavoro) {
         bool archiviInvariati;         // the calculation logs aside
     };
     const Caso casi[] = {
-        {"DIP", 1, 0, "1792.12", "1.00", true}, {"DIP2", 1, 0, "1792.12", "1792.12", false},
-        {"XYZ", 1, 1, "0.00", "1792.12", true}, {"DIPX", 1, 1, "0.00", "1792.12", true},
-        {"CANC", 2, 1, "0.00", "", false},      {"BIM", 1, 0, "1792.12", "", false},
-        {"IMM", 1, 0, "1792.12", "", true},
+        {"DIP", 1, 0, "1792.12", "1.00", true},      {"DIP3", 1, 0, "1792.12", "1.00", true},
+        {"DIP2", 1, 0, "1792.12", "1792.12", false}, {"XYZ", 1, 1, "0.00", "1792.12", true},
+        {"DIPX", 1, 1, "0.00", "1792.12", true},     {"CANC", 2, 1, "0.00", "", false},
+        {"BIM", 1, 0, "1792.12", "", false},         {"IMM", 1, 0, "1792.12", "", true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
