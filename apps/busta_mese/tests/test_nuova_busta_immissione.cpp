@@ -198,10 +198,11 @@ class NuovaBustaCampione : public ::testing::Test {
 // Each operation kind reaches its own work, seen in what it leaves: "DIP" and "DIP3" compute the
 // stored payslip again from the current data and register nothing, "DIP2" registers it, "CANC"
 // deletes the stored payslip and ends without completing, "BIM" takes the stored payslip out of the
-// archive while it processes it again, "IMM" computes a payslip the month does not hold and
-// leaves the archives as they were. A kind that matches none is refused before the host is asked
-// anything. The clerk's figures are the sample's (net 1,792.12); the rows run one after the other
-// on the same company, each on what the rows before left.
+// archive while it processes it again, "IMM" and "DIP1" (the immission the host asks again once
+// the attendance is refreshed) compute a payslip the month does not hold and leave the archives
+// as they were. A kind that matches none is refused before the host is asked anything. The
+// clerk's figures are the sample's (net 1,792.12); the rows run one after the other on the same
+// company, each on what the rows before left.
 TEST_F(NuovaBustaCampione, OgniTipoDiOperazioneFaIlSuoLavoro) {
     ASSERT_NO_FATAL_FAILURE(nettoMemorizzatoDiMarzo("1.00"));
     struct Caso {
@@ -217,6 +218,7 @@ TEST_F(NuovaBustaCampione, OgniTipoDiOperazioneFaIlSuoLavoro) {
         {"DIP2", 1, 0, "1792.12", "1792.12", false}, {"XYZ", 1, 1, "0.00", "1792.12", true},
         {"DIPX", 1, 1, "0.00", "1792.12", true},     {"CANC", 2, 1, "0.00", "", false},
         {"BIM", 1, 0, "1792.12", "", false},         {"IMM", 1, 0, "1792.12", "", true},
+        {"DIP1", 1, 0, "1792.12", "", true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.tipo);
