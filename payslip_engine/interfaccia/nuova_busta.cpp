@@ -34,12 +34,6 @@ namespace cbu = pds::cbuste;
 namespace dip = pds::dip;
 namespace dt = pds::ditte;
 namespace rcb = pds::riga_causale_busta;
-using P = PassoNuovaBusta;
-
-// A step of the table; false when it does not exist yet (the message names it).
-bool passo(P p, CalcoloBustaContext* ctx, ArgomentiPasso& a, int& risposta) {
-    return fnEseguiPassoNuovaBusta(p, ctx, a, risposta);
-}
 
 char byteDi(const char* record, const pds::Campo& campo) {
     return *pds::posto(record, campo);
@@ -68,7 +62,7 @@ int meseConguaglioDitta(const CalcoloBustaContext* ctx) {
 }
 
 // Removes the payslip's movements of one absence kind from the holiday and leave ledger.
-bool cancellaMovimentiTipo(CalcoloBustaContext* ctx, ArgomentiPasso& a, char tipo,
+void cancellaMovimentiTipo(CalcoloBustaContext* ctx, ArgomentiPasso& a, char tipo,
                            const pds::Campo& inizioMaturazione) {
     const char* busta = ctx->recordBusta;
     const int inizio = pds::intero(ctx->recordDitta, inizioMaturazione);
@@ -77,10 +71,8 @@ bool cancellaMovimentiTipo(CalcoloBustaContext* ctx, ArgomentiPasso& a, char tip
             (inizio == 0 || inizio == 12))
             continue;
         a.numero = static_cast<unsigned char>(tipo) | (static_cast<unsigned char>(codice) << 8);
-        int r = 0;
-        if (!passo(P::CancellaMovimentiFeper, ctx, a, r)) return false;
+        passoCancellaMovimentiFeper(ctx, a);
     }
-    return true;
 }
 
 // The temporary copy of a work archive, when it exists (a missing one holds no records).
@@ -90,12 +82,12 @@ bool archivioTemporaneo(int (*path)(int, char*), char* percorso) {
 }
 
 // The payslip's records in the temporary work archives, emptied before the calculation. False
-// when a step the payslip needs does not exist yet.
+// when the building sites must be emptied (a step not built yet, which refuses) or an October
+// 2023 leave difference cannot be collected.
 bool svuotaArchiviLavoro(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
     char* busta = ctx->recordBusta;
     const bool dip1 = ctx->bustaDIP1 != 0 || tipoInizia(ctx, "DIP1", 4);
-    int r = 0;
-    if (!passo(P::CancellaCigSolBusta, ctx, a, r)) return false;
+    passoCancellaCigSolBusta(ctx, a);
     char percorso[LUNGHEZZA_PERCORSO];
     if (archivioTemporaneo(fnPathArchivioEvCigBs, percorso))
         fnEliminaTuttiEvCigBsBusta(percorso, busta);
@@ -111,13 +103,14 @@ bool svuotaArchiviLavoro(CalcoloBustaContext* ctx, ArgomentiPasso& a) {
     }
     if (!dip1 && archivioTemporaneo(fnPathArchivioBusAnfp, percorso))
         fnCancellaRecordBusAnfpBusta(percorso, busta);
+    int r = 0;
     if (!dip1 && GestioneCantieri_fnIsGestioneAttivataW32(valoriModulo().annoBusta) != 0 &&
         !passoCantieriBusta(ctx, a, r))
         return false;
-    if (!passo(P::CancellaPrestitiBusta, ctx, a, r)) return false;
-    if (!passo(P::CancellaEntiBilateraliBusta, ctx, a, r)) return false;
+    passoCancellaPrestitiBusta(ctx, a);
+    passoCancellaEntiBilateraliBusta(ctx, a);
     // An October 2023 payslip whose leave difference cannot be collected is not calculated.
-    if (!dip1 && (!passo(P::BusRes30Ottobre2023, ctx, a, r) || r != 0)) return false;
+    if (!dip1 && passoBusRes30Ottobre2023(ctx, a) != 0) return false;
     return true;
 }
 
@@ -131,9 +124,7 @@ bool fnImpostaSegniConguaglioBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a,
     if (genere == 'B') {
         ctx->terzoSegnoConguaglio = ' ';
         std::memset(ctx->importiRiportati, 0, 2 * sizeof ctx->importiRiportati[0]);
-        int collegate = 0;
-        if (!passo(P::LeggiBusteCollegateConguaglio, ctx, a, collegate)) return false;
-        if (collegate != 0) {
+        if (passoLeggiBusteCollegateConguaglio(ctx, a) != 0) {
             if (byteDi(busta, bu::BU_CONGUAGLIO_CESSAZIONE) != 'S') {
                 azzeraSegniBusta(ctx);
                 ctx->segnoConguaglioFiscale = ' ';
@@ -208,9 +199,8 @@ int fnPreparaDipendenteBusta(CalcoloBustaContext* ctx, char* altriDati) {
     char* busta = ctx->recordBusta;
     ArgomentiPasso a;
     a.altriDati = altriDati;
-    int r = 0;
-    if (!passo(P::ImpostaDittaBusta, ctx, a, r)) return 0;
-    if (!passo(P::ControllaTabellaDetrazioni, ctx, a, r) || r != 0) return 0;
+    passoImpostaDittaBusta(ctx, a);
+    if (passoControllaTabellaDetrazioni(ctx, a) != 0) return 0;
 
     const int annoFiscale = pds::intero(busta, bu::BU_ANNO_FISCALE);
     if (byteDi(busta, bu::BU_GENERE) == 'B') {
@@ -226,7 +216,7 @@ int fnPreparaDipendenteBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (!tipoInizia(ctx, "DIP", 3)) pds::setIntero(anagrafica, dip::DIP_NUMERO, 0);
     if (altriDati != nullptr) pds::setIntero(altriDati, ab::AB_ANNO_ADDIZIONALE_COMUNALE, 0);
     a.numero = valoriModulo().annoBusta;
-    if (!passo(P::LeggiAnagraficaDipendente, ctx, a, r) || r != 0) return 0;
+    if (passoLeggiAnagraficaDipendente(ctx, a) != 0) return 0;
 
     const char genere = byteDi(busta, bu::BU_GENERE);
     const char opzione = byteDi(busta, bu::BU_SOTTOGENERE);
@@ -276,13 +266,12 @@ int fnImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBust
     a.datiBusteCE = datiBusteCE;
     int r = 0;
 
-    int passaggioDiretto = 0;
-    if (!passo(P::BustaRapportoPassaggioDiretto, ctx, a, passaggioDiretto)) return 0;
+    const int passaggioDiretto = passoBustaRapportoPassaggioDiretto(ctx, a);
 
     if (fnPreparaDipendenteBusta(ctx, altriDati) == 0) return 0;
-    if (!passo(P::RicaricaAnagraficaDipendente, ctx, a, r) || r == 1) return 0;
-    if (!passo(P::ControllaBustaPrimaPassaggioDiretto, ctx, a, r) || r != 0) return 0;
-    if (!passo(P::ControlliInserimentoBusta, ctx, a, r) || r != 0) return 0;
+    if (passoRicaricaAnagraficaDipendente(ctx, a) == 1) return 0;
+    if (passoControllaBustaPrimaPassaggioDiretto(ctx, a) != 0) return 0;
+    if (passoControlliInserimentoBusta(ctx, a) != 0) return 0;
 
     if ((ctx->tipoConguaglio == 4 || ctx->tipoConguaglio == 1) && altriDati != nullptr &&
         byteDi(altriDati, ab::AB_RECUPERO_L) != 'X' &&
@@ -292,25 +281,21 @@ int fnImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBust
     }
 
     // The ledger movements of the kinds the direct transfer did not bring.
-    if ((passaggioDiretto & 1) == 0 && !cancellaMovimentiTipo(ctx, a, 'F', dt::DT_INIZIO_FERIE))
-        return 0;
-    if ((passaggioDiretto & 2) == 0 &&
-        !cancellaMovimentiTipo(ctx, a, 'P', dt::DT_INIZIO_PERMESSI))
-        return 0;
-    if ((passaggioDiretto & 4) == 0 && !cancellaMovimentiTipo(ctx, a, 'A', dt::DT_INIZIO_ALTRI))
-        return 0;
+    if ((passaggioDiretto & 1) == 0) cancellaMovimentiTipo(ctx, a, 'F', dt::DT_INIZIO_FERIE);
+    if ((passaggioDiretto & 2) == 0) cancellaMovimentiTipo(ctx, a, 'P', dt::DT_INIZIO_PERMESSI);
+    if ((passaggioDiretto & 4) == 0) cancellaMovimentiTipo(ctx, a, 'A', dt::DT_INIZIO_ALTRI);
 
     pds::setIntero(busta, bu::BU_DIPENDENTE,
                    pds::intero(ctx->anagraficaDipendente, dip::DIP_NUMERO));
     if (!svuotaArchiviLavoro(ctx, a)) return 0;
 
-    if (!passo(P::CaricaOrarioCalendarioPeriodo, ctx, a, r) || r != 0) return 0;
-    if (!passo(P::ScadenzeMeseApprendistato, ctx, a, r) || r == 1) return 0;
+    if (passoCaricaOrarioCalendarioPeriodo(ctx, a) != 0) return 0;
+    if (passoScadenzeMeseApprendistato(ctx, a) == 1) return 0;
     impostaByte(busta, bu::BU_STORICIZZATA, '0');
 
-    if (!fnImpostaSegniConguaglioBusta(ctx, a, true)) return 0;
+    fnImpostaSegniConguaglioBusta(ctx, a, true);
     azzeraSegniAssuntoNellAnno(ctx);
-    if (!passo(P::DeterminaFlagTipoConguaglio, ctx, a, r)) return 0;
+    passoDeterminaFlagTipoConguaglio(ctx, a);
 
     // The year-end check of a payslip that closes the year's adjustment.
     const char genere = byteDi(busta, bu::BU_GENERE);
@@ -319,15 +304,15 @@ int fnImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBust
     if ((genere == 'B' || (genere == 'A' && byteDi(busta, bu::BU_SOTTOGENERE) == 'T')) &&
         (mese == meseConguaglio || (mese == 12 && meseConguaglio == 0)) &&
         byteDi(busta, bu::BU_CONGUAGLIO_FISCALE) == 'C' && pds::intero(busta, bu::BU_NUMERO) > 0) {
-        if (!passo(P::ControllaBustaConConguaglioFineAnno, ctx, a, r) || r != 0) return 0;
-        if (!passo(P::RicaricaAnagraficaDipendente, ctx, a, r) || r == 1) return 0;
+        if (passoControllaBustaConConguaglioFineAnno(ctx, a) != 0) return 0;
+        if (passoRicaricaAnagraficaDipendente(ctx, a) == 1) return 0;
     }
 
     a.numero = valoriModulo().annoBusta;
-    if (!passo(P::CaricaTestataBusta, ctx, a, r) || r != 0) return 0;
+    if (passoCaricaTestataBusta(ctx, a) != 0) return 0;
     if (tipoInizia(ctx, "IMM", 3)) {
         a.numero = ctx->modoCalcolo;
-        if (!passo(P::RequisitoDimensionaleImmissione, ctx, a, r)) return 0;
+        passoRequisitoDimensionaleImmissione(ctx, a);
     }
 
     impostaByte(busta, bu::BU_LETTERA_CONGUAGLIO_2, ctx->segnoConguaglioPrevidenziale);
@@ -337,11 +322,9 @@ int fnImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBust
 
     // A refused calculation leaves no workforce-threshold record of its own.
     char percorso[LUNGHEZZA_PERCORSO];
-    if (calcolo == 1 && fnPathArchivioBusDimd(std::stoi(ctx->codiceDittaTesto), percorso) > 0) {
-        int altra = 0;
-        if (passo(P::EsisteAltraBustaBaseMese, ctx, a, altra) && altra == 0)
-            passo(P::CancellaRecordBusDimd, ctx, a, r);
-    }
+    if (calcolo == 1 && fnPathArchivioBusDimd(std::stoi(ctx->codiceDittaTesto), percorso) > 0 &&
+        passoEsisteAltraBustaBaseMese(ctx, a) == 0)
+        passoCancellaRecordBusDimd(ctx, a);
     if (calcolo == -99) return -99;
     if (byteDi(busta, bu::BU_ESITO_CALCOLO) == 'N' || calcolo >= 1) return 0;
     return 1;
@@ -372,7 +355,6 @@ int fnGestioneNuovaBusta(CalcoloBustaContext* ctx, char* bufferOperazione) {
     a.altriDati = ctx->altriDatiBusta;
     a.datiSBuste = ctx->datiSBuste;
     a.datiBusteCE = ctx->datiBusteCE;
-    int r = 0;
     const char* tipo = ctx->tipoOperazione;
     if (std::memcmp(tipo, "IMM", 3) == 0 || std::memcmp(tipo, "DIP1", 4) == 0) {
         const int immissione =
@@ -384,23 +366,19 @@ int fnGestioneNuovaBusta(CalcoloBustaContext* ctx, char* bufferOperazione) {
         std::memcpy(ctx->tipoOperazione, "DIP1", 4);
         ctx->bustaDIP1 = 1;
         a.numero = 1;
-        if (!passo(P::ImmissioneBustaDaArchivio, ctx, a, r)) return 1;
-        return r;
+        return passoImmissioneBustaDaArchivio(ctx, a);
     }
     if (std::memcmp(tipo, "DIP\0", 4) == 0 || std::memcmp(tipo, "DIP2", 4) == 0 ||
         std::memcmp(tipo, "DIP3", 4) == 0) {
         a.numero = 0;
-        if (!passo(P::ImmissioneBustaDaArchivio, ctx, a, r)) return 1;
-        return r;
+        return passoImmissioneBustaDaArchivio(ctx, a);
     }
     if (std::memcmp(tipo, "BIM", 3) == 0) {
-        if (!passo(P::EsisteBustaNonStoricizzata, ctx, a, r)) return 1;
-        ctx->paroleLavoro[1] = r;
-        if (!passo(P::ImmissioneBustaBIM, ctx, a, r)) return 1;
-        return r;
+        ctx->paroleLavoro[1] = passoEsisteBustaNonStoricizzata(ctx, a);
+        return passoImmissioneBustaBIM(ctx, a);
     }
     if (std::memcmp(tipo, "CANC", 4) == 0) {
-        passo(P::CancellaBustaTemporanea, ctx, a, r);
+        passoCancellaBustaTemporanea(ctx, a);
         return 1;
     }
     // Any other kind is refused, so that the frame's final steps never run on what the caller

@@ -29,8 +29,8 @@ int fnImmissioneBusta(CalcoloBustaContext* ctx, char* altriDati, char* datiSBust
 // The adjustment marks of a new or rebuilt payslip from the host's marks, the linked payslips
 // and the adjustment kind. With `avvisoPassaggioDiretto` an additional payslip of
 // option 'T' for a worker transferred to another company says it carries no tax adjustment and
-// takes blank marks (the rebuild takes the host's marks without the notice). False when a step
-// it needs does not exist yet.
+// takes blank marks (the rebuild takes the host's marks without the notice). Always true: every
+// step it takes is built.
 bool fnImpostaSegniConguaglioBusta(CalcoloBustaContext* ctx, ArgomentiPasso& a,
                                    bool avvisoPassaggioDiretto);
 
