@@ -7,7 +7,7 @@
 // Contributions are base x rate / 100 rounded to the cent (mode 0); bases are rounded to the
 // whole euro (mode 1).
 
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/contesto/argomenti_passo.hpp"
 
 namespace kal::payslip {
 
@@ -75,9 +75,9 @@ void sbTotaliSindacaliCausale(CalcoloBustaContext* ctx, int n);
 // step that asked to stop.
 int sbCalcolaContributiINPS(CalcoloBustaContext* ctx, char* altriDati);
 
-// The entries of the new payslip's step table: `MinimaleConvenzionale` (numero 0: 1 when the
-// contract holds a monthly conventional minimum; numero 1: applies it), `CalcolaContributiINPS`,
-// `ImponibileAnnualeIVS` and `ControlloMassimaleL335`.
+// The new payslip's INPS steps, called by name: the conventional minimum (numero 0: 1 when the
+// contract holds a monthly conventional minimum; numero 1: applies it), the contributions, the
+// yearly IVS base and the ceiling of law 335/1995.
 int passoMinimaleConvenzionale(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoCalcolaContributiINPS(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);
 int passoImponibileAnnualeIVS(CalcoloBustaContext* ctx, ArgomentiPasso& argomenti);

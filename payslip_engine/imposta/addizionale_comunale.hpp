@@ -5,7 +5,7 @@
 // adjustment and the adjustment at the end of the employment); other payslips only remember the
 // accounting year of the table their other data name.
 
-#include "payslip_engine/interfaccia/passi_nuova_busta.hpp"
+#include "payslip_engine/contesto/argomenti_passo.hpp"
 
 namespace kal::payslip {
 
