@@ -26,8 +26,6 @@ int fnScaricaAssenzeGoduteFeper(CalcoloBustaContext* ctx, char* busta, char* dit
 // rewritten (told).
 int fnAggiornaFeperDaBusta(const char* ditta, const char* dipendente, const char* busta, char tipo,
                            int anno, int mese, int dipendenteCodice, int azione);
-using AggiornaFeperDaBusta = int (*)(const char*, const char*, const char*, char, int, int, int,
-                                     int);
 
 // `risultato` = the quantity accrued in the ledger year up to the month less `quantita`, when
 // positive (else 0); both 7-byte decimals in the unit of the kind.

@@ -97,11 +97,6 @@ int fnLeggiBustaBaseDipendente(int dipendente, int anno, int mese) {
 
 }  // namespace
 
-EquivalenteIntermittente& sbEquivalenteIntermittente() {
-    static EquivalenteIntermittente routine = nullptr;
-    return routine;
-}
-
 int fnIsContribuzioneIntermittente(const char* codice) {
     if (codice == nullptr) return 0;
     return tra(std::string_view(codice, 2), {"H0", "H1", "G0", "G1"}) ? 1 : 0;
@@ -202,11 +197,9 @@ int sbRegistraDettaglioSoglia(const char* ditta, const char* anagrafica, const c
     if (datiNuovoConguaglio != nullptr &&
         fnIsContribuzioneIntermittente(
             pds::posto(datiNuovoConguaglio, pds::abuste::AB_TIPO_CONTRIBUZIONE)) != 0) {
-        const EquivalenteIntermittente equivalente = sbEquivalenteIntermittente();
-        if (pds::intero(busta, bu::BU_NUMERO) == 0 && equivalente != nullptr) {
-            equivalente(ditta, anagrafica, busta, mese, anno, &valore, 0, 0);
-            if (!valore.zero()) genere = 'I';
-        }
+        // An intermittent worker counts by his equivalent of the month, which the solidarity
+        // fund's own routine (sbEquivalenteIntermittente) computes; this engine does not compute
+        // it yet, so an intermittent worker is not registered.
     } else {
         valore = pds::dec(busta, bu::BU_PERCENTUALE_PART_TIME);
         genere = valore.zero() ? 'F' : 'P';

@@ -19,14 +19,6 @@ int fnIsContribuzioneIntermittente(const char* codice);
 int fnQualificaEsclusaSoglia(const char* busta, const char* qualifica,
                              const char* datiNuovoConguaglio = nullptr);
 
-// The equivalent of an intermittent worker in the month (company, master, payslip, month, year,
-// result, unused, fund-in-position flag). It is computed by the fund's own routines; while it is
-// not set, intermittent workers are not registered.
-using EquivalenteIntermittente = void (*)(const char* ditta, const char* anagrafica,
-                                          const char* busta, int mese, int anno, core::Dec* valore,
-                                          int, int fondoInPosizione);
-EquivalenteIntermittente& sbEquivalenteIntermittente();
-
 // Registers a base payslip (kind 'B'): 0 written or nothing to write, 1 the position is left out,
 // or the result of the step that failed (qualification not found, exclusion, archive).
 int sbRegistraDettaglioSoglia(const char* ditta, const char* anagrafica, const char* busta,
