@@ -271,8 +271,8 @@ int fnPreparaRecordMteleDC(const char* parametri, char* record, const char* dipe
 
 int fnIsCodiceDip1550Valorizzato(const char* dipendente) {
     if (dipendente == nullptr) return 0;
-    return base::TestCampo(dipendente, pds::dip::DIP_CODICE_1550.offset,
-                           pds::dip::DIP_CODICE_1550.lunghezza, base::TIPO_CARATTERI) != 0
+    return base::TestCampo(dipendente, pds::dip::DIP_VOCE_FONDO.offset,
+                           pds::dip::DIP_VOCE_FONDO.lunghezza, base::TIPO_CARATTERI) != 0
                ? 1
                : 0;
 }

@@ -142,7 +142,8 @@ void sbClasseGiornoTurno(char* griglia, const char* orario, const char* dipenden
             classe = GIORNO_DOMENICA_TURNO;
         } else if (classe == GIORNO_FESTIVO_DOMENICA) {
             bool turno = fnIsDipendenteTipo3ConOpzione(dipendente) != 0;
-            if (!turno && pds::lettera(contratto, pds::tabco::TC_468) == '1') {
+            if (!turno &&
+                pds::lettera(contratto, pds::tabco::TC_GIORNI_CONTATI_QUALIFICA_A) == '1') {
                 std::vector<char> qualifica(LUNGHEZZA_TABELLA, ' ');
                 turno = labor::svc4::LeggiArchivioLire_Euro(
                             pds::intero(dipendente, dp::DIP_QUALIFICA), 0, TABELLA_QUALIFICHE,

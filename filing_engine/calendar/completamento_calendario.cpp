@@ -142,8 +142,9 @@ int fnCostruisciGiorniMesePrecedente(const RigaEvento* righe, const GiornoLavora
                               cg::TCGNOMEGIORNO.lunghezza);
         registrato = giorno;
         if (arc.leggiEsatto(registrato) == 0) giorno = registrato;
-        *pds::posto(giorno.data(), cg::TCGLAV) = fnGiornoLavorato(
-            tabella[k], r, settimana, *pds::posto(supplementare, pds::dipa::DA_5), -1);
+        *pds::posto(giorno.data(), cg::TCGLAV) =
+            fnGiornoLavorato(tabella[k], r, settimana,
+                             *pds::posto(supplementare, pds::dipa::DA_LAVORATO_SENZA_ORE), -1);
         if (fnSlotPieniGiorno(giorno.data()) < 2) {
             for (int classe : ORDINE_CLASSI_CALENDARIO) {
                 if (fnSlotPieniGiorno(giorno.data()) >= cg::NUMERO_EVENTI) break;

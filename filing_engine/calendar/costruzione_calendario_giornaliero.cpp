@@ -337,8 +337,9 @@ int fnCalendarioMesePrecedenteCambiato(const RigaEvento* righe, const GiornoLavo
         if (!giornoCompreso(g, p.dalPrecedente, p.alPrecedente)) continue;
         if (righe[k].stato == GIORNO_NON_IN_FORZA || (p.fineRapporto != 0 && g > p.fineRapporto))
             continue;
-        const char lavorato = fnGiornoLavorato(tabella[k], righe[k], settimana,
-                                               *pds::posto(supplementare, pds::dipa::DA_5), -1);
+        const char lavorato =
+            fnGiornoLavorato(tabella[k], righe[k], settimana,
+                             *pds::posto(supplementare, pds::dipa::DA_LAVORATO_SENZA_ORE), -1);
         chiaveGiornoMesePrecedente(giorno.data(), p, mtele, core::dataDaNumero(g).giorno);
         if (arc.leggiEsatto(giorno) != 0) return 1;
         if (*pds::posto(giorno.data(), cg::TCGLAV) != lavorato) return 1;
@@ -673,7 +674,8 @@ int fnCostruisciCalendarioGiornaliero(const RigaEvento* righe, const GiornoLavor
         registrato = giorno;
         if (arc.leggiEsatto(registrato) == 0) giorno = registrato;
         const char lavorato = fnGiornoLavorato(
-            tabella[k], r, settimana, *pds::posto(supplementare, pds::dipa::DA_5), cinqueGiorni);
+            tabella[k], r, settimana, *pds::posto(supplementare, pds::dipa::DA_LAVORATO_SENZA_ORE),
+            cinqueGiorni);
         *pds::posto(giorno.data(), cg::TCGLAV) = lavorato;
         if (lavorato == 'S')
             ++giorniLavorati;

@@ -305,8 +305,9 @@ int fnCostruisciGrigliaGiorniAnno(const RigaEvento* righe, const GiornoLavorabil
         pds::setIntero(griglia.data(), tp::TP_CC_ANNO, d.anno);
         if (!pds::inizia(azienda, dt::DT_MESE_GRIGLIA, "X", d.mese - 1)) continue;
         *pds::posto(griglia.data(), tp::TP_CC_MESE, d.mese - 1) = 'X';
-        const char lavorato = fnGiornoLavorato(tabella[k], righe[k], settimana,
-                                               *pds::posto(supplementare, da::DA_5), -1);
+        const char lavorato =
+            fnGiornoLavorato(tabella[k], righe[k], settimana,
+                             *pds::posto(supplementare, da::DA_LAVORATO_SENZA_ORE), -1);
         *pds::posto(griglia.data(), tp::TP_CC_GIORNO,
                     INIZIO_MESE_GRIGLIA[d.mese - 1] + d.giorno - 1) = lavorato == 'S' ? 'X' : ' ';
         segnata = true;

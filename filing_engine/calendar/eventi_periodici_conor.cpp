@@ -73,8 +73,8 @@ RegoleGiorni regoleGiorni(const char* dipendente, const char* busta, char q) {
                                             TABELLA_QUALIFICHE, "/usr/pag/base/tabqu",
                                             qualifica.data(), 0) != 1)
         std::fill(qualifica.begin(), qualifica.end(), ' ');
-    const char a = *pds::posto(contratto.data(), pds::tabco::TC_468);
-    const char l = *pds::posto(contratto.data(), pds::tabco::TC_469);
+    const char a = *pds::posto(contratto.data(), pds::tabco::TC_GIORNI_CONTATI_QUALIFICA_A);
+    const char l = *pds::posto(contratto.data(), pds::tabco::TC_GIORNI_CONTATI_QUALIFICA_L);
     const char c = *pds::posto(qualifica.data(), pds::tabqu::TQ_538);
     RegoleGiorni r;
     if (q == 'O' || (q == 'C' && c == '2') || (q == 'A' && a == '2') || (q == 'L' && l == '2')) {

@@ -72,7 +72,7 @@ int sbIdentificativoDaCollegato(RigaEvento& riga, const char* collegato, uint32_
         std::memcpy(riga.identificativo, pds::posto(collegato, pds::evcig::EC_AUTORIZZAZIONE),
                     LUNGHEZZA_IDENTIFICATIVO);
     riga.flagIdentificativo = *pds::posto(collegato, pds::evcig::EC_258);
-    if (*pds::posto(collegato, pds::evcig::EC_257) == 'S')
+    if (*pds::posto(collegato, pds::evcig::EC_PAGAMENTO_DIRETTO) == 'S')
         riga.qualificatoriBassi |= QUALIFICATORE_AUTORIZZAZIONE;
     return 1;
 }

@@ -69,7 +69,7 @@ int fnCodiceContributoAddizionaleCig(const char* evento, const char* azienda, co
     std::memset(codice, ' ', LUNGHEZZA_CODICE);
     const int tipo = pds::intero(evento, ec::EC_TIPO);
     const bool autorizzato = pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X");
-    const bool informazione = pds::inizia(evento, ec::EC_257, "S");
+    const bool informazione = pds::inizia(evento, ec::EC_PAGAMENTO_DIRETTO, "S");
     const char* origine = nullptr;
     switch (tipo) {
         case 1:
@@ -123,7 +123,7 @@ int fnCodiceContributoAddizionaleFondo(const char* evento, const char* fondo, ch
     std::memset(codice, ' ', LUNGHEZZA_CODICE);
     const int tipo = pds::intero(evento, ec::EC_TIPO);
     if ((tipo != 9 && tipo != 13) || !pds::inizia(evento, ec::EC_SISTEMA_MARZO_2017, "X") ||
-        !pds::inizia(evento, ec::EC_257, "S"))
+        !pds::inizia(evento, ec::EC_PAGAMENTO_DIRETTO, "S"))
         return 0;
     if (tipoContribuzione(evento, "16")) return imposta(codice, "A107");
     const bool massimale2022 = fnTestCigMassimaleUnico2022(evento) == 1;

@@ -239,7 +239,7 @@ int fnCalcolaContributoAddizionale(const char* parametri, const char* mtele, con
     VociEventoCig voci{parametri, mtele, qualifica.data(), evento, ' ', 0};
     char famiglia = ' ';
     const char* codiceInformativo = nullptr;
-    if (pds::inizia(evento, ec::EC_257, "S") &&
+    if (pds::inizia(evento, ec::EC_PAGAMENTO_DIRETTO, "S") &&
         voceInformativa(evento, tabe.data(), &famiglia, &codiceInformativo)) {
         voci.famiglia = famiglia;
         fnPostaVoceEventoCig(voci, codiceInformativo, Dec{}, true, false, &voci.collegamento);

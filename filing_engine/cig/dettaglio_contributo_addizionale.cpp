@@ -39,7 +39,7 @@ void impostaChiave(char* record, const char* mtele, const char* evento) {
     pds::setIntero(record, cd::CCD_MESE, pds::intero(mtele, mt::MT_MESE));
     copia(record, cd::CCD_POSIZIONE, pds::posto(mtele, mt::MT_POSIZIONE));
     copia(record, cd::CCD_AUTORIZZAZIONE, pds::posto(evento, ec::EC_DESCRIZIONE));
-    copia(record, cd::CCD_DATA_AUTORIZZAZIONE, pds::posto(evento, ec::EC_56));
+    copia(record, cd::CCD_DATA_AUTORIZZAZIONE, pds::posto(evento, ec::EC_DATA_AUTORIZZAZIONE));
     pds::setIntero(record, cd::CCD_ANNO_EVENTO, pds::intero(evento, ec::EC_ANNO));
     pds::setIntero(record, cd::CCD_MESE_EVENTO, pds::intero(evento, ec::EC_MESE));
 }

@@ -125,7 +125,8 @@ int visitaBusta(char* b, void* dati) {
 
 // The tests of the first pass.
 bool daElaborarePeriodo(const char* parametri, const char* e, int anno, int mese) {
-    if (periodoProprio(e, anno, mese) && *pds::posto(e, ec::EC_257) != 'N') return false;
+    if (periodoProprio(e, anno, mese) && *pds::posto(e, ec::EC_PAGAMENTO_DIRETTO) != 'N')
+        return false;
     const int tipo = pds::intero(e, ec::EC_TIPO);
     if (tipo >= 6 && tipo <= 8) return true;
     if (bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return false;
@@ -200,7 +201,7 @@ void sbContributoAddizionaleEventi(const char* parametri, const char* busta, con
         if (*pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) != 'X' ||
             *pds::posto(e.data(), ec::EC_264) != 'S' ||
             bianco(pds::posto(e.data(), ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza) ||
-            pds::intero(e.data(), ec::EC_56) == 0)
+            pds::intero(e.data(), ec::EC_DATA_AUTORIZZAZIONE) == 0)
             continue;
         std::vector<char> altro;
         if (recordAltraPosizione(parametri, busta, e.data(), recordLavoratore, altro) &&
@@ -292,14 +293,14 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                 if (fnIsTipoEvento15_18(e.data()) == 1) {
                     // Events of types 15 to 18 are taken as authorised and paid
                     // directly while they are processed.
-                    *pds::posto(e.data(), ec::EC_257) = 'S';
+                    *pds::posto(e.data(), ec::EC_PAGAMENTO_DIRETTO) = 'S';
                     *pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) = 'X';
                     int presoEvento = 0;
                     fnElaboraEventoCigBuste(righe, parametri, azienda, dipendente, busta, e.data(),
                                             &presoEvento, anno, mese, modo, &flagClassi,
                                             classi.data(), recordLavoratore);
                     if (presoEvento == 1) preso = 1;
-                    *pds::posto(e.data(), ec::EC_257) = 'N';
+                    *pds::posto(e.data(), ec::EC_PAGAMENTO_DIRETTO) = 'N';
                     *pds::posto(e.data(), ec::EC_SISTEMA_MARZO_2017) = ' ';
                     if (evcig.riscrivi(e) != 0) {
                         mostraErroreArchivio("Errore <%d> in scrittura archivio: %s",
@@ -308,7 +309,7 @@ int fnElaboraEventiCigBusta(RigaEvento* righe, const char* parametri, const char
                     }
                     return true;
                 }
-                return *pds::posto(e.data(), ec::EC_257) != 'S' || elabora(false);
+                return *pds::posto(e.data(), ec::EC_PAGAMENTO_DIRETTO) != 'S' || elabora(false);
             }))
             return -1;
     }

@@ -86,7 +86,7 @@ AnticipoCig fnAnticipoCigTipo(int tipo) {
 }
 
 int fnIsEventoCigDiretto(const char* parametri, const char* evento) {
-    if (*pds::posto(evento, ec::EC_257) != 'S') return 0;
+    if (*pds::posto(evento, ec::EC_PAGAMENTO_DIRETTO) != 'S') return 0;
     const std::string_view riferimento(pds::posto(evento, ec::EC_DESCRIZIONE),
                                        ec::EC_DESCRIZIONE.lunghezza);
     if (riferimento.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos)

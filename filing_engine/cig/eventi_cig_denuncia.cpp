@@ -80,7 +80,8 @@ bool anticipataRiportata(isam::ArchivioAperto& teleDa, int mese, int anno, const
          pds::intero(r.data(), da::DA_MESE) == mese && pds::intero(r.data(), da::DA_ANNO) == anno;
          rc = teleDa.leggiSuccessivo(record))
         if (pds::testo(r.data(), da::DA_CC_139) == pds::testo(evento, ec::EC_DESCRIZIONE) &&
-            pds::data(r.data(), da::DA_CC_DATA_AUTORIZZAZIONE) == pds::data(evento, ec::EC_56))
+            pds::data(r.data(), da::DA_CC_DATA_AUTORIZZAZIONE) ==
+                pds::data(evento, ec::EC_DATA_AUTORIZZAZIONE))
             return true;
     return false;
 }
@@ -145,7 +146,7 @@ int fnSegnalaCigAnticipataNonRiportata(const char* parametri) {
          pds::intero(r.data(), ec::EC_MESE_2) == mese;
          rc = eventi.leggiSuccessivo(record)) {
         if (!impostato(pds::posto(r.data(), ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza) ||
-            pds::data(r.data(), ec::EC_56) == 0)
+            pds::data(r.data(), ec::EC_DATA_AUTORIZZAZIONE) == 0)
             continue;
         if (tra(pds::intero(r.data(), ec::EC_TIPO), {5, 6, 7, 8, 10, 12, 14})) continue;
         if (anticipataRiportata(teleDa, mese, anno, r.data())) continue;

@@ -130,7 +130,7 @@ GenereEvento genereEvento(const char* parametri, const char* evento, bool prorog
                               *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) == 'X';
     if (!nuovoSistema) return g;
     bit(g.qualificatori, 8);
-    if (*pds::posto(evento, ec::EC_257) == 'S') bit(g.qualificatori, 1);
+    if (*pds::posto(evento, ec::EC_PAGAMENTO_DIRETTO) == 'S') bit(g.qualificatori, 1);
     std::memcpy(g.temporaneo, g.codice, 3);
     if (!diretto) return g;
     const std::string_view codice(g.codice, 3);
@@ -265,7 +265,7 @@ void postaVociEvento(const char* mtele, const char* parametri, const char* azien
     char campo[LD], secondo[LD];
     importo.salva(campo, LD);
     secondoImporto.salva(secondo, LD);
-    if (*pds::posto(evento, ec::EC_257) == 'S') {
+    if (*pds::posto(evento, ec::EC_PAGAMENTO_DIRETTO) == 'S') {
         fnVociCigPagamentoDiretto(parametri, mtele, azienda, dipendente, busta, nuovoConguaglio,
                                   campo, secondo, causa, evento, bustaCorrente);
         return;
@@ -276,8 +276,8 @@ void postaVociEvento(const char* mtele, const char* parametri, const char* azien
                             causa, evento);
     if (tipo >= 1 && tipo <= 5)
         sbPostaVoceCodice(parametri, mtele, busta, tipo == 1 || tipo == 3 ? "9001" : "9002",
-                          pds::posto(evento, ec::EC_DESCRIZIONE), pds::posto(evento, ec::EC_56),
-                          campo);
+                          pds::posto(evento, ec::EC_DESCRIZIONE),
+                          pds::posto(evento, ec::EC_DATA_AUTORIZZAZIONE), campo);
 }
 
 }  // namespace
@@ -322,7 +322,7 @@ int fnEventiCigVociBusta(RigaEvento* righe, const char* azienda, const char* par
             }
         }
     }
-    const bool pagatoOra = *pds::posto(evento, ec::EC_257) != 'S' ||
+    const bool pagatoOra = *pds::posto(evento, ec::EC_PAGAMENTO_DIRETTO) != 'S' ||
                            (pds::intero(evento, ec::EC_ANNO) == annoPagamento &&
                             pds::intero(evento, ec::EC_MESE) == mesePagamento);
     char percorso[256];
@@ -448,7 +448,7 @@ int fnEventiCigPagamentoDiretto(RigaEvento* righe, const char* azienda, const ch
     if (mtele != nullptr)
         postaVociEvento(mtele, parametri, azienda, dipendente, busta, nuovoConguaglio,
                         bustaCorrente, evento, causa.data(), importo, Dec{});
-    if (*pds::posto(evento, ec::EC_257) == 'S' &&
+    if (*pds::posto(evento, ec::EC_PAGAMENTO_DIRETTO) == 'S' &&
         (pds::intero(evento, ec::EC_ANNO) != annoPagamento ||
          pds::intero(evento, ec::EC_MESE) != mesePagamento))
         return 0;

@@ -171,7 +171,8 @@ bool esisteClasse(isam::ArchivioAperto& causa, const char* classe) {
 
 // The events of the period that the walk takes, by its two keys.
 bool pagatoNelPeriodo(const char* parametri, const char* e, int anno, int mese) {
-    if (*pds::posto(e, ec::EC_257) != 'N' && periodoProprio(e, anno, mese)) return false;
+    if (*pds::posto(e, ec::EC_PAGAMENTO_DIRETTO) != 'N' && periodoProprio(e, anno, mese))
+        return false;
     if (tipoTra(pds::intero(e, ec::EC_TIPO), {6, 7, 8})) return true;
     if (bianco(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza)) return false;
     if (fnIsPeriodoDaMarzo2017(parametri) == 1)
@@ -196,7 +197,7 @@ int fnCodiceEventoCigPeriodo(const char* parametri, const char* evento, const ch
         *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) != 'X')
         return 0;
     const int tipo = pds::intero(evento, ec::EC_TIPO);
-    const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
+    const bool diretto = *pds::posto(evento, ec::EC_PAGAMENTO_DIRETTO) == 'S';
     const bool massimale = fnTestCigMassimaleUnico2022(evento) == 1;
     const char* scelto = nullptr;
     if (tipoTra(tipo, {1, 3, 6})) {
@@ -247,7 +248,7 @@ int fnEventoCigDaVociBusta(const char* azienda, const char* parametri, const cha
         if (!righe) return 0;
     }
     const int numeroEvento = pds::intero(evento, ec::EC_EVENTO);
-    const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
+    const bool diretto = *pds::posto(evento, ec::EC_PAGAMENTO_DIRETTO) == 'S';
     std::vector<char> causa(static_cast<std::size_t>(ca::tracciato.lunghezza), ' ');
     std::vector<char> riga(static_cast<std::size_t>(eb::tracciato.lunghezza), 0);
     int scritti = 0;
@@ -290,7 +291,8 @@ int fnEventoCigDaPagamentoDiretto(const char* azienda, const char* parametri,
         isam::ArchivioAperto causa(CAUSA, 'r', 'm');
         if (!causa || !esisteClasse(causa, classi->classeDiretta)) return 0;
     }
-    if (*pds::posto(evento, ec::EC_257) == 'S' && !periodoProprio(evento, anno, mese)) return 0;
+    if (*pds::posto(evento, ec::EC_PAGAMENTO_DIRETTO) == 'S' && !periodoProprio(evento, anno, mese))
+        return 0;
     return scriviCodice(azienda, parametri, busta, evento) ? 1 : 0;
 }
 
@@ -380,8 +382,9 @@ int fnScorriEventiCigPeriodo(const char* parametri, const char* busta, const cha
     fnScorriEventiCigMese(evcig, e, 1, ec::EC_ANNO_2, ec::EC_MESE_2, anno, mese, [&]() {
         return !pagatoNelPeriodo(parametri, e.data(), anno, mese) || evento();
     });
-    fnScorriEventiCigMese(evcig, e, 0, ec::EC_ANNO, ec::EC_MESE, anno, mese,
-                          [&]() { return pds::lettera(e, ec::EC_257) != 'S' || evento(); });
+    fnScorriEventiCigMese(evcig, e, 0, ec::EC_ANNO, ec::EC_MESE, anno, mese, [&]() {
+        return pds::lettera(e, ec::EC_PAGAMENTO_DIRETTO) != 'S' || evento();
+    });
     return scritto;
 }
 

@@ -127,7 +127,7 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
         if (!prova) return 0;
     }
     const int numero = pds::intero(evento, ec::EC_EVENTO);
-    const bool diretto = *pds::posto(evento, ec::EC_257) == 'S';
+    const bool diretto = *pds::posto(evento, ec::EC_PAGAMENTO_DIRETTO) == 'S';
     const bool nuovoSistema = fnIsPeriodoDaMarzo2017(parametri) == 1 &&
                               *pds::posto(evento, ec::EC_SISTEMA_MARZO_2017) == 'X';
     const bool senzaAutorizzazione =
@@ -187,7 +187,7 @@ int fnEventiFondoSolidarietaBusta(RigaEvento* righe, const char* azienda, const 
                 pds::dec(causali.data(), cb::CB_IMPORTO, i).salva(campo, LD);
                 sbPostaVoceCodice(parametri, mtele, busta, "9002",
                                   pds::posto(evento, ec::EC_DESCRIZIONE),
-                                  pds::posto(evento, ec::EC_56), campo);
+                                  pds::posto(evento, ec::EC_DATA_AUTORIZZAZIONE), campo);
             }
         }
         if (altroPeriodo) continue;

@@ -69,7 +69,7 @@ int scriviLista(const char* nome, const char* e) {
     pds::setData(l, le::LE_AL, data(e, ec::EC_FINE_EFFETTIVA, ec::EC_PERIODO_FINE));
     copiaCampo(l, le::LE_TICKET, e, ec::EC_AUTORIZZAZIONE);
     copiaCampo(l, le::LE_AUTORIZZAZIONE, e, ec::EC_DESCRIZIONE);
-    copiaCampo(l, le::LE_DATA_AUTORIZZAZIONE, e, ec::EC_56);
+    copiaCampo(l, le::LE_DATA_AUTORIZZAZIONE, e, ec::EC_DATA_AUTORIZZAZIONE);
     copiaCampo(l, le::LE_DATA_PROVVEDIMENTO, e, ec::EC_DATA_PROVVEDIMENTO);
     return a.aggiungi(r);
 }
@@ -81,7 +81,8 @@ bool pieno(std::string_view testo) {
 }
 
 bool autorizzato(const char* e) {
-    return pieno(pds::testo(e, ec::EC_DESCRIZIONE)) && pds::data(e, ec::EC_56) != 0;
+    return pieno(pds::testo(e, ec::EC_DESCRIZIONE)) &&
+           pds::data(e, ec::EC_DATA_AUTORIZZAZIONE) != 0;
 }
 
 int tipo(const char* e) {
@@ -190,7 +191,8 @@ int sbRiempiListaEventiCig(const char* parametri) {
             continue;
         const core::DataCivile fine =
             core::dataDaNumero(pds::data(e.data(), ec::EC_FINE_EFFETTIVA));
-        const core::DataCivile autorizzazione = core::dataDaNumero(pds::data(e.data(), ec::EC_56));
+        const core::DataCivile autorizzazione =
+            core::dataDaNumero(pds::data(e.data(), ec::EC_DATA_AUTORIZZAZIONE));
         int riferimento = fine.anno * 12 + fine.mese;
         if (autorizzazione.anno * 12 + autorizzazione.mese > riferimento)
             riferimento = autorizzazione.anno * 12 + autorizzazione.mese;
@@ -239,7 +241,7 @@ int fnEsisteRecuperoTfrSolidarieta(int azienda, const char* evento) {
                         pds::posto(evento, ec::EC_DESCRIZIONE),
                         ec::EC_DESCRIZIONE.lunghezza) == 0 &&
             std::memcmp(pds::posto(r.data(), rs::RS_DATA_AUTORIZZAZIONE),
-                        pds::posto(evento, ec::EC_56), 4) == 0 &&
+                        pds::posto(evento, ec::EC_DATA_AUTORIZZAZIONE), 4) == 0 &&
             pds::intero(r.data(), rs::RS_DIPENDENTE) == 0)
             return 1;
     }

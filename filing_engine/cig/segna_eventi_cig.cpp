@@ -104,7 +104,8 @@ int visitaBusta(char* b, void* dati) {
 bool daVerificarePeriodo(const char* parametri, const char* e, int anno, int mese) {
     const int tipo = pds::intero(e, ec::EC_TIPO);
     if (tipo != TIPO_FONDO && tipo != TIPO_FONDO_NON_POSTATO) return false;
-    if (*pds::posto(e, ec::EC_257) != 'N' && stessoPeriodo(e, ec::EC_ANNO, ec::EC_MESE, anno, mese))
+    if (*pds::posto(e, ec::EC_PAGAMENTO_DIRETTO) != 'N' &&
+        stessoPeriodo(e, ec::EC_ANNO, ec::EC_MESE, anno, mese))
         return false;
     if (tipo == TIPO_FONDO_NON_POSTATO) return true;
     const bool riferimento =
@@ -180,7 +181,7 @@ int fnSegnaEventiCigBuste(RigaEvento* righe, const char* parametri, const char* 
     if (!scorri(0, ec::EC_ANNO, ec::EC_MESE, [](const char* r) {
             const int tipo = pds::intero(r, ec::EC_TIPO);
             return (tipo == TIPO_FONDO || tipo == TIPO_FONDO_NON_POSTATO) &&
-                   *pds::posto(r, ec::EC_257) == 'S';
+                   *pds::posto(r, ec::EC_PAGAMENTO_DIRETTO) == 'S';
         }))
         return -1;
     return coperto;

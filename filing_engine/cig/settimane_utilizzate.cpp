@@ -76,7 +76,7 @@ bool daContare(const char* corrente, const char* e) {
            *pds::posto(e, ec::EC_264) == 'S' && *pds::posto(e, ec::EC_SISTEMA_MARZO_2017) == 'X' &&
            *pds::posto(e, ec::EC_ORE_NON_AUTORIZZATE) == 'N' &&
            !vuoto(pds::posto(e, ec::EC_DESCRIZIONE), ec::EC_DESCRIZIONE.lunghezza) &&
-           pds::intero(e, ec::EC_56) != 0 &&
+           pds::intero(e, ec::EC_DATA_AUTORIZZAZIONE) != 0 &&
            pds::intero(e, ec::EC_PERIODO_INIZIO) <= pds::intero(corrente, ec::EC_PERIODO_FINE) &&
            tipoCompatibile(pds::intero(corrente, ec::EC_TIPO), pds::intero(e, ec::EC_TIPO)) &&
            !tipoContribuzioneEscluso(e);

@@ -561,7 +561,7 @@ int fnCostruisciElementiUnicig(const char* parametri, const char* azienda,
          rc == 0 && pds::intero(ev.data(), ec::EC_ANNO) == anno &&
          pds::intero(ev.data(), ec::EC_MESE) == mese;
          rc = eventi.leggiSuccessivo(ev)) {
-        if (*pds::posto(ev.data(), ec::EC_257) != 'S' ||
+        if (*pds::posto(ev.data(), ec::EC_PAGAMENTO_DIRETTO) != 'S' ||
             !tipoCigElemento(pds::intero(ev.data(), ec::EC_TIPO)) ||
             pds::intero(ev.data(), ec::EC_POSIZIONE) != posizione)
             continue;

@@ -35,7 +35,8 @@ int fnPostaVoceEventoCig(const VociEventoCig& voci, const char* codice, const co
     if (conRiferimento) {
         std::memcpy(voce.Testo, pds::posto(voci.evento, pds::evcig::EC_DESCRIZIONE),
                     sizeof voce.Testo);
-        std::memcpy(voce.ValoreRiferimento, pds::posto(voci.evento, pds::evcig::EC_56),
+        std::memcpy(voce.ValoreRiferimento,
+                    pds::posto(voci.evento, pds::evcig::EC_DATA_AUTORIZZAZIONE),
                     sizeof voce.ValoreRiferimento);
         std::memcpy(voce.Riferimento, pds::posto(voci.evento, pds::evcig::EC_AUTORIZZAZIONE),
                     sizeof voce.Riferimento);

@@ -186,7 +186,7 @@ int fnContaDipendentiForzaAziendale(int azienda, int anno, int mese, const char*
              rc = isam::isamrn(fd, r, 0)) {
             if (sostituito(r, azienda, anno, mese)) registraSostituito(r, azienda, anno);
             if (*pds::posto(r, dp::DIP_CLASSE_LAVORATORE) != '7' ||
-                !spazi(pds::posto(r, dp::DIP_CODICE_1550), dp::DIP_CODICE_1550.lunghezza) ||
+                !spazi(pds::posto(r, dp::DIP_VOCE_FONDO), dp::DIP_VOCE_FONDO.lunghezza) ||
                 fnEsisteBustaDipendenteAnno(anno, mese, r, azienda) != 0 ||
                 !dellaPosizione(r, azienda, posizioneInps))
                 continue;

@@ -296,7 +296,7 @@ int fnCostruisciDenunciaCollaboratoreSub(char* parametri, const char* dittaPaghe
                                                    collaboratori) != 0)
         return 1;
     // 3. A payslip without pay declares nothing.
-    if (pds::dec(busta, sb::SB_IMPORTO_698).zero() ||
+    if (pds::dec(busta, sb::SB_IMPONIBILE_INPS).zero() ||
         pds::dec(altriDati.data(), pds::sub_abuste::SA_TOTALE).zero())
         return 0;
     // 4. Empty records and section flags.

@@ -216,7 +216,7 @@ int fnCallbackRecuperoBusta2022(char* busta, void* dati) {
         r.mesePagamento = mese;
     }
     const Dec tetto = Dec::daIntero(giorni) * r.massimo;
-    const Dec pagato = pds::dec(busta, sb::SB_IMPORTO_698);
+    const Dec pagato = pds::dec(busta, sb::SB_IMPONIBILE_INPS);
     if (pagato <= tetto) return 1;
     const Dec eccedenza = arrotondatoValuta(pagato - tetto, 1);
     auto aggiungi = [&](char* totale, Dec aliquota) {
@@ -240,7 +240,7 @@ struct TotaliBuste2022 {
 
 int fnCallbackTotaliBusta2022(char* busta, void* dati) {
     auto& t = *static_cast<TotaliBuste2022*>(dati);
-    const Dec pagato = pds::dec(busta, sb::SB_IMPORTO_698);
+    const Dec pagato = pds::dec(busta, sb::SB_IMPONIBILE_INPS);
     t.base += t.selettore == '1' ? pagato : pds::dec(busta, sb::SB_IMPORTO_517);
     if (t.m220)
         t.limitato +=
@@ -274,8 +274,8 @@ void sbPostaContributiMinimaliAnte2015(const char* parametri, const char* record
               massimo = pds::dec(m.data(), cm::CM_MASSIMO);
     for (int i = 0; i < numeroCodici(m.data()); ++i) {
         const char selettore = pds::lettera(m.data(), cm::CM_BASE, i);
-        const Dec importo = selettore == '1'   ? pds::dec(busta, sb::SB_IMPORTO_698)
-                            : selettore == '2' ? pds::dec(busta, sb::SB_IMPORTO_859)
+        const Dec importo = selettore == '1'   ? pds::dec(busta, sb::SB_IMPONIBILE_INPS)
+                            : selettore == '2' ? pds::dec(busta, sb::SB_SECONDA_BASE_CONTRIBUTIVA)
                                                : Dec();
         const Dec mensile = Dec::dividi(importo, Dec::daIntero(mesi));
         const char tipo = pds::lettera(m.data(), cm::CM_MASSIMALE, i);
@@ -336,7 +336,7 @@ void sbPostaEccedenzaMassimale(const char* parametri, const char* recordMtele, c
                                const char* minimali, int giorni) {
     if (minimali == nullptr || giorni <= 0) return;
     const Dec tetto = Dec::daIntero(giorni) * pds::dec(minimali, cm::CM_MASSIMO);
-    const Dec pagato = pds::dec(busta, sb::SB_IMPORTO_698);
+    const Dec pagato = pds::dec(busta, sb::SB_IMPONIBILE_INPS);
     if (pagato <= tetto) return;
     const Dec p = sommaAliquote(minimali, "P300"), q = sommaAliquote(minimali, "P400");
     const Dec base = arrotondatoValuta(pagato - tetto, 1);
@@ -481,7 +481,7 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
     sbCalcolaImportiFasce(&fasce, c.collaboratore, busta, dati, deduzione);
     // 3. The year-end adjustment, else the second band.
     if (pds::inizia(busta, sb::SB_GENERE, "B") && !pds::inizia(busta, sb::SB_108, "S") &&
-        pds::intero(busta, sb::SB_1457) == 0 &&
+        pds::intero(busta, sb::SB_CODICE_ELABORAZIONE) == 0 &&
         (pds::intero(busta, sb::SB_MESE) == 12 ||
          pds::inizia(busta, sb::SB_FINE_COLLABORAZIONE, "S"))) {
         const Dec differenza =
@@ -601,8 +601,9 @@ void sbPostaContributiCollaboratore(const ContestoContributiCollaboratore& c, ch
         pds::setIntero(
             r, tr::TR_GIORNI_RETRIBUITI,
             pds::intero(r, tr::TR_GIORNI_RETRIBUITI) + pds::intero(busta, sb::SB_GIORNI));
-        pds::setIntero(r, tr::TR_GIORNI_PAGATI,
-                       pds::intero(r, tr::TR_GIORNI_PAGATI) + pds::intero(busta, sb::SB_158));
+        pds::setIntero(
+            r, tr::TR_GIORNI_PAGATI,
+            pds::intero(r, tr::TR_GIORNI_PAGATI) + pds::intero(busta, sb::SB_GIORNI_CONTRIBUTIVI));
     } else {
         pds::setIntero(r, tr::TR_GIORNI_RETRIBUITI, c.giorni);
         pds::setIntero(r, tr::TR_GIORNI_PAGATI, c.giorni);

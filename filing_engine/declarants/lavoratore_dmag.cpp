@@ -325,7 +325,7 @@ void Lavoratore::scriviElementiOrdinari(const ElementiBusta& e) {
     }
     const char* s = e.s;
     if (!pds::dec(s, sb::SB_IMPONIBILE_SGRAVATO).zero() &&
-        !pds::dec(s, sb::SB_IMPORTO_SGRAVATO_203).zero() &&
+        !pds::dec(s, sb::SB_CONTRIBUTO_DIPENDENTE_SGRAVATO).zero() &&
         !pds::dec(s, sb::SB_CONTRIBUTO_SGRAVATO).zero()) {
         scrivi(tipoLavoro, e.partTime, 'Q', pds::dec(s, sb::SB_IMPONIBILE_SGRAVATO), e.f2.valore(),
                &giorniPresenze, e.importoPreavviso, e.giorniPreavviso, busta, e.flagImporti, s);

@@ -669,7 +669,7 @@ void sbImpostaTipoContribuzioneEnpals(const char* azienda, const char* dipendent
         const bool elenco = fnIsTipoContribuzioneElenco(tipo) == 1;
         const bool test =
             elenco || fnIsTipoContribuzioneElencoQualifica(qualifica.data(), tipo) == 1;
-        const bool flagS = pds::inizia(dipendente, di::DIP_1768, "S");
+        const bool flagS = pds::inizia(dipendente, di::DIP_TEMPO_DETERMINATO, "S");
         const bool codice6 = pds::inizia(dipendente, di::DIP_CLASSE_LAVORATORE, "6");
         switch (*pds::posto(dipendente, di::DIP_TIPO_DIPENDENTE)) {
             case 'C':
@@ -679,7 +679,7 @@ void sbImpostaTipoContribuzioneEnpals(const char* azienda, const char* dipendent
             case 'S':
                 if (codice6 || flagS || test)
                     esito = '8';
-                else if (pds::inizia(dipendente, di::DIP_1768, "N") && !elenco)
+                else if (pds::inizia(dipendente, di::DIP_TEMPO_DETERMINATO, "N") && !elenco)
                     esito = '7';
                 break;
             case 'N':

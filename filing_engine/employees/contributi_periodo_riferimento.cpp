@@ -154,9 +154,9 @@ core::Dec aliquotaQualifica(const char* parametri, const char* recordAzienda,
     // The qualification in the version of the first day of the period.
     pds::setData(busta.data(), bu::BU_DATA_CIL, core::numeroGiorno(anno, mese, 1));
     *pds::posto(busta.data(), bu::BU_SGRAVIO_L) =
-        *pds::posto(dip.data(), dp::DIP_STAGIONALE) == 'S' ? 'S'
-        : *pds::posto(dip.data(), dp::DIP_1768) == 'S'     ? 'D'
-                                                           : 'I';
+        *pds::posto(dip.data(), dp::DIP_STAGIONALE) == 'S'          ? 'S'
+        : *pds::posto(dip.data(), dp::DIP_TEMPO_DETERMINATO) == 'S' ? 'D'
+                                                                    : 'I';
     pds::setDec(busta.data(), bu::BU_IMPORTO_L, core::Dec{});
 
     std::vector<char> qualifica(LUNGHEZZA_RECORD_QUALIFICA, 0);

@@ -297,7 +297,7 @@ int fnPreparaVociCausale(const char* parametri, const char* mtele, const char* b
 
     std::string codice(pds::testo(causa, ca::CA_CODICE_DM10));
     if (codice == "    ") {
-        const int numero = pds::intero(causa, ca::CA_55);
+        const int numero = pds::intero(causa, ca::CA_CODICE_DM10_NUMERICO);
         if (numero != 0) codice = fmt::format("{:<4d}", numero).substr(0, 4);
     }
 

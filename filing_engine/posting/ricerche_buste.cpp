@@ -173,7 +173,8 @@ void sbQuotaOrariaRBuste(const char* recordAzienda, const char* dipendente, char
         return;
     // The R data's value that enables the quotas.
     if (pds::intero(datiR.data(), pds::rbuste::RB_TABELLA_FONDO) == 0) return;
-    if (pds::data(dipendente, d::DIP_DATA_2023) > pds::data(busta, bu::BU_DATA)) return;
+    if (pds::data(dipendente, d::DIP_DECORRENZA_ORE_ULTERIORI) > pds::data(busta, bu::BU_DATA))
+        return;
     const core::Dec mensile = pds::dec(busta, bu::BU_RETRIBUZIONE_MENSILE);
     const core::Dec oreMensili = pds::dec(dipendente, d::DIP_ORE_MENSILI);
     const core::Dec oreTempoPieno = pds::dec(dipendente, d::DIP_ORE_TEMPO_PIENO);

@@ -49,7 +49,7 @@ bool primaBustaMese(const char* busta, int azienda) {
 std::string codiceDM10(const char* causa) {
     std::string codice(pds::posto(causa, ca::CA_CODICE_DM10), 4);
     if (codice == "    ") {
-        const int numero = pds::intero(causa, ca::CA_55);
+        const int numero = pds::intero(causa, ca::CA_CODICE_DM10_NUMERICO);
         if (numero != 0) codice = fmt::format("{:<4d}", numero).substr(0, 4);
     }
     return codice;

@@ -129,7 +129,7 @@ void sbContaDipendentiFondi(const char* parametri, const char* denuncia, Tabella
          rc = dipendenti.leggiSuccessivo(record)) {
         if (!dellaPosizione(azienda, r, posizione)) continue;
         sbContaCodiceFondo(tabella, pds::posto(r, dp::DIP_FONDO));
-        const char* voce = pds::posto(r, dp::DIP_CODICE_1550);
+        const char* voce = pds::posto(r, dp::DIP_VOCE_FONDO);
         if (codiceBianco(voce)) continue;
         if (std::memcmp(voce, VOCE_SENZA_FONDO, LUNGHEZZA_CODICE) == 0 &&
             *pds::posto(r, dp::DIP_CLASSE_LAVORATORE) != CATEGORIA_SENZA_FONDO)

@@ -77,7 +77,7 @@ struct Copia {
 const Copia DATI_FONDO_DIPENDENTE[] = {
     {dp::DIP_FONDO_536, tp::TP_FONDO_486},  {dp::DIP_DATA_SCELTA, tp::TP_FONDO_DATA_488},
     {dp::DIP_FONDO_538, tp::TP_FONDO_492},  {dp::DIP_FONDO_541, tp::TP_FONDO_495},
-    {dp::DIP_TESORERIA, tp::TP_DATI_FONDO}, {dp::DIP_FONDO_DATA_1662, tp::TP_FONDO_DATA},
+    {dp::DIP_TESORERIA, tp::TP_DATI_FONDO}, {dp::DIP_DATA_INGRESSO_FONDO, tp::TP_FONDO_DATA},
 };
 
 // Section flag 60 of the worker (the 21st of the second group of 40).

@@ -213,7 +213,7 @@ bool importoDaTabella(CalcoloBustaContext* ctx, const char* t) {
 
 char fnCodiceSituazioneFamiliare(const char* anagrafica) {
     if (pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S') return 'S';
-    if (pds::lettera(anagrafica, di::DIP_1768) == 'S') return 'D';
+    if (pds::lettera(anagrafica, di::DIP_TEMPO_DETERMINATO) == 'S') return 'D';
     return 'I';
 }
 

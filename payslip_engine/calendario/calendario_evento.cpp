@@ -198,7 +198,7 @@ void sbMarcaGiorniOrario(CalcoloBustaContext* ctx, const char* prospetto, char* 
                 pds::posto(a, dip::DIP_CONTRATTO_TABCO), 2);
     pds::setLettera(contratto.data(), tc::TC_LIVELLO, 'I');
     if (labor::svc4::LeggiArchivioLire_Euro(0, 0, '3', ARCHIVIO_TABCO, contratto.data(), 1) != 1)
-        pds::setLettera(contratto.data(), tc::TC_468, ' ');
+        pds::setLettera(contratto.data(), tc::TC_GIORNI_CONTATI_QUALIFICA_A, ' ');
 
     int da = primo;
     // Hired in the month: the cycle day belongs to the hiring day, and the days before it run
@@ -237,8 +237,9 @@ void sbMarcaGiorno(CalcoloBustaContext* ctx, char* testo, const char* orario, co
         } else if (t == 'E') {
             const bool seiGiorni = pds::lettera(a, dip::DIP_CLASSE_ORARIO) == '3' &&
                                    pds::lettera(a, dip::DIP_MODO_RIPROPORZIONE) == 'S';
-            const bool artigiano = ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A' &&
-                                   pds::lettera(contratto, tc::TC_468) == '1';
+            const bool artigiano =
+                ctx->tabelle.codiceRetribuzioneQualifica[0] == 'A' &&
+                pds::lettera(contratto, tc::TC_GIORNI_CONTATI_QUALIFICA_A) == '1';
             if (seiGiorni || artigiano ||
                 fnOrarioContrattualeDipendente(ctx, ctx->recordBusta) == 0)
                 t = 'Y';

@@ -384,7 +384,7 @@ void sbLimitiCalendario(const CalendarioLavoro& c) {
                    fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
                    DECIMALI_LOG);
     }
-    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
+    if (pds::lettera(anagrafica, dip::DIP_CATEGORIA_LAVORATORE) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
     if (!c.assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);

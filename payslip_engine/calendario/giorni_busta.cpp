@@ -722,7 +722,7 @@ void sbLimitiGiorniMese(ConteggioGiorni& v) {
 // The days the month's other payslips already took; false when they cannot be read.
 bool fnGiorniAltreBuste(ConteggioGiorni& v) {
     char* busta = v.busta;
-    if (pds::lettera(v.anagrafica, dip::DIP_665) == 'N' &&
+    if (pds::lettera(v.anagrafica, dip::DIP_CATEGORIA_LAVORATORE) == 'N' &&
         pds::lettera(v.anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
     if (v.variante) {

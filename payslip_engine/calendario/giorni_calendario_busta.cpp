@@ -42,7 +42,7 @@ int fnPrimoGiornoPeriodo(const char* anagrafica, const char* busta) {
 }
 
 int fnPrimoGiornoAltro(const char* anagrafica, const char* busta) {
-    const int g = giornoNelMese(pds::data(anagrafica, di::DIP_DATA_2023), busta);
+    const int g = giornoNelMese(pds::data(anagrafica, di::DIP_DECORRENZA_ORE_ULTERIORI), busta);
     return g > 0 ? g : fnPrimoGiornoPeriodo(anagrafica, busta);
 }
 

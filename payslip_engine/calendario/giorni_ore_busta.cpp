@@ -311,7 +311,7 @@ void sbChiudiGiorniOre(CalcoloBustaContext* ctx, char* busta, const char* anagra
                    fnLogArgTesto(&descrizione, "TFR presunto"), bu::BU_DIVISORE_QUOTE.lunghezza,
                    DECIMALE);
     }
-    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
+    if (pds::lettera(anagrafica, dip::DIP_CATEGORIA_LAVORATORE) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
     if (!assegni) pds::setIntero(busta, bu::BU_GIORNI_ASSEGNI_FAMILIARI, 0);
@@ -376,7 +376,7 @@ int fnGiorniMeseAssunzioneCessazione(CalcoloBustaContext* ctx, char* busta) {
         const int al = cessazione > 0 ? cessazione : fnGiorniMese(mese, anno);
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, std::max(al - dal + 1, 0));
     }
-    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
+    if (pds::lettera(anagrafica, dip::DIP_CATEGORIA_LAVORATORE) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
     if (pds::intero(busta, bu::BU_NUMERO) > 0) {

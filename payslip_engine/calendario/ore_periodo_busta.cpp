@@ -50,7 +50,8 @@ void periodo(const CalcoloBustaContext* ctx, const char* busta, int daDecorrenza
     const int mese = pds::intero(busta, bu::BU_MESE);
     *primo = giornoNelMese(pds::data(a, di::DIP_DATA_ASSUNZIONE), anno, mese);
     if (daDecorrenza == 1) {
-        const int decorrenza = giornoNelMese(pds::data(a, di::DIP_DATA_2023), anno, mese);
+        const int decorrenza =
+            giornoNelMese(pds::data(a, di::DIP_DECORRENZA_ORE_ULTERIORI), anno, mese);
         if (decorrenza != 0) *primo = decorrenza;
     }
     if (*primo == 0) *primo = 1;
@@ -109,7 +110,7 @@ int fnInserisciCausaleOREPER(CalcoloBustaContext* ctx, char* busta) {
     const char* a = ctx->anagraficaDipendente;
     if (ctx->gestionePresenze != 0 || ctx->recordRBuste == nullptr ||
         pds::intero(ctx->recordRBuste, pds::rbuste::RB_TABELLA_FONDO) == 0 ||
-        pds::data(a, di::DIP_DATA_2023) > pds::data(busta, bu::BU_DATA))
+        pds::data(a, di::DIP_DECORRENZA_ORE_ULTERIORI) > pds::data(busta, bu::BU_DATA))
         return -1;
     // The part-timer's item by his part-time mode; a mode other than 'I' and 'R' takes the
     // ordinary variant, as the full-timer's.

@@ -201,7 +201,7 @@ void sbPagaOrariaGiornalieraCausale(CalcoloBustaContext* ctx, int n, char* orari
         astfr = true;
     }
     Dec base = leggi(ctx->valutazione.baseRiga);
-    const Dec divisore = dec(r, rcb::RCB_VALORE_157);
+    const Dec divisore = dec(r, rcb::RCB_DIVISORE);
     if (!divisore.zero() && unita(r) != 'M') {
         orariaD = giornalieraD = dividi(base, divisore);
     } else if (oreProprie(ctx)) {

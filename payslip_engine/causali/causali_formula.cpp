@@ -186,13 +186,13 @@ void sbLeggiImportoCausaleRiferita(CalcoloBustaContext* ctx, std::string& token,
         posizione = posizione * 10 + (token[i] - '0');
         if (posizione > 99) return;
     }
-    if (posizione < 1 || posizione > ca::CA_INTERI_389.ripetizioni) return;
-    const int codice = pds::intero(definizione.data(), ca::CA_INTERI_389, posizione - 1);
+    if (posizione < 1 || posizione > ca::CA_CAUSALI_RIFERIMENTO.ripetizioni) return;
+    const int codice = pds::intero(definizione.data(), ca::CA_CAUSALI_RIFERIMENTO, posizione - 1);
     if (codice == 0) return;
     // The same item named twice in the list means its second row of the payslip, and so on.
     int precedenti = 0;
     for (int i = 0; i < posizione - 1; ++i)
-        if (pds::intero(definizione.data(), ca::CA_INTERI_389, i) == codice) ++precedenti;
+        if (pds::intero(definizione.data(), ca::CA_CAUSALI_RIFERIMENTO, i) == codice) ++precedenti;
     for (int r = 0; r < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, r) != 0; ++r) {
         if (codiceRiga(ctx, r) != codice) continue;
         if (precedenti-- > 0) continue;

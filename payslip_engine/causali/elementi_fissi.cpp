@@ -453,7 +453,7 @@ void ElementiFissi::rigaFissa(int n, int codice, const Proporzione& pr) {
             sommaCampo(LOG_BASE_TFR, bu::BU_IMPONIBILE_TFR_MESE, T, descrizione.c_str());
         }
     }
-    if (pds::lettera(rg, rcb::RCB_BYTE_280) == '1')
+    if (pds::lettera(rg, rcb::RCB_VALE_PER_MENSILITA) == '1')
         pds::setDec(busta_, bu::BU_TOTALE_ELEMENTI_TESTATA,
                     pds::dec(busta_, bu::BU_TOTALE_ELEMENTI_TESTATA) + importo);
     logga(LOG_ELEMENTI, R_, testo("Elementi fissi riproporzionati"), Q, testo(descrizione.c_str()),

@@ -237,7 +237,7 @@ void sbImponibileFiscaleCausale(CalcoloBustaContext* ctx, int n) {
     const bool altreIndennita =
         preavvisoTfr(r) && (statoAltreIndennita == 'S' || statoAltreIndennita == 'N');
     const char codice = lettera(r, rcb::RCB_CODICE_FISCALE);
-    const Dec aliquota = dec(r, rcb::RCB_VALORE_165);
+    const Dec aliquota = dec(r, rcb::RCB_PERCENTUALE_FISCALE);
     auto adeguaAltreIndennita = [&] {
         char x[7], e[7];
         scrivi(x, a);
@@ -400,7 +400,7 @@ void sbImponibilePrevidenzialeCausale(CalcoloBustaContext* ctx, int n) {
                         descrizione.c_str());
             if (detassato) aggiungi(v.totalePremiDetassati, soggetta);
             aggiungi(busta, bu::BU_IMPONIBILE_1202, soggetta);
-            const char classe = lettera(r, rcb::RCB_BYTE_210);
+            const char classe = lettera(r, rcb::RCB_PARTE_RIPARTO);
             if (classe == 'A' &&
                 !(lettera(r, rcb::RCB_TIPO) == 'C' && lettera(busta, bu::BU_GENERE) == 'A' &&
                   lettera(busta, bu::BU_SOTTOGENERE) != 'N'))
@@ -538,7 +538,7 @@ void sbTotaliClassiCausale(CalcoloBustaContext* ctx, int n) {
 
 void sbSommaElementoCausale(CalcoloBustaContext* ctx, int n) {
     const char* r = riga(ctx, n);
-    if (lettera(r, rcb::RCB_TIPO) == 'T' && lettera(r, rcb::RCB_BYTE_280) == '1')
+    if (lettera(r, rcb::RCB_TIPO) == 'T' && lettera(r, rcb::RCB_VALE_PER_MENSILITA) == '1')
         aggiungi(ctx->recordBusta, bu::BU_TOTALE_ELEMENTI_TESTATA, importo(r));
 }
 

@@ -213,7 +213,7 @@ int fnCalcolaDeduzioneNOTAX(CalcoloBustaContext* ctx, char* busta) {
         break;
     }
     const char* anagrafica = ctx->anagraficaDipendente;
-    if (pds::lettera(anagrafica, dip::DIP_665) == 'N') {
+    if (pds::lettera(anagrafica, dip::DIP_CATEGORIA_LAVORATORE) == 'N') {
         sbCompattaRigheCausali(ctx);
         return 0;
     }

@@ -153,11 +153,11 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
     for (int i = 0; i < rcb::RCB_PERCENTUALI_PAGA.ripetizioni; ++i)
         pds::setDec(r, rcb::RCB_PERCENTUALI_PAGA, pds::dec(definizione, ca::CA_PERCENTUALE, i), i);
     copiaLettera(r, rcb::RCB_SEGNO, definizione, ca::CA_SEGNO);
-    copiaDec(r, rcb::RCB_VALORE_157, definizione, ca::CA_VALORE_48);
+    copiaDec(r, rcb::RCB_DIVISORE, definizione, ca::CA_DIVISORE);
 
     pds::setLettera(r, rcb::RCB_CODICE_FISCALE,
                     forzatura == 'Y' ? '1' : pds::lettera(definizione, ca::CA_CODICE_FISCALE));
-    copiaDec(r, rcb::RCB_VALORE_165, definizione, ca::CA_VALORE_79);
+    copiaDec(r, rcb::RCB_PERCENTUALE_FISCALE, definizione, ca::CA_PERCENTUALE_FISCALE);
     copiaDec(r, rcb::RCB_LIMITE_FISCALE, definizione,
              euro ? ca::CA_LIMITE_FISCALE_EURO : ca::CA_LIMITE_FISCALE_LIRE);
     pds::setLettera(r, rcb::RCB_CODICE_PREVIDENZIALE,
@@ -180,7 +180,7 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
 
     pds::setLettera(r, rcb::RCB_CODICE_TFR,
                     forzatura == 'X' ? '1' : pds::lettera(definizione, ca::CA_CODICE_TFR));
-    copiaLettera(r, rcb::RCB_BYTE_210, definizione, ca::CA_BYTE_124);
+    copiaLettera(r, rcb::RCB_PARTE_RIPARTO, definizione, ca::CA_PARTE_RIPARTO);
     copiaLettera(r, rcb::RCB_MAGGIORAZIONE, definizione, ca::CA_MAGGIORAZIONE);
     copiaLettera(r, rcb::RCB_CLASSE_ASSENZA, definizione, ca::CA_GRUPPO);
     copiaLettera(r, rcb::RCB_BYTE_213, definizione, ca::CA_BYTE_127);
@@ -188,8 +188,8 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
     copiaLettera(r, rcb::RCB_BYTE_214, definizione, ca::CA_BYTE_128);
     copiaLettera(r, rcb::RCB_CATEGORIA, definizione, ca::CA_CATEGORIA);
     copiaLettera(r, rcb::RCB_BYTE_218, definizione, ca::CA_BYTE_130);
-    copiaLettera(r, rcb::RCB_BYTE_280, definizione, ca::CA_BYTE_551);
-    copiaLettera(r, rcb::RCB_BYTE_220, definizione, ca::CA_BYTE_132);
+    copiaLettera(r, rcb::RCB_VALE_PER_MENSILITA, definizione, ca::CA_VALE_PER_MENSILITA);
+    copiaLettera(r, rcb::RCB_TIPO_VALORIZZAZIONE, definizione, ca::CA_TIPO_VALORIZZAZIONE);
     copiaLettera(r, rcb::RCB_ESPOSIZIONE, definizione, ca::CA_ESPOSIZIONE);
 
     pds::setTesto(r, rcb::RCB_PERSONALIZZAZIONE, "");
@@ -202,7 +202,7 @@ int fnCaricaRigaCausale(CalcoloBustaContext* ctx, int n, const char* definizione
     static constexpr int ORDINE[] = {0, 1, 2, 4, 3, 5, 6, 7, 8, 9};
     for (int i = 0; i < rcb::RCB_PAROLE_DEFINIZIONE.ripetizioni; ++i)
         scriviParola(r, rcb::RCB_PAROLE_DEFINIZIONE,
-                     pds::intero(definizione, ca::CA_INTERI_389, ORDINE[i]), i);
+                     pds::intero(definizione, ca::CA_CAUSALI_RIFERIMENTO, ORDINE[i]), i);
 
     const std::string_view personalizzazione = pds::testo(r, rcb::RCB_PERSONALIZZAZIONE);
     const char* a = ctx->anagraficaDipendente;

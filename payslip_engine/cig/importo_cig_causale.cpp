@@ -324,7 +324,7 @@ std::optional<int> fnOreLavorabiliMeseCig(ImportoCigCausale& x) {
     sbCercaSabatoLavorativo(ctx, x.calendario.data(), &sabato);
     Dec orarioGiorno = dec(a, di::DIP_ORE_GIORNALIERE);
     if (pds::intero(a, di::DIP_CON_ORE_ULTERIORI) != 0 &&
-        pds::data(a, di::DIP_DATA_2023) <= pds::data(x.busta, bu::BU_DATA))
+        pds::data(a, di::DIP_DECORRENZA_ORE_ULTERIORI) <= pds::data(x.busta, bu::BU_DATA))
         orarioGiorno = orarioGiorno + dec(a, di::DIP_ORE_ULTERIORI);
     if (orarioGiorno > Dec::daIntero(8)) orarioGiorno = Dec::daIntero(8);
     Dec lavorabili;

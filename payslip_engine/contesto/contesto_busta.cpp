@@ -104,8 +104,8 @@ void sbImpostaDatiBustaContesto(CalcoloBustaContext* ctx) {
     d.tipoBusta = *pds::posto(busta, bu::BU_GENERE);
     d.letteraOpzione = *pds::posto(busta, bu::BU_SOTTOGENERE);
     d.byte121 = *pds::posto(busta, bu::BU_DOCUMENTAZIONE_ANF);
-    std::memcpy(d.testo13, pds::posto(busta, bu::BU_TESTO_13), bu::BU_TESTO_13.lunghezza);
-    d.testo13[bu::BU_TESTO_13.lunghezza] = '\0';
+    std::memcpy(d.testo13, pds::posto(busta, bu::BU_DESCRIZIONE), bu::BU_DESCRIZIONE.lunghezza);
+    d.testo13[bu::BU_DESCRIZIONE.lunghezza] = '\0';
     std::memcpy(d.data33, pds::posto(busta, bu::BU_DATA), 4);
     std::memcpy(d.oreLavorate, pds::posto(busta, bu::BU_ORE_LAVORATE), 7);
     d.intero37 = pds::intero(busta, bu::BU_GIORNI);

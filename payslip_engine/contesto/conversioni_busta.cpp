@@ -90,8 +90,8 @@ constexpr Coppia coppieTotali[] = {
      &ab::AB_ONERI_DETRAIBILI_PREC},
     {&bu::BU_DETRAZIONE_ONERI_DETRAIBILI, &ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI,
      &ab::AB_DETRAZIONE_ONERI_DETRAIBILI_PREC},
-    {&bu::BU_1903, &ab::AB_NC_1903, &ab::AB_1637},
-    {&bu::BU_503, &ab::AB_NC_503, &ab::AB_1630},
+    {&bu::BU_ONERI_DATI_SUPPLEMENTARI, &ab::AB_NC_ONERI_DATI_SUPPLEMENTARI, &ab::AB_1637},
+    {&bu::BU_503, &ab::AB_NC_DETRAZIONE_ONERI_DATI_SUPPLEMENTARI, &ab::AB_1630},
     {&bu::BU_TOTALE_DETRAZIONI_ANNUE, &ab::AB_NC_TOTALE_DETRAZIONI_ANNUE,
      &ab::AB_TOTALE_DETRAZIONI_PREC},
     {&bu::BU_GIORNI_CONGUAGLIO, &ab::AB_NC_GIORNI_CONGUAGLIO, &ab::AB_GIORNI_CONGUAGLIO_PREC},
@@ -235,8 +235,8 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
     };
     const bool nuovoConguaglio = *pds::posto(busta, bu::BU_MARCA_REGISTRAZIONE) == '1';
     if (nuovoConguaglio) {
-        passo(datiSBuste, sb::SB_335, datiSBuste, sb::SB_342);
-        passo(datiSBuste, sb::SB_349, datiSBuste, sb::SB_356);
+        passo(datiSBuste, sb::SB_IMPONIBILE_FISCALE_ANNO, datiSBuste, sb::SB_342);
+        passo(datiSBuste, sb::SB_RITENUTE_ANNO, datiSBuste, sb::SB_356);
     }
     for (const Coppia& c : coppieTotali) {
         if (nuovoConguaglio)
@@ -244,12 +244,13 @@ void sbAggiungiTotaliFiscaliAnnoPrecedente(int modo, int meseElaborazione, char*
         else
             passo(busta, *c.busta, altriDatiBusta, *c.sorgente);
     }
-    passo(datiSBuste, sb::SB_656, datiSBuste, sb::SB_663);
+    passo(datiSBuste, sb::SB_ULTERIORE_DETRAZIONE_ANNUA, datiSBuste,
+          sb::SB_G2_ULTERIORE_DETRAZIONE);
     if (nuovoConguaglio) {
-        for (int i = 0; i < sb::SB_377.ripetizioni; ++i)
-            passo(datiSBuste, sb::SB_377, datiSBuste, sb::SB_384, i);
+        for (int i = 0; i < sb::SB_DETRAZIONI_ONERI.ripetizioni; ++i)
+            passo(datiSBuste, sb::SB_DETRAZIONI_ONERI, datiSBuste, sb::SB_384, i);
         passo(datiNuovoConguaglio, ab::AB_NC_REDDITO_NETTO_ONERI, altriDatiBusta, ab::AB_500);
-        passo(datiNuovoConguaglio, ab::AB_NC_398, datiNuovoConguaglio, ab::AB_NC_405);
+        passo(datiNuovoConguaglio, ab::AB_NC_RIDUZIONI_ANNUE, datiNuovoConguaglio, ab::AB_NC_405);
     } else {
         passo(busta, bu::BU_ADDIZIONALE_COMUNALE, busta, bu::BU_ADDIZIONALE_COMUNALE_TRATTENUTA);
     }

@@ -33,11 +33,11 @@ const Gruppo* gruppoDi(int gruppo) {
         {{&bu::BU_G2_DETRAZIONE_LAVORO, &bu::BU_G2_DETRAZIONE_CONIUGE,
           &bu::BU_G2_DETRAZIONE_FIGLIO_CONIUGE, &bu::BU_G2_DETRAZIONE_FIGLI,
           &bu::BU_G2_DETRAZIONE_ALTRI},
-         &sb::SB_663},
+         &sb::SB_G2_ULTERIORE_DETRAZIONE},
         {{&bu::BU_DETRAZIONE_LAVORO_ANNUA, &bu::BU_DETRAZIONE_CONIUGE_ANNUA,
           &bu::BU_DETRAZIONE_FIGLIO_SOSTITUZIONE_ANNUA, &bu::BU_DETRAZIONE_FIGLI_ANNUA,
           &bu::BU_DETRAZIONE_ALTRI_FAMILIARI_ANNUA},
-         &sb::SB_656},
+         &sb::SB_ULTERIORE_DETRAZIONE_ANNUA},
     };
     return gruppo >= 1 && gruppo <= 3 ? &gruppi[gruppo - 1] : nullptr;
 }

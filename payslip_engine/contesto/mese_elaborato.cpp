@@ -198,7 +198,7 @@ int fnIsUniEmensElaborato(int azienda, const char* busta, int flag) {
 
     bool trovato = false;
     if (flag >= 1 && pds::lettera(an, dip::DIP_CLASSE_LAVORATORE) != '7' &&
-        vuoto(an, dip::DIP_CODICE_1550)) {
+        vuoto(an, dip::DIP_VOCE_FONDO)) {
         std::vector<char> posizione(static_cast<std::size_t>(LUNGHEZZA_POSIZIONE_INPS), '\0');
         if (fnLeggiPosizioneINPSBusta(azienda, busta, posizione.data()) == 1)
             trovato = d.cerca("DC", codicePosizione(pds::posto(posizione.data(), in::IN_CODICE),

@@ -99,7 +99,7 @@ void sbTipoRapportoPartTime(const CalcoloBustaContext* ctx, char* lettera, char*
 void sbCodiceSituazioneFamiliareMaster(const char* anagrafica, char* lettera) {
     if (pds::lettera(anagrafica, dip::DIP_STAGIONALE) == 'S') {
         *lettera = 'S';
-    } else if (pds::lettera(anagrafica, dip::DIP_1768) == 'S') {
+    } else if (pds::lettera(anagrafica, dip::DIP_TEMPO_DETERMINATO) == 'S') {
         *lettera = 'D';
     } else {
         *lettera = 'I';

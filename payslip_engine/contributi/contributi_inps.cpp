@@ -548,7 +548,7 @@ void sbMassimaleL335Busta(CalcoloBustaContext* ctx, char* altriDati, char* ecced
                 const char* riga = ctx->righeCausali[n];
                 const Dec importo = dec(riga, rcb::RCB_IMPORTO);
                 if (lettera(riga, rcb::RCB_CODICE_PREVIDENZIALE) != '0' &&
-                    lettera(riga, rcb::RCB_BYTE_210) == 'A' && importo >= Dec{})
+                    lettera(riga, rcb::RCB_PARTE_RIPARTO) == 'A' && importo >= Dec{})
                     voci += importo;
             }
             voci = arrotonda(voci, 0);

@@ -179,7 +179,7 @@ void sbTipoMeseASpI(const char* anagrafica, const char* busta, const char* nuovo
     // so, the open-ended rule for the others.
     if (cessazione == ' ' || cessazione == '\0')
         cessazione = (pds::lettera(anagrafica, dp::DIP_STAGIONALE) == 'S' ||
-                      pds::lettera(anagrafica, dp::DIP_1768) == 'S')
+                      pds::lettera(anagrafica, dp::DIP_TEMPO_DETERMINATO) == 'S')
                          ? 'D'
                          : 'I';
     switch (cessazione) {

@@ -71,7 +71,7 @@ int fnControllaASpIFineRapporto(const char* anagrafica, char* busta,
         case ' ':
         case '\0':
             dovuto = (pds::lettera(anagrafica, dp::DIP_STAGIONALE) == 'S' ||
-                      pds::lettera(anagrafica, dp::DIP_1768) == 'S')
+                      pds::lettera(anagrafica, dp::DIP_TEMPO_DETERMINATO) == 'S')
                          ? aTermine()
                          : generale();
             break;

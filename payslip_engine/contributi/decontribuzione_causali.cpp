@@ -60,7 +60,7 @@ AnnoDecontribuzione annoPrecedente(const char* busta) {
 Dec divisoreQuota() {
     std::vector<char> r(DIMENSIONE_RECORD, '\0');
     if (fnLeggiTabellaBusta(1, 0, '1', "/usr/pag/base/tabe", r.data(), 0) != 1) return Dec{};
-    return pds::dec(r.data(), pds::tabe::TE_1_VALORE_94);
+    return pds::dec(r.data(), pds::tabe::TE_DIVISORE_DECONTRIBUZIONE);
 }
 
 std::string_view personalizzazione(const char* riga) {

@@ -198,7 +198,7 @@ void sbAliquoteDecontribuzionePremi(CalcoloBustaContext* ctx, const char* anagra
                                     char* altriDati, const char* nuovoConguaglio, char* sBuste,
                                     const char* totale) {
     const LogCalcoliBinding binding = fnLogCalcoliContesto(ctx);
-    pds::setDec(sBuste, sb::SB_IMPORTO_SGRAVATO_203, Dec{});
+    pds::setDec(sBuste, sb::SB_CONTRIBUTO_DIPENDENTE_SGRAVATO, Dec{});
     pds::setDec(sBuste, sb::SB_CONTRIBUTO_SGRAVATO, Dec{});
     calclog::cancella_campo_log(binding, LOG_DIPENDENTE);
     calclog::cancella_campo_log(binding, LOG_DITTA);
@@ -248,11 +248,11 @@ void sbAliquoteDecontribuzionePremi(CalcoloBustaContext* ctx, const char* anagra
     e = nonNegativo(e);
     d = nonNegativo(d);
     const char* base = pds::posto(sBuste, sb::SB_IMPONIBILE_SGRAVATO);
-    percentualeLog(ctx, LOG_DIPENDENTE, pds::posto(sBuste, sb::SB_IMPORTO_SGRAVATO_203), base,
-                   "Imponibile decontribuito", e, "% c/dipendente");
+    percentualeLog(ctx, LOG_DIPENDENTE, pds::posto(sBuste, sb::SB_CONTRIBUTO_DIPENDENTE_SGRAVATO),
+                   base, "Imponibile decontribuito", e, "% c/dipendente");
     percentualeLog(ctx, LOG_DITTA, pds::posto(sBuste, sb::SB_CONTRIBUTO_SGRAVATO), base,
                    "Imponibile decontribuito", d, "Decontribuzione 20 punti percentuale");
-    const Dec dip = pds::dec(sBuste, sb::SB_IMPORTO_SGRAVATO_203);
+    const Dec dip = pds::dec(sBuste, sb::SB_CONTRIBUTO_DIPENDENTE_SGRAVATO);
     if (rigaEnpals >= 0) {
         pds::setDec(altriDati, ab::AB_CONTRIBUTI_LAVORATORE,
                     nonNegativo(pds::dec(altriDati, ab::AB_CONTRIBUTI_LAVORATORE) - dip));

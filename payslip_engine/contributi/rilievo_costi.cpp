@@ -599,7 +599,7 @@ Dec sbPremioINAILRilSalari(const char* anagrafica, const char* busta, const char
     }
     std::vector<char> qualifica;
     if (!fnLeggiQualificaRilSalari(busta, nuovoConguaglio, qualifica)) return Dec{};
-    if (altriDati == nullptr || pds::intero(altriDati, ab::AB_CODICE_961) == 0 ||
+    if (altriDati == nullptr || pds::intero(altriDati, ab::AB_CODICE_INAIL) == 0 ||
         pds::lettera(anagrafica, pds::dip::DIP_ESCLUSO_INAIL_RILIEVO) == 'S' ||
         pds::lettera(inail.data(), pds::inail::IN_ESCLUSO_RILIEVO) == 'S')
         return Dec{};
@@ -608,7 +608,7 @@ Dec sbPremioINAILRilSalari(const char* anagrafica, const char* busta, const char
     area[0] = 'I';
     area[1] = 'N';
     labor::inail::fnCalcolaTotalePremioINAILSingolaBustaW32(
-        pds::intero(altriDati, ab::AB_CODICE_961), importo, busta, inail.data(), qualifica.data(),
+        pds::intero(altriDati, ab::AB_CODICE_INAIL), importo, busta, inail.data(), qualifica.data(),
         anagrafica, area, -1);
     return arrotonda(Dec::carica(area, 7), 0);
 }

@@ -84,8 +84,8 @@ bool leggiRegole(const CalcoloBustaContext* ctx, RegoleCarenza& regole) {
                 tc::TC_CONTRATTO.lunghezza);
     pds::setLettera(contratto, tc::TC_LIVELLO, 'I');
     if (fnLeggiTabellaBusta(0, 0, '3', "/usr/pag/base/tabco", contratto, 0) != 1) return false;
-    regole.c468 = pds::lettera(contratto, tc::TC_468);
-    regole.c469 = pds::lettera(contratto, tc::TC_469);
+    regole.c468 = pds::lettera(contratto, tc::TC_GIORNI_CONTATI_QUALIFICA_A);
+    regole.c469 = pds::lettera(contratto, tc::TC_GIORNI_CONTATI_QUALIFICA_L);
     char q[DIMENSIONE] = {};
     pds::setData(q, pds::tabqu::TQ_DATA_PERIODO, pds::data(ctx->recordBusta, bu::BU_DATA));
     if (fnLeggiTabellaBusta(pds::intero(ctx->recordBusta, bu::BU_QUALIFICA), 1, '2',

@@ -76,9 +76,9 @@ bool fnQualificaAGiorniProspetto(const CalcoloBustaContext* ctx, const char* qua
         case 'C':
             return pds::lettera(qualifica, tq::TQ_538) == '2';
         case 'A':
-            return pds::lettera(tabellaIndennita, tc::TC_468) == '2';
+            return pds::lettera(tabellaIndennita, tc::TC_GIORNI_CONTATI_QUALIFICA_A) == '2';
         case 'L':
-            return pds::lettera(tabellaIndennita, tc::TC_469) == '2';
+            return pds::lettera(tabellaIndennita, tc::TC_GIORNI_CONTATI_QUALIFICA_L) == '2';
         default:
             return false;
     }
@@ -161,10 +161,10 @@ void sbDivisoreGiornalieroProspetto(CalcoloBustaContext* ctx, char* prospetto,
                            ? pds::lettera(ctx->datiNuovoConguaglio, ab::AB_TIPO_PART_TIME)
                            : ' ';
     const char q0 = ctx->tabelle.codiceRetribuzioneQualifica[0];
-    const bool mensile = q0 == 'D' || q0 == 'I' ||
-                         (q0 == 'C' && pds::lettera(qualifica, tq::TQ_538) == '1') ||
-                         (q0 == 'A' && pds::lettera(tabellaIndennita, tc::TC_468) == '1') ||
-                         (q0 == 'L' && pds::lettera(tabellaIndennita, tc::TC_469) == '1');
+    const bool mensile =
+        q0 == 'D' || q0 == 'I' || (q0 == 'C' && pds::lettera(qualifica, tq::TQ_538) == '1') ||
+        (q0 == 'A' && pds::lettera(tabellaIndennita, tc::TC_GIORNI_CONTATI_QUALIFICA_A) == '1') ||
+        (q0 == 'L' && pds::lettera(tabellaIndennita, tc::TC_GIORNI_CONTATI_QUALIFICA_L) == '1');
     if (mensile) {
         // A period that begins with the hiring after the 1st counts its own days.
         const int32_t inizio = pds::data(bustaRiferimento, bu::BU_PERIODO_INIZIO);

@@ -588,8 +588,8 @@ void Integrazione::esegui() {
     MalattiaFondiDirigenti& mf = ctx_->malattiaFondi;
     if (haContratto(ctx_) && leggiContrattoIntegrazione(ctx_, tab_.contratto) == 1) {
         tab_.contrattoLetto = true;
-        tab_.c468 = pds::lettera(tab_.contratto, tc::TC_468);
-        tab_.c469 = pds::lettera(tab_.contratto, tc::TC_469);
+        tab_.c468 = pds::lettera(tab_.contratto, tc::TC_GIORNI_CONTATI_QUALIFICA_A);
+        tab_.c469 = pds::lettera(tab_.contratto, tc::TC_GIORNI_CONTATI_QUALIFICA_L);
         mf.codiceCausaleIntegrazione = pds::intero(tab_.contratto, tc::TC_SEZIONE_I_453);
         mf.tipoOreMalattiaContratto = pds::lettera(tab_.contratto, tc::TC_MESI_MN);
     } else {

@@ -34,7 +34,7 @@ static_assert(sizeof(ScambioMesiMaturazione) == DIMENSIONE_SCAMBIO);
 
 void conserva(CalcoloBustaContext* ctx) {
     MesiMaturazioneContesto& m = ctx->mesiMaturazione;
-    m.byte216 = pds::lettera(ctx->recordBusta, bu::BU_216);
+    m.byte216 = pds::lettera(ctx->recordBusta, bu::BU_FLAG_MESI_MATURAZIONE);
     m.contatore1447 = pds::intero(ctx->recordBusta, bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE);
     m.byte121 = pds::lettera(ctx->datiNuovoConguaglio, ab::AB_NC_LETTERA_121);
 }
@@ -56,7 +56,7 @@ int fnMesiMaturazioneDaTabco(CalcoloBustaContext* ctx) {
     MesiMaturazioneContesto& m = ctx->mesiMaturazione;
     if (m.contatore1447 == 0 && pds::lettera(contratto, tc::TC_TIPO_PAGA) != '2') return 0;
     pds::setIntero(ctx->recordBusta, bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE, m.contatore1447);
-    pds::setLettera(ctx->recordBusta, bu::BU_216, m.byte216);
+    pds::setLettera(ctx->recordBusta, bu::BU_FLAG_MESI_MATURAZIONE, m.byte216);
     pds::setLettera(ctx->datiNuovoConguaglio, ab::AB_NC_LETTERA_121, m.byte121);
     ScambioMesiMaturazione scambio{};
     const char* righe[] = {"MMGMEN", "MMGFER", "MMGTFR"};

@@ -1755,7 +1755,7 @@ int fnPrimoCalcoloCassaEdile(CalcoloCassaEdile& c) {
     // one at the end.
     if (pds::lettera(t, tce::TCE_MAGGIORAZIONE) == 'S' && !c.retfig.zero()) {
         const Dec quindici = Dec::daIntero(15);
-        pds::setDec(busta, bu::BU_1903,
+        pds::setDec(busta, bu::BU_ONERI_DATI_SUPPLEMENTARI,
                     c.nuovo && c.virtualeNelleBasi
                         ? Dec{}
                         : perc(totali.maggiorazioneDipendente, quindici) +
@@ -1880,12 +1880,13 @@ void sbMaggiorazioneCassaEdile(const CalcoloCassaEdile& c, bool sgravio) {
         "Maggiorazione 15% azienda");
     aggiungi(busta, bu::BU_IMPONIBILE_1202, n);
     if (sgravio) aggiungi(busta, bu::BU_BASE_SGRAVIO, n);
-    if (!pds::dec(busta, bu::BU_1903).zero()) {
-        pds::setDec(busta, bu::BU_1903,
-                    pds::dec(busta, bu::BU_1903) - pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
+    if (!pds::dec(busta, bu::BU_ONERI_DATI_SUPPLEMENTARI).zero()) {
+        pds::setDec(busta, bu::BU_ONERI_DATI_SUPPLEMENTARI,
+                    pds::dec(busta, bu::BU_ONERI_DATI_SUPPLEMENTARI) -
+                        pds::dec(busta, bu::BU_MAGGIORAZIONE_CE));
         piu(ctx, LOG_PREVIDENZIALE, busta, bu::BU_IMPONIBILE_PREVIDENZIALE,
-            pds::dec(busta, bu::BU_1903), "15% Magg. Previdenziale virtuale");
-        aggiungi(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_1903));
+            pds::dec(busta, bu::BU_ONERI_DATI_SUPPLEMENTARI), "15% Magg. Previdenziale virtuale");
+        aggiungi(busta, bu::BU_IMPONIBILE_1202, pds::dec(busta, bu::BU_ONERI_DATI_SUPPLEMENTARI));
     }
 }
 
@@ -1977,11 +1978,12 @@ int sbCalcolaContributiCassaEdile(CalcoloBustaContext* ctx, char* altriDati, cha
     if (labor::svc4::LeggiArchivioLire_Euro(1, 0, '1', "/usr/pag/base/tabe", generale, 1) < 1)
         return 0;
     leggiTabellaCassaEdile(pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), c.t);
-    for (const pds::Campo* f : {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_GRATIFICA_MALATTIA_CE,
-                                &bu::BU_IMPONIBILE_INPS_NETTO_CE, &bu::BU_GRATIFICA_CE_VIRTUALE,
-                                &bu::BU_1903, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_MAGGIORAZIONE_CE,
-                                &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_GRATIFICA_CE_INFORTUNIO,
-                                &bu::BU_RITENUTE_CE_AZIENDA, &bu::BU_ACCANTONAMENTO_CE_INFORTUNIO})
+    for (const pds::Campo* f :
+         {&bu::BU_GRATIFICA_FERIE_CE, &bu::BU_GRATIFICA_MALATTIA_CE,
+          &bu::BU_IMPONIBILE_INPS_NETTO_CE, &bu::BU_GRATIFICA_CE_VIRTUALE,
+          &bu::BU_ONERI_DATI_SUPPLEMENTARI, &bu::BU_ACCANTONAMENTI_CE, &bu::BU_MAGGIORAZIONE_CE,
+          &bu::BU_RITENUTE_CE_DIPENDENTE, &bu::BU_GRATIFICA_CE_INFORTUNIO,
+          &bu::BU_RITENUTE_CE_AZIENDA, &bu::BU_ACCANTONAMENTO_CE_INFORTUNIO})
         pds::setDec(busta, *f, Dec{});
     sbAzzeraAltriDatiCassaEdile(altriDati);
     sbAzzeraTotaliCassaEdile();

@@ -102,7 +102,7 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
     copiaByte(busta, bu::BU_ORE_GIORNALIERE, anagrafica, dip::DIP_ORE_GIORNALIERE);
     copiaIntero(busta, bu::BU_POSIZIONE_INAIL, anagrafica, dip::DIP_POSIZIONE_INAIL);
     if (altriDati != nullptr)
-        copiaIntero(altriDati, ab::AB_CODICE_961, anagrafica, dip::DIP_CODICE_2006);
+        copiaIntero(altriDati, ab::AB_CODICE_INAIL, anagrafica, dip::DIP_CODICE_INAIL);
     sbAllineaFlagBustaDipendente(busta, anagrafica, supplementari, 0);
     if (rbuste != nullptr)
         copiaIntero(rbuste, pds::rbuste::RB_TABELLA_FONDO, anagrafica, dip::DIP_CON_ORE_ULTERIORI);
@@ -116,10 +116,11 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (nuovoRegime && altriDati != nullptr)
         sbImpostaCodiceCassaEdile(altriDati, pds::intero(busta, bu::BU_CODICE_CASSA_EDILE), ditta);
 
-    const int proprio1240 = pds::intero(anagrafica, dip::DIP_CODICE_1240);
-    pds::setIntero(busta, bu::BU_CODICE_168,
-                   proprio1240 != 0 ? proprio1240 : pds::intero(anagrafica, dip::DIP_CODICE_1393));
-    copiaIntero(busta, bu::BU_CODICE_1481, anagrafica, dip::DIP_CODICE_260);
+    const int proprio1240 = pds::intero(anagrafica, dip::DIP_REGIONE_FISCALE);
+    pds::setIntero(
+        busta, bu::BU_REGIONE,
+        proprio1240 != 0 ? proprio1240 : pds::intero(anagrafica, dip::DIP_REGIONE_RESIDENZA));
+    copiaIntero(busta, bu::BU_TIPO_CALCOLO_REGIONALE, anagrafica, dip::DIP_TIPO_CALCOLO_REGIONALE);
     const char modo = pds::lettera(busta, bu::BU_MODO_CASSA_EDILE);
     if (modo == ' ' || modo == '\0') {
         if (nuovoRegime)
@@ -161,13 +162,13 @@ int fnImpostaCassaEdileBusta(CalcoloBustaContext* ctx, char* altriDati) {
     copiaByte(anagrafica, dip::DIP_ORE_GIORNALIERE, busta, bu::BU_ORE_GIORNALIERE);
     copiaIntero(anagrafica, dip::DIP_POSIZIONE_INAIL, busta, bu::BU_POSIZIONE_INAIL);
     if (altriDati != nullptr)
-        copiaIntero(anagrafica, dip::DIP_CODICE_2006, altriDati, ab::AB_CODICE_961);
+        copiaIntero(anagrafica, dip::DIP_CODICE_INAIL, altriDati, ab::AB_CODICE_INAIL);
     sbAllineaFlagBustaDipendente(busta, anagrafica, supplementari, 1);
     if (rbuste != nullptr)
         copiaIntero(anagrafica, dip::DIP_CON_ORE_ULTERIORI, rbuste, pds::rbuste::RB_TABELLA_FONDO);
     copiaIntero(anagrafica, dip::DIP_POSIZIONE_INPS, busta, bu::BU_POSIZIONE_INPS);
-    copiaIntero(anagrafica, dip::DIP_CODICE_1240, busta, bu::BU_CODICE_168);
-    copiaIntero(anagrafica, dip::DIP_CODICE_260, busta, bu::BU_CODICE_1481);
+    copiaIntero(anagrafica, dip::DIP_REGIONE_FISCALE, busta, bu::BU_REGIONE);
+    copiaIntero(anagrafica, dip::DIP_TIPO_CALCOLO_REGIONALE, busta, bu::BU_TIPO_CALCOLO_REGIONALE);
     copiaIntero(supplementari, da::DA_CODICE_1357, ctx->datiNuovoConguaglio, ab::AB_NC_CODICE_1747);
     copiaIntero(anagrafica, dip::DIP_CENTRO_COSTO, busta, bu::BU_CENTRO_COSTO);
     copiaIntero(anagrafica, dip::DIP_SEDE_LAVORO, busta, bu::BU_SOTTOCENTRO_COSTO);

@@ -57,7 +57,7 @@ void sbEsenzioneInpsFondoPensione(CalcoloBustaContext* ctx) {
     const char* busta = ctx->recordBusta;
     const char* anagrafica = ctx->anagraficaDipendente;
     if (rbuste == nullptr || pds::intero(rbuste, rb::RB_TABELLA_FONDO) == 0 ||
-        pds::data(anagrafica, di::DIP_DATA_2023) > pds::data(busta, bu::BU_DATA))
+        pds::data(anagrafica, di::DIP_DECORRENZA_ORE_ULTERIORI) > pds::data(busta, bu::BU_DATA))
         return;
     calclog::cancella_campo_log(fnLogCalcoliContesto(ctx), CAMPO_LOG_FONDO_PENSIONE);
     const int f = CAMPO_LOG_FONDO_PENSIONE;

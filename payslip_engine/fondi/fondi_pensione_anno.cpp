@@ -321,7 +321,7 @@ Dec percentoMinimo(Dec base, Dec aliquota) {
 // hiring date), a start after the 15th not counting its month, an end before the 15th (or on
 // the 15th or later with a timetable resumption) not counting its. Below 1: none.
 int mesiMinimo(const char* anagrafica, const char* busta, bool ripresa) {
-    int32_t inizio = pds::data(anagrafica, dip::DIP_FONDO_DATA_1662);
+    int32_t inizio = pds::data(anagrafica, dip::DIP_DATA_INGRESSO_FONDO);
     if (inizio == 0) inizio = pds::data(anagrafica, dip::DIP_DATA_ASSUNZIONE);
     const core::DataCivile d = core::dataDaNumero(inizio);
     const int anno = pds::intero(busta, bu::BU_ANNO);

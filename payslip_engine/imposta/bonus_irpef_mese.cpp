@@ -148,7 +148,8 @@ int fnConguaglioInAltraBusta(CalcoloBustaContext* ctx, const char* ditta, const 
     }
     if (esito == 0) return 0;
     if (reddito != nullptr) {
-        Dec v = r.reddito + (conguaglio != nullptr ? pds::dec(conguaglio, ab::AB_NC_398) : Dec{});
+        Dec v = r.reddito +
+                (conguaglio != nullptr ? pds::dec(conguaglio, ab::AB_NC_RIDUZIONI_ANNUE) : Dec{});
         *reddito = v < Dec{} ? Dec{} : v;
     }
     if (imposta != nullptr) *imposta = r.imposta;

@@ -151,7 +151,7 @@ void sbContributoAddizionaleNASpI(char* busta, char* anagrafica, char* nuovoCong
 
     // The increment of the renewals, from September 2019.
     if (mesi(anno, mese) >= mesi(2019, 9) && soggetto &&
-        pds::lettera(anagrafica, di::DIP_1768) == 'S') {
+        pds::lettera(anagrafica, di::DIP_TEMPO_DETERMINATO) == 'S') {
         RinnovoContratto rinnovo;
         rinnovo.busta = busta;
         fnScorriDiptpdet(ditta, annoMaster, dipendente, fnRinnovoContrattoTempoDeterminato,

@@ -304,7 +304,7 @@ void sbCalcolaUlterioreDetrazioneDL32020(CalcoloBustaContext* ctx, StrutturaCalc
     Dec reddito = Dec::carica(s->redditoBonus, 7);
     if (conguaglio && s->secondaBusta != nullptr) {
         reddito = pds::dec(s->secondaBusta, ab::AB_NC_REDDITO_ABITAZIONE_NOTAX) +
-                  pds::dec(s->secondaBusta, ab::AB_NC_398);
+                  pds::dec(s->secondaBusta, ab::AB_NC_RIDUZIONI_ANNUE);
         if (reddito < Dec{}) reddito = Dec{};
     }
     // 3. Between the first and the third limit, decreasing.

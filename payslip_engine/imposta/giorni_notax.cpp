@@ -90,7 +90,7 @@ int fnGiorniDeduzioneDaDate(CalcoloBustaContext* ctx, const char* busta) {
     } else {
         // The fixed-term contracts, the master's current one first.
         std::vector<ElencoPeriodi::Periodo> periodi;
-        if (pds::lettera(anagrafica, di::DIP_1768) == 'S') {
+        if (pds::lettera(anagrafica, di::DIP_TEMPO_DETERMINATO) == 'S') {
             const int ditta = pds::intero(ctx->recordDitta, pds::ditte::DT_DITTA);
             const int annoMaster = pds::intero(anagrafica, di::DIP_ANNO);
             const int dipendente = pds::intero(anagrafica, di::DIP_NUMERO);

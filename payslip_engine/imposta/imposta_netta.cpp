@@ -143,12 +143,12 @@ int sbCalcolaImpostaNetta(CalcoloBustaContext* ctx, char* altriDati) {
 
 int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int tipo, char* busta,
                                  char* /*recordA*/, char* /*recordB*/, int opzione) {
-    for (const pds::Campo* c :
-         {&bu::BU_DETRAZIONE_ONERI_DETRAIBILI, &bu::BU_ONERI_DETRAIBILI_ANNO, &bu::BU_1903})
+    for (const pds::Campo* c : {&bu::BU_DETRAZIONE_ONERI_DETRAIBILI, &bu::BU_ONERI_DETRAIBILI_ANNO,
+                                &bu::BU_ONERI_DATI_SUPPLEMENTARI})
         pds::setDec(busta, *c, Dec{});
     if (ctx->datiSBuste != nullptr)
-        for (int k = 0; k < sb::SB_377.ripetizioni; ++k)
-            pds::setDec(ctx->datiSBuste, sb::SB_377, Dec{}, k);
+        for (int k = 0; k < sb::SB_DETRAZIONI_ONERI.ripetizioni; ++k)
+            pds::setDec(ctx->datiSBuste, sb::SB_DETRAZIONI_ONERI, Dec{}, k);
     sbAzzeraCampiGruppoBusta(busta, ctx->datiSBuste, 3);
     pds::setDec(busta, bu::BU_TOTALE_DETRAZIONI_ANNUE, Dec{});
 
@@ -177,21 +177,22 @@ int sbDetrazioniEOneriConguaglio(CalcoloBustaContext* ctx, int /*giorni*/, int t
 }
 
 int sbDetrazioneOneriDatiSupplementari(CalcoloBustaContext* ctx, int caso, char* destinazione) {
-    return detrazioneOneri(ctx, caso, destinazione,
-                           {Fonte::DatiSupplementari, pds::dipa::DA_ONERI_DETRAIBILI, bu::BU_1903,
-                            0, bu::BU_503, 0, dz::DZ_DETRAZIONE_10});
+    return detrazioneOneri(
+        ctx, caso, destinazione,
+        {Fonte::DatiSupplementari, pds::dipa::DA_ONERI_DETRAIBILI, bu::BU_ONERI_DATI_SUPPLEMENTARI,
+         0, bu::BU_503, 0, dz::DZ_DETRAZIONE_10});
 }
 
 int sbDetrazioneOneriDatiC(CalcoloBustaContext* ctx, int caso, char* destinazione) {
     return detrazioneOneri(ctx, caso, destinazione,
-                           {Fonte::DatiC, pds::dipc::DC_ONERI_DETRAIBILI, sb::SB_377, 0, sb::SB_377,
-                            1, dz::DZ_DETRAZIONE_17});
+                           {Fonte::DatiC, pds::dipc::DC_ONERI_DETRAIBILI, sb::SB_DETRAZIONI_ONERI,
+                            0, sb::SB_DETRAZIONI_ONERI, 1, dz::DZ_DETRAZIONE_17});
 }
 
 int sbDetrazioneOneriDatiCSecondaVoce(CalcoloBustaContext* ctx, int caso, char* destinazione) {
     return detrazioneOneri(ctx, caso, destinazione,
-                           {Fonte::DatiC, pds::dipc::DC_ONERI_DETRAIBILI_2, sb::SB_377, 2,
-                            sb::SB_377, 3, dz::DZ_ALIQUOTA_ONERI_DATI_C_2});
+                           {Fonte::DatiC, pds::dipc::DC_ONERI_DETRAIBILI_2, sb::SB_DETRAZIONI_ONERI,
+                            2, sb::SB_DETRAZIONI_ONERI, 3, dz::DZ_ALIQUOTA_ONERI_DATI_C_2});
 }
 
 }  // namespace kal::payslip

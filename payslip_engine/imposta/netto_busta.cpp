@@ -157,7 +157,7 @@ Dec totaleRigheQuota(CalcoloBustaContext* ctx, char lettera) {
         const char* r = riga(ctx, n);
         if (byte(r, rcb::RCB_TIPO) != 'C') continue;
         const char classe = byte(r, rcb::RCB_CODICE_PREVIDENZIALE);
-        if (classe == '0' || classe == '7' || byte(r, rcb::RCB_BYTE_210) != lettera) continue;
+        if (classe == '0' || classe == '7' || byte(r, rcb::RCB_PARTE_RIPARTO) != lettera) continue;
         totale += valori::importo(r);
         if (classe == '2') segnati[0] = true;
         if (classe == '3') segnati[1] = true;
@@ -523,7 +523,7 @@ int sbCalcolaCausaliRitenuteAddizionali(CalcoloBustaContext* ctx, char* altriDat
             } else {
                 netto += valori::importo(r);
             }
-        } else if (byte(r, rcb::RCB_BYTE_220) == '1') {
+        } else if (byte(r, rcb::RCB_TIPO_VALORIZZAZIONE) == '1') {
             const char modo = byte(r, rcb::RCB_TIPO_CALCOLO);
             const Dec percentuale = valori::percentualeRiga(r);
             if (modo == 'S' && !percentuale.zero()) {

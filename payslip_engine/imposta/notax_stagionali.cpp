@@ -416,7 +416,7 @@ void sbCalcolaDeduzioneNoTaxAreaLavStag(CalcoloBustaContext* ctx, char* busta, c
     Dec ridotta = Dec::dividi(d * percentuale, Dec::daIntero(100));
     Dec importo = ridotta - g;
     if (ip < importo) importo = ip;
-    const char categoria = pds::lettera(ctx->anagraficaDipendente, di::DIP_665);
+    const char categoria = pds::lettera(ctx->anagraficaDipendente, di::DIP_CATEGORIA_LAVORATORE);
     if (categoria != 'A' && categoria != 'P' && categoria != 'D')
         tetto = d = i = numeratore = percentuale = ridotta = g = importo = Dec{};
     salva(risultato, importo);

@@ -373,7 +373,7 @@ int fnFinePeriodoInCorso(const char* record, void* dati) {
 }
 
 int meseFineRapporto(const Stima& s) {
-    if (pds::lettera(s.anagrafica, di::DIP_1768) != 'S') return 12;
+    if (pds::lettera(s.anagrafica, di::DIP_TEMPO_DETERMINATO) != 'S') return 12;
     const int anno = pds::intero(s.busta, bu::BU_ANNO);
     PeriodiTempoDeterminato p;
     p.anno = anno;

@@ -153,7 +153,7 @@ void sbRimborsiForfetariArt44(CalcoloBustaContext* ctx, const char* busta) {
     if (core::dataDaNumero(pds::data(anagrafica.data(), dip::DIP_DATA_ASSUNZIONE)).anno >= anno)
         return;
     const char* a2006 = anagrafica2006.data();
-    const bool proprio = pds::lettera(a2006, dip::DIP_665) != 'N';
+    const bool proprio = pds::lettera(a2006, dip::DIP_CATEGORIA_LAVORATORE) != 'N';
     const bool familiari = pds::lettera(a2006, dip::DIP_DETRAZIONI_FAMILIARI) == 'S';
     if (!proprio && !familiari) return;
     const Dec reddito = pds::dec(scheda.data(), dip::DIP_N_REDDITO_ANNO);

@@ -150,7 +150,7 @@ int fnBustaPrecedenteStessoValore(const char* busta, const char* anagrafica) {
     const char lettera = pds::lettera(busta, bu::BU_CATEGORIA);
     if (lettera == ' ' || lettera == '\0') {
         if (pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S' ||
-            pds::lettera(anagrafica, di::DIP_1768) == 'S')
+            pds::lettera(anagrafica, di::DIP_TEMPO_DETERMINATO) == 'S')
             return 0;
     } else if (lettera != 'I') {
         return 0;
@@ -445,9 +445,9 @@ void sbBustaPrecedenteNaspi(RimborsoNaspi& x) {
 // is the first of the open-ended relationship (the relationship the employee is in now).
 bool fnBustaDiRimborsoNaspi(const RimborsoNaspi& x) {
     const char* anagrafica = x.anagrafica;
-    const char lettera = pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S' ? 'S'
-                         : pds::lettera(anagrafica, di::DIP_1768) == 'S'     ? 'D'
-                                                                             : 'I';
+    const char lettera = pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S'          ? 'S'
+                         : pds::lettera(anagrafica, di::DIP_TEMPO_DETERMINATO) == 'S' ? 'D'
+                                                                                      : 'I';
     if (x.genere != 'B') return false;
     if (x.numero != 0 && pds::intero(x.busta, bu::BU_METODO_ORARIO) == 0 &&
         (lettera != 'I' || x.letteraPrecedente == 'I'))

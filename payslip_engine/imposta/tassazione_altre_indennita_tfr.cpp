@@ -119,7 +119,7 @@ void sbTassazioneAltreIndennitaTFR(CalcoloBustaContext* ctx) {
         scrivi(a, importo);
         sbRitenutaAltraIndennita(rit, busta, anno, dipendente, annoFiscale, a,
                                  pds::lettera(r, rcb::RCB_CODICE_FISCALE),
-                                 pds::posto(r, rcb::RCB_VALORE_165));
+                                 pds::posto(r, rcb::RCB_PERCENTUALE_FISCALE));
         aggiungi(sbuste, sb::SB_RITENUTA_ALTRE_INDENNITA_TFR, leggi(rit));
     };
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {

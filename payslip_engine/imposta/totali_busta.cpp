@@ -126,11 +126,11 @@ void sbArrotondaTotaliBusta(CalcoloBustaContext* ctx) {
         pds::setDec(busta, bu::BU_BASE_SGRAVIO_C, Dec{});
         pds::setDec(busta, bu::BU_IMPONIBILE_1202, Dec{});
     }
-    arrotonda(nuovo,
-              {&ab::AB_NC_IMPONIBILE_CONGUAGLIO, &ab::AB_NC_CONTRIBUTI_ASSISTENZA, &ab::AB_NC_503});
+    arrotonda(nuovo, {&ab::AB_NC_IMPONIBILE_CONGUAGLIO, &ab::AB_NC_CONTRIBUTI_ASSISTENZA,
+                      &ab::AB_NC_DETRAZIONE_ONERI_DATI_SUPPLEMENTARI});
     if (ctx->datiSBuste != nullptr) {
-        arrotonda(ctx->datiSBuste, sb::SB_377, 3);
-        arrotonda(ctx->datiSBuste, sb::SB_377, 1);
+        arrotonda(ctx->datiSBuste, sb::SB_DETRAZIONI_ONERI, 3);
+        arrotonda(ctx->datiSBuste, sb::SB_DETRAZIONI_ONERI, 1);
     }
 }
 
@@ -141,9 +141,9 @@ void sbArrotondaTotaliBustaRecord(CalcoloBustaContext*, char* busta, char* nuovo
     arrotonda(sbuste, sb::SB_ULTERIORE_DETRAZIONE);
     arrotonda(busta, CASSA_EDILE_E_IMPOSTE);
     arrotonda(nuovo, {&ab::AB_NC_RITENUTE_ALTRI_RAPPORTI, &ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI,
-                      &ab::AB_NC_503});
-    arrotonda(sbuste, sb::SB_377, 3);
-    arrotonda(sbuste, sb::SB_377, 1);
+                      &ab::AB_NC_DETRAZIONE_ONERI_DATI_SUPPLEMENTARI});
+    arrotonda(sbuste, sb::SB_DETRAZIONI_ONERI, 3);
+    arrotonda(sbuste, sb::SB_DETRAZIONI_ONERI, 1);
     arrotonda(nuovo,
               {&ab::AB_NC_REDDITO_STAGIONALE, &ab::AB_NC_NOTAX_CONCESSA_STAGIONALE,
                &ab::AB_IMPONIBILE_ASSISTENZA, &ab::AB_NC_STORNO_ASSBEN, &ab::AB_NC_STORNO_ASSPRE,

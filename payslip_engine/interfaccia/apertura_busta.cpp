@@ -236,7 +236,7 @@ int fnApriBusta(CalcoloBustaContext* ctx) {
         ctx->modoCalcolo = 1;
         DatiBustaContesto& d = ctx->datiBusta;
         d.letteraOpzione = pds::lettera(busta, bu::BU_SOTTOGENERE);
-        std::memcpy(d.testo13, pds::posto(busta, bu::BU_TESTO_13), 20);
+        std::memcpy(d.testo13, pds::posto(busta, bu::BU_DESCRIZIONE), 20);
         d.testo13[20] = '\0';
         std::memcpy(d.data33, pds::posto(busta, bu::BU_DATA), 4);
         pds::setIntero(busta, bu::BU_DIPENDENTE,

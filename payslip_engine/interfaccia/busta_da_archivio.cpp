@@ -176,25 +176,25 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
         // The unpaid marks come from the host's payslip when "DIP2" has them, else from the
         // stored one.
         for (const pds::Campo* f :
-             {&bu::BU_NON_PAGATA, &bu::BU_NON_PAGATA_1614, &bu::BU_ASPI_FINE_RAPPORTO}) {
+             {&bu::BU_NON_PAGATA, &bu::BU_RISPOSTA_NON_PAGATA, &bu::BU_ASPI_FINE_RAPPORTO}) {
             const bool dallOspite = dip2 && !vuoto(pds::lettera(ospite.data(), *f));
             conserva(c, *f, dallOspite ? ospite.data() : stored, busta);
         }
         // The stored payslip's adjustment data, tax year, pay base and the other marks.
         for (const pds::Campo* f :
              {&bu::BU_ANNO_FISCALE, &bu::BU_CONGUAGLIO_FISCALE, &bu::BU_LETTERA_CONGUAGLIO_2,
-              &bu::BU_TIPO_CONGUAGLIO, &bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE, &bu::BU_216,
-              &bu::BU_MODO_CASSA_EDILE, &bu::BU_FLAG_TIPO_CONGUAGLIO, &bu::BU_PAGA_BASE,
-              &bu::BU_STATO_BUSTA, &bu::BU_RATEI_SUPPLEMENTARI,
+              &bu::BU_TIPO_CONGUAGLIO, &bu::BU_CODICE_RETRIBUZIONE_CONVENZIONALE,
+              &bu::BU_FLAG_MESI_MATURAZIONE, &bu::BU_MODO_CASSA_EDILE, &bu::BU_FLAG_TIPO_CONGUAGLIO,
+              &bu::BU_PAGA_BASE, &bu::BU_STATO_BUSTA, &bu::BU_RATEI_SUPPLEMENTARI,
               &bu::BU_RISPOSTA_ADDIZIONALE_COMUNALE, &bu::BU_COMPENSAZIONE_730,
               &bu::BU_ESITO_CALCOLO, &bu::BU_FONDO_SOLIDARIETA, &bu::BU_1526, &bu::BU_1449})
             conserva(c, *f, stored, busta);
         if (presenze) {
             for (const pds::Campo* f :
-                 {&bu::BU_POSIZIONE_INAIL, &bu::BU_CODICE_CASSA_EDILE, &bu::BU_CODICE_168,
-                  &bu::BU_POSIZIONE_INPS, &bu::BU_CODICE_1481})
+                 {&bu::BU_POSIZIONE_INAIL, &bu::BU_CODICE_CASSA_EDILE, &bu::BU_REGIONE,
+                  &bu::BU_POSIZIONE_INPS, &bu::BU_TIPO_CALCOLO_REGIONALE})
                 conserva(c, *f, stored, busta);
-            conserva(c, ab::AB_CODICE_961, altriDati, altriDati);
+            conserva(c, ab::AB_CODICE_INAIL, altriDati, altriDati);
         } else {
             // The termination data: its date, type and the payslip it links.
             for (const pds::Campo* f :
@@ -209,8 +209,9 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
         if (ratei == 'S' || ratei == 'N') conserva(c, bu::BU_1587, stored, busta);
         // The other data and the new adjustment data the host's records carry.
         for (const pds::Campo* f :
-             {&ab::AB_ANNO_ADDIZIONALE_COMUNALE, &ab::AB_2047, &ab::AB_FERIE_SUPPLEMENTARI,
-              &ab::AB_PERMESSI_SUPPLEMENTARI, &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA})
+             {&ab::AB_ANNO_ADDIZIONALE_COMUNALE, &ab::AB_AVVISO_DETRAZIONI_IGNORATE,
+              &ab::AB_FERIE_SUPPLEMENTARI, &ab::AB_PERMESSI_SUPPLEMENTARI,
+              &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA})
             conserva(c, *f, altriDati, altriDati);
         conserva(c, ab::AB_NC_LETTERA_121, nuovoConguaglio, nuovoConguaglio);
         conserva(c, ab::AB_PRIMO_ASSISTITO, nuovoConguaglio, nuovoConguaglio);
@@ -244,7 +245,7 @@ int fnImmissioneBustaDaArchivio(CalcoloBustaContext* ctx, char* altriDati, char*
     // The context follows the payslip.
     DatiBustaContesto& d = ctx->datiBusta;
     d.letteraOpzione = pds::lettera(busta, bu::BU_SOTTOGENERE);
-    std::memcpy(d.testo13, pds::posto(busta, bu::BU_TESTO_13), bu::BU_TESTO_13.lunghezza);
+    std::memcpy(d.testo13, pds::posto(busta, bu::BU_DESCRIZIONE), bu::BU_DESCRIZIONE.lunghezza);
     std::memcpy(d.data33, pds::posto(busta, bu::BU_DATA), bu::BU_DATA.lunghezza);
     ctx->segnoConguaglioFiscale = pds::lettera(busta, bu::BU_CONGUAGLIO_FISCALE);
     ctx->segnoConguaglioPrevidenziale = pds::lettera(busta, bu::BU_LETTERA_CONGUAGLIO_2);

@@ -546,7 +546,7 @@ void passoPrincipale(CalcoloBustaContext* ctx, char* altriDati) {
         if (unaDelle(r, {"CONOR", "CDVVGG", "CDVVHH"}) && lettera(r, rcb::RCB_CATEGORIA) != '4') {
             if (congedoParentale(ctx, altriDati, n)) continue;
         }
-        if (lettera(r, rcb::RCB_TIPO) != 'C' || lettera(r, rcb::RCB_BYTE_220) != '0') {
+        if (lettera(r, rcb::RCB_TIPO) != 'C' || lettera(r, rcb::RCB_TIPO_VALORIZZAZIONE) != '0') {
             rigaNonValorizzata(ctx, n);
             continue;
         }
@@ -610,7 +610,7 @@ void passoFinale(CalcoloBustaContext* ctx, char* altriDati, int modo) {
     for (int n = 0; n < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, n) != 0; ++n) {
         scrivi(ctx->valutazione.baseRiga, Dec{});
         char* r = riga(ctx, n);
-        if (lettera(r, rcb::RCB_TIPO) != 'C' || lettera(r, rcb::RCB_BYTE_220) != '0' ||
+        if (lettera(r, rcb::RCB_TIPO) != 'C' || lettera(r, rcb::RCB_TIPO_VALORIZZAZIONE) != '0' ||
             lettera(r, rcb::RCB_TIPO_CALCOLO) == 'S')
             continue;
         const bool percentuale = lettera(r, rcb::RCB_TIPO_CALCOLO) == 'P';

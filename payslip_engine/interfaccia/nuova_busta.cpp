@@ -206,8 +206,8 @@ int fnPreparaDipendenteBusta(CalcoloBustaContext* ctx, char* altriDati) {
     if (byteDi(busta, bu::BU_GENERE) == 'B') {
         impostaByte(busta, bu::BU_SOTTOGENERE, ' ');
         ctx->datiBusta.letteraOpzione = ' ';
-        pds::setTesto(busta, bu::BU_TESTO_13, "");
-        std::memset(ctx->datiBusta.testo13, ' ', bu::BU_TESTO_13.lunghezza);
+        pds::setTesto(busta, bu::BU_DESCRIZIONE, "");
+        std::memset(ctx->datiBusta.testo13, ' ', bu::BU_DESCRIZIONE.lunghezza);
     }
 
     char* anagrafica = ctx->anagraficaDipendente;

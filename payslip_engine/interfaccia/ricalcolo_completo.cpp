@@ -327,10 +327,10 @@ void RicalcoloAperta::ripristinaAnagrafica(bool regolaOrario) {
     if (altri != nullptr) copia(a, dip::DIP_CATEGORIA, altri, ab::AB_CATEGORIA);
     copia(a, dip::DIP_TABELLA_CASSA_EDILE, busta_, bu::BU_CODICE_CASSA_EDILE);
     copia(a, dip::DIP_POSIZIONE_INAIL, busta_, bu::BU_POSIZIONE_INAIL);
-    if (altri != nullptr) copia(a, dip::DIP_CODICE_2006, altri, ab::AB_CODICE_961);
+    if (altri != nullptr) copia(a, dip::DIP_CODICE_INAIL, altri, ab::AB_CODICE_INAIL);
     copia(a, dip::DIP_POSIZIONE_INPS, busta_, bu::BU_POSIZIONE_INPS);
-    copia(a, dip::DIP_CODICE_1240, busta_, bu::BU_CODICE_168);
-    copia(a, dip::DIP_CODICE_260, busta_, bu::BU_CODICE_1481);
+    copia(a, dip::DIP_REGIONE_FISCALE, busta_, bu::BU_REGIONE);
+    copia(a, dip::DIP_TIPO_CALCOLO_REGIONALE, busta_, bu::BU_TIPO_CALCOLO_REGIONALE);
     copia(ctx_->datiSupplementariDipendente, pds::dipa::DA_CODICE_1357, ctx_->datiNuovoConguaglio,
           ab::AB_NC_CODICE_1747);
     if (ctx_->recordRBuste != nullptr)

@@ -115,23 +115,23 @@ int fnDatiRicalcoloDetrazioni(CalcoloBustaContext* ctx, char* uscita, int ricalc
         bustaUlteriore, 0, DETRAZIONI_RICALCOLO, contaGiorni);
 
     // What the payslip holds and the employee's data record, beside the recomputed amounts.
-    pds::setDec(uscita, dr::DRD_0, pds::dec(busta, bu::BU_REDDITO_NOTAX));
+    pds::setDec(uscita, dr::DRD_REDDITO_COMPLESSIVO, pds::dec(busta, bu::BU_REDDITO_NOTAX));
     const pds::Campo* spettanti[5] = {&bu::BU_RICALCOLO_LAVORO, &bu::BU_RICALCOLO_CONIUGE,
                                       &bu::BU_RICALCOLO_FIGLIO_CONIUGE, &bu::BU_RICALCOLO_FIGLI,
                                       &bu::BU_RICALCOLO_ALTRI};
     for (int k = 0; k < 5; ++k)
-        pds::setDec(uscita, dr::DRD_44, pds::dec(busta, *spettanti[k]), k);
+        pds::setDec(uscita, dr::DRD_DETRAZIONI_SPETTANTI, pds::dec(busta, *spettanti[k]), k);
     if (!vuoto(pds::lettera(busta, bu::BU_MINIMO_DETRAZIONE)))
         pds::setLettera(uscita, dr::DRD_CODICE_MINIMO,
                         pds::lettera(busta, bu::BU_MINIMO_DETRAZIONE));
-    pds::setDec(uscita, dr::DRD_80, pds::dec(anagrafica, di::DIP_REDDITO_PRESUNTO));
-    pds::setDec(uscita, dr::DRD_173, pds::dec(busta, bu::BU_RICALCOLO_BONUS));
+    pds::setDec(uscita, dr::DRD_REDDITO_ANAGRAFICA, pds::dec(anagrafica, di::DIP_REDDITO_PRESUNTO));
+    pds::setDec(uscita, dr::DRD_BONUS_SPETTANTE, pds::dec(busta, bu::BU_RICALCOLO_BONUS));
     if (!vuoto(pds::lettera(busta, bu::BU_SGRAVIO_L)))
         pds::setLettera(uscita, dr::DRD_CODICE_REDDITO, pds::lettera(busta, bu::BU_SGRAVIO_L));
-    pds::setDec(uscita, dr::DRD_189, pds::dec(busta, bu::BU_REDDITO_BONUS));
-    pds::setDec(uscita, dr::DRD_196, pds::dec(busta, bu::BU_REDDITO_AGGIUNTO));
-    pds::setDec(uscita, dr::DRD_217, pds::dec(busta, bu::BU_RICALCOLO_CREDITO));
-    pds::setDec(uscita, dr::DRD_245, pds::dec(busta, bu::BU_RICALCOLO_ULTERIORE));
+    pds::setDec(uscita, dr::DRD_REDDITO_DETRAZIONI, pds::dec(busta, bu::BU_REDDITO_BONUS));
+    pds::setDec(uscita, dr::DRD_REDDITO_ESCLUSO, pds::dec(busta, bu::BU_REDDITO_AGGIUNTO));
+    pds::setDec(uscita, dr::DRD_CREDITO_SPETTANTE, pds::dec(busta, bu::BU_RICALCOLO_CREDITO));
+    pds::setDec(uscita, dr::DRD_ULTERIORE_SPETTANTE, pds::dec(busta, bu::BU_RICALCOLO_ULTERIORE));
 
     const int anno = pds::intero(busta, bu::BU_ANNO);
     const int dipendente = pds::intero(busta, bu::BU_DIPENDENTE);
@@ -142,15 +142,18 @@ int fnDatiRicalcoloDetrazioni(CalcoloBustaContext* ctx, char* uscita, int ricalc
                                            &nu::NU_DETRAZIONE_FIGLIO_CONIUGE,
                                            &nu::NU_DETRAZIONE_FIGLI, &nu::NU_DETRAZIONE_ALTRI};
         for (int k = 0; k < 5; ++k)
-            pds::setDec(uscita, dr::DRD_124, pds::dec(record, *registrati[k]), k);
+            pds::setDec(uscita, dr::DRD_DETRAZIONI_NUMERICA, pds::dec(record, *registrati[k]), k);
     }
     std::memset(record, 0, sizeof record);
     if (lf::fnLAVAccessoDatiSupplementariDipendentiW32(record, anno, dipendente, 1, 0) == 0)
-        pds::setDec(uscita, dr::DRD_180, pds::dec(record, pds::dipa::DA_BONUS_REGISTRATO));
+        pds::setDec(uscita, dr::DRD_BONUS_DATI_SUPPLEMENTARI,
+                    pds::dec(record, pds::dipa::DA_BONUS_REGISTRATO));
     std::memset(record, 0, sizeof record);
     if (lf::fnLAVAccessoDatiSupplementariDipcDipendentiW32(record, anno, dipendente, 1, 0) == 0) {
-        pds::setDec(uscita, dr::DRD_224, pds::dec(record, pds::dipc::DC_CREDITO_DL32020));
-        pds::setDec(uscita, dr::DRD_252, pds::dec(record, pds::dipc::DC_ULTERIORE_DETRAZIONE));
+        pds::setDec(uscita, dr::DRD_CREDITO_DATI_C,
+                    pds::dec(record, pds::dipc::DC_CREDITO_DL32020));
+        pds::setDec(uscita, dr::DRD_ULTERIORE_DATI_C,
+                    pds::dec(record, pds::dipc::DC_ULTERIORE_DETRAZIONE));
     }
     return esito;
 }
@@ -160,12 +163,12 @@ int sbApplicaRicalcoloDetrazioni(CalcoloBustaContext* ctx, char* altriDati, cons
     if (ctx == nullptr || ctx->recordBusta == nullptr || dati == nullptr) return 0;
     if (esclusa(ctx)) return 0;
     char* busta = ctx->recordBusta;
-    pds::setDec(busta, bu::BU_REDDITO_NOTAX, pds::dec(dati, dr::DRD_0));
+    pds::setDec(busta, bu::BU_REDDITO_NOTAX, pds::dec(dati, dr::DRD_REDDITO_COMPLESSIVO));
     pds::setLettera(busta, bu::BU_MINIMO_DETRAZIONE, pds::lettera(dati, dr::DRD_CODICE_MINIMO));
     pds::setIntero(busta, bu::BU_GIORNI_NOTAX, pds::intero(dati, dr::DRD_GIORNI));
     pds::setLettera(busta, bu::BU_SGRAVIO_L, pds::lettera(dati, dr::DRD_CODICE_REDDITO));
-    pds::setDec(busta, bu::BU_REDDITO_BONUS, pds::dec(dati, dr::DRD_189));
-    pds::setDec(busta, bu::BU_REDDITO_AGGIUNTO, pds::dec(dati, dr::DRD_196));
+    pds::setDec(busta, bu::BU_REDDITO_BONUS, pds::dec(dati, dr::DRD_REDDITO_DETRAZIONI));
+    pds::setDec(busta, bu::BU_REDDITO_AGGIUNTO, pds::dec(dati, dr::DRD_REDDITO_ESCLUSO));
     if (stato == 1 && fnCaricaTestataBusta(ctx, altriDati, pds::intero(busta, bu::BU_ANNO), 0) != 0)
         return 1;
 

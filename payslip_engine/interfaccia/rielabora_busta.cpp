@@ -349,8 +349,8 @@ int fnRielaboraBustaArchivio(CalcoloBustaContext* ctx, char* altriDati, char* da
     // The context follows the stored payslip.
     DatiBustaContesto& d = ctx->datiBusta;
     d.letteraOpzione = byteDi(busta, bu::BU_SOTTOGENERE);
-    std::memcpy(d.testo13, pds::posto(busta, bu::BU_TESTO_13), bu::BU_TESTO_13.lunghezza);
-    d.testo13[bu::BU_TESTO_13.lunghezza] = '\0';
+    std::memcpy(d.testo13, pds::posto(busta, bu::BU_DESCRIZIONE), bu::BU_DESCRIZIONE.lunghezza);
+    d.testo13[bu::BU_DESCRIZIONE.lunghezza] = '\0';
     std::memcpy(d.data33, pds::posto(busta, bu::BU_DATA), bu::BU_DATA.lunghezza);
     ctx->segnoConguaglioFiscale = byteDi(busta, bu::BU_CONGUAGLIO_FISCALE);
     ctx->segnoConguaglioPrevidenziale = byteDi(busta, bu::BU_LETTERA_CONGUAGLIO_2);

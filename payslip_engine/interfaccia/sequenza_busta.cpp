@@ -453,7 +453,8 @@ int fnAllineaDatiAnagraficiBusta(CalcoloBustaContext* ctx, char* altriDati) {
     pds::setIntero(ctx->recordBusta, bu::BU_POSIZIONE_INAIL,
                    pds::intero(anagrafica, dip::DIP_POSIZIONE_INAIL));
     if (altriDati != nullptr)
-        pds::setIntero(altriDati, ab::AB_CODICE_961, pds::intero(anagrafica, dip::DIP_CODICE_2006));
+        pds::setIntero(altriDati, ab::AB_CODICE_INAIL,
+                       pds::intero(anagrafica, dip::DIP_CODICE_INAIL));
     ArgomentiPasso a;
     a.altriDati = altriDati;
     passoAllineaFlagBustaDipendente(ctx, a);

@@ -65,7 +65,7 @@ void sbImportiMensilitaAggiuntiveCausale(CalcoloBustaContext* ctx, char* element
     for (int i = 0; i < riga_causale::NUMERO_RIGHE && codiceRiga(ctx, i) != 0; ++i) {
         const char* x = riga(ctx, i);
         if (lettera(x, rcb::RCB_TIPO) != 'T') continue;
-        if (soloMensilita != 0 && lettera(x, rcb::RCB_BYTE_280) != '1') continue;
+        if (soloMensilita != 0 && lettera(x, rcb::RCB_VALE_PER_MENSILITA) != '1') continue;
         if (selettore != 0 &&
             (fnElementoEsclusoBaseFerie(ctx, ctx->recordDitta, ctx->anagraficaDipendente, busta,
                                         codiceRiga(ctx, i), selettore) != 0 ||

@@ -183,7 +183,7 @@ int fnRecuperoRateiMensilita(CalcoloBustaContext* ctx, char* altriDati, int recu
     if (detrazione != 0 && !detratto.zero() && tabellaInps) {
         char interruttore = ' ';
         if (fnInterruttoreDetrazioneTabellaInps(ctx, &interruttore) == 1 && interruttore != 'S') {
-            if (byteDi(altriDati, ab::AB_2047) != 'X') {
+            if (byteDi(altriDati, ab::AB_AVVISO_DETRAZIONI_IGNORATE) != 'X') {
                 char testo[512];
                 std::snprintf(testo, sizeof testo,
                               "Nella busta in elaborazione sono presenti importi \"In detrazione\" "
@@ -196,14 +196,14 @@ int fnRecuperoRateiMensilita(CalcoloBustaContext* ctx, char* altriDati, int recu
                               "dipendente.",
                               m.ordinale);
                 fnMessaggioBusta(7, 11, 0, 12, testo);
-                pds::setLettera(altriDati, ab::AB_2047, 'X');
+                pds::setLettera(altriDati, ab::AB_AVVISO_DETRAZIONI_IGNORATE, 'X');
             }
             fnRimuoviRigheConPrefissoPersonalizzazione(ctx, voceDetrazione, 6);
         }
     }
     const bool daRecuperare = assenza && mesi > Dec{};
-    const bool daDetrarre =
-        !detratto.zero() && tabellaInps && byteDi(altriDati, ab::AB_2047) != 'X';
+    const bool daDetrarre = !detratto.zero() && tabellaInps &&
+                            byteDi(altriDati, ab::AB_AVVISO_DETRAZIONI_IGNORATE) != 'X';
     if (!daRecuperare && !daDetrarre) return 1;
 
     // The answer to the recovery question is the payslip's: asked once.

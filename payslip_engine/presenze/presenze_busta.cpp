@@ -1459,7 +1459,7 @@ int sbGestionePresenzeBusta(CalcoloBustaContext* ctx, char* altriDati, char* dat
     }
 
     // 10. Employees without calendar days, the other payslips' quantities.
-    if (pds::lettera(anagrafica, dip::DIP_665) == 'N' &&
+    if (pds::lettera(anagrafica, dip::DIP_CATEGORIA_LAVORATORE) == 'N' &&
         pds::lettera(anagrafica, dip::DIP_DETRAZIONI_LAVORATORE) == 'N')
         pds::setIntero(busta, bu::BU_NUMERO_POSIZIONE, 0);
     pds::setDec(busta, bu::BU_GG_ORE_MINIMALE, minimaleImpostato);

@@ -41,16 +41,17 @@ void sbAzzeraCampiConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* c
             (mese == 1 || mese == 2) &&
             mese == pds::intero(ctx->recordDitta, pds::ditte::DT_MESE_CONGUAGLIO);
         if (!inizioAnno) pds::setIntero(conguaglio, ab::AB_NC_GIORNI_CONGUAGLIO, 0);
-        azzera(conguaglio,
-               {&ab::AB_NC_RITENUTE_ALTRI_RAPPORTI, &ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI,
-                &ab::AB_NC_503, &ab::AB_NC_TETTO_NOTAX, &ab::AB_NC_IMPONIBILE_ALTRI_RAPPORTI,
-                &ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, &ab::AB_NC_CONTRIBUTI_ASSISTENZA,
-                &ab::AB_NC_IMPONIBILE_CONGUAGLIO, &ab::AB_NC_REDDITO_NETTO_ONERI,
-                &ab::AB_NC_ONERI_DEDUCIBILI_NOTAX, &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX,
-                &ab::AB_NC_IMPOSTA_LORDA_ANNUA, &ab::AB_NC_RITENUTE_ANNUE,
-                &ab::AB_NC_IMPOSTA_NETTA_ANNUA, &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA,
-                &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA_UDATT, &ab::AB_NC_CONGUAGLIO_PORTATO,
-                &ab::AB_NC_SALDO_CONGUAGLIO});
+        azzera(
+            conguaglio,
+            {&ab::AB_NC_RITENUTE_ALTRI_RAPPORTI, &ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI,
+             &ab::AB_NC_DETRAZIONE_ONERI_DATI_SUPPLEMENTARI, &ab::AB_NC_TETTO_NOTAX,
+             &ab::AB_NC_IMPONIBILE_ALTRI_RAPPORTI, &ab::AB_NC_ONERI_DEDUCIBILI_ANNUI,
+             &ab::AB_NC_CONTRIBUTI_ASSISTENZA, &ab::AB_NC_IMPONIBILE_CONGUAGLIO,
+             &ab::AB_NC_REDDITO_NETTO_ONERI, &ab::AB_NC_ONERI_DEDUCIBILI_NOTAX,
+             &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX, &ab::AB_NC_IMPOSTA_LORDA_ANNUA,
+             &ab::AB_NC_RITENUTE_ANNUE, &ab::AB_NC_IMPOSTA_NETTA_ANNUA,
+             &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA, &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA_UDATT,
+             &ab::AB_NC_CONGUAGLIO_PORTATO, &ab::AB_NC_SALDO_CONGUAGLIO});
     }
     sbAzzeraCampiGruppoBusta(conguaglio, compagno, GRUPPO_CONGUAGLIO);
     azzera(conguaglio,
@@ -59,12 +60,14 @@ void sbAzzeraCampiConguaglio(CalcoloBustaContext* ctx, char* conguaglio, char* c
             &ab::AB_NC_REDDITO_CONTRIBUTO_SOLIDARIETA, &ab::AB_ONERI_DEDUCIBILI_PREC,
             &ab::AB_CONTRIBUTI_ASSISTENZA_PREC, &ab::AB_NC_ULTERIORE_DEDUZIONE,
             &ab::AB_NC_CONTRIBUTO_SOLIDARIETA_VERSATO, &ab::AB_NC_ONERI_DETRAIBILI_ANNUI,
-            &ab::AB_NC_1903, &ab::AB_NC_CONGUAGLIO_2033, &ab::AB_NC_CONGUAGLIO_2014,
-            &ab::AB_NC_BONUS_RIPROPORZIONATO});
-    azzera(compagno, {&sb::SB_377, &sb::SB_335, &sb::SB_349, &sb::SB_CONGUAGLIO_719, &sb::SB_656,
-                      &sb::SB_CREDITO_CUNEO_CONGUAGLIO, &sb::SB_CREDITO_EROGATO,
-                      &sb::SB_CREDITO_DA_RECUPERARE, &sb::SB_CONGUAGLIO_896, &sb::SB_CONGUAGLIO_882,
-                      &sb::SB_CREDITO_RESIDUO_RECUPERATO});
+            &ab::AB_NC_ONERI_DATI_SUPPLEMENTARI, &ab::AB_NC_CONGUAGLIO_2033,
+            &ab::AB_NC_CONGUAGLIO_2014, &ab::AB_NC_BONUS_RIPROPORZIONATO});
+    azzera(
+        compagno,
+        {&sb::SB_DETRAZIONI_ONERI, &sb::SB_IMPONIBILE_FISCALE_ANNO, &sb::SB_RITENUTE_ANNO,
+         &sb::SB_CONGUAGLIO_719, &sb::SB_ULTERIORE_DETRAZIONE_ANNUA,
+         &sb::SB_CREDITO_CUNEO_CONGUAGLIO, &sb::SB_CREDITO_EROGATO, &sb::SB_CREDITO_DA_RECUPERARE,
+         &sb::SB_CONGUAGLIO_896, &sb::SB_CONGUAGLIO_882, &sb::SB_CREDITO_RESIDUO_RECUPERATO});
 }
 
 void sbAzzeraCampiFiscaliBusta(CalcoloBustaContext* ctx) {

@@ -36,7 +36,7 @@ void sbImpostaCategoriaBusta(const char* anagrafica, char* busta) {
     char categoria = 'I';
     if (pds::lettera(anagrafica, pds::dip::DIP_STAGIONALE) == 'S')
         categoria = 'S';
-    else if (pds::lettera(anagrafica, pds::dip::DIP_1768) == 'S')
+    else if (pds::lettera(anagrafica, pds::dip::DIP_TEMPO_DETERMINATO) == 'S')
         categoria = 'D';
     pds::setLettera(busta, bu::BU_CATEGORIA, categoria);
 }

@@ -326,15 +326,15 @@ int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, ch
     fnScriviLogBustaConguaglio(ctx, b, LOG_IMPOSTA_CONGUAGLIO);
 
     pds::setIntero(nc, ab::AB_NC_GIORNI_CONGUAGLIO, 0);
-    azzera(nc,
-           {&ab::AB_NC_RITENUTE_ALTRI_RAPPORTI, &ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI,
-            &ab::AB_NC_503, &ab::AB_NC_ONERI_DEDUCIBILI_ANNUI, &ab::AB_NC_IMPONIBILE_ALTRI_RAPPORTI,
-            &ab::AB_NC_IMPOSTA_NETTA, &ab::AB_NC_NETTO, &ab::AB_NC_IMPONIBILE_CONGUAGLIO,
-            &ab::AB_NC_REDDITO_NETTO_ONERI, &ab::AB_NC_IMPOSTA_LORDA_ANNUA,
-            &ab::AB_NC_RITENUTE_ANNUE, &ab::AB_NC_IMPOSTA_NETTA_ANNUA,
-            &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA, &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA_UDATT,
-            &ab::AB_NC_CONGUAGLIO_PORTATO, &ab::AB_NC_SALDO_CONGUAGLIO,
-            &ab::AB_NC_ONERI_DEDUCIBILI_NOTAX, &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX});
+    azzera(nc, {&ab::AB_NC_RITENUTE_ALTRI_RAPPORTI, &ab::AB_NC_DETRAZIONE_ONERI_DETRAIBILI,
+                &ab::AB_NC_DETRAZIONE_ONERI_DATI_SUPPLEMENTARI, &ab::AB_NC_ONERI_DEDUCIBILI_ANNUI,
+                &ab::AB_NC_IMPONIBILE_ALTRI_RAPPORTI, &ab::AB_NC_IMPOSTA_NETTA, &ab::AB_NC_NETTO,
+                &ab::AB_NC_IMPONIBILE_CONGUAGLIO, &ab::AB_NC_REDDITO_NETTO_ONERI,
+                &ab::AB_NC_IMPOSTA_LORDA_ANNUA, &ab::AB_NC_RITENUTE_ANNUE,
+                &ab::AB_NC_IMPOSTA_NETTA_ANNUA, &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA,
+                &ab::AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA_UDATT, &ab::AB_NC_CONGUAGLIO_PORTATO,
+                &ab::AB_NC_SALDO_CONGUAGLIO, &ab::AB_NC_ONERI_DEDUCIBILI_NOTAX,
+                &ab::AB_NC_REDDITO_ABITAZIONE_NOTAX});
     sbAzzeraCampiGruppoBusta(nc, ctx->datiSBuste, GRUPPO_CONGUAGLIO);
     azzera(nc, {&ab::AB_NC_TOTALE_DETRAZIONI_ANNUE,
                 &ab::AB_NC_NOTAX_BASE,
@@ -349,7 +349,7 @@ int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, ch
                 &ab::AB_NC_CONTRIBUTO_SOLIDARIETA_VERSATO,
                 &ab::AB_NC_ESENTE_OLTRE_LIMITE,
                 &ab::AB_NC_ONERI_DETRAIBILI_ANNUI,
-                &ab::AB_NC_1903,
+                &ab::AB_NC_ONERI_DATI_SUPPLEMENTARI,
                 &ab::AB_NC_TETTO_NOTAX,
                 &ab::AB_NC_CONTRIBUTI_ASSISTENZA,
                 &ab::AB_NC_CONGUAGLIO_2033,
@@ -359,7 +359,8 @@ int sbRimuoviConguaglioBustaPrecedente(CalcoloBustaContext* ctx, char* busta, ch
                 &ab::AB_NC_BONUS_RIPROPORZIONATO});
     azzera(
         ctx->datiSBuste,
-        {&sb::SB_335, &sb::SB_349, &sb::SB_377, &sb::SB_CONGUAGLIO_719, &sb::SB_656,
+        {&sb::SB_IMPONIBILE_FISCALE_ANNO, &sb::SB_RITENUTE_ANNO, &sb::SB_DETRAZIONI_ONERI,
+         &sb::SB_CONGUAGLIO_719, &sb::SB_ULTERIORE_DETRAZIONE_ANNUA,
          &sb::SB_CREDITO_CUNEO_CONGUAGLIO, &sb::SB_CREDITO_DA_RECUPERARE, &sb::SB_CREDITO_EROGATO,
          &sb::SB_CONGUAGLIO_882, &sb::SB_CONGUAGLIO_896, &sb::SB_CREDITO_RESIDUO_RECUPERATO});
     for (int campo : LOG_CONGUAGLIO_RIMOSSO)

@@ -310,7 +310,7 @@ int numeroBusta(CalcoloBustaContext* ctx, isam::ArchivioAperto& buste) {
                          "busta, della medesima tipologia, gi\xe0"
                          " inserita.");
         pds::copia(busta, ultima.data(), bu::BU_NON_PAGATA);
-        pds::copia(busta, ultima.data(), bu::BU_NON_PAGATA_1614);
+        pds::copia(busta, ultima.data(), bu::BU_RISPOSTA_NON_PAGATA);
         std::vector<char> datiS(static_cast<std::size_t>(sb::tracciato.lunghezza), 0);
         if (ctx->datiSBuste != nullptr &&
             labor::files::fnLAVAccessoDatiArchivioSBusteW32(ultima.data(), datiS.data(),

@@ -205,7 +205,7 @@ int fnLeggiDetrazioniEAddizionaleComunale(CalcoloBustaContext* ctx, char* record
 int sbCaricaTabelleFiscaliPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
     FiscaliPeriodo& f = ctx->fiscali;
     pds::setLettera(ctx->recordBusta, bu::BU_CATEGORIA_LAVORATORE,
-                    pds::lettera(ctx->anagraficaDipendente, dip::DIP_665));
+                    pds::lettera(ctx->anagraficaDipendente, dip::DIP_CATEGORIA_LAVORATORE));
     char detrazioni[DIMENSIONE_RECORD];
     if (fnLeggiDetrazioniEAddizionaleComunale(ctx, detrazioni, altriDati, 0) != 0) return -1;
 
@@ -214,8 +214,8 @@ int sbCaricaTabelleFiscaliPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
     const int ulteriori = fnLeggiTabellaBusta(annoMaster, 0, 'O', ARCHIVIO_DETRAZ, record, 0);
     if (ulteriori < 0) return -1;
     if (ulteriori == 1) {
-        copiaDec(f.ulterioriDetrazioni[0], record, dz::DZ_ULTERIORE_24);
-        copiaDec(f.ulterioriDetrazioni[1], record, dz::DZ_ULTERIORE_367);
+        copiaDec(f.ulterioriDetrazioni[0], record, dz::DZ_PERCENTUALE_LIMITE_FONDO_PENSIONE);
+        copiaDec(f.ulterioriDetrazioni[1], record, dz::DZ_LIMITE_ESENZIONE_FONDO_PENSIONE);
     }
     const int inps = fnLeggiTabellaBusta(pds::intero(ctx->recordBusta, bu::BU_ANNO), 0, 'A',
                                          ARCHIVIO_DINPS, record, 0);
@@ -232,8 +232,8 @@ int sbCaricaTabelleFiscaliPeriodo(CalcoloBustaContext* ctx, char* altriDati) {
     if (tabella1 == 1) {
         f.carattereTabella1 = pds::lettera(record, te::TE_1_CARATTERE_218);
         copiaDec(f.valoriTabella1[0], record, te::TE_1_VALORE_108);
-        copiaDec(f.valoriTabella1[1], record, te::TE_1_VALORE_938);
-        copiaDec(f.valoriTabella1[2], record, te::TE_1_VALORE_94);
+        copiaDec(f.valoriTabella1[1], record, te::TE_LIMITE_ESENZIONE_ADDIZIONALI);
+        copiaDec(f.valoriTabella1[2], record, te::TE_DIVISORE_DECONTRIBUZIONE);
         copiaDec(f.valoriTabella1[3], record, te::TE_1_VALORE_136);
         copiaDec(f.detrazioni[0], detrazioni, dz::DZ_DETRAZIONE_80);
         copiaDec(f.detrazioni[1], detrazioni, dz::DZ_DETRAZIONE_210);

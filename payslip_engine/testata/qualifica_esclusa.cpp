@@ -45,7 +45,7 @@ int fnIsDipendenteQualificaEsclusa(const char* anagrafica, const char* busta,
                             "/usr/pag/base/tabqu", qualifica.data(), 0) != 1)
         return 0;
     if (pds::lettera(anagrafica, di::DIP_CLASSE_LAVORATORE) == '6' ||
-        pds::lettera(anagrafica, di::DIP_1768) == 'S' ||
+        pds::lettera(anagrafica, di::DIP_TEMPO_DETERMINATO) == 'S' ||
         pds::lettera(anagrafica, di::DIP_STAGIONALE) == 'S')
         return 1;
     if (datiNuovoConguaglio == nullptr) return 0;

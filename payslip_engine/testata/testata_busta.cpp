@@ -152,7 +152,8 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
     if (pds::intero(busta, bu::BU_POSIZIONE_INAIL) == 0) {
         pds::setIntero(busta, bu::BU_POSIZIONE_INAIL,
                        pds::intero(anagrafica, dip::DIP_POSIZIONE_INAIL));
-        pds::setIntero(altriDati, ab::AB_CODICE_961, pds::intero(anagrafica, dip::DIP_CODICE_2006));
+        pds::setIntero(altriDati, ab::AB_CODICE_INAIL,
+                       pds::intero(anagrafica, dip::DIP_CODICE_INAIL));
         sbAllineaFlagBustaDipendente(busta, anagrafica, supplementari, 0);
     }
     if (ctx->recordRBuste != nullptr)
@@ -180,19 +181,21 @@ void completaIntestazione(CalcoloBustaContext* ctx, char* altriDati, int anno, i
                            pds::intero(datiF, pds::dipf::DF_CODICE_265));
     }
     // A master of 2011 and 2012 saved with the old code pair is put right once.
-    if ((anno == 2011 || anno == 2012) && pds::intero(anagrafica, dip::DIP_CODICE_1393) == 3 &&
-        pds::intero(anagrafica, dip::DIP_CODICE_260) == 1) {
-        pds::setIntero(anagrafica, dip::DIP_CODICE_260, 3);
+    if ((anno == 2011 || anno == 2012) &&
+        pds::intero(anagrafica, dip::DIP_REGIONE_RESIDENZA) == 3 &&
+        pds::intero(anagrafica, dip::DIP_TIPO_CALCOLO_REGIONALE) == 1) {
+        pds::setIntero(anagrafica, dip::DIP_TIPO_CALCOLO_REGIONALE, 3);
         fnAggiornaAnagraficaDipendente(ctx, anagrafica, 1);
     }
     if ((opzioni & TESTATA_CAMPI_QUALIFICA) != 0 && programmaCalcolo(ctx)) {
-        if (pds::intero(busta, bu::BU_CODICE_168) == 0) {
-            const int codice1240 = pds::intero(anagrafica, dip::DIP_CODICE_1240);
+        if (pds::intero(busta, bu::BU_REGIONE) == 0) {
+            const int codice1240 = pds::intero(anagrafica, dip::DIP_REGIONE_FISCALE);
             pds::setIntero(
-                busta, bu::BU_CODICE_168,
-                codice1240 != 0 ? codice1240 : pds::intero(anagrafica, dip::DIP_CODICE_1393));
+                busta, bu::BU_REGIONE,
+                codice1240 != 0 ? codice1240 : pds::intero(anagrafica, dip::DIP_REGIONE_RESIDENZA));
         }
-        pds::setIntero(busta, bu::BU_CODICE_1481, pds::intero(anagrafica, dip::DIP_CODICE_260));
+        pds::setIntero(busta, bu::BU_TIPO_CALCOLO_REGIONALE,
+                       pds::intero(anagrafica, dip::DIP_TIPO_CALCOLO_REGIONALE));
         if (pds::intero(conguaglio, ab::AB_NC_CODICE_1747) == 0)
             pds::setIntero(conguaglio, ab::AB_NC_CODICE_1747,
                            pds::intero(supplementari, da::DA_CODICE_1357));
@@ -587,7 +590,7 @@ int fnRicaricaAnagraficaDipendente(CalcoloBustaContext* ctx) {
         0) {
         std::memcpy(ctx->anagraficaDipendente, anagrafica, DIMENSIONE_RECORD);
         pds::setLettera(ctx->recordBusta, bu::BU_CATEGORIA_LAVORATORE,
-                        pds::lettera(ctx->anagraficaDipendente, dip::DIP_665));
+                        pds::lettera(ctx->anagraficaDipendente, dip::DIP_CATEGORIA_LAVORATORE));
         labor::files::fnLAVAccessoAnagraficaSupplementareDipendentiW32(
             ctx->datiSupplementariDipendente, anno, dipendente, 1, 1);
         esito = 0;
@@ -607,7 +610,7 @@ void sbImpostaChiaveNuovaBusta(CalcoloBustaContext* ctx) {
     pds::setIntero(busta, bu::BU_SOTTOCENTRO_COSTO, d.sottoCentroCosto);
     pds::setLettera(busta, bu::BU_GENERE, d.tipoBusta);
     pds::setLettera(busta, bu::BU_SOTTOGENERE, d.letteraOpzione);
-    std::memcpy(pds::posto(busta, bu::BU_TESTO_13), d.testo13, bu::BU_TESTO_13.lunghezza);
+    std::memcpy(pds::posto(busta, bu::BU_DESCRIZIONE), d.testo13, bu::BU_DESCRIZIONE.lunghezza);
     std::memcpy(pds::posto(busta, bu::BU_DATA), d.data33, bu::BU_DATA.lunghezza);
     pds::setLettera(busta, bu::BU_CONTRIBUTIVA, ctx->segnoConguaglioFiscale);
     pds::setIntero(busta, bu::BU_NUMERO, 0);
@@ -804,7 +807,7 @@ void sbAliquoteAgevolazioneEInail(CaricamentoTestata& x) {
         }
     }
     if (pds::intero(busta, bu::BU_POSIZIONE_INAIL) != 0 && !x.solaLettura)
-        sbTassiInailDipendente(busta, x.anno, pds::intero(altriDati, ab::AB_CODICE_961),
+        sbTassiInailDipendente(busta, x.anno, pds::intero(altriDati, ab::AB_CODICE_INAIL),
                                pds::intero(x.ctx->recordDitta, dt::DT_DITTA),
                                pds::intero(busta, bu::BU_POSIZIONE_INAIL),
                                pds::posto(busta, bu::BU_TASSO_INAIL),

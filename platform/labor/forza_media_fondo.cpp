@@ -62,7 +62,7 @@ class DipendentiInForza {
             return true;
         const bool conta =
             !(pds::lettera(dip, pds::dip::DIP_CLASSE_LAVORATORE) == '7' &&
-              std::memcmp(pds::posto(dip.data(), pds::dip::DIP_CODICE_1550), "Z000", 4) == 0);
+              std::memcmp(pds::posto(dip.data(), pds::dip::DIP_VOCE_FONDO), "Z000", 4) == 0);
         cache_[numero] = conta;
         return conta;
     }

@@ -100,7 +100,7 @@ pds::Record definizione(const Voce730& v) {
     // On any payslip: a termination payslip settles what is left of the plan.
     r.setTesto(ca::CA_TIPO_BUSTA, "1");
     // Valued by the amounts computation from the amount the 730 figures set on the row.
-    r.setTesto(ca::CA_BYTE_132, "0");
+    r.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
     return r;
 }
 

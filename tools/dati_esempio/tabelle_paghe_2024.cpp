@@ -83,7 +83,7 @@ Record riduzioneAliquotaIVS(int codice, const char* descrizione) {
     r.setTesto(ca::CA_ASSOGGETTAMENTO, "7");
     r.setTesto(ca::CA_CATEGORIA, "7");
     // Valued by the amounts computation, as a payslip computed again finds it among its rows.
-    r.setTesto(ca::CA_BYTE_132, "0");
+    r.setTesto(ca::CA_TIPO_VALORIZZAZIONE, "0");
     return r;
 }
 
@@ -93,7 +93,7 @@ Record riduzioneAliquotaIVS(int codice, const char* descrizione) {
 Record straordinario() {
     Record r = voce(2, "Straordinario diurno 15%", 'H', '+', "STRAOR", '2', "115");
     r.setTesto(pds::causa::CA_ESPOSIZIONE, "0");
-    r.setTesto(pds::causa::CA_BYTE_132, "0");
+    r.setTesto(pds::causa::CA_TIPO_VALORIZZAZIONE, "0");
     r.setTesto(pds::causa::CA_CATEGORIA, "0");
     return r;
 }

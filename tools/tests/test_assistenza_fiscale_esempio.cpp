@@ -88,7 +88,7 @@ TEST(AssistenzaFiscaleEsempio, VociPerPersonalizzazioneESegno) {
         EXPECT_EQ(pds::intero(d, ca::CA_CODICE), c.codice);
         EXPECT_EQ(pds::lettera(d, ca::CA_UNITA), 'M');
         for (const pds::Campo* campo : {&ca::CA_CODICE_FISCALE, &ca::CA_ASSOGGETTAMENTO,
-                                        &ca::CA_CODICE_TFR, &ca::CA_BYTE_132})
+                                        &ca::CA_CODICE_TFR, &ca::CA_TIPO_VALORIZZAZIONE})
             EXPECT_EQ(pds::lettera(d, *campo), '0') << campo->nome;
         EXPECT_EQ(pds::lettera(d, ca::CA_TIPO_BUSTA), '1');
     }

@@ -334,8 +334,8 @@ TEST_F(RicalcoliDopoModificaHost, LeDetrazioniConfermateVannoNellaBusta) {
     esegui("sbDatiRicalcoloDetrazioni");
     char* dati = buffer1();
     // The user's figures: an income of 30,000.00, the month's work deduction 150.00, spouse 40.00.
-    pds::setDec(dati, dr::DRD_0, *core::Dec::daTesto("30000.00"));
-    pds::setDec(dati, dr::DRD_189, *core::Dec::daTesto("29000.00"));
+    pds::setDec(dati, dr::DRD_REDDITO_COMPLESSIVO, *core::Dec::daTesto("30000.00"));
+    pds::setDec(dati, dr::DRD_REDDITO_DETRAZIONI, *core::Dec::daTesto("29000.00"));
     pds::setDec(dati, dr::DRD_LAVORO_RICALCOLATA, *core::Dec::daTesto("150.00"));
     pds::setDec(dati, dr::DRD_CONIUGE_RICALCOLATA, *core::Dec::daTesto("40.00"));
     pds::setIntero(dati, dr::DRD_GIORNI, 300);

@@ -242,7 +242,7 @@ TEST_F(RilievoCostiBusta, TredicesimaEPremioInail) {
         ASSERT_TRUE(b.leggi(1));
         pds::setIntero(b.busta.data(), bu::BU_POSIZIONE_INAIL, 1);
         pds::setDec(b.busta.data(), bu::BU_TASSO_INAIL, dec("4"));
-        pds::setIntero(b.altriDati.data(), ab::AB_CODICE_961, 1);
+        pds::setIntero(b.altriDati.data(), ab::AB_CODICE_INAIL, 1);
         pds::setDec(b.altriDati.data(), ab::AB_IMPORTI_FSTA, dec("179.17"), 0);
         ASSERT_EQ(b.rileva(), 0);
         controllaRatei(b.rbuste, c.ratei);

@@ -255,7 +255,7 @@ TEST_F(AccessoLavoratore, CercaDcEDip1550) {
     EXPECT_EQ(fnCercaRecordMteleDC(1, 2024, 3, nullptr, "RSSMRA80A01H501U", 7, r.data()), 1);
     EXPECT_EQ(fnCercaRecordMteleDC(1, 2024, 4, nullptr, "RSSMRA80A01H501U", 7, r.data()), 0);
     for (auto [codice, atteso] : {std::pair{"    ", 0}, {"A1  ", 1}}) {
-        const std::string dip = CostruttoreRecord("dip").testo("DIP_CODICE_1550", codice).dati();
+        const std::string dip = CostruttoreRecord("dip").testo("DIP_VOCE_FONDO", codice).dati();
         EXPECT_EQ(fnIsCodiceDip1550Valorizzato(dip.data()), atteso) << codice;
     }
 }

@@ -564,7 +564,7 @@ TEST(EventiPeriodo, IdentificativoDalRecordCollegato) {
         {"bit 22", 1u << 22, 0, 0, 'S', 0, ' ', ""},
     };
     for (const auto& c : casi) {
-        *pds::posto(collegato.data(), pds::evcig::EC_257) = c.autorizzato;
+        *pds::posto(collegato.data(), pds::evcig::EC_PAGAMENTO_DIRETTO) = c.autorizzato;
         RigaEvento riga;
         riga.qualificatoriBassi = QUALIFICATORE_GIORNO_EVENTO;
         EXPECT_EQ(sbIdentificativoDaCollegato(riga, collegato.data(), c.bassi, c.alti,
@@ -682,7 +682,7 @@ TEST(EventiCigBusta, PagamentoDiretto) {
     };
     for (const auto& c : casi) {
         std::string evento(1024, ' ');
-        *pds::posto(evento.data(), pds::evcig::EC_257) = c.pagamento;
+        *pds::posto(evento.data(), pds::evcig::EC_PAGAMENTO_DIRETTO) = c.pagamento;
         std::memcpy(pds::posto(evento.data(), pds::evcig::EC_DESCRIZIONE), c.riferimento,
                     std::strlen(c.riferimento));
         *pds::posto(evento.data(), pds::evcig::EC_SISTEMA_MARZO_2017) = c.nuovoSistema;

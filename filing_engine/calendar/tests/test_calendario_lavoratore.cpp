@@ -333,7 +333,7 @@ TEST_F(CalendarioLavoratore, DomenicaFestivaDiTurnoPerContratto) {
     aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
                                               .testo("TC_TIPO", "3")
                                               .testo("TC_CONTRATTO", "AB")
-                                              .testo("TC_468", "1")
+                                              .testo("TC_GIORNI_CONTATI_QUALIFICA_A", "1")
                                               .dati());
     aggiungiRecord("/usr/pag/base/tabqu", CostruttoreRecord("tabqu")
                                               .testo("TQ_TIPO", "2")

@@ -245,13 +245,14 @@ TEST_F(EventiPeriodiciConor, SabatiEDomenicheDellaQualifica) {
         creaArchivio("tele_cg", TELE_CG);
         creaArchivio("tabco", "/usr/pag/base/tabco");
         creaArchivio("tabqu", "/usr/pag/base/tabqu");
-        aggiungiRecord("/usr/pag/base/tabco", CostruttoreRecord("tabco")
-                                                  .testo("TC_TIPO", "3")
-                                                  .testo("TC_CONTRATTO", "CO")
-                                                  .testo("TC_LIVELLO", "I")
-                                                  .testo("TC_468", std::string(1, c.b468))
-                                                  .testo("TC_469", std::string(1, c.b469))
-                                                  .dati());
+        aggiungiRecord("/usr/pag/base/tabco",
+                       CostruttoreRecord("tabco")
+                           .testo("TC_TIPO", "3")
+                           .testo("TC_CONTRATTO", "CO")
+                           .testo("TC_LIVELLO", "I")
+                           .testo("TC_GIORNI_CONTATI_QUALIFICA_A", std::string(1, c.b468))
+                           .testo("TC_GIORNI_CONTATI_QUALIFICA_L", std::string(1, c.b469))
+                           .dati());
         aggiungiRecord("/usr/pag/base/tabqu", CostruttoreRecord("tabqu")
                                                   .testo("TQ_TIPO", "2")
                                                   .intero("TQ_CODICE", 7)

@@ -250,7 +250,7 @@ TEST_F(EventiSettimanali, QualificatoreDelCongedoParentaleDallAgosto2023) {
 TEST_F(EventiSettimanali, IdentificativoDelRecordCollegato) {
     std::string collegato(512, ' ');
     pds::setTesto(collegato.data(), pds::evcig::EC_DESCRIZIONE, "AUT000000000042");
-    pds::setTesto(collegato.data(), pds::evcig::EC_257, "S");
+    pds::setTesto(collegato.data(), pds::evcig::EC_PAGAMENTO_DIRETTO, "S");
     pds::setTesto(collegato.data(), pds::evcig::EC_258, "X");
     PeriodoEventoSettimanale p = periodo(giorno(2024, 6, 12), giorno(2024, 6, 12), 1u << 17);
     p.collegato = collegato.data();

@@ -344,7 +344,7 @@ TEST_F(ForzaMedia, PosizioniDelGruppoEDipendentiEsclusi) {
     presenza(2, 2024, 7, 9, 'F');
     std::string escluso(2048, ' ');
     pds::setTesto(escluso.data(), pds::dip::DIP_CLASSE_LAVORATORE, "7");
-    pds::setTesto(escluso.data(), pds::dip::DIP_CODICE_1550, "Z000");
+    pds::setTesto(escluso.data(), pds::dip::DIP_VOCE_FONDO, "Z000");
     ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiExW32(
                   "/usr/pag/0001/dip", escluso.data(), 2024, 9, labor::files::MODO_SCRIVI, 0),
               0);

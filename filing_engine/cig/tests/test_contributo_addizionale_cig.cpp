@@ -197,7 +197,7 @@ TEST_P(CodiceContributoCig, PerTipoEvento) {
     const CasoCodice& c = GetParam();
     std::string e = evento(c.tipo);
     pds::setLettera(e, ec::EC_SISTEMA_MARZO_2017, c.autorizzato);
-    pds::setLettera(e, ec::EC_257, c.informazione);
+    pds::setLettera(e, ec::EC_PAGAMENTO_DIRETTO, c.informazione);
     imposta(e, ec::EC_TIPO_CONTRIBUZIONE, c.tipoContribuzione);
     pds::setLettera(e, ec::EC_CODICI_ALTERNATIVI, c.flag798);
     pds::setLettera(e, ec::EC_799, c.flag799);
@@ -260,7 +260,7 @@ TEST(CodiceContributoFondo, SoloAutorizzatiConVoce) {
     std::string e = evento(9);
     pds::setLettera(e, ec::EC_SISTEMA_MARZO_2017, 'X');
     EXPECT_EQ(fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice), 0);
-    pds::setLettera(e, ec::EC_257, 'S');
+    pds::setLettera(e, ec::EC_PAGAMENTO_DIRETTO, 'S');
     EXPECT_EQ(fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice), 1);
     EXPECT_EQ(std::string(codice, 4), "F238");
     pds::setIntero(e.data(), ec::EC_TIPO, 13);
@@ -272,7 +272,7 @@ TEST(CodiceContributoFondo, SoloAutorizzatiConVoce) {
     // Under the single 2022 ceiling the fund's second code.
     e = evento(9);
     pds::setLettera(e, ec::EC_SISTEMA_MARZO_2017, 'X');
-    pds::setLettera(e, ec::EC_257, 'S');
+    pds::setLettera(e, ec::EC_PAGAMENTO_DIRETTO, 'S');
     pds::setLettera(e, ec::EC_MASSIMALE_2022, 'S');
     pds::setData(e.data(), ec::EC_INIZIO_EFFETTIVO, core::numeroGiorno(2022, 3, 1));
     fnCodiceContributoAddizionaleFondo(e.data(), fondo.data(), codice);

@@ -123,7 +123,7 @@ TEST_F(EventiCigGiornalieri, Tipo9PagatoDirettamenteColMassimale2022) {
     registraPagamentoDiretto("16");
     const std::string ev = eventoCig(9)
                                .testo("EC_LETTERA_TIPO", "D")
-                               .testo("EC_257", "S")
+                               .testo("EC_PAGAMENTO_DIRETTO", "S")
                                .testo("EC_DESCRIZIONE", "")
                                .testo("EC_MASSIMALE_2022", "S")
                                .data("EC_INIZIO_EFFETTIVO", 2022, 1, 1)
@@ -188,7 +188,7 @@ TEST_F(ElaboraEventiCig, Tipo15DelNuovoSistemaNelSecondoPasso) {
     aggiungiRecord("/usr/pag/0001/evcig", eventoCig(15).testo("EC_DESCRIZIONE", "").dati());
     EXPECT_EQ(elabora(), 1);
     const std::string ev = eventoArchiviato();
-    EXPECT_EQ(pds::lettera(ev, ec::EC_257), 'N');
+    EXPECT_EQ(pds::lettera(ev, ec::EC_PAGAMENTO_DIRETTO), 'N');
     EXPECT_EQ(pds::lettera(ev, ec::EC_SISTEMA_MARZO_2017), ' ');
     EXPECT_EQ(pds::lettera(ev, ec::EC_DICHIARATO), 'S');
     const RigaEvento& r = riga(2024, 6, 12);

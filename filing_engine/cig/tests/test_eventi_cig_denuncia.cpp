@@ -69,7 +69,7 @@ class EventiCigDenuncia : public ::testing::Test {
         pds::setIntero(r, ec::EC_MESE_3, 0);
         pds::setIntero(r, ec::EC_ANNO_3, 0);
         if (autorizzazione != nullptr) pds::setTesto(r, ec::EC_DESCRIZIONE, autorizzazione);
-        pds::setData(r, ec::EC_56, dataAutorizzazione);
+        pds::setData(r, ec::EC_DATA_AUTORIZZAZIONE, dataAutorizzazione);
         pds::setTesto(r, ec::EC_AUTORIZZAZIONE, "TICKET" + std::to_string(1000000000 + numero));
         EXPECT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/evcig", e), 0);
         return e;

@@ -122,7 +122,7 @@ TEST(CodiceEventoCigPeriodo, CodiciPerTipoEPagamento) {
         SCOPED_TRACE(c.tipo * 10 + (c.conFondo ? 1 : 0));
         CostruttoreRecord e("evcig");
         e.intero("EC_TIPO", c.tipo)
-            .testo("EC_257", c.pagamento)
+            .testo("EC_PAGAMENTO_DIRETTO", c.pagamento)
             .testo("EC_SISTEMA_MARZO_2017", "X");
         e.testo("EC_TIPO_CONTRIBUZIONE", c.contribuzione);
         if (c.massimale) e.testo("EC_MASSIMALE_2022", "S").data("EC_INIZIO_EFFETTIVO", 2022, 3, 1);
@@ -189,7 +189,8 @@ TEST_F(EventiCigPeriodo, VoceORigaCheNonFannoAlCaso) {
 TEST_F(EventiCigPeriodo, PagamentoDirettoDelFondoVuoleUnaVoceCIGOR1) {
     registraBusta(b, 0, EVENTO, VOCE_SOLID1, "16");
     pagamentoDiretto();
-    registraEvento(evento(10).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_257", "S").dati());
+    registraEvento(
+        evento(10).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_PAGAMENTO_DIRETTO", "S").dati());
     EXPECT_EQ(scorri(), 1);
     EXPECT_EQ(codiciNotati(), std::vector<std::string>{"AOR"});
 }
@@ -208,8 +209,10 @@ TEST_F(EventiCigPeriodo, PagamentoDirettoSenzaClasseOSenzaImporto) {
         SetUp();
         registraBusta(b, 0, EVENTO, VOCE_SOLID1, "16");
         pagamentoDiretto(c.importo);
-        registraEvento(
-            evento(c.tipo).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_257", "S").dati());
+        registraEvento(evento(c.tipo)
+                           .testo("EC_SISTEMA_MARZO_2017", "X")
+                           .testo("EC_PAGAMENTO_DIRETTO", "S")
+                           .dati());
         EXPECT_EQ(scorri(), 0);
         EXPECT_TRUE(codiciNotati().empty());
     }
@@ -222,7 +225,8 @@ TEST_F(EventiCigPeriodo, PagamentoDirettoSenzaClasseOSenzaImporto) {
                                               .dati());
     registraBusta(b, 0, EVENTO, VOCE_SOLID1, "16");
     pagamentoDiretto();
-    registraEvento(evento(6).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_257", "S").dati());
+    registraEvento(
+        evento(6).testo("EC_SISTEMA_MARZO_2017", "X").testo("EC_PAGAMENTO_DIRETTO", "S").dati());
     EXPECT_EQ(scorri(), 1);
     EXPECT_EQ(codiciNotati(), std::vector<std::string>{"COR"});
 }

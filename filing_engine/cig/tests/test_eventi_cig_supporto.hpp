@@ -183,7 +183,7 @@ class FixtureEventiCig : public FixturePaghe {
             .data("EC_PERIODO_FINE", 2024, 6, 14)
             .intero("EC_MESE_2", 6)
             .intero("EC_ANNO_2", 2024)
-            .testo("EC_257", "N");
+            .testo("EC_PAGAMENTO_DIRETTO", "N");
         return e;
     }
 

@@ -77,7 +77,7 @@ class ListeEventiCig : public ::testing::Test {
         pds::setIntero(p, ec::EC_TIPO, e.tipo);
         *pds::posto(p, ec::EC_CHIUSO) = e.solidarieta;
         pds::setTesto(p, ec::EC_DESCRIZIONE, e.autorizzazione);
-        pds::setData(p, ec::EC_56, e.autorizzata);
+        pds::setData(p, ec::EC_DATA_AUTORIZZAZIONE, e.autorizzata);
         pds::setData(p, ec::EC_PERIODO_INIZIO, giorno(2022, 11, 2));
         pds::setData(p, ec::EC_PERIODO_FINE, giorno(2022, 11, 30));
         pds::setIntero(p, ec::EC_MESE_2, e.meseRecupero);

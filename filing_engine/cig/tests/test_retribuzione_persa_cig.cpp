@@ -135,7 +135,7 @@ class SettimaneUtilizzate : public ::testing::Test {
         pds::setIntero(e.data(), ec::EC_TIPO, 1);
         pds::setIntero(e.data(), ec::EC_DIPENDENTE, 7);
         pds::setTesto(e, ec::EC_DESCRIZIONE, "AUT-" + std::to_string(numero));
-        pds::setData(e.data(), ec::EC_56, core::numeroGiorno(2023, 12, 1));
+        pds::setData(e.data(), ec::EC_DATA_AUTORIZZAZIONE, core::numeroGiorno(2023, 12, 1));
         pds::setData(e.data(), ec::EC_PERIODO_INIZIO, core::numeroGiorno(2024, mese, dal));
         pds::setData(e.data(), ec::EC_PERIODO_FINE,
                      core::numeroGiorno(2024, meseAl ? meseAl : mese, al));

@@ -117,9 +117,11 @@ TEST_F(EventiFondoSolidarieta, NienteDaScrivere) {
         SCOPED_TRACE(c.caso);
         SetUp();
         registraBusta(b, c.slot, c.evento, c.voce, c.ore);
-        EXPECT_EQ(
-            scrivi(evento().testo("EC_257", c.pagamento).intero("EC_MESE", c.meseProprio).dati()),
-            c.esito);
+        EXPECT_EQ(scrivi(evento()
+                             .testo("EC_PAGAMENTO_DIRETTO", c.pagamento)
+                             .intero("EC_MESE", c.meseProprio)
+                             .dati()),
+                  c.esito);
         EXPECT_EQ(riga(2024, 6, 12).stato, GIORNO_LIBERO);
     }
 }
@@ -197,7 +199,7 @@ TEST_F(SegnaEventiCig, SecondoPassoSuEventiPagatiDelMese) {
     registraBusta(b);
     // Paid directly ('S' at 257) and filed under July: only the pass by the own period sees it.
     aggiungiRecord("/usr/pag/0001/evcig",
-                   evento().testo("EC_257", "S").intero("EC_MESE_2", 7).dati());
+                   evento().testo("EC_PAGAMENTO_DIRETTO", "S").intero("EC_MESE_2", 7).dati());
     EXPECT_EQ(segna(), 1);
     // Filed under another month: covered but not marked as declared now.
     EXPECT_NE(pds::lettera(eventoArchiviato(), ec::EC_DICHIARATO), 'S');

@@ -150,7 +150,7 @@ class CostruisciElementi : public prova_anagrafica::FixturePaghe {
                             .intero("EC_POSIZIONE", 1)
                             .intero("EC_EVENTO", n)
                             .intero("EC_TIPO", tipo)
-                            .testo("EC_257", std::string(1, diretto))
+                            .testo("EC_PAGAMENTO_DIRETTO", std::string(1, diretto))
                             .dati();
         pds::setData(e.data(), pds::evcig::EC_PERIODO_INIZIO, domenica(settimana) + 1);
         pds::setData(e.data(), pds::evcig::EC_PERIODO_FINE, domenica(settimana) + 5);
@@ -304,7 +304,7 @@ TEST_F(CostruisciElementi, ElementoDelDicembrePrecedenteInGennaio) {
                         .intero("EC_POSIZIONE", 1)
                         .intero("EC_EVENTO", 3)
                         .intero("EC_TIPO", 6)
-                        .testo("EC_257", "S")
+                        .testo("EC_PAGAMENTO_DIRETTO", "S")
                         .dati();
     pds::setData(e.data(), pds::evcig::EC_PERIODO_INIZIO, core::numeroGiorno(2022, 12, 19));
     pds::setData(e.data(), pds::evcig::EC_PERIODO_FINE, core::numeroGiorno(2022, 12, 23));

@@ -100,7 +100,8 @@ class VociEventoDiretto : public VociEventiCigCollegamento {
     }
 
     static std::string eventoDiretto() {
-        std::string ev = evento(5).testo("EC_LETTERA_TIPO", "D").testo("EC_257", "S").dati();
+        std::string ev =
+            evento(5).testo("EC_LETTERA_TIPO", "D").testo("EC_PAGAMENTO_DIRETTO", "S").dati();
         pds::setIntero(ev.data(), pds::evcig::EC_MESE_2, 6);
         pds::setIntero(ev.data(), pds::evcig::EC_ANNO_2, 2024);
         *pds::posto(ev.data(), pds::evcig::EC_264) = 'S';

@@ -189,7 +189,7 @@ class ContaForzaAziendale : public prova_anagrafica::FixturePaghe {
         pds::setLettera(r, dp::DIP_CLASSE_LAVORATORE, d.stato);
         pds::setIntero(r.data(), dp::DIP_SOSTITUZIONE, d.sostituzione);
         pds::setData(r.data(), dp::DIP_DATA_CESSAZIONE, d.cessazione);
-        pds::setTesto(r, dp::DIP_CODICE_1550, d.codice1550);
+        pds::setTesto(r, dp::DIP_VOCE_FONDO, d.codice1550);
         pds::setIntero(r.data(), dp::DIP_POSIZIONE_INPS, d.posizione);
         pds::setIntero(r.data(), dp::DIP_QUALIFICA_301, d.qualifica);
         ASSERT_EQ(kal::testing::aggiungiRecord("/usr/pag/0001/dip", r), 0);

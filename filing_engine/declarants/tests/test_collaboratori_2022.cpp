@@ -101,7 +101,7 @@ class Collaboratori2022 : public ::testing::Test {
         pds::setLettera(r, sb::SB_GENERE, genere);
         pds::setIntero(r, sb::SB_NUMERO, numero);
         pds::setIntero(r, sb::SB_GIORNI, giorni);
-        pds::setDec(r, sb::SB_IMPORTO_698, dec(paga));
+        pds::setDec(r, sb::SB_IMPONIBILE_INPS, dec(paga));
         pds::setDec(r, sb::SB_IMPORTO_517, dec(importo517));
         pds::setData(r, sb::SB_DATA_PAGAMENTO, core::numeroGiorno(2022, mesePagamento, 27));
         return b;

@@ -156,7 +156,7 @@ class CollaboratoriSub : public ::testing::Test {
         pds::setIntero(r, sb::SB_NUMERO_CONTRATTO, 1);
         pds::setIntero(r, sb::SB_ANNO_CONTRATTO, 2024);
         pds::setIntero(r, sb::SB_NUMERO_POSIZIONE, 1);
-        pds::setDec(r, sb::SB_IMPORTO_698, dec("3000.00"));
+        pds::setDec(r, sb::SB_IMPONIBILE_INPS, dec("3000.00"));
         // One month paid (the count that a declaration before 2015 requires).
         pds::setIntero(r, sb::SB_GIORNI, 1);
         dataCampo(r, sb::SB_DATA_PAGAMENTO, anno, mese, 27);

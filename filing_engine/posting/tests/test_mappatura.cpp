@@ -30,7 +30,7 @@ std::string causa(const std::string& codice, const std::string& classe, int nume
     return testing::CostruttoreRecord("causa")
         .testo("CA_CODICE_DM10", codice)
         .testo("CA_CLASSE", classe)
-        .intero("CA_55", numero)
+        .intero("CA_CODICE_DM10_NUMERICO", numero)
         .decimale("CA_ALIQUOTA", aliquota)
         .dati();
 }

@@ -323,7 +323,7 @@ TEST_F(RicercheBuste, QuoteOrariaEGiornalieraDaiDatiR) {
                                     .decimale("DIP_ORE_TEMPO_PIENO", "40")
                                     .decimale("DIP_ORE_GIORNALIERE", "8")
                                     .decimale("DIP_PERCENTUALE_PART_TIME", c.percentuale)
-                                    .data("DIP_DATA_2023", 2020, 1, 1)
+                                    .data("DIP_DECORRENZA_ORE_ULTERIORI", 2020, 1, 1)
                                     .dati();
         sbQuotaOrariaRBuste(ditta.data(), dip.data(), b.data());
         EXPECT_EQ(pds::dec(b.data(), bu::BU_PAGA_GIORNALIERA).testo(2), c.giornaliera) << c.nome;

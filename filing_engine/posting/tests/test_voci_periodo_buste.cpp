@@ -96,11 +96,12 @@ class VociPeriodoBuste : public ::testing::Test {
     }
 
     static void voce(int numero, const char* codice, int numeroCodice) {
-        kal::testing::aggiungiRecord("/usr/pag/base/causa", testing::CostruttoreRecord("causa")
-                                                                .intero("CA_CODICE", numero)
-                                                                .testo("CA_CODICE_DM10", codice)
-                                                                .intero("CA_55", numeroCodice)
-                                                                .dati());
+        kal::testing::aggiungiRecord("/usr/pag/base/causa",
+                                     testing::CostruttoreRecord("causa")
+                                         .intero("CA_CODICE", numero)
+                                         .testo("CA_CODICE_DM10", codice)
+                                         .intero("CA_CODICE_DM10_NUMERICO", numeroCodice)
+                                         .dati());
     }
 
     std::string posta(const std::string& mappata) {

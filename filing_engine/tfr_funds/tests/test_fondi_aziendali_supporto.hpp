@@ -45,7 +45,7 @@ inline void aggiungiDipendente(const Dipendente& d) {
                         .intero("DIP_ANNO", d.anno)
                         .intero("DIP_POSIZIONE_INPS", d.posizione)
                         .testo("DIP_CODICE_LAVORATORE", d.lavoratore)
-                        .testo("DIP_CODICE_1550", d.voceFondo)
+                        .testo("DIP_VOCE_FONDO", d.voceFondo)
                         .testo("DIP_CLASSE_LAVORATORE", std::string(1, d.categoria))
                         .testo("DIP_FONDO", d.fondo)
                         .intero("DIP_CENTRO_COSTO", d.centro)

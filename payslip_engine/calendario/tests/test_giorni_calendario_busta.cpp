@@ -81,7 +81,7 @@ TEST_F(GiorniCalendarioBusta, PrimoEUltimoGiorno) {
                 {11, 18, 0, 11, 18, 31}};
     for (const auto& c : casi) {
         pds::setData(ctx_->anagraficaDipendente, di::DIP_DATA_ASSUNZIONE, marzo(c.assunzione));
-        pds::setData(ctx_->anagraficaDipendente, di::DIP_DATA_2023, marzo(c.altra));
+        pds::setData(ctx_->anagraficaDipendente, di::DIP_DECORRENZA_ORE_ULTERIORI, marzo(c.altra));
         pds::setData(ctx_.busta(), bu::BU_DATA_CESSAZIONE, marzo(c.cessazione));
         EXPECT_EQ(fnPrimoGiornoPeriodo(ctx_->anagraficaDipendente, ctx_.busta()), c.primo);
         EXPECT_EQ(fnPrimoGiornoAltro(ctx_->anagraficaDipendente, ctx_.busta()), c.primoAltro);
@@ -90,7 +90,7 @@ TEST_F(GiorniCalendarioBusta, PrimoEUltimoGiorno) {
     // A hiring in another month starts the period on the 1st.
     pds::setData(ctx_->anagraficaDipendente, di::DIP_DATA_ASSUNZIONE,
                  core::numeroGiorno(2023, 3, 11));
-    pds::setData(ctx_->anagraficaDipendente, di::DIP_DATA_2023, 0);
+    pds::setData(ctx_->anagraficaDipendente, di::DIP_DECORRENZA_ORE_ULTERIORI, 0);
     EXPECT_EQ(fnPrimoGiornoPeriodo(ctx_->anagraficaDipendente, ctx_.busta()), 1);
 }
 

@@ -263,7 +263,7 @@ TEST_F(GiorniOreBusta, AltreBusteDelMeseELimiti) {
     ASSERT_EQ(calcola(), 0);
     EXPECT_EQ(pds::intero(ctx_.busta(), bu::BU_GIORNI_ASSEGNI_FAMILIARI), 0);
     // The master asks for no day count: cleared.
-    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_665, 'N');
+    pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CATEGORIA_LAVORATORE, 'N');
     pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_DETRAZIONI_LAVORATORE, 'N');
     pds::setIntero(ctx_.busta(), bu::BU_NUMERO_POSIZIONE, 22);
     ASSERT_EQ(calcola(), 0);

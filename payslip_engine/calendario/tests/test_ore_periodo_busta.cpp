@@ -49,7 +49,7 @@ class OrePeriodoBusta : public ::testing::Test {
         pds::setIntero(a, di::DIP_CODICE_ORARIO, 5);
         pds::setLettera(a, di::DIP_CLASSE_ORARIO, '3');
         pds::setData(a, di::DIP_DATA_ASSUNZIONE, core::numeroGiorno(2018, 5, 2));
-        pds::setData(a, di::DIP_DATA_2023, core::numeroGiorno(2024, 3, 11));
+        pds::setData(a, di::DIP_DECORRENZA_ORE_ULTERIORI, core::numeroGiorno(2024, 3, 11));
         pds::setDec(a, di::DIP_ORE_ULTERIORI, dec("2"));
         char* b = ctx_.busta();
         pds::setData(b, bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
@@ -132,7 +132,7 @@ TEST_F(OrePeriodoBusta, BusteCheLaRigaNonRiguarda) {
     for (const Caso& c : casi) {
         ctx_->gestionePresenze = c.presenze;
         pds::setIntero(rbuste_.data(), pds::rbuste::RB_TABELLA_FONDO, c.numero);
-        pds::setData(ctx_->anagraficaDipendente, di::DIP_DATA_2023,
+        pds::setData(ctx_->anagraficaDipendente, di::DIP_DECORRENZA_ORE_ULTERIORI,
                      c.decorrenza != 0 ? core::numeroGiorno(2024, 3, c.decorrenza)
                                        : core::numeroGiorno(2024, 4, 1));
         EXPECT_EQ(fnInserisciCausaleOREPER(ctx_.get(), ctx_.busta()), -1) << c.perche;

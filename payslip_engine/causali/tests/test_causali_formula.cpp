@@ -82,7 +82,7 @@ class CausaliFormula : public ::testing::Test {
         pds::setTesto(d.dati(), ca::CA_FORMULA, formula);
         const int lista[] = {9101, 9102, 9101, 9103, 9104, 9105};
         for (int i = 0; i < 6; ++i)
-            pds::setIntero(d.dati(), ca::CA_INTERI_389, lista[i], i);
+            pds::setIntero(d.dati(), ca::CA_CAUSALI_RIFERIMENTO, lista[i], i);
         pds::setIntero(d.dati(), ca::CA_SINDACATO, sindacato);
         prova::scriviDefinizioni({d});
         prova::riga(ctx_.get(), RIGA_FORMULA, 'C', VOCE_FORMULA, personalizzazione);

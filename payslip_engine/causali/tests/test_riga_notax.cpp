@@ -43,7 +43,7 @@ class RigaNoTax : public ::testing::Test {
         char* a = ctx_->anagraficaDipendente;
         pds::setIntero(a, di::DIP_NUMERO, 12);
         pds::setIntero(a, di::DIP_ANNO, 2005);
-        pds::setLettera(a, di::DIP_665, 'D');
+        pds::setLettera(a, di::DIP_CATEGORIA_LAVORATORE, 'D');
         ctx_->datiBusta.tipoBusta = 'B';
 
         // March 2005, computed automatically: 31 days of deduction in the payslip, a deduction

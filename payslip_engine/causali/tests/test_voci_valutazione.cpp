@@ -88,7 +88,7 @@ class VociValutazione : public ::testing::Test {
         pds::setLettera(r, f::RCB_CODICE_PREVIDENZIALE, '1');
         pds::setLettera(r, f::RCB_CODICE_TFR, '1');
         pds::setLettera(r, f::RCB_CATEGORIA, '0');
-        pds::setLettera(r, f::RCB_BYTE_220, '0');
+        pds::setLettera(r, f::RCB_TIPO_VALORIZZAZIONE, '0');
         pds::setLettera(r, f::RCB_ESPOSIZIONE, '0');
         for (int i = 0; i < f::RCB_PERCENTUALI_PAGA.ripetizioni; ++i)
             pds::setDec(r, f::RCB_PERCENTUALI_PAGA, dec("100"), i);
@@ -311,7 +311,8 @@ TEST_F(VociValutazione, QuotaTFRDelleOreRidotteAlNettoDelFondoPensione) {
         pds::setDec(r, f::RCB_IMPORTO, dec("360"));
         char* a = ctx->anagraficaDipendente;
         pds::setData(ctx.busta(), bu::BU_DATA, core::numeroGiorno(2024, 3, 31));
-        pds::setData(a, di::DIP_DATA_2023, core::numeroGiorno(2024, c.oreDopoLaBusta ? 4 : 1, 1));
+        pds::setData(a, di::DIP_DECORRENZA_ORE_ULTERIORI,
+                     core::numeroGiorno(2024, c.oreDopoLaBusta ? 4 : 1, 1));
         pds::setLettera(a, di::DIP_CLASSE_ORARIO, c.classeOrario);
         pds::setLettera(a, di::DIP_FLAG_PART_TIME, c.partTime);
         pds::setDec(a, di::DIP_ORE_MENSILI_PROPRIE, dec(c.partTime == 'S' ? "86.5" : "0"));

@@ -509,7 +509,7 @@ TEST_F(SviluppoCig, PagaEdileNonDisponibileFermaLaBusta) {
             pds::setLettera(r, rcb::RCB_TIPO_CALCOLO, 'N');
             pds::setLettera(r, rcb::RCB_SEGNO, '+');
             for (const pds::Campo* c :
-                 {&rcb::RCB_BYTE_220, &rcb::RCB_ESPOSIZIONE, &rcb::RCB_CATEGORIA,
+                 {&rcb::RCB_TIPO_VALORIZZAZIONE, &rcb::RCB_ESPOSIZIONE, &rcb::RCB_CATEGORIA,
                   &rcb::RCB_CODICE_FISCALE, &rcb::RCB_CODICE_PREVIDENZIALE, &rcb::RCB_CODICE_TFR})
                 pds::setLettera(r, *c, '0');
         }

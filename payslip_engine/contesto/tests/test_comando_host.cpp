@@ -44,11 +44,11 @@ class ComandoHost : public ::testing::Test {
         pds::setTesto(a, di::DIP_TIPO, "A");
         pds::setIntero(a, di::DIP_NUMERO, 12);
         pds::setIntero(a, di::DIP_ANNO, 2024);
-        pds::setLettera(a, di::DIP_665, 'Q');
+        pds::setLettera(a, di::DIP_CATEGORIA_LAVORATORE, 'Q');
         testing::creaArchivio("dip", "/usr/pag/0001/dip");
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/0001/dip", std::string(a, DIMENSIONE_RECORD)),
                   0);
-        pds::setLettera(a, di::DIP_665, ' ');
+        pds::setLettera(a, di::DIP_CATEGORIA_LAVORATORE, ' ');
         callback_ = &host;
         handle_ = core::registraHandle(&callback_);
         ctx_->callbackHost = handle_;

@@ -346,7 +346,7 @@ TEST(TotaliFiscali, AnnoPrecedenteNellaBustaONelNuovoConguaglio) {
         pds::setDec(altri.data(), ab::AB_1165, Dec::daIntero(4));   // always into the payslip
         pds::setDec(altri.data(), ab::AB_SALDO_BUSTA_PREC,
                     Dec::daIntero(-9));  // negative: always taken
-        pds::setDec(sbuste.data(), sb::SB_663, Dec::daIntero(1));
+        pds::setDec(sbuste.data(), sb::SB_G2_ULTERIORE_DETRAZIONE, Dec::daIntero(1));
 
         sbAggiungiTotaliFiscaliAnnoPrecedente(c.modo, c.mese, busta.data(), altri.data(),
                                               nuovo.data(), sbuste.data());
@@ -370,7 +370,7 @@ TEST(TotaliFiscali, AnnoPrecedenteNellaBustaONelNuovoConguaglio) {
         EXPECT_EQ(intero, c.modo == 1 ? 5 : 3);
         EXPECT_EQ(pds::dec(busta.data(), bu::BU_1560).testo(5), "4.00000");
         EXPECT_EQ(pds::dec(busta.data(), bu::BU_SALDO_CONGUAGLIO).testo(5), "-9.00000");
-        EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_656).testo(5), "1.00000");
+        EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_ULTERIORE_DETRAZIONE_ANNUA).testo(5), "1.00000");
     }
 }
 

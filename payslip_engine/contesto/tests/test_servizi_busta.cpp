@@ -151,7 +151,7 @@ TEST(SituazioneDipendente, PartTimeESituazioneFamiliare) {
     } famiglie[] = {{'S', 'S', 'S'}, {'N', 'S', 'D'}, {'N', 'N', 'I'}};
     for (const auto& f : famiglie) {
         pds::setLettera(anagrafica, dip::DIP_STAGIONALE, f.b297);
-        pds::setLettera(anagrafica, dip::DIP_1768, f.b1768);
+        pds::setLettera(anagrafica, dip::DIP_TEMPO_DETERMINATO, f.b1768);
         char lettera = '?';
         sbCodiceSituazioneFamiliareMaster(anagrafica, &lettera);
         EXPECT_EQ(lettera, f.lettera);

@@ -586,7 +586,7 @@ TEST_F(ContributiInps, ContributoAddizionaleNaspi) {
         if (c.domestico == 'S')
             prompt.atteso(base::GenereMessaggio::Errore, "sbContributiLavoratoriDomestici");
         ctx_->modoCalcolo = c.modo;
-        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_1768, 'S');
+        pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_TEMPO_DETERMINATO, 'S');
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_LAVORATORE_DOMESTICO, c.domestico);
         base("2000");
         pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_CONTRIBUTI, dec("2000"));

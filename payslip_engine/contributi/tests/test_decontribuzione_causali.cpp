@@ -45,7 +45,7 @@ class DecontribuzioneCausali : public ::testing::Test {
         pds::Record generale(pds::tabe::tracciato);
         generale.setTesto(pds::tabe::TE_TIPO, "1");
         generale.setIntero(pds::tabe::TE_NUMERO, 1);
-        generale.setDec(pds::tabe::TE_1_VALORE_94, dec("20"));
+        generale.setDec(pds::tabe::TE_DIVISORE_DECONTRIBUZIONE, dec("20"));
         ASSERT_EQ(testing::aggiungiRecord("/usr/pag/base/tabe", generale.immagine()), 0);
         char* a = ctx_->anagraficaDipendente;
         pds::recordVuoto(dip::tracciato, a);

@@ -122,7 +122,7 @@ TEST_F(DecontribuzionePremi, ContributiSullaBaseSgravataENota) {
     pds::setDec(sBuste_.data(), sb::SB_IMPONIBILE_SGRAVATO, dec("300"));
     pds::setDec(ctx_.busta(), bu::BU_RITENUTE_INPS, dec("183.80"));
     aliquote("300");
-    EXPECT_EQ(importo(sBuste_.data(), sb::SB_IMPORTO_SGRAVATO_203), "27.57");
+    EXPECT_EQ(importo(sBuste_.data(), sb::SB_CONTRIBUTO_DIPENDENTE_SGRAVATO), "27.57");
     EXPECT_EQ(importo(sBuste_.data(), sb::SB_CONTRIBUTO_SGRAVATO), "11.43");
     EXPECT_EQ(importo(ctx_.busta(), bu::BU_RITENUTE_INPS), "156.23");
     EXPECT_EQ(nota(0), "Su 300,00 euro non sono stati calcolati contributi c/dip.");

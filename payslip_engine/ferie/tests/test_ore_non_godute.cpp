@@ -57,7 +57,7 @@ class OreNonGodute : public ::testing::Test {
         pds::setLettera(r, f::RCB_UNITA, 'H');
         pds::setLettera(r, f::RCB_SEGNO, '+');
         pds::setLettera(r, f::RCB_TIPO_CALCOLO, 'N');
-        pds::setLettera(r, f::RCB_BYTE_220, '0');
+        pds::setLettera(r, f::RCB_TIPO_VALORIZZAZIONE, '0');
         pds::setLettera(r, f::RCB_ESPOSIZIONE, '0');
         pds::setLettera(r, f::RCB_CLASSE_ASSENZA, classe);
         pds::setDec(r, f::RCB_ORE, dec(ore));

@@ -549,7 +549,7 @@ TEST_F(CalcoloCassaEdile, SecondoCalcoloSenzaLaRetribuzioneFigurativa) {
         {bu::BU_RITENUTE_CE_DIPENDENTE, "5.71"},
         {bu::BU_RITENUTE_CE_AZIENDA, "43.76"},
         {bu::BU_MAGGIORAZIONE_CE, "5.14"},
-        {bu::BU_1903, "0.6725"},
+        {bu::BU_ONERI_DATI_SUPPLEMENTARI, "0.6725"},
         {bu::BU_RITENUTE_CE_ESENTI_IRPEF, "5.71"},
         {bu::BU_TOTALE_LORDO, "1876.57"},
         // 1,558.00 + 318.57 (the virtual gratuity once) + 5.1375 + 0.6725.

@@ -55,7 +55,7 @@ class CassaEdileBusta : public ::testing::Test {
         char* a = ctx_->anagraficaDipendente;
         pds::setIntero(a, dip::DIP_TABELLA_CASSA_EDILE, 21);  // the worker's own fund table
         pds::setIntero(a, dip::DIP_POSIZIONE_INPS, 3);
-        pds::setIntero(a, dip::DIP_CODICE_1393, 4);
+        pds::setIntero(a, dip::DIP_REGIONE_RESIDENZA, 4);
         pds::setLettera(a, dip::DIP_LIVELLO, ' ');
         std::memcpy(ctx_->tabelle.codiceRetribuzioneQualifica, "O2", 2);
     }
@@ -77,7 +77,7 @@ TEST_F(CassaEdileBusta, FuoriDalContrattoEdileNessunaFinestra) {
     const char* b = ctx_.busta();
     EXPECT_EQ(pds::intero(b, bu::BU_CODICE_CASSA_EDILE), 21);
     EXPECT_EQ(pds::intero(b, bu::BU_POSIZIONE_INPS), 3);
-    EXPECT_EQ(pds::intero(b, bu::BU_CODICE_168), 4);
+    EXPECT_EQ(pds::intero(b, bu::BU_REGIONE), 4);
     EXPECT_EQ(pds::lettera(b, bu::BU_MODO_CASSA_EDILE), '3');
     EXPECT_EQ(pds::lettera(b, bu::BU_DOMANDA_CASSA_EDILE), ' ');
 }

@@ -214,7 +214,7 @@ TEST_F(MinimoAnnuoFondo, LaDifferenzaDalMinimoDellAnnoDiventaCOMIAN) {
         ASSERT_EQ(testing::aggiungiRecord(ARCHIVIO_FONDO_PENSIONE, minimo_.immagine()), 0);
         schedaMinimo(c.scheda, "20000");
         pds::setDec(ctx_.busta(), bu::BU_IMPONIBILE_FONDO_MESE, dec("2000"));
-        pds::setData(ctx_->anagraficaDipendente, dip::DIP_FONDO_DATA_1662, c.ingresso);
+        pds::setData(ctx_->anagraficaDipendente, dip::DIP_DATA_INGRESSO_FONDO, c.ingresso);
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_MINIMO_FONDO, c.minimo);
         // A COMIAN row of an earlier calculation goes when the minimum is reached.
         prova::riga(ctx_.get(), 0, 'C', 300, "COMIAN");

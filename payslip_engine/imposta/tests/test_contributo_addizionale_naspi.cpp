@@ -72,7 +72,7 @@ class ContributoAddizionaleNaspi : public ::testing::Test {
         pds::recordVuoto(di::tracciato, anagrafica_.data());
         pds::setLettera(anagrafica_.data(), di::DIP_TIPO, 'A');
         pds::setIntero(anagrafica_.data(), di::DIP_NUMERO, DIPENDENTE);
-        pds::setLettera(anagrafica_.data(), di::DIP_1768, 'S');
+        pds::setLettera(anagrafica_.data(), di::DIP_TEMPO_DETERMINATO, 'S');
         pds::recordVuoto(da::tracciato, supplementari_.data());
         pds::setLettera(supplementari_.data(), da::DA_ADDIZIONALE_NASPI, 'S');
         pds::recordVuoto(bu::tracciato, busta_.data());
@@ -246,7 +246,7 @@ TEST_F(ContributoAddizionaleNaspi, SenzaContributo) {
         SCOPED_TRACE(c.perche);
         periodo(c.anno, c.mese);
         pds::setLettera(supplementari_.data(), da::DA_ADDIZIONALE_NASPI, c.soggetto);
-        pds::setLettera(anagrafica_.data(), di::DIP_1768, c.tempoDeterminato);
+        pds::setLettera(anagrafica_.data(), di::DIP_TEMPO_DETERMINATO, c.tempoDeterminato);
         const Esito e = calcola();
         EXPECT_EQ(e.contributo, c.contributo);
         EXPECT_EQ(e.rimborso, "0.00");
@@ -255,7 +255,7 @@ TEST_F(ContributoAddizionaleNaspi, SenzaContributo) {
 
     periodo(2024, 3);
     pds::setLettera(supplementari_.data(), da::DA_ADDIZIONALE_NASPI, 'S');
-    pds::setLettera(anagrafica_.data(), di::DIP_1768, 'S');
+    pds::setLettera(anagrafica_.data(), di::DIP_TEMPO_DETERMINATO, 'S');
     pds::setLettera(supplementari_.data(), da::DA_LETTERA_RAPPORTO, 'G');
     testing::PromptScriptato prompt;
     prompt.atteso(base::GenereMessaggio::Avviso,

@@ -466,10 +466,10 @@ TEST(GruppiDetrazioni, AzzeraSottraiSommaCopia) {
     // Group 1 into group 3 of the other record, then group 3 into group 2.
     sbCopiaCampiGruppoBusta(altro.data(), busta.data(), sbuste.data(), busta.data(), 1);
     EXPECT_EQ(pds::dec(altro.data(), bu::BU_DETRAZIONE_LAVORO_ANNUA).testo(2), "10.00");
-    EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_656).testo(2), "2.00");
+    EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_ULTERIORE_DETRAZIONE_ANNUA).testo(2), "2.00");
     sbCopiaCampiGruppoBusta(altro.data(), altro.data(), sbuste.data(), nullptr, 2);
     EXPECT_EQ(pds::dec(altro.data(), bu::BU_G2_DETRAZIONE_FIGLIO_CONIUGE).testo(2), "10.00");
-    EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_663).testo(2), "2.00");
+    EXPECT_EQ(pds::dec(sbuste.data(), sb::SB_G2_ULTERIORE_DETRAZIONE).testo(2), "2.00");
 
     // Clearing group 1 leaves the deduction for charges.
     sbAzzeraCampiGruppoBusta(busta.data(), sbuste.data(), 1);

@@ -441,9 +441,9 @@ TEST_F(DriverDetrazioni, RicalcoloPerLaScrivaniaAccantoAiDatiRegistrati) {
     EXPECT_EQ(pds::intero(uscita.data(), dr::DRD_GIORNI), 365);
     EXPECT_EQ(u(dr::DRD_LAVORO_RICALCOLATA), "133.14");
     EXPECT_EQ(u(dr::DRD_LAVORO_REGISTRATA), "1200.00");
-    EXPECT_EQ(u(dr::DRD_44, 0), "1567.60");
-    EXPECT_EQ(u(dr::DRD_124, 0), "1200.00");
-    EXPECT_EQ(u(dr::DRD_0), "32691.60");
+    EXPECT_EQ(u(dr::DRD_DETRAZIONI_SPETTANTI, 0), "1567.60");
+    EXPECT_EQ(u(dr::DRD_DETRAZIONI_NUMERICA, 0), "1200.00");
+    EXPECT_EQ(u(dr::DRD_REDDITO_COMPLESSIVO), "32691.60");
     EXPECT_EQ(u(dr::DRD_CONIUGE_RICALCOLATA), "0.00");
     EXPECT_EQ(campo(bu::BU_RICALCOLO_LAVORO), "1567.60");
     EXPECT_EQ(campo(bu::BU_DETRAZIONE_LAVORO_DIPENDENTE), "101.92");
@@ -501,7 +501,7 @@ TEST_F(DriverDetrazioni, RicalcoloDelConiugeACaricoPerLaScrivania) {
     ASSERT_EQ(fnDatiRicalcoloDetrazioni(ctx_.get(), uscita.data(), 1, 0), 0);
     EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_CONIUGE_RICALCOLATA).testo(2), "71.00");
     EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_CONIUGE_REGISTRATA).testo(2), "600.00");
-    EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_44, 1).testo(2), "710.00");
+    EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_DETRAZIONI_SPETTANTI, 1).testo(2), "710.00");
     EXPECT_EQ(campo(bu::BU_RICALCOLO_CONIUGE), "710.00");
     EXPECT_EQ(pds::dec(uscita.data(), dr::DRD_FIGLI_RICALCOLATA).testo(2), "0.00");
 }
@@ -554,7 +554,7 @@ TEST_F(DriverDetrazioni, BonusDelConguaglioAlLimiteSuperiore) {
         pds::setDec(b, bu::BU_REDDITO_NOTAX, dec("25000"));
         char* nc = ctx_->datiNuovoConguaglio;
         pds::setDec(nc, ab::AB_NC_REDDITO_ABITAZIONE_NOTAX, dec(c.reddito));
-        pds::setDec(nc, ab::AB_NC_398, Dec{});
+        pds::setDec(nc, ab::AB_NC_RIDUZIONI_ANNUE, Dec{});
         pds::setDec(nc, ab::AB_NC_IMPOSTA_LORDA_ANNUA,
                     dec("4500"));  // the year's tax above the deductions
         pds::setDec(nc, ab::AB_NC_DETRAZIONE_LAVORO_ANNUA, dec("1500"));

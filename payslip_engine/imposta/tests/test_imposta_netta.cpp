@@ -141,32 +141,32 @@ TEST_F(ImpostaNetta, DetrazioniPerOneriDichiarati) {
         SCOPED_TRACE(c.nome);
         char* b = busta(c.anno, c.mese);
         pds::setIntero(ctx_->recordDitta, dt::DT_MESE_CONGUAGLIO, c.meseConguaglio);
-        pds::setDec(b, bu::BU_1903, dec("0"));
+        pds::setDec(b, bu::BU_ONERI_DATI_SUPPLEMENTARI, dec("0"));
         EXPECT_EQ(sbDetrazioneOneriDatiSupplementari(ctx_.get(), 0, b), 0);
-        EXPECT_EQ(pds::dec(b, bu::BU_1903).testo(2), "1200.00");
+        EXPECT_EQ(pds::dec(b, bu::BU_ONERI_DATI_SUPPLEMENTARI).testo(2), "1200.00");
         EXPECT_EQ(pds::dec(b, bu::BU_503).testo(2), c.detrazione);
     }
 
     // A second call without clearing adds the charges again; the deduction follows.
     EXPECT_EQ(sbDetrazioneOneriDatiSupplementari(ctx_.get(), 0, ctx_.busta()), 0);
-    EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_1903).testo(2), "2400.00");
+    EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_ONERI_DATI_SUPPLEMENTARI).testo(2), "2400.00");
     EXPECT_EQ(pds::dec(ctx_.busta(), bu::BU_503).testo(2), "456.00");
 
     // The data C's two charges into the SBuste record.
     for (int k = 0; k < 4; ++k)
-        pds::setDec(sbuste_.data(), sb::SB_377, dec("0"), k);
+        pds::setDec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, dec("0"), k);
     EXPECT_EQ(sbDetrazioneOneriDatiC(ctx_.get(), 0, sbuste_.data()), 0);
     EXPECT_EQ(sbDetrazioneOneriDatiCSecondaVoce(ctx_.get(), 0, sbuste_.data()), 0);
-    EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_377, 0).testo(2), "350.00");
-    EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_377, 1).testo(2), "66.50");
-    EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_377, 2).testo(2), "500.00");
-    EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_377, 3).testo(2), "150.00");
+    EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, 0).testo(2), "350.00");
+    EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, 1).testo(2), "66.50");
+    EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, 2).testo(2), "500.00");
+    EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, 3).testo(2), "150.00");
 
     // The host's third adjustment mark leaves the deduction out in the adjustment's cases.
     ctx_->terzoSegnoConguaglio = 'S';
     EXPECT_EQ(sbDetrazioneOneriDatiC(ctx_.get(), 3, sbuste_.data()), 0);
-    EXPECT_TRUE(pds::dec(sbuste_.data(), sb::SB_377, 1).zero());
-    EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_377, 0).testo(2), "350.00");
+    EXPECT_TRUE(pds::dec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, 1).zero());
+    EXPECT_EQ(pds::dec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, 0).testo(2), "350.00");
 
     // No data for the tax year: the reader's code, nothing computed.
     EXPECT_NE(sbDetrazioneOneriDatiSupplementari(ctx_.get(), 0, busta(2020, 12)), 0);
@@ -201,13 +201,14 @@ TEST_F(ImpostaNetta, PassoDetrazioniDelConguaglio) {
         pds::setLettera(ctx_->anagraficaDipendente, dip::DIP_CLASSE_LAVORATORE, c.stato);
         pds::setDec(b, bu::BU_TOTALE_DETRAZIONI_ANNUE, dec("12.34"));
         pds::setDec(b, bu::BU_DETRAZIONE_LAVORO_ANNUA, dec("55"));
-        pds::setDec(sbuste_.data(), sb::SB_377, dec("99"), 3);
+        pds::setDec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, dec("99"), 3);
         EXPECT_EQ(sbDetrazioniEOneriConguaglio(ctx_.get(), 365, 3, b, nullptr, nullptr, 0), 0);
         // The 1,200.00 of charges of the supplementary data accumulated by the charges.
-        EXPECT_EQ(pds::dec(b, bu::BU_1903).testo(2), c.oneri ? "1200.00" : "0.00");
+        EXPECT_EQ(pds::dec(b, bu::BU_ONERI_DATI_SUPPLEMENTARI).testo(2),
+                  c.oneri ? "1200.00" : "0.00");
         EXPECT_TRUE(pds::dec(b, bu::BU_TOTALE_DETRAZIONI_ANNUE).zero());
         EXPECT_TRUE(pds::dec(b, bu::BU_DETRAZIONE_LAVORO_ANNUA).zero());
-        EXPECT_TRUE(pds::dec(sbuste_.data(), sb::SB_377, 3).zero());
+        EXPECT_TRUE(pds::dec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, 3).zero());
     }
 }
 

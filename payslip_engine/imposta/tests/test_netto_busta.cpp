@@ -112,7 +112,7 @@ TEST_F(NettoBusta, CovelAFormulaSullaBase) {
     pds::setLettera(busta(), bu::BU_FLAG_CALCOLO, 'S');
     prova::riga(ctx_.get(), 0, 'C', 9001, "COVEL ");
     char* covel = ctx_->righeCausali[0];
-    pds::setLettera(covel, rcb::RCB_BYTE_220, '1');
+    pds::setLettera(covel, rcb::RCB_TIPO_VALORIZZAZIONE, '1');
     pds::setLettera(covel, rcb::RCB_TIPO_CALCOLO, 'P');
     pds::setLettera(covel, rcb::RCB_SEGNO, '-');
     pds::setDec(covel, rcb::RCB_PERCENTUALE, dec("10"));

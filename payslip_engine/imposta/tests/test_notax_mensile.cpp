@@ -307,7 +307,7 @@ TEST_F(NoTaxGiorni, PropostaDalleDateDiAssunzione) {
 
 TEST_F(NoTaxGiorni, LavoratoreEsclusoConIContrattiATermine) {
     char* a = ctx_->anagraficaDipendente;
-    pds::setLettera(a, di::DIP_1768, 'S');
+    pds::setLettera(a, di::DIP_TEMPO_DETERMINATO, 'S');
     // Two fixed-term contracts: 10 March - 31 May and 1 June - 30 September 2005.
     contratto(1, core::numeroGiorno(2005, 3, 10), core::numeroGiorno(2005, 5, 31));
     contratto(2, core::numeroGiorno(2005, 6, 1), core::numeroGiorno(2005, 9, 30));

@@ -64,7 +64,7 @@ class NoTaxStagionali : public ::testing::Test {
         char* a = ctx_->anagraficaDipendente;
         pds::recordVuoto(di::tracciato, a);
         pds::setLettera(a, di::DIP_LAVORATORE_STAGIONALE, 'S');
-        pds::setLettera(a, di::DIP_665, 'D');
+        pds::setLettera(a, di::DIP_CATEGORIA_LAVORATORE, 'D');
         pds::setLettera(a, di::DIP_RIPARTIZIONE_BASE_STAGIONALE, 'N');
         pds::setData(a, di::DIP_DATA_ASSUNZIONE, numeroGiorno(2005, 4, 1));
         numerica_ = testing::CostruttoreRecord("dip")

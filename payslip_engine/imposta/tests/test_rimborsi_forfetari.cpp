@@ -66,7 +66,7 @@ class RimborsiForfetari : public ::testing::Test {
         m.setIntero(dip::DIP_NUMERO, DIPENDENTE);
         m.setIntero(dip::DIP_ANNO, anno);
         pds::setData(m.dati(), dip::DIP_DATA_ASSUNZIONE, core::numeroGiorno(d.assunzione, 3, 1));
-        pds::setLettera(m.dati(), dip::DIP_665, d.proprio);
+        pds::setLettera(m.dati(), dip::DIP_CATEGORIA_LAVORATORE, d.proprio);
         pds::setLettera(m.dati(), dip::DIP_DETRAZIONI_FAMILIARI, d.familiari);
         pds::setIntero(m.dati(), dip::DIP_ANNO_FAMILIARI, 2006);
         pds::setDec(m.dati(), dip::DIP_REDDITO_ABITAZIONE, dec("0"));

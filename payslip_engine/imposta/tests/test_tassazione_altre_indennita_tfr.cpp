@@ -80,7 +80,7 @@ TEST(TassazioneAltreIndennitaTFR, PreavvisoTassatoSeparatamente) {
         pds::setDec(r, f::RCB_IMPORTO, dec("1000"));
         pds::setLettera(r, f::RCB_CODICE_PREVIDENZIALE, c.previdenziale);
         pds::setLettera(r, f::RCB_CODICE_FISCALE, '6');
-        pds::setDec(r, f::RCB_VALORE_165, dec("23"));
+        pds::setDec(r, f::RCB_PERCENTUALE_FISCALE, dec("23"));
         sbTassazioneAltreIndennitaTFR(ctx.get());
         EXPECT_EQ(importo(sbuste.data(), sb::SB_IMPONIBILE_ALTRE_INDENNITA_TFR), c.baseTassata);
         EXPECT_EQ(importo(sbuste.data(), sb::SB_RITENUTA_ALTRE_INDENNITA_TFR), c.ritenuta);

@@ -52,7 +52,7 @@ TEST_F(TotaliBusta, ImportiAlCentesimo) {
     pds::setDec(busta, bu::BU_IMPONIBILE_CONTRIBUTI, dec("1530.45499"));
     pds::setDec(busta, bu::BU_IMPORTO_COVEL, dec("15.305"));
     pds::setDec(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO, dec("0.005"));
-    pds::setDec(sbuste_.data(), sb::SB_377, dec("3.14159"), 3);
+    pds::setDec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, dec("3.14159"), 3);
     // A quantity that is not an amount keeps its decimals.
     pds::setDec(busta, bu::BU_GG_ORE_RETRIBUITE, dec("21.66667"));
     sbArrotondaTotaliBusta(ctx_.get());
@@ -62,7 +62,7 @@ TEST_F(TotaliBusta, ImportiAlCentesimo) {
     EXPECT_EQ(importo(busta, bu::BU_IMPONIBILE_CONTRIBUTI), "1530.45000");
     EXPECT_EQ(importo(busta, bu::BU_IMPORTO_COVEL), "15.31000");
     EXPECT_EQ(importo(ctx_->datiNuovoConguaglio, ab::AB_NC_IMPONIBILE_CONGUAGLIO), "0.01000");
-    EXPECT_EQ(importo(sbuste_.data(), sb::SB_377, 3), "3.14000");
+    EXPECT_EQ(importo(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, 3), "3.14000");
     EXPECT_EQ(importo(busta, bu::BU_GG_ORE_RETRIBUITE), "21.66667");
 }
 

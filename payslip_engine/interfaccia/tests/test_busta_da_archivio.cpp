@@ -83,7 +83,7 @@ class BustaDaArchivio : public ::testing::Test {
         ctx->datiBusta.mese = 3;
         ctx->datiBusta.tipoBusta = 'B';
         ctx->datiBusta.letteraOpzione = ' ';
-        std::memset(ctx->datiBusta.testo13, ' ', bu::BU_TESTO_13.lunghezza);
+        std::memset(ctx->datiBusta.testo13, ' ', bu::BU_DESCRIZIONE.lunghezza);
     }
     void TearDown() override { env::impostaCartellaCorrente(""); }
     int ricostruisci() {

@@ -92,7 +92,7 @@ class CalcoloCausali : public ::testing::Test {
         pds::setLettera(r, f::RCB_CODICE_PREVIDENZIALE, previdenziale);
         pds::setLettera(r, f::RCB_CODICE_TFR, '1');
         pds::setLettera(r, f::RCB_CATEGORIA, '0');
-        pds::setLettera(r, f::RCB_BYTE_220, '0');
+        pds::setLettera(r, f::RCB_TIPO_VALORIZZAZIONE, '0');
         pds::setLettera(r, f::RCB_ESPOSIZIONE, '0');
         pds::setTesto(r, f::RCB_DESCRIZIONE, "Voce " + personalizzazione);
         for (int i = 0; i < f::RCB_PERCENTUALI_PAGA.ripetizioni; ++i)

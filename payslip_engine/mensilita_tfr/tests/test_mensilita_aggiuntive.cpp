@@ -563,7 +563,7 @@ TEST_F(MensilitaAggiuntive, TredicesimaRivalutataDalCalcoloDelleCausali) {
     auto tredicesima = prova::definizione(50, "TREDI ", '+', 'M');
     for (int i = 0; i < 4; ++i)
         pds::setDec(tredicesima.dati(), pds::causa::CA_PERCENTUALE, dec("100"), i);
-    pds::setLettera(tredicesima.dati(), pds::causa::CA_BYTE_132, '0');
+    pds::setLettera(tredicesima.dati(), pds::causa::CA_TIPO_VALORIZZAZIONE, '0');
     prova::scriviDefinizioni({tredicesima});
     progressivi(11, 5);
     mese(12);
@@ -582,7 +582,7 @@ TEST_F(MensilitaAggiuntive, TredicesimaRivalutataDalCalcoloDelleCausali) {
     pds::setLettera(recom, f::RCB_UNITA, 'M');
     pds::setLettera(recom, f::RCB_SEGNO, '+');
     pds::setLettera(recom, f::RCB_TIPO_CALCOLO, 'N');
-    pds::setLettera(recom, f::RCB_BYTE_220, '0');
+    pds::setLettera(recom, f::RCB_TIPO_VALORIZZAZIONE, '0');
     pds::setLettera(recom, f::RCB_ESPOSIZIONE, '0');
     pds::setDec(recom, f::RCB_ORE, dec("1"));
     pds::setDec(recom, f::RCB_IMPORTO_UNITARIO, dec("35.50"));
@@ -615,7 +615,7 @@ TEST_F(MensilitaAggiuntive, LaChiusuraDelCalcoloAggiungeLaQuotaTredicesima) {
     auto tredicesima = prova::definizione(50, "TREDI ", '+', 'M');
     for (int i = 0; i < 4; ++i)
         pds::setDec(tredicesima.dati(), pds::causa::CA_PERCENTUALE, dec("100"), i);
-    pds::setLettera(tredicesima.dati(), pds::causa::CA_BYTE_132, '0');
+    pds::setLettera(tredicesima.dati(), pds::causa::CA_TIPO_VALORIZZAZIONE, '0');
     prova::scriviDefinizioni({tredicesima, prova::definizione(10454, "      ", '+', 'M')});
     // 480.00 of the supplementary data to share over the year's 13th.
     testing::creaArchivio("dipa", "/usr/pag/0001/dipa");

@@ -54,18 +54,15 @@ const pds::Campo* const TOTALI_CONGUAGLIO[] = {&ab::AB_NC_RITENUTE_ALTRI_RAPPORT
                                                &ab::AB_NC_ESENTE_CONGUAGLIO,
                                                &ab::AB_NC_REDDITO_CONTRIBUTO_SOLIDARIETA,
                                                &ab::AB_NC_CONTRIBUTO_SOLIDARIETA_VERSATO,
-                                               &ab::AB_NC_1903,
+                                               &ab::AB_NC_ONERI_DATI_SUPPLEMENTARI,
                                                &ab::AB_NC_CONGUAGLIO_2033,
                                                &ab::AB_NC_CONGUAGLIO_2014,
                                                &ab::AB_NC_BONUS_RIPROPORZIONATO};
-const pds::Campo* const TOTALI_COMPAGNO[] = {&sb::SB_335,
-                                             &sb::SB_349,
-                                             &sb::SB_CONGUAGLIO_719,
-                                             &sb::SB_CREDITO_CUNEO_CONGUAGLIO,
-                                             &sb::SB_CREDITO_EROGATO,
-                                             &sb::SB_CONGUAGLIO_896,
-                                             &sb::SB_CONGUAGLIO_882,
-                                             &sb::SB_CREDITO_RESIDUO_RECUPERATO};
+const pds::Campo* const TOTALI_COMPAGNO[] = {
+    &sb::SB_IMPONIBILE_FISCALE_ANNO, &sb::SB_RITENUTE_ANNO,
+    &sb::SB_CONGUAGLIO_719,          &sb::SB_CREDITO_CUNEO_CONGUAGLIO,
+    &sb::SB_CREDITO_EROGATO,         &sb::SB_CONGUAGLIO_896,
+    &sb::SB_CONGUAGLIO_882,          &sb::SB_CREDITO_RESIDUO_RECUPERATO};
 
 class AzzeraCampiFiscali : public ::testing::Test {
   protected:
@@ -88,8 +85,8 @@ class AzzeraCampiFiscali : public ::testing::Test {
             pds::setDec(nc, *c, testing::dec("25364.50"));
         for (const pds::Campo* c : TOTALI_COMPAGNO)
             pds::setDec(sbuste_.data(), *c, testing::dec("100.00"));
-        for (int i = 0; i < sb::SB_377.ripetizioni; ++i)
-            pds::setDec(sbuste_.data(), sb::SB_377, testing::dec("7.75"), i);
+        for (int i = 0; i < sb::SB_DETRAZIONI_ONERI.ripetizioni; ++i)
+            pds::setDec(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, testing::dec("7.75"), i);
     }
 
     prova::Contesto ctx_;
@@ -105,8 +102,8 @@ TEST_F(AzzeraCampiFiscali, ImportiFiscaliAZeroImponibiliRestano) {
         EXPECT_EQ(testing::importo(ctx_->datiNuovoConguaglio, *c), "0.00") << c->nome;
     for (const pds::Campo* c : TOTALI_COMPAGNO)
         EXPECT_EQ(testing::importo(sbuste_.data(), *c), "0.00") << c->nome;
-    for (int i = 0; i < sb::SB_377.ripetizioni; ++i)
-        EXPECT_EQ(testing::importo(sbuste_.data(), sb::SB_377, i), "0.00") << i;
+    for (int i = 0; i < sb::SB_DETRAZIONI_ONERI.ripetizioni; ++i)
+        EXPECT_EQ(testing::importo(sbuste_.data(), sb::SB_DETRAZIONI_ONERI, i), "0.00") << i;
     EXPECT_EQ(pds::lettera(b, bu::BU_SOSPENSIONE_220), ' ');
     EXPECT_TRUE(core::Dec::carica(ctx_->importoConguaglio, 7).zero());
     EXPECT_EQ(pds::intero(ctx_->datiNuovoConguaglio, ab::AB_NC_GIORNI_CONGUAGLIO), 0);

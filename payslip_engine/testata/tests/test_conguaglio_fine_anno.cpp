@@ -134,7 +134,7 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
                 pds::setDec(r.data(), pds::abuste::AB_NC_CONGUAGLIO_1958, testing::dec("18.75"), 5);
             }
             if (k.lettera == 'S')
-                pds::setDec(r.data(), pds::sbuste::SB_377, testing::dec("27.00"), 3);
+                pds::setDec(r.data(), pds::sbuste::SB_DETRAZIONI_ONERI, testing::dec("27.00"), 3);
             ASSERT_EQ(testing::aggiungiRecord(CARTELLA + k.nome, r), 0);
         }
 
@@ -184,7 +184,8 @@ TEST(ConguaglioFineAnno, UnaBustaInseritaDopoQuellaColConguaglio) {
                   tolto ? "0.00" : "-312.40");
         EXPECT_EQ(testing::importo(nc.data(), pds::abuste::AB_NC_CONGUAGLIO_1958, 5),
                   tolto ? "0.00" : "18.75");
-        EXPECT_EQ(testing::importo(sb.data(), pds::sbuste::SB_377, 3), tolto ? "0.00" : "27.00");
+        EXPECT_EQ(testing::importo(sb.data(), pds::sbuste::SB_DETRAZIONI_ONERI, 3),
+                  tolto ? "0.00" : "27.00");
         if (tmpPrima.empty())
             unsetenv("TMPDIR");
         else

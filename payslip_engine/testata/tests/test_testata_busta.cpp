@@ -65,7 +65,7 @@ TEST(TestataBusta, AnagraficaRicaricataPerLAnnoDellaBusta) {
     testing::creaArchivio("dip", "/usr/pag/0001/dip");
     // The master of employee 12 for 2024 alone.
     char master[DIMENSIONE_RECORD] = {};
-    pds::setLettera(master, dip::DIP_665, 'S');
+    pds::setLettera(master, dip::DIP_CATEGORIA_LAVORATORE, 'S');
     pds::setTesto(master, dip::DIP_COGNOME, "BIANCHI");
     ASSERT_EQ(labor::files::fnLAVAccessoAnagraficaDipendentiW32(master, 2024, 12, 3, 0), 0);
 
@@ -108,7 +108,7 @@ TEST(TestataBusta, ChiaveDellaNuovaBustaDallaRichiesta) {
     EXPECT_EQ(pds::intero(b, bu::BU_SOTTOCENTRO_COSTO), 4);
     EXPECT_EQ(pds::lettera(b, bu::BU_GENERE), 'A');
     EXPECT_EQ(pds::lettera(b, bu::BU_SOTTOGENERE), 'Q');
-    EXPECT_EQ(pds::testo(b, bu::BU_TESTO_13), "Quattordicesima     ");
+    EXPECT_EQ(pds::testo(b, bu::BU_DESCRIZIONE), "Quattordicesima     ");
     EXPECT_EQ(pds::data(b, bu::BU_DATA), core::numeroGiorno(2024, 6, 30));
     EXPECT_EQ(pds::intero(b, bu::BU_NUMERO), 0);
 }

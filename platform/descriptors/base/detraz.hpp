@@ -27,8 +27,10 @@ inline constexpr Campo DZ_DETRAZIONE_17{"DZ_DETRAZIONE_17", 17, 7, TipoCampo::De
 inline constexpr Campo DZ_DETRAZIONE_80{"DZ_DETRAZIONE_80", 80, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DZ_DETRAZIONE_210{"DZ_DETRAZIONE_210", 210, 7, TipoCampo::Decimale, 5};
 // Record 'O': two further values.
-inline constexpr Campo DZ_ULTERIORE_24{"DZ_ULTERIORE_24", 24, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DZ_ULTERIORE_367{"DZ_ULTERIORE_367", 367, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_PERCENTUALE_LIMITE_FONDO_PENSIONE{"DZ_PERCENTUALE_LIMITE_FONDO_PENSIONE",
+                                                            24, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DZ_LIMITE_ESENZIONE_FONDO_PENSIONE{"DZ_LIMITE_ESENZIONE_FONDO_PENSIONE", 367,
+                                                          7, TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {DZ_TIPO,           DZ_ANNO,     DZ_LIMITE_INFERIORE,
                                   DZ_LIMITE_MENSILE, DZ_AMPIEZZA, DZ_LIMITE_ANNUO,

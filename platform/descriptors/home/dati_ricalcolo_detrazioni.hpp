@@ -9,7 +9,8 @@
 
 namespace kal::pds::dati_ricalcolo_detrazioni {
 
-inline constexpr Campo DRD_0{"DRD_0", 0, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DRD_REDDITO_COMPLESSIVO{"DRD_REDDITO_COMPLESSIVO", 0, 7, TipoCampo::Decimale,
+                                               5};
 // The deduction days of the computation.
 inline constexpr Campo DRD_GIORNI{"DRD_GIORNI", 7, 2, TipoCampo::Intero, 0};
 // The month's amounts worked out again: work, spouse, child in the spouse's place, children,
@@ -24,10 +25,12 @@ inline constexpr Campo DRD_FIGLI_RICALCOLATA{"DRD_FIGLI_RICALCOLATA", 30, 7, Tip
                                              5};
 inline constexpr Campo DRD_ALTRI_RICALCOLATA{"DRD_ALTRI_RICALCOLATA", 37, 7, TipoCampo::Decimale,
                                              5};
-inline constexpr Campo DRD_44{"DRD_44", 44, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo DRD_DETRAZIONI_SPETTANTI{
+    "DRD_DETRAZIONI_SPETTANTI", 44, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // The minimum-deduction code of the payslip (or of the numeric sheet).
 inline constexpr Campo DRD_CODICE_MINIMO{"DRD_CODICE_MINIMO", 79, 1, TipoCampo::Testo, 0};
-inline constexpr Campo DRD_80{"DRD_80", 80, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DRD_REDDITO_ANAGRAFICA{"DRD_REDDITO_ANAGRAFICA", 80, 7, TipoCampo::Decimale,
+                                              5};
 // The deduction days of the year as recorded.
 inline constexpr Campo DRD_GIORNI_ANNO{"DRD_GIORNI_ANNO", 87, 2, TipoCampo::Intero, 0};
 // The amounts recorded on the numeric sheet, in the order of the month's amounts.
@@ -39,67 +42,72 @@ inline constexpr Campo DRD_FIGLIO_CONIUGE_REGISTRATA{"DRD_FIGLIO_CONIUGE_REGISTR
                                                      TipoCampo::Decimale, 5};
 inline constexpr Campo DRD_FIGLI_REGISTRATA{"DRD_FIGLI_REGISTRATA", 110, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo DRD_ALTRI_REGISTRATA{"DRD_ALTRI_REGISTRATA", 117, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DRD_124{"DRD_124", 124, 7, TipoCampo::Decimale, 5, "", 5, 7};
+inline constexpr Campo DRD_DETRAZIONI_NUMERICA{
+    "DRD_DETRAZIONI_NUMERICA", 124, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // The annual bonus worked out again and as recorded.
 inline constexpr Campo DRD_BONUS_RICALCOLATO{"DRD_BONUS_RICALCOLATO", 159, 7, TipoCampo::Decimale,
                                              5};
 inline constexpr Campo DRD_BONUS_REGISTRATO{"DRD_BONUS_REGISTRATO", 166, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DRD_173{"DRD_173", 173, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DRD_180{"DRD_180", 180, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DRD_BONUS_SPETTANTE{"DRD_BONUS_SPETTANTE", 173, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DRD_BONUS_DATI_SUPPLEMENTARI{"DRD_BONUS_DATI_SUPPLEMENTARI", 180, 7,
+                                                    TipoCampo::Decimale, 5};
 // The income estimate code of the computation, and the master's.
 inline constexpr Campo DRD_CODICE_REDDITO{"DRD_CODICE_REDDITO", 187, 1, TipoCampo::Testo, 0};
 inline constexpr Campo DRD_CODICE_REDDITO_ANAGRAFICA{"DRD_CODICE_REDDITO_ANAGRAFICA", 188, 1,
                                                      TipoCampo::Testo, 0};
-inline constexpr Campo DRD_189{"DRD_189", 189, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DRD_196{"DRD_196", 196, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DRD_REDDITO_DETRAZIONI{"DRD_REDDITO_DETRAZIONI", 189, 7, TipoCampo::Decimale,
+                                              5};
+inline constexpr Campo DRD_REDDITO_ESCLUSO{"DRD_REDDITO_ESCLUSO", 196, 7, TipoCampo::Decimale, 5};
 // The D.L. 3/2020 credit worked out again and as recorded.
 inline constexpr Campo DRD_CREDITO_RICALCOLATO{"DRD_CREDITO_RICALCOLATO", 203, 7,
                                                TipoCampo::Decimale, 5};
 inline constexpr Campo DRD_CREDITO_REGISTRATO{"DRD_CREDITO_REGISTRATO", 210, 7, TipoCampo::Decimale,
                                               5};
-inline constexpr Campo DRD_217{"DRD_217", 217, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DRD_224{"DRD_224", 224, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DRD_CREDITO_SPETTANTE{"DRD_CREDITO_SPETTANTE", 217, 7, TipoCampo::Decimale,
+                                             5};
+inline constexpr Campo DRD_CREDITO_DATI_C{"DRD_CREDITO_DATI_C", 224, 7, TipoCampo::Decimale, 5};
 // The month's D.L. 3/2020 further deduction worked out again and as recorded.
 inline constexpr Campo DRD_ULTERIORE_RICALCOLATA{"DRD_ULTERIORE_RICALCOLATA", 231, 7,
                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo DRD_ULTERIORE_REGISTRATA{"DRD_ULTERIORE_REGISTRATA", 238, 7,
                                                 TipoCampo::Decimale, 5};
-inline constexpr Campo DRD_245{"DRD_245", 245, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo DRD_252{"DRD_252", 252, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo DRD_ULTERIORE_SPETTANTE{"DRD_ULTERIORE_SPETTANTE", 245, 7,
+                                               TipoCampo::Decimale, 5};
+inline constexpr Campo DRD_ULTERIORE_DATI_C{"DRD_ULTERIORE_DATI_C", 252, 7, TipoCampo::Decimale, 5};
 
-inline constexpr Campo campi[] = {DRD_0,
+inline constexpr Campo campi[] = {DRD_REDDITO_COMPLESSIVO,
                                   DRD_GIORNI,
                                   DRD_LAVORO_RICALCOLATA,
                                   DRD_CONIUGE_RICALCOLATA,
                                   DRD_FIGLIO_CONIUGE_RICALCOLATA,
                                   DRD_FIGLI_RICALCOLATA,
                                   DRD_ALTRI_RICALCOLATA,
-                                  DRD_44,
+                                  DRD_DETRAZIONI_SPETTANTI,
                                   DRD_CODICE_MINIMO,
-                                  DRD_80,
+                                  DRD_REDDITO_ANAGRAFICA,
                                   DRD_GIORNI_ANNO,
                                   DRD_LAVORO_REGISTRATA,
                                   DRD_CONIUGE_REGISTRATA,
                                   DRD_FIGLIO_CONIUGE_REGISTRATA,
                                   DRD_FIGLI_REGISTRATA,
                                   DRD_ALTRI_REGISTRATA,
-                                  DRD_124,
+                                  DRD_DETRAZIONI_NUMERICA,
                                   DRD_BONUS_RICALCOLATO,
                                   DRD_BONUS_REGISTRATO,
-                                  DRD_173,
-                                  DRD_180,
+                                  DRD_BONUS_SPETTANTE,
+                                  DRD_BONUS_DATI_SUPPLEMENTARI,
                                   DRD_CODICE_REDDITO,
                                   DRD_CODICE_REDDITO_ANAGRAFICA,
-                                  DRD_189,
-                                  DRD_196,
+                                  DRD_REDDITO_DETRAZIONI,
+                                  DRD_REDDITO_ESCLUSO,
                                   DRD_CREDITO_RICALCOLATO,
                                   DRD_CREDITO_REGISTRATO,
-                                  DRD_217,
-                                  DRD_224,
+                                  DRD_CREDITO_SPETTANTE,
+                                  DRD_CREDITO_DATI_C,
                                   DRD_ULTERIORE_RICALCOLATA,
                                   DRD_ULTERIORE_REGISTRATA,
-                                  DRD_245,
-                                  DRD_252};
+                                  DRD_ULTERIORE_SPETTANTE,
+                                  DRD_ULTERIORE_DATI_C};
 
 inline constexpr Tracciato tracciato{"dati_ricalcolo_detrazioni", 259, campi, {}, 0, ""};
 static_assert(tracciatoValido(tracciato));

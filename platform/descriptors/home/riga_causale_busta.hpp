@@ -29,10 +29,11 @@ inline constexpr Campo RCB_PERCENTUALI_PAGA{
     "RCB_PERCENTUALI_PAGA", 58, 7, TipoCampo::Decimale, 5, "", 14, 7};
 // '+' earning, '-' deduction.
 inline constexpr Campo RCB_SEGNO{"RCB_SEGNO", 156, 1, TipoCampo::Testo, 0};
-inline constexpr Campo RCB_VALORE_157{"RCB_VALORE_157", 157, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RCB_DIVISORE{"RCB_DIVISORE", 157, 7, TipoCampo::Decimale, 5};
 // The tax subjection code.
 inline constexpr Campo RCB_CODICE_FISCALE{"RCB_CODICE_FISCALE", 164, 1, TipoCampo::Testo, 0};
-inline constexpr Campo RCB_VALORE_165{"RCB_VALORE_165", 165, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo RCB_PERCENTUALE_FISCALE{"RCB_PERCENTUALE_FISCALE", 165, 7,
+                                               TipoCampo::Decimale, 5};
 // The tax limit per unit of tax subjection '3'.
 inline constexpr Campo RCB_LIMITE_FISCALE{"RCB_LIMITE_FISCALE", 172, 7, TipoCampo::Decimale, 5};
 // The contribution subjection code, the value after it and its limit per unit.
@@ -50,7 +51,7 @@ inline constexpr Campo RCB_ALIQUOTA_CASSA_EDILE{"RCB_ALIQUOTA_CASSA_EDILE", 195,
 inline constexpr Campo RCB_VALORE_202{"RCB_VALORE_202", 202, 7, TipoCampo::Decimale, 5};
 // The severance-pay subjection code ('1' whole amount, '2' by percentage).
 inline constexpr Campo RCB_CODICE_TFR{"RCB_CODICE_TFR", 209, 1, TipoCampo::Testo, 0};
-inline constexpr Campo RCB_BYTE_210{"RCB_BYTE_210", 210, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RCB_PARTE_RIPARTO{"RCB_PARTE_RIPARTO", 210, 1, TipoCampo::Testo, 0};
 inline constexpr Campo RCB_MAGGIORAZIONE{"RCB_MAGGIORAZIONE", 211, 1, TipoCampo::Testo, 0};
 // The absence class of the holiday and leave ledger: '1', '5', '6' holiday; '2', '7', '8' leave;
 // '3' other absence; '0' none.
@@ -63,7 +64,8 @@ inline constexpr Campo RCB_CATEGORIA{"RCB_CATEGORIA", 216, 1, TipoCampo::Testo, 
 // Exposure of days and hours: '1' contractual, '2' worked, '0' none.
 inline constexpr Campo RCB_ESPOSIZIONE{"RCB_ESPOSIZIONE", 217, 1, TipoCampo::Testo, 0};
 inline constexpr Campo RCB_BYTE_218{"RCB_BYTE_218", 218, 1, TipoCampo::Testo, 0};
-inline constexpr Campo RCB_BYTE_220{"RCB_BYTE_220", 220, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RCB_TIPO_VALORIZZAZIONE{"RCB_TIPO_VALORIZZAZIONE", 220, 1, TipoCampo::Testo,
+                                               0};
 // The six-letter personalisation code.
 inline constexpr Campo RCB_PERSONALIZZAZIONE{"RCB_PERSONALIZZAZIONE", 221, 6, TipoCampo::Testo, 0};
 inline constexpr Campo RCB_VALORE_228{"RCB_VALORE_228", 228, 7, TipoCampo::Decimale, 5};
@@ -81,7 +83,8 @@ inline constexpr Campo RCB_LAVORO{"RCB_LAVORO", 244, 7, TipoCampo::Decimale, 5, 
 inline constexpr Campo RCB_LIMITE_FISCALE_9{"RCB_LIMITE_FISCALE_9", 272, 7, TipoCampo::Decimale, 5};
 // Blank as a rule; 'Y' or 'X' as the code that created the row sets it.
 inline constexpr Campo RCB_FORZATURA{"RCB_FORZATURA", 279, 1, TipoCampo::Testo, 0};
-inline constexpr Campo RCB_BYTE_280{"RCB_BYTE_280", 280, 1, TipoCampo::Testo, 0};
+inline constexpr Campo RCB_VALE_PER_MENSILITA{"RCB_VALE_PER_MENSILITA", 280, 1, TipoCampo::Testo,
+                                              0};
 // The pay-item code (a little-endian word); 0 = free row.
 inline constexpr Campo RCB_CODICE{"RCB_CODICE", 284, 4, TipoCampo::Long, 0};
 // Words carried from the definition's integers at 261 and 263, and its ten at 389-407.
@@ -119,9 +122,9 @@ inline constexpr Campo campi[] = {RCB_TIPO,
                                   RCB_UNITA,
                                   RCB_PERCENTUALI_PAGA,
                                   RCB_SEGNO,
-                                  RCB_VALORE_157,
+                                  RCB_DIVISORE,
                                   RCB_CODICE_FISCALE,
-                                  RCB_VALORE_165,
+                                  RCB_PERCENTUALE_FISCALE,
                                   RCB_LIMITE_FISCALE,
                                   RCB_CODICE_PREVIDENZIALE,
                                   RCB_PERCENTUALE_DETRATTA,
@@ -130,7 +133,7 @@ inline constexpr Campo campi[] = {RCB_TIPO,
                                   RCB_ALIQUOTA_CASSA_EDILE,
                                   RCB_VALORE_202,
                                   RCB_CODICE_TFR,
-                                  RCB_BYTE_210,
+                                  RCB_PARTE_RIPARTO,
                                   RCB_MAGGIORAZIONE,
                                   RCB_CLASSE_ASSENZA,
                                   RCB_BYTE_213,
@@ -139,7 +142,7 @@ inline constexpr Campo campi[] = {RCB_TIPO,
                                   RCB_CATEGORIA,
                                   RCB_ESPOSIZIONE,
                                   RCB_BYTE_218,
-                                  RCB_BYTE_220,
+                                  RCB_TIPO_VALORIZZAZIONE,
                                   RCB_PERSONALIZZAZIONE,
                                   RCB_VALORE_228,
                                   RCB_TIPO_LIMITE_FISCALE,
@@ -148,7 +151,7 @@ inline constexpr Campo campi[] = {RCB_TIPO,
                                   RCB_LAVORO,
                                   RCB_LIMITE_FISCALE_9,
                                   RCB_FORZATURA,
-                                  RCB_BYTE_280,
+                                  RCB_VALE_PER_MENSILITA,
                                   RCB_CODICE,
                                   RCB_MESE_RIFERIMENTO,
                                   RCB_ANNO_RIFERIMENTO,

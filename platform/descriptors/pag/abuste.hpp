@@ -476,9 +476,15 @@ inline constexpr Campo AB_NC_ONERI_DETRAIBILI_ANNUI{"AB_NC_ONERI_DETRAIBILI_ANNU
                                                     TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_DETRAZIONE_ONERI_DETRAIBILI{
     "AB_NC_DETRAZIONE_ONERI_DETRAIBILI", 496, 7, TipoCampo::Decimale, 5, "AB_AZIENDA_CONGIUNTA"};
-inline constexpr Campo AB_NC_1903{"AB_NC_1903", 1903, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_NC_503{"AB_NC_503",         503, 7,
-                                 TipoCampo::Decimale, 5,   "AB_CATEGORIA_LAVORATORE_ANF"};
+inline constexpr Campo AB_NC_ONERI_DATI_SUPPLEMENTARI{"AB_NC_ONERI_DATI_SUPPLEMENTARI", 1903, 7,
+                                                      TipoCampo::Decimale, 5};
+inline constexpr Campo AB_NC_DETRAZIONE_ONERI_DATI_SUPPLEMENTARI{
+    "AB_NC_DETRAZIONE_ONERI_DATI_SUPPLEMENTARI",
+    503,
+    7,
+    TipoCampo::Decimale,
+    5,
+    "AB_CATEGORIA_LAVORATORE_ANF"};
 inline constexpr Campo AB_NC_TOTALE_DETRAZIONI_ANNUE{
     "AB_NC_TOTALE_DETRAZIONI_ANNUE", 1174, 7, TipoCampo::Decimale, 5, "AB_1172"};
 inline constexpr Campo AB_NC_GIORNI_CONGUAGLIO{
@@ -498,7 +504,8 @@ inline constexpr Campo AB_NC_CONTRIBUTI_ASSISTENZA{
     "AB_NC_CONTRIBUTI_ASSISTENZA", 831, 7, TipoCampo::Decimale, 5, "AB_QUOTE_SINDACALI"};
 inline constexpr Campo AB_NC_REDDITO_NETTO_ONERI{
     "AB_NC_REDDITO_NETTO_ONERI", 62, 7, TipoCampo::Decimale, 5, "AB_IMPORTI_FSTA"};
-inline constexpr Campo AB_NC_398{"AB_NC_398", 398, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
+inline constexpr Campo AB_NC_RIDUZIONI_ANNUE{"AB_NC_RIDUZIONI_ANNUE", 398, 7,
+                                             TipoCampo::Decimale,     5,   "AB_CONTRIBUTI_ENTI_2"};
 inline constexpr Campo AB_NC_405{"AB_NC_405", 405, 7, TipoCampo::Decimale, 5, "AB_CONTRIBUTI_ENTI_2"};
 
 // New-adjustment data ('E'): the deductions due that the calculation log names. Out of the field list
@@ -532,7 +539,8 @@ inline constexpr Campo AB_FERIE_SUPPLEMENTARI{"AB_FERIE_SUPPLEMENTARI", 1798, 7,
                                               TipoCampo::Decimale, 5};
 inline constexpr Campo AB_PERMESSI_SUPPLEMENTARI{"AB_PERMESSI_SUPPLEMENTARI", 1805, 7,
                                                  TipoCampo::Decimale, 5};
-inline constexpr Campo AB_2047{"AB_2047", 2047, 1, TipoCampo::Testo, 0};
+inline constexpr Campo AB_AVVISO_DETRAZIONI_IGNORATE{"AB_AVVISO_DETRAZIONI_IGNORATE", 2047, 1,
+                                                     TipoCampo::Testo, 0};
 
 // Other data ('D'): the second amount of each of the six union-dues slots, cleared with the
 // slot. Out of campi[].
@@ -673,7 +681,7 @@ inline constexpr Campo campi[] = {AB_ANNO_ADDIZIONALE_COMUNALE,
                                   AB_NC_ONERI_DEDUCIBILI_ANNUI,
                                   AB_NC_DETRAZIONE_LAVORO_ANNUA,
                                   AB_NC_ONERI_DETRAIBILI_ANNUI,
-                                  AB_NC_1903,
+                                  AB_NC_ONERI_DATI_SUPPLEMENTARI,
                                   AB_NC_RITENUTE_ALTRI_RAPPORTI,
                                   AB_NC_DETRAZIONE_FAMIGLIA_NUMEROSA,
                                   AB_NC_DETRAZIONE_CONIUGE_SPETTANTE,
@@ -762,7 +770,7 @@ inline constexpr Campo AB_NC_REDDITO_PRECEDENTE{"AB_NC_REDDITO_PRECEDENTE", 1473
 // rates of the employee's relief table ("ageali"); new-adjustment data ('E') the worker kind as
 // two characters (first character "P" for the G2-G7 categories from July 2022), the relationship
 // letter at 121 and the code at 1747. Outside the field list, as the other readings of these bytes.
-inline constexpr Campo AB_CODICE_961{"AB_CODICE_961", 961, 2, TipoCampo::Intero, 0};
+inline constexpr Campo AB_CODICE_INAIL{"AB_CODICE_INAIL", 961, 2, TipoCampo::Intero, 0};
 inline constexpr Campo AB_ALIQUOTA_AGEALI_1{"AB_ALIQUOTA_AGEALI_1", 255, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_ALIQUOTA_AGEALI_2{"AB_ALIQUOTA_AGEALI_2", 262, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo AB_NC_CODICE_TIPO_LAVORATORE{"AB_NC_CODICE_TIPO_LAVORATORE", 223, 2,
@@ -853,8 +861,9 @@ inline constexpr Campo AB_PRODUTTIVITA_ORDINARIA{"AB_PRODUTTIVITA_ORDINARIA", 16
                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA{
     "AB_IMPOSTA_SOSTITUTIVA_PRODUTTIVITA", 1707, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo AB_TASSAZIONE_ORDINARIA{"AB_TASSAZIONE_ORDINARIA", 507, 1, TipoCampo::Testo,
-                                               0, "AB_NC_503"};
+inline constexpr Campo AB_TASSAZIONE_ORDINARIA{
+    "AB_TASSAZIONE_ORDINARIA", 507, 1,
+    TipoCampo::Testo,          0,   "AB_NC_DETRAZIONE_ONERI_DATI_SUPPLEMENTARI"};
 
 // New-adjustment data ('E'): the wage-supplement ceilings the CIG and solidarity items load, over
 // the other data's bytes (out of the field list): the pay threshold, the lower ceiling of the CIG

@@ -434,7 +434,7 @@ inline constexpr Campo BU_LIVELLO{"BU_LIVELLO", 2032, 1, TipoCampo::Testo, 0};
 
 // The 20 characters at 13 that the calculation context mirrors. They share bytes with the kinds C,
 // I, L fields from 12 and with the window dates, so the field stays out of the field list.
-inline constexpr Campo BU_TESTO_13{"BU_TESTO_13", 13, 20, TipoCampo::Testo, 0, "BU_BASE_N"};
+inline constexpr Campo BU_DESCRIZIONE{"BU_DESCRIZIONE", 13, 20, TipoCampo::Testo, 0, "BU_BASE_N"};
 
 // Kinds A and B: byte 121, mirrored into the calculation context (kinds C, I, L keep a date there;
 // out of the field list, so the empty record keeps its zero).
@@ -495,7 +495,8 @@ inline constexpr Campo BU_ONERI_DETRAIBILI_ANNO{"BU_ONERI_DETRAIBILI_ANNO", 1896
                                                 TipoCampo::Decimale, 5};
 inline constexpr Campo BU_DETRAZIONE_ONERI_DETRAIBILI{"BU_DETRAZIONE_ONERI_DETRAIBILI", 496, 7,
                                                       TipoCampo::Decimale, 5};
-inline constexpr Campo BU_1903{"BU_1903", 1903, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo BU_ONERI_DATI_SUPPLEMENTARI{"BU_ONERI_DATI_SUPPLEMENTARI", 1903, 7,
+                                                   TipoCampo::Decimale, 5};
 inline constexpr Campo BU_503{"BU_503", 503, 7, TipoCampo::Decimale, 5, "BU_RETRIBUZIONE_MENSILE"};
 inline constexpr Campo BU_TOTALE_DETRAZIONI_ANNUE{
     "BU_TOTALE_DETRAZIONI_ANNUE", 1174, 7, TipoCampo::Decimale, 5, "BU_CODICE_AUTORIZZAZIONI_CIG"};
@@ -606,7 +607,8 @@ inline constexpr Campo BU_PROSPETTO_CONFERMATO{"BU_PROSPETTO_CONFERMATO", 860, 1
 
 // What the rebuild of a stored payslip carries from the stored record into the one it computes
 // again; kept out of campi[] so that an empty payslip keeps its zeros.
-inline constexpr Campo BU_216{"BU_216", 216, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_FLAG_MESI_MATURAZIONE{"BU_FLAG_MESI_MATURAZIONE", 216, 1,
+                                                TipoCampo::Testo, 0};
 inline constexpr Campo BU_STATO_BUSTA{"BU_STATO_BUSTA", 222, 1, TipoCampo::Testo, 0};
 inline constexpr Campo BU_1449{"BU_1449", 1449, 6, TipoCampo::Testo, 0};
 inline constexpr Campo BU_FLAG_TIPO_CONGUAGLIO{"BU_FLAG_TIPO_CONGUAGLIO", 1525, 1, TipoCampo::Testo,
@@ -683,8 +685,8 @@ inline constexpr Campo campi[] = {
     BU_PERIODO_FINE, BU_FONDO_1981, BU_FONDO_2006, BU_LIVELLO_AGRICOLO, BU_LIVELLO,
     BU_ONERI_DEDUCIBILI_ANNO, BU_ESENTE_CONGUAGLIO, BU_DETRAZIONE_CONIUGE_ANNUA,
     BU_DETRAZIONE_LAVORO_ANNUA, BU_SALDO_CONGUAGLIO, BU_ONERI_DETRAIBILI_ANNO,
-    BU_DETRAZIONE_ONERI_DETRAIBILI, BU_1903, BU_GIORNI_CONGUAGLIO, BU_MESI_DIRIGENTE,
-    BU_RITENUTE_ALTRI_RAPPORTI, BU_1812, BU_1132, BU_ACCONTO_COMUNALE_CESSAZIONE,
+    BU_DETRAZIONE_ONERI_DETRAIBILI, BU_ONERI_DATI_SUPPLEMENTARI, BU_GIORNI_CONGUAGLIO,
+    BU_MESI_DIRIGENTE, BU_RITENUTE_ALTRI_RAPPORTI, BU_1812, BU_1132, BU_ACCONTO_COMUNALE_CESSAZIONE,
     BU_ADDIZIONALE_REGIONALE_DA_TRATTENERE, BU_IMPOSTA_ANNUA, BU_IMPONIBILE_ADDIZIONALI,
     BU_GG_ORE_MINIMALE, BU_GRATIFICA_CE_INFORTUNIO, BU_DETRAZIONE_CONIUGE,
     BU_DETRAZIONE_ALTRI_FAMILIARI, BU_IMPONIBILE_PREVIDENZIALE_NON_ARROTONDATO,
@@ -840,9 +842,9 @@ inline constexpr Campo BU_POSIZIONE_INAIL{"BU_POSIZIONE_INAIL", 1675, 2, TipoCam
 inline constexpr Campo BU_TASSO_INAIL{"BU_TASSO_INAIL", 1958, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_SECONDO_ELEMENTO_INAIL{"BU_SECONDO_ELEMENTO_INAIL", 1951, 7,
                                                  TipoCampo::Decimale, 5};
-inline constexpr Campo BU_CODICE_168{"BU_CODICE_168", 168, 2, TipoCampo::Intero, 0,
-                                     "BU_IMPORTO_CIL_165"};
-inline constexpr Campo BU_CODICE_1481{"BU_CODICE_1481", 1481, 2, TipoCampo::Intero, 0};
+inline constexpr Campo BU_REGIONE{"BU_REGIONE", 168, 2, TipoCampo::Intero, 0, "BU_IMPORTO_CIL_165"};
+inline constexpr Campo BU_TIPO_CALCOLO_REGIONALE{"BU_TIPO_CALCOLO_REGIONALE", 1481, 2,
+                                                 TipoCampo::Intero, 0};
 // The payslip's INAIL taxable base, on which the premium of the position's rates is worked out.
 inline constexpr Campo BU_IMPONIBILE_INAIL{"BU_IMPONIBILE_INAIL", 691, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo BU_DOMANDA_CASSA_EDILE{"BU_DOMANDA_CASSA_EDILE", 2353, 1, TipoCampo::Testo,
@@ -926,7 +928,8 @@ inline constexpr Campo BU_CONTRATTO_NUMERO{"BU_CONTRATTO_NUMERO", 164, 2, TipoCa
 // 'S': the payslip is treated as not paid; the flag that travels with it; 'S' when the employment
 // ends with the death of the employee.
 inline constexpr Campo BU_NON_PAGATA{"BU_NON_PAGATA", 1567, 1, TipoCampo::Testo, 0};
-inline constexpr Campo BU_NON_PAGATA_1614{"BU_NON_PAGATA_1614", 1614, 1, TipoCampo::Testo, 0};
+inline constexpr Campo BU_RISPOSTA_NON_PAGATA{"BU_RISPOSTA_NON_PAGATA", 1614, 1, TipoCampo::Testo,
+                                              0};
 inline constexpr Campo BU_DECESSO{"BU_DECESSO", 1921, 1, TipoCampo::Testo, 0};
 
 // Sickness statements ('M'), as the worked-days count reads them: the days the statement pays

@@ -9,7 +9,8 @@ namespace kal::pds::causa {
 inline constexpr Campo CA_TIPO{"CA_TIPO", 0, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_CODICE{"CA_CODICE", 1, 2, TipoCampo::Intero, 0};
 inline constexpr Campo CA_DESCRIZIONE{"CA_DESCRIZIONE", 3, 30, TipoCampo::Testo, 0};
-inline constexpr Campo CA_55{"CA_55", 55, 2, TipoCampo::Intero, 0};
+inline constexpr Campo CA_CODICE_DM10_NUMERICO{"CA_CODICE_DM10_NUMERICO", 55, 2, TipoCampo::Intero,
+                                               0};
 inline constexpr Campo CA_CODICE_DM10{"CA_CODICE_DM10", 57, 4, TipoCampo::Testo, 0};
 // The percentage of the amount that rule '4' takes off.
 inline constexpr Campo CA_PERCENTUALE_DETRATTA{"CA_PERCENTUALE_DETRATTA", 94, 7,
@@ -74,10 +75,11 @@ inline constexpr Campo CA_PERCENTUALE_PROPOSTA{"CA_PERCENTUALE_PROPOSTA", 33, 7,
 inline constexpr Campo CA_UNITARIO_LIRE{"CA_UNITARIO_LIRE", 40, 7, TipoCampo::Decimale, 5};
 // '+' earning, '-' deduction, and the value carried after it.
 inline constexpr Campo CA_SEGNO{"CA_SEGNO", 47, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CA_VALORE_48{"CA_VALORE_48", 48, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_DIVISORE{"CA_DIVISORE", 48, 7, TipoCampo::Decimale, 5};
 // The tax subjection code, the value after it and the lire limit per unit.
 inline constexpr Campo CA_CODICE_FISCALE{"CA_CODICE_FISCALE", 78, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CA_VALORE_79{"CA_VALORE_79", 79, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo CA_PERCENTUALE_FISCALE{"CA_PERCENTUALE_FISCALE", 79, 7, TipoCampo::Decimale,
+                                              5};
 inline constexpr Campo CA_LIMITE_FISCALE_LIRE{"CA_LIMITE_FISCALE_LIRE", 86, 7, TipoCampo::Decimale,
                                               5};
 inline constexpr Campo CA_LIMITE_PREVIDENZIALE_LIRE{"CA_LIMITE_PREVIDENZIALE_LIRE", 101, 7,
@@ -85,13 +87,15 @@ inline constexpr Campo CA_LIMITE_PREVIDENZIALE_LIRE{"CA_LIMITE_PREVIDENZIALE_LIR
 inline constexpr Campo CA_VALORE_116{"CA_VALORE_116", 116, 7, TipoCampo::Decimale, 5};
 // The severance-pay subjection code and the bytes after it (126 is the absence class, CA_GRUPPO).
 inline constexpr Campo CA_CODICE_TFR{"CA_CODICE_TFR", 123, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CA_BYTE_124{"CA_BYTE_124", 124, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_PARTE_RIPARTO{"CA_PARTE_RIPARTO", 124, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_BYTE_127{"CA_BYTE_127", 127, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_BYTE_128{"CA_BYTE_128", 128, 1, TipoCampo::Testo, 0};
 inline constexpr Campo CA_BYTE_130{"CA_BYTE_130", 130, 1, TipoCampo::Testo, 0};
-inline constexpr Campo CA_BYTE_132{"CA_BYTE_132", 132, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_TIPO_VALORIZZAZIONE{"CA_TIPO_VALORIZZAZIONE", 132, 1, TipoCampo::Testo,
+                                              0};
 // Ten integers carried into the row's words, and a value carried into row byte 228.
-inline constexpr Campo CA_INTERI_389{"CA_INTERI_389", 389, 2, TipoCampo::Intero, 0, "", 10, 2};
+inline constexpr Campo CA_CAUSALI_RIFERIMENTO{
+    "CA_CAUSALI_RIFERIMENTO", 389, 2, TipoCampo::Intero, 0, "", 10, 2};
 inline constexpr Campo CA_VALORE_409{"CA_VALORE_409", 409, 7, TipoCampo::Decimale, 5};
 // The two amounts in lire and in euro, the euro unit value and the euro limits.
 inline constexpr Campo CA_IMPORTO_479{"CA_IMPORTO_479", 479, 7, TipoCampo::Decimale, 5};
@@ -101,7 +105,7 @@ inline constexpr Campo CA_UNITARIO_EURO{"CA_UNITARIO_EURO", 493, 7, TipoCampo::D
 inline constexpr Campo CA_LIMITE_FISCALE_EURO{"CA_LIMITE_FISCALE_EURO", 500, 7, TipoCampo::Decimale,
                                               5};
 inline constexpr Campo CA_IMPORTO_514{"CA_IMPORTO_514", 514, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo CA_BYTE_551{"CA_BYTE_551", 551, 1, TipoCampo::Testo, 0};
+inline constexpr Campo CA_VALE_PER_MENSILITA{"CA_VALE_PER_MENSILITA", 551, 1, TipoCampo::Testo, 0};
 // Exposure of days and hours: '1' contractual, '2' worked.
 inline constexpr Campo CA_ESPOSIZIONE{"CA_ESPOSIZIONE", 556, 1, TipoCampo::Testo, 0,
                                       "CA_TIPO_RIPEN"};
@@ -123,16 +127,17 @@ inline constexpr Campo CA_FONDO_PENSIONE{"CA_FONDO_PENSIONE", 573, 1, TipoCampo:
 inline constexpr Campo CA_FORMULA{"CA_FORMULA", 265, 124, TipoCampo::Testo, 0};
 
 inline constexpr Campo campi[] = {
-    CA_TIPO, CA_CODICE, CA_DESCRIZIONE, CA_55, CA_CODICE_DM10, CA_PERCENTUALE_DETRATTA, CA_CLASSE,
-    CA_UNITA, CA_ASSOGGETTATA, CA_ASSOGGETTAMENTO, CA_CLASSE_CASSA_EDILE, CA_ALIQUOTA_CASSA_EDILE,
-    CA_MAGGIORAZIONE, CA_GRUPPO, CA_CATEGORIA, CA_PERCENTUALE, CA_PERCENTUALE_COMPONENTE,
-    CA_MESE_RIFERIMENTO, CA_ANNO_RIFERIMENTO, CA_ALIQUOTA, CA_ALIQUOTA_QUANTITA, CA_IMPORTO_FISSO,
-    CA_TIPO_RIPEN, CA_MODO_FISSO, CA_SINDACATO, CA_575, CA_GENERE_ASSOGGETTAMENTO, CA_TIPO_VOCE,
-    CA_TIPO_CALCOLO, CA_PERCENTUALE_PROPOSTA, CA_UNITARIO_LIRE, CA_SEGNO, CA_VALORE_48,
-    CA_CODICE_FISCALE, CA_VALORE_79, CA_LIMITE_FISCALE_LIRE, CA_LIMITE_PREVIDENZIALE_LIRE,
-    CA_VALORE_116, CA_CODICE_TFR, CA_BYTE_124, CA_BYTE_127, CA_BYTE_128, CA_BYTE_130, CA_BYTE_132,
-    CA_INTERI_389, CA_VALORE_409, CA_IMPORTO_479, CA_IMPORTO_FISSO_LIRE, CA_UNITARIO_EURO,
-    CA_LIMITE_FISCALE_EURO, CA_IMPORTO_514, CA_BYTE_551, CA_ESPOSIZIONE, CA_TIPO_BUSTA,
+    CA_TIPO, CA_CODICE, CA_DESCRIZIONE, CA_CODICE_DM10_NUMERICO, CA_CODICE_DM10,
+    CA_PERCENTUALE_DETRATTA, CA_CLASSE, CA_UNITA, CA_ASSOGGETTATA, CA_ASSOGGETTAMENTO,
+    CA_CLASSE_CASSA_EDILE, CA_ALIQUOTA_CASSA_EDILE, CA_MAGGIORAZIONE, CA_GRUPPO, CA_CATEGORIA,
+    CA_PERCENTUALE, CA_PERCENTUALE_COMPONENTE, CA_MESE_RIFERIMENTO, CA_ANNO_RIFERIMENTO,
+    CA_ALIQUOTA, CA_ALIQUOTA_QUANTITA, CA_IMPORTO_FISSO, CA_TIPO_RIPEN, CA_MODO_FISSO, CA_SINDACATO,
+    CA_575, CA_GENERE_ASSOGGETTAMENTO, CA_TIPO_VOCE, CA_TIPO_CALCOLO, CA_PERCENTUALE_PROPOSTA,
+    CA_UNITARIO_LIRE, CA_SEGNO, CA_DIVISORE, CA_CODICE_FISCALE, CA_PERCENTUALE_FISCALE,
+    CA_LIMITE_FISCALE_LIRE, CA_LIMITE_PREVIDENZIALE_LIRE, CA_VALORE_116, CA_CODICE_TFR,
+    CA_PARTE_RIPARTO, CA_BYTE_127, CA_BYTE_128, CA_BYTE_130, CA_TIPO_VALORIZZAZIONE,
+    CA_CAUSALI_RIFERIMENTO, CA_VALORE_409, CA_IMPORTO_479, CA_IMPORTO_FISSO_LIRE, CA_UNITARIO_EURO,
+    CA_LIMITE_FISCALE_EURO, CA_IMPORTO_514, CA_VALE_PER_MENSILITA, CA_ESPOSIZIONE, CA_TIPO_BUSTA,
     CA_TIPO_LIMITE_FISCALE, CA_BYTE_574, CA_BYTE_579,
     // the supplementary pension funds
     CA_FONDO_PENSIONE,

@@ -19,7 +19,7 @@ inline constexpr Campo EC_CHIUSO{"EC_CHIUSO", 10, 1, TipoCampo::Testo, 0};
 // 'S' when the event is marked for the CIG pay supplement.
 inline constexpr Campo EC_SEGNATO{"EC_SEGNATO", 25, 1, TipoCampo::Testo, 0};
 inline constexpr Campo EC_DESCRIZIONE{"EC_DESCRIZIONE", 41, 15, TipoCampo::Testo, 0};
-inline constexpr Campo EC_56{"EC_56", 56, 4, TipoCampo::Data, 0};
+inline constexpr Campo EC_DATA_AUTORIZZAZIONE{"EC_DATA_AUTORIZZAZIONE", 56, 4, TipoCampo::Data, 0};
 // The event's amount; an event without one has no week of CIG alone.
 inline constexpr Campo EC_IMPORTO{"EC_IMPORTO", 60, 7, TipoCampo::Decimale, 5};
 // Rate imposed on the event's additional contribution (zero: from the tables).
@@ -55,7 +55,7 @@ inline constexpr Campo EC_MESE_CONGUAGLIO{"EC_MESE_CONGUAGLIO", 246, 2, TipoCamp
 inline constexpr Campo EC_ANNO_CONGUAGLIO{"EC_ANNO_CONGUAGLIO", 248, 2, TipoCampo::Intero, 0,
                                           "EC_CONTEGGIO_248"};
 inline constexpr Campo EC_LETTERA_TIPO{"EC_LETTERA_TIPO", 256, 1, TipoCampo::Testo, 0};
-inline constexpr Campo EC_257{"EC_257", 257, 1, TipoCampo::Testo, 0};
+inline constexpr Campo EC_PAGAMENTO_DIRETTO{"EC_PAGAMENTO_DIRETTO", 257, 1, TipoCampo::Testo, 0};
 // The flag the event gives the identifier of its days. Not in campi[]: the empty record keeps
 // the byte zero.
 inline constexpr Campo EC_258{"EC_258", 258, 1, TipoCampo::Testo, 0};
@@ -106,7 +106,7 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_CHIUSO,
                                   EC_SEGNATO,
                                   EC_DESCRIZIONE,
-                                  EC_56,
+                                  EC_DATA_AUTORIZZAZIONE,
                                   EC_IMPORTO,
                                   EC_ALIQUOTA,
                                   EC_SOTTOTIPO,
@@ -125,7 +125,7 @@ inline constexpr Campo campi[] = {EC_ANNO,
                                   EC_MESE_2,
                                   EC_ANNO_2,
                                   EC_LETTERA_TIPO,
-                                  EC_257,
+                                  EC_PAGAMENTO_DIRETTO,
                                   EC_264,
                                   EC_SISTEMA_MARZO_2017,
                                   EC_INIZIO_EFFETTIVO,

@@ -28,8 +28,8 @@ inline constexpr Campo SB_IMPONIBILE_SGRAVATO{"SB_IMPONIBILE_SGRAVATO", 196, 7, 
                                               5};
 // The second relieved amount, between the relieved base (196) and the relieved contribution
 // (210): the agricultural element "Q" is due when all three are set.
-inline constexpr Campo SB_IMPORTO_SGRAVATO_203{"SB_IMPORTO_SGRAVATO_203", 203, 7,
-                                               TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CONTRIBUTO_DIPENDENTE_SGRAVATO{"SB_CONTRIBUTO_DIPENDENTE_SGRAVATO", 203,
+                                                         7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_CONTRIBUTO_SGRAVATO{"SB_CONTRIBUTO_SGRAVATO", 210, 7, TipoCampo::Decimale,
                                               5};
 // The tax codes of the persons assisted by the leave of classes CONOR2 to CONOR5.
@@ -81,14 +81,18 @@ inline constexpr Campo SB_BENEFIT{"SB_BENEFIT", 2270, 7, TipoCampo::Decimale, 5}
 
 // The amounts the previous-year tax totals move within the S data: each second amount is added into
 // the first (335 <- 342, 349 <- 356, 656 <- 663, and the four pairs from 377 <- 384, 14 bytes apart).
-inline constexpr Campo SB_335{"SB_335", 335, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_FISCALE_ANNO{"SB_IMPONIBILE_FISCALE_ANNO", 335, 7,
+                                                  TipoCampo::Decimale, 5};
 inline constexpr Campo SB_342{"SB_342", 342, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SB_349{"SB_349", 349, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_RITENUTE_ANNO{"SB_RITENUTE_ANNO", 349, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_356{"SB_356", 356, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SB_377{"SB_377", 377, 7, TipoCampo::Decimale, 5, "", 4, 14};
+inline constexpr Campo SB_DETRAZIONI_ONERI{
+    "SB_DETRAZIONI_ONERI", 377, 7, TipoCampo::Decimale, 5, "", 4, 14};
 inline constexpr Campo SB_384{"SB_384", 384, 7, TipoCampo::Decimale, 5, "", 4, 14};
-inline constexpr Campo SB_656{"SB_656", 656, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SB_663{"SB_663", 663, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_ULTERIORE_DETRAZIONE_ANNUA{"SB_ULTERIORE_DETRAZIONE_ANNUA", 656, 7,
+                                                     TipoCampo::Decimale, 5};
+inline constexpr Campo SB_G2_ULTERIORE_DETRAZIONE{"SB_G2_ULTERIORE_DETRAZIONE", 663, 7,
+                                                  TipoCampo::Decimale, 5};
 
 inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_ANNO,
@@ -101,7 +105,7 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_IMPORTO_ESCLUSO_L990_2,
                                   SB_IMPORTO_ANNUO_DUE_PARTI,
                                   SB_IMPONIBILE_SGRAVATO,
-                                  SB_IMPORTO_SGRAVATO_203,
+                                  SB_CONTRIBUTO_DIPENDENTE_SGRAVATO,
                                   SB_CONTRIBUTO_SGRAVATO,
                                   SB_ASSISTITO,
                                   SB_IMPORTO_1,
@@ -123,14 +127,14 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_BASE_INDEN2,
                                   SB_ALIQUOTA_TAGLIO_CUNEO,
                                   SB_BENEFIT,
-                                  SB_335,
+                                  SB_IMPONIBILE_FISCALE_ANNO,
                                   SB_342,
-                                  SB_349,
+                                  SB_RITENUTE_ANNO,
                                   SB_356,
-                                  SB_377,
+                                  SB_DETRAZIONI_ONERI,
                                   SB_384,
-                                  SB_656,
-                                  SB_663,
+                                  SB_ULTERIORE_DETRAZIONE_ANNUA,
+                                  SB_G2_ULTERIORE_DETRAZIONE,
                                   SB_GIORNI_ESCLUSI_RIDUZIONE};
 
 inline constexpr ParteChiave chiave0[] = {parteTesto(0, 1), parteIntero(1),   parteIntero(3),

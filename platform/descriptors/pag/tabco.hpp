@@ -42,9 +42,11 @@ inline constexpr Campo TC_TIPO_PAGA{"TC_TIPO_PAGA",   111, 1,
                                     TipoCampo::Testo, 0,   "TC_ORE_SETTIMANALI"};
 inline constexpr Campo TC_INDENNITA_B{"TC_INDENNITA_B", 154, 7, TipoCampo::Decimale, 5, "", 5, 7};
 // Kind '3': '1' lets qualification-'A' workers work their rotation on Sunday holidays.
-inline constexpr Campo TC_468{"TC_468", 468, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_GIORNI_CONTATI_QUALIFICA_A{"TC_GIORNI_CONTATI_QUALIFICA_A", 468, 1,
+                                                     TipoCampo::Testo, 0};
 // Kind '3': the same choice for qualification-'L' workers.
-inline constexpr Campo TC_469{"TC_469", 469, 1, TipoCampo::Testo, 0};
+inline constexpr Campo TC_GIORNI_CONTATI_QUALIFICA_L{"TC_GIORNI_CONTATI_QUALIFICA_L", 469, 1,
+                                                     TipoCampo::Testo, 0};
 // '1': the payslips of kinds 'M' and 'N' count in the pay difference of section 142.
 inline constexpr Campo TC_MESI_MN{"TC_MESI_MN", 470, 1, TipoCampo::Testo, 0};
 inline constexpr Campo TC_COLONNE_AGGIUNTIVE{"TC_COLONNE_AGGIUNTIVE", 474, 1, TipoCampo::Testo, 0};
@@ -161,8 +163,8 @@ inline constexpr Campo campi[] = {TC_DESCRIZIONE,
                                   TC_ORE_SETTIMANALI,
                                   TC_TIPO_PAGA,
                                   TC_INDENNITA_B,
-                                  TC_468,
-                                  TC_469,
+                                  TC_GIORNI_CONTATI_QUALIFICA_A,
+                                  TC_GIORNI_CONTATI_QUALIFICA_L,
                                   TC_MESI_MN,
                                   TC_COLONNE_AGGIUNTIVE,
                                   TC_INDENNITA_A2,

@@ -183,10 +183,12 @@ inline constexpr Campo TE_ALIQUOTA_GENERALE_A{"TE_ALIQUOTA_GENERALE_A", 94, 7, T
 // Record kind '1': values of the period (94, 108, 136, 938) and a character at 218; record kind
 // '6': two further values (66, 73) and a character at 171. Out of the checked list, like the
 // other kinds' fields over the same bytes.
-inline constexpr Campo TE_1_VALORE_94{"TE_1_VALORE_94", 94, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_DIVISORE_DECONTRIBUZIONE{"TE_DIVISORE_DECONTRIBUZIONE", 94, 7,
+                                                   TipoCampo::Decimale, 5};
 inline constexpr Campo TE_1_VALORE_108{"TE_1_VALORE_108", 108, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo TE_1_VALORE_136{"TE_1_VALORE_136", 136, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo TE_1_VALORE_938{"TE_1_VALORE_938", 938, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo TE_LIMITE_ESENZIONE_ADDIZIONALI{"TE_LIMITE_ESENZIONE_ADDIZIONALI", 938, 7,
+                                                       TipoCampo::Decimale, 5};
 inline constexpr Campo TE_1_CARATTERE_218{"TE_1_CARATTERE_218", 218, 1, TipoCampo::Testo, 0};
 // Record kind '1': the monthly interest rate of the tax-assistance instalments and the monthly
 // rate of the late interest on what an insufficient net pay left unpaid (percentages).

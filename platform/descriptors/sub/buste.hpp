@@ -22,7 +22,8 @@ inline constexpr Campo SB_108{"SB_108", 108, 1, TipoCampo::Testo, 0};
 inline constexpr Campo SB_CODICE_CONTRIBUTO{"SB_CODICE_CONTRIBUTO", 116, 2, TipoCampo::Intero, 0};
 // The days the entertainment declaration counts for a base payslip.
 inline constexpr Campo SB_GIORNI{"SB_GIORNI", 152, 2, TipoCampo::Intero, 0};
-inline constexpr Campo SB_158{"SB_158", 158, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_GIORNI_CONTRIBUTIVI{"SB_GIORNI_CONTRIBUTIVI", 158, 2, TipoCampo::Intero,
+                                              0};
 // The year of the collaboration contract the payslip pays.
 inline constexpr Campo SB_ANNO_CONTRATTO{"SB_ANNO_CONTRATTO", 154, 2, TipoCampo::Intero, 0};
 // The collaborators' INPS position of the payslip.
@@ -34,12 +35,14 @@ inline constexpr Campo SB_IMPORTO_A{"SB_IMPORTO_A", 454, 7, TipoCampo::Decimale,
 inline constexpr Campo SB_IMPORTO_517{"SB_IMPORTO_517", 517, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_IMPONIBILE{"SB_IMPONIBILE", 649, 7, TipoCampo::Decimale, 5};
 // The payslip's pay and its second amount, the bases of the collaborators' payroll declaration.
-inline constexpr Campo SB_IMPORTO_698{"SB_IMPORTO_698", 698, 7, TipoCampo::Decimale, 5};
+inline constexpr Campo SB_IMPONIBILE_INPS{"SB_IMPONIBILE_INPS", 698, 7, TipoCampo::Decimale, 5};
 inline constexpr Campo SB_ALIQUOTA{"SB_ALIQUOTA", 726, 7, TipoCampo::Decimale, 5, "", 2, 7};
 inline constexpr Campo SB_IMPONIBILE_SECONDO{"SB_IMPONIBILE_SECONDO", 803, 7, TipoCampo::Decimale,
                                              5};
-inline constexpr Campo SB_IMPORTO_859{"SB_IMPORTO_859", 859, 7, TipoCampo::Decimale, 5};
-inline constexpr Campo SB_1457{"SB_1457", 1457, 2, TipoCampo::Intero, 0};
+inline constexpr Campo SB_SECONDA_BASE_CONTRIBUTIVA{"SB_SECONDA_BASE_CONTRIBUTIVA", 859, 7,
+                                                    TipoCampo::Decimale, 5};
+inline constexpr Campo SB_CODICE_ELABORAZIONE{"SB_CODICE_ELABORAZIONE", 1457, 2, TipoCampo::Intero,
+                                              0};
 // The payment date, which decides the month of the payslip.
 inline constexpr Campo SB_DATA_PAGAMENTO{"SB_DATA_PAGAMENTO", 1526, 4, TipoCampo::Data, 0};
 // The period the payslip pays and the end of the collaboration.
@@ -67,17 +70,17 @@ inline constexpr Campo campi[] = {SB_TIPO,
                                   SB_CODICE_CONTRIBUTO,
                                   SB_GIORNI,
                                   SB_ANNO_CONTRATTO,
-                                  SB_158,
+                                  SB_GIORNI_CONTRIBUTIVI,
                                   SB_NUMERO_POSIZIONE,
                                   SB_IMPORTO_B,
                                   SB_IMPORTO_A,
                                   SB_IMPORTO_517,
                                   SB_IMPONIBILE,
-                                  SB_IMPORTO_698,
+                                  SB_IMPONIBILE_INPS,
                                   SB_ALIQUOTA,
                                   SB_IMPONIBILE_SECONDO,
-                                  SB_IMPORTO_859,
-                                  SB_1457,
+                                  SB_SECONDA_BASE_CONTRIBUTIVA,
+                                  SB_CODICE_ELABORAZIONE,
                                   SB_DATA_PAGAMENTO,
                                   SB_DATA_INIZIO,
                                   SB_DATA_FINE,
